@@ -193,11 +193,6 @@ bool SArbre::EstElisionDevantVoyelle(SArbre*) {
   return false;
 }
 
-bool SArbre::EstSuiviDUnMotAdmis(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDUnMotAdmis);
-  return false;
-}
-
 bool SArbre::RefuseDeterminantDeNomPropre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseDeterminantDeNomPropre);
   return false;
@@ -614,11 +609,6 @@ bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementEnReliefAvantQue);
   return true;
-}
-
-bool SArbre::ADeterminantQuantitatif(bool, bool, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::ADeterminantQuantitatif);
-  return false;
 }
 
 // ---- Presentatives and places ----

@@ -30,10 +30,11 @@ bool EstNomSansNomOuAdjectifIci(Mot* m);
 // An adverbial expression (38) without a compatible form. Not written yet:
 // false.
 bool EstExpressionAdverbialeCompatible(Mot* m);
-// A verb reading whose past participle is always invariable. Not written
-// yet: false.
+// A verb reading whose past participle is always invariable
+// (Mot::AParticipePasseInvariable); false for other readings.
 bool AParticipeInvariable(const Mot* m);
-// The word start admits a feminine «toute» before it. Not written yet: false.
+// The word start admits a feminine «toutes» before it as the quantifier:
+// the word elides what precedes it (Mot::PermetElision).
 bool EstInitialeAdmise(const Mot* m);
 // A dependent of the verb that admits the negation beside it. Not written
 // yet: false.

@@ -201,16 +201,6 @@ bool SArbre::TesteMasqueMot() {
 }
 
 
-bool AParticipeInvariable(const Mot*) {
-  VERBULE_A_ECRIRE(AParticipeInvariable);
-  return false;
-}
-
-bool EstInitialeAdmise(const Mot*) {
-  VERBULE_A_ECRIRE(EstInitialeAdmise);
-  return false;
-}
-
 bool EstDependantNegationAdmis(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstDependantNegationAdmis);
   return false;

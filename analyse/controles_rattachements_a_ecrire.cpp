@@ -137,10 +137,6 @@ bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
   return false;
 }
 
-void ContexteAnalyse::RetireTrait7SurNegation(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RetireTrait7SurNegation);
-}
-
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
   return true;
@@ -164,16 +160,6 @@ bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
 bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
   return true;
-}
-
-bool SArbre::EstCasParCas() {
-  VERBULE_A_ECRIRE(SArbre::EstCasParCas);
-  return false;
-}
-
-bool SArbre::EstDireAvecIncise(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstDireAvecIncise);
-  return false;
 }
 
 bool SArbre::AccepteAdverbeRelation22() {
@@ -204,11 +190,6 @@ bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
   return true;
-}
-
-bool SArbre::EstDetermineCoordonne() {
-  VERBULE_A_ECRIRE(SArbre::EstDetermineCoordonne);
-  return false;
 }
 
 bool SArbre::EstGerondifExclu() {
@@ -244,11 +225,6 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
   return true;
-}
-
-bool SArbre::EstCommeLeDitAvecSujetInverse(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCommeLeDitAvecSujetInverse);
-  return false;
 }
 
 bool SArbre::EstRestreintOuIndefini() {

@@ -1,6 +1,7 @@
 #include "analyse/controles_relatives.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -13,4 +14,14 @@ bool PenaliseNomPropreSansInfo1783(ContexteAnalyse* c, SArbre* n) {
   if (!n->AInfoFlexionSauf(1645)) return false;
   if (!n->AInfoFlexionSauf(1783)) c->MultipliePoids(108);
   return true;
+}
+
+bool VerifiePaireSimple(ContexteAnalyse* c, SArbre* antecedent, SArbre* proposition) {
+  if (proposition->EstSansMarquesAppariees() && c->EstNombreAvecDeterminantPluriel(antecedent, false, false) &&
+      (antecedent->DonneDependantGauche(257) || antecedent->DonneDependantGauche(316)))
+    return false;
+  if (!c->EvalueComplementsDroits(antecedent, proposition) || !VerifieCompletudeNoeud(c, proposition, nullptr))
+    return false;
+  const std::uint16_t cat = proposition->DonneCategorie();
+  return !((cat == 494 || cat == 495) && !proposition->EstEnonceIndependant(c));
 }

@@ -12,9 +12,13 @@
 class ContexteAnalyse;
 class SArbre;
 
-// ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
-// Every rule of 271: the pair of the antecedent and a simple clause.
+// Every rule of 271: the pair of the antecedent and a simple clause. Refused
+// for a numbered antecedent with a left dependent 257 or 316 before a clause
+// without paired marks, right complements the antecedent refuses, an
+// incomplete clause, or a clause 494/495 that is not independent.
 bool VerifiePaireSimple(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+
+// ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
 // Clauses 454, 480, 488, 698, 476, 479 of a noun (true refuses).
 bool RefuseRelativeDeNom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // The relative clause refers to the antecedent rather than to its complement.

@@ -2,10 +2,6 @@
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-bool VerifiePaireSimple(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireSimple);
-  return true;
-}
 bool RefuseRelativeDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelativeDeNom);
   return false;

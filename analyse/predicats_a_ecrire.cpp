@@ -7,11 +7,6 @@
 
 // ---- Determiner, number and quantity predicates ----
 
-bool ArbreADependant199OuDeterminantCardinal(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADependant199OuDeterminantCardinal);
-  return false;
-}
-
 bool ArbreEstChacunOuDeterminantIndefini(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstChacunOuDeterminantIndefini);
   return false;
@@ -27,18 +22,8 @@ bool ArbreADeterminantSingulierOuUn(SArbre*) {
   return false;
 }
 
-bool ArbreEstNumerique(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNumerique);
-  return false;
-}
-
 bool ArbreEstExpressionNumerique(SArbre*, bool) {
   VERBULE_A_ECRIRE(ArbreEstExpressionNumerique);
-  return false;
-}
-
-bool SArbre::EstDependantGauche122EtCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtCondition);
   return false;
 }
 
@@ -952,11 +937,6 @@ bool SArbre::EstNomDeMesure() {
 
 bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1664Ou1711AvecDependant() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664Ou1711AvecDependant);
   return false;
 }
 
@@ -1900,11 +1880,6 @@ bool ArbreEstMotComparatif(SArbre*) {
 
 bool ArbreEstPlusIntroducteur(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstPlusIntroducteur);
-  return false;
-}
-
-bool ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv);
   return false;
 }
 
@@ -3106,11 +3081,6 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
   return false;
 }
 
-bool SArbre::AccepteConjonction154(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AccepteConjonction154);
-  return false;
-}
-
 bool SArbre::EstInfo1511DevantAvoir(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInfo1511DevantAvoir);
   return false;
@@ -3136,11 +3106,6 @@ bool SArbre::EstNomAvecComplementDeNom(bool, SArbre*) {
   return false;
 }
 
-bool SArbre::EstTrait372EtCategNoeud224EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait372EtCategNoeud224EtAutres);
-  return false;
-}
-
 bool SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres);
   return false;
@@ -3148,11 +3113,6 @@ bool SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres() {
 
 bool SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres);
-  return false;
-}
-
-bool SArbre::EstDeterminantCoordonneNumerique() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantCoordonneNumerique);
   return false;
 }
 
@@ -3470,11 +3430,6 @@ bool SArbre::EstGroupeVerbalParticulier() {
 
 bool SArbre::AAttenteTrait2658Ou2509Libre() {
   VERBULE_A_ECRIRE(SArbre::AAttenteTrait2658Ou2509Libre);
-  return false;
-}
-
-bool SArbre::ATrait1277Ou1288OuSerie3966() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1277Ou1288OuSerie3966);
   return false;
 }
 

@@ -22,7 +22,7 @@ bool EstNombreDifferentDeUn(SArbre* n);
 bool EstNombreCardinal(SArbre* n);
 // The word may be written with a lower-case initial (Mot::EstMinusculeAutorisee).
 bool EstMinusculeAutorisee(Mot* m);
-// A number reading (71, 69 or 76) other than «un», of a value other than 1. Not written yet: false.
+// A number reading (71, 69 or 76) other than «un», of a value other than 1.
 bool MotEstNombreAutreQueUn(Mot* m);
 // An adjective or definite determiner that a number or ordinal may follow. Not written yet: false.
 bool EstMotNombreOuOrdinal(Mot* m);

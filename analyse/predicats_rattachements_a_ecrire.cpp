@@ -13,11 +13,6 @@ bool SArbre::AdmetVirguleApres() {
 
 
 
-bool MotEstNombreAutreQueUn(Mot*) {
-  VERBULE_A_ECRIRE(MotEstNombreAutreQueUn);
-  return false;
-}
-
 bool AMotLie(Mot*, Mot*, int) {
   VERBULE_A_ECRIRE(AMotLie);
   return false;

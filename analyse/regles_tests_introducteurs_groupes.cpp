@@ -170,7 +170,7 @@ bool RegleEnInterjection(ContexteAnalyse*, SArbre* interjection, SArbre* en) {
 }
 
 bool RegleEntreDetermine(ContexteAnalyse*, SArbre* tete, SArbre* entre) {
-  return EstMotDuNoeud(entre, 1447) && tete->EstDetermineCoordonne();
+  return EstMotDuNoeud(entre, 1447) && tete->EstDeterminantCoordonneNumerique();
 }
 
 bool RegleIntroductionMois(ContexteAnalyse*, SArbre* tete, SArbre* introducteur) {

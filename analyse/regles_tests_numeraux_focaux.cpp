@@ -219,7 +219,7 @@ bool RegleAdverbeFocalDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* adv
     if (tete->EstCoordination()) {
       SArbre* coordonnant = tete->DonneDependant(3);
       if (!coordonnant || ACategorieDeMot(coordonnant, 184) || coordonnant->ATraitSyntaxique(27)) return false;
-    } else if (!tete->EstCasParCas()) {
+    } else if (int pluriel = 0; !tete->EstAuCasParCas(&pluriel)) {
       return false;
     }
   }

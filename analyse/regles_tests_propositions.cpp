@@ -97,7 +97,7 @@ bool RegleCirconstancielleDeVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* int
     c->categorieResultat = 315;
     return true;
   }
-  if (verbe->EstCommeLeDitAvecSujetInverse(introducteur)) {
+  if (verbe->AccepteConjonction154(introducteur)) {
     if (!ArbreEstDebutOuApresVirgule(introducteur) && !ArbreEstFinOuAvantVirgule(c, verbe)) c->MultipliePoids(96);
     c->categorieResultat = 233;
   } else {

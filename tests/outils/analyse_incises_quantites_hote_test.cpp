@@ -1,0 +1,26 @@
+// verbule analyse --json on the built dictionary: «pour ne pas dire» set off
+// by a comma, the amount of a quantity noun, and a day or month with its
+// date epithet.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseIncisesQuantites, PhrasesReelles) {
+  const std::vector<CasLien> cas = {
+      // The aside after a comma hangs on what it introduces.
+      {"Il a dit cela, pour ne pas dire pire.", "pire", 21, "dire"},
+      // The amount's noun takes what is counted.
+      {"J'ai acheté trois kilos de pommes.", "kilos", 92, "pommes"},
+      {"J'ai acheté trois kilos de pommes.", "kilos", 122, "trois"},
+      // A day or a month with «dernier», «prochain».
+      {"Il est venu lundi dernier.", "lundi", 150, "dernier"},
+      {"Il viendra lundi prochain.", "lundi", 150, "prochain"},
+  };
+  VerifieLiens(cas, "analyse_incises_quantites", true);
+}
+
+}  // namespace
