@@ -54,3 +54,8 @@ bool SArbre::EstPronomRegleParReglages() {
 bool EstAccordableEnNombreEtPersonneAvec(Mot* m, SArbre* n) {
   return n && (n->DonneNombreLex() & m->DonneNombre()) && (n->DonnePersonne() & m->DonnePersonnes());
 }
+
+// The head word is of an inflected category: one whose readings carry a
+// person (Mot::APersonne: verbs, nouns, pronouns, adjectives, numerals,
+// participles…).
+bool SArbre::ACategorieFlechie() { return mot && mot->APersonne(); }

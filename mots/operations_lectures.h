@@ -18,3 +18,8 @@ bool AFormePour(const Mot* m, std::uint8_t temps, std::uint8_t modes, std::uint8
 // with attribute code `code` (the exact code); false for readings that are
 // not verb readings or have no co-occurrence data.
 bool AConditionCooc(const Mot* m, int genre, std::uint16_t code);
+// The word's dictionary construction entries admit `autre` under that code
+// (0: any), kind and trait, with the full weight when `pleinPoids`. Our
+// lexicon has no construction entries yet: none admits.
+bool AConstructionAvec(const Mot* m, std::uint16_t code, const Mot* autre, bool pleinPoids, int genre,
+                       std::uint16_t trait);

@@ -376,3 +376,19 @@ bool EstVerbeFiltreClasse1EtModesBit1EtTempsBit1EtSingulier(Mot* m) {
   return m->EstCategorie151Ou206Filtre() && m->DonneCodeLexieVerbe() == 1 && (m->DonneModes() & 1) &&
          (m->DonneTemps() & 1) && m->DonneNombre() == 1;
 }
+
+// ---- Nouns governed by the preposition before them ----
+
+bool EstNomApresPrepositionRegie(Mot* m) {
+  if (!m->EstCategorie(45) || m->EstOrigineEntre1Et5(false)) return false;
+  Mot* preposition = AGauche(m, EstPrepositionSimple);
+  return preposition && AConstructionAvec(preposition, 0, m, true, 5, 2612);
+}
+bool EstNomApresPrepositionRegieSaufFormeCompatibleVoisine(Mot* m) {
+  return m->EstCategorie(45) && !m->EstFormeCompatibleVoisine() && EstNomApresPrepositionRegie(m);
+}
+bool EstNomProbableApresEn(Mot* m) {
+  if (!EstNomProbable(m)) return false;
+  Mot* en = AGauche(m, EstMotEnPrep);
+  return en && AConstructionAvec(en, 4129, m, true, 0, 2612);
+}

@@ -2,6 +2,7 @@
 // (false, none) so that callers link.
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -541,21 +542,6 @@ bool Mot::EstApresMajusculeDeterminee() {
 // ---- Determiner predicates ----
 
 // ---- Noun predicates and the probable-noun test ----
-
-bool EstNomApresPrepositionRegie(Mot*) {
-  VERBULE_A_ECRIRE(EstNomApresPrepositionRegie);
-  return false;
-}
-
-bool EstNomApresPrepositionRegieSaufFormeCompatibleVoisine(Mot*) {
-  VERBULE_A_ECRIRE(EstNomApresPrepositionRegieSaufFormeCompatibleVoisine);
-  return false;
-}
-
-bool EstNomProbableApresEn(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableApresEn);
-  return false;
-}
 
 // ---- Proper-noun, initial and case-pattern predicates ----
 
@@ -1206,5 +1192,10 @@ void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() { VERBULE_A_ECRIRE(Mot_Verbe::A
 
 bool EstSymboleTypographique(Mot*) {
   VERBULE_A_ECRIRE(EstSymboleTypographique);
+  return false;
+}
+
+bool AConstructionAvec(const Mot*, std::uint16_t, const Mot*, bool, int, std::uint16_t) {
+  VERBULE_A_ECRIRE(Mot::AConstructionAvec);
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/predicats_noms.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/sarbre.h"
 
@@ -34,6 +35,22 @@ TEST(PredicatsFamillesNoeuds, AccordDuMotAvecLeNoeud) {
     EXPECT_EQ(EstNomProbableEtConditionEtCondition(m, sujet), c.nomAccorde) << c.lu.categorie;
   }
   EXPECT_FALSE(EstAccordableEnNombreEtPersonneAvec(l.Ajoute(cas[0].lu), nullptr));
+}
+
+TEST(PredicatsFamillesNoeuds, CategorieFlechie) {
+  Lectures l({"x"});
+  for (const auto& [categorie, flechie] : {std::pair{45, true},
+                                           {113, true},
+                                           {51, true},
+                                           {151, true},
+                                           {208, true},
+                                           {4, false},
+                                           {35, false},
+                                           {184, false}}) {
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = static_cast<std::uint16_t>(categorie), .personnes = 1}));
+    EXPECT_EQ(n->ACategorieFlechie(), flechie) << categorie;
+    EXPECT_EQ(ArbreEstFlechiPersonne1(n), flechie) << categorie;
+  }
 }
 
 // «il y a» + a complement 292, or a dependent 64 of information 1862 or
