@@ -6,12 +6,14 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 
 bool EstCategNom45EtCondition(Mot* m, SArbre* n) {
   return m->EstCategorie(45) && n && n->mot && m->ATraitEtendu(n->mot, 268);
@@ -59,3 +61,14 @@ bool EstAccordableEnNombreEtPersonneAvec(Mot* m, SArbre* n) {
 // person (Mot::APersonne: verbs, nouns, pronouns, adjectives, numerals,
 // participles…).
 bool SArbre::ACategorieFlechie() { return mot && mot->APersonne(); }
+
+// The node's twin of EstLectureDouteuse: the node's traits (its structure's
+// attributes, else its head word's), its gender and its user context.
+bool ArbreEstLectureDouteuse(SArbre* n) {
+  if (!n) return false;
+  if (n->ATrait(1223)) return true;
+  if (n->ATrait(3578) && EstRegionQuebecCanada(n->DonneContextePerso())) return true;
+  if (n->ATrait(3613) && n->DonneGenreLex() == 1) return true;
+  if (n->ATrait(1224) || n->ATrait(1227)) return true;
+  return n->ATrait(287) && n->mot && n->mot->ATraitPourSaFlexion(287);
+}

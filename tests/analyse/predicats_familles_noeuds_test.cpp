@@ -6,7 +6,9 @@
 #include "analyse/predicats_noms.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/sarbre.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -35,6 +37,28 @@ TEST(PredicatsFamillesNoeuds, AccordDuMotAvecLeNoeud) {
     EXPECT_EQ(EstNomProbableEtConditionEtCondition(m, sujet), c.nomAccorde) << c.lu.categorie;
   }
   EXPECT_FALSE(EstAccordableEnNombreEtPersonneAvec(l.Ajoute(cas[0].lu), nullptr));
+}
+
+// The node's twin of EstLectureDouteuse reads the same traits on the node.
+TEST(PredicatsFamillesNoeuds, LectureDouteuseDuNoeud) {
+  static int region = 0;
+  InstalleLecteurReglagesMots({[](const ContextePerso&) { return region; }, nullptr});
+  ContextePerso contexte;
+  const struct {
+    std::uint16_t trait;
+    int region;
+    std::uint8_t genre;
+    bool douteuse;
+  } cas[] = {{1224, 0, 0, true}, {1223, 0, 0, true},  {1227, 0, 0, true}, {3578, 3, 0, true}, {3578, 2, 0, false},
+             {3613, 0, 1, true}, {3613, 0, 3, false}, {287, 0, 1, false}, {999, 3, 1, false}};
+  for (const auto& c : cas) {
+    region = c.region;
+    Lectures l({"mot"}, &contexte);
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = 45, .traits = {c.trait}, .genre = c.genre, .nombre = 1}));
+    EXPECT_EQ(ArbreEstLectureDouteuse(n), c.douteuse) << c.trait << " région " << c.region;
+  }
+  InstalleLecteurReglagesMots({});
+  EXPECT_FALSE(ArbreEstLectureDouteuse(nullptr));
 }
 
 TEST(PredicatsFamillesNoeuds, CategorieFlechie) {
