@@ -72,11 +72,6 @@ bool TesteGenreParDefaut(const Mot*) {
   return false;
 }
 
-bool AAutreLectureMotFixe(const Mot*, int) {
-  VERBULE_A_ECRIRE(Mot::AAutreLectureMotFixe);
-  return false;
-}
-
 bool TesteLexieVerbale(const Mot*) {
   VERBULE_A_ECRIRE(Mot::TesteLexieVerbale);
   return false;

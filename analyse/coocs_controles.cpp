@@ -542,3 +542,7 @@ bool ArbreEstNomAvecComplement92Fige(SArbre* n) {
 bool SArbre::EstIlYAAvecIlRepete(SArbre* sujet) { return ArbreEstIlYAInverse(this, sujet); }
 
 bool EstMotEstAdj(Mot* m) { return m && m->EstMotFixe(82); }
+
+bool AAutreLectureMotFixe(const Mot* m, int n) {
+  return m->TrouveMotSelon([m, n](Mot* a) { return a->FinitCommeMot(*m) && a->EstMotFixe(n); }, false, false);
+}

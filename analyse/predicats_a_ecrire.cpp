@@ -3193,17 +3193,7 @@ bool Maman::EstAppositionAdmise(Mot*, bool) {
 
 // ---- Adjective and past-participle word predicates ----
 
-bool EstNomLieAuNoyauParTrait255(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomLieAuNoyauParTrait255);
-  return false;
-}
-
 // ---- Auxiliary, verb-form, number and grammatical-word predicates ----
-
-bool SArbre::EstCateg468AvecIlYA(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCateg468AvecIlYA);
-  return false;
-}
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
 
@@ -3226,16 +3216,6 @@ bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
 
 // ---- Noun predicates and the probable-noun test ----
 
-bool EstCategNom45EtCondition(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategNom45EtCondition);
-  return false;
-}
-
-bool EstNomProbableEtConditionEtCondition(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomProbableEtConditionEtCondition);
-  return false;
-}
-
 // ---- Proper-noun, initial and case-pattern predicates ----
 
 bool EstCategorieCompatibleAvecNoeud(Mot*, SArbre*) {
@@ -3246,11 +3226,6 @@ bool EstCategorieCompatibleAvecNoeud(Mot*, SArbre*) {
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
 
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
-
-bool EstTrait1213(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstTrait1213);
-  return false;
-}
 
 // ---- Predicates on particular verbs ----
 
@@ -3465,11 +3440,6 @@ bool Maman::EstComplementDeFairePouvoirLaisser() {
 
 bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
-  return false;
-}
-
-bool SArbre::EstPronomRegleParReglages() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomRegleParReglages);
   return false;
 }
 

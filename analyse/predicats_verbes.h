@@ -12,6 +12,10 @@ class ContextePerso;
 class Mot;
 class SArbre;
 struct Maman;
+// The node's number shares a bit with the word's number mask and the node's
+// person with the word's person mask.
+bool EstAccordableEnNombreEtPersonneAvec(Mot* m, SArbre* n);
+
 namespace kdt {
 class ChaineN;
 }

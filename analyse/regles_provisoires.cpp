@@ -13,11 +13,6 @@ bool ContexteAnalyse::EvalueAccordAdjectifNom(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstLectureDouteuse(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstLectureDouteuse);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option) {
   if (n->ATrait(1297) || (o->mot && !o->mot->CommenceParMinuscule())) return false;
   const bool info = n->AInfoFlexionSauf(1783) || n->AInfoFlexionSauf(1726) || n->AInfoFlexionSauf(1692);

@@ -21,7 +21,6 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_determination_combinaisons.h"
 #include "analyse/predicats_doublets_genre.h"
-#include "analyse/predicats_emojis_formes_relais.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_expressions_temps_mesure.h"
 #include "analyse/predicats_formes_constructions_verbales.h"

@@ -40,11 +40,6 @@ bool Mot::SignaleErreurForme() {
   return false;
 }
 
-bool Mot::EstVariableEnNombre() const {
-  VERBULE_A_ECRIRE(Mot::EstVariableEnNombre);
-  return false;
-}
-
 bool Mot::ATraitEtendu(const Mot*, typTrait, bool*) const {
   VERBULE_A_ECRIRE(Mot::ATraitEtendu);
   return false;

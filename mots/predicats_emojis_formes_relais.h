@@ -26,6 +26,11 @@ bool EstTrait1421EtTrait1419(Mot* m);
 bool EstTrait4015EtCompose(Mot* m);
 // trait 2532 and Mot::DonnePoidsTrait of 2532 exactly 128
 bool EstTrait2532Plein(Mot* m);
+// the trait in the name
+bool EstTrait1213(Mot* m);
+bool EstTrait1225(Mot* m);
+bool EstTrait1043(Mot* m);
+bool EstTrait3954(Mot* m);
 // (word, out value, record of a reading and a trait code) Mot::ATraitsEtendus, the word has the record's trait …
 bool EstTraitEtenduSelonRecord(Mot* m);
 // inflection information 1641 (Mot::DonneInfoFlexion)
@@ -51,7 +56,7 @@ bool EstOrigine6OuDrapeauLexieAvecAttribut(Mot* m);
 // (the word may be absent) a word is given and it is not origin 1–5 (lenient)
 bool EstMotSaufOrigine1A5(Mot* m);
 // (word, verb reading) Mot::ListeAttribut2420Contient of the verb reading holds for the word's dictionary number …
-bool EstDansListe2420DuVerbe(Mot* m);
+bool EstDansListe2420DuVerbe(Mot* m, Mot* verbe);
 // Mot::EstDrapeauMorpho2
 bool EstDrapeauMorpho2(Mot* m);
 // Mot::ATraitsMasqueA

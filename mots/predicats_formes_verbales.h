@@ -60,8 +60,6 @@ bool EstPresentSingulier2Ou3(Mot* m);
 bool EstSubjonctifTroisiemePluriel(Mot* m);
 // EstVerbeEtPersonnesBit4Probable; else a filtered verb, Mot::EstLexieDrapeau3 false, probable …
 bool EstVerbeTroisiemePersonneProbable(Mot* m);
-// two arguments, a word and a tree node: the node's number …
-bool EstAccordableEnNombreEtPersonneAvec(Mot* m);
 // (category 151 or 206) and mode bit 8
 bool EstVerbeOuAuxiliaire206EtModesBit8(Mot* m);
 // (category 151 or 206) and mode bit 16 (an infinitive)

@@ -2,6 +2,7 @@
 // (false, none) so that callers link.
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -192,208 +193,18 @@ bool Mot::ATrait2678() {
 
 // ---- Adjective and past-participle word predicates ----
 
-bool EstAdjectifTrait997SansInfoFlexion1547(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait997SansInfoFlexion1547);
-  return false;
-}
-
-bool EstAdjectifProbableMasculinSansLecturePreposition(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableMasculinSansLecturePreposition);
-  return false;
-}
-
-bool EstAdjectifProbableTrait2529Plein(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableTrait2529Plein);
-  return false;
-}
-
 bool EstLectureVerbaleFiltree(Mot*) {
   VERBULE_A_ECRIRE(EstLectureVerbaleFiltree);
   return false;
 }
 
-bool EstAdjectifOuParticipeProbableFeminin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifOuParticipeProbableFeminin);
-  return false;
-}
-
-bool EstNomOuAdjectifProbableSansLexieDrapeau3(Mot*) {
-  VERBULE_A_ECRIRE(EstNomOuAdjectifProbableSansLexieDrapeau3);
-  return false;
-}
-
-bool EstAdjectifTrait1000Ou1005Probable(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait1000Ou1005Probable);
-  return false;
-}
-
-bool EstAdjectifTrait1000Ou1005ProbableFeminin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait1000Ou1005ProbableFeminin);
-  return false;
-}
-
-bool EstAdjectifTrait1000Ou1005ProbableMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait1000Ou1005ProbableMasculin);
-  return false;
-}
-
-bool EstAdjectifSansTrait1004Ni1226(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifSansTrait1004Ni1226);
-  return false;
-}
-
-bool EstAdjectifSansTrait1004Ni1226Feminin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifSansTrait1004Ni1226Feminin);
-  return false;
-}
-
-bool EstAdjectifSansTrait1004Ni1226Masculin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifSansTrait1004Ni1226Masculin);
-  return false;
-}
-
-bool EstMotPireOuMieuxSansMajusculeSignificative(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPireOuMieuxSansMajusculeSignificative);
-  return false;
-}
-
-bool EstAdjectifDeFormeApparentee(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifDeFormeApparentee);
-  return false;
-}
-
-bool EstNombreNonUnitaireOuFeminin(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreNonUnitaireOuFeminin);
-  return false;
-}
-
-bool EstNomFemininLieALong(Mot*) {
-  VERBULE_A_ECRIRE(EstNomFemininLieALong);
-  return false;
-}
-
-bool EstNomFemininLieALongOuCombinaison(Mot*) {
-  VERBULE_A_ECRIRE(EstNomFemininLieALongOuCombinaison);
-  return false;
-}
-
-bool EstNomOuAdjectifProbableHorsSeulMeme(Mot*) {
-  VERBULE_A_ECRIRE(EstNomOuAdjectifProbableHorsSeulMeme);
-  return false;
-}
-
 // ---- Pronoun word predicates ----
-
-bool EstVerbePersonne4OuPronomPersonnel(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbePersonne4OuPronomPersonnel);
-  return false;
-}
-
-bool EstCeOuIlEnSuiviDeEtre(Mot*) {
-  VERBULE_A_ECRIRE(EstCeOuIlEnSuiviDeEtre);
-  return false;
-}
 
 // ---- Adverb and negation word predicates ----
 
-bool EstAdverbeInfoFlexion1677Ou1862(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeInfoFlexion1677Ou1862);
-  return false;
-}
-
-bool EstAdverbeOuNegatifOuIndefiniSansQue(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeOuNegatifOuIndefiniSansQue);
-  return false;
-}
-
-bool EstAdverbeSansVoisinCompatible(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeSansVoisinCompatible);
-  return false;
-}
-
-bool EstAdverbeTrait1451OuTrait1037(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1451OuTrait1037);
-  return false;
-}
-
-bool EstAdverbeProbableOuAuxiliaire(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeProbableOuAuxiliaire);
-  return false;
-}
-
-bool EstAdverbeNegatifProbableDevantParticipe(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeNegatifProbableDevantParticipe);
-  return false;
-}
-
-bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
-  return false;
-}
-
 // ---- Conjunction word predicates ----
 
-bool EstConjonction157SansBarreOblique(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction157SansBarreOblique);
-  return false;
-}
-
-bool EstCategConjonctionCoordonnante(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionCoordonnante);
-  return false;
-}
-
-bool EstConjonctionCoordonnanteEnDebutDePhrase(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonctionCoordonnanteEnDebutDePhrase);
-  return false;
-}
-
 // ---- Auxiliary, verb-form, number and grammatical-word predicates ----
-
-bool EstAuxiliaireEtreDrapeau4(Mot*) {
-  VERBULE_A_ECRIRE(EstAuxiliaireEtreDrapeau4);
-  return false;
-}
-
-bool EstTemps8Mode1Personne4Singulier(Mot*) {
-  VERBULE_A_ECRIRE(EstTemps8Mode1Personne4Singulier);
-  return false;
-}
-
-bool EstFormeAiAieAientAiesAille(Mot*) {
-  VERBULE_A_ECRIRE(EstFormeAiAieAientAiesAille);
-  return false;
-}
-
-bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstMode1HorsTemps2NiTemps1Pluriel);
-  return false;
-}
-
-bool EstNombreDrapeau9EnDebutDePhrase(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreDrapeau9EnDebutDePhrase);
-  return false;
-}
-
-bool EstNomInfo1717ProbableOuVirguleOuConjonction(Mot*) {
-  VERBULE_A_ECRIRE(EstNomInfo1717ProbableOuVirguleOuConjonction);
-  return false;
-}
-
-bool EstNombreSuiviDeNom1717OuSeparateur(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreSuiviDeNom1717OuSeparateur);
-  return false;
-}
-
-bool EstNombreSuiviDeSeparateurOuTrait3737SansNom(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreSuiviDeSeparateurOuTrait3737SansNom);
-  return false;
-}
-
-bool EstNombreSuiviDeSeparateurOuVerbeMode16(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreSuiviDeSeparateurOuVerbeMode16);
-  return false;
-}
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
 
@@ -601,18 +412,8 @@ bool EstVirguleVerbePrepositionOuConjonction(Mot*) {
   return false;
 }
 
-bool EstDeterminant55Trait1081NegatifOuTrait1421(Mot*) {
-  VERBULE_A_ECRIRE(EstDeterminant55Trait1081NegatifOuTrait1421);
-  return false;
-}
-
 bool EstNom1645OuNonApresNom1645(Mot*) {
   VERBULE_A_ECRIRE(EstNom1645OuNonApresNom1645);
-  return false;
-}
-
-bool EstPrepositionProbableOuTrait1064MasculinSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstPrepositionProbableOuTrait1064MasculinSingulier);
   return false;
 }
 
@@ -741,36 +542,6 @@ bool Mot::EstApresMajusculeDeterminee() {
 // ---- Determiner predicates ----
 
 // ---- Noun predicates and the probable-noun test ----
-
-bool EstNomApresPrepositionRegie(Mot*) {
-  VERBULE_A_ECRIRE(EstNomApresPrepositionRegie);
-  return false;
-}
-
-bool EstNomApresPrepositionRegieSaufFormeCompatibleVoisine(Mot*) {
-  VERBULE_A_ECRIRE(EstNomApresPrepositionRegieSaufFormeCompatibleVoisine);
-  return false;
-}
-
-bool EstNomCombinableAvecVoie(Mot*) {
-  VERBULE_A_ECRIRE(EstNomCombinableAvecVoie);
-  return false;
-}
-
-bool EstNomCombinableAvecVoix(Mot*) {
-  VERBULE_A_ECRIRE(EstNomCombinableAvecVoix);
-  return false;
-}
-
-bool EstNomCombinableAvecFond(Mot*) {
-  VERBULE_A_ECRIRE(EstNomCombinableAvecFond);
-  return false;
-}
-
-bool EstNomProbableApresEn(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableApresEn);
-  return false;
-}
 
 // ---- Proper-noun, initial and case-pattern predicates ----
 
@@ -956,63 +727,8 @@ bool EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller(Mot*) {
 
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
 
-bool EstForme(Mot*) {
-  VERBULE_A_ECRIRE(EstForme);
-  return false;
-}
-
-bool EstLocutionOuAvecApostrophe(Mot*) {
-  VERBULE_A_ECRIRE(EstLocutionOuAvecApostrophe);
-  return false;
-}
-
-bool EstTrait118SansValeur(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait118SansValeur);
-  return false;
-}
-
-bool EstTrait139Ou3695SansValeur(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait139Ou3695SansValeur);
-  return false;
-}
-
-bool EstTrait4015EtCompose(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait4015EtCompose);
-  return false;
-}
-
-bool EstTrait2532Plein(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait2532Plein);
-  return false;
-}
-
 bool EstTraitEtenduSelonRecord(Mot*) {
   VERBULE_A_ECRIRE(EstTraitEtenduSelonRecord);
-  return false;
-}
-
-bool EstInfoFlexion1674(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1674);
-  return false;
-}
-
-bool EstInfoFlexion1674EtCasseBit2(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1674EtCasseBit2);
-  return false;
-}
-
-bool EstInfoFlexion1674DetailleeSaufMotA(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1674DetailleeSaufMotA);
-  return false;
-}
-
-bool EstOrigine6OuDrapeauLexieAvecAttribut(Mot*) {
-  VERBULE_A_ECRIRE(EstOrigine6OuDrapeauLexieAvecAttribut);
-  return false;
-}
-
-bool EstDansListe2420DuVerbe(Mot*) {
-  VERBULE_A_ECRIRE(EstDansListe2420DuVerbe);
   return false;
 }
 
@@ -1021,21 +737,6 @@ bool EstTraitsMasqueC(Mot*) {
   return false;
 }
 
-bool EstMotEnTeteDeSegment(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEnTeteDeSegment);
-  return false;
-}
-
-bool EstMotGenreAudible(Mot*) {
-  VERBULE_A_ECRIRE(EstMotGenreAudible);
-  return false;
-}
-
-
-bool EstMotCompose(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCompose);
-  return false;
-}
 
 // ---- Interjection, preposition, conjunction, adverb and numeral predicates ----
 
@@ -1212,81 +913,6 @@ bool EstApresTrait1280Et1289ApresPronomLe(Mot*) {
 
 // ---- Doubtful and probable readings, comma predicates ----
 
-bool EstVerbeFiltreFormePremierePersonnePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeFiltreFormePremierePersonnePluriel);
-  return false;
-}
-
-bool EstVerbeFiltreFormeDeuxiemePersonnePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeFiltreFormeDeuxiemePersonnePluriel);
-  return false;
-}
-
-bool EstVerbeDeuxiemePersonnePlurielApresClitiques(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeDeuxiemePersonnePlurielApresClitiques);
-  return false;
-}
-
-bool EstVerbeTroisiemePersonneProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeTroisiemePersonneProbable);
-  return false;
-}
-
-bool EstAccordableEnNombreEtPersonneAvec(Mot*) {
-  VERBULE_A_ECRIRE(EstAccordableEnNombreEtPersonneAvec);
-  return false;
-}
-
-bool EstInfinitifPremierGroupe(Mot*) {
-  VERBULE_A_ECRIRE(EstInfinitifPremierGroupe);
-  return false;
-}
-
-bool EstInfinitifPremierGroupeSaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstInfinitifPremierGroupeSaufOrigine1A5);
-  return false;
-}
-
-bool EstVerbeFiltreClasse1EtModesBit1EtTempsBit1EtSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeFiltreClasse1EtModesBit1EtTempsBit1EtSingulier);
-  return false;
-}
-
-bool EstVerbePremierGroupePresentSingulier2Ou3(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbePremierGroupePresentSingulier2Ou3);
-  return false;
-}
-
-bool EstParticipeOuVerbeProbableAvecCooc2529(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbableAvecCooc2529);
-  return false;
-}
-
-bool EstParticipeOuVerbeProbableAvecCooc2532(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbableAvecCooc2532);
-  return false;
-}
-
-bool EstMotAvecCooc2532Type1Ou7(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvecCooc2532Type1Ou7);
-  return false;
-}
-
-bool EstMotAvecCooc2536(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvecCooc2536);
-  return false;
-}
-
-bool EstMotAvecCooc2537(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvecCooc2537);
-  return false;
-}
-
-bool EstMotAvecCooc2525Sans2612(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvecCooc2525Sans2612);
-  return false;
-}
-
 // ---- Predicates on particular verbs ----
 
 bool EstMotAimer(Mot*) {
@@ -1432,31 +1058,6 @@ bool Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() {
 // ---- Pronoun and «que» predicates ----
 
 
-bool EstAutreLectureMemeApresDeterminant1066(Mot*) {
-  VERBULE_A_ECRIRE(EstAutreLectureMemeApresDeterminant1066);
-  return false;
-}
-
-bool EstQueDeQuEstCeQueCEstQue(Mot*) {
-  VERBULE_A_ECRIRE(EstQueDeQuEstCeQueCEstQue);
-  return false;
-}
-
-bool EstCategQueQuiOuIntroducteurAvecTrait(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueQuiOuIntroducteurAvecTrait);
-  return false;
-}
-
-bool Mot::EstMotNousMemeOuNsMeme() {
-  VERBULE_A_ECRIRE(Mot::EstMotNousMemeOuNsMeme);
-  return false;
-}
-
-bool Mot::EstMotVousMemeOuVsMeme() {
-  VERBULE_A_ECRIRE(Mot::EstMotVousMemeOuVsMeme);
-  return false;
-}
-
 // ---- Regional and other word predicates ----
 
 bool EstRegionalismeQuebec(Mot*) {
@@ -1581,3 +1182,7 @@ bool Mot::EstURL() {
 
 void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() { VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer); }
 
+bool AConstructionAvec(const Mot*, std::uint16_t, const Mot*, bool, int, std::uint16_t) {
+  VERBULE_A_ECRIRE(Mot::AConstructionAvec);
+  return false;
+}
