@@ -85,10 +85,6 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
 
 
 
-bool ContexteAnalyse::VerifieNomDeLieu(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomDeLieu);
-  return true;
-}
 
 bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);

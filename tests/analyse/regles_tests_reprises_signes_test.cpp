@@ -176,4 +176,20 @@ TEST_F(AdverbeRestrictif, QueSeulementEnDebutDePhrase) {
   }
 }
 
+class AdverbeRestrictifTel : public essai::FixtureNoeuds {
+ protected:
+  AdverbeRestrictifTel() : FixtureNoeuds({"villes", "telles", "que", "Paris"}) {}
+};
+
+// «tel que» (498 on the pronoun «tel») restricts a group after it, but not
+// right after a noun: «des villes telles que Paris» keeps «telles» for the
+// noun's epithet.
+TEST_F(AdverbeRestrictifTel, PasApresUnNom) {
+  SArbre* tel = Noeud({.categorie = 131, .position = 1, .longueur = 2}, 498);
+  SArbre* paris = Noeud({.categorie = 68, .position = 3}, 510);
+  EXPECT_TRUE(RegleAdverbeDeDegreRestrictif(&c_, paris, tel));
+  Noeud({.categorie = 45, .position = 0}, 45);
+  EXPECT_FALSE(RegleAdverbeDeDegreRestrictif(&c_, paris, tel));
+}
+
 }  // namespace
