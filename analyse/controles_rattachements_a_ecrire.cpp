@@ -399,11 +399,6 @@ bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
   return false;
 }
 
-bool VerifiePairesSpeciales(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifiePairesSpeciales);
-  return false;
-}
-
 // ---- Incident elements (controles_incidents.cpp) ----
 
 bool EstIncisePrevue(ContexteAnalyse*, SArbre*, SArbre*& sortie) {
