@@ -14,7 +14,7 @@
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 
-// Specified nowhere but by its name: no pronoun is admitted.
+// Its conditions are not known yet: no pronoun is admitted.
 bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(EstPronomAdmis);
   return false;
