@@ -94,8 +94,6 @@ bool SontAdverbesTrait3597(SArbre* adverbe, SArbre* autre);
 bool RefuseIntroducteurDeLocution(ContexteAnalyse* contexte, SArbre* tete, SArbre* introducteur);
 // A linking adverb before its clause is admitted.
 bool EstAdverbeTrait1053Isole(SArbre* verbe, SArbre* adverbe);
-// The two nodes form one of the special pairs.
-bool VerifiePairesSpeciales(SArbre* n, SArbre* autre);
 // The circumstantial introducer is refused (relation 102); true refuses.
 bool RefuseIntroducteurDeProposition(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
 // A conjunction before a final clause; may clear `*drapeau`.

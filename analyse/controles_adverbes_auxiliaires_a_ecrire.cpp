@@ -117,11 +117,6 @@ bool ContexteAnalyse::VerifieDeterminationDuGroupe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieEtNoteRelation(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEtNoteRelation);
-  return true;
-}
-
 bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreDesDeterminants);
   return true;

@@ -17,6 +17,36 @@ bool SArbre::EstVerbeSansAuxiliaireTrait18() {
   return !ATraitSyntaxique(26) || (DonneCategorie() == 510 && ArbreATraits1177EtNegation(this));
 }
 
+bool ContexteAnalyse::VerifieNomDeLieu(SArbre* n, bool pondere) {
+  // 1.
+  if (n->ATrait(1183) || n->ATrait(1184) || n->MotADrapeauMorpho4(false)) return false;
+  // 2. A proper noun goes to the dependants' test, unless its readings say it
+  // may as well be an ordinary word (1645 with 1532).
+  bool nom = ACategorieDeMot(n, 68) && n->DonneDependantGauche(320);
+  if (!nom && ACategorieDeMot(n, 68) && n->AInfoFlexion(1524)) {
+    if (!(n->AInfoFlexionSauf(1645) && n->AInfoFlexion(1532))) {
+      nom = true;
+    } else if (pondere) {
+      MultipliePoids(115);
+      nom = true;
+    }
+  }
+  // 3.
+  if (!nom) {
+    if (!ACategorieDeMot(n, 45) || !n->mot->CommenceParMajuscule() || n->AInfoFlexion(1664) || n->AInfoFlexion(1711) ||
+        n->ATrait(996))
+      return false;
+    if (pondere) MultipliePoids(96);
+  }
+  // 4. A town keeps its postal code before it (relation 82, which this check
+  // admits on the town): «75002 Paris» is still a place name.
+  if (!n->DependantsDroiteTousParmiCodes(true, {321, 322, 209, 212, 46}) ||
+      !n->DependantsGaucheTousParmiCodes(true, {321, 322, 249, 245, 263, 320, 82}) || n->DonneDependantDroite(56))
+    return false;
+  SArbre* r249 = n->DonneDependantGauche(249);
+  return !r249 || r249->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(1348); }) != nullptr;
+}
+
 bool ContexteAnalyse::VerifieAuxiliaireEtParticipe(SArbre* noeud, SArbre* autre, bool rang) {
   if (!VerifieNomDeLieu(noeud, rang)) return false;
   if (!autre->ATrait(1415) && !(autre->mot && autre->mot->EstMotFixe(723))) return false;

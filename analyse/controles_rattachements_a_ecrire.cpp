@@ -85,10 +85,6 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
 
 
 
-bool ContexteAnalyse::VerifieNomDeLieu(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomDeLieu);
-  return true;
-}
 
 bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);
@@ -376,11 +372,6 @@ bool SArbre::EstTiretExclu(SArbre*) {
 
 bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
   VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
-  return false;
-}
-
-bool VerifiePairesSpeciales(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifiePairesSpeciales);
   return false;
 }
 

@@ -3,7 +3,9 @@
 #include "analyse/controles_reprises.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_sujets_repris.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
@@ -11,6 +13,7 @@
 #include "analyse/regles_tests_modificateurs_correlatifs.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -194,4 +197,25 @@ bool ContexteAnalyse::EstModifiableParAdverbe(SArbre* terme, SArbre* adverbe, bo
     if (ct == 129 && pondere) MultipliePoids(102);
   }
   return ct != 109 || !terme->EstSansDependantPropre(false);
+}
+
+// ---- A subject with a group taken up before the verb ------------------------------------------
+
+bool ContexteAnalyse::EstNoeudAdmisCommeDependant(SArbre* n, SArbre*) {
+  if (n->EstCoordination()) return true;
+  if (!n->mot) return false;
+  const std::uint16_t cm = n->mot->DonneCategorie();
+  // 1. «nous», «vous», or a third-person plural pronoun.
+  if (cm == 113) {
+    const Mot* m = n->mot;
+    return m->EstMotFixe(1411) || m->EstMotFixe(1412) || m->EstMotFixe(1415) || m->EstMotFixe(1416) ||
+           (n->DonnePersonne() == 4 && n->DonneNombreLex() != 1);
+  }
+  // 2.
+  if (EstCategoriePronom(cm)) return EstPronomAdmis(this, n);
+  const std::uint16_t cn = n->DonneCategorie();
+  if (cn == 468 || (n->EstVerbe() && n->DonneTraitsVerbaux() == 16)) return false;
+  if (cm == 68) return false;
+  if (cn == 455 || cn == 493) return false;
+  return cn != 510 || ArbreEstPluriel(n);
 }

@@ -3,6 +3,7 @@
 // test answers false, a search null. Two are written in part (their missing
 // steps are named in their bodies).
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_sujets_repris.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -13,8 +14,9 @@
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 
-bool ContexteAnalyse::EstNoeudAdmisCommeDependant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisCommeDependant);
+// Its conditions are not known yet: no pronoun is admitted.
+bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EstPronomAdmis);
   return false;
 }
 

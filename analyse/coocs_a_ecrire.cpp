@@ -62,11 +62,6 @@ bool SArbre::PrecedeDirectementAvecTrait(SArbre*, SArbre*, std::int32_t) {
   return false;
 }
 
-bool VerifiePairesSpeciales(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifiePairesSpeciales);
-  return false;
-}
-
 bool TesteGenreParDefaut(const Mot*) {
   VERBULE_A_ECRIRE(Mot::TesteGenreParDefaut);
   return false;

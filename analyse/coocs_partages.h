@@ -79,7 +79,11 @@ bool ArbreNiMoiToiNousVousNiGuillemet(SArbre* n);
 // Operations of other parts (analyse/coocs_a_ecrire.cpp).
 bool ATrait3729AvecDependantTrait3732(SArbre* tete, SArbre* dependant);
 bool EstGroupe366AvecDependant91(SArbre* n);
-bool VerifiePairesSpeciales(ContexteAnalyse* contexte, SArbre* noeud, SArbre* dependant, bool option);
+// The two nodes are one of the special pairs of juxtaposed time groups («lundi
+// prochain», «une fois de plus», «le 3 mai»); `echange` swaps their roles
+// (the time group is then the second). Without a context the hour test is
+// not tried. Reads the nodes only.
+bool VerifiePairesSpeciales(ContexteAnalyse* contexte, SArbre* noeud, SArbre* dependant, bool echange);
 bool EstCardinalDifferentDeUn(SArbre* n);
 // A noun whose right dependants are of relations 92 and 150, its relation-92 link fixed.
 bool ArbreEstNomAvecComplement92Fige(SArbre* n);

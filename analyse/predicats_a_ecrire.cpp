@@ -1052,11 +1052,6 @@ bool SArbre::EstComplementDroitSansMarques(SArbre*) {
   return false;
 }
 
-bool SArbre::EstNonPronominalOuCode281(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstNonPronominalOuCode281);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueSansIlAvant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSansIlAvant);
   return false;
@@ -3146,18 +3141,8 @@ bool ContexteAnalyse::EvalueNomEnApposition(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EstRepriseAdmise(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstRepriseAdmise);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseEnonceIndependant);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueRepriseSimple(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseSimple);
   return false;
 }
 

@@ -303,9 +303,19 @@ bool RegleRepriseSujetAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* d
 
 // ---- Relations 283-285: a degree adverb, a complement of a noun, a reinforcing apposition --------------
 
-// Waits for the degree-adverb check of its owner: ContexteAnalyse::EstModifiableParAdverbe
-// takes «telles que» for a restriction and hangs «Paris et Lyon» under it.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeDeDegreRestrictif)
+namespace {
+
+bool EstNomCommun(Mot* m) { return m->EstCategorie(45); }
+
+}  // namespace
+
+// «tel que» (the pronoun «tel» with «que») right after a noun is that noun's
+// epithet with its comparison (relations 150, 302, 304), which carries its
+// agreement («des villes telles que Paris»): it restricts no group there.
+bool RegleAdverbeDeDegreRestrictif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACategorieDeMot(dependant, 131) && dependant->TrouveMotPrecedent(EstNomCommun)) return false;
+  return c->EstModifiableParAdverbe(tete, dependant, true);
+}
 
 bool RegleComplementDeNom284(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (ArbreATrait3466OuMembres(dependant) || dependant->EstNoeud269Complete()) c->MultipliePoids(115);

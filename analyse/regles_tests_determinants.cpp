@@ -2,6 +2,7 @@
 
 #include "analex/analex.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements_detaches.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -804,10 +805,48 @@ bool RegleAppositionIndirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   return true;
 }
 
-// Not written yet: refuse. Its first step, ContexteAnalyse::RefuseComplement135,
-// is not written either, and without it the test takes «pour adapter Debian»
-// from the noun's complement.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDetache)
+namespace {
+
+bool EstConjonctionAvantTete(Mot* m) {
+  for (std::uint16_t c : {157, 163, 164, 167, 172})
+    if (m->EstCategorie(c)) return true;
+  return false;
+}
+bool EstIntroducteurDeProposition(Mot* m) {
+  for (std::uint16_t c : {170, 126, 128, 130, 136, 138, 140, 142, 143, 145})
+    if (m->EstCategorie(c)) return true;
+  return false;
+}
+// A word of trait 1026, 1027 or 3495 after a comma, or after «et» after a comma.
+bool EstAdverbeDeLiaisonApresVirgule(Mot* m) {
+  if (!m->ATrait(1026) && !m->ATrait(1027) && !m->ATrait(3495)) return false;
+  RelaisAnalex* a = m->DonneAnalex();
+  if (!a) return false;
+  if (a->TrouveMotFinissantAPosition(m->DonneDebut(), EstCategVirgule, false, false)) return true;
+  Mot* et = a->TrouveMotFinissantAPosition(m->DonneDebut(), [](Mot* x) { return x->EstCategorie(157); }, false, false);
+  return et && a->TrouveMotFinissantAPosition(et->DonneDebut(), EstCategVirgule, false, false);
+}
+
+}  // namespace
+
+bool RegleComplementDetache(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (RefuseComplement135(c, tete, dependant)) return false;
+  const bool groupe626 = EstCategorieDansGroupe(tete->DonneCategorie(), 626);
+  // 2. Set off at the start of the segment, after a comma or a conjunction.
+  if (ArbreEstFinOuAvantVirgule(c, dependant) &&
+      (ArbreEstDebutOuApresVirgule(tete) || tete->TrouveMotPrecedent(EstConjonctionAvantTete))) {
+    if (groupe626) c->categorieResultat = 385;
+    return true;
+  }
+  // 3. After «que», a relative pronoun or a linking adverb set off by a comma.
+  if (!groupe626 || (!tete->TrouveMotPrecedent(EstIntroducteurDeProposition) &&
+                     !tete->TrouveMotPrecedent(EstAdverbeDeLiaisonApresVirgule)))
+    return false;
+  if (!dependant->TrouveMotSuivant(EstCategVirgule)) c->MultipliePoids(96);
+  c->categorieResultat = 385;
+  return true;
+}
 
 bool RegleComplementDeNomCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1.

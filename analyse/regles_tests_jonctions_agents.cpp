@@ -5,6 +5,7 @@
 
 #include "analex/analex.h"
 #include "analyse/controles.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -109,7 +110,7 @@ bool RegleTempsApresGroupe647(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
   if (c->PenaliseComplementDeTemps(temps, tete, true) ||
       ChaineDroitePasse(tete, temps,
                         [](SArbre* n, SArbre* t) {
-                          return VerifiePairesSpeciales(n, t) || VerifiePairesSpeciales(t, n) ||
+                          return VerifiePairesSpeciales(nullptr, n, t, false) || VerifiePairesSpeciales(nullptr, n, t, true) ||
                                  RegleNomApresAdverbe(nullptr, n, t);
                         }) ||
       tete->ADependantDroiteAvecDonneeEtRelation(

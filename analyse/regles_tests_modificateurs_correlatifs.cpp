@@ -14,6 +14,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms_propres_casse.h"
 
 namespace {
 
@@ -448,9 +449,21 @@ bool RegleInterruptionPonctuation(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   return true;
 }
 
-// Not written yet: refuse. Its place-name check (VerifieNomDeLieu) accepts
-// until written, and would take any name after a group and a comma for a district.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQuartierNomPropre)
+namespace {
+
+bool EstNomPropre1415Autre(Mot* m, void*) { return EstCategNomPropre68EtTrait1415(m); }
+
+// A place name that is no name of trait 1415, nor may be read as one.
+bool EstLieuDeQuartier(ContexteAnalyse* c, SArbre* n) {
+  return c->VerifieNomDeLieu(n, true) && !n->ATrait(1415) && !n->AAutreLectureMemeEtendue(EstNomPropre1415Autre, nullptr);
+}
+
+}  // namespace
+
+// A district and its town, both place names.
+bool RegleQuartierNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstLieuDeQuartier(c, tete) && EstLieuDeQuartier(c, dependant);
+}
 
 bool RegleApproximationNombre(ContexteAnalyse*, SArbre* tete, SArbre*) {
   return EstNombreDifferentDeUn(tete) && !ACategorieDeMot(tete, 70) && DonneValeurNumerale(tete) != 0 &&

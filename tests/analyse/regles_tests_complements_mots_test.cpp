@@ -1,11 +1,12 @@
 // Rule tests of complements after demonstratives, indefinite pronouns,
-// «chacun», plain nouns and nouns of number, on nodes over readings placed in
-// a sentence.
+// «chacun», plain nouns and nouns of number, and the place-name check, on
+// nodes over readings placed in a sentence.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/regles_tests_complements_mots.h"
+#include "analyse/regles_tests_modificateurs_correlatifs.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "reglages/services_reglages.h"
@@ -198,6 +199,61 @@ TEST_F(ReglesComplementsMots, ComplementDeNumeral) {
   EXPECT_FALSE(RegleComplementDeNumeral(&c_, l.Noeud(deux->mot, {Droite(autre, 98)}), amis));
   amis->MetsTraitSyntaxique(21, true);
   EXPECT_FALSE(RegleComplementDeNumeral(&c_, deux, amis));
+}
+
+// A place name: a town name (information 1524) passes, unless it is also a
+// company name of the human class (1645 and 1532), which passes at 90 % with
+// weighting only; a capitalised common noun passes at 75 %; traits 1183 and
+// 1184, a lower-case noun and a right dependent 56 refuse.
+TEST_F(ReglesComplementsMots, NomDeLieu) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    std::vector<std::uint16_t> infos, traits;
+    const char* texte;
+    bool pondere, admis;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"ville", 68, {1524}, {}, "Lyon", true, true, 128},
+      {"ville et société", 68, {1524, 1645, 1532}, {}, "Lyon", true, true, 115},
+      {"ville et société sans poids", 68, {1524, 1645, 1532}, {}, "Lyon", false, false, 128},
+      {"nom propre sans classe", 68, {}, {}, "Lyon", true, false, 128},
+      {"nom en capitale", 45, {}, {}, "Bourg", true, true, 96},
+      {"nom en minuscule", 45, {}, {}, "bourg", true, false, 128},
+      {"trait 1183", 68, {1524}, {1183}, "Lyon", true, false, 128},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({k.texte, "(", "x", ")"});
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = k.categorie, .position = 0, .traits = k.traits, .infos = k.infos}));
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifieNomDeLieu(n, k.pondere), k.admis) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+  Lectures l({"Lyon", "(", "x", ")"});
+  SArbre* parenthese = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
+  SArbre* ville = l.Noeud(l.Ajoute({.categorie = 68, .position = 0, .infos = {1524}}), {Droite(parenthese, 56)});
+  EXPECT_FALSE(c_.VerifieNomDeLieu(ville, true));
+  // A postal code before the town keeps it a place name; a «de» before it
+  // only after «ville».
+  Lectures p({"75002", "Paris", "de", "Paris"});
+  SArbre* code = p.Noeud(p.Ajoute({.categorie = 69, .position = 0}));
+  SArbre* de = p.Noeud(p.Ajoute({.categorie = 6, .position = 2}));
+  EXPECT_TRUE(c_.VerifieNomDeLieu(
+      p.Noeud(p.Ajoute({.categorie = 68, .position = 1, .infos = {1524}}), {Gauche(code, 82)}), false));
+  EXPECT_FALSE(c_.VerifieNomDeLieu(
+      p.Noeud(p.Ajoute({.categorie = 68, .position = 3, .infos = {1524}}), {Gauche(de, 249)}), false));
+
+  // A district and its town: two place names, neither of trait 1415.
+  Lectures q({"Croix-Rousse", "Lyon"});
+  SArbre* quartier = q.Noeud(q.Ajoute({.categorie = 68, .position = 0, .infos = {1524}}));
+  SArbre* lyon = q.Noeud(q.Ajoute({.categorie = 68, .position = 1, .infos = {1524}}));
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(RegleQuartierNomPropre(&c_, lyon, quartier));
+  SArbre* marque = q.Noeud(q.Ajoute({.categorie = 68, .position = 1, .traits = {1415}, .infos = {1524}}));
+  EXPECT_FALSE(RegleQuartierNomPropre(&c_, marque, quartier));
+  // Another reading of trait 1415 over the town is enough to refuse.
+  EXPECT_FALSE(RegleQuartierNomPropre(&c_, lyon, quartier));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_elements_notes.h"
 #include "analyse/coordonnant.h"
 #include "analyse/regles_tests.h"
 #include "constantes/groupes_categories.h"
@@ -145,6 +146,67 @@ TEST(ReglesMisesEnRelief, ApostropheCoordonnee) {
   SArbre* noms = q.Attache(q.Noeud(68, 0), q.Noeud(157, 1), 3);
   noms = q.Attache(noms, q.Feuille({.categorie = 68, .position = 2, .infos = {1645}, .genre = 2, .nombre = 1}), 2, 510);
   EXPECT_FALSE(q.contexte.VerifieCoordinationDePronoms(noms, false));
+}
+
+TEST(ReglesMisesEnRelief, RepriseParUnPronom) {
+  // Which pronoun of the verb takes up an element put forward after it:
+  // «le» a group determined by a demonstrative, a possessive or a definite
+  // article (70 %), not one of an indefinite article; the clause only when
+  // «le» is not feminine; «je» never.
+  struct Cas {
+    const char* nom;
+    std::uint16_t pronom, categorie, trait;
+    std::uint8_t genrePronom;
+    bool admis;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"le ce chat", 148, 510, 1068, 1, true, 89},
+      {"le un chat", 148, 510, 1064, 1, false, 128},
+      {"la ce chat", 148, 510, 1068, 2, true, 57},  // genders differ: 65 % before the 70 %
+      {"je ce chat", 113, 510, 1068, 1, false, 128},
+      {"le que clause", 148, 468, 0, 1, true, 128},
+      {"la que clause", 148, 468, 0, 2, false, 128},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"le", "voir", "ce", "chat"});
+    SArbre* pronom = p.Noeud(k.pronom, 0, {}, 0, k.genrePronom, 1);
+    SArbre* element = p.Noeud(45, 3);
+    if (k.categorie == 510) {
+      element = p.AttacheAGauche(element, p.Noeud(53, 2, {k.trait}), 122, 510);
+    } else {
+      element->MetsCategorie(k.categorie);
+    }
+    p.contexte.ReinitialiseEtat();
+    EXPECT_EQ(p.contexte.EstRepriseAdmise(pronom, element, 81), k.admis) << k.nom;
+    EXPECT_EQ(p.contexte.poids, k.poids) << k.nom;
+  }
+  // Set off by paired marks, the element is no longer taken up unless it stands alone.
+  Phrase p({"le", "voir", ",", "ce", "chat"});
+  SArbre* chat = p.AttacheAGauche(p.Noeud(45, 4), p.Noeud(53, 3, {1068}), 122, 510);
+  chat->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(p.contexte.EstRepriseAdmise(p.Noeud(148, 0), chat, 81));
+}
+
+TEST(ReglesMisesEnRelief, ElementNoteApresLeVerbe) {
+  // «le voir ce chat»: the relation check accepts the group after the verb
+  // only when a pronoun of the verb takes it up, and «être» right before
+  // the element refuses it.
+  Phrase p({"le", "voir", "ce", "chat"});
+  SArbre* chat = p.AttacheAGauche(p.Noeud(45, 3), p.Noeud(53, 2, {1068}), 122, 510);
+  SArbre* nu = p.Feuille({.categorie = 151, .position = 1, .modes = 16});
+  SArbre* verbe = p.AttacheAGauche(nu, p.Noeud(148, 0), 81, 151);
+  p.contexte.ReinitialiseEtat();
+  EXPECT_TRUE(p.contexte.VerifieEtNoteRelation(verbe, chat));
+  EXPECT_EQ(p.contexte.poids, 89);
+  p.contexte.ReinitialiseEtat();
+  EXPECT_FALSE(p.contexte.VerifieEtNoteRelation(nu, chat));
+  EXPECT_TRUE(EstRelationNoteeExclue(&p.contexte, nu, chat));
+  Phrase q({"le", "être", "ce", "chat"});
+  SArbre* chat2 = q.AttacheAGauche(q.Noeud(45, 3), q.Noeud(53, 2, {1068}), 122, 510);
+  SArbre* etre = q.AttacheAGauche(q.Feuille({.categorie = 151, .position = 1, .fixe = 1671, .modes = 16}),
+                                  q.Noeud(148, 0), 81, 151);
+  EXPECT_FALSE(q.contexte.VerifieEtNoteRelation(etre, chat2));
 }
 
 }  // namespace

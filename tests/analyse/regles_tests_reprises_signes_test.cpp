@@ -176,4 +176,59 @@ TEST_F(AdverbeRestrictif, QueSeulementEnDebutDePhrase) {
   }
 }
 
+class AdverbeRestrictifTel : public essai::FixtureNoeuds {
+ protected:
+  AdverbeRestrictifTel() : FixtureNoeuds({"villes", "telles", "que", "Paris"}) {}
+};
+
+// «tel que» (498 on the pronoun «tel») restricts a group after it, but not
+// right after a noun: «des villes telles que Paris» keeps «telles» for the
+// noun's epithet.
+TEST_F(AdverbeRestrictifTel, PasApresUnNom) {
+  SArbre* tel = Noeud({.categorie = 131, .position = 1, .longueur = 2}, 498);
+  SArbre* paris = Noeud({.categorie = 68, .position = 3}, 510);
+  EXPECT_TRUE(RegleAdverbeDeDegreRestrictif(&c_, paris, tel));
+  Noeud({.categorie = 45, .position = 0}, 45);
+  EXPECT_FALSE(RegleAdverbeDeDegreRestrictif(&c_, paris, tel));
+}
+
+}  // namespace
+
+namespace {
+
+class SujetAdmis : public essai::FixtureNoeuds {
+ protected:
+  SujetAdmis() : FixtureNoeuds({"ils", "jouent"}) {}
+};
+
+// The subject of a verb with a group taken up before it: «nous», «vous», a
+// third-person plural pronoun, a plural noun group; not a singular one, nor
+// a proper noun, nor an infinitive.
+TEST_F(SujetAdmis, SelonLeSujet) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorieMot, categorieNoeud;
+    NoMotFixe fixe;
+    std::uint8_t personnes, nombre, modes;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"nous", 113, 113, 1411, 1, 2, 0, true},      {"ils", 113, 113, 0, 4, 2, 0, true},
+      {"il", 113, 113, 0, 4, 1, 0, false},          {"groupe pluriel", 45, 510, 0, 0, 2, 0, true},
+      {"groupe singulier", 45, 510, 0, 0, 1, 0, false}, {"nom propre", 68, 68, 0, 0, 1, 0, false},
+      {"infinitif", 151, 151, 0, 0, 0, 16, false},
+  };
+  for (const Cas& k : cas) {
+    SArbre* n = Noeud({.categorie = k.categorieMot,
+                       .position = 0,
+                       .fixe = k.fixe,
+                       .genre = 1,
+                       .nombre = k.nombre,
+                       .modes = k.modes,
+                       .personnes = k.personnes},
+                      k.categorieNoeud);
+    EXPECT_EQ(c_.EstNoeudAdmisCommeDependant(n, nullptr), k.admis) << k.nom;
+  }
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 // complement (relation 117), and the links the attachment rules of clitics,
 // hours, final points, correlatives, paired signs and intervals make; an
 // infinitive read for a participle, or a clause after «quoique», is no incise
-// before the verb (180).
+// before the verb (180); a group put forward after the verb and taken up by
+// its pronoun (142).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,6 +25,11 @@ TEST(AnalyseComplementsPronoms, LiensDesPhrases) {
       {"Pierre, dit-il, viendra demain.", "viendra", 180, "dit"},
       {"DebiChem, destinée à la Chimie, fournit des suites.", nullptr, 180, "destiner"},
       {"Quoiqu'il est malade, il travaille.", nullptr, 180, "est"},
+      // A group put forward after the verb that a pronoun of the verb takes
+      // up; without such a pronoun the group is no element put forward.
+      {"Je l'aime ce chat.", "aime", 142, "chat"},
+      {"Il la voit souvent sa mère.", "voit", 142, "mère"},
+      {"Il mange une pomme.", nullptr, 142, "pomme"},
   };
   VerifieLiens(cas, "analyse_complements_pronoms", true);
 }
