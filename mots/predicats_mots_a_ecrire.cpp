@@ -454,11 +454,6 @@ bool EstTraitParmi1135(Mot*) {
   return false;
 }
 
-bool EstTrait1177EtAbreviation(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1177EtAbreviation);
-  return false;
-}
-
 bool EstTrait1417OuTrait1019ApresConjonction(Mot*) {
   VERBULE_A_ECRIRE(EstTrait1417OuTrait1019ApresConjonction);
   return false;
@@ -1088,11 +1083,6 @@ bool EstCategHeure(Mot*) {
   return false;
 }
 
-bool EstGroupeCateg730(Mot*) {
-  VERBULE_A_ECRIRE(EstGroupeCateg730);
-  return false;
-}
-
 bool EstGroupeCateg585(Mot*) {
   VERBULE_A_ECRIRE(EstGroupeCateg585);
   return false;
@@ -1332,11 +1322,6 @@ bool EstMotSeiner(Mot*) {
   return false;
 }
 
-bool EstMotSoussigner(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSoussigner);
-  return false;
-}
-
 bool EstMotVoilaV(Mot*) {
   VERBULE_A_ECRIRE(EstMotVoilaV);
   return false;
@@ -1389,11 +1374,6 @@ bool EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2(Mot*) {
 
 bool EstMotFerrerSaufOrigine1A6(Mot*) {
   VERBULE_A_ECRIRE(EstMotFerrerSaufOrigine1A6);
-  return false;
-}
-
-bool EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres);
   return false;
 }
 
@@ -1489,11 +1469,6 @@ bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
 
 bool EstCategSymboleTypographique192(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
-  return false;
-}
-
-bool EstSymboleMonetaireTolere(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleMonetaireTolere);
   return false;
 }
 
