@@ -10,7 +10,9 @@
 #include "analex/detections_lexicales.h"
 #include "analex_test_commun.h"
 #include "commun/fichier_temporaire.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/serialiseurs.h"
+#include "mots/mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/emplacement_fichiers.h"
@@ -57,13 +59,14 @@ class DetecteurInstalle {
 // word, whose presumed readings cover it, and the network's classes for
 // «zorglubs».
 struct Lacune {
-  Lacune(ContextePerso& contexte, std::vector<std::pair<int, float>> classes, int decalage = -1)
+  Lacune(ContextePerso& contexte, std::vector<std::pair<int, float>> classes, int decalage = -1,
+         std::vector<const char*> textes = {"les", "enfants", "mangent", "zorglubs", "", "."})
       : relais(&ctrl), analex(&contexte) {
-    std::vector<JetonPhrase> jetons(6);
-    const char* textes[] = {"les", "enfants", "mangent", "zorglubs", "", "."};
+    // The empty slot follows the fourth token, the one the classes are for.
+    std::vector<JetonPhrase> jetons(textes.size());
     for (std::size_t k = 0; k < jetons.size(); ++k) {
       jetons[k].texte = kdt::ChaineN(textes[k]);
-      jetons[k].nbBlancsApres = k == 3 || k == 5 ? 0 : 1;
+      jetons[k].nbBlancsApres = k == 3 || k + 1 == jetons.size() ? 0 : 1;
     }
     jetons[4].extra = true;
     phrase = std::make_unique<PhraseImpl>(jetons);
@@ -153,4 +156,27 @@ TEST_F(MotsManquants, VirgulePredite) {
   EXPECT_TRUE(UneADetection(avec.analex.LecturesParFin(3), "VirguleRequise_General"));
   // No comma reading and no other proposal is filed.
   EXPECT_TRUE(avec.Sur(3, 4).empty());
+}
+
+// On the built dictionary: «que» predicted after «est ce» is refused as a
+// word and gives one «est-ce que» reading over «est ce».
+TEST(MotsManquantsDicoReel, EstCeQue) {
+  if (DossierDicoConstruit().empty()) GTEST_SKIP() << "dictionnaire construit absent";
+  ContextePerso contexte;
+  contexte.InstalleRechercheDico(
+      1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(DossierDicoConstruit())));
+  DetecteurInstalle detecteur({"rien", "que"});
+  CacheMotsFixes::Cree(contexte);
+  ReglagesLing::MetsCorrectionNeuronale(&contexte, true);
+  Lacune l(contexte, {{1, 0.9f}}, -1, {"Alors", "est", "ce", "il", "", "vient", "?"});
+  ASSERT_EQ(l.Analyse(), 0);
+  ReglagesLing::MetsCorrectionNeuronale(&contexte, false);
+  LibereCacheMotsFixes();
+  Mot* e = nullptr;
+  for (Mot* m : l.analex.LecturesParDebut(1))
+    if (m->EstMotFixe(MotFixeEstCeQue) && m->DonneFin() == 3) e = m;
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->DonnePourcentage(), 121);
+  EXPECT_TRUE(ADetectionLexicale(*e, "Conf_V_Etre_Adv_EstCeQue"));
+  EXPECT_TRUE(l.Sur(3, 4).count({"que", 10}) == 0);
 }
