@@ -1552,11 +1552,6 @@ bool EstPasCategInterjection(Mot*) {
   return false;
 }
 
-Mot* Mot::DonneMotTraitRegional() {
-  VERBULE_A_ECRIRE(Mot::DonneMotTraitRegional);
-  return nullptr;
-}
-
 bool Mot::EstURL() {
   VERBULE_A_ECRIRE(Mot::EstURL);
   return false;
