@@ -617,3 +617,105 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
   fin = max;
   return trouve;
 }
+
+namespace {
+
+bool EstPonctuationLongue(const Mot* m) { return m->EstCategorie(180) && m->DonneChaine().Longueur() > 1; }
+
+bool ContientApostrophe(const kdt::ChaineN& t) {
+  const std::u16string_view v = t.Vue();
+  return v.find(u'\'') != std::u16string_view::npos || v.find(u'\u2019') != std::u16string_view::npos;
+}
+
+}  // namespace
+
+void Analex::ArbitreLecturesSousLocution(int debut, int fin) {
+  if (debut != debutSegment_ && LecturesParFin(debut).empty()) return;
+  if (fin < finPlage_ && DansTables(fin) && LecturesParDebut(fin).empty()) return;
+  bool croise = false, autre = false, debutNomPropre = false;
+  std::vector<Mot*> collectees;
+  // A reading that ends beyond the span and cuts the locution: it keeps the
+  // readings inside from being held back.
+  auto coupeLocution = [this, debut, fin](Mot* x) {
+    const kdt::ChaineN& f = x->DonneChaine();
+    if (x->EstLocution() || ContientApostrophe(x->DonneChaineTexte())) {
+      if (f.Vue().find(u'.') == std::u16string_view::npos) return true;
+      if (!DansTables(fin)) return false;
+      for (Mot* p : LecturesParDebut(fin))
+        if (Actif(p, false) && EstPonctuationLongue(p)) return true;
+      return false;
+    }
+    if (x->EstCategorie(69) && f.Longueur() > 1 && x->ContientCar(u'-')) return true;
+    if (x->EstCategorie(84))
+      return !TrouveVarianteMemeFin(debut, fin, [](Mot* m) { return m->ATrait(1327); }, nullptr, false, false, 0,
+                                    false);
+    return x->EstCategorie(90) || x->EstCategorie(89) || x->EstCategorie(86) || EstNomPropreAvecTiretMarque(x);
+  };
+  for (int k = debut; k < fin && DansTables(k); ++k) {
+    const ListeMots& ici = LecturesParDebut(k);
+    auto aHeure = [&ici]() { return std::any_of(ici.begin(), ici.end(), [](Mot* m) { return m->EstCategorie(90); }); };
+    for (Mot* x : ici) {
+      if (x->DonneFin() > fin && x->EstNonElimine() && !x->EstCategorie725() && coupeLocution(x)) {
+        croise = true;
+        continue;
+      }
+      if (x->EstLocution()) {
+        // Another locution reaching the next word from before this one.
+        const int suivant = DonneJetonSuivantNonVide(k);
+        Mot* y = nullptr;
+        if (DansTables(suivant)) {
+          const ListeMots& finissant = LecturesParFin(suivant);
+          for (Mot* m : finissant)
+            if (Actif(m, false) && m->EstLocution()) {
+              y = m;
+              break;
+            }
+          if (!y)
+            for (Mot* m : finissant)
+              if (Actif(m, false) && EstAttenduDevantMotSuivant(m)) {
+                y = m;
+                break;
+              }
+        }
+        if (y && !y->EstDrapeau8() && y->DonneDebut() < k && y->DonneDebut() != debut && !y->ATrait(1103)) {
+          autre = true;
+          break;
+        }
+      }
+      if (x->DonneDebut() == debut && x->DonneFin() >= fin) {
+        const bool pointLong = x->DonneFin() == fin && fin - debut >= 2 && x->DonneChaine().Vue() == u"." &&
+                               x->TrouveVariante(EstPonctuationLongue, 0, false);
+        if (!pointLong) continue;
+      }
+      if (EstCategorieIntroductrice(x->DonneCategorie())) continue;
+      if (x->EstCategorie(188)) {
+        const ListeMots& gauche = LecturesParFin(x->DonneDebut());
+        const bool voisinGauche = std::any_of(gauche.begin(), gauche.end(), [](Mot* m) {
+          return EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(m);
+        });
+        const bool voisinDroit =
+            DansTables(x->DonneFin()) &&
+            std::any_of(LecturesParDebut(x->DonneFin()).begin(), LecturesParDebut(x->DonneFin()).end(),
+                        [](Mot* m) { return EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(m); });
+        if (!voisinGauche && !voisinDroit) continue;
+      }
+      if (x->EstMotFixe(MotFixeH) && x->DonneFin() == fin && aHeure()) {
+        x->MetsPourcentage(89);
+        continue;
+      }
+      if (k == debut && x->EstCategorie(69) && aHeure()) continue;
+      if (debutNomPropre && x->EstCategorie(68) && x->EstDrapeau8()) continue;
+      if (x->EstMotFixe(MotFixeVirgule) && x->DonneOrigine() != 10 && x->DonneOrigine() != 11) continue;
+      if (k == debut && x->EstNomPropreInfo1783() && EstCasseConforme(x))
+        debutNomPropre = true;
+      else
+        collectees.push_back(x);
+    }
+  }
+  if (autre) return;
+  for (Mot* x : collectees)
+    if (croise)
+      x->AppliquePourcentage(77);
+    else
+      x->MetsEtat(4);
+}

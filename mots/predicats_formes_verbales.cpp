@@ -8,6 +8,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_verbes_particuliers.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ bool EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(Mot* m) {
   return Verbe(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 && m->DonneTemps() == 1 && m->DonneModes() == 1;
 }
 bool EstVerbeFiltreEtPersonnesBit4(Mot* m) { return Filtre(m) && (m->DonnePersonnes() & 4); }
+bool EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres(Mot* m) {
+  return Filtre(m) && m->EstMotFixe(MotFixeSuivre) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+         (m->DonnePersonnes() & 1) && m->DonneNombre() == 1;
+}
+bool EstMotSoussigner(Mot* m) { return m->EstMotFixe(MotFixeSoussigner); }
 bool EstVerbeFiltreDeuxiemePersonneSingulier(Mot* m) {
   return Filtre(m) && m->DonneNombre() != 2 && m->DonnePersonnes() == 2;
 }

@@ -265,11 +265,6 @@ bool EstTraitParmi1135(Mot*) {
   return false;
 }
 
-bool EstTrait1177EtAbreviation(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1177EtAbreviation);
-  return false;
-}
-
 bool EstTrait1417OuTrait1019ApresConjonction(Mot*) {
   VERBULE_A_ECRIRE(EstTrait1417OuTrait1019ApresConjonction);
   return false;
@@ -781,11 +776,6 @@ bool EstCategHeure(Mot*) {
   return false;
 }
 
-bool EstGroupeCateg730(Mot*) {
-  VERBULE_A_ECRIRE(EstGroupeCateg730);
-  return false;
-}
-
 bool EstGroupeCateg585(Mot*) {
   VERBULE_A_ECRIRE(EstGroupeCateg585);
   return false;
@@ -950,11 +940,6 @@ bool EstMotSeiner(Mot*) {
   return false;
 }
 
-bool EstMotSoussigner(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSoussigner);
-  return false;
-}
-
 bool EstMotVoilaV(Mot*) {
   VERBULE_A_ECRIRE(EstMotVoilaV);
   return false;
@@ -1007,11 +992,6 @@ bool EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2(Mot*) {
 
 bool EstMotFerrerSaufOrigine1A6(Mot*) {
   VERBULE_A_ECRIRE(EstMotFerrerSaufOrigine1A6);
-  return false;
-}
-
-bool EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres);
   return false;
 }
 
@@ -1082,11 +1062,6 @@ bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
 
 bool EstCategSymboleTypographique192(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
-  return false;
-}
-
-bool EstSymboleMonetaireTolere(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleMonetaireTolere);
   return false;
 }
 
@@ -1168,11 +1143,6 @@ bool EstCodeLexieEgal0Ou6(Mot*) {
 bool EstPasCategInterjection(Mot*) {
   VERBULE_A_ECRIRE(EstPasCategInterjection);
   return false;
-}
-
-Mot* Mot::DonneMotTraitRegional() {
-  VERBULE_A_ECRIRE(Mot::DonneMotTraitRegional);
-  return nullptr;
 }
 
 bool Mot::EstURL() {

@@ -161,6 +161,12 @@ bool EstMotAvoirOuAllerEnASingulier(Mot* m) {
          m->DonneNombre() == 1;
 }
 
+Mot* Mot::DonneMotTraitRegional() {
+  for (typTrait trait : {105, 4289, 106, 3167, 3168, 3166})
+    if (ATrait(trait)) return CreeMotDeTrait(DonneAnalex(), trait);
+  return nullptr;
+}
+
 kdt::ChaineN& DonneTexteTraitRegional(kdt::ChaineN& sortie, Mot* m) {
   sortie = kdt::ChaineN(u"");
   if (!m) return sortie;

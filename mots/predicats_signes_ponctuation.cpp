@@ -5,6 +5,8 @@
 #include "mots/predicats_mots_fixes_codes.h"
 #include "mots/predicats_noms_determinants_temps.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 bool Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
   return categorie_ == 180 && (ATrait(1232) || ATrait(1244));
@@ -17,4 +19,9 @@ bool Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180() {
 // ---- Symbols ---------------------------------------------------------------------------------
 
 bool EstSymboleEtInfoFlexion1717(Mot* m) { return m->EstSymbole() && m->AInfoFlexionSauf(1717); }
+bool EstSymboleMonetaireTolere(Mot* m) {
+  const ReglagesFR* r = m->DonneReglagesFR();
+  return EstSymboleEtInfoFlexion1717(m) && m->ATrait(2101) && r &&
+         r->Booleen(reglages_fr::pos::kTolerancesTolereSMTelQuel);
+}
 bool EstCategNom45EtTrait1336(Mot* m) { return m->DonneCategorie() == 45 && m->ATrait(1336); }

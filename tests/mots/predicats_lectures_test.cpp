@@ -3,6 +3,7 @@
 // nouns, on readings placed in a sentence.
 #include <gtest/gtest.h>
 
+#include "constantes/groupes_categories.h"
 #include "lectures_essai.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -15,9 +16,12 @@
 #include "mots/predicats_locutions_attendues.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_traits_regions_origines.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -213,6 +217,23 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstPronomSujetPersonnel, {.categorie = 113, .fixe = MotFixeJe}, false},
       {EstPronomSujetPersonnel, {.categorie = 113, .fixe = MotFixeIl, .genre = 3, .morpho = 0x10}, false},
       {EstPronomSujetPersonnel, {.categorie = 108, .fixe = MotFixeVousPronPers1404, .morpho = 0x10}, true},
+      {EstMotSoussigner, {.categorie = 151, .fixe = MotFixeSoussigner}, true},
+      {EstMotSoussigner, {.categorie = 151, .fixe = MotFixeSuivre}, false},
+      {EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres,
+       {.categorie = 151, .fixe = MotFixeSuivre, .nombre = 1, .modes = 1, .temps = 1, .personnes = 1},
+       true},
+      {EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres,
+       {.categorie = 151, .fixe = MotFixeSuivre, .nombre = 3, .modes = 1, .temps = 1, .personnes = 1},
+       false},
+      {EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres,
+       {.categorie = 151, .fixe = MotFixeSuivre, .nombre = 1, .modes = 1, .temps = 2, .personnes = 3},
+       false},
+      {EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres,
+       {.categorie = 151, .fixe = MotFixeSuivre, .nombre = 1, .modes = 16, .temps = 1, .personnes = 1},
+       false},
+      {EstTrait1177EtAbreviation, {.categorie = 83, .traits = {1177, 337}}, true},
+      {EstTrait1177EtAbreviation, {.categorie = 83, .traits = {1177}}, false},
+      {EstTrait1177EtAbreviation, {.categorie = 83, .traits = {338}}, false},
   };
   for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
   EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));
@@ -319,6 +340,14 @@ TEST(PredicatsLectures, GenreLibreSelonLaRegion) {
   EXPECT_TRUE(l.Ajoute({.categorie = 45, .traits = {2029}})->ATrait2028Ou2029Actif());
   EXPECT_FALSE(l.Ajoute({.categorie = 45})->ATrait2028Ou2029Actif());
   InstalleLecteurReglagesMots({});
+}
+
+TEST(PredicatsLectures, GroupeDeCategories730) {
+  if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  Lectures l({"x"});
+  EXPECT_TRUE(EstGroupeCateg730(l.Ajoute({.categorie = 90})));
+  EXPECT_TRUE(EstGroupeCateg730(l.Ajoute({.categorie = 71})));  // through the numbers' group
+  EXPECT_FALSE(EstGroupeCateg730(l.Ajoute({.categorie = 45})));
 }
 
 TEST(PredicatsLectures, MasquesDesFormesVerbales) {
