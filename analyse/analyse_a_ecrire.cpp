@@ -63,11 +63,6 @@ std::uint8_t SArbre::DonnePersonnesAccord() {
   return 0;
 }
 
-bool SArbre::MotATrait70() {
-  VERBULE_A_ECRIRE(SArbre::MotATrait70);
-  return false;
-}
-
 // ---- Traits and fixed structures ---------------------------------------------------------------
 
 void SArbre::TraitsNonTransmis(ContexteAnalyse*, SArbre*, std::uint16_t, TraitsLexicaux& sortie) {
@@ -111,11 +106,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
-
-bool SArbre::ContientMotSurEtendue(int, int) {
-  VERBULE_A_ECRIRE(SArbre::ContientMotSurEtendue);
-  return false;
-}
 
 bool SArbre::EstMotCompatibleSecours() {
   VERBULE_A_ECRIRE(SArbre::EstMotCompatibleSecours);

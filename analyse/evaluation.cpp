@@ -2,7 +2,9 @@
 // the right-to-left word pass and the detection operations of a node.
 #include "analyse/evaluation.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
@@ -181,6 +183,14 @@ int CollecteMot(Mot* mot, SArbre*, void* sortie, std::int32_t, std::int32_t) {
   auto* v = static_cast<std::vector<Mot*>*>(sortie);
   v->push_back(mot);
   return static_cast<int>(v->size());
+}
+
+bool SArbre::ContientMotSurEtendue(int debut, int fin) {
+  std::vector<Mot*> mots;
+  VisiteMotsDansLOrdre(&mots, CollecteMot, 0, 0, false);
+  return std::any_of(mots.begin(), mots.end(), [debut, fin](const Mot* w) {
+    return w->DonneDebut() == debut && w->DonneFin() == fin && w->EstSousSegmentRetenu();
+  });
 }
 
 void ContexteAnalyse::VisiteMot(Maman* m, SArbre* n, SArbre** p, SArbre** q, SArbre** r, bool a, bool b, bool c,
