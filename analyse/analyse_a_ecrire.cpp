@@ -49,11 +49,6 @@ bool SArbre::CalculeVariantes() {
 }
 
 
-bool SArbre::MotATrait70() {
-  VERBULE_A_ECRIRE(SArbre::MotATrait70);
-  return false;
-}
-
 // ---- Traits and fixed structures ---------------------------------------------------------------
 
 

@@ -1,5 +1,8 @@
 // Searches among the other readings of a node's word: those that start where
-// the word starts and, for the same extent, end where it ends.
+// the word starts and, for the same extent, end where it ends, or those that
+// cover it.
+#include "analyse/autres_lectures.h"
+
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -47,4 +50,42 @@ bool SArbre::TrouveAutreLectureApparentee(bool (*test)(Mot* autre, Mot* mot), Mo
                                false);
   if (m && trouvee) *trouvee = m;
   return m != nullptr;
+}
+
+bool SArbre::AAutreLectureAvecMotDe(bool (*test)(Mot* autre, Mot* mot), SArbre* autre) {
+  if (!mot || !test || !autre || !autre->mot) return false;
+  const struct {
+    int fin;
+    bool (*test)(Mot*, Mot*);
+    Mot* reference;
+  } q{mot->DonneFin(), test, autre->mot};
+  return mot->TrouveMotSelon([&q](Mot* l) { return l->DonneFin() == q.fin && q.test(l, q.reference); }, false,
+                             false) != nullptr;
+}
+
+bool SArbre::AAutreLectureAvecValeur(bool (*test)(Mot* autre, int valeur), std::uint8_t valeur) {
+  if (!mot || !test) return false;
+  const struct {
+    int fin;
+    bool (*test)(Mot*, int);
+    int valeur;
+  } q{mot->DonneFin(), test, valeur};
+  return mot->TrouveMotSelon([&q](Mot* l) { return l->DonneFin() == q.fin && q.test(l, q.valeur); }, false, false) !=
+         nullptr;
+}
+
+bool SArbre::AAutreLectureSelon(bool (*test)(Mot* lecture)) {
+  if (!mot || !test) return false;
+  return mot->TrouveMotEnglobant([test](Mot* l) { return test(l); }, false, false) != nullptr;
+}
+
+bool AAutreLectureAvec(SArbre* noeud, bool (*test)(Mot* autre, SArbre* reference), SArbre* reference) {
+  if (!noeud || !noeud->mot || !test) return false;
+  const struct {
+    int fin;
+    bool (*test)(Mot*, SArbre*);
+    SArbre* reference;
+  } q{noeud->mot->DonneFin(), test, reference};
+  return noeud->mot->TrouveMotSelon([&q](Mot* l) { return l->DonneFin() == q.fin && q.test(l, q.reference); }, false,
+                                    false) != nullptr;
 }

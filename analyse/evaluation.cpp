@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"

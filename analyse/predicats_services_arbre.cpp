@@ -76,3 +76,13 @@ bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
 }
 
 bool SArbre::EstParticipeSansAuxiliaire() const { return mot && mot->EstCategorie(205) && !EstFormeComposee(); }
+
+std::uint8_t SArbre::DonneGenreDuDependant122() {
+  if (SArbre* d = DonneDependant(122); d && d->mot && !d->mot->EstDrapeauMorpho2()) {
+    const std::uint8_t g = d->DonneGenreLex();
+    if (g != 3) return g;
+  }
+  return DonneGenreLex();
+}
+
+bool SArbre::MotATrait70() { return mot && mot->DonneTraitsLexicaux().Intersecte(kMasqueTrait70); }

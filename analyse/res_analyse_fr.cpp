@@ -654,10 +654,15 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     std::size_t b = a;
     int fin = mots[a]->DonneFin();
     for (const Trouvee& t : trouvees[a]) fin = std::max(fin, t.fin);
+    const auto caractere = [this](const Mot* m) {
+      return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(m->DonneDebut()) : -1;
+    };
     const auto joint = [&](std::size_t k) {
       const Mot* suivant = mots[k + 1];
       if (mots[k]->EstMotFixe(MotFixeZzsegment) || suivant->EstMotFixe(MotFixeZzsegment)) return false;
       if (suivant->DonneDebut() < fin) return true;
+      // Two words read from one typed token start at the same character.
+      if (phrase_ && caractere(suivant) == caractere(mots[a])) return true;
       for (std::size_t j = a; j <= k; ++j)
         for (const Trouvee& t : trouvees[j])
           if (t.fin == fin && (t.occurrence->etat & EtatJointADroite)) return true;
@@ -670,6 +675,12 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       fin = std::max(fin, mots[b]->DonneFin());
       for (const Trouvee& t : trouvees[b]) fin = std::max(fin, t.fin);
     }
+    // A word shown through the one before it belongs to that word's group,
+    // unless it is joined to its right.
+    for (const Mot* w : tous)
+      if (w->EstDrapeauMorpho1() && w->DonneDebut() == fin && !w->ATraitLexical17() &&
+          !w->EstMotFixe(MotFixeZzsegment))
+        fin = w->DonneFin();
     const int debut = mots[a]->DonneDebut();
     // The group's findings by their first token, those joined to their left
     // first at the same token.

@@ -60,6 +60,9 @@ class ReglagesMonolingues;
 class SArbre;
 class SCoocs;
 struct Regle;
+namespace rdico {
+class InfoFormeDicoFrancais;
+}
 
 // Link flags (LienArbre::indicateurs).
 inline constexpr std::uint32_t kLienFige = 0x1;               // the dependent completed a fixed structure

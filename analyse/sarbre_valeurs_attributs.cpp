@@ -1,10 +1,12 @@
 // What a node reads of its dictionary attributes' values: its inflection
-// information, a construction's text and record, a descriptor's value for a
-// kind, the emptiness of cross-reference attributes, and the derived reading
-// of a verb. The node's attribute record comes first, then the word.
+// information (and a dictionary form's through it), a construction's text
+// and record, a descriptor's value for a kind, the emptiness of
+// cross-reference attributes, and the derived reading of a verb. The node's
+// attribute record comes first, then the word.
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
 #include "constantes/ensembles_codes.h"
+#include "dico/formes/info_forme_dico_francais.h"
 #include "dico/formes/lectures_valeurs.h"
 #include "mots/mot.h"
 
@@ -39,6 +41,32 @@ bool DescripteurDuRecord(const AttributsNoeud& record, std::uint16_t code, Valeu
 }
 
 }  // namespace
+
+bool SArbre::AInfoFlexionSauf(std::uint16_t code, bool option, std::uint16_t exclue) {
+  if (!attributs || attributs->descripteurs.empty()) return mot && mot->AInfoFlexionSauf(code);
+  std::uint16_t relation = 0, classe = code;
+  if (code >= kPremierCodeCompose && code <= kDernierCodeCompose) DecomposeCodeCompose(code, relation, classe);
+  for (const DescripteurSemantique& d : attributs->descripteurs) {
+    if (!d.EstValide(option) || d.Code2 == exclue) continue;
+    if (code == 1783 || code == 1645) {
+      if (mot && mot->EstCategorie(83)) return true;
+    }
+    if (rdico::EstCompatibleSemantiquement(d.Code1, d.Code2, relation, classe)) return true;
+  }
+  return false;
+}
+
+bool SArbre::AInfoFlexionDeForme(const rdico::InfoFormeDicoFrancais& forme) {
+  const rdico::InfoMotDicoFrancais* infoMot = forme.InfoMot.get();
+  const rdico::ListeDescripteurs& liste =
+      !forme.Descripteurs.empty() || !infoMot ? forme.Descripteurs : infoMot->Descripteurs;
+  for (const DescripteurSemantique& d : liste) {
+    if (!d.EstValide(false)) continue;
+    const std::uint16_t code = d.Code1 ? CalculeCodeCompose(d.Code1, d.Code2) : d.Code2;
+    if (code && AInfoFlexionSauf(code, false, 0)) return true;
+  }
+  return false;
+}
 
 bool SArbre::AInfoFlexion(std::uint16_t code) {
   if (!attributs || attributs->descripteurs.empty()) return mot && mot->DonneInfoFlexion(code);

@@ -12,9 +12,6 @@ namespace actions {
     return true;                     \
   }
 
-VERBULE_ACTION_A_ECRIRE(AccordeALIndicSelonMode)
-VERBULE_ACTION_A_ECRIRE(AccordeApposEnInvariable)
-VERBULE_ACTION_A_ECRIRE(AccordeAuGenreDuDependant122DuReferent)
 VERBULE_ACTION_A_ECRIRE(DeplaceClitique)
 VERBULE_ACTION_A_ECRIRE(DeplaceDetDeLaDate)
 VERBULE_ACTION_A_ECRIRE(DeplaceSymboleMonetaire)

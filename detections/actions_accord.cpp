@@ -96,7 +96,21 @@ std::uint8_t NombreLex(SArbre* n) { return n->DonneNombreLex(); }
 std::uint8_t NombreSem(SArbre* n) { return n->DonneNombreSem(false); }
 std::uint8_t Personne(SArbre* n) { return n->DonnePersonne(); }
 
+std::uint8_t GenreDuDependant122(SArbre* n) { return n->DonneGenreDuDependant122(); }
+
 using Lecture = std::uint8_t (*)(SArbre*);
+
+// The head word's lexeme gives the invariable form of an apposition the
+// feminine (attribute 4211 holds 2241).
+bool ALeGenreFemininInvariable(SArbre* n) {
+  Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
+  ValeurTrait v;
+  if (!lexie || !lexie->TrouveAttribut(4211, &v)) return false;
+  if (v.Genre() != ValeurTrait::kListe) return v.ValeurEntiere() == 2241;
+  for (const ValeurTrait::Entree& e : v.Entrees())
+    if (e.entier == 2241) return true;
+  return false;
+}
 
 std::uint8_t NombreDuMot(Mot* m) { return EstMotOnOuLOn(m) ? 1 : m->DonneNombre(); }
 
@@ -285,6 +299,30 @@ bool AccordeLeMotAuGenreDuReferent(CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return false;
   if (o.premierMot) o.premierMot->MetsGenre(o.noeudReferent->DonneGenreLex());
   return true;
+}
+bool AccordeAuGenreDuDependant122DuReferent(CorrectionCandidateFR& o) {
+  return DepuisNoeud<Lecture>(o, o.noeudReferent, {{Etape::GenrePropage, GenreDuDependant122}});
+}
+// Mode 1 or 4 (already indicative or conditional) and 16 (infinitive) drop
+// the occurrence: no correction controller asks to keep it.
+bool AccordeALIndicSelonMode(CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n) return false;
+  const std::uint8_t modes = n->DonneTraitsVerbaux();
+  if (modes == 1 || modes == 4 || modes == 16) return false;
+  n->MetsModes(1);
+  return true;
+}
+bool AccordeApposEnInvariable(CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n) return false;
+  if (!n->VarieEnGenre()) {
+    if (!n->VarieEnNombre()) return false;
+    return SurChaqueNoeud(o, {Etape::Nombre, 1});
+  }
+  const std::uint8_t genre = ALeGenreFemininInvariable(n) ? 2 : 1;
+  if (n->VarieEnNombre()) return SurPremier(o, {{Etape::Nombre, 1}, {Etape::Genre, genre}});
+  return SurChaqueNoeud(o, {Etape::Genre, genre});
 }
 bool AccordeANulAutrePareilAuGenre(CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return false;

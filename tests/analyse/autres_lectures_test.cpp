@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
+#include "analyse/autres_lectures.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -48,6 +49,39 @@ TEST(AutresLectures, LectureTrouveeEtLecturesEliminees) {
   pommer->MetsEtat(1);
   EXPECT_FALSE(pomme->AAutreLectureMemeEtendue(EstCategorie, &verbe));
   EXPECT_TRUE(pomme->AAutreLectureMemeEtendueToutes(EstCategorie, &verbe));
+}
+
+bool MemeCategorieQueLeMot(Mot* autre, Mot* mot) { return mot && autre->DonneCategorie() == mot->DonneCategorie(); }
+bool MemeCategorieQueLeNoeud(Mot* autre, SArbre* n) { return n && autre->DonneCategorie() == n->mot->DonneCategorie(); }
+bool DeCategorie(Mot* autre, int categorie) { return autre->DonneCategorie() == categorie; }
+bool Longue(Mot* m) { return m->DonneFin() - m->DonneDebut() == 3; }
+bool Nom(Mot* m) { return m->DonneCategorie() == 45; }
+
+// The searches that take a second node or a value keep to the same extent;
+// the covering search takes a reading that starts to the left and reaches
+// past the word, never the word itself.
+TEST(AutresLectures, AvecUnAutreNoeudUneValeurOuEnglobantes) {
+  essai::Lectures l({"pomme", "de", "terre"});
+  SArbre* pomme = l.Noeud(l.Ajoute({.categorie = 45, .position = 0}));
+  SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 1}));
+  SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
+  SArbre* terre = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+  l.Ajoute({.categorie = 151, .position = 0, .longueur = 3, .texte = "pomme de terre"});
+  EXPECT_FALSE(pomme->AAutreLectureAvecMotDe(MemeCategorieQueLeMot, verbe)) << "only a longer verb";
+  EXPECT_FALSE(AAutreLectureAvec(pomme, MemeCategorieQueLeNoeud, verbe));
+  EXPECT_FALSE(pomme->AAutreLectureAvecValeur(DeCategorie, 151));
+  l.Ajoute({.categorie = 151, .position = 0});
+  EXPECT_TRUE(pomme->AAutreLectureAvecMotDe(MemeCategorieQueLeMot, verbe));
+  EXPECT_FALSE(pomme->AAutreLectureAvecMotDe(MemeCategorieQueLeMot, adjectif));
+  EXPECT_FALSE(pomme->AAutreLectureAvecMotDe(MemeCategorieQueLeMot, nullptr));
+  EXPECT_TRUE(AAutreLectureAvec(pomme, MemeCategorieQueLeNoeud, verbe));
+  EXPECT_FALSE(AAutreLectureAvec(pomme, MemeCategorieQueLeNoeud, adjectif));
+  EXPECT_TRUE(pomme->AAutreLectureAvecValeur(DeCategorie, 151));
+  EXPECT_FALSE(pomme->AAutreLectureAvecValeur(DeCategorie, 51));
+  // «terre» is covered by «pomme de terre» from two positions to its left.
+  EXPECT_TRUE(terre->AAutreLectureSelon(Longue));
+  EXPECT_FALSE(terre->AAutreLectureSelon(Nom)) << "the word itself and the shorter «pomme» do not count";
+  EXPECT_FALSE(pomme->AAutreLectureSelon(nullptr));
 }
 
 }  // namespace

@@ -119,3 +119,27 @@ TEST(GrapheResultat, DetectionsJointesAuxMotsVoisins) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word shown through the one before it (contracted into it) takes that
+// word's display unless it is joined to its right.
+TEST(GrapheResultat, MotMontreParLePrecedentDansSonGroupe) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il parle de le chat ."));
+  Segment segment(phrase.get(), 0, 6);
+  std::unique_ptr<Mot> de(Lecture(nullptr, "de", 14, {}, 2, 3)), le(Lecture(nullptr, "le", 53, {}, 3, 4)),
+      chat(Lecture(nullptr, "chat", 45, {}, 4, 5));
+  AjouteDetectionLexicale(*de, kCasseCasse);
+  le->MetsDrapeauMorpho1(true);
+  ResAnalyseFR r(&segment, nullptr, nullptr);
+  const std::vector<Mot*> mots = {de.get(), le.get(), chat.get()};
+  const GraPhrase* g = r.ConstruisGrapheDesMots(mots);
+  EXPECT_EQ(g->DonneAffiche(3), g->DonneAffiche(2));
+  EXPECT_NE(g->DonneAffiche(4), g->DonneAffiche(2));
+  le->MetsTraitsLexicauxEtDrapeau1(kMasqueTrait17);
+  g = r.ConstruisGrapheDesMots(mots);
+  EXPECT_NE(g->DonneAffiche(3), g->DonneAffiche(2)) << "joined to its right";
+  EXPECT_FALSE(g->DonneAffiche(3)->AErreurs());
+}
+
+}  // namespace

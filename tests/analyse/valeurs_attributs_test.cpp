@@ -4,6 +4,7 @@
 
 #include "arbres_test.h"
 #include "constantes/traits_lexicaux.h"
+#include "dico/formes/info_forme_dico_francais.h"
 
 using essai::Arbres;
 using essai::Droite;
@@ -116,6 +117,37 @@ TEST(ValeursAttributs, DescripteursDuRecord) {
   // The inflection information comes from the record when it has descriptors.
   EXPECT_TRUE(x.n->AInfoFlexion(1454));
   EXPECT_FALSE(x.n->AInfoFlexion(1455));
+}
+
+// Through the record's descriptors the classes are met by the class
+// hierarchy: the excluded class and a descriptor of no weight are passed
+// over; 1645 and 1783 are met by an initial at once. A dictionary form
+// offers its own descriptors, else its word's.
+TEST(ValeursAttributs, InfoFlexionParLesDescripteurs) {
+  NoeudAttribue x;
+  DescripteurSemantique humain(1645);
+  x.record.descripteurs.push_back(humain);
+  x.n->attributs = &x.record;
+  EXPECT_TRUE(x.n->AInfoFlexionSauf(1645, false, 0));
+  EXPECT_FALSE(x.n->AInfoFlexionSauf(1645, false, 1645));
+  EXPECT_FALSE(x.n->AInfoFlexionSauf(1511, false, 0)) << "a human being is not a thing";
+  x.record.descripteurs[0].Poids = 0;
+  EXPECT_FALSE(x.n->AInfoFlexionSauf(1645, false, 0));
+  x.record.descripteurs[0].Poids = 128;
+
+  AttributsNoeud record;
+  record.descripteurs.push_back(DescripteurSemantique(1511));
+  SArbre* initiale = x.a.Noeud(x.a.Lecture("M.", 83, 0));
+  initiale->attributs = &record;
+  EXPECT_TRUE(initiale->AInfoFlexionSauf(1645, false, 0));
+  EXPECT_FALSE(initiale->AInfoFlexionSauf(1886, false, 0));
+
+  rdico::InfoFormeDicoFrancais forme;
+  forme.InfoMot->Descripteurs.push_back(DescripteurSemantique(1645));
+  EXPECT_TRUE(x.n->AInfoFlexionDeForme(forme)) << "the word's descriptors";
+  forme.Descripteurs.push_back(DescripteurSemantique(1511));
+  EXPECT_FALSE(x.n->AInfoFlexionDeForme(forme)) << "the form's own come first";
+  initiale->attributs = nullptr;
 }
 
 TEST(ListeNoeuds, PreOrdreAvecTetesEtLiensInternesSelonMasque) {

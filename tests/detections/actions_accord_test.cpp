@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../analyse/arbres_test.h"
 #include "../mots/lectures_essai.h"
 #include "analyse/coordonnant.h"
 #include "analyse/table_regles.h"
@@ -102,6 +103,82 @@ TEST(ActionsAccord, UneCoordinationCorrigeChaqueMembre) {
   EXPECT_EQ(EtatDe(chat->mot).nombre, 2);
   EXPECT_EQ(EtatDe(chien->mot).nombre, 2);
   EXPECT_EQ(static_cast<Coordonnant*>(groupe)->IndiceMembreCourant, -1);
+}
+
+// Put in the indicative unless already indicative, conditional or infinitive
+// (then the occurrence is dropped and the mode stays).
+TEST(ActionsAccord, IndicatifSelonLeMode) {
+  struct Cas {
+    std::uint8_t avant;
+    bool garde;
+    std::uint8_t apres;
+  } const cas[] = {{2, true, 1}, {8, true, 1}, {1, false, 1}, {4, false, 4}, {16, false, 16}};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"soit"});
+    SArbre* n = l.Noeud(Lecture(l, {.categorie = 151, .position = 0, .modes = c.avant, .temps = 1, .personnes = 4}));
+    CorrectionCandidateFR o(n, &AccordAdjEtNom_Feminin);
+    EXPECT_EQ(actions::AccordeALIndicSelonMode(o), c.garde) << int(c.avant);
+    EXPECT_EQ(n->DonneTraitsVerbaux(), c.apres) << int(c.avant);
+  }
+  CorrectionCandidateFR sansNoeud(static_cast<Mot*>(nullptr), &AccordAdjEtNom_Feminin);
+  EXPECT_FALSE(actions::AccordeALIndicSelonMode(sansNoeud));
+}
+
+// The invariable form of an apposition: singular, in the gender its lexeme
+// names (feminine for 2241 under attribute 4211, else masculine); dropped
+// when the word varies in neither.
+TEST(ActionsAccord, AppositionInvariable) {
+  // The lexeme's gender-number byte: 0x1 feminine only, 0x8 singular only.
+  struct Cas {
+    const char* nom;
+    std::uint8_t genreNombreLexeme;
+    std::int64_t valeur4211;
+    bool garde;
+    Etat apres;
+  } const cas[] = {
+      {"varie en genre et en nombre", 0, 0, true, {1, 1, 4}},
+      {"féminin par son lexème", 0, 2241, true, {2, 1, 4}},
+      {"varie en nombre seulement", 0x1, 0, true, {2, 1, 4}},
+      {"ne varie pas", 0x1 | 0x8, 0, false, {2, 2, 4}},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"témoins"});
+    essai::Lu lu{.categorie = 45, .position = 0, .genre = 2, .nombre = 2, .personnes = 4};
+    if (c.valeur4211) lu.valeurs = {{4211, ValeurTrait::Entier(c.valeur4211)}};
+    SArbre* n = l.Noeud(Lecture(l, lu));
+    n->mot->DonneLexie()->DonneInfoForme()->InfoMot->GenreNombre = c.genreNombreLexeme;
+    CorrectionCandidateFR o(n, &AccordAdjEtNom_Feminin);
+    EXPECT_EQ(actions::AccordeApposEnInvariable(o), c.garde) << c.nom;
+    EXPECT_EQ(EtatDe(n->mot).genre, c.apres.genre) << c.nom;
+    EXPECT_EQ(EtatDe(n->mot).nombre, c.apres.nombre) << c.nom;
+  }
+}
+
+// The referent's gender as its determiner shows it; an elided determiner or
+// one of both genders leaves the referent's own.
+TEST(ActionsAccord, GenreDuDeterminantDuReferent) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t genreDet;
+    bool elide;
+    std::uint8_t attendu;
+  } const cas[] = {{"déterminant féminin", 2, false, 2},
+                   {"déterminant élidé", 2, true, 1},
+                   {"déterminant des deux genres", 3, false, 1}};
+  for (const Cas& c : cas) {
+    essai::PhraseDeRegles p({"un", "élève", "brillante"});
+    SArbre* det = p.Feuille({.categorie = 53, .position = 0, .genre = c.genreDet, .nombre = 1,
+                             .morpho = c.elide ? 0x4u : 0u});
+    SArbre* eleve = p.Feuille({.categorie = 45, .position = 1, .genre = 1, .nombre = 1, .personnes = 4});
+    SArbre* adj = p.Feuille({.categorie = 51, .position = 2, .genre = 2, .nombre = 1});
+    eleve = p.AttacheAGauche(eleve, det, 122, 45);
+    ASSERT_TRUE(eleve) << c.nom;
+    CorrectionCandidateFR o(adj, &AccordAdjEtNom_Feminin);
+    EXPECT_FALSE(actions::AccordeAuGenreDuDependant122DuReferent(o)) << "no referent";
+    o.noeudReferent = eleve;
+    EXPECT_TRUE(actions::AccordeAuGenreDuDependant122DuReferent(o)) << c.nom;
+    EXPECT_EQ(EtatDe(adj->mot).genre, c.attendu) << c.nom;
+  }
 }
 
 }  // namespace
