@@ -1058,11 +1058,6 @@ bool EstCategInterjectionEtTrait1346(Mot*) {
   return false;
 }
 
-bool EstCategPrefixe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPrefixe);
-  return false;
-}
-
 bool EstCategNumeralCardinal(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralCardinal);
   return false;
@@ -1494,11 +1489,6 @@ bool EstCategSymboleTypographique192(Mot*) {
 
 bool EstSymboleMonetaireTolere(Mot*) {
   VERBULE_A_ECRIRE(EstSymboleMonetaireTolere);
-  return false;
-}
-
-bool EstCategSuffixe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSuffixe);
   return false;
 }
 

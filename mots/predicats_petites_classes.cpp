@@ -1,9 +1,12 @@
 // Interjection, preposition, conjunction, adverb and numeral word predicates.
 #include "mots/predicats_petites_classes.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 #include "mots/mot.h"
 
 bool EstCategPreposition14(Mot* m) { return m->EstCategorie(14); }
+bool EstCategPrefixe(Mot* m) { return m->EstCategorie(2); }
+bool EstCategSuffixe(Mot* m) { return m->EstCategorie(3); }
 bool EstCategNumeralOrdinal74Ou73Ou75(Mot* m) {
   return m->EstCategorie(74) || m->EstCategorie(73) || m->EstCategorie(75);
 }
