@@ -1,0 +1,58 @@
+// verbule corrige on the built dictionary: a contracted article («au», «aux»,
+// «du», «des») is read as a preposition and an article; a finding on either
+// covers the typed token, and the determiner's agreement suggests the
+// contracted form again. Correct contractions get nothing and do not fall back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+// The findings of a sentence other than unknown words: «debut-fin texte nom → suggestion».
+std::vector<std::string> Trouvees(const std::string& phrase, bool* echec) {
+  int code = -1;
+  const nlohmann::json r = CorrigeEnJSON(phrase, &code);
+  EXPECT_EQ(code, 0) << phrase;
+  *echec = !r["intervalles_echec"].empty();
+  std::vector<std::string> t;
+  for (const auto& d : r["detections"]) {
+    const std::string nom = d["nom"];
+    if (nom.rfind("Ortho_MotInconnu", 0) == 0) continue;
+    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " +
+                std::string(d["texte"]) + " " + nom + " → " +
+                (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
+  }
+  return t;
+}
+
+TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
+  struct Cas {
+    const char* phrase;
+    const char* attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Je pense au vacances.", "9-11 au AccordDetNom_DetAuFemPlur → aux"},
+           {"Il parle aux enfant sage.", "9-12 aux AccordDetNom_DetAuSing → au"},
+           {"Le nom du fichiers est long.", "7-9 du AccordDetNom_DetAuPlur → des"},
+           {"Je vais à le marché.", "8-12 à le AccordContractionRequise → au"},
+       }) {
+    bool echec = false;
+    EXPECT_EQ(Trouvees(c.phrase, &echec), std::vector<std::string>{c.attendu}) << c.phrase;
+  }
+}
+
+TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
+  for (const char* phrase :
+       {"Il parle aux gens qui l'écoutent.", "Il permet aux programmes qui tournent de faire des choses.",
+        "Le nom du fichier est long.", "Je vais au marché.", "Au début, il pleuvait.", "Des pommes tombent.",
+        "Il mange du pain.", "La liste des paquets est longue."}) {
+    bool echec = false;
+    EXPECT_EQ(Trouvees(phrase, &echec), std::vector<std::string>{}) << phrase;
+    EXPECT_FALSE(echec) << phrase;
+  }
+}
+
+}  // namespace
