@@ -50,7 +50,8 @@ kdt::ChaineN ArticleContracteAccorde(SArbre* d, std::uint8_t genre, std::uint8_t
   SArbre* p = d->DonneArbreTete();
   if (p == d || !p->mot) return kdt::ChaineN();
   kdt::ChaineN a = FormeDeterminantAccordee(kdt::ChaineN(d->mot->DonneArticleDefini()), genre, nombre, voyelle);
-  if (a.EstVide()) return a;
+  // An elided article («à l’») is welded to the next word: no suggestion over the token alone.
+  if (a.EstVide() || a[a.Longueur() - 1] == u'\u2019' || a[a.Longueur() - 1] == u'\'') return kdt::ChaineN();
   const bool versA = p->mot->DonneCategorie() == 5;
   kdt::ChaineN f;
   if (a == kdt::ChaineN("le") || a == kdt::ChaineN("les"))

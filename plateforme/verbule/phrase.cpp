@@ -167,9 +167,11 @@ PhraseImpl::PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jeto
     } else if (j.debut < 0 || static_cast<std::size_t>(j.debut) < texte.size()) {
       j.debut = static_cast<int>(texte.size());
     }
-    if (!j.extra) debutHote = j.debut;
-    texte.resize(static_cast<std::size_t>(j.debut), u' ');
-    texte += j.texte.U16();
+    if (!j.extra) {
+      debutHote = j.debut;
+      texte.resize(static_cast<std::size_t>(j.debut), u' ');
+      texte += j.texte.U16();
+    }
     texte.append(static_cast<std::size_t>(std::max(0, j.nbBlancsApres)), j.typeEspaceApres == 1   ? u'\u00A0'
                                                                          : j.typeEspaceApres == 2 ? u'\u202F'
                                                                                                   : u' ');

@@ -35,7 +35,9 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
   };
   for (const Cas& c : std::vector<Cas>{
            {"Je pense au vacances.", "9-11 au AccordDetNom_DetAuFemPlur → aux"},
-           {"Il parle aux enfant sage.", "9-12 aux AccordDetNom_DetAuSing → au"},
+           {"Il parle aux garçon sage.", "9-12 aux AccordDetNom_DetAuSing → au"},
+           // Before a vowel the article would elide onto the noun: no suggestion over the token.
+           {"Il parle aux enfant sage.", "9-12 aux AccordDetNom_DetAuSing → "},
            {"Le nom du fichiers est long.", "7-9 du AccordDetNom_DetAuPlur → des"},
            {"Je vais à le marché.", "8-12 à le AccordContractionRequise → au"},
        }) {
@@ -46,7 +48,7 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
 
 TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
   for (const char* phrase :
-       {"Il parle aux gens qui l'écoutent.", "Il permet aux programmes qui tournent de faire des choses.",
+       {"Il parle aux gens qui l’écoutent.", "Il permet aux programmes qui tournent de faire des choses.",
         "Le nom du fichier est long.", "Je vais au marché.", "Au début, il pleuvait.", "Des pommes tombent.",
         "Il mange du pain.", "La liste des paquets est longue."}) {
     bool echec = false;
