@@ -11,23 +11,6 @@
 
 namespace {
 
-// The findings of a sentence other than unknown words: «debut-fin texte nom → suggestion».
-std::vector<std::string> Trouvees(const std::string& phrase, bool* echec) {
-  int code = -1;
-  const nlohmann::json r = CorrigeEnJSON(phrase, &code);
-  EXPECT_EQ(code, 0) << phrase;
-  *echec = !r["intervalles_echec"].empty();
-  std::vector<std::string> t;
-  for (const auto& d : r["detections"]) {
-    const std::string nom = d["nom"];
-    if (nom.rfind("Ortho_MotInconnu", 0) == 0) continue;
-    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " +
-                std::string(d["texte"]) + " " + nom + " → " +
-                (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
-  }
-  return t;
-}
-
 TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
   struct Cas {
     const char* phrase;
@@ -42,7 +25,7 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
            {"Je vais à le marché.", "8-12 à le AccordContractionRequise → au"},
        }) {
     bool echec = false;
-    EXPECT_EQ(Trouvees(c.phrase, &echec), std::vector<std::string>{c.attendu}) << c.phrase;
+    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), std::vector<std::string>{c.attendu}) << c.phrase;
   }
 }
 
@@ -52,7 +35,7 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
         "Le nom du fichier est long.", "Je vais au marché.", "Au début, il pleuvait.", "Des pommes tombent.",
         "Il mange du pain.", "La liste des paquets est longue."}) {
     bool echec = false;
-    EXPECT_EQ(Trouvees(phrase, &echec), std::vector<std::string>{}) << phrase;
+    EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
   }
 }
