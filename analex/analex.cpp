@@ -202,6 +202,7 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         TraiteSegmentsFormates(0);
         debutTexteRecherche_ = 0;
         RechercheMotsDuSegment();
+        ScindeArticlesContractes();
         RetireVariantesDeCasse();
         CompleteTreillis();
         PresumePositionsSansLecture();

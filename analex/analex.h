@@ -323,6 +323,14 @@ class Analex final : public RelaisAnalex {
   // by case alone where a reading from the same start over at least their
   // span reads it exactly (the missing capital of a proper noun excepted).
   void RetireVariantesDeCasse();
+  // A contracted article typed as one token with an extra token after it
+  // («aux» for «à les»): the preposition («à», «de», morphological flag 0)
+  // is filed over the token and the article («le», «les», flags 0 and 1:
+  // shown through the preposition) over the extra token. The token's own
+  // contracted readings are taken out but for the partitive «du», the
+  // indefinite «des», and the contracted preposition after «la plupart»
+  // (whose complement rule takes no «de» + article).
+  void ScindeArticlesContractes();
   void MarqueFormePresumee(Mot* m) override;
   // One presumed verb reading (151) of the text over the span for each of
   // the `nb` candidates of its ending guess that is not merged into an

@@ -141,8 +141,11 @@ bool Analex::DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const {
     for (char16_t c : avant.U16())
       if (kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c)) return false;
   }
+  // The token's readings end after the extra tokens it may hold («Au»).
+  int e = p + 1;
+  while (phrase_ && e < finSegment_ && phrase_->EstJetonExtra(e)) ++e;
   for (const Mot* m : LecturesParDebut(p))
-    if (m->EstNonElimine() && m->DonneFin() == p + 1 && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
+    if (m->EstNonElimine() && m->DonneFin() == e && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
         (m->EstVerbe() || (EstCategorieGrammaticale(m) && m->DonneCategorie() != 197 && m->DonneCategorie() != 180 &&
                            !(m->DonneCategorie() == 53 && !m->ATrait(1440)))))
       return true;

@@ -41,10 +41,39 @@ TypeSuggestion SuggestionFormeAccordee(const Mot* mot) {
   return TypeSuggestion{f, 0};
 }
 
+namespace {
+
+// The agreed article of a contracted token («au», «des» …) written with its
+// preposition, as the typed token is to be replaced: «aux», «à la», «de l’»;
+// empty when it is the typed token.
+kdt::ChaineN ArticleContracteAccorde(SArbre* d, std::uint8_t genre, std::uint8_t nombre, bool voyelle) {
+  SArbre* p = d->DonneArbreTete();
+  if (p == d || !p->mot) return kdt::ChaineN();
+  kdt::ChaineN a = FormeDeterminantAccordee(kdt::ChaineN(d->mot->DonneArticleDefini()), genre, nombre, voyelle);
+  // An elided article («à l’») is welded to the next word: no suggestion over the token alone.
+  if (a.EstVide() || a[a.Longueur() - 1] == u'\u2019' || a[a.Longueur() - 1] == u'\'') return kdt::ChaineN();
+  const bool versA = p->mot->DonneCategorie() == 5;
+  kdt::ChaineN f;
+  if (a == kdt::ChaineN("le") || a == kdt::ChaineN("les"))
+    f = kdt::ChaineN(a.Longueur() == 2 ? (versA ? "au" : "du") : (versA ? "aux" : "des"));
+  else
+    f = kdt::ChaineN(versA ? u"à " : u"de ") + a;
+  const kdt::ChaineN tape = p->mot->DonneChaineTexte();
+  if (!tape.EstVide() && kdt::UniCaractere::EstMajuscule(tape[0])) f.MajusculisePremiereLettre();
+  return f == tape ? kdt::ChaineN() : f;
+}
+
+}  // namespace
+
 TypeSuggestion SuggestionDeterminant(SArbre* d, std::uint8_t genre, std::uint8_t nombre) {
   if (!d || !d->mot) return kSansSuggestion;
   SArbre* suivant = NoeudSuivant(d);
   const bool voyelle = suivant && suivant->mot && suivant->mot->PermetElision();
+  if (d->mot->EstDrapeauMorpho0() && d->mot->EstDrapeauMorpho1()) {
+    const kdt::ChaineN f = ArticleContracteAccorde(d, genre, nombre, voyelle);
+    if (f.EstVide()) return kSansSuggestion;
+    return TypeSuggestion{f, 0};
+  }
   kdt::ChaineN f = FormeDeterminantAccordee(d->mot->DonneChaineTexte(), genre, nombre, voyelle);
   if (f.EstVide() || f == d->mot->DonneChaineTexte()) return kSansSuggestion;
   return TypeSuggestion{f, 0};

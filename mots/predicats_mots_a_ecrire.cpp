@@ -750,11 +750,6 @@ bool EstCategInterjectionEtTrait1346(Mot*) {
   return false;
 }
 
-bool EstCategPrefixe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPrefixe);
-  return false;
-}
-
 
 bool EstCategNumeralOrdinal73Ou74(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralOrdinal73Ou74);
@@ -1062,11 +1057,6 @@ bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
 
 bool EstCategSymboleTypographique192(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
-  return false;
-}
-
-bool EstCategSuffixe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSuffixe);
   return false;
 }
 

@@ -159,16 +159,42 @@ void ApparieSignes(std::vector<JetonPhrase>& jetons) {
 
 PhraseImpl::PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jetons)) {
   std::u16string texte;
+  int debutHote = 0;
   for (JetonPhrase& j : jetons_) {
-    if (j.debut < 0 || static_cast<std::size_t>(j.debut) < texte.size()) j.debut = static_cast<int>(texte.size());
-    texte.resize(static_cast<std::size_t>(j.debut), u' ');
-    texte += j.texte.U16();
+    if (j.extra) {
+      j.debut = debutHote;
+      j.texte = kdt::ChaineN(u"");
+    } else if (j.debut < 0 || static_cast<std::size_t>(j.debut) < texte.size()) {
+      j.debut = static_cast<int>(texte.size());
+    }
+    if (!j.extra) {
+      debutHote = j.debut;
+      texte.resize(static_cast<std::size_t>(j.debut), u' ');
+      texte += j.texte.U16();
+    }
     texte.append(static_cast<std::size_t>(std::max(0, j.nbBlancsApres)), j.typeEspaceApres == 1   ? u'\u00A0'
                                                                          : j.typeEspaceApres == 2 ? u'\u202F'
                                                                                                   : u' ');
   }
   texte_ = kdt::ChaineN(std::move(texte));
 }
+
+namespace {
+
+// The contracted articles «au», «aux», «du», «des» (any case): each may
+// stand for a preposition and an article, which the lexical analyser files
+// over the token and one extra token after it.
+bool EstArticleContracte(std::u16string_view t) {
+  const auto bas = [&](std::size_t i) { return static_cast<char16_t>(t[i] | 0x20); };
+  if (t.size() < 2 || t.size() > 3) return false;
+  for (char16_t c : t)
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+  if (bas(0) == u'a' && bas(1) == u'u') return t.size() == 2 || bas(2) == u'x';
+  if (bas(0) == u'd' && bas(1) == u'u') return t.size() == 2;
+  return t.size() == 3 && bas(0) == u'd' && bas(1) == u'e' && bas(2) == u's';
+}
+
+}  // namespace
 
 std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
   const std::u16string& t = texte.U16();
@@ -226,6 +252,13 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
     j.texte = kdt::ChaineN(t.substr(debut, i - debut));
     j.debut = static_cast<int>(debut);
     jetons.push_back(std::move(j));
+    if (EstArticleContracte(std::u16string_view(t).substr(debut, i - debut))) {
+      JetonPhrase x;
+      x.texte = kdt::ChaineN(u"");
+      x.debut = static_cast<int>(debut);
+      x.extra = true;
+      jetons.push_back(std::move(x));
+    }
   }
   ApparieSignes(jetons);
   auto phrase = std::make_unique<PhraseImpl>();

@@ -38,7 +38,12 @@ struct JetonPhrase {
   int noJetonJumeau = -1;  // token of the twin sign
   int niveauIntron = 0;    // nesting level of the passage the sign opens or closes, 0 for no sign
   int debut = -1;          // offset in the source text (-1: laid out by the constructor)
-  bool extra = false;      // an inserted slot without text
+  // An inserted slot without text. The tokeniser puts one after a token
+  // that may stand for two words («aux» for «à les»), so that the second
+  // word has a position of its own. An extra token stands for the typed
+  // token before it (its host): it starts and ends where the host does,
+  // and the blanks after the host are counted on its last extra token.
+  bool extra = false;
 };
 
 // Most tokens a segment may hold: positions are 11-bit values.
@@ -77,12 +82,21 @@ class PhraseImpl {
   std::vector<JetonPhrase>& Jetons() { return jetons_; }
   const kdt::ChaineN& DonneTexteOrig() const { return texte_; }
 
+  // Offsets in the source text; an extra token answers its host's start and
+  // end (its length is 0), so a word over it covers the typed token.
   int DebutJetonDansTexteOrigAnalyse(int jeton) const;
   int LgJetonDansTexteOrigAnalyse(int jeton) const { return static_cast<int>(Jeton(jeton).texte.Longueur()); }
   int FinJetonDansTexteOrigAnalyse(int jeton) const {
-    return DebutJetonDansTexteOrigAnalyse(jeton) + LgJetonDansTexteOrigAnalyse(jeton);
+    const int h = DonneJetonHote(jeton);
+    return DebutJetonDansTexteOrigAnalyse(h) + LgJetonDansTexteOrigAnalyse(h);
   }
   bool EstJetonExtra(int jeton) const { return Jeton(jeton).extra; }
+  // The typed token an extra token stands for (the last token before it that
+  // is not extra); any other token is its own host.
+  int DonneJetonHote(int jeton) const {
+    while (jeton > 0 && EstJetonExtra(jeton)) --jeton;
+    return jeton;
+  }
   int DonneNbBlancsOrig(int jeton) const { return Jeton(jeton).nbBlancsApres; }
   int DonneTypeEspaceOrig(int jeton) const { return Jeton(jeton).typeEspaceApres; }
   bool DonneBlancsContiennentInvisibles(int jeton) const { return Jeton(jeton).blancsInvisibles; }

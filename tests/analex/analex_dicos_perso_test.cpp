@@ -39,9 +39,9 @@ TEST(AnalexDicosPerso, LecturesDeLaPhrase) {
   // Known to the user: no presumed reading.
   for (Mot* m : a.analex.LecturesParDebut(1)) EXPECT_FALSE(m->EstDrapeau8()) << m->DonneChaine().PreteUTF8();
   // A multi-word entry spans its tokens.
-  Mot* locution = LecturePerso(a, 4);
+  Mot* locution = LecturePerso(a, 5);  // after the extra token of «des»
   ASSERT_NE(locution, nullptr);
-  EXPECT_EQ(locution->DonneFin(), 6);
+  EXPECT_EQ(locution->DonneFin(), 7);
   EXPECT_EQ(locution->DonneTexte().PreteUTF8(), "pomme bleue");
 }
 

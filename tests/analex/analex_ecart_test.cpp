@@ -137,7 +137,7 @@ TEST(EcartOrthographique, EtcEtSesPoints) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "des pommes etc... ensuite");
   ASSERT_EQ(a.Analyse(), 0);
-  Mot* etc = a.Lecture(2, "etc.", 35);
+  Mot* etc = a.Lecture(3, "etc.", 35);  // after the extra token of «des»
   ASSERT_NE(etc, nullptr);
   EXPECT_TRUE(ADetectionLexicale(*etc, kOrthoAbrevUnSeulPoint));
   EXPECT_EQ(etc->DonneTexte().PreteUTF8(), "etc...");

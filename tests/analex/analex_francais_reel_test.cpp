@@ -208,7 +208,7 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
       {"Il a 12 ans.", 2, 3, 69, "12"},
       {"Le 1er jour.", 1, 2, 73, "1er"},
       {"Le 2ème jour.", 1, 2, 73, "2e"},
-      {"Au XIXe siècle.", 1, 2, 74, "XIXe"},
+      {"Au XIXe siècle.", 2, 3, 74, "XIXe"},  // «Au» holds an extra token
       {"Voir http://exemple.fr/a/b pour cela.", 1, 12, 84, "http://exemple.fr/a/b"},
       {"Écrivez à jean@exemple.fr demain.", 2, 7, 84, "jean@exemple.fr"},
   };

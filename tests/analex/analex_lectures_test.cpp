@@ -32,7 +32,7 @@ TEST(AnalexLectures, PhraseDuDictionnaire) {
   EXPECT_EQ(Categories(a, 0), (std::vector<int>{53, 148}));
   EXPECT_EQ(Categories(a, 1), (std::vector<int>{45}));
   EXPECT_EQ(Categories(a, 2), (std::vector<int>{151}));
-  EXPECT_EQ(Categories(a, 5), (std::vector<int>{180}));
+  EXPECT_EQ(Categories(a, 6), (std::vector<int>{180}));  // «des» holds an extra token
   Mot* les = a.Lecture(0, "les", 53);
   ASSERT_NE(les, nullptr);
   EXPECT_EQ(les->DonneAttributOctet(), 0);  // a capital at the sentence start costs nothing
@@ -46,7 +46,7 @@ TEST(AnalexLectures, PhraseDuDictionnaire) {
   EXPECT_EQ(mangent->DonneTemps(), kTempsPresent);
   EXPECT_EQ(mangent->DonnePersonnes(), kPersonne3);
   EXPECT_EQ(mangent->DonneNombre(), kPluriel);
-  Mot* pommes = a.Lecture(4, "pommes", 45);
+  Mot* pommes = a.Lecture(5, "pommes", 45);
   ASSERT_NE(pommes, nullptr);
   EXPECT_EQ(pommes->DonneGenre(), kFeminin);
   EXPECT_EQ(pommes->DonnePourcentage(), 128);
@@ -119,7 +119,7 @@ TEST(AnalexLectures, FauteDeFrappeAvecSonEcart) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "les enfants mangent des pommmes");
   ASSERT_EQ(a.Analyse(), 0);
-  Mot* pommes = a.Lecture(4, "pommes", 45);
+  Mot* pommes = a.Lecture(5, "pommes", 45);
   ASSERT_NE(pommes, nullptr);
   EXPECT_EQ(pommes->DonneAttributOctet(), 1);
   EXPECT_EQ(pommes->DonneTexte().PreteUTF8(), "pommmes");
@@ -244,8 +244,8 @@ TEST_F(AnalexDicoReel, LecturesDePhrasesReelles) {
       {"Les enfants mangent des pommes.", 0, "les", 148},
       {"Les enfants mangent des pommes.", 1, "enfants", 45},
       {"Les enfants mangent des pommes.", 2, "mangent", 151},
-      {"Les enfants mangent des pommes.", 4, "pommes", 45},
-      {"Les enfants mangent des pommes.", 5, ".", 180},
+      {"Les enfants mangent des pommes.", 5, "pommes", 45},  // after the extra token of «des»
+      {"Les enfants mangent des pommes.", 6, ".", 180},
       {"Il fait beau aujourd’hui.", 0, "il", 113},
       {"Il fait beau aujourd’hui.", 3, "aujourd’hui", 35},
       {"Elle a lu l’article.", 3, "l’", 53},
@@ -270,7 +270,7 @@ TEST_F(AnalexDicoReel, LecturesDePhrasesReelles) {
 TEST_F(AnalexDicoReel, InconnuEtFauteDeFrappe) {
   AnalyseTest a(contexte_, "Les enfants mangent des pommmes.");
   ASSERT_EQ(a.Analyse(), 0);
-  Mot* pommes = a.Lecture(4, "pommes", 45);
+  Mot* pommes = a.Lecture(5, "pommes", 45);
   ASSERT_NE(pommes, nullptr);
   EXPECT_EQ(pommes->DonneAttributOctet(), 1);
   AnalyseTest b(contexte_, "les zqxwv mangent");

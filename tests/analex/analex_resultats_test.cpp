@@ -45,10 +45,11 @@ TEST(AnalexResultats, MotLuSeulementTelQuEcrit) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "des truc.");
   ASSERT_EQ(a.Analyse(), 0);
-  for (Mot* m : a.analex.LecturesParDebut(1)) EXPECT_NE(m->DonneNoMot(), 54545);
+  // «des» holds an extra token: the word is at 2.
+  for (Mot* m : a.analex.LecturesParDebut(2)) EXPECT_NE(m->DonneNoMot(), 54545);
   AnalyseTest b(dico.contexte, "des Truc.");
   ASSERT_EQ(b.Analyse(), 0);
-  Mot* m = b.Lecture(1, "Truc", 45);
+  Mot* m = b.Lecture(2, "Truc", 45);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->DonneNoMot(), 54545);
 }

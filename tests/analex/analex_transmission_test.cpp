@@ -165,19 +165,19 @@ double PrefereraPommes(const std::vector<kdt::ChaineN>& mots) {
 TEST(AnalexTransmission, CompletionSelonLeModeleDeLangue) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "les enfants mangent des pommées");
-  // «pommées» is a form; «pommes» a correction only through the tolerant
+  // «des» holds an extra token: the word is at 5. «pommées» is a form; «pommes» a correction only through the tolerant
   // search. The model prefers «pommes» by far.
   a.relais.MetsModele(PrefereraPommes);
   ASSERT_EQ(a.Analyse(), 0);
-  EXPECT_NE(a.Lecture(4, "pommées", 51), nullptr);
+  EXPECT_NE(a.Lecture(5, "pommées", 51), nullptr);
   // A correction far below in context is taken out; an exact form never.
   AnalyseTest b(dico.contexte, "les enfants mangent des pommés");
   b.relais.MetsModele(PrefereraPommes);
   ASSERT_EQ(b.Analyse(), 0);
   EXPECT_GT(b.relais.NbScores(), 0);
-  Mot* pommes = b.Lecture(4, "pommes", 45);
+  Mot* pommes = b.Lecture(5, "pommes", 45);
   ASSERT_NE(pommes, nullptr);
-  EXPECT_EQ(b.Lecture(4, "pommées", 51), nullptr);
+  EXPECT_EQ(b.Lecture(5, "pommées", 51), nullptr);
   EXPECT_GT(b.relais.NbRetirees(), 0u);
 }
 

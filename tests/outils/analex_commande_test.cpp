@@ -21,7 +21,7 @@ TEST(AnalexCommande, JsonEtLisible) {
   const std::string json = Lance("--json \"Les enfants mangent des pommes.\"", code);
   ASSERT_EQ(code, 0) << json;
   const nlohmann::json j = nlohmann::json::parse(json);
-  ASSERT_EQ(j["jetons"].size(), 6u);
+  ASSERT_EQ(j["jetons"].size(), 7u);  // «des» and its extra token
   EXPECT_EQ(j["jetons"][2]["texte"], "mangent");
   bool verbe = false;
   for (const auto& l : j["positions"][2]["lectures"])

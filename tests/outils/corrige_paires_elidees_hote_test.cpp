@@ -12,23 +12,6 @@
 
 namespace {
 
-// The findings of a sentence other than unknown words: «debut-fin texte nom → suggestion».
-std::vector<std::string> Trouvees(const std::string& phrase, bool* echec) {
-  int code = -1;
-  const nlohmann::json r = CorrigeEnJSON(phrase, &code);
-  EXPECT_EQ(code, 0) << phrase;
-  *echec = !r["intervalles_echec"].empty();
-  std::vector<std::string> t;
-  for (const auto& d : r["detections"]) {
-    const std::string nom = d["nom"];
-    if (nom.rfind("Ortho_MotInconnu", 0) == 0) continue;
-    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " +
-                std::string(d["texte"]) + " " + nom + " → " +
-                (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
-  }
-  return t;
-}
-
 TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
   struct Cas {
     const char* phrase;
@@ -43,7 +26,7 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
     bool echec = false;
-    const std::vector<std::string> t = Trouvees(c.phrase, &echec);
+    const std::vector<std::string> t = TrouveesEnClair(c.phrase, &echec);
     EXPECT_EQ(t, std::vector<std::string>{c.attendu}) << c.phrase;
     EXPECT_FALSE(echec) << c.phrase;
   }
@@ -54,7 +37,7 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Mes amis sont là.", "Ta sœur chante.", "Ces livres sont lourds.",
                              "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère."}) {
     bool echec = false;
-    EXPECT_EQ(Trouvees(phrase, &echec), std::vector<std::string>{}) << phrase;
+    EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
   }
 }

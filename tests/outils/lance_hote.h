@@ -72,6 +72,25 @@ inline nlohmann::json CorrigeEnJSON(const std::string& texte, int* code) {
   return nlohmann::json::parse(s.sortie, nullptr, false);
 }
 
+// The findings of one sentence other than unknown words, each as «debut-fin
+// texte nom → first suggestion»; `*echec` tells whether the sentence has a
+// failure interval.
+inline std::vector<std::string> TrouveesEnClair(const std::string& phrase, bool* echec) {
+  int code = -1;
+  const nlohmann::json r = CorrigeEnJSON(phrase, &code);
+  EXPECT_EQ(code, 0) << phrase;
+  *echec = !r["intervalles_echec"].empty();
+  std::vector<std::string> t;
+  for (const auto& d : r["detections"]) {
+    const std::string nom = d["nom"];
+    if (nom.rfind("Ortho_MotInconnu", 0) == 0) continue;
+    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " +
+                std::string(d["texte"]) + " " + nom + " → " +
+                (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
+  }
+  return t;
+}
+
 // One finding of `verbule corrige --json`, as the host tests compare it.
 struct DetectionHote {
   std::string nom, texte, message;

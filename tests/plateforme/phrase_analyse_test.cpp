@@ -130,4 +130,50 @@ TEST(PhraseAnalyse, ChaineOrigAnalyseGardeLesBlancs) {
   EXPECT_TRUE(phrase->DonneChaineOrigAnalyse(n, n + 4).EstVide());
 }
 
+// A contracted article gets one extra token: no text, its host's offsets,
+// the host's blanks on it; other words (and a longer word that begins the
+// same way) get none.
+TEST(PhraseAnalyse, JetonExtraApresArticleContracte) {
+  struct Cas {
+    const char* texte;
+    std::vector<int> extras;  // positions of the extra tokens
+  };
+  const std::vector<Cas> cas = {
+      {"Il parle aux gens.", {3}},    {"Au marché, du pain et des œufs.", {1, 5, 9}},
+      {"AUX ARMES !", {1}},           {"Il aura une auxiliaire dudit.", {}},
+      {"Il est dû au au.", {4, 6}},   {"au", {1}},
+  };
+  for (const Cas& c : cas) {
+    auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));
+    std::vector<int> extras;
+    for (int j = 0; j < phrase->NbJetons(); ++j)
+      if (phrase->EstJetonExtra(j)) extras.push_back(j);
+    EXPECT_EQ(extras, c.extras) << c.texte;
+  }
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("Il parle aux  gens."));
+  ASSERT_EQ(phrase->NbJetons(), 6);
+  EXPECT_EQ(phrase->LgJetonDansTexteOrigAnalyse(3), 0);
+  EXPECT_EQ(phrase->DebutJetonDansTexteOrigAnalyse(3), 9);
+  EXPECT_EQ(phrase->FinJetonDansTexteOrigAnalyse(3), 12);
+  EXPECT_EQ(phrase->DonneJetonHote(3), 2);
+  EXPECT_EQ(phrase->DonneJetonHote(4), 4);
+  EXPECT_EQ(phrase->DonneNbBlancsOrig(2), 0);
+  EXPECT_EQ(phrase->DonneNbBlancsOrig(3), 2);
+  EXPECT_EQ(phrase->DonneChaineOrigAnalyse(3, 4), kdt::ChaineN("aux"));
+  EXPECT_EQ(phrase->DonneChaineOrigAnalyse(2, 5), kdt::ChaineN("aux  gens"));
+  EXPECT_EQ(phrase->DonneTexte(0, 6), kdt::ChaineN("Il parle aux gens."));
+  // Laid out from tokens: the extra token takes its host's start whatever it says.
+  JetonPhrase a, x, b;
+  a.texte = kdt::ChaineN("du");
+  x.extra = true;
+  x.debut = 40;
+  x.nbBlancsApres = 1;
+  b.texte = kdt::ChaineN("pain");
+  PhraseImpl posee({a, x, b});
+  EXPECT_EQ(posee.DonneTexteOrig(), kdt::ChaineN("du pain"));
+  EXPECT_EQ(posee.DebutJetonDansTexteOrigAnalyse(1), 0);
+  EXPECT_EQ(posee.FinJetonDansTexteOrigAnalyse(1), 2);
+  EXPECT_EQ(posee.DebutJetonDansTexteOrigAnalyse(2), 3);
+}
+
 }  // namespace
