@@ -566,11 +566,6 @@ bool EstConjonction17Trait2339OuQueApres(Mot*) {
   return false;
 }
 
-bool EstVerbeNeConjonctionOuAuxiliaire(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeNeConjonctionOuAuxiliaire);
-  return false;
-}
-
 bool EstTrait578AdverbeDeterminantDeOuPar(Mot*) {
   VERBULE_A_ECRIRE(EstTrait578AdverbeDeterminantDeOuPar);
   return false;
@@ -646,16 +641,6 @@ bool EstEtreCeSuiviDeParticipeOuNom(Mot*) {
   return false;
 }
 
-bool EstNeYAvantAvoirSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstNeYAvantAvoirSingulier);
-  return false;
-}
-
-bool EstQueOuNeYAvantAvoirSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstQueOuNeYAvantAvoirSingulier);
-  return false;
-}
-
 bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot*) {
   VERBULE_A_ECRIRE(EstAuxiliaireOuAdverbeApresAuxiliaire);
   return false;
@@ -675,11 +660,6 @@ bool EstDeterminantPrepositionOuVerbeSansNom(Mot*) {
 
 bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
   VERBULE_A_ECRIRE(EstCategLocutionPrepositiveOuConjonctive);
-  return false;
-}
-
-bool EstConjonction17Trait4093OuTel(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction17Trait4093OuTel);
   return false;
 }
 
@@ -1098,11 +1078,6 @@ bool EstGroupeCateg585(Mot*) {
   return false;
 }
 
-bool EstCategorieNominaleOuAssimileePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieNominaleOuAssimileePluriel);
-  return false;
-}
-
 bool EstCategAdjectif51EtTrait1005Ou1000Ou997Ou1003(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait1005Ou1000Ou997Ou1003);
   return false;
@@ -1317,11 +1292,6 @@ bool EstMotDevoir(Mot*) {
   return false;
 }
 
-bool EstMotDire(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDire);
-  return false;
-}
-
 bool EstMotFaireVOuRefaire(Mot*) {
   VERBULE_A_ECRIRE(EstMotFaireVOuRefaire);
   return false;
@@ -1354,11 +1324,6 @@ bool EstMotPuisOuPeu(Mot*) {
 
 bool EstMotAllerArreterDevoirFaillirFaireManquerPouvoir(Mot*) {
   VERBULE_A_ECRIRE(EstMotAllerArreterDevoirFaillirFaireManquerPouvoir);
-  return false;
-}
-
-bool EstMotAvoirEtNombreEgal1EtPersonnesEgal4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirEtNombreEgal1EtPersonnesEgal4);
   return false;
 }
 
