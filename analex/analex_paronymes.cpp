@@ -202,8 +202,8 @@ void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
 }
 
 void Analex::RetireLectureEquivalente(const Mot* nouvelle) {
-  Mot* autre = TrouveVarianteMemeFin(nouvelle, nouvelle->DonneDebut(), nouvelle->DonneFin(), 10,
-                                     [](Mot*) { return true; }, false);
+  Mot* autre = TrouveVarianteMemeFin(
+      nouvelle, nouvelle->DonneDebut(), nouvelle->DonneFin(), 10, [](Mot*) { return true; }, false);
   if (autre && autre->DonneNoMot() == nouvelle->DonneNoMot() && autre->DonneDebut() == nouvelle->DonneDebut() &&
       autre->DonneFin() == nouvelle->DonneFin())
     RetireLecture(autre);

@@ -44,7 +44,8 @@ bool EstContexteMois(Mot* m) {
 bool EstParticuleOuDeSuiviDeNom1711(Mot* m) {
   if (EstCategParticuleAdverbiale(m)) return true;
   if (EstCategPrepositionDeSaufOrigine1A5(m) && Suivant(m, EstCategNom45EtInfoFlexion1711)) return true;
-  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5); de && Suivant(de, [](Mot* x) { return x->EstMotFixe(1313); }))
+  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
+      de && Suivant(de, [](Mot* x) { return x->EstMotFixe(1313); }))
     return true;
   return EstParticipeOuAdjectifTrait3606(m);
 }
@@ -182,7 +183,8 @@ bool TesteMettrePourMets(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
       return Ecris(certitude, confiance, 0, 50);
   } else {
     if (Precedent(m, EstPrepositionSimple)) return Ecris(certitude, confiance, 1, 85);
-    if (const Mot* q = Precedent(m, EstCategAdjectif51); q && q->ChercheMotAGauche(EstDeterminantMasculinOuPreposition, true, 2))
+    if (const Mot* q = Precedent(m, EstCategAdjectif51);
+        q && q->ChercheMotAGauche(EstDeterminantMasculinOuPreposition, true, 2))
       return Ecris(certitude, confiance, 1, 85);
   }
   if (Suivant(m, EstPronomSujetPersonnel)) return false;
@@ -269,13 +271,14 @@ bool TestePlainPourPlaindre(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 // «un pêché» for the noun «péché»; «il a pêché» stays.
 bool TestePecherPourPeche(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
-  if ((!m->EstCategorie(208, false) && !m->EstCategorie(205, false)) || m->DonneGenre() != 1 ||
-      m->ATraitLexical42() || m->ChercheMotAGauche(EstCategAuxiliaire206, true, 3))
+  if ((!m->EstCategorie(208, false) && !m->EstCategorie(205, false)) || m->DonneGenre() != 1 || m->ATraitLexical42() ||
+      m->ChercheMotAGauche(EstCategAuxiliaire206, true, 3))
     return false;
-  *confiance = m->ChercheMotAGauche(EstCategDeterminant53EtGenreBit1, true, 2) ||
-                       (m->EstDebutDePhraseOuMotAGaucheCategVirgule() && Suivant(m, EstCategPrepositionDeSaufOrigine1A5))
-                   ? 100
-                   : 90;
+  *confiance =
+      m->ChercheMotAGauche(EstCategDeterminant53EtGenreBit1, true, 2) ||
+              (m->EstDebutDePhraseOuMotAGaucheCategVirgule() && Suivant(m, EstCategPrepositionDeSaufOrigine1A5))
+          ? 100
+          : 90;
   return true;
 }
 
@@ -329,7 +332,6 @@ bool TesteSenPourSEn(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool TesteTantPourTeEn(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstAuxiliaireOuVerbeSur); }
 
 // ---- «ils différent» for «diffèrent» ----------------------------------------------------------
-
 
 bool TesteDifferentPourDifferer(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneGenre() != 1 || m->DonneNombre() != 1) return false;
