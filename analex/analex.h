@@ -726,6 +726,9 @@ class Analex final : public RelaisAnalex {
                               bool elimine, bool recouvreDeclencheur, bool optionElimination);
   // The readings of a paronym of the reading, for one confusion trait.
   void VerifieParonyme(Mot* lecture, std::uint16_t trait);
+  // Before a new reading is filed: takes out of the lattice a reading of the
+  // same word over exactly the same span, which the new one replaces.
+  void RetireLectureEquivalente(const Mot* nouvelle);
   // Gives the active readings inside the reading's span (not ending after it)
   // state `code` (through ClasseDifferenceAccents), or state 1 with
   // `eliminer`; with a predicate, only those it accepts (rejects with `sens`).

@@ -10,7 +10,6 @@
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
-#include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
@@ -102,7 +101,10 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
       if (m->EstNonElimine() && !m->EstSegmentFormate1(false) &&
           (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
         if (m->ATrait(1425) && !m->ATrait(4058)) AppliqueReglesSequences(contexte, m);
-        for (std::uint16_t trait : {1428, 1427, 1426, 3462, 3838, 3463, 3464, 3688})
+        // A reading that is itself an uncertain «-ant» paronym is not looked at again.
+        if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
+          VerifieParonyme(m, 1428);
+        for (std::uint16_t trait : {1427, 1426, 3462, 3838, 3463, 3464, 3688})
           if (m->ATrait(trait)) VerifieParonyme(m, trait);
       }
       // New readings go to the head of the list: the walk goes on from the
@@ -284,8 +286,6 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   }
   return p;
 }
-
-void Analex::VerifieParonyme(Mot*, std::uint16_t) { VERBULE_A_ECRIRE(Analex::VerifieParonyme); }
 
 void Analex::MarqueLecturesCouvertes(Mot* lecture, const Predicat* predicat, std::uint16_t code, bool sens,
                                      bool eliminer) {

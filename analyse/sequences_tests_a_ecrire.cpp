@@ -2,27 +2,12 @@
 // refuses, so its rows propose nothing.
 
 #include "analyse/sequences_predicats.h"
+#include "analyse/sequences_predicats_noms_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-bool EstAvoirIndPres3PlT2(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstAvoirIndPres3PlT2);
-  return false;
-}
 bool EstAvoirPresentSuiviDeVerbe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstAvoirPresentSuiviDeVerbe);
-  return false;
-}
-bool EstCeSuiviDeQuelquUn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstCeSuiviDeQuelquUn);
-  return false;
-}
-bool EstElideSansConjonctionTelAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstElideSansConjonctionTelAGauche);
-  return false;
-}
-bool EstFuirHorsContexte(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstFuirHorsContexte);
   return false;
 }
 bool EstIlFemininApresQueExclamatif(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -41,26 +26,6 @@ bool EstLeElideAvantVerbeQueIl(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstLeElideAvantVerbeQueIl);
   return false;
 }
-bool EstMotVersSuiviDePronomOuDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstMotVersSuiviDePronomOuDeterminant);
-  return false;
-}
-bool EstQuelMarqueApresEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstQuelMarqueApresEtre);
-  return false;
-}
-bool EstQuelMarqueApresEtreSuivi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstQuelMarqueApresEtreSuivi);
-  return false;
-}
-bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeDeterminantOuNomHorsNomPropre);
-  return false;
-}
-bool EstSuiviDeDireQueOuSans(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeDireQueOuSans);
-  return false;
-}
 bool EstTenterSuiviDeQue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstTenterSuiviDeQue);
   return false;
@@ -69,24 +34,12 @@ bool TesteATremaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteATremaPourA);
   return false;
 }
-bool TesteAbouterPourAboutir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAbouterPourAboutir);
-  return false;
-}
 bool TesteAffairePourAFaire(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAffairePourAFaire);
   return false;
 }
 bool TesteAiderPourAvoirDe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAiderPourAvoirDe);
-  return false;
-}
-bool TesteAillerPourAie(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAillerPourAie);
-  return false;
-}
-bool TesteAillerPourAyons(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAillerPourAyons);
   return false;
 }
 bool TesteAllerPourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -107,14 +60,6 @@ bool TesteAussiPourAussitot(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteAvePourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAvePourAvoir);
-  return false;
-}
-bool TesteAvenirPourAVenir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAvenirPourAVenir);
-  return false;
-}
-bool TesteAvoirPourAVoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAvoirPourAVoir);
   return false;
 }
 bool TesteBouillirPourBien(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -149,22 +94,6 @@ bool TesteCompeterPourCompleterParticipe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCompeterPourCompleterParticipe);
   return false;
 }
-bool TesteContenuPourCompteTenuDe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteContenuPourCompteTenuDe);
-  return false;
-}
-bool TesteContenuPourCompteTenuQue(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteContenuPourCompteTenuQue);
-  return false;
-}
-bool TesteConterPourCompter(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteConterPourCompter);
-  return false;
-}
-bool TesteCotePourCoteApresFrontiere(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCotePourCoteApresFrontiere);
-  return false;
-}
 bool TesteDaPourDe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDaPourDe);
   return false;
@@ -189,44 +118,12 @@ bool TesteDePourSe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDePourSe);
   return false;
 }
-bool TesteDenierPourDernier(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDenierPourDernier);
-  return false;
-}
 bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDeuxPourDeLui);
   return false;
 }
-bool TesteDiagnosticPourDiagnostique(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDiagnosticPourDiagnostique);
-  return false;
-}
-bool TesteDifferentPourDifferer(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDifferentPourDifferer);
-  return false;
-}
-bool TesteDontPourDon(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDontPourDon);
-  return false;
-}
-bool TesteEmpruntPourEmpreint(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEmpruntPourEmpreint);
-  return false;
-}
-bool TesteEmprunterPourEmpreindre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEmprunterPourEmpreindre);
-  return false;
-}
 bool TesteEnPourEnvers(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnvers);
-  return false;
-}
-bool TesteEtrePourEtendre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtrePourEtendre);
-  return false;
-}
-bool TesteEtrePourEtreVerbe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtrePourEtreVerbe);
   return false;
 }
 bool TesteEtrePourSavoir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -241,18 +138,6 @@ bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFussePourFutCe);
   return false;
 }
-bool TesteHeurPourHeure(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteHeurPourHeure);
-  return false;
-}
-bool TesteLePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLePourIl);
-  return false;
-}
-bool TesteLePourLOn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLePourLOn);
-  return false;
-}
 bool TesteLongePourLongue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLongePourLongue);
   return false;
@@ -261,36 +146,12 @@ bool TesteLuirePourLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLuirePourLui);
   return false;
 }
-bool TesteMaisPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMaisPourMais);
-  return false;
-}
 bool TesteMalPourMalentendu(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMalPourMalentendu);
   return false;
 }
 bool TesteMarierPourMari(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMarierPourMari);
-  return false;
-}
-bool TesteMerPourMere(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMerPourMere);
-  return false;
-}
-bool TesteMettrePourMets(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMettrePourMets);
-  return false;
-}
-bool TesteMoiPourMois(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMoiPourMois);
-  return false;
-}
-bool TesteMoisPourMoins(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMoisPourMoins);
-  return false;
-}
-bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMontrerPourMontant);
   return false;
 }
 bool TesteNonPourNom(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -305,22 +166,6 @@ bool TestePSPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePSPourPas);
   return false;
 }
-bool TestePaPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePaPourPas);
-  return false;
-}
-bool TestePecherPourPeche(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePecherPourPeche);
-  return false;
-}
-bool TestePlainPourPlaindre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePlainPourPlaindre);
-  return false;
-}
-bool TestePlairePourPlus(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePlairePourPlus);
-  return false;
-}
 bool TestePlairePourPlusSelonAccord(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePlairePourPlusSelonAccord);
   return false;
@@ -333,24 +178,8 @@ bool TesteQuePourQui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteQuePourQui);
   return false;
 }
-bool TesteQuePourQuiY(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuePourQuiY);
-  return false;
-}
 bool TesteQuoiquePourQuoiQue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteQuoiquePourQuoiQue);
-  return false;
-}
-bool TesteReverentPourReverend(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteReverentPourReverend);
-  return false;
-}
-bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSePourSans);
-  return false;
-}
-bool TesteSePourSansSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSePourSansSur);
   return false;
 }
 bool TesteSoiPourSoit(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -361,24 +190,8 @@ bool TesteSoyerPourSoyez(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSoyerPourSoyez);
   return false;
 }
-bool TesteStPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteStPourEtre);
-  return false;
-}
-bool TesteSurPourSurAdjectif(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSurPourSurAdjectif);
-  return false;
-}
-bool TesteTantPourTeEn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTantPourTeEn);
-  return false;
-}
 bool TesteViePourVit(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteViePourVit);
-  return false;
-}
-bool TesteVoilerPourVoilaApresPronom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVoilerPourVoilaApresPronom);
   return false;
 }
 bool TesteVoirPourVoire(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -452,14 +265,6 @@ bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnA);
   return false;
 }
-bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSansPourSEn);
-  return false;
-}
-bool TesteSenPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSenPourSEn);
-  return false;
-}
 bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCaPourCaA);
   return false;
@@ -482,5 +287,26 @@ bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
 // then reports a missing «ne» on a correct clause.
 bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
+  return false;
+}
+// Needs Mot::EstArgumentDe (a «sans» before the word that governs it).
+bool EstLieASans(Mot*) {
+  VERBULE_A_ECRIRE(EstLieASans);
+  return false;
+}
+// Written and measured: the row's two groups («lors» | «de») raise a false
+// Typo_EspaceRequise_Div on «lord de» (the group-1 reading has no blank after it).
+bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstSuiviDeDeterminantOuNomHorsNomPropre);
+  return false;
+}
+// One typed word for «à» and a verb: written, but until a token can hold two
+// words the row would suggest «à» alone.
+bool TesteAvenirPourAVenir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvenirPourAVenir);
+  return false;
+}
+bool TesteAvoirPourAVoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvoirPourAVoir);
   return false;
 }

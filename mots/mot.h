@@ -505,6 +505,10 @@ class Mot : protected ChampsMot {
   // The origin precision code of a proposed reading (0 when none).
   std::uint32_t DonnePrecisionOrigine() const { return precisionOrigine_; }
   void MetsPrecisionOrigine(std::uint32_t code) { precisionOrigine_ = code; }
+  // The confusion-kind code of a reading proposed for a look-alike form (a
+  // paronym, a verb form): the same field as the origin precision code.
+  int DonneCodeFormeVerbale() const { return static_cast<int>(precisionOrigine_); }
+  void MetsCodeFormeVerbale(int code) { precisionOrigine_ = static_cast<std::uint32_t>(code); }
   // The word-sequence rule row that proposed the reading, or -1.
   int DonneRegleSequence() const { return regleSequence_; }
   void MetsRegleSequence(int rang) { regleSequence_ = rang; }

@@ -5,6 +5,8 @@
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -17,6 +19,7 @@
 #include "mots/predicats_traits_regions_origines.h"
 #include "mots/predicats_verbes_particuliers.h"
 #include "constantes/table_mots_fixes.h"
+#include "dico/formes/categories_formes.h"
 
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
@@ -121,4 +124,39 @@ bool EstMotCeSeOuDeterminantPluriel(Mot* m) {
 }
 bool EstMotCeDetOuSonDetEtNombreEgal2(Mot* m) {
   return (m->EstMotFixe(487) || m->EstMotFixe(501)) && m->DonneNombre() == 2;
+}
+
+bool EstMotDire(Mot* m) { return m->EstMotFixe(1643); }
+
+bool EstCategorieNominaleOuAssimileePluriel(Mot* m) {
+  return rdico::EstCategorieNominaleOuAssimilee(m->DonneCategorie()) && m->DonneNombre() == 2;
+}
+
+bool EstMotAvoirEtNombreEgal1EtPersonnesEgal4(Mot* m) {
+  return m->EstMotFixe(1569) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4;
+}
+
+// «ne y a» / «y a»: from «ne», the «y» after it; then a singular third-person «avoir».
+bool EstNeYAvantAvoirSingulier(Mot* m) {
+  Mot* y = m;
+  if (m->EstMotFixe(385)) {
+    y = m->TrouveMotADroite([](Mot* r) { return r->EstCategorie(150, false); }, false, true);
+    if (!y) return false;
+  } else if (!m->EstMotFixe(459)) {
+    return false;
+  }
+  return y->TrouveMotADroite(EstMotAvoirEtNombreEgal1EtPersonnesEgal4, false, true) != nullptr;
+}
+
+bool EstQueOuNeYAvantAvoirSingulier(Mot* m) { return m->EstMotFixe(480) || EstNeYAvantAvoirSingulier(m); }
+
+bool EstConjonction17Trait4093OuTel(Mot* m) {
+  return (m->EstCategorie(17, false) && m->ATrait(4093)) || m->EstMotFixe(241);
+}
+
+bool EstVerbeNeConjonctionOuAuxiliaire(Mot* m) {
+  if (m->EstCategorie151Ou206Filtre() || m->EstMotFixe(385) || m->EstCategorie(157, false) ||
+      m->EstCategorie(167, false) || m->EstMotFixe(465) || m->EstCategorie(206, false))
+    return true;
+  return m->DonneCategorie() == 151 && (m->EstMotFixe(1569) || m->EstMotFixe(1671));
 }

@@ -372,11 +372,6 @@ bool EstConjonction17Trait2339OuQueApres(Mot*) {
   return false;
 }
 
-bool EstVerbeNeConjonctionOuAuxiliaire(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeNeConjonctionOuAuxiliaire);
-  return false;
-}
-
 bool EstTrait578AdverbeDeterminantDeOuPar(Mot*) {
   VERBULE_A_ECRIRE(EstTrait578AdverbeDeterminantDeOuPar);
   return false;
@@ -442,16 +437,6 @@ bool EstEtreCeSuiviDeParticipeOuNom(Mot*) {
   return false;
 }
 
-bool EstNeYAvantAvoirSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstNeYAvantAvoirSingulier);
-  return false;
-}
-
-bool EstQueOuNeYAvantAvoirSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstQueOuNeYAvantAvoirSingulier);
-  return false;
-}
-
 bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot*) {
   VERBULE_A_ECRIRE(EstAuxiliaireOuAdverbeApresAuxiliaire);
   return false;
@@ -471,11 +456,6 @@ bool EstDeterminantPrepositionOuVerbeSansNom(Mot*) {
 
 bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
   VERBULE_A_ECRIRE(EstCategLocutionPrepositiveOuConjonctive);
-  return false;
-}
-
-bool EstConjonction17Trait4093OuTel(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction17Trait4093OuTel);
   return false;
 }
 
@@ -776,11 +756,6 @@ bool EstGroupeCateg585(Mot*) {
   return false;
 }
 
-bool EstCategorieNominaleOuAssimileePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieNominaleOuAssimileePluriel);
-  return false;
-}
-
 bool EstCategAdjectif51EtTrait1005Ou1000Ou997Ou1003(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait1005Ou1000Ou997Ou1003);
   return false;
@@ -920,11 +895,6 @@ bool EstMotDevoir(Mot*) {
   return false;
 }
 
-bool EstMotDire(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDire);
-  return false;
-}
-
 bool EstMotFaireVOuRefaire(Mot*) {
   VERBULE_A_ECRIRE(EstMotFaireVOuRefaire);
   return false;
@@ -952,11 +922,6 @@ bool EstMotPuisOuPeu(Mot*) {
 
 bool EstMotAllerArreterDevoirFaillirFaireManquerPouvoir(Mot*) {
   VERBULE_A_ECRIRE(EstMotAllerArreterDevoirFaillirFaireManquerPouvoir);
-  return false;
-}
-
-bool EstMotAvoirEtNombreEgal1EtPersonnesEgal4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirEtNombreEgal1EtPersonnesEgal4);
   return false;
 }
 

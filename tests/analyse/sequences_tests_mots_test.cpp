@@ -437,6 +437,45 @@ TEST(TestsSequences, PresPourPretMarqueLAdverbe) {
   }
 }
 
+// «étant» after a complement pronoun: the subject pronoun further left, and
+// where it stands, set the certainty and confidence of «étendant».
+TEST(TestsSequences, EtrePourEtendreSelonLeSujet) {
+  struct Cas {
+    std::vector<const char*> mots;  // the last one is «étant»
+    bool resultat;
+    int certitude, confiance;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {{"se", "étant"}, true, 0, 70},
+           {{"en", "étant"}, true, 0, 50},
+           {{"il", "se", "étant"}, true, 1, 100},
+           {{"alors", "il", "se", "étant"}, true, 0, 85},
+           {{"en", "se", "étant"}, false, 9, 9},
+           {{"étant"}, false, 9, 9},
+       }) {
+    essai::Phrase p(c.mots);
+    const int n = static_cast<int>(c.mots.size());
+    for (int i = 0; i + 1 < n; ++i) {
+      const std::string t = c.mots[i];
+      if (t == "se")
+        p.Ajoute<Mot_AvecMorpho>("se", 108, i, i + 1, {}, No(454));
+      else if (t == "en")
+        p.Ajoute<Mot_AvecMorpho>("en", 146, i, i + 1, {}, No(447));
+      else if (t == "il")
+        p.Ajoute<Mot_AvecMorpho>("il", 113, i, i + 1, {}, No(1408));
+      else
+        p.Ajoute<Mot_AvecMorpho>(c.mots[i], 35, i, i + 1);
+    }
+    Mot* etant = p.Ajoute<Mot_Verbe>("étant", 151, n - 1, n, {}, No(1671));
+    etant->MetsModes(32);
+    std::uint8_t certitude = 9, confiance = 9;
+    const std::string quoi = std::to_string(n) + " " + c.mots[0];
+    EXPECT_EQ(TesteEtrePourEtendre(etant, &certitude, &confiance), c.resultat) << quoi;
+    EXPECT_EQ(certitude, c.certitude) << quoi;
+    EXPECT_EQ(confiance, c.confiance) << quoi;
+  }
+}
+
 // «tu» is seen on the word and on the four words to its left, not further.
 // «faire» read as the noun «fait» asks that of the word before it, so «tu»
 // blocks it up to five words to the left.

@@ -106,6 +106,25 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je prends t'a amie.", "Conf_T_AOuAs_Ta", "t'a", "ton", "Il t'a aidé."},
       {"Il prend m'a voiture.", "Conf_M_AOuAs_Ma", "m'a", "ma", "Il m'a vu."},
       {"C'est enfant est sage.", "Conf_C_Est_Cet", "C'est", "Cet", "C'est un enfant sage."},
+      // Nouns, numerals and verbs of one spelling apart.
+      {"Je vais voir ma mer demain.", "Conf_N_Mer_N_Mere", "mer", "mère", "Je vais à la mer demain."},
+      {"Il est venu le moi dernier.", "Conf_N_Moi_N_Mois", "moi", "mois", "Il est venu avec moi."},
+      {"Il a fait un dont à l'école.", "Conf_Pron_Dont_N_DonSensChose", "dont", "don",
+       "Le livre dont je parle est là."},
+      {"C'est un pêché mignon.", "Conf_V_Pecher_N_Peche_SensVice", "pêché", "péché", "Il a pêché une truite."},
+      {"Me voila enfin.", "Conf_V_Voiler_V_Voila_Prep_Voila", "voila", "voilà", "Le brouillard voila la vallée."},
+      {"Je conte partir demain.", "Conf_V_Conter_V_Compter", "conte", "compte", "Il conte une histoire."},
+      {"Le livre est sûr la table.", "Conf_Adj_SurAvecACCENT_Prep_Sur", "sûr", "sur", "Je suis sûr de moi."},
+      {"Ils différent sur ce point.", "Conf_Adj_Different_V_Differer", "différent", "diffèrent",
+       "Il a un avis différent."},
+      {"Il s'est plain de son travail.", "Conf_N_Plain_V_Plaindre", "plain", "plaint",
+       "Il s'est plaint de son travail."},
+      {"Il sen va.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il s'en va."},
+      {"Il faut que nous aillons du courage.", "Conf_V_Ailler_V_Avoir_SubjPres", "aillons", "ayons",
+       "Il faut que nous allions au marché."},
+      {"Le montrant de la facture est élevé.", "Conf_V_Montrer_N_Montant", "montrant", "montant",
+       "En le montrant, il sourit."},
+      {"Il va s'en dire que tu viens.", "Conf_Clit_Se_Prep_Sans", "s'en", "sans", "Il va sans dire que tu viens."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
@@ -124,7 +143,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
   for (const char* t : {"Il habite près de la gare.", "Il est tout près.", "Il mange tant.", "En même temps, il pleut.",
                         "Pour ma part, je reste.", "Soit tu viens, soit tu pars.", "Je pense qu'il est parti.",
                         "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra.",
-                        "C'est un résumé du code."})
+                        "C'est un résumé du code.", "Bien sûr, il viendra.", "Je suis sûr qu'il viendra.",
+                        "Le mois dernier, il pleuvait.", "Il part sans manger.", "Sans dire un mot, il part.",
+                        "Il s'en souvient.", "Ils s'en moquent."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 

@@ -1,0 +1,210 @@
+// The paronym check of the confusion pass: a reading whose word carries a
+// confusion trait gets the readings of the look-alike word its ending
+// stands for («fatiguant» / «fatigant», «travail» / «travaille»), each with
+// the trait's detection, weight and confusion-kind code.
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/predicats_lectures.h"
+#include "analex/transfert_lectures.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+
+namespace {
+
+// What one trait asks of the look-up: the text, the categories the found
+// readings must have, their weight, confusion-kind code, origin and
+// detection.
+struct Paronyme {
+  kdt::ChaineN texte;
+  std::uint16_t categorie = 0, autreCategorie = 0;
+  int pourcentage = 0, code = 0, origine = 2;
+  const char* detection = nullptr;
+};
+
+constexpr const char* kVerbePourNom = "Conf_ProtoInfYER_VE_V";
+constexpr const char* kNomPourVerbe = "Conf_ProtoInfYER_V_VE";
+constexpr const char* kQuPourC = "Conf_ProtoPartPres_Qu_C";
+constexpr const char* kGuPourG = "Conf_ProtoPartPres_Gu_G";
+constexpr const char* kEantPourEnt = "Conf_ProtoPartPres_Eant_Ent";
+constexpr const char* kAntPourEnt = "Conf_ProtoPartPres_Ant_Ent";
+
+kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
+
+// The paronym of `m` for `trait`, or nothing (empty text) when the reading
+// meets none of the trait's conditions or its form is too short for them.
+Paronyme Construit(const Mot* m, std::uint16_t trait) {
+  const kdt::ChaineN& s = m->DonneChaine();
+  const std::size_t n = s.Longueur();
+  const bool verbe = m->DonneCategorie() == 151;
+  const bool pluriel = m->DonneNombre() & 2, feminin = m->DonneGenre() & 2;
+  const std::uint8_t modes = m->DonneModes(), temps = m->DonneTemps(), personnes = m->DonnePersonnes();
+  const bool finS = n > 0 && s[n - 1] == u's';
+  Paronyme r;
+  auto fixe = [&r](std::uint16_t b, int p, int k, int o, const char* d) {
+    r.categorie = b;
+    r.pourcentage = p;
+    r.code = k;
+    r.origine = o;
+    r.detection = d;
+  };
+  // The form with a final «e» (and its «s») added to its stem of `l` letters.
+  auto avecE = [&s](std::size_t l, bool s_) { return Debut(s, l) + kdt::ChaineN(s_ ? "es" : "e"); };
+  switch (trait) {
+    case 1426:
+      if (verbe) {
+        const std::size_t l = finS ? n - 1 : n;
+        if (l >= 2 && s[l - 2] == u'l') r.texte = Debut(s, l - 2) + kdt::ChaineN(finS ? "s" : "");
+        fixe(45, 75, 0, 3, kVerbePourNom);
+      } else if (!pluriel && n > 0) {
+        r.texte = s + kdt::ChaineN(std::u16string(1, s[n - 1])) + kdt::ChaineN("e");
+        fixe(151, 75, 0, 2, kNomPourVerbe);
+      }
+      break;
+    case 1427:
+      if (verbe) {
+        if ((modes & 1) && (temps & 1) && (personnes & 6) && n >= 3) {
+          const std::size_t l = finS ? n - 2 : n - 1;
+          if (s[l - 1] == u'i') r.texte = Debut(s, l);
+          fixe(45, 65, 0, 2, kVerbePourNom);
+        }
+      } else {
+        const std::size_t l = pluriel && n > 0 ? n - 1 : n;
+        if (l >= 1 && s[l - 1] == u'i') r.texte = Debut(s, l) + kdt::ChaineN("e");
+        fixe(151, 65, 21, 2, kNomPourVerbe);
+      }
+      break;
+    case 1428:
+      if (verbe) {
+        if (!(modes & 32) || m->EstOrigineEntre1Et5(false) || n < 5) break;
+        fixe(45, 95, 0, 2, nullptr);
+        r.autreCategorie = 51;
+        if (s[n - 4] == u'u') {
+          kdt::ChaineN radical = Debut(s, n - 4);
+          r.detection = kGuPourG;
+          if (s[n - 5] == u'q') {
+            radical = Debut(s, n - 5) + kdt::ChaineN("c");
+            r.detection = kQuPourC;
+          }
+          r.texte = radical + kdt::ChaineN("ant");
+        } else if (s[n - 4] == u'e') {
+          r.texte = Debut(s, n - 4) + kdt::ChaineN("ent");
+          r.detection = kEantPourEnt;
+        } else {
+          r.texte = Debut(s, n - 3) + kdt::ChaineN("e") + s.SousChaine(n - 2);
+          r.detection = kAntPourEnt;
+        }
+      } else if (!feminin) {
+        const std::size_t l = pluriel ? n - 1 : n;
+        if (n < 5 || l < 5) break;
+        const std::size_t i = l - 4;
+        fixe(151, 95, 2, 2, nullptr);
+        if (s[i] == u'c') {
+          r.texte = Debut(s, i) + kdt::ChaineN("quant");
+          r.detection = kQuPourC;
+        } else if (s[i] == u'g') {
+          r.texte = Debut(s, i) + kdt::ChaineN("guant");
+          r.detection = kGuPourG;
+        } else {
+          r.texte = Debut(s, i) + kdt::ChaineN(std::u16string(1, s[i])) + kdt::ChaineN("ant");
+          r.detection = kAntPourEnt;
+          r.pourcentage = 50;
+          r.origine = 3;
+        }
+      }
+      break;
+    case 3462:
+      if (verbe && (s.TerminePar("e") || s.TerminePar("es"))) {
+        const std::size_t l = finS ? n - 1 : n;
+        r.texte = Debut(s, l - 1) + kdt::ChaineN(finS ? "s" : "");
+        fixe(45, 75, 0, 3, kVerbePourNom);
+      } else if (!verbe && !pluriel) {
+        r.texte = s + kdt::ChaineN("e");
+        fixe(151, 75, 24, 2, kNomPourVerbe);
+      }
+      break;
+    case 3463:
+      if (verbe) {
+        if ((modes & 16) && (temps & 1) && n >= 2) {
+          r.texte = Debut(s, n - 2) + kdt::ChaineN("ée");
+          fixe(45, m->ADrapeauLexieVerbe() ? 50 : 30, 28, 3, kVerbePourNom);
+        }
+      } else if (m->DonneCategorie() == 205) {
+        if (!feminin) {
+          r.texte = avecE(finS ? n - 1 : n, finS);
+          fixe(45, m->ADrapeauLexieVerbe() ? 75 : 50, 0, 2, kVerbePourNom);
+        }
+      } else if (m->DonneCategorie() == 45) {
+        if (m->EstMotFixe(MotFixeDuree) &&
+            (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstCategParentheseEtLexie58, false, false) ||
+             m->TrouveMotADroite(EstCategDeuxPoints, false, false)))
+          break;
+        const std::size_t l = pluriel ? n - 1 : n;
+        if (n >= 1 && l >= 2) r.texte = Debut(s, l - 2) + kdt::ChaineN("er");
+        fixe(151, 30, 28, 3, kVerbePourNom);
+      }
+      break;
+    case 3464:
+      if (m->DonneCategorie() == 205 && m->DonneGenre() == 1) {
+        r.texte = avecE(finS ? n - 1 : n, finS);
+        fixe(45, 75, 0, 2, kVerbePourNom);
+      }
+      break;
+    case 3688:
+      if (verbe) {
+        if ((modes & 1) && (temps & 1) && (m->DonneNombre() & 1) && ((personnes & 4) || personnes == 2)) {
+          const std::size_t l = (personnes & 4) ? 3 : 4;
+          if (n > l) r.texte = Debut(s, n - l) + kdt::ChaineN(personnes == 2 ? "cs" : "c");
+          fixe(45, 50, 0, 3, kVerbePourNom);
+        }
+      } else if (m->DonneCategorie() == 45) {
+        const bool deux = m->DonneNombre() == 2;
+        const std::size_t l = deux ? 2 : 1;
+        if (n > l) r.texte = Debut(s, n - l) + kdt::ChaineN(deux ? "ques" : "que");
+        fixe(151, 50, 0, 3, kVerbePourNom);
+      }
+      break;
+    case 3838:
+      if (verbe && (modes & 16) && (temps & 1) && n >= 2) {
+        r.texte = Debut(s, n - 2) + kdt::ChaineN("é");
+        fixe(45, 50, 29, 3, kVerbePourNom);
+      }
+      break;
+    default:
+      break;
+  }
+  return r;
+}
+
+}  // namespace
+
+void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
+  const Paronyme p = Construit(lecture, trait);
+  // An empty text (a condition met but not the letters it needs) finds no
+  // reading: it is not looked up.
+  if (p.texte.EstVide() || !p.detection) return;
+  ListeMots trouvees;
+  CreeMotsPourChaine(trouvees, p.texte, false, false, false, false, 9, false, 6);
+  for (Mot* m : trouvees) {
+    if (m->DonneCategorie() != p.categorie && (p.autreCategorie == 0 || m->DonneCategorie() != p.autreCategorie)) {
+      delete m;
+      continue;
+    }
+    m->RemplaceChaines(lecture->DonneDebut(), lecture->DonneFin());
+    TransmetsInfoMots(lecture, nullptr, m, 0, true, static_cast<std::uint16_t>(p.origine), nullptr);
+    m->MetsEspaceApres(lecture->DonneDrapeauxMorpho30(), lecture->DonneTypeEspaceApres());
+    m->AppliquePourcentage(p.pourcentage);
+    m->MetsCodeFormeVerbale(p.code);
+    AjouteDetectionLexicale(*m, p.detection);
+    RetireLectureEquivalente(m);
+    if (!AjouteLecture(m)) delete m;
+  }
+}
+
+void Analex::RetireLectureEquivalente(const Mot* nouvelle) {
+  Mot* autre = TrouveVarianteMemeFin(
+      nouvelle, nouvelle->DonneDebut(), nouvelle->DonneFin(), 10, [](Mot*) { return true; }, false);
+  if (autre && autre->DonneNoMot() == nouvelle->DonneNoMot() && autre->DonneDebut() == nouvelle->DonneDebut() &&
+      autre->DonneFin() == nouvelle->DonneFin())
+    RetireLecture(autre);
+}
