@@ -8,6 +8,8 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/sarbre.h"
+#include "commun/reglages_fr_essai.h"
+#include "reglages/positions_reglages.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -113,6 +115,39 @@ TEST(PredicatsFamillesNoeuds, Categorie468AvecIlYA) {
   SArbre* autreCategorie = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}));
   EXPECT_FALSE(autreCategorie->EstCateg468AvecIlYA(verbe1280));
   EXPECT_FALSE(n->EstCateg468AvecIlYA(nullptr));
+}
+
+// The user's pronoun settings fix the gender or number of «je», «tu»,
+// «nous», «vous»; a pronoun with lexical trait 43 is left alone.
+class PronomsSelonReglages : public essai::AvecReglagesFR {};
+
+TEST_F(PronomsSelonReglages, PronomRegleParReglages) {
+  namespace pos = reglages_fr::pos;
+  const struct {
+    NoMotFixe pronom;
+    reglages_fr::PositionReglage reglage;
+    std::int32_t valeur;
+    bool regle;
+  } cas[] = {
+      {MotFixeJe, pos::kPronomsGenreJe, 2, true},
+      {MotFixeJe, pos::kPronomsGenreJe, 1, false},
+      {MotFixeTu, pos::kPronomsGenreTu, 3, true},
+      {MotFixeTu, pos::kPronomsGenreJe, 3, false},
+      {MotFixeNousPronPers1397, pos::kPronomsNous, 4, true},
+      {MotFixeNousPronPers1397, pos::kPronomsNous, 1, false},
+      {MotFixeVousPronPers1415, pos::kPronomsVous, 5, true},
+      {MotFixeVousPronPers1415, pos::kPronomsVous, 6, false},
+  };
+  for (const auto& c : cas) {
+    for (auto p : {pos::kPronomsGenreJe, pos::kPronomsGenreTu, pos::kPronomsNous, pos::kPronomsVous})
+      reglages_->Mets(p, std::int32_t{1});
+    reglages_->Mets(c.reglage, c.valeur);
+    Lectures l({"x"}, &perso_);
+    Mot* m = l.Ajoute({.categorie = 109, .fixe = c.pronom});
+    EXPECT_EQ(l.Noeud(m)->EstPronomRegleParReglages(), c.regle) << c.pronom << " " << c.valeur;
+    m->MetsTraitLexical43(true);
+    EXPECT_FALSE(l.Noeud(m)->EstPronomRegleParReglages()) << c.pronom;
+  }
 }
 
 }  // namespace
