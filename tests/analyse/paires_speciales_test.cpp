@@ -45,6 +45,14 @@ TEST_F(PairesSpeciales, ParCas) {
   SArbre* mai = Noeud({.categorie = 45, .position = 1, .infos = {1711}}, 510, {Gauche(trois, 122)});
   EXPECT_TRUE(VerifiePairesSpeciales(nullptr, mai, annee, false));
   EXPECT_FALSE(VerifiePairesSpeciales(nullptr, Temps(1711, 45, false), annee, false));
+  // «deux heures environ»: a measure (1703) and an adverb of trait 1343,
+  // not set off by paired signs; an adverb without the trait is none.
+  SArbre* heures = Noeud({.categorie = 45, .position = 1, .infos = {1703}}, 510);
+  SArbre* environ = Noeud({.categorie = 35, .position = 2, .traits = {1343}}, 35);
+  EXPECT_TRUE(VerifiePairesSpeciales(nullptr, heures, environ, false));
+  EXPECT_FALSE(VerifiePairesSpeciales(nullptr, heures, Noeud({.categorie = 35, .position = 2}, 35), false));
+  environ->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(heures->EstComplementDeMesureAdmis(environ));
   // A plain noun before a number is no pair.
   EXPECT_FALSE(VerifiePairesSpeciales(nullptr, Noeud({.categorie = 45, .position = 1}, 45), annee, false));
 }
