@@ -57,4 +57,14 @@ TEST_F(PairesSpeciales, ParCas) {
   EXPECT_FALSE(VerifiePairesSpeciales(nullptr, Noeud({.categorie = 45, .position = 1}, 45), annee, false));
 }
 
+// A measure noun: the measure category, or a noun of information 1703 with a
+// number before it (215); a bare one or another noun is none.
+TEST_F(PairesSpeciales, NomDeMesure) {
+  SArbre* nombre = Noeud({.categorie = 69, .position = 0}, 69);
+  EXPECT_TRUE(Noeud({.categorie = 744, .position = 1}, 744)->EstNomDeMesure());
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 1, .infos = {1703}}, 510, {Gauche(nombre, 215)})->EstNomDeMesure());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1, .infos = {1703}}, 45)->EstNomDeMesure());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1}, 510, {Gauche(nombre, 215)})->EstNomDeMesure());
+}
+
 }  // namespace
