@@ -150,11 +150,6 @@ void ContexteAnalyse::PenaliseApposition43(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApposition43);
 }
 
-bool SArbre::EstComplementDeMesureAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeMesureAdmis);
-  return false;
-}
-
 bool SArbre::EstHeureJusteNumerale(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstHeureJusteNumerale);
   return false;

@@ -1,6 +1,7 @@
 // The special pairs of juxtaposed time groups («la veille au soir», «lundi
 // prochain», «une fois de plus», «le 3 mai», «dimanche après-midi»): the
-// pair tests of VerifiePairesSpeciales. They only read the two nodes.
+// pair tests of VerifiePairesSpeciales, and the adverb a measure takes
+// («deux heures environ»). They only read the two nodes.
 #include <cstdint>
 
 #include "analyse/contexte_analyse.h"
@@ -37,14 +38,7 @@ bool EstGroupeDateAvecNom1175(SArbre* x, SArbre* y) {
 
 // «deux heures environ», «le siècle dernier»: a duration and its adverb.
 bool EstDureeAvecAdverbe(SArbre* x, SArbre* y) {
-  if (!Groupe510Ou404(x) || y->DonneCategorie() != 35 || !y->EstSansMarquesAppariees() || y->EstCoordination())
-    return false;
-  if (y->ATrait(1343) && (x->AInfoFlexion(1703) || ACategorieDeMot(x, 744))) return true;
-  if (x->EstTrait1342EtInfoFlexion1664EtAutres(y)) return true;
-  if (!y->ATrait(1327)) return false;
-  for (NoMotFixe f : {1278, 6, 744, 748, 1090})
-    if (EstMotDuNoeud(x, f)) return true;
-  return false;
+  return Groupe510Ou404(x) && y->DonneCategorie() == 35 && x->EstComplementDeMesureAdmis(y);
 }
 
 // «une fois de plus», «trois jours de plus».
@@ -131,4 +125,14 @@ bool VerifiePairesSpeciales(ContexteAnalyse* c, SArbre* a, SArbre* b, bool echan
   if (x->EstEtreConjugableAutreNombre() || EstDateAvecNumero(x, y)) return true;
   // The hour and its minutes («10 h 30»), which needs the context.
   return c && RegleMinutesDeLHeure(c, x, y);
+}
+
+bool SArbre::EstComplementDeMesureAdmis(SArbre* adverbe) {
+  if (!adverbe->EstSansMarquesAppariees() || adverbe->EstCoordination()) return false;
+  if (adverbe->ATrait(1343) && (AInfoFlexion(1703) || ACategorieDeMot(this, 744))) return true;
+  if (EstTrait1342EtInfoFlexion1664EtAutres(adverbe)) return true;
+  if (!adverbe->ATrait(1327)) return false;
+  for (NoMotFixe f : {1278, 6, 744, 748, 1090})
+    if (EstMotDuNoeud(this, f)) return true;
+  return false;
 }

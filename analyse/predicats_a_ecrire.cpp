@@ -930,11 +930,6 @@ bool EstCoursComplementDePrendre(Maman*) {
   return false;
 }
 
-bool SArbre::EstNomDeMesure() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDeMesure);
-  return false;
-}
-
 bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres);
   return false;

@@ -15,6 +15,7 @@
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -310,4 +311,13 @@ bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre* n, SArbre* autre) {
   SArbre* meme = n->DonneDependantGauche(25);
   if (!Est(meme, 378) || meme->DonneFin() != n->mot->DonneDebut()) return false;
   return meme->TrouveMotPrecedent(EstPrepositionSimple) != nullptr;
+}
+
+bool SArbre::EstNomDeMesure() {
+  if (!mot) return false;
+  if (mot->EstCategorie(744)) return true;
+  if (!mot->EstCategorie(45) || !AInfoFlexion(1703)) return false;
+  if (SArbre* d = DonneDependantGauche(122); d && (EstCardinalSansUn(d) || (d->mot && d->mot->ATraitLexical24())))
+    return true;
+  return DonneDependantGauche(215) || DonneDependantGauche(288);
 }

@@ -45,8 +45,26 @@ TEST_F(PairesSpeciales, ParCas) {
   SArbre* mai = Noeud({.categorie = 45, .position = 1, .infos = {1711}}, 510, {Gauche(trois, 122)});
   EXPECT_TRUE(VerifiePairesSpeciales(nullptr, mai, annee, false));
   EXPECT_FALSE(VerifiePairesSpeciales(nullptr, Temps(1711, 45, false), annee, false));
+  // «deux heures environ»: a measure (1703) and an adverb of trait 1343,
+  // not set off by paired signs; an adverb without the trait is none.
+  SArbre* heures = Noeud({.categorie = 45, .position = 1, .infos = {1703}}, 510);
+  SArbre* environ = Noeud({.categorie = 35, .position = 2, .traits = {1343}}, 35);
+  EXPECT_TRUE(VerifiePairesSpeciales(nullptr, heures, environ, false));
+  EXPECT_FALSE(VerifiePairesSpeciales(nullptr, heures, Noeud({.categorie = 35, .position = 2}, 35), false));
+  environ->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(heures->EstComplementDeMesureAdmis(environ));
   // A plain noun before a number is no pair.
   EXPECT_FALSE(VerifiePairesSpeciales(nullptr, Noeud({.categorie = 45, .position = 1}, 45), annee, false));
+}
+
+// A measure noun: the measure category, or a noun of information 1703 with a
+// number before it (215); a bare one or another noun is none.
+TEST_F(PairesSpeciales, NomDeMesure) {
+  SArbre* nombre = Noeud({.categorie = 69, .position = 0}, 69);
+  EXPECT_TRUE(Noeud({.categorie = 744, .position = 1}, 744)->EstNomDeMesure());
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 1, .infos = {1703}}, 510, {Gauche(nombre, 215)})->EstNomDeMesure());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1, .infos = {1703}}, 45)->EstNomDeMesure());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1}, 510, {Gauche(nombre, 215)})->EstNomDeMesure());
 }
 
 }  // namespace

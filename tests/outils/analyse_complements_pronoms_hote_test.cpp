@@ -21,6 +21,8 @@ TEST(AnalyseComplementsPronoms, LiensDesPhrases) {
       {"Il est plus grand que moi.", "grand", 20, "plus"},
       {"Il a dit (enfin) oui.", "enfin", 222, "("},
       {"Il a dit (enfin) oui.", "enfin", 221, ")"},
+      {"Il a dit « oui ».", "oui", 173, "«"},
+      {"Il a dit « oui ».", "oui", 174, "»"},
       {"Il y a de 3 à 5 enfants.", "5", 194, "3"},
       {"Pierre, dit-il, viendra demain.", "viendra", 180, "dit"},
       {"DebiChem, destinée à la Chimie, fournit des suites.", nullptr, 180, "destiner"},
