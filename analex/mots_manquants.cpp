@@ -198,8 +198,8 @@ void DecontracteArticle(Analex& a, const kdt::ChaineN& texte, const kdt::ChaineN
   if (!phrase || texte.EstVide() || position + 2 > a.DonneFinSegment() ||
       phrase->LgJetonDansTexteOrigAnalyse(position + 1) != 0)
     return;
-  const bool suiteLibre = suite.EstVide() || !(kdt::UniCaractere::EstLettre(suite[0]) ||
-                                               kdt::UniCaractere::EstChiffre(suite[0]));
+  const bool suiteLibre =
+      suite.EstVide() || !(kdt::UniCaractere::EstLettre(suite[0]) || kdt::UniCaractere::EstChiffre(suite[0]));
   const bool q = suiteLibre && EstLettreParmi(texte[0], u"qux");
   const bool s = suiteLibre && EstLettreParmi(texte[0], u"aus");
   // The token's case split between the two words: capitals throughout stay
@@ -317,7 +317,8 @@ void Analex::AjouteMotsManquants() {
           if (ValideNouveauMot(p)) mots_manquants::MarqueMotManquant(*p, false, 0);
         } else if (nbJetons == 2) {
           Mot *a = nullptr, *b = nullptr;
-          mots_manquants::DecontracteArticle(*this, p->DonneChaine(), kdt::ChaineN(), i, p->DonneGenre(), p->DonneNombre(), 2, a, b);
+          mots_manquants::DecontracteArticle(*this, p->DonneChaine(), kdt::ChaineN(), i, p->DonneGenre(),
+                                             p->DonneNombre(), 2, a, b);
           if (a) ValideNouveauMot(a);
           if (b) ValideNouveauMot(b);
           delete p;
@@ -348,4 +349,3 @@ void Analex::AjouteMotsManquants() {
     if (ValideNouveauMot(e)) AjouteDetectionLexicale(*e, "Conf_V_Etre_Adv_EstCeQue");
   }
 }
-

@@ -647,8 +647,8 @@ void Analex::ArbitreLecturesSousLocution(int debut, int fin) {
     }
     if (x->EstCategorie(69) && f.Longueur() > 1 && x->ContientCar(u'-')) return true;
     if (x->EstCategorie(84))
-      return !TrouveVarianteMemeFin(debut, fin, [](Mot* m) { return m->ATrait(1327); }, nullptr, false, false, 0,
-                                    false);
+      return !TrouveVarianteMemeFin(
+          debut, fin, [](Mot* m) { return m->ATrait(1327); }, nullptr, false, false, 0, false);
     return x->EstCategorie(90) || x->EstCategorie(89) || x->EstCategorie(86) || EstNomPropreAvecTiretMarque(x);
   };
   for (int k = debut; k < fin && DansTables(k); ++k) {
@@ -690,9 +690,8 @@ void Analex::ArbitreLecturesSousLocution(int debut, int fin) {
       if (EstCategorieIntroductrice(x->DonneCategorie())) continue;
       if (x->EstCategorie(188)) {
         const ListeMots& gauche = LecturesParFin(x->DonneDebut());
-        const bool voisinGauche = std::any_of(gauche.begin(), gauche.end(), [](Mot* m) {
-          return EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(m);
-        });
+        const bool voisinGauche = std::any_of(
+            gauche.begin(), gauche.end(), [](Mot* m) { return EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(m); });
         const bool voisinDroit =
             DansTables(x->DonneFin()) &&
             std::any_of(LecturesParDebut(x->DonneFin()).begin(), LecturesParDebut(x->DonneFin()).end(),

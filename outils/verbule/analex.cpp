@@ -20,6 +20,7 @@
 #include "analex/relais_analyseur_simple.h"
 #include "analyse/analyseur.h"
 #include "analyse/sequences_table.h"
+#include "constantes/groupes_categories.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico_perso_hote.h"
@@ -176,6 +177,9 @@ int Execute(Hote& hote) {
   InstallationAnalyseHote installation;
   if (!installation.Installe(contexte, hote.options.donnees, perso, "analex", false)) return 1;
   try {
+    // The lexical passes test category groups, whose masks the parser's
+    // tables would otherwise build.
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
     Reaccentuation::InitSurFilPrincipal();
     Analyseur::InitModeleDeCategDisque();
   } catch (const kdt::exceptions::Exception& e) {

@@ -315,3 +315,15 @@ TEST(AnalexLocutions, PremierMotConfirmeParLeMotSuivant) {
     EXPECT_TRUE(trouve) << c.texte << " " << c.categorie << "\n" << Decrit(l);
   }
 }
+
+// «environ» before a number or an hour is the adverb: the category groups
+// the second pass tests are built for the lexical command too.
+TEST_F(AnalexFrancaisReel, EnvironDevantUnNombre) {
+  for (const auto& [texte, jeton] :
+       {std::pair{"Il a environ dix ans.", 2}, std::pair{"Il arrive à environ 10 h 30.", 3}}) {
+    const Texte t = Lis(texte);
+    ASSERT_FALSE(t.lectures.empty()) << texte;
+    EXPECT_TRUE(Existe(t.ActivesA(jeton), Categorie(35, "environ"))) << texte << "\n" << Decrit(t.A(jeton));
+    EXPECT_FALSE(Existe(t.ActivesA(jeton), Categorie(45, "environ"))) << texte << "\n" << Decrit(t.A(jeton));
+  }
+}
