@@ -54,10 +54,9 @@ bool Present3Ou2Singulier(const Mot* m) {
   return Bits(m->DonnePersonnes(), 4 | 2) && Bits(m->DonneNombre(), 1) && Bits(m->DonneTemps(), 1) &&
          Bits(m->DonneModes(), 1);
 }
-bool EstVirgule(Mot* m) { return EstCategVirgule(m); }
 // A comma whose right (or left) neighbour passes p.
-bool VirguleAvant(Mot* m, PredicatMot p) { return EstVirgule(m) && ADroite(m, p); }
-bool VirguleApres(Mot* m, PredicatMot p) { return EstVirgule(m) && AGauche(m, p); }
+bool VirguleAvant(Mot* m, PredicatMot p) { return EstCategVirgule(m) && ADroite(m, p); }
+bool VirguleApres(Mot* m, PredicatMot p) { return EstCategVirgule(m) && AGauche(m, p); }
 // The reading ends its clause: the end of its segment, a clause-end word, or a
 // remembered separator right after it.
 bool TermineLaProposition(ContexteAnalyse* c, Mot* m) {

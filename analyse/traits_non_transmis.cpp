@@ -3,7 +3,7 @@
 // traits stop at the link.
 #include "analyse/coordonnant.h"
 #include "analyse/contexte_analyse.h"
-#include "analyse/predicats_arbre.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/traits_lexicaux.h"
@@ -14,7 +14,6 @@ namespace {
 
 bool EstNonOuAdverbe21(SArbre* n) { return n && n->mot && (n->mot->EstMotFixe(387) || n->mot->EstCategorie(21)); }
 bool ATrait16(SArbre* n) { return n->ATraitSyntaxique(16); }
-bool CategorieDeMot(SArbre* n, typCateg c) { return n->mot && n->mot->EstCategorie(c); }
 
 }  // namespace
 
@@ -23,7 +22,7 @@ bool SArbre::AccepteRelationSelonCategorie(std::uint16_t r) {
     case 51: case 57: case 81: case 83: case 84: case 85: case 100: case 297:
       return true;
     case 50:
-      return CategorieDeMot(this, 51) || CategorieDeMot(this, 208);
+      return ACategorieDeMot(this, 51) || ACategorieDeMot(this, 208);
     case 91: case 94: case 96: {
       switch (DonneCategorie()) {
         case 342: case 405: case 488: case 491: case 492: case 705:
@@ -93,7 +92,7 @@ void SArbre::TraitsNonTransmis(ContexteAnalyse* c, SArbre* tete, std::uint16_t r
     if (tete && tete->ATraitSyntaxique(72) && (r == 222 || r == 288 || r == 309))
       c->traitsAEnlever.Mets(MasqueTrait(72), true);
   }
-  if (CategorieDeMot(this, 51) && ATraitSyntaxique(7) && r != 50 && r != 51) {
+  if (ACategorieDeMot(this, 51) && ATraitSyntaxique(7) && r != 50 && r != 51) {
     SArbre* x = DonneDependantDroite(89);
     if (!x) x = DonneDependant(90);
     if (x && x->ATraitSyntaxique(7) && !x->EstVerbe()) bloque(7);
@@ -108,8 +107,8 @@ void SArbre::TraitsNonTransmis(ContexteAnalyse* c, SArbre* tete, std::uint16_t r
   }
   if (ATraitSyntaxique(92) && teteVerbale && AccepteRelationSelonCategorie(r) && tete->EstPropositionMarqueeSimple())
     bloque(92);
-  if (ATraitSyntaxique(99) && CategorieDeMot(this, 208) && r != 50) bloque(99);
-  if ((CategorieDeMot(this, 131) || CategorieDeMot(this, 132)) && r == 92) bloque(7);
+  if (ATraitSyntaxique(99) && ACategorieDeMot(this, 208) && r != 50) bloque(99);
+  if ((ACategorieDeMot(this, 131) || ACategorieDeMot(this, 132)) && r == 92) bloque(7);
   if (EstCoordination() && ATraitSyntaxique(7)) {
     SArbre* coordonnant = DonneDependant(3);
     if (coordonnant && EstNonOuAdverbe21(coordonnant->DonneDependant(30))) bloque(7);
