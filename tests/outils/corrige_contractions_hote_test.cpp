@@ -56,3 +56,25 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words followed by an extra token («y», «en», «ça», «plutôt», «deux»…):
+// the findings after them keep their offsets in the typed text.
+TEST(CorrigeJetonsExtras, LesDetectionsGardentLeursBornes) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Il y a des enfant ici.", {"11-17 enfant AccordDetNom_NomAuPlur → enfants"}},
+           {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
+           {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
+           {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
+       }) {
+    bool echec = false;
+    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
+  }
+}
+
+}  // namespace
