@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
 #include "analyse/proprietes_relations.h"
@@ -50,6 +51,22 @@ bool TestRefuseSurArbre(const SArbre* a) {
   }
   if (tete->traits.Bit(21) || tete->traits.Bit(71) || dependant->traits.Bit(23)) return true;
   return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69, false, false);
+}
+
+// The answer of the rule's test alone, the context left as it was.
+bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, SArbre* dependant) {
+  EtatContexteAnalyse etat;
+  c->SauveEtat(&etat);
+  const std::uint16_t marques[2] = {c->marquesCoocs[0], c->marquesCoocs[1]};
+  const std::uint8_t rattachementFige = c->rattachementFige, figeVu = c->figeVu, drapeaux = c->drapeauxRegles;
+  const bool accepte = tete->EvalueRegle(c, regle, dependant);
+  c->RestaureEtat(etat);
+  c->marquesCoocs[0] = marques[0];
+  c->marquesCoocs[1] = marques[1];
+  c->rattachementFige = rattachementFige;
+  c->figeVu = figeVu;
+  c->drapeauxRegles = drapeaux;
+  return accepte;
 }
 
 }  // namespace
@@ -170,6 +187,17 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
+  // Most trials end in their rule's test, after the context vetoes that
+  // every trial runs. A test refuses on the trees alone: neither the weight
+  // nor the trait sets the vetoes write decide its refusal. So between two
+  // plain trees the test is asked first, on the state it would meet without
+  // the vetoes, which is then put back (the co-occurrence marks and fixed-
+  // structure flags included); a refusal ends the trial, an acceptance goes
+  // on with the vetoes and the test in their order. A coordination's test
+  // saves its members' states for the attachment: it is left in place.
+  if (r != 9 && regle->test && !distribue && !tete->EstCoordination() && !dependant->EstCoordination() &&
+      !TestAccepteSansVetos(c, regle, tete, dependant))
+    return false;
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
   if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
   if (distribue) {
