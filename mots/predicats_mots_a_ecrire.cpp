@@ -127,11 +127,6 @@ bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
 
 // ---- Verb, subject and clause-start checks ----
 
-bool Mot::EstApresVirguleParentheseOuTiret() {
-  VERBULE_A_ECRIRE(Mot::EstApresVirguleParentheseOuTiret);
-  return false;
-}
-
 bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
   VERBULE_A_ECRIRE(Mot::EstInfinitifApresPonctuationOuPireMieux);
   return false;
@@ -275,11 +270,6 @@ bool EstAbreviationInfo1703OuSymboleInfo1717(Mot*) {
   return false;
 }
 
-bool EstCategAutonymeOuTrait1069(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAutonymeOuTrait1069);
-  return false;
-}
-
 bool EstInfoFlexion1460(Mot*) {
   VERBULE_A_ECRIRE(EstInfoFlexion1460);
   return false;
@@ -347,16 +337,6 @@ bool Mot::EstRegionalismeHorsRegion() {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: verbs, clitics and boundaries ----
 
-bool EstTrait374OuNegatifAdjectifParticipe(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait374OuNegatifAdjectifParticipe);
-  return false;
-}
-
-bool EstAdjectifCeOuNegatif(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifCeOuNegatif);
-  return false;
-}
-
 bool EstVirguleOuPonctuation1234(Mot*) {
   VERBULE_A_ECRIRE(EstVirguleOuPonctuation1234);
   return false;
@@ -372,23 +352,8 @@ bool EstConjonction17Trait2339OuQueApres(Mot*) {
   return false;
 }
 
-bool EstTrait578AdverbeDeterminantDeOuPar(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait578AdverbeDeterminantDeOuPar);
-  return false;
-}
-
-bool EstPrepositionOuEtMaisEnTete(Mot*) {
-  VERBULE_A_ECRIRE(EstPrepositionOuEtMaisEnTete);
-  return false;
-}
-
 bool EstPronomClitiqueOuNe(Mot*) {
   VERBULE_A_ECRIRE(EstPronomClitiqueOuNe);
-  return false;
-}
-
-bool EstPronomClitiqueNeOuQui(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomClitiqueNeOuQui);
   return false;
 }
 
@@ -504,11 +469,6 @@ bool EstContexteAttributOuTelQuel(Mot*) {
   return false;
 }
 
-bool EstEntreSousDeterminantEtDe(Mot*) {
-  VERBULE_A_ECRIRE(EstEntreSousDeterminantEtDe);
-  return false;
-}
-
 bool Mot::EstApresMajusculeDeterminee() {
   VERBULE_A_ECRIRE(Mot::EstApresMajusculeDeterminee);
   return false;
@@ -519,11 +479,6 @@ bool Mot::EstApresMajusculeDeterminee() {
 // ---- Noun predicates and the probable-noun test ----
 
 // ---- Proper-noun, initial and case-pattern predicates ----
-
-bool EstInfoFlexion1783Probable(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1783Probable);
-  return false;
-}
 
 bool EstDrapeauLexieEtOrigine0OuInfoFlexion1641(Mot*) {
   VERBULE_A_ECRIRE(EstDrapeauLexieEtOrigine0OuInfoFlexion1641);
@@ -607,11 +562,6 @@ bool EstParticipe205OuAuxiliaire207Classe1SaufOrigine1A6(Mot*) {
   return false;
 }
 
-bool EstParticipe205OuAuxiliaire207SaufOrigine1A6NiEtreNiPouvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207SaufOrigine1A6NiEtreNiPouvoir);
-  return false;
-}
-
 bool EstParticipe205OuAuxiliaire207SansFormeVerbaleConcurrente(Mot*) {
   VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207SansFormeVerbaleConcurrente);
   return false;
@@ -627,16 +577,6 @@ bool EstParticipe205DAvoirOuEtre(Mot*) {
   return false;
 }
 
-bool EstParticipe205DEtreOuFaireMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipe205DEtreOuFaireMasculin);
-  return false;
-}
-
-bool EstCategorieExacte205DEtreOuPouvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieExacte205DEtreOuPouvoir);
-  return false;
-}
-
 bool EstMotCroireEtCategParticipePasse205(Mot*) {
   VERBULE_A_ECRIRE(EstMotCroireEtCategParticipePasse205);
   return false;
@@ -644,11 +584,6 @@ bool EstMotCroireEtCategParticipePasse205(Mot*) {
 
 bool EstParticipe205EtTrait2671Ou4402Ou2026Ou2025(Mot*) {
   VERBULE_A_ECRIRE(EstParticipe205EtTrait2671Ou4402Ou2026Ou2025);
-  return false;
-}
-
-bool EstParticipe205EtTrait2670OuTrait2656Sans2681(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipe205EtTrait2670OuTrait2656Sans2681);
   return false;
 }
 
@@ -680,11 +615,6 @@ bool EstNiVerbeNiAuxiliaire206NiPronomYNiEn(Mot*) {
 
 bool EstNombreEgal1EtTempsEgal1EtModesEgal1EtPersonnesEgal2Ou4(Mot*) {
   VERBULE_A_ECRIRE(EstNombreEgal1EtTempsEgal1EtModesEgal1EtPersonnesEgal2Ou4);
-  return false;
-}
-
-bool EstNombreEgal1EtPersonnesBit2EtTempsBit1EtModesBit1(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreEgal1EtPersonnesBit2EtTempsBit1EtModesBit1);
   return false;
 }
 
@@ -861,16 +791,6 @@ bool EstApresAdverbeProbableOuAuxiliaire(Mot*) {
   return false;
 }
 
-bool EstSansDeterminantNiGuillemetAvant(Mot*) {
-  VERBULE_A_ECRIRE(EstSansDeterminantNiGuillemetAvant);
-  return false;
-}
-
-bool EstApresTrait1280Et1289ApresPronomLe(Mot*) {
-  VERBULE_A_ECRIRE(EstApresTrait1280Et1289ApresPronomLe);
-  return false;
-}
-
 // ---- Doubtful and probable readings, comma predicates ----
 
 // ---- Predicates on particular verbs ----
@@ -895,11 +815,6 @@ bool EstMotDevoir(Mot*) {
   return false;
 }
 
-bool EstMotFaireVOuRefaire(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFaireVOuRefaire);
-  return false;
-}
-
 bool EstMotSeiner(Mot*) {
   VERBULE_A_ECRIRE(EstMotSeiner);
   return false;
@@ -907,11 +822,6 @@ bool EstMotSeiner(Mot*) {
 
 bool EstMotVoilaV(Mot*) {
   VERBULE_A_ECRIRE(EstMotVoilaV);
-  return false;
-}
-
-bool EstMotEtreVOuPouvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreVOuPouvoir);
   return false;
 }
 
@@ -935,18 +845,8 @@ bool EstMotEtreVEtPersonnesEgal1EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot*) {
   return false;
 }
 
-bool EstMotEtreVEtPersonnesEgal4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesEgal4);
-  return false;
-}
-
 bool EstMotEtreVSaufOrigine1A6(Mot*) {
   VERBULE_A_ECRIRE(EstMotEtreVSaufOrigine1A6);
-  return false;
-}
-
-bool EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2(Mot*) {
-  VERBULE_A_ECRIRE(EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2);
   return false;
 }
 
@@ -967,11 +867,6 @@ bool EstPouvoirConjugue(Mot*) {
 
 bool EstMotDevoirAvecAutreLectureDurer(Mot*) {
   VERBULE_A_ECRIRE(EstMotDevoirAvecAutreLectureDurer);
-  return false;
-}
-
-bool EstCategPronomEnSuiviAvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomEnSuiviAvoir);
   return false;
 }
 
@@ -1035,11 +930,6 @@ bool EstTrait1000Ou1005(Mot*) {
   return false;
 }
 
-bool EstTrait2671Ou4402Ou2026Ou2025(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait2671Ou4402Ou2026Ou2025);
-  return false;
-}
-
 bool EstTrait1354EtTexteCommencantParCi(Mot*) {
   VERBULE_A_ECRIRE(EstTrait1354EtTexteCommencantParCi);
   return false;
@@ -1052,11 +942,6 @@ bool EstTrait2481Valeur2339Poids100(Mot*) {
 
 bool EstInfoFlexion1677(Mot*) {
   VERBULE_A_ECRIRE(EstInfoFlexion1677);
-  return false;
-}
-
-bool EstInfoFlexion1744(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1744);
   return false;
 }
 
