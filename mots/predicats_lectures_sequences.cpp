@@ -24,85 +24,11 @@
 #include "mots/predicats_traits_regions_origines.h"
 #include "mots/predicats_pronoms_mots.h"
 
-bool EstTrait578AdverbeDeterminantDeOuPar(Mot* m) {
-  return m->ATrait(578) || (m->EstCategorie(35) && !m->ATrait(2763)) || m->EstCategorie(53) || m->EstCategorie(6) ||
-         m->EstMotFixe(1461) || m->TrouveMotAGauche(EstMotAvantPrep, false, true);
-}
-
-bool EstPronomClitiqueNeOuQui(Mot* m) { return EstPronomClitiqueOuNe(m) || m->EstMotFixe(1488); }
-
-bool EstInfoFlexion1783Probable(Mot* m) {
-  return !m->ATraitLexical33A36() && m->DonneInfoFlexion(1783) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
-}
-
-bool EstNombreEgal1EtPersonnesBit2EtTempsBit1EtModesBit1(Mot* m) {
-  return m->DonneNombre() == 1 && (m->DonnePersonnes() & 2) && (m->DonneTemps() & 1) && (m->DonneModes() & 1);
-}
-
-bool EstSansDeterminantNiGuillemetAvant(Mot* m) {
-  return !m->TrouveMotAGauche(EstCategDeterminant53, false, true) && !m->TrouveMotAGauche(EstCategGuillemet, false, false);
-}
-
-bool EstApresTrait1280Et1289ApresPronomLe(Mot* m) {
-  const Mot* p = m->TrouveMotAGauche(EstTrait1280EtTrait1289, false, true);
-  return p && p->TrouveMotAGauche(EstCategPronomPersonnelLe, false, true);
-}
-
-bool EstMotFaireVOuRefaire(Mot* m) { return m->EstMotFixe(1679) || m->EstMotFixe(1790); }
-
-bool EstCategPronomEnSuiviAvoir(Mot* m) {
-  return m->EstCategorie(146) && m->TrouveMotADroite(EstMotAvoirSaufOrigine1A5, false, true);
-}
-
-bool EstInfoFlexion1744(Mot* m) { return m->DonneInfoFlexion(1744); }
-
-bool EstCategAutonymeOuTrait1069(Mot* m) { return m->EstCategorie(724) || m->ATrait(1069); }
-
-bool EstParticipe205EtTrait2670OuTrait2656Sans2681(Mot* m) {
-  return m->EstCategorie(205) && (m->ATrait(2670) || (m->ATrait(2656) && !m->ATrait(2681)));
-}
-
-bool EstTrait374OuNegatifAdjectifParticipe(Mot* m) {
-  return m->ATrait(374) || m->EstCategorie(21) || m->EstCategorie(51) || m->EstCategorie(208);
-}
-
 bool EstEntreSousDeterminantEtDe(Mot* m) {
   if (m->TrouveMotADroite(EstCombinaisonApresNon, false, true)) return false;
   const Mot* article = m->TrouveMotAGauche(EstDeterminantTrait1066MasculinSingulier, false, true);
   return article && article->TrouveMotAGauche(EstMotSousPrep, false, true) &&
          m->TrouveMotADroite(EstCategPrepositionDeSaufOrigine1A5, false, true);
-}
-
-bool EstAdjectifCeOuNegatif(Mot* m) { return m->EstCategorie(51) || EstPronomCe(m) || m->EstCategorie(21); }
-
-bool EstTrait2671Ou4402Ou2026Ou2025(Mot* m) {
-  return m->ATrait(2671) || m->ATrait(4402) || m->ATrait(2026) || m->ATrait(2025);
-}
-
-bool EstParticipe205OuAuxiliaire207SaufOrigine1A6NiEtreNiPouvoir(Mot* m) {
-  return (m->EstCategorie(205) || m->EstCategorie(207)) && !m->EstOrigineEntre1Et6(true) && !m->EstMotFixe(1671) &&
-         !m->EstMotFixe(1771);
-}
-
-bool EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2(Mot* m) {
-  return (m->EstMotFixe(1671) || m->EstMotFixe(1771) || m->EstMotFixe(1553) || m->EstMotFixe(1569)) &&
-         (m->DonnePersonnes() & 4) && m->DonneModes() != 2;
-}
-
-bool EstMotEtreVEtPersonnesEgal4(Mot* m) { return m->EstMotFixe(1671) && m->DonnePersonnes() == 4; }
-
-bool EstCategorieExacte205DEtreOuPouvoir(Mot* m) {
-  return m->DonneCategorie() == 205 && (m->EstMotFixe(1671) || m->EstMotFixe(1771));
-}
-
-bool EstMotEtreVOuPouvoir(Mot* m) { return m->EstMotFixe(1671) || m->EstMotFixe(1771); }
-
-bool EstParticipe205DEtreOuFaireMasculin(Mot* m) {
-  return (m->EstMotFixe(1671) || m->EstMotFixe(1679)) && m->EstCategorie(205) && m->DonneGenre() == 1;
-}
-
-bool EstPrepositionOuEtMaisEnTete(Mot* m) {
-  return EstPrepositionSimple(m) || ((m->EstMotFixe(466) || m->EstMotFixe(470)) && m->EstEnTete());
 }
 
 bool EstNomAdjectifOuVerbeSansEtre(Mot* m) {
