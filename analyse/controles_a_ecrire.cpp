@@ -38,19 +38,9 @@ bool ContexteAnalyse::VerifieNombreAvantNom(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvantNomPropre);
-  return false;
-}
-
 bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
   return false;
-}
-
-bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
@@ -61,11 +51,6 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
 bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
   return true;
-}
-
-bool ContexteAnalyse::RefuseAdjectifIncomplet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdjectifIncomplet);
-  return false;
 }
 
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
@@ -100,11 +85,6 @@ bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement635DeNom);
-  return true;
-}
-
-bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonRelation94);
   return true;
 }
 
@@ -168,21 +148,6 @@ bool SArbre::EstNomAvecDeterminantFemininEtComplement(SArbre*) {
   return false;
 }
 
-bool SArbre::AInfoFlexionNominaleCourante() {
-  VERBULE_A_ECRIRE(SArbre::AInfoFlexionNominaleCourante);
-  return false;
-}
-
-bool SArbre::EstGrandeurComparee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGrandeurComparee);
-  return false;
-}
-
-bool SArbre::AEpitheteTrait975Determinee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteTrait975Determinee);
-  return false;
-}
-
 bool SArbre::EstNouvelleDeterminee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstNouvelleDeterminee);
   return false;
@@ -203,18 +168,8 @@ bool SArbre::EstNomPropreDeterminable(SArbre*) {
   return false;
 }
 
-bool SArbre::EstNomAvecEpitheteNominalisable(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecEpitheteNominalisable);
-  return false;
-}
-
 bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
-  return false;
-}
-
-bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::RefuseEpithetePossible);
   return false;
 }
 
@@ -241,11 +196,6 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
   return false;
-}
-
-bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
@@ -295,11 +245,6 @@ bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
 
 bool SArbre::EstPronomLeAvecSujet(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstPronomLeAvecSujet);
-  return false;
-}
-
-bool SArbre::ADependant131Marque() {
-  VERBULE_A_ECRIRE(SArbre::ADependant131Marque);
   return false;
 }
 
@@ -370,11 +315,6 @@ bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeComparaison);
   return false;
 }
 
@@ -475,11 +415,6 @@ bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstHeureAvecLieu);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeCoordination);
   return true;
@@ -502,11 +437,6 @@ bool SArbre::EstDeterminantDeTitre() {
 
 bool EstVousIntroduitParA(SArbre*) {
   VERBULE_A_ECRIRE(EstVousIntroduitParA);
-  return false;
-}
-
-bool EstNomNonDetachable(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomNonDetachable);
   return false;
 }
 
@@ -581,18 +511,8 @@ bool SArbre::EstDesolePour() {
   return false;
 }
 
-bool SArbre::AdmetAdverbeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetAdverbeApres);
-  return false;
-}
-
 bool SArbre::EstSuiviDeDeterminantPluriel() {
   VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantPluriel);
-  return false;
-}
-
-bool SArbre::EstDateSuivieDeNomPropre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDateSuivieDeNomPropre);
   return false;
 }
 
@@ -618,7 +538,3 @@ bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDeLieuAdmis);
-  return false;
-}

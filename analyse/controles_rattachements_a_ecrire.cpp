@@ -8,26 +8,6 @@
 #include "analyse/predicats_voies.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomEnAppositionSimple);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDetachableEnApposition);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomApostrophable(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomApostrophable);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomNonApostrophable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomNonApostrophable);
-  return false;
-}
-
 bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNumeralAvecAdverbe);
   return false;
@@ -73,16 +53,6 @@ bool SArbre::EstVerbeIncise() {
   return false;
 }
 
-bool SArbre::EstMajusculeTrait1112() {
-  VERBULE_A_ECRIRE(SArbre::EstMajusculeTrait1112);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
-  return true;
-}
-
 
 
 
@@ -93,11 +63,6 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
 
 bool SArbre::EstSansDependantAvantNegation() {
   VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
-  return true;
-}
-
-bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
   return true;
 }
 
@@ -113,19 +78,9 @@ bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool SontAdverbesTrait3597(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SontAdverbesTrait3597);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
   return false;
-}
-
-bool ContexteAnalyse::PenalisePlusProportionnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePlusProportionnel);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
@@ -143,11 +98,6 @@ bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::RefuseNombreAjoute(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseNombreAjoute);
-  return false;
-}
-
 bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDAdjectif);
   return false;
@@ -161,11 +111,6 @@ bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
 bool SArbre::AccepteAdverbeRelation22() {
   VERBULE_A_ECRIRE(SArbre::AccepteAdverbeRelation22);
   return true;
-}
-
-bool SArbre::RefuseAdverbeDeNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
-  return false;
 }
 
 bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
@@ -213,19 +158,9 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseQuoiqueDireOuPenser);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
   return true;
-}
-
-bool SArbre::EstRestreintOuIndefini() {
-  VERBULE_A_ECRIRE(SArbre::EstRestreintOuIndefini);
-  return false;
 }
 
 bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
@@ -253,11 +188,6 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstSansMarqueCooc9);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtSujet);
   return true;
@@ -269,11 +199,6 @@ bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
 bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre* epithete, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetachee);
   return !epithete->NoyauGaucheEstVirgule();
-}
-
-bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe);
-  return false;
 }
 
 bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
@@ -326,16 +251,6 @@ bool SArbre::EstNomDetermineDefini() {
   return false;
 }
 
-bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstEpitheteDetacheeVerbale);
-  return true;
-}
-
-bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstTeteDEpitheteDetacheeExclue);
-  return false;
-}
-
 bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstComplement81Adjacent);
   return false;
@@ -370,18 +285,7 @@ bool SArbre::EstTiretExclu(SArbre*) {
   return false;
 }
 
-bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
-  VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
-  return false;
-}
-
 // ---- Incident elements (controles_incidents.cpp) ----
-
-bool EstIncisePrevue(ContexteAnalyse*, SArbre*, SArbre*& sortie) {
-  VERBULE_A_ECRIRE(EstIncisePrevue);
-  sortie = nullptr;
-  return false;
-}
 
 bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationSansEpitheteAccordee);

@@ -1164,11 +1164,6 @@ bool ArbreEstCategNoeud337Ou375(SArbre*) {
   return false;
 }
 
-bool ArbreEstGroupeCateg631(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631);
-  return false;
-}
-
 bool ArbreEstGroupeCateg631Masculin(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGroupeCateg631Masculin);
   return false;
@@ -1436,11 +1431,6 @@ bool ArbreEstCategNoeud510(SArbre*) {
 
 bool ArbreEstCategNoeudDansListe394A493(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudDansListe394A493);
-  return false;
-}
-
-bool ArbreEstCategNom45(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45);
   return false;
 }
 
@@ -2511,11 +2501,6 @@ bool ArbreEstComparatifDependant(SArbre*, SArbre*, std::uint16_t) {
 
 bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstPronomSansAntecedent);
-  return false;
-}
-
-bool ArbreEstCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategVirgule);
   return false;
 }
 
