@@ -43,6 +43,11 @@ bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
   return false;
 }
 
+bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
+  return true;
+}
+
 bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDeNomPropre);
   return false;
@@ -85,6 +90,11 @@ bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement635DeNom);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonRelation94);
   return true;
 }
 
@@ -173,6 +183,11 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   return false;
 }
 
+bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::RefuseEpithetePossible);
+  return false;
+}
+
 bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);
   return false;
@@ -196,6 +211,11 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
   return false;
+}
+
+bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
+  return true;
 }
 
 bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {

@@ -1,6 +1,6 @@
-// Checks of postal addresses and place names: the house number beside its
-// street (its order depends on the writer's region), the name that may stand
-// as a place, and the letter's salutation («Cher Monsieur»).
+// Checks of postal addresses and place names: the street and number that
+// cannot form an address, the name that may stand as a place, and the
+// letter's salutation («Cher Monsieur»).
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
@@ -12,8 +12,6 @@
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
-#include "reglages/positions_reglages.h"
-#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -31,16 +29,6 @@ SArbre* PremierDroiteParmi(SArbre* n, std::initializer_list<std::uint16_t> codes
   bool fige = false;
   *tous = n->DependantsDroiteTousParmi(true, &premier, &fige, false, static_cast<int>(codes.size()), codes.begin());
   return premier;
-}
-
-int Region(SArbre* n) {
-  const ReglagesFR* r = n->DonneReglagesFR();
-  return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
-}
-
-// A colon followed by a number, or a noun of inflection information 1703.
-bool EstDeuxPointsSuiviDeNombre(Mot* m) {
-  return m->EstCategorie(185) && m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(69); }, false, false);
 }
 
 bool EstNombreDeChiffres(Mot* m, int n) {
@@ -134,31 +122,6 @@ bool EstAdresseExclue(ContexteAnalyse* c, SArbre* h, SArbre* x) {
   // 6.
   return Autre(h, [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1711); }) &&
          x->EstSansMarquesAppariees();
-}
-
-bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre* h, SArbre* x, bool a) {
-  // 1.
-  if (EstAdresseExclue(this, h, x) || !EstNomDeLieuAdmis(h, a)) return false;
-  if (h->DonneDebut() < x->DonneDebut()) {
-    // 2.
-    const int region = Region(h);
-    if (region != 4 && region != 1) return false;
-    const bool fin = x->TermineLaPhrase(this);
-    if ((x->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); }) && !fin) || !(h->mot && h->mot->DonneDebut() == h->DonneDebut()))
-      return false;
-    if (!fin) {
-      if (x->TrouveMotSuivant(EstDeuxPointsSuiviDeNombre) || x->TrouveMotSuivant(EstCategNom45EtInfoFlexion1703))
-        return false;
-      MultipliePoids(89);
-    }
-    if (h->DependantsTousParmiCodes(false, {212}) && !x->ATraitSyntaxique(27) && !CommenceLaPhrase(h) && !fin)
-      DivisePoidsParDeux();
-  } else if (x->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(184); })) {
-    // 3.
-    return false;
-  }
-  // 4.
-  return x->DependantsTousParmiCodes(true, {236, 55, 40, 290});
 }
 
 bool EstFormuleDAppel(SArbre* n) {

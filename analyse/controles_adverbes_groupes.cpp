@@ -1,7 +1,6 @@
 // Checks of adverbs on groups and nouns: the adverb after a group of
-// category 286, pairs of adverbs, the adverb of comparison on a verb, the
-// adverb before a noun («presque rien», «quasi-certitude») and the negation
-// of an adverb. A Refuse… check answers true to refuse.
+// category 286, pairs of adverbs, the adverb of comparison on a verb and the
+// negation of an adverb. A Refuse… check answers true to refuse.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_groupes.h"
@@ -16,8 +15,6 @@
 namespace {
 
 bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
-bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 
 // The refusal shared by the adverb after a 286 group.
 bool RefuseAdverbeApres286(SArbre* h, SArbre* a) {
@@ -95,16 +92,3 @@ bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
   return y->DonneCategorie() == 36 && x->ATrait(1046) && !(EstMotN(y, 296) && EstMotN(x, 403));
 }
 
-bool SArbre::RefuseAdverbeDeNom(SArbre* a) {
-  // 1.
-  if (!EstMotN(a, 410) && !EstMotN(a, 414) && !EstMotN(a, 387)) {
-    if (!a->ATrait(374) || !ATrait(372) ||
-        AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51) || m->EstCategorie(208); }, nullptr) ||
-        !a->TrouveMotPrecedent(EstVirgule) || !TrouveMotSuivant(EstVirgule))
-      return true;
-  }
-  // 2.
-  return !(a->EstSansMarquesAppariees() && !EstMotN(this, 925) && !ArbreEstMotMidiOuMinuit(this) &&
-           !DonneDependantGauche(199) && !DonneDependantDroite(199) && !EstNomDeMesure() && FinitAvecSonMot(false) &&
-           a->EstImmediatementAvant(this, false));
-}

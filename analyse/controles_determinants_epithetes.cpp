@@ -1,7 +1,7 @@
 // Checks shared by the determiner and epithet relations: the usual nominal
 // inflection information, compared magnitudes («un plus grand nombre»), a
-// number before a proper noun, quantified nouns, and the detached epithet on
-// a verb or noun head.
+// number before a proper noun, and the detached epithet on a verb or noun
+// head.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
@@ -22,8 +22,6 @@
 namespace {
 
 bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
-bool EstDontSansOrigine(Mot* m) { return m->EstMotFixe(136) && !m->EstOrigineEntre1Et5(false); }
 
 }  // namespace
 
@@ -74,22 +72,6 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
 bool SArbre::AEpitheteTrait975Determinee(SArbre* d) {
   SArbre* e = DonneDependantDroite(150);
   return e && e->ATrait(975) && EstCardinalOuSingulier1064(d);
-}
-
-bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre* n, SArbre* e, bool a) {
-  // 1.
-  if (!ArbreEstCategNom45EtTrait1336(n)) return false;
-  SArbre* det = n->DonneDependantGauche(122);
-  // 2.
-  if (n->DependantsTousParmiCodes(false, {122, 215}) && det && det->ATrait(1066) && n->DonneDependantGauche(215)) {
-    if (e->DonneCategorie() != 285 && a) MultipliePoids(108);
-    return true;
-  }
-  // 3.
-  if (n->DependantsTousParmiCodes(false, {122}) && det && EstNombreCardinal(det))
-    return det->mot && det->mot->TrouveMotAGauche(EstDontSansOrigine, false, false);
-  // 4.
-  return false;
 }
 
 bool EstEpitheteDetacheeVerbale(ContexteAnalyse* c, SArbre* v, SArbre* a) {

@@ -1,11 +1,9 @@
 // Weights of an epithet after its noun: the pair of colour-like words
-// (inflection information 1547) and the verbal complement (relation 94)
-// standing between a head and its new dependant.
+// (inflection information 1547), and the word predicates of the weighting.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes_ponderation.h"
-#include "analyse/coordonnant.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -15,20 +13,6 @@
 namespace {
 
 bool EstProbable(Mot* m) { return !EstLectureDouteuse(m) && m->DonnePourcentage() > 77; }
-
-// Every member is introduced by a coordinating conjunction (left dependent 3
-// of category 168).
-bool MembresIntroduits(SArbre* d) {
-  if (!d->EstCoordination() || !d->EstCoordinationGenre16()) return false;
-  auto* k = static_cast<Coordonnant*>(d);
-  if (k->NbMembres == 0) return false;
-  for (int i = 1; i <= k->NbMembres; ++i) {
-    SArbre* m = k->DonneMembre(i);
-    SArbre* c = m ? m->DonneDependantGauche(3) : nullptr;
-    if (!c || !ACategorieDeMot(c, 168)) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -54,20 +38,3 @@ void FavorisePaireInfoFlexion1547(ContexteAnalyse* c, SArbre* n, SArbre* a) {
     c->MultipliePoids(108);
 }
 
-bool ContexteAnalyse::PenaliseSelonRelation94(SArbre* h, SArbre* d) {
-  bool fige = false, marque20 = false;
-  SArbre* k = h->DonneDependantDroiteEtIndicateurs(94, &fige, &marque20);
-  if (k && !(fige && k->DependantsTousParmiCodes(true, {245, 249, 244}))) {
-    if (k->DonneCategorie() == 405) {
-      if (!d->EstEnonceIndependant(this)) return false;
-      MultipliePoids(96);
-    } else if (k->EstVerbe()) {
-      if ((k->FinitAvecSonMot(false) && !h->EstLienFigeOuMarqueVers(k)) || k->EstCoordination())
-        DivisePoidsParDeux();
-      else
-        MultipliePoids(102);
-    }
-  }
-  if (MembresIntroduits(d)) DivisePoidsParDeux();
-  return true;
-}

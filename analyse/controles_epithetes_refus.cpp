@@ -1,7 +1,7 @@
 // Refusal tests of the epithet relations: an adjective that needs its
-// complement, an adverb on an adjective, the «possible» epithet, the epithet
-// of a proper noun or of a time noun, and the epithet that would rather go
-// with the noun's complement. A true answer refuses the attachment.
+// complement and an adverb on an adjective (a true answer refuses), the
+// modifier of trait 993, 1056 or 1033, and the noun whose epithet also reads
+// as a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -10,7 +10,6 @@
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
-#include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr NoMotFixe kTel = 241;
 constexpr NoMotFixe kComme = 313;
 constexpr NoMotFixe kPromettre = 1780;
-constexpr NoMotFixe kPossible = 187;
-constexpr NoMotFixe kEst = 925;
 
 bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
 
@@ -68,29 +65,6 @@ bool ContexteAnalyse::RefuseAdverbeDAdjectif(SArbre* adjectif, SArbre* adverbe) 
     return true;
   // 3.
   return EstMotN(adverbe, kComme) && EstPromettreOuTrait1290(adjectif);
-}
-
-bool SArbre::RefuseEpithetePossible(SArbre* adjectif, bool drapeau) {
-  if (!EstMotN(adjectif, kPossible) || !adjectif->DebuteAvecSonMot(false) || !adjectif->EstSansMarquesAppariees() ||
-      adjectif->DonneDependantDroite(147) || EstMotN(this, kEst))
-    return true;
-  if (!drapeau && DonneCategorie() != 285) return true;
-  if (drapeau && DonneCategorie() == 45) {
-    SArbre* k = DonneDependantDroite(94);
-    if (k && k->DonneCategorie() == 405) return true;
-  }
-  if (DonneCategorie() != 286) return false;
-  if (EstVerbe()) return true;
-  return !DependantsDroiteTousParmiCodes(false, {27});
-}
-
-bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre* participe, SArbre* epithete) {
-  if ((epithete->DonneCategorie() == 51 || epithete->DonneCategorie() == 323) &&
-      !EstAdjectifDeTraitsQualifiants(this, epithete))
-    return true;
-  if (!VerifieAdjectifDetache(epithete, false) || !RegleRelativeApposee(this, participe, epithete)) return true;
-  if (participe->ATraitSyntaxique(4) || participe->ATraitSyntaxique(8)) return true;
-  return epithete->EstSansMarquesAppariees() && !EstMotN(epithete, 223);
 }
 
 bool SArbre::EstNomAvecEpitheteNominalisable(SArbre* adjectif) {

@@ -236,27 +236,3 @@ bool ContexteAnalyse::EstAppositionIndirecteRefusee(SArbre* h, SArbre* x) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre* n, bool a) {
-  // 1.
-  SArbre* e = n->DonneDependantDroite(150);
-  bool etape3 = false;
-  if (e && e->DonneCategorie() == 208) {
-    if (a) {
-      etape3 = true;
-    } else if (!(e->mot && e->mot->EstOrigineEntre1Et6(false))) {
-      MultipliePoids(96);
-      etape3 = true;
-    }
-  }
-  // 2.
-  if (!etape3) {
-    e = n->DonneDependantDroite(92);
-    if (!e || !EstCategorieDansGroupe(e->DonneCategorie(), 636)) return false;
-    MultipliePoids(a ? 115 : 108);
-  }
-  // 3.
-  const bool fin = e->DonneFin() == n->DonneFin() ||
-                   (n->DonneCategorie() == 513 && e->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(184); }));
-  return fin && (a || n->EstEnonceIndependant(this)) && !ArbreEstPronomIndefiniTrait1445(n) &&
-         !AnalyseGroupeQuantifieSimple(this, n, true, false) && !EvalueNomEnApposition(n, nullptr, false);
-}

@@ -36,21 +36,6 @@ bool SArbre::RefuseNombreAjoute(SArbre* y) {
   return ChercheDependantRecursif(194) != nullptr;
 }
 
-bool SArbre::RefuseSeulOuMemeApres(SArbre* a) {
-  // 1.
-  if (!EstMotN(a, 223) && !EstMotN(a, 378)) return true;
-  // 2.
-  const std::uint16_t c = DonneCategorie();
-  if ((c >= 84 && c <= 94 && c != 85 && c != 86 && c != 88) || c == 477 ||
-      ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(this) || EstMotN(this, 1233) ||
-      !a->EstSansDependantPropre(true) || !EstSansMarquesAppariees())
-    return true;
-  // 3.
-  if (EstNombreDifferentDeUn(this) && (DonneDependantGauche(255) || DonneDependantGauche(283))) return true;
-  // 4.
-  return EstSuiviDUnMotAdmis(false);
-}
-
 bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d) {
   return (d->DonneCategorie() == 36 && !EstMotN(d, 382)) || x->ATrait(1221) || !d->EstSansDependantPropre(true) ||
          x->EstCoordination() || x->DonneDependantDroite(98);

@@ -1,6 +1,6 @@
-// The three noun tests of the comma attachments (relations 321 and 322) and
-// of the vocatives: a noun simple in apposition, a noun that may stand
-// detached by commas, and a noun that may be addressed. With the flag set a
+// Two noun tests of the comma attachments (relations 321 and 322) and of
+// the vocatives: a noun simple in apposition and a noun that may be
+// addressed. With the flag set a
 // test may scale the weight; with it clear it only answers.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -13,9 +13,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_douteuses.h"
-#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_verbes_particuliers.h"
 
@@ -27,12 +25,6 @@ bool Autre(SArbre* n, F) {
 }
 
 bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
-// A related probable adjective reading whose written form equals the word's
-// or begins with it.
-bool EstAdjectifApparente(Mot* autre, Mot* mot) {
-  return EstAdjectifProbableSansTraits1002(autre) && autre->DonneChaine().CommencePar(mot->DonneChaine());
-}
 
 // No dependants but commas (321, 322).
 bool SansDependantPropre(SArbre* n) { return n->EstSansDependantPropre(true); }
@@ -51,23 +43,6 @@ bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre* n, bool drapeau) {
     if (drapeau) MultipliePoids(115);
   }
   return ArbreEstMotPrecedentCategVirgule(n) || n->ATraitSyntaxique(21);
-}
-
-bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre* n, bool drapeau) {
-  if (EstNomNonDetachable(this, n)) return false;
-  if (!n->AInfoFlexion(1664)) {
-    if (!n->ATrait(1183) && !n->ATrait(1184)) {
-      if (!n->ATrait(372)) return true;
-      if (n->FinitAvecSonMot(false) && (n->AAutreLectureApparentee(EstAdjectifApparente) ||
-                                        Autre(n, [](Mot* m) { return EstCategParticipePasse208SaufOrigine1A5(m); })))
-        return false;
-      if (n->DonneDependantDroite(209)) return false;
-      return !EstMotN(n->DonneDependantGauche(151), 49);
-    }
-    if (EvalueComplementDeQuantite(n, nullptr, nullptr)) return false;
-  }
-  if (drapeau) DivisePoidsParDeux();
-  return true;
 }
 
 bool ContexteAnalyse::EstNomApostrophable(SArbre* n, bool drapeau) {

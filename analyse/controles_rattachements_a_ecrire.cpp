@@ -8,6 +8,11 @@
 #include "analyse/predicats_voies.h"
 #include "kdt/a_ecrire.h"
 
+bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDetachableEnApposition);
+  return false;
+}
+
 bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNumeralAvecAdverbe);
   return false;
@@ -53,6 +58,10 @@ bool SArbre::EstVerbeIncise() {
   return false;
 }
 
+bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
+  return true;
+}
 
 
 
@@ -111,6 +120,11 @@ bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
 bool SArbre::AccepteAdverbeRelation22() {
   VERBULE_A_ECRIRE(SArbre::AccepteAdverbeRelation22);
   return true;
+}
+
+bool SArbre::RefuseAdverbeDeNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
+  return false;
 }
 
 bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
@@ -201,6 +215,11 @@ bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre* epithete, bool) {
   return !epithete->NoyauGaucheEstVirgule();
 }
 
+bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe);
+  return false;
+}
+
 bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdjectifDetache);
   return true;
@@ -282,6 +301,11 @@ bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre*, SArbre*) {
 
 bool SArbre::EstTiretExclu(SArbre*) {
   VERBULE_A_ECRIRE(EstTiretExclu);
+  return false;
+}
+
+bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
+  VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
   return false;
 }
 

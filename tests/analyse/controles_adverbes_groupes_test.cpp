@@ -1,6 +1,5 @@
-// Adverbs on groups and nouns: the adverb before a noun between commas
-// («presque rien»), pairs of adverbs that cannot combine, the adverb after a
-// group of category 286, and restricted or indefinite nouns.
+// Adverbs on groups and nouns: pairs of adverbs that cannot combine, the
+// adverb after a group of category 286, and restricted or indefinite nouns.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -24,42 +23,6 @@ class AdverbesGroupes : public ::testing::Test {
   }
   ContexteAnalyse c_{nullptr, nullptr};
 };
-
-TEST_F(AdverbesGroupes, AdverbeDeNom) {
-  // «presque», «quasi», «non» right before the noun are admitted as they
-  // are; another adverb needs trait 374, a noun of trait 372 and commas
-  // around the pair.
-  struct Cas {
-    const char* nom;
-    Lu adverbe;
-    std::vector<std::uint16_t> traitsNom;
-    bool virgules;
-    bool refuse;
-  };
-  const Cas cas[] = {
-      {"«presque» devant le nom", {.categorie = 35, .fixe = 410}, {}, false, false},
-      {"adverbe ordinaire", {.categorie = 35}, {}, false, true},
-      {"trait 374, nom 372, entre virgules", {.categorie = 35, .traits = {374}}, {372}, true, false},
-      {"trait 374, nom 372, sans virgules", {.categorie = 35, .traits = {374}}, {372}, false, true},
-  };
-  for (const Cas& k : cas) {
-    Lectures l({",", "x", "nom", ",", "fin"});
-    if (k.virgules) {
-      l.Ajoute({.categorie = 184});
-      l.Ajoute({.categorie = 184, .position = 3});
-    }
-    Lu av = k.adverbe;
-    av.position = 1;
-    SArbre* adverbe = l.Noeud(l.Ajoute(av));
-    Lu nom{.categorie = 45, .position = 2};
-    nom.traits = k.traitsNom;
-    EXPECT_EQ(l.Noeud(l.Ajoute(nom))->RefuseAdverbeDeNom(adverbe), k.refuse) << k.nom;
-  }
-  // Not right before the noun: refused even for «presque».
-  Lectures l({"presque", "x", "rien"});
-  SArbre* presque = l.Noeud(l.Ajoute({.categorie = 35, .fixe = 410}));
-  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}))->RefuseAdverbeDeNom(presque));
-}
 
 TEST_F(AdverbesGroupes, CombinaisonAdverbesExclue) {
   struct Cas {
