@@ -1499,11 +1499,6 @@ bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategVirgule);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
   return false;
