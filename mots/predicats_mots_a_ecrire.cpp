@@ -387,11 +387,6 @@ bool EstMotDernierNSansNomApres(Mot*) {
   return false;
 }
 
-bool EstAuxiliaireFiltreOuNeOuClitique(Mot*) {
-  VERBULE_A_ECRIRE(EstAuxiliaireFiltreOuNeOuClitique);
-  return false;
-}
-
 bool EstParticipeAvantAdverbeOuNomAdjectifProbable(Mot*) {
   VERBULE_A_ECRIRE(EstParticipeAvantAdverbeOuNomAdjectifProbable);
   return false;
@@ -461,11 +456,6 @@ bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
 
 bool EstVoisinDeNomPropre(Mot*) {
   VERBULE_A_ECRIRE(EstVoisinDeNomPropre);
-  return false;
-}
-
-bool EstContexteAttributOuTelQuel(Mot*) {
-  VERBULE_A_ECRIRE(EstContexteAttributOuTelQuel);
   return false;
 }
 
@@ -726,11 +716,6 @@ bool EstDeOuGuillemetFermantAvantDe(Mot*) {
   return false;
 }
 
-bool EstCategConjonction17(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonction17);
-  return false;
-}
-
 bool EstCategConjonction17EtTrait4093(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonction17EtTrait4093);
   return false;
@@ -872,16 +857,6 @@ bool EstMotDevoirAvecAutreLectureDurer(Mot*) {
 
 bool EstMotFaireApresPronomComplement(Mot*) {
   VERBULE_A_ECRIRE(EstMotFaireApresPronomComplement);
-  return false;
-}
-
-bool EstVerbeDouteuxOuSansSuite(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeDouteuxOuSansSuite);
-  return false;
-}
-
-bool EstVerbeCompletApresNeOuClitiques(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeCompletApresNeOuClitiques);
   return false;
 }
 
