@@ -583,3 +583,21 @@ TEST(TestsSequences, VerbeDouteuxOuSansSuite) {
         << c.mots[2 % c.mots.size()] << c.clitiqueLe;
   }
 }
+
+// With its option, the search answers as soon as a third-person verb is
+// reached over «ne» and a clitic; without a verb within reach, false.
+TEST(TestsSequences, VerbeCompletApresNeOuClitiques) {
+  for (bool avecVerbe : {true, false}) {
+    essai::Phrase p({"ne", "le", avecVerbe ? "voit" : "jamais"});
+    Mot* ne = p.Ajoute<Mot_AvecMorpho>("ne", 20, 0, 1, {}, No(385));
+    p.Ajoute<Mot_AvecMorpho>("le", 148, 1, 2);
+    if (avecVerbe) {
+      Mot* voit = p.Ajoute<Mot_Verbe>("voit", 151, 2, 3);
+      voit->MetsModes(1);
+      voit->MetsPersonnes(4);
+    } else {
+      p.Ajoute<Mot_AvecMorpho>("jamais", 21, 2, 3);
+    }
+    EXPECT_EQ(EstVerbeCompletApresNeOuClitiques(nullptr, ne, true), avecVerbe);
+  }
+}
