@@ -101,11 +101,6 @@ bool Mot::AFormeDicoTraitRegional() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-int DonneRangRelation(std::uint16_t) {
-  VERBULE_A_ECRIRE(DonneRangRelation);
-  return 0;
-}
-
 // ---- Determiner, quantifier and number predicates ----
 
 // ---- Gender and number of nodes ----
@@ -315,11 +310,6 @@ bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
   return false;
 }
 
-bool EstTrait1354EtTexteCommencantParCi(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1354EtTexteCommencantParCi);
-  return false;
-}
-
 bool EstTrait2481Valeur2339Poids100(Mot*) {
   VERBULE_A_ECRIRE(EstTrait2481Valeur2339Poids100);
   return false;
@@ -332,11 +322,6 @@ bool EstDrapeauMorpho4OuNomSansFormeCompatible(Mot*) {
 
 bool EstCodeLexieEgal0Ou6(Mot*) {
   VERBULE_A_ECRIRE(EstCodeLexieEgal0Ou6);
-  return false;
-}
-
-bool Mot::EstURL() {
-  VERBULE_A_ECRIRE(Mot::EstURL);
   return false;
 }
 
