@@ -25,8 +25,6 @@ bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(
 
 }  // namespace
 
-bool ArbreEstGroupeCateg631(SArbre* n) { return EstCategorieDansGroupe(n->DonneCategorie(), 631); }
-
 bool EstPeriodeAvecAdjectifRelatif(SArbre* n, SArbre* a) {
   return n->AInfoFlexionSauf(1711) && (a->EstDernierProchainOuPasse() || EstMotN(a, 234) || EstMotN(a, 189));
 }

@@ -40,8 +40,6 @@ bool EstPromettreOuTrait1290(SArbre* n) {
 
 }  // namespace
 
-bool ArbreEstCategNom45(SArbre* n) { return ACategorieDeMot(n, 45); }
-
 bool ArbreEstCategVirgule(SArbre* n) { return ACategorieDeMot(n, 184); }
 
 bool SArbre::EstModifieurTrait993Ou1056Ou1033() {

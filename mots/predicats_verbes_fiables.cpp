@@ -132,10 +132,3 @@ bool EstContexteAttributOuTelQuel(Mot* m) {
   return m->TrouveMotADroite(EstNomAdjectifSansVoisinOuQue, false, true) ||
          m->TrouveMotAGauche(EstCeApresEstSansCe, false, true) || m->TrouveMotEnglobant(EstMotTelQuel, false, false);
 }
-
-bool EstAuxiliaireFiltreOuNeOuClitique(Mot* m) {
-  return m->EstCategorie151Ou206Filtre() || m->EstCategorie(206) || m->EstCategorie108Ou146A150() ||
-         m->EstCategorie(20);
-}
-
-bool EstCategConjonction17(Mot* m) { return m->EstCategorie(17); }
