@@ -609,6 +609,9 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const ResultatMessage* message;
     bool soudee;  // the span takes in the next word, which a correction welds to it
     bool blancs;  // a spacing finding: its suggestion may change blanks only
+    // The same finding's proposal over the extra tokens of the same typed
+    // token («quelque» → «quel» + «que»): the suggestion writes both.
+    const Mot* suite = nullptr;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   const ServicesDetections& services = DonneServicesDetections();
@@ -645,6 +648,19 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // A finding that takes in the word before goes with that word.
         std::size_t k = i;
         while (k > 0 && mots[k]->DonneDebut() > de) --k;
+        if (nom && phrase_) {
+          int finHote = de + 1;
+          while (finHote < phrase_->NbJetons() && phrase_->EstJetonExtra(finHote)) ++finHote;
+          const auto memeJeton = std::find_if(trouvees[k].begin(), trouvees[k].end(), [&](const Trouvee& t) {
+            return t.debut == de && t.mot != w && !t.suite && t.nom && std::string_view(t.nom) == nom &&
+                   t.fin <= finHote && fe <= finHote && t.mot->DonneFin() <= w->DonneDebut();
+          });
+          if (finHote > de + 1 && memeJeton != trouvees[k].end()) {
+            memeJeton->fin = std::max(memeJeton->fin, fe);
+            memeJeton->suite = w;
+            continue;
+          }
+        }
         const bool deja = std::any_of(trouvees[k].begin(), trouvees[k].end(), [&](const Trouvee& t) {
           if (t.debut != de || t.fin != fe) return false;
           if (nom) return t.nom && std::string_view(t.nom) == nom;
@@ -714,6 +730,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
           suggestion.texte = FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
       }
+      if (t.suite) suggestion.texte = t.mot->DonneChaine() + kdt::ChaineN(u" ") + t.suite->DonneChaine();
       // «l homme» → «l’homme»: the elided form welded to the words after it.
       if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
         suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
@@ -730,7 +747,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
             m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide()) ? std::move(suggestion) : m.suggestion,
             t.mot->DonneChaineTexte());
       } else {
-        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee);
+        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee || t.suite);
         if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
       }
       e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);

@@ -43,6 +43,9 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
            {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
            {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
            {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
+           // A row proposing two words over one typed token gives one finding that writes both.
+           {"Il y des gens.", {"3-4 y Conf_IL_Y_Sans_A → y a"}},
+           {"Quelque soit le résultat, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quel que"}},
        }) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
