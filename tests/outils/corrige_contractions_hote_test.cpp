@@ -13,46 +13,36 @@
 namespace {
 
 TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
-  struct Cas {
-    const char* phrase;
-    std::vector<std::string> attendu;
-    bool echecAdmis = false;  // the sentence may fall back (an error no row takes yet)
-  };
-  for (const Cas& c : std::vector<Cas>{
-           {"Je pense au vacances.", {"9-11 au AccordDetNom_DetAuFemPlur → aux"}},
-           {"Il parle aux garçon sage.", {"9-12 aux AccordDetNom_DetAuSing → au"}},
-           // Before a vowel the article would elide onto the noun: no suggestion over the token.
-           {"Il parle aux enfant sage.", {"9-12 aux AccordDetNom_DetAuSing → "}},
-           {"Le nom du fichiers est long.", {"7-9 du AccordDetNom_DetAuPlur → des"}},
-           {"Je vais à le marché.", {"8-12 à le AccordContractionRequise → au"}},
-           // A plural noun after a vowel: the number wins, the article does not elide.
-           {"Il parle au enfants.", {"9-11 au AccordDetNom_DetAuPlur → aux"}},
-           {"Il regarde le enfants.", {"11-13 le AccordDetNom_DetAuPlur → les"}},
-           // The article no longer contracts: shown apart from «à», with a blank or elided.
-           {"Je vais au boulangerie.", {"8-10 au AccordDetNom_DetAuFem → à la"}},
-           {"Il va au école.",
-            {"6-14 au école AccordDetNom_DetAuFem → à l’école", "6-14 au école AccordElisionRequise → à l’école"}},
-           // The verb after «du» + an adjective-or-noun stays a verb.
-           {"Les enfant du voisin joue dehors.",
-            {"4-10 enfant AccordDetNom_NomAuPlur → enfants", "21-25 joue AccordVerbeAvecSujet_P3Plur → jouent"}},
-           // The article of «du» does not elide onto the preposition after it («de l’à»).
-           {"C’est la faute du au retard.", {}, true},
-           // The other words followed by an extra token («y», «en», «ça», «plutôt», «deux»,
-           // «avoir»): the findings after them keep their offsets in the typed text.
-           {"Il y a des enfant ici.", {"11-17 enfant AccordDetNom_NomAuPlur → enfants"}},
-           {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
-           {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
-           {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
-           // A row proposing two words over one typed token gives one finding that writes both.
-           {"Il y des gens.", {"3-4 y Conf_IL_Y_Sans_A → y a"}},
-           {"Quelque soit le résultat, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quel que"}},
-       }) {
-    bool echec = false;
-    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
-    if (!c.echecAdmis) {
-      EXPECT_FALSE(echec) << c.phrase;
-    }
-  }
+  VerifieTrouvees({
+      {"Je pense au vacances.", {"9-11 au AccordDetNom_DetAuFemPlur → aux"}},
+      {"Il parle aux garçon sage.", {"9-12 aux AccordDetNom_DetAuSing → au"}},
+      // Before a vowel the article would elide onto the noun: no suggestion over the token.
+      {"Il parle aux enfant sage.", {"9-12 aux AccordDetNom_DetAuSing → "}},
+      {"Le nom du fichiers est long.", {"7-9 du AccordDetNom_DetAuPlur → des"}},
+      {"Je vais à le marché.", {"8-12 à le AccordContractionRequise → au"}},
+      // A plural noun after a vowel: the number wins, the article does not elide.
+      {"Il parle au enfants.", {"9-11 au AccordDetNom_DetAuPlur → aux"}},
+      {"Il regarde le enfants.", {"11-13 le AccordDetNom_DetAuPlur → les"}},
+      // The article no longer contracts: shown apart from «à», with a blank or elided.
+      {"Je vais au boulangerie.", {"8-10 au AccordDetNom_DetAuFem → à la"}},
+      {"Il va au école.",
+       {"6-14 au école AccordDetNom_DetAuFem → à l’école", "6-14 au école AccordElisionRequise → à l’école"}},
+      // The verb after «du» + an adjective-or-noun stays a verb.
+      {"Les enfant du voisin joue dehors.",
+       {"4-10 enfant AccordDetNom_NomAuPlur → enfants", "21-25 joue AccordVerbeAvecSujet_P3Plur → jouent"}},
+      // The article of «du» does not elide onto the preposition after it («de l’à»); the
+      // sentence may fall back (an error no row takes yet).
+      {"C’est la faute du au retard.", {}, true},
+      // The other words followed by an extra token («y», «en», «ça», «plutôt», «deux»,
+      // «avoir»): the findings after them keep their offsets in the typed text.
+      {"Il y a des enfant ici.", {"11-17 enfant AccordDetNom_NomAuPlur → enfants"}},
+      {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
+      {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
+      {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
+      // A row proposing two words over one typed token gives one finding that writes both.
+      {"Il y des gens.", {"3-4 y Conf_IL_Y_Sans_A → y a"}},
+      {"Quelque soit le résultat, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quel que"}},
+  });
 }
 
 TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {

@@ -13,26 +13,18 @@
 namespace {
 
 TEST(CorrigeElisionsSoudees, EnDebutDePhrase) {
-  struct Cas {
-    const char* phrase;
-    std::vector<std::string> attendu;
-  };
-  for (const Cas& c : std::vector<Cas>{
-           {"Lenfant dort dans sa chambre.", {"0-7 Lenfant Soudure_ApostropheRequise → L’enfant"}},
-           {"Cest vrai.", {"0-4 Cest Soudure_ApostropheRequise → C’est"}},
-           {"Jai faim.", {"0-3 Jai Soudure_ApostropheRequise → J’ai"}},
-           {"Quil vienne demain !", {"0-4 Quil Soudure_ApostropheRequise → Qu’il"}},
-           // Before h: no second finding of the elision on the hidden article.
-           {"Lhomme marche.", {"0-6 Lhomme Soudure_ApostropheRequise → L’homme"}},
-           {"Lancez le programme.", {}},
-           {"Donnez-moi le livre.", {}},
-           {"Marie dort.", {}},
-           {"Dimanche, nous partons.", {}},
-       }) {
-    bool echec = false;
-    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
-    EXPECT_FALSE(echec) << c.phrase;
-  }
+  VerifieTrouvees({
+      {"Lenfant dort dans sa chambre.", {"0-7 Lenfant Soudure_ApostropheRequise → L’enfant"}},
+      {"Cest vrai.", {"0-4 Cest Soudure_ApostropheRequise → C’est"}},
+      {"Jai faim.", {"0-3 Jai Soudure_ApostropheRequise → J’ai"}},
+      {"Quil vienne demain !", {"0-4 Quil Soudure_ApostropheRequise → Qu’il"}},
+      // Before h: no second finding of the elision on the hidden article.
+      {"Lhomme marche.", {"0-6 Lhomme Soudure_ApostropheRequise → L’homme"}},
+      {"Lancez le programme.", {}},
+      {"Donnez-moi le livre.", {}},
+      {"Marie dort.", {}},
+      {"Dimanche, nous partons.", {}},
+  });
 }
 
 }  // namespace

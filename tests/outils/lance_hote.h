@@ -91,6 +91,24 @@ inline std::vector<std::string> TrouveesEnClair(const std::string& phrase, bool*
   return t;
 }
 
+// One row of a host table: a sentence and its findings as TrouveesEnClair
+// writes them; it must parse unless `echecAdmis`.
+struct CasTrouvees {
+  const char* phrase;
+  std::vector<std::string> attendu;
+  bool echecAdmis = false;
+};
+
+inline void VerifieTrouvees(const std::vector<CasTrouvees>& cas) {
+  for (const CasTrouvees& c : cas) {
+    bool echec = false;
+    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
+    if (!c.echecAdmis) {
+      EXPECT_FALSE(echec) << c.phrase;
+    }
+  }
+}
+
 // One finding of `verbule corrige --json`, as the host tests compare it.
 struct DetectionHote {
   std::string nom, texte, message;
