@@ -31,7 +31,6 @@ bool Categ(const Mot* m, std::initializer_list<typCateg> c) {
     if (m->EstCategorie(x)) return true;
   return false;
 }
-bool EstCategorie205Exacte(Mot* m) { return m->DonneCategorie() == 205; }
 
 }  // namespace
 

@@ -112,11 +112,6 @@ bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
 
 // ---- Verb, subject and clause-start checks ----
 
-bool Mot::EstApresVirguleParentheseOuTiret() {
-  VERBULE_A_ECRIRE(Mot::EstApresVirguleParentheseOuTiret);
-  return false;
-}
-
 bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
   VERBULE_A_ECRIRE(Mot::EstInfinitifApresPonctuationOuPireMieux);
   return false;
@@ -266,11 +261,6 @@ bool EstVoisinDeNomPropre(Mot*) {
 
 bool EstContexteAttributOuTelQuel(Mot*) {
   VERBULE_A_ECRIRE(EstContexteAttributOuTelQuel);
-  return false;
-}
-
-bool EstEntreSousDeterminantEtDe(Mot*) {
-  VERBULE_A_ECRIRE(EstEntreSousDeterminantEtDe);
   return false;
 }
 
