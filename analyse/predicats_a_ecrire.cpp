@@ -1458,11 +1458,6 @@ bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategVirgule);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
   return false;

@@ -259,11 +259,6 @@ bool EstVoisinDeNomPropre(Mot*) {
   return false;
 }
 
-bool EstContexteAttributOuTelQuel(Mot*) {
-  VERBULE_A_ECRIRE(EstContexteAttributOuTelQuel);
-  return false;
-}
-
 bool Mot::EstApresMajusculeDeterminee() {
   VERBULE_A_ECRIRE(Mot::EstApresMajusculeDeterminee);
   return false;
@@ -302,16 +297,6 @@ bool EstTraitsMasqueC(Mot*) {
 
 bool EstMotFaireApresPronomComplement(Mot*) {
   VERBULE_A_ECRIRE(EstMotFaireApresPronomComplement);
-  return false;
-}
-
-bool EstVerbeDouteuxOuSansSuite(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeDouteuxOuSansSuite);
-  return false;
-}
-
-bool EstVerbeCompletApresNeOuClitiques(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeCompletApresNeOuClitiques);
   return false;
 }
 
