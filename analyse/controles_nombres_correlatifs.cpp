@@ -42,3 +42,19 @@ bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d) {
 }
 
 bool ATraitSyntaxique17Ou18(SArbre* x) { return x->ATraitSyntaxique(17) || x->ATraitSyntaxique(18); }
+
+// ---- Correlatives of clauses and demonstratives ----------------------------------------------
+
+bool SArbre::DonneCorrelatifDeProposition() {
+  if (DonneCategorie() != 468) return false;
+  SArbre* d = DonneDependantGauche(103);
+  return d && (d->DonneDependantGauche(143) || d->DonneDependantDroite(143));
+}
+
+bool ArbreEstDemonstratifTrait1437(SArbre* n) {
+  return (n->DonneCategorie() == 120 || n->DonneCategorie() == 121) && n->ATrait(1437) && n->FinitAvecSonMot(false);
+}
+
+bool EstOuRelatifSansOrigine(SArbre* n) {
+  return n->mot && n->mot->EstOrigineEntre1Et6(true) && (n->mot->EstMotFixe(391) || n->mot->EstMotFixe(1515));
+}
