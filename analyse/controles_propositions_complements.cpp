@@ -11,13 +11,11 @@
 
 namespace {
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 // A verbal node «être» with an attribute 50 «que» (126), or «sembler»,
 // «pouvoir», «devoir» with such a verb among its right dependants.
 bool EstVerbeAvecQue(SArbre* x) {
   if (!x || !x->EstVerbe()) return false;
-  if (EstMotN(x, 1671)) {
+  if (EstMotDuNoeud(x, 1671)) {
     SArbre* a = x->DonneDependantDroite(50);
     if (!a) a = x->DonneDependantGauche(50);
     return a && a->DonneCategorie() == 126;
@@ -30,12 +28,12 @@ bool EstVerbeAvecQue(SArbre* x) {
 
 bool SArbre::EstPropositionSujetIl() {
   SArbre* s = DonneDependantGauche(295);
-  return EstSansMarquesAppariees() && EstVerbeAvecQue(this) && EstMotN(s, 1408);
+  return EstSansMarquesAppariees() && EstVerbeAvecQue(this) && EstMotDuNoeud(s, 1408);
 }
 
 bool SArbre::EstDeterminePourProposition() {
   SArbre* det = DonneDependantGauche(122);
-  if (!det || !(EstMotN(det, 500) || (det->DonneCategorie() == 63 && !DonneDependantGauche(151)))) return false;
+  if (!det || !(EstMotDuNoeud(det, 500) || (det->DonneCategorie() == 63 && !DonneDependantGauche(151)))) return false;
   SArbre* d94 = DonneDependantDroite(94);
   return !DonneDependantDroite(271) && !(d94 && d94->DonneCategorie() == 435) && !DonneDependantDroite(225);
 }
@@ -47,7 +45,7 @@ bool SArbre::AEpitheteIntensifiee() {
   SArbre* e = DonneDependantGauche(151);
   if (!e) return false;
   SArbre* d20 = e->DonneDependantGauche(20);
-  return EstMotN(d20, 296) || EstMotN(d20, 420) || e->DonneDependantGauche(32);
+  return EstMotDuNoeud(d20, 296) || EstMotDuNoeud(d20, 420) || e->DonneDependantGauche(32);
 }
 
 bool EstLieuApresPreposition(SArbre* n) {
