@@ -929,12 +929,6 @@ bool ContexteAnalyse::EstDoubletCoordonne(SArbre*, SArbre*) {
 
 // ---- Predicates on particular words and constructions ----
 
-bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() {
-  VERBULE_A_ECRIRE(
-      SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres);
-  return false;
-}
-
 bool SArbre::EstCitationAutonome(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
   return false;
