@@ -263,16 +263,6 @@ bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPronomLeAvecSujet(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPronomLeAvecSujet);
-  return false;
-}
-
-bool SArbre::EstCompletiveDeCategorie423Ou468() {
-  VERBULE_A_ECRIRE(SArbre::EstCompletiveDeCategorie423Ou468);
-  return false;
-}
-
 bool SArbre::ANegationSoitParallele(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::ANegationSoitParallele);
   return false;
@@ -398,21 +388,6 @@ bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
 bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);
   return true;
-}
-
-bool SArbre::EstPropositionSujetIl() {
-  VERBULE_A_ECRIRE(SArbre::EstPropositionSujetIl);
-  return false;
-}
-
-bool SArbre::AEpitheteIntensifiee() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteIntensifiee);
-  return false;
-}
-
-bool SArbre::EstDeterminePourProposition() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminePourProposition);
-  return false;
 }
 
 bool SArbre::EstEtreSansAttribut() {

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 template <class F>
 bool Autre(SArbre* n, F) {
   return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return F{}(m); }, nullptr);
@@ -108,7 +106,7 @@ bool EstAdresseExclue(ContexteAnalyse* c, SArbre* h, SArbre* x) {
       h->DonneDependantDroite(45) || h->DonneDependantGauche(317))
     return true;
   // 3.
-  if (EstMotN(h, 852)) {
+  if (EstMotDuNoeud(h, 852)) {
     SArbre* d = h->DonneDependantDroite(92);
     if (d && (d->DonneCategorie() == 404 || d->DonneCategorie() == 406) && d->mot && d->mot->EstDrapeauMorpho4())
       return true;
@@ -127,5 +125,5 @@ bool EstAdresseExclue(ContexteAnalyse* c, SArbre* h, SArbre* x) {
 bool EstFormuleDAppel(SArbre* n) {
   if (!n->DependantsTousParmiCodes(false, {151, 44, 209})) return false;
   SArbre* p = n->DonneDependantGauche(151);
-  return !p || EstMotN(p, 49);
+  return !p || EstMotDuNoeud(p, 49);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 // The refusal shared by the adverb after a 286 group.
 bool RefuseAdverbeApres286(SArbre* h, SArbre* a) {
   return (ACategorieDeMot(a, 35) && (a->ATrait(1344) || a->DonneDependantDroite(6))) || h->ATrait(993) ||
@@ -49,7 +47,7 @@ bool RefuseToutDevantAdverbe(SArbre* a, SArbre* t) {
 }
 
 bool EstAdverbeFermeAvecComplement(SArbre* h, SArbre* a) {
-  return EstMotN(a, 356) && h->TrouveDansDependantsDroite([](SArbre* x) { return x->ATrait(3924); }, false, false);
+  return EstMotDuNoeud(a, 356) && h->TrouveDansDependantsDroite([](SArbre* x) { return x->ATrait(3924); }, false, false);
 }
 
 bool SArbre::EstEnDebutOuApresNomVirguleOuConjonction() {
@@ -81,14 +79,14 @@ bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre* v, SArbre* a) {
   if (c == 38 && !a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr)) return true;
   if (a->ATrait(1044) && c != 38) return true;
   if (!VerifiePaireCommune(this, v, a, true)) return true;
-  return EstMotN(a, 296) && a->DonneDependantGauche(34);
+  return EstMotDuNoeud(a, 296) && a->DonneDependantGauche(34);
 }
 
 bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
-  if (x->ATrait(991) || (EstMotN(x, 393) && EstMotN(y, 420))) return true;
+  if (x->ATrait(991) || (EstMotDuNoeud(x, 393) && EstMotDuNoeud(y, 420))) return true;
   if (x->ATrait(1344) || y->ATrait(1344) || x->DonneDependantDroite(6) || y->DonneDependantDroite(6)) return true;
-  if (EstMotN(x, 272) && (EstMotN(y, 303) || y->ATrait(1029))) return true;
-  if (EstMotN(x, 313)) return true;
-  return y->DonneCategorie() == 36 && x->ATrait(1046) && !(EstMotN(y, 296) && EstMotN(x, 403));
+  if (EstMotDuNoeud(x, 272) && (EstMotDuNoeud(y, 303) || y->ATrait(1029))) return true;
+  if (EstMotDuNoeud(x, 313)) return true;
+  return y->DonneCategorie() == 36 && x->ATrait(1046) && !(EstMotDuNoeud(y, 296) && EstMotDuNoeud(x, 403));
 }
 

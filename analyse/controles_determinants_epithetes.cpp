@@ -21,12 +21,10 @@
 
 namespace {
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 }  // namespace
 
 bool EstPeriodeAvecAdjectifRelatif(SArbre* n, SArbre* a) {
-  return n->AInfoFlexionSauf(1711) && (a->EstDernierProchainOuPasse() || EstMotN(a, 234) || EstMotN(a, 189));
+  return n->AInfoFlexionSauf(1711) && (a->EstDernierProchainOuPasse() || EstMotDuNoeud(a, 234) || EstMotDuNoeud(a, 189));
 }
 
 bool SArbre::AInfoFlexionNominaleCourante() {
@@ -41,7 +39,7 @@ bool SArbre::AInfoFlexionNominaleCourante() {
 bool SArbre::EstGrandeurComparee(SArbre* e) {
   if (!ATrait(1294) || ATrait(1114) || !e) return false;
   SArbre* d20 = e->DonneDependantGauche(20);
-  return (EstMotN(d20, 262) || EstMotN(d20, 382)) && TrouveMotPrecedent(EstNombreOuUnOuQuelque);
+  return (EstMotDuNoeud(d20, 262) || EstMotDuNoeud(d20, 382)) && TrouveMotPrecedent(EstNombreOuUnOuQuelque);
 }
 
 bool PenaliseComplementNonFige(ContexteAnalyse* c, SArbre* n) {
@@ -60,7 +58,7 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
   if (x->TrouveMotPrecedent(EstPrepositionSimple) || n->DonneCategorie() != 68) return false;
   // 4.
   SArbre* s = n->DonneDependantGauche(151);
-  if (EstMotN(s, 217) && n->mot && n->mot->EstDrapeauMorpho4() && s->EstImmediatementAvant(n, false)) return true;
+  if (EstMotDuNoeud(s, 217) && n->mot && n->mot->EstDrapeauMorpho4() && s->EstImmediatementAvant(n, false)) return true;
   // 5.
   if (n->DependantsTousParmiCodes(false, {212})) return !n->AInfoFlexion(1692);
   SArbre* e = n->DonneDependantDroite(150);
@@ -80,7 +78,7 @@ bool EstEpitheteDetacheeVerbale(ContexteAnalyse* c, SArbre* v, SArbre* a) {
 
 bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse* c, SArbre* h, SArbre* a) {
   // 1.
-  if (EstNomPropreAvecTrait1218(h) || EstMotN(h, 1233) || (h->DonneCategorie() == 369 && ACategorieDeMot(h, 145)))
+  if (EstNomPropreAvecTrait1218(h) || EstMotDuNoeud(h, 1233) || (h->DonneCategorie() == 369 && ACategorieDeMot(h, 145)))
     return true;
   // 2.
   if (h->DonneCategorie() == 45) {

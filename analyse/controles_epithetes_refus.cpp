@@ -22,8 +22,6 @@ constexpr NoMotFixe kTel = 241;
 constexpr NoMotFixe kComme = 313;
 constexpr NoMotFixe kPromettre = 1780;
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 // The adjective test shared by the incomplete-adjective refusals: an
 // adjective (not a participle) of trait 1003, one of trait 1002 or 3836, or one
 // whose required complement is missing.
@@ -35,7 +33,7 @@ bool EstAdjectifIncomplet(ContexteAnalyse* c, SArbre* a) {
 
 // «promettre» read as a masculine form, or trait 1290.
 bool EstPromettreOuTrait1290(SArbre* n) {
-  return (EstMotN(n, kPromettre) && n->DonneGenreLex() == 1) || n->ATrait(1290);
+  return (EstMotDuNoeud(n, kPromettre) && n->DonneGenreLex() == 1) || n->ATrait(1290);
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ bool SArbre::EstModifieurTrait993Ou1056Ou1033() {
 }
 
 bool ContexteAnalyse::RefuseAdjectifIncomplet(SArbre*, SArbre* adjectif) {
-  return EstMotN(adjectif, kTel) || EstAdjectifIncomplet(this, adjectif);
+  return EstMotDuNoeud(adjectif, kTel) || EstAdjectifIncomplet(this, adjectif);
 }
 
 bool ContexteAnalyse::RefuseAdverbeDAdjectif(SArbre* adjectif, SArbre* adverbe) {
@@ -62,7 +60,7 @@ bool ContexteAnalyse::RefuseAdverbeDAdjectif(SArbre* adjectif, SArbre* adverbe) 
       adverbe->ChercheDansDependantsDroite(ArbreEstCategNom45, false))
     return true;
   // 3.
-  return EstMotN(adverbe, kComme) && EstPromettreOuTrait1290(adjectif);
+  return EstMotDuNoeud(adverbe, kComme) && EstPromettreOuTrait1290(adjectif);
 }
 
 bool SArbre::EstNomAvecEpitheteNominalisable(SArbre* adjectif) {

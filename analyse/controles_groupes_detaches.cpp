@@ -31,8 +31,6 @@ bool Autre(SArbre* n, F) {
   return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return F{}(m); }, nullptr);
 }
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 // The dependant of the relation on either side.
 SArbre* Dependant(SArbre* n, std::uint16_t r) {
   SArbre* d = n->DonneDependantDroite(r);
@@ -48,7 +46,7 @@ bool AdjectifAppreciatif151(SArbre* n) {
 
 bool EstDesignationCompletee(SArbre* n) {
   const bool c193 = ACategorieDeMot(n, 193);
-  const bool succursale = EstMotN(n, 1300) || EstMotN(n, 1299);
+  const bool succursale = EstMotDuNoeud(n, 1300) || EstMotDuNoeud(n, 1299);
   // 1.
   if (!(n->ATrait(1185) || c193 || succursale) || n->EstSansDependantPropre(true)) return false;
   // 2.
@@ -77,7 +75,7 @@ bool EstDesignationCompletee(SArbre* n) {
     return n->DependantsTousParmiCodes(true, {151}) && d && EstCategorieDansGroupe(d->DonneCategorie(), 637);
   }
   // 6.
-  if (!EstMotN(n, 1319)) return true;
+  if (!EstMotDuNoeud(n, 1319)) return true;
   if (n->DependantsTousParmiCodes(true, {150})) {
     SArbre* e = n->DonneDependantDroite(150);
     if (e && e->ATrait(996)) return true;
@@ -107,7 +105,7 @@ bool EstIntroduitParTrait1410(SArbre* n) {
 }
 
 bool EstLuireDevantNom(SArbre* v, SArbre* x) {
-  if (!EstMotN(v, 1713) || v->mot->EstDrapeau25() || !(x->DonneGenreLex() & 1)) return false;
+  if (!EstMotDuNoeud(v, 1713) || v->mot->EstDrapeau25() || !(x->DonneGenreLex() & 1)) return false;
   SArbre* det = x->DonneDependantGauche(122);
   if (det && det->DonneNombreLex() == 2) return false;
   return !x->mot || !x->mot->TrouveMotAGauche(EstMotAvoirEtCategAuxiliaire206, false, false);
@@ -117,11 +115,11 @@ bool ContexteAnalyse::EstNomNonApostrophable(SArbre* n) {
   // 1.
   if (AdjectifAppreciatif151(n)) return true;
   // 2.
-  if ((n->mot && n->mot->EstAbreviation(false)) || EstMotN(n, 1168) || n->ATrait(2011) || n->ATrait(2012))
+  if ((n->mot && n->mot->EstAbreviation(false)) || EstMotDuNoeud(n, 1168) || n->ATrait(2011) || n->ATrait(2012))
     return true;
   // 3.
   if (Autre(n, [](Mot* m) { return EstMotEtreV(m); }) &&
-      (!EstMotN(n, 930) || n->DonneNombreLex() != 2 || n->EstSansDependantPropre(true)))
+      (!EstMotDuNoeud(n, 930) || n->DonneNombreLex() != 2 || n->EstSansDependantPropre(true)))
     return true;
   // 4.
   if (Autre(n, [](Mot* m) { return m->EstMotFixe(1826) || (m->EstMotFixe(33) && m->EstCategorie(51)); }) ||
@@ -152,7 +150,7 @@ bool EstNomNonDetachable(ContexteAnalyse* c, SArbre* n) {
       n->DonneDependantGauche(199))
     return true;
   // 4.
-  if (EstMotN(n, 899) || EstMotN(n, 1303) || EstMotN(n, 925) || EstMotN(n, 1078) || EstMotN(n, 1079) ||
+  if (EstMotDuNoeud(n, 899) || EstMotDuNoeud(n, 1303) || EstMotDuNoeud(n, 925) || EstMotDuNoeud(n, 1078) || EstMotDuNoeud(n, 1079) ||
       Autre(n, [](Mot* m) { return EstMotEtreV(m); }) ||
       (n->ATrait(1302) && Autre(n, [](Mot*) { return true; })) || AEpitheteTrait1263(n))
     return true;
@@ -177,7 +175,7 @@ bool EstNomNonDetachable(ContexteAnalyse* c, SArbre* n) {
 }
 
 bool ContexteAnalyse::EstAppositionIsoleeRefusee(SArbre* h, SArbre*) {
-  if (EstMotN(h, 1233) || h->DonneDependantDroite(147)) return true;
+  if (EstMotDuNoeud(h, 1233) || h->DonneDependantDroite(147)) return true;
   if (h->DonneCategorie() == 369 && ACategorieDeMot(h, 145)) return true;
   if ((ACategorieDeMot(h, 109) && h->mot->EstDrapeauMorpho4()) || EstNomPropreAvecTrait1218(h)) return true;
   if (EstCategorieDansGroupe(h->DonneCategorie(), 582) && !EstNombreAvecComplement117(this, h)) return true;
@@ -213,7 +211,7 @@ bool ContexteAnalyse::EstAppositionIndirecteRefusee(SArbre* h, SArbre* x) {
   // 10.
   if (ch == 113) {
     const bool admis =
-        EstMotN(h, 1409) && x->AInfoFlexion(1645) && (h->DonneNombreSem() & x->DonneNombreSem()) &&
+        EstMotDuNoeud(h, 1409) && x->AInfoFlexion(1645) && (h->DonneNombreSem() & x->DonneNombreSem()) &&
         !x->ADependantSelon(
             [](SArbre* d) {
               return ACategorieDeMot(d, 53) && d->ATrait(1072) && (d->DonneValeurTraitEntier(442) & 9);

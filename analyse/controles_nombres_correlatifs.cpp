@@ -14,8 +14,6 @@
 
 namespace {
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 }  // namespace
 
 bool SArbre::RefuseNombreAjoute(SArbre* y) {
@@ -27,7 +25,7 @@ bool SArbre::RefuseNombreAjoute(SArbre* y) {
   if (!y->DependantsTousParmiCodes(false, {160, 202, 16, 166, 116})) return true;
   SArbre* d160 = y->DonneDependantGauche(160);
   if (!d160) d160 = y->DonneDependantDroite(160);
-  if (d160 && !EstMotN(d160, 244) && !EstMotN(d160, 83)) return true;
+  if (d160 && !EstMotDuNoeud(d160, 244) && !EstMotDuNoeud(d160, 83)) return true;
   // 4.
   SArbre* premier = nullptr;
   bool fige = false;
@@ -37,8 +35,24 @@ bool SArbre::RefuseNombreAjoute(SArbre* y) {
 }
 
 bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d) {
-  return (d->DonneCategorie() == 36 && !EstMotN(d, 382)) || x->ATrait(1221) || !d->EstSansDependantPropre(true) ||
+  return (d->DonneCategorie() == 36 && !EstMotDuNoeud(d, 382)) || x->ATrait(1221) || !d->EstSansDependantPropre(true) ||
          x->EstCoordination() || x->DonneDependantDroite(98);
 }
 
 bool ATraitSyntaxique17Ou18(SArbre* x) { return x->ATraitSyntaxique(17) || x->ATraitSyntaxique(18); }
+
+// ---- Correlatives of clauses and demonstratives ----------------------------------------------
+
+bool SArbre::DonneCorrelatifDeProposition() {
+  if (DonneCategorie() != 468) return false;
+  SArbre* d = DonneDependantGauche(103);
+  return d && (d->DonneDependantGauche(143) || d->DonneDependantDroite(143));
+}
+
+bool ArbreEstDemonstratifTrait1437(SArbre* n) {
+  return (n->DonneCategorie() == 120 || n->DonneCategorie() == 121) && n->ATrait(1437) && n->FinitAvecSonMot(false);
+}
+
+bool EstOuRelatifSansOrigine(SArbre* n) {
+  return n->mot && n->mot->EstOrigineEntre1Et6(true) && (n->mot->EstMotFixe(391) || n->mot->EstMotFixe(1515));
+}

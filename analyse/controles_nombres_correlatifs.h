@@ -9,3 +9,5 @@ class SArbre;
 bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d);
 // The node has syntactic trait 17 or 18.
 bool ATraitSyntaxique17Ou18(SArbre* x);
+// «où», interrogative or relative, of origin code 1-6.
+bool EstOuRelatifSansOrigine(SArbre* n);

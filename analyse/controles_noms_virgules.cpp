@@ -24,8 +24,6 @@ bool Autre(SArbre* n, F) {
   return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return F{}(m); }, nullptr);
 }
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 // No dependants but commas (321, 322).
 bool SansDependantPropre(SArbre* n) { return n->EstSansDependantPropre(true); }
 
@@ -33,7 +31,7 @@ bool SansDependantPropre(SArbre* n) { return n->EstSansDependantPropre(true); }
 
 bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre* n, bool drapeau) {
   if (n->DonneDependantGauche(199) || n->AInfoFlexion(1703) || n->AInfoFlexionSauf(1645) ||
-      Autre(n, [](Mot* m) { return EstMotEtreV(m); }) || EstMotN(n, 1299) || EstMotN(n, 1300) || n->ATrait(1302) ||
+      Autre(n, [](Mot* m) { return EstMotEtreV(m); }) || EstMotDuNoeud(n, 1299) || EstMotDuNoeud(n, 1300) || n->ATrait(1302) ||
       n->ATrait(1183) || n->ATrait(1184) || Autre(n, [](Mot* m) { return EstCategInterjection(m); }))
     return false;
   if (!n->AInfoFlexion(1831)) {
@@ -52,13 +50,13 @@ bool ContexteAnalyse::EstNomApostrophable(SArbre* n, bool drapeau) {
   // 1.
   if (EstNomNonApostrophable(n) || ArbreATraitsNegationOu1202(n)) return false;
   // 2.
-  const bool monde150 = EstMotN(n, 1107) && n->DonneDependantDroite(150);
+  const bool monde150 = EstMotDuNoeud(n, 1107) && n->DonneDependantDroite(150);
   if (SArbre* p = n->DonneDependantGauche(151)) {
-    if (EstMotN(p, 49) || EstMotN(p, 180) || EstMotN(p, 176) || (EstMotN(p, 225) && n->AInfoFlexion(1645)))
+    if (EstMotDuNoeud(p, 49) || EstMotDuNoeud(p, 180) || EstMotDuNoeud(p, 176) || (EstMotDuNoeud(p, 225) && n->AInfoFlexion(1645)))
       return true;
     facteur(96);
-  } else if (!EstMotN(n, 1098) && !monde150) {
-    if (!EstMotN(n, 1275) && !Autre(n, [](Mot* m) { return m->EstMotFixe(50); }) && !n->EstMajusculeTrait1112() &&
+  } else if (!EstMotDuNoeud(n, 1098) && !monde150) {
+    if (!EstMotDuNoeud(n, 1275) && !Autre(n, [](Mot* m) { return m->EstMotFixe(50); }) && !n->EstMajusculeTrait1112() &&
         !n->ATrait(1339))
       facteur(108);
   }
@@ -93,9 +91,9 @@ bool ContexteAnalyse::EstNomApostrophable(SArbre* n, bool drapeau) {
     }
   } else {
     // 4.
-    if (EstMotN(n, 1275) && SansDependantPropre(n)) return true;
+    if (EstMotDuNoeud(n, 1275) && SansDependantPropre(n)) return true;
     if (!n->DonneDependantGauche(151) && !n->DonneDependantDroite(271)) return false;
-    if (EstMotN(n, 1098)) return true;
+    if (EstMotDuNoeud(n, 1098)) return true;
   }
   // 5.
   if (drapeau) DivisePoidsParDeux();

@@ -23,8 +23,6 @@ constexpr NoMotFixe kPlus = 262;
 constexpr NoMotFixe kAvoir = 1569;
 constexpr NoMotFixe kAinsi = 287;
 
-bool EstMotN(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
 bool MarqueCooc(const ContexteAnalyse* c, unsigned genre) { return (c->marquesCoocs[0] >> genre) & 1u; }
 
 // A reading right after the node is one of the fixed words.
@@ -85,7 +83,7 @@ bool VerifieApostropheEtSujet(ContexteAnalyse* c, SArbre* x, SArbre* y, bool app
 }
 
 bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre* x, SArbre* y) {
-  if (!EstMotN(x, kQuoique) || !(EstMotN(y, kDire) || EstMotN(y, kPenser)) ||
+  if (!EstMotDuNoeud(x, kQuoique) || !(EstMotDuNoeud(y, kDire) || EstMotDuNoeud(y, kPenser)) ||
       !y->DependantsTousParmiCodes(false, {81, 85, 295}) ||
       !(y->DonneDependantGauche(295) || y->DonneDependantDroite(295)))
     return true;
@@ -94,23 +92,23 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre* x, SArbre* y) {
   SArbre* q = y->DonneDependantGauche(85);
   if (!q) q = y->DonneDependantDroite(85);
   if (p && !q) {
-    if (EstMotN(p, kEn)) DivisePoidsParDeux();
+    if (EstMotDuNoeud(p, kEn)) DivisePoidsParDeux();
   } else if (!p && !q) {
     DivisePoidsParDeux();
   } else if (!p && q) {
-    if ((q->mot && q->mot->EstCategorie108Ou146A150()) || EstMotN(q, kEn)) DivisePoidsParDeux();
+    if ((q->mot && q->mot->EstCategorie108Ou146A150()) || EstMotDuNoeud(q, kEn)) DivisePoidsParDeux();
   }
   return true;
 }
 
 bool ContexteAnalyse::PenalisePlusProportionnel(SArbre* x, SArbre* y) {
   SArbre* gauche = x->DonneNoyauGauche();
-  if (EstMotN(y, kPlus) && gauche && gauche->ATrait(1299)) MultipliePoids(102);
+  if (EstMotDuNoeud(y, kPlus) && gauche && gauche->ATrait(1299)) MultipliePoids(102);
   return true;
 }
 
 bool PenaliseSelonMarquesCooc176(ContexteAnalyse* c, SArbre* x, SArbre*) {
-  if (EstMotN(x, kAvoir)) c->MultipliePoids(51);
+  if (EstMotDuNoeud(x, kAvoir)) c->MultipliePoids(51);
   if (MarqueCooc(c, 3)) c->MultipliePoids(51);
   if (MarqueCooc(c, 6)) c->MultipliePoids(89);
   return true;
@@ -147,7 +145,7 @@ bool EstIncisePrevue(ContexteAnalyse*, SArbre* x, SArbre*& sortie) {
   // 3.
   sortie = x->DonneDependantDroite(51);
   if (!sortie) {
-    if (EstMotN(x->DonneDependantDroite(64), kAinsi)) return true;
+    if (EstMotDuNoeud(x->DonneDependantDroite(64), kAinsi)) return true;
     SArbre* r62 = x->DonneDependantDroite(62);
     if (r62 && r62->EstCategorieDeLIntroducteur(154) && ACategorieDeMot(r62, 119)) return true;
     // 4.

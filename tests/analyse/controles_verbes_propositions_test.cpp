@@ -7,6 +7,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_sujets_repris.h"
 #include "analyse/controles_verbes_propositions.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -118,6 +119,30 @@ TEST_F(VerbesPropositions, ApostropheEtSujet) {
     SArbre* pronom = l.Noeud(l.Ajoute({.categorie = 109, .position = 2, .nombre = k.nombre, .personnes = k.personne}));
     c_.ReinitialiseEtat();
     EXPECT_EQ(VerifieApostropheEtSujet(&c_, verbe, pronom, true), k.accepte) << k.nom;
+  }
+}
+
+TEST_F(VerbesPropositions, SujetIndefini) {
+  // A term taking up a subject: an indefinite pronoun halves, another
+  // subject keeps its weight.
+  struct Cas {
+    const char* nom;
+    Lu sujet;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"pluriel", {.categorie = 45, .nombre = 2}, true, 128},
+      {"pronom indéfini singulier variable", {.categorie = 129, .nombre = 1}, true, 64},
+      {"pronom indéfini pluriel", {.categorie = 133, .nombre = 2}, true, 64},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "fin"});
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(PenaliseSujetIndefini(&c_, l.Noeud(l.Ajoute(k.sujet))), k.accepte) << k.nom;
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids) << k.nom;
+    }
   }
 }
 
