@@ -440,11 +440,6 @@ bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);
-  return true;
-}
-
 bool SArbre::EstPropositionSujetIl() {
   VERBULE_A_ECRIRE(SArbre::EstPropositionSujetIl);
   return false;
@@ -529,11 +524,6 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
-  return true;
-}
-
-bool ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux(SArbre*, SArbre*, SArbre*, bool, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux);
   return true;
 }
 

@@ -46,11 +46,6 @@ bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueTitreEnTete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTitreEnTete);
-  return false;
-}
-
 bool SArbre::AdmetNegationDAdverbe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AdmetNegationDAdverbe);
   return true;

@@ -84,43 +84,8 @@ bool SArbre::EstLAirAvecDeterminant(SArbre*, bool) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool ArbreEstVerbeTraitSyntaxique2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeTraitSyntaxique2);
-  return false;
-}
-
-bool EstProprieteEtDependantGauche203SaufProprieteNiDependant26(SArbre*) {
-  VERBULE_A_ECRIRE(EstProprieteEtDependantGauche203SaufProprieteNiDependant26);
-  return false;
-}
-
-bool ArbreEstVerbeParRelationDeComplement(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeParRelationDeComplement);
-  return false;
-}
-
-bool ArbreCommenceParVoyelle(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreCommenceParVoyelle);
-  return false;
-}
-
 bool ArbreAMemeSens(SArbre*) {
   VERBULE_A_ECRIRE(ArbreAMemeSens);
-  return false;
-}
-
-bool ArbreAAutreLectureCateg172(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAAutreLectureCateg172);
-  return false;
-}
-
-bool ArbreEstNomOuPronomNominal(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomOuPronomNominal);
-  return false;
-}
-
-bool ArbreADependant14OuTraitBit54(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADependant14OuTraitBit54);
   return false;
 }
 
@@ -134,93 +99,8 @@ bool EstNomPropreProbableDeForme(ContexteAnalyse*, Mot*) {
   return false;
 }
 
-bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstMotAvecAdvOuItouOuAussi);
-  return false;
-}
-
-bool SArbre::EstMotDernierProchainOuPremier() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDernierProchainOuPremier);
-  return false;
-}
-
-bool SArbre::EstMotSuivantOuDernierAdjEtAutres3() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSuivantOuDernierAdjEtAutres3);
-  return false;
-}
-
-bool SArbre::EstMotCertainOuSeulEtAutres9() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCertainOuSeulEtAutres9);
-  return false;
-}
-
-bool SArbre::EstMotDernierOuProchainEtAutres4() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDernierOuProchainEtAutres4);
-  return false;
-}
-
-bool SArbre::EstMotAussiNonOuOui() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAussiNonOuOui);
-  return false;
-}
-
-bool SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1);
-  return false;
-}
-
-bool SArbre::EstAvecAussiOuSi() {
-  VERBULE_A_ECRIRE(SArbre::EstAvecAussiOuSi);
-  return false;
-}
-
-bool SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv);
-  return false;
-}
-
-bool SArbre::AEpitheteHorsCher() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteHorsCher);
-  return false;
-}
-
-bool SArbre::EstTrait1007EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1007EtAutres);
-  return false;
-}
-
-bool SArbre::ATraitSyntaxique8Ou7() {
-  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique8Ou7);
-  return false;
-}
-
 bool SArbre::ATraitSyntaxique45(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45);
-  return false;
-}
-
-bool SArbre::ADependantsGaucheAdverbiauxSeulement() {
-  VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdverbiauxSeulement);
-  return false;
-}
-
-bool SArbre::EstEtatFlexion3Ou27() {
-  VERBULE_A_ECRIRE(SArbre::EstEtatFlexion3Ou27);
-  return false;
-}
-
-bool SArbre::EstApresVirguleOuConjonction() {
-  VERBULE_A_ECRIRE(SArbre::EstApresVirguleOuConjonction);
-  return false;
-}
-
-bool SArbre::EstApresDeuxPoints() {
-  VERBULE_A_ECRIRE(SArbre::EstApresDeuxPoints);
-  return false;
-}
-
-bool SArbre::EstEntreVirgules() {
-  VERBULE_A_ECRIRE(SArbre::EstEntreVirgules);
   return false;
 }
 
@@ -987,53 +867,13 @@ bool SArbre::EstComplementIntroduitParEn() {
 
 // ---- Verb, subject and clause-start checks ----
 
-SArbre* DonneAvoirGrandParent(Maman*) {
-  VERBULE_A_ECRIRE(DonneAvoirGrandParent);
-  return nullptr;
-}
-
 bool EstPronomConjointProbable(ContexteAnalyse*, Mot*) {
   VERBULE_A_ECRIRE(EstPronomConjointProbable);
   return false;
 }
 
-bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres);
-  return false;
-}
-
 bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstDependantGauche291OuDependantDroite225EtAutres3);
-  return false;
-}
-
-bool SArbre::EstAvoirLAir(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirLAir);
-  return false;
-}
-
-bool SArbre::EstAvoirAnsOuMois(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirAnsOuMois);
-  return false;
-}
-
-bool SArbre::EstYASansIl() {
-  VERBULE_A_ECRIRE(SArbre::EstYASansIl);
-  return false;
-}
-
-bool SArbre::EstConditionEtOption1EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtOption1EtAutres);
-  return false;
-}
-
-bool SArbre::EstParticipeAvecAvoirEtSujet(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecAvoirEtSujet);
-  return false;
-}
-
-bool SArbre::EstFormeVerbaleAmbigue() {
-  VERBULE_A_ECRIRE(SArbre::EstFormeVerbaleAmbigue);
   return false;
 }
 
@@ -1044,16 +884,6 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 
 bool SArbre::EstComplementDroitSansMarques(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComplementDroitSansMarques);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueSansIlAvant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSansIlAvant);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueFinirTerminerEnTete(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueFinirTerminerEnTete);
   return false;
 }
 
@@ -2013,11 +1843,6 @@ bool SArbre::EstMonsieurAvecAppositionFigee() {
   return false;
 }
 
-bool SArbre::EstAlorsIncise() {
-  VERBULE_A_ECRIRE(SArbre::EstAlorsIncise);
-  return false;
-}
-
 bool SArbre::EstIciNoeud403() {
   VERBULE_A_ECRIRE(SArbre::EstIciNoeud403);
   return false;
@@ -2162,31 +1987,6 @@ bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
 
 // ---- Context checks of clauses and verb constructions ----
 
-bool ContexteAnalyse::EstPropositionAvecInfinitif(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAvecInfinitif);
-  return false;
-}
-
-bool ContexteAnalyse::EstExpressionVerbaleAutonome(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstExpressionVerbaleAutonome);
-  return false;
-}
-
-bool ContexteAnalyse::EstPronomLeAmbiguAvecNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomLeAmbiguAvecNom);
-  return false;
-}
-
-bool ContexteAnalyse::EstParagrapheUniquePhrase(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstParagrapheUniquePhrase);
-  return false;
-}
-
-bool ContexteAnalyse::EstEntreVirgulesOuEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstEntreVirgulesOuEnTete);
-  return false;
-}
-
 // ---- Dependent-side attachment veto ----
 
 // ---- Negation marks, dictionary conditions and the missing «ne» ----
@@ -2269,16 +2069,6 @@ bool SArbre::AdmetTroisiemePersonneNombreInverse() {
 }
 
 // ---- Context checks that refuse or weigh attachments ----
-
-bool EstVerbeTrait2671SeulDansSegment(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeTrait2671SeulDansSegment);
-  return false;
-}
-
-bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomRelatifIncompatible);
-  return false;
-}
 
 // ---- Noun, determiner, number and time predicates ----
 
@@ -2658,11 +2448,6 @@ bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
 
 // ---- Writer-profile predicates ----
 
-bool SArbre::EstSingulierNonNousVousSaufFrance() {
-  VERBULE_A_ECRIRE(SArbre::EstSingulierNonNousVousSaufFrance);
-  return false;
-}
-
 // ---- Quantity expressions ----
 
 bool EstExpressionDeQuantiteAvec2275(SArbre*, SArbre*, bool) {
@@ -2839,8 +2624,6 @@ bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   return false;
 }
 
-void ContexteAnalyse::EvalueSegmentCite(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentCite); }
-
 bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
   return false;
@@ -2863,28 +2646,8 @@ bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre*
   return false;
 }
 
-bool ArbreEstPropositionAvecMarquesAppariees(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPropositionAvecMarquesAppariees);
-  return false;
-}
-
-bool SArbre::EstParticipeAvecQueObjetFige() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecQueObjetFige);
-  return false;
-}
-
 bool SArbre::EstCoordinationInfinitiveDeNMembres(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationInfinitiveDeNMembres);
-  return false;
-}
-
-bool SArbre::EstSubordonneeQueTrait1363() {
-  VERBULE_A_ECRIRE(SArbre::EstSubordonneeQueTrait1363);
-  return false;
-}
-
-bool SArbre::EstIntroducteurQueTrait1363(bool*) {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurQueTrait1363);
   return false;
 }
 
@@ -2893,131 +2656,7 @@ bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutD
   return false;
 }
 
-bool SArbre::EstCategPronomPersonnel113EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomPersonnel113EtAutres);
-  return false;
-}
-
-bool SArbre::EstPonctuationFinaleAdmise() {
-  VERBULE_A_ECRIRE(SArbre::EstPonctuationFinaleAdmise);
-  return false;
-}
-
-bool SArbre::EstMotPrecedentPredicat() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPrecedentPredicat);
-  return false;
-}
-
-bool SArbre::EstApresLeEtTrait1280() {
-  VERBULE_A_ECRIRE(SArbre::EstApresLeEtTrait1280);
-  return false;
-}
-
-bool SArbre::EstDependant1418SelonRelation(std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDependant1418SelonRelation);
-  return false;
-}
-
-bool SArbre::EstParticipeAvecDependantsAdmis(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecDependantsAdmis);
-  return false;
-}
-
-bool SArbre::AInfoFlexion1645OuLecture1645() {
-  VERBULE_A_ECRIRE(SArbre::AInfoFlexion1645OuLecture1645);
-  return false;
-}
-
-void ContexteAnalyse::PropageTrait97SaufIntroducteur8(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PropageTrait97SaufIntroducteur8);
-}
-
-bool Maman::EstRelationDuGroupe25A276() {
-  VERBULE_A_ECRIRE(Maman::EstRelationDuGroupe25A276);
-  return false;
-}
-
 // ---- Prepositional, place and time complements ----
-
-bool ArbreIntroducteurAdmisPourNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreIntroducteurAdmisPourNom);
-  return false;
-}
-
-bool SArbre::EstNomNuIntroduit(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomNuIntroduit);
-  return false;
-}
-
-bool SArbre::EstConditionEtTrait1127(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtTrait1127);
-  return false;
-}
-
-bool SArbre::EstCategNominalePourPreposition(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstCategNominalePourPreposition);
-  return false;
-}
-
-bool SArbre::EstComplementDeLieuPrepositionnel(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeLieuPrepositionnel);
-  return false;
-}
-
-bool SArbre::EstComplementDeLieuIntroduit(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeLieuIntroduit);
-  return false;
-}
-
-bool SArbre::EstEnSansDeterminantInfo1695() {
-  VERBULE_A_ECRIRE(SArbre::EstEnSansDeterminantInfo1695);
-  return false;
-}
-
-bool SArbre::EstPrepositionParGroupeComplet() {
-  VERBULE_A_ECRIRE(SArbre::EstPrepositionParGroupeComplet);
-  return false;
-}
-
-bool SArbre::EstIntroduitParPrepositionDeLieu() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitParPrepositionDeLieu);
-  return false;
-}
-
-bool SArbre::EstIntroducteurTrait420() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurTrait420);
-  return false;
-}
-
-bool SArbre::EstIntroduitParApresSurParDessusPar() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitParApresSurParDessusPar);
-  return false;
-}
-
-bool SArbre::EstComplement419AvecCooc2617() {
-  VERBULE_A_ECRIRE(SArbre::EstComplement419AvecCooc2617);
-  return false;
-}
-
-bool SArbre::EstNomInfo1667Ou1695SansVerbe() {
-  VERBULE_A_ECRIRE(SArbre::EstNomInfo1667Ou1695SansVerbe);
-  return false;
-}
-
-bool ContexteAnalyse::EstComplementCirconstanciel(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstanciel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueGroupePrepositionnel(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupePrepositionnel);
-  return false;
-}
-
-bool ContexteAnalyse::EstComplementDeLieu(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeLieu);
-  return false;
-}
 
 // ---- Nominal groups, apposition and resumption pronouns ----
 
@@ -3031,33 +2670,8 @@ bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   return false;
 }
 
-bool SArbre::EstPaireHorsSignes(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPaireHorsSignes);
-  return false;
-}
-
 bool SArbre::EstNomHorsSigneEtImperatif() {
   VERBULE_A_ECRIRE(SArbre::EstNomHorsSigneEtImperatif);
-  return false;
-}
-
-bool SArbre::EstOrdinalAccoleAuNom() {
-  VERBULE_A_ECRIRE(SArbre::EstOrdinalAccoleAuNom);
-  return false;
-}
-
-bool SArbre::EstProprieteOuTrait1069SaufConditionEgal128() {
-  VERBULE_A_ECRIRE(SArbre::EstProprieteOuTrait1069SaufConditionEgal128);
-  return false;
-}
-
-bool SArbre::ATrait1069Valeur128OuAutonyme() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1069Valeur128OuAutonyme);
-  return false;
-}
-
-bool SArbre::EstDeterminantOuIl() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantOuIl);
   return false;
 }
 
@@ -3071,98 +2685,13 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
   return false;
 }
 
-bool SArbre::EstInfo1511DevantAvoir(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfo1511DevantAvoir);
-  return false;
-}
-
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
   return false;
 }
 
-bool SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres);
-  return false;
-}
-
-bool SArbre::EstNomAvecObjetLeAccorde() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecObjetLeAccorde);
-  return false;
-}
-
-bool SArbre::EstNomAvecComplementDeNom(bool, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeNom);
-  return false;
-}
-
-bool SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres);
-  return false;
-}
-
-bool SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres);
-  return false;
-}
-
-bool SArbre::EstNomDouteuxAdjectifProbable() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDouteuxAdjectifProbable);
-  return false;
-}
-
-bool SArbre::EstNomAccordeSansDeterminant(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAccordeSansDeterminant);
-  return false;
-}
-
-bool SArbre::EstInfo1862AvecParticipeOuAdjectif3606(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfo1862AvecParticipeOuAdjectif3606);
-  return false;
-}
-
-bool SArbre::EstTrait1189AvecDeterminant55(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1189AvecDeterminant55);
-  return false;
-}
-
-bool SArbre::EstCoocAttributPourTrait1189(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCoocAttributPourTrait1189);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomEnApposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomEnApposition);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseEnonceIndependant);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomPredicatifExclamatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPredicatifExclamatif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDesignationTrait1208(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDesignationTrait1208);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueAutreSuiviDeVirgule(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAutreSuiviDeVirgule);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomTrait1177(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomTrait1177);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomPropreOuDetermine(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPropreOuDetermine);
   return false;
 }
 
@@ -3433,18 +2962,8 @@ bool SArbre::VarieEnGenreSelonReglages() {
   return false;
 }
 
-bool SArbre::EstConditionSaufTrait1127() {
-  VERBULE_A_ECRIRE(SArbre::EstConditionSaufTrait1127);
-  return false;
-}
-
 bool ArbreEstGenreEgal2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGenreEgal2);
-  return false;
-}
-
-bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbePersonneEtNombreSelonReglage);
   return false;
 }
 

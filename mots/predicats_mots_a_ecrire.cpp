@@ -49,31 +49,6 @@ bool EstDeterminantQuantitatif(Mot*, std::uint16_t) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool SontFormesCompatibles(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatibles);
-  return false;
-}
-
-bool EstCodeCategConjonction(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategConjonction);
-  return false;
-}
-
-bool EstCodeCategSigneOuInterjection(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategSigneOuInterjection);
-  return false;
-}
-
-bool EstCodeCategPreposition4a43(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategPreposition4a43);
-  return false;
-}
-
-bool EstArg0Egal436OuArg0Egal327(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal436OuArg0Egal327);
-  return false;
-}
-
 bool SontCodesCompatibles(std::uint16_t) {
   VERBULE_A_ECRIRE(SontCodesCompatibles);
   return false;
@@ -150,11 +125,6 @@ bool Mot::ATrait1180EtMajuscule() {
 
 // ---- User-setting predicates and space kinds ----
 
-bool EstAlerteFamilierActive(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstAlerteFamilierActive);
-  return false;
-}
-
 // ---- Noun, determiner, number and time predicates ----
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
@@ -207,11 +177,6 @@ bool EstLectureVerbaleFiltree(Mot*) {
 // ---- Auxiliary, verb-form, number and grammatical-word predicates ----
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
-
-bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatiblesSaufRegionalOuNomPropre);
-  return false;
-}
 
 // ---- Dictionary-trait, regional-usage, origin and paired-sign word predicates ----
 
