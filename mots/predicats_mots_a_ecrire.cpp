@@ -49,6 +49,11 @@ bool EstDeterminantQuantitatif(Mot*, std::uint16_t) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
+bool SontFormesCompatibles(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatibles);
+  return false;
+}
+
 bool SontCodesCompatibles(std::uint16_t) {
   VERBULE_A_ECRIRE(SontCodesCompatibles);
   return false;

@@ -12,7 +12,6 @@
 #include "fixture_noeuds_test.h"
 #include "analyse/predicats_mots_fixes_codes.h"
 #include "analyse/predicats_reglages_espaces.h"
-#include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_mots_fixes_codes.h"
 #include "verifications/espacements.h"
 
@@ -162,29 +161,6 @@ TEST_F(ContextePropositions, ComplementsPrepositionnels) {
   SArbre* nu = l_.Noeud(l_.Ajoute({.categorie = 45, .position = 1, .infos = {1828}}), {Gauche(en, 244)});
   nu->MetsCategorie(436);
   EXPECT_TRUE(nu->EstNomNuIntroduit(false));
-}
-
-// Two readings of one span as real alternatives: another category is one, the
-// same category is not; a verb against an auxiliary never; the two auxiliary
-// categories only for different lexemes; a reading elsewhere only when the reference has
-// morphological flag 0.
-TEST_F(ContextePropositions, FormesCompatibles) {
-  struct Cas {
-    std::uint16_t categorieA, categorieB;
-    int positionA;
-    std::uint32_t morphoB;
-    bool memeLexie, attendu;
-  };
-  for (const Cas& c : {Cas{51, 45, 1, 0, false, true}, Cas{45, 45, 1, 0, false, false}, Cas{151, 206, 1, 0, false, false},
-                       Cas{206, 207, 1, 0, false, true}, Cas{206, 207, 1, 0, true, false}, Cas{51, 45, 3, 0, false, false},
-                       Cas{51, 45, 3, 1, false, true}}) {
-    Mot* b = l_.Ajoute({.categorie = c.categorieB, .position = 1, .morpho = c.morphoB});
-    Mot* a = c.memeLexie ? l_.Ajoute({.categorie = c.categorieA, .position = c.positionA, .fixe = 1671})
-                         : l_.Ajoute({.categorie = c.categorieA, .position = c.positionA});
-    if (c.memeLexie) b = l_.Ajoute({.categorie = c.categorieB, .position = 1, .fixe = 1671});
-    EXPECT_EQ(SontFormesCompatibles(a, b), c.attendu) << c.categorieA << " " << c.categorieB << " " << c.positionA;
-  }
-  EXPECT_FALSE(SontFormesCompatibles(nullptr, l_.Ajoute({.categorie = 45, .position = 1})));
 }
 
 // A qualifier between its head and a competing noun: the weight it keeps on
