@@ -109,11 +109,6 @@ bool SArbre::EstEntreVerbeEtComplement() {
   return false;
 }
 
-bool SArbre::EstSuiviDeDeterminantComplementDe() {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantComplementDe);
-  return false;
-}
-
 bool SArbre::EstCombinaisonFigeeAdmise(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCombinaisonFigeeAdmise);
   return false;
@@ -805,63 +800,8 @@ bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre*, SArbre*) {
 
 // ---- Time, date, measure and quantity expressions ----
 
-bool EstCoursComplementDePrendre(Maman*) {
-  VERBULE_A_ECRIRE(EstCoursComplementDePrendre);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres);
-  return false;
-}
-
-bool SArbre::EstDateRelativeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDateRelativeApres);
-  return false;
-}
-
-bool SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215);
-  return false;
-}
-
-bool SArbre::EstCoordinationDeMomentsDuJour(SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeMomentsDuJour);
-  return false;
-}
-
-bool SArbre::EstAnneeApresSymboleDeDroits() {
-  VERBULE_A_ECRIRE(SArbre::EstAnneeApresSymboleDeDroits);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison);
-  return false;
-}
-
-bool SArbre::EstMotAnOuAnnee() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAnOuAnnee);
-  return false;
-}
-
-bool SArbre::EstTrenteCinqHeures() {
-  VERBULE_A_ECRIRE(SArbre::EstTrenteCinqHeures);
-  return false;
-}
-
 bool SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite() {
   VERBULE_A_ECRIRE(SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite);
-  return false;
-}
-
-bool SArbre::EstComplementDeQuantiteAdmis(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeQuantiteAdmis);
-  return false;
-}
-
-bool SArbre::EstComplementIntroduitParEn() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementIntroduitParEn);
   return false;
 }
 
@@ -1646,67 +1586,7 @@ bool ArbreEstMemeMotEtRelation(SArbre*, SArbre*, std::uint16_t, SArbre*) {
   return false;
 }
 
-bool SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition);
-  return false;
-}
-
-bool SArbre::EstCoordinationGenre16AvecCoordonnant168() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre16AvecCoordonnant168);
-  return false;
-}
-
-bool SArbre::EstCoordinationDAdjectifsAvecPas() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDAdjectifsAvecPas);
-  return false;
-}
-
-bool SArbre::EstCoordinationPlusMoins() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationPlusMoins);
-  return false;
-}
-
-bool SArbre::EstFederalEtProvinciaux(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstFederalEtProvinciaux);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres);
-  return false;
-}
-
-bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier);
-  return false;
-}
-
-bool SArbre::EstVoixAvecPar(SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::EstVoixAvecPar);
-  return false;
-}
-
 // ---- Other lexical and structural predicates ----
-
-bool ArbreEstMotPlusAdvCompar(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPlusAdvCompar);
-  return false;
-}
-
-bool ArbreEstMotComparatif(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotComparatif);
-  return false;
-}
-
-bool ArbreEstPlusIntroducteur(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPlusIntroducteur);
-  return false;
-}
-
-bool ArbreEstMotCouleur(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotCouleur);
-  return false;
-}
 
 bool ArbreEstMotMinistreOuMinistere(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotMinistreOuMinistere);
@@ -1718,68 +1598,8 @@ bool ArbreEstLeMoindre(SArbre*) {
   return false;
 }
 
-bool ArbreEstLequelOuDeterminantRelatif(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstLequelOuDeterminantRelatif);
-  return false;
-}
-
-bool ArbreEstBoireRelation94(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstBoireRelation94);
-  return false;
-}
-
-bool ArbreEstCourirOuMarcherAvecDeterminantSingulier(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCourirOuMarcherAvecDeterminantSingulier);
-  return false;
-}
-
-bool ArbrePrendreCoursPluriel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbrePrendreCoursPluriel);
-  return false;
-}
-
-bool ArbreEstAvoirNoeud488A491(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAvoirNoeud488A491);
-  return false;
-}
-
 bool ArbreEstNomEnErApresDeterminantPluriel(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNomEnErApresDeterminantPluriel);
-  return false;
-}
-
-bool ArbreEstGenreEgal1(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGenreEgal1);
-  return false;
-}
-
-bool ArbreEstNombreBit2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNombreBit2);
-  return false;
-}
-
-bool ArbreEstPropriete406Ou435(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPropriete406Ou435);
-  return false;
-}
-
-bool ArbreEstNoeud285MemeGenre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud285MemeGenre);
-  return false;
-}
-
-bool ArbreEstNoeud263Type35AvecDependant191(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud263Type35AvecDependant191);
-  return false;
-}
-
-bool ArbreEstNoeud468Ou463Relation142OuTrait23(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud468Ou463Relation142OuTrait23);
-  return false;
-}
-
-bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud510Ou406AvecNomDeTemps);
   return false;
 }
 
@@ -1788,48 +1608,8 @@ bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*)
   return false;
 }
 
-bool SArbre::EstPlusOuMoinsNoeud330() {
-  VERBULE_A_ECRIRE(SArbre::EstPlusOuMoinsNoeud330);
-  return false;
-}
-
-bool SArbre::EstMotPasOuPlusNeg() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPasOuPlusNeg);
-  return false;
-}
-
-bool SArbre::EstMotCommeTelOuEnTantQueTel() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCommeTelOuEnTantQueTel);
-  return false;
-}
-
 bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
   VERBULE_A_ECRIRE(SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel);
-  return false;
-}
-
-bool SArbre::EstCommeAvecModifieur25() {
-  VERBULE_A_ECRIRE(SArbre::EstCommeAvecModifieur25);
-  return false;
-}
-
-bool SArbre::EstCommeAvecSemblerBon(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCommeAvecSemblerBon);
-  return false;
-}
-
-bool SArbre::EstLectureDouteuseOuTrait1226() {
-  VERBULE_A_ECRIRE(SArbre::EstLectureDouteuseOuTrait1226);
-  return false;
-}
-
-bool SArbre::EstTrait1225OuTrait3690Quebec() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1225OuTrait3690Quebec);
-  return false;
-}
-
-bool SArbre::EstEtreNomSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreNomSingulier);
   return false;
 }
 
@@ -1838,88 +1618,8 @@ bool SArbre::EstGrandeAllee() {
   return false;
 }
 
-bool SArbre::EstMonsieurAvecAppositionFigee() {
-  VERBULE_A_ECRIRE(SArbre::EstMonsieurAvecAppositionFigee);
-  return false;
-}
-
-bool SArbre::EstIciNoeud403() {
-  VERBULE_A_ECRIRE(SArbre::EstIciNoeud403);
-  return false;
-}
-
-bool SArbre::EstCherEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCherEnTete);
-  return false;
-}
-
-bool SArbre::EstBienEnTete() {
-  VERBULE_A_ECRIRE(SArbre::EstBienEnTete);
-  return false;
-}
-
-bool SArbre::EstEntrerLuEntre() {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerLuEntre);
-  return false;
-}
-
-bool SArbre::EstEntrerLuEntreAvecTrait2553(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerLuEntreAvecTrait2553);
-  return false;
-}
-
-bool SArbre::EstRessortirAvecObjet468() {
-  VERBULE_A_ECRIRE(SArbre::EstRessortirAvecObjet468);
-  return false;
-}
-
 bool SArbre::EstUneSuivieDeANombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstUneSuivieDeANombre);
-  return false;
-}
-
-bool SArbre::EstParticipePasse205Marque() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipePasse205Marque);
-  return false;
-}
-
-bool SArbre::EstApresPronomCe() {
-  VERBULE_A_ECRIRE(SArbre::EstApresPronomCe);
-  return false;
-}
-
-bool SArbre::EstApresNomOuMotNominal() {
-  VERBULE_A_ECRIRE(SArbre::EstApresNomOuMotNominal);
-  return false;
-}
-
-bool SArbre::EstApresPrepositionDe() {
-  VERBULE_A_ECRIRE(SArbre::EstApresPrepositionDe);
-  return false;
-}
-
-bool SArbre::EstCasse2ApresDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::EstCasse2ApresDeterminant);
-  return false;
-}
-
-bool SArbre::EstTrait4024EtDeterminant1066Pluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait4024EtDeterminant1066Pluriel);
-  return false;
-}
-
-bool SArbre::EstTrait3569AvecComplementDe() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3569AvecComplementDe);
-  return false;
-}
-
-bool SArbre::AInfo581_1662EtAutreInfo1847(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AInfo581_1662EtAutreInfo1847);
-  return false;
-}
-
-bool SArbre::EstComplementDeMesureSelonLien(SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeMesureSelonLien);
   return false;
 }
 
@@ -1935,11 +1635,6 @@ bool SArbre::EstSuiteDeComplement150(SArbre*) {
 
 bool SArbre::EstEnonceAComplementMarque(std::uint8_t*) {
   VERBULE_A_ECRIRE(SArbre::EstEnonceAComplementMarque);
-  return false;
-}
-
-bool SArbre::EstDependantGauche242EtCategVerbeEtCategNom45() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche242EtCategVerbeEtCategNom45);
   return false;
 }
 
@@ -2013,58 +1708,13 @@ bool Maman::EstFalloirSansSujet() {
 
 // ---- Verb-form and verb-construction predicates ----
 
-bool ArbreEstMotAvoirEtProprieteEgal26EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotAvoirEtProprieteEgal26EtAutres);
-  return false;
-}
-
-bool ArbreEstCategorie41OuInfinitifAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategorie41OuInfinitifAdmis);
-  return false;
-}
-
-bool ArbreEstVerbeAvecSujetApresPosition(SArbre*, int) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeAvecSujetApresPosition);
-  return false;
-}
-
-bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier);
-  return false;
-}
-
 bool SArbre::EstEtreAvecSujetCeEtTraits2637() {
   VERBULE_A_ECRIRE(SArbre::EstEtreAvecSujetCeEtTraits2637);
   return false;
 }
 
-bool SArbre::EstPouvoirSuiviDeEtre() {
-  VERBULE_A_ECRIRE(SArbre::EstPouvoirSuiviDeEtre);
-  return false;
-}
-
 bool SArbre::EstEtreOuVivrePassif(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEtreOuVivrePassif);
-  return false;
-}
-
-bool SArbre::EstInfinitifAvecVous() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecVous);
-  return false;
-}
-
-bool SArbre::EstInfinitifSuiviDeVous() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifSuiviDeVous);
-  return false;
-}
-
-bool SArbre::EstInfinitifPremierGroupeAvecParticipe208() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifPremierGroupeAvecParticipe208);
-  return false;
-}
-
-bool SArbre::AdmetTroisiemePersonneNombreInverse() {
-  VERBULE_A_ECRIRE(SArbre::AdmetTroisiemePersonneNombreInverse);
   return false;
 }
 
@@ -2279,158 +1929,8 @@ bool ContexteAnalyse::EstNombreAvecDeterminantPlurielEtComplement(SArbre*) {
 
 // ---- Adverb, pronoun, clause and punctuation predicates ----
 
-bool ArbreEstAdverbeComparatifTrait1014(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAdverbeComparatifTrait1014);
-  return false;
-}
-
-bool ArbreEstPronomIndefini133OuDeterminantIndefiniOuTout(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefini133OuDeterminantIndefiniOuTout);
-  return false;
-}
-
-bool ArbreEstComplementAdverbialPlace(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstComplementAdverbialPlace);
-  return false;
-}
-
-bool ArbreEstComparatifDependant(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstComparatifDependant);
-  return false;
-}
-
-bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomSansAntecedent);
-  return false;
-}
-
-bool ArbreEstCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategVirgule);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
-  return false;
-}
-
-bool SArbre::EstSeulementInfoFlexion1677() {
-  VERBULE_A_ECRIRE(SArbre::EstSeulementInfoFlexion1677);
-  return false;
-}
-
-bool SArbre::EstAdverbeSeulementTrait1036() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeSeulementTrait1036);
-  return false;
-}
-
-bool SArbre::EstSeulementTrait1037() {
-  VERBULE_A_ECRIRE(SArbre::EstSeulementTrait1037);
-  return false;
-}
-
-bool SArbre::EstSeulementInfoFlexion1862() {
-  VERBULE_A_ECRIRE(SArbre::EstSeulementInfoFlexion1862);
-  return false;
-}
-
-bool SArbre::AAutreLectureSuivant() {
-  VERBULE_A_ECRIRE(SArbre::AAutreLectureSuivant);
-  return false;
-}
-
-bool SArbre::EstAdverbeTrait1039Suivi() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeTrait1039Suivi);
-  return false;
-}
-
-bool SArbre::EstAdverbeDeDegreSuivi() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeDeDegreSuivi);
-  return false;
-}
-
-bool SArbre::EstSuiviDeIl(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeIl);
-  return false;
-}
-
-bool SArbre::EstPrecedeDeIl(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstPrecedeDeIl);
-  return false;
-}
-
-bool SArbre::EstLorsquePuisqueQuoiqueOuTrait1062() {
-  VERBULE_A_ECRIRE(SArbre::EstLorsquePuisqueQuoiqueOuTrait1062);
-  return false;
-}
-
-bool SArbre::EstInterjectionTrait2150Ou1346Ou3779() {
-  VERBULE_A_ECRIRE(SArbre::EstInterjectionTrait2150Ou1346Ou3779);
-  return false;
-}
-
-bool SArbre::EstIntroduitHorsEntre() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitHorsEntre);
-  return false;
-}
-
-bool SArbre::EstCategGroupe585SaufDireSansIncise() {
-  VERBULE_A_ECRIRE(SArbre::EstCategGroupe585SaufDireSansIncise);
-  return false;
-}
-
-bool SArbre::ADependantsDroite209212Ou46Seuls() {
-  VERBULE_A_ECRIRE(SArbre::ADependantsDroite209212Ou46Seuls);
-  return false;
-}
-
-bool SArbre::EstFinOuDebutDeDate() {
-  VERBULE_A_ECRIRE(SArbre::EstFinOuDebutDeDate);
-  return false;
-}
-
-bool SArbre::EstVerbeSansComplementAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeSansComplementAdmis);
-  return false;
-}
-
-bool SArbre::AccepteComplementPronominalSelonTraits(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AccepteComplementPronominalSelonTraits);
-  return false;
-}
-
-bool SArbre::EstMotSuivantPredicat() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSuivantPredicat);
-  return false;
-}
-
-bool SArbre::EstSuiviDePonctuationFinale() {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDePonctuationFinale);
-  return false;
-}
-
-bool SArbre::AccepteLePointFinal() {
-  VERBULE_A_ECRIRE(SArbre::AccepteLePointFinal);
-  return false;
-}
-
-bool SArbre::EstCategNoeudPrepositionDeOuPasCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeudPrepositionDeOuPasCondition);
-  return false;
-}
-
-bool SArbre::AComplementPronominalLui() {
-  VERBULE_A_ECRIRE(SArbre::AComplementPronominalLui);
-  return false;
-}
-
-bool SArbre::AComplementPronominalLuiSaufTrait1446() {
-  VERBULE_A_ECRIRE(SArbre::AComplementPronominalLuiSaufTrait1446);
-  return false;
-}
-
-bool SArbre::AComplementPronominalY() {
-  VERBULE_A_ECRIRE(SArbre::AComplementPronominalY);
   return false;
 }
 
@@ -2959,11 +2459,6 @@ bool SArbre::EstDisonsMettonsOuEsperons() {
 
 bool SArbre::VarieEnGenreSelonReglages() {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
-  return false;
-}
-
-bool ArbreEstGenreEgal2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGenreEgal2);
   return false;
 }
 

@@ -38,11 +38,6 @@ bool EstAinsiIncise(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-int Coordonnant::DonneIndiceMembreCourant() {
-  VERBULE_A_ECRIRE(Coordonnant::DonneIndiceMembreCourant);
-  return 0;
-}
-
 bool ArbreEstDemonstratifTrait1437(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstDemonstratifTrait1437);
   return false;

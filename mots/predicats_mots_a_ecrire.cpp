@@ -123,11 +123,6 @@ bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
 
 // ---- Other lexical and structural predicates ----
 
-bool Mot::ATrait1180EtMajuscule() {
-  VERBULE_A_ECRIRE(Mot::ATrait1180EtMajuscule);
-  return false;
-}
-
 // ---- User-setting predicates and space kinds ----
 
 // ---- Noun, determiner, number and time predicates ----

@@ -188,3 +188,5 @@ bool EstCodeCategSigneOuInterjection(std::uint16_t code) {
 }
 bool EstCodeCategPreposition4a43(std::uint16_t code) { return code == 4 || code == 7 || code == 8 || code == 43; }
 bool EstArg0Egal436OuArg0Egal327(std::uint16_t code) { return code == 436 || code == 327; }
+
+bool Mot::ATrait1180EtMajuscule() { return ATrait(1180) && CommenceParMajuscule(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_complements_prepositionnels.h"
 #include "analyse/predicats_refus_ponderations.h"
 #include "analyse/sarbre.h"
@@ -238,6 +239,56 @@ TEST_F(ContextePropositions, EspacesEtReglages) {
   EXPECT_FALSE(Noeud({.categorie = 113, .position = 0, .fixe = 1415, .nombre = 1}, 113)->EstSingulierNonNousVousSaufFrance());
   EXPECT_FALSE(Noeud({.categorie = 113, .position = 0, .fixe = 1411, .nombre = 1}, 113)->EstSingulierNonNousVousSaufFrance());
   EXPECT_FALSE(Noeud({.categorie = 45, .position = 0, .nombre = 2}, 45)->EstSingulierNonNousVousSaufFrance());
+}
+
+// Adverb marks, comparatives and «faire» with «beaucoup»: a node that carries
+// a second adverb mark is not «only» the first; a comparative under relation
+// 65 needs the other node after it; «faire» in a simple form admits no bare
+// complement.
+TEST_F(ContextePropositions, AdverbesEtComparatifs) {
+  EXPECT_TRUE(Noeud({.categorie = 35, .position = 0, .traits = {1037}}, 35)->EstSeulementTrait1037());
+  EXPECT_FALSE(Noeud({.categorie = 35, .position = 0, .traits = {1037}, .infos = {1677}}, 35)->EstSeulementTrait1037());
+  SArbre* plus = Noeud({.categorie = 36, .position = 2}, 36);
+  plus->MetsTraitSyntaxique(17, true);
+  EXPECT_FALSE(ArbreEstComparatifDependant(plus, nullptr, 65));
+  EXPECT_TRUE(ArbreEstComparatifDependant(plus, nullptr, 64));
+  EXPECT_TRUE(ArbreEstComparatifDependant(plus, Noeud({.categorie = 45, .position = 4}, 45), 65));
+  SArbre* beaucoup = Noeud({.categorie = 35, .position = 5, .fixe = 303}, 35);
+  SArbre* faire = Noeud({.categorie = 151, .position = 6, .fixe = MotFixeFaireV, .modes = 1}, 151, {Gauche(beaucoup, 64)});
+  EXPECT_FALSE(faire->EstVerbeSansComplementAdmis(nullptr));
+}
+
+// Dates and quantities: «35 heures» needs a plural determiner and the value
+// 35; a year after a rights notice has four digits; a quantity complement of
+// class 2291 is refused on a noun group whatever its word.
+TEST_F(ContextePropositions, DatesEtQuantites) {
+  auto heures = [this](int valeur, std::uint8_t nombreDet) {
+    SArbre* det = Noeud({.categorie = 53, .position = 0, .traits = {1066}, .nombre = nombreDet}, 53);
+    SArbre* n = Noeud({.categorie = 69, .position = 1, .nombre = 2}, 69);
+    n->mot->MetsValeurNumerique(valeur);
+    return Noeud({.categorie = 45, .position = 2, .fixe = 995, .nombre = 2}, 45, {Gauche(det, 122), Gauche(n, 215)});
+  };
+  EXPECT_TRUE(heures(35, 2)->EstTrenteCinqHeures());
+  EXPECT_FALSE(heures(34, 2)->EstTrenteCinqHeures());
+  EXPECT_FALSE(heures(35, 1)->EstTrenteCinqHeures());
+  l_.Ajoute({.categorie = 192, .position = 3});
+  EXPECT_TRUE(Noeud({.categorie = 69, .position = 4, .texte = "2024"}, 69)->EstAnneeApresSymboleDeDroits());
+  EXPECT_FALSE(Noeud({.categorie = 69, .position = 4, .texte = "202"}, 69)->EstAnneeApresSymboleDeDroits());
+  SArbre* groupe = Noeud({.categorie = 45, .position = 6}, 406);
+  EXPECT_TRUE(groupe->EstComplementDeQuantiteAdmis(2274));
+  EXPECT_FALSE(groupe->EstComplementDeQuantiteAdmis(2291));
+}
+
+// «bien» heading the sentence: false as soon as the node has any link, a
+// parenthetical one included; a noun that also reads «bien» counts only in
+// the singular.
+TEST_F(ContextePropositions, BienEnTete) {
+  EXPECT_TRUE(Noeud({.categorie = 35, .position = 0, .fixe = 305}, 35)->EstBienEnTete());
+  SArbre* incise = Noeud({.categorie = 45, .position = 1}, 45);
+  EXPECT_FALSE(Noeud({.categorie = 35, .position = 0, .fixe = 305}, 35, {Droite(incise, 56, kLienIncident)})->EstBienEnTete());
+  EXPECT_FALSE(Noeud({.categorie = 35, .position = 2, .fixe = 305}, 35)->EstBienEnTete());
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 0, .nombre = 1}, 45)->EstBienEnTete());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 0, .nombre = 2}, 45)->EstBienEnTete());
 }
 
 }  // namespace
