@@ -38,11 +38,6 @@ bool ContexteAnalyse::VerifieNombreAvantNom(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvantNomPropre);
-  return false;
-}
-
 bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
   return false;
@@ -61,11 +56,6 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
 bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
   return true;
-}
-
-bool ContexteAnalyse::RefuseAdjectifIncomplet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdjectifIncomplet);
-  return false;
 }
 
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
@@ -168,21 +158,6 @@ bool SArbre::EstNomAvecDeterminantFemininEtComplement(SArbre*) {
   return false;
 }
 
-bool SArbre::AInfoFlexionNominaleCourante() {
-  VERBULE_A_ECRIRE(SArbre::AInfoFlexionNominaleCourante);
-  return false;
-}
-
-bool SArbre::EstGrandeurComparee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGrandeurComparee);
-  return false;
-}
-
-bool SArbre::AEpitheteTrait975Determinee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteTrait975Determinee);
-  return false;
-}
-
 bool SArbre::EstNouvelleDeterminee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstNouvelleDeterminee);
   return false;
@@ -200,11 +175,6 @@ bool SArbre::RefuseDeterminantDeNomPropre(SArbre*) {
 
 bool SArbre::EstNomPropreDeterminable(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstNomPropreDeterminable);
-  return false;
-}
-
-bool SArbre::EstNomAvecEpitheteNominalisable(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecEpitheteNominalisable);
   return false;
 }
 
@@ -298,11 +268,6 @@ bool SArbre::EstPronomLeAvecSujet(SArbre*) {
   return false;
 }
 
-bool SArbre::ADependant131Marque() {
-  VERBULE_A_ECRIRE(SArbre::ADependant131Marque);
-  return false;
-}
-
 bool SArbre::EstCompletiveDeCategorie423Ou468() {
   VERBULE_A_ECRIRE(SArbre::EstCompletiveDeCategorie423Ou468);
   return false;
@@ -365,11 +330,6 @@ bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeComparaison);
   return false;
 }
 
@@ -465,11 +425,6 @@ bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstHeureAvecLieu);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeCoordination);
   return true;
@@ -492,11 +447,6 @@ bool SArbre::EstDeterminantDeTitre() {
 
 bool EstVousIntroduitParA(SArbre*) {
   VERBULE_A_ECRIRE(EstVousIntroduitParA);
-  return false;
-}
-
-bool EstNomNonDetachable(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomNonDetachable);
   return false;
 }
 
@@ -566,18 +516,8 @@ bool SArbre::EstDesolePour() {
   return false;
 }
 
-bool SArbre::AdmetAdverbeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetAdverbeApres);
-  return false;
-}
-
 bool SArbre::EstSuiviDeDeterminantPluriel() {
   VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantPluriel);
-  return false;
-}
-
-bool SArbre::EstDateSuivieDeNomPropre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDateSuivieDeNomPropre);
   return false;
 }
 
@@ -603,7 +543,3 @@ bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDeLieuAdmis);
-  return false;
-}

@@ -8,23 +8,8 @@
 #include "analyse/predicats_voies.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomEnAppositionSimple);
-  return false;
-}
-
 bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDetachableEnApposition);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomApostrophable(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomApostrophable);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomNonApostrophable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomNonApostrophable);
   return false;
 }
 
@@ -73,16 +58,10 @@ bool SArbre::EstVerbeIncise() {
   return false;
 }
 
-bool SArbre::EstMajusculeTrait1112() {
-  VERBULE_A_ECRIRE(SArbre::EstMajusculeTrait1112);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
   return true;
 }
-
 
 
 
@@ -93,11 +72,6 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
 
 bool SArbre::EstSansDependantAvantNegation() {
   VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
-  return true;
-}
-
-bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
   return true;
 }
 
@@ -113,19 +87,9 @@ bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool SontAdverbesTrait3597(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SontAdverbesTrait3597);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
   return false;
-}
-
-bool ContexteAnalyse::PenalisePlusProportionnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePlusProportionnel);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
@@ -141,11 +105,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
   return true;
-}
-
-bool SArbre::RefuseNombreAjoute(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseNombreAjoute);
-  return false;
 }
 
 bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
@@ -213,19 +172,9 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseQuoiqueDireOuPenser);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
   return true;
-}
-
-bool SArbre::EstRestreintOuIndefini() {
-  VERBULE_A_ECRIRE(SArbre::EstRestreintOuIndefini);
-  return false;
 }
 
 bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
@@ -251,11 +200,6 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
   return true;
-}
-
-bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstSansMarqueCooc9);
-  return false;
 }
 
 bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
@@ -326,16 +270,6 @@ bool SArbre::EstNomDetermineDefini() {
   return false;
 }
 
-bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstEpitheteDetacheeVerbale);
-  return true;
-}
-
-bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstTeteDEpitheteDetacheeExclue);
-  return false;
-}
-
 bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstComplement81Adjacent);
   return false;
@@ -376,12 +310,6 @@ bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
 }
 
 // ---- Incident elements (controles_incidents.cpp) ----
-
-bool EstIncisePrevue(ContexteAnalyse*, SArbre*, SArbre*& sortie) {
-  VERBULE_A_ECRIRE(EstIncisePrevue);
-  sortie = nullptr;
-  return false;
-}
 
 bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationSansEpitheteAccordee);

@@ -45,11 +45,6 @@ bool ContexteAnalyse::VerifieRelativeDuSujet(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseAdverbeDAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDAdjectif);
-  return false;
-}
-
 namespace {
 
 bool EstCategorieNombre(SArbre* n) {

@@ -257,7 +257,6 @@ bool SArbre::AccepteComplementPronominalSelonTraits(SArbre* t, SArbre* a) {
          (t->ATraitParmi2467() && (a->DonneDependant(177) || a->DonneDependant(178)));
 }
 
-bool ArbreEstCategVirgule(SArbre* n) { return ACategorieDeMot(n, 184); }
 bool SArbre::EstMotSuivantPredicat() { return TrouveMotSuivant(EstCategVirguleSansMotADroite) != nullptr; }
 bool SArbre::EstSuiviDePonctuationFinale() { return TrouveMotSuivant(EstSigneDePonctuation180EnFin) != nullptr; }
 bool SArbre::AccepteLePointFinal() {

@@ -1,0 +1,11 @@
+// Tests of numbers and correlatives that no caller declares elsewhere. Pure
+// tests of the nodes; any thread.
+#pragma once
+
+class SArbre;
+
+// A conjunction D inside the number X («deux ou trois», «plus ou moins»)
+// is refused (true) unless it stands alone.
+bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d);
+// The node has syntactic trait 17 or 18.
+bool ATraitSyntaxique17Ou18(SArbre* x);
