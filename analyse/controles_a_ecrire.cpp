@@ -385,11 +385,6 @@ bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);
-  return true;
-}
-
 bool SArbre::EstEtreSansAttribut() {
   VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
   return false;
@@ -449,11 +444,6 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
-  return true;
-}
-
-bool ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux(SArbre*, SArbre*, SArbre*, bool, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux);
   return true;
 }
 

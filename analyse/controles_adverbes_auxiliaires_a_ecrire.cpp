@@ -41,11 +41,6 @@ bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueTitreEnTete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTitreEnTete);
-  return false;
-}
-
 bool SArbre::EstAdverbeIncise(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeIncise);
   return false;

@@ -14,43 +14,8 @@ bool ArbreEstExpressionNumerique(SArbre*, bool) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool ArbreEstVerbeTraitSyntaxique2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeTraitSyntaxique2);
-  return false;
-}
-
-bool EstProprieteEtDependantGauche203SaufProprieteNiDependant26(SArbre*) {
-  VERBULE_A_ECRIRE(EstProprieteEtDependantGauche203SaufProprieteNiDependant26);
-  return false;
-}
-
-bool ArbreEstVerbeParRelationDeComplement(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeParRelationDeComplement);
-  return false;
-}
-
-bool ArbreCommenceParVoyelle(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreCommenceParVoyelle);
-  return false;
-}
-
 bool ArbreAMemeSens(SArbre*) {
   VERBULE_A_ECRIRE(ArbreAMemeSens);
-  return false;
-}
-
-bool ArbreAAutreLectureCateg172(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAAutreLectureCateg172);
-  return false;
-}
-
-bool ArbreEstNomOuPronomNominal(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomOuPronomNominal);
-  return false;
-}
-
-bool ArbreADependant14OuTraitBit54(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADependant14OuTraitBit54);
   return false;
 }
 
@@ -64,103 +29,13 @@ bool EstNomPropreProbableDeForme(ContexteAnalyse*, Mot*) {
   return false;
 }
 
-bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstMotAvecAdvOuItouOuAussi);
-  return false;
-}
-
-bool SArbre::EstMotDernierProchainOuPremier() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDernierProchainOuPremier);
-  return false;
-}
-
-bool SArbre::EstMotSuivantOuDernierAdjEtAutres3() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSuivantOuDernierAdjEtAutres3);
-  return false;
-}
-
-bool SArbre::EstMotCertainOuSeulEtAutres9() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCertainOuSeulEtAutres9);
-  return false;
-}
-
-bool SArbre::EstMotDernierOuProchainEtAutres4() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDernierOuProchainEtAutres4);
-  return false;
-}
-
-bool SArbre::EstMotAussiNonOuOui() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAussiNonOuOui);
-  return false;
-}
-
-bool SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1);
-  return false;
-}
-
-bool SArbre::EstAvecAussiOuSi() {
-  VERBULE_A_ECRIRE(SArbre::EstAvecAussiOuSi);
-  return false;
-}
-
-bool SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv);
-  return false;
-}
-
-bool SArbre::AEpitheteHorsCher() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteHorsCher);
-  return false;
-}
-
-bool SArbre::EstTrait1007EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1007EtAutres);
-  return false;
-}
-
-bool SArbre::ATraitSyntaxique8Ou7() {
-  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique8Ou7);
-  return false;
-}
-
 bool SArbre::ATraitSyntaxique45(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45);
   return false;
 }
 
-bool SArbre::ADependantsGaucheAdverbiauxSeulement() {
-  VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdverbiauxSeulement);
-  return false;
-}
-
-bool SArbre::EstEtatFlexion3Ou27() {
-  VERBULE_A_ECRIRE(SArbre::EstEtatFlexion3Ou27);
-  return false;
-}
-
-bool SArbre::EstApresVirguleOuConjonction() {
-  VERBULE_A_ECRIRE(SArbre::EstApresVirguleOuConjonction);
-  return false;
-}
-
-bool SArbre::EstApresDeuxPoints() {
-  VERBULE_A_ECRIRE(SArbre::EstApresDeuxPoints);
-  return false;
-}
-
-bool SArbre::EstEntreVirgules() {
-  VERBULE_A_ECRIRE(SArbre::EstEntreVirgules);
-  return false;
-}
-
 bool SArbre::EstEntreVerbeEtComplement() {
   VERBULE_A_ECRIRE(SArbre::EstEntreVerbeEtComplement);
-  return false;
-}
-
-bool SArbre::EstSuiviDeDeterminantComplementDe() {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantComplementDe);
   return false;
 }
 
@@ -720,115 +595,20 @@ bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre*, SArbre*) {
 
 // ---- Time, date, measure and quantity expressions ----
 
-bool EstCoursComplementDePrendre(Maman*) {
-  VERBULE_A_ECRIRE(EstCoursComplementDePrendre);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres);
-  return false;
-}
-
-bool SArbre::EstDateRelativeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDateRelativeApres);
-  return false;
-}
-
-bool SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215);
-  return false;
-}
-
-bool SArbre::EstCoordinationDeMomentsDuJour(SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeMomentsDuJour);
-  return false;
-}
-
-bool SArbre::EstAnneeApresSymboleDeDroits() {
-  VERBULE_A_ECRIRE(SArbre::EstAnneeApresSymboleDeDroits);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison);
-  return false;
-}
-
-bool SArbre::EstMotAnOuAnnee() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAnOuAnnee);
-  return false;
-}
-
-bool SArbre::EstTrenteCinqHeures() {
-  VERBULE_A_ECRIRE(SArbre::EstTrenteCinqHeures);
-  return false;
-}
-
 bool SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite() {
   VERBULE_A_ECRIRE(SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite);
   return false;
 }
 
-bool SArbre::EstComplementDeQuantiteAdmis(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeQuantiteAdmis);
-  return false;
-}
-
-bool SArbre::EstComplementIntroduitParEn() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementIntroduitParEn);
-  return false;
-}
-
 // ---- Verb, subject and clause-start checks ----
-
-SArbre* DonneAvoirGrandParent(Maman*) {
-  VERBULE_A_ECRIRE(DonneAvoirGrandParent);
-  return nullptr;
-}
 
 bool EstPronomConjointProbable(ContexteAnalyse*, Mot*) {
   VERBULE_A_ECRIRE(EstPronomConjointProbable);
   return false;
 }
 
-bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres);
-  return false;
-}
-
 bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstDependantGauche291OuDependantDroite225EtAutres3);
-  return false;
-}
-
-bool SArbre::EstAvoirLAir(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirLAir);
-  return false;
-}
-
-bool SArbre::EstAvoirAnsOuMois(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirAnsOuMois);
-  return false;
-}
-
-bool SArbre::EstYASansIl() {
-  VERBULE_A_ECRIRE(SArbre::EstYASansIl);
-  return false;
-}
-
-bool SArbre::EstConditionEtOption1EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtOption1EtAutres);
-  return false;
-}
-
-bool SArbre::EstParticipeAvecAvoirEtSujet(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecAvoirEtSujet);
-  return false;
-}
-
-bool SArbre::EstFormeVerbaleAmbigue() {
-  VERBULE_A_ECRIRE(SArbre::EstFormeVerbaleAmbigue);
   return false;
 }
 
@@ -839,16 +619,6 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 
 bool SArbre::EstComplementDroitSansMarques(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComplementDroitSansMarques);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueSansIlAvant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSansIlAvant);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueFinirTerminerEnTete(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueFinirTerminerEnTete);
   return false;
 }
 
@@ -965,67 +735,7 @@ bool ArbreEstMemeMotEtRelation(SArbre*, SArbre*, std::uint16_t, SArbre*) {
   return false;
 }
 
-bool SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition);
-  return false;
-}
-
-bool SArbre::EstCoordinationGenre16AvecCoordonnant168() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre16AvecCoordonnant168);
-  return false;
-}
-
-bool SArbre::EstCoordinationDAdjectifsAvecPas() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDAdjectifsAvecPas);
-  return false;
-}
-
-bool SArbre::EstCoordinationPlusMoins() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationPlusMoins);
-  return false;
-}
-
-bool SArbre::EstFederalEtProvinciaux(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstFederalEtProvinciaux);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres);
-  return false;
-}
-
-bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier);
-  return false;
-}
-
-bool SArbre::EstVoixAvecPar(SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::EstVoixAvecPar);
-  return false;
-}
-
 // ---- Other lexical and structural predicates ----
-
-bool ArbreEstMotPlusAdvCompar(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPlusAdvCompar);
-  return false;
-}
-
-bool ArbreEstMotComparatif(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotComparatif);
-  return false;
-}
-
-bool ArbreEstPlusIntroducteur(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPlusIntroducteur);
-  return false;
-}
-
-bool ArbreEstMotCouleur(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotCouleur);
-  return false;
-}
 
 bool ArbreEstMotMinistreOuMinistere(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotMinistreOuMinistere);
@@ -1037,68 +747,8 @@ bool ArbreEstLeMoindre(SArbre*) {
   return false;
 }
 
-bool ArbreEstLequelOuDeterminantRelatif(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstLequelOuDeterminantRelatif);
-  return false;
-}
-
-bool ArbreEstBoireRelation94(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstBoireRelation94);
-  return false;
-}
-
-bool ArbreEstCourirOuMarcherAvecDeterminantSingulier(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCourirOuMarcherAvecDeterminantSingulier);
-  return false;
-}
-
-bool ArbrePrendreCoursPluriel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbrePrendreCoursPluriel);
-  return false;
-}
-
-bool ArbreEstAvoirNoeud488A491(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAvoirNoeud488A491);
-  return false;
-}
-
 bool ArbreEstNomEnErApresDeterminantPluriel(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNomEnErApresDeterminantPluriel);
-  return false;
-}
-
-bool ArbreEstGenreEgal1(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGenreEgal1);
-  return false;
-}
-
-bool ArbreEstNombreBit2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNombreBit2);
-  return false;
-}
-
-bool ArbreEstPropriete406Ou435(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPropriete406Ou435);
-  return false;
-}
-
-bool ArbreEstNoeud285MemeGenre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud285MemeGenre);
-  return false;
-}
-
-bool ArbreEstNoeud263Type35AvecDependant191(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud263Type35AvecDependant191);
-  return false;
-}
-
-bool ArbreEstNoeud468Ou463Relation142OuTrait23(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud468Ou463Relation142OuTrait23);
-  return false;
-}
-
-bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud510Ou406AvecNomDeTemps);
   return false;
 }
 
@@ -1107,48 +757,8 @@ bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*)
   return false;
 }
 
-bool SArbre::EstPlusOuMoinsNoeud330() {
-  VERBULE_A_ECRIRE(SArbre::EstPlusOuMoinsNoeud330);
-  return false;
-}
-
-bool SArbre::EstMotPasOuPlusNeg() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPasOuPlusNeg);
-  return false;
-}
-
-bool SArbre::EstMotCommeTelOuEnTantQueTel() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCommeTelOuEnTantQueTel);
-  return false;
-}
-
 bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
   VERBULE_A_ECRIRE(SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel);
-  return false;
-}
-
-bool SArbre::EstCommeAvecModifieur25() {
-  VERBULE_A_ECRIRE(SArbre::EstCommeAvecModifieur25);
-  return false;
-}
-
-bool SArbre::EstCommeAvecSemblerBon(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCommeAvecSemblerBon);
-  return false;
-}
-
-bool SArbre::EstLectureDouteuseOuTrait1226() {
-  VERBULE_A_ECRIRE(SArbre::EstLectureDouteuseOuTrait1226);
-  return false;
-}
-
-bool SArbre::EstTrait1225OuTrait3690Quebec() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1225OuTrait3690Quebec);
-  return false;
-}
-
-bool SArbre::EstEtreNomSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreNomSingulier);
   return false;
 }
 
@@ -1157,93 +767,8 @@ bool SArbre::EstGrandeAllee() {
   return false;
 }
 
-bool SArbre::EstMonsieurAvecAppositionFigee() {
-  VERBULE_A_ECRIRE(SArbre::EstMonsieurAvecAppositionFigee);
-  return false;
-}
-
-bool SArbre::EstAlorsIncise() {
-  VERBULE_A_ECRIRE(SArbre::EstAlorsIncise);
-  return false;
-}
-
-bool SArbre::EstIciNoeud403() {
-  VERBULE_A_ECRIRE(SArbre::EstIciNoeud403);
-  return false;
-}
-
-bool SArbre::EstCherEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCherEnTete);
-  return false;
-}
-
-bool SArbre::EstBienEnTete() {
-  VERBULE_A_ECRIRE(SArbre::EstBienEnTete);
-  return false;
-}
-
-bool SArbre::EstEntrerLuEntre() {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerLuEntre);
-  return false;
-}
-
-bool SArbre::EstEntrerLuEntreAvecTrait2553(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerLuEntreAvecTrait2553);
-  return false;
-}
-
-bool SArbre::EstRessortirAvecObjet468() {
-  VERBULE_A_ECRIRE(SArbre::EstRessortirAvecObjet468);
-  return false;
-}
-
 bool SArbre::EstUneSuivieDeANombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstUneSuivieDeANombre);
-  return false;
-}
-
-bool SArbre::EstParticipePasse205Marque() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipePasse205Marque);
-  return false;
-}
-
-bool SArbre::EstApresPronomCe() {
-  VERBULE_A_ECRIRE(SArbre::EstApresPronomCe);
-  return false;
-}
-
-bool SArbre::EstApresNomOuMotNominal() {
-  VERBULE_A_ECRIRE(SArbre::EstApresNomOuMotNominal);
-  return false;
-}
-
-bool SArbre::EstApresPrepositionDe() {
-  VERBULE_A_ECRIRE(SArbre::EstApresPrepositionDe);
-  return false;
-}
-
-bool SArbre::EstCasse2ApresDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::EstCasse2ApresDeterminant);
-  return false;
-}
-
-bool SArbre::EstTrait4024EtDeterminant1066Pluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait4024EtDeterminant1066Pluriel);
-  return false;
-}
-
-bool SArbre::EstTrait3569AvecComplementDe() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3569AvecComplementDe);
-  return false;
-}
-
-bool SArbre::AInfo581_1662EtAutreInfo1847(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AInfo581_1662EtAutreInfo1847);
-  return false;
-}
-
-bool SArbre::EstComplementDeMesureSelonLien(SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeMesureSelonLien);
   return false;
 }
 
@@ -1259,11 +784,6 @@ bool SArbre::EstSuiteDeComplement150(SArbre*) {
 
 bool SArbre::EstEnonceAComplementMarque(std::uint8_t*) {
   VERBULE_A_ECRIRE(SArbre::EstEnonceAComplementMarque);
-  return false;
-}
-
-bool SArbre::EstDependantGauche242EtCategVerbeEtCategNom45() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche242EtCategVerbeEtCategNom45);
   return false;
 }
 
@@ -1311,31 +831,6 @@ bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
 
 // ---- Context checks of clauses and verb constructions ----
 
-bool ContexteAnalyse::EstPropositionAvecInfinitif(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAvecInfinitif);
-  return false;
-}
-
-bool ContexteAnalyse::EstExpressionVerbaleAutonome(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstExpressionVerbaleAutonome);
-  return false;
-}
-
-bool ContexteAnalyse::EstPronomLeAmbiguAvecNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomLeAmbiguAvecNom);
-  return false;
-}
-
-bool ContexteAnalyse::EstParagrapheUniquePhrase(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstParagrapheUniquePhrase);
-  return false;
-}
-
-bool ContexteAnalyse::EstEntreVirgulesOuEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstEntreVirgulesOuEnTete);
-  return false;
-}
-
 // ---- Dependent-side attachment veto ----
 
 // ---- Negation marks, dictionary conditions and the missing «ne» ----
@@ -1362,33 +857,8 @@ bool Maman::EstFalloirSansSujet() {
 
 // ---- Verb-form and verb-construction predicates ----
 
-bool ArbreEstMotAvoirEtProprieteEgal26EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotAvoirEtProprieteEgal26EtAutres);
-  return false;
-}
-
-bool ArbreEstCategorie41OuInfinitifAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategorie41OuInfinitifAdmis);
-  return false;
-}
-
-bool ArbreEstVerbeAvecSujetApresPosition(SArbre*, int) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeAvecSujetApresPosition);
-  return false;
-}
-
-bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier);
-  return false;
-}
-
 bool SArbre::EstEtreAvecSujetCeEtTraits2637() {
   VERBULE_A_ECRIRE(SArbre::EstEtreAvecSujetCeEtTraits2637);
-  return false;
-}
-
-bool SArbre::EstPouvoirSuiviDeEtre() {
-  VERBULE_A_ECRIRE(SArbre::EstPouvoirSuiviDeEtre);
   return false;
 }
 
@@ -1397,189 +867,14 @@ bool SArbre::EstEtreOuVivrePassif(SArbre*, SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstInfinitifAvecVous() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecVous);
-  return false;
-}
-
-bool SArbre::EstInfinitifSuiviDeVous() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifSuiviDeVous);
-  return false;
-}
-
-bool SArbre::EstInfinitifPremierGroupeAvecParticipe208() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifPremierGroupeAvecParticipe208);
-  return false;
-}
-
-bool SArbre::AdmetTroisiemePersonneNombreInverse() {
-  VERBULE_A_ECRIRE(SArbre::AdmetTroisiemePersonneNombreInverse);
-  return false;
-}
-
 // ---- Context checks that refuse or weigh attachments ----
-
-bool EstVerbeTrait2671SeulDansSegment(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeTrait2671SeulDansSegment);
-  return false;
-}
-
-bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomRelatifIncompatible);
-  return false;
-}
 
 // ---- Noun, determiner, number and time predicates ----
 
 // ---- Adverb, pronoun, clause and punctuation predicates ----
 
-bool ArbreEstAdverbeComparatifTrait1014(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAdverbeComparatifTrait1014);
-  return false;
-}
-
-bool ArbreEstPronomIndefini133OuDeterminantIndefiniOuTout(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefini133OuDeterminantIndefiniOuTout);
-  return false;
-}
-
-bool ArbreEstComplementAdverbialPlace(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstComplementAdverbialPlace);
-  return false;
-}
-
-bool ArbreEstComparatifDependant(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstComparatifDependant);
-  return false;
-}
-
-bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomSansAntecedent);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
-  return false;
-}
-
-bool SArbre::EstSeulementInfoFlexion1677() {
-  VERBULE_A_ECRIRE(SArbre::EstSeulementInfoFlexion1677);
-  return false;
-}
-
-bool SArbre::EstAdverbeSeulementTrait1036() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeSeulementTrait1036);
-  return false;
-}
-
-bool SArbre::EstSeulementTrait1037() {
-  VERBULE_A_ECRIRE(SArbre::EstSeulementTrait1037);
-  return false;
-}
-
-bool SArbre::EstSeulementInfoFlexion1862() {
-  VERBULE_A_ECRIRE(SArbre::EstSeulementInfoFlexion1862);
-  return false;
-}
-
-bool SArbre::AAutreLectureSuivant() {
-  VERBULE_A_ECRIRE(SArbre::AAutreLectureSuivant);
-  return false;
-}
-
-bool SArbre::EstAdverbeTrait1039Suivi() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeTrait1039Suivi);
-  return false;
-}
-
-bool SArbre::EstAdverbeDeDegreSuivi() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeDeDegreSuivi);
-  return false;
-}
-
-bool SArbre::EstSuiviDeIl(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeIl);
-  return false;
-}
-
-bool SArbre::EstPrecedeDeIl(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstPrecedeDeIl);
-  return false;
-}
-
-bool SArbre::EstLorsquePuisqueQuoiqueOuTrait1062() {
-  VERBULE_A_ECRIRE(SArbre::EstLorsquePuisqueQuoiqueOuTrait1062);
-  return false;
-}
-
-bool SArbre::EstInterjectionTrait2150Ou1346Ou3779() {
-  VERBULE_A_ECRIRE(SArbre::EstInterjectionTrait2150Ou1346Ou3779);
-  return false;
-}
-
-bool SArbre::EstIntroduitHorsEntre() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitHorsEntre);
-  return false;
-}
-
-bool SArbre::EstCategGroupe585SaufDireSansIncise() {
-  VERBULE_A_ECRIRE(SArbre::EstCategGroupe585SaufDireSansIncise);
-  return false;
-}
-
-bool SArbre::ADependantsDroite209212Ou46Seuls() {
-  VERBULE_A_ECRIRE(SArbre::ADependantsDroite209212Ou46Seuls);
-  return false;
-}
-
-bool SArbre::EstFinOuDebutDeDate() {
-  VERBULE_A_ECRIRE(SArbre::EstFinOuDebutDeDate);
-  return false;
-}
-
-bool SArbre::EstVerbeSansComplementAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeSansComplementAdmis);
-  return false;
-}
-
-bool SArbre::AccepteComplementPronominalSelonTraits(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AccepteComplementPronominalSelonTraits);
-  return false;
-}
-
-bool SArbre::EstMotSuivantPredicat() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSuivantPredicat);
-  return false;
-}
-
-bool SArbre::EstSuiviDePonctuationFinale() {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDePonctuationFinale);
-  return false;
-}
-
-bool SArbre::AccepteLePointFinal() {
-  VERBULE_A_ECRIRE(SArbre::AccepteLePointFinal);
-  return false;
-}
-
-bool SArbre::EstCategNoeudPrepositionDeOuPasCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeudPrepositionDeOuPasCondition);
-  return false;
-}
-
-bool SArbre::AComplementPronominalLui() {
-  VERBULE_A_ECRIRE(SArbre::AComplementPronominalLui);
-  return false;
-}
-
-bool SArbre::AComplementPronominalLuiSaufTrait1446() {
-  VERBULE_A_ECRIRE(SArbre::AComplementPronominalLuiSaufTrait1446);
-  return false;
-}
-
-bool SArbre::AComplementPronominalY() {
-  VERBULE_A_ECRIRE(SArbre::AComplementPronominalY);
   return false;
 }
 
@@ -1596,11 +891,6 @@ bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
 }
 
 // ---- Writer-profile predicates ----
-
-bool SArbre::EstSingulierNonNousVousSaufFrance() {
-  VERBULE_A_ECRIRE(SArbre::EstSingulierNonNousVousSaufFrance);
-  return false;
-}
 
 // ---- Quantity expressions ----
 
@@ -1778,8 +1068,6 @@ bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   return false;
 }
 
-void ContexteAnalyse::EvalueSegmentCite(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentCite); }
-
 bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
   return false;
@@ -1802,28 +1090,8 @@ bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre*
   return false;
 }
 
-bool ArbreEstPropositionAvecMarquesAppariees(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPropositionAvecMarquesAppariees);
-  return false;
-}
-
-bool SArbre::EstParticipeAvecQueObjetFige() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecQueObjetFige);
-  return false;
-}
-
 bool SArbre::EstCoordinationInfinitiveDeNMembres(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationInfinitiveDeNMembres);
-  return false;
-}
-
-bool SArbre::EstSubordonneeQueTrait1363() {
-  VERBULE_A_ECRIRE(SArbre::EstSubordonneeQueTrait1363);
-  return false;
-}
-
-bool SArbre::EstIntroducteurQueTrait1363(bool*) {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurQueTrait1363);
   return false;
 }
 
@@ -1832,131 +1100,7 @@ bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutD
   return false;
 }
 
-bool SArbre::EstCategPronomPersonnel113EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomPersonnel113EtAutres);
-  return false;
-}
-
-bool SArbre::EstPonctuationFinaleAdmise() {
-  VERBULE_A_ECRIRE(SArbre::EstPonctuationFinaleAdmise);
-  return false;
-}
-
-bool SArbre::EstMotPrecedentPredicat() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPrecedentPredicat);
-  return false;
-}
-
-bool SArbre::EstApresLeEtTrait1280() {
-  VERBULE_A_ECRIRE(SArbre::EstApresLeEtTrait1280);
-  return false;
-}
-
-bool SArbre::EstDependant1418SelonRelation(std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDependant1418SelonRelation);
-  return false;
-}
-
-bool SArbre::EstParticipeAvecDependantsAdmis(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecDependantsAdmis);
-  return false;
-}
-
-bool SArbre::AInfoFlexion1645OuLecture1645() {
-  VERBULE_A_ECRIRE(SArbre::AInfoFlexion1645OuLecture1645);
-  return false;
-}
-
-void ContexteAnalyse::PropageTrait97SaufIntroducteur8(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PropageTrait97SaufIntroducteur8);
-}
-
-bool Maman::EstRelationDuGroupe25A276() {
-  VERBULE_A_ECRIRE(Maman::EstRelationDuGroupe25A276);
-  return false;
-}
-
 // ---- Prepositional, place and time complements ----
-
-bool ArbreIntroducteurAdmisPourNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreIntroducteurAdmisPourNom);
-  return false;
-}
-
-bool SArbre::EstNomNuIntroduit(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomNuIntroduit);
-  return false;
-}
-
-bool SArbre::EstConditionEtTrait1127(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtTrait1127);
-  return false;
-}
-
-bool SArbre::EstCategNominalePourPreposition(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstCategNominalePourPreposition);
-  return false;
-}
-
-bool SArbre::EstComplementDeLieuPrepositionnel(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeLieuPrepositionnel);
-  return false;
-}
-
-bool SArbre::EstComplementDeLieuIntroduit(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDeLieuIntroduit);
-  return false;
-}
-
-bool SArbre::EstEnSansDeterminantInfo1695() {
-  VERBULE_A_ECRIRE(SArbre::EstEnSansDeterminantInfo1695);
-  return false;
-}
-
-bool SArbre::EstPrepositionParGroupeComplet() {
-  VERBULE_A_ECRIRE(SArbre::EstPrepositionParGroupeComplet);
-  return false;
-}
-
-bool SArbre::EstIntroduitParPrepositionDeLieu() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitParPrepositionDeLieu);
-  return false;
-}
-
-bool SArbre::EstIntroducteurTrait420() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurTrait420);
-  return false;
-}
-
-bool SArbre::EstIntroduitParApresSurParDessusPar() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitParApresSurParDessusPar);
-  return false;
-}
-
-bool SArbre::EstComplement419AvecCooc2617() {
-  VERBULE_A_ECRIRE(SArbre::EstComplement419AvecCooc2617);
-  return false;
-}
-
-bool SArbre::EstNomInfo1667Ou1695SansVerbe() {
-  VERBULE_A_ECRIRE(SArbre::EstNomInfo1667Ou1695SansVerbe);
-  return false;
-}
-
-bool ContexteAnalyse::EstComplementCirconstanciel(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstanciel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueGroupePrepositionnel(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupePrepositionnel);
-  return false;
-}
-
-bool ContexteAnalyse::EstComplementDeLieu(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeLieu);
-  return false;
-}
 
 // ---- Nominal groups, apposition and resumption pronouns ----
 
@@ -1970,33 +1114,8 @@ bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   return false;
 }
 
-bool SArbre::EstPaireHorsSignes(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPaireHorsSignes);
-  return false;
-}
-
 bool SArbre::EstNomHorsSigneEtImperatif() {
   VERBULE_A_ECRIRE(SArbre::EstNomHorsSigneEtImperatif);
-  return false;
-}
-
-bool SArbre::EstOrdinalAccoleAuNom() {
-  VERBULE_A_ECRIRE(SArbre::EstOrdinalAccoleAuNom);
-  return false;
-}
-
-bool SArbre::EstProprieteOuTrait1069SaufConditionEgal128() {
-  VERBULE_A_ECRIRE(SArbre::EstProprieteOuTrait1069SaufConditionEgal128);
-  return false;
-}
-
-bool SArbre::ATrait1069Valeur128OuAutonyme() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1069Valeur128OuAutonyme);
-  return false;
-}
-
-bool SArbre::EstDeterminantOuIl() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantOuIl);
   return false;
 }
 
@@ -2010,98 +1129,13 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
   return false;
 }
 
-bool SArbre::EstInfo1511DevantAvoir(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfo1511DevantAvoir);
-  return false;
-}
-
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
   return false;
 }
 
-bool SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres);
-  return false;
-}
-
-bool SArbre::EstNomAvecObjetLeAccorde() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecObjetLeAccorde);
-  return false;
-}
-
-bool SArbre::EstNomAvecComplementDeNom(bool, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeNom);
-  return false;
-}
-
-bool SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres);
-  return false;
-}
-
-bool SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres);
-  return false;
-}
-
-bool SArbre::EstNomDouteuxAdjectifProbable() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDouteuxAdjectifProbable);
-  return false;
-}
-
-bool SArbre::EstNomAccordeSansDeterminant(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAccordeSansDeterminant);
-  return false;
-}
-
-bool SArbre::EstInfo1862AvecParticipeOuAdjectif3606(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfo1862AvecParticipeOuAdjectif3606);
-  return false;
-}
-
-bool SArbre::EstTrait1189AvecDeterminant55(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1189AvecDeterminant55);
-  return false;
-}
-
-bool SArbre::EstCoocAttributPourTrait1189(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCoocAttributPourTrait1189);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomEnApposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomEnApposition);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseEnonceIndependant);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomPredicatifExclamatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPredicatifExclamatif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDesignationTrait1208(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDesignationTrait1208);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueAutreSuiviDeVirgule(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAutreSuiviDeVirgule);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomTrait1177(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomTrait1177);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomPropreOuDetermine(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPropreOuDetermine);
   return false;
 }
 
@@ -2354,21 +1388,6 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
 
 bool SArbre::VarieEnGenreSelonReglages() {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
-  return false;
-}
-
-bool SArbre::EstConditionSaufTrait1127() {
-  VERBULE_A_ECRIRE(SArbre::EstConditionSaufTrait1127);
-  return false;
-}
-
-bool ArbreEstGenreEgal2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGenreEgal2);
-  return false;
-}
-
-bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbePersonneEtNombreSelonReglage);
   return false;
 }
 

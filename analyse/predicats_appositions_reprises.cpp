@@ -2,14 +2,30 @@
 // as epithet. Read-only node predicates; any parser's thread.
 #include <array>
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/predicats_appositions_reprises.h"
 #include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_pronoms_mots.h"
 
 namespace {
 
@@ -106,4 +122,204 @@ bool SArbre::EstNomAvecAdjectifBonOuMauvais(bool singulier, bool apresDe) {
   static constexpr std::uint16_t kModifieurs[] = {25, 24};
   return e->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 2, kModifieurs) && e->FinitAvecSonMot(false) &&
          e->ChercheDependantGaucheSelon(EstAdverbeTrait1022, true);
+}
+
+// ---- Apposition, predicative and designation checks of the analysis context ----
+
+bool ContexteAnalyse::EvalueNomEnApposition(SArbre* x, SArbre*, bool a) {
+  if (!ACategorieDeMot(x, 45) || x->DonneDependantGauche(244)) return false;
+  bool fige = false, marque20 = false;
+  SArbre* e = x->DonneDependantDroiteEtIndicateurs(150, &fige, &marque20);
+  if (!e || !(fige || marque20)) return false;
+  const bool isole = EstIsoleParPonctuation(x) || (x->EstCoordinationGenre1() && EstIsoleParPonctuationNoeud(x));
+  // Not isolated: the commas around the noun, or the sentence limits, stand in.
+  if (!isole && (!a || !EstEntreVirgulesOuEnTete(x))) return false;
+  bool sortie = false;
+  if (!x->DependantsDroiteTousParmiCodes(true, {150}) || e->EstCoordinationGenre1() || !x->EstNomAppositionnable(&sortie))
+    return false;
+  if (SArbre* d = x->DonneDependantGauche(122)) {
+    if (d->ATrait(1064) ? d->DonneNombreLex() != 1 : !d->ATrait(1066)) return false;
+  } else if (!sortie || x->ATrait(372)) {
+    return false;
+  }
+  return !(x->mot && x->mot->AIndicateurs(32));
+}
+
+bool ContexteAnalyse::EvalueNomPredicatifExclamatif(SArbre* x, SArbre* y, bool a) {
+  const bool quel = (x->DonneCategorie() == 510 && EstMotDuNoeud(x->DonneDependantGauche(122), 507)) ||
+                    (x->DonneCategorie() == 45 && x->TrouveMotPrecedent(EstMotQuelDetExclam));
+  if (x->ATrait(2532) && (!y || y->EstSansMarquesAppariees() || x->DonneCategorie() == 510) &&
+      (!EstMotDuNoeud(x, 896) || quel) && EvalueNomTrait2532EtTemps(this, x, y, a))
+    return true;
+  return y && x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotAdverbeMal(m); }, nullptr) &&
+         EstMotDuNoeud(y, 1863) && y->DependantsTousParmiCodes(false, {249});
+}
+
+bool ContexteAnalyse::EvalueAutreSuiviDeVirgule(SArbre* x, SArbre* y) {
+  if (!x->FinitAvecSonMotOuFigeOuMarque()) return false;
+  const bool virgule = y->TrouveMotSuivant(EstCategVirgule) != nullptr;
+  if (EstMotDuNoeud(x, 769)) return virgule || y->TermineLaPhrase(this);
+  if (!virgule) MultipliePoids(89);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueNomTrait1177(SArbre* x, bool a) {
+  if (!x->ATrait(1177) || !(x->ATrait(1127) || x->ATrait(1247))) return false;
+  if (!x->DependantsGaucheTousParmiCodes(false, {122, 151})) return false;
+  SArbre* det = x->DonneDependantGauche(122);
+  if (det && x->DonnePremierDependantGauche() != det) return false;
+  if (x->DonneDependantGauche(317) || x->DonneDependantDroite(209)) return false;
+  if (SArbre* d94 = x->DonneDependantDroite(94); d94 && d94->DonneCategorie() == 405) return false;
+  if (a && det && !det->ATrait(1068)) MultipliePoids(108);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueNomPropreOuDetermine(SArbre* x, SArbre* y, bool a) {
+  if ((y->DonneCategorie() == 510 || y->DonneCategorie() == 68) && y->TrouveMotPrecedent(EstPronomCeSansDrapeauMorpho4))
+    return false;
+  if (EvalueDeterminationAlternative(y, x)) return true;
+  if (!(y->AInfoFlexion(1645) || y->AInfoFlexion(1466)) || y->AInfoFlexion(1862) || ACategorieDeMot(y, 76) ||
+      (y->mot && y->mot->AAutreLectureDeCategorie(76)))
+    return false;
+  SArbre* det = y->DonneDependantGauche(122);
+  if (!det || !det->ATrait(1066)) return false;
+  if (a) poids >>= 2;
+  return true;
+}
+
+bool ContexteAnalyse::EvalueDesignationTrait1208(SArbre* x, bool a) {
+  if (!x->ATrait(1208)) return false;
+  SArbre* apposition = x->DonneDependantDroite(209);
+  if (!apposition) apposition = x->DonneDependantDroite(212);
+  if (apposition && x->EstNomPropreAccole(apposition) && apposition->DependantsDroiteTousParmiCodes(false, {209, 212, 46}) &&
+      !apposition->DonneDependantDroite(56))
+    return true;
+  if (SArbre* e = x->DonneDependantDroite(150); e && x->EstNomPropreAccole(e) && e->EstSansDependantPropre(false))
+    return true;
+  SArbre* c = x->DonneDependantDroite(92);
+  if (!c || !x->EstNomPropreAccole(c)) return false;
+  if (EstDesignationPropre(c, a)) return true;
+  if (c->DonneCategorie() != 390) return false;
+  if (c->AInfoFlexion(1645) && c->DependantsTousParmiCodes(false, {245})) return true;
+  return ACategorieDeMot(c, 45) && c->mot->CommenceParMajuscule() &&
+         ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(c) && c->DependantsTousParmiCodes(false, {245, 122});
+}
+
+// ---- Small predicates of noun groups ----
+
+namespace {
+bool EstCategorieDeSigne(SArbre* n) {
+  if (!n || !n->mot) return false;
+  const std::uint16_t c = n->mot->DonneCategorie();
+  return c == 1 || (c >= 176 && c <= 180) || (c >= 188 && c <= 191) || c == 193 || c == 194 || c == 196 || c == 197;
+}
+}  // namespace
+
+bool SArbre::EstPaireHorsSignes(SArbre* autre) {
+  return !EstCategorieDeSigne(this) || !EstCategorieDeSigne(autre);
+}
+
+bool SArbre::EstOrdinalAccoleAuNom() {
+  SArbre* e = DonneDependantGauche(151);
+  if (!ATrait(1186) || !e || !mot) return false;
+  const std::uint16_t c = e->DonneCategorie();
+  const bool ordinal = c == 73 || c == 74 ||
+                       (c == 75 && e->mot && e->mot->CommenceParMajuscule() && e->DebuteAvecSonMot(false));
+  return ordinal && e->DonneFin() == mot->DonneDebut();
+}
+
+bool SArbre::EstProprieteOuTrait1069SaufConditionEgal128() {
+  if (ATrait(1069)) return DonneValeurTraitOctet(1069) != 128;
+  return EstSegmentDePhrase(false);
+}
+
+bool SArbre::ATrait1069Valeur128OuAutonyme() {
+  if (ATrait(1069)) return DonneValeurTraitOctet(1069) == 128;
+  return EstSegmentDePhrase(false);
+}
+
+bool SArbre::EstDeterminantOuIl() {
+  return EstMotDuNoeud(this, MotFixeIl) || ATrait(1066) || ATrait(1064) || ATrait(1072) || ATrait(1068) ||
+         ATrait(1067) || (ATrait(1080) && !DonneDependant(170));
+}
+
+bool SArbre::EstInfo1511DevantAvoir(SArbre* y) {
+  if (!y || y->DonneCategorie() != 488 || y->ATraitSyntaxique(21)) return false;
+  if (!AInfoFlexion(1511) || DonneDependantDroite(92)) return false;
+  return EstMotDuNoeud(y, 1569) || y->ChercheDansDescendantsDroite(ArbreEstMotAvoir, true);
+}
+
+bool SArbre::EstNomAvecObjetLeAccorde() {
+  if (!AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr)) return false;
+  SArbre* o = DonneDependantGauche(81);
+  if (!o || !ACategorieDeMot(o, 148)) return false;
+  struct Test {
+    bool (*p)(Mot*);
+  };
+  auto lecture = [this](bool (*p)(Mot*)) {
+    Test t{p};
+    return AAutreLectureMemeEtendue([](Mot* m, void* d) { return static_cast<Test*>(d)->p(m); }, &t);
+  };
+  const bool genre = ((o->DonneGenreLex() & 2) && lecture(EstNomProbableEtGenreBit2SaufOrigine1A5)) ||
+                     ((o->DonneGenreLex() & 1) && lecture(EstNomProbableEtGenreBit1SaufOrigine1A5));
+  const bool nombre = ((o->DonneNombreLex() & 1) && lecture(EstNomProbableEtNombreBit1)) ||
+                      ((o->DonneNombreLex() & 2) && lecture(EstNomProbableEtNombreBit2SaufOrigine1A5));
+  return genre && nombre;
+}
+
+// The declaration takes a node for the second option: a given node sets it.
+bool SArbre::EstNomAvecComplementDeNom(bool a, SArbre* optionB) {
+  const bool b = optionB != nullptr;
+  if (DonneCategorie() == 386) return true;
+  SArbre* c = DonneDependantDroite(92);
+  if (!c) c = DonneDependantDroite(98);
+  if (!c || (b && !c->EstSansMarquesAppariees())) return false;
+  if (EstDetermine() || c->EstDetermine() || DonneDependant(199) || c->DonneDependant(199)) return false;
+  if (!coord::MemeSens(this, c) || !ACategorieDeMot(this, 45) || !ACategorieDeMot(c, 45)) return false;
+  if (a && c->EstIntroduitParApresSurParDessusPar()) return true;
+  return b && EstMotDuNoeud(c->DonneIntroducteur(), 1445) && EstCategorieDeLIntroducteur(6);
+}
+
+bool SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres() {
+  SArbre* det = DonneDependantGauche(122);
+  return DonneDependantGauche(257) && det && det->DonneNombreLex() == 2 && det->ATrait(1066) &&
+         EstNombreDifferentDeUn(this);
+}
+
+bool SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() {
+  if (!ATrait(1336) && !EstMotDuNoeud(this, 1212) && !EstMotDuNoeud(this, 1214)) return false;
+  SArbre* det = DonneDependantGauche(122);
+  return det && EstCategorieDansGroupe(det->DonneCategorie(), 582);
+}
+
+bool SArbre::EstNomDouteuxAdjectifProbable() {
+  return ACategorieDeMot(this, 45) && ArbreEstLectureDouteuse(this) &&
+         AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51) && EstLectureProbable(m); }, nullptr);
+}
+
+bool SArbre::EstNomAccordeSansDeterminant(SArbre* autre) {
+  return autre && ACategorieDeMot(this, 45) && DonneNombreMotVariable(this) == 1 &&
+         (DonneGenreLex() & autre->DonneGenreLex()) && !DonneDependantGauche(122);
+}
+
+bool SArbre::EstInfo1862AvecParticipeOuAdjectif3606(SArbre* autre) {
+  return autre && AInfoFlexion(1862) && autre->EstCategParticipePasse208OuAdjectif51EtTrait3606();
+}
+
+bool SArbre::EstTrait1189AvecDeterminant55(SArbre* autre) {
+  return autre && ATrait(1189) && ACategorieDeMot(autre, 55) && autre->ATrait(1081);
+}
+
+bool SArbre::EstCoocAttributPourTrait1189(SArbre* y, SArbre* z) {
+  if (!y || !z || !(ACategorieDeMot(z, 254) || z->ATrait(1081)) || DonneCategorie() == 378) return false;
+  const bool trait = ATrait(1189) ||
+                     AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1189SingulierSaufOrigine1A5(m); }, nullptr);
+  return trait && DonneNombreLex() == 1 && y->DonneCoocsSelon(1, 2617, 1) != 0;
+}
+
+bool SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(SArbre* y) {
+  if (!y || !EstCategorieDansGroupe(y->DonneCategorie(), 631) || !(y->DonneGenreLex() & 2) || !mot) return false;
+  SArbre* d = TrouveDansDependantsDroite(EstDesFinsPrecedees, true, false);
+  if (!d || d->DonneDebut() < mot->DonneFin() || d->DonneFin() != DonneFin()) return false;
+  return y->DonneNombreLex() == 2 || !TesteMotHorsParticipeB(y);
 }

@@ -19,3 +19,7 @@ using PredicatMot = bool (*)(Mot*);
 
 // bool
 bool ArbreIntroducteurAdmisPourNom(SArbre* i, SArbre* x);
+// The government frames of the node's word admit `autre` (a preposition)
+// under the code the word selects for it, strictly or not, for the kind and
+// frame list given. No government frame is read yet: false.
+bool AdmetRegimeAvec(SArbre* noeud, SArbre* autre, bool strict, int sorte, std::uint16_t construction);

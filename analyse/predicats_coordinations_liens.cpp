@@ -4,6 +4,8 @@
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -84,4 +86,91 @@ bool ContexteAnalyse::EstDansRelation56(Maman* maman) {
     if (m->relation == 56) return true;
   }
   return false;
+}
+
+// ---- Coordinations: kinds, members, the member current during a visit ----
+
+int Coordonnant::DonneIndiceMembreCourant() { return IndiceMembreCourant; }
+
+namespace {
+bool APasCommeModifieur(SArbre* n) { return EstMotDuNoeud(n->DonneDependantGauche(25), 271); }
+bool EstDeterminantNi(SArbre* n) {
+  SArbre* d3 = n->DonneDependantGauche(3);
+  return d3 && d3->DonneCategorie() == 168;
+}
+}  // namespace
+
+bool SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition() {
+  if (!EstCoordination()) return false;
+  return !EstCoordinationGenre8() || !static_cast<Coordonnant*>(this)->TesteMembres(ArbreEstSingulier);
+}
+
+bool SArbre::EstCoordinationGenre16AvecCoordonnant168() {
+  return EstCoordinationGenre16() && static_cast<Coordonnant*>(this)->TesteMembres(EstDeterminantNi);
+}
+
+bool SArbre::EstCoordinationDAdjectifsAvecPas() {
+  if (!(ACategorieDeMot(this, 51) || ACategorieDeMot(this, 208)) ||
+      !(EstCoordinationGenre4() || EstCoordinationGenre8()))
+    return false;
+  SArbre* det = DonneDependantGauche(122);
+  return det && det->ATrait(1064) && det->DonneNombreLex() == 2 &&
+         static_cast<Coordonnant*>(this)->ChercheUnMembre(APasCommeModifieur);
+}
+
+bool SArbre::EstCoordinationPlusMoins() {
+  if (!EstCoordinationGenre8()) return false;
+  auto* k = static_cast<Coordonnant*>(this);
+  if (k->NbMembres != 2) return false;
+  const int i = k->DonneIndiceMembreCourant();
+  if (i == 0) return EstMotDuNoeud(this, 262) && EstMotDuNoeud(k->DonneDernierMembreSimple(), 382);
+  if (i == k->NbMembres - 1) return EstMotDuNoeud(this, 382) && EstMotDuNoeud(k->DonnePremierMembreSimple(), 262);
+  return false;
+}
+
+bool SArbre::EstFederalEtProvinciaux(SArbre* autre) {
+  if (!EstMotDuNoeud(this, 91) || DonneNombreLex() != 1 || !autre || !(autre->DonneNombreLex() & 2) || !EstCoordination())
+    return false;
+  auto* k = static_cast<Coordonnant*>(this);
+  if (k->NbMembres != 2 || k->DonneIndiceMembreCourant() < 0) return false;
+  SArbre* membre = k->DonneIndiceMembreCourant() != 0 ? k->DonneMembrePrecedent() : k->DonneMembreSuivant();
+  return membre && EstMotDuNoeud(membre, 202) && membre->DonneNombreLex() == 2;
+}
+
+bool SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres() {
+  if (!AInfoFlexion(1783)) return false;
+  if (DonneNombreSem(false) == 1) return true;
+  if (EstCoordination() && !EstCoordinationGenre8() && static_cast<Coordonnant*>(this)->TesteMembres(ArbreEstSingulier))
+    return false;
+  SArbre* det = DonneDependant(122);
+  return !det || det->DonneNombreLex() == 1;
+}
+
+bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre* autre, bool option) {
+  if (!EstCoordination()) return false;
+  if (option) return true;
+  if (!(EstCoordinationGenre8() || EstCoordinationGenre4()) || static_cast<Coordonnant*>(this)->NbMembres != 2 || !autre)
+    return false;
+  if (autre->DonneNombreLex() == 1) {
+    if (autre->mot && autre->mot->VarieEnNombre()) {
+      const bool singulierElide = autre->DonneCategorie() == 53 && autre->ATrait(1066) && autre->mot->EstDrapeauMorpho0() &&
+                                  autre->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(5); }, false, true);
+      if (!singulierElide && !autre->EstGenreNombreCompatible(autre->DonneGenreLex(), 2, nullptr)) return true;
+    } else if (autre->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque()) {
+      return true;
+    }
+  }
+  if (ArbreEstTrait1072Espace(autre)) return true;
+  if (EstMotDuNoeud(autre, 494)) return EstCoordinationGenre8();
+  return false;
+}
+
+bool SArbre::EstVoixAvecPar(SArbre** sortie) {
+  if (!EstMotDuNoeud(this, 1352) || !DependantsTousParmiCodes(true, {244, 92})) return false;
+  SArbre* par = DonneDependantGauche(244);
+  SArbre* complement = DonneDependantDroite(92);
+  if (!EstMotDuNoeud(par, 1461) || !complement || complement->DonneCategorie() != 404 || EstLienFigeOuMarqueVers(complement))
+    return false;
+  if (sortie) *sortie = complement;
+  return true;
 }

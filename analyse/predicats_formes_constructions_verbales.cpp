@@ -5,6 +5,7 @@
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/controles.h"
 #include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -13,6 +14,11 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
 
 namespace {
 
@@ -203,4 +209,75 @@ bool SArbre::EstTemps2OuTroisiemeSingulierTemps8() {
   const std::uint8_t modes = DonneTraitsVerbaux();
   if ((temps & 2) && (modes & 2)) return true;
   return (temps & 8) && (modes & 1) && DonnePersonne() == 4 && DonneNombreLex() == 1;
+}
+
+// ---- «avoir» of form 26, «sembler» with «il», «pouvoir être», infinitives with «vous» ----
+
+bool ArbreEstMotAvoirEtProprieteEgal26EtAutres(SArbre* n) {
+  SArbre* a = DonneAvoirDuGroupe(n);
+  return a && a->mot && a->mot->DonneCodeFormeVerbale() == 26;
+}
+
+bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
+  return EstMotDuNoeud(this, MotFixeSembler) && ArbreEstIlMasculinSingulier(DonneDependantGauche(295));
+}
+
+bool SArbre::EstPouvoirSuiviDeEtre() {
+  if (!EstMotDuNoeud(this, MotFixePouvoir) || !mot->TrouveMotADroite(EstAuxiliaireEtreDrapeau4, false, true))
+    return false;
+  if (DonneNombreLex() == 1 && DonnePersonne() == 4 && DonneTempsCompose() == 1 && DonneTraitsVerbaux() == 1)
+    return true;
+  return mot->DonneNombreAccord() == 1 && mot->DonnePersonnesAccord() == 4 && mot->DonneTempsAccord() == 1 &&
+         mot->DonneModesAccord() == 1;
+}
+
+bool SArbre::EstInfinitifAvecVous() {
+  if (!EstVerbe() || DonneTraitsVerbaux() != 16 || DonneAuxiliaire() || DonneIntroducteur() ||
+      !EstVerbePremierGroupe(mot) || !ADependantSelon(ArbreEstMotVousPronPers457OuVsPronPers458, true))
+    return false;
+  SArbre* ne = DonneDependantGauche(203);
+  if (!ne) return true;
+  SArbre* d26 = DonneDependantGauche(26);
+  return !(d26 && d26->DonneDebut() >= ne->DonneFin());
+}
+
+bool SArbre::EstInfinitifSuiviDeVous() {
+  return DonneTraitsVerbaux() == 16 && mot && (EstVerbePremierGroupe(mot) || mot->EstMotFixe(MotFixeAller)) &&
+         mot->TrouveMotADroite(EstMotVousPronPers457OuVsPronPers458, false, true);
+}
+
+bool SArbre::EstInfinitifPremierGroupeAvecParticipe208() {
+  return EstVerbe() && DonneTraitsVerbaux() == 16 && EstVerbePremierGroupe(mot) && mot->EstOrigineEntre1Et5(false) &&
+         AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategParticipePasse208SaufOrigine1A5(m); }, nullptr);
+}
+
+bool ArbreEstCategorie41OuInfinitifAdmis(SArbre* n) {
+  if (!n) return false;
+  if (n->DonneCategorie() == 41 || n->DonneCategorie() == 375) return true;
+  auto admis = [](SArbre* x) {
+    return x->EstVerbe() && (x->EstInfinitifNonIntroduit() || ArbreEstConditionEtCoocDrapeauEtCondition(x));
+  };
+  if (admis(n)) return true;
+  if (!n->EstCoordination()) return false;
+  auto* k = static_cast<Coordonnant*>(n);
+  if (k->NbMembres != 2 || k->DonneNoeudPorteur()->DonneCategorie() != 333) return false;
+  SArbre* premier = k->DonnePremierMembreSimple();
+  return premier && premier != n && admis(premier);
+}
+
+bool ArbreEstVerbeAvecSujetApresPosition(SArbre* n, int position) {
+  if (!n || !n->mot || n->mot->DonneDebut() < position) return false;
+  if (!EstVerbeFiltreMot(n) && !(ACategorieDeMot(n, 205) && n->DonneDependantGauche(52))) return false;
+  SArbre* sujet = n->DonneDependant(295);
+  return sujet && sujet->DonneDebut() >= position;
+}
+
+bool SArbre::AdmetTroisiemePersonneNombreInverse() {
+  if (TrouveMotSuivant(EstMotNousNsOnVousVsOuIl) || ((DonneTraitsVerbaux() & 8) && DonneNombreLex() == 2)) return true;
+  if (!(DonnePersonne() & 4)) return false;
+  if (DonneNombreLex() == 2) return true;
+  SArbre* c = DonneNoeudVerbeConjugue(this);
+  if (!c || !EstVerbeFiltreMot(c)) return true;
+  const std::uint8_t n = c->DonneNombreLex();
+  return c->EstAccordableEn(c->DonneTempsCompose(), c->DonneTraitsVerbaux(), 4, n == 1 ? 2 : n == 2 ? 1 : 0, 0);
 }

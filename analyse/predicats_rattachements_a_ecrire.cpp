@@ -38,11 +38,6 @@ bool EstAinsiIncise(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-int Coordonnant::DonneIndiceMembreCourant() {
-  VERBULE_A_ECRIRE(Coordonnant::DonneIndiceMembreCourant);
-  return 0;
-}
-
 int DonneReglageGenreJe(const ContextePerso*) {
   VERBULE_A_ECRIRE(DonneReglageGenreJe);
   return 1;

@@ -2,6 +2,7 @@
 #include "analyse/predicats_temps_quantites.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
@@ -16,6 +17,7 @@
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -320,4 +322,91 @@ bool SArbre::EstNomDeMesure() {
   if (SArbre* d = DonneDependantGauche(122); d && (EstCardinalSansUn(d) || (d->mot && d->mot->ATraitLexical24())))
     return true;
   return DonneDependantGauche(215) || DonneDependantGauche(288);
+}
+
+// ---- Dates, seasons, moments of the day, years after a rights notice ----
+
+namespace {
+bool EstMotFixeDe(SArbre* n, std::initializer_list<NoMotFixe> fixes) {
+  if (!n || !n->mot) return false;
+  for (NoMotFixe f : fixes)
+    if (n->mot->EstMotFixe(f)) return true;
+  return false;
+}
+bool EstSymboleDeDroits(Mot* m) { return m->EstCategorie(192) || m->EstMotFixe(854); }
+}  // namespace
+
+bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
+  return AInfoFlexionSauf(1711) && (ArbreEstJourDuMois(DonneDependantGauche(215)) || DonneDependantGauche(128));
+}
+
+bool SArbre::EstDateRelativeApres(SArbre* autre) {
+  if (DonneCategorie() != 349 || !autre) return false;
+  if (!EstMotFixeDe(autre, {66, 196, 173}) && !(EstMotFixeDe(autre, {1751}) && autre->DonneCategorie() == 208))
+    return false;
+  return (DonneNombreLex() & 1) && DonneDependantDroite(141) &&
+         (AInfoFlexionSauf(1711) || AInfoFlexion(1664) || AInfoFlexion(1828));
+}
+
+bool SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215(SArbre* autre) {
+  return autre && EstMotFixeDe(autre->DonneDependantDroite(295), {1261}) && DonneDependantGauche(215);
+}
+
+bool SArbre::EstCoordinationDeMomentsDuJour(SArbre** dernier) {
+  if (DonneCategorie() != 387 || !EstCoordinationGenre4()) return false;
+  auto* k = static_cast<Coordonnant*>(this);
+  if (k->NbMembres != 2) return false;
+  SArbre* d = k->DonneDernierMembreSimple();
+  if (dernier) *dernier = d;
+  return EstMotFixeDe(this, {1016, 1134, 1072, 1283}) && EstMotFixeDe(d, {1016, 1134, 1072, 1283});
+}
+
+bool SArbre::EstAnneeApresSymboleDeDroits() {
+  if (!ACategorieDeMot(this, 69) || mot->DonneChaine().Longueur() != 4) return false;
+  if (ACategorieDeMot(DonneDependant(300), 192)) return true;
+  const RelaisAnalex* a = mot->DonneAnalex();
+  return a && a->TrouveMotFinissantAPosition(DonneDebut(), EstSymboleDeDroits, false, true);
+}
+
+bool SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(SArbre* autre) {
+  if (!autre || !mot || !autre->mot) return false;
+  const bool memesInfos = (AInfoFlexionSauf(1711) && autre->AInfoFlexionSauf(1711)) ||
+                          (AInfoFlexion(1664) && autre->AInfoFlexion(1664)) ||
+                          (AInfoFlexion(1828) && autre->AInfoFlexion(1828));
+  return memesInfos && mot->DonneNoMot() != autre->mot->DonneNoMot();
+}
+
+bool SArbre::EstMotAnOuAnnee() { return EstMotFixeDe(this, {744, 748}); }
+
+bool SArbre::EstTrenteCinqHeures() {
+  SArbre* det = DonneDependantGauche(122);
+  SArbre* q = DonneDependantGauche(215);
+  return EstMotFixeDe(this, {995}) && det && det->ATrait(1066) && det->DonneNombreLex() == 2 && q &&
+         EstNombreDifferentDeUn(q) && DonneValeurNumerale(q) == 35;
+}
+
+bool SArbre::EstComplementDeQuantiteAdmis(std::uint16_t classe) {
+  const std::uint16_t c = DonneCategorie();
+  if (c != 404) {
+    if (classe == 2291 || classe == 3706) return false;
+    const bool continue406 = c == 406 && (EstMotFixeDe(this, {1516}) || (ACategorieDeMot(this, 45) && !EstDetermine()));
+    if (c != 402 && !continue406) return false;
+  }
+  for (int i = 0; i < nbLiens; ++i)
+    if ((liens[i].indicateurs & kLienAGauche) && liens[i].relation != 249) return true;
+  if (AInfoFlexion(1664) || AInfoFlexionSauf(1711) || AInfoFlexion(1828)) return false;
+  if (!EstMotCourantOuDebutOuFinN()) return true;
+  SArbre* annee = DonneDependantDroite(45);
+  if (!annee || !annee->mot) return true;
+  const int l = annee->mot->DonneChaine().Longueur();
+  return !(annee->mot->EstCategorie(69) && (l == 4 || l == 2));
+}
+
+bool SArbre::EstComplementIntroduitParEn() {
+  return IntroducteurEstMot(1445) && EstNomNuIntroduit(false) && !ATrait(1127) && !AInfoFlexionSauf(1711) &&
+         !AInfoFlexion(1828);
+}
+
+bool EstCoursComplementDePrendre(Maman* m) {
+  return m && EstMotFixeDe(m->noeud, {865}) && m->relation == 81 && m->mere && EstMotFixeDe(m->mere->noeud, {1774});
 }

@@ -4,18 +4,24 @@
 // mots/predicats_verbes_pronoms_relations.cpp. Read-only; any parser's
 // thread.
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/proprietes_relations.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_verbes_pronoms_relations.h"
 
 namespace {
 
@@ -131,3 +137,118 @@ bool ArbreEstNomOuAdjectifSingulier(SArbre* n) {
 }
 
 bool ArbreEstNombreExactement2(SArbre* n) { return n && n->DonneNombreLex() == 2; }
+
+// ---- Participles with «que», «que» subordinates, punctuation and neighbours ----
+
+bool SArbre::EstParticipeAvecQueObjetFige() {
+  if (!mot || !mot->EstCategorie(205) || !EstMotDuNoeud(DonneAuxiliaire(), 1569)) return false;
+  bool fige = false, interne = false;
+  SArbre* objet = DonneDependantEtIndicateurs(81, &fige, &interne);
+  return objet && interne && EstMotDuNoeud(objet, 1487);
+}
+
+namespace {
+// Category 337 with an introducer (left dependent 102) of category 174 and trait 1363.
+SArbre* IntroducteurQue1363(SArbre* n) {
+  if (!n || n->DonneCategorie() != 337) return nullptr;
+  SArbre* i = n->DonneDependantGauche(102);
+  return i && i->mot && i->mot->EstCategorie(174) && i->ATrait(1363) ? i : nullptr;
+}
+}  // namespace
+
+bool SArbre::EstSubordonneeQueTrait1363() {
+  SArbre* n = this;
+  if (EstCoordination())
+    if (SArbre* f = static_cast<Coordonnant*>(this)->DonnePremierMembreSimple()) n = f;
+  return IntroducteurQue1363(n) != nullptr;
+}
+
+bool SArbre::EstIntroducteurQueTrait1363(bool* sortie) {
+  SArbre* i = IntroducteurQue1363(this);
+  if (!i) return false;
+  if (sortie && i->ATrait(973)) *sortie = true;
+  return true;
+}
+
+bool SArbre::EstCategPronomPersonnel113EtAutres() {
+  if (ACategorieDeMot(this, 113)) return true;
+  return AInfoFlexionSauf(1645) && (ACategorieDeMot(this, 68) || (DonneCategorie() == 510 && ACategorieDeMot(this, 45)));
+}
+
+bool SArbre::EstPonctuationFinaleAdmise() {
+  if (!mot) return false;
+  const int n = DonneFin() - DonneDebut();
+  if (nbLiens && !mot->FormeCanoniqueContient(kdt::ChaineN("!")) && !mot->FormeCanoniqueContient(kdt::ChaineN("?")))
+    return false;
+  if (mot->FormeCanoniqueContient(kdt::ChaineN(".")) && n > 6) return false;
+  if (mot->FormeCanoniqueContient(kdt::ChaineN(u"\u2026")) && n >= 6) return false;
+  return true;
+}
+
+bool SArbre::EstMotPrecedentPredicat() {
+  return TrouveMotPrecedent([](Mot* m) {
+           return (m->EstCategorie(157) || m->EstCategorie(167)) && m->EstEnDebutDePhrase(false);
+         }) != nullptr;
+}
+
+bool SArbre::EstApresLeEtTrait1280() {
+  Mot* m = TrouveMotPrecedent(EstTrait1280EtTrait1289);
+  return m && m->TrouveMotAGauche(EstCategPronomPersonnelLe, false, false);
+}
+
+bool SArbre::EstDependant1418SelonRelation(std::uint16_t code, SArbre*) {
+  return ATraitSyntaxique(7) && (DonneProprieteRelation(code) & 2) &&
+         (ATrait(1418) || EstDependantGauche122EtTrait1418());
+}
+
+bool SArbre::EstParticipeAvecDependantsAdmis(Maman* m) {
+  if (!ACategorieDeMot(this, 208)) return false;
+  if (m && m->mere) {
+    const std::uint16_t r = m->relation;
+    if (r != 17 && r != 50 && r != 150 && r != 151 && r != 284) return false;
+  }
+  return DependantsTousParmiCodes(true, {64, 65, 25, 20, 89, 90, 91, 17, 208}) && !AUnLienIndicateur2();
+}
+
+bool SArbre::AInfoFlexion1645OuLecture1645() {
+  return AInfoFlexionSauf(1645) || AAutreLectureMemeEtendue([](Mot* m, void*) { return EstInfoFlexion1645(m); }, nullptr);
+}
+
+void ContexteAnalyse::PropageTrait97SaufIntroducteur8(SArbre* x, SArbre* y) {
+  if (!x) return;
+  SArbre* i = x->DonneDependantGauche(244);
+  if (i && ACategorieDeMot(i, 8)) return;
+  PropageTrait(this, 97, y);
+}
+
+bool Maman::EstRelationDuGroupe25A276() {
+  switch (relation) {
+    case 0:
+    case 30:
+    case 31:
+    case 57:
+    case 64:
+    case 75:
+    case 90:
+    case 93:
+    case 104:
+    case 135:
+    case 276:
+      return true;
+    case 25: {
+      SArbre* parent = mere ? mere->noeud : nullptr;
+      return !(EstMotDuNoeud(noeud, 378) && parent && parent->ATrait(1251) && noeud->mot &&
+               parent->DonneFin() == noeud->mot->DonneDebut());
+    }
+    default:
+      return false;
+  }
+}
+
+bool ArbreEstPropositionAvecMarquesAppariees(SArbre* n) {
+  if (!n) return false;
+  const std::uint16_t c = n->DonneCategorie();
+  const bool proposition = c == 394 || c == 395 || c == 409 || c == 410 || c == 437 || c == 438 ||
+                           (c >= 452 && c <= 455) || c == 480 || c == 481 || c == 483 || (c >= 485 && c <= 493);
+  return proposition && !n->EstSansMarquesAppariees();
+}

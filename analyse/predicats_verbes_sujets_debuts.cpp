@@ -2,15 +2,26 @@
 // «comprendre»: «il est aussi … que», the passive with its agent, «y
 // compris». Read-only node predicates; any parser's thread.
 #include "analyse/predicats_verbes_sujets_debuts.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
+#include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/relais_analex.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 
 bool SArbre::EstEtreAussiQue(SArbre* autre) {
   if (!EstMotDuNoeud(this, MotFixeEtreV) && !EstMotDuNoeud(this, MotFixeSembler) &&
@@ -64,4 +75,121 @@ bool SArbre::EstVousDePolitesse(SArbre* v) {
   if (!EstVerbePremierGroupe(v->mot) || v->DonnePersonne() != 2 || v->DonneNombreLex() != 2 || !v->mot->EstOrigine1())
     return false;
   return DonneFin() == coord::DebutMot(v);
+}
+
+// ---- Verbs and what surrounds them: «avoir l'air», «y a», ambiguous forms,
+// the clause that starts without its subject pronoun ----
+
+namespace {
+
+// A reading passing p ends where the node starts (all readings; with
+// `guillemets`, quotation marks stepped over).
+Mot* LectureAvant(SArbre* n, bool (*p)(Mot*), bool guillemets) {
+  const RelaisAnalex* a = n->mot ? n->mot->DonneAnalex() : nullptr;
+  return a ? a->TrouveMotFinissantAPosition(n->DonneDebut(), p, false, guillemets) : nullptr;
+}
+
+bool EstYPronomParLien286(SArbre* n) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if ((l.indicateurs & kLienAGauche) && !(l.indicateurs & kLienIncident) && l.relation == 286 &&
+        ACategorieDeMot(l.dependant, 150))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SArbre::EstAvoirLAir(SArbre* autre, bool adjacentSeulement) {
+  if (!autre || !EstMotDuNoeud(this, MotFixeAvoir)) return false;
+  SArbre* air = DonneDependantDroite(81);
+  SArbre* det = nullptr;
+  if (!EstMotDuNoeud(air, 735) || !air->DonneDependantExclusif(122, &det, false) || !det || !det->ATrait(1066) ||
+      det->DonneNombreLex() != 1)
+    return false;
+  if (!adjacentSeulement && autre->mot && autre->mot->DonneDebut() >= air->mot->DonneFin()) return true;
+  return air->mot->DonneFin() == autre->DonneDebut();
+}
+
+bool SArbre::EstAvoirAnsOuMois(SArbre* autre, std::uint16_t code) {
+  const ReglagesFR* r = DonneReglagesFR();
+  const bool etre = EstMotDuNoeud(this, MotFixeEtreV) && code == 2 && (!r || r->EstContexteStandard());
+  return (EstMotDuNoeud(this, MotFixeAvoir) || etre) && ArbreEstAnOuMoisAvecDeterminantNumeral(autre);
+}
+
+bool SArbre::EstYASansIl() {
+  if (TrouveMotPrecedent(EstMotIlEtGenreEgal1EtNombreEgal1) || TrouveMotPrecedent(EstMotNeApresIlMasculinSingulier))
+    return false;
+  return EstMotDuNoeud(this, MotFixeAvoir) && DonneNombreLex() == 1 && EstYPronomParLien286(this);
+}
+
+bool SArbre::EstConditionEtOption1EtAutres(bool sansAutre) {
+  const ReglagesFR* r = DonneReglagesFR();
+  if (r && r->Booleen(reglages_fr::pos::kNiveauxAlerterNiveauxDeLangue) &&
+      r->Entier(reglages_fr::pos::kNiveauxAlerterFamiliers) > 0)
+    return false;
+  return EstYASansIl() && (sansAutre || DonneDependant(297));
+}
+
+bool SArbre::EstParticipeAvecAvoirEtSujet(SArbre* autre) {
+  return ACategorieDeMot(this, 205) && autre && autre->DonneCategorie() == 510 && DonneDependantGauche(295) &&
+         EstMotDuNoeud(DonneDependantGauche(52), MotFixeAvoir);
+}
+
+bool SArbre::EstFormeVerbaleAmbigue() {
+  const std::uint8_t modes = DonneTraitsVerbaux(), temps = DonneTempsCompose();
+  if (modes == 4) return true;
+  if (DonneReglageRegion(DonneContextePerso()) == 2 && DonnePersonne() == 1 && DonneNombreLex() == 1 && (modes & 1) &&
+      (temps & 4))
+    return true;
+  return ATrait(3565) && (DonneNombreLex() == 1 || DonnePersonne() == 4) && (modes & 1) && (temps & 2);
+}
+
+SArbre* DonneAvoirGrandParent(Maman* m) {
+  Maman* parent = m ? m->mere : nullptr;
+  if (!parent || !parent->noeud || !(parent->noeud->ATraitSyntaxique(44) || parent->noeud->ATraitSyntaxique(43)))
+    return nullptr;
+  Maman* grandParent = parent->mere;
+  return grandParent && EstMotDuNoeud(grandParent->noeud, MotFixeAvoir) ? grandParent->noeud : nullptr;
+}
+
+bool ContexteAnalyse::EvalueSansIlAvant(SArbre* n, SArbre* v) {
+  if (LectureAvant(n, EstIlMasculin, true) || LectureAvant(n, EstMotNeApresIlMasculin, true)) return false;
+  if (EstMotDuNoeud(v, MotFixeAvoir) && v->DonneNombreLex() != 2) return false;
+  const bool debut = CommenceLaPhrase(n);
+  if (!debut && !LectureAvant(n, EstMotFrontiere, false)) return false;
+  const bool exempte = v->ATrait(2670) || ((v->DonneNombreLex() == 2 || EstMotDuNoeud(v, MotFixeAller)) && debut);
+  if (!exempte) MultipliePoids(44);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueFinirTerminerEnTete(SArbre* n, SArbre* v, bool ponderer, bool strict) {
+  if (!EstMotDuNoeud(v, MotFixeFinir) && !EstMotDuNoeud(v, 1841)) return false;
+  const bool debut = CommenceLaPhrase(v);
+  if (!debut && !LectureAvant(v, EstMotFrontiereEtendue, false)) return false;
+  const bool douteux =
+      (!debut && !LectureAvant(v, EstMotFrontiere, false)) || LectureAvant(v, EstCategVirguleApresVerbe, true);
+  if (douteux) {
+    if (strict) return false;
+    if (ponderer) MultipliePoids(96);
+  }
+  const std::uint16_t c = n->DonneCategorie();
+  if (c == 68 || c == 510) {
+    SArbre* det = n->DonneDependantGauche(122);
+    if (det ? !det->ATrait(1066) : !ACategorieDeMot(n, 68)) return false;
+  } else if (c != 423 || !n->TermineLaPhrase(this)) {
+    return false;
+  }
+  if (v->mot && v->mot->DonneOrigine() == 1 && ponderer) MultipliePoids(108);
+  return true;
+}
+
+bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse* c, SArbre* n, SArbre* autre) {
+  if (!n || !autre || !n->mot) return false;
+  if (!EstNombreDifferentDeUn(autre) && !ACategorieDeMot(autre, 69) && !ACategorieDeMot(autre, 76)) return false;
+  if (n->ATraitSyntaxique(37) || n->mot->DonneFin() != autre->DonneDebut() || !autre->EstSansDependantPropre(false))
+    return false;
+  if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr)) return false;
+  return autre->TermineLaPhrase(c);
 }

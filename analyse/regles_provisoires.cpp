@@ -8,11 +8,6 @@
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 
-bool ContexteAnalyse::EvalueAccordAdjectifNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordAdjectifNom);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option) {
   if (n->ATrait(1297) || (o->mot && !o->mot->CommenceParMinuscule())) return false;
   const bool info = n->AInfoFlexionSauf(1783) || n->AInfoFlexionSauf(1726) || n->AInfoFlexionSauf(1692);

@@ -8,6 +8,7 @@
 
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
 #include "reglages/reglages_fr.h"
 
@@ -52,6 +53,11 @@ bool EstHomographeAutreAccord(Mot* a, Mot* b, const OptionsHomographe& o) {
 }
 
 }  // namespace
+
+bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot* a, Mot* b) {
+  // The regional-usage test of the reading is its flag 25 or its form's test.
+  return a && !a->EstDrapeau25OuTesteForme() && !EstCategNomPropre68EtNeufInfosFlexion(a) && SontFormesCompatibles(a, b);
+}
 
 bool SontFormesCompatiblesEtNonDouteuse(Mot* a, Mot* b) {
   return SontFormesCompatibles(a, b) && !EstLectureDouteuse(a);

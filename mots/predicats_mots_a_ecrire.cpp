@@ -49,26 +49,6 @@ bool SontFormesCompatibles(Mot*, Mot*) {
   return false;
 }
 
-bool EstCodeCategConjonction(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategConjonction);
-  return false;
-}
-
-bool EstCodeCategSigneOuInterjection(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategSigneOuInterjection);
-  return false;
-}
-
-bool EstCodeCategPreposition4a43(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategPreposition4a43);
-  return false;
-}
-
-bool EstArg0Egal436OuArg0Egal327(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal436OuArg0Egal327);
-  return false;
-}
-
 bool SontCodesCompatibles(std::uint16_t) {
   VERBULE_A_ECRIRE(SontCodesCompatibles);
   return false;
@@ -123,17 +103,7 @@ bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
 
 // ---- Other lexical and structural predicates ----
 
-bool Mot::ATrait1180EtMajuscule() {
-  VERBULE_A_ECRIRE(Mot::ATrait1180EtMajuscule);
-  return false;
-}
-
 // ---- User-setting predicates and space kinds ----
-
-bool EstAlerteFamilierActive(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstAlerteFamilierActive);
-  return false;
-}
 
 // ---- Noun, determiner, number and time predicates ----
 
@@ -187,11 +157,6 @@ bool EstLectureVerbaleFiltree(Mot*) {
 // ---- Auxiliary, verb-form, number and grammatical-word predicates ----
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
-
-bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatiblesSaufRegionalOuNomPropre);
-  return false;
-}
 
 // ---- Dictionary-trait, regional-usage, origin and paired-sign word predicates ----
 

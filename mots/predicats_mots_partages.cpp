@@ -178,3 +178,15 @@ kdt::ChaineN& DonneTexteTraitRegional(kdt::ChaineN& sortie, Mot* m) {
   }
   return sortie;
 }
+
+bool EstCodeCategConjonction(std::uint16_t code) {
+  return code == 174 || code == 175 || code == 152 || code == 153 || code == 154;
+}
+bool EstCodeCategSigneOuInterjection(std::uint16_t code) {
+  return code == 1 || (code >= 176 && code <= 180) || (code >= 188 && code <= 191) || code == 193 || code == 194 ||
+         code == 196 || code == 197;
+}
+bool EstCodeCategPreposition4a43(std::uint16_t code) { return code == 4 || code == 7 || code == 8 || code == 43; }
+bool EstArg0Egal436OuArg0Egal327(std::uint16_t code) { return code == 436 || code == 327; }
+
+bool Mot::ATrait1180EtMajuscule() { return ATrait(1180) && CommenceParMajuscule(); }

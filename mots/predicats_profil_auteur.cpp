@@ -6,6 +6,8 @@
 #include "mots/mot.h"
 
 #include "mots/predicats_reglages_espaces.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -62,4 +64,10 @@ bool Mot::ATrait2028Ou2029Actif() {
   if (!ATrait(2029)) return false;
   const ContextePerso* c = DonneContextePerso();
   return EstRegionQuebecCanada(c) || EstHabiletePasMaxEtOptionSansBit2(c);
+}
+
+bool EstAlerteFamilierActive(const ContextePerso* contexte) {
+  const ReglagesFR* r = ReglagesFRDe(contexte);
+  return r && r->Booleen(reglages_fr::pos::kNiveauxAlerterNiveauxDeLangue) &&
+         r->Entier(reglages_fr::pos::kNiveauxAlerterFamiliers) >= 1;
 }

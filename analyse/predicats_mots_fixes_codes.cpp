@@ -1,0 +1,97 @@
+// Fixed-word, neighbour and syntactic-trait predicates of a node: the fixed
+// word of its head word, the readings around it, short wrappers handed to the
+// searches. Read-only but for EstMotAvecAdvOuItouOuAussi's weight; the
+// parser's thread.
+#include "analyse/predicats_mots_fixes_codes.h"
+
+#include <initializer_list>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+
+namespace {
+bool MotParmi(SArbre* n, std::initializer_list<NoMotFixe> fixes) {
+  if (!n || !n->mot) return false;
+  for (NoMotFixe f : fixes)
+    if (n->mot->EstMotFixe(f)) return true;
+  return false;
+}
+}  // namespace
+
+bool SArbre::EstMotDernierProchainOuPremier() { return MotParmi(this, {66, 196, 1366}); }
+bool SArbre::EstMotSuivantOuDernierAdjEtAutres3() { return MotParmi(this, {66, 34, 189, 234, 196}); }
+bool SArbre::EstMotCertainOuSeulEtAutres9() {
+  return MotParmi(this, {46, 223, 247, 164, 32, 66, 196, 34, 146, 162, 126});
+}
+bool SArbre::EstMotDernierOuProchainEtAutres4() { return MotParmi(this, {66, 196, 34, 146, 162, 126}); }
+bool SArbre::EstMotAussiNonOuOui() { return MotParmi(this, {296, 387, 270, 393}); }
+bool SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1() {
+  return MotParmi(this, {177}) && DonneGenreLex() == 1 && DonneNombreLex() == 1;
+}
+bool SArbre::EstAvecAussiOuSi() { return MotParmi(DonneDependantGauche(20), {296, 420}); }
+bool SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv() {
+  return MotParmi(this, {271}) && MotParmi(DonneDependantGauche(25), {378});
+}
+bool SArbre::AEpitheteHorsCher() {
+  SArbre* e = DonneDependantGauche(151);
+  return e && !MotParmi(e, {49});
+}
+bool SArbre::EstTrait1007EtAutres(bool strict) {
+  if (MotParmi(this, {430}) && MotParmi(DonneDependantGauche(20), {262}))
+    return !strict;
+  if (!ATrait(1007)) return false;
+  return !strict || !MotParmi(this, {289, 290});
+}
+
+bool SArbre::ATraitSyntaxique8Ou7() { return ATraitSyntaxique(8) || ATraitSyntaxique(7); }
+bool ArbreEstVerbeTraitSyntaxique2(SArbre* n) { return n && n->EstVerbe() && n->ATraitSyntaxique(2); }
+bool EstProprieteEtDependantGauche203SaufProprieteNiDependant26(SArbre* n) {
+  return n && n->EstVerbe() && n->DonneDependantGauche(203) && !n->ATraitSyntaxique(7) && !n->DonneDependant(26);
+}
+bool ArbreEstVerbeParRelationDeComplement(SArbre* n, std::uint16_t r) {
+  if (!n || !n->EstVerbe()) return false;
+  for (std::uint16_t c : {50, 51, 57, 58, 60, 61, 81, 83, 84, 85, 100, 286, 287, 295, 297})
+    if (r == c) return true;
+  return false;
+}
+bool SArbre::ADependantsGaucheAdverbiauxSeulement() {
+  return !ChercheDependantGaucheRecursif([](SArbre* d) {
+    const std::uint16_t c = d->DonneCategorie();
+    return c != 35 && c != 36 && c != 37 && c != 176 && c != 207;
+  });
+}
+bool ArbreCommenceParVoyelle(SArbre* n) { return n && n->mot && n->mot->CommenceParVoyelle(); }
+bool ArbreAAutreLectureCateg172(SArbre* n) { return n && n->mot && n->mot->AAutreLectureDeCategorie(172); }
+bool ArbreEstNomOuPronomNominal(SArbre* n) {
+  if (!n || !n->mot) return false;
+  for (std::uint16_t c : {68, 45, 148, 149, 113, 109, 121, 129})
+    if (n->mot->EstCategorie(c)) return true;
+  return false;
+}
+bool SArbre::EstEtatFlexion3Ou27() {
+  return mot && (mot->DonneCodeFormeVerbale() == 3 || mot->DonneCodeFormeVerbale() == 27);
+}
+bool ArbreADependant14OuTraitBit54(SArbre* n) {
+  return n && (n->DonneDependantDroite(14) || (n->mot && n->mot->ATraitLexical54()));
+}
+
+bool SArbre::EstApresVirguleOuConjonction() {
+  return TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(157) || m->EstCategorie(167); }) !=
+         nullptr;
+}
+bool SArbre::EstApresDeuxPoints() { return TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(185); }) != nullptr; }
+bool SArbre::EstEntreVirgules() {
+  const bool avant = TrouveMotPrecedent(EstCategVirgule) != nullptr;
+  const bool apres = TrouveMotSuivant(EstCategVirgule) != nullptr;
+  return (avant && apres) || (ATraitSyntaxique(21) && apres) || (avant && ATraitSyntaxique(20));
+}
+
+bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse* c, SArbre* n) {
+  if (MotParmi(n, {296, 367})) return true;
+  if (!MotParmi(n, {302})) return false;
+  c->MultipliePoids(108);
+  return true;
+}
