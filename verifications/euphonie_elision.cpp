@@ -244,6 +244,8 @@ void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2
   // A singular article before a plural noun or adjective («le enfants», «au
   // arbres»): the number agreement makes it «les», which does not elide.
   if (w->EstCategorie(53) && f->DonneNombre() == 2 && (f->EstCategorie(45) || f->EstCategorie(51))) return;
+  // Nor before a preposition («du à»): the article elides onto its group's first word.
+  if (w->EstCategorie(53) && (f->EstCategorie(4) || f->EstCategorie(5) || f->EstCategorie(6))) return;
   SArbre* tete = n->DonneArbreTete();
   if (!tete) tete = n;
   if (f->ChangementAffectantLElision()) {
