@@ -44,3 +44,10 @@ bool TesteDePourNe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDePourNe);
   return false;
 }
+// «deux» for «d’eux»: written and measured, the uncertain reading surfaces in
+// fallback trees of correct sentences («deux valeurs sont possibles» in a long
+// line), with the plural of «lui» given as «leur» instead of «eux».
+bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDeuxPourDeLui);
+  return false;
+}

@@ -202,16 +202,6 @@ bool EstTraitParmi1108AvecSuite(Mot*) {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: verbs, clitics and boundaries ----
 
-bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot*) {
-  VERBULE_A_ECRIRE(EstAuxiliaireOuAdverbeApresAuxiliaire);
-  return false;
-}
-
-bool EstNomProbableSansAuxiliaireAvant(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableSansAuxiliaireAvant);
-  return false;
-}
-
 // ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
 
 bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
@@ -294,11 +284,6 @@ bool EstTraitsMasqueC(Mot*) {
 // ---- Doubtful and probable readings, comma predicates ----
 
 // ---- Predicates on particular verbs ----
-
-bool EstMotFaireApresPronomComplement(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFaireApresPronomComplement);
-  return false;
-}
 
 // ---- Pronoun and «que» predicates ----
 

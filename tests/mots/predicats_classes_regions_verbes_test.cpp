@@ -181,6 +181,22 @@ TEST(PredicatsClassesRegionsVerbes, ContextesDeVerbesEtDeNoms) {
   }
 }
 
+// The auxiliary is looked for anywhere to the left, not only next to the word.
+TEST(PredicatsClassesRegionsVerbes, AuxiliaireLoinAGauche) {
+  Lectures l({"a", "très", "souvent", "bien"});
+  l.Ajoute({.categorie = 206, .fixe = MotFixeAvoir});
+  l.Ajoute({.categorie = 35, .position = 1});
+  l.Ajoute({.categorie = 35, .position = 2});
+  Mot* bien = l.Ajoute({.categorie = 35, .position = 3});
+  EXPECT_TRUE(EstAuxiliaireOuAdverbeApresAuxiliaire(bien));
+  Mot* nom = l.Ajoute({.categorie = 45, .position = 3});
+  EXPECT_FALSE(EstNomProbableSansAuxiliaireAvant(nom));
+  Lectures m({"très", "bien"});
+  m.Ajoute({.categorie = 35});
+  EXPECT_FALSE(EstAuxiliaireOuAdverbeApresAuxiliaire(m.Ajoute({.categorie = 35, .position = 1})));
+  EXPECT_TRUE(EstNomProbableSansAuxiliaireAvant(m.Ajoute({.categorie = 45, .position = 1})));
+}
+
 TEST(PredicatsClassesRegionsVerbes, RangDesComplements) {
   for (const auto& [code, rang] : {std::pair{295, 0}, {81, 1}, {60, 6}, {58, 6}, {286, 11}, {61, 14}, {62, 15}, {0, 15}})
     EXPECT_EQ(DonneRangRelation(static_cast<std::uint16_t>(code)), rang) << code;
