@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_voies.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -126,4 +127,8 @@ bool EstFormuleDAppel(SArbre* n) {
   if (!n->DependantsTousParmiCodes(false, {151, 44, 209})) return false;
   SArbre* p = n->DonneDependantGauche(151);
   return !p || EstMotDuNoeud(p, 49);
+}
+
+bool EstAbreviationDeVoie(Mot* m) {
+  return m->EstAbreviation(false) && EstTrait1184OuTrait1183EtCategNom45(m) && m->ATrait(1181);
 }

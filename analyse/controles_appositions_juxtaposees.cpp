@@ -32,6 +32,11 @@ bool EstPeriodeQuantifieeAvantCoordination(SArbre* tete, SArbre* dependant) {
   return dernier && dernier->EstQuantifiantPluriel();
 }
 
+bool AAppositionAvecComplement40(SArbre* dependant) {
+  SArbre* r40 = dependant->DonneDependantDroite(40);
+  return r40 && r40->EstAvecComplementDroit40(false);
+}
+
 bool EstCoordinationGenre1OuTrait24(SArbre* noeud) {
   return noeud->EstCoordinationGenre1() || noeud->ATraitSyntaxique(24);
 }

@@ -2,6 +2,8 @@
 // adjective (relation 208).
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_pronoms_listes.h"
+#include "analyse/predicats_determinants_quantites.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -37,4 +39,30 @@ bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool apres, bool avant) {
   if (apres) return TrouveMotSuivantDebutant([](Mot* m) { return m->EstCategorie(35) && m->ATrait(4056); }, true, 15);
   if (!avant) return false;
   return par->mot->ChercheMotAGauche([](Mot* m) { return m->EstCategorie(35) && m->ATrait(4057); }, true, 15);
+}
+
+// ---- Small tests of the conjunction, the resumed pronouns and the vocative's head ------------
+
+bool EstSansDependant30(SArbre* conjonction) { return !conjonction->DonneDependantDroite(30); }
+
+bool EstReprisePronom108(SArbre* p, SArbre* o) {
+  return (o->DonneCategorie() == 108 || o->DonneCategorie() == 149) && o->EstRepriseDePronomAccordee(p);
+}
+
+bool EstPronom108Pluriel(SArbre* o) {
+  return (o->DonneCategorie() == 108 || o->DonneCategorie() == 149) && (o->DonneNombreLex() & 2);
+}
+
+namespace {
+
+bool EstNoyauNonVerbalMot(Mot* m) {
+  return m->EstCategorie(4) || m->EstCategorie(68) || m->EstCategorie(53) || m->ATrait(372) || m->ATrait(1183) ||
+         m->ATrait(1208) || m->ATrait(1187) || m->ATrait(321);
+}
+
+}  // namespace
+
+bool EstNoyauNonVerbal(SArbre* x) {
+  return (x->mot && EstNoyauNonVerbalMot(x->mot)) || ArbreEstExpressionNumerique(x, false) ||
+         x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNoyauNonVerbalMot(m); }, nullptr);
 }

@@ -341,7 +341,3 @@ bool EstNomDeMemeNombre(SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAbreviationDeVoie(Mot*) {
-  VERBULE_A_ECRIRE(EstAbreviationDeVoie);
-  return false;
-}

@@ -5,6 +5,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
+#include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -272,10 +273,6 @@ bool EstNonVariable(SArbre* n, bool option) {
 bool EstHeureOuTrait1416(SArbre* n) { return n->DonneCategorie() == 90 || EstMotDuNoeud(n, 995) || n->ATrait(1416); }
 bool FinMotEgaleFinNoeud(SArbre* n) { return n->mot && n->mot->DonneFin() == n->DonneFin(); }
 int LongueurMot(SArbre* n) { return n->mot ? static_cast<int>(n->mot->DonneChaine().Longueur()) : 0; }
-bool ADependantDroit40AvecComplement(SArbre* n) {
-  SArbre* r40 = n->DonneDependantDroite(40);
-  return r40 && r40->EstAvecComplementDroit40(false);
-}
 
 // Step 12: the special word pairs.
 bool EstPaireParticuliere(SArbre* tete, SArbre* dependant) {
@@ -338,7 +335,7 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   SArbre* r150 = dependant->DonneDependantDroite(150);
   if (r150 && !dependant->EstLienFigeVers(r150)) return false;
   return !dependant->DonneDependantDroite(40) || dependant->EstAvecComplementDroit40(false) ||
-         ADependantDroit40AvecComplement(dependant);
+         AAppositionAvecComplement40(dependant);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_pronoms_listes.h"
 #include "analyse/controles_reprises.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_quantites.h"
@@ -218,21 +219,14 @@ bool RegleReprisePronomCOI(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   return d84 && c->VerifiePronomReflechi(d84, tete);
 }
 
-namespace {
-
-bool EstPronom108Ou149(SArbre* n) { return n->DonneCategorie() == 108 || n->DonneCategorie() == 149; }
-
-}  // namespace
-
 bool RegleRepriseGroupeCOI(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   SArbre* d84 = tete->DonneDependant(84);
   if (dependant->ATraitSyntaxique(53) || !d84) return false;
   if (ACategorieDeMot(dependant, 112) && c->AdmetReprisePronom112(dependant, d84, tete)) return true;
-  if (ACategorieDeMot(dependant, 109) && EstPronom108Ou149(d84) && d84->EstRepriseDePronomAccordee(dependant))
-    return true;
+  if (ACategorieDeMot(dependant, 109) && EstReprisePronom108(dependant, d84)) return true;
   return (c->VerifiePronomDistributif(dependant) ||
           dependant->EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres()) &&
-         EstPronom108Ou149(d84) && ArbreEstPluriel(d84);
+         EstPronom108Pluriel(d84);
 }
 
 bool RegleReprisePronomReflechi(ContexteAnalyse* c, SArbre* tete, SArbre*) {

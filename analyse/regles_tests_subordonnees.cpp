@@ -1,6 +1,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/controles_pronoms_listes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -103,7 +104,7 @@ bool RegleLorsquePossible(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 
 bool RegleCoordinationEnSuspens(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   const std::uint16_t ct = tete->DonneCategorie();
-  if (dependant->DonneDependantDroite(30) || (ct == 205 && !tete->EstSansDependantPropre(false))) return false;
+  if (!EstSansDependant30(dependant) || (ct == 205 && !tete->EstSansDependantPropre(false))) return false;
   if (ct == 53 || ct == 113) {
     const bool admis = EstMotS(tete, 1408) || tete->ATrait(1066) || tete->ATrait(1064) || tete->ATrait(1072) ||
                        tete->ATrait(1068) || tete->ATrait(1067) || (tete->ATrait(1080) && !tete->DonneDependant(170));

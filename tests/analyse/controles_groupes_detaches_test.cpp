@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
 #include "analyse/controles_groupes_detaches.h"
+#include "analyse/predicats_voies.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 
@@ -106,6 +107,16 @@ TEST_F(GroupesDetaches, AdresseExclue) {
   SArbre* numero = l.Noeud(l.Ajoute({.categorie = 297}));
   EXPECT_FALSE(EstAdresseExclue(&c_, l.Noeud(l.Ajoute({.categorie = 310, .position = 1})), numero));
   EXPECT_TRUE(EstAdresseExclue(&c_, l.Noeud(l.Ajoute({.categorie = 310, .position = 1}), {Droite(d56, 56)}), numero));
+}
+
+TEST_F(GroupesDetaches, AbreviationDeVoie) {
+  // «bd», «av.»: an abbreviation (trait 337) of a street noun (1184 or 1183)
+  // with trait 1181.
+  Lectures l({"av."});
+  EXPECT_TRUE(EstAbreviationDeVoie(l.Ajoute({.categorie = 45, .traits = {337, 1184, 1181}})));
+  EXPECT_FALSE(EstAbreviationDeVoie(l.Ajoute({.categorie = 45, .traits = {1184, 1181}})));
+  EXPECT_FALSE(EstAbreviationDeVoie(l.Ajoute({.categorie = 45, .traits = {337, 1184}})));
+  EXPECT_FALSE(EstAbreviationDeVoie(l.Ajoute({.categorie = 51, .traits = {337, 1184, 1181}})));
 }
 
 TEST_F(GroupesDetaches, FormuleDAppel) {

@@ -6,6 +6,7 @@
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_pronoms_listes.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
@@ -73,6 +74,21 @@ TEST_F(PropositionsComplements, CorrelatifEtDemonstratif) {
   EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 468, .position = 2}), {Gauche(seul103, 103)})->DonneCorrelatifDeProposition());
   EXPECT_TRUE(ArbreEstDemonstratifTrait1437(l.Noeud(l.Ajoute({.categorie = 121, .traits = {1437}}))));
   EXPECT_FALSE(ArbreEstDemonstratifTrait1437(l.Noeud(l.Ajoute({.categorie = 121}))));
+}
+
+TEST_F(PropositionsComplements, PronomsRepris) {
+  // «Il leur parle, à eux»: the resumed pronoun 108/149 of the same person
+  // and number; a plural 108/149 after a distributive.
+  Lectures l({"eux", "leur", "x"});
+  SArbre* p = l.Noeud(l.Ajoute({.categorie = 109, .nombre = 2, .personnes = 4}));
+  SArbre* o = l.Noeud(l.Ajoute({.categorie = 108, .position = 1, .nombre = 2, .personnes = 4}));
+  SArbre* oSingulier = l.Noeud(l.Ajoute({.categorie = 108, .position = 1, .nombre = 1, .personnes = 4}));
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 2, .personnes = 4}));
+  EXPECT_TRUE(EstReprisePronom108(p, o));
+  EXPECT_FALSE(EstReprisePronom108(p, oSingulier));
+  EXPECT_FALSE(EstReprisePronom108(p, nom));
+  EXPECT_TRUE(EstPronom108Pluriel(o));
+  EXPECT_FALSE(EstPronom108Pluriel(oSingulier));
 }
 
 }  // namespace
