@@ -53,3 +53,9 @@ bool SArbre::EstExpressionDeDate() {
   return DonneCategorie() == 91 || (AInfoFlexion(1711) && EstInfoFlexion1711AvecDependantsAdmis()) ||
          (AInfoFlexion(1664) && DonneDependantDroite(110));
 }
+
+bool ArbreEstMotFinOuDebut(SArbre* n) { return EstMotDuNoeud(n, 957) || EstMotDuNoeud(n, 877); }
+bool ArbreEstMotJour(SArbre* n) { return EstMotDuNoeud(n, 1016); }
+bool ArbreEstMotMois(SArbre* n) { return EstMotDuNoeud(n, 1102); }
+bool ArbreEstMotLundi(SArbre* n) { return EstMotDuNoeud(n, 1045); }
+bool ArbreEstMotDimanche(SArbre* n) { return EstMotDuNoeud(n, 895); }

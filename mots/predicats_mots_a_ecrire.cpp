@@ -120,11 +120,6 @@ bool EstNombreEntre1Et31(Mot*) {
 
 // ---- Gender and number of nodes ----
 
-bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
-  VERBULE_A_ECRIRE(Mot::EstSuiviDeNomMasculinOuVoyelle);
-  return false;
-}
-
 // ---- Verb, subject and clause-start checks ----
 
 bool Mot::EstApresVirguleParentheseOuTiret() {
@@ -158,36 +153,6 @@ bool EstAlerteFamilierActive(const ContextePerso*) {
 // ---- Noun, determiner, number and time predicates ----
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
-
-bool EstArg0Egal512OuArg0Egal3224(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal512OuArg0Egal3224);
-  return false;
-}
-
-bool EstArg0Egal3221OuArg0Egal511OuArg0Egal516(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal3221OuArg0Egal511OuArg0Egal516);
-  return false;
-}
-
-bool EstArg0Egal3807OuArg0Egal3219EtAutres3(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal3807OuArg0Egal3219EtAutres3);
-  return false;
-}
-
-bool Mot::EstSeuleLecture() {
-  VERBULE_A_ECRIRE(Mot::EstSeuleLecture);
-  return false;
-}
-
-bool Mot::EstCasseModifiee() {
-  VERBULE_A_ECRIRE(Mot::EstCasseModifiee);
-  return false;
-}
-
-bool Mot::ATrait2678() {
-  VERBULE_A_ECRIRE(Mot::ATrait2678);
-  return false;
-}
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
@@ -359,11 +324,6 @@ bool EstAdjectifCeOuNegatif(Mot*) {
 
 bool EstVirguleOuPonctuation1234(Mot*) {
   VERBULE_A_ECRIRE(EstVirguleOuPonctuation1234);
-  return false;
-}
-
-bool EstTiretVirguleOuGuillemetOuvrant(Mot*) {
-  VERBULE_A_ECRIRE(EstTiretVirguleOuGuillemetOuvrant);
   return false;
 }
 
@@ -828,16 +788,6 @@ bool EstPronomRelatifAdverbialOuGuillemetFermantAvant(Mot*) {
 
 bool EstAttenduDevantMotSuivant(Mot*) {
   VERBULE_A_ECRIRE(EstAttenduDevantMotSuivant);
-  return false;
-}
-
-bool EstLocutionAdverbiale(Mot*) {
-  VERBULE_A_ECRIRE(EstLocutionAdverbiale);
-  return false;
-}
-
-bool EstLocutionAdverbialeProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstLocutionAdverbialeProbable);
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 
 bool EstCategPreposition14(Mot* m) { return m->EstCategorie(14); }
 bool EstCategNumeralCardinal(Mot* m) { return m->EstCategorie(71); }
@@ -13,3 +14,6 @@ bool EstCategSuffixe(Mot* m) { return m->EstCategorie(3); }
 bool EstCategNumeralOrdinal74Ou73Ou75(Mot* m) {
   return m->EstCategorie(74) || m->EstCategorie(73) || m->EstCategorie(75);
 }
+
+bool EstLocutionAdverbiale(Mot* m) { return m->EstLocution() && m->EstCategorie(35); }
+bool EstLocutionAdverbialeProbable(Mot* m) { return EstLocutionAdverbiale(m) && EstLectureProbable(m); }
