@@ -7,53 +7,13 @@
 
 // ---- Determiner, number and quantity predicates ----
 
-bool ArbreEstChacunOuDeterminantIndefini(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstChacunOuDeterminantIndefini);
-  return false;
-}
-
-bool ArbreEstIndefiniTrait1418(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstIndefiniTrait1418);
-  return false;
-}
-
-bool ArbreADeterminantSingulierOuUn(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADeterminantSingulierOuUn);
-  return false;
-}
-
 bool ArbreEstExpressionNumerique(SArbre*, bool) {
   VERBULE_A_ECRIRE(ArbreEstExpressionNumerique);
   return false;
 }
 
-bool SArbre::EstDeterminantTrait1066MemeNombre(int) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantTrait1066MemeNombre);
-  return false;
-}
-
-bool SArbre::EstDependantGauche122EtTrait1418() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtTrait1418);
-  return false;
-}
-
-bool SArbre::ADeterminantQuelque() {
-  VERBULE_A_ECRIRE(SArbre::ADeterminantQuelque);
-  return false;
-}
-
 bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
   VERBULE_A_ECRIRE(SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100);
-  return false;
-}
-
-bool SArbre::EstNomDeNombreAvecDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDeNombreAvecDeterminant);
-  return false;
-}
-
-bool SArbre::EstLieALaFois(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstLieALaFois);
   return false;
 }
 
@@ -64,16 +24,6 @@ bool SArbre::EstMotBasquePlurielDetermine(Mot**) {
 
 bool SArbre::EstGroupeALaFeminin() {
   VERBULE_A_ECRIRE(SArbre::EstGroupeALaFeminin);
-  return false;
-}
-
-bool SArbre::ASujetDroitDeterminant254() {
-  VERBULE_A_ECRIRE(SArbre::ASujetDroitDeterminant254);
-  return false;
-}
-
-bool SArbre::EstLAirAvecDeterminant(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstLAirAvecDeterminant);
   return false;
 }
 
@@ -500,48 +450,8 @@ bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, S
 
 // ---- Determiner, quantifier and number predicates ----
 
-bool ArbreEstDeterminantDeNombreAvecA(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDeterminantDeNombreAvecA);
-  return false;
-}
-
-bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres);
-  return false;
-}
-
-bool ArbreEstDeterminantSingulierCompatible(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDeterminantSingulierCompatible);
-  return false;
-}
-
-bool EstDesFinsPrecedees(SArbre*) {
-  VERBULE_A_ECRIRE(EstDesFinsPrecedees);
-  return false;
-}
-
-bool ArbreEstQuantifiantSaufAn(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstQuantifiantSaufAn);
-  return false;
-}
-
-bool ArbreEstCategNoeudNombre69(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeudNombre69);
-  return false;
-}
-
-bool SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2);
-  return false;
-}
-
-bool SArbre::EstDeterminantTrait1066MasculinSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantTrait1066MasculinSingulier);
-  return false;
-}
-
-bool SArbre::EstDeterminant1064Ou1066Singulier() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1064Ou1066Singulier);
+bool ArbreEstTrait1072Espace(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1072Espace);
   return false;
 }
 
@@ -550,73 +460,8 @@ bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(SArbre*) {
   return false;
 }
 
-bool SArbre::EstDeterminant1066Ou1072Ou1068Pluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1066Ou1072Ou1068Pluriel);
-  return false;
-}
-
-bool SArbre::EstCategNoeudDeterminant53EtTrait1064() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeudDeterminant53EtTrait1064);
-  return false;
-}
-
-bool SArbre::EstMotUnDetEtNombreEgal1() {
-  VERBULE_A_ECRIRE(SArbre::EstMotUnDetEtNombreEgal1);
-  return false;
-}
-
-int SArbre::DonneTraitDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::DonneTraitDeterminant);
-  return 0;
-}
-
 bool SArbre::EstArticleContractable() {
   VERBULE_A_ECRIRE(SArbre::EstArticleContractable);
-  return false;
-}
-
-bool SArbre::EstDeterminantMemeSensAutreNombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantMemeSensAutreNombre);
-  return false;
-}
-
-bool SArbre::EstTrait1064OuTrait1080OuNombre69EtDependantGauche122() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1064OuTrait1080OuNombre69EtDependantGauche122);
-  return false;
-}
-
-bool SArbre::ADeterminantPluriel1066Ou1072() {
-  VERBULE_A_ECRIRE(SArbre::ADeterminantPluriel1066Ou1072);
-  return false;
-}
-
-bool SArbre::EstNomPropre406Info1677() {
-  VERBULE_A_ECRIRE(SArbre::EstNomPropre406Info1677);
-  return false;
-}
-
-bool SArbre::EstTrait3732EtDependantGauche122EtTrait1066EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3732EtDependantGauche122EtTrait1066EtAutres);
-  return false;
-}
-
-bool SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres);
-  return false;
-}
-
-bool SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres);
-  return false;
-}
-
-bool SArbre::EstNomDeQuantiteDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDeQuantiteDetermine);
-  return false;
-}
-
-bool SArbre::EstNombreEntre32Et99() {
-  VERBULE_A_ECRIRE(SArbre::EstNombreEntre32Et99);
   return false;
 }
 
@@ -815,229 +660,9 @@ bool ContexteAnalyse::EstDoubletCoordonne(SArbre*, SArbre*) {
 
 // ---- Predicates on particular words and constructions ----
 
-bool ArbreEstCoordination(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCoordination);
-  return false;
-}
-
-bool ArbreEstCoordinationGenre1(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCoordinationGenre1);
-  return false;
-}
-
-bool ArbreATraitSyntaxique16(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitSyntaxique16);
-  return false;
-}
-
-bool ArbreEstCoordinationGenre4Ou8(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCoordinationGenre4Ou8);
-  return false;
-}
-
-bool ArbreEstCategNoeud51(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud51);
-  return false;
-}
-
-bool ArbreEstCategNoeud337Ou375(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud337Ou375);
-  return false;
-}
-
-bool ArbreEstGroupeCateg631(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631);
-  return false;
-}
-
-bool ArbreEstGroupeCateg631Masculin(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631Masculin);
-  return false;
-}
-
-bool ArbreEstCategAdjectif51OuParticipePasse208(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategAdjectif51OuParticipePasse208);
-  return false;
-}
-
-bool ArbreEstMotTelAdj(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotTelAdj);
-  return false;
-}
-
-bool ArbreEstMotAvecAdv(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotAvecAdv);
-  return false;
-}
-
-bool ArbreEstMotDePlusSansTrait20(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotDePlusSansTrait20);
-  return false;
-}
-
-bool ArbreEstMotPourquoi(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPourquoi);
-  return false;
-}
-
-bool ArbreEstMotMemeAdv(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotMemeAdv);
-  return false;
-}
-
-bool ArbreEstMotAlorsPourRelation64(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstMotAlorsPourRelation64);
-  return false;
-}
-
-bool ArbreEstCoordinationTrait1365(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstCoordinationTrait1365);
-  return false;
-}
-
-bool ArbreEstAdverbeTrait1022(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAdverbeTrait1022);
-  return false;
-}
-
-bool ArbreEstCategAdjectif51EtAutreLectureMotPourPrep(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategAdjectif51EtAutreLectureMotPourPrep);
-  return false;
-}
-
-bool ArbreEstDontConstruit(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDontConstruit);
-  return false;
-}
-
-bool ArbreEstExpressionDansCeCas(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstExpressionDansCeCas);
-  return false;
-}
-
-bool ArbreEstComplementDAvoir(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstComplementDAvoir);
-  return false;
-}
-
-bool ArbreEstPronomIndefiniComplementDAvoir(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefiniComplementDAvoir);
-  return false;
-}
-
-bool ArbreAIntroducteurAvecDe(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAIntroducteurAvecDe);
-  return false;
-}
-
-bool ArbreADependant268SansModifieur203(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADependant268SansModifieur203);
-  return false;
-}
-
-bool SArbre::EstMotLorsqueOuSitotConjEtAutres2() {
-  VERBULE_A_ECRIRE(SArbre::EstMotLorsqueOuSitotConjEtAutres2);
-  return false;
-}
-
-bool SArbre::EstMotAutreAdjSansDependant() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAutreAdjSansDependant);
-  return false;
-}
-
-bool SArbre::EstMotAvantOuArriereAdj() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAvantOuArriereAdj);
-  return false;
-}
-
-bool SArbre::EstAdjectifCertainOuDivers() {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifCertainOuDivers);
-  return false;
-}
-
-bool SArbre::EstMotBonBeauAutreDernierFauxOuTrait1001() {
-  VERBULE_A_ECRIRE(SArbre::EstMotBonBeauAutreDernierFauxOuTrait1001);
-  return false;
-}
-
-bool SArbre::EstMeilleurPireOuPlusMoins() {
-  VERBULE_A_ECRIRE(SArbre::EstMeilleurPireOuPlusMoins);
-  return false;
-}
-
-bool SArbre::EstAdjectifNonDouteux() {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifNonDouteux);
-  return false;
-}
-
-bool SArbre::EstCertainsOuQuelquUnPluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstCertainsOuQuelquUnPluriel);
-  return false;
-}
-
-bool SArbre::EstTrait973EtInfoFlexion1677() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait973EtInfoFlexion1677);
-  return false;
-}
-
-bool SArbre::EstPasMemeApresPreposition() {
-  VERBULE_A_ECRIRE(SArbre::EstPasMemeApresPreposition);
-  return false;
-}
-
-bool SArbre::EstCategAdjectif51EtDependantGauche25EtCategNoeudLieAdverbeNegatif21EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategAdjectif51EtDependantGauche25EtCategNoeudLieAdverbeNegatif21EtAutres);
-  return false;
-}
-
-bool SArbre::EstGrandOuVieuxDevantNom1524(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGrandOuVieuxDevantNom1524);
-  return false;
-}
-
-bool SArbre::EstFinSuiviDeNomDeTemps() {
-  VERBULE_A_ECRIRE(SArbre::EstFinSuiviDeNomDeTemps);
-  return false;
-}
-
-bool SArbre::EstBienSurEnTete() {
-  VERBULE_A_ECRIRE(SArbre::EstBienSurEnTete);
-  return false;
-}
-
-bool SArbre::EstCateg38AutreLecturePire() {
-  VERBULE_A_ECRIRE(SArbre::EstCateg38AutreLecturePire);
-  return false;
-}
-
 bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() {
   VERBULE_A_ECRIRE(
       SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres);
-  return false;
-}
-
-bool SArbre::EstEnDansLocutionAdverbiale() {
-  VERBULE_A_ECRIRE(SArbre::EstEnDansLocutionAdverbiale);
-  return false;
-}
-
-bool SArbre::EstSuiviDeNomMasculinSingulier1641(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeNomMasculinSingulier1641);
-  return false;
-}
-
-bool SArbre::EstApresMajusculesPrecedeesDe1066() {
-  VERBULE_A_ECRIRE(SArbre::EstApresMajusculesPrecedeesDe1066);
-  return false;
-}
-
-bool SArbre::EstParticipeApresAuxiliaireAmbigu(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeApresAuxiliaireAmbigu);
-  return false;
-}
-
-bool SArbre::AComplement94Libre(bool) {
-  VERBULE_A_ECRIRE(SArbre::AComplement94Libre);
   return false;
 }
 
@@ -1046,391 +671,26 @@ bool SArbre::EstCitationAutonome(SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstAdverbePrepositionAvant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbePrepositionAvant);
-  return false;
-}
-
-bool ContexteAnalyse::EstAdverbeTrait420NonIndependant(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeTrait420NonIndependant);
-  return false;
-}
-
-bool ContexteAnalyse::EstVousFinal(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstVousFinal);
-  return false;
-}
-
 // ---- Pronoun predicates ----
 
 // ---- Determiner, noun and inflection-information predicates ----
-
-bool ArbreEstCategNoeud406(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud406);
-  return false;
-}
-
-bool ArbreEstCategNoeud125(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud125);
-  return false;
-}
-
-bool ArbreEstCategNoeud341(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud341);
-  return false;
-}
-
-bool ArbreEstCategNoeud453(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud453);
-  return false;
-}
-
-bool ArbreEstCategNoeud510(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud510);
-  return false;
-}
-
-bool ArbreEstCategNoeudDansListe394A493(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeudDansListe394A493);
-  return false;
-}
-
-bool ArbreEstCategNom45(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45);
-  return false;
-}
-
-bool ArbreEstInfoFlexion1711(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1711);
-  return false;
-}
-
-bool ArbreEstInfoFlexion1717Ou1703Trait3711(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1717Ou1703Trait3711);
-  return false;
-}
-
-bool ArbreATraits1177EtNegation(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraits1177EtNegation);
-  return false;
-}
-
-bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2);
-  return false;
-}
 
 bool ArbreEstNomDeLieuOuDePersonneNonAbrege(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNomDeLieuOuDePersonneNonAbrege);
   return false;
 }
 
-bool ArbreEstNomTrait1163Ou1164AvecComplement(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomTrait1163Ou1164AvecComplement);
-  return false;
-}
-
-bool SArbre::EstCategNoeud318() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeud318);
-  return false;
-}
-
-bool SArbre::EstCategNomPropre68EtTrait1381() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNomPropre68EtTrait1381);
-  return false;
-}
-
-bool SArbre::EstTrait2020() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait2020);
-  return false;
-}
-
-bool SArbre::EstNomTrait372SansInfo1641Ni1460() {
-  VERBULE_A_ECRIRE(SArbre::EstNomTrait372SansInfo1641Ni1460);
-  return false;
-}
-
-bool SArbre::EstComplementAvecInfoFlexion1674() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementAvecInfoFlexion1674);
-  return false;
-}
-
-bool SArbre::EstDeterminantMarque() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantMarque);
-  return false;
-}
-
-bool SArbre::EstDeterminant1066SingulierApresA() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1066SingulierApresA);
-  return false;
-}
-
-bool SArbre::EstDeterminant1072Valeur1Ou2Singulier() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1072Valeur1Ou2Singulier);
-  return false;
-}
-
-bool SArbre::EstTrait1072Valeur16Singulier() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1072Valeur16Singulier);
-  return false;
-}
-
-bool SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2);
-  return false;
-}
-
-bool SArbre::EstTrait1066MasculinSaufDrapeaux() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1066MasculinSaufDrapeaux);
-  return false;
-}
-
-bool SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3);
-  return false;
-}
-
-bool SArbre::EstDeterminant1072Ou1066AccordeAuNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1072Ou1066AccordeAuNom);
-  return false;
-}
-
-bool SArbre::EstNomAvecDeterminantQuel() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantQuel);
-  return false;
-}
-
-bool SArbre::EstNomAvecMonCher() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecMonCher);
-  return false;
-}
-
-bool SArbre::EstCherNonDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstCherNonDetermine);
-  return false;
-}
-
-bool SArbre::EstTrait1294AvecDeterminantQuantifiant() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1294AvecDeterminantQuantifiant);
-  return false;
-}
-
-bool SArbre::EstMemeAvecDeterminant1066() {
-  VERBULE_A_ECRIRE(SArbre::EstMemeAvecDeterminant1066);
-  return false;
-}
-
-bool SArbre::EstMotAnAvecDependants215Et122() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAnAvecDependants215Et122);
-  return false;
-}
-
-bool SArbre::EstNomAvecComplement150() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplement150);
-  return false;
-}
-
-bool SArbre::EstNomTrait2020AvecDependant44(SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::EstNomTrait2020AvecDependant44);
-  return false;
-}
-
-bool SArbre::EstNomSaufPronomDemonstratif() {
-  VERBULE_A_ECRIRE(SArbre::EstNomSaufPronomDemonstratif);
-  return false;
-}
-
-bool SArbre::EstMotChoseAvecEpithete() {
-  VERBULE_A_ECRIRE(SArbre::EstMotChoseAvecEpithete);
-  return false;
-}
-
-bool SArbre::EstMotBienAvecDeterminant1066() {
-  VERBULE_A_ECRIRE(SArbre::EstMotBienAvecDeterminant1066);
-  return false;
-}
-
-bool SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres);
-  return false;
-}
-
 // ---- Time, date and number predicates ----
 
-bool ArbreEstMotAvantMidiOuApresMidi(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotAvantMidiOuApresMidi);
-  return false;
-}
-
-bool SArbre::EstMotMinuitOuMidi() {
-  VERBULE_A_ECRIRE(SArbre::EstMotMinuitOuMidi);
-  return false;
-}
-
-bool SArbre::EstConditionEtValeurNumeriqueEgal1() {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtValeurNumeriqueEgal1);
-  return false;
-}
-
-bool SArbre::EstUnOuValeurUn() {
-  VERBULE_A_ECRIRE(SArbre::EstUnOuValeurUn);
-  return false;
-}
-
-bool SArbre::EstMilleAvecUn(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMilleAvecUn);
-  return false;
-}
-
-bool SArbre::EstTrait1082OuConditionEtJourDuMoisEtAutres2() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1082OuConditionEtJourDuMoisEtAutres2);
-  return false;
-}
-
-bool SArbre::EstAnneeApresDepuis() {
-  VERBULE_A_ECRIRE(SArbre::EstAnneeApresDepuis);
-  return false;
-}
-
-bool SArbre::EstInfoFlexionCommuneMotsDistincts(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexionCommuneMotsDistincts);
-  return false;
-}
-
-bool SArbre::EstHeureAvecJuste(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstHeureAvecJuste);
-  return false;
-}
-
-bool SArbre::EstMomentSansDeterminantContraire() {
-  VERBULE_A_ECRIRE(SArbre::EstMomentSansDeterminantContraire);
-  return false;
-}
-
-bool SArbre::EstFoisAvecDeterminantDeux() {
-  VERBULE_A_ECRIRE(SArbre::EstFoisAvecDeterminantDeux);
-  return false;
-}
-
-bool SArbre::EstFoisAvecOrdinal(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstFoisAvecOrdinal);
-  return false;
-}
-
-bool SArbre::EstNomDeDureeAvecDeterminant1068() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDeDureeAvecDeterminant1068);
-  return false;
-}
-
 // ---- Verb predicates ----
-
-bool ArbreEstMotFaireV(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotFaireV);
-  return false;
-}
-
-bool ArbreEstInfinitifSaufOrigine1A6(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstInfinitifSaufOrigine1A6);
-  return false;
-}
-
-bool ArbreEstVerbalInfinitifOuCategVerbale(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbalInfinitifOuCategVerbale);
-  return false;
-}
-
-bool ArbreEstIlYAInverse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstIlYAInverse);
-  return false;
-}
 
 bool ArbreEstEtreAuBoutDesModaux(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEtreAuBoutDesModaux);
   return false;
 }
 
-bool SArbre::EstMotDevoirVOuPouvoir() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDevoirVOuPouvoir);
-  return false;
-}
-
-bool SArbre::EstMotSemblerOuPouvoirOuDevoirV() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSemblerOuPouvoirOuDevoirV);
-  return false;
-}
-
-bool SArbre::EstSuisEtre() {
-  VERBULE_A_ECRIRE(SArbre::EstSuisEtre);
-  return false;
-}
-
-bool SArbre::EstOyez() {
-  VERBULE_A_ECRIRE(SArbre::EstOyez);
-  return false;
-}
-
-bool SArbre::EstMotPasserNoeud208() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPasserNoeud208);
-  return false;
-}
-
-bool SArbre::EstAuxiliaireAvoir(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAuxiliaireAvoir);
-  return false;
-}
-
-bool SArbre::EstFaireAvecPronomConjoint() {
-  VERBULE_A_ECRIRE(SArbre::EstFaireAvecPronomConjoint);
-  return false;
-}
-
-bool SArbre::EstEtreAvecMieux() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAvecMieux);
-  return false;
-}
-
-bool SArbre::EstIlYEnA() {
-  VERBULE_A_ECRIRE(SArbre::EstIlYEnA);
-  return false;
-}
-
-bool SArbre::EstDitAvecObjetEnTete() {
-  VERBULE_A_ECRIRE(SArbre::EstDitAvecObjetEnTete);
-  return false;
-}
-
-bool SArbre::EstDisonsOuMettonsSeul(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDisonsOuMettonsSeul);
-  return false;
-}
-
-bool SArbre::EstLEchapperBelle(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstLEchapperBelle);
-  return false;
-}
-
-bool SArbre::EstNeSeraitCeQue() {
-  VERBULE_A_ECRIRE(SArbre::EstNeSeraitCeQue);
-  return false;
-}
-
-bool SArbre::EstTropPeuBeaucoupAvecInfinitif(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTropPeuBeaucoupAvecInfinitif);
-  return false;
-}
-
 bool SArbre::EstAvoirAvecComplementParticulier() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirAvecComplementParticulier);
-  return false;
-}
-
-bool SArbre::EstNoeud243AvecIl() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud243AvecIl);
-  return false;
-}
-
-bool SArbre::EstNoeud243AvecEnPenserOuDire() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud243AvecEnPenserOuDire);
   return false;
 }
 
@@ -1867,211 +1127,6 @@ bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
 
 // ---- Noun, determiner, number and time predicates ----
 
-bool ArbreEstCategNom45EtTrait1335(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1335);
-  return false;
-}
-
-bool ArbreEstCategNom45EtTrait1349(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1349);
-  return false;
-}
-
-bool ArbreAInfoFlexionComposee581Ou582(std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAInfoFlexionComposee581Ou582);
-  return false;
-}
-
-bool ArbreOntMemeGenreEtNombreNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreOntMemeGenreEtNombreNom);
-  return false;
-}
-
-bool ArbreAGenreParmi(int, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAGenreParmi);
-  return false;
-}
-
-bool ArbreEstSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSingulier);
-  return false;
-}
-
-bool ArbreEstNomAvecDeterminantTrait1066SaufCateg254(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomAvecDeterminantTrait1066SaufCateg254);
-  return false;
-}
-
-bool ArbreOntMemeDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreOntMemeDeterminant);
-  return false;
-}
-
-bool ArbreEstNomTrait996OuMidiSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomTrait996OuMidiSingulier);
-  return false;
-}
-
-bool SArbre::EstNomTrait1105OuInfoFlexion1542() {
-  VERBULE_A_ECRIRE(SArbre::EstNomTrait1105OuInfoFlexion1542);
-  return false;
-}
-
-bool SArbre::ATrait1183Ou1184Ou451() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1183Ou1184Ou451);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1711Ou1664Ou1828() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711Ou1664Ou1828);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1711Ou1828() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711Ou1828);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45);
-  return false;
-}
-
-bool SArbre::EstNomInfoFlexion1641OuTrait372(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomInfoFlexion1641OuTrait372);
-  return false;
-}
-
-bool SArbre::EstNomPropreDetermineOuInfoFlexion1774() {
-  VERBULE_A_ECRIRE(SArbre::EstNomPropreDetermineOuInfoFlexion1774);
-  return false;
-}
-
-bool SArbre::EstNomPropreAvecLectureNomInfoFlexion1711() {
-  VERBULE_A_ECRIRE(SArbre::EstNomPropreAvecLectureNomInfoFlexion1711);
-  return false;
-}
-
-bool SArbre::EstMajusculeInfoFlexion1726Ou1783OuTrait1213() {
-  VERBULE_A_ECRIRE(SArbre::EstMajusculeInfoFlexion1726Ou1783OuTrait1213);
-  return false;
-}
-
-bool SArbre::EstNomPropreAccole(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomPropreAccole);
-  return false;
-}
-
-bool SArbre::EstCoordinationGenre4Ou8DeNomsPropres() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre4Ou8DeNomsPropres);
-  return false;
-}
-
-bool SArbre::EstMotAssocieOuParente() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAssocieOuParente);
-  return false;
-}
-
-bool SArbre::EstAvecAuxiliaireOuCompose() {
-  VERBULE_A_ECRIRE(SArbre::EstAvecAuxiliaireOuCompose);
-  return false;
-}
-
-bool SArbre::EstNomAvecComplementAdjacent(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementAdjacent);
-  return false;
-}
-
-bool SArbre::EstNomAvecComplementDeNomPropre() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeNomPropre);
-  return false;
-}
-
-bool SArbre::EstGenreDifferentSelonDeterminantEpicene(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGenreDifferentSelonDeterminantEpicene);
-  return false;
-}
-
-bool SArbre::EstNomParticipeAmbigu(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomParticipeAmbigu);
-  return false;
-}
-
-bool SArbre::EstPossessifMemePersonne(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPossessifMemePersonne);
-  return false;
-}
-
-bool SArbre::EstQuelqueChoseDeAdjectif(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstQuelqueChoseDeAdjectif);
-  return false;
-}
-
-bool SArbre::EstAvecAdjectifAutre() {
-  VERBULE_A_ECRIRE(SArbre::EstAvecAdjectifAutre);
-  return false;
-}
-
-bool SArbre::EstPronomDemonstratifAvecComplement257(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstPronomDemonstratifAvecComplement257);
-  return false;
-}
-
-bool SArbre::EstMesureAvecAdjectifBonBeau(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMesureAvecAdjectifBonBeau);
-  return false;
-}
-
-bool SArbre::EstMotNieme() {
-  VERBULE_A_ECRIRE(SArbre::EstMotNieme);
-  return false;
-}
-
-bool SArbre::EstUneChance() {
-  VERBULE_A_ECRIRE(SArbre::EstUneChance);
-  return false;
-}
-
-bool SArbre::EstAuCasParCas(int*) {
-  VERBULE_A_ECRIRE(SArbre::EstAuCasParCas);
-  return false;
-}
-
-bool SArbre::EstCategAnnee() {
-  VERBULE_A_ECRIRE(SArbre::EstCategAnnee);
-  return false;
-}
-
-bool SArbre::EstMotSiecleOuSAbrege() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSiecleOuSAbrege);
-  return false;
-}
-
-bool SArbre::EstAnOuMoisAvecPlusOuMoinsDe() {
-  VERBULE_A_ECRIRE(SArbre::EstAnOuMoisAvecPlusOuMoinsDe);
-  return false;
-}
-
-bool SArbre::EstJourDuMoisAvant(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstJourDuMoisAvant);
-  return false;
-}
-
-bool SArbre::EstJourOuFeteDeNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstJourOuFeteDeNom);
-  return false;
-}
-
-bool SArbre::EstMoisSuiviDeDate() {
-  VERBULE_A_ECRIRE(SArbre::EstMoisSuiviDeDate);
-  return false;
-}
-
-bool ContexteAnalyse::EstNombreAvecDeterminantPlurielEtComplement(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecDeterminantPlurielEtComplement);
-  return false;
-}
-
 // ---- Adverb, pronoun, clause and punctuation predicates ----
 
 bool ArbreEstAdverbeComparatifTrait1014(SArbre*) {
@@ -2245,11 +1300,6 @@ bool SArbre::EstSingulierNonNousVousSaufFrance() {
 
 // ---- Quantity expressions ----
 
-bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
-  VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
-  return false;
-}
-
 bool SArbre::DonneDeterminantQuantite(SArbre*, SArbre*, int*) {
   VERBULE_A_ECRIRE(SArbre::DonneDeterminantQuantite);
   return false;
@@ -2257,6 +1307,11 @@ bool SArbre::DonneDeterminantQuantite(SArbre*, SArbre*, int*) {
 
 bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeQuantite);
+  return false;
+}
+
+bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
+  VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
   return false;
 }
 
@@ -2623,28 +1678,13 @@ bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
 
 // ---- Proper-noun, initial and case-pattern predicates ----
 
-bool EstCategorieCompatibleAvecNoeud(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategorieCompatibleAvecNoeud);
-  return false;
-}
-
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
 
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
 
 // ---- Predicates on particular verbs ----
 
-bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDevoirAvecAutreLectureDurer);
-  return false;
-}
-
 // ---- Antecedent, coreferent and missing «ne» ----
-
-SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreAntecedent);
-  return nullptr;
-}
 
 bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbres, SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(LigneeContientNoeudSelonContexte);
@@ -2654,6 +1694,11 @@ bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbre
 bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   VERBULE_A_ECRIRE(ContientLienSatisfaisant);
   return false;
+}
+
+SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreAntecedent);
+  return nullptr;
 }
 
 SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
@@ -2670,11 +1715,6 @@ bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
 
 bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
-  return false;
-}
-
-bool SArbre::EstDisonsMettonsOuEsperons() {
-  VERBULE_A_ECRIRE(SArbre::EstDisonsMettonsOuEsperons);
   return false;
 }
 

@@ -53,13 +53,6 @@ bool EstProbableAdverbe(Mot* m) { return EstCategAdverbe35EtPourcentageSup77Sauf
 
 // ---- Determination ----
 
-bool SArbre::EstTrait1072Attribut442Egal1() { return ATrait(1072) && mot && mot->DonneValeurAttribut442() == 1; }
-
-bool SArbre::EstMotSeulPremierDernierUniquePrincipal() {
-  return EstMotDuNoeud(this, 223) || EstMotDuNoeud(this, 1366) || EstMotDuNoeud(this, 66) ||
-         EstMotDuNoeud(this, 247) || EstMotDuNoeud(this, 192);
-}
-
 bool ContexteAnalyse::EvalueDeterminantPossessifOuArticle(SArbre* n, SArbre* e, SArbre*) {
   // 1.
   if ((n->ATrait(1177) && (n->ATrait(1127) || n->ATrait(1247))) || n->ATrait(1202) || n->ATrait(1206) ||

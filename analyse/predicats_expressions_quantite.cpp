@@ -24,17 +24,6 @@ bool Est402Ou404(SArbre* n) { return n && (n->DonneCategorie() == 402 || n->Donn
 
 }  // namespace
 
-bool ArbreEstTrait1072Espace(SArbre* n) { return n && n->ATrait(1072) && n->mot && n->mot->DonneValeurAttribut442() == 32; }
-
-bool SArbre::EstGroupePluriel402Ou404(SArbre* o) {
-  if (!Est402Ou404(this) || !(DonneNombreLex() & 2)) return false;
-  if (o && (o->ATrait(2103) || o->ATrait(2104))) {
-    SArbre* d = o->DonneDependantGauche(122);
-    if (d && d->ATrait(1066)) return false;
-  }
-  return true;
-}
-
 bool SArbre::EstComplementIntroduitParEn() {
   return IntroducteurEstMot(MotFixeEnPrep) && EstNomNuIntroduit(false) && !ATrait(1127) && !AInfoFlexionSauf(1711) &&
          !AInfoFlexion(1828);

@@ -126,8 +126,6 @@ bool SArbre::EstAdjectifProbableOrigine1A5() {
              [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr);
 }
 
-bool ArbreEstMotPresAdv(SArbre* n) { return EstMotDuNoeud(n, MotFixePresAdv); }
-
 bool ArbreEstAdjectifTrait2529Plein(SArbre* x, SArbre* o) {
   if (!x) return false;
   if (o && o->EstLienFigeVers(x)) return false;

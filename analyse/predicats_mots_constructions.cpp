@@ -7,7 +7,6 @@
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
-#include "mots/predicats_adjectifs_participes.h"
 
 namespace {
 bool EstMotFils(Mot* m, void*) { return m->EstMotFixe(MotFixeFils); }
@@ -48,18 +47,4 @@ bool SArbre::EstTrait985OuTrait981EtAutres3EtCategAdjectif51() {
   for (std::int32_t t : {981, 985, 986, 983, 984})
     if (ATrait(t)) return true;
   return false;
-}
-
-bool ArbreAutreLectureParticipeOuAdjectif(SArbre* n) {
-  return n && n->mot && n->AAutreLectureSelon(EstParticipePasseOuAdjectifProbable);
-}
-
-bool ArbreAutreLectureParticipeOuAdjectifDetIndefini(SArbre* n) {
-  if (!ArbreAutreLectureParticipeOuAdjectif(n)) return false;
-  SArbre* d = n->DonneDependant(122);
-  return ACategorieDeMot(d, 63);
-}
-
-bool ArbreEstTrait11PourRelation(SArbre* n, std::uint16_t r) {
-  return n && n->ATraitSyntaxique(11) && (r != 295 || ACategorieDeMot(n, 127));
 }

@@ -22,8 +22,6 @@ bool EstNoeudEtre(SArbre* n) { return EstMotDuNoeud(n, MotFixeEtreV); }
 
 }  // namespace
 
-bool SArbre::EstCategNoeudDansGroupe632() { return EstCategorieDansGroupe(DonneCategorie(), 632); }
-
 bool SArbre::ASujetGaucheLien100() {
   if (!EstVerbe()) return false;
   const int debut = mot ? mot->DonneDebut() : DonneDebut();
