@@ -20,11 +20,6 @@ bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueSujetDuVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDuVerbe);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueSujetEtModifieurAccordes(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetEtModifieurAccordes);
   return false;

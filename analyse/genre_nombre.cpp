@@ -20,12 +20,12 @@ bool EstNombreUnitaire(SArbre* n) {
   return n->mot->EstMotFixe(MotFixeUnNumCard) && n->DonneNombreLex() == 1;
 }
 
-// The partner of a quantity expression (strict form); false when the node is
-// not one. The shared predicate's outputs carry no node yet: no partner.
+// The partner of a quantity expression (strict form, its complement); false
+// when the node is not one.
 bool EstQuantiteAvecPartenaire(SArbre* n, SArbre** partenaire) {
-  int complement = 0, sansComplement = 0;
+  bool sansComplement = false;
   *partenaire = nullptr;
-  return n->EstExpressionDeQuantite(&complement, &sansComplement, n, true);
+  return n->EstExpressionDeQuantite(partenaire, &sansComplement, false, true);
 }
 
 bool ATraitLexical61SansNombreVariable(SArbre* n) {

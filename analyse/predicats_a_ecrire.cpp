@@ -71,41 +71,12 @@ bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::ASujetGaucheLien100() {
-  VERBULE_A_ECRIRE(SArbre::ASujetGaucheLien100);
-  return false;
-}
-
-bool SArbre::EstIntroduitParComme() {
-  VERBULE_A_ECRIRE(SArbre::EstIntroduitParComme);
-  return false;
-}
-
-bool SArbre::EstAvoirSuiviDeParticipe() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirSuiviDeParticipe);
-  return false;
-}
-
-bool SArbre::EstObjetLesDevantAvons(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstObjetLesDevantAvons);
-  return false;
-}
-
-bool SArbre::EstInfinitifAttributAdjectival() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifAttributAdjectival);
-  return false;
-}
-
-bool SArbre::EstVerbeEnAppositionVirgule() {
+bool SArbre::EstVerbeEnAppositionVirgule(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstVerbeEnAppositionVirgule);
   return false;
 }
 
-void SArbre::SignaleModeVerbal(bool) { VERBULE_A_ECRIRE(SArbre::SignaleModeVerbal); }
-
-void SArbre::SignaleAccordCollectifPluriel() { VERBULE_A_ECRIRE(SArbre::SignaleAccordCollectifPluriel); }
-
-void SArbre::ImposeAccordDeterminant(bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
+void SArbre::ImposeAccordDeterminant(SArbre*, bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
@@ -127,16 +98,6 @@ bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueNombreVerbeSingulier(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNombreVerbeSingulier);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbePersonnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbePersonnel);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueVerbeDeProposition(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeDeProposition);
   return false;
@@ -144,11 +105,6 @@ bool ContexteAnalyse::EvalueVerbeDeProposition(SArbre*, SArbre*, bool) {
 
 bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtProposition);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeOuParticipePasse(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeOuParticipePasse);
   return false;
 }
 
@@ -293,120 +249,20 @@ bool ContexteAnalyse::EvalueNomApresComplement64(SArbre*, SArbre*, Maman*, SArbr
 
 // ---- Determination, suspicious combinations and time complements ----
 
-bool EvalueComplementDAccord(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EvalueComplementDAccord);
-  return false;
-}
-
 bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre*, SArbre*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::RejetteCombinaisonDetNomSuspecte);
   return false;
 }
 
-bool SArbre::EstAntecedentSuperlatifOuRestrictif(SArbre*, SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstAntecedentSuperlatifOuRestrictif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDeterminationAlternative(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminationAlternative);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDeterminantPossessifOuArticle(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminantPossessifOuArticle);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomPropreSansDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPropreSansDeterminant);
-  return false;
-}
-
-bool ContexteAnalyse::EstDeterminationAdmise(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDeterminationAdmise);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementDeTemps(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeTemps);
-  return false;
-}
-
 // ---- Link-record, coordination and position predicates ----
 
-bool EstConditionEgal40EtConditionEgal41EtAutres(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstConditionEgal40EtConditionEgal41EtAutres);
-  return false;
-}
-
-bool ArbreEstComplementDroitOuRelation(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstComplementDroitOuRelation);
-  return false;
-}
-
-bool ArbreADependantGauche3Categ168(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADependantGauche3Categ168);
-  return false;
-}
-
-bool ArbreATraitSyntaxique17Ou18(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitSyntaxique17Ou18);
-  return false;
-}
-
-bool ArbreEstSansDependantPropre(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSansDependantPropre);
-  return false;
-}
-
-bool ArbreEstDebutDeDeterminationQuantifiee(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDebutDeDeterminationQuantifiee);
-  return false;
-}
-
-bool ArbreAModifieurTrait3845(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAModifieurTrait3845);
-  return false;
-}
-
-bool ArbreEstNomInfoFlexion1703Ou1717(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomInfoFlexion1703Ou1717);
-  return false;
-}
-
-bool ArbreEstAdjectifTrait2529Plein(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAdjectifTrait2529Plein);
-  return false;
-}
-
-bool SArbre::ATraitSyntaxique45Ou117OuModifieur(std::uint16_t) {
+bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45Ou117OuModifieur);
   return false;
 }
 
 bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstPasTraitSyntaxique33EtAutres);
-  return false;
-}
-
-bool SArbre::EstDependant81EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDependant81EtAutres);
-  return false;
-}
-
-bool SArbre::ModifieursTrait3845Correspondants() {
-  VERBULE_A_ECRIRE(SArbre::ModifieursTrait3845Correspondants);
-  return false;
-}
-
-bool SArbre::EstPlurielPossibleInfo1677() {
-  VERBULE_A_ECRIRE(SArbre::EstPlurielPossibleInfo1677);
-  return false;
-}
-
-bool SArbre::EstAdjectifProbableOrigine1A5() {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifProbableOrigine1A5);
   return false;
 }
 
@@ -427,31 +283,6 @@ bool SArbre::AdmetRegimeEn2616() {
 
 bool SArbre::EstConditionEtConditionEtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstConditionEtConditionEtAutres);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVivementExclamatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVivementExclamatif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNegationPasPlus(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNegationPasPlus);
-  return false;
-}
-
-bool Maman::AAscendantTraitSyntaxique8Ou7() {
-  VERBULE_A_ECRIRE(Maman::AAscendantTraitSyntaxique8Ou7);
-  return false;
-}
-
-bool Maman::AAscendantTraitSyntaxique(std::uint16_t) {
-  VERBULE_A_ECRIRE(Maman::AAscendantTraitSyntaxique);
-  return false;
-}
-
-bool Maman::EstLienAdverbialAdmis() {
-  VERBULE_A_ECRIRE(Maman::EstLienAdverbialAdmis);
   return false;
 }
 
@@ -476,120 +307,15 @@ bool SArbre::EstArticleContractable() {
 
 // ---- Gender and number of nodes ----
 
-int SArbre::DonneGenreSelonPortee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneGenreSelonPortee);
-  return 0;
-}
-
-int SArbre::DonneNombreSelonPortee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneNombreSelonPortee);
-  return 0;
-}
-
-int SArbre::DonneGenreEtNombreSelonPortee(std::uint8_t*, std::uint8_t*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneGenreEtNombreSelonPortee);
-  return 0;
-}
-
-int SArbre::DonneGenreDuSujet() {
-  VERBULE_A_ECRIRE(SArbre::DonneGenreDuSujet);
-  return 0;
-}
-
-int SArbre::DonneGenreParDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::DonneGenreParDeterminant);
-  return 0;
-}
-
-int SArbre::DonneNombreParDeterminant(bool) {
-  VERBULE_A_ECRIRE(SArbre::DonneNombreParDeterminant);
-  return 0;
-}
-
-bool SArbre::EstEnDesaccordAvec(std::uint8_t, std::uint8_t) {
-  VERBULE_A_ECRIRE(SArbre::EstEnDesaccordAvec);
-  return false;
-}
-
-bool SArbre::EstMasculinSingulierSansDeterminantVoisin(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMasculinSingulierSansDeterminantVoisin);
-  return false;
-}
-
-bool SArbre::AAdjectifAccordableApres(SArbre*, Mot**) {
-  VERBULE_A_ECRIRE(SArbre::AAdjectifAccordableApres);
-  return false;
-}
-
-bool SArbre::EstMemeAccordEtOrigine(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMemeAccordEtOrigine);
-  return false;
-}
-
-bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstLienFigeOuDeterminantNonMasculin);
-  return false;
-}
-
-bool SArbre::ADeterminantMarqueChezLAutre(SArbre*, SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::ADeterminantMarqueChezLAutre);
-  return false;
-}
-
-bool SArbre::EstNomDePersonneGenre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomDePersonneGenre);
-  return false;
-}
-
 // ---- Prepositional complements of place and time ----
 
-bool ArbreEstGroupe635OuCateg404(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstGroupe635OuCateg404);
-  return false;
-}
-
-bool SArbre::AdmetComplementPrepositionnel(int, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::AdmetComplementPrepositionnel);
-  return false;
-}
-
-bool SArbre::EstComplementNominal(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementNominal);
-  return false;
-}
-
-bool SArbre::EstGroupeNominalComplet(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeNominalComplet);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementPrepositionnel(SArbre*, bool, bool, std::uint8_t*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementPrepositionnel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementPrepositionnelMot(SArbre*, int, bool, bool, std::uint8_t*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementPrepositionnelMot);
-  return false;
-}
-
-bool ContexteAnalyse::EstDesignationPropre(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDesignationPropre);
-  return false;
-}
-
-bool ContexteAnalyse::EstDesignationPropreOuLieu(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDesignationPropreOuLieu);
+bool AdmetRegimeAvec(SArbre*, SArbre*, bool, int, std::uint16_t) {
+  VERBULE_A_ECRIRE(AdmetRegimeAvec);
   return false;
 }
 
 bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdresse);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementEnDeNom);
   return false;
 }
 
@@ -623,31 +349,6 @@ bool SArbre::EstComplementDroitSansMarques(SArbre*) {
 }
 
 // ---- Attachment vetoes and weighted pair checks ----
-
-bool SArbre::EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition);
-  return false;
-}
-
-bool SArbre::EstQuantiteAvecDeterminantAccorde(SArbre*, SArbre**, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecDeterminantAccorde);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueAdjectifApresNom(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdjectifApresNom);
-  return false;
-}
-
-bool ContexteAnalyse::PondereCeRelatif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereCeRelatif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDislocationHorsQue(Maman*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDislocationHorsQue);
-  return false;
-}
 
 bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminantComplexe);
@@ -713,7 +414,6 @@ bool ArbreEstNomDeLieuOuDePersonneNonAbrege(SArbre*) {
   return false;
 }
 
-
 // ---- Time, date and number predicates ----
 
 // ---- Verb predicates ----
@@ -736,16 +436,6 @@ bool ArbreEstMemeMotEtRelation(SArbre*, SArbre*, std::uint16_t, SArbre*) {
 }
 
 // ---- Other lexical and structural predicates ----
-
-bool ArbreEstMotMinistreOuMinistere(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotMinistreOuMinistere);
-  return false;
-}
-
-bool ArbreEstLeMoindre(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstLeMoindre);
-  return false;
-}
 
 bool ArbreEstNomEnErApresDeterminantPluriel(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNomEnErApresDeterminantPluriel);
@@ -789,38 +479,8 @@ bool SArbre::EstEnonceAComplementMarque(std::uint8_t*) {
 
 // ---- Context checks of noun phrases ----
 
-bool SArbre::VerifieMonTourDe(SArbre**, bool) {
-  VERBULE_A_ECRIRE(SArbre::VerifieMonTourDe);
-  return false;
-}
-
 bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstDesignationNommee);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDeLAutreCote(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeLAutreCote);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementDeMesure(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeMesure);
-  return false;
-}
-
-bool ContexteAnalyse::PenaliseSelonCategorie(SArbre*, SArbre*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonCategorie);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePronomEnOuQueRelatif(SArbre*, SArbre*, SArbre*, Maman*, SArbre**) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePronomEnOuQueRelatif);
-  return false;
-}
-
-bool ContexteAnalyse::EstPossessifPremierePersonneEnFin(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPossessifPremierePersonneEnFin);
   return false;
 }
 
@@ -869,6 +529,11 @@ bool SArbre::EstEtreOuVivrePassif(SArbre*, SArbre*, SArbre*) {
 
 // ---- Context checks that refuse or weigh attachments ----
 
+bool ContexteAnalyse::EvalueSujetEtComplement(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetEtComplement);
+  return true;
+}
+
 // ---- Noun, determiner, number and time predicates ----
 
 // ---- Adverb, pronoun, clause and punctuation predicates ----
@@ -894,73 +559,8 @@ bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
 
 // ---- Quantity expressions ----
 
-bool EstExpressionDeQuantiteAvec2275(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstExpressionDeQuantiteAvec2275);
-  return false;
-}
-
-bool SArbre::EstExpressionDeQuantite(int*, int*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantite);
-  return false;
-}
-
-bool SArbre::EstExpressionDeQuantiteStricte() {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteStricte);
-  return false;
-}
-
 bool SArbre::DonneDeterminantQuantite(SArbre*, SArbre*, int*) {
   VERBULE_A_ECRIRE(SArbre::DonneDeterminantQuantite);
-  return false;
-}
-
-bool SArbre::EstExpressionDeQuantiteAvec2274(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteAvec2274);
-  return false;
-}
-
-bool SArbre::EstExpressionDeQuantiteAvec2291(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteAvec2291);
-  return false;
-}
-
-bool SArbre::EstExpressionDeQuantiteAvec3706(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteAvec3706);
-  return false;
-}
-
-bool SArbre::EstQuantiteAvecComplementDeNombre() {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecComplementDeNombre);
-  return false;
-}
-
-bool SArbre::EstNomInfoFlexion1645Determine(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomInfoFlexion1645Determine);
-  return false;
-}
-
-bool SArbre::EstNomQuantifiePar1066() {
-  VERBULE_A_ECRIRE(SArbre::EstNomQuantifiePar1066);
-  return false;
-}
-
-bool SArbre::EstHuitOuQuinzeJoursEn() {
-  VERBULE_A_ECRIRE(SArbre::EstHuitOuQuinzeJoursEn);
-  return false;
-}
-
-bool SArbre::EstComplementDistributif() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDistributif);
-  return false;
-}
-
-bool SArbre::EstPartieDe() {
-  VERBULE_A_ECRIRE(SArbre::EstPartieDe);
-  return false;
-}
-
-bool SArbre::EstGroupeCateg582AuPlusUn() {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg582AuPlusUn);
   return false;
 }
 
@@ -976,33 +576,8 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Person and number between subjects and verbs ----
 
-bool ArbreEstVerbeConjugableSansForme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeConjugableSansForme);
-  return false;
-}
-
-bool ArbreEstDependant295EtConditionSaufComparaison(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDependant295EtConditionSaufComparaison);
-  return false;
-}
-
-bool SArbre::EstEtreConjugableAutreNombre() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreConjugableAutreNombre);
-  return false;
-}
-
 bool SArbre::EstSujetIlImpersonnel(bool, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSujetIlImpersonnel);
-  return false;
-}
-
-bool SArbre::EstTrait1277AvecObjetMasculinOuSansIl() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1277AvecObjetMasculinOuSansIl);
-  return false;
-}
-
-bool SArbre::EstSujetNonIlMasculinSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstSujetNonIlMasculinSingulier);
   return false;
 }
 
@@ -1011,75 +586,10 @@ bool SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(SArbre*) {
   return false;
 }
 
-bool SArbre::EstIlMasculinNonOrigine() {
-  VERBULE_A_ECRIRE(SArbre::EstIlMasculinNonOrigine);
-  return false;
-}
-
-bool SArbre::EstSujetAdmisPourVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetAdmisPourVerbe);
-  return false;
-}
-
-bool SArbre::EstSujetIlOuAdmisPourVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetIlOuAdmisPourVerbe);
-  return false;
-}
-
-bool SArbre::EstSujetNousVousAccordeAuVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetNousVousAccordeAuVerbe);
-  return false;
-}
-
-bool ContexteAnalyse::DonneAccordPersonne(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::DonneAccordPersonne);
-  return false;
-}
-
-bool ContexteAnalyse::SujetDiscordantAvecVerbe(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::SujetDiscordantAvecVerbe);
-  return false;
-}
-
-bool ContexteAnalyse::VerbesDiscordants(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerbesDiscordants);
-  return false;
-}
-
-bool ContexteAnalyse::SujetDuVerbeDiscordant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::SujetDuVerbeDiscordant);
-  return false;
-}
-
 // ---- Clause and verb-group checks ----
-
-bool EvalueSujetApresVerbe(ContexteAnalyse*, SArbre*, Maman*, SArbre*, SArbre**, bool) {
-  VERBULE_A_ECRIRE(EvalueSujetApresVerbe);
-  return false;
-}
 
 bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
-  return false;
-}
-
-bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstEtreNegatifApresQue);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePropositionDependante(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionDependante);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueParticipeDebutant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueParticipeDebutant);
   return false;
 }
 
@@ -1179,21 +689,6 @@ bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
 
 // ---- Antecedent, coreferent and missing «ne» ----
 
-SArbre* TrouveNoeudDansLignee(Maman*, PredicatArbre, bool, int) {
-  VERBULE_A_ECRIRE(TrouveNoeudDansLignee);
-  return nullptr;
-}
-
-bool LigneeContientNoeud(Maman*, PredicatArbre, int) {
-  VERBULE_A_ECRIRE(LigneeContientNoeud);
-  return false;
-}
-
-bool LigneeContientNoeudSansLimite(Maman*, PredicatArbre, bool) {
-  VERBULE_A_ECRIRE(LigneeContientNoeudSansLimite);
-  return false;
-}
-
 bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbres, SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(LigneeContientNoeudSelonContexte);
   return false;
@@ -1202,11 +697,6 @@ bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbre
 bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   VERBULE_A_ECRIRE(ContientLienSatisfaisant);
   return false;
-}
-
-SArbre* SArbre::DonneDependant151Ou150() {
-  VERBULE_A_ECRIRE(SArbre::DonneDependant151Ou150);
-  return nullptr;
 }
 
 SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
@@ -1221,163 +711,8 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
 
 // ---- Clause-joining check and other node predicates ----
 
-bool EstProprieteEtCondition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstProprieteEtCondition);
-  return false;
-}
-
-bool EvalueAllegement(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EvalueAllegement);
-  return false;
-}
-
-bool EvalueAllegementSansOption(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EvalueAllegementSansOption);
-  return false;
-}
-
-bool ArbreADependant203Libre(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADependant203Libre);
-  return false;
-}
-
-bool EstTrait2681EtConditionSaufProprieteNiPropriete(SArbre*) {
-  VERBULE_A_ECRIRE(EstTrait2681EtConditionSaufProprieteNiPropriete);
-  return false;
-}
-
-bool ArbreEstSansPonctuationInterne(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSansPonctuationInterne);
-  return false;
-}
-
-bool SontTypesCompatibles(SArbre*) {
-  VERBULE_A_ECRIRE(SontTypesCompatibles);
-  return false;
-}
-
 bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::VerifieCasseTitreEtDeterminant);
-  return false;
-}
-
-bool SArbre::EstTrait1335SansFeminisationDesTitres() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1335SansFeminisationDesTitres);
-  return false;
-}
-
-bool SArbre::PaireAvecNecessaireOuPossible() {
-  VERBULE_A_ECRIRE(SArbre::PaireAvecNecessaireOuPossible);
-  return false;
-}
-
-bool SArbre::EstVerbeTrait2027AvecObjetInfo1511() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeTrait2027AvecObjetInfo1511);
-  return false;
-}
-
-bool SArbre::AAttenteCooc2525Libre() {
-  VERBULE_A_ECRIRE(SArbre::AAttenteCooc2525Libre);
-  return false;
-}
-
-bool SArbre::EstFormePremierSingulierReinterpretable() {
-  VERBULE_A_ECRIRE(SArbre::EstFormePremierSingulierReinterpretable);
-  return false;
-}
-
-bool SArbre::ACooc2539EtTrait1281Ou2027() {
-  VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027);
-  return false;
-}
-
-bool SArbre::EstPremierSingulierTemps4() {
-  VERBULE_A_ECRIRE(SArbre::EstPremierSingulierTemps4);
-  return false;
-}
-
-bool SArbre::EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition);
-  return false;
-}
-
-bool SArbre::EstContiguApresNeOuADependant203Libre() {
-  VERBULE_A_ECRIRE(SArbre::EstContiguApresNeOuADependant203Libre);
-  return false;
-}
-
-bool SArbre::ADependant70QueExclamatif() {
-  VERBULE_A_ECRIRE(SArbre::ADependant70QueExclamatif);
-  return false;
-}
-
-bool SArbre::ASujetPronomPremierSingulier() {
-  VERBULE_A_ECRIRE(SArbre::ASujetPronomPremierSingulier);
-  return false;
-}
-
-SArbre* SArbre::DonneSujetPronomPremierSingulier() {
-  VERBULE_A_ECRIRE(SArbre::DonneSujetPronomPremierSingulier);
-  return nullptr;
-}
-
-bool SArbre::EstTrait2498OuTrait2497OuTrait2496() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait2498OuTrait2497OuTrait2496);
-  return false;
-}
-
-bool SArbre::EstModeEtTemps2AvecJeInverse() {
-  VERBULE_A_ECRIRE(SArbre::EstModeEtTemps2AvecJeInverse);
-  return false;
-}
-
-bool SArbre::EstVousSuiviDeFormeEnEzAmbigue() {
-  VERBULE_A_ECRIRE(SArbre::EstVousSuiviDeFormeEnEzAmbigue);
-  return false;
-}
-
-bool SArbre::EstEtreNomAvecQualificatifDiscordant() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreNomAvecQualificatifDiscordant);
-  return false;
-}
-
-bool SArbre::EstGroupeVerbalParticulier() {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeVerbalParticulier);
-  return false;
-}
-
-bool SArbre::AAttenteTrait2658Ou2509Libre() {
-  VERBULE_A_ECRIRE(SArbre::AAttenteTrait2658Ou2509Libre);
-  return false;
-}
-
-bool SArbre::EstComparatifOuDependant71Trait1048() {
-  VERBULE_A_ECRIRE(SArbre::EstComparatifOuDependant71Trait1048);
-  return false;
-}
-
-bool SArbre::SontTempsCompatibles() {
-  VERBULE_A_ECRIRE(SArbre::SontTempsCompatibles);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueRattachementDePropositions(SArbre*, SArbre*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementDePropositions);
-  return false;
-}
-
-bool ContexteAnalyse::AdmetSujetSingulier(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetSujetSingulier);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementsGauches390Ou406(SArbre*, int) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsGauches390Ou406);
-  return false;
-}
-
-bool Maman::EstComplementDeFairePouvoirLaisser() {
-  VERBULE_A_ECRIRE(Maman::EstComplementDeFairePouvoirLaisser);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/predicats_lectures_douteuses.h"
 
 bool SArbre::EstAdjectifAppreciatifLie(SArbre* m, bool touteCategorie) {
   if (!m) return false;
@@ -43,3 +44,5 @@ bool SArbre::EstBienSingulier() { return EstMotDuNoeud(this, MotFixeBienN) && Do
 bool SArbre::EstEtreSansAttributCooc() {
   return EstMotDuNoeud(this, MotFixeEtreV) && !(ACoocDrapeau(4) && DonneDependantGauche(50));
 }
+
+bool SArbre::EstMotSuivantPredicat() { return TrouveMotSuivant(EstCategVirguleSansMotADroite) != nullptr; }

@@ -33,6 +33,17 @@ bool ArbreEstVerbeAvecPronomNousVousPostpose(SArbre* v, SArbre* autre) {
   return p->DonnePersonne() == v->DonnePersonne() && (p->DonneNombreLex() & v->DonneNombreLex());
 }
 
+bool ArbreEstMotMinistreOuMinistere(SArbre* n) {
+  return n && n->mot && (n->mot->EstMotFixe(1094) || n->mot->EstMotFixe(1093));
+}
+
+bool ArbreEstLeMoindre(SArbre* n) {
+  if (!n || !n->mot || !n->mot->EstMotFixe(150)) return false;
+  SArbre* d = n->DonneDependant(122);
+  return d && d->ATrait(1066);
+}
+
+
 namespace {
 bool AAutreLectureParticipeOuAdjectifProbable(SArbre* n) {
   return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstParticipePasseOuAdjectifProbable(m); }, nullptr);

@@ -251,7 +251,7 @@ bool PreVerifPronominal(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
       n->MetsTraitSyntaxique(3, true);
     }
   }
-  if (m->relation == 142 && Parent(m) && !c->EvalueQueXPourDisloquee(n, Parent(m), true)) return false;
+  if (m->relation == 142 && Parent(m) && !c->EvalueQueXPourDisloquee(m, n, Parent(m), true)) return false;
   Mot* w = n->mot;
   if (w && w->EstMotFixe(MotFixeSe) && w->EstOrigineEntre1Et6(false)) {
     bool bit2 = w->EstDrapeauMorpho2();

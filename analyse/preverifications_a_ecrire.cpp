@@ -36,11 +36,6 @@ bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueXPourDisloquee);
-  return true;
-}
-
 bool SArbre::EstEspaceAccepte(Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstEspaceAccepte);
   return true;

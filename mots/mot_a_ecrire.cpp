@@ -52,11 +52,6 @@ bool Mot::EstAnglicismeFautif(const void*) const {
 
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
 
-bool Mot::AIndicateurs(std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::AIndicateurs);
-  return false;
-}
-
 // The marks the later stages read for a missing final sign, a required or a
 // superfluous comma and a missing «ne»: the occurrence's state bits carry
 // the correction until then.

@@ -28,3 +28,10 @@ bool Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() {
 }
 
 bool EstMotExigeElision(Mot* m) { return m->PermetElision(); }
+
+bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
+  if (TrouveMotADroite([](Mot* m) { return m->EstCategorie(208); }, false, true)) return false;
+  if (Mot* a = TrouveMotADroite(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, true))
+    return EstAdjectifProbableTrait1003(a) && a->TrouveMotADroite(EstNomProbable, false, true);
+  return TrouveMotADroite(EstNomProbableSingulierCommun, false, true) != nullptr;
+}

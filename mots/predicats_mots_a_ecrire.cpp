@@ -85,11 +85,6 @@ bool Mot::AFormeDicoTraitRegional() {
 
 // ---- Gender and number of nodes ----
 
-bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
-  VERBULE_A_ECRIRE(Mot::EstSuiviDeNomMasculinOuVoyelle);
-  return false;
-}
-
 // ---- Verb, subject and clause-start checks ----
 
 bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
@@ -108,36 +103,6 @@ bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
 // ---- Noun, determiner, number and time predicates ----
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
-
-bool EstArg0Egal512OuArg0Egal3224(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal512OuArg0Egal3224);
-  return false;
-}
-
-bool EstArg0Egal3221OuArg0Egal511OuArg0Egal516(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal3221OuArg0Egal511OuArg0Egal516);
-  return false;
-}
-
-bool EstArg0Egal3807OuArg0Egal3219EtAutres3(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal3807OuArg0Egal3219EtAutres3);
-  return false;
-}
-
-bool Mot::EstSeuleLecture() {
-  VERBULE_A_ECRIRE(Mot::EstSeuleLecture);
-  return false;
-}
-
-bool Mot::EstCasseModifiee() {
-  VERBULE_A_ECRIRE(Mot::EstCasseModifiee);
-  return false;
-}
-
-bool Mot::ATrait2678() {
-  VERBULE_A_ECRIRE(Mot::ATrait2678);
-  return false;
-}
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
@@ -227,7 +192,6 @@ bool Mot::EstApresMajusculeDeterminee() {
 
 // ---- Participle, auxiliary and verb-form predicates ----
 
-
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
 
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
@@ -242,16 +206,13 @@ bool EstTraitsMasqueC(Mot*) {
   return false;
 }
 
-
 // ---- Interjection, preposition, conjunction, adverb and numeral predicates ----
-
 
 // ---- Doubtful and probable readings, comma predicates ----
 
 // ---- Predicates on particular verbs ----
 
 // ---- Pronoun and «que» predicates ----
-
 
 // ---- Regional and other word predicates ----
 
@@ -274,7 +235,6 @@ bool EstCodeLexieEgal0Ou6(Mot*) {
   VERBULE_A_ECRIRE(EstCodeLexieEgal0Ou6);
   return false;
 }
-
 
 bool AConstructionAvec(const Mot*, std::uint16_t, const Mot*, bool, int, std::uint16_t) {
   VERBULE_A_ECRIRE(Mot::AConstructionAvec);

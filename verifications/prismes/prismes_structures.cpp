@@ -641,8 +641,9 @@ bool EstQuantiteNominale(Maman& m, int& genre) {
       return true;
     }
   }
-  int a = 0, b = 0;
-  if (n->EstExpressionDeQuantite(&a, &b, nullptr, true)) {
+  SArbre* complement = nullptr;
+  bool sansComplement = false;
+  if (n->EstExpressionDeQuantite(&complement, &sansComplement, false, true)) {
     genre = 4;
     return true;
   }
