@@ -22,11 +22,6 @@ bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieAdverbeDeGroupe286(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeGroupe286);
   return true;
@@ -35,10 +30,6 @@ bool ContexteAnalyse::VerifieAdverbeDeGroupe286(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
   return false;
-}
-
-void ContexteAnalyse::PenaliseComplementDeNumeral(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementDeNumeral);
 }
 
 bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
@@ -68,11 +59,6 @@ bool SArbre::EstAdverbeIncise(SArbre*) {
 
 bool SArbre::EstModifieurTrait993Ou1056Ou1033() {
   VERBULE_A_ECRIRE(SArbre::EstModifieurTrait993Ou1056Ou1033);
-  return false;
-}
-
-bool SArbre::EstMoitieSansPreposition() {
-  VERBULE_A_ECRIRE(SArbre::EstMoitieSansPreposition);
   return false;
 }
 
@@ -148,11 +134,6 @@ void ContexteAnalyse::PenaliseGroupeApposeAVerbe(SArbre*, SArbre*) {
 
 void ContexteAnalyse::PenaliseApposition43(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApposition43);
-}
-
-bool SArbre::EstHeureJusteNumerale(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstHeureJusteNumerale);
-  return false;
 }
 
 bool SArbre::EstDistanceQuantifiee(SArbre*) {

@@ -4,11 +4,6 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
-bool RefuseComplement94(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseComplement94);
-  return false;
-}
-
 bool PenaliseComplementNonFige(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseComplementNonFige);
   return true;
@@ -16,11 +11,6 @@ bool PenaliseComplementNonFige(ContexteAnalyse*, SArbre*) {
 
 bool EstVerbeSansComplementDetache(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstVerbeSansComplementDetache);
-  return false;
-}
-
-bool EstComplementContigu(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstComplementContigu);
   return false;
 }
 
@@ -42,16 +32,6 @@ bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
 bool PenaliseComplementDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseComplementDeNom);
   return true;
-}
-
-bool RefuseComplement98(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(RefuseComplement98);
-  return false;
-}
-
-bool EstFoisParAn(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstFoisParAn);
-  return false;
 }
 
 bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {

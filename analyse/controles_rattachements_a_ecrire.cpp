@@ -43,11 +43,6 @@ bool SArbre::EstBienAdverbialEnDebut() {
   return false;
 }
 
-bool SArbre::EstNomPreuve() {
-  VERBULE_A_ECRIRE(SArbre::EstNomPreuve);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif);
   return false;
@@ -99,11 +94,6 @@ bool SArbre::EstSansDependantAvantNegation() {
 bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
   VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
   return true;
-}
-
-bool SArbre::EstUnApresDeterminantPluriel(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstUnApresDeterminantPluriel);
-  return false;
 }
 
 // Until it is written it refuses every presented element, for the same
@@ -173,19 +163,9 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeQuantite);
   return false;
-}
-
-bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
-  return true;
 }
 
 bool SArbre::EstGerondifExclu() {
@@ -218,11 +198,6 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
-  return true;
-}
-
 bool SArbre::EstRestreintOuIndefini() {
   VERBULE_A_ECRIRE(SArbre::EstRestreintOuIndefini);
   return false;
@@ -233,19 +208,9 @@ bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
   return true;
 }
 
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
-  return true;
-}
-
 bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
   return false;
-}
-
-bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
-  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
-  return true;
 }
 
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
@@ -256,11 +221,6 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
 bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstSansMarqueCooc9);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtSujet);
-  return true;
 }
 
 // Until it is written it refuses every epithet that no comma sets off: the
@@ -281,38 +241,13 @@ bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeNominalDetache);
-  return true;
-}
-
-bool SArbre::ADependantGauche105Ou276Pronominal() {
-  VERBULE_A_ECRIRE(SArbre::ADependantGauche105Ou276Pronominal);
-  return false;
-}
-
 bool SArbre::EstNoeud269Complete() {
   VERBULE_A_ECRIRE(SArbre::EstNoeud269Complete);
   return false;
 }
 
-bool SArbre::ADependantGauche276Pronominal() {
-  VERBULE_A_ECRIRE(SArbre::ADependantGauche276Pronominal);
-  return false;
-}
-
-bool SArbre::EstTeteSansEpitheteDetachee() {
-  VERBULE_A_ECRIRE(SArbre::EstTeteSansEpitheteDetachee);
-  return false;
-}
-
 bool SArbre::EstProcheDeEtc(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstProcheDeEtc);
-  return false;
-}
-
-bool SArbre::EstLeToutNom() {
-  VERBULE_A_ECRIRE(SArbre::EstLeToutNom);
   return false;
 }
 
@@ -381,11 +316,6 @@ bool EstIncisePrevue(ContexteAnalyse*, SArbre*, SArbre*& sortie) {
   VERBULE_A_ECRIRE(EstIncisePrevue);
   sortie = nullptr;
   return false;
-}
-
-bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationSansEpitheteAccordee);
-  return true;
 }
 
 bool SArbre::AIncidentDroit() {

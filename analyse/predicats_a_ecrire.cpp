@@ -1164,16 +1164,6 @@ bool ArbreEstCategNoeud337Ou375(SArbre*) {
   return false;
 }
 
-bool ArbreEstGroupeCateg631(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631);
-  return false;
-}
-
-bool ArbreEstGroupeCateg631Masculin(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631Masculin);
-  return false;
-}
-
 bool ArbreEstCategAdjectif51OuParticipePasse208(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategAdjectif51OuParticipePasse208);
   return false;

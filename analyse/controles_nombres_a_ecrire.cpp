@@ -1,0 +1,55 @@
+// Node tests and one check that the noun-group and determiner checks call
+// and that are not written yet: a test answers false (an admission test
+// true), the check leaves the weight unchanged.
+#include "analyse/contexte_analyse.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool SArbre::EstNombreIncompatibleAvecVariante(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNombreIncompatibleAvecVariante);
+  return false;
+}
+
+bool SArbre::ADependantsGaucheAdmis() {
+  VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdmis);
+  return true;
+}
+
+bool SArbre::AdmetDeterminantPartage(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetDeterminantPartage);
+  return true;
+}
+
+void ContexteAnalyse::PenaliseDeterminantDeCoordination(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseDeterminantDeCoordination);
+}
+
+bool SArbre::EstNomAvecComplementDeLieu() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeLieu);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieEntreDevantGroupe(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEntreDevantGroupe);
+  return true;
+}
+
+bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstOrdinalOuAutreDetermine);
+  return false;
+}
+
+bool SArbre::AdmetRegimeAvec(SArbre*, bool, std::uint8_t, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::AdmetRegimeAvec);
+  return false;
+}
+
+bool SArbre::EstComplementSemaine(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
+  return false;
+}
+
+bool SArbre::FinitAvecSonMotOuMarque() {
+  VERBULE_A_ECRIRE(SArbre::FinitAvecSonMotOuMarque);
+  return false;
+}
