@@ -218,7 +218,7 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
   if (!det->TrouveMotPrecedent(EstNous)) return false;
   bool fige = false, marque = false;
   SArbre* participe = nom->DonneDependantDroiteEtIndicateurs(150, &fige, &marque);
-  if (!participe || !nom->EstImmediatementAvant(participe, false) ||
+  if (!participe || !nom->mot || nom->mot->DonneFin() != participe->DonneDebut() ||
       !participe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 205; }, nullptr))
     return false;
   if (det->DonneNombreLex() == 1) return true;

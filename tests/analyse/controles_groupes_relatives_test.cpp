@@ -57,7 +57,7 @@ TEST_F(ControlesNombresGroupes, NombresEtDates) {
   EXPECT_FALSE(Nom(1, 2, 1, {Gauche(une, 122)}, MotFixeHeure)->EstHeureJusteNumerale(juste));
 
   // «moitié» alone, with neither a determiner nor «à» right before it.
-  EXPECT_TRUE(Nom(1, 2, 1, {}, MotFixeMoitie)->EstMoitieSansPreposition());
+  EXPECT_TRUE(Nom(6, 2, 1, {}, MotFixeMoitie)->EstMoitieSansPreposition());
   l_.Ajoute({.categorie = 53, .position = 4, .genre = 2, .nombre = 1});
   EXPECT_FALSE(Nom(5, 2, 1, {}, MotFixeMoitie)->EstMoitieSansPreposition());
   EXPECT_FALSE(Nom(1, 2, 2, {}, MotFixeMoitie)->EstMoitieSansPreposition());
@@ -137,8 +137,9 @@ TEST_F(ControlesNombresGroupes, RelativesDuquelEt485) {
 }
 
 TEST_F(ControlesNombresGroupes, NomsEtDependantsPronominaux) {
-  // «preuve» with only determiners on its left; not when it is a qualified «chose».
-  EXPECT_TRUE(Nom(1, 2, 1, {Gauche(Determinant(0, {1066}, 2, 1), 122)}, MotFixePreuve)->EstNomPreuve());
+  // «preuve» with a complement of category 406; not with an epithet before it, nor as a qualified «chose».
+  SArbre* complement = Noeud({.categorie = 45, .position = 3}, 406);
+  EXPECT_TRUE(Nom(1, 2, 1, {Droite(complement, 92)}, MotFixePreuve)->EstNomPreuve());
   SArbre* adjectif = Noeud({.categorie = 51, .position = 0}, 51);
   EXPECT_FALSE(Nom(1, 2, 1, {Gauche(adjectif, 151)}, MotFixePreuve)->EstNomPreuve());
   SArbre* qualifie = Noeud({.categorie = 51, .position = 2}, 51);
@@ -164,10 +165,10 @@ TEST_F(ControlesNombresGroupes, DeterminantDeNousLesAvonsVus) {
       {.categorie = 206, .position = 2, .fixe = MotFixeAvoir, .nombre = 2, .modes = 1, .temps = 2, .personnes = 1});
   SArbre* vus = Noeud({.categorie = 51, .position = 3, .genre = 1, .nombre = 2}, 51);
   l_.Ajoute({.categorie = 205, .position = 3, .genre = 1, .nombre = 2});
-  EXPECT_TRUE(c_.RefuseDeterminant(Nom(2, 1, 2, {Gauche(les, 122), Droite(vus, 150)}), les));
+  EXPECT_TRUE(c_.RefuseDeterminant(Nom(2, 1, 2, {Droite(vus, 150)}), les));
   // A fixed link to the epithet keeps the reading; so does a noun without the epithet.
-  EXPECT_FALSE(c_.RefuseDeterminant(Nom(2, 1, 2, {Gauche(les, 122), Droite(vus, 150, kLienFige)}), les));
-  EXPECT_FALSE(c_.RefuseDeterminant(Nom(2, 1, 2, {Gauche(les, 122)}), les));
+  EXPECT_FALSE(c_.RefuseDeterminant(Nom(2, 1, 2, {Droite(vus, 150, kLienFige)}), les));
+  EXPECT_FALSE(c_.RefuseDeterminant(Nom(2, 1, 2), les));
 }
 
 TEST_F(ControlesNombresGroupes, DeterminantSelonLesTraitsDuNom) {
@@ -186,10 +187,10 @@ TEST_F(ControlesNombresGroupes, DeterminantSelonLesTraitsDuNom) {
   EXPECT_FALSE(c_.RefuseDeterminant(Nom(1, 1, 1, {Gauche(le, 122)}), le));
   EXPECT_EQ(c_.poids, 128);
   // An abbreviation of trait 1247 alone keeps the determiner at 70 %; with another dependant it is refused.
-  EXPECT_FALSE(c_.RefuseDeterminant(Noeud({.categorie = 45, .position = 1, .traits = {1247, 338}}, 45), le));
+  EXPECT_FALSE(c_.RefuseDeterminant(Noeud({.categorie = 45, .position = 1, .traits = {1247, 338, 1177}}, 45), le));
   EXPECT_EQ(c_.poids, 89);
   EXPECT_TRUE(
-      c_.RefuseDeterminant(Noeud({.categorie = 45, .position = 1, .traits = {1247, 338}}, 45, {Gauche(le, 122)}), le));
+      c_.RefuseDeterminant(Noeud({.categorie = 45, .position = 1, .traits = {1247, 338, 1177}}, 45, {Gauche(le, 122)}), le));
 }
 
 TEST_F(ControlesNombresGroupes, PoidsDesComplementsEtDesAccords) {
