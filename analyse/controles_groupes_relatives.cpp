@@ -116,15 +116,6 @@ bool RefuseRelative485(ContexteAnalyse* c, SArbre* antecedent, SArbre* propositi
 
 // ---- Pronouns and highlighted elements ---------------------------------------------------
 
-bool ContexteAnalyse::VerifiePronomDistributif(SArbre* pronom) {
-  if (EstMotDuNoeud(pronom, 1502)) {
-    if (pronom->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(6); })) MultipliePoids(108);
-  } else if (!ACategorieDeMot(pronom, 133) || (pronom->DonneNombreLex() != 2 && pronom->DonneGenreLex() != 2)) {
-    return false;
-  }
-  return pronom->DependantsTousParmiCodes(true, {245});
-}
-
 bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre* element, SArbre* suite) {
   MultipliePoids(121);
   SArbre* p = element->DonneDependant(50);
@@ -258,6 +249,7 @@ bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre* adjectif, SArbre* sujet) {
 }
 
 void ContexteAnalyse::PenaliseAccordGenreNombre(SArbre* tete, SArbre* a, SArbre* b) {
+  if (!a || !b) return;
   const std::uint8_t genre = a->DonneGenreLex();
   const std::uint8_t nombre = a->DonneNombreLex();
   if (!(genre & b->DonneGenreLex())) MultipliePoids(89);
@@ -271,19 +263,6 @@ void ContexteAnalyse::PenaliseAccordGenreNombre(SArbre* tete, SArbre* a, SArbre*
     MultipliePoids(tete->EstGenreNombreCompatible(genre, nombre, &sortie) && sortie ? 108 : 96);
   else
     MultipliePoids(96);
-}
-
-bool VerifieConjonctionEnTete(ContexteAnalyse* c, SArbre* conjonction, SArbre* proposition, bool* virgule) {
-  *virgule = true;
-  const bool virguleAvant = conjonction->TrouveMotPrecedent(EstCategVirgule) != nullptr;
-  if (proposition->DonneCategorie() == 340 &&
-      (EstMotDuNoeud(conjonction, 466) || EstMotDuNoeud(conjonction, 473) || EstMotDuNoeud(conjonction, 465)) &&
-      proposition->TermineLaPhrase(c) && virguleAvant)
-    return true;
-  if (!EstMotDuNoeud(conjonction, 470) && !EstMotDuNoeud(conjonction, 465)) return false;
-  if (!proposition->TermineLaPhrase(c) || conjonction->EstCategorieNoyauGauche(49)) return false;
-  if (!virguleAvant) *virgule = false;
-  return c->EstPropositionAvecInfinitif(proposition) || proposition->DonneCategorie() == 318;
 }
 
 bool EstComplementContigu(SArbre* verbe, SArbre* objet, SArbre* complement) {
@@ -317,10 +296,6 @@ bool EstPrepositionModifieeIsolee(SArbre* preposition, SArbre* modifieur) {
   for (SArbre* n : {modifieur, preposition})
     if (EstEnDebutDePhrase(n) || (n->mot && n->mot->EstEnFinDePhrase(nullptr))) return false;
   return true;
-}
-
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre* preposition, SArbre* modifieur) {
-  return EstPrepositionModifieeIsolee(preposition, modifieur);
 }
 
 // ---- The relative 453, the complement 98, a coordination after an epithet ----------------

@@ -2,6 +2,7 @@
 // and that are not written yet: a test answers false (an admission test
 // true), the check leaves the weight unchanged.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -51,5 +52,32 @@ bool SArbre::EstComplementSemaine(SArbre*) {
 
 bool SArbre::FinitAvecSonMotOuMarque() {
   VERBULE_A_ECRIRE(SArbre::FinitAvecSonMotOuMarque);
+  return false;
+}
+
+// Checks whose written bodies let wrong trees win on correct sentences while
+// the rules around them are incomplete; they keep their least answers for now.
+bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantifiant);
+  return false;
+}
+
+bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
+  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePronomDistributif(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomDistributif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
+  return true;
+}
+
+bool SArbre::AdmetModifieurApres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
   return false;
 }

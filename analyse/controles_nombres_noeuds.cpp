@@ -258,29 +258,6 @@ bool SArbre::EstNombreDeQuatreOuCinqChiffres() {
   return (EstNombreEcritDeLongueur(mot, 5) || EstNombreEcritDeLongueur(mot, 4)) && EstSansDependantPropre(false);
 }
 
-bool SArbre::AdmetModifieurApres(SArbre* modifieur) {
-  const typCateg c = DonneCategorie();
-  const bool finit = FinitAvecSonMot(false);
-  if ((!finit && !(c == 71 && DependantsDroiteTousParmiCodes(false, {16}))) || DonneDependantGauche(75)) return false;
-  switch (c) {
-    case 510:
-      return EstOrdinalOuAutreDetermine(modifieur);
-    case 129:
-      if (EstMotDuNoeud(this, 1502) ||
-          AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(130); }, nullptr))
-        return false;
-      return ATrait(2537) || EstMotDuNoeud(this, 1509);
-    case 120:
-      return !EstCategorieDansGroupe(modifieur->DonneCategorie(), 631);
-    default:
-      break;
-  }
-  if (!EstCategorieDansGroupe(c, 582) || !(EstMotDuNoeud(this, 1385) && DonneGenreLex() == 1)) return true;
-  if (EstMotDuNoeud(modifieur, 403) && EstImmediatementAvant(modifieur, false)) return false;
-  if (!finit) return true;
-  return !modifieur->TesteNoyauGauche([](SArbre* n) { return EstMotDuNoeud(n, 403); });
-}
-
 bool SArbre::AParticipeLieAvant(SArbre* autre) {
   SArbre* participe = DonneDependantDroite(150);
   return participe && ACategorieDeMot(participe, 208) && participe->FinitAvecSonMot(false) &&

@@ -63,21 +63,6 @@ TEST_F(ControlesNombresGroupes, NombresEtDates) {
   EXPECT_FALSE(Nom(1, 2, 2, {}, MotFixeMoitie)->EstMoitieSansPreposition());
 }
 
-TEST_F(ControlesNombresGroupes, PronomsDistributifs) {
-  // «chacun de»: accepted, weighed down before «de».
-  l_.Ajoute({.categorie = 6, .position = 1});
-  EXPECT_TRUE(c_.VerifiePronomDistributif(Noeud({.categorie = 129, .position = 0, .fixe = MotFixeChacun}, 129)));
-  EXPECT_EQ(c_.poids, 108);
-  c_.ReinitialiseEtat();
-  // An indefinite pronoun must be plural or feminine, and take only 245 dependants.
-  EXPECT_TRUE(c_.VerifiePronomDistributif(Noeud({.categorie = 133, .position = 3, .genre = 1, .nombre = 2}, 133)));
-  EXPECT_EQ(c_.poids, 128);
-  EXPECT_FALSE(c_.VerifiePronomDistributif(Noeud({.categorie = 133, .position = 3, .genre = 1, .nombre = 1}, 133)));
-  SArbre* adverbe = Noeud({.categorie = 35, .position = 2}, 35);
-  EXPECT_FALSE(c_.VerifiePronomDistributif(
-      Noeud({.categorie = 133, .position = 3, .genre = 2, .nombre = 1}, 133, {Gauche(adverbe, 20)})));
-}
-
 TEST_F(ControlesNombresGroupes, ElementEnReliefEtGroupeDetache) {
   // «c'est lui que»: always 95 %; a highlighted pronoun is admitted, an adverb is not.
   SArbre* lui = Noeud({.categorie = 109, .position = 2}, 109);
@@ -189,8 +174,8 @@ TEST_F(ControlesNombresGroupes, DeterminantSelonLesTraitsDuNom) {
   // An abbreviation of trait 1247 alone keeps the determiner at 70 %; with another dependant it is refused.
   EXPECT_FALSE(c_.RefuseDeterminant(Noeud({.categorie = 45, .position = 1, .traits = {1247, 338, 1177}}, 45), le));
   EXPECT_EQ(c_.poids, 89);
-  EXPECT_TRUE(
-      c_.RefuseDeterminant(Noeud({.categorie = 45, .position = 1, .traits = {1247, 338, 1177}}, 45, {Gauche(le, 122)}), le));
+  EXPECT_TRUE(c_.RefuseDeterminant(
+      Noeud({.categorie = 45, .position = 1, .traits = {1247, 338, 1177}}, 45, {Gauche(le, 122)}), le));
 }
 
 TEST_F(ControlesNombresGroupes, PoidsDesComplementsEtDesAccords) {
@@ -220,18 +205,7 @@ TEST_F(ControlesNombresGroupes, PoidsDesComplementsEtDesAccords) {
   }
 }
 
-TEST_F(ControlesNombresGroupes, ModifieursEtComplementsDeNumeraux) {
-  // A modifier after a pronoun group 120 unless it is an adjective; «chacun» takes none.
-  SArbre* tous = Noeud({.categorie = 112, .position = 0}, 120);
-  EXPECT_FALSE(tous->AdmetModifieurApres(Noeud({.categorie = 51, .position = 1}, 51)));
-  EXPECT_TRUE(tous->AdmetModifieurApres(Noeud({.categorie = 35, .position = 1}, 35)));
-  SArbre* peu = Noeud({.categorie = 35, .position = 1, .fixe = MotFixePeuAdv}, 35);
-  EXPECT_FALSE(Noeud({.categorie = 129, .position = 0, .fixe = MotFixeChacun}, 129)->AdmetModifieurApres(peu));
-  EXPECT_TRUE(Noeud({.categorie = 129, .position = 0, .traits = {2537}}, 129)->AdmetModifieurApres(peu));
-  // «un peu»: a masculine «un» right before «peu» takes no modifier.
-  SArbre* un = Noeud({.categorie = 71, .position = 0, .fixe = MotFixeUnNumCard, .genre = 1}, 71);
-  EXPECT_FALSE(un->AdmetModifieurApres(peu));
-
+TEST_F(ControlesNombresGroupes, ComplementsDeNumerauxEtGroupe87) {
   // The complement of a cardinal: a bare noun 85 %, a numeral halved, a proper noun 75 % then 85 %.
   struct Cas {
     std::uint16_t categorie;
