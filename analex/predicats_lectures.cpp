@@ -1,4 +1,5 @@
 #include "analex/predicats_lectures.h"
+#include "mots/predicats_regions_actives.h"
 
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
@@ -34,7 +35,6 @@ bool EstMotS(Mot* m) { return m->EstMotFixe(MotFixeSN17); }
 bool EstCategDeterminant53OuAdjectif51OuParticipePasse208(Mot* m) {
   return EstCategorie(m, 53) || EstCategAdjectif51OuParticipePasse208(m);
 }
-bool ATraitRegionalActif(Mot* m) { return m->EstRegionalismeActif(); }
 bool ATrait1327(Mot* m) { return m->ATrait(1327); }
 bool ATrait991(Mot* m) { return m->ATrait(991); }
 bool ATrait446(Mot* m) { return m->ATrait(446); }
@@ -165,7 +165,6 @@ bool ATraitDeRegion(Mot* m, int region) {
 }
 }  // namespace
 
-bool EstTrait3167OuTrait108OuConditionEtTrait60(Mot* m) { return m->ATrait(3167) || m->ATrait(108); }
 
 bool FiltreMotSelonReglage(Mot* m) {
   const int region = DonneReglageRegion(m->DonneContextePerso());

@@ -115,7 +115,14 @@ void PrepositionAvantVerbe(Analex& a, const ListeMots& liste) {
       Ecarte(a, f, VerbeFiltreAEcarter(a));
     } else if (Mot* adj = a.TrouveMotSuivant(
                    c, [](Mot* m) { return m->EstCategorie(51) && !m->EstFormeCompatibleVoisine(); }, true, false)) {
-      if (Mot* f2 = a.TrouveMotSuivant(adj, EstVerbeFiltre, false, true)) {
+      // Only when a noun reading of the verb's form agrees with the adjective
+      // («des dernières versions»); «du voisin joue» keeps its verb.
+      Mot* f2 = a.TrouveMotSuivant(adj, EstVerbeFiltre, false, true);
+      const auto accordeAdjectif = [adj](Mot* m) {
+        return m->EstNonElimine() && m->EstCategorie(45) && (m->DonneGenre() & adj->DonneGenre()) &&
+               (m->DonneNombre() & adj->DonneNombre());
+      };
+      if (f2 && a.TrouveAutreLecture(f2, accordeAdjectif, false, false)) {
         Ecarte(a, c, EstPronomPersonnelComplement);
         Ecarte(a, f2, EstVerbeFiltre);
       }

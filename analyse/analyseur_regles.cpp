@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
 #include "analyse/proprietes_relations.h"
@@ -50,6 +51,51 @@ bool TestRefuseSurArbre(const SArbre* a) {
   }
   if (tete->traits.Bit(21) || tete->traits.Bit(71) || dependant->traits.Bit(23)) return true;
   return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69, false, false);
+}
+
+// What a rule's test reads and writes of the context: the rule state, the
+// co-occurrence marks and the fixed-structure and rule flags.
+struct EtatEssai {
+  EtatContexteAnalyse regle;
+  std::uint16_t marquesCoocs[2];
+  std::uint8_t rattachementFige, figeVu, drapeauxRegles;
+
+  void Prends(const ContexteAnalyse& c) {
+    c.SauveEtat(&regle);
+    marquesCoocs[0] = c.marquesCoocs[0];
+    marquesCoocs[1] = c.marquesCoocs[1];
+    rattachementFige = c.rattachementFige;
+    figeVu = c.figeVu;
+    drapeauxRegles = c.drapeauxRegles;
+  }
+  void Remets(ContexteAnalyse& c) const {
+    c.RestaureEtat(regle);
+    c.marquesCoocs[0] = marquesCoocs[0];
+    c.marquesCoocs[1] = marquesCoocs[1];
+    c.rattachementFige = rattachementFige;
+    c.figeVu = figeVu;
+    c.drapeauxRegles = drapeauxRegles;
+  }
+  bool EstCeluiDe(const ContexteAnalyse& c) const {
+    const EtatContexteAnalyse& e = regle;
+    return c.poids == e.poids && c.fige == e.fige && c.indicateurs == e.indicateurs &&
+           c.categorieResultat == e.categorieResultat && c.typeTete == e.typeTete &&
+           c.traitsAAjouter == e.traitsAAjouter && c.traitsAEnlever == e.traitsAEnlever &&
+           c.traitsABloquer == e.traitsABloquer && c.marquesCoocs[0] == marquesCoocs[0] &&
+           c.marquesCoocs[1] == marquesCoocs[1] && c.rattachementFige == rattachementFige && c.figeVu == figeVu &&
+           c.drapeauxRegles == drapeauxRegles;
+  }
+};
+
+// The answer of the rule's test alone, the context put back as it was
+// (`avant`); an acceptance also keeps what the test left (`apres`).
+bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, SArbre* dependant, EtatEssai* avant,
+                          EtatEssai* apres) {
+  avant->Prends(*c);
+  const bool accepte = tete->EvalueRegle(c, regle, dependant);
+  if (accepte) apres->Prends(*c);
+  avant->Remets(*c);
+  return accepte;
 }
 
 }  // namespace
@@ -170,6 +216,22 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
+  // Most trials end in their rule's test, after the context vetoes that
+  // every trial runs. A test refuses on the trees alone: neither the weight
+  // nor the trait sets the vetoes write decide its refusal. So between two
+  // plain trees the test is asked first, on the state it would meet without
+  // the vetoes, which is then put back (the co-occurrence marks and fixed-
+  // structure flags included); a refusal ends the trial, an acceptance goes
+  // on with the vetoes and the test in their order. A coordination's test
+  // saves its members' states for the attachment: it is left in place.
+  // When the vetoes then leave the context as the test found it, the test
+  // would do the same again: what it left is put back instead.
+  EtatEssai avantTest, apresTest;
+  bool testFait = false;
+  if (r != 9 && regle->test && !distribue && !tete->EstCoordination() && !dependant->EstCoordination()) {
+    if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
+    testFait = true;
+  }
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
   if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
   if (distribue) {
@@ -186,7 +248,10 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (r != 9) {
     if (tete->VetoAttachementTete(dependant, teteAGauche, r)) return false;
     *aTest = regle->test != nullptr;
-    if (regle->test && !tete->EvalueRegle(c, regle, dependant)) return false;
+    if (testFait && avantTest.EstCeluiDe(*c))
+      apresTest.Remets(*c);
+    else if (regle->test && !tete->EvalueRegle(c, regle, dependant))
+      return false;
   }
   if (regle->ValeurDedans() != 0 && !collecteRattachement_) {
     std::uint8_t w = MultipliePoids(c->poids, dependant->poids);

@@ -253,11 +253,6 @@ bool EstAdjectifSingulierJuste(SArbre*) {
   return false;
 }
 
-bool ArbreEstInfoFlexionGroupe582Filtree(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstInfoFlexionGroupe582Filtree);
-  return false;
-}
-
 bool EstLaSansMorpho4(SArbre*) {
   VERBULE_A_ECRIRE(EstLaSansMorpho4);
   return false;

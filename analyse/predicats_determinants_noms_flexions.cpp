@@ -10,6 +10,13 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "constantes/codes_composes.h"
+#include "constantes/groupes_categories.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/relais_analex.h"
 
 namespace {
 
@@ -162,4 +169,199 @@ bool SArbre::EstMotSouEtNombreEgal2() { return mot && mot->EstMotFixe(MotFixeSou
 
 bool SArbre::EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() {
   return ACategorieDeMot(this, 68) && (AInfoFlexion(1524) || AInfoFlexion(1560) || AInfoFlexion(1811) || AInfoFlexion(1647));
+}
+
+// ---- Node categories, traits and inflection information of noun groups ----
+
+namespace {
+
+// The reading found just before the node (a quotation mark stepped over).
+Mot* LecturePrecedente(SArbre* n, bool (*p)(Mot*)) {
+  const RelaisAnalex* a = n->mot ? n->mot->DonneAnalex() : nullptr;
+  return a ? a->TrouveMotFinissantAPosition(n->DonneDebut(), p, false, true) : nullptr;
+}
+
+bool InfoComposee(SArbre* n, std::uint16_t groupe, std::uint16_t info) {
+  return n->AInfoFlexionSauf(CalculeCodeCompose(groupe, info), false, 0);
+}
+
+// Trait 1206 or 1207 and a right dependant 209.
+bool ATrait1206Ou1207EtRel209(SArbre* n) {
+  return (n->ATrait(1206) || n->ATrait(1207)) && n->DonneDependantDroite(209);
+}
+
+std::uint8_t ValeurDeterminant(SArbre* d) { return d && d->mot ? d->mot->DonneAttribut442() : 0; }
+
+bool EstMotFixe507(Mot* m) { return m->EstMotFixe(MotFixeQuelDetExclam); }
+
+}  // namespace
+
+bool ArbreEstCategNoeud406(SArbre* n) { return n && n->DonneCategorie() == 406; }
+bool ArbreEstCategNoeud125(SArbre* n) { return n && n->DonneCategorie() == 125; }
+bool ArbreEstCategNoeud341(SArbre* n) { return n && n->DonneCategorie() == 341; }
+bool ArbreEstCategNoeud453(SArbre* n) { return n && n->DonneCategorie() == 453; }
+bool ArbreEstCategNoeud510(SArbre* n) { return n && n->DonneCategorie() == 510; }
+bool SArbre::EstCategNoeud318() { return DonneCategorie() == 318; }
+bool SArbre::EstCategNoeudDansGroupe632() { return EstCategorieDansGroupe(DonneCategorie(), 632); }
+
+bool ArbreEstCategNoeudDansListe394A493(SArbre* n) {
+  static constexpr std::uint16_t kCategories[] = {394, 395, 409, 410, 437, 438, 452, 453, 454, 455, 480,
+                                                  481, 483, 485, 486, 487, 488, 489, 490, 491, 492, 493};
+  if (!n) return false;
+  for (std::uint16_t c : kCategories)
+    if (n->DonneCategorie() == c) return true;
+  return false;
+}
+
+bool ArbreEstCategNom45(SArbre* n) { return ACategorieDeMot(n, 45); }
+bool SArbre::EstCategNomPropre68EtTrait1381() { return ACategorieDeMot(this, 68) && ATrait(1381); }
+
+bool ArbreEstInfoFlexion1711(SArbre* n) { return n && n->AInfoFlexionSauf(1711, false, 0); }
+bool ArbreEstInfoFlexion1717Ou1703Trait3711(SArbre* n) {
+  return n && (n->AInfoFlexion(1717) || (n->AInfoFlexion(1703) && n->ATrait(3711)));
+}
+bool ArbreATraits1177EtNegation(SArbre* n) {
+  if (!n) return false;
+  const bool t = (n->ATrait(1177) && (n->ATrait(1127) || n->ATrait(1247))) || ATrait1206Ou1207EtRel209(n);
+  return t && !n->EstDetermine();
+}
+bool SArbre::EstTrait2020() { return ATrait(2020); }
+bool SArbre::EstNomTrait372SansInfo1641Ni1460() {
+  return ACategorieDeMot(this, 45) && ATrait(372) && !AInfoFlexion(1641) && !AInfoFlexion(1460);
+}
+bool SArbre::EstComplementAvecInfoFlexion1674() {
+  if (!AInfoFlexion(1674) && !ATrait(1302) && !EstNombreCardinal(this) && !EstNumeralOrdinal(this)) return false;
+  return DependantsTousParmiCodes(false, {222, 221}) && DonneDependant(222) && DonneDependantDroite(221);
+}
+
+bool ArbreEstInfoFlexionGroupe582Filtree(SArbre* n, bool option) {
+  if (!n || !InfoComposee(n, 582, 1930)) return false;
+  if (option) return true;
+  auto stricte = [n](std::uint16_t i) { return n->AInfoFlexionSauf(i, false, 0); };
+  auto deux = [n](std::uint16_t i) { return InfoComposee(n, 582, i) || InfoComposee(n, 581, i); };
+  if (stricte(1925) || deux(1925) || stricte(1942) || stricte(1934) || deux(1934)) return false;
+  for (std::uint16_t i : {1754, 1536, 1722, 1670, 1948})
+    if (stricte(i)) return false;
+  if (deux(1948)) return false;
+  for (std::uint16_t i : {1559, 1919, 1922, 1767, 1932})
+    if (InfoComposee(n, 582, i)) return false;
+  return !deux(1638) && !deux(1722);
+}
+
+// ---- Determiners ----
+
+bool SArbre::EstDeterminantMarque() {
+  const std::uint16_t c = DonneCategorie();
+  if (c == 63 || c == 6) return true;
+  if (c != 53) return false;
+  return (ATrait(1066) && !mot->EstDrapeauMorpho0()) || ATrait(1067) || ATrait(1072) || ATrait(1068) ||
+         EstMotDuNoeud(this, MotFixeChaque);
+}
+bool SArbre::EstDeterminant1066SingulierApresA() {
+  return DonneCategorie() == 53 && DonneNombreLex() == 1 && ATrait(1066) && mot && mot->EstDrapeauMorpho0() &&
+         LecturePrecedente(this, EstCategPrepositionA);
+}
+bool SArbre::EstDeterminant1072Valeur1Ou2Singulier() {
+  const std::uint8_t v = ValeurDeterminant(this);
+  return DonneCategorie() == 53 && ATrait(1072) && (v == 1 || v == 2) && DonneNombreLex() == 1;
+}
+bool SArbre::EstTrait1072Valeur16Singulier() {
+  return ATrait(1072) && ValeurDeterminant(this) == 16 && DonneNombreLex() == 1;
+}
+bool SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2() {
+  return ACategorieDeMot(this, 53) && ATrait(1068) && DonneNombreLex() == 1 && !mot->EstDrapeauMorpho2();
+}
+bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre* n) {
+  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == 1 && n->DonneGenreLex() == 1 &&
+         !n->mot->EstDrapeauMorpho2();
+}
+bool SArbre::EstTrait1066MasculinSaufDrapeaux() {
+  return mot && ATrait(1066) && (DonneGenreLex() & 1) && !mot->EstDrapeauMorpho2() && !mot->EstDrapeauMorpho0() &&
+         mot->CommenceParMinuscule();
+}
+bool SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() {
+  return (ATrait(1080) && !EstMotDuNoeud(this, MotFixeChaque)) || DonneCategorie() == 254 || ATrait(1064) ||
+         EstCategorieDansGroupe(DonneCategorie(), 582) || DonneCategorie() == 6;
+}
+bool SArbre::EstDeterminant1072Ou1066AccordeAuNom(SArbre* determinant, SArbre* nom) {
+  if (!determinant) return false;
+  if (determinant->ATrait(1072)) return true;
+  if (!determinant->ATrait(1066) || !nom || !nom->mot) return false;
+  SArbre* c = nom->DonneDependantDroite(92);
+  return c && c->DonneCategorie() == 406 && c->DonneDebut() == nom->mot->DonneFin();
+}
+
+// ---- Nouns with their determiners and dependants ----
+
+bool SArbre::EstNomAvecDeterminantQuel() {
+  if (DonneCategorie() == 510) return EstMotDuNoeud(DonneDependantGauche(122), MotFixeQuelDetExclam);
+  return DonneCategorie() == 45 && LecturePrecedente(this, EstMotFixe507);
+}
+bool SArbre::EstNomAvecMonCher() {
+  if (!ACategorieDeMot(this, 68) && !(ACategorieDeMot(this, 45) && ATrait(1177))) return false;
+  SArbre* d = DonneDependantGauche(122);
+  if (!d || !d->ATrait(1072) || ValeurDeterminant(d) != 1 || d->DonneNombreLex() != 1) return false;
+  return EstMotDuNoeud(DonneDependantGauche(151), MotFixeCher);
+}
+bool SArbre::EstCherNonDetermine() {
+  return EstMotDuNoeud(DonneDependantGauche(151), MotFixeCher) && !EstDetermine();
+}
+bool SArbre::EstTrait1294AvecDeterminantQuantifiant() {
+  if (!ATrait(1294) || ATrait(1114)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  return d && (EstCategorieDansGroupe(d->DonneCategorie(), 582) || EstMotDuNoeud(d, MotFixeUnDet) ||
+               EstMotDuNoeud(d, MotFixeQuelqueDet));
+}
+bool SArbre::EstMemeAvecDeterminant1066() {
+  if (!AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotMemeAdj(m); }, nullptr)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->ATrait(1066);
+}
+bool SArbre::EstMotAnAvecDependants215Et122() {
+  return EstMotDuNoeud(this, MotFixeAn) && DonneDependantGauche(215) && DonneDependantGauche(122);
+}
+bool SArbre::EstNomAvecComplement150() {
+  if (!ACategorieDeMot(this, 45) || !DependantsTousParmiCodes(true, {150, 122})) return false;
+  SArbre* c = DonneDependant(150);
+  return c && ACategorieDeMot(c, 208) && EstMotDuNoeud(c, MotFixeConfondre);
+}
+bool SArbre::EstNomTrait2020AvecDependant44(SArbre** dependant) {
+  if (!ACategorieDeMot(this, 45) || !ATrait(2020)) return false;
+  SArbre* d = DonneDependant(44);
+  if (dependant) *dependant = d;
+  return ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(d);
+}
+bool SArbre::EstNomSaufPronomDemonstratif() {
+  if (EstMotDuNoeud(this, MotFixeCePronDem1393) || EstMotDuNoeud(this, MotFixeCaPronDem) ||
+      EstMotDuNoeud(this, MotFixeCela) || ATraitSyntaxique(4))
+    return false;
+  return EstDescriptifAvecOuSansTexte() || AInfoFlexion(1645) || ATrait(372);
+}
+bool SArbre::EstMotChoseAvecEpithete() {
+  return EstMotDuNoeud(this, MotFixeChose) && DependantsTousParmiCodes(true, {150, 151});
+}
+bool SArbre::EstMotBienAvecDeterminant1066() {
+  if (!EstMotDuNoeud(this, MotFixeBienN) && !EstMotDuNoeud(this, MotFixeBienAdj)) return false;
+  if (!(DonneNombreLex() & 1) || !DependantsTousParmiCodes(true, {249, 122, 147})) return false;
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->ATrait(1066);
+}
+bool SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres() {
+  if (!EstMotDuNoeud(this, MotFixeFacon) && !EstMotDuNoeud(this, MotFixeManiere)) return false;
+  if (!EstDeterminantTrait1066MemeNombre(1) || !EstMotDuNoeud(DonneDependantGauche(151), MotFixeMemeAdj))
+    return false;
+  return LecturePrecedente(this, EstCategPrepositionDeSaufOrigine1A5) ||
+         DependantsGaucheTousParmiCodes(true, {249, 149});
+}
+bool ArbreEstNomTrait1163Ou1164AvecComplement(SArbre* n) {
+  if (!n || (!n->ATrait(1163) && !n->ATrait(1164))) return false;
+  SArbre* c = n->DonneDependantDroite(92);
+  auto lieu = [](SArbre* x) {
+    return x && (EstCategorieDansGroupe(x->DonneCategorie(), 635) || x->DonneCategorie() == 404);
+  };
+  if (EstMotDuNoeud(n, MotFixeAn)) return n->DonneDependantDroite(45) != nullptr;
+  if (EstMotDuNoeud(n, MotFixeEglise))
+    return n->DonneDependantDroite(209) || (c && EstCategorieDansGroupe(c->DonneCategorie(), 635));
+  if (!n->ATrait(1164)) return n->DependantsTousParmiCodes(true, {244, 122});
+  return lieu(c) || (c && lieu(c->DonneDependantDroite(92)));
 }

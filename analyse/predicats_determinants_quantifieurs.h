@@ -20,9 +20,9 @@ using PredicatMot = bool (*)(Mot*);
 // node present, dictionary trait 1066, number equals n
 bool ArbreATrait1066EtNombre(SArbre* n, std::uint8_t nombre);
 // node present, trait 1066, number n, head word is a contracted article (flag 0) …
-bool ArbreEstDeterminantDeNombreAvecA(SArbre* n, SArbre* n2);
+bool ArbreEstDeterminantDeNombreAvecA(SArbre* n, std::uint8_t nombre);
 // node present, trait 1066, number n, contracted article …
-bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres(SArbre* n, SArbre* n2);
+bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres(SArbre* n, std::uint8_t nombre);
 // trait 1072 and Mot::DonneValeurAttribut442 of the head word equals 32
 bool ArbreEstTrait1072Espace(SArbre* n);
 // node present and of number 1; when the node does not vary in number …

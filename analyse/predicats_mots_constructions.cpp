@@ -4,7 +4,6 @@
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
-#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
@@ -49,7 +48,3 @@ bool SArbre::EstTrait985OuTrait981EtAutres3EtCategAdjectif51() {
     if (ATrait(t)) return true;
   return false;
 }
-
-bool ArbreEstGroupeCateg631(SArbre* n) { return n && EstCategorieDansGroupe(n->DonneCategorie(), 631); }
-
-bool ArbreEstGroupeCateg631Masculin(SArbre* n) { return ArbreEstGroupeCateg631(n) && n->DonneGenreLex() == 1; }

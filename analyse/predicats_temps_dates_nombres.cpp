@@ -8,6 +8,12 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/regles_provisoires.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/relais_analex.h"
 
 namespace {
 // A form of two or four digits.
@@ -52,4 +58,106 @@ bool SArbre::EstExpressionDHeure() {
 bool SArbre::EstExpressionDeDate() {
   return DonneCategorie() == 91 || (AInfoFlexion(1711) && EstInfoFlexion1711AvecDependantsAdmis()) ||
          (AInfoFlexion(1664) && DonneDependantDroite(110));
+}
+
+// ---- Fixed time words, counted occurrences, hours and durations ----
+
+namespace {
+
+Mot* LecturePrecedenteTemps(SArbre* n, bool (*p)(Mot*)) {
+  const RelaisAnalex* a = n->mot ? n->mot->DonneAnalex() : nullptr;
+  return a ? a->TrouveMotFinissantAPosition(n->DonneDebut(), p, false, true) : nullptr;
+}
+
+bool EstMotJusteAdv(Mot* m, void*) { return m->EstMotFixe(MotFixeJusteAdv); }
+
+}  // namespace
+
+// A cardinal other than «un»: not a category-70 word, not the numeral «un».
+bool EstCardinalSansUn(SArbre* n) {
+  return EstNombreCardinal(n) && !ACategorieDeMot(n, 70) && !EstMotDuNoeud(n, MotFixeUnNumCard) &&
+         !EstMotDuNoeud(n, MotFixeUnDet);
+}
+
+bool ArbreEstMotFinOuDebut(SArbre* n) { return EstMotDuNoeud(n, MotFixeFinN) || EstMotDuNoeud(n, MotFixeDebut); }
+bool SArbre::EstMotMinuitOuMidi() { return EstMotDuNoeud(this, MotFixeMinuit) || EstMotDuNoeud(this, MotFixeMidi); }
+bool ArbreEstMotAvantMidiOuApresMidi(SArbre* n) {
+  return EstMotDuNoeud(n, MotFixeAvantMidi) || EstMotDuNoeud(n, MotFixeApresMidi);
+}
+bool ArbreEstMotJour(SArbre* n) { return EstMotDuNoeud(n, MotFixeJour); }
+bool ArbreEstMotMois(SArbre* n) { return EstMotDuNoeud(n, MotFixeMois); }
+bool ArbreEstMotLundi(SArbre* n) { return EstMotDuNoeud(n, MotFixeLundi); }
+bool ArbreEstMotDimanche(SArbre* n) { return EstMotDuNoeud(n, MotFixeDimanche); }
+
+bool SArbre::EstConditionEtValeurNumeriqueEgal1() { return EstCardinalSansUn(this) && DonneValeurNumerale(this) == 1; }
+bool SArbre::EstUnOuValeurUn() {
+  return EstMotDuNoeud(this, MotFixeUnNumCard) || (EstCardinalSansUn(this) && DonneValeurNumerale(this) == 1);
+}
+bool SArbre::EstMilleAvecUn(SArbre* autre) {
+  if (!EstMotDuNoeud(this, MotFixeMilleN) && !EstMotDuNoeud(this, MotFixeMil)) return false;
+  if (!DependantsTousParmiCodes(false, {122}) || !autre) return false;
+  SArbre* d = autre->DonneDependantGauche(122);
+  return EstMotDuNoeud(d, MotFixeUnDet) && d->DonneNombreLex() == 1;
+}
+
+bool SArbre::EstTrait1082OuConditionEtJourDuMoisEtAutres2() {
+  if (AInfoFlexionSauf(1711, false, 0)) {
+    SArbre* q = DonneDependantGauche(215);
+    if ((q && ArbreEstJourDuMois(q)) || DonneDependantGauche(128)) return true;
+  }
+  return (EstCardinalSansUn(this) && ArbreEstJourDuMois(this)) || ATrait(1082);
+}
+bool SArbre::EstAnneeApresDepuis() {
+  SArbre* d = nullptr;
+  return DonneCategorie() == 436 && ACategorieDeMot(this, 100) && IntroducteurEstMot(MotFixeDepuis) &&
+         DonneDependantExclusif(244, &d, false) && d;
+}
+bool SArbre::EstInfoFlexionCommuneMotsDistincts(SArbre* autre, std::uint16_t relation) {
+  if (relation != 141 || !autre || !mot || !autre->mot) return false;
+  bool commune = false;
+  for (std::uint16_t i : {1711, 1664, 1828})
+    if (AInfoFlexionSauf(i, false, 0) && autre->AInfoFlexionSauf(i, false, 0)) commune = true;
+  if (!commune || mot->DonneNoMot() == autre->mot->DonneNoMot()) return false;
+  const RelaisAnalex* a = autre->mot->DonneAnalex();
+  return a && a->TrouveMotAPosition(autre->DonneFin(), EstMotDernierAdjOuMotProchainEtAutres2, false, true);
+}
+
+bool SArbre::EstHeureAvecJuste(SArbre* autre) {
+  const bool heure = DonneCategorie() == 90 ||
+                     (EstMotDuNoeud(this, MotFixeHeure) &&
+                      LecturePrecedenteTemps(this, EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard));
+  return heure && autre && autre->AAutreLectureMemeEtendue(EstMotJusteAdv, nullptr);
+}
+bool SArbre::EstMomentSansDeterminantContraire() {
+  if ((EstMotDuNoeud(this, MotFixeDebut) || EstMotDuNoeud(this, MotFixeCourant) ||
+       EstMotDuNoeud(this, MotFixeMilieu)) &&
+      LecturePrecedenteTemps(this, EstCategDeterminant53EtGenreBit1))
+    return false;
+  if ((EstMotDuNoeud(this, MotFixeFinN) || EstMotDuNoeud(this, MotFixeFinDeSemaine)) &&
+      LecturePrecedenteTemps(this, EstCategDeterminant53EtGenreBit2))
+    return false;
+  return true;
+}
+
+bool SArbre::EstFoisAvecDeterminantDeux() {
+  if (!EstMotDuNoeud(this, MotFixeFois) || !FinitAvecSonMot(true)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  return ACategorieDeMot(d, 71) && DonneValeurNumerale(d) == 2;
+}
+bool SArbre::EstFoisAvecOrdinal(bool deuxieme) {
+  if (!EstMotDuNoeud(this, MotFixeFois) || !FinitAvecSonMot(true)) return false;
+  SArbre* o = DonneDependantGauche(151);
+  if (!ACategorieDeMot(o, 75) || (deuxieme && DonneValeurNumerale(o) != 2)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->ATrait(1064);
+}
+bool SArbre::EstNomDeDureeAvecDeterminant1068() {
+  if (!DependantsGaucheTousParmiCodes(true, {122, 244, 151})) return false;
+  SArbre* d = DonneDependantGauche(122);
+  if (!d || !d->ATrait(1068) || d->DonneNombreLex() != 1) return false;
+  if (EstMotDuNoeud(this, MotFixeJour) || EstMotDuNoeud(this, MotFixeHeure) || EstMotDuNoeud(this, MotFixeMinute) ||
+      AInfoFlexion(1664))
+    return true;
+  return ATrait(1114) && !AInfoFlexionSauf(1711, false, 0) && !ATrait(1364) && !ATrait(1166) &&
+         !EstMotDuNoeud(this, MotFixeAn) && !EstMotDuNoeud(this, MotFixeFois) && !EstMotDuNoeud(this, MotFixeVie);
 }

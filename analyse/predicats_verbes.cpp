@@ -12,6 +12,9 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "analyse/predicats_partages.h"
+#include "analyse/preverifications_services.h"
+#include "mots/relais_analex.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -167,4 +170,134 @@ bool VerifieRegimeDuMot(SArbre* noeud, ContexteAnalyse*, Mot* mot, bool) {
   if (!noeud->mot || !mot || noeud->mot->DonneCategorie() != 151 || mot->DonneNoMot() <= 0) return false;
   const auto n = static_cast<std::uint32_t>(mot->DonneNoMot());
   return noeud->mot->AMotCoocRelation1(n) || noeud->mot->AMotCoocRelation8(n);
+}
+
+// ---- Verb forms and verbs with their dependants ----
+
+namespace {
+
+bool Verbal(SArbre* n) { return n && n->EstVerbe(); }
+bool EstMode16(SArbre* n) { return Verbal(n) && n->DonneTraitsVerbaux() == 16; }
+bool EstCategoriePronom150(SArbre* n) { return ACategorieDeMot(n, 150); }
+
+}  // namespace
+
+bool ArbreEstMotFaireV(SArbre* n) { return EstMotDuNoeud(n, MotFixeFaireV); }
+bool SArbre::EstMotDevoirVOuPouvoir() {
+  return EstMotDuNoeud(this, MotFixeDevoirV) || EstMotDuNoeud(this, MotFixePouvoir);
+}
+bool SArbre::EstMotSemblerOuPouvoirOuDevoirV() {
+  return EstMotDevoirVOuPouvoir() || EstMotDuNoeud(this, MotFixeSembler);
+}
+bool ArbreEstInfinitifSaufOrigine1A6(SArbre* n) { return EstMode16(n) && n->mot && !n->mot->EstOrigineEntre1Et6(true); }
+bool ArbreEstVerbalInfinitifOuCategVerbale(SArbre* n) {
+  if (!Verbal(n)) return false;
+  const std::uint16_t c = n->DonneCategorie();
+  return c == 455 || c == 463 || c == 468 || c == 493 || n->DonneTraitsVerbaux() == 16;
+}
+bool SArbre::EstSuisEtre() {
+  return mot && mot->EstCategorie151Ou206Filtre() && EstMotDuNoeud(this, MotFixeEtreV) && (DonneTraitsVerbaux() & 1) &&
+         (DonneTempsCompose() & 1) && (DonnePersonne() & 1) && DonneNombreLex() == 1;
+}
+bool SArbre::EstOyez() {
+  return EstMotDuNoeud(this, MotFixeOuir) && !EstFormeComposee() && (DonneTraitsVerbaux() & 8) &&
+         DonneTempsCompose() == 1 && DonnePersonne() == 2 && DonneNombreLex() == 2;
+}
+bool SArbre::EstMotPasserNoeud208() { return EstMotDuNoeud(this, MotFixePasser) && DonneCategorie() == 208; }
+bool SArbre::EstAuxiliaireAvoir(SArbre* autre) {
+  if (ATraitSyntaxique(2) || DonneDependant(54)) return false;
+  SArbre* a = DonneDependant(53);
+  return EstMotDuNoeud(a ? a : autre, MotFixeAvoir);
+}
+bool SArbre::EstFaireAvecPronomConjoint() {
+  return EstMotDuNoeud(this, MotFixeFaireV) && mot->EstOrigineEntre1Et5(true) && DonneTempsCompose() == 8 &&
+         DonneNombreLex() == 1 && ChercheDependantGaucheRecursif(ArbreEstPronomPersonnel108);
+}
+bool SArbre::EstEtreAvecMieux() {
+  if (!EstMotDuNoeud(this, MotFixeEtreV) || EstFormeComposee()) return false;
+  return EstMotDuNoeud(DonneDependantDroite(65), MotFixeMieuxAdvCompar);
+}
+
+// ---- Impersonal constructions ----
+
+bool SArbre::EstIlYEnA() {
+  SArbre* sujet = DonneDependantGauche(295);
+  if (!sujet || !EstMotDuNoeud(this, MotFixeAvoir) || !ChercheDependantGaucheSelon(EstCategoriePronom150, true))
+    return false;
+  if (DonneTraitsVerbaux() == 16 || !ArbreEstMotIlEtGenreEgal1(sujet)) return false;
+  if (DonneNombreLex() != 1 || sujet->DonneNombreLex() != 1) return false;
+  if (!ChercheDependantGaucheSelon(ArbreEstCategPronomPersonnelEn, true)) return false;
+  SArbre* o = DonneDependant(297);
+  return !o || ACategorieDeMot(o, 146);
+}
+bool ArbreEstIlYAInverse(SArbre* n, SArbre* sujet) {
+  if (!EstMotDuNoeud(n, MotFixeAvoir) || n->DonneTraitsVerbaux() != 1 || n->DonneTempsCompose() != 1 ||
+      n->DonnePersonne() != 4 || !n->mot->EstDrapeauMorpho2())
+    return false;
+  SArbre* y = nullptr;
+  if (!n->DonneDependantGaucheExclusif(286, &y, false) || !EstMotDuNoeud(y, MotFixeYPronPers459)) return false;
+  if (sujet) {
+    if (!n->FinitAvecSonMot(false) || !EstMotDuNoeud(sujet, MotFixeIl)) return false;
+  } else {
+    SArbre* s = nullptr;
+    if (!n->DonneDependantDroiteExclusif(295, &s, false) || !EstMotDuNoeud(s, MotFixeIl)) return false;
+  }
+  const RelaisAnalex* a = y->mot->DonneAnalex();
+  Mot* il = a ? a->TrouveMotFinissantAPosition(y->DonneDebut(), EstMotIlMasculinSingulierSiPresent, false, true)
+              : nullptr;
+  return il && il->EstEnDebutDePhrase(false);
+}
+
+// ---- Verbs with their subjects and complements ----
+
+bool SArbre::EstDitAvecObjetEnTete() {
+  if (!EstMotDuNoeud(this, MotFixeDire) || !EstVerbe() || !(DonneTraitsVerbaux() & 1) ||
+      !(DonneTempsCompose() & 1) || DonnePersonne() != 4 || DonneNombreLex() != 1)
+    return false;
+  SArbre* objet = nullptr;
+  if (!DonneDependantGaucheExclusif(81, &objet, false) || !objet || !EstEnDebutDePhrase(objet)) return false;
+  return DonneDependantDroite(60) || DonneDependantDroite(69);
+}
+bool SArbre::EstDisonsOuMettonsSeul(SArbre*) { return EstDisonsOuMettons(false); }
+bool SArbre::EstDisonsMettonsOuEsperons() { return EstDisonsOuMettons(true); }
+bool SArbre::EstLEchapperBelle(SArbre* adjectif, SArbre* pronom) {
+  return EstMotDuNoeud(this, MotFixeEchapper) && EstMotDuNoeud(adjectif, MotFixeBeau) &&
+         adjectif->DonneGenreLex() == 2 && EstMotDuNoeud(pronom, 448) && pronom->mot->EstDrapeauMorpho2();
+}
+bool SArbre::EstNeSeraitCeQue() {
+  if (!EstMotDuNoeud(this, MotFixeEtreV) || DonneDependantGauche(62) || !(DonneTraitsVerbaux() & 4) ||
+      DonnePersonne() != 4 || DonneNombreLex() != 1 || !DonneDependantGauche(203) || !DonneDependantDroite(268))
+    return false;
+  bool fige = false, marque = false;
+  SArbre* sujet = DonneDependantDroiteEtIndicateurs(295, &fige, &marque);
+  if (!sujet || !fige || !ACategorieDeMot(sujet, 122)) return false;
+  SArbre* d = DonneDependant(62);
+  return d && (d->DonneCategorie() == 435 || d->DonneCategorie() == 337);
+}
+bool SArbre::EstTropPeuBeaucoupAvecInfinitif(SArbre* autre) {
+  if (!autre || autre->DonneTraitsVerbaux() != 16 || !mot) return false;
+  const bool mot_ok = AAutreLectureDuMot(this, MotFixeTrop) ||
+                      (EstMotDuNoeud(this, 1517) && !mot->EstOrigineEntre1Et5(true)) || EstMotDuNoeud(this, 1494);
+  return mot_ok && (autre->ATrait(3480) || EstMotDuNoeud(autre, MotFixeDire));
+}
+bool SArbre::EstNoeud243AvecIl() {
+  if (DonneCategorie() != 243) return false;
+  SArbre* d = DonneDependantDroite(87);
+  if (!d || d->DonneCategorie() != 492 || !d->DependantsTousParmiCodes(true, {295, 297})) return false;
+  return EstMotDuNoeud(d->DonneDependant(295), MotFixeIl);
+}
+bool SArbre::EstNoeud243AvecEnPenserOuDire() {
+  if (DonneCategorie() != 243) return false;
+  SArbre* a = DonneDependantDroite(87);
+  if (!a || a->DonneCategorie() != 488 || (!EstMotDuNoeud(a, MotFixePenserV) && !EstMotDuNoeud(a, MotFixeDire)))
+    return false;
+  if (!a->DependantsTousParmiCodes(true, {85, 81, 295})) return false;
+  SArbre* b = a->DonneDependant(85);
+  if (!ACategorieDeMot(b, 146) || !b->EstImmediatementAvant(a, false)) return false;
+  SArbre* s = a->DonneDependantGauche(295);
+  return s && b->mot->DonneDebut() == s->DonneFin();
+}
+
+bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
+  return EstMotDuNoeud(this, MotFixeDevoirV) && AAutreLectureDuMot(this, 1647);
 }

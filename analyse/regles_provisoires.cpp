@@ -41,11 +41,6 @@ bool SArbre::EstHeure() {
   return (EstMotDuNoeud(this, 1084) || EstMotDuNoeud(this, 1095)) && !det;
 }
 
-bool EstCardinalSansUn(SArbre*) {
-  VERBULE_A_ECRIRE(EstCardinalSansUn);
-  return false;
-}
-
 bool EstNomPropreAvecTrait1218(SArbre* n) { return n->mot && n->mot->DonneCategorie() == 68 && n->mot->ATrait(1218); }
 
 bool SArbre::EstRepetitionMemeSens(SArbre*, bool, bool) {

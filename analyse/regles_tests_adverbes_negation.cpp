@@ -228,7 +228,7 @@ bool RegleTresDevantNom(ContexteAnalyse*, SArbre* nom, SArbre* tres) {
     return false;
   SArbre* determinant = nom->DonneDependant(122);
   return nom->DependantsTousParmiCodes(false, {122, 245}) && determinant &&
-         ArbreEstDeterminantDeNombreAvecA(determinant, nullptr);
+         ArbreEstDeterminantDeNombreAvecA(determinant, 1);
 }
 
 bool RegleAdverbeTrait3845(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {

@@ -559,7 +559,9 @@ bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* secon
 bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->ATraitSyntaxique(30) && tete->ATraitSyntaxique(31) && !tete->EstAutonymeOuNonVariable(true)) return false;
   const bool verbe = dependant->DonneCategorie() == 151;
-  if (verbe && (!c->EvalueProposition(dependant, tete, true) || !dependant->TermineLaPhrase(c))) return false;
+  // The clause's evaluation comes after the position tests that read the
+  // trees alone: a refusal drops what it wrote.
+  if (verbe && !dependant->TermineLaPhrase(c)) return false;
   // Departure: a statement set after another one (no incise of saying, whose
   // subject follows its verb) needs two clauses in a personal mode, as two
   // juxtaposed clauses do (EvalueDeuxPropositionsJuxtaposees): the first
@@ -567,6 +569,7 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // subordinate clause («Quand il part, elle dort.»), the second ending it
   // with its own subject.
   if (!dependant->DonneDependantDroite(295) && !SontEnoncesJuxtaposables(c, tete, dependant)) return false;
+  if (verbe && !c->EvalueProposition(dependant, tete, true)) return false;
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {
     if (dependant->DonneCategorie() == 208) c->MultipliePoids(89);

@@ -758,8 +758,7 @@ bool RegleCasParCas(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!EstMotDuNoeud(tete, 808) || !EstMotDuNoeud(dependant, 808)) return false;
   SArbre* determinant = tete->DonneDependantGauche(122);
   if (!tete->DependantsTousParmiCodes(false, {122, 245}) || !determinant ||
-      (!ArbreEstDeterminantDeNombreAvecA(determinant, tete) &&
-       !ArbreEstDeterminantDeNombreAvecA(determinant, dependant)))
+      (!ArbreEstDeterminantDeNombreAvecA(determinant, 1) && !ArbreEstDeterminantDeNombreAvecA(determinant, 2)))
     return false;
   SArbre* par = nullptr;
   return dependant->DonneDependantExclusif(244, &par, false) && EstMotDuNoeud(par, 1461);

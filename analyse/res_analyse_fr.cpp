@@ -441,7 +441,11 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     const Mot* m = mots[i];
     if (m->DonneDebut() < debut || m->DonneFin() > fin) continue;
     kdt::ChaineN partie = m->DonneTexteAffiche(i + 1 < mots.size() ? mots[i + 1] : nullptr);
-    if (partie.EstVide()) continue;
+    if (partie.EstVide()) {
+      // A word shown through the one before it: the blanks after it are the next word's.
+      if (precedent && m->EstDrapeauMorpho1()) precedent = m;
+      continue;
+    }
     // A word that another finding corrected shows its corrected form («se sont» → «s’est»).
     if (partie == m->DonneChaineTexte() && !m->DonneChaine().EstVide() &&
         !rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 4)) {
@@ -452,7 +456,9 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     if (precedent) {
       const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
       const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
-      const int blancs = EstEliseParCorrection(precedent) ? 0 : precedent->DonneDrapeauxMorpho30();
+      int blancs = EstEliseParCorrection(precedent) ? 0 : precedent->DonneDrapeauxMorpho30();
+      // A word of the same typed token shown apart («au» → «à la»): one blank.
+      if (const PhraseImpl* p = m->DonnePhrase(); blancs == 0 && p && p->EstJetonExtra(m->DonneDebut())) blancs = 1;
       for (int b = 0; b < blancs; ++b) texte.AjouteFin(espace);
     }
     texte += partie;
@@ -622,6 +628,9 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
+        // A finding from the word over an extra token takes in its host, whose
+        // text it shares («au école» → «à l’école»).
+        if (phrase_ && phrase_->EstJetonExtra(de)) de = phrase_->DonneJetonHote(de);
         int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
         // A spacing finding of the tree, named or raised with its message,
         // takes in the blank its correction changed.

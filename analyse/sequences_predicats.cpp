@@ -2,8 +2,8 @@
 
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
-#include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 
 bool EstMotAutre(Mot* m) { return m->EstMotFixe(32); }
@@ -110,10 +110,9 @@ bool EstNomOuNomPropreAvantSymbole(Mot* m) {
   return m->EstCategorie(68, false) && apresSymbole(nomPropre);
 }
 
-bool EstCooccurrentDeDifferend(Mot*) {
-  // The dictionary has no word relations yet.
-  VERBULE_A_ECRIRE(EstCooccurrentDeDifferend);
-  return false;
+bool EstCooccurrentDeDifferend(Mot* m) {
+  const Mot* differend = DonneMotFixe(894);
+  return differend && differend->ATraitEtendu(m, 255);
 }
 
 bool EstNomOuAdverbeComparatif(Mot* m) {

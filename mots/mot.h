@@ -447,6 +447,11 @@ class Mot : protected ChampsMot {
   bool CommenceParMinuscule() const;
   bool TexteCommenceParMajuscule() const;
   bool TexteCommenceParMinuscule() const;
+  // The word takes a capital initial whatever its text: trait 1318, a proper
+  // noun, or a lexeme written with a capital (names, acronyms); with
+  // `selonPosition`, also any word opening its segment. `sigles` adds the
+  // abbreviations written in capitals in the dictionary only.
+  bool DoitCommencerParMajuscule(bool selonPosition, bool sigles) const;
   bool CommenceParConsonne() const;
   bool CommenceParVoyelle() const;
   bool CommenceParVoyelleOuH() const;
@@ -784,6 +789,12 @@ class Mot : protected ChampsMot {
   // The combination dictionary pairs this reading with `voisin` under
   // (valeur, valeur2, genre, code).
   bool TesteCooccurrence(std::uint16_t valeur, const Mot* voisin, int valeur2, int genre, std::uint16_t code) const;
+  // A verb reading whose co-occurrence dictionary lists `code` under kind
+  // `genre` (`sousListes`: its sub-lists too); false for other readings.
+  bool TrouveCooccurrence(int genre, std::uint16_t code, bool sousListes) const;
+  // Another active reading at the same start is of a compatible form
+  // (SontFormesCompatibles with this reading).
+  bool AVoisinCompatible() const;
   // The reading's 16-bit indicator word has the bit (16: a pronoun whose
   // referent the function texts name).
   bool AIndicateurs(std::uint16_t bit) const;
@@ -806,6 +817,9 @@ class Mot : protected ChampsMot {
     return code != 68 ? categorie_ == code : EstCategorieNomPropre(sansSousTest);
   }
   virtual bool VarieEnGenre() const { return false; }
+  // A reading with morphology whose word has no form of the other gender
+  // («livre», «malade»); false for an elided «le» and for plain readings.
+  bool EstInvariableEnGenre() const;
   virtual bool VarieEnNombre() const { return false; }
   virtual bool VarieEnPersonne(std::uint8_t, std::uint8_t) const { return false; }
   bool EstCategorie725() const { return categorie_ == 725; }

@@ -79,6 +79,15 @@ kdt::ChaineN AvecNe(const Mot& m, const kdt::ChaineN& t) {
   return r + (capitale ? t.SousChaine(0, 1).Minusculise() + t.SousChaine(1) : t);
 }
 
+// A word shown through the one before it (flag 1), but for a definite
+// article a correction made feminine singular or elided: «à» + «la», «à» +
+// «l’» do not contract.
+bool EstMontreParPrecedent(const Mot& m) {
+  if (!m.EstDrapeauMorpho1()) return false;
+  if (!m.EstCategorie(53) || !(m.ATrait(1066) || m.ATrait(1067))) return true;
+  return !m.EstDrapeauMorpho2() && ((m.DonneNombre() & 2) || m.DonneGenre() == 1);
+}
+
 }  // namespace
 
 bool Mot::ATexteAfficheChange() const {
@@ -86,11 +95,11 @@ bool Mot::ATexteAfficheChange() const {
 }
 
 kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
-  if (EstDrapeauMorpho1()) return kdt::ChaineN(u"");
+  if (EstMontreParPrecedent(*this)) return kdt::ChaineN(u"");
   const auto texte = [&]() -> kdt::ChaineN {
     if (!remplacement_.EstVide()) return remplacement_;
     kdt::ChaineN t = texte_.EstVide() ? forme_ : texte_;
-    if (EstDrapeauMorpho0() && suivant && suivant->EstDrapeauMorpho1()) {
+    if (EstDrapeauMorpho0() && suivant && EstMontreParPrecedent(*suivant)) {
       const bool capitale = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
       t = kdt::ChaineN(DonneArticleContracte(*suivant));
       if (capitale) t.MajusculisePremiereLettre();

@@ -241,6 +241,9 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
 
 void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2, Mot* f, int sorte) {
   if (!f || !f->PermetElision() || (w2 && EstCategGuillemetSaufLexie58(w2)) || !m->AdmetElision(n, w, f)) return;
+  // A singular article before a plural noun or adjective («le enfants», «au
+  // arbres»): the number agreement makes it «les», which does not elide.
+  if (w->EstCategorie(53) && f->DonneNombre() == 2 && (f->EstCategorie(45) || f->EstCategorie(51))) return;
   SArbre* tete = n->DonneArbreTete();
   if (!tete) tete = n;
   if (f->ChangementAffectantLElision()) {

@@ -11,6 +11,7 @@
 #include "mots/mot.h"
 #include "verifications/espacements.h"
 #include "verifications/verifications_surface.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -78,5 +79,8 @@ void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, S
   // («de le configurer», «de le « casser »»), is a pronoun the tree misread.
   if ((categorie == 5 || categorie == 6) && n2->DonneNoeudPorteur()->nbLiens == 0 && !EstDevantVerbe(w3))
     w->VerifieContraction(w2);
-  if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, m);
+  // Two words read from one typed token («au» → «à» + «le») have no typed blank between them.
+  const PhraseImpl* phrase = w2->DonnePhrase();
+  if (!w2->EstDrapeauMorpho1() && !(phrase && phrase->EstJetonExtra(w2->DonneDebut())))
+    VerifieEspaceEntreMots(c, w, w2, m);
 }

@@ -29,7 +29,8 @@
 //   - a «par» complement, infinitive or noun group, for the verbs listed
 //     below («il commence par lire»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
-//     infinitive for the pronominal verbs listed below («s'agir de»);
+//     infinitive for the pronominal verbs listed below («s'agir de»), and a
+//     direct object for the transitive ones («il se lave les mains»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
 //     «que» clause;
@@ -322,6 +323,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       if (k.objetPuisDe) conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+      // The reflexive as indirect object beside a direct one («il se lave les
+      // mains», «elle s'achète une voiture», «je me demande pourquoi»).
+      if (k.A(kObjet) && k.A(kReflechi)) conditions.push_back({condition({kReflechi, kObjet}), niveauObjet});
       // Below an epithet of the object («je trouve cette fille belle»): the
       // attribute stands where the object is a pronoun («je la trouve belle»).
       if (k.A(kAttributDeLObjet))

@@ -181,17 +181,28 @@ PhraseImpl::PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jeto
 
 namespace {
 
-// The contracted articles «au», «aux», «du», «des» (any case): each may
-// stand for a preposition and an article, which the lexical analyser files
-// over the token and one extra token after it.
-bool EstArticleContracte(std::u16string_view t) {
-  const auto bas = [&](std::size_t i) { return static_cast<char16_t>(t[i] | 0x20); };
-  if (t.size() < 2 || t.size() > 3) return false;
-  for (char16_t c : t)
-    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
-  if (bas(0) == u'a' && bas(1) == u'u') return t.size() == 2 || bas(2) == u'x';
-  if (bas(0) == u'd' && bas(1) == u'u') return t.size() == 2;
-  return t.size() == 3 && bas(0) == u'd' && bas(1) == u'e' && bas(2) == u's';
+// The typed tokens that may stand for two words, each followed by one
+// extra token so that the second word has a position of its own: the
+// contracted articles («au» for «à le»), and the words a slip may make of
+// two («plutôt» for «plus tôt», «quelque» for «quel que», «avenir» for «à
+// venir», «y» for «y a»). Any case, whole tokens only.
+bool PeutValoirDeuxMots(std::u16string_view t) {
+  static constexpr std::u16string_view kMots[] = {u"au",  u"aux",    u"du",     u"des",   u"quelque", u"y",
+                                                  u"en",  u"ça",     u"plutôt", u"parce", u"quoique", u"fusse",
+                                                  u"fût", u"avenir", u"avoir",  u"deux",  u"affaire", u"aider"};
+  if (t.empty() || t.size() > 7) return false;
+  char16_t bas[8];
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char16_t c = t[i];
+    if ((c >= u'A' && c <= u'Z') || c == u'\u00C7' || c == u'\u00D4' || c == u'\u00DB')
+      bas[i] = static_cast<char16_t>(c + 0x20);
+    else
+      bas[i] = c;
+  }
+  const std::u16string_view b(bas, t.size());
+  for (std::u16string_view m : kMots)
+    if (b == m) return true;
+  return false;
 }
 
 }  // namespace
@@ -252,7 +263,7 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
     j.texte = kdt::ChaineN(t.substr(debut, i - debut));
     j.debut = static_cast<int>(debut);
     jetons.push_back(std::move(j));
-    if (EstArticleContracte(std::u16string_view(t).substr(debut, i - debut))) {
+    if (PeutValoirDeuxMots(std::u16string_view(t).substr(debut, i - debut))) {
       JetonPhrase x;
       x.texte = kdt::ChaineN(u"");
       x.debut = static_cast<int>(debut);

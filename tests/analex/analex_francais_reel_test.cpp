@@ -159,11 +159,12 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
 
 // A word read exactly in the case typed keeps no case variant beside it.
 TEST_F(AnalexFrancaisReel, VariantesDeCasse) {
+  // «En» is followed by an extra token: «a» is at 5, «ma» at 7.
   const Texte t = Lis("En effet, il a vu ma maison.");
   EXPECT_FALSE(Existe(t.A(0), [](const Lu& l) { return l.forme == "N"; })) << Decrit(t.A(0));
-  EXPECT_FALSE(Existe(t.A(4), [](const Lu& l) { return l.forme == "A"; })) << Decrit(t.A(4));
-  EXPECT_FALSE(Existe(t.A(6), [](const Lu& l) { return l.forme == "mA"; })) << Decrit(t.A(6));
-  EXPECT_TRUE(Existe(t.A(4), Categorie(151, "avoir"))) << Decrit(t.A(4));
+  EXPECT_FALSE(Existe(t.A(5), [](const Lu& l) { return l.forme == "A"; })) << Decrit(t.A(5));
+  EXPECT_FALSE(Existe(t.A(7), [](const Lu& l) { return l.forme == "mA"; })) << Decrit(t.A(7));
+  EXPECT_TRUE(Existe(t.A(5), Categorie(151, "avoir"))) << Decrit(t.A(5));
   // The missing capital of a proper noun still shows.
   const Texte p = Lis("Il habite paris.");
   EXPECT_TRUE(Existe(p.A(2), Categorie(68))) << Decrit(p.A(2));

@@ -182,7 +182,8 @@ TEST_F(ConfusionsFormesVerbales, ParticipeAccordable) {
 TEST_F(ConfusionsFormesVerbales, NombresEnAnnees) {
   AnalyseTest a(contexte_, "En 1914 la guerre commence.");
   a.Analyse();
-  EXPECT_NE(Trouve(a, 1, 100), nullptr);
+  // «En» is followed by an extra token: the year is at 2.
+  EXPECT_NE(Trouve(a, 2, 100), nullptr);
 }
 
 }  // namespace

@@ -504,3 +504,50 @@ TEST(TestsSequences, PronomProcheSurQuatreMotsAGauche) {
 }
 
 }  // namespace
+
+// A token typed for two words («plutôt» for «plus tôt») proposes the pair only
+// when its reading spans the extra position the tokeniser leaves after it.
+TEST(TestsSequences, DeuxMotsSurUnJetonAttendentLaPositionSuivante) {
+  struct Cas {
+    int fin;
+    bool trait;  // the reading is joined by a hyphen to the word before it
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{2, false, false}, Cas{3, false, true}, Cas{3, true, false}}) {
+    essai::Phrase p({"le", "plutôt", ""});
+    Genre(p.Ajoute<Mot_AvecMorpho>("le", 53, 0, 1, {1066}), 1);
+    Mot* plutot = p.Ajoute<Mot_AvecMorpho>("plutôt", 35, 1, c.fin, {}, No(405));
+    plutot->MetsDrapeauMorpho4(c.trait);
+    std::uint8_t certitude = 0, confiance = 0;
+    EXPECT_EQ(TestePlutotPourPlusTot(plutot, &certitude, &confiance), c.attendu) << c.fin << c.trait;
+  }
+}
+
+TEST(TestsSequences, MajusculeRequiseParLeMotSeulement) {
+  struct Cas {
+    const char* texte;
+    std::uint16_t categorie;
+    std::uint16_t trait;
+    bool sigles, attendu;
+  };
+  const Cas cas[] = {
+      {"Martin", 68, 0, false, true},  {"maison", 45, 0, false, false}, {"soi", 109, 1318, false, true},
+      {"Paris", 45, 0, false, true},   {"NASA", 45, 0, false, false},   {"NASA", 45, 0, true, true},
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase p({"le", c.texte});
+    Mot* m = c.trait ? p.Ajoute<Mot_AvecMorpho>(c.texte, c.categorie, 1, 2, {c.trait})
+                     : p.Ajoute<Mot_AvecMorpho>(c.texte, c.categorie, 1, 2);
+    EXPECT_EQ(m->DoitCommencerParMajuscule(false, c.sigles), c.attendu) << c.texte << c.sigles;
+  }
+}
+
+TEST(TestsSequences, InvariableEnGenre) {
+  essai::Phrase p({"l'", "malade"});
+  Mot* l = p.Ajoute<Mot_AvecMorpho>("l'", 53, 0, 1, {}, No(626));
+  Mot* malade = p.Ajoute<Mot_AvecMorpho>("malade", 51, 1, 2);
+  Mot* simple = p.Ajoute<Mot>("malade", 35, 1, 2);
+  EXPECT_FALSE(l->EstInvariableEnGenre());
+  EXPECT_TRUE(malade->EstInvariableEnGenre());
+  EXPECT_FALSE(simple->EstInvariableEnGenre());
+}

@@ -373,22 +373,23 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   };
   const Verbe verbes[] = {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
-      // x: a pronominal use of its own («cela se mange», «il se peut»).
-      {"manger", {0x1, 0x3, 0x21}, {128, 128, 128}, {{1, 2616}, {5, 2454}}, {{7, 2525}, {3, 2539}, {4, 2537}}},
+      // x: a pronominal use of its own («cela se mange», «il se peut»), also beside an object («il se mange
+      // les ongles»).
+      {"manger", {0x1, 0x3, 0x21, 0x23}, {128, 128, 128, 128}, {{1, 2616}, {5, 2454}}, {{7, 2525}, {3, 2539}, {4, 2537}}},
       // Modal: a bare infinitive (kind 7).
-      {"pouvoir", {0x1, 0x3, 0x21, 0x81}, {128, 128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
+      {"pouvoir", {0x1, 0x3, 0x21, 0x81, 0x23}, {128, 128, 128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
       // «s'agir de»: the «de» complement only beside the reflexive pronoun.
       {"agir", {0x1, 0x21, 0x31}, {128, 128, 128}, {{5, 2454}, {4, 2537}, {4, 2532}}, {{1, 2616}}},
       // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together.
       {"parler",
-       {0x1, 0x3, 0x9, 0x21, 0xB},
-       {128, 128, 128, 128, 128},
+       {0x1, 0x3, 0x9, 0x21, 0xB, 0x23},
+       {128, 128, 128, 128, 128, 128},
        {{3, 2539}, {3, 2538}, {5, 2454}},
        {{3, 2529}, {4, 2537}}},
       // «commencer à» + infinitive, and «commencer par» (kind 6).
       {"commencer",
-       {0x1, 0x3, 0x9, 0x21, 0x41, 0xB},
-       {128, 128, 128, 128, 128, 128},
+       {0x1, 0x3, 0x9, 0x21, 0x41, 0xB, 0x23},
+       {128, 128, 128, 128, 128, 128, 128},
        {{3, 2529}, {3, 2539}, {6, 2527}},
        {{1, 2532}, {4, 2537}}},
       // The object with its attribute (kind 9), below the epithet of a noun object.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lectures_essai.h"
+#include "table_predicats_essai.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -20,23 +21,7 @@ namespace {
 using essai::Lectures;
 using essai::Lu;
 
-struct Cas {
-  bool (*predicat)(Mot*);
-  const char* nom;
-  Lu lu;
-  bool attendu;
-};
-#define P(f) f, #f
-
-// One reading alone in its sentence per row.
-void VerifieSeul(std::initializer_list<Cas> table) {
-  int ligne = 0;
-  for (const Cas& c : table) {
-    Lectures l({"mot"});
-    EXPECT_EQ(c.predicat(l.Ajoute(c.lu)), c.attendu) << c.nom << ", ligne " << ligne;
-    ++ligne;
-  }
-}
+using essai::VerifieSeul;
 
 TEST(PredicatsFamillesLectures, AdjectifsSelonTraitsGenreEtOrigine) {
   VerifieSeul({

@@ -27,8 +27,10 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       {"Tu en veux ?", nullptr, 177, "en"},
       // «en face» after «moi»: the preposition.
       {"Regarde-moi en face.", nullptr, 177, "en"},
-      // A reflexive pronoun beside an object: «se laver les mains».
-      {"Il se lave les mains.", "lave", 179, "se"},
+      // A reflexive pronoun beside an object: «se laver les mains» (the verb's reflexive construction with an
+      // object; «me», «nous» as pronouns beside the verb).
+      {"Il se lave les mains.", "lave", 287, "se"},
+      {"Elle se brosse les dents.", "brosse", 81, "dents"},
       {"Il se lave les mains.", "lave", 81, "mains"},
       {"Je me lave les mains.", "lave", 179, "me"},
       {"Nous nous lavons les mains.", "lavons", 179, "nous"},

@@ -14,18 +14,29 @@ namespace {
 TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
   struct Cas {
     const char* phrase;
-    const char* attendu;
+    std::vector<std::string> attendu;
   };
   for (const Cas& c : std::vector<Cas>{
-           {"Je pense au vacances.", "9-11 au AccordDetNom_DetAuFemPlur → aux"},
-           {"Il parle aux garçon sage.", "9-12 aux AccordDetNom_DetAuSing → au"},
+           {"Je pense au vacances.", {"9-11 au AccordDetNom_DetAuFemPlur → aux"}},
+           {"Il parle aux garçon sage.", {"9-12 aux AccordDetNom_DetAuSing → au"}},
            // Before a vowel the article would elide onto the noun: no suggestion over the token.
-           {"Il parle aux enfant sage.", "9-12 aux AccordDetNom_DetAuSing → "},
-           {"Le nom du fichiers est long.", "7-9 du AccordDetNom_DetAuPlur → des"},
-           {"Je vais à le marché.", "8-12 à le AccordContractionRequise → au"},
+           {"Il parle aux enfant sage.", {"9-12 aux AccordDetNom_DetAuSing → "}},
+           {"Le nom du fichiers est long.", {"7-9 du AccordDetNom_DetAuPlur → des"}},
+           {"Je vais à le marché.", {"8-12 à le AccordContractionRequise → au"}},
+           // A plural noun after a vowel: the number wins, the article does not elide.
+           {"Il parle au enfants.", {"9-11 au AccordDetNom_DetAuPlur → aux"}},
+           {"Il regarde le enfants.", {"11-13 le AccordDetNom_DetAuPlur → les"}},
+           // The article no longer contracts: shown apart from «à», with a blank or elided.
+           {"Je vais au boulangerie.", {"8-10 au AccordDetNom_DetAuFem → à la"}},
+           {"Il va au école.",
+            {"6-14 au école AccordDetNom_DetAuFem → à l’école", "6-14 au école AccordElisionRequise → à l’école"}},
+           // The verb after «du» + an adjective-or-noun stays a verb.
+           {"Les enfant du voisin joue dehors.",
+            {"4-10 enfant AccordDetNom_NomAuPlur → enfants", "21-25 joue AccordVerbeAvecSujet_P3Plur → jouent"}},
        }) {
     bool echec = false;
-    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), std::vector<std::string>{c.attendu}) << c.phrase;
+    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
+    EXPECT_FALSE(echec) << c.phrase;
   }
 }
 
@@ -33,10 +44,36 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
   for (const char* phrase :
        {"Il parle aux gens qui l’écoutent.", "Il permet aux programmes qui tournent de faire des choses.",
         "Le nom du fichier est long.", "Je vais au marché.", "Au début, il pleuvait.", "Des pommes tombent.",
-        "Il mange du pain.", "La liste des paquets est longue."}) {
+        "Il mange du pain.", "La liste des paquets est longue.", "L’enfant du voisin joue dehors.",
+        "Il parle du travail.",
+        // After «de» + article + adjective the verb goes only when the adjective agrees with its noun
+        // reading: «joue» (feminine) stays a verb after «voisin», «versions» is a noun after «dernières».
+        "L’enfant de ce voisin joue.", "Vérification automatique des dernières versions des paquets."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The words followed by an extra token («y», «en», «ça», «plutôt», «deux»…):
+// the findings after them keep their offsets in the typed text.
+TEST(CorrigeJetonsExtras, LesDetectionsGardentLeursBornes) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Il y a des enfant ici.", {"11-17 enfant AccordDetNom_NomAuPlur → enfants"}},
+           {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
+           {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
+           {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
+       }) {
+    bool echec = false;
+    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
   }
 }
 

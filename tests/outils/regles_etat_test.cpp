@@ -37,7 +37,7 @@ TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
   EXPECT_GT(predicats, 0u);
   EXPECT_LE(predicats + j["controles_sans_corps"].get<std::size_t>(), operations);
   EXPECT_EQ(j["tests_sans_corps"].get<std::size_t>(), tests);
-  EXPECT_TRUE(contient(analyse["operations"], "EstCardinalSansUn")) << analyse.dump();
+  EXPECT_TRUE(contient(analyse["operations"], "Analyseur::EstReglageActifC")) << analyse.dump();
 
   const auto texte = LanceHote("regles --etat", false);
   ASSERT_EQ(texte.code, 0);

@@ -125,6 +125,18 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Le montrant de la facture est élevé.", "Conf_V_Montrer_N_Montant", "montrant", "montant",
        "En le montrant, il sourit."},
       {"Il va s'en dire que tu viens.", "Conf_Clit_Se_Prep_Sans", "s'en", "sans", "Il va sans dire que tu viens."},
+      // Capitals, pronouns and verb forms.
+      {"Soyer prudents sur la route.", "Conf_N_Soyer_V_Etre", "Soyer", "Soyez", "Soyez prudents sur la route."},
+      {"Il est dan la maison.", "Conf_N_Dan_Prep_Dans", "dan", "dans", "Il est dans la maison."},
+      {"Il mange un peu da pain.", "Conf_NP_Da_Prep_De", "da", "de", "Il mange un peu de pain."},
+      {"Je luis ai dit la vérité.", "Conf_V_Luire_Clit_Lui", "luis", "lui", "Je lui ai dit la vérité."},
+      {"Mon marie est parti.", "Conf_V_Marier_N_Mari1", "marie", "mari", "Elle se marie demain."},
+      {"C'est un mal entendu entre nous.", "Conf_N_malentendu_Adv_mal_V_entendu", "mal entendu", "malentendu",
+       "Il a mal entendu la question."},
+      {"Il est parti an vacances.", "Conf_N_An_Prep_En", "an", "en", "Il y a un an."},
+      {"Je vous pris de partir.", "Conf_V_Prendre_V_Prier", "pris", "prie", "Il a pris de la confiture."},
+      {"La plante vie encore.", "Conf_N_Vie_V_Vivre", "vie", "vit", "La vie est belle."},
+      {"Le plu grand des deux.", "Conf_Plu_Plus", "plu", "plus", "Ce film m'a plu."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
@@ -145,7 +157,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra.",
                         "C'est un résumé du code.", "Bien sûr, il viendra.", "Je suis sûr qu'il viendra.",
                         "Le mois dernier, il pleuvait.", "Il part sans manger.", "Sans dire un mot, il part.",
-                        "Il s'en souvient.", "Ils s'en moquent."})
+                        "Il s'en souvient.", "Ils s'en moquent.", "Il a confiance en lui.", "Il a plu toute la nuit.",
+                        "Chacun pour soi.", "Ce livre-ci est à moi.", "Si tu viens, je pars.", "Elle est laide.",
+                        "Il a lancé les dés sur la table.", "J'ai affaire à un escroc."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 

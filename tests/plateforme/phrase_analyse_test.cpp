@@ -133,7 +133,7 @@ TEST(PhraseAnalyse, ChaineOrigAnalyseGardeLesBlancs) {
 // A contracted article gets one extra token: no text, its host's offsets,
 // the host's blanks on it; other words (and a longer word that begins the
 // same way) get none.
-TEST(PhraseAnalyse, JetonExtraApresArticleContracte) {
+TEST(PhraseAnalyse, JetonExtraApresMotPouvantValoirDeux) {
   struct Cas {
     const char* texte;
     std::vector<int> extras;  // positions of the extra tokens
@@ -142,6 +142,10 @@ TEST(PhraseAnalyse, JetonExtraApresArticleContracte) {
       {"Il parle aux gens.", {3}},    {"Au marché, du pain et des œufs.", {1, 5, 9}},
       {"AUX ARMES !", {1}},           {"Il aura une auxiliaire dudit.", {}},
       {"Il est dû au au.", {4, 6}},   {"au", {1}},
+      // The words a slip may make of two («plus tôt», «y a», «à voir»): whole tokens, any case.
+      {"Il est plutôt là, ça y est.", {3, 7, 9}},
+      {"PLUTÔT Ça, Quelque", {1, 3, 6}},
+      {"enfin yeux plutôts avoirs deuxième", {}},
   };
   for (const Cas& c : cas) {
     auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));

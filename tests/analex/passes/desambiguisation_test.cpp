@@ -79,12 +79,13 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
   Verifie({
       {"Il entre dans la salle.", 1, 4, "entre", 2, -1, "«entre» before «dans» is the verb"},
       {"Il entre dans la salle.", 1, 151, "entrer", 0, 128, "the verb stays"},
-      // Years from 1450 to 2100 after «en» lose their number reading.
-      {"Il est né en 1995.", 4, 69, "", 3, -1, "a plausible year"},
-      {"Il est né en 1449.", 4, 69, "", 0, 89, "not a plausible year"},
+      // Years from 1450 to 2100 after «en» lose their number reading («en» and «y» are
+      // followed by an extra token).
+      {"Il est né en 1995.", 5, 69, "", 3, -1, "a plausible year"},
+      {"Il est né en 1449.", 5, 69, "", 0, 89, "not a plausible year"},
       // «plus» before «de» and a noun: the noun «plus» and «plaire» weigh less.
-      {"Il y a plus de gens.", 3, 45, "plus", 0, 54, "«plus de»"},
-      {"Il y a plus de gens.", 3, 151, "plaire", 0, 91, "«plus de»"},
+      {"Il y a plus de gens.", 4, 45, "plus", 0, 54, "«plus de»"},
+      {"Il y a plus de gens.", 4, 151, "plaire", 0, 91, "«plus de»"},
       // «goutte» after a determiner is no verb.
       {"Une goutte de pluie tombe.", 1, 151, "goutter", 2, -1, "«goutte»"},
       {"Une goutte de pluie tombe.", 1, 45, "goutte", 0, -1, "«goutte»"},

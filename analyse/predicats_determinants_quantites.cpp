@@ -1,0 +1,94 @@
+// Determiner, number and quantity predicates of a node: the determiner (left
+// dependant 122) and its kind, numbers, and a few fixed noun-group shapes
+// («la fois», «l'air»). Read-only; any parser's thread.
+#include "analyse/predicats_determinants_quantites.h"
+
+#include <cstdint>
+
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+
+namespace {
+
+SArbre* Determinant(SArbre* n) { return n ? n->DonneDependantGauche(122) : nullptr; }
+
+}  // namespace
+
+bool SArbre::EstDeterminantTrait1066MemeNombre(int nombre) {
+  SArbre* d = Determinant(this);
+  return ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(this) && d->DonneNombreLex() == nombre;
+}
+bool SArbre::EstDependantGauche122EtTrait1418() {
+  SArbre* d = Determinant(this);
+  return d && d->ATrait(1418);
+}
+bool SArbre::ADeterminantQuelque() { return EstMotDuNoeud(Determinant(this), MotFixeQuelqueDet); }
+
+bool ArbreEstChacunOuDeterminantIndefini(SArbre* n) {
+  if (EstMotDuNoeud(n, MotFixeChacun)) return true;
+  SArbre* d = Determinant(n);
+  return d && d->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque();
+}
+bool ArbreEstIndefiniTrait1418(SArbre* n) {
+  if (!n) return false;
+  if (ACategorieDeMot(n, 129) && n->ATrait(1418)) return true;
+  return n->EstDependantGauche122EtTrait1418() || ACategorieDeMot(n, 131);
+}
+bool ArbreADeterminantSingulierOuUn(SArbre* n) {
+  SArbre* d = Determinant(n);
+  if (!d) return false;
+  if (EstNombreCardinal(d)) return DonneValeurNumerale(d) <= 1;
+  return (d->DonneNombreLex() & 1) != 0;
+}
+
+bool SArbre::EstNomDeNombreAvecDeterminant() {
+  if (DonneCategorie() != 390) return false;
+  int attendu = 0;
+  if (ATrait(3717) || ATrait(4167))
+    attendu = 2;
+  else if (ATrait(4166))
+    attendu = 1;
+  else
+    return false;
+  if (!DependantsTousParmiCodes(true, {122, 245, 92})) return false;
+  SArbre* d = Determinant(this);
+  if (!d || !d->ATrait(1072) || d->DonneNombreLex() != attendu) return false;
+  SArbre* c = DonneDependantDroite(92);
+  if (!c) return true;
+  return c->DonneCategorie() == 390 && ACategorieDeMot(c, 109) && d->mot &&
+         c->mot->DonneAttribut442() == d->mot->DonneAttribut442() && c->DependantsTousParmiCodes(false, {245});
+}
+bool SArbre::EstGroupePluriel402Ou404(SArbre* autre) {
+  if ((DonneCategorie() != 402 && DonneCategorie() != 404) || !(DonneNombreLex() & 2)) return false;
+  if (autre && (autre->ATrait(2103) || autre->ATrait(2104))) {
+    SArbre* d = Determinant(autre);
+    if (d && d->ATrait(1066)) return false;
+  }
+  return true;
+}
+bool SArbre::EstLieALaFois(SArbre* b) {
+  if (!b || !EstMotDuNoeud(b, MotFixeFois) || EstMotDuNoeud(this, MotFixeZeroNumCard) || liens) return false;
+  return b->DonneCategorie() == 390 && b->DependantsTousParmiCodes(false, {122, 245}) &&
+         EstMotDuNoeud(Determinant(b), MotFixeLeDet);
+}
+bool SArbre::ASujetDroitDeterminant254() {
+  SArbre* s = DonneDependantDroite(295);
+  if (!s || s->DonneCategorie() != 510) return false;
+  SArbre* d = Determinant(s);
+  return d && d->DonneCategorie() == 254;
+}
+bool SArbre::EstLAirAvecDeterminant(SArbre* autre, bool option) {
+  SArbre* air = DonneDependantDroite(81);
+  if (!autre || !EstMotDuNoeud(air, MotFixeAir)) return false;
+  SArbre* d = nullptr;
+  if (!air->DonneDependantExclusif(122, &d, false) || !d || !d->ATrait(1066) || d->DonneNombreLex() != 1)
+    return false;
+  const int fin = air->mot->DonneFin();
+  if (!option && autre->mot) return autre->mot->DonneDebut() >= fin;
+  return fin == autre->DonneDebut();
+}

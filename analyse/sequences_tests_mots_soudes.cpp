@@ -1,0 +1,210 @@
+// Word tests of the sequence rules whose trigger is one typed token standing
+// for two words («quelque» for «quel que», «plutôt» for «plus tôt», «y» for
+// «il y», «fusse» for «fût-ce», «avenir» for «à venir»…). The second word
+// takes the extra position the tokeniser leaves after such a token; a
+// reading that covers no such position refuses, so the row never proposes
+// the first word alone.
+
+#include "analyse/sequences_predicats.h"
+#include "analyse/sequences_predicats_casse_verbes.h"
+#include "analyse/sequences_tests.h"
+#include "constantes/traits_lexicaux.h"
+#include "mots/mot.h"
+#include "mots/predicats_traits_regions_origines.h"
+
+namespace {
+
+// The reading spans a second position after its first word (the applier's
+// span of the second group is not empty).
+bool APositionPourLeSecondMot(const Mot* m) {
+  return m->DonneFin() > m->DonneDebut() + 1 + (m->EstDrapeauMorpho4() ? 1 : 0);
+}
+
+}  // namespace
+
+// ---- Sub-tests ---------------------------------------------------------------------------------
+
+bool EstVerbeSur(Mot* m) { return m->EstCategorie(151, false) && !m->EstOrigineEntre1Et6(false); }
+bool EstParticipeAuxiliaireEtre(Mot* m) {
+  if (!EstCategParticipePasse205OuAuxiliaire207(m) || m->EstOrigineEntre1Et6(true)) return false;
+  return EstMotEtreV(m) || m->EstVerbeLexieMarque() || (EstMotFaireVOuRefaire(m) && m->DonneGenre() == 2) ||
+         !m->TrouveMotSelon(EstVerbeSur, false, false);
+}
+bool EstAdverbeNegatifOuComparatif(Mot* m) {
+  const auto c = m->DonneCategorie();
+  return c == 35 || c == 21 || c == 36 || c == 37;
+}
+bool EstAvoirSur(Mot* m) {
+  return EstMotAvoirSaufOrigine1A5(m) || EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(m) ||
+         EstCategPronomEnSuiviAvoir(m);
+}
+bool EstNomClasse1862(Mot* m) { return m->EstCategorie(45, false) && m->DonneInfoFlexion(1862); }
+bool EstPlusMoinsApresAvoir(Mot* m) {
+  return EstMotPlusAdvComparOuMoinsAdvCompar(m) && Precedent(m, EstMotAvoir);
+}
+bool EstSuiteDeNombre(Mot* m) {
+  if (m->EstMotFixe(1384) || m->EstMotFixe(1367) || m->EstMotFixe(1373) || m->EstCategorie(76, false)) return true;
+  const bool virguleOuOu = EstCategVirgule(m) || EstCategConjonctionDeCoordinationOu(m);
+  return (virguleOuOu && Suivant(m, [](Mot* x) { return x->EstMotFixe(1384); })) ||
+         (EstCategConjonctionDeCoordinationOu(m) && Suivant(m, EstMotPlusAdvCompar));
+}
+bool EstSuiteDUn(Mot* m) {
+  return ((EstCategVirgule(m) || EstCategConjonctionDeCoordinationOu(m)) && Precedent(m, EstMotUnNumCard)) ||
+         (EstCategPronomIndefini133(m) && (m->DonneNombre() == 2 || m->DonneGenre() == 2)) ||
+         (EstCategDeterminant53EtTrait1066EtNombreEgal2(m) && !m->EstDrapeauMorpho4()) ||
+         EstTrait1120OuTrait4094EtCategNom45(m);
+}
+namespace {
+
+// The left context of EstContexteNominal, followed through at most `reste`
+// readings (each step may try every reading of the position before it).
+bool ContexteNominal(Mot* m, int reste) {
+  if (m->EstEnDebutDePhrase(false) || EstCategDeterminant53(m) || m->AAutreLectureDeCategorie(53) ||
+      EstPrepositionSimple(m) || m->TrouveMotSelon(EstPrepositionSimple, false, false))
+    return true;
+  if (EstMotAvoirSaufOrigine1A5(m)) return false;
+  if (EstVerbe(m) || EstCategNom45(m) || EstCategDansListeA(m)) return true;
+  return reste > 0 &&
+         m->TrouveMotAGaucheAvecRetour([reste](Mot* x) { return ContexteNominal(x, reste - 1); }, nullptr, false, true);
+}
+
+}  // namespace
+
+bool EstContexteNominal(Mot* m) { return ContexteNominal(m, 6); }
+bool EstDeterminantOuIndefini(Mot* m) { return EstCategDeterminant53(m) || EstCategDeterminantIndefini(m); }
+
+// ---- Tests -------------------------------------------------------------------------------------
+
+bool TesteQuelquePourQuelQue(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m)) return false;
+  const bool adverbe = m->EstCategorie(31, false);
+  if (!adverbe && !(m->EstCategorie(53, false) && m->DonneNombre() == 2 && !m->TrouveMotSelon(EstAdverbe31Sur, false, false)))
+    return false;
+  if (Suivant(m, EstVerbeSubjonctifSansNomNiAdjectif)) {
+    *confiance = 100;
+    return true;
+  }
+  if (!adverbe) return false;
+  *confiance = 85;
+  return true;
+}
+
+bool TesteYPourYA(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!APositionPourLeSecondMot(m) || Suivant(m, EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe)) return false;
+  if (const Mot* en = Suivant(m, EstCategPronomPersonnelEn);
+      en && Suivant(en, EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe))
+    return false;
+  return EstMotAGauchePredicat(m);
+}
+
+bool TesteEnPourEnA(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!APositionPourLeSecondMot(m) || Suivant(m, EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe)) return false;
+  Mot* y = Precedent(m, EstCategPronomPersonnelY);
+  return y && EstMotAGauchePredicat(y);
+}
+
+bool TesteCaPourCaA(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!APositionPourLeSecondMot(m) || m->EstDrapeauMorpho2()) return false;
+  if (Suivant(m, EstParticipeAuxiliaireEtre)) return true;
+  const Mot* adverbe = Suivant(m, EstAdverbeNegatifOuComparatif);
+  return adverbe && Suivant(adverbe, EstCategParticipePasse205OuAuxiliaire207);
+}
+
+bool TestePlutotPourPlusTot(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return APositionPourLeSecondMot(m) && Precedent(m, EstDeterminantTrait1066MasculinSingulier);
+}
+
+bool TesteParcePourParCe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return APositionPourLeSecondMot(m) && !EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(m);
+}
+
+bool TesteQuoiquePourQuoiQue(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return APositionPourLeSecondMot(m) && !Suivant(m, EstCeOuIlEnSuiviDeEtre);
+}
+
+bool TesteFussePourFutCe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m)) return false;
+  const std::uint8_t nombre = m->DonneNombre(), personnes = m->DonnePersonnes();
+  if (m->DonneModes() != 2 || m->DonneTemps() != 2 ||
+      !((nombre == 1 && personnes != 4) || (nombre == 2 && personnes == 4)))
+    return false;
+  if (!Suivant(m, EstAdverbeRestrictif)) return Ecris(certitude, confiance, 0, 75);
+  if (Mot* ne = Precedent(m, EstMotNe); ne && EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(ne))
+    Ecris(certitude, confiance, 1, 100);
+  return true;
+}
+
+bool TesteYPourIlY(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!APositionPourLeSecondMot(m) || Precedent(m, EstIlMasculinSingulierOuNeApresIl)) return false;
+  return Suivant(m, EstAvoirSur) || m->TrouveMotADroite(EstCategGuillemetEtTrait1332, false, false);
+}
+
+bool TesteAvenirPourAVenir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return APositionPourLeSecondMot(m) && m->DonneNombre() == 1 && Precedent(m, EstNomClasse1862);
+}
+
+bool TesteAvoirPourAVoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m) || m->DonneModes() != 16 || !Suivant(m, EstMotAvecPrep) ||
+      !Precedent(m, EstPlusMoinsApresAvoir))
+    return false;
+  return Ecris(certitude, confiance, 1, 100);
+}
+
+bool TesteDeuxPourDeLui(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return APositionPourLeSecondMot(m) && !Suivant(m, EstSuiteDeNombre) && !Precedent(m, EstSuiteDUn);
+}
+
+bool TesteAffairePourAFaire(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m) || Precedent(m, EstContexteNominal)) return false;
+  *confiance = Suivant(m, EstDeterminantOuIndefini) ? 100 : 50;
+  return true;
+}
+
+bool TesteAiderPourAvoirDe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m) || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1) || m->DonneNombre() != 1 ||
+      !(m->DonnePersonnes() & 1) || !Precedent(m, EstPronomJeSingulier))
+    return false;
+  const Mot* article = Suivant(m, EstCategDeterminant53EtTrait1066EtGenreEgal2);
+  const Mot* nom = article ? Suivant(article, EstCategAutonymeOuTrait1069) : nullptr;
+  if (!nom) return false;
+  if (nom->PoidsAttribut(1069) == 128) {
+    *confiance = 100;
+    m->AppliquePourcentage(75);
+  } else {
+    *confiance = 75;
+  }
+  return true;
+}
+
+namespace {
+
+bool EstVerbePersonne3(Mot* x) {
+  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonnePersonnes() & 4);
+}
+bool EstPronomPersonnel(Mot* x) { return x->EstCategorie108Ou146A150(); }
+
+}  // namespace
+
+bool EstNeOuVerbeSuiviDeVerbeAvecOption(ContexteAnalyse*, Mot* m) {
+  if (EstVerbePersonne3(m)) return true;
+  if (!EstMotNe(m) && !EstPronomPersonnel(m)) return false;
+  // «ne» or a pronoun, then at most three more pronouns, then the verb.
+  const Mot* x = m;
+  for (int i = 0; x && i < 4; ++i) {
+    if (Suivant(x, EstVerbePersonne3)) return true;
+    x = Suivant(x, EstPronomPersonnel);
+  }
+  return false;
+}
+
+// «tel quel» over two tokens for «tel qu'il»: the third word takes the extra
+// position after «quel».
+bool TesteTelQuelPourTelQue(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneFin() <= m->DonneDebut() + 2 ||
+      !m->TrouveMotADroiteSelonContexte(contexte, EstNeOuVerbeSuiviDeVerbeAvecOption, false, true))
+    return false;
+  m->MetsTraitsLexicaux(kMasqueTrait79, true);
+  m->MetsTraitsLexicaux(kMasqueTrait83, true);
+  m->MetsTraitsLexicaux(kMasqueTrait84, true);
+  return true;
+}

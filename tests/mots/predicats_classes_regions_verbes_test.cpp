@@ -1,0 +1,156 @@
+// Word predicates of the small word classes, the regional marks against the
+// writer's region, proper nouns, participles and particular verbs, on
+// readings placed in a sentence.
+#include <gtest/gtest.h>
+
+#include "lectures_essai.h"
+#include "table_predicats_essai.h"
+#include "mots/mot.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_regions_actives.h"
+#include "mots/predicats_traits_regions_origines.h"
+#include "mots/predicats_verbes_particuliers.h"
+#include "reglages/services_reglages.h"
+
+namespace {
+
+using essai::Lectures;
+using essai::Lu;
+
+// The writer's region, read by the word predicates through the reader.
+class Region {
+ public:
+  explicit Region(int r) {
+    valeur_ = r;
+    InstalleLecteurReglagesMots({[](const ContextePerso&) { return valeur_; }, nullptr});
+  }
+  ~Region() { InstalleLecteurReglagesMots({}); }
+
+ private:
+  static inline int valeur_ = 0;
+};
+
+TEST(PredicatsClassesRegionsVerbes, MarquesRegionalesSelonLaRegion) {
+  ContextePerso contexte;
+  const struct {
+    std::vector<std::uint16_t> traits;
+    int region;
+    bool actif, horsRegion;
+  } cas[] = {
+      {{3167, 57}, 2, true, true},  // 57 applies in every region
+      {{3168}, 2, true, false},     // 3168 applies outside Québec/Canada
+      {{3168}, 3, false, true},
+      {{3167}, 3, true, false},
+      {{3167}, 2, false, true},
+      {{}, 3, false, false},
+  };
+  for (const auto& c : cas) {
+    Region r(c.region);
+    Lectures l({"mot"}, &contexte);
+    Mot* m = l.Ajoute({.categorie = 45, .traits = c.traits});
+    EXPECT_EQ(ATraitRegionalActif(m), c.actif) << c.traits.size() << " région " << c.region;
+    EXPECT_EQ(m->EstRegionalismeHorsRegion(), c.horsRegion) << c.traits.size() << " région " << c.region;
+  }
+}
+
+// Region 0 answers false everywhere; a regionalism of the writer's own
+// region is never one of another region.
+TEST(PredicatsClassesRegionsVerbes, RegionalismesDeSaRegionEtDesAutres) {
+  ContextePerso contexte;
+  const struct {
+    std::vector<std::uint16_t> traits;
+    int region;
+    bool sienne, autre;
+  } cas[] = {
+      {{136}, 0, false, false}, {{136}, 3, true, false},       {{136}, 2, false, true},
+      {{115}, 3, false, true},  {{136, 115}, 3, true, false}, {{115}, 5, true, false},
+  };
+  for (const auto& c : cas) {
+    Region r(c.region);
+    Lectures l({"mot"}, &contexte);
+    Mot* m = l.Ajoute({.categorie = 45, .traits = c.traits});
+    EXPECT_EQ(EstRegionalismeDeSaRegion(m), c.sienne) << c.traits[0] << " région " << c.region;
+    EXPECT_EQ(EstRegionalismeDAutreRegion(m), c.autre) << c.traits[0] << " région " << c.region;
+  }
+}
+
+using essai::VerifieSeul;
+
+TEST(PredicatsClassesRegionsVerbes, FormesVerbalesEtParticipes) {
+  VerifieSeul({
+      // «être» in the subjunctive present never passes step 3.
+      {P(EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller),
+       {.categorie = 151, .fixe = MotFixeEtreV, .nombre = 1, .modes = 2, .temps = 1, .personnes = 4},
+       false},
+      {P(EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller),
+       {.categorie = 151, .fixe = MotFixeAvoir, .nombre = 1, .modes = 2, .temps = 1, .personnes = 2},
+       true},
+      {P(EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller),
+       {.categorie = 151, .fixe = MotFixeAller, .nombre = 1, .modes = 2, .temps = 1, .personnes = 2},
+       false},
+      {P(EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller),
+       {.categorie = 151, .fixe = MotFixeEtreV, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4},
+       true},
+      {P(EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller), {.categorie = 157}, true},
+      {P(EstMotOuirEtModesBit8EtTempsEgal1EtPersonnesEgal2EtNombreEgal2),
+       {.categorie = 151, .fixe = MotFixeOuir, .nombre = 2, .modes = 8, .temps = 1, .personnes = 2},
+       true},
+      {P(EstParticipe205EtTrait2670OuTrait2656Sans2681), {.categorie = 205, .traits = {2656, 2681}}, false},
+      {P(EstParticipe205EtTrait2670OuTrait2656Sans2681), {.categorie = 205, .traits = {2656}}, true},
+      {P(EstCategParticipePasse208SaufOrigine1A5), {.categorie = 208, .origine = 3}, false},
+      {P(EstParticipe205OuAuxiliaire207ProbableSaufOrigine1A5), {.categorie = 207, .pourcentage = 77}, false},
+      {P(EstNiVerbeNiAuxiliaire206NiPronomYNiEn), {.categorie = 150}, false},
+      {P(EstNiVerbeNiAuxiliaire206NiPronomYNiEn), {.categorie = 45}, true},
+  });
+}
+
+TEST(PredicatsClassesRegionsVerbes, ClassesEtTraits) {
+  VerifieSeul({
+      {P(EstCategNumeralOrdinal73Ou74), {.categorie = 74}, true},
+      {P(EstCategNumeralOrdinal75Ou73), {.categorie = 74}, false},
+      {P(EstTrait992OuTrait993OuAdverbeComparatif36), {.categorie = 35, .traits = {992}}, true},
+      {P(EstCategInterjectionEtPourcentageSup77SaufLectureDouteuse), {.categorie = 1, .pourcentage = 77}, false},
+      {P(EstTraitParmi1135), {.categorie = 45, .traits = {1138}}, true},
+      {P(EstTraitParmi1135), {.categorie = 45, .traits = {1137}}, false},
+      {P(EstSansAttributNiOrigine), {.categorie = 45, .origine = 4}, false},
+      {P(EstOrigineEgal4), {.categorie = 45, .origine = 4}, true},
+      {P(EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1), {.categorie = 69, .nombre = 1, .texte = "1"}, true},
+      {P(EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1), {.categorie = 71, .fixe = MotFixeUnNumCard, .nombre = 2}, false},
+      {P(EstMotAllerArreterDevoirFaillirFaireManquerPouvoir), {.categorie = 151, .fixe = 1677}, true},
+      {P(EstMotAllerArreterDevoirFaillirFaireManquerPouvoir), {.categorie = 151, .fixe = 1832}, false},
+      {P(EstNomPropreInfoFlexion1560), {.categorie = 68, .infos = {1811}, .genre = 2, .nombre = 1}, true},
+      {P(EstNomPropreInfoFlexion1560), {.categorie = 68, .infos = {1811}, .genre = 1, .nombre = 1, .texte = "Japon"}, false},
+      {P(EstNomPropreInfoFlexion1560), {.categorie = 68, .infos = {1811}, .genre = 1, .nombre = 1, .texte = "Iran"}, true},
+  });
+}
+
+// A closing quotation mark stands in for «à», «de», «que» and «si» after it;
+// an opening one never does.
+TEST(PredicatsClassesRegionsVerbes, GuillemetFermantDevantLeConnecteur) {
+  for (const auto& [ouvrant, attendu] : {std::pair{false, true}, {true, false}}) {
+    Lectures l({"»", "à"});
+    Mot* g = l.Ajoute({.categorie = 176, .texte = ouvrant ? "«" : "»"});
+    l.Ajoute({.categorie = 5, .position = 1});
+    EXPECT_EQ(EstAOuGuillemetFermantAvantA(g), attendu) << ouvrant;
+    EXPECT_FALSE(EstDeOuGuillemetFermantAvantDe(g));
+  }
+  // The elided «s'» is «si» only before a masculine «il».
+  for (const auto& [genre, attendu] : {std::pair{1, true}, {2, false}}) {
+    Lectures l({"s'", "il"});
+    Mot* si = l.Ajoute({.categorie = 171, .fixe = MotFixeSiConj, .morpho = 4});
+    l.Ajoute({.categorie = 113, .position = 1, .fixe = MotFixeIl, .genre = static_cast<std::uint8_t>(genre)});
+    EXPECT_EQ(EstSiOuGuillemetFermantAvantSi(si), attendu) << genre;
+  }
+}
+
+TEST(PredicatsClassesRegionsVerbes, FormeDePouvoir) {
+  Lectures l({"puisse"});
+  EXPECT_TRUE(EstMotPouvoirPuisseOuPuissent(l.Ajoute({.categorie = 151, .fixe = MotFixePouvoir, .texte = "puisse"})));
+  EXPECT_FALSE(EstMotPouvoirPuisseOuPuissent(l.Ajoute({.categorie = 151, .fixe = MotFixePouvoir, .texte = "peut"})));
+}
+
+}  // namespace
