@@ -102,7 +102,7 @@ bool SArbre::EstLocutionAuCours(bool complement) {
   } else if (!DonneDependantExclusif(122, &det, true)) {
     return false;
   }
-  return det && ArbreEstDeterminantDeNombreAvecA(det, nullptr);
+  return det && ArbreEstDeterminantDeNombreAvecA(det, 1);
 }
 
 bool SArbre::EstChoseQualifiee() {

@@ -117,8 +117,8 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
     } else {
       if (!nom->ADependantsGaucheAdmis() || nom->AInfoFlexion(1733)) return true;
       if (!nom->AdmetDeterminantPartage(det)) {
-        if (ArbreEstDeterminantDeNombreAvecA(det, nullptr) ||
-            ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres(det, nullptr) ||
+        if (ArbreEstDeterminantDeNombreAvecA(det, 1) ||
+            ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres(det, 1) ||
             det->DonneCategorie() == 254)
           return true;
         MultipliePoids(108);
