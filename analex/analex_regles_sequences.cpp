@@ -13,6 +13,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -100,7 +101,10 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
       Mot* suivant = i + 1 < liste.size() ? liste[i + 1] : nullptr;
       if (m->EstNonElimine() && !m->EstSegmentFormate1(false) &&
           (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
-        if (m->ATrait(1425) && !m->ATrait(4058)) AppliqueReglesSequences(contexte, m);
+        // The preposition read from a contracted token («au» → «à» + «le») is
+        // no typed «à»: the rows about that word do not look at it.
+        const bool prepositionContractee = m->EstDrapeauMorpho0() && phrase_ && phrase_->EstJetonExtra(m->DonneFin());
+        if (m->ATrait(1425) && !m->ATrait(4058) && !prepositionContractee) AppliqueReglesSequences(contexte, m);
         // A reading that is itself an uncertain «-ant» paronym is not looked at again.
         if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
           VerifieParonyme(m, 1428);

@@ -229,14 +229,28 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   const int fin = DonnePositionJetonPourTexte(p, n);
   const ChaineN elision = o.SousChaine(0, k) + ChaineN(u"\u2019");
   bool propose = false;
-  // The phrase keeps no empty positions inside a token: the elided word and
-  // the rest make one reading of the rest, spelled with its apostrophe.
+  // With two extra tokens after the token, the elided word lies over it and
+  // the rest over the extra tokens; else (no empty positions inside the
+  // token) the elided word and the rest make one reading of the rest. Either
+  // way the rest is spelled with the apostrophe: its form is the suggestion.
+  const bool scinde = !restes.empty() && fin == p + 3 && phrase_->EstJetonExtra(p + 1) && phrase_->EstJetonExtra(p + 2);
+  if (scinde) {
+    for (Mot*& e : elidees) {
+      e->RemplaceChaines(p, p + 1);
+      e->MetsEtatCasse(static_cast<std::uint8_t>(DonneCasseJeton(p)));
+      e->MetsEspaceApres(0, 0);
+      Mot* filee = e;
+      e = nullptr;
+      ValideNouveauMot(filee);
+    }
+    std::erase(elidees, nullptr);
+  }
   for (Mot* r : restes) {
     if (SeparateurAuMilieu(r->DonneChaine())) {
       delete r;
       continue;
     }
-    r->RemplaceChaines(p, fin);
+    r->RemplaceChaines(scinde ? p + 1 : p, fin);
     const ChaineN forme = elision + r->DonneChaine();
     r->MetsForme(forme);
     r->MetsFormeSauvee(forme);

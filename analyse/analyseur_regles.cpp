@@ -218,17 +218,18 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (!distribue && refuseParTetesAdmises()) return false;
   // Most trials end in their rule's test, after the context vetoes that
   // every trial runs. A test refuses on the trees alone: neither the weight
-  // nor the trait sets the vetoes write decide its refusal. So between two
-  // plain trees the test is asked first, on the state it would meet without
-  // the vetoes, which is then put back (the co-occurrence marks and fixed-
-  // structure flags included); a refusal ends the trial, an acceptance goes
-  // on with the vetoes and the test in their order. A coordination's test
-  // saves its members' states for the attachment: it is left in place.
-  // When the vetoes then leave the context as the test found it, the test
-  // would do the same again: what it left is put back instead.
+  // nor the trait sets the vetoes write decide its refusal. So the test is
+  // asked first, on the state it would meet without the vetoes, which is
+  // then put back (the co-occurrence marks and fixed-structure flags
+  // included; a coordination's test makes the group current again after
+  // visiting its members). A refusal ends the trial; an acceptance goes on
+  // with the vetoes and the test in their order. When the vetoes leave the
+  // context as the test found it, the test would do the same again: what it
+  // left is put back instead. Not before the distribution of common
+  // dependants, which changes the trees; relation 9 asks its test later.
   EtatEssai avantTest, apresTest;
   bool testFait = false;
-  if (r != 9 && regle->test && !distribue && !tete->EstCoordination() && !dependant->EstCoordination()) {
+  if (r != 9 && regle->test && !distribue) {
     if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
     testFait = true;
   }

@@ -13,11 +13,6 @@ bool ContexteAnalyse::VerifieNombreAvantNom(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvantNomPropre);
-  return false;
-}
-
 bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
   return false;
@@ -36,11 +31,6 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
 bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
   return true;
-}
-
-bool ContexteAnalyse::RefuseAdjectifIncomplet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdjectifIncomplet);
-  return false;
 }
 
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
@@ -113,28 +103,8 @@ bool ContexteAnalyse::VerifieComplement633DeNom(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::AInfoFlexionNominaleCourante() {
-  VERBULE_A_ECRIRE(SArbre::AInfoFlexionNominaleCourante);
-  return false;
-}
-
-bool SArbre::EstGrandeurComparee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGrandeurComparee);
-  return false;
-}
-
-bool SArbre::AEpitheteTrait975Determinee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteTrait975Determinee);
-  return false;
-}
-
 bool SArbre::EstNomPropreDeterminable(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstNomPropreDeterminable);
-  return false;
-}
-
-bool SArbre::EstNomAvecEpitheteNominalisable(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecEpitheteNominalisable);
   return false;
 }
 
@@ -213,21 +183,6 @@ bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPronomLeAvecSujet(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPronomLeAvecSujet);
-  return false;
-}
-
-bool SArbre::ADependant131Marque() {
-  VERBULE_A_ECRIRE(SArbre::ADependant131Marque);
-  return false;
-}
-
-bool SArbre::EstCompletiveDeCategorie423Ou468() {
-  VERBULE_A_ECRIRE(SArbre::EstCompletiveDeCategorie423Ou468);
-  return false;
-}
-
 bool SArbre::NEstPasInterjectionEn() {
   VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
   return false;
@@ -283,11 +238,6 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
   return false;
 }
 
-bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeComparaison);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
   return true;
@@ -335,21 +285,6 @@ bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
   return true;
 }
 
-bool SArbre::EstPropositionSujetIl() {
-  VERBULE_A_ECRIRE(SArbre::EstPropositionSujetIl);
-  return false;
-}
-
-bool SArbre::AEpitheteIntensifiee() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteIntensifiee);
-  return false;
-}
-
-bool SArbre::EstDeterminePourProposition() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminePourProposition);
-  return false;
-}
-
 bool SArbre::EstEtreSansAttribut() {
   VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
   return false;
@@ -363,11 +298,6 @@ bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
   return true;
-}
-
-bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstHeureAvecLieu);
-  return false;
 }
 
 bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {
@@ -387,11 +317,6 @@ bool SArbre::EstDeterminantDeTitre() {
 
 bool EstVousIntroduitParA(SArbre*) {
   VERBULE_A_ECRIRE(EstVousIntroduitParA);
-  return false;
-}
-
-bool EstNomNonDetachable(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomNonDetachable);
   return false;
 }
 
@@ -466,16 +391,6 @@ bool SArbre::EstDesolePour() {
   return false;
 }
 
-bool SArbre::AdmetAdverbeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetAdverbeApres);
-  return false;
-}
-
-bool SArbre::EstDateSuivieDeNomPropre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDateSuivieDeNomPropre);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTermeDeComparaison);
   return true;
@@ -488,7 +403,3 @@ bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDeLieuAdmis);
-  return false;
-}

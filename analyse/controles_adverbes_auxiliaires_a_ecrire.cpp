@@ -22,11 +22,6 @@ bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieAdverbeDeGroupe286(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeGroupe286);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
   return false;
@@ -42,23 +37,8 @@ bool ContexteAnalyse::EvalueTitreEnTete(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::AdmetNegationDAdverbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetNegationDAdverbe);
-  return true;
-}
-
-bool SArbre::EstEnDebutOuApresNomVirguleOuConjonction() {
-  VERBULE_A_ECRIRE(SArbre::EstEnDebutOuApresNomVirguleOuConjonction);
-  return true;
-}
-
 bool SArbre::EstAdverbeIncise(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeIncise);
-  return false;
-}
-
-bool SArbre::EstModifieurTrait993Ou1056Ou1033() {
-  VERBULE_A_ECRIRE(SArbre::EstModifieurTrait993Ou1056Ou1033);
   return false;
 }
 
@@ -108,32 +88,9 @@ bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseGroupeAppose(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseGroupeAppose);
-  return false;
-}
-
-bool ContexteAnalyse::EstAppositionIsoleeRefusee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionIsoleeRefusee);
-  return false;
-}
-
-bool ContexteAnalyse::EstAppositionIndirecteRefusee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionIndirecteRefusee);
-  return false;
-}
-
 bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionPronominaleRefusee);
   return false;
-}
-
-void ContexteAnalyse::PenaliseGroupeApposeAVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeApposeAVerbe);
-}
-
-void ContexteAnalyse::PenaliseApposition43(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApposition43);
 }
 
 bool SArbre::EstDistanceQuantifiee(SArbre*) {

@@ -4,11 +4,6 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
-bool PenaliseComplementNonFige(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(PenaliseComplementNonFige);
-  return true;
-}
-
 bool EstVerbeSansComplementDetache(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstVerbeSansComplementDetache);
   return false;
@@ -59,16 +54,6 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-bool VerifieSujetRepris(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifieSujetRepris);
-  return true;
-}
-
-bool VerifieApostropheEtSujet(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifieApostropheEtSujet);
-  return true;
-}
-
 // The two vocative checks refuse until written: accepting, they would take
 // any noun group after a verb or adjective for a vocative.
 bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
@@ -88,11 +73,6 @@ bool PenaliseApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool, bool) {
 
 bool EstApostropheExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(EstApostropheExclue);
-  return false;
-}
-
-bool EstLuireDevantNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstLuireDevantNom);
   return false;
 }
 
@@ -116,18 +96,8 @@ bool MotALecturesPour(Mot*) {
   return false;
 }
 
-bool EstPeriodeQuantifieeAvantCoordination(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstPeriodeQuantifieeAvantCoordination);
-  return false;
-}
-
 bool EstAppositionParTrait274(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionParTrait274);
-  return false;
-}
-
-bool EstNomPrefixeAntiOuPro(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomPrefixeAntiOuPro);
   return false;
 }
 
@@ -156,10 +126,6 @@ bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-void FavorisePaireInfoFlexion1547(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(FavorisePaireInfoFlexion1547);
-}
-
 bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);
   return false;
@@ -174,8 +140,6 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseGenreDiscordant);
   return false;
 }
-
-void PenaliseGroupeApposeANom(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(PenaliseGroupeApposeANom); }
 
 bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);

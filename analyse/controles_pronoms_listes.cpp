@@ -26,3 +26,15 @@ bool SArbre::RefuseAdjectifDevantNom(SArbre* nom) {
     return true;
   return nom->AInfoFlexion(1641) && nom->mot->DonneEtatCasse() != 6;
 }
+
+// A noun introduced by «par» alone, with an adverb of trait 4056 after it
+// («par en haut») or of trait 4057 before it.
+bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool apres, bool avant) {
+  if (!DependantsTousParmiCodes(false, {244})) return false;
+  SArbre* par = DonneDependantGauche(244);
+  if (!par) par = DonneDependantDroite(244);
+  if (!EstMotDuNoeud(par, 1461) || !par->mot || par->mot->DonneFin() != DonneDebut()) return false;
+  if (apres) return TrouveMotSuivantDebutant([](Mot* m) { return m->EstCategorie(35) && m->ATrait(4056); }, true, 15);
+  if (!avant) return false;
+  return par->mot->ChercheMotAGauche([](Mot* m) { return m->EstCategorie(35) && m->ATrait(4057); }, true, 15);
+}

@@ -2,7 +2,11 @@
 // completes the verb's subject or object («dont la version», «dont le
 // premier»), through the co-occurrence pair check.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_pronoms_verbes.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_cooc.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -42,4 +46,44 @@ bool ContexteAnalyse::VerifiePronomRelatifCooc(SArbre* tete, SArbre* dependant, 
     if (EstDependantQuantifie(l.dependant, dependant, l.relation)) return true;
   }
   return false;
+}
+
+// ---- Dates, hours and places ----------------------------------------------------------------
+
+bool SArbre::EstDateSuivieDeNomPropre(SArbre* x) {
+  if (DonneDependantDroite(147) || x->DonneDependantDroite(147) || !CommenceLaPhrase(x)) return false;
+  if (!(x->AInfoFlexion(1524) || x->AInfoFlexion(1811) || x->AInfoFlexion(1647))) return false;
+  return EstExpressionDeDate();
+}
+
+bool EstExpressionHoraire(ContexteAnalyse* c, SArbre* n) {
+  if ((n->mot && n->mot->EstCategorie(90)) || n->DonneCategorie() == 697) return true;
+  const std::uint16_t cat = n->DonneCategorie();
+  if ((cat == 390 || cat == 510) && n->EstHeure())
+    return !ArbreEstMotMidiOuMinuit(n) || n->EstEnonceIndependant(c);
+  return false;
+}
+
+bool ContexteAnalyse::EstHeureAvecLieu(SArbre* a, SArbre* b) {
+  SArbre* d = a->DonneDependantDroite(111);
+  if (!d) d = b->DonneDependantDroite(111);
+  if (!((d && EstExpressionHoraire(this, d)) || EstExpressionHoraire(this, a))) return false;
+  return EstComplementDeLieuSimple(b) || EstNomPropreAvecInfoLieu(b);
+}
+
+// ---- Weights of groups 141 and clauses 287 -------------------------------------------------------
+
+bool PenaliseGroupe141(ContexteAnalyse* c, SArbre* h, SArbre* d) {
+  const std::uint16_t ch = h->DonneCategorie();
+  if ((ch == 411 && d->DonneCategorie() != 396) || ch == 409 || ch == 410) c->MultipliePoids(115);
+  return true;
+}
+
+bool PenaliseProposition287(ContexteAnalyse* c, SArbre* v, SArbre* d) {
+  if (d->DonneCategorie() != 287) return true;
+  if (v->DonneDependantGauche(312) || v->DonneDependantDroite(312)) return true;
+  SArbre* conjugue = DonneNoeudVerbeConjugue(v);
+  if (conjugue && (conjugue->DonneNombreLex() & 2)) return true;
+  c->MultipliePoids(108);
+  return true;
 }

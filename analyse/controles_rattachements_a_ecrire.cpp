@@ -8,23 +8,8 @@
 #include "analyse/predicats_voies.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomEnAppositionSimple);
-  return false;
-}
-
 bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDetachableEnApposition);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomApostrophable(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomApostrophable);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomNonApostrophable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomNonApostrophable);
   return false;
 }
 
@@ -68,16 +53,10 @@ bool SArbre::EstVerbeIncise() {
   return false;
 }
 
-bool SArbre::EstMajusculeTrait1112() {
-  VERBULE_A_ECRIRE(SArbre::EstMajusculeTrait1112);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
   return true;
 }
-
 
 
 
@@ -91,11 +70,6 @@ bool SArbre::EstSansDependantAvantNegation() {
   return true;
 }
 
-bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
-  return true;
-}
-
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
@@ -103,19 +77,9 @@ bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool SontAdverbesTrait3597(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SontAdverbesTrait3597);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
   return false;
-}
-
-bool ContexteAnalyse::PenalisePlusProportionnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePlusProportionnel);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
@@ -131,11 +95,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
   return true;
-}
-
-bool SArbre::RefuseNombreAjoute(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseNombreAjoute);
-  return false;
 }
 
 bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
@@ -193,16 +152,6 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseQuoiqueDireOuPenser);
-  return true;
-}
-
-bool SArbre::EstRestreintOuIndefini() {
-  VERBULE_A_ECRIRE(SArbre::EstRestreintOuIndefini);
-  return false;
-}
-
 bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSujetAccordeAvecEpithete);
   return true;
@@ -216,11 +165,6 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
   return true;
-}
-
-bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstSansMarqueCooc9);
-  return false;
 }
 
 // Until it is written it refuses every epithet that no comma sets off: the
@@ -258,16 +202,6 @@ bool SArbre::EstEpitheteDiscordante(SArbre*) {
 
 bool SArbre::EstNomDetermineDefini() {
   VERBULE_A_ECRIRE(SArbre::EstNomDetermineDefini);
-  return false;
-}
-
-bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstEpitheteDetacheeVerbale);
-  return true;
-}
-
-bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstTeteDEpitheteDetacheeExclue);
   return false;
 }
 
@@ -311,12 +245,6 @@ bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
 }
 
 // ---- Incident elements (controles_incidents.cpp) ----
-
-bool EstIncisePrevue(ContexteAnalyse*, SArbre*, SArbre*& sortie) {
-  VERBULE_A_ECRIRE(EstIncisePrevue);
-  sortie = nullptr;
-  return false;
-}
 
 bool SArbre::AIncidentDroit() {
   VERBULE_A_ECRIRE(SArbre::AIncidentDroit);

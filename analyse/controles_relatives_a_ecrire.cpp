@@ -30,10 +30,6 @@ bool PenaliseRelativeDePronom(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseRelativeDePronom);
   return true;
 }
-bool EstLieuApresPreposition(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstLieuApresPreposition);
-  return false;
-}
 bool AdmetRegimeCode(SArbre*, std::uint16_t, SArbre*, bool, int, std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::AdmetRegimeCode);
   return false;

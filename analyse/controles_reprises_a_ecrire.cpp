@@ -35,11 +35,6 @@ bool ContexteAnalyse::VerifieSujetPronomPersonnel(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseAdverbeDAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDAdjectif);
-  return false;
-}
-
 namespace {
 
 bool EstCategorieNombre(SArbre* n) {

@@ -3,9 +3,12 @@
 // the person and number agreement they need.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_sujets_repris.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_noeuds_outils.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/sarbre.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sequences_predicats.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -108,4 +111,15 @@ bool SArbre::EstDejaCompleteAvant(SArbre* y) {
   if (!ChercheDependantDroiteParTest(EstDisposFeminin, true)) return false;
   const std::uint16_t k = y->DonneCategorie();
   return (EstCategorieDansGroupe(k, 635) || k == 404) && y->EstSansMarquesAppariees();
+}
+
+// ---- Terms taking up the subject (relations 282, 310, 278) -------------------------------------
+
+bool EstPlurielSimple(SArbre* n) { return ArbreEstPluriel(n); }
+
+bool PenaliseSujetIndefini(ContexteAnalyse* c, SArbre* s) {
+  if (s->EstCoordination()) return true;
+  if (s->DonneNombreLex() == 1 && !(s->mot && s->mot->VarieEnNombre())) return false;
+  if (ACategorieDeMot(s, 133) || ACategorieDeMot(s, 129)) c->DivisePoidsParDeux();
+  return true;
 }

@@ -8,3 +8,8 @@ class SArbre;
 
 // The pronoun subject may stand with a resumed group before its verb.
 bool EstPronomAdmis(ContexteAnalyse* contexte, SArbre* pronom);
+// A plural subject (ArbreEstPluriel) for the terms that take it up.
+bool EstPlurielSimple(SArbre* n);
+// A subject an indefinite term takes up: refused when singular and
+// invariable in number; halved for an indefinite pronoun (133, 129).
+bool PenaliseSujetIndefini(ContexteAnalyse* contexte, SArbre* sujet);

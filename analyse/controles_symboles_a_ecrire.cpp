@@ -21,11 +21,6 @@ bool SArbre::EstJamaisSeul() {
   return false;
 }
 
-bool SArbre::DonneCorrelatifDeProposition() {
-  VERBULE_A_ECRIRE(SArbre::DonneCorrelatifDeProposition);
-  return false;
-}
-
 bool SArbre::RelieDeuxFormesTrait1212(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RelieDeuxFormesTrait1212);
   return false;

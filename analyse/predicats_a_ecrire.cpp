@@ -12,21 +12,6 @@ bool ArbreEstExpressionNumerique(SArbre*, bool) {
   return false;
 }
 
-bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
-  VERBULE_A_ECRIRE(SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100);
-  return false;
-}
-
-bool SArbre::EstMotBasquePlurielDetermine(Mot**) {
-  VERBULE_A_ECRIRE(SArbre::EstMotBasquePlurielDetermine);
-  return false;
-}
-
-bool SArbre::EstGroupeALaFeminin() {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeALaFeminin);
-  return false;
-}
-
 // ---- Fixed-word, category-code and word-form predicates ----
 
 bool ArbreEstVerbeTraitSyntaxique2(SArbre*) {
@@ -602,27 +587,7 @@ bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*
   return false;
 }
 
-SArbre* SArbre::TrouveSujetEnRemontant(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::TrouveSujetEnRemontant);
-  return nullptr;
-}
-
-SArbre* SArbre::DonneIntroducteurDeGroupe() {
-  VERBULE_A_ECRIRE(SArbre::DonneIntroducteurDeGroupe);
-  return nullptr;
-}
-
-bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPaire235Bornee);
-  return false;
-}
-
 // ---- Determiner, quantifier and number predicates ----
-
-bool ArbreEstTrait1072Espace(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1072Espace);
-  return false;
-}
 
 bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstDeterminant1066Ou1072Ou1068DeNombre);
@@ -963,12 +928,6 @@ bool ContexteAnalyse::EstDoubletCoordonne(SArbre*, SArbre*) {
 }
 
 // ---- Predicates on particular words and constructions ----
-
-bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() {
-  VERBULE_A_ECRIRE(
-      SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres);
-  return false;
-}
 
 bool SArbre::EstCitationAutonome(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
@@ -1496,11 +1455,6 @@ bool ArbreEstComparatifDependant(SArbre*, SArbre*, std::uint16_t) {
 
 bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstPronomSansAntecedent);
-  return false;
-}
-
-bool ArbreEstCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategVirgule);
   return false;
 }
 

@@ -174,3 +174,4 @@ bool SArbre::EstNombreEntre32Et99() {
   return (ACategorieDeMot(this, 69) || ACategorieDeMot(this, 71)) && DansIntervalle(DonneValeurNumerale(this), 32, 68);
 }
 bool ArbreEstCategNoeudNombre69(SArbre* n) { return n && n->DonneCategorie() == 69; }
+bool ArbreEstTrait1072Espace(SArbre* n) { return n && n->mot && n->ATrait(1072) && n->mot->DonneAttribut442() == 32; }

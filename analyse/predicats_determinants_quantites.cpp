@@ -12,6 +12,8 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "analyse/controles.h"
+#include "mots/relais_analex.h"
 
 namespace {
 
@@ -91,4 +93,48 @@ bool SArbre::EstLAirAvecDeterminant(SArbre* autre, bool option) {
   const int fin = air->mot->DonneFin();
   if (!option && autre->mot) return autre->mot->DonneDebut() >= fin;
   return fin == autre->DonneDebut();
+}
+
+// A four-character year-like number (category 69 or 100, flag 28) between
+// 1450 and 2100.
+bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
+  if (!mot || (!mot->EstCategorie(69) && !mot->EstCategorie(100)) || !mot->EstDrapeau28() ||
+      mot->DonneChaine().Longueur() != 4)
+    return false;
+  const std::int64_t v = DonneValeurNumerale(this);
+  return v > 1449 && v <= 2100;
+}
+
+bool SArbre::EstMotBasquePlurielDetermine(Mot** lecture) {
+  if (DonneCategorie() != 390 || !EstMotDuNoeud(this, MotFixeBasque) || DonneNombreMotVariable(this) != 2) return false;
+  if (!DependantsGaucheTousParmiCodes(false, {122, 245})) return false;
+  SArbre* d = Determinant(this);
+  if (!d || (!EstMotDuNoeud(d, MotFixeLeDet) && !d->ATrait(1072))) return false;
+  const RelaisAnalex* a = mot->DonneAnalex();
+  Mot* w = a ? a->TrouveMotFinissantAPosition(DonneDebut(), [](Mot* m) { return m->ATrait(4161); }, false, true)
+             : nullptr;
+  if (lecture) *lecture = w;
+  return w != nullptr;
+}
+
+bool SArbre::EstGroupeALaFeminin() {
+  if (DonneCategorie() != 390 && DonneCategorie() != 321) return false;
+  SArbre* i = DonneIntroducteur();
+  if (!i || i->DonneCategorie() != 5 || !mot) return false;
+  const bool nom = ACategorieDeMot(this, 45) && AInfoFlexion(1641) && (AInfoFlexion(1668) || DoitPrendreMajuscule(false));
+  const bool adjectif = !nom && ACategorieDeMot(this, 51) && EstMinusculeAutorisee(mot) &&
+                        AAutreLectureMemeEtendue(
+                            [](Mot* m, void*) {
+                              return m->EstCategorie(45) && (m->DonneInfoFlexion(1641) || m->ATrait(321)) &&
+                                     !m->DonneInfoFlexion(1668);
+                            },
+                            nullptr);
+  if (!nom && !adjectif) return false;
+  if (!(DonneGenreLex() & 2) || DonneNombreLex() != 1) return false;
+  SArbre* d = Determinant(this);
+  if (!d || !d->ATrait(1066) || !(d->DonneGenreLex() & 2) || !i->EstImmediatementAvant(d, false)) return false;
+  if (d->EstImmediatementAvant(this, false)) return true;
+  SArbre* g = DonneDependantGauche(242);
+  return g && g->DonneCategorie() == 2 && g->AInfoFlexion(1641) && d->EstImmediatementAvant(g, false) &&
+         g->EstImmediatementAvant(this, false);
 }

@@ -213,3 +213,8 @@ bool SArbre::AComplement94Libre(bool etendu) {
   SArbre* d = DonneDependantDroite(271);
   return DonneDependantGauche(257) || (d && d->DonneCategorie() == 454);
 }
+
+bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() {
+  return ACategorieDeMot(this, 119) && (mot->DonneOrigine() == 2 || mot->DonneOrigine() == 3) &&
+         AutreLecture(this, EstCategDeterminant53EtTrait1072);
+}

@@ -8,6 +8,10 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/preverifications_services.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/relais_analex.h"
 
 bool ArbreEstGroupeCateg630(SArbre* n) { return n && EstCategorieDansGroupe(n->DonneCategorie(), 630); }
 
@@ -60,4 +64,39 @@ bool SArbre::EstCoordinationDeuxMembresDernierIndefini() {
   SArbre* dernier = static_cast<Coordonnant*>(this)->DonneDernierMembreSimple();
   return EstMotDuNoeud(dernier, MotFixeNImporteQuoi) || EstMotDuNoeud(dernier, MotFixeContraire) ||
          ACategorieDeMot(dernier, 131);
+}
+
+// ---- Subjects and introducers reached from a node ----
+
+SArbre* SArbre::TrouveSujetEnRemontant(Maman* m) {
+  if (SArbre* s = DonneDependant(295)) return s;
+  for (Maman* r = m; r && r->mere; r = r->mere) {
+    SArbre* parent = r->mere->noeud;
+    if (!parent || !parent->mot || !parent->mot->EstCategorie151Ou204A208()) return nullptr;
+    if (SArbre* s = parent->DonneDependant(295)) return s;
+  }
+  return nullptr;
+}
+
+SArbre* SArbre::DonneIntroducteurDeGroupe() {
+  if (SArbre* i = DonneDependantGauche(249)) return i;
+  if (SArbre* i = DonneDependantGauche(245)) return i;
+  SArbre* p = DonneDependantGauche(244);
+  if (SArbre* i = p ? p->DonneDependantDroite(170) : nullptr) return i;
+  SArbre* d = DonneDependantGauche(122);
+  SArbre* q = d ? d->DonneDependantGauche(132) : nullptr;
+  return q ? q->DonneDependantDroite(170) : nullptr;
+}
+
+bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t typeTete, std::uint16_t categorieDependant,
+                                        SArbre* coordination, SArbre* dependant) {
+  const auto borne = [](std::uint16_t x) { return x == 337 || x == 375; };
+  if (!((typeTete == 235 && borne(categorieDependant)) || (categorieDependant == 235 && borne(typeTete)))) return false;
+  if (!coordination || !coordination->EstCoordination() || !dependant) return false;
+  if (static_cast<Coordonnant*>(coordination)->NbMembres != 1) return false;
+  if (CommenceLaPhrase(coordination)) {
+    const RelaisAnalex* a = dependant->mot ? dependant->mot->DonneAnalex() : nullptr;
+    return a && a->TrouveMotAPosition(dependant->DonneFin(), EstCategVirgule, false, true);
+  }
+  return dependant->TermineLaPhrase(this);
 }

@@ -43,11 +43,6 @@ int Coordonnant::DonneIndiceMembreCourant() {
   return 0;
 }
 
-bool ArbreEstDemonstratifTrait1437(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDemonstratifTrait1437);
-  return false;
-}
-
 int DonneReglageGenreJe(const ContextePerso*) {
   VERBULE_A_ECRIRE(DonneReglageGenreJe);
   return 1;

@@ -2,6 +2,7 @@
 
 #include "analyse/controles.h"
 #include "analyse/controles_clitiques_heures.h"
+#include "analyse/controles_verbes_propositions.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_temps_dates_nombres.h"
@@ -187,19 +188,6 @@ bool RegleMinutesDeLHeure(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 namespace {
 
-// 40 % on «avoir», 40 % when an «à» object (kind 3) is attached for the pair, 70 % with kind 6.
-void PondereInterrogatif(ContexteAnalyse* c, SArbre* tete) {
-  if (EstMotFixe(tete, MotFixeAvoir)) c->MultipliePoids(51);
-  if (c->marquesCoocs[0] & 0x8) c->MultipliePoids(51);
-  if (c->marquesCoocs[0] & 0x40) c->MultipliePoids(89);
-}
-
-// 70 % with kind 4 attached for the pair, 80 % with kind 6.
-void PondereInterrogatif137(ContexteAnalyse* c) {
-  if (c->marquesCoocs[0] & 0x10) c->MultipliePoids(89);
-  if (c->marquesCoocs[0] & 0x40) c->MultipliePoids(102);
-}
-
 // A verb before which an interrogative may stand: of category 468 without
 // syntactic trait 53, or followed by its complement without trait 16.
 bool AdmetInterrogatifAvant(ContexteAnalyse* c, SArbre* tete) {
@@ -210,29 +198,29 @@ bool AdmetInterrogatifAvant(ContexteAnalyse* c, SArbre* tete) {
 }  // namespace
 
 bool RegleInterrogatifCooc(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  PondereInterrogatif(c, tete);
+  PenaliseSelonMarquesCooc176(c, tete, dependant);
   if (!VerifiePaireCooc(c, tete, dependant)) return false;
   return tete->ADependantAvecRelation(EstAdjectifTrait2539Attribut, true);
 }
 
 bool RegleInterrogatifApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  PondereInterrogatif(c, tete);
+  PenaliseSelonMarquesCooc176(c, tete, dependant);
   return c->VerifiePaireGenerale(tete, dependant, true);
 }
 
-bool RegleInterrogatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+bool RegleInterrogatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   c->ChoisitCategorieVerbe(tete, true);
-  PondereInterrogatif(c, tete);
+  PenaliseSelonMarquesCooc176(c, tete, dependant);
   return AdmetInterrogatifAvant(c, tete);
 }
 
 bool RegleInterrogatif137ApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  PondereInterrogatif137(c);
+  PenaliseSelonMarquesCooc178(c, tete, dependant, true);
   return c->VerifiePaireGenerale(tete, dependant, true);
 }
 
 bool RegleInterrogatif137AvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  PondereInterrogatif137(c);
+  PenaliseSelonMarquesCooc178(c, tete, dependant, true);
   if (!AdmetInterrogatifAvant(c, tete)) return false;
   c->ChoisitCategorieVerbe(tete, true);
   if (dependant->DonneCategorie() == 417 && tete->EstTournureIlRetourne()) PropageTrait(c, 4, tete);

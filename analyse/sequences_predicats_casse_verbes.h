@@ -117,7 +117,11 @@ bool EstAdjectifOuAdverbeProbable(Mot* mot);
 // certainty and confidence, which they write.
 bool EstAccordPlairePlus(Mot* candidat, void* mot, void* valeurs);
 bool EstAccordPlairePlusAGauche(Mot* candidat, void* mot, void* valeurs);
-// (context, word) «ne», a third-person verb, or a personal pronoun before one (the pronouns walked over).
+// (context, word) «ne», a third-person verb, or a clitic before one (EstVerbeCompletApresNeOuClitiques with
+// its option set).
 bool EstNeOuVerbeSuiviDeVerbeAvecOption(ContexteAnalyse* contexte, Mot* mot);
+// (context, word, out conjunction) The word opens a clause after a conjunction of category 17 (written to
+// `conjonction`, or null), after «ce», or before a trusted third-person verb.
+bool EstDebutDePropositionApresConjonction(ContexteAnalyse* contexte, Mot* mot, Mot** conjonction);
 // The word belongs to a compound or set expression («ce livre-ci», «celui-ci», «ci-joint», «comme ci comme ça»).
 bool EstMotDansExpressionComposee(Mot* mot);

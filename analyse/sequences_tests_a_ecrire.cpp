@@ -12,12 +12,6 @@ bool TestePrendrePourPrix(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) 
   VERBULE_A_ECRIRE(TestePrendrePourPrix);
   return false;
 }
-// «quel» for «qu'il»: one token for two words, and the clause-start test it
-// asks (through the reliable third-person verb search) is not written.
-bool TesteQuelPourQueQue(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuelPourQueQue);
-  return false;
-}
 
 // Named by the test of «la» typed for «là» with no condition of its own.
 bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
@@ -48,5 +42,12 @@ bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*)
 // answers false.
 bool TesteDePourNe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDePourNe);
+  return false;
+}
+// «deux» for «d’eux»: written and measured, the uncertain reading surfaces in
+// fallback trees of correct sentences («deux valeurs sont possibles» in a long
+// line), with the plural of «lui» given as «leur» instead of «eux».
+bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDeuxPourDeLui);
   return false;
 }

@@ -10,6 +10,8 @@
 #include "analyse/sequences_tests.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_lectures_sequences.h"
 #include "mots/predicats_traits_regions_origines.h"
 
 namespace {
@@ -150,10 +152,6 @@ bool TesteAvoirPourAVoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
   return Ecris(certitude, confiance, 1, 100);
 }
 
-bool TesteDeuxPourDeLui(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return APositionPourLeSecondMot(m) && !Suivant(m, EstSuiteDeNombre) && !Precedent(m, EstSuiteDUn);
-}
-
 bool TesteAffairePourAFaire(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (!APositionPourLeSecondMot(m) || Precedent(m, EstContexteNominal)) return false;
   *confiance = Suivant(m, EstDeterminantOuIndefini) ? 100 : 50;
@@ -176,25 +174,8 @@ bool TesteAiderPourAvoirDe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   return true;
 }
 
-namespace {
-
-bool EstVerbePersonne3(Mot* x) {
-  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonnePersonnes() & 4);
-}
-bool EstPronomPersonnel(Mot* x) { return x->EstCategorie108Ou146A150(); }
-
-}  // namespace
-
-bool EstNeOuVerbeSuiviDeVerbeAvecOption(ContexteAnalyse*, Mot* m) {
-  if (EstVerbePersonne3(m)) return true;
-  if (!EstMotNe(m) && !EstPronomPersonnel(m)) return false;
-  // «ne» or a pronoun, then at most three more pronouns, then the verb.
-  const Mot* x = m;
-  for (int i = 0; x && i < 4; ++i) {
-    if (Suivant(x, EstVerbePersonne3)) return true;
-    x = Suivant(x, EstPronomPersonnel);
-  }
-  return false;
+bool EstNeOuVerbeSuiviDeVerbeAvecOption(ContexteAnalyse* contexte, Mot* m) {
+  return EstVerbeCompletApresNeOuClitiques(contexte, m, true);
 }
 
 // «tel quel» over two tokens for «tel qu'il»: the third word takes the extra
@@ -205,6 +186,31 @@ bool TesteTelQuelPourTelQue(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, st
     return false;
   m->MetsTraitsLexicaux(kMasqueTrait79, true);
   m->MetsTraitsLexicaux(kMasqueTrait83, true);
+  m->MetsTraitsLexicaux(kMasqueTrait84, true);
+  return true;
+}
+
+bool EstDebutDePropositionApresConjonction(ContexteAnalyse* contexte, Mot* m, Mot** conjonction) {
+  *conjonction = Precedent(m, EstCategConjonction17);
+  if (*conjonction && (*conjonction)->ATrait(4093) && !Suivant(m, EstNomOuAdjectifProbableHorsSeulMeme)) return true;
+  if (Precedent(m, EstMotCe1392SaufOrigine1A6)) return true;
+  return m->TrouveMotADroiteSelonContexte(contexte, EstVerbeTroisiemePersonneFiable, false, true);
+}
+
+// «quel» for «qu'il»: the pronoun takes the extra position after the token.
+bool TesteQuelPourQueQue(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m) || m->EstEnDebutDePhrase(false) || EstContexteAttributOuTelQuel(m)) return false;
+  Mot* conjonction = nullptr;
+  if (!EstDebutDePropositionApresConjonction(contexte, m, &conjonction)) {
+    if (Suivant(m, EstCategConjonctionDeSubordinationQue) || !Suivant(m, EstAuxiliaireFiltreOuNeOuClitique) ||
+        (!EstHabiletePasMax(m->DonneContextePerso()) && Suivant(m, EstNomFemininOuNomPropre1811)))
+      return false;
+    *confiance = 50;
+    return true;
+  }
+  if (conjonction && conjonction->DonneEtat() != 0) conjonction->MetsEtat(0);
+  *confiance = 100;
+  m->MetsTraitsLexicaux(kMasqueTrait79, true);
   m->MetsTraitsLexicaux(kMasqueTrait84, true);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "dico/formes/categories_formes.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
+#include "mots/predicats_regions_actives.h"
 #include "mots/relais_analex.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -80,15 +81,10 @@ bool Mot::TesteFormeDico1() const {
 bool Mot::TesteFormeDico() const { return DonneInfoForme() != nullptr; }
 
 bool Mot::EstRegionalismeActif() const {
-  static constexpr typTrait kToujours[] = {105, 4289, 3166, 107, 111, 112, 58, 56, 57};
-  for (typTrait t : kToujours)
-    if (ATrait(t)) return true;
+  if (ATrait(105) || ATrait(4289) || ATrait(3166)) return true;
   const bool quebec = EstRegionQuebecCanada(contextePerso_);
-  static constexpr typTrait kQuebec[] = {3167, 108, 3172, 3159, 106};
-  for (typTrait t : kQuebec)
-    if (ATrait(t)) return quebec;
-  if (ATrait(3168) || ATrait(3153)) return !quebec;
-  return false;
+  if (quebec && EstTrait3167OuTrait108OuConditionEtTrait60(const_cast<Mot*>(this))) return true;
+  return !quebec && ATrait(3168);
 }
 
 bool Mot::EstNominalSansVariante() const {

@@ -9,6 +9,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
@@ -97,4 +98,18 @@ bool EstDeterminantPrepositionOuVerbeSansNom(Mot* m) {
   const RelaisAnalex* a = m->DonneAnalex();
   return !a || !a->TrouveVarianteMemeFin(m->DonneDebut(), m->DonneFin(), [](Mot* x) { return x->EstCategorie(45); },
                                          m, false, false, 10, false);
+}
+
+namespace {
+
+bool EstAuxiliaireTape(const Mot* m) { return m->EstCategorie(206) && !m->EstOrigineEntre1Et5(true); }
+bool AAuxiliaireAGauche(const Mot* m) { return m->ChercheMotAGauche(EstCategAuxiliaire206SaufOrigine1A5, false, 0); }
+
+}  // namespace
+
+bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot* m) {
+  return EstAuxiliaireTape(m) || (AAuxiliaireAGauche(m) && EstAdverbeProbableOuAuxiliaire(m));
+}
+bool EstNomProbableSansAuxiliaireAvant(Mot* m) {
+  return EstNomProbable(m) && !EstAuxiliaireTape(m) && !AAuxiliaireAGauche(m);
 }

@@ -101,11 +101,6 @@ bool Mot::AFormeDicoTraitRegional() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-int DonneRangRelation(std::uint16_t) {
-  VERBULE_A_ECRIRE(DonneRangRelation);
-  return 0;
-}
-
 // ---- Determiner, quantifier and number predicates ----
 
 // ---- Gender and number of nodes ----
@@ -207,16 +202,6 @@ bool EstTraitParmi1108AvecSuite(Mot*) {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: verbs, clitics and boundaries ----
 
-bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot*) {
-  VERBULE_A_ECRIRE(EstAuxiliaireOuAdverbeApresAuxiliaire);
-  return false;
-}
-
-bool EstNomProbableSansAuxiliaireAvant(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableSansAuxiliaireAvant);
-  return false;
-}
-
 // ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
 
 bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
@@ -264,11 +249,6 @@ bool EstVoisinDeNomPropre(Mot*) {
   return false;
 }
 
-bool EstContexteAttributOuTelQuel(Mot*) {
-  VERBULE_A_ECRIRE(EstContexteAttributOuTelQuel);
-  return false;
-}
-
 bool Mot::EstApresMajusculeDeterminee() {
   VERBULE_A_ECRIRE(Mot::EstApresMajusculeDeterminee);
   return false;
@@ -305,21 +285,6 @@ bool EstTraitsMasqueC(Mot*) {
 
 // ---- Predicates on particular verbs ----
 
-bool EstMotFaireApresPronomComplement(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFaireApresPronomComplement);
-  return false;
-}
-
-bool EstVerbeDouteuxOuSansSuite(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeDouteuxOuSansSuite);
-  return false;
-}
-
-bool EstVerbeCompletApresNeOuClitiques(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeCompletApresNeOuClitiques);
-  return false;
-}
-
 // ---- Pronoun and «que» predicates ----
 
 
@@ -327,11 +292,6 @@ bool EstVerbeCompletApresNeOuClitiques(Mot*) {
 
 bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
   VERBULE_A_ECRIRE(EstRegionalismeDAutreRegionAlerteMin);
-  return false;
-}
-
-bool EstTrait1354EtTexteCommencantParCi(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1354EtTexteCommencantParCi);
   return false;
 }
 
@@ -347,11 +307,6 @@ bool EstDrapeauMorpho4OuNomSansFormeCompatible(Mot*) {
 
 bool EstCodeLexieEgal0Ou6(Mot*) {
   VERBULE_A_ECRIRE(EstCodeLexieEgal0Ou6);
-  return false;
-}
-
-bool Mot::EstURL() {
-  VERBULE_A_ECRIRE(Mot::EstURL);
   return false;
 }
 

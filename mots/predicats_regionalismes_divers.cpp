@@ -7,6 +7,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_traits_regions_origines.h"
 #include "reglages/services_reglages.h"
+#include "verbule/anonymisation.h"
 
 bool EstCategSymboleEtFormeOuCategSymboleEtForme(Mot* m) {
   if (!m->EstCategorie(197)) return false;
@@ -115,3 +116,7 @@ bool EstPrecedeDeterminant1066ApresMajuscules(Mot* m) {
   if (pas > 0 && EstDeterminant1066Mot(atteint)) return true;
   return atteint->TrouveMotAGauche(EstDeterminantTrait1066OuAdjectifApresDeterminant, false, true) != nullptr;
 }
+bool EstTrait1354EtTexteCommencantParCi(Mot* m) {
+  return m->ATrait(1354) && m->DonneFormeCanonique().CommencePar(kdt::ChaineN("ci"));
+}
+bool Mot::EstURL() { return chaineling::ChaineEstUnURL(DonneChaine()); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/relais_analex.h"
 
 namespace {
@@ -73,4 +74,13 @@ void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() {
     MetsModes(4);
     MetsTemps(1);
   }
+}
+
+bool EstMotFaireApresPronomComplement(Mot* m) {
+  if (!Fixe(m, 1679)) return false;
+  if (m->EstCategorie(205)) {
+    const Mot* etre = m->ChercheMotAGauche(EstCategAuxiliaire206EtMotEtreV, false, 4);
+    return etre && etre->TrouveMotAGauche([](Mot* x) { return x->EstCategorie108Ou146A150(); }, false, true);
+  }
+  return m->EstCategorie(151) && m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(108); }, false, true);
 }

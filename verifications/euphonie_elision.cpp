@@ -17,6 +17,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verifications/verifications_surface.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -244,6 +245,13 @@ void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2
   // A singular article before a plural noun or adjective («le enfants», «au
   // arbres»): the number agreement makes it «les», which does not elide.
   if (w->EstCategorie(53) && f->DonneNombre() == 2 && (f->EstCategorie(45) || f->EstCategorie(51))) return;
+  // Nor onto the rest of its own typed token («Lhomme» → «L’» + «homme»): the
+  // missing apostrophe is that token's finding.
+  if (const PhraseImpl* p = f->DonnePhrase(); p && p->EstJetonExtra(f->DonneDebut()) &&
+                                              p->DonneJetonHote(f->DonneDebut()) == w->DonneDebut())
+    return;
+  // Nor before a preposition («du à»): the article elides onto its group's first word.
+  if (w->EstCategorie(53) && (f->EstCategorie(4) || f->EstCategorie(5) || f->EstCategorie(6))) return;
   SArbre* tete = n->DonneArbreTete();
   if (!tete) tete = n;
   if (f->ChangementAffectantLElision()) {

@@ -16,6 +16,7 @@
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 #include "verifications/majuscules_outils.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
@@ -346,6 +347,9 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   const ReglagesCasse r = LitReglages(n);
   if (n->ATrait(1420) || (n->ATrait(4308) && !r.quebec)) return;
   if (ch == 39 || ch == 44 || ch == 190 || ch == 313 || w->EstCategorie(70) || w->EstCategorie(74)) return;
+  // A word over extra tokens shares its typed token with the word before it
+  // («Cest» → «C’» + «est»): the token's capital is that word's.
+  if (const PhraseImpl* p = w->DonnePhrase(); p && p->EstJetonExtra(w->DonneDebut())) return;
   if (Majuscule(n) && n->EstContexteMajusculeExclu(h)) return;
   if (ch == 133 && h && h->ATrait(2143)) return;
   // The first word of a quotation inside the sentence keeps its case.

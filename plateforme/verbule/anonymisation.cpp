@@ -119,14 +119,21 @@ kdt::ChaineN Anonymisation::Applique(const PhraseImpl& phrase) const {
     return fin > debut ? source.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut))
                        : kdt::ChaineN(u"");
   };
-  // What follows token j up to the next token (or the end of the text).
+  // What follows token j up to the next typed token (or the end of the
+  // text); extra tokens have no text of their own.
   auto blancsApres = [&](int j) {
+    int k = j + 1;
+    while (k < n && phrase.EstJetonExtra(k)) ++k;
     return morceau(phrase.FinJetonDansTexteOrigAnalyse(j),
-                   j + 1 < n ? phrase.DebutJetonDansTexteOrigAnalyse(j + 1) : static_cast<int>(source.Longueur()));
+                   k < n ? phrase.DebutJetonDansTexteOrigAnalyse(k) : static_cast<int>(source.Longueur()));
   };
   kdt::ChaineN texte = n > 0 ? morceau(0, phrase.DebutJetonDansTexteOrigAnalyse(0)) : source;
   std::size_t z = 0;
   for (int j = 0; j < n;) {
+    if (phrase.EstJetonExtra(j)) {
+      ++j;
+      continue;
+    }
     while (z < zones.size() && zones[z]->debut < j) ++z;
     if (z < zones.size() && zones[z]->debut == j) {
       texte += zones[z]->substitut;

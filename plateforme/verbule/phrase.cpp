@@ -205,6 +205,38 @@ bool PeutValoirDeuxMots(std::u16string_view t) {
   return false;
 }
 
+// A first word that may be an elided word glued to the next one, its
+// apostrophe missing («Lenfant», «Cest», «Jai», «Quil»): a capital L, J, C,
+// M, T, N, D or «Qu», a vowel or h (not after C), then lower-case letters
+// only; not one of the common words that begin so. The lexical analyser
+// files the elided word over the token and the rest over its two extra
+// tokens when the whole token is unknown.
+bool PeutEtreElisionSoudee(std::u16string_view t) {
+  if (t.size() < 3) return false;
+  const std::size_t k = t[0] == u'Q' && t[1] == u'u' ? 2 : 1;
+  if (k == 1 && std::u16string_view(u"LJCMTND").find(t[0]) == std::u16string_view::npos) return false;
+  if (k + 1 >= t.size() || !kdt::UniCaractere::EstVoyelleOuH(t[k]) || (t[0] == u'C' && t[k] == u'h')) return false;
+  std::u16string bas(1, static_cast<char16_t>(t[0] + 0x20));
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (!kdt::UniCaractere::EstMinuscule(t[i])) return false;
+    bas += t[i];
+  }
+  static constexpr std::u16string_view kCourants[] = {
+      u"les",      u"lui",      u"leur",       u"leurs", u"lorsque",   u"lorsqu",  u"lors",       u"lequel",
+      u"laquelle", u"lesquels", u"lesquelles", u"loin",  u"longtemps", u"jamais",  u"jusque",     u"jusqu",
+      u"jour",     u"cela",     u"ces",        u"cette", u"cet",       u"ceci",    u"ceux",       u"celui",
+      u"celle",    u"celles",   u"cependant",  u"comme", u"comment",   u"combien", u"certains",   u"certaines",
+      u"quand",    u"que",      u"qui",        u"quel",  u"quelle",    u"quels",   u"quelles",    u"quoi",
+      u"quelque",  u"quelques", u"quelqu",     u"des",   u"dans",      u"depuis",  u"donc",       u"dont",
+      u"deux",     u"debian",   u"mais",       u"moi",   u"mes",       u"mon",     u"maintenant", u"malgr\u00E9",
+      u"tes",      u"ton",      u"toi",        u"tous",  u"tout",      u"toute",   u"toutes",     u"toutefois",
+      u"tant",     u"tel",      u"telle",      u"nos",   u"notre",     u"nous",    u"non",        u"notez",
+      u"ne",       u"ni"};
+  for (std::u16string_view m : kCourants)
+    if (bas == m) return false;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
@@ -263,7 +295,11 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
     j.texte = kdt::ChaineN(t.substr(debut, i - debut));
     j.debut = static_cast<int>(debut);
     jetons.push_back(std::move(j));
-    if (PeutValoirDeuxMots(std::u16string_view(t).substr(debut, i - debut))) {
+    const std::u16string_view lu = std::u16string_view(t).substr(debut, i - debut);
+    // (Not before a hyphen: «Donnez-en», «Dis-moi» are one word and a pronoun.)
+    const bool tiret = i < t.size() && (t[i] == u'-' || t[i] == u'\u2011');
+    const int extras = PeutValoirDeuxMots(lu) ? 1 : jetons.size() == 1 && !tiret && PeutEtreElisionSoudee(lu) ? 2 : 0;
+    for (int e = 0; e < extras; ++e) {
       JetonPhrase x;
       x.texte = kdt::ChaineN(u"");
       x.debut = static_cast<int>(debut);

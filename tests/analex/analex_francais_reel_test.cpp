@@ -281,6 +281,16 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
   EXPECT_EQ(Decrit(Lis(phrase).lectures), Decrit(Lis(phrase).lectures));
 }
 
+// The preposition read from a contracted token is no typed «à»: no word-sequence
+// row proposes the verb «a» over «Au», «au».
+TEST_F(AnalexFrancaisReel, PrepositionDUnArticleContracte) {
+  for (const char* texte : {"Au XIXe siècle.", "Il parle au directeur."}) {
+    const Texte t = Lis(texte);
+    for (const Lu& l : t.lectures)
+      EXPECT_FALSE(l.regle >= 0 && (l.forme == "a" || l.forme == "A")) << texte << "\n" << Decrit(t.A(l.debut));
+  }
+}
+
 }  // namespace
 
 // The first word of a locution stays active when the word it needs follows

@@ -43,6 +43,18 @@ TEST(PredicatsDeterminantsNombres, IntervallesDeNombres) {
     EXPECT_EQ(n->EstNombreEntre32Et99(), dizaines) << valeur;
     EXPECT_EQ(EstNombreEntre1Et31(n->mot), jour) << valeur;
   }
+  // A year: four characters, flag 28, 1449 < value <= 2100.
+  for (const auto& [texte, valeur, annee] : {std::tuple{"1450", 1450, true},
+                                             {"2100", 2100, true},
+                                             {"1449", 1449, false},
+                                             {"2101", 2101, false},
+                                             {"999", 999, false}}) {
+    Lectures l({texte});
+    Mot* m = l.Ajoute({.categorie = 69});
+    m->MetsValeurNumerique(valeur);
+    m->MetsDrapeau(28, true);
+    EXPECT_EQ(l.Noeud(m)->EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100(), annee) << texte;
+  }
   // The word test wants a category-69 word; the node test also takes a numeral.
   Lectures l({"douze"});
   SArbre* n = Nombre(l, 71, 12);
@@ -187,6 +199,26 @@ TEST(PredicatsDeterminantsNombres, MotsParticuliers) {
   EXPECT_FALSE(EstCardinalSansUn(l.Noeud(l.Ajoute({.categorie = 71, .fixe = MotFixeUnNumCard}))));
   EXPECT_FALSE(EstCardinalSansUn(Nombre(l, 70, 3)));
   EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 71, .fixe = MotFixeUnNumCard}))->EstUnOuValeurUn());
+}
+
+}  // namespace
+
+namespace {
+
+// The climb stops at the first parent whose word is not a verb form.
+TEST(PredicatsDeterminantsNombres, SujetEnRemontant) {
+  Lectures l({"il", "veut", "partir"});
+  SArbre* il = l.Noeud(l.Ajoute({.categorie = 113, .fixe = MotFixeIl}));
+  SArbre* partir = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 16}));
+  SArbre* veut = l.Noeud(l.Ajoute({.categorie = 151, .position = 1}), {Gauche(il, 295), Droite(partir, 100)});
+  Maman racine{nullptr, veut, 0, 0, 0};
+  Maman sous{&racine, partir, 100, 0, 0};
+  EXPECT_EQ(partir->TrouveSujetEnRemontant(&sous), il);
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(il, 295), Droite(partir, 100)});
+  Maman racineNom{nullptr, nom, 0, 0, 0};
+  Maman sousNom{&racineNom, partir, 100, 0, 0};
+  EXPECT_EQ(partir->TrouveSujetEnRemontant(&sousNom), nullptr);
+  EXPECT_EQ(veut->TrouveSujetEnRemontant(nullptr), il);
 }
 
 }  // namespace

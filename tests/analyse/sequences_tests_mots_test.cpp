@@ -8,6 +8,7 @@
 #include "analyse/sequences_tests.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/fabrique_mots_test.h"
+#include "mots/predicats_lectures_sequences.h"
 
 namespace {
 
@@ -550,4 +551,53 @@ TEST(TestsSequences, InvariableEnGenre) {
   EXPECT_FALSE(l->EstInvariableEnGenre());
   EXPECT_TRUE(malade->EstInvariableEnGenre());
   EXPECT_FALSE(simple->EstInvariableEnGenre());
+}
+
+// «est» with no verbal complement is not trusted unless the sentence ends
+// there or a clitic «le» stands before it; an adjective after it is its
+// complement.
+TEST(TestsSequences, VerbeDouteuxOuSansSuite) {
+  struct Cas {
+    std::vector<const char*> mots;
+    std::uint16_t categorieSuite;  // 0: «est» ends the sentence
+    bool clitiqueLe, attendu;
+  };
+  const std::vector<Cas> cas = {
+      {{"le", "est", "ici", "."}, 35, false, true},
+      {{"le", "est", "ici", "."}, 35, true, false},
+      {{"le", "est", "beau", "."}, 51, false, false},
+      {{"le", "est"}, 0, false, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase p(c.mots);
+    Mot* le = p.Ajoute<Mot_AvecMorpho>("le", 148, 0, 1);
+    Mot* est = p.Ajoute<Mot_Verbe>("est", 151, 1, 2, {}, No(1671));
+    est->MetsModes(1);
+    est->MetsPersonnes(4);
+    est->MetsPourcentage(128);
+    if (c.categorieSuite) {
+      p.Ajoute<Mot_AvecMorpho>(c.mots[2], c.categorieSuite, 2, 3)->MetsPourcentage(128);
+      p.Ajoute<Mot>(".", 180, 3, 4);
+    }
+    EXPECT_EQ(EstVerbeDouteuxOuSansSuite(nullptr, est, c.clitiqueLe ? le : nullptr), c.attendu)
+        << c.mots[2 % c.mots.size()] << c.clitiqueLe;
+  }
+}
+
+// With its option, the search answers as soon as a third-person verb is
+// reached over «ne» and a clitic; without a verb within reach, false.
+TEST(TestsSequences, VerbeCompletApresNeOuClitiques) {
+  for (bool avecVerbe : {true, false}) {
+    essai::Phrase p({"ne", "le", avecVerbe ? "voit" : "jamais"});
+    Mot* ne = p.Ajoute<Mot_AvecMorpho>("ne", 20, 0, 1, {}, No(385));
+    p.Ajoute<Mot_AvecMorpho>("le", 148, 1, 2);
+    if (avecVerbe) {
+      Mot* voit = p.Ajoute<Mot_Verbe>("voit", 151, 2, 3);
+      voit->MetsModes(1);
+      voit->MetsPersonnes(4);
+    } else {
+      p.Ajoute<Mot_AvecMorpho>("jamais", 21, 2, 3);
+    }
+    EXPECT_EQ(EstVerbeCompletApresNeOuClitiques(nullptr, ne, true), avecVerbe);
+  }
 }

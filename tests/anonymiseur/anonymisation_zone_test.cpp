@@ -52,13 +52,20 @@ TEST(AnonymisationZone, RedessinsBornes) {
 }
 
 TEST(Anonymisation, TexteAvecRemplacements) {
+  // «Jean» may be a glued elision («J’ean»): two extra tokens follow it, «Dupont» is at 3.
   auto phrase = PhraseImpl::Jetonise(u"Jean  Dupont habite à Lyon.");
   Anonymisation a;
-  a.AjouteRemplacement({4, 5, u"Paris", kCategEntiteNomRue});
-  a.AjouteRemplacement({0, 2, u"Paul Martin", kCategEntiteNomFamille});
-  a.AjouteRemplacement({1, 2, u"Durand", kCategEntiteNomFamille});  // inside a wider zone: left out
+  a.AjouteRemplacement({6, 7, u"Paris", kCategEntiteNomRue});
+  a.AjouteRemplacement({0, 4, u"Paul Martin", kCategEntiteNomFamille});
+  a.AjouteRemplacement({3, 4, u"Durand", kCategEntiteNomFamille});  // inside a wider zone: left out
   EXPECT_EQ(a.Applique(*phrase), u"Paul Martin habite à Paris.");
   EXPECT_EQ(Anonymisation().Applique(*phrase), u"Jean  Dupont habite à Lyon.");
+  // Extra tokens have no text: «au» is written once, with the blanks after it.
+  auto contractee = PhraseImpl::Jetonise(u"Il va au  marché de Lyon.");
+  EXPECT_EQ(Anonymisation().Applique(*contractee), u"Il va au  marché de Lyon.");
+  Anonymisation b;
+  b.AjouteRemplacement({2, 4, u"vers le", kCategEntiteNomRue});
+  EXPECT_EQ(b.Applique(*contractee), u"Il va vers le  marché de Lyon.");
   Anonymisation& r = Anonymisation::DePhrase(*phrase);
   EXPECT_EQ(&r, &Anonymisation::DePhrase(*phrase));
   Anonymisation::OubliePhrase(*phrase);

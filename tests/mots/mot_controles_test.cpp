@@ -120,7 +120,7 @@ TEST(MotControles, RegionalismesSelonLaRegion) {
     int region;
     bool actif, nominalSansVariante;
   } cas[] = {{105, 1, true, true},   {3167, 1, false, true}, {3167, 3, true, false}, {3168, 1, true, false},
-             {3168, 3, false, true}, {58, 1, true, false},   {999, 1, false, true}};
+             {3168, 3, false, true}, {58, 1, false, false},  {999, 1, false, true}};
   for (auto c : cas) {
     region = c.region;
     std::unique_ptr<Mot> m(Lecture(&analex, "char", 45, {c.trait}));

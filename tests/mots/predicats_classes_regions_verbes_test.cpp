@@ -10,6 +10,7 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
+#include "mots/predicats_positions_navigation.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "mots/predicats_regions_actives.h"
 #include "mots/predicats_traits_regions_origines.h"
@@ -151,6 +152,54 @@ TEST(PredicatsClassesRegionsVerbes, FormeDePouvoir) {
   Lectures l({"puisse"});
   EXPECT_TRUE(EstMotPouvoirPuisseOuPuissent(l.Ajoute({.categorie = 151, .fixe = MotFixePouvoir, .texte = "puisse"})));
   EXPECT_FALSE(EstMotPouvoirPuisseOuPuissent(l.Ajoute({.categorie = 151, .fixe = MotFixePouvoir, .texte = "peut"})));
+}
+
+}  // namespace
+
+namespace {
+
+// Context tests around «être», «ce» and «non» on small lattices.
+TEST(PredicatsClassesRegionsVerbes, ContextesDeVerbesEtDeNoms) {
+  {
+    Lectures l({"est", "ce", "fini"});
+    Mot* est = l.Ajoute({.categorie = 151, .fixe = MotFixeEtreV});
+    l.Ajoute({.categorie = 122, .position = 1});
+    Mot* fini = l.Ajoute({.categorie = 205, .position = 2});
+    EXPECT_FALSE(EstEtreCeSuiviDeParticipeOuNom(est));  // «fini» is not followed by an adverb
+    l.Ajoute({.categorie = 45, .position = 2});
+    EXPECT_TRUE(EstEtreCeSuiviDeParticipeOuNom(est));  // a probable noun after «ce»
+    EXPECT_FALSE(EstEtreCeSuiviDeParticipeOuNom(fini));
+  }
+  {
+    Lectures l({"ville", "non", "loin"});
+    l.Ajoute({.categorie = 45, .infos = {1645}});
+    Mot* non = l.Ajoute({.categorie = 35, .position = 1, .fixe = MotFixeNonAdv});
+    EXPECT_TRUE(EstNom1645OuNonApresNom1645(non));
+    Lectures m({"chat", "non"});
+    m.Ajoute({.categorie = 45});
+    EXPECT_FALSE(EstNom1645OuNonApresNom1645(m.Ajoute({.categorie = 35, .position = 1, .fixe = MotFixeNonAdv})));
+  }
+}
+
+// The auxiliary is looked for anywhere to the left, not only next to the word.
+TEST(PredicatsClassesRegionsVerbes, AuxiliaireLoinAGauche) {
+  Lectures l({"a", "très", "souvent", "bien"});
+  l.Ajoute({.categorie = 206, .fixe = MotFixeAvoir});
+  l.Ajoute({.categorie = 35, .position = 1});
+  l.Ajoute({.categorie = 35, .position = 2});
+  Mot* bien = l.Ajoute({.categorie = 35, .position = 3});
+  EXPECT_TRUE(EstAuxiliaireOuAdverbeApresAuxiliaire(bien));
+  Mot* nom = l.Ajoute({.categorie = 45, .position = 3});
+  EXPECT_FALSE(EstNomProbableSansAuxiliaireAvant(nom));
+  Lectures m({"très", "bien"});
+  m.Ajoute({.categorie = 35});
+  EXPECT_FALSE(EstAuxiliaireOuAdverbeApresAuxiliaire(m.Ajoute({.categorie = 35, .position = 1})));
+  EXPECT_TRUE(EstNomProbableSansAuxiliaireAvant(m.Ajoute({.categorie = 45, .position = 1})));
+}
+
+TEST(PredicatsClassesRegionsVerbes, RangDesComplements) {
+  for (const auto& [code, rang] : {std::pair{295, 0}, {81, 1}, {60, 6}, {58, 6}, {286, 11}, {61, 14}, {62, 15}, {0, 15}})
+    EXPECT_EQ(DonneRangRelation(static_cast<std::uint16_t>(code)), rang) << code;
 }
 
 }  // namespace

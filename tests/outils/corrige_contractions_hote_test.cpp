@@ -1,7 +1,8 @@
 // verbule corrige on the built dictionary: a contracted article («au», «aux»,
 // «du», «des») is read as a preposition and an article; a finding on either
 // covers the typed token, and the determiner's agreement suggests the
-// contracted form again. Correct contractions get nothing and do not fall back.
+// contracted form again. Correct contractions get nothing and do not fall back;
+// findings after any word the tokeniser follows with an extra token keep their offsets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
   struct Cas {
     const char* phrase;
     std::vector<std::string> attendu;
+    bool echecAdmis = false;  // the sentence may fall back (an error no row takes yet)
   };
   for (const Cas& c : std::vector<Cas>{
            {"Je pense au vacances.", {"9-11 au AccordDetNom_DetAuFemPlur → aux"}},
@@ -33,10 +35,20 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
            // The verb after «du» + an adjective-or-noun stays a verb.
            {"Les enfant du voisin joue dehors.",
             {"4-10 enfant AccordDetNom_NomAuPlur → enfants", "21-25 joue AccordVerbeAvecSujet_P3Plur → jouent"}},
+           // The article of «du» does not elide onto the preposition after it («de l’à»).
+           {"C’est la faute du au retard.", {}, true},
+           // The other words followed by an extra token («y», «en», «ça», «plutôt», «deux»,
+           // «avoir»): the findings after them keep their offsets in the typed text.
+           {"Il y a des enfant ici.", {"11-17 enfant AccordDetNom_NomAuPlur → enfants"}},
+           {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
+           {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
+           {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
        }) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
-    EXPECT_FALSE(echec) << c.phrase;
+    if (!c.echecAdmis) {
+      EXPECT_FALSE(echec) << c.phrase;
+    }
   }
 }
 
@@ -52,28 +64,6 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// The words followed by an extra token («y», «en», «ça», «plutôt», «deux»…):
-// the findings after them keep their offsets in the typed text.
-TEST(CorrigeJetonsExtras, LesDetectionsGardentLeursBornes) {
-  struct Cas {
-    const char* phrase;
-    std::vector<std::string> attendu;
-  };
-  for (const Cas& c : std::vector<Cas>{
-           {"Il y a des enfant ici.", {"11-17 enfant AccordDetNom_NomAuPlur → enfants"}},
-           {"J’en ai deux, mais ça va mal avec les enfant.", {"38-44 enfant AccordDetNom_NomAuPlur → enfants"}},
-           {"Il est plutôt contents.", {"14-22 contents AccordAttributAvecAgent_Singulier → content"}},
-           {"Il faut avoir du courrage.", {"17-25 courrage Ortho_General → courage"}},
-       }) {
-    bool echec = false;
-    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
   }
 }
 

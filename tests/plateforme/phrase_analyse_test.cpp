@@ -146,6 +146,12 @@ TEST(PhraseAnalyse, JetonExtraApresMotPouvantValoirDeux) {
       {"Il est plutôt là, ça y est.", {3, 7, 9}},
       {"PLUTÔT Ça, Quelque", {1, 3, 6}},
       {"enfin yeux plutôts avoirs deuxième", {}},
+      // A first word that may be a glued elision gets two; not before a hyphen, not a common word,
+      // not later in the sentence.
+      {"Lenfant dort, cest vrai.", {1, 2}},
+      {"Quil vienne !", {1, 2}},
+      {"Dis-moi tout.", {}},
+      {"Les enfants dorment.", {}},
   };
   for (const Cas& c : cas) {
     auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));

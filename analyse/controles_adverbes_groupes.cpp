@@ -1,0 +1,92 @@
+// Checks of adverbs on groups and nouns: the adverb after a group of
+// category 286, pairs of adverbs, the adverb of comparison on a verb and the
+// negation of an adverb. A Refuse… check answers true to refuse.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_adverbes_groupes.h"
+#include "analyse/controles_epithetes_ponderation.h"
+#include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+
+namespace {
+
+// The refusal shared by the adverb after a 286 group.
+bool RefuseAdverbeApres286(SArbre* h, SArbre* a) {
+  return (ACategorieDeMot(a, 35) && (a->ATrait(1344) || a->DonneDependantDroite(6))) || h->ATrait(993) ||
+         h->EstVerbe() || !h->FinitAvecSonMot(false);
+}
+
+}  // namespace
+
+bool SArbre::ADependant131Marque() {
+  SArbre* d = DonneDependantGauche(131);
+  return d && (d->DonneNombreLex() == 2 || d->DonneGenreLex() == 2);
+}
+
+bool SontAdverbesTrait3597(SArbre* x, SArbre* y) {
+  return (x->ATrait(1018) || x->ATrait(1014)) && x->EstSansDependantPropre(false) && y->ATrait(3597) &&
+         y->EstSansDependantPropre(false);
+}
+
+bool ContexteAnalyse::VerifieAdverbeDeGroupe286(SArbre* h, SArbre* a, bool poids) {
+  if (poids && a->AAutreLectureMemeEtendue(
+                   [](Mot* m, void*) { return m->EstCategorie(51) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77; },
+                   nullptr))
+    MultipliePoids(96);
+  return !RefuseAdverbeApres286(h, a);
+}
+
+bool SArbre::AdmetAdverbeApres(SArbre* a) { return !RefuseAdverbeApres286(this, a); }
+
+bool RefuseToutDevantAdverbe(SArbre* a, SArbre* t) {
+  return !a->EstSansDependantPropre(false) || a->ATrait(1344) || t->EstCoordination() || a->ATrait(3605);
+}
+
+bool EstAdverbeFermeAvecComplement(SArbre* h, SArbre* a) {
+  return EstMotDuNoeud(a, 356) && h->TrouveDansDependantsDroite([](SArbre* x) { return x->ATrait(3924); }, false, false);
+}
+
+bool SArbre::EstEnDebutOuApresNomVirguleOuConjonction() {
+  return CommenceLaPhrase(this) || TrouveMotPrecedent([](Mot* m) {
+           return m->EstCategorie(45) || m->EstCategorie(184) || m->EstCategorie(157) || m->EstCategorie(164) ||
+                  m->EstCategorie(167);
+         });
+}
+
+bool SArbre::EstRestreintOuIndefini() {
+  if (DonneDependantGauche(32)) return true;
+  if (!ACategorieDeMot(this, 45)) return false;
+  SArbre* det = DonneDependantGauche(122);
+  if (det && det->DonneCategorie() == 63) return true;
+  SArbre* e = DonneDependantGauche(151);
+  return e && e->DonneDependantGauche(32);
+}
+
+bool SArbre::AdmetNegationDAdverbe(SArbre* d) {
+  const bool suivi = TrouveMotSuivant([](Mot* m) {
+    return EstAdjectifOuParticipeProbable(m) || (m->EstCategorie(35) && m->ATrait(2131));
+  });
+  return suivi && d->EstEnDebutOuApresNomVirguleOuConjonction();
+}
+
+bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre* v, SArbre* a) {
+  const std::uint16_t c = a->DonneCategorie();
+  if (c == 37) return false;
+  if (c == 38 && !a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr)) return true;
+  if (a->ATrait(1044) && c != 38) return true;
+  if (!VerifiePaireCommune(this, v, a, true)) return true;
+  return EstMotDuNoeud(a, 296) && a->DonneDependantGauche(34);
+}
+
+bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
+  if (x->ATrait(991) || (EstMotDuNoeud(x, 393) && EstMotDuNoeud(y, 420))) return true;
+  if (x->ATrait(1344) || y->ATrait(1344) || x->DonneDependantDroite(6) || y->DonneDependantDroite(6)) return true;
+  if (EstMotDuNoeud(x, 272) && (EstMotDuNoeud(y, 303) || y->ATrait(1029))) return true;
+  if (EstMotDuNoeud(x, 313)) return true;
+  return y->DonneCategorie() == 36 && x->ATrait(1046) && !(EstMotDuNoeud(y, 296) && EstMotDuNoeud(x, 403));
+}
+

@@ -1,0 +1,58 @@
+// Refusal tests of numbers and correlatives: a number added to another
+// («vingt et un», «cent deux»), «seul» or «même» after a group, a
+// conjunction inside a number, and the element a correlative may follow. A
+// true answer refuses.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_nombres_correlatifs.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/predicats_prepositions.h"
+
+namespace {
+
+}  // namespace
+
+bool SArbre::RefuseNombreAjoute(SArbre* y) {
+  // 1.
+  if (EstCoordination() || y->EstCoordination()) return true;
+  // 2.
+  if (!DependantsDroiteTousParmiCodes(false, {116}) || ATrait(1222) || ATrait(1221) || y->ATrait(1221)) return true;
+  // 3.
+  if (!y->DependantsTousParmiCodes(false, {160, 202, 16, 166, 116})) return true;
+  SArbre* d160 = y->DonneDependantGauche(160);
+  if (!d160) d160 = y->DonneDependantDroite(160);
+  if (d160 && !EstMotDuNoeud(d160, 244) && !EstMotDuNoeud(d160, 83)) return true;
+  // 4.
+  SArbre* premier = nullptr;
+  bool fige = false;
+  static constexpr std::uint16_t kGauche[] = {202, 116};
+  if (!DependantsGaucheTousParmi(true, &premier, &fige, false, 2, kGauche)) return true;
+  return ChercheDependantRecursif(194) != nullptr;
+}
+
+bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d) {
+  return (d->DonneCategorie() == 36 && !EstMotDuNoeud(d, 382)) || x->ATrait(1221) || !d->EstSansDependantPropre(true) ||
+         x->EstCoordination() || x->DonneDependantDroite(98);
+}
+
+bool ATraitSyntaxique17Ou18(SArbre* x) { return x->ATraitSyntaxique(17) || x->ATraitSyntaxique(18); }
+
+// ---- Correlatives of clauses and demonstratives ----------------------------------------------
+
+bool SArbre::DonneCorrelatifDeProposition() {
+  if (DonneCategorie() != 468) return false;
+  SArbre* d = DonneDependantGauche(103);
+  return d && (d->DonneDependantGauche(143) || d->DonneDependantDroite(143));
+}
+
+bool ArbreEstDemonstratifTrait1437(SArbre* n) {
+  return (n->DonneCategorie() == 120 || n->DonneCategorie() == 121) && n->ATrait(1437) && n->FinitAvecSonMot(false);
+}
+
+bool EstOuRelatifSansOrigine(SArbre* n) {
+  return n->mot && n->mot->EstOrigineEntre1Et6(true) && (n->mot->EstMotFixe(391) || n->mot->EstMotFixe(1515));
+}

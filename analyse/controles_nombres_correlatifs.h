@@ -1,0 +1,13 @@
+// Tests of numbers and correlatives that no caller declares elsewhere. Pure
+// tests of the nodes; any thread.
+#pragma once
+
+class SArbre;
+
+// A conjunction D inside the number X («deux ou trois», «plus ou moins»)
+// is refused (true) unless it stands alone.
+bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d);
+// The node has syntactic trait 17 or 18.
+bool ATraitSyntaxique17Ou18(SArbre* x);
+// «où», interrogative or relative, of origin code 1-6.
+bool EstOuRelatifSansOrigine(SArbre* n);

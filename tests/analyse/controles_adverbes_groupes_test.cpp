@@ -1,0 +1,78 @@
+// Adverbs on groups and nouns: pairs of adverbs that cannot combine, the
+// adverb after a group of category 286, and restricted or indefinite nouns.
+#include <gtest/gtest.h>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_adverbes_groupes.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lectures;
+using essai::Lu;
+
+class AdverbesGroupes : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+};
+
+TEST_F(AdverbesGroupes, CombinaisonAdverbesExclue) {
+  struct Cas {
+    const char* nom;
+    Lu x, y;
+    bool exclue;
+  };
+  const Cas cas[] = {
+      {"bien vite", {.categorie = 35}, {.categorie = 35, .position = 1}, false},
+      {"X de trait 991", {.categorie = 35, .traits = {991}}, {.categorie = 35, .position = 1}, true},
+      {"«comme» devant", {.categorie = 35, .fixe = 313}, {.categorie = 35, .position = 1}, true},
+      {"1046 devant un comparatif", {.categorie = 35, .traits = {1046}}, {.categorie = 36, .position = 1}, true},
+      {"«peu» «aussi»", {.categorie = 35, .traits = {1046}, .fixe = 403}, {.categorie = 36, .position = 1, .fixe = 296}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "y"});
+    SArbre* x = l.Noeud(l.Ajoute(k.x));
+    EXPECT_EQ(EstCombinaisonAdverbesExclue(x, l.Noeud(l.Ajoute(k.y))), k.exclue) << k.nom;
+  }
+}
+
+TEST_F(AdverbesGroupes, AdverbeDeGroupe286) {
+  Lectures l({"tel", "quel", "fin"});
+  SArbre* h = l.Noeud(l.Ajoute({.categorie = 286}));
+  SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = 1}));
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieAdverbeDeGroupe286(h, a, true));
+  EXPECT_TRUE(h->AdmetAdverbeApres(a));
+  EXPECT_EQ(c_.poids, 128);
+  // A head of trait 993, or an adverb of trait 1344, refuses.
+  SArbre* h993 = l.Noeud(l.Ajoute({.categorie = 286, .traits = {993}}));
+  EXPECT_FALSE(c_.VerifieAdverbeDeGroupe286(h993, a, true));
+  EXPECT_FALSE(h993->AdmetAdverbeApres(a));
+  EXPECT_FALSE(h->AdmetAdverbeApres(l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .traits = {1344}}))));
+  // An adverb that also reads as a frequent adjective costs 75 % with the flag.
+  Mot* adverbe = l.Ajoute({.categorie = 35, .position = 1});
+  l.Ajoute({.categorie = 51, .position = 1});
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieAdverbeDeGroupe286(h, l.Noeud(adverbe), true));
+  EXPECT_EQ(c_.poids, 96);
+}
+
+TEST_F(AdverbesGroupes, RestreintOuIndefini) {
+  Lectures l({"un", "seul", "nom"});
+  SArbre* ne = l.Noeud(l.Ajoute({.categorie = 21}));
+  SArbre* indefini = l.Noeud(l.Ajoute({.categorie = 63}));
+  SArbre* defini = l.Noeud(l.Ajoute({.categorie = 53}));
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(ne, 32)})->EstRestreintOuIndefini());
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(indefini, 122)})->EstRestreintOuIndefini());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(defini, 122)})->EstRestreintOuIndefini());
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The refusals and weights of the epithet relations: incomplete adjectives,
+// adverbs on adjectives, modifiers of trait 993, 1056 or 1033, and the
+// colour-like word pairs.
+#include <gtest/gtest.h>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lectures;
+using essai::Lu;
+
+class EpithetesRefus : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+};
+
+TEST_F(EpithetesRefus, AdjectifIncomplet) {
+  struct Cas {
+    const char* nom;
+    Lu lu;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"adjectif simple", {.categorie = 51}, false},
+      {"«tel»", {.categorie = 51, .fixe = 241}, true},
+      {"trait 1003", {.categorie = 51, .traits = {1003}}, true},
+      {"trait 3836", {.categorie = 51, .traits = {3836}}, true},
+      {"complément requis absent (981)", {.categorie = 51, .traits = {981}}, true},
+      {"trait 984", {.categorie = 51, .traits = {984}}, true},
+      {"participe de trait 1003", {.categorie = 208, .traits = {1003}}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"celui", "x", "ici"});
+    Lu lu = k.lu;
+    lu.position = 1;
+    SArbre* tete = l.Noeud(l.Ajoute({.categorie = 121}));
+    EXPECT_EQ(c_.RefuseAdjectifIncomplet(tete, l.Noeud(l.Ajoute(lu))), k.refuse) << k.nom;
+  }
+}
+
+TEST_F(EpithetesRefus, AdverbeDAdjectif) {
+  struct Cas {
+    const char* nom;
+    Lu adjectif;
+    Lu adverbe;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"très grand", {.categorie = 51}, {.categorie = 35}, false},
+      {"adjectif incomplet", {.categorie = 51, .traits = {1002}}, {.categorie = 35}, true},
+      {"adverbe de trait 991", {.categorie = 51}, {.categorie = 35, .traits = {991}}, true},
+      {"«comme» devant trait 1290", {.categorie = 51, .traits = {1290}}, {.categorie = 35, .fixe = 313}, true},
+      {"«comme» devant un adjectif", {.categorie = 51}, {.categorie = 35, .fixe = 313}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "y", "fin"});
+    Lu av = k.adverbe, adj = k.adjectif;
+    adj.position = 1;
+    SArbre* adverbe = l.Noeud(l.Ajoute(av));
+    EXPECT_EQ(c_.RefuseAdverbeDAdjectif(l.Noeud(l.Ajoute(adj)), adverbe), k.refuse) << k.nom;
+  }
+  // An adjective that does not end with its word takes no adverb.
+  Lectures l({"très", "fier", "de", "lui"});
+  SArbre* de = l.Noeud(l.Ajoute({.categorie = 435, .position = 2, .longueur = 2}));
+  SArbre* fier = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}), {Droite(de, 89)});
+  EXPECT_TRUE(c_.RefuseAdverbeDAdjectif(fier, l.Noeud(l.Ajoute({.categorie = 35}))));
+}
+
+TEST_F(EpithetesRefus, ModifieurTrait993) {
+  Lectures l({"plus", "que", "x"});
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 36, .traits = {993}}))->EstModifieurTrait993Ou1056Ou1033());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 36}))->EstModifieurTrait993Ou1056Ou1033());
+  // Dependants other than 170 take it off.
+  SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 36, .traits = {1056}}), {Droite(x, 170)})->EstModifieurTrait993Ou1056Ou1033());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 36, .traits = {1056}}), {Droite(x, 92)})->EstModifieurTrait993Ou1056Ou1033());
+}
+
+TEST_F(EpithetesRefus, PaireInfoFlexion1547) {
+  // «rose saumon»: a noun of inflection information 1547 that also reads as
+  // a frequent adjective of it, and an adjective of 1547: 85 %.
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint16_t> infosNom;
+    std::vector<std::uint16_t> infosAdjectif;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"les deux mots de couleur", {1547}, {1547}, 108},
+      {"adjectif sans 1547", {1547}, {}, 128},
+      {"nom sans 1547", {}, {1547}, 128},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"rose", "saumon"});
+    Mot* nom = l.Ajoute({.categorie = 45, .infos = k.infosNom});
+    l.Ajoute({.categorie = 51, .infos = {1547}});
+    SArbre* n = l.Noeud(nom);
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 51, .position = 1, .infos = k.infosAdjectif}));
+    FavorisePaireInfoFlexion1547(&c_, n, a);
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+}  // namespace

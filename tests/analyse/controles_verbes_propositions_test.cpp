@@ -1,0 +1,149 @@
+// The verb and clause checks: weights after the co-occurrence kinds already
+// attached, «quoique» before a speech verb, proportional «plus», and the
+// vocative before its subject pronoun.
+#include <gtest/gtest.h>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_sujets_repris.h"
+#include "analyse/controles_verbes_propositions.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lectures;
+using essai::Lu;
+
+class VerbesPropositions : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+};
+
+TEST_F(VerbesPropositions, PoidsSelonMarquesCooc) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe verbe;
+    std::uint16_t marques;
+    bool applique;
+    int poids176, poids178;
+  };
+  const Cas cas[] = {
+      {"aucune marque", 0, 0, true, 128, 128},
+      {"«avoir»", 1569, 0, true, 51, 128},
+      {"genre 3 marqué", 0, 1u << 3, true, 51, 128},
+      {"genre 4 marqué", 0, 1u << 4, true, 128, 89},
+      {"genre 6 marqué", 0, 1u << 6, true, 89, 102},
+      {"genres 4 et 6 sans appliquer", 0, (1u << 4) | (1u << 6), false, 89, 128},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"que", "fait", "il"});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .fixe = k.verbe, .modes = 1}));
+    SArbre* p = l.Noeud(l.Ajoute({.categorie = 136}));
+    c_.ReinitialiseEtat();
+    c_.marquesCoocs[0] = k.marques;
+    EXPECT_TRUE(PenaliseSelonMarquesCooc176(&c_, v, p));
+    EXPECT_EQ(c_.poids, k.poids176) << k.nom;
+    c_.ReinitialiseEtat();
+    c_.marquesCoocs[0] = k.marques;
+    EXPECT_TRUE(PenaliseSelonMarquesCooc178(&c_, v, p, k.applique));
+    EXPECT_EQ(c_.poids, k.poids178) << k.nom;
+  }
+}
+
+TEST_F(VerbesPropositions, SansMarqueCooc9) {
+  Lectures l({"il", "le", "croit"});
+  SArbre* objet = l.Noeud(l.Ajoute({.categorie = 108, .position = 1}));
+  SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .traits = {1280, 1289}, .modes = 1}),
+                      {Gauche(objet, 81)});
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.EstSansMarqueCooc9(v));
+  c_.marquesCoocs[0] = 1u << 9;
+  EXPECT_FALSE(c_.EstSansMarqueCooc9(v));
+  // Without the two traits the question does not arise.
+  c_.marquesCoocs[0] = 0;
+  EXPECT_FALSE(c_.EstSansMarqueCooc9(l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 1}), {Gauche(objet, 81)})));
+}
+
+TEST_F(VerbesPropositions, QuoiqueDireOuPenser) {
+  // «quoique» before «dire» / «penser» with only a subject halves; with the
+  // object «en» too; with another object it keeps the weight.
+  struct Cas {
+    const char* nom;
+    NoMotFixe objet;  // 0: no object 81
+    int poids;
+  };
+  const Cas cas[] = {{"sans objet", 0, 64}, {"objet «en»", 447, 64}, {"autre objet", 1385, 128}};
+  for (const Cas& k : cas) {
+    Lectures l({"quoique", "il", "en", "dise"});
+    SArbre* il = l.Noeud(l.Ajoute({.categorie = 108, .position = 1}));
+    SArbre* verbe = nullptr;
+    if (k.objet) {
+      SArbre* o = l.Noeud(l.Ajoute({.categorie = 108, .position = 2, .fixe = k.objet}));
+      verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .fixe = 1643, .modes = 1}),
+                      {Gauche(il, 295), Gauche(o, 81)});
+    } else {
+      verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .fixe = 1643, .modes = 1}), {Gauche(il, 295)});
+    }
+    c_.ReinitialiseEtat();
+    EXPECT_TRUE(c_.PenaliseQuoiqueDireOuPenser(l.Noeud(l.Ajoute({.categorie = 162, .fixe = 481})), verbe));
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+TEST_F(VerbesPropositions, ApostropheEtSujet) {
+  // A vocative of the first person singular is admitted exactly when «je»
+  // follows the verb; of the second person singular when «tu» does.
+  struct Cas {
+    const char* nom;
+    std::uint8_t personne, nombre;
+    NoMotFixe suivant;
+    bool accepte;
+  };
+  const Cas cas[] = {
+      {"moi … je", 1, 1, 1409, true},
+      {"moi … tu", 1, 1, 1414, false},
+      {"toi … tu", 2, 1, 1414, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"viens", "je", "fin"});
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .modes = 8}));
+    l.Ajoute({.categorie = 108, .position = 1, .fixe = k.suivant});
+    SArbre* pronom = l.Noeud(l.Ajoute({.categorie = 109, .position = 2, .nombre = k.nombre, .personnes = k.personne}));
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(VerifieApostropheEtSujet(&c_, verbe, pronom, true), k.accepte) << k.nom;
+  }
+}
+
+TEST_F(VerbesPropositions, SujetIndefini) {
+  // A term taking up a subject: an indefinite pronoun halves, another
+  // subject keeps its weight.
+  struct Cas {
+    const char* nom;
+    Lu sujet;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"pluriel", {.categorie = 45, .nombre = 2}, true, 128},
+      {"pronom indéfini singulier variable", {.categorie = 129, .nombre = 1}, true, 64},
+      {"pronom indéfini pluriel", {.categorie = 133, .nombre = 2}, true, 64},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "fin"});
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(PenaliseSujetIndefini(&c_, l.Noeud(l.Ajoute(k.sujet))), k.accepte) << k.nom;
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids) << k.nom;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// verbule corrige on the built dictionary: a first word that is an elided
+// word glued to the next one («Lenfant», «Cest») is read as the two words,
+// the elided one over the typed token and the rest over its two extra
+// tokens; one finding covers the typed token and the sentence parses.
+// Sentences starting with a real word that begins so get nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CorrigeElisionsSoudees, EnDebutDePhrase) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Lenfant dort dans sa chambre.", {"0-7 Lenfant Soudure_ApostropheRequise → L’enfant"}},
+           {"Cest vrai.", {"0-4 Cest Soudure_ApostropheRequise → C’est"}},
+           {"Jai faim.", {"0-3 Jai Soudure_ApostropheRequise → J’ai"}},
+           {"Quil vienne demain !", {"0-4 Quil Soudure_ApostropheRequise → Qu’il"}},
+           // Before h: no second finding of the elision on the hidden article.
+           {"Lhomme marche.", {"0-6 Lhomme Soudure_ApostropheRequise → L’homme"}},
+           {"Lancez le programme.", {}},
+           {"Donnez-moi le livre.", {}},
+           {"Marie dort.", {}},
+           {"Dimanche, nous partons.", {}},
+       }) {
+    bool echec = false;
+    EXPECT_EQ(TrouveesEnClair(c.phrase, &echec), c.attendu) << c.phrase;
+    EXPECT_FALSE(echec) << c.phrase;
+  }
+}
+
+}  // namespace
