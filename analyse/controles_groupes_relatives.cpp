@@ -187,13 +187,6 @@ bool ContexteAnalyse::PenaliseGroupeQuantifie(SArbre* groupe, SArbre* tete) {
   return true;
 }
 
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre* adverbe) {
-  if (!ArbreEstTrait1053OuTrait1010(adverbe) || adverbe->nbLiens || EstMotDuNoeud(adverbe, 307)) return false;
-  if (adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(174); }, nullptr)) return false;
-  return !adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(156); }, nullptr) &&
-         !EstEnDebutDePhrase(adverbe);
-}
-
 // ---- Complements introduced by «entre», indefinite pronouns, conjunctions -----------------
 
 bool ContexteAnalyse::PenaliseComplementEntre(SArbre* tete, SArbre* complement) {

@@ -81,3 +81,8 @@ bool SArbre::AdmetModifieurApres(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
   return false;
 }
+
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
+  return true;
+}
