@@ -48,8 +48,9 @@ bool VerifiePaireCommune(ContexteAnalyse* contexte, SArbre* tete, SArbre* depend
 // member, or only dependants of relation 174 on its right; or a left
 // dependant 10; or a participle 205 with a right dependant 14.
 bool EstVerbeSuiviDeComplement(SArbre* noeud);
-// The node (or its introducer when its word is no preposition of category
-// 4) has a left dependant 25 with trait 1022.
+// The node (when its word is a preposition of category 4, else its
+// introducer) is «contre» or «pour» with a left dependant 25 that passes
+// EstPrepositionModifieeIsolee (controles_prepositions.h).
 bool EstIntroduitParDependant25(SArbre* noeud);
 // The pair check of a quantity complement: the context accepts the node as
 // one and no number comes right before it.

@@ -8,31 +8,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::RefuseDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminant);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseDeterminantPossessif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantPossessif);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseDeterminantDeNomSpecial(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDeNomSpecial);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantifiant);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieGenreEpicene(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGenreEpicene);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieNombreAvantNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNombreAvantNom);
   return true;
@@ -113,11 +88,6 @@ bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseComplementEntre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementEntre);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;
@@ -128,49 +98,9 @@ bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstEpitheteDuComplementMalPlacee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteDuComplementMalPlacee);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplement633DeNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement633DeNom);
   return true;
-}
-
-bool ContexteAnalyse::RefuseComplement389(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement389);
-  return false;
-}
-
-bool ContexteAnalyse::PenaliseComplement389DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement389DeNom);
-  return true;
-}
-
-bool SArbre::EstEnsembleDeNombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEnsembleDeNombre);
-  return false;
-}
-
-bool SArbre::EstNomAvecDeterminantFemininEtComplement(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantFemininEtComplement);
-  return false;
-}
-
-bool SArbre::EstNouvelleDeterminee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNouvelleDeterminee);
-  return false;
-}
-
-bool SArbre::EstElisionDevantVoyelle(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstElisionDevantVoyelle);
-  return false;
-}
-
-bool SArbre::RefuseDeterminantDeNomPropre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseDeterminantDeNomPropre);
-  return false;
 }
 
 bool SArbre::EstNomPropreDeterminable(SArbre*) {
@@ -190,11 +120,6 @@ bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
 
 bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);
-  return false;
-}
-
-bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstJourRelatifAvecDuree);
   return false;
 }
 
@@ -220,11 +145,6 @@ bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
 
 bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementAdverbial62);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieAdverbeNonOuSi(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeNonOuSi);
   return false;
 }
 
@@ -260,11 +180,6 @@ bool SArbre::AIntroducteurParticulier() {
 
 bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAinsiEntreAuxiliaireEtParticipe);
-  return false;
-}
-
-bool SArbre::ANegationSoitParallele(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::ANegationSoitParallele);
   return false;
 }
 
@@ -333,18 +248,8 @@ bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstInterjectionAvecComplement(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInterjectionAvecComplement);
-  return false;
-}
-
 bool SArbre::EstAdverbeSuiviAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeSuiviAdmis);
-  return false;
-}
-
-bool SArbre::EstQuelqueNomIntroduit() {
-  VERBULE_A_ECRIRE(SArbre::EstQuelqueNomIntroduit);
   return false;
 }
 
@@ -360,11 +265,6 @@ bool SArbre::AdmetDavantage() {
 
 // ---- Complements of degree words and adjectives ----
 
-bool ContexteAnalyse::VerifieGroupeRelation87(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation87);
-  return true;
-}
-
 bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
   return true;
@@ -373,11 +273,6 @@ bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
 bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieParticipiale);
   return true;
-}
-
-bool ContexteAnalyse::EstAdjectifExclu(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdjectifExclu);
-  return false;
 }
 
 bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
@@ -397,11 +292,6 @@ bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeCoordination);
   return true;
 }
 
@@ -491,23 +381,8 @@ bool SArbre::EstDesolePour() {
   return false;
 }
 
-bool SArbre::EstSuiviDeDeterminantPluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantPluriel);
-  return false;
-}
-
-bool SArbre::AdmetModifieurApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTermeDeComparaison);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementEnReliefAvantQue);
   return true;
 }
 

@@ -22,18 +22,9 @@ bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
   return false;
-}
-
-void ContexteAnalyse::PenaliseComplementDeNumeral(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementDeNumeral);
 }
 
 bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
@@ -43,11 +34,6 @@ bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
 
 bool SArbre::EstAdverbeIncise(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeIncise);
-  return false;
-}
-
-bool SArbre::EstMoitieSansPreposition() {
-  VERBULE_A_ECRIRE(SArbre::EstMoitieSansPreposition);
   return false;
 }
 
@@ -99,11 +85,6 @@ bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionPronominaleRefusee);
-  return false;
-}
-
-bool SArbre::EstHeureJusteNumerale(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstHeureJusteNumerale);
   return false;
 }
 

@@ -4,18 +4,8 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
-bool RefuseComplement94(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseComplement94);
-  return false;
-}
-
 bool EstVerbeSansComplementDetache(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstVerbeSansComplementDetache);
-  return false;
-}
-
-bool EstComplementContigu(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstComplementContigu);
   return false;
 }
 
@@ -37,16 +27,6 @@ bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
 bool PenaliseComplementDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseComplementDeNom);
   return true;
-}
-
-bool RefuseComplement98(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(RefuseComplement98);
-  return false;
-}
-
-bool EstFoisParAn(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstFoisParAn);
-  return false;
 }
 
 bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {

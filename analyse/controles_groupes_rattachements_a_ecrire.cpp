@@ -56,7 +56,3 @@ bool ContexteAnalyse::EstAdverbeApresVerbeRefuse(SArbre*, SArbre*, bool) {
 void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeAdjectival);
 }
-
-void ContexteAnalyse::PenaliseAccordGenreNombre(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAccordGenreNombre);
-}

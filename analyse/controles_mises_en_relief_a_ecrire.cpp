@@ -11,11 +11,6 @@ bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseGroupeQuantifie(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeQuantifie);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseGroupeAntepose(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseGroupeAntepose);
   return false;

@@ -28,11 +28,6 @@ bool SArbre::EstBienAdverbialEnDebut() {
   return false;
 }
 
-bool SArbre::EstNomPreuve() {
-  VERBULE_A_ECRIRE(SArbre::EstNomPreuve);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif);
   return false;
@@ -73,11 +68,6 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
 bool SArbre::EstSansDependantAvantNegation() {
   VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
   return true;
-}
-
-bool SArbre::EstUnApresDeterminantPluriel(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstUnApresDeterminantPluriel);
-  return false;
 }
 
 // Until it is written it refuses every presented element, for the same
@@ -132,19 +122,9 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeQuantite);
   return false;
-}
-
-bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
-  return true;
 }
 
 bool SArbre::EstGerondifExclu() {
@@ -172,18 +152,8 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
-  return true;
-}
-
 bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSujetAccordeAvecEpithete);
-  return true;
-}
-
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }
 
@@ -192,18 +162,8 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
-  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtSujet);
   return true;
 }
 
@@ -225,38 +185,13 @@ bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeNominalDetache);
-  return true;
-}
-
-bool SArbre::ADependantGauche105Ou276Pronominal() {
-  VERBULE_A_ECRIRE(SArbre::ADependantGauche105Ou276Pronominal);
-  return false;
-}
-
 bool SArbre::EstNoeud269Complete() {
   VERBULE_A_ECRIRE(SArbre::EstNoeud269Complete);
   return false;
 }
 
-bool SArbre::ADependantGauche276Pronominal() {
-  VERBULE_A_ECRIRE(SArbre::ADependantGauche276Pronominal);
-  return false;
-}
-
-bool SArbre::EstTeteSansEpitheteDetachee() {
-  VERBULE_A_ECRIRE(SArbre::EstTeteSansEpitheteDetachee);
-  return false;
-}
-
 bool SArbre::EstProcheDeEtc(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstProcheDeEtc);
-  return false;
-}
-
-bool SArbre::EstLeToutNom() {
-  VERBULE_A_ECRIRE(SArbre::EstLeToutNom);
   return false;
 }
 
@@ -310,11 +245,6 @@ bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
 }
 
 // ---- Incident elements (controles_incidents.cpp) ----
-
-bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationSansEpitheteAccordee);
-  return true;
-}
 
 bool SArbre::AIncidentDroit() {
   VERBULE_A_ECRIRE(SArbre::AIncidentDroit);

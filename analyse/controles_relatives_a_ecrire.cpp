@@ -10,20 +10,8 @@ bool VerifieRelativeDeLAntecedent(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDeLAntecedent);
   return true;
 }
-bool RefuseRelative453(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelative453);
-  return false;
-}
 bool RefuseRelativeDuquel(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelativeDuquel);
-  return false;
-}
-bool VerifieRelativeDuquel(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDuquel);
-  return true;
-}
-bool RefuseRelative485(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelative485);
   return false;
 }
 bool VerifieDemonstratifAvecRelative(ContexteAnalyse*, SArbre*, SArbre*) {

@@ -25,18 +25,8 @@ bool ContexteAnalyse::EvalueSujetEtModifieurAccordes(SArbre*, SArbre*, SArbre*) 
   return false;
 }
 
-bool ContexteAnalyse::VerifiePronomDistributif(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomDistributif);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieSujetPronomPersonnel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetPronomPersonnel);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieRelativeDuSujet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDuSujet);
   return true;
 }
 

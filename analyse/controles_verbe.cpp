@@ -2,6 +2,7 @@
 // the small node reads they rest on.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_prepositions.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -56,12 +57,10 @@ bool EstVerbeSuiviDeComplement(SArbre* n) {
 }
 
 bool EstIntroduitParDependant25(SArbre* n) {
-  SArbre* porteur = n;
-  if (!ACategorieDeMot(n, 4)) {
-    if (SArbre* intro = n->DonneIntroducteur()) porteur = intro;
-  }
-  SArbre* r25 = porteur->DonneDependantGauche(25);
-  return r25 && r25->ATrait(1022);
+  SArbre* preposition = ACategorieDeMot(n, 4) ? n : n->DonneIntroducteur();
+  if (!preposition) return false;
+  SArbre* modifieur = preposition->DonneDependantGauche(25);
+  return modifieur && EstPrepositionModifieeIsolee(preposition, modifieur);
 }
 
 bool EstHeureAutonome(ContexteAnalyse* c, SArbre* n) { return n->EstHeure() && n->EstEnonceIndependant(c); }

@@ -161,7 +161,7 @@ bool MotEstNombreAutreQueUn(Mot* m) {
 // «fois» counted by its determiner: «deux fois», «plusieurs fois», «x fois»
 // (the flags admit «une fois» and a number of category 69, a number above one,
 // «plusieurs», «quelque»).
-bool SArbre::ADeterminantQuantitatif(bool une, bool nombre, bool plusieurs, bool quelque) {
+bool SArbre::EstFoisQuantifie(bool une, bool nombre, bool plusieurs, bool quelque) {
   if (une && EstMotDuNoeud(this, 441)) return true;
   if (!EstMotDuNoeud(this, 962)) return false;
   SArbre* d = nullptr;

@@ -270,7 +270,7 @@ bool RegleInterjectionAdverbe(ContexteAnalyse*, SArbre* interjection, SArbre* ad
 }
 
 bool RegleInterjectionNom(ContexteAnalyse* c, SArbre* interjection, SArbre* groupe) {
-  if (!groupe->ADeterminantQuantitatif(false, true, true, false) || ArbreEstLectureDouteuse(interjection)) return false;
+  if (!groupe->EstFoisQuantifie(false, true, true, false) || ArbreEstLectureDouteuse(interjection)) return false;
   if (groupe->DonneDebut() >= interjection->DonneDebut()) c->MultipliePoids(108);
   return true;
 }

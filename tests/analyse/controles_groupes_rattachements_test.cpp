@@ -231,12 +231,16 @@ TEST_F(ControlesGroupes, CategorieDAttribut) {
   for (const Cas& k : cas) {
     c_.ReinitialiseEtat();
     c_.categorieResultat = 0;
-    Lectures l({"si", "grand"});
-    SArbre* n = l.Noeud(l.Ajoute({.categorie = k.categorieMot, .position = 1, .fixe = k.fixe}));
+    Lectures l({"grand", "si"});
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = k.categorieMot, .position = 0, .fixe = k.fixe}));
     n->MetsCategorie(k.categorieNoeud);
     EXPECT_EQ(c_.ChoisitCategorieAttribut(n), k.accepte) << k.categorieNoeud << " " << k.fixe;
     EXPECT_EQ(c_.categorieResultat, k.resultat) << k.categorieNoeud;
   }
+  // An adjective group of relation 87 inside the sentence, after no comma, is refused.
+  Lectures l({"si", "grand"});
+  SArbre* n = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
+  EXPECT_FALSE(c_.ChoisitCategorieAttribut(n));
 }
 
 // An introduced complement of a governing group: «vers» is refused after an

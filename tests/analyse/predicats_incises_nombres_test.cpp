@@ -52,21 +52,21 @@ TEST_F(PredicatsIncisesNombres, FoisCompteParSonDeterminant) {
   SArbre* deux = Feuille(71, 6);
   deux->mot->MetsValeurNumerique(2);
   SArbre* deuxFois = fois(deux);
-  EXPECT_TRUE(deuxFois->ADeterminantQuantitatif(false, true, false, false));
-  EXPECT_FALSE(deuxFois->ADeterminantQuantitatif(false, false, true, true));
+  EXPECT_TRUE(deuxFois->EstFoisQuantifie(false, true, false, false));
+  EXPECT_FALSE(deuxFois->EstFoisQuantifie(false, false, true, true));
   SArbre* plusieursFois = fois(Feuille(53, 6, MotFixePlusieursDet));
-  EXPECT_TRUE(plusieursFois->ADeterminantQuantitatif(false, true, true, false));
-  EXPECT_FALSE(plusieursFois->ADeterminantQuantitatif(false, true, false, true));
+  EXPECT_TRUE(plusieursFois->EstFoisQuantifie(false, true, true, false));
+  EXPECT_FALSE(plusieursFois->EstFoisQuantifie(false, true, false, true));
   // «x fois» whatever the flags; «une fois» only with the first.
-  EXPECT_TRUE(fois(Feuille(45, 6, MotFixeXN))->ADeterminantQuantitatif(false, false, false, false));
+  EXPECT_TRUE(fois(Feuille(45, 6, MotFixeXN))->EstFoisQuantifie(false, false, false, false));
   SArbre* uneFois = Feuille(35, 6, MotFixeUneFois);
-  EXPECT_TRUE(uneFois->ADeterminantQuantitatif(true, false, false, false));
-  EXPECT_FALSE(uneFois->ADeterminantQuantitatif(false, true, true, true));
+  EXPECT_TRUE(uneFois->EstFoisQuantifie(true, false, false, false));
+  EXPECT_FALSE(uneFois->EstFoisQuantifie(false, true, true, true));
   // Another noun is not counted.
   SArbre* trois = Feuille(71, 6);
   trois->mot->MetsValeurNumerique(3);
   SArbre* troisJours = Noeud({.categorie = 45, .position = 7, .genre = 1, .nombre = 2}, 510, {Gauche(trois, 122)});
-  EXPECT_FALSE(troisJours->ADeterminantQuantitatif(true, true, true, true));
+  EXPECT_FALSE(troisJours->EstFoisQuantifie(true, true, true, true));
 }
 
 TEST_F(PredicatsIncisesNombres, NombreSuiviDeSonUnite) {

@@ -1,0 +1,354 @@
+// Checks of attachments to noun groups and pronouns: the possessive and the
+// complements 94 and 389 a noun refuses, the epithet of a complement that
+// belongs to the head, the relatives 483 and 485, «chacun» and the
+// distributive pronouns, the highlighted element before «que», a detached
+// noun group, a degree adjective, a detached clause, a complement of a
+// coordination, the epicene head and a quantified group of relation 142.
+// True accepts, except for the Refuse… and …Exclu(e) tests, whose true refuses.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_prepositions.h"
+#include "analyse/controles_relatives.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_mots_controles.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/predicats_vetos_paires.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_complements_nom.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+
+namespace {
+
+bool EstCategorieComplementNominal(SArbre* n) {
+  const typCateg c = n->DonneCategorie();
+  return c == 389 || c == 390 || c == 404 || c == 406;
+}
+
+}  // namespace
+
+// ---- Determiners and complements a noun refuses -------------------------------------------
+
+bool ContexteAnalyse::RefuseDeterminantPossessif(SArbre* nom, SArbre* determinant) {
+  return nom->ATrait(1247) || EstMotDuNoeud(nom, 925) || nom->DonneDependantGauche(317) ||
+         EvalueAccordAdjectifNom(nom, determinant) || nom->EstNombreIncompatibleAvecVariante(determinant);
+}
+
+bool ContexteAnalyse::EstEpitheteDuComplementMalPlacee(SArbre* tete, SArbre* complement) {
+  SArbre* epithete = complement->DonneDependantDroite(150);
+  if (!epithete || complement->EstEpitheteCompatible631(epithete, true, false)) return false;
+  if (complement->EstEnonceIndependant(this) && epithete->EstSansMarquesAppariees()) return false;
+  if (EvalueAccordQualificatifEntreDeuxNoyaux(epithete, complement, tete, EstCategorieComplementNominal(complement),
+                                              nullptr, true, false))
+    return false;
+  return !(tete->ATrait(2040) && complement->DonneCategorie() == 404);
+}
+
+bool ContexteAnalyse::RefuseComplement389(SArbre* nom, SArbre* complement) {
+  if (EstMotDuNoeud(nom, 925) || nom->DonneDependantGauche(317) || nom->DonneDependant(199) ||
+      nom->EstNomAvecDependant215(false) || nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45())
+    return true;
+  SArbre* infinitif = nom->DonneDependantDroite(94);
+  if (infinitif && infinitif->DonneCategorie() == 405 && complement->EstSansMarquesAppariees()) return true;
+  return EstNomTrait1336NonDetermine(nom) || EstEpitheteDuComplementMalPlacee(nom, complement) ||
+         nom->EstRepriseDuMemeNom(complement);
+}
+
+bool RefuseComplement94(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
+  if (EstIntroduitParDependant25(complement) || nom->DonneDependantDroite(42) || EstMotDuNoeud(nom, 925) ||
+      nom->DonneDependantGauche(317) || nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45())
+    return true;
+  SArbre* infinitif = nom->DonneDependantDroite(94);
+  if (infinitif && infinitif->DonneCategorie() == 405 && !complement->EstEnonceIndependant(c)) return true;
+  return complement->EstInfinitifAvecDependant268(nom);
+}
+
+bool SArbre::EstRepriseDuMemeNom(SArbre* autre) {
+  SArbre* reprise = nullptr;
+  for (std::uint8_t i = 0; i < autre->nbLiens; ++i) {
+    const LienArbre& l = autre->liens[i];
+    if (!(l.indicateurs & kLienAGauche)) continue;
+    if (reprise || l.relation != 43) return false;
+    reprise = l.dependant;
+  }
+  return reprise && reprise->mot && mot && reprise->mot->DonneCategorie() == mot->DonneCategorie() &&
+         reprise->mot->AMemeSens(mot);
+}
+
+bool SArbre::AComplement194IntroduitParDe() {
+  SArbre* complement = DonneDependant(194);
+  return complement && complement->EstCategorieDeLIntroducteur(6);
+}
+
+// ---- Relatives ---------------------------------------------------------------------------
+
+bool VerifieRelativeDuquel(ContexteAnalyse* c, SArbre* nom, SArbre* relative) {
+  if (relative->DonneCategorie() == 483 &&
+      relative->ADescendantSelon([](SArbre* n) { return ACategorieDeMot(n, 138); }, false) &&
+      nom->EstLocutionAuCours(false))
+    c->DivisePoidsParDeux();
+  if (!nom->EstGroupe369DeterminantSingulier()) return true;
+  if (nom->AInfoFlexion(1645) && !nom->AInfoFlexion(1511)) return false;
+  if (relative->EstSansMarquesAppariees()) c->DivisePoidsParDeux();
+  return true;
+}
+
+bool RefuseRelative485(ContexteAnalyse* c, SArbre* antecedent, SArbre* proposition) {
+  if (EstMotDuNoeud(antecedent, 1233)) return true;
+  if (antecedent->DonneCategorie() == 45 && !proposition->EstSansMarquesAppariees()) return true;
+  return ArbreEstCategNoeud369EtCategPronomRelatifQuoi(antecedent) ||
+         !VerifieDemonstratifAvecRelative(c, antecedent, proposition) || antecedent->EstGroupe369DeterminantSingulier();
+}
+
+// ---- Pronouns and highlighted elements ---------------------------------------------------
+
+bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre* element, SArbre* suite) {
+  MultipliePoids(121);
+  SArbre* p = element->DonneDependant(50);
+  if (!p) return element->DonneDependant(60) || element->DonneDependant(69);
+  const typCateg c = p->DonneCategorie();
+  if (!EstCategorieDansGroupe(c, 632) && !ACategorieDeMot(p, 109) && !ACategorieDeMot(p, 112) && c != 127 && c != 131 &&
+      c != 132 && c != 133 && c != 141 && c != 144)
+    return false;
+  if (!suite->EstSansMarquesAppariees()) MultipliePoids(108);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre* verbe, SArbre* groupe) {
+  if (marquesCoocs[0] & (1u << 2)) MultipliePoids(76);
+  if (SArbre* sujet = verbe->DonneDependant(295)) {
+    const std::uint8_t genreSujet = sujet->DonneGenreLex();
+    if (groupe->DonneGenreLex() != 3 && (groupe->DonneGenreLex() & genreSujet)) return true;
+    SArbre* det = groupe->DonneDependantGauche(122);
+    if (det && (det->DonneGenreLex() & genreSujet)) return true;
+    MultipliePoids(89);
+  } else if (verbe->DonneTraitsVerbaux() == 16) {
+    MultipliePoids(102);
+  }
+  return true;
+}
+
+// ---- Adjectives, clauses and coordinations -----------------------------------------------
+
+bool ContexteAnalyse::EstAdjectifExclu(SArbre* adjectif) {
+  if (!adjectif->ATrait(980) &&
+      (!ATrait981Ou982Ou990(adjectif) || adjectif->DonneDependantDroite(89) || adjectif->DonneDependantDroite(91) ||
+       (ArbreSansVoisinCompatible(adjectif) && adjectif->TermineLaPhrase(this))))
+    return adjectif->EstTrait985OuTrait981EtAutres3EtCategAdjectif51();
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePropositionDetachee(SArbre* proposition, SArbre* autre) {
+  return EvalueProposition(proposition, nullptr, true) &&
+         (ArbreEstDebutOuApresVirgule(autre) || ArbreEstFinOuAvantVirgule(this, proposition));
+}
+
+bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre* coordination, SArbre* complement) {
+  if (!coordination->EstDernierMembreCourant()) return true;
+  return static_cast<Coordonnant*>(coordination)->ADependantApresDernierMembre(false) &&
+         RegleComplementDuNom(this, coordination, complement);
+}
+
+bool ContexteAnalyse::VerifieGenreEpicene(SArbre* tete, SArbre* determinant) {
+  if (tete->DonneGenreLex() != 3 || determinant->DonneGenreLex() == 3) return true;
+  SArbre* complement = tete->DonneDependantDroite(92);
+  SArbre* adjectif = tete->TrouveDependantSelon(ArbreEstGroupeCateg631, true);
+  if (!complement || !adjectif || adjectif->DonneDebut() < complement->DonneFin()) return true;
+  return EvalueAccordQualificatifEntreDeuxNoyaux(adjectif, tete, complement, EstCategorieComplementNominal(complement),
+                                                 determinant, true, false);
+}
+
+bool ContexteAnalyse::PenaliseGroupeQuantifie(SArbre* groupe, SArbre* tete) {
+  if (marquesCoocs[0] || marquesCoocs[1] || groupe->DonneDependantGauche(235)) return false;
+  const typCateg c = groupe->DonneCategorie();
+  if (EstCategorieDansGroupe(c, 633) && AccepteSiSansMotSuivant(groupe, false)) {
+    MultipliePoids(51);
+  } else if (EstCategorieDansGroupe(c, 635)) {
+    if (EstFoisQuantifie(groupe)) return false;
+    if (EvalueTrait3722AvecComplement(this, groupe, tete)) {
+      MultipliePoids(51);
+      if (ADependants249Et122Accordes(groupe)) MultipliePoids(108);
+    }
+  }
+  return true;
+}
+
+// ---- Complements introduced by «entre», indefinite pronouns, conjunctions -----------------
+
+bool ContexteAnalyse::PenaliseComplementEntre(SArbre* tete, SArbre* complement) {
+  SArbre* introducteur = complement->DonneIntroducteur();
+  if (!introducteur || !EstMotDuNoeud(introducteur, 1447) || !tete->ATrait(2553) ||
+      PenaliseEntreCoordination(complement) || EstNombreCardinal(complement) || complement->DonneDependantGauche(215))
+    return true;
+  SArbre* det = complement->DonneDependantGauche(122);
+  if (!det) {
+    if (ACategorieDeMot(complement, 68)) return false;
+  } else if (det->EstDeterminantPluriel()) {
+    return true;
+  }
+  MultipliePoids(89);
+  return true;
+}
+
+bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre* groupe, SArbre* preposition) {
+  if (groupe->TermineLaPhrase(this) || groupe->TrouveMotSuivant(EstCategVirgule)) return true;
+  if (groupe->DonneCategorie() == 133 && groupe->TrouveMotSuivant([](Mot* m) {
+        return m->EstCategorie(53) &&
+               (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068) || EstTrait1064EtNombreEgal1(m));
+      })) {
+    if (preposition->AAutreLectureMemeEtendue(
+            [](Mot* m, void*) { return EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(m); },
+            nullptr))
+      return false;
+    MultipliePoids(108);
+    return true;
+  }
+  Mot* suivant =
+      groupe->DonneGenreLex() == 2 ? groupe->TrouveMotSuivant(EstCategNom45SaufFormeCompatibleVoisine) : nullptr;
+  const bool feminin =
+      suivant && suivant->DonneGenre() == 2 && (suivant->DonneNombre() & 3) == (groupe->DonneNombreLex() & 3);
+  MultipliePoids(feminin ? 83 : 115);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre* adjectif, SArbre* sujet) {
+  if (!adjectif->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr) ||
+      !adjectif->EstSansDependantPropre(true))
+    return true;
+  if (adjectif->DonneGenreLex() == 1 && adjectif->DonneNombreLex() == 1) {
+    MultipliePoids(108);
+    if (sujet && sujet->DonneGenreLex() == 2) MultipliePoids(108);
+  }
+  if ((adjectif->DonneGenreLex() & 1) && (adjectif->DonneNombreLex() & 1) &&
+      adjectif->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(35) && EstAdverbeTrait1015(m); },
+                                         nullptr))
+    return false;
+  return true;
+}
+
+void ContexteAnalyse::PenaliseAccordGenreNombre(SArbre* tete, SArbre* a, SArbre* b) {
+  if (!a || !b) return;
+  const std::uint8_t genre = a->DonneGenreLex();
+  const std::uint8_t nombre = a->DonneNombreLex();
+  if (!(genre & b->DonneGenreLex())) MultipliePoids(89);
+  if (!(nombre & b->DonneNombreLex())) {
+    MultipliePoids(nombre == 1 ? 108 : 96);
+    return;
+  }
+  if (tete->ATrait2028Ou2029Actif() || nombre != 2 || (genre & tete->DonneGenreLex())) return;
+  std::uint8_t sortie = 0;
+  if (tete->mot && tete->mot->VarieEnGenre())
+    MultipliePoids(tete->EstGenreNombreCompatible(genre, nombre, &sortie) && sortie ? 108 : 96);
+  else
+    MultipliePoids(96);
+}
+
+bool EstComplementContigu(SArbre* verbe, SArbre* objet, SArbre* complement) {
+  SArbre* x = verbe->DonneDependantDroite(64);
+  if (!x) x = verbe->DonneDependantDroite(62);
+  if (!x) x = verbe->DonneDependantDroite(292);
+  bool suite = !x;
+  if (x) {
+    SArbre* y = verbe->DonneDependantDroite(268);
+    SArbre* det = objet->DonneDependantGauche(122);
+    SArbre* avant = x;
+    if (y && det && det->ATrait(1066)) {
+      if (y->DonneFin() == x->DonneDebut())
+        avant = y;
+      else if (y->DonneDebut() == x->DonneFin())
+        return y->DonneFin() == complement->DonneDebut() && objet->DonneFin() == x->DonneDebut();
+      else
+        suite = true;
+    }
+    if (!suite) return complement->DonneDebut() == x->DonneFin() && avant->DonneDebut() == objet->DonneFin();
+  }
+  if (!verbe->ATrait(2027)) return false;
+  SArbre* z = verbe->DonneDependantDroite(84);
+  return z && z->DonneCategorie() == 390 && z->DonneFin() - z->DonneDebut() < 9 &&
+         objet->DonneFin() == z->DonneDebut() && z->DonneFin() == complement->DonneDebut();
+}
+
+bool EstPrepositionModifieeIsolee(SArbre* preposition, SArbre* modifieur) {
+  if (!EstMotDuNoeud(preposition, 1435) && !EstMotDuNoeud(preposition, 1466)) return false;
+  if (!modifieur->ATrait(1022) || !modifieur->EstSansDependantPropre(false)) return false;
+  for (SArbre* n : {modifieur, preposition})
+    if (EstEnDebutDePhrase(n) || (n->mot && n->mot->EstEnFinDePhrase(nullptr))) return false;
+  return true;
+}
+
+// ---- The relative 453, the complement 98, a coordination after an epithet ----------------
+
+bool RefuseRelative453(ContexteAnalyse* c, SArbre* antecedent, SArbre* proposition) {
+  const bool marquee = !proposition->EstSansMarquesAppariees();
+  if (EstMotDuNoeud(antecedent, 1233)) return true;
+  if (antecedent->DonneCategorie() == 45 && antecedent->EstSansDependantPropre(false) && marquee) return true;
+  if (antecedent->DonneCategorie() == 69) {
+    SArbre* sujet = proposition->DonneDependantGauche(295);
+    if (sujet && EstCategorieDansGroupe(sujet->DonneCategorie(), 582)) return true;
+  }
+  const bool admise = (marquee || !c->EstNombreAvecDeterminantPluriel(antecedent, false, false) ||
+                       (!antecedent->DonneDependantGauche(257) && !antecedent->DonneDependantGauche(316))) &&
+                      c->EvalueComplementsDroits(antecedent, proposition) &&
+                      VerifieCompletudeNoeud(c, proposition, nullptr) &&
+                      ((proposition->DonneCategorie() != 494 && proposition->DonneCategorie() != 495) ||
+                       proposition->EstEnonceIndependant(c));
+  return !admise;
+}
+
+bool RefuseComplement98(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, bool groupe635) {
+  if (dependant->ATraitSyntaxique(53)) return true;
+  if (ACategorieDeMot(tete, 51)) {
+    if (groupe635 && tete->ATrait(2537) && !tete->ATrait(434) && tete->DonneValeurTraitOctet(2537) == 128) return true;
+    if (dependant->DonneCategorie() == 390) {
+      SArbre* det = dependant->DonneDependantGauche(122);
+      const bool monde =
+          EstMotDuNoeud(dependant, 1107) || (ACategorieDeMot(dependant, 68) && dependant->AInfoFlexionSauf(1677));
+      if (!monde || !det || !det->ATrait(1066) || !tete->mot || dependant->DonneDebut() != tete->mot->DonneFin())
+        return true;
+    }
+    if (!groupe635 && c->VerifieConstructionComplement(tete, dependant, false, false)) return true;
+  }
+  if (groupe635 && ACategorieDeMot(dependant, 133) && !dependant->DependantsTousParmiCodes(false, {249})) return true;
+  return dependant->DonneDependantGauche(235) || tete->EstSuiviDeFaire(dependant);
+}
+
+bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre* suite) {
+  SArbre* epithete = DonneDependantDroite(150);
+  if (!epithete || !epithete->AInfoFlexion(1641) || !epithete->mot || !EstMinusculeAutorisee(epithete->mot))
+    return true;
+  SArbre* incise = DonneDependantDroite(321);
+  SArbre* ouverture = suite->DonneDependantGauche(322);
+  if (!(incise && epithete->EstImmediatementAvant(incise, false)) &&
+      !(ouverture && ouverture->EstImmediatementAvant(suite, false)))
+    return true;
+  if (!suite->EstCoordination() || suite->DonneCategorie() != 368 || suite->DonneDebut() != DonneFin()) return true;
+  SArbre* premier = static_cast<Coordonnant*>(suite)->DonnePremierMembreSimple();
+  if (!premier || !ACategorieDeMot(premier, 45) || !EstMinusculeAutorisee(premier->mot)) return true;
+  if (!premier->AInfoFlexion(1641) &&
+      !premier->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51) && m->DonneInfoFlexion(1641); },
+                                         nullptr))
+    return true;
+  return !(premier->DonneGenreLex() & epithete->DonneGenreLex());
+}
+
+bool ContexteAnalyse::PenaliseComplement389DeNom(SArbre* complement, SArbre* nom) {
+  if (!complement->EstSansMarquesAppariees()) MultipliePoids(108);
+  if (EstComplementNuSansRegime(complement) && nom->ChercheDansDescendantsDroite(ArbreEstNomTrait2529Plein, false))
+    MultipliePoids(96);
+  return true;
+}

@@ -1,0 +1,88 @@
+// Node tests and one check that the noun-group and determiner checks call
+// and that are not written yet: a test answers false (an admission test
+// true), the check leaves the weight unchanged.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool SArbre::EstNombreIncompatibleAvecVariante(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNombreIncompatibleAvecVariante);
+  return false;
+}
+
+bool SArbre::ADependantsGaucheAdmis() {
+  VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdmis);
+  return true;
+}
+
+bool SArbre::AdmetDeterminantPartage(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetDeterminantPartage);
+  return true;
+}
+
+void ContexteAnalyse::PenaliseDeterminantDeCoordination(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseDeterminantDeCoordination);
+}
+
+bool SArbre::EstNomAvecComplementDeLieu() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeLieu);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieEntreDevantGroupe(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEntreDevantGroupe);
+  return true;
+}
+
+bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstOrdinalOuAutreDetermine);
+  return false;
+}
+
+bool SArbre::AdmetRegimeAvec(SArbre*, bool, std::uint8_t, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::AdmetRegimeAvec);
+  return false;
+}
+
+bool SArbre::EstComplementSemaine(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
+  return false;
+}
+
+bool SArbre::FinitAvecSonMotOuMarque() {
+  VERBULE_A_ECRIRE(SArbre::FinitAvecSonMotOuMarque);
+  return false;
+}
+
+// Checks whose written bodies let wrong trees win on correct sentences while
+// the rules around them are incomplete; they keep their least answers for now.
+bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantifiant);
+  return false;
+}
+
+bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
+  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePronomDistributif(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomDistributif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
+  return true;
+}
+
+bool SArbre::AdmetModifieurApres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
+  return false;
+}
+
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
+  return true;
+}
