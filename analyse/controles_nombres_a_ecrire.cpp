@@ -40,11 +40,6 @@ bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
   return false;
 }
 
-bool SArbre::AdmetRegimeAvec(SArbre*, bool, std::uint8_t, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::AdmetRegimeAvec);
-  return false;
-}
-
 bool SArbre::EstComplementSemaine(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
   return false;

@@ -309,11 +309,6 @@ bool SArbre::EstArticleContractable() {
 
 // ---- Prepositional complements of place and time ----
 
-bool AdmetRegimeAvec(SArbre*, SArbre*, bool, int, std::uint16_t) {
-  VERBULE_A_ECRIRE(AdmetRegimeAvec);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdresse);
   return false;

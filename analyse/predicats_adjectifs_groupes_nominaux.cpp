@@ -45,4 +45,3 @@ bool SArbre::EstEtreSansAttributCooc() {
   return EstMotDuNoeud(this, MotFixeEtreV) && !(ACoocDrapeau(4) && DonneDependantGauche(50));
 }
 
-bool SArbre::EstMotSuivantPredicat() { return TrouveMotSuivant(EstCategVirguleSansMotADroite) != nullptr; }

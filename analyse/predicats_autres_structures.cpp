@@ -103,11 +103,6 @@ bool SArbre::EstTrait1225OuTrait3690Quebec() {
 }
 
 bool ArbreEstMotCouleur(SArbre* n) { return Fixe(n, {859}); }
-bool ArbreEstLequelOuDeterminantRelatif(SArbre* n) {
-  return n && n->mot &&
-         (Fixe(n, {1510}) || n->mot->AAutreLectureDeCategorie(80) || n->mot->AAutreLectureDeCategorie(81) ||
-          n->mot->AAutreLectureDeCategorie(82));
-}
 bool SArbre::EstEtreNomSingulier() {
   SArbre* d = nullptr;
   return Fixe(this, {930}) && DonneNombreLex() == 1 && !DoitPrendreMajuscule(false) &&

@@ -138,8 +138,8 @@ bool SArbre::EstComplementNominal(bool parType) {
   const std::uint16_t c = DonneCategorie();
   const bool groupe = (c == 346 || c == 432 || EstCategorieDansGroupe(c, 636)) && mot &&
                       EstGroupeNominalComplet(mot->DonneCategorie());
-  if ((EstConditionEtTrait1127(parType) || groupe) && AdmetRegimeAvec(this, p, true, 5, 2616)) return true;
-  return EstNomNuIntroduit(false) && AdmetRegimeAvec(this, p, true, 5, 2612);
+  if ((EstConditionEtTrait1127(parType) || groupe) && ::AdmetRegimeAvec(this, p, true, 5, 2616)) return true;
+  return EstNomNuIntroduit(false) && ::AdmetRegimeAvec(this, p, true, 5, 2612);
 }
 
 bool ContexteAnalyse::EstDesignationPropre(SArbre* n, bool avecIntroducteur) {

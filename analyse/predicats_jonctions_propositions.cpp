@@ -57,8 +57,6 @@ bool SArbre::ATrait2681Ou2671Ou4402OuCode2454() {
 
 namespace {
 
-bool EstRelationSautee(std::uint16_t relation) { return relation == 321 || relation == 322; }
-
 // The conjugated node of n is of tense code t, mode mask m, number 1, person 1.
 bool EstConjuguePremierSingulier(SArbre* n, std::uint8_t temps, std::uint8_t modes) {
   if (!n->EstVerbe()) return false;

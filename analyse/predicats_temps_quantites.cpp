@@ -402,11 +402,6 @@ bool SArbre::EstComplementDeQuantiteAdmis(std::uint16_t classe) {
   return !(annee->mot->EstCategorie(69) && (l == 4 || l == 2));
 }
 
-bool SArbre::EstComplementIntroduitParEn() {
-  return IntroducteurEstMot(1445) && EstNomNuIntroduit(false) && !ATrait(1127) && !AInfoFlexionSauf(1711) &&
-         !AInfoFlexion(1828);
-}
-
 bool EstCoursComplementDePrendre(Maman* m) {
   return m && EstMotFixeDe(m->noeud, {865}) && m->relation == 81 && m->mere && EstMotFixeDe(m->mere->noeud, {1774});
 }
