@@ -283,8 +283,12 @@ void Coordonnant::EntreDansMembre(int lien) {
 Mot* Coordonnant::ChargeMembreCourant() {
   const int i = IndiceMembreCourant;
   SArbre* m = MembreCourant;
-  traits = TraitsMembres[i];
-  if (CoocsMembres) coocs = CoocsMembres[i];
+  // A member link the count does not hold (a visit over more relation-2
+  // links than members) keeps the group's saved state.
+  if (i >= 0 && i < NbMembres && TraitsMembres) {
+    traits = TraitsMembres[i];
+    if (CoocsMembres) coocs = CoocsMembres[i];
+  }
   const bool determine = (DrapeauxCoordination & CoordDeterminee) || m->EstDetermine();
   const bool composee = (DrapeauxCoordination & CoordFormeComposee) || m->EstFormeComposee();
   codes = (codes & ~(kDetermine | kFormeComposee)) | (determine ? kDetermine : 0u) | (composee ? kFormeComposee : 0u);
@@ -294,7 +298,7 @@ Mot* Coordonnant::ChargeMembreCourant() {
 
 void Coordonnant::RangeMembreCourant() {
   if (IndiceMembreCourant < 0 || !MembreCourant) return;
-  TraitsMembres[IndiceMembreCourant] = traits;
+  if (IndiceMembreCourant < NbMembres && TraitsMembres) TraitsMembres[IndiceMembreCourant] = traits;
   MembreCourant->mot = mot;
 }
 
