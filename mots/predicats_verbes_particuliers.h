@@ -74,7 +74,3 @@ bool EstMotDevoirAvecAutreLectureDurer(Mot* m);
 bool EstCategPronomEnSuiviAvoir(Mot* m);
 // «faire», and either (category 205, and Mot::TrouveMotAGaucheProche(EstCategAuxiliaire206EtMotEtreV, false …
 bool EstMotFaireApresPronomComplement(Mot* m);
-// three arguments (a context passed on to Mot::EstEnFinDePhrase, the word …
-bool EstVerbeDouteuxOuSansSuite(Mot* m);
-// three arguments (context, word, option flag): decided step by step in the body
-bool EstVerbeCompletApresNeOuClitiques(Mot* m);
