@@ -18,24 +18,6 @@ bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
   return false;
 }
-// «est» for «ait» after a «que» further left: certain at 95 %, it wins on
-// correct clauses («alors que la carte est sous tension»).
-bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEsPourAies);
-  return false;
-}
-// «non» for «n'ont»: «et non pas dans celui…» takes the pair, and the tree
-// then reports a missing «ne» on a correct clause.
-bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
-  return false;
-}
-// Written and measured: the row's two groups («lors» | «de») raise a false
-// Typo_EspaceRequise_Div on «lord de» (the group-1 reading has no blank after it).
-bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeDeterminantOuNomHorsNomPropre);
-  return false;
-}
 // «de» for «ne» before a verb reading, certain at 100 %: written and measured,
 // it fires on correct noun complements («un certain nombre de patches», «de
 // manière séparée») while the compatible-form test of their noun readings

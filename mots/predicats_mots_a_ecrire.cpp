@@ -154,11 +154,6 @@ bool EstNiDeterminantNiConjonctionNiPlus(Mot*) {
   return false;
 }
 
-bool EstCooccurrentDAvoirFiable(Mot*) {
-  VERBULE_A_ECRIRE(EstCooccurrentDAvoirFiable);
-  return false;
-}
-
 bool EstLieAPartOuDeterminant(Mot*) {
   VERBULE_A_ECRIRE(EstLieAPartOuDeterminant);
   return false;
@@ -166,16 +161,6 @@ bool EstLieAPartOuDeterminant(Mot*) {
 
 bool EstMotInfoFlexion1783OuTraits1183(Mot*) {
   VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuTraits1183);
-  return false;
-}
-
-bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
-  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuNomPropreSansMasqueA);
-  return false;
-}
-
-bool EstVoisinDeNomPropre(Mot*) {
-  VERBULE_A_ECRIRE(EstVoisinDeNomPropre);
   return false;
 }
 
