@@ -18,6 +18,22 @@ bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
   return false;
 }
+// «est» for «ait» after a «que» further left, certain at 95 %: written and
+// measured (body in the history), the proposal wins where the correct clause
+// gets no tree as good («Une fois qu'elle est terminée»: «une fois que» is not
+// read as a conjunction, and «qu'» + «ait terminée» makes an object clause).
+bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEsPourAies);
+  return false;
+}
+// «non» for «n'ont»: written and measured, «et non pas dans celui…» then
+// reports a missing «ne» on «se situe» (the clause has no good tree: «non»
+// is read as a noun, and a «ne» proposal nearby lets the missing-«ne» check
+// fire).
+bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
+  return false;
+}
 // «de» for «ne» before a verb reading, certain at 100 %: written and measured,
 // it fires on correct noun complements («un certain nombre de patches», «de
 // manière séparée») while the compatible-form test of their noun readings

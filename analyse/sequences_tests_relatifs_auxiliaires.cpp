@@ -349,27 +349,3 @@ bool EstIlFemininApresQueExclamatif2(Mot* m, std::uint8_t*, std::uint8_t* confia
 bool TesteVoirPourVoire(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneModes() == 16 && m->EstApresVirguleParentheseOuTiret() && !m->ChercheMotADroite(EstTrait1354, true, 6);
 }
-
-// ---- «est» for «ait», «non» for «n'ont» --------------------------------------------------------
-
-bool TesteEsPourAies(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  if (!m->TrouveMotSelon(EstMotEstN, false, false) || Precedent(m, EstCeElideOuPronom108Personne3Elide) ||
-      Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }))
-    return false;
-  if (m->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 0))
-    return Ecris(certitude, confiance, 1, Suivant(m, EstCooccurrentDAvoirFiable) ? 100 : 95);
-  return Ecris(certitude, confiance, 0, 30);
-}
-
-bool TesteNonPourNeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  if (Suivant(m, EstCooccurrentDAvoirFiable)) return Ecris(certitude, confiance, 0, 100);
-  if (!Precedent(m, EstCategVirgule) && (Suivant(m, EstCategAdverbeNegatif21) || Suivant(m, EstCategPronomIndefini131)))
-    return Ecris(certitude, confiance, 0, 50);
-  if (const Mot* p = Precedent(m, EstCategPronomPersonnel113); p && !Precedent(p, EstVerbeFiltre))
-    return Ecris(certitude, confiance, 0, 50);
-  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
-      de && Precedent(m, EstNomProbableEtAutres) && Suivant(de, EstMotAutre))
-    return Ecris(certitude, confiance, 0, 50);
-  if (Precedent(m, EstPronom113NonElide)) return Ecris(certitude, confiance, 0, 50);
-  return false;
-}
