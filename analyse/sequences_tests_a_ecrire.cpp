@@ -1,15 +1,16 @@
 // Word tests of the sequence rules whose decision is not written yet: each
 // refuses, so its rows propose nothing.
 
+#include "analyse/complement_verbe.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_noms_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-// Needs the verb's argument test against a noun (known only by its summary)
-// and the noun-group and verbal-continuation context tests.
-bool TestePrendrePourPrix(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePrendrePourPrix);
+// The verb's argument test is known only by its summary, and our lexicon has
+// no argument frames: no complement is admitted.
+bool VerifieComplementVerbe(ContexteAnalyse*, Mot*, Mot*, bool) {
+  VERBULE_A_ECRIRE(Mot::VerifieComplementVerbe);
   return false;
 }
 
