@@ -16,4 +16,3 @@ void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
-void Analex::ArbitreLecturesSousLocution(int, int) { VERBULE_A_ECRIRE(Analex::ArbitreLecturesSousLocution); }
