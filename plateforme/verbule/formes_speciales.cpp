@@ -580,14 +580,38 @@ bool DetecteurFormesSpeciales::ScanCodePostal(const char16_t*, std::uint64_t b, 
   return Propose(15, b, b + 5, 7, i, t, e);
 }
 
+// An absolute or home-relative path: «/» or «~» not glued to a word, then
+// path characters (letters, digits, «._-+~/») with at least one letter
+// after a «/»; a final «.,;:!?)» is left to the sentence.
+bool DetecteurFormesSpeciales::ScanCheminUnix(std::uint64_t b, std::size_t& i, TableIntervalles& t, bool e) {
+  const char16_t avant = C(-1);
+  if (EstAlphaNumerique(avant) || avant == u'/' || avant == u'~' || avant == u'.' || avant == u'-') return false;
+  auto estCar = [](char16_t c) {
+    return EstAlphaNumerique(c) || c == u'.' || c == u'_' || c == u'-' || c == u'+' || c == u'~' || c == u'/';
+  };
+  std::uint64_t k = 0;
+  bool lettreApresBarre = false, barre = false;
+  while (estCar(C(k))) {
+    if (C(k) == u'/') barre = true;
+    else if (barre && UC::EstLettre(C(k))) lettreApresBarre = true;
+    ++k;
+  }
+  constexpr std::u16string_view kFinales = u".,;:!?)";
+  while (k > 1 && kFinales.find(C(k - 1)) != kFinales.npos) --k;
+  if (!lettreApresBarre || (C(0) == u'~' && C(1) != u'/' && !UC::EstLettre(C(1)))) return false;
+  return Propose(4, b, b + k, -1, i, t, e);
+}
+
 bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                                  bool e) {
-  // C:\dossier\fichier, \\serveur\partage
+  // C:\dossier\fichier, \\serveur\partage; /etc/apt/sources.list, ~/.profil, ~jean/notes.txt
   std::uint64_t k = 0;
   if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {
     k = 3;
   } else if (C(0) == u'\\' && C(1) == u'\\' && EstAlphaNumerique(C(2))) {
     k = 2;
+  } else if (C(0) == u'/' || C(0) == u'~') {
+    return ScanCheminUnix(b, i, t, e);
   } else {
     return false;
   }

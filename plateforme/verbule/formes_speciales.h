@@ -130,6 +130,7 @@ class DetecteurFormesSpeciales {
   bool ScanInterpellation(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);    // 7
   bool ScanCodePostal(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);        // 15
   bool ScanCheminWindows(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);     // 4
+  bool ScanCheminUnix(std::uint64_t, std::size_t&, TableIntervalles&, bool);  // 4, from ScanCheminWindows
   bool ScanSuiteDeSoulignes(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);  // 25
   bool ScanSymbole(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);           // 25
 
