@@ -68,8 +68,10 @@ void DefaitEvaluation(SArbre* arbre, ContexteAnalyse* c, Tas& tas, const MarqueT
 // French: a rule trial 1 (EssaieRegle), a tree entered 25, a complete tree
 // recorded (evaluated) 400. Every segment of the shared corpus that finished
 // within the former 50 sixtieths of thread time did at most 4.4 M units.
+// The budget takes a segment 1 to 4 s on an ordinary machine (several times
+// that under the sanitizers): the hang guard is a minute.
 const std::uint64_t kBudgetTravailSegment = 5'000'000;
-const std::uint64_t kGardeTempsSegment = 20 * 60;
+const std::uint64_t kGardeTempsSegment = 60 * 60;
 
 namespace {
 constexpr std::uint64_t kTravailArbre = 25;
