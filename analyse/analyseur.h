@@ -66,9 +66,14 @@ inline constexpr int kMaxPositionsAnalyse = 2048;
 
 // Driver codes of the parser.
 inline constexpr int kAnalyseFinie = 0;
-inline constexpr int kAnalyseInterrompue = 2;  // stop request after a complete analysis, or time spent
+inline constexpr int kAnalyseInterrompue = 2;  // stop request after a complete analysis, or budget spent
 inline constexpr int kSyntaxeNonVoulue = 3;
 inline constexpr int kRienDePlus = 5;  // internal to the recovery
+// Work a segment's chart may do before it stops with kAnalyseInterrompue,
+// and the thread time (sixtieths of a second) after which it stops whatever
+// its work: a hang guard only. Neither applies with unlimited time.
+extern const std::uint64_t kBudgetTravailSegment;
+extern const std::uint64_t kGardeTempsSegment;
 
 // One complete analysis of a segment, on the parser's main arena.
 struct AnalyseCandidate {
@@ -219,8 +224,12 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
     regles_ = table;
     trouvePaire_ = std::move(paire);
   }
-  // Clocks of the time budget (null: the core library's). Not owned.
+  // Clocks of the hang guard (null: the core library's). Not owned.
   void MetsHorloges(HorlogesAnalyse* h) { horloges_ = h; }
+  // The segment's work so far (units counted by the chart, see
+  // VerifieTempsLimite) and its budget (default kBudgetTravailSegment).
+  std::uint64_t DonneTravail() const { return travail_; }
+  void MetsBudgetTravail(std::uint64_t n) { budgetTravail_ = n; }
   // The segment's start times (the wall-clock one moves forward while the
   // thread does not run).
   std::uint64_t DonneTempsAbsoluDebut() const { return tempsAbsoluDebut_; }
@@ -285,7 +294,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // reset, arena rolled back, the trait sets and weight of before `f`).
   void RejoueEvaluation(AnalyseCandidate* candidat, const std::function<void()>& f);
   void CalculeSeuilAcceptation();
-  // 0 go on, 2 time spent, 3 syntax not wanted.
+  // 0 go on, 2 work budget spent (or the hang guard reached), 3 syntax not
+  // wanted.
   int VerifieTempsLimite();
   // Chooses among the candidates; returns how many were kept.
   int ChoisitAnalyse();
@@ -574,6 +584,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
 
   std::uint64_t tempsThreadDebut_ = 0;
   std::uint64_t tempsAbsoluDebut_ = 0;
+  std::uint64_t travail_ = 0;
+  std::uint64_t budgetTravail_ = kBudgetTravailSegment;
   Liste<Antecedent>* anaphoresCourantes_ = nullptr;
   // The pairings of the segment (owned, emptied at the next segment), the
   // default record «une proposition», and the mentions of the segments kept

@@ -157,6 +157,7 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::u
 }
 
 void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne) {
+  ++travail_;  // one unit of the segment's work budget
   ContexteAnalyse* c = contexte_analyse_.get();
   c->ReinitialiseEtat();
   if (collecteRattachement_) {

@@ -1,5 +1,5 @@
 // The parser of one segment: the driver, the chart and its agenda, the
-// recording of complete trees, the time budget and the choice.
+// recording of complete trees, the work budget and the choice.
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
@@ -64,6 +64,20 @@ void DefaitEvaluation(SArbre* arbre, ContexteAnalyse* c, Tas& tas, const MarqueT
 
 }  // namespace
 
+// The work units of the chart, in proportion to their costs measured on real
+// French: a rule trial 1 (EssaieRegle), a tree entered 25, a complete tree
+// recorded (evaluated) 400. Every segment of the shared corpus that finished
+// within the former 50 sixtieths of thread time did at most 4.4 M units.
+// The budget takes a segment 1 to 4 s on an ordinary machine (several times
+// that under the sanitizers): the hang guard is a minute.
+const std::uint64_t kBudgetTravailSegment = 5'000'000;
+const std::uint64_t kGardeTempsSegment = 60 * 60;
+
+namespace {
+constexpr std::uint64_t kTravailArbre = 25;
+constexpr std::uint64_t kTravailCandidat = 400;
+}  // namespace
+
 // ---- Driver ---------------------------------------------------------------------------------
 
 ResultatAnalyseur* Analyseur::Analyse(CtrlCorr* ctrl, Segment* segment) {
@@ -112,6 +126,7 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   numeroNoeud_ = 1;
   OublieVuesNoeuds();
   nbArbresAjoutes_ = 0;
+  travail_ = 0;
   fileInterne_.clear();
   nbComplets_ = nbIncomplets_ = 0;
   lectureDrapeau_ = 0;
@@ -273,6 +288,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   if (egal) return false;
   arbre->passe = static_cast<std::uint32_t>(etapeRelance_);
   ++nbArbresAjoutes_;
+  travail_ += kTravailArbre;
   if (etapeRelance_ <= 10) {
     bool accepte = true;
     if (dependant) {
@@ -389,6 +405,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   auto* candidat = new (tas_->Donne(sizeof(AnalyseCandidate))) AnalyseCandidate;
   candidat->arbre = arbre;
   candidat->force = !provisoire;
+  travail_ += kTravailCandidat;
   const std::uint8_t w0 = arbre->poids;
   const MarqueTas marque = MarqueTas::Prends(*tas_);
   if (provisoire) {
@@ -507,13 +524,19 @@ void Analyseur::CalculeSeuilAcceptation() {
     seuilAcceptation_ = 19;
 }
 
+// The stop is decided by the work done, so that a segment gets the same trees
+// on any machine under any load. The clocks only guard against a hang: the
+// segment also stops once both the wall-clock and the thread time since its
+// start reach kGardeTempsSegment, time during which the thread did not run
+// moving the wall-clock start forward.
 int Analyseur::VerifieTempsLimite() {
   if (!ctrl_->DemandeSyntaxe()) return kSyntaxeNonVoulue;
   if (contexte_->DonnePrefsLing().EstTempsIllimite()) return 0;
+  if (travail_ >= budgetTravail_) return kAnalyseInterrompue;
   const std::uint64_t maintenant = TempsAbsolu();
-  if (maintenant - tempsAbsoluDebut_ < 50) return 0;
+  if (maintenant - tempsAbsoluDebut_ < kGardeTempsSegment) return 0;
   const std::uint64_t t = TempsThread();
-  if (t - tempsThreadDebut_ >= 50) return kAnalyseInterrompue;
+  if (t - tempsThreadDebut_ >= kGardeTempsSegment) return kAnalyseInterrompue;
   tempsAbsoluDebut_ = maintenant - (t - tempsThreadDebut_);
   return 0;
 }

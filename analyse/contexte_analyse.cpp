@@ -17,8 +17,17 @@ void ContexteAnalyse::ReinitialiseEtat() {
   fige = 0;
 }
 
+// Field by field: a whole-record temporary made the copy stall on its own
+// stack stores (every rule trial saves the state).
 void ContexteAnalyse::SauveEtat(EtatContexteAnalyse* sortie) const {
-  *sortie = {categorieResultat, typeTete, poids, fige, traitsAAjouter, traitsAEnlever, traitsABloquer, indicateurs};
+  sortie->categorieResultat = categorieResultat;
+  sortie->typeTete = typeTete;
+  sortie->poids = poids;
+  sortie->fige = fige;
+  sortie->traitsAAjouter = traitsAAjouter;
+  sortie->traitsAEnlever = traitsAEnlever;
+  sortie->traitsABloquer = traitsABloquer;
+  sortie->indicateurs = indicateurs;
 }
 
 std::uint32_t ContexteAnalyse::RestaureEtat(const EtatContexteAnalyse& e) {

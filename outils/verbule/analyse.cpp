@@ -291,7 +291,7 @@ int Execute(Hote& hote) {
   if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");
   const std::string texte = textes.empty() ? std::string() : textes.front();
   ContextePerso contexte;
-  // Without the parser's time budget the same input always gives the same trees.
+  // Without the parser's work budget (and its hang guard) a segment parses to the end.
   contexte.DonnePrefsLing().MetsTempsIllimite(illimite);
   InstallationAnalyseHote installation;
   if (!installation.Installe(contexte, hote.options.donnees, perso, "analyse", true)) return 1;

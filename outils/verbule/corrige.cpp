@@ -311,7 +311,7 @@ int Execute(Hote& hote) {
     if (!affectations.empty())
       if (ReglagesMonolingues* r = contexte->DonneReglagesLangue(1)) r->Deserialise(reglagesDonnes);
     if (dicoPerso) contexte->InstalleDicoPerso(dicoPerso);
-    // Without the parser's time budget the output does not depend on the machine's load.
+    // Without the parser's work budget (and its hang guard) a segment parses to the end.
     contexte->DonnePrefsLing().MetsTempsIllimite(illimite);
     AnalyseurAbs* analyseur = hote.module->CreeAnalyseur(*contexte);
     if (!analyseur) return nullptr;

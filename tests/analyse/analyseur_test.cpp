@@ -1,8 +1,9 @@
 // The parser of one segment on hand-made lattices: chart, duplicates,
-// floors, choice, fallback tree, time budget, driver codes, bounds.
+// floors, choice, fallback tree, work budget, driver codes, bounds.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "analyse/analyseur.h"
@@ -383,33 +384,84 @@ TEST(Analyseur, ListesJokerEtClasse1) {
   EXPECT_FALSE(r->force);
 }
 
-TEST(Analyseur, BudgetDeTemps) {
+// The tree as text: the head word, then each link's relation and dependant.
+std::string Decrit(const SArbre* a) {
+  std::string t = "(" + (a->mot ? a->mot->DonneChaine().PreteUTF8() : std::string("?"));
+  for (int i = 0; i < a->nbLiens; ++i) t += " " + std::to_string(a->liens[i].relation) + Decrit(a->liens[i].dependant);
+  return t + ")";
+}
+
+struct IssueBudget {
+  int code;
+  std::uint64_t travail;
+  int arbres;
+  std::string retenu;
+  bool operator==(const IssueBudget&) const = default;
+};
+
+// Eight nouns and a rule of (45, 45) on each side: every bracketing is a
+// tree, far more work than a budget of 3,000 units allows. The clocks
+// advance by `pas` sixtieths at each reading, as on a slow or loaded machine.
+IssueBudget AnalyseChaine(std::uint64_t budget, std::uint64_t pas) {
+  essai::HorlogesEssai h;
+  h.pasAbsolu = h.pasThread = pas;
+  ParseurEssai p({"a", "b", "c", "d", "e", "f", "g", "h"},
+                 {RegleEssai(45, 45, 17, false), RegleEssai(45, 45, 30, true)});
+  p.analyseur().MetsHorloges(&h);
+  p.analyseur().MetsBudgetTravail(budget);
+  const char* mots[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+  for (int i = 0; i < 8; ++i) p.Lecture(mots[i], 45, i, i + 1);
+  ResultatAnalyseur* r = p.Analyse();
+  Analyseur& a = p.analyseur();
+  return {a.DonneCodeAnalyse(), a.DonneTravail(), a.DonneNbArbresAjoutes(),
+          r->DonneArbreRetenu() ? Decrit(r->DonneArbreRetenu()) : ""};
+}
+
+// The segment stops on its work, not on the clocks: the same trees however
+// slow or loaded the machine, as long as the hang guard is not reached.
+TEST(Analyseur, BudgetDeTravail) {
+  const IssueBudget libre = AnalyseChaine(UINT64_MAX, 0);
+  EXPECT_EQ(libre.code, kAnalyseFinie);
+  const IssueBudget rapide = AnalyseChaine(3000, 0);
+  EXPECT_EQ(rapide.code, kAnalyseInterrompue);
+  EXPECT_GE(rapide.travail, 3000u);
+  EXPECT_LT(rapide.arbres, libre.arbres);
+  EXPECT_FALSE(rapide.retenu.empty());
+  // 50 sixtieths a clock reading: the former budget of 50 sixtieths of
+  // thread time stopped the chart at its first check.
+  EXPECT_EQ(AnalyseChaine(3000, 50), rapide);
+}
+
+// The clocks only guard against a hang, far above any segment's budget:
+// both the wall-clock and the thread time must reach it, and time during
+// which the thread did not run moves the wall-clock start forward.
+TEST(Analyseur, GardeDeTemps) {
+  EXPECT_GE(kGardeTempsSegment, 10u * 60u);
   essai::HorlogesEssai h;
   ParseurEssai p({"x"});
   p.analyseur().MetsHorloges(&h);
   p.Lecture("x", 45, 0, 1);
   p.Analyse();
   Analyseur& a = p.analyseur();
+  const std::uint64_t g = kGardeTempsSegment;
   const std::uint64_t absolu = a.DonneTempsAbsoluDebut(), thread = a.DonneTempsThreadDebut();
-  h.absolu = absolu + 50;
-  h.thread = thread + 50;
+  h.absolu = absolu + g;
+  h.thread = thread + g;
   EXPECT_EQ(a.VerifieTempsLimite(), kAnalyseInterrompue);
-  // 50 of wall clock but 10 of thread time: go on, the wall start moves by 40.
-  h.absolu = absolu + 50;
+  h.absolu = absolu + g;
   h.thread = thread + 10;
   EXPECT_EQ(a.VerifieTempsLimite(), 0);
-  EXPECT_EQ(a.DonneTempsAbsoluDebut(), absolu + 40);
-  h.absolu = absolu + 49;
+  EXPECT_EQ(a.DonneTempsAbsoluDebut(), absolu + g - 10);
+  h.absolu = absolu + 2 * g - 11;
+  h.thread = thread + 2 * g;
   EXPECT_EQ(a.VerifieTempsLimite(), 0);
 }
 
 TEST(Analyseur, CodesDuPilote) {
-  // Time spent after every pass: code 2, the closing still chooses.
+  // Budget spent after every pass: code 2, the closing still chooses.
   {
-    essai::HorlogesEssai h;
-    h.pasAbsolu = h.pasThread = 60;
     ParseurEssai p({"le", "chat"});
-    p.analyseur().MetsHorloges(&h);
+    p.analyseur().MetsBudgetTravail(0);
     p.Lecture("le", 53, 0, 1);
     p.Lecture("chat", 45, 1, 2);
     ResultatAnalyseur* r = p.Analyse();

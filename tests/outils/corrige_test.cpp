@@ -209,6 +209,33 @@ TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {
   EXPECT_NE(texte.sortie.find("« pomxq »"), std::string::npos) << texte.sortie;
 }
 
+// A sentence whose parse stops on the work budget (code 2: it would need far
+// more) gets the same findings and failure intervals alone on one thread and
+// as four copies parsed at once on four threads of a loaded machine.
+TEST(Corrige, PhraseAuBudgetIdentiqueSousCharge) {
+  const std::string phrase =
+      "On peut ainsi avoir trois volumes miroir, avec l'assurance que les données seront toujours stockées en double "
+      "même en cas de panne d'un disque, avec seulement 7 disques (trois paires, plus un disque de secours partagé) au "
+      "lieu de 9 (trois triplets).";
+  const SortieHote analyse =
+      LanceHote(std::string("--donnees ") + kDonneesConstruites + " analyse --json \"" + phrase + "\"", false);
+  ASSERT_EQ(analyse.code, 0);
+  EXPECT_EQ(nlohmann::json::parse(analyse.sortie)["code"], 2) << "the sentence no longer reaches the budget";
+  const Resultat seule = Lance("--json --fils 1 -f " + Fichier("budget-seule.txt", phrase + "\n"));
+  ASSERT_EQ(seule.code, 0) << seule.erreurs;
+  std::string quatre;
+  for (int k = 0; k < 4; ++k) quatre += phrase + "\n";
+  const Resultat charge = Lance("--json --fils 4 -f " + Fichier("budget-charge.txt", quatre));
+  ASSERT_EQ(charge.code, 0) << charge.erreurs;
+  const nlohmann::json attendu = Objets(seule.sortie).at(0);
+  const std::vector<nlohmann::json> copies = Objets(charge.sortie);
+  ASSERT_EQ(copies.size(), 4u);
+  for (const nlohmann::json& c : copies) {
+    EXPECT_EQ(c["detections"], attendu["detections"]);
+    EXPECT_EQ(c["intervalles_echec"], attendu["intervalles_echec"]);
+  }
+}
+
 TEST(Corrige, Erreurs) {
   // Invalid UTF-8 on line 2 at byte 4; lines 1 and 3 are corrected.
   const Resultat r = Lance("--json -", "Une pomxq.\nabc \xC3\x28 def\nUne autre pomxq.\n");
