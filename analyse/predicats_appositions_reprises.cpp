@@ -15,6 +15,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -322,4 +323,22 @@ bool SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(SArbre* y) {
   SArbre* d = TrouveDansDependantsDroite(EstDesFinsPrecedees, true, false);
   if (!d || d->DonneDebut() < mot->DonneFin() || d->DonneFin() != DonneFin()) return false;
   return y->DonneNombreLex() == 2 || !TesteMotHorsParticipeB(y);
+}
+
+bool SArbre::EstNomHorsSigneEtImperatif() {
+  if (!mot || EstCategorieSigne(DonneCategorie())) return false;
+  if (EstMotDuNoeud(this, 1743) && !EstFormeComposee() && (DonneTraitsVerbaux() & 8) && DonneTempsCompose() == 1 &&
+      DonnePersonne() == 2 && DonneNombreLex() == 2)
+    return false;
+  if (ATrait(1098) || (mot->EstCategorie(49) && mot->ATrait(3522))) return false;
+  return !mot->ATraitLexical69();
+}
+
+bool SArbre::EstNomPropreInfo1811() {
+  if (!mot || !mot->EstCategorie(68)) return false;
+  if (AInfoFlexion(1560)) return true;
+  if (!AInfoFlexion(1811) || mot->EstSymbole()) return false;
+  if (!(DonneNombreLex() == 1 || mot->VarieEnNombre())) return false;
+  if (DonneGenreLex() == 2) return true;
+  return mot->CommenceParVoyelle() && !(mot->CommencePar(u'y') && mot->ATrait(1230));
 }

@@ -5,16 +5,20 @@
 #include "analyse/predicats_autres_structures.h"
 #include <initializer_list>
 
+#include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
+#include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "reglages/services_reglages.h"
@@ -195,4 +199,36 @@ bool SArbre::EstComplementDeMesureSelonLien(SArbre* autre, Maman* m) {
 }
 bool SArbre::EstDependantGauche242EtCategVerbeEtCategNom45() {
   return Categorie(DonneDependantGauche(242), 151) && Categorie(this, 45);
+}
+
+namespace {
+bool EstPronomComplementDeLaMemeEtendue(Mot* m, void*) { return EstPronomPersonnelComplement(m); }
+}  // namespace
+
+bool ArbreEstNomEnErApresDeterminantPluriel(SArbre* n) {
+  if (!n || !n->mot || !kdt::TerminePar(n->mot->DonneChaineTexte(), kdt::ChaineN(u"er"), kdt::kMalgrayCasse)) return false;
+  if (n->DonneCategorie() != 436 || !n->mot->EstCategorie(45) || n->DonneNombreLex() != 1) return false;
+  SArbre* d = n->DonneDependantGauche(122);
+  return d && d->DonneNombreLex() == 2 && d->AAutreLectureMemeEtendue(EstPronomComplementDeLaMemeEtendue, nullptr);
+}
+
+bool SArbre::EstUneSuivieDeANombre(SArbre* o) {
+  if (!mot || !(mot->EstMotFixe(1331) || mot->EstCategorie(134)) || DonneNombreLex() != 1) return false;
+  if (!o || o->DonneNombreLex() != 2 || !o->ATrait(1066)) return false;
+  Mot* a = mot->TrouveMotADroite(EstCategPrepositionA, false, true);
+  return a && a->TrouveMotADroite(EstCategNumeralCardinal, false, true);
+}
+
+bool SArbre::EstCoordinationMarqueeAvecCoordonnant1365() {
+  return EstCoordinationMarquee() && ChercheDependantGaucheAvecRelation(ArbreEstCoordinationTrait1365, true);
+}
+
+bool SArbre::EstRepetitionMemeSens(SArbre* o, bool a, bool b) {
+  if (!o || !mot || !o->mot || !mot->AMemeSens(o->mot) || o->DonneDependantGauche(252)) return false;
+  if (!(o->EstNomNuIntroduit(false) || (o->AInfoFlexion(1664) && !o->EstDetermine()))) return false;
+  if (a && o->EstIntroduitParApresSurParDessusPar()) return true;
+  if (!b) return false;
+  SArbre* introducteur = o->DonneIntroducteur();
+  if (!introducteur || !EstMotDuNoeud(introducteur, 1445)) return false;
+  return DonneCategorie() == 404 || mot->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, false, true);
 }

@@ -10,6 +10,7 @@
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -251,4 +252,33 @@ bool ArbreEstPropositionAvecMarquesAppariees(SArbre* n) {
   const bool proposition = c == 394 || c == 395 || c == 409 || c == 410 || c == 437 || c == 438 ||
                            (c >= 452 && c <= 455) || c == 480 || c == 481 || c == 483 || (c >= 485 && c <= 493);
   return proposition && !n->EstSansMarquesAppariees();
+}
+
+bool SArbre::EstCoordinationInfinitiveDeNMembres(int n) {
+  return EstVerbe() && DonneTraitsVerbaux() == 16 && (EstCoordinationGenre4() || EstCoordinationGenre8192()) &&
+         coord::NbMembres(this) >= n;
+}
+
+namespace {
+bool EstVerbeDeMemeLexie(Mot* autre, Mot* mot) {
+  return (autre->EstCategorie(151) || autre->EstCategorie(206)) && autre->DonneNoLexie() == mot->DonneNoLexie();
+}
+bool ArbreEstMotOu164(SArbre* n) { return n->mot && n->mot->EstCategorie(164); }
+}  // namespace
+
+bool SArbre::ALectureVerbeApparentee() { return EstVerbe() && AAutreLectureApparentee(EstVerbeDeMemeLexie); }
+
+bool SArbre::EstCoordinationParOu() { return EstCoordination() && TrouveDependantSelon(ArbreEstMotOu164, true); }
+
+bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre* n) {
+  return n && n->mot && n->EstVerbe() && n->ATraitSyntaxique(1) &&
+         (n->mot->AAutreLectureDeCategorie(51) || n->ALectureVerbeApparentee());
+}
+
+bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase() {
+  if (EstCoordination() && EstCoordinationParOu()) return true;
+  if (!ChercheDansDependantsDroite(ArbreEstMotOu164, true)) return false;
+  if (CommenceLaPhrase(this)) return true;
+  SArbre* g = DonneNoyauGauche();
+  return g && g->mot && g->mot->EstCategorie(49);
 }

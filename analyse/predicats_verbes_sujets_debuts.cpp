@@ -6,6 +6,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -192,4 +193,18 @@ bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse* c,
     return false;
   if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr)) return false;
   return autre->TermineLaPhrase(c);
+}
+
+bool SArbre::EstComplementDroitSansMarques(SArbre* o) {
+  if (!o || o->TesteNoyauDroit(ArbreEstNomTrait1105)) return false;
+  const bool casse1 = o->mot && o->mot->DonneEtatCasse() == 1;
+  if (EstMotDuNoeud(o, 82) && casse1 &&
+      ((mot && mot->TrouveAutreLectureSelonMot([](Mot* a, Mot*) { return EstNomProbable(a); }, false, false) &&
+        !ATrait(1183)) ||
+       DonneDependantDroite(92)))
+    return false;
+  if (DonneReglageRegion(mot ? mot->DonneContextePerso() : nullptr) == 2 && casse1 && !ATrait(1105)) return false;
+  if (o->EstSansMarquesAppariees() && !DonneDependantDroite(271) && !DonneDependantDroite(147))
+    return !ChercheDansDependantsDroite(ArbreEstPasCondition, true);
+  return true;
 }

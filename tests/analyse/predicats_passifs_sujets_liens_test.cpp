@@ -1,0 +1,133 @@
+// Passive «être»/«vivre», the subject and complement of a verb with its
+// weights, two nodes of the same word under a relation, fixed combinations of
+// a word and its modifier, and the code comparison of argument entries.
+#include <gtest/gtest.h>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/predicats_coordinations_liens.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "fixture_noeuds_test.h"
+#include "mots/predicats_mots_fixes_codes.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+
+class PredicatsPassifsSujets : public essai::FixtureNoeuds {
+ protected:
+  PredicatsPassifsSujets() : FixtureNoeuds({"a", "b", "c", "d", "e", "f", "g"}) {}
+};
+
+// «être» or «vivre» in mode 2, tense 1, person 4, with only the allowed left
+// dependants; the other node is checked only with the first option.
+TEST_F(PredicatsPassifsSujets, EtreOuVivrePassif) {
+  struct Cas {
+    NoMotFixe verbe;
+    std::uint8_t modes;
+    std::uint16_t relation;
+    bool verifieAutre, avecSujet;
+    std::uint16_t categorieAutre;  // 0: no other node
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{MotFixeEtreV, 2, 104, false, false, 0, true},
+                       Cas{MotFixeVivreV, 2, 104, false, false, 0, true},
+                       Cas{MotFixeEtreV, 1, 104, false, false, 0, false},   // mode
+                       Cas{MotFixeEtreV, 2, 295, false, false, 0, false},   // a subject not allowed
+                       Cas{MotFixeEtreV, 2, 295, false, true, 0, true},     // allowed
+                       Cas{MotFixeEtreV, 2, 81, false, true, 0, false},     // another relation
+                       Cas{MotFixeEtreV, 2, 104, true, false, 0, false},    // the other node is required
+                       Cas{MotFixeEtreV, 2, 104, true, false, 113, false},  // a personal pronoun
+                       Cas{MotFixeEtreV, 2, 104, true, false, 122, false},
+                       Cas{MotFixeEtreV, 2, 104, true, false, 45, true},
+                       Cas{MotFixeAvoir, 2, 104, false, false, 0, false}}) {
+    SArbre* g = Noeud({.categorie = 45, .position = 1}, 45);
+    SArbre* v = Noeud({.categorie = 151, .position = 2, .fixe = c.verbe, .modes = c.modes, .temps = 1, .personnes = 4},
+                      151, {Gauche(g, c.relation)});
+    SArbre* autre = c.categorieAutre ? Noeud({.categorie = c.categorieAutre, .position = 4}, c.categorieAutre) : nullptr;
+    EXPECT_EQ(v->EstEtreOuVivrePassif(autre, c.verifieAutre, c.avecSujet), c.attendu)
+        << c.verbe << " " << int(c.modes) << " " << c.relation << " " << c.verifieAutre << c.avecSujet << " "
+        << c.categorieAutre;
+  }
+}
+
+// With a subject: accepted at once when it stands before the verb's end;
+// after the verb, «si» refuses and the option weighs 102/128. Without one,
+// only «jamais» (node category 326) right before the verb's word is accepted.
+TEST_F(PredicatsPassifsSujets, SujetEtComplement) {
+  SArbre* d = Noeud({.categorie = 45, .position = 6}, 45);
+  SArbre* s = Noeud({.categorie = 45, .position = 1}, 45);
+  SArbre* v = Noeud({.categorie = 151, .position = 2, .modes = 1}, 151, {Gauche(s, 295)});
+  c_.poids = 128;
+  EXPECT_TRUE(c_.EvalueSujetEtComplement(v, d, true));
+  EXPECT_EQ(c_.poids, 128);
+
+  auto verbeSujetApres = [this]() {
+    SArbre* apres = Noeud({.categorie = 45, .position = 4}, 45);
+    return Noeud({.categorie = 151, .position = 2, .modes = 1}, 151, {Droite(apres, 295)});
+  };
+  SArbre* si = Noeud({.categorie = 154, .position = 6, .fixe = MotFixeSiConj}, 154);
+  EXPECT_FALSE(c_.EvalueSujetEtComplement(verbeSujetApres(), si, true));
+  c_.poids = 128;
+  EXPECT_TRUE(c_.EvalueSujetEtComplement(verbeSujetApres(), d, false));
+  EXPECT_EQ(c_.poids, 128);
+  EXPECT_TRUE(c_.EvalueSujetEtComplement(verbeSujetApres(), d, true));
+  EXPECT_EQ(c_.poids, 102);
+
+  SArbre* seul = Noeud({.categorie = 151, .position = 3, .modes = 1}, 151);
+  SArbre* jamaisAvant = Noeud({.categorie = 35, .position = 2, .fixe = 368}, 326);
+  SArbre* jamaisLoin = Noeud({.categorie = 35, .position = 5, .fixe = 368}, 326);
+  SArbre* autreAdverbe = Noeud({.categorie = 35, .position = 2}, 326);
+  EXPECT_TRUE(c_.EvalueSujetEtComplement(seul, jamaisAvant, false));
+  EXPECT_FALSE(c_.EvalueSujetEtComplement(seul, jamaisLoin, false));
+  EXPECT_FALSE(c_.EvalueSujetEtComplement(seul, autreAdverbe, false));
+  EXPECT_FALSE(c_.EvalueSujetEtComplement(seul, d, false));
+}
+
+// Two distinct nodes of one dictionary word; the relation 92 also stands for
+// an expected 136, not the other way round.
+TEST_F(PredicatsPassifsSujets, MemeMotEtRelation) {
+  SArbre* a = Noeud({.categorie = 45, .position = 1, .fixe = MotFixeCela}, 45);
+  SArbre* b = Noeud({.categorie = 45, .position = 4, .fixe = MotFixeCela}, 45);
+  SArbre* autre = Noeud({.categorie = 45, .position = 5}, 45);
+  EXPECT_TRUE(ArbreEstMemeMotEtRelation(a, b, 26, 26));
+  EXPECT_TRUE(ArbreEstMemeMotEtRelation(a, b, 92, 136));
+  EXPECT_FALSE(ArbreEstMemeMotEtRelation(a, b, 136, 92));
+  EXPECT_FALSE(ArbreEstMemeMotEtRelation(a, b, 26, 27));
+  EXPECT_FALSE(ArbreEstMemeMotEtRelation(a, a, 26, 26));
+  EXPECT_FALSE(ArbreEstMemeMotEtRelation(a, autre, 26, 26));
+  EXPECT_FALSE(ArbreEstMemeMotEtRelation(a, nullptr, 26, 26));
+}
+
+// A word and its modifier that make a set combination: «au plus» needs the
+// word's trait 1001; «moins» needs a «quart» reading over the word's span;
+// an adverb with trait 375 needs a comparative left dependant of category 36.
+TEST_F(PredicatsPassifsSujets, CombinaisonFigeeAdmise) {
+  SArbre* auPlus = Noeud({.categorie = 35, .position = 4, .fixe = 293}, 35);
+  EXPECT_TRUE(Noeud({.categorie = 51, .position = 3, .traits = {1001}}, 51)->EstCombinaisonFigeeAdmise(auPlus));
+  EXPECT_FALSE(Noeud({.categorie = 51, .position = 3}, 51)->EstCombinaisonFigeeAdmise(auPlus));
+
+  SArbre* moins = Noeud({.categorie = 35, .position = 1, .fixe = 382}, 35);
+  SArbre* nom = Noeud({.categorie = 45, .position = 2}, 45);
+  EXPECT_FALSE(nom->EstCombinaisonFigeeAdmise(moins));
+  l_.Ajoute({.categorie = 45, .position = 2, .fixe = 1232});
+  EXPECT_TRUE(nom->EstCombinaisonFigeeAdmise(moins));
+
+  SArbre* o = Noeud({.categorie = 35, .position = 5, .traits = {375}}, 35);
+  SArbre* comparatif = Noeud({.categorie = 35, .position = 0, .traits = {1014}}, 36);
+  SArbre* avec = Noeud({.categorie = 51, .position = 1}, 51, {Gauche(comparatif, 25)});
+  EXPECT_TRUE(avec->EstCombinaisonFigeeAdmise(o));
+  EXPECT_FALSE(Noeud({.categorie = 51, .position = 1}, 51)->EstCombinaisonFigeeAdmise(o));
+  EXPECT_FALSE(avec->EstCombinaisonFigeeAdmise(nullptr));
+}
+
+TEST(CodesCompatibles, ZeroOuEgaux) {
+  EXPECT_TRUE(SontCodesCompatibles(0, 7));
+  EXPECT_TRUE(SontCodesCompatibles(7, 0));
+  EXPECT_TRUE(SontCodesCompatibles(0, 0));
+  EXPECT_TRUE(SontCodesCompatibles(5, 5));
+  EXPECT_FALSE(SontCodesCompatibles(5, 6));
+}
+
+}  // namespace
