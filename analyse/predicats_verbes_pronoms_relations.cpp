@@ -260,19 +260,14 @@ bool SArbre::EstCoordinationInfinitiveDeNMembres(int n) {
 }
 
 namespace {
-bool EstVerbeDeMemeLexie(Mot* autre, Mot* mot) {
-  return (autre->EstCategorie(151) || autre->EstCategorie(206)) && autre->DonneNoLexie() == mot->DonneNoLexie();
-}
 bool ArbreEstMotOu164(SArbre* n) { return n->mot && n->mot->EstCategorie(164); }
 }  // namespace
-
-bool SArbre::ALectureVerbeApparentee() { return EstVerbe() && AAutreLectureApparentee(EstVerbeDeMemeLexie); }
 
 bool SArbre::EstCoordinationParOu() { return EstCoordination() && TrouveDependantSelon(ArbreEstMotOu164, true); }
 
 bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre* n) {
   return n && n->mot && n->EstVerbe() && n->ATraitSyntaxique(1) &&
-         (n->mot->AAutreLectureDeCategorie(51) || n->ALectureVerbeApparentee());
+         (n->mot->AAutreLectureDeCategorie(51) || n->AFormeVerbaleDerivee());
 }
 
 bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase() {
