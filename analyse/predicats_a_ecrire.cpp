@@ -407,16 +407,6 @@ bool SArbre::EstGrandeAllee() {
   return false;
 }
 
-bool SArbre::EstSuiteDeComplement150(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiteDeComplement150);
-  return false;
-}
-
-bool SArbre::EstEnonceAComplementMarque(std::uint8_t*) {
-  VERBULE_A_ECRIRE(SArbre::EstEnonceAComplementMarque);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {

@@ -18,6 +18,7 @@
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -231,4 +232,52 @@ bool SArbre::EstRepetitionMemeSens(SArbre* o, bool a, bool b) {
   SArbre* introducteur = o->DonneIntroducteur();
   if (!introducteur || !EstMotDuNoeud(introducteur, 1445)) return false;
   return DonneCategorie() == 404 || mot->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, false, true);
+}
+
+namespace {
+bool EstAdjectifProbableOuParticipe(Mot* m, void*) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || EstCategParticipePasse208(m);
+}
+}  // namespace
+
+bool SArbre::EstSuiteDeComplement150(SArbre* o) {
+  SArbre* c = DonneDependantDroite(150);
+  if (!o || !c || !c->DonneDependantGauche(32)) return false;
+  if (o->DonneDebut() != c->DonneFin() && !EstCoordinationGenre1()) return false;
+  if (!(o->mot && EstAdjectifProbableOuParticipe(o->mot, nullptr)) &&
+      !o->AAutreLectureMemeEtendue(EstAdjectifProbableOuParticipe, nullptr))
+    return false;
+  SArbre* d = o->DonneDependantGauche(122);
+  return d && d->DonneCategorie() == 63 && d->EstImmediatementAvant(o, false);
+}
+
+bool SArbre::EstEnonceAComplementMarque(std::uint8_t* sortie) {
+  if (EstComparatifOuDependant71Trait1048()) return true;
+  if (ATraitSyntaxique(8)) {
+    SArbre* d268 = DonneDependant(268);
+    if (!d268) {
+      if (sortie) *sortie = 1;
+      return true;
+    }
+    SArbre* x = nullptr;
+    for (std::uint16_t r : {81, 297, 50}) {
+      SArbre* d = DonneDependantDroite(r);
+      if (d && d->DonneCategorie() == 404) {
+        x = d;
+        break;
+      }
+    }
+    if (x && x->mot && d268->DonneDebut() >= x->mot->DonneFin()) {
+      if (sortie) *sortie = 1;
+      return true;
+    }
+  }
+  SArbre* introducteur = DonneDependantGauche(102);
+  const bool c435 = DonneCategorie() == 435 && DonneIntroducteur() && DonneIntroducteur()->ATrait(3494);
+  const bool c337 = DonneCategorie() == 337 && EstMotDuNoeud(introducteur, 553);
+  if (c435 || c337) {
+    if (sortie) *sortie = 1;
+    return true;
+  }
+  return false;
 }

@@ -118,7 +118,7 @@ bool SArbre::EstCombinaisonFigeeAdmise(SArbre* o) {
   if (EstMotDuNoeud(this, 187)) {
     if (!DebuteAvecSonMot(false)) {
       if (o->DonneCategorie() == 36 && ArbreEstMotPlusAdvComparOuMoinsAdvCompar(o) && DonneDependantGauche(25) &&
-          o->TrouveMotPrecedent(EstDeterminantTrait1066MasculinSingulier))
+          o->TrouveMotPrecedent(::EstDeterminantTrait1066MasculinSingulier))
         return true;
     } else if (SArbre* d = o->DonneDependantGauche(20)) {
       if (ArbreEstMotPlusAdvComparOuMoinsAdvCompar(d) &&

@@ -252,7 +252,8 @@ bool Maman::AppliquePrismesDuLienBRappel(ContexteAnalyse* c) { return AppliquePr
 bool ContexteAnalyse::EvalueSujetEtComplement(SArbre* v, SArbre* d, bool option) {
   bool fige = false, marque = false;
   if (SArbre* s = v->DonneDependantEtIndicateurs(295, &fige, &marque)) {
-    if (s->DonneDebut() < v->DonneFin() || marque || v->AccepteConjonction154(d)) return true;
+    // Before the verb's word: the node's own span holds the subject.
+    if ((v->mot && s->DonneDebut() < v->mot->DonneFin()) || marque || v->AccepteConjonction154(d)) return true;
     SArbre* g = v->ChercheDependantGaucheSelon(ArbreEstPropriete406Ou435, true);
     if (g && (g->DonnePersonne() & v->DonnePersonne()) && (v->DonneNombreLex() & 2)) return false;
     if (EstMotDuNoeud(d, MotFixeSiConj)) return false;

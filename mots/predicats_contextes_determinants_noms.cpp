@@ -124,3 +124,11 @@ bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
   return DonneModes() == 16 &&
          (EstApresVirguleParentheseOuTiret() || TrouveMotADroite(EstMotPireOuMieuxSansMajusculeSignificative, false, true));
 }
+
+bool EstCooccurrentDAvoirFiable(Mot* m) {
+  if (m->EstOrigineEntre1Et5(false)) return false;
+  // The word's dictionary number in a co-occurrence list of «avoir».
+  const Mot* avoir = DonneMotFixe(MotFixeAvoir);
+  const auto no = static_cast<std::uint32_t>(m->DonneNoMot());
+  return avoir && (avoir->AMotCoocRelation1(no) || avoir->AMotCoocRelation8(no));
+}

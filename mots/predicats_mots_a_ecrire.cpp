@@ -124,11 +124,6 @@ bool EstTraitParmi1108AvecSuite(Mot*) {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
 
-bool EstCooccurrentDAvoirFiable(Mot*) {
-  VERBULE_A_ECRIRE(EstCooccurrentDAvoirFiable);
-  return false;
-}
-
 // ---- Determiner predicates ----
 
 // ---- Noun predicates and the probable-noun test ----
