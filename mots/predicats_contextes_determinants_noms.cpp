@@ -106,15 +106,6 @@ bool EstMotInfoFlexion1783OuTraits1183(Mot* m) {
   return m->ATrait(4202) || m->ATrait(1335);
 }
 
-bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot* m) {
-  return EstMotInfoFlexion1783OuTraits1183(m) || (m->EstCategorie(68) && !m->ATraitLexical33A36());
-}
-
-bool EstVoisinDeNomPropre(Mot* m) {
-  return m->TrouveMotAGauche(EstMotInfoFlexion1783OuNomPropreSansMasqueA, false, true) ||
-         m->TrouveMotADroite(EstNomPropreFiable, false, true);
-}
-
 bool Mot::EstApresMajusculeDeterminee() {
   Mot* g = TrouveMotAGauche(CommenceParMajusculeMot, false, true);
   return g && EstPrecedeDeterminant1066ApresMajuscules(g);
@@ -123,12 +114,4 @@ bool Mot::EstApresMajusculeDeterminee() {
 bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
   return DonneModes() == 16 &&
          (EstApresVirguleParentheseOuTiret() || TrouveMotADroite(EstMotPireOuMieuxSansMajusculeSignificative, false, true));
-}
-
-bool EstCooccurrentDAvoirFiable(Mot* m) {
-  if (m->EstOrigineEntre1Et5(false)) return false;
-  // The word's dictionary number in a co-occurrence list of «avoir».
-  const Mot* avoir = DonneMotFixe(MotFixeAvoir);
-  const auto no = static_cast<std::uint32_t>(m->DonneNoMot());
-  return avoir && (avoir->AMotCoocRelation1(no) || avoir->AMotCoocRelation8(no));
 }
