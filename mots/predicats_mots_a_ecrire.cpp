@@ -44,11 +44,6 @@
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool SontFormesCompatibles(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatibles);
-  return false;
-}
-
 bool EvalueAvecTampon(Mot*) {
   VERBULE_A_ECRIRE(EvalueAvecTampon);
   return false;
