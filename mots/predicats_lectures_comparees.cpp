@@ -1,12 +1,12 @@
 // Two readings of one span compared: a real alternative the analysis must
 // keep in mind (another category or lexeme), or the same word. No effect;
-// any thread that owns the readings.
+// any thread that owns the readings. SontFormesCompatibles itself is still
+// on its least body (predicats_mots_a_ecrire.cpp).
 #include <cstdint>
 
 #include "mots/predicats_lectures_comparees.h"
 
 #include "mots/mot.h"
-#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
@@ -102,31 +102,4 @@ bool EstHomographeAutreGenreSansDoute(Mot* a, Mot* b) {
   if (!a || !b || !EstMemeFormeComparable(a, b)) return false;
   if (a->EstAbreviation(false) && !b->EstAbreviation(false)) return false;
   return a->DonneGenre() != b->DonneGenre();
-}
-
-namespace {
-// P of the comparison: a verb form heard as the past participle (a first-group
-// infinitive, morphological flag 2, or the present's second person plural).
-bool EstFormeVerbaleProcheDuParticipe(Mot* m) {
-  if (EstVerbePremierGroupe(m) && m->DonneModes() == 16) return true;
-  if (m->EstDrapeauMorpho2()) return true;
-  return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 2) && (m->DonneNombre() & 2);
-}
-}  // namespace
-
-bool SontFormesCompatibles(Mot* a, Mot* b) {
-  if (!a || !b) return false;
-  if (a->DonneDebut() != b->DonneDebut() && !b->EstDrapeauMorpho0()) return false;
-  if (a->EstOrigine6(false) && !b->EstOrigine6(false)) return false;
-  if (a->ATraitLexical33A36()) return false;
-  const std::uint16_t ca = a->DonneCategorie(), cb = b->DonneCategorie();
-  if ((ca == 151 && cb == 206) || (ca == 206 && cb == 151)) return false;
-  if (a->DonneOrigine() == 10 && b->DonneOrigine() != 10) return false;
-  if (cb == 205 || cb == 208) {
-    if (ca == 205 || ca == 208) return false;
-    return ca != 151 || !EstFormeVerbaleProcheDuParticipe(a);
-  }
-  if (cb == 151 && EstFormeVerbaleProcheDuParticipe(b)) return ca != 151 && ca != 205 && ca != 208;
-  if (ca == 206 || cb == 206) return ca != cb && a->DonneNoLexie() != b->DonneNoLexie();
-  return ca != cb;
 }

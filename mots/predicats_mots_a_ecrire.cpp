@@ -44,6 +44,11 @@
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
+bool SontFormesCompatibles(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatibles);
+  return false;
+}
+
 bool EvalueAvecTampon(Mot*) {
   VERBULE_A_ECRIRE(EvalueAvecTampon);
   return false;

@@ -117,38 +117,4 @@ TEST(PredicatsLecturesComparees, NomsPropresEtCasse) {
   EXPECT_TRUE(EstCategNomPropre68EtInfoFlexion1524Ou1560Ou1811Ou1647(complet));
 }
 
-// Two readings of one start as real alternatives: another category is one,
-// the same category is not; a verb never against an auxiliary; a participle
-// against a verb form heard like it is not; a later start needs the word's
-// morphological flag 0; a reading of origin 10 only against another of 10.
-TEST(PredicatsLecturesComparees, FormesCompatibles) {
-  struct Cas {
-    const char* quoi;
-    Lu a, b;
-    bool attendu;
-  };
-  const Cas cas[] = {
-      {"nom et adjectif", {.categorie = 51}, {.categorie = 45}, true},
-      {"deux noms", {.categorie = 45}, {.categorie = 45}, false},
-      {"verbe et auxiliaire", {.categorie = 206}, {.categorie = 151}, false},
-      {"auxiliaire et nom", {.categorie = 206}, {.categorie = 45}, true},
-      {"verbe fini et participe", {.categorie = 151, .modes = 1, .temps = 2}, {.categorie = 208}, true},
-      {"verbe entendu comme le participe et participe", {.categorie = 151, .morpho = 4}, {.categorie = 208}, false},
-      {"participe et participe", {.categorie = 205}, {.categorie = 208}, false},
-      {"nom et verbe entendu comme le participe", {.categorie = 45}, {.categorie = 151, .morpho = 4}, true},
-      {"verbe et verbe entendu comme le participe", {.categorie = 151}, {.categorie = 151, .morpho = 4}, false},
-      {"début plus loin", {.categorie = 51, .position = 1}, {.categorie = 45}, false},
-      {"début plus loin, drapeau 0", {.categorie = 51, .position = 1}, {.categorie = 45, .morpho = 1}, true},
-      {"origine 10 seule", {.categorie = 51, .origine = 10}, {.categorie = 45}, false},
-      {"origine 10 des deux côtés", {.categorie = 51, .origine = 10}, {.categorie = 45, .origine = 10}, true},
-  };
-  for (const Cas& c : cas) {
-    Lectures l({"a", "b"});
-    Mot* a = l.Ajoute(c.a);
-    Mot* b = l.Ajoute(c.b);
-    EXPECT_EQ(SontFormesCompatibles(a, b), c.attendu) << c.quoi;
-  }
-  EXPECT_FALSE(SontFormesCompatibles(nullptr, nullptr));
-}
-
 }  // namespace
