@@ -293,16 +293,6 @@ bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
 
 // ---- Verb, subject and clause-start checks ----
 
-bool EstPronomConjointProbable(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(EstPronomConjointProbable);
-  return false;
-}
-
-bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman*, SArbre*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstDependantGauche291OuDependantDroite225EtAutres3);
-  return false;
-}
-
 bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstApostrophe);
   return false;
@@ -508,11 +498,6 @@ bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool)
 // ---- Prepositional, place and time complements ----
 
 // ---- Nominal groups, apposition and resumption pronouns ----
-
-bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAdjectifSuiviDeNomAccorde);
-  return false;
-}
 
 bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);

@@ -27,6 +27,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -341,4 +342,28 @@ bool SArbre::EstNomPropreInfo1811() {
   if (!(DonneNombreLex() == 1 || mot->VarieEnNombre())) return false;
   if (DonneGenreLex() == 2) return true;
   return mot->CommenceParVoyelle() && !(mot->CommencePar(u'y') && mot->ATrait(1230));
+}
+
+namespace {
+bool EstAdjectifProbableDeLEtendue(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
+bool EstTrait1000Ou1005DeLEtendue(Mot* m, void*) { return EstTrait1000Ou1005(m); }
+bool EstNomProbableDeLEtendue(Mot* m, void*) { return EstNomProbableSaufMotEstN(m); }
+bool EstNomProbableDuGenre(Mot* m, void* genre) {
+  return EstNomProbableSaufMotEstNEtGenre(m, static_cast<const std::uint8_t*>(genre));
+}
+}  // namespace
+
+bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre* n, SArbre* y) {
+  if (!n || !y || !n->mot || !y->mot || y->DonneDebut() != n->DonneFin()) return false;
+  if (!(n->mot->EstCategorie(51) || n->AAutreLectureMemeEtendue(EstAdjectifProbableDeLEtendue, nullptr))) return false;
+  if (n->DonneDependantGauche(151) || n->DonneCategorie() == 455) return false;
+  if (!(n->ATrait(1000) || n->ATrait(1005) || n->AAutreLectureMemeEtendue(EstTrait1000Ou1005DeLEtendue, nullptr)))
+    return false;
+  SArbre* d = n->DonneDependantGauche(122);
+  std::uint8_t genre = d ? d->DonneGenreLex() : n->DonneGenreLex();
+  const std::uint8_t nombre = d ? d->DonneNombreLex() : n->DonneNombreLex();
+  if (nombre == 2)
+    return y->mot->FinitPar(u's') &&
+           (EstNomProbableSaufMotEstN(y->mot) || y->AAutreLectureMemeEtendue(EstNomProbableDeLEtendue, nullptr));
+  return EstNomProbableSaufMotEstNEtGenre(y->mot, &genre) || y->AAutreLectureMemeEtendue(EstNomProbableDuGenre, &genre);
 }

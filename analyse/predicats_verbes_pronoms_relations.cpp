@@ -11,6 +11,7 @@
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/propositions_introduites.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -276,4 +277,23 @@ bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutD
   if (CommenceLaPhrase(this)) return true;
   SArbre* g = DonneNoyauGauche();
   return g && g->mot && g->mot->EstCategorie(49);
+}
+
+bool EstPropositionIntroduite(const Maman& lien, SArbre* x, bool* court) {
+  if (!x || !x->EstVerbe() || !x->mot) return false;
+  if (x->mot->EstMotFixe(MotFixeAvoir) && (x->DonneTraitsVerbaux() & 1) && (x->DonneTempsCompose() & 1) &&
+      x->DonneNombreLex() == 1 && x->DonnePersonne() == 4 && x->mot->EstOrigineEntre1Et5(true))
+    return true;
+  if (SArbre* i = x->DonneDependantGauche(102);
+      i && (i->ATrait(1063) || EstMotDuNoeud(i, MotFixeCommeConj463) ||
+            (EstMotDuNoeud(i, MotFixeSiConj) && lien.noeud && lien.noeud->ATrait(1232))))
+    return true;
+  if ((lien.mere && (lien.mere->relation == 230 || lien.mere->relation == 231)) ||
+      (x->DonneDependantGauche(103) && (x->DonneTraitsVerbaux() & 2)))
+    return true;
+  if (x->DonneDependantGauche(157)) {
+    if (court) *court = true;
+    return true;
+  }
+  return false;
 }

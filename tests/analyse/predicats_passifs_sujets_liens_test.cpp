@@ -1,10 +1,15 @@
 // Passive «être»/«vivre», the subject and complement of a verb with its
 // weights, two nodes of the same word under a relation, fixed combinations of
-// a word and its modifier, and the code comparison of argument entries.
+// a word and its modifier, introduced clauses, and the code comparison of
+// argument entries.
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_verbes_sujets_debuts.h"
+#include "analyse/propositions_introduites.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "fixture_noeuds_test.h"
@@ -120,6 +125,46 @@ TEST_F(PredicatsPassifsSujets, CombinaisonFigeeAdmise) {
   EXPECT_TRUE(avec->EstCombinaisonFigeeAdmise(o));
   EXPECT_FALSE(Noeud({.categorie = 51, .position = 1}, 51)->EstCombinaisonFigeeAdmise(o));
   EXPECT_FALSE(avec->EstCombinaisonFigeeAdmise(nullptr));
+}
+
+// A clause introduced by «comme», «si» (with the link's trait 1232) or an
+// introducer of trait 1063, under a parent link 230, or with a dependant 157
+// (a short one); the unintroduced verbal clause is what the sentence-length
+// highlight counts, and so is a clause with a right dependant 94.
+TEST_F(PredicatsPassifsSujets, PropositionIntroduite) {
+  auto proposition = [this](NoMotFixe introducteur, std::initializer_list<std::uint16_t> traits) {
+    SArbre* i = Noeud({.categorie = 154, .position = 0, .traits = traits, .fixe = introducteur}, 154);
+    return Noeud({.categorie = 151, .position = 2, .modes = 1}, 151, {Gauche(i, 102)});
+  };
+  Maman lien;
+  SArbre* comme = proposition(MotFixeCommeConj463, {});
+  SArbre* si = proposition(MotFixeSiConj, {});
+  SArbre* trait = proposition(0, {1063});
+  SArbre* autre = proposition(0, {});
+  lien.noeud = autre;
+  bool court = false;
+  EXPECT_TRUE(EstPropositionIntroduite(lien, comme, &court));
+  EXPECT_TRUE(EstPropositionIntroduite(lien, trait, &court));
+  EXPECT_FALSE(EstPropositionIntroduite(lien, si, &court));
+  EXPECT_FALSE(EstPropositionIntroduite(lien, autre, &court));
+  Maman mere{.relation = 230};
+  Maman fille{.mere = &mere, .noeud = autre};
+  EXPECT_TRUE(EstPropositionIntroduite(fille, autre, &court));
+  EXPECT_FALSE(court);
+  SArbre* d157 = Noeud({.categorie = 35, .position = 1}, 35);
+  SArbre* courte = Noeud({.categorie = 151, .position = 2, .modes = 1}, 151, {Gauche(d157, 157)});
+  EXPECT_TRUE(EstPropositionIntroduite(lien, courte, &court));
+  EXPECT_TRUE(court);
+
+  std::uint8_t sortie = 0;
+  EXPECT_TRUE(EstDependantGauche291OuDependantDroite225EtAutres3(&lien, autre, &sortie));
+  EXPECT_FALSE(EstDependantGauche291OuDependantDroite225EtAutres3(&lien, comme, &sortie));
+  SArbre* d94 = Noeud({.categorie = 45, .position = 4}, 45);
+  SArbre* commeAvec94 = Noeud({.categorie = 151, .position = 3, .modes = 1}, 151,
+                              {Gauche(Noeud({.categorie = 154, .position = 0, .fixe = MotFixeCommeConj463}, 154), 102),
+                               Droite(d94, 94)});
+  EXPECT_TRUE(EstDependantGauche291OuDependantDroite225EtAutres3(&lien, commeAvec94, &sortie));
+  EXPECT_EQ(sortie, 0);
 }
 
 TEST(CodesCompatibles, ZeroOuEgaux) {
