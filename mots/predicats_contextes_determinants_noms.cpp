@@ -115,12 +115,3 @@ bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
   return DonneModes() == 16 &&
          (EstApresVirguleParentheseOuTiret() || TrouveMotADroite(EstMotPireOuMieuxSansMajusculeSignificative, false, true));
 }
-
-bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot* m) {
-  return EstMotInfoFlexion1783OuTraits1183(m) || (m->EstCategorie(68) && !m->ATraitLexical33A36());
-}
-
-bool EstVoisinDeNomPropre(Mot* m) {
-  return m->TrouveMotAGauche(EstMotInfoFlexion1783OuNomPropreSansMasqueA, false, true) ||
-         m->TrouveMotADroite(EstNomPropreFiable, false, true);
-}

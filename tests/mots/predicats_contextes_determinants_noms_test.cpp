@@ -1,6 +1,6 @@
 // Context word tests around determiners and proper nouns: categories tested
 // alone, and the neighbour searches (a determiner after the word, a masculine
-// determiner before it, a proper noun beside it).
+// determiner before it).
 #include <gtest/gtest.h>
 
 #include "lectures_essai.h"
@@ -25,13 +25,11 @@ TEST(ContextesDeterminantsNoms, MotSeul) {
       {P(EstMotInfoFlexion1783OuTraits1183), {.categorie = 45, .traits = {1183}}, true},
       {P(EstMotInfoFlexion1783OuTraits1183), {.categorie = 45}, false},
       {P(EstMotInfoFlexion1783OuTraits1183), {.categorie = 68, .infos = {1692}}, true},
-      {P(EstMotInfoFlexion1783OuNomPropreSansMasqueA), {.categorie = 68}, true},
-      {P(EstMotInfoFlexion1783OuNomPropreSansMasqueA), {.categorie = 45}, false},
   });
 }
 
 // «même» is a determiner's forerunner only when a determiner follows it; the
-// masculine determiner before the word, the proper noun beside it.
+// masculine determiner is searched before the word.
 TEST(ContextesDeterminantsNoms, Voisins) {
   Lectures l({"a", "b", "c"});
   Mot* meme = l.Ajoute({.categorie = 34, .position = 0});
@@ -39,12 +37,9 @@ TEST(ContextesDeterminantsNoms, Voisins) {
   Mot* dernier = l.Ajoute({.categorie = 45, .position = 2});
   EXPECT_FALSE(EstDeterminantOuAdjectifAvantDeterminant(meme));
   EXPECT_FALSE(EstApresDeterminantMasculin(mot));
-  EXPECT_FALSE(EstVoisinDeNomPropre(mot));
   l.Ajoute({.categorie = 53, .position = 1, .genre = 1});
-  l.Ajoute({.categorie = 68, .position = 2, .texte = "Paris"});
   EXPECT_TRUE(EstDeterminantOuAdjectifAvantDeterminant(meme));
   EXPECT_TRUE(EstApresDeterminantMasculin(dernier));
-  EXPECT_TRUE(EstVoisinDeNomPropre(mot));
 }
 
 }  // namespace
