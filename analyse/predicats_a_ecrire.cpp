@@ -514,11 +514,6 @@ bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseEnonceIndependant);
-  return false;
-}
-
 bool Maman::EstAppositionAdmise(Mot*, bool) {
   VERBULE_A_ECRIRE(Maman::EstAppositionAdmise);
   return false;

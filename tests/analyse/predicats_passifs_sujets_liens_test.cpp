@@ -1,7 +1,7 @@
 // Passive «être»/«vivre», the subject and complement of a verb with its
 // weights, two nodes of the same word under a relation, fixed combinations of
-// a word and its modifier, introduced clauses, and the code comparison of
-// argument entries.
+// a word and its modifier, introduced clauses, a statement taken up by a
+// pronoun, and the code comparison of argument entries.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -19,6 +19,7 @@ namespace {
 
 using essai::Droite;
 using essai::Gauche;
+using essai::Lu;
 
 class PredicatsPassifsSujets : public essai::FixtureNoeuds {
  protected:
@@ -165,6 +166,29 @@ TEST_F(PredicatsPassifsSujets, PropositionIntroduite) {
                                Droite(d94, 94)});
   EXPECT_TRUE(EstDependantGauche291OuDependantDroite225EtAutres3(&lien, commeAvec94, &sortie));
   EXPECT_EQ(sortie, 0);
+}
+
+// An independent statement taken up by a pronoun: «cela» accepts as it is;
+// a pronoun of category 109 accepts with the penalty flag, 96/128 for the
+// number and again for the gender it shares not (the fixture's readings keep
+// no saved agreement, so neither is shared); another word without the
+// accepting flag refuses, and so does «se».
+TEST_F(PredicatsPassifsSujets, RepriseEnonceIndependant) {
+  SArbre* n = Noeud({.categorie = 45, .position = 4, .genre = 1, .nombre = 1, .personnes = 4}, 45);
+  struct Cas {
+    Lu d;
+    std::uint16_t categorieNoeud;
+    bool attendu;
+    std::uint8_t poids;
+  };
+  for (const Cas& c : {Cas{{.categorie = 121, .position = 0, .fixe = MotFixeCela, .genre = 1, .nombre = 1, .personnes = 4}, 121, true, 128},
+                       Cas{{.categorie = 109, .position = 0, .genre = 1, .nombre = 2, .personnes = 4}, 109, true, 72},
+                       Cas{{.categorie = 45, .position = 0, .genre = 1, .nombre = 1, .personnes = 4}, 45, false, 128},
+                       Cas{{.categorie = 108, .position = 0, .fixe = 454, .personnes = 4}, 108, false, 128}}) {
+    c_.poids = 128;
+    EXPECT_EQ(c_.EvalueRepriseEnonceIndependant(Noeud(c.d, c.categorieNoeud), n, 81), c.attendu) << c.d.categorie;
+    EXPECT_EQ(c_.poids, c.poids) << c.d.categorie << " " << int(c.d.nombre);
+  }
 }
 
 TEST(CodesCompatibles, ZeroOuEgaux) {
