@@ -8,6 +8,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
@@ -284,5 +285,67 @@ bool ContexteAnalyse::EvalueRepriseSimple(SArbre* d, SArbre* n) {
   if (!(d->DonneNombreSem(false) & nombre)) MultipliePoids(83);
   if (!(d->DonneGenreSem(false) & genre)) MultipliePoids(83);
   MultipliePoids(89);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre* d, SArbre* n, std::uint16_t relation) {
+  if (!d || !n || !d->mot) return false;
+  // 1. The persons.
+  const std::uint8_t pd = d->ACategorieFlechie() ? d->DonnePersonne() : 4;
+  const std::uint8_t pn = n->ACategorieFlechie() ? n->DonnePersonne() : 4;
+  if (!(pd & pn)) return false;
+  // 2.
+  std::uint8_t genre = 1, nombre = 1;
+  DonneTraitsDeReference(n, &genre, &nombre);
+  const std::uint16_t cd = d->mot->DonneCategorie();
+  const int membres = coord::NbMembres(n);
+  const std::int32_t genreCoordination = coord::Genre(n);
+  // 3. The accepting flag.
+  bool f = EstMotDuNoeud(d, MotFixeCela) || (EstMotDuNoeud(d, 1516) && CommenceLaPhrase(n) && n->EstCoordination()) ||
+           (cd == 122 && !d->mot->EstOrigineEntre1Et5(true));
+  if (cd == 133 && n->EstCoordination()) {
+    SArbre* dernier = coord::DernierMembre(n);
+    if (genreCoordination == 2 || genreCoordination == 4 || (genreCoordination == 1 && membres >= 3) ||
+        (membres == 2 && dernier && dernier->mot && dernier->mot->DonneFin() <= d->DonneDebut()))
+      f = true;
+  }
+  // 4. The penalty flag.
+  SArbre* determinant = n->DonneDependantGauche(122);
+  const bool troisieme =
+      cd == 113 && (d->DonnePersonne() & 4) && !(ArbreEstMotOnOuLOn(d) && !n->AInfoFlexionSauf(1645));
+  bool r = cd == 109 || (troisieme && !determinant) ||
+           (troisieme && determinant && !determinant->ATrait(1080) && determinant->DonneCategorie() != 253 &&
+            determinant->DonneCategorie() != 254) ||
+           n->EstAutreOuConsorts();
+  if (r) f = true;
+  // 5.
+  if (cd == 119) {
+    if (determinant && determinant->ATrait(1066) && determinant->DonneNombreSem(false) == 1) MultipliePoids(108);
+    f = true;
+  }
+  // 6. A clitic pronoun.
+  if (d->mot->EstCategorie108Ou146A150()) {
+    if (EstMotDuNoeud(d, 454)) return false;
+    if (n->mot && d->DonneDebut() < n->mot->DonneFin() && relation != 81 && relation != 50 && relation != 297 && !f)
+      return false;
+    if (!EstMotDuNoeud(d, 447)) {
+      if (determinant && (determinant->ATrait(1080) || determinant->DonneCategorie() == 253 ||
+                          determinant->DonneCategorie() == 254) &&
+          !(n->EstCoordination() && n->EstAutreOuConsorts()))
+        return false;
+      r = true;
+    }
+  } else if (!f) {
+    return false;
+  }
+  // 7.
+  if (n->mot && n->mot->EstCategorie151Ou204A208() &&
+      (d->DonneCategorie() == 113 || !(d->DonneNombreSem(false) & nombre) || !(d->DonneGenreSem(false) & genre)))
+    return false;
+  // 8.
+  if (r) {
+    if (!(d->DonneNombreSem(false) & nombre)) MultipliePoids(96);
+    if (!(d->DonneGenreSem(false) & genre)) MultipliePoids(96);
+  }
   return true;
 }

@@ -91,7 +91,7 @@ bool SArbre::EstVerbeEnTeteIsole() {
   if (!g || g->mot->CommenceParMajuscule() || g->EstEtreModes2Temps1Personne4Singulier()) return false;
   if (!FinitAvecSonMot(false) || ChercheDependantGaucheSelon(ArbreEstNousOuVous, true)) return false;
   if (ATrait(2670) || AAutreLectureApparentee(EstAdjectifOuNomApparente) ||
-      EstEtreOuVivrePassif(nullptr, nullptr, nullptr))
+      EstEtreOuVivrePassif(nullptr, false, true))
     return false;
   if (ADependantGaucheAvecRelation(EstDependantGaucheBloquantEnTete, true)) return false;
   return !TrouveMotSuivant(EstPronomPersonnelOuDemonstratif);

@@ -14,33 +14,8 @@ bool ArbreEstExpressionNumerique(SArbre*, bool) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool ArbreAMemeSens(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAMemeSens);
-  return false;
-}
-
-bool ArbreEstSuiviDeFormeOrigine12(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSuiviDeFormeOrigine12);
-  return false;
-}
-
-bool EstNomPropreProbableDeForme(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(EstNomPropreProbableDeForme);
-  return false;
-}
-
-bool SArbre::ATraitSyntaxique45(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45);
-  return false;
-}
-
 bool SArbre::EstEntreVerbeEtComplement() {
   VERBULE_A_ECRIRE(SArbre::EstEntreVerbeEtComplement);
-  return false;
-}
-
-bool SArbre::EstCombinaisonFigeeAdmise(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCombinaisonFigeeAdmise);
   return false;
 }
 
@@ -316,30 +291,10 @@ bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
 
 // ---- Time, date, measure and quantity expressions ----
 
-bool SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite);
-  return false;
-}
-
 // ---- Verb, subject and clause-start checks ----
-
-bool EstPronomConjointProbable(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(EstPronomConjointProbable);
-  return false;
-}
-
-bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman*, SArbre*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstDependantGauche291OuDependantDroite225EtAutres3);
-  return false;
-}
 
 bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstApostrophe);
-  return false;
-}
-
-bool SArbre::EstComplementDroitSansMarques(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDroitSansMarques);
   return false;
 }
 
@@ -425,17 +380,7 @@ bool SArbre::EstAvoirAvecComplementParticulier() {
 
 // ---- Coordination, conjunction, punctuation, preposition and link predicates ----
 
-bool ArbreEstMemeMotEtRelation(SArbre*, SArbre*, std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMemeMotEtRelation);
-  return false;
-}
-
 // ---- Other lexical and structural predicates ----
-
-bool ArbreEstNomEnErApresDeterminantPluriel(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomEnErApresDeterminantPluriel);
-  return false;
-}
 
 bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
@@ -449,26 +394,6 @@ bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
 
 bool SArbre::EstGrandeAllee() {
   VERBULE_A_ECRIRE(SArbre::EstGrandeAllee);
-  return false;
-}
-
-bool SArbre::EstUneSuivieDeANombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstUneSuivieDeANombre);
-  return false;
-}
-
-bool SArbre::EstCoordinationMarqueeAvecCoordonnant1365() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationMarqueeAvecCoordonnant1365);
-  return false;
-}
-
-bool SArbre::EstSuiteDeComplement150(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiteDeComplement150);
-  return false;
-}
-
-bool SArbre::EstEnonceAComplementMarque(std::uint8_t*) {
-  VERBULE_A_ECRIRE(SArbre::EstEnonceAComplementMarque);
   return false;
 }
 
@@ -512,31 +437,11 @@ bool Maman::EstFalloirSansSujet() {
 
 // ---- Verb-form and verb-construction predicates ----
 
-bool SArbre::EstEtreAvecSujetCeEtTraits2637() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAvecSujetCeEtTraits2637);
-  return false;
-}
-
-bool SArbre::EstEtreOuVivrePassif(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEtreOuVivrePassif);
-  return false;
-}
-
 // ---- Context checks that refuse or weigh attachments ----
-
-bool ContexteAnalyse::EvalueSujetEtComplement(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetEtComplement);
-  return true;
-}
 
 // ---- Noun, determiner, number and time predicates ----
 
 // ---- Adverb, pronoun, clause and punctuation predicates ----
-
-bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
-  return false;
-}
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
 
@@ -590,42 +495,12 @@ bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool)
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
-bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1);
-  return false;
-}
-
-bool SArbre::EstCoordinationInfinitiveDeNMembres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationInfinitiveDeNMembres);
-  return false;
-}
-
-bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase() {
-  VERBULE_A_ECRIRE(SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase);
-  return false;
-}
-
 // ---- Prepositional, place and time complements ----
 
 // ---- Nominal groups, apposition and resumption pronouns ----
 
-bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAdjectifSuiviDeNomAccorde);
-  return false;
-}
-
 bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
-  return false;
-}
-
-bool SArbre::EstNomHorsSigneEtImperatif() {
-  VERBULE_A_ECRIRE(SArbre::EstNomHorsSigneEtImperatif);
-  return false;
-}
-
-bool SArbre::EstNomPropreInfo1811() {
-  VERBULE_A_ECRIRE(SArbre::EstNomPropreInfo1811);
   return false;
 }
 
@@ -636,11 +511,6 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
 
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseEnonceIndependant);
   return false;
 }
 
@@ -657,16 +527,6 @@ bool Maman::EstAppositionAdmise(Mot*, bool) {
 
 bool EstHomographeAutreAccord(Mot*, SArbre*) {
   VERBULE_A_ECRIRE(EstHomographeAutreAccord);
-  return false;
-}
-
-bool EstMemeMotQueNoyau(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstMemeMotQueNoyau);
-  return false;
-}
-
-bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNoyauGaucheAbrege);
   return false;
 }
 
@@ -716,7 +576,7 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   return false;
 }
 
-bool SArbre::VarieEnGenreSelonReglages() {
+bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
   return false;
 }

@@ -5,8 +5,10 @@
 #include <initializer_list>
 
 #include "analyse/coordination_outils.h"
+#include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_liens_coordinations_positions.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -268,4 +270,9 @@ bool SArbre::AccepteLePointFinal() {
 bool SArbre::EstCategNoeudPrepositionDeOuPasCondition() {
   const std::uint16_t c = DonneCategorie();
   return c == 4 || c == 5 || c == 6;
+}
+
+bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre* a, SArbre* b, SArbre* c) {
+  return a && c && b && a->TesteNoyauGauche(ArbreEstGuillemetOuvrant) && a->TesteNoyauDroit(ArbreEstGuillemetFermant) &&
+         ArbreATraitParmi1272(b) && c->MotADrapeauMorpho4(false);
 }

@@ -15,6 +15,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -26,6 +27,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -322,4 +324,46 @@ bool SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(SArbre* y) {
   SArbre* d = TrouveDansDependantsDroite(EstDesFinsPrecedees, true, false);
   if (!d || d->DonneDebut() < mot->DonneFin() || d->DonneFin() != DonneFin()) return false;
   return y->DonneNombreLex() == 2 || !TesteMotHorsParticipeB(y);
+}
+
+bool SArbre::EstNomHorsSigneEtImperatif() {
+  if (!mot || EstCategorieSigne(DonneCategorie())) return false;
+  if (EstMotDuNoeud(this, 1743) && !EstFormeComposee() && (DonneTraitsVerbaux() & 8) && DonneTempsCompose() == 1 &&
+      DonnePersonne() == 2 && DonneNombreLex() == 2)
+    return false;
+  if (ATrait(1098) || (mot->EstCategorie(49) && mot->ATrait(3522))) return false;
+  return !mot->ATraitLexical69();
+}
+
+bool SArbre::EstNomPropreInfo1811() {
+  if (!mot || !mot->EstCategorie(68)) return false;
+  if (AInfoFlexion(1560)) return true;
+  if (!AInfoFlexion(1811) || mot->EstSymbole()) return false;
+  if (!(DonneNombreLex() == 1 || mot->VarieEnNombre())) return false;
+  if (DonneGenreLex() == 2) return true;
+  return mot->CommenceParVoyelle() && !(mot->CommencePar(u'y') && mot->ATrait(1230));
+}
+
+namespace {
+bool EstAdjectifProbableDeLEtendue(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
+bool EstTrait1000Ou1005DeLEtendue(Mot* m, void*) { return EstTrait1000Ou1005(m); }
+bool EstNomProbableDeLEtendue(Mot* m, void*) { return EstNomProbableSaufMotEstN(m); }
+bool EstNomProbableDuGenre(Mot* m, void* genre) {
+  return EstNomProbableSaufMotEstNEtGenre(m, static_cast<const std::uint8_t*>(genre));
+}
+}  // namespace
+
+bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre* n, SArbre* y) {
+  if (!n || !y || !n->mot || !y->mot || y->DonneDebut() != n->DonneFin()) return false;
+  if (!(n->mot->EstCategorie(51) || n->AAutreLectureMemeEtendue(EstAdjectifProbableDeLEtendue, nullptr))) return false;
+  if (n->DonneDependantGauche(151) || n->DonneCategorie() == 455) return false;
+  if (!(n->ATrait(1000) || n->ATrait(1005) || n->AAutreLectureMemeEtendue(EstTrait1000Ou1005DeLEtendue, nullptr)))
+    return false;
+  SArbre* d = n->DonneDependantGauche(122);
+  std::uint8_t genre = d ? d->DonneGenreLex() : n->DonneGenreLex();
+  const std::uint8_t nombre = d ? d->DonneNombreLex() : n->DonneNombreLex();
+  if (nombre == 2)
+    return y->mot->FinitPar(u's') &&
+           (EstNomProbableSaufMotEstN(y->mot) || y->AAutreLectureMemeEtendue(EstNomProbableDeLEtendue, nullptr));
+  return EstNomProbableSaufMotEstNEtGenre(y->mot, &genre) || y->AAutreLectureMemeEtendue(EstNomProbableDuGenre, &genre);
 }

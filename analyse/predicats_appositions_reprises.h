@@ -18,6 +18,6 @@ class ChaineN;
 using PredicatMot = bool (*)(Mot*);
 
 // the node is an adjective (category 51 or a probable adjective reading) without left epithet 151 …
-bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre* y);
+bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre* n, SArbre* y);
 // the word is «temps» (1313) with a determiner of trait 1066 that is exactly singular
 bool ArbreEstTempsAvecDeterminant1066Singulier(SArbre* n);

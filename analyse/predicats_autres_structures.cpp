@@ -5,16 +5,21 @@
 #include "analyse/predicats_autres_structures.h"
 #include <initializer_list>
 
+#include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
+#include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "reglages/services_reglages.h"
@@ -195,4 +200,84 @@ bool SArbre::EstComplementDeMesureSelonLien(SArbre* autre, Maman* m) {
 }
 bool SArbre::EstDependantGauche242EtCategVerbeEtCategNom45() {
   return Categorie(DonneDependantGauche(242), 151) && Categorie(this, 45);
+}
+
+namespace {
+bool EstPronomComplementDeLaMemeEtendue(Mot* m, void*) { return EstPronomPersonnelComplement(m); }
+}  // namespace
+
+bool ArbreEstNomEnErApresDeterminantPluriel(SArbre* n) {
+  if (!n || !n->mot || !kdt::TerminePar(n->mot->DonneChaineTexte(), kdt::ChaineN(u"er"), kdt::kMalgrayCasse)) return false;
+  if (n->DonneCategorie() != 436 || !n->mot->EstCategorie(45) || n->DonneNombreLex() != 1) return false;
+  SArbre* d = n->DonneDependantGauche(122);
+  return d && d->DonneNombreLex() == 2 && d->AAutreLectureMemeEtendue(EstPronomComplementDeLaMemeEtendue, nullptr);
+}
+
+bool SArbre::EstUneSuivieDeANombre(SArbre* o) {
+  if (!mot || !(mot->EstMotFixe(1331) || mot->EstCategorie(134)) || DonneNombreLex() != 1) return false;
+  if (!o || o->DonneNombreLex() != 2 || !o->ATrait(1066)) return false;
+  Mot* a = mot->TrouveMotADroite(EstCategPrepositionA, false, true);
+  return a && a->TrouveMotADroite(EstCategNumeralCardinal, false, true);
+}
+
+bool SArbre::EstCoordinationMarqueeAvecCoordonnant1365() {
+  return EstCoordinationMarquee() && ChercheDependantGaucheAvecRelation(ArbreEstCoordinationTrait1365, true);
+}
+
+bool SArbre::EstRepetitionMemeSens(SArbre* o, bool a, bool b) {
+  if (!o || !mot || !o->mot || !mot->AMemeSens(o->mot) || o->DonneDependantGauche(252)) return false;
+  if (!(o->EstNomNuIntroduit(false) || (o->AInfoFlexion(1664) && !o->EstDetermine()))) return false;
+  if (a && o->EstIntroduitParApresSurParDessusPar()) return true;
+  if (!b) return false;
+  SArbre* introducteur = o->DonneIntroducteur();
+  if (!introducteur || !EstMotDuNoeud(introducteur, 1445)) return false;
+  return DonneCategorie() == 404 || mot->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, false, true);
+}
+
+namespace {
+bool EstAdjectifProbableOuParticipe(Mot* m, void*) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || EstCategParticipePasse208(m);
+}
+}  // namespace
+
+bool SArbre::EstSuiteDeComplement150(SArbre* o) {
+  SArbre* c = DonneDependantDroite(150);
+  if (!o || !c || !c->DonneDependantGauche(32)) return false;
+  if (o->DonneDebut() != c->DonneFin() && !EstCoordinationGenre1()) return false;
+  if (!(o->mot && EstAdjectifProbableOuParticipe(o->mot, nullptr)) &&
+      !o->AAutreLectureMemeEtendue(EstAdjectifProbableOuParticipe, nullptr))
+    return false;
+  SArbre* d = o->DonneDependantGauche(122);
+  return d && d->DonneCategorie() == 63 && d->EstImmediatementAvant(o, false);
+}
+
+bool SArbre::EstEnonceAComplementMarque(std::uint8_t* sortie) {
+  if (EstComparatifOuDependant71Trait1048()) return true;
+  if (ATraitSyntaxique(8)) {
+    SArbre* d268 = DonneDependant(268);
+    if (!d268) {
+      if (sortie) *sortie = 1;
+      return true;
+    }
+    SArbre* x = nullptr;
+    for (std::uint16_t r : {81, 297, 50}) {
+      SArbre* d = DonneDependantDroite(r);
+      if (d && d->DonneCategorie() == 404) {
+        x = d;
+        break;
+      }
+    }
+    if (x && x->mot && d268->DonneDebut() >= x->mot->DonneFin()) {
+      if (sortie) *sortie = 1;
+      return true;
+    }
+  }
+  SArbre* introducteur = DonneDependantGauche(102);
+  const bool c435 = DonneCategorie() == 435 && DonneIntroducteur() && DonneIntroducteur()->ATrait(3494);
+  const bool c337 = DonneCategorie() == 337 && EstMotDuNoeud(introducteur, 553);
+  if (c435 || c337) {
+    if (sortie) *sortie = 1;
+    return true;
+  }
+  return false;
 }

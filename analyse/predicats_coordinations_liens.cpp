@@ -174,3 +174,8 @@ bool SArbre::EstVoixAvecPar(SArbre** sortie) {
   if (sortie) *sortie = complement;
   return true;
 }
+
+bool ArbreEstMemeMotEtRelation(SArbre* n, SArbre* n2, std::uint16_t relation, std::uint16_t attendue) {
+  if (!n || !n2 || n == n2 || !n->mot || !n2->mot || n->mot->DonneNoMot() != n2->mot->DonneNoMot()) return false;
+  return relation == attendue || (relation == 92 && attendue == 136);
+}

@@ -18,7 +18,7 @@ class ChaineN;
 using PredicatMot = bool (*)(Mot*);
 
 // the two nodes differ, their words have the same Mot::DonneNoMot, and the relation equals the expected relation …
-bool ArbreEstMemeMotEtRelation(SArbre* n, SArbre* n2, std::uint16_t code, SArbre* n3);
+bool ArbreEstMemeMotEtRelation(SArbre* n, SArbre* n2, std::uint16_t relation, std::uint16_t attendue);
 // EstRelationIncidente(relation); the node is not looked at
 bool ArbreEstRelationIncidente(SArbre* n, std::uint16_t code);
 // category 157 or 164

@@ -281,3 +281,22 @@ bool SArbre::AdmetTroisiemePersonneNombreInverse() {
   const std::uint8_t n = c->DonneNombreLex();
   return c->EstAccordableEn(c->DonneTempsCompose(), c->DonneTraitsVerbaux(), 4, n == 1 ? 2 : n == 2 ? 1 : 0, 0);
 }
+
+bool SArbre::EstEtreOuVivrePassif(SArbre* o, bool verifieAutre, bool avecSujet) {
+  if (!EstVerbe() || !(EstMotDuNoeud(this, MotFixeEtreV) || EstMotDuNoeud(this, MotFixeVivreV))) return false;
+  if (!(DonneTraitsVerbaux() & 2) || DonneTempsCompose() != 1 || !(DonnePersonne() & 4)) return false;
+  if (avecSujet ? !DependantsGaucheTousParmiCodes(true, {295, 104}) : !DependantsGaucheTousParmiCodes(true, {104}))
+    return false;
+  if (!verifieAutre) return true;
+  return o && o->mot && !o->mot->EstCategorie(113) && !o->mot->EstCategorie(122);
+}
+
+bool SArbre::EstEtreAvecSujetCeEtTraits2637() {
+  if (!EstMotDuNoeud(this, MotFixeEtreV)) return false;
+  SArbre* s = DonneDependantGauche(295);
+  if (!s || !s->mot || !(s->mot->EstCategorie(122) || s->mot->EstMotFixe(MotFixeCela))) return false;
+  SArbre* c = DonneDependantDroite(100);
+  if (c && c->mot && c->mot->DonneCodeLexieVerbe() == 1 && c->ATrait(2637) && c->ATrait(2662) && c->ATrait(2663))
+    return true;
+  return TrouveMotSuivant(EstCategVerbeEtTraits2662Et2637Et2663) != nullptr;
+}

@@ -7,10 +7,17 @@
 #include <initializer_list>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_autres_structures.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 
 namespace {
 bool MotParmi(SArbre* n, std::initializer_list<NoMotFixe> fixes) {
@@ -94,4 +101,60 @@ bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse* c, SArbre* n) {
   if (!MotParmi(n, {302})) return false;
   c->MultipliePoids(108);
   return true;
+}
+
+bool SArbre::ATraitSyntaxique45() { return ATraitSyntaxique(45); }
+
+bool ArbreAMemeSens(SArbre* n, SArbre* n2) { return n && n2 && n->mot && n2->mot && n->mot->AMemeSens(n2->mot); }
+
+namespace {
+bool EstNomProbableDeLaMemeEtendue(Mot* m, void*) { return EstNomProbable(m); }
+bool EstMotQuartDeLaMemeEtendue(Mot* m, void*) { return m->EstMotFixe(1232); }
+bool ArbreEstCateg36Trait1014(SArbre* n) { return n->DonneCategorie() == 36 && n->ATrait(1014); }
+}  // namespace
+
+bool SArbre::EstCombinaisonFigeeAdmise(SArbre* o) {
+  if (!o) return false;
+  if (EstMotDuNoeud(this, 187)) {
+    if (!DebuteAvecSonMot(false)) {
+      if (o->DonneCategorie() == 36 && ArbreEstMotPlusAdvComparOuMoinsAdvCompar(o) && DonneDependantGauche(25) &&
+          o->TrouveMotPrecedent(::EstDeterminantTrait1066MasculinSingulier))
+        return true;
+    } else if (SArbre* d = o->DonneDependantGauche(20)) {
+      if (ArbreEstMotPlusAdvComparOuMoinsAdvCompar(d) &&
+          d->TrouveMotPrecedent(EstDeterminantTrait1066MasculinSingulierSaufDrapeauMorpho0))
+        return true;
+    }
+  }
+  if (EstMotDuNoeud(o, 284) && EstMotDuNoeud(this, 1646) && o->EstImmediatementAvant(this, false)) return true;
+  if (EstMotDuNoeud(o, 378) && ArbreEstLectureDouteuse(this) &&
+      AAutreLectureMemeEtendue(EstNomProbableDeLaMemeEtendue, nullptr))
+    return true;
+  if (EstMotDuNoeud(o, 382) && AAutreLectureMemeEtendue(EstMotQuartDeLaMemeEtendue, nullptr)) return true;
+  if (o->EstSansDependantPropre(false)) {
+    if ((o->ATrait(375) || o->ATrait(1043)) && ChercheDansDependantsGauche(ArbreEstCateg36Trait1014, false, true))
+      return true;
+    if (EstMotDuNoeud(this, 146) && o->ATrait(1018)) return true;
+  }
+  return ATrait(1001) && EstMotDuNoeud(o, 293);
+}
+
+namespace {
+bool EstOrigine12(Mot* m) { return m->DonneOrigine() == 12; }
+}  // namespace
+
+bool ArbreEstSuiviDeFormeOrigine12(SArbre* n) {
+  if (!n || !n->mot || n->mot->DonneOrigine() == 12) return false;
+  Mot* suivant = n->TrouveMotSuivant(EstOrigine12);
+  return suivant && suivant->TrouveMotAGauche(EstNiDeterminantNiConjonctionNiPlus, false, true);
+}
+
+bool EstNomPropreProbableDeForme(ContexteAnalyse*, Mot* m) {
+  if (!m || m->EstLocution() || EstCompose(m)) return false;
+  auto nomPropre = [](Mot* x) { return x->EstCategorie(68); };
+  if (EstAvecMajusculeSignificative(m)) {
+    if (!(m->EstCategorie(45) || m->EstCategorie(51) || m->EstCategorie(208) || m->EstCategorie(151))) return false;
+    return m->TrouveMotSelon(EstTraitsMasqueA, false, false) || m->TrouveMotEnglobant(nomPropre, false, false);
+  }
+  return m->DonneEtatCasse() != 1 && m->TrouveMotEnglobant(nomPropre, false, false);
 }

@@ -26,7 +26,7 @@ bool ArbreEstVerbeParRelationDeComplement(SArbre* n, std::uint16_t r);
 // the head word begins with a vowel (Mot::CommenceParVoyelle)
 bool ArbreCommenceParVoyelle(SArbre* n);
 // the two head words have the same sense (Mot::AMemeSens)
-bool ArbreAMemeSens(SArbre* n);
+bool ArbreAMemeSens(SArbre* n, SArbre* n2);
 // the head word has another reading of category 172 (Mot::AAutreLectureDeCategorie)
 bool ArbreAAutreLectureCateg172(SArbre* n);
 // head word of category 68, 45, 148, 149, 113, 109, 121 or 129

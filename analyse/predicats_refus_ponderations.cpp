@@ -9,9 +9,12 @@
 #include "analyse/controles.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -25,6 +28,8 @@
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_reglages_espaces.h"
 
 namespace {
 bool ATraitSyntaxique13(SArbre* n) { return n->ATraitSyntaxique(13); }
@@ -243,3 +248,30 @@ bool ContexteAnalyse::EstDesignationAdmise(SArbre* n, Maman* m, std::uint16_t r,
 
 bool Maman::AppliquePrismesDuLienARappel(ContexteAnalyse* c) { return AppliquePrismesDuLienA(noeud, c, this); }
 bool Maman::AppliquePrismesDuLienBRappel(ContexteAnalyse* c) { return AppliquePrismesDuLienB(noeud, c, this); }
+
+bool ContexteAnalyse::EvalueSujetEtComplement(SArbre* v, SArbre* d, bool option) {
+  bool fige = false, marque = false;
+  if (SArbre* s = v->DonneDependantEtIndicateurs(295, &fige, &marque)) {
+    // Before the verb's word: the node's own span holds the subject.
+    if ((v->mot && s->DonneDebut() < v->mot->DonneFin()) || marque || v->AccepteConjonction154(d)) return true;
+    SArbre* g = v->ChercheDependantGaucheSelon(ArbreEstPropriete406Ou435, true);
+    if (g && (g->DonnePersonne() & v->DonnePersonne()) && (v->DonneNombreLex() & 2)) return false;
+    if (EstMotDuNoeud(d, MotFixeSiConj)) return false;
+    if (option) MultipliePoids(102);
+    return true;
+  }
+  if (ArbreEstFalloirOuVaFalloir(v, nullptr, nullptr) || ArbreEstMotValoirEtVerbeEtDependant57EtAutres(v)) return true;
+  if (v->EstVerbe() && (EstMotDuNoeud(v, MotFixeRester) || EstMotDuNoeud(v, MotFixeSuffire)) && !v->EstFormeComposee()) {
+    const std::uint8_t modes = v->DonneTraitsVerbaux();
+    if (modes == 4 || ((modes & 1) && (v->DonneTempsCompose() & 7))) return true;
+  }
+  if ((EstMotDuNoeud(d, MotFixeCommeConj463) && d->EstSansDependantPropre(false) && v->EstSemblerBonDe(false, false)) ||
+      v->EstPeuImporteOuQueImporte(false, false))
+    return true;
+  if (!EstAlerteFamilierActive(v->DonneContextePerso()) && v->EstYASansIl() && v->DonneDependant(297)) return true;
+  if (d->DonneCategorie() != 326 || !EstMotDuNoeud(d, 368)) return false;
+  if (v->mot && d->DonneFin() == v->mot->DonneDebut()) return true;
+  SArbre* aux = v->DonneAuxiliaire();
+  if (aux && aux->DonneDebut() == d->DonneFin()) return true;
+  return d->TrouveMotSuivant(EstPronomPersonnelComplement) != nullptr;
+}

@@ -405,3 +405,10 @@ bool SArbre::EstComplementDeQuantiteAdmis(std::uint16_t classe) {
 bool EstCoursComplementDePrendre(Maman* m) {
   return m && EstMotFixeDe(m->noeud, {865}) && m->relation == 81 && m->mere && EstMotFixeDe(m->mere->noeud, {1774});
 }
+
+bool SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite() {
+  SArbre* complement = nullptr;
+  bool sansComplement = false;
+  return mot && mot->EstCategorie(45) && ATrait(1421) &&
+         EstExpressionDeQuantite(&complement, &sansComplement, false, true);
+}

@@ -10,6 +10,8 @@
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/propositions_introduites.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -251,4 +253,47 @@ bool ArbreEstPropositionAvecMarquesAppariees(SArbre* n) {
   const bool proposition = c == 394 || c == 395 || c == 409 || c == 410 || c == 437 || c == 438 ||
                            (c >= 452 && c <= 455) || c == 480 || c == 481 || c == 483 || (c >= 485 && c <= 493);
   return proposition && !n->EstSansMarquesAppariees();
+}
+
+bool SArbre::EstCoordinationInfinitiveDeNMembres(int n) {
+  return EstVerbe() && DonneTraitsVerbaux() == 16 && (EstCoordinationGenre4() || EstCoordinationGenre8192()) &&
+         coord::NbMembres(this) >= n;
+}
+
+namespace {
+bool ArbreEstMotOu164(SArbre* n) { return n->mot && n->mot->EstCategorie(164); }
+}  // namespace
+
+bool SArbre::EstCoordinationParOu() { return EstCoordination() && TrouveDependantSelon(ArbreEstMotOu164, true); }
+
+bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre* n) {
+  return n && n->mot && n->EstVerbe() && n->ATraitSyntaxique(1) &&
+         (n->mot->AAutreLectureDeCategorie(51) || n->AFormeVerbaleDerivee());
+}
+
+bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase() {
+  if (EstCoordination() && EstCoordinationParOu()) return true;
+  if (!ChercheDansDependantsDroite(ArbreEstMotOu164, true)) return false;
+  if (CommenceLaPhrase(this)) return true;
+  SArbre* g = DonneNoyauGauche();
+  return g && g->mot && g->mot->EstCategorie(49);
+}
+
+bool EstPropositionIntroduite(const Maman& lien, SArbre* x, bool* court) {
+  if (!x || !x->EstVerbe() || !x->mot) return false;
+  if (x->mot->EstMotFixe(MotFixeAvoir) && (x->DonneTraitsVerbaux() & 1) && (x->DonneTempsCompose() & 1) &&
+      x->DonneNombreLex() == 1 && x->DonnePersonne() == 4 && x->mot->EstOrigineEntre1Et5(true))
+    return true;
+  if (SArbre* i = x->DonneDependantGauche(102);
+      i && (i->ATrait(1063) || EstMotDuNoeud(i, MotFixeCommeConj463) ||
+            (EstMotDuNoeud(i, MotFixeSiConj) && lien.noeud && lien.noeud->ATrait(1232))))
+    return true;
+  if ((lien.mere && (lien.mere->relation == 230 || lien.mere->relation == 231)) ||
+      (x->DonneDependantGauche(103) && (x->DonneTraitsVerbaux() & 2)))
+    return true;
+  if (x->DonneDependantGauche(157)) {
+    if (court) *court = true;
+    return true;
+  }
+  return false;
 }

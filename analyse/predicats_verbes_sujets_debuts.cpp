@@ -6,8 +6,10 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/propositions_introduites.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -18,6 +20,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/recherches_proches.h"
 #include "mots/relais_analex.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -192,4 +195,49 @@ bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse* c,
     return false;
   if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr)) return false;
   return autre->TermineLaPhrase(c);
+}
+
+bool SArbre::EstComplementDroitSansMarques(SArbre* o) {
+  if (!o || o->TesteNoyauDroit(ArbreEstNomTrait1105)) return false;
+  const bool casse1 = o->mot && o->mot->DonneEtatCasse() == 1;
+  if (EstMotDuNoeud(o, 82) && casse1 &&
+      ((mot && mot->TrouveAutreLectureSelonMot([](Mot* a, Mot*) { return EstNomProbable(a); }, false, false) &&
+        !ATrait(1183)) ||
+       DonneDependantDroite(92)))
+    return false;
+  if (DonneReglageRegion(mot ? mot->DonneContextePerso() : nullptr) == 2 && casse1 && !ATrait(1105)) return false;
+  if (o->EstSansMarquesAppariees() && !DonneDependantDroite(271) && !DonneDependantDroite(147))
+    return !ChercheDansDependantsDroite(ArbreEstPasCondition, true);
+  return true;
+}
+
+bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman* maman, SArbre* n, std::uint8_t* sortie) {
+  if (!n) return false;
+  if (maman && n->EstVerbe()) {
+    bool court = false;
+    const bool introduite = EstPropositionIntroduite(*maman, n, &court);
+    if (court && sortie) *sortie = 1;
+    if (!introduite) return true;
+  }
+  if (n->DonneDependantDroite(271) || n->DonneDependantDroite(94) || n->DonneDependantDroite(225)) return true;
+  return n->DonneDependantGauche(291) != nullptr;
+}
+
+namespace {
+bool EstNomSansLecturePronom108(Mot* m) {
+  return m->EstCategorie(45) && !m->TrouveAutreLectureSelonMot([](Mot* a, Mot*) { return a->EstCategorie(108); }, false,
+                                                               false);
+}
+bool EstCategPronomPossessif123(Mot* m) { return m->EstCategorie(123); }
+}  // namespace
+
+bool EstPronomConjointProbable(ContexteAnalyse*, Mot* m) {
+  if (!m) return false;
+  if (m->EstCategorie(108))
+    for (NoMotFixe f : {452, 453, 457, 458, 451, 456})
+      if (m->EstMotFixe(f)) return true;
+  if (m->EstCategorie(150) || (m->EstCategorie(149) && m->DonneNombre() == 1)) return true;
+  if (!(m->EstCategorie(148) || m->EstCategorie(146) || (m->EstCategorie(149) && m->DonneNombre() == 2))) return false;
+  if (m->EstCategorie(148) && m->TrouveMotADroite(EstCategPronomPossessif123, false, true)) return false;
+  return !TrouveMotADroiteProche(m, EstNomSansLecturePronom108, true, 3);
 }

@@ -38,7 +38,3 @@ bool SArbre::EstHeure() {
 
 bool EstNomPropreAvecTrait1218(SArbre* n) { return n->mot && n->mot->DonneCategorie() == 68 && n->mot->ATrait(1218); }
 
-bool SArbre::EstRepetitionMemeSens(SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstRepetitionMemeSens);
-  return false;
-}

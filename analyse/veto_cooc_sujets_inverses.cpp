@@ -322,7 +322,7 @@ bool SArbre::EstPouvoirMode2Personne4() {
 
 bool SArbre::AdmetSujetQuantifie(SArbre* d) {
   if (EstMotDuNoeud(this, 1671) && TrouveMotPrecedent(EstQueRelatifSansVirgule)) return true;
-  if (EstMotDuNoeud(this, 1863) && EstEtreOuVivrePassif(d, nullptr, nullptr)) return true;
+  if (EstMotDuNoeud(this, 1863) && EstEtreOuVivrePassif(d, true, false)) return true;
   if (EstMotDuNoeud(this, 1671) && (ATraitSyntaxique(11) || ATraitSyntaxique(16))) return true;
   if (EstPouvoirMode2Personne4() && CommenceApresMot(d, this)) return true;
   if (!ATraitOuComplement100(2637)) return false;

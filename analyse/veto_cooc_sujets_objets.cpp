@@ -97,7 +97,7 @@ bool ContexteAnalyse::VerifieSujetCooc(SArbre* h, SArbre* d) {
 }
 
 void ContexteAnalyse::PenaliseSujetCooc(SArbre* h, SArbre* d) {
-  if (h->EstEtreOuVivrePassif(d, nullptr, nullptr)) return;
+  if (h->EstEtreOuVivrePassif(d, true, false)) return;
   SArbre* o = h->DonneDependantDroite(81);
   if (o && !(o->EstVerbe() && o->DonneTraitsVerbaux() == 16) && o->DonneCategorie() != 45 &&
       !EstMotDuNoeud(h->DonneDependantGauche(152), 223))

@@ -49,11 +49,6 @@ bool SontFormesCompatibles(Mot*, Mot*) {
   return false;
 }
 
-bool SontCodesCompatibles(std::uint16_t) {
-  VERBULE_A_ECRIRE(SontCodesCompatibles);
-  return false;
-}
-
 bool EvalueAvecTampon(Mot*) {
   VERBULE_A_ECRIRE(EvalueAvecTampon);
   return false;
@@ -86,11 +81,6 @@ bool Mot::AFormeDicoTraitRegional() {
 // ---- Gender and number of nodes ----
 
 // ---- Verb, subject and clause-start checks ----
-
-bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
-  VERBULE_A_ECRIRE(Mot::EstInfinitifApresPonctuationOuPireMieux);
-  return false;
-}
 
 // ---- Pronoun predicates ----
 
@@ -134,36 +124,6 @@ bool EstTraitParmi1108AvecSuite(Mot*) {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
 
-bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
-  VERBULE_A_ECRIRE(EstCategLocutionPrepositiveOuConjonctive);
-  return false;
-}
-
-bool EstDeterminantOuAdjectifAvantDeterminant(Mot*) {
-  VERBULE_A_ECRIRE(EstDeterminantOuAdjectifAvantDeterminant);
-  return false;
-}
-
-bool EstApresDeterminantMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstApresDeterminantMasculin);
-  return false;
-}
-
-bool EstNiDeterminantNiConjonctionNiPlus(Mot*) {
-  VERBULE_A_ECRIRE(EstNiDeterminantNiConjonctionNiPlus);
-  return false;
-}
-
-bool EstLieAPartOuDeterminant(Mot*) {
-  VERBULE_A_ECRIRE(EstLieAPartOuDeterminant);
-  return false;
-}
-
-bool EstMotInfoFlexion1783OuTraits1183(Mot*) {
-  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuTraits1183);
-  return false;
-}
-
 bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
   VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuNomPropreSansMasqueA);
   return false;
@@ -171,11 +131,6 @@ bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
 
 bool EstVoisinDeNomPropre(Mot*) {
   VERBULE_A_ECRIRE(EstVoisinDeNomPropre);
-  return false;
-}
-
-bool Mot::EstApresMajusculeDeterminee() {
-  VERBULE_A_ECRIRE(Mot::EstApresMajusculeDeterminee);
   return false;
 }
 

@@ -21,6 +21,6 @@ bool EstCodeCategPreposition4a43(std::uint16_t code);
 // 436, 327
 bool EstArg0Egal436OuArg0Egal327(std::uint16_t code);
 // true when either code is 0 or both are equal
-bool SontCodesCompatibles(std::uint16_t code);
+bool SontCodesCompatibles(std::uint16_t a, std::uint16_t b);
 // Mot::DonneTraitDeFormeParmi81 with a discarded out code; answers its bool
 bool EvalueAvecTampon(Mot* m);

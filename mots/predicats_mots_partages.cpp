@@ -189,4 +189,6 @@ bool EstCodeCategSigneOuInterjection(std::uint16_t code) {
 bool EstCodeCategPreposition4a43(std::uint16_t code) { return code == 4 || code == 7 || code == 8 || code == 43; }
 bool EstArg0Egal436OuArg0Egal327(std::uint16_t code) { return code == 436 || code == 327; }
 
+bool SontCodesCompatibles(std::uint16_t a, std::uint16_t b) { return a == 0 || b == 0 || a == b; }
+
 bool Mot::ATrait1180EtMajuscule() { return ATrait(1180) && CommenceParMajuscule(); }

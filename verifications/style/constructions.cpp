@@ -6,6 +6,7 @@
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/predicats_verbes_sujets_debuts.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/propositions_introduites.h"
 #include "analyse/sarbre.h"
 #include "analyse/sarbre_navigation.h"
 #include "constantes/table_mots_fixes.h"
@@ -96,24 +97,7 @@ bool EstMarqueFinSimple(SArbre* n) {
   return !(contient(u'\u2026') && etendue >= 6);
 }
 
-bool EstPhraseExclue(const Maman& lien, SArbre* x, bool* court) {
-  if (!x->EstVerbe() || !x->mot) return false;
-  if (x->mot->EstMotFixe(MotFixeAvoir) && x->mot->EstOrigineEntre1Et5(true) && x->DonneTraitsVerbaux() == 1 &&
-      x->DonneTempsCompose() == 1 && x->DonnePersonne() == 4 && x->DonneNombreLex() == 1)
-    return true;
-  if (SArbre* i = x->DonneDependantGauche(102);
-      i && (i->ATrait(1063) || (i->mot && i->mot->EstMotFixe(MotFixeCommeConj463)) ||
-            (i->mot && i->mot->EstMotFixe(MotFixeSiConj) && lien.noeud->ATrait(1232))))
-    return true;
-  if ((lien.mere && (lien.mere->relation == 230 || lien.mere->relation == 231)) ||
-      (x->DonneDependantGauche(103) && (x->DonneTraitsVerbaux() & 2)))
-    return true;
-  if (x->DonneDependantGauche(157)) {
-    *court = true;
-    return true;
-  }
-  return false;
-}
+bool EstPhraseExclue(const Maman& lien, SArbre* x, bool* court) { return EstPropositionIntroduite(lien, x, court); }
 
 namespace {
 
