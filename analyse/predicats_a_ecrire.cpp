@@ -61,35 +61,10 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
-bool ArbreASujetApresPosition(SArbre*, int) {
-  VERBULE_A_ECRIRE(ArbreASujetApresPosition);
-  return false;
-}
-
-bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronom2PAdjacentOuEloigne);
-  return false;
-}
-
-bool SArbre::EstVerbeEnAppositionVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEnAppositionVirgule);
-  return false;
-}
-
 void SArbre::ImposeAccordDeterminant(SArbre*, bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeAvecEnsemble(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecEnsemble);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePronomObjetEtNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePronomObjetEtNombre);
   return false;
 }
 
@@ -110,38 +85,8 @@ bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre*, SArbre*, SArbre*) {
 
 // ---- Adjective and noun-group checks ----
 
-bool ArbreEvalueNomEnApposition(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEvalueNomEnApposition);
-  return false;
-}
-
-bool ArbreDonneComplementDroit(SArbre*, SArbre**) {
-  VERBULE_A_ECRIRE(ArbreDonneComplementDroit);
-  return false;
-}
-
-bool ArbreEstDeNombreuxSuiviDe(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDeNombreuxSuiviDe);
-  return false;
-}
-
-bool SArbre::EstEpitheteMajusculeDeNomPropre(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteMajusculeDeNomPropre);
-  return false;
-}
-
 bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
   VERBULE_A_ECRIRE(SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition);
-  return false;
-}
-
-bool SArbre::EstLieAvecAutreLecture(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstLieAvecAutreLecture);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueQualificatifDuNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQualificatifDuNom);
   return false;
 }
 
@@ -160,42 +105,7 @@ bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre*, SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueMembresCoordonnesAdjectifs(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembresCoordonnesAdjectifs);
-  return false;
-}
-
 // ---- Complement and modifier checks ----
-
-bool ArbreEstSuiviDirectementOuApresEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSuiviDirectementOuApresEpithete);
-  return false;
-}
-
-bool SArbre::EstParticipeRelatifAvecComplement(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeRelatifAvecComplement);
-  return false;
-}
-
-bool SArbre::EstSuiviDePropositionCe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDePropositionCe);
-  return false;
-}
-
-bool SArbre::EstAPartirDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAPartirDe);
-  return false;
-}
-
-bool SArbre::EstEntreDependants173Et174() {
-  VERBULE_A_ECRIRE(SArbre::EstEntreDependants173Et174);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeAvecPronomsComplements(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecPronomsComplements);
-  return false;
-}
 
 bool ContexteAnalyse::EvalueComplementTrait996(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementTrait996);
@@ -209,41 +119,6 @@ bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre*, SArbre*, bool, bool)
 
 bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVilleSansDeterminantRegional);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueAussiItouAvec(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAussiItouAvec);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementSansMarques(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementSansMarques);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueQueAvecSubjonctif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueAvecSubjonctif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueSegmentEntreGuillemets(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentEntreGuillemets);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePrendreAvecComplement(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePrendreAvecComplement);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementCirconstanciel(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementCirconstanciel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomApresComplement64(SArbre*, SArbre*, Maman*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomApresComplement64);
   return false;
 }
 
@@ -352,47 +227,6 @@ bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
 
 // ---- Gender doublets: when to propose them and their texts ----
 
-void DonneTexteDeterminantNeutre(kdt::ChaineN*, SArbre*, std::uint8_t, std::uint8_t, bool) {
-  VERBULE_A_ECRIRE(DonneTexteDeterminantNeutre);
-}
-
-void DonneTexteDoubletDeterminant(kdt::ChaineN*, SArbre*, SArbre*, std::uint8_t, std::uint8_t, bool, std::uint32_t*) {
-  VERBULE_A_ECRIRE(DonneTexteDoubletDeterminant);
-}
-
-void DonneTexteDoubletGroupeNominal(kdt::ChaineN*, SArbre*, std::uint32_t*) {
-  VERBULE_A_ECRIRE(DonneTexteDoubletGroupeNominal);
-}
-
-void DonneTexteDoubletPronom(kdt::ChaineN*, SArbre*, std::uint32_t*) { VERBULE_A_ECRIRE(DonneTexteDoubletPronom); }
-
-void DonneTexteDoubletMot(kdt::ChaineN*, SArbre*) { VERBULE_A_ECRIRE(DonneTexteDoubletMot); }
-
-bool SArbre::DeterminantAdmetDoublet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DeterminantAdmetDoublet);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomADoubler(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomADoubler);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomADoublerVariable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomADoublerVariable);
-  return false;
-}
-
-bool ContexteAnalyse::EstLienADoubler(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstLienADoubler);
-  return false;
-}
-
-bool ContexteAnalyse::EstDoubletCoordonne(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDoubletCoordonne);
-  return false;
-}
-
 // ---- Predicates on particular words and constructions ----
 
 bool SArbre::EstCitationAutonome(SArbre*) {
@@ -489,26 +323,6 @@ bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
 // ---- Dependent-side attachment veto ----
 
 // ---- Negation marks, dictionary conditions and the missing «ne» ----
-
-bool ArbreSatisfaitCondition(SArbre*, Maman*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(ArbreSatisfaitCondition);
-  return false;
-}
-
-bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
-  VERBULE_A_ECRIRE(MamanSatisfaitCondition);
-  return false;
-}
-
-bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres);
-  return false;
-}
-
-bool Maman::EstFalloirSansSujet() {
-  VERBULE_A_ECRIRE(Maman::EstFalloirSansSujet);
-  return false;
-}
 
 // ---- Verb-form and verb-construction predicates ----
 
