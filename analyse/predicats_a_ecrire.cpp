@@ -85,23 +85,8 @@ bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre*, SArbre*, SArbre*) {
 
 // ---- Adjective and noun-group checks ----
 
-bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueComplement91(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplement91);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementsEnChaine(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsEnChaine);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpitheteEntreDeuxNoms);
   return false;
 }
 
@@ -123,11 +108,6 @@ bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre*, SArbre*, bool)
 }
 
 // ---- Determination, suspicious combinations and time complements ----
-
-bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre*, SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::RejetteCombinaisonDetNomSuspecte);
-  return false;
-}
 
 // ---- Link-record, coordination and position predicates ----
 
@@ -183,11 +163,6 @@ bool SArbre::EstArticleContractable() {
 // ---- Gender and number of nodes ----
 
 // ---- Prepositional complements of place and time ----
-
-bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdresse);
-  return false;
-}
 
 // ---- Time, date, measure and quantity expressions ----
 
@@ -281,11 +256,6 @@ bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
   return false;
 }
 
-bool SArbre::EstGrandeAllee() {
-  VERBULE_A_ECRIRE(SArbre::EstGrandeAllee);
-  return false;
-}
-
 bool SArbre::EstUneSuivieDeANombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstUneSuivieDeANombre);
   return false;
@@ -359,24 +329,9 @@ bool SArbre::AccepteGenreOuNombreImpose(bool) {
   return false;
 }
 
-bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGenreCompatibleAvecTraits);
-  return false;
-}
-
 // ---- Writer-profile predicates ----
 
 // ---- Quantity expressions ----
-
-bool SArbre::DonneDeterminantQuantite(SArbre*, SArbre*, int*) {
-  VERBULE_A_ECRIRE(SArbre::DonneDeterminantQuantite);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeQuantite);
-  return false;
-}
 
 bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
   VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
@@ -385,22 +340,7 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Person and number between subjects and verbs ----
 
-bool SArbre::EstSujetIlImpersonnel(bool, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetIlImpersonnel);
-  return false;
-}
-
-bool SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres);
-  return false;
-}
-
 // ---- Clause and verb-group checks ----
-
-bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
-  return false;
-}
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
@@ -498,11 +438,6 @@ bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
 
 // ---- Antecedent, coreferent and missing «ne» ----
 
-bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbres, SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(LigneeContientNoeudSelonContexte);
-  return false;
-}
-
 bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   VERBULE_A_ECRIRE(ContientLienSatisfaisant);
   return false;
@@ -510,11 +445,6 @@ bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
 
 SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreAntecedent);
-  return nullptr;
-}
-
-SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreCoreferent);
   return nullptr;
 }
 
@@ -530,7 +460,7 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   return false;
 }
 
-bool SArbre::VarieEnGenreSelonReglages() {
+bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
   return false;
 }

@@ -5,6 +5,8 @@
 #include "analyse/controles_complements.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_complements_lieu_temps.h"
+#include "constantes/groupes_categories.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
@@ -128,4 +130,30 @@ bool ContexteAnalyse::EvalueMembresCoordonnesAdjectifs(SArbre* h, SArbre* d, boo
   if (necessaire && !h->OntMemeDependant(d, 20)) return false;
   if (pondere && (!h->OntMemeDependant(d, 32) || !h->OntMemeDependant(d, 20))) MultipliePoids(115);
   return true;
+}
+
+bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
+  if (DonneCategorie() != 390 && DonneCategorie() != 406) return false;
+  if (ATrait(1201)) return true;
+  SArbre* i = DonneIntroducteur();
+  return i && ::AdmetRegimeAvec(this, i, true, 1, 2616);
+}
+
+bool ContexteAnalyse::EvalueComplementsEnChaine(SArbre* a, SArbre* b, SArbre* c) {
+  for (SArbre* x = c; x; x = x->DonneDependantDroite(92)) {
+    const std::uint16_t k = x->DonneCategorie();
+    const bool strict = k == 389 || k == 390 || k == 404 || k == 406;
+    if (!EvalueAccordQualificatifEntreDeuxNoyaux(a, b, x, strict, nullptr, true, false)) DivisePoidsParDeux();
+  }
+  return true;
+}
+
+bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre* a, SArbre* b, SArbre* c) {
+  SArbre* r = a && b && c ? a->DonneDependantDroite(150) : nullptr;
+  if (!r || r->DonneDebut() < coord::FinMot(b) || r->EstCoordination() || b->EstCoordination()) return false;
+  const std::uint16_t kb = b->DonneCategorie(), kc = c->DonneCategorie();
+  if ((kb == 404 || kb == 389) && (kc == 406 || EstCategorieDansGroupe(kc, 636)) &&
+      EvalueAccordQualificatifEntreDeuxNoyaux(r, a, b, true, nullptr, true, false))
+    return !EvalueAccordQualificatifEntreDeuxNoyaux(r, b, a, true, nullptr, true, false);
+  return false;
 }
