@@ -236,7 +236,8 @@ bool ArbreEstDependant295EtConditionSaufComparaison(SArbre* n) {
   return v && v->mot && s->DonneFin() <= v->mot->DonneDebut();
 }
 
-bool SArbre::EstSujetIlImpersonnel(bool option, bool force) {
+// The declaration takes the force flag as a node: a non-null one forces.
+bool SArbre::EstSujetIlImpersonnel(bool option, SArbre* force) {
   if (force) return true;
   SArbre* s = DonneDependant(295);
   const bool il = EstMotDuNoeud(s, MotFixeIl) && s->DonneGenreLex() == 1 && s->DonneNombreLex() == 1;

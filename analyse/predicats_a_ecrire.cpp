@@ -448,6 +448,11 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
   return nullptr;
 }
 
+SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreCoreferent);
+  return nullptr;
+}
+
 // ---- Clause-joining check and other node predicates ----
 
 bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
@@ -460,7 +465,7 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   return false;
 }
 
-bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
+bool SArbre::VarieEnGenreSelonReglages() {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
   return false;
 }

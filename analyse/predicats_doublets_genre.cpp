@@ -4,6 +4,7 @@
 #include "analyse/predicats_doublets_genre.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_complements_modificateurs.h"
 #include "analyse/predicats_mots_fixes_codes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -72,12 +73,12 @@ bool ContexteAnalyse::EstNomADoubler(Maman* m) {
 }
 
 bool ContexteAnalyse::EstNomADoublerVariable(SArbre* n) {
-  return EstNomQualifiePourDoublet(n, false) && n->VarieEnGenreSelonReglages(false, false);
+  return EstNomQualifiePourDoublet(n, false) && n->VarieEnGenreSelonReglages();
 }
 
 bool ContexteAnalyse::EstLienADoubler(Maman* m) {
   SArbre* a = m ? m->noeud : nullptr;
-  if (!a || !a->VarieEnGenreSelonReglages(false, false)) return false;
+  if (!a || !a->VarieEnGenreSelonReglages()) return false;
   const std::uint16_t c = m->relation;
   if (c == 14 || (a->mot && a->mot->ATraitLexical54())) return false;
   SArbre* b = m->mere ? m->mere->noeud : nullptr;
@@ -97,7 +98,7 @@ bool ContexteAnalyse::EstDoubletCoordonne(SArbre* a, SArbre* b) {
   if (!EstCategorieDansGroupe(b->DonneCategorie(), 737) || !a->mot->AMemeSens(b->mot)) return false;
   if (!b->FinitAvecSonMot(true)) {
     const std::uint16_t k = b->DonneCategorie();
-    if (!(k == 390 || k == 404 || k == 406 || k == 436 || k == 510) || !b->FinitAvecSonMotSaufModifieurs())
+    if (!(k == 390 || k == 404 || k == 406 || k == 436 || k == 510) || !FinitAvecSonMotSaufModifieurs(b))
       return false;
   }
   const std::uint16_t type = a->mot->DonneCategorie();

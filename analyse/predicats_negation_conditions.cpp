@@ -127,17 +127,10 @@ bool Maman::EstFalloirSansSujet() {
          !noeud->TrouveMotPrecedent(EstPronomIlMasculin);
 }
 
-bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres(SArbre** pronom, SArbre** negation,
-                                                                                  SArbre** restriction) {
+// The declaration has no out-nodes (its one caller asks none): the pronoun,
+// negation and restriction found are not handed out.
+bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() {
   if (!ATraitSyntaxique(8) || DonneTraitsVerbaux() != 8) return false;
-  SArbre* p = ChercheDependantDroiteSelon(EstPronomPersonnelNoeud, true);
-  if (pronom) *pronom = p;
-  if (!p) return false;
-  if (SArbre* n = DonneDependantDroite(26)) {
-    if (negation) *negation = n;
-    return true;
-  }
-  SArbre* r = DonneDependantDroite(268);
-  if (restriction) *restriction = r;
-  return r != nullptr;
+  if (!ChercheDependantDroiteSelon(EstPronomPersonnelNoeud, true)) return false;
+  return DonneDependantDroite(26) || DonneDependantDroite(268);
 }
