@@ -455,11 +455,6 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
 
 // ---- Clause-joining check and other node predicates ----
 
-bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieCasseTitreEtDeterminant);
-  return false;
-}
-
 bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
   return false;

@@ -26,7 +26,6 @@
 #include "reglages/services_reglages.h"
 
 namespace {
-int DebutMot(SArbre* n) { return n->mot ? n->mot->DonneDebut() : n->DonneDebut(); }
 int FinMot(SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
 bool EstPronomPersonnel(SArbre* n) { return n && n->mot && n->mot->EstCategorie108Ou146A150(); }
 }  // namespace

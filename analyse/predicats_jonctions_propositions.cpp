@@ -4,6 +4,8 @@
 #include "analyse/predicats_jonctions_propositions.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
+#include "verifications/majuscules_outils.h"
 #include "analyse/controles.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -363,4 +365,36 @@ bool ContexteAnalyse::EvalueRattachementDePropositions(SArbre* v, SArbre* x, boo
   // 11.
   if (!v->DonneDependantGauche(203) || v->DonneDependant(26)) return true;
   return !v->TrouveMotSuivant(EstAdverbeNegatifProbableDevantParticipe);
+}
+
+// ---- Capitals of a title and its noun («Sa Sainteté le pape») ----
+
+namespace {
+void SignaleCasse(SArbre* n, const char* type) {
+  n->SignaleDetection(TypeDetectionArbre(type), nullptr, 0, nullptr, nullptr);
+}
+}  // namespace
+
+// False without the two nodes and their words; true once checked.
+bool SArbre::VerifieCasseTitreEtDeterminant(SArbre* t, SArbre* n) {
+  if (!t || !n || !n->mot || !t->mot) return false;
+  if (n->mot->EstCategorie(45)) {
+    const bool inhabituelles = majuscules::LitReglages(n).inhabituelles >= 1;
+    if (n->DoitPrendreMajuscule(false) && inhabituelles) SignaleCasse(n, "Casse_CorrigeSaSaintetayLePapeTitre_Minus");
+    if (SArbre* d = n->DonneDependantGauche(122)) {
+      if (d->DoitPrendreMajuscule(false) && inhabituelles) SignaleCasse(d, "Casse_CorrigeSaSaintetayLePapeDet2_Minus");
+      majuscules::Marque(d);
+    }
+  } else if (n->mot->EstCategorie(51) && t->EstImmediatementAvant(n, false) && n->mot->EstMinusculeAutorisee()) {
+    SignaleCasse(n, "Casse_CorrigeSaSaintetayLePapeTitre_Majus");
+  }
+  majuscules::Marque(n);
+  if (SArbre* d2 = t->DonneDependantGauche(122)) {
+    if (d2->ATrait(1072) && d2->mot && d2->mot->EstMinusculeAutorisee())
+      SignaleCasse(d2, "Casse_CorrigeSaSaintetayLePapeDet1_Majus");
+    if (t->mot->EstMinusculeAutorisee()) SignaleCasse(t, "Casse_CorrigeSaSaintetayLePapeTitre_Majus");
+    majuscules::Marque(d2);
+  }
+  majuscules::Marque(t);
+  return true;
 }

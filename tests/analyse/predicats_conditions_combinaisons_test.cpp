@@ -175,4 +175,27 @@ TEST_F(ConditionsCombinaisons, QualificatifRefuseApresPoidsBaisse) {
   EXPECT_EQ(c_.poids, 128);
 }
 
+// «il» right after «s'» gives «si lui ou elle» (plural «si eux et elles»)
+// from the «s'»; without the «s'» the suggestion does not reach left of «il».
+TEST_F(ConditionsCombinaisons, DoubletDuPronomApresSi) {
+  const struct {
+    bool si;
+    std::uint8_t nombre;
+    const char* texte;
+  } cas[] = {{true, 1, "si lui ou elle"}, {true, 2, "si eux et elles"}, {false, 1, nullptr}};
+  for (const auto& k : cas) {
+    Lectures l({"s'", "il", "vient"});
+    const NoMotFixe si = k.si ? NoMotFixe(MotFixeSiConj) : NoMotFixe(0);
+    l.Ajoute({.categorie = 170, .fixe = si, .morpho = 0x4});
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = 113, .position = 1, .fixe = MotFixeIl, .genre = 1, .nombre = k.nombre}));
+    kdt::ChaineN t;
+    std::uint32_t position = 99;
+    DonneTexteDoubletPronom(&t, n, &position);
+    if (k.texte) {
+      EXPECT_EQ(t.PreteUTF8(), k.texte) << int(k.nombre);
+    }
+    EXPECT_EQ(position, k.si ? 0u : 99u) << k.si << int(k.nombre);
+  }
+}
+
 }  // namespace
