@@ -324,11 +324,6 @@ bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
 
-bool SArbre::AccepteGenreOuNombreImpose(bool) {
-  VERBULE_A_ECRIRE(SArbre::AccepteGenreOuNombreImpose);
-  return false;
-}
-
 // ---- Writer-profile predicates ----
 
 // ---- Quantity expressions ----
@@ -454,11 +449,6 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
 }
 
 // ---- Clause-joining check and other node predicates ----
-
-bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
-  VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
-  return false;
-}
 
 bool SArbre::VarieEnGenreSelonReglages() {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);

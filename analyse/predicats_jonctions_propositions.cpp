@@ -7,6 +7,8 @@
 #include "analyse/evaluation.h"
 #include "verifications/majuscules_outils.h"
 #include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
@@ -397,4 +399,20 @@ bool SArbre::VerifieCasseTitreEtDeterminant(SArbre* t, SArbre* n) {
   }
   majuscules::Marque(t);
   return true;
+}
+
+bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
+  Coordonnant* c = coord::EnCoordination(noeud);
+  if (!c || !c->EstPremierMembreCourant() || c->NbMembres != 2 || !c->ATrait(2681)) return false;
+  SArbre* s = c->TrouveRelDistribuayAGauche(295);
+  if (!s) return false;
+  SArbre* a = c->DonneAuxiliaire();
+  if (s->DonneFin() != (a ? a->DonneDebut() : c->DonneDebut())) return false;
+  SArbre* premier = c->DonneMembre(1);
+  SArbre* droite = c->DonnePremierDependantDroite();
+  if (!premier || (droite && premier->DonneFin() > droite->DonneDebut())) return false;
+  SArbre* suivant = c->DonneMembre(2);
+  if (!suivant || !suivant->nbLiens) return false;
+  const LienArbre& dernier = suivant->liens[suivant->nbLiens - 1];
+  return dernier.relation == 81 && (dernier.indicateurs & kLienADroite);
 }
