@@ -61,8 +61,6 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
-void SArbre::ImposeAccordDeterminant(SArbre*, bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
-
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
   return false;

@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/controles_complements.h"
@@ -203,4 +204,39 @@ bool ContexteAnalyse::EvaluePronomObjetEtNombre(SArbre* h, SArbre* d) {
   }
   if (d->DonneNombreLex() == 2) MultipliePoids(96);
   return true;
+}
+
+// ---- The determiner-noun pair brought into agreement ----
+
+void SArbre::ImposeAccordDeterminant(SArbre* m, bool collectif, bool saute) {
+  if (!m) return;
+  bool genreCompte = false, nombreCompte = false;
+  const bool pluriel1072 =
+      ArbreEstTrait1072Espace(m) &&
+      (!EstAutonymeOuTrait1069() || (!(ATrait(1069) && DonneValeurTraitOctet(1069) == 128) && !EstSegmentDePhrase(false)));
+  if (collectif && !saute && (EstCategorieDansGroupe(m->DonneCategorie(), 582) || pluriel1072)) {
+    m->SignaleDetection(TypeDetectionArbre("AccordDetNomPourCollectif_Pluriel"), this, 0, nullptr, nullptr);
+    const std::uint8_t n = DonneNombreLex();
+    if (n != 2) ImposeNombre(2, false);
+    nombreCompte = n != 2 && n != 3;
+  } else if (DonneNombreLex() != m->DonneNombreLex()) {
+    if (DonneNombreLex() == 3) {
+      ImposeNombre(m->DonneNombreLex(), false);
+    } else if (mot && mot->VarieEnNombre() && m->DonneNombreLex() != 3) {
+      ImposeNombre(m->DonneNombreLex(), false);
+      nombreCompte = true;
+    }
+  }
+  if (DonneGenreLex() != m->DonneGenreLex()) {
+    if (m->DonneGenreLex() == 3) {
+      m->ImposeGenre(DonneGenreLex(), false);
+    } else if (DonneGenreLex() == 3) {
+      ImposeGenre(m->DonneGenreLex(), false);
+    } else if (mot && mot->VarieEnGenre()) {
+      ImposeGenre(m->DonneGenreLex(), false);
+      genreCompte = true;
+    }
+  }
+  if (genreCompte || nombreCompte)
+    SignaleDetection(ChoisitDetectionAccordDetNom(genreCompte, nombreCompte), m, 10, nullptr, nullptr);
 }

@@ -198,4 +198,28 @@ TEST_F(ConditionsCombinaisons, DoubletDuPronomApresSi) {
   }
 }
 
+// The determiner-noun pair: the same gender and number change nothing; a
+// noun of both numbers takes its determiner's and the detection is raised
+// on the noun; a collective determiner makes the noun plural, with its own
+// detection on the determiner.
+TEST_F(ConditionsCombinaisons, AccordDeterminantImpose) {
+  const struct {
+    std::uint8_t nombreNom, nombreDet;
+    std::uint16_t categorieDet;
+    bool collectif;
+    std::uint8_t nombreApres;
+    std::size_t detectionsNom, detectionsDet;
+  } cas[] = {{1, 1, 53, false, 1, 0, 0}, {3, 2, 53, false, 2, 0, 0}, {1, 1, 53, true, 1, 0, 0},
+             {1, 2, 53, false, 2, 1, 0}, {1, 1, 69, true, 2, 1, 1}};
+  for (const auto& k : cas) {
+    Lectures l({"les", "gens"});
+    SArbre* d = l.Noeud(l.Ajoute({.categorie = k.categorieDet, .genre = 1, .nombre = k.nombreDet}));
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .genre = 1, .nombre = k.nombreNom}), {Gauche(d, 122)});
+    n->ImposeAccordDeterminant(d, k.collectif, false);
+    EXPECT_EQ(n->DonneNombreLex(), k.nombreApres) << int(k.nombreNom) << int(k.nombreDet) << k.collectif;
+    EXPECT_EQ(n->mot->Detections(1).size(), k.detectionsNom) << int(k.nombreNom) << int(k.nombreDet);
+    EXPECT_EQ(d->mot->Detections(1).size(), k.detectionsDet) << int(k.nombreNom) << int(k.nombreDet);
+  }
+}
+
 }  // namespace
