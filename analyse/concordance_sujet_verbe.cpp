@@ -235,3 +235,18 @@ bool ArbreEstDependant295EtConditionSaufComparaison(SArbre* n) {
   SArbre* v = s ? DonneNoeudVerbeConjugue(n) : nullptr;
   return v && v->mot && s->DonneFin() <= v->mot->DonneDebut();
 }
+
+// The declaration takes the force flag as a node: a non-null one forces.
+bool SArbre::EstSujetIlImpersonnel(bool option, SArbre* force) {
+  if (force) return true;
+  SArbre* s = DonneDependant(295);
+  const bool il = EstMotDuNoeud(s, MotFixeIl) && s->DonneGenreLex() == 1 && s->DonneNombreLex() == 1;
+  if (!il && !(option && ArbreEstPronomDemonstratifNeutre(s))) return false;
+  return (DonnePersonne() & 4) && DonneNombreLex() == 1;
+}
+
+bool SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(SArbre* autre) {
+  return autre && EstMotDuNoeud(autre, MotFixeIl) && autre->DonneGenreLex() == 1 &&
+         !autre->mot->EstOrigineEntre1Et5(true) && (ATraitSyntaxique(4) || autre->ATraitSyntaxique(4)) &&
+         !autre->EstCoordination();
+}

@@ -36,35 +36,8 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
-bool ArbreASujetApresPosition(SArbre*, int) {
-  VERBULE_A_ECRIRE(ArbreASujetApresPosition);
-  return false;
-}
-
-bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronom2PAdjacentOuEloigne);
-  return false;
-}
-
-bool SArbre::EstVerbeEnAppositionVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEnAppositionVirgule);
-  return false;
-}
-
-void SArbre::ImposeAccordDeterminant(SArbre*, bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
-
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeAvecEnsemble(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecEnsemble);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePronomObjetEtNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePronomObjetEtNombre);
   return false;
 }
 
@@ -85,92 +58,12 @@ bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre*, SArbre*, SArbre*) {
 
 // ---- Adjective and noun-group checks ----
 
-bool ArbreEvalueNomEnApposition(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEvalueNomEnApposition);
-  return false;
-}
-
-bool ArbreDonneComplementDroit(SArbre*, SArbre**) {
-  VERBULE_A_ECRIRE(ArbreDonneComplementDroit);
-  return false;
-}
-
-bool ArbreEstDeNombreuxSuiviDe(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDeNombreuxSuiviDe);
-  return false;
-}
-
-bool SArbre::EstEpitheteMajusculeDeNomPropre(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteMajusculeDeNomPropre);
-  return false;
-}
-
-bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition);
-  return false;
-}
-
-bool SArbre::EstLieAvecAutreLecture(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstLieAvecAutreLecture);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueQualificatifDuNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQualificatifDuNom);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueComplement91(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplement91);
   return false;
 }
 
-bool ContexteAnalyse::EvalueComplementsEnChaine(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsEnChaine);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpitheteEntreDeuxNoms);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueMembresCoordonnesAdjectifs(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembresCoordonnesAdjectifs);
-  return false;
-}
-
 // ---- Complement and modifier checks ----
-
-bool ArbreEstSuiviDirectementOuApresEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSuiviDirectementOuApresEpithete);
-  return false;
-}
-
-bool SArbre::EstParticipeRelatifAvecComplement(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeRelatifAvecComplement);
-  return false;
-}
-
-bool SArbre::EstSuiviDePropositionCe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDePropositionCe);
-  return false;
-}
-
-bool SArbre::EstAPartirDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAPartirDe);
-  return false;
-}
-
-bool SArbre::EstEntreDependants173Et174() {
-  VERBULE_A_ECRIRE(SArbre::EstEntreDependants173Et174);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeAvecPronomsComplements(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecPronomsComplements);
-  return false;
-}
 
 bool ContexteAnalyse::EvalueComplementTrait996(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementTrait996);
@@ -187,47 +80,7 @@ bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre*, SArbre*, bool)
   return false;
 }
 
-bool ContexteAnalyse::EvalueAussiItouAvec(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAussiItouAvec);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementSansMarques(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementSansMarques);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueQueAvecSubjonctif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueAvecSubjonctif);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueSegmentEntreGuillemets(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentEntreGuillemets);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePrendreAvecComplement(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePrendreAvecComplement);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementCirconstanciel(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementCirconstanciel);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueNomApresComplement64(SArbre*, SArbre*, Maman*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomApresComplement64);
-  return false;
-}
-
 // ---- Determination, suspicious combinations and time complements ----
-
-bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre*, SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::RejetteCombinaisonDetNomSuspecte);
-  return false;
-}
 
 // ---- Link-record, coordination and position predicates ----
 
@@ -284,11 +137,6 @@ bool SArbre::EstArticleContractable() {
 
 // ---- Prepositional complements of place and time ----
 
-bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdresse);
-  return false;
-}
-
 // ---- Time, date, measure and quantity expressions ----
 
 // ---- Verb, subject and clause-start checks ----
@@ -306,47 +154,6 @@ bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
 }
 
 // ---- Gender doublets: when to propose them and their texts ----
-
-void DonneTexteDeterminantNeutre(kdt::ChaineN*, SArbre*, std::uint8_t, std::uint8_t, bool) {
-  VERBULE_A_ECRIRE(DonneTexteDeterminantNeutre);
-}
-
-void DonneTexteDoubletDeterminant(kdt::ChaineN*, SArbre*, SArbre*, std::uint8_t, std::uint8_t, bool, std::uint32_t*) {
-  VERBULE_A_ECRIRE(DonneTexteDoubletDeterminant);
-}
-
-void DonneTexteDoubletGroupeNominal(kdt::ChaineN*, SArbre*, std::uint32_t*) {
-  VERBULE_A_ECRIRE(DonneTexteDoubletGroupeNominal);
-}
-
-void DonneTexteDoubletPronom(kdt::ChaineN*, SArbre*, std::uint32_t*) { VERBULE_A_ECRIRE(DonneTexteDoubletPronom); }
-
-void DonneTexteDoubletMot(kdt::ChaineN*, SArbre*) { VERBULE_A_ECRIRE(DonneTexteDoubletMot); }
-
-bool SArbre::DeterminantAdmetDoublet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DeterminantAdmetDoublet);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomADoubler(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomADoubler);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomADoublerVariable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomADoublerVariable);
-  return false;
-}
-
-bool ContexteAnalyse::EstLienADoubler(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstLienADoubler);
-  return false;
-}
-
-bool ContexteAnalyse::EstDoubletCoordonne(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDoubletCoordonne);
-  return false;
-}
 
 // ---- Predicates on particular words and constructions ----
 
@@ -392,11 +199,6 @@ bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
   return false;
 }
 
-bool SArbre::EstGrandeAllee() {
-  VERBULE_A_ECRIRE(SArbre::EstGrandeAllee);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
@@ -415,26 +217,6 @@ bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
 
 // ---- Negation marks, dictionary conditions and the missing «ne» ----
 
-bool ArbreSatisfaitCondition(SArbre*, Maman*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(ArbreSatisfaitCondition);
-  return false;
-}
-
-bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
-  VERBULE_A_ECRIRE(MamanSatisfaitCondition);
-  return false;
-}
-
-bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres);
-  return false;
-}
-
-bool Maman::EstFalloirSansSujet() {
-  VERBULE_A_ECRIRE(Maman::EstFalloirSansSujet);
-  return false;
-}
-
 // ---- Verb-form and verb-construction predicates ----
 
 // ---- Context checks that refuse or weigh attachments ----
@@ -445,29 +227,9 @@ bool Maman::EstFalloirSansSujet() {
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
 
-bool SArbre::AccepteGenreOuNombreImpose(bool) {
-  VERBULE_A_ECRIRE(SArbre::AccepteGenreOuNombreImpose);
-  return false;
-}
-
-bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGenreCompatibleAvecTraits);
-  return false;
-}
-
 // ---- Writer-profile predicates ----
 
 // ---- Quantity expressions ----
-
-bool SArbre::DonneDeterminantQuantite(SArbre*, SArbre*, int*) {
-  VERBULE_A_ECRIRE(SArbre::DonneDeterminantQuantite);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeQuantite);
-  return false;
-}
 
 bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
   VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
@@ -476,22 +238,7 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Person and number between subjects and verbs ----
 
-bool SArbre::EstSujetIlImpersonnel(bool, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetIlImpersonnel);
-  return false;
-}
-
-bool SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres);
-  return false;
-}
-
 // ---- Clause and verb-group checks ----
-
-bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
-  return false;
-}
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
@@ -544,11 +291,6 @@ bool EstHomographeAutreAccord(Mot*, SArbre*) {
 
 // ---- Antecedent, coreferent and missing «ne» ----
 
-bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbres, SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(LigneeContientNoeudSelonContexte);
-  return false;
-}
-
 bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   VERBULE_A_ECRIRE(ContientLienSatisfaisant);
   return false;
@@ -565,16 +307,6 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
 }
 
 // ---- Clause-joining check and other node predicates ----
-
-bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieCasseTitreEtDeterminant);
-  return false;
-}
-
-bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
-  VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
-  return false;
-}
 
 bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);

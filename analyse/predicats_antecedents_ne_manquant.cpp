@@ -40,3 +40,9 @@ bool ArbreEstLequelOuDeterminantRelatif(SArbre* n) {
                   [](Mot* m, void*) { return m->EstCategorie(80) || m->EstCategorie(81) || m->EstCategorie(82); },
                   nullptr);
 }
+
+bool LigneeContientNoeudSelonContexte(ContexteAnalyse* c, Maman* maman, PredicatCtxArbres x, SArbre* autre) {
+  for (Maman* m = maman; m; m = m->mere)
+    if (m->noeud && x(c, m->noeud, autre)) return true;
+  return false;
+}

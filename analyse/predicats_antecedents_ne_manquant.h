@@ -24,7 +24,6 @@ bool LigneeContientNoeud(Maman* maman, PredicatArbre x, int n);
 // whether a node of the whole chain passes the predicate
 bool LigneeContientNoeudSansLimite(Maman* maman, PredicatArbre x, bool first);
 // whether a node of the chain passes the predicate
-bool LigneeContientNoeudSelonContexte(ContexteAnalyse* c, Maman* maman, PredicatCtxArbres x, SArbre* n, SArbre* n2,
-                                      SArbre* n3);
+bool LigneeContientNoeudSelonContexte(ContexteAnalyse* c, Maman* maman, PredicatCtxArbres x, SArbre* autre);
 // whether an element passes the predicate
 bool ContientLienSatisfaisant(SArbre* n, PredicatArbre x, void* donnee, void* donnee2);

@@ -5,6 +5,8 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/predicats_complements_modificateurs.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -185,4 +187,35 @@ bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre* n, SArbre* o) {
   if (!n->DependantsTousParmiCodes(false, {249})) return false;
   categorieResultat = n->AInfoFlexion(1862) ? 387 : 383;
   return true;
+}
+
+bool SArbre::EstGrandeAllee() {
+  SArbre* g = DonneDependantGauche(151);
+  return mot && EstMotDuNoeud(this, 738) && mot->CommenceParMajuscule() && EstMotDuNoeud(g, 108) &&
+         g->mot->CommenceParMajuscule();
+}
+
+bool ContexteAnalyse::EvalueAdresse(SArbre* n, bool sansGauche, bool avecIntroducteur) {
+  if (!n) return false;
+  if (!(n->ATrait(1183) || n->ATrait(1184) || (n->ATrait(1187) && CommenceLaPhrase(n)))) return false;
+  if (!sansGauche && !n->DependantsGaucheTousParmiCodes(false, {151})) return false;
+  if (n->EstGrandeAllee()) return true;
+  if (n->ATrait(1181) || n->ATrait(1187)) {
+    SArbre* r = n->DonneDependantDroite(209);
+    if (r && EvalueNomEnApostrophe(r, true, false, true) && ArbreEstSuiviDirectementOuApresEpithete(n, r)) return true;
+  }
+  if (n->ATrait(1186)) {
+    SArbre* l = n->DonneDependantGauche(151);
+    const std::uint16_t k = l ? l->DonneCategorie() : 0;
+    if (l && (k == 73 || k == 74 || (k == 75 && l->mot && l->mot->CommenceParMajuscule() && l->DebuteAvecSonMot(false))) &&
+        l->EstImmediatementAvant(n, false))
+      return true;
+  }
+  if (n->ATrait(1125)) {
+    if (n->DonneDependantDroite(45)) return true;
+    SArbre* r = n->DonneDependantDroite(40);
+    if (r && r->ATrait(1182) && r->DonneDependantDroite(45) && ArbreEstSuiviDirectementOuApresEpithete(n, r)) return true;
+  }
+  SArbre* r = n->DonneDependantDroite(92);
+  return r && EstDesignationPropre(r, avecIntroducteur) && ArbreEstSuiviDirectementOuApresEpithete(n, r);
 }

@@ -18,6 +18,16 @@
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/coordonnant.h"
+#include "reglages/services_reglages.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_lectures_comparees.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -275,5 +285,64 @@ bool ContexteAnalyse::EvalueComplementDeTemps(SArbre* h, SArbre* d) {
     const bool groupe = EstCategorieDansGroupe(t->DonneCategorie(), 406) || t->DonneCategorie() == 404;
     MultipliePoids(groupe && t->DonneCoocsSelon(6, 2569, 1) ? 102 : 76);
   }
+  return false;
+}
+
+// ---- Suspicious determiner-noun pairs: the whole tree rejected ----
+
+namespace {
+bool RejetteArbre(SArbre* e, Maman* r, const char* texte) {
+  MultipliePoidsArbre(e, r, 0, texte);
+  return true;
+}
+}  // namespace
+
+bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre* n, SArbre* e, Maman* r) {
+  if (!n || !e || !n->mot || !e->mot) return false;
+  if (n->mot->DonneMotLie() || n->mot->DonneLectureSource()) return false;
+  const std::uint8_t g = e->DonneGenreLex();
+  // 1.
+  if (e->ATrait(1066) && e->DonneNombreLex() == 1 && !e->mot->EstDrapeauMorpho2() &&
+      n->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstInfinitifPremierGroupe(x); }, nullptr) &&
+      !(n->DonneGenreLex() & g) && e->EstImmediatementAvant(n, false)) {
+    if (n->ATrait2028Ou2029Actif()) return false;
+    if (n->mot->EstOrigineEntre1Et5(true)) {
+      const ContextePerso* p = n->DonneContextePerso();
+      if (EstReglagesContexteStandard(p) && DonneReglageHabilete(p) == 0) return false;
+      return RejetteArbre(e, r, "CombinaisonDetNomSuspecte 1 ");
+    }
+    if (n->DonneCategorie() == 406 && n->TrouveMotPrecedent(EstTrait2532Plein))
+      return RejetteArbre(e, r, "CombinaisonDetNomSuspecte 1 bis");
+  }
+  // 2.
+  if (g == 2 && EstMotDuNoeud(n, 1169)) return RejetteArbre(e, r, "CombinaisonDetNomSuspecte 2");
+  // 4.
+  if (!(g & n->DonneGenreLex()) &&
+      e->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstLocutionAdverbialeProbable(x); }, nullptr))
+    return RejetteArbre(e, r, "CombinaisonDetNomSuspecte 4");
+  // 3.
+  if (g != 3 && g == n->DonneGenreLex() && n->AAutreLectureApparentee(EstHomographeGenreDisjointDouteux)) {
+    SArbre* epithete = n->TrouveRelationsParmi({150, 151, 152});
+    if (epithete && !(epithete->DonneGenreLex() & g)) return RejetteArbre(e, r, "CombinaisonDetNomSuspecte 3");
+  }
+  // 6.
+  if ((EstMotDuNoeud(n, 1331) || n->mot->EstCategorie(134)) && n->DonneNombreLex() == 1 && e->DonneNombreLex() == 2 &&
+      e->ATrait(1066)) {
+    Mot* a = n->mot->TrouveMotADroite(EstCategPrepositionA, false, true);
+    if (a && a->TrouveMotADroite(EstCategNumeralCardinal, false, true)) return true;
+  }
+  if (Coordonnant* c = coord::EnCoordination(n)) {
+    if (DonneNombreMotVariable(n->DonneNoeudPorteur()) == 1 && e->DonneNombreLex() == 2 && !e->EstCoordination() &&
+        (n->ATrait(445) || n->ATrait(446)) && c->TesteMembres(ArbreEstInfoFlexion1664) &&
+        (n->DonneDependantDroite(45) || n->DonneDependantDroite(110)))
+      return true;
+  }
+  if (e->DonneNombreLex() != 2 ||
+      !e->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstPronomPersonnelComplement(x); }, nullptr))
+    return false;
+  if (DonneNombreMotVariable(n) == 1 &&
+      n->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstVerbeMode16Probable(x); }, nullptr) &&
+      e->TrouveMotPrecedentDebutant(EstTrait2042))
+    return RejetteArbre(e, r, "CombinaisonDetNomSuspecte 5");
   return false;
 }

@@ -4,6 +4,7 @@
 // The parser's thread.
 #include "analyse/predicats_expressions_quantite.h"
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_rattachements.h"
@@ -236,3 +237,31 @@ bool SArbre::EstExpressionDeQuantiteAvec3706(SArbre* y, bool option) {
   return EstQuantiteDeClasse(this, y, option, 3706, AClasse(this, 2536, 3706));
 }
 
+
+// The declaration takes the adjacency flag as a node (non-null: adjacent) and
+// an int out that cannot hold the node found: the node is not handed out.
+bool SArbre::DonneDeterminantQuantite(SArbre* autre, SArbre* adjacent, int*) {
+  if (!(ATrait(2532) && DonneValeurTraitOctet(2532) == 128) && !ATrait(2011)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  if (!d) return false;
+  SArbre* c = DonneDependantDroite(92);
+  if (d->ATrait(1072) && (d->DonneNombreLex() == 1 || (d->mot && d->mot->DonneValeurAttribut442() == 32)) &&
+      (!adjacent || (autre && autre->DonneDebut() == DonneFin())))
+    return true;
+  return d->ATrait(1066) && d->DonneNombreLex() == 1 && c &&
+         (c->DonneCategorie() == 390 || c->DonneCategorie() == 406) && c->AInfoFlexionSauf(1645) &&
+         (!adjacent || (autre && autre->DonneDebut() == c->DonneFin()));
+}
+
+// The declaration takes the two flags of the address check as nodes
+// (non-null: set).
+bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre* x, SArbre* sansGauche, SArbre* avecIntroducteur) {
+  if (!x) return false;
+  if (SArbre* e = x->DonneDependantDroite(150); e && !(x->ATrait(1187) && x->EstLienFigeVers(e))) {
+    if (!e->ATrait(996)) return false;
+    if (!x->EstGrandeAllee() && !x->ATrait(1186) &&
+        !(x->ATrait(1183) && x->ATrait(1125) && x->DependantsTousParmiCodes(false, {45, 150})))
+      return false;
+  }
+  return EvalueAdresse(x, sansGauche != nullptr, avecIntroducteur != nullptr);
+}

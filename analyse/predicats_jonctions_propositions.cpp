@@ -4,7 +4,11 @@
 #include "analyse/predicats_jonctions_propositions.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
+#include "verifications/majuscules_outils.h"
 #include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
@@ -363,4 +367,52 @@ bool ContexteAnalyse::EvalueRattachementDePropositions(SArbre* v, SArbre* x, boo
   // 11.
   if (!v->DonneDependantGauche(203) || v->DonneDependant(26)) return true;
   return !v->TrouveMotSuivant(EstAdverbeNegatifProbableDevantParticipe);
+}
+
+// ---- Capitals of a title and its noun («Sa Sainteté le pape») ----
+
+namespace {
+void SignaleCasse(SArbre* n, const char* type) {
+  n->SignaleDetection(TypeDetectionArbre(type), nullptr, 0, nullptr, nullptr);
+}
+}  // namespace
+
+// False without the two nodes and their words; true once checked.
+bool SArbre::VerifieCasseTitreEtDeterminant(SArbre* t, SArbre* n) {
+  if (!t || !n || !n->mot || !t->mot) return false;
+  if (n->mot->EstCategorie(45)) {
+    const bool inhabituelles = majuscules::LitReglages(n).inhabituelles >= 1;
+    if (n->DoitPrendreMajuscule(false) && inhabituelles) SignaleCasse(n, "Casse_CorrigeSaSaintetayLePapeTitre_Minus");
+    if (SArbre* d = n->DonneDependantGauche(122)) {
+      if (d->DoitPrendreMajuscule(false) && inhabituelles) SignaleCasse(d, "Casse_CorrigeSaSaintetayLePapeDet2_Minus");
+      majuscules::Marque(d);
+    }
+  } else if (n->mot->EstCategorie(51) && t->EstImmediatementAvant(n, false) && n->mot->EstMinusculeAutorisee()) {
+    SignaleCasse(n, "Casse_CorrigeSaSaintetayLePapeTitre_Majus");
+  }
+  majuscules::Marque(n);
+  if (SArbre* d2 = t->DonneDependantGauche(122)) {
+    if (d2->ATrait(1072) && d2->mot && d2->mot->EstMinusculeAutorisee())
+      SignaleCasse(d2, "Casse_CorrigeSaSaintetayLePapeDet1_Majus");
+    if (t->mot->EstMinusculeAutorisee()) SignaleCasse(t, "Casse_CorrigeSaSaintetayLePapeTitre_Majus");
+    majuscules::Marque(d2);
+  }
+  majuscules::Marque(t);
+  return true;
+}
+
+bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
+  Coordonnant* c = coord::EnCoordination(noeud);
+  if (!c || !c->EstPremierMembreCourant() || c->NbMembres != 2 || !c->ATrait(2681)) return false;
+  SArbre* s = c->TrouveRelDistribuayAGauche(295);
+  if (!s) return false;
+  SArbre* a = c->DonneAuxiliaire();
+  if (s->DonneFin() != (a ? a->DonneDebut() : c->DonneDebut())) return false;
+  SArbre* premier = c->DonneMembre(1);
+  SArbre* droite = c->DonnePremierDependantDroite();
+  if (!premier || (droite && premier->DonneFin() > droite->DonneDebut())) return false;
+  SArbre* suivant = c->DonneMembre(2);
+  if (!suivant || !suivant->nbLiens) return false;
+  const LienArbre& dernier = suivant->liens[suivant->nbLiens - 1];
+  return dernier.relation == 81 && (dernier.indicateurs & kLienADroite);
 }

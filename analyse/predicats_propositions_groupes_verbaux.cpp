@@ -14,6 +14,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "dico/formes/graphies_flexion.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_noms.h"
@@ -194,4 +195,51 @@ bool SArbre::EstEtreNegatifApresQue(SArbre* y, bool option) {
   if (!d) return false;
   return (d->ATrait(1066) && d->DonneNombreLex() == 1) ||
          (d->ATrait(1072) && (d->DonneNombreLex() == 1 || ArbreEstTrait1072Espace(d)));
+}
+
+// ---- Participles exempt from agreement ----
+
+bool SArbre::EstParticipeExempteDAccord(SArbre* p, SArbre* x, SArbre* y, Maman* m, bool option) {
+  if (!x || !x->mot) return false;
+  const std::uint16_t r = m ? m->relation : 0;
+  // 1.
+  if ((!option && x->mot->ATraitLexical43()) || x->mot->EstOrigineEntre1Et6(false) || !y || r == 14 ||
+      x->DonneDependantDroite(14) || x->EstVerbe())
+    return true;
+  // 2.
+  if (EstMotDuNoeud(y, 1771) && ArbreEstIlMasculinSingulier(x)) {
+    SArbre* etre = y->DonneDependant(81);
+    if (EstMotDuNoeud(etre, 1671)) {
+      SArbre* attribut = etre->DonneDependant(50);
+      if (x->ATraitSyntaxique(4) || (attribut && attribut->mot && attribut->mot->EstCategorie(146))) return true;
+    }
+  }
+  // 3-4.
+  if (EstMotDuNoeud(y, 1654) && x->mot->EstCategorie(148)) return true;
+  if (y->ATrait(2094) && r == 81 && (x->DonneGenreLex() & 2) && y->ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, false))
+    return true;
+  // 5.
+  if (EstMotDuNoeud(y, 1569) && r == 81) {
+    SArbre* c = y->DonneDependantDroite(57);
+    SArbre* det = c ? c->DonneDependantGauche(122) : nullptr;
+    if (c && EstMotDuNoeud(c->DonneIntroducteur(), 1439) && det && det->ATrait(1066)) return true;
+    SArbre* a = y->DonneDependant(51);
+    if (a && a->mot && a->mot->EstCategorie(51) &&
+        ((a->ATrait(2092) && (a->DonneGenreLex() & 2)) || (a->ATrait(2093) && (a->DonneGenreLex() & 1))))
+      return true;
+  }
+  // 6.
+  const std::uint16_t k = x->mot->DonneCategorie();
+  if ((!EstCategorieDansGroupe(k, 612) && k != 108) || ArbreEstMotOnOuLOn(x) || r == 281 || x->mot->DonneAnaphore() ||
+      r == 1)
+    return true;
+  // 7-8.
+  if (EstMotDuNoeud(y, 1649) && p && EstMotDuNoeud(p->DonneDependantDroite(51), 36)) return true;
+  if (EstMotDuNoeud(y, 1654) || EstMotDuNoeud(y, 1796)) return true;
+  // 9.
+  const ContextePerso* contexte = p ? p->DonneContextePerso() : nullptr;
+  const int choix = rdico::DonneChoixRectification(contexte);
+  const bool laisser = EstMotDuNoeud(y, 1707) &&
+                       (choix == 1 || (choix == 2 && rdico::DonneChoixAmbiguiteRectification(contexte) == 1));
+  return (EstMotDuNoeud(y, 1679) || laisser) && r == 81 && y->DonneDependantDroite(83);
 }

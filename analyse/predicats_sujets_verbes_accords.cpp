@@ -7,6 +7,12 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/controles_complements.h"
+#include "mots/predicats_formes_verbales.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -125,4 +131,112 @@ bool ContexteAnalyse::EvalueVerbeOuParticipePasse(SArbre* n, SArbre*, SArbre*) {
     return true;
   }
   return false;
+}
+
+// ---- Subjects, pronouns and appositions ----
+
+bool ArbreASujetApresPosition(SArbre* n, int p) {
+  SArbre* s = n ? n->DonneDependant(295) : nullptr;
+  return s && s->DonneDebut() >= p;
+}
+
+bool ArbreEstPronom2PAdjacentOuEloigne(SArbre* n, SArbre* m) {
+  if (!n || !m || !n->mot || !n->mot->EstCategorie(109) || n->DonnePersonne() != 2 || !n->DonneIntroducteur())
+    return false;
+  if (m->DonneDebut() == n->DonneFin()) return true;
+  auto longueur = [](SArbre* x, bool droite) {
+    if (!x->ATraitSyntaxique(60)) return 0;
+    for (int i = 0; i < x->nbLiens; ++i) {
+      const LienArbre& l = x->liens[i];
+      if (((l.indicateurs & kLienADroite) != 0) == droite && ArbreEstGroupeCateg630(l.dependant))
+        return l.dependant->DonneFin() - l.dependant->DonneDebut();
+    }
+    return 0;
+  };
+  const int d = longueur(n, true), e = longueur(m, false);
+  return static_cast<float>(m->DonneDebut() - n->DonneFin() - e - d) > 4.5f;
+}
+
+bool SArbre::EstVerbeEnAppositionVirgule(SArbre* m) {
+  if (!m || EstCoordination() || !mot || TesteMotHorsParticipeA(this) || TesteMotHorsParticipeB(this)) return false;
+  if (!AAutreLectureMemeEtendue([](Mot* x, void*) { return EstVerbeFiltreModesBit8SaufOrigine1A5Probable(x); }, nullptr))
+    return false;
+  if (DonneNombreLex() == m->DonneNombreLex() && DonneGenreLex() == m->DonneGenreLex()) return false;
+  if (m->DonneCategorie() == 510 && m->EstExpressionDeQuantite(nullptr, nullptr, false, false)) return false;
+  if (!DependantsTousParmiCodes(false, {321})) return false;
+  const RelaisAnalex* a = mot->DonneAnalex();
+  return ATraitSyntaxique(20) ||
+         (a && a->TrouveMotAPosition(DonneFin(), [](Mot* x) { return x->EstCategorie(184); }, false, false));
+}
+
+bool ContexteAnalyse::EvalueVerbeAvecEnsemble(SArbre* h, SArbre* d) {
+  if (!h || !d || !h->FinitAvecSonMot(false)) return false;
+  SArbre* e = d->DonneDependant(98);
+  if (EstMotDuNoeud(e, 347)) {
+    if (!d->EstEnonceIndependant(this)) MultipliePoids(96);
+    return true;
+  }
+  const bool pronomOuAuxiliaire = h->ChercheDependantGaucheSelon(
+      [](SArbre* x) {
+        return x->mot && (x->mot->EstCategorie(176) || x->mot->EstCategorie(206) || x->mot->EstCategorie108Ou146A150());
+      },
+      false);
+  if (!(h->DonneTraitsVerbaux() & 16) || !(h->DebuteAvecSonMot(true) || pronomOuAuxiliaire) ||
+      ArbreEstDebutOuApresVirgule(d))
+    return false;
+  if (d->DonneNombreLex() == 1) MultipliePoids(96);
+  return true;
+}
+
+bool ContexteAnalyse::EvaluePronomObjetEtNombre(SArbre* h, SArbre* d) {
+  if (!h || !d) return false;
+  if (h->TrouveDependantGaucheAvecRelation(ArbreEstPronomComplementPluriel, false)) {
+    if (d->DonneNombreLex() == 1) MultipliePoids(96);
+    return true;
+  }
+  if (!h->ChercheDependantGaucheRecursif(ArbreEstCategPronomPersonnelLeSingulier)) {
+    if (!h->TrouveDependantGaucheAvecRelation(ArbreEstPronom108SingulierHorsRelation287, false)) return false;
+    if (d->DonneNombreLex() == 2)
+      MultipliePoids(32);
+    else
+      DivisePoidsParDeux();
+    return true;
+  }
+  if (d->DonneNombreLex() == 2) MultipliePoids(96);
+  return true;
+}
+
+// ---- The determiner-noun pair brought into agreement ----
+
+void SArbre::ImposeAccordDeterminant(SArbre* m, bool collectif, bool saute) {
+  if (!m) return;
+  bool genreCompte = false, nombreCompte = false;
+  const bool pluriel1072 =
+      ArbreEstTrait1072Espace(m) &&
+      (!EstAutonymeOuTrait1069() || (!(ATrait(1069) && DonneValeurTraitOctet(1069) == 128) && !EstSegmentDePhrase(false)));
+  if (collectif && !saute && (EstCategorieDansGroupe(m->DonneCategorie(), 582) || pluriel1072)) {
+    m->SignaleDetection(TypeDetectionArbre("AccordDetNomPourCollectif_Pluriel"), this, 0, nullptr, nullptr);
+    const std::uint8_t n = DonneNombreLex();
+    if (n != 2) ImposeNombre(2, false);
+    nombreCompte = n != 2 && n != 3;
+  } else if (DonneNombreLex() != m->DonneNombreLex()) {
+    if (DonneNombreLex() == 3) {
+      ImposeNombre(m->DonneNombreLex(), false);
+    } else if (mot && mot->VarieEnNombre() && m->DonneNombreLex() != 3) {
+      ImposeNombre(m->DonneNombreLex(), false);
+      nombreCompte = true;
+    }
+  }
+  if (DonneGenreLex() != m->DonneGenreLex()) {
+    if (m->DonneGenreLex() == 3) {
+      m->ImposeGenre(DonneGenreLex(), false);
+    } else if (DonneGenreLex() == 3) {
+      ImposeGenre(m->DonneGenreLex(), false);
+    } else if (mot && mot->VarieEnGenre()) {
+      ImposeGenre(m->DonneGenreLex(), false);
+      genreCompte = true;
+    }
+  }
+  if (genreCompte || nombreCompte)
+    SignaleDetection(ChoisitDetectionAccordDetNom(genreCompte, nombreCompte), m, 10, nullptr, nullptr);
 }

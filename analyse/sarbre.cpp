@@ -125,15 +125,18 @@ Maman* Maman::DonneRacine() {
   return m;
 }
 
-std::uint8_t MultipliePoidsArbre(SArbre*, Maman* relation, std::uint16_t pourcentage, const char*) {
-  SArbre* racine = relation->DonneRacine()->noeud;
+// Without a record the node given is taken as the root.
+std::uint8_t MultipliePoidsArbre(SArbre* noeud, Maman* relation, std::uint16_t pourcentage, const char*) {
+  SArbre* racine = relation ? relation->DonneRacine()->noeud : noeud;
+  if (!racine) return 0;
   const std::uint8_t ancien = racine->poids;
   racine->poids = MultipliePoids(racine->poids, FacteurDePourcentage(pourcentage));
   return ancien;
 }
 
-std::uint8_t MultipliePoidsArbreParFacteur(SArbre*, Maman* relation, std::uint8_t facteur) {
-  SArbre* racine = relation->DonneRacine()->noeud;
+std::uint8_t MultipliePoidsArbreParFacteur(SArbre* noeud, Maman* relation, std::uint8_t facteur) {
+  SArbre* racine = relation ? relation->DonneRacine()->noeud : noeud;
+  if (!racine) return facteur;
   racine->poids = MultipliePoids(racine->poids, facteur);
   return facteur;
 }

@@ -1,0 +1,83 @@
+// The texts of gender doublets on the parse of real sentences: the word
+// alone and the start of the determiner part.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "analyse/analyseur.h"
+#include "analyse/predicats_doublets_genre.h"
+#include "analyse/res_analyse_fr.h"
+#include "analyse/sarbre.h"
+#include "commun/analyse_donnees_test.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+// The first node (from the root) whose head word is typed `texte`.
+SArbre* TrouveNoeud(SArbre* n, const char* texte) {
+  if (!n) return nullptr;
+  if (n->mot && n->mot->DonneTexte().PreteUTF8() == texte) return n;
+  for (int i = 0; i < n->nbLiens; ++i)
+    if (SArbre* t = TrouveNoeud(n->liens[i].dependant, texte)) return t;
+  return nullptr;
+}
+
+class DoubletsGenre : public AnalyseDonneesTest {
+ protected:
+  // The other-gender forms come from the built inflection data.
+  static void SetUpTestSuite() {
+    AnalyseDonneesTest::SetUpTestSuite();
+    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  }
+  static void TearDownTestSuite() {
+    rdico::InstalleSourceGraphiesFlexion(nullptr);
+    AnalyseDonneesTest::TearDownTestSuite();
+  }
+  // Parses the sentence and hands the node of `mot` in the first kept
+  // analysis to `f`.
+  template <typename F>
+  void SurNoeud(const char* phrase, const char* mot, F f) {
+    Analyseur analyseur(*contexte_);
+    analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+      return new ResAnalyseFR(segment, ctrl, a);
+    });
+    CtrlCorr ctrl;
+    auto p = PhraseImpl::Jetonise(kdt::ChaineN(phrase));
+    auto segments = DecoupeEnSegments(*p);
+    std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
+    SArbre* n = nullptr;
+    for (AnalyseCandidate* c : analyseur.DonneCandidats())
+      if (c->garde && !n) n = TrouveNoeud(c->arbre, mot);
+    ASSERT_NE(n, nullptr) << phrase << " / " << mot;
+    f(n);
+    analyseur.TermineSegment();
+  }
+  static std::string Texte(const kdt::ChaineN& t) { return t.PreteUTF8(); }
+};
+
+// «M ou F» for a noun of two forms, nothing for a noun of both genders; the
+// determiner part starts at the determiner.
+TEST_F(DoubletsGenre, MotEtPositionDuDeterminant) {
+  SurNoeud("Le directeur arrive.", "directeur", [](SArbre* n) {
+    kdt::ChaineN t;
+    DonneTexteDoubletMot(&t, n);
+    EXPECT_EQ(Texte(t), "directeur ou directrice");
+    SArbre* d = n->DonneDependantGauche(122);
+    ASSERT_NE(d, nullptr);
+    std::uint32_t position = 99;
+    DonneTexteDoubletDeterminant(&t, n, d, 1, 1, false, &position);
+    EXPECT_EQ(position, static_cast<std::uint32_t>(d->mot->DonneDebut()));
+    EXPECT_TRUE(kdt::ChaineN(Texte(t)).CommencePar("le ou ")) << Texte(t);
+  });
+  SurNoeud("Un élève arrive.", "élève", [](SArbre* n) {
+    kdt::ChaineN t("x");
+    DonneTexteDoubletMot(&t, n);
+    EXPECT_EQ(Texte(t), "");
+  });
+}
+
+}  // namespace
