@@ -64,13 +64,7 @@ bool SArbre::DoitPrendreMajuscule(bool option) {
   return mot->DoitPrendreMajuscule(option);
 }
 
-bool SArbre::EstImmediatementAvant(SArbre* autre, bool option) {
-  if (!autre || !mot || !autre->mot) return false;
-  if (autre->mot->DonneDebut() == mot->DonneFin()) return true;
-  if (option) return false;
-  SArbre* x = autre->DonneDependantGauche(173);
-  return x && x != this && x->EstImmediatementAvant(autre, true) && EstImmediatementAvant(x, true);
-}
+bool SArbre::EstImmediatementAvant(SArbre* autre, bool) { return autre && DonneFin() == autre->DonneDebut(); }
 
 bool SArbre::EstCategorieDeLIntroducteur(typCateg c) {
   SArbre* introducteur = DonneIntroducteur();

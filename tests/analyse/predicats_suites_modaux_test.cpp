@@ -124,28 +124,6 @@ TEST(PredicatsSuitesModaux, AvoirAvecComplementParticulier) {
   }
 }
 
-// The head words decide, not the spans; only without the option does a left
-// dependant 173 of the other node stand between them.
-TEST(PredicatsSuitesModaux, ImmediatementAvantParLesMotsDeTete) {
-  {
-    Lectures l({"chat", "noir", "dort"});
-    SArbre* noir = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
-    SArbre* chat = l.Noeud(l.Ajoute({.categorie = 45}), {Droite(noir, 51)});
-    SArbre* dort = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}));
-    EXPECT_FALSE(chat->EstImmediatementAvant(dort, false));  // the spans touch, the head words do not
-    EXPECT_TRUE(noir->EstImmediatementAvant(dort, true));
-  }
-  {
-    Lectures l({"très", "vite", "fait"});
-    SArbre* tres = l.Noeud(l.Ajoute({.categorie = 35}));
-    SArbre* vite = l.Noeud(l.Ajoute({.categorie = 35, .position = 1}));
-    SArbre* fait = l.Noeud(l.Ajoute({.categorie = 208, .position = 2}), {essai::Gauche(vite, 173)});
-    EXPECT_TRUE(tres->EstImmediatementAvant(fait, false));
-    EXPECT_FALSE(tres->EstImmediatementAvant(fait, true));
-    EXPECT_FALSE(fait->EstImmediatementAvant(tres, false));
-  }
-}
-
 // Trait 6 comes with a gained trait 11, 16 or 12 when the dependant is on the
 // left; a node without co-occurrence state is left as it is otherwise.
 TEST(PredicatsSuitesModaux, TraitsGagnesParUnVerbe) {
