@@ -67,9 +67,6 @@ void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*
   VERBULE_A_ECRIRE(SArbre::AjusteCoocsApresRattachement);
 }
 
-void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, bool*, Tas*, bool) {
-  VERBULE_A_ECRIRE(SArbre::MetAJourCoocsSelonTraits);
-}
 
 
 // ---- Searches and navigation ---------------------------------------------------------------------

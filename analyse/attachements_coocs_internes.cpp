@@ -5,6 +5,7 @@
 // Built trees are never changed: every result is a new node or a copy.
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_relations_positions.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
@@ -35,30 +36,10 @@ void AjouteCopieAvec(ContexteAnalyse* c, const SArbre* tete, SArbre* r, SArbre* 
 // The circumstantial relation an emphasised dependent of relation r takes
 // in the clause, or 0.
 std::uint16_t RelationCirconstancielle(std::uint16_t r) {
-  switch (r) {
-    case 62:
-    case 63:
-    case 64:
-    case 69:
-    case 292:
-      return r;
-    case 57:
-    case 61:
-      return 62;
-    case 58:
-      return 63;
-    case 60:
-      return 69;
-    default:
-      return 0;
-  }
+  return EstRelationDeComplement(r) ? r : DonneRelationCorrespondante(r);
 }
 
-bool EstAdverbeExclu(SArbre* r) {
-  if (r->DonneCategorie() != 35) return false;
-  if (r->mot && r->mot->EstMotFixe(static_cast<NoMotFixe>(305))) return true;
-  return (r->ATrait(1036) || r->ATrait(1015)) && !r->AInfoFlexion(1862) && !r->AInfoFlexion(1677) && !r->ATrait(1037);
-}
+bool EstAdverbeExclu(SArbre* r) { return r->EstAdverbeBien(); }
 
 }  // namespace
 

@@ -119,7 +119,7 @@ bool SArbre::RefuseCorrelatifComparatif(SArbre* d) {
 
 bool SArbre::RefuseCorrelatifDeGroupe(SArbre* a) {
   // 1.
-  if (!a->FinitAvecSonMot(false) || a->ATrait(1040) || ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(this) ||
+  if (!a->FinitAvecSonMot(false) || a->ATrait(1040) || ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(this, false, false) ||
       EstNomPropreAvecTrait1218(this) || ATraitSyntaxique(16) || DonneDependantGauche(283) ||
       !EstSansMarquesAppariees() || ArbreEstMoisSansAutreDependant(this) || EstPlusOuMoinsDeNombre(a) ||
       ArbreEstPronomIndefiniTrait1445(this))

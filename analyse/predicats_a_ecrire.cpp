@@ -7,10 +7,6 @@
 
 // ---- Determiner, number and quantity predicates ----
 
-bool ArbreEstExpressionNumerique(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstExpressionNumerique);
-  return false;
-}
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
@@ -116,22 +112,10 @@ bool SArbre::EstConditionEtConditionEtAutres() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2);
-  return false;
-}
 
 // ---- Determiner, quantifier and number predicates ----
 
-bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminant1066Ou1072Ou1068DeNombre);
-  return false;
-}
 
-bool SArbre::EstArticleContractable() {
-  VERBULE_A_ECRIRE(SArbre::EstArticleContractable);
-  return false;
-}
 
 // ---- Gender and number of nodes ----
 
@@ -157,33 +141,17 @@ bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
 
 // ---- Predicates on particular words and constructions ----
 
-bool SArbre::EstCitationAutonome(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
-  return false;
-}
 
 // ---- Pronoun predicates ----
 
 // ---- Determiner, noun and inflection-information predicates ----
 
-bool ArbreEstNomDeLieuOuDePersonneNonAbrege(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomDeLieuOuDePersonneNonAbrege);
-  return false;
-}
 
 // ---- Time, date and number predicates ----
 
 // ---- Verb predicates ----
 
-bool ArbreEstEtreAuBoutDesModaux(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstEtreAuBoutDesModaux);
-  return false;
-}
 
-bool SArbre::EstAvoirAvecComplementParticulier() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirAvecComplementParticulier);
-  return false;
-}
 
 // ---- Coordination, conjunction, punctuation, preposition and link predicates ----
 

@@ -37,6 +37,12 @@ bool SArbre::EstMotFemmeOuHommeOuFouN() {
 }
 bool ArbreEstMotFemme(SArbre* n) { return EstMotDuNoeud(n, MotFixeFemme); }
 bool ArbreEstMotHomme(SArbre* n) { return EstMotDuNoeud(n, MotFixeHomme); }
+bool ArbreEstNomDeLieuOuDePersonneNonAbrege(SArbre* n) {
+  Mot* m = n ? n->mot : nullptr;
+  if (!m) return false;
+  if (!((m->EstCategorie(45) && (m->DonneInfoFlexion(1641) || m->ATrait(372))) || m->ATrait(1335))) return false;
+  return !m->EstAbreviation(false) && m->AdmetFlexionSelonTraits(false, true);
+}
 bool SArbre::EstMotFilleOuMereNEtAutres2() {
   static constexpr NoMotFixe kMots[] = {MotFixePere, MotFixeFils, MotFixeMereN, MotFixeFille};
   return EstUnDesMots(this, kMots);

@@ -67,9 +67,13 @@ bool SArbre::EstDeterminantTrait1066MasculinSingulier() {
          !mot->EstDrapeauMorpho2();
 }
 bool SArbre::EstDeterminant1064Ou1066Singulier() { return (ATrait(1066) || ATrait(1064)) && DonneNombreLex() == 1; }
-bool SArbre::EstDeterminant1066Ou1072Ou1068Pluriel() {
-  return Determinant53(this) && DonneNombreLex() == 2 && Trait1066Ou1072Ou1068(this);
+bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(std::uint8_t nombre) {
+  return Determinant53(this) && DonneNombreLex() == nombre && Trait1066Ou1072Ou1068(this);
 }
+bool SArbre::EstDeterminant1066Ou1072Ou1068Pluriel() { return EstDeterminant1066Ou1072Ou1068DeNombre(2); }
+// The contraction node is the preposition before the article (SArbre::DonneArbreTete).
+bool SArbre::EstArticleContractable() { return PeutSeContracter(); }
+bool SArbre::MotATrait40() { return mot && mot->ATraitLexical40(); }
 bool SArbre::EstCategNoeudDeterminant53EtTrait1064() { return DonneCategorie() == 53 && ATrait(1064); }
 bool SArbre::EstMotUnDetEtNombreEgal1() { return EstMotDuNoeud(this, MotFixeUnDet) && DonneNombreLex() == 1; }
 bool SArbre::EstTrait1072Attribut442Egal1() { return mot && ATrait(1072) && mot->DonneAttribut442() == 1; }

@@ -7,6 +7,7 @@
 
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -14,6 +15,8 @@
 #include "mots/mot.h"
 #include "analyse/controles.h"
 #include "mots/relais_analex.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_traits_regions_origines.h"
 
 namespace {
 
@@ -137,4 +140,18 @@ bool SArbre::EstGroupeALaFeminin() {
   SArbre* g = DonneDependantGauche(242);
   return g && g->DonneCategorie() == 2 && g->AInfoFlexion(1641) && d->EstImmediatementAvant(g, false) &&
          g->EstImmediatementAvant(this, false);
+}
+
+// Numbering words («article», «page», «chapitre»…) and what must follow them.
+bool ArbreEstExpressionNumerique(SArbre* n, bool strict) {
+  if (!n) return false;
+  if (n->ATrait(1108) || n->ATrait(1109) || n->ATrait(2076)) return true;
+  if (!n->ATrait(3748) && !n->ATrait(3593) && !n->ATrait(3786) && !n->ATrait(3957)) return false;
+  if (!strict) return true;
+  Mot* m = n->mot;
+  if (n->ATrait(3593)) return m && EstSuiviDeLettreOuSigle1674(m);
+  if (n->ATrait(3786)) return n->TrouveMotSuivantDebutant(EstAutonymeEntreGuillemets, false, 4) != nullptr;
+  if (ArbreEstTrait4094OuTrait1120(n)) return m && m->TrouveMotADroite(EstCategNumeralCardinalOuNombre69, false, true);
+  if (n->ATrait(3957)) return m && EstSuiviDeNombreEtNom(m);
+  return false;
 }

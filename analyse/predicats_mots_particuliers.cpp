@@ -218,3 +218,13 @@ bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDete
   return ACategorieDeMot(this, 119) && (mot->DonneOrigine() == 2 || mot->DonneOrigine() == 3) &&
          AutreLecture(this, EstCategDeterminant53EtTrait1072);
 }
+
+// A quotation set apart as a sentence of its own: marked, exclaimed or asked, or at the start.
+bool SArbre::EstCitationAutonome(SArbre*) {
+  if (!EstSegmentDePhrase(true) || !EstCategorieNoyauGauche(176) || !EstCategorieNoyauDroit(176) ||
+      EstSegmentFormateDeType1())
+    return false;
+  if (ATraitSyntaxique(22)) return true;
+  if (mot && (mot->FormeCanoniqueContientCar(u'!') || mot->FormeCanoniqueContientCar(u'?'))) return true;
+  return CommenceLaPhrase(this);
+}

@@ -14,6 +14,12 @@
 #include "mots/relais_analex.h"
 
 bool ArbreEstGroupeCateg630(SArbre* n) { return n && EstCategorieDansGroupe(n->DonneCategorie(), 630); }
+bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre* n, bool sans725, bool sansAutonyme) {
+  if (!n) return false;
+  if (n->DonneCategorie() == 727) return true;
+  if (!sans725 && n->EstSegmentDePhrase(true)) return true;
+  return !sansAutonyme && n->EstAutonyme(1);
+}
 
 Maman* DonneRacineMaman(Maman* m) {
   while (m && m->mere) m = m->mere;
@@ -99,4 +105,22 @@ bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t typeTete, std::uint16_t ca
     return a && a->TrouveMotAPosition(dependant->DonneFin(), EstCategVirgule, false, true);
   }
   return dependant->TermineLaPhrase(this);
+}
+
+bool SArbre::IntroducteurATrait(typTrait t) {
+  SArbre* i = DonneIntroducteur();
+  return i && i->ATrait(t);
+}
+
+bool SArbre::EstAdverbeBien() {
+  if (DonneCategorie() == 35 && EstMotDuNoeud(this, MotFixeBienAdv)) return true;
+  return (ATrait(1036) || ATrait(1015)) && !AInfoFlexion(1862) && !AInfoFlexion(1677) && !ATrait(1037);
+}
+
+bool SArbre::DoitPrendreMajusculeDansArbre(Maman* lien, bool option) {
+  Maman* racine = DonneRacineMaman(lien);
+  SArbre* r = racine ? racine->noeud : nullptr;
+  SArbre* introduction = r ? r->DonneDependantGauche(254) : nullptr;
+  if (introduction && introduction->DonneDebut() == DonneDebut()) return false;
+  return DoitPrendreMajuscule(option);
 }

@@ -301,3 +301,26 @@ bool SArbre::EstNoeud243AvecEnPenserOuDire() {
 bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
   return EstMotDuNoeud(this, MotFixeDevoirV) && AAutreLectureDuMot(this, 1647);
 }
+
+// ---- «être» after the modal verbs, «avoir» with its particular complements ----
+
+bool ArbreEstEtreAuBoutDesModaux(SArbre* n) {
+  if (!n || !n->EstVerbe()) return false;
+  if (EstMotDuNoeud(n, MotFixeEtreV)) {
+    SArbre* d = n->DonneDependant(50);
+    if ((!d || d->DonneCategorie() == 148) && !n->ACoocDrapeau(384)) return true;
+  }
+  if (!EstMotDuNoeud(n, MotFixeDevoirV) && !EstMotDuNoeud(n, MotFixePouvoir) && !EstMotDuNoeud(n, MotFixeSembler))
+    return false;
+  return n->ChercheDansDescendantsDroite(ArbreEstEtreAuBoutDesModaux, true);
+}
+
+bool SArbre::EstAvoirAvecComplementParticulier() {
+  if (!EstMotDuNoeud(this, MotFixeAvoir)) return false;
+  if (TesteNoyauAvecValeurEtNoeud(ArbreEstComplementDAvoir, this)) return true;
+  return ADependantDroiteAvecDonneeEtRelation(
+      [](SArbre* d, void* avoir, std::uint16_t r) {
+        return ArbreEstPronomIndefiniComplementDAvoir(d, static_cast<SArbre*>(avoir), r);
+      },
+      this, true);
+}

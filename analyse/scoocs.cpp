@@ -6,6 +6,7 @@
 #include <new>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_relations_positions.h"
 #include "analyse/sarbre.h"
 
 namespace {
@@ -151,6 +152,15 @@ void SCoocs::FiltreSelonArbre(SArbre* noeud) {
   PourChaqueBit(conditionsEnAttente, [&](std::size_t i) {
     const std::uint16_t code = dico->CodeTestNoeud(i);
     if (code && !noeud->VerifieConditionCoocSansLien(code)) conditionsEnAttente &= ~Bit64(i);
+  });
+  RecalculeAttentes();
+}
+
+void SCoocs::FiltreConditionsExclues() {
+  if (!dico) return;
+  PourChaqueBit(conditionsEnAttente, [&](std::size_t i) {
+    const std::uint16_t code = dico->CodeTestNoeud(i);
+    if (EstCodeCooc2576Ou2577Ou3635(code)) conditionsEnAttente &= ~Bit64(i);
   });
   RecalculeAttentes();
 }

@@ -64,6 +64,8 @@ class SCoocs {
   void RecalculeAttentes();
   // Drops the pending conditions whose node test the node fails.
   void FiltreSelonArbre(SArbre* noeud);
+  // Drops the pending conditions whose node-test code is 2576, 2577 or 3635.
+  void FiltreConditionsExclues();
   // No met condition and no pending one that these kinds (with those found) complete.
   bool AucuneConditionPossible(std::uint16_t genres) const;
 

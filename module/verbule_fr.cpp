@@ -227,6 +227,14 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
                   return r && r->Booleen(reglages_fr::pos::kRectificationFrancais) &&
                          r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) >= 1;
                 },
+            .alerteRegion =
+                [](const ContextePerso& c, int region) {
+                  using namespace reglages_fr::pos;
+                  static constexpr reglages_fr::PositionReglage kAlertes[] = {
+                      kRegionalismesAlerterBelgique, kRegionalismesAlerterFrance,   kRegionalismesAlerterQuebec,
+                      kRegionalismesAlerterSuisse,   kRegionalismesAlerterAntilles, kRegionalismesAlerterAutres};
+                  return EntierFR(c, kAlertes[region - 1], 1);
+                },
         });
         servicesInstalles = true;
       }

@@ -107,3 +107,8 @@ Mot* Mot::DonneMotLieSecond() const {
   VERBULE_A_ECRIRE(Mot::DonneMotLieSecond);
   return nullptr;
 }
+
+bool Mot::AdmetFlexionSelonTraits(bool, bool) {
+  VERBULE_A_ECRIRE(Mot::AdmetFlexionSelonTraits);
+  return false;
+}

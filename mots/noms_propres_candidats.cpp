@@ -208,7 +208,7 @@ bool Mot::EstNomPouvantEtreNomPropre() {
     return false;
   if (DonneCategorie() == 45 && (ATrait(1127) || ATrait(1247) || AInfoFlexionSauf(1711))) return false;
   if ((ATrait(1208) || ATrait(1201)) && TrouveMotAGauche(EstCategDeterminant53, false, true)) return false;
-  if (EstCodeLexieEgal0Ou6(this) || TrouveMotSelon(EstCodeLexieEgal0Ou6, false, false)) return false;
+  if (EstCodeLexieEgal0Ou6() || TrouveMotSelon(::EstCodeLexieEgal0Ou6, false, false)) return false;
   if (ATrait(345) && !TrouveMotADroite(EstTrait1417OuTrait1019ApresConjonction, false, true)) return false;
   bool nomDeLieu = DonneInfoFlexion(1674);
   for (typTrait t : {1335, 1112, 1318, 1180, 306, 304, 3180, 303, 3183, 3958, 3182, 3181}) nomDeLieu |= ATrait(t);

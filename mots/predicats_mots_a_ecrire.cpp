@@ -115,10 +115,6 @@ bool EstLectureVerbaleFiltree(Mot*) {
 
 // ---- Dictionary-trait, regional-usage, origin and paired-sign word predicates ----
 
-bool EstTraitParmi1108AvecSuite(Mot*) {
-  VERBULE_A_ECRIRE(EstTraitParmi1108AvecSuite);
-  return false;
-}
 
 // ---- Context word tests for the lexical passes and word-sequence rules: verbs, clitics and boundaries ----
 
@@ -166,25 +162,9 @@ bool EstTraitsMasqueC(Mot*) {
 
 // ---- Regional and other word predicates ----
 
-bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
-  VERBULE_A_ECRIRE(EstRegionalismeDAutreRegionAlerteMin);
-  return false;
-}
 
-bool EstTrait2481Valeur2339Poids100(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait2481Valeur2339Poids100);
-  return false;
-}
 
-bool EstDrapeauMorpho4OuNomSansFormeCompatible(Mot*) {
-  VERBULE_A_ECRIRE(EstDrapeauMorpho4OuNomSansFormeCompatible);
-  return false;
-}
 
-bool EstCodeLexieEgal0Ou6(Mot*) {
-  VERBULE_A_ECRIRE(EstCodeLexieEgal0Ou6);
-  return false;
-}
 
 bool AConstructionAvec(const Mot*, std::uint16_t, const Mot*, bool, int, std::uint16_t) {
   VERBULE_A_ECRIRE(Mot::AConstructionAvec);

@@ -80,6 +80,13 @@ bool EstRegionalismeDAutreRegion(Mot* m) {
     if (r != region && EstRegionalismeDe(m, r)) return true;
   return false;
 }
+bool EstRegionalismeDAutreRegionAlerteMin(Mot* m) {
+  if (!EstRegionalismeDAutreRegion(m)) return false;
+  const ContextePerso* contexte = m->DonneContextePerso();
+  for (int r : {6, 5, 1, 3, 4, 2})
+    if (DonneReglageAlerteRegion(contexte, r) == 0 && EstRegionalismeDe(m, r)) return true;
+  return false;
+}
 
 // ---- Symbols, numerals, traits ----
 
@@ -120,3 +127,15 @@ bool EstTrait1354EtTexteCommencantParCi(Mot* m) {
   return m->ATrait(1354) && m->DonneFormeCanonique().CommencePar(kdt::ChaineN("ci"));
 }
 bool Mot::EstURL() { return chaineling::ChaineEstUnURL(DonneChaine()); }
+bool Mot::EstCodeLexieEgal0Ou6() const {
+  if (!lexie_) return false;
+  const std::uint8_t code = lexie_->DonneCodeCasseBas();
+  return code == 0 || code == 6;
+}
+bool EstCodeLexieEgal0Ou6(Mot* m) { return m->EstCodeLexieEgal0Ou6(); }
+bool EstTrait2481Valeur2339Poids100(Mot* m) {
+  return m->ATrait(2481) && m->ValeurEntiereAttribut(2481) == 2339 && m->DonnePoidsTrait(2481) == 100;
+}
+bool EstDrapeauMorpho4OuNomSansFormeCompatible(Mot* m) {
+  return m->EstDrapeauMorpho4() || (m->EstCategorie(45) && !m->EstFormeCompatibleVoisine());
+}

@@ -3,7 +3,9 @@
 
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_regions_actives.h"
 #include "reglages/services_reglages.h"
@@ -87,3 +89,43 @@ bool EstOrigineEgal4(Mot* m) { return m->DonneOrigine() == 4; }
 bool EstOrigineEgal12(Mot* m) { return m->DonneOrigine() == 12; }
 bool EstOrigine10Ou11(Mot* m) { return m->EstOrigine10Ou11(); }
 bool EstAutonymeEntreGuillemets(Mot* m) { return m->EstEntreGuillemets(); }
+
+// ---- Traits that ask for what follows ----
+
+bool EstSuiviDeLettreOuSigle1674(Mot* m) {
+  return m->TrouveMotADroite(
+             [](Mot* d) {
+               return d->AInfoFlexionSauf(1674) &&
+                      ((d->DonneInfoFlexion(1674) && (d->DonneEtatCasse() & 2)) || !d->EstMotFixe(MotFixeAN593));
+             },
+             false, true) != nullptr;
+}
+bool EstSuiviDeNombreEtNom(Mot* m) {
+  return m->TrouveMotADroite(
+             [](Mot* d) { return EstCategNumeralCardinalOuNombre69(d) && d->TrouveMotADroite(EstCategNom45, false, true); },
+             false, true) != nullptr;
+}
+bool EstTraitParmi1108AvecSuite(Mot* m, bool option) {
+  typTrait trait = 0;
+  for (typTrait t : {1108, 1109, 2076, 3748, 3593, 3786})
+    if (m->ATrait(t)) {
+      trait = t;
+      break;
+    }
+  if (!trait && EstTrait4094Ou1120(m)) trait = 4094;
+  if (!trait && m->ATrait(3957)) trait = 3957;
+  if (!trait) return false;
+  if (!option) return true;
+  switch (trait) {
+    case 3593:
+      return EstSuiviDeLettreOuSigle1674(m);
+    case 3786:
+      return m->ChercheMotADroite(EstAutonymeEntreGuillemets, false, 4) != nullptr;
+    case 4094:
+      return m->TrouveMotADroite(EstCategNumeralCardinalOuNombre69, false, true) != nullptr;
+    case 3957:
+      return EstSuiviDeNombreEtNom(m);
+    default:
+      return true;
+  }
+}

@@ -51,7 +51,12 @@ bool EstTrait115SansValeur(Mot* m);
 // trait 116, 140 or 3695 with an empty value (tested in this order)
 bool EstTrait116Ou140Ou3695SansValeur(Mot* m);
 // word and a bool option; decided step by step in the body
-bool EstTraitParmi1108AvecSuite(Mot* m);
+bool EstTraitParmi1108AvecSuite(Mot* m, bool option);
+// a reading to the right has information 1674 (Mot::AInfoFlexionSauf) and either has it through
+// Mot::DonneInfoFlexion with bit 2 of its case state, or is not fixed word 593 («a»)
+bool EstSuiviDeLettreOuSigle1674(Mot* m);
+// a reading to the right is of category 71 or 69, with a reading of category 45 to its right
+bool EstSuiviDeNombreEtNom(Mot* m);
 // byte attribute 0 and origin code 0
 bool EstSansAttributNiOrigine(Mot* m);
 // ((byte attribute 0 and origin code 0) or (inflection information 1641 …

@@ -13,6 +13,7 @@ std::atomic<int (*)(const ContextePerso&)> lecteurNous{nullptr};
 std::atomic<int (*)(const ContextePerso&)> lecteurHabilete{nullptr};
 std::atomic<bool (*)(const ContextePerso&)> lecteurStandard{nullptr};
 std::atomic<bool (*)(const ContextePerso&)> lecteurRectification{nullptr};
+std::atomic<int (*)(const ContextePerso&, int)> lecteurAlerteRegion{nullptr};
 }  // namespace
 
 const ReglagesFR* ReglagesFRDe(const ContextePerso* contexte) {
@@ -25,6 +26,7 @@ void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur) {
   lecteurHabilete.store(lecteur.habilete);
   lecteurStandard.store(lecteur.contexteStandard);
   lecteurRectification.store(lecteur.rectificationAvecChoixAmbiguite);
+  lecteurAlerteRegion.store(lecteur.alerteRegion);
 }
 
 int DonneReglageHabilete(const ContextePerso* contexte) {
@@ -55,6 +57,11 @@ int DonneReglagePronomsNous(const ContextePerso* contexte) {
 int DonneReglageRegion(const ContextePerso* contexte) {
   auto f = lecteurRegion.load();
   return contexte && f ? f(*contexte) : 0;
+}
+
+int DonneReglageAlerteRegion(const ContextePerso* contexte, int region) {
+  auto f = lecteurAlerteRegion.load();
+  return contexte && f && region >= 1 && region <= 6 ? f(*contexte, region) : 1;
 }
 
 bool EstReglageDeuxGraphiesAcceptees(const ContextePerso* contexte) {

@@ -22,6 +22,9 @@ struct LecteurReglagesMots {
   // reglages.rectification.francais is on and
   // reglages.rectification.choixAmbiguiteRectification is at least 1.
   bool (*rectificationAvecChoixAmbiguite)(const ContextePerso& contexte) = nullptr;
+  // reglages.regionalismes.alerter… of a region (1 Belgique … 6 autres, the
+  // values of reglages.auteur.region).
+  int (*alerteRegion)(const ContextePerso& contexte, int region) = nullptr;
 };
 
 void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur);
@@ -40,6 +43,9 @@ bool EstReglageRectificationAvecChoixAmbiguite(const ContextePerso* contexte);
 // reglages.auteur.region (0 every region, its declared default, also
 // without a context or reader).
 int DonneReglageRegion(const ContextePerso* contexte);
+// The regional-vocabulary alert setting of a region (1 to 6); 1 without a
+// context or reader, or for another region number.
+int DonneReglageAlerteRegion(const ContextePerso* contexte, int region);
 // Both spellings are accepted (ReglagesFR::AccepteDeuxGraphies), read from
 // the context's French settings with no reader; false without them. The
 // spelling choices themselves are read by dico/formes/graphies_flexion.h.

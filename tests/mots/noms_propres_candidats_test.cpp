@@ -31,14 +31,18 @@ TEST(NomsPropresCandidats, DemandeSelonLaForme) {
   };
   const Cas cas[] = {
       // Inside a sentence, without a name around it: half the score.
-      {"nom capitalisé", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2}, true, 64},
+      // The dictionary form of a common noun is in lower case.
+      {"nom capitalisé", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2, .forme = "rose"}, true, 64},
+      // A lexeme written with its capital (case code 6) or without a letter asks nothing.
+      {"lexie capitalisée", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2}, false, -1},
       {"nom en minuscules", {"Marie", "et", "rose"}, {.categorie = 45, .position = 2}, false, -1},
       // At the sentence start an adjective gets 128 × 19/128 = 19, then
       // × 108/128 = 16, then half of it.
-      {"adjectif en tête", {"Rose", "arrive"}, {.categorie = 51, .position = 0}, true, 8},
+      {"adjectif en tête", {"Rose", "arrive"}, {.categorie = 51, .position = 0, .forme = "rose"}, true, 8},
       {"un caractère", {"et", "R"}, {.categorie = 45, .position = 1}, false, -1},
       {"trois caractères en tête", {"Roc", "arrive"}, {.categorie = 45, .position = 0}, false, -1},
-      {"lecture corrigée", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2, .attribut = 1}, false, -1},
+      {"lecture corrigée", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2, .attribut = 1, .forme = "rose"},
+       false, -1},
   };
   for (const Cas& c : cas) {
     Lectures l(c.jetons);
@@ -49,11 +53,11 @@ TEST(NomsPropresCandidats, DemandeSelonLaForme) {
   }
   // Without the weighting the score stays whole.
   Lectures l({"Marie", "et", "Rose"});
-  EXPECT_EQ(Demande_(l.Ajoute({.categorie = 45, .position = 2}), false).score, 128);
+  EXPECT_EQ(Demande_(l.Ajoute({.categorie = 45, .position = 2, .forme = "rose"}), false).score, 128);
   // A noun after a determiner is no name.
   Lectures d({"une", "Rose"});
   d.Ajoute({.categorie = 53, .position = 0});
-  EXPECT_FALSE(Demande_(d.Ajoute({.categorie = 45, .position = 1})).demande);
+  EXPECT_FALSE(Demande_(d.Ajoute({.categorie = 45, .position = 1, .forme = "rose"})).demande);
 }
 
 // A first name before the word announces a name: the score stays whole and
@@ -61,7 +65,7 @@ TEST(NomsPropresCandidats, DemandeSelonLaForme) {
 TEST(NomsPropresCandidats, PrenomAnnonceLeNom) {
   Lectures l({"et", "Marie", "Rose"});
   l.Ajoute({.categorie = 68, .position = 1, .infos = {1783}});
-  Mot* rose = l.Ajoute({.categorie = 45, .position = 2});
+  Mot* rose = l.Ajoute({.categorie = 45, .position = 2, .forme = "rose"});
   EXPECT_EQ(Demande_(rose).score, 128);
   EXPECT_EQ(rose->DonnePourcentage(), 64);
 }

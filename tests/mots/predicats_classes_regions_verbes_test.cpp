@@ -58,6 +58,42 @@ TEST(PredicatsClassesRegionsVerbes, MarquesRegionalesSelonLaRegion) {
   }
 }
 
+// A regionalism of another region counts with its alert setting at 0 only;
+// the writer's own region and region 0 never do.
+TEST(PredicatsClassesRegionsVerbes, RegionalismeDAutreRegionSelonSonAlerte) {
+  static int region = 0;
+  static int alerteQuebec = 0;
+  InstalleLecteurReglagesMots({.region = [](const ContextePerso&) { return region; },
+                               .alerteRegion = [](const ContextePerso&, int r) { return r == 3 ? alerteQuebec : 1; }});
+  ContextePerso contexte;
+  const struct {
+    std::vector<std::uint16_t> traits;
+    int region, alerte;
+    bool attendu;
+  } cas[] = {
+      {{136}, 2, 0, true},  {{136}, 2, 1, false}, {{136}, 2, 2, false},
+      {{136}, 3, 0, false}, {{136}, 0, 0, false}, {{115}, 2, 0, false},  // Afrique: its alert is 1
+  };
+  for (const auto& c : cas) {
+    region = c.region;
+    alerteQuebec = c.alerte;
+    Lectures l({"mot"}, &contexte);
+    Mot* m = l.Ajoute({.categorie = 45, .traits = c.traits});
+    EXPECT_EQ(EstRegionalismeDAutreRegionAlerteMin(m), c.attendu) << c.traits[0] << " région " << c.region;
+  }
+  InstalleLecteurReglagesMots({});
+  EXPECT_EQ(DonneReglageAlerteRegion(&contexte, 3), 1);
+}
+
+// The lexeme's case code: 0 without a letter, 6 with an initial capital only.
+TEST(PredicatsClassesRegionsVerbes, CodeDeCasseDeLaLexie) {
+  for (const auto& [forme, attendu] :
+       {std::pair{"Paris", true}, {"12", true}, {"maison", false}, {"ONU", false}, {"McDo", false}}) {
+    Lectures l({forme});
+    EXPECT_EQ(l.Ajoute({.categorie = 45})->EstCodeLexieEgal0Ou6(), attendu) << forme;
+  }
+}
+
 // Region 0 answers false everywhere; a regionalism of the writer's own
 // region is never one of another region.
 TEST(PredicatsClassesRegionsVerbes, RegionalismesDeSaRegionEtDesAutres) {
