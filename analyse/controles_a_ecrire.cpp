@@ -83,11 +83,6 @@ bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeNomIntroduit);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;

@@ -7,11 +7,14 @@
 // True accepts, except for the Refuse… and …Exclu(e) tests, whose true refuses.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_positions_navigation.h"
@@ -25,12 +28,14 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -75,6 +80,88 @@ bool RefuseComplement94(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
   SArbre* infinitif = nom->DonneDependantDroite(94);
   if (infinitif && infinitif->DonneCategorie() == 405 && !complement->EstEnonceIndependant(c)) return true;
   return complement->EstInfinitifAvecDependant268(nom);
+}
+
+namespace {
+bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
+}  // namespace
+
+bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
+  const bool sansDependant = nom->EstSansDependantPropre(false);
+  if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
+  if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) || EstMotDuNoeud(nom, 294)) &&
+      sansDependant && complement->EstHuitOuQuinzeJoursEn())
+    return true;
+  if (!PenaliseSelonRelation94(nom, complement) || nom->EstInterjectionAvecComplement(complement) ||
+      EstNomTrait1336NonDetermine(nom) || nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() ||
+      nom->EstRepriseDuMemeNom(complement) || RegleComplementDeFois(this, nom, complement))
+    return true;
+  SArbre* introducteur = complement->DonneIntroducteur();
+  if (nom->ATrait(1107) && introducteur && introducteur->ATrait(3555) && !EstMotDuNoeud(introducteur, 1466) &&
+      sansDependant && nom->TrouveMotPrecedent(EstCategNom45EtInfoFlexion1664))
+    return true;
+  if (nom->DonneDependantGauche(317) || EstMotDuNoeud(nom, 925) ||
+      (EstMotDuNoeud(nom, 899) && EstMotDuNoeud(introducteur, 1466)) || EstIntroduitParDependant25(complement))
+    return true;
+  if (EstMotDuNoeud(introducteur, 1445) && complement->DependantsGaucheTousParmiCodes(false, {244}) &&
+      EstGroupe436Exclu(complement) && nom->AAutreLectureMemeEtendue(EstNumeralOrdinal75, nullptr))
+    return true;
+  if (!EstMotDuNoeud(introducteur, 1461) && complement->FinitAvecSonMot(false) && nom->AInfoFlexion(1717) &&
+      complement->ATrait(1114) && !nom->TrouveMotPrecedentDebutant(EstNomTrait3715))
+    return true;
+  SArbre* d42 = nom->DonneDependantDroite(42);
+  if ((d42 && !d42->ATrait(1343)) || (EstMotDuNoeud(introducteur, MotFixeSansPrep) && !nom->ATrait(4051))) return true;
+  return ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(complement);
+}
+
+namespace {
+// A right dependant, at any depth of right dependants, of a category of group 601.
+bool ADescendantDroiteGroupe601(SArbre* n, int profondeur = 0) {
+  if (profondeur > 32) return false;
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if (!(l.indicateurs & kLienADroite) || !l.dependant) continue;
+    if (EstCategorieDansGroupe(l.dependant->DonneCategorie(), 601) ||
+        ADescendantDroiteGroupe601(l.dependant, profondeur + 1))
+      return true;
+  }
+  return false;
+}
+bool EstVerbeOuAuxiliaireMode32(Mot* m, void*) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32;
+}
+bool EstLectureDeterminant53(Mot* m) { return m->EstCategorie(53); }
+}  // namespace
+
+bool PenaliseComplementDeNom(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
+  SArbre* introducteur = complement->DonneIntroducteur();
+  if (introducteur && introducteur->ATrait(1363)) c->MultipliePoids(115);
+  if (nom->mot && nom->mot->ATraitLexical64() && !nom->TrouveMotPrecedent(EstLectureDeterminant53))
+    c->MultipliePoids(96);
+  if (!ACategorieDeMot(nom, 45) || complement->DonneCategorie() != 436) return true;
+  const bool apresDeterminantMS = nom->TrouveMotPrecedent(EstDeterminantTrait1066MasculinSingulier) != nullptr;
+  if (EstMotDuNoeud(nom, MotFixeToutN) && nom->DonneNombreLex() == 1 && apresDeterminantMS) {
+    c->DivisePoidsParDeux();
+    if (complement->ATraitSyntaxique(21)) c->DivisePoidsParDeux();
+  }
+  if (nom->DonneNombreLex() == 1 && nom->AAutreLectureMemeEtendue(EstVerbeOuAuxiliaireMode32, nullptr) &&
+      nom->DonneGenreLex() == 1 && apresDeterminantMS && nom->FinitAvecSonMot(false) && complement->mot &&
+      !complement->mot->LexieADrapeau0())
+    c->MultipliePoids(89);
+  if (ADescendantDroiteGroupe601(nom)) c->MultipliePoids(44);
+  if (complement->EstSansMarquesAppariees() && nom->AInfoFlexion(1711)) {
+    c->MultipliePoids(108);
+    SArbre* nombre = nom->DonneDependantGauche(215);
+    if (nombre && nombre->DonneCategorie() == 69 && nombre->EstImmediatementAvant(nom, false)) c->MultipliePoids(89);
+  }
+  if (!introducteur || !nom->DonneDependantDroite(150)) return true;
+  if (EstMotDuNoeud(introducteur, MotFixeDePrep) && nom->EstImmediatementAvant(introducteur, false) &&
+      AdmetRegimeCode(nom, 4145, introducteur, true, 5, 2612)) {
+    if (ArbreEstMotFaconOuManiere(nom)) return false;
+    c->MultipliePoids(89);
+  }
+  return true;
 }
 
 bool SArbre::EstRepriseDuMemeNom(SArbre* autre) {

@@ -1,0 +1,155 @@
+// The checks of a group after «entre», of a head word that may be read as a
+// preposition, of a noun complement with an introducer, and of the
+// determiner shared by a coordination: refusals and weights on small trees.
+#include <gtest/gtest.h>
+
+#include "analyse/arbres_test.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/coordonnant.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "fixture_noeuds_test.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+
+class ControlesEntreCoordinations : public essai::FixtureNoeuds {
+ protected:
+  ControlesEntreCoordinations() : FixtureNoeuds({"a", "b", "c", "d", "e", "f"}) {}
+
+  SArbre* Entre(int position) { return Noeud({.categorie = 4, .position = position, .fixe = MotFixeEntre}, 4); }
+  SArbre* Determinant(int position, std::vector<std::uint16_t> traits, std::uint8_t genre, std::uint8_t nombre) {
+    return Noeud({.categorie = 53, .position = position, .traits = traits, .genre = genre, .nombre = nombre}, 53);
+  }
+  SArbre* Nom(int position, std::uint8_t nombre, std::initializer_list<essai::Lien> liens = {},
+              std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
+    return Noeud({.categorie = 45, .position = position, .traits = traits, .fixe = fixe, .genre = 1, .nombre = nombre},
+                 45, liens);
+  }
+};
+
+TEST_F(ControlesEntreCoordinations, GroupeApresEntre) {
+  // «entre amis» and «entre les murs»: plural, admitted as they are; «entre la maison» and
+  // «entre maison» are refused.
+  struct Cas {
+    std::uint8_t nombreNom;
+    int nombreDet;  // 0: no determiner
+    bool admis;
+  };
+  for (const Cas& k : {Cas{2, 0, true}, Cas{2, 2, true}, Cas{1, 1, false}, Cas{1, 0, false}}) {
+    c_.ReinitialiseEtat();
+    SArbre* det = k.nombreDet ? Determinant(2, {1066}, 1, static_cast<std::uint8_t>(k.nombreDet)) : nullptr;
+    SArbre* groupe = Nom(3, k.nombreNom);
+    EXPECT_EQ(c_.VerifieEntreDevantGroupe(groupe, Entre(1), det), k.admis)
+        << int(k.nombreNom) << " " << k.nombreDet;
+    EXPECT_EQ(c_.poids, 128);
+  }
+  // Another preposition is not this check's business.
+  SArbre* dans = Noeud({.categorie = 4, .position = 1}, 4);
+  EXPECT_TRUE(c_.VerifieEntreDevantGroupe(Nom(3, 1), dans, nullptr));
+  // The whole introduced-group check refuses «entre» + a singular noun too.
+  SArbre* entre = Entre(1);
+  EXPECT_FALSE(c_.VerifieGroupeIntroduitParPreposition(Nom(3, 1, {Gauche(entre, 244)}), entre));
+}
+
+TEST_F(ControlesEntreCoordinations, TeteLisibleCommePreposition) {
+  // «suivant» (participle) with a preposition reading over the same span and an object 81 of group 632:
+  // 3/32 of the weight, half of it when the link carries the marked flag.
+  struct Cas {
+    std::uint32_t drapeaux;
+    int poids;
+  };
+  for (const Cas& k : {Cas{0, 12}, Cas{0x20, 64}}) {
+    c_.ReinitialiseEtat();
+    SArbre* objet = Noeud({.categorie = 45, .position = 3}, 510);
+    SArbre* x = Noeud({.categorie = 208, .position = 2}, 208, {Droite(objet, 81, k.drapeaux)});
+    l_.Ajoute({.categorie = 4, .position = 2});
+    EXPECT_TRUE(PenaliseTeteAmbigue(&c_, x, Nom(0, 1)));
+    EXPECT_EQ(c_.poids, k.poids) << k.drapeaux;
+  }
+  // Without the other reading nothing changes.
+  c_.ReinitialiseEtat();
+  SArbre* objet = Noeud({.categorie = 45, .position = 5}, 510);
+  EXPECT_TRUE(PenaliseTeteAmbigue(&c_, Noeud({.categorie = 208, .position = 4}, 208, {Droite(objet, 81)}), Nom(0, 1)));
+  EXPECT_EQ(c_.poids, 128);
+}
+
+TEST_F(ControlesEntreCoordinations, ComplementDeNomIntroduit) {
+  SArbre* de = Noeud({.categorie = 4, .position = 2}, 4);
+  SArbre* complement = Nom(3, 1, {Gauche(de, 244)});
+  EXPECT_FALSE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1), complement));
+  // «est» read as a noun, a head under a 317, and a complement introduced by «sans» after a noun
+  // without trait 4051 are refused; with the trait, «sans» is admitted.
+  EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {}, {}, MotFixeEstN), complement));
+  SArbre* marque = Noeud({.categorie = 35, .position = 0}, 35);
+  EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {Gauche(marque, 317)}), complement));
+  SArbre* sans = Noeud({.categorie = 4, .position = 2, .fixe = MotFixeSansPrep}, 4);
+  SArbre* sansComplement = Nom(3, 1, {Gauche(sans, 244)});
+  EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1), sansComplement));
+  EXPECT_FALSE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {}, {4051}), sansComplement));
+}
+
+TEST_F(ControlesEntreCoordinations, PoidsDuComplementDeNom) {
+  // An introducer of trait 1363: 90 %. «le tout de la maison» (436): halved after «le»; halved
+  // again when the complement has syntactic trait 21.
+  SArbre* i1363 = Noeud({.categorie = 4, .position = 2, .traits = {1363}}, 4);
+  EXPECT_TRUE(PenaliseComplementDeNom(&c_, Nom(1, 1), Nom(3, 1, {Gauche(i1363, 244)})));
+  EXPECT_EQ(c_.poids, 115);
+  for (bool trait21 : {false, true}) {
+    c_.ReinitialiseEtat();
+    Determinant(0, {1066}, 1, 1);
+    SArbre* de = Noeud({.categorie = 4, .position = 2}, 4);
+    SArbre* complement = Noeud({.categorie = 45, .position = 3}, 436, {Gauche(de, 244)});
+    if (trait21) complement->MetsTraitSyntaxique(21, true);
+    EXPECT_TRUE(PenaliseComplementDeNom(&c_, Nom(1, 1, {}, {}, MotFixeToutN), complement));
+    EXPECT_EQ(c_.poids, trait21 ? 32 : 64);
+  }
+}
+
+TEST_F(ControlesEntreCoordinations, FinLargeEtComplementDeLieu) {
+  // Parenthetical, fixed and marked links and right dependants 321 or 25 may follow the word.
+  for (std::uint32_t drapeau : {kLienIncident, kLienFige, 0x20u}) {
+    SArbre* apres = Noeud({.categorie = 35, .position = 2}, 35);
+    EXPECT_TRUE(Nom(1, 1, {Droite(apres, 150, drapeau)})->FinitAvecSonMotOuMarque()) << drapeau;
+  }
+  SArbre* r321 = Noeud({.categorie = 35, .position = 2}, 35);
+  EXPECT_TRUE(Nom(1, 1, {Droite(r321, 321)})->FinitAvecSonMotOuMarque());
+  SArbre* epithete = Noeud({.categorie = 51, .position = 2}, 51);
+  EXPECT_FALSE(Nom(1, 1, {Droite(epithete, 150)})->FinitAvecSonMotOuMarque());
+
+  // A time or place noun with a complement 92 of category 404, or with only an introducer and a
+  // determiner; not with an epithet, nor without trait 1163 or 1164.
+  SArbre* lieu = Noeud({.categorie = 45, .position = 4}, 404);
+  EXPECT_TRUE(Nom(1, 1, {Droite(lieu, 92)}, {1163})->EstNomAvecComplementDeLieu());
+  EXPECT_TRUE(Nom(1, 1, {}, {1164})->EstNomAvecComplementDeLieu());
+  SArbre* adjectif = Noeud({.categorie = 51, .position = 2}, 51);
+  EXPECT_FALSE(Nom(1, 1, {Droite(adjectif, 150)}, {1163})->EstNomAvecComplementDeLieu());
+  EXPECT_FALSE(Nom(1, 1)->EstNomAvecComplementDeLieu());
+}
+
+// «les chats et chien»: a plural determiner before a coordination whose last member is singular.
+TEST(ControlesDeterminantCoordination, DeterminantPlurielDevantUnDernierMembreSingulier) {
+  struct Cas {
+    std::uint8_t nombrePremier;
+    int poids;
+  };
+  // Nothing follows the last member: 65 % when a member is plural, unchanged when all are singular.
+  for (const Cas& k : {Cas{2, 83}, Cas{1, 128}}) {
+    essai::PhraseDeNoeuds p({"les", "chats", "et", "chien"});
+    SArbre* les = p.Feuille({.categorie = 53, .position = 0, .traits = {1066}, .genre = 3, .nombre = 2});
+    SArbre* premier = p.Feuille({.categorie = 45, .position = 1, .genre = 1, .nombre = k.nombrePremier});
+    SArbre* et = p.Feuille({.categorie = 157, .position = 2});
+    SArbre* dernier = p.Feuille({.categorie = 45, .position = 3, .genre = 1, .nombre = 1});
+    SArbre* coordination = p.Attache(p.Attache(premier, et, 3), dernier, 2, 45);
+    ASSERT_TRUE(coordination->EstCoordination());
+    p.contexte.ReinitialiseEtat();
+    p.contexte.PenaliseDeterminantDeCoordination(coordination, les);
+    EXPECT_EQ(p.contexte.poids, k.poids) << int(k.nombrePremier);
+  }
+}
+
+}  // namespace
