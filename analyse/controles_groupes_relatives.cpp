@@ -203,6 +203,15 @@ bool RefuseRelative485(ContexteAnalyse* c, SArbre* antecedent, SArbre* propositi
 
 // ---- Pronouns and highlighted elements ---------------------------------------------------
 
+bool ContexteAnalyse::VerifiePronomDistributif(SArbre* pronom) {
+  if (EstMotDuNoeud(pronom, 1502)) {
+    if (pronom->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(6); })) MultipliePoids(108);
+  } else if (!ACategorieDeMot(pronom, 133) || (pronom->DonneNombreLex() != 2 && pronom->DonneGenreLex() != 2)) {
+    return false;
+  }
+  return pronom->DependantsTousParmiCodes(true, {245});
+}
+
 bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre* element, SArbre* suite) {
   MultipliePoids(121);
   SArbre* p = element->DonneDependant(50);

@@ -43,11 +43,6 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePronomDistributif(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomDistributif);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
   return true;

@@ -110,6 +110,27 @@ TEST_F(ControlesEntreCoordinations, PoidsDuComplementDeNom) {
   }
 }
 
+TEST_F(ControlesEntreCoordinations, NombreAvantNom) {
+  auto trois = [&](int position) {
+    SArbre* n = Noeud({.categorie = 71, .position = position}, 71);
+    n->mot->MetsValeurNumerique(3);
+    return n;
+  };
+  // A plain noun keeps its weight; «trois postes» is refused; a singular noun of inflection
+  // information 1664 after a number other than one: 60 %.
+  EXPECT_TRUE(c_.VerifieNombreAvantNom(Nom(1, 2), trois(0)));
+  EXPECT_EQ(c_.poids, 128);
+  EXPECT_FALSE(c_.VerifieNombreAvantNom(Nom(1, 2, {}, {}, MotFixePoste), trois(0)));
+  SArbre* n1664 = Noeud({.categorie = 45, .position = 1, .infos = {1664}, .genre = 1, .nombre = 1}, 45);
+  EXPECT_TRUE(c_.VerifieNombreAvantNom(n1664, trois(0)));
+  EXPECT_EQ(c_.poids, 76);
+  // An epithet of trait 975 after a cardinal: 35 %.
+  c_.ReinitialiseEtat();
+  SArbre* epithete = Noeud({.categorie = 51, .position = 3, .traits = {975}}, 51);
+  EXPECT_TRUE(c_.VerifieNombreAvantNom(Nom(2, 2, {Droite(epithete, 150)}), trois(1)));
+  EXPECT_EQ(c_.poids, 44);
+}
+
 TEST_F(ControlesEntreCoordinations, FinLargeEtComplementDeLieu) {
   // Parenthetical, fixed and marked links and right dependants 321 or 25 may follow the word.
   for (std::uint32_t drapeau : {kLienIncident, kLienFige, 0x20u}) {
