@@ -73,11 +73,6 @@ bool ContexteAnalyse::RefuseComplementDeNom(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement404DeNom);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;
@@ -86,11 +81,6 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
   return false;
-}
-
-bool ContexteAnalyse::VerifieComplement633DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement633DeNom);
-  return true;
 }
 
 bool SArbre::EstNomPropreDeterminable(SArbre*) {
@@ -369,11 +359,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
 bool SArbre::EstDesolePour() {
   VERBULE_A_ECRIRE(SArbre::EstDesolePour);
   return false;
-}
-
-bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTermeDeComparaison);
-  return true;
 }
 
 // ---- Presentatives and places ----

@@ -19,10 +19,12 @@
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/predicats_vetos_paires.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_complements_nom.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -161,6 +163,77 @@ bool PenaliseComplementDeNom(ContexteAnalyse* c, SArbre* nom, SArbre* complement
     if (ArbreEstMotFaconOuManiere(nom)) return false;
     c->MultipliePoids(89);
   }
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  if (EstLocutionNominaleFigee(complement) || !sansMarques) MultipliePoids(108);
+  if ((sansMarques && nom->DonneDependantDroite(225)) ||
+      (ArbreEstMoisSansAutreDependant(complement) && !ArbreEstMotFinOuDebut(nom)))
+    MultipliePoids(96);
+  SArbre* c92 = nom->DonneDependantDroite(92);
+  if ((nom->ATrait(2532) &&
+       complement->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeMode16SansDoute(m); }, nullptr)) ||
+      (c92 && (c92->IntroducteurEstMot(MotFixeDans) || c92->IntroducteurEstMot(MotFixeSurPrep) ||
+               c92->IntroducteurEstMot(MotFixePourPrep))))
+    poids = static_cast<std::uint8_t>(poids >> 2);
+  if (SArbre* e = nom->DonneDependantDroite(150)) {
+    if (ACategorieDeMot(e, 51) && e->ATrait(2536) && e->DonneValeurTraitOctet(2536) == 128) MultipliePoids(89);
+    if ((ACategorieDeMot(e, 208) && (marquesCoocs[0] & 0x50)) ||
+        e->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstParticipe208Trait2683(m); }, nullptr))
+      MultipliePoids(96);
+    if (!e->FinitAvecSonMot(false)) poids = static_cast<std::uint8_t>(poids >> 2);
+  }
+  bool fige = false, marque = false;
+  SArbre* a = complement->DonneDependantDroiteEtIndicateurs(150, &fige, &marque);
+  if (a && !fige && !marque && nom->ATrait(1110) && !complement->ATrait(1110) && a->AInfoFlexion(1641) &&
+      (nom->DonneGenreLex() & a->DonneGenreLex()) && (nom->DonneNombreLex() & a->DonneNombreLex()))
+    MultipliePoids(96);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplement633DeNom(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  SArbre* det = complement->DonneDependantGauche(122);
+  SArbre* x = complement->DonneDependantGauche(245);
+  const bool ronde = EstMotDuNoeud(complement, 1255) && nom->ATrait(3934) &&
+                     complement->EstDeterminantTrait1066MemeNombre(1) &&
+                     complement->DependantsGaucheTousParmiCodes(false, {122, 245}) && nom->mot &&
+                     complement->DonneDebut() == nom->mot->DonneFin();
+  if (!sansMarques ||
+      ((AccepteSiSansMotSuivant(complement, false) || complement->AInfoFlexion(1641)) &&
+       !complement->EstNomFemininDetermineSingulier()) ||
+      (x && AdmetRegimeCode(complement, 4138, x, true, 2, 2616) && !ronde) ||
+      (det && (EstMotDuNoeud(det, 489) || EstMotDuNoeud(det, 486) || EstMotDuNoeud(det, 496) ||
+               EstMotDuNoeud(det, 497) || det->ATrait(1068) || det->ATrait(1072))))
+    MultipliePoids(108);
+  SArbre* d45 = nom->DonneDependantDroite(45);
+  if (ACategorieDeMot(complement, 87) || (sansMarques && nom->DonneDependantDroite(225)) ||
+      nom->AParticipeLieAvant(complement) ||
+      (d45 && d45->DonneFin() == complement->DonneDebut() && EstNombreLieAuComplement(d45, complement, false)))
+    MultipliePoids(96);
+  if (nom->AInfoFlexion(1711)) MultipliePoids(76);
+  if (ACategorieDeMot(complement, 109)) {
+    if (!complement->FinitAvecSonMot(false)) {
+      MultipliePoids(96);
+    } else {
+      if (nom->EstBienAdverbialEnDebut() && EstVousIntroduitParA(complement)) return false;
+      const bool trait89 = nom->mot && nom->mot->ATraitsLexicaux(MasqueTrait(89));
+      if (!EstEnDebutDePhrase(nom, this) && !trait89) return false;
+      if (trait89) PropageTrait(this, 89, nom);
+    }
+  }
+  if (det && det->ATrait(1064) && det->DonneNombreLex() == 2) MultipliePoids(96);
+  SArbre* e = nom->DonneDependantDroite(150);
+  if (e && e->DonneGenreLex() == 1 && e->DonneNombreLex() == 1 &&
+      e->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) {
+            return m->ATrait(2682) && (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 &&
+                   !m->EstOrigineEntre1Et5(false);
+          },
+          nullptr))
+    MultipliePoids(96);
   return true;
 }
 

@@ -110,6 +110,46 @@ TEST_F(ControlesEntreCoordinations, PoidsDuComplementDeNom) {
   }
 }
 
+TEST_F(ControlesEntreCoordinations, ComplementDeLieuDuNom) {
+  // A plain complement 404 keeps the weight; a noun that already has a complement introduced by
+  // «dans» quarters it, and so does an epithet that does not end with its word.
+  SArbre* de = Noeud({.categorie = 6, .position = 3}, 6);
+  SArbre* complement = Noeud({.categorie = 45, .position = 4}, 404, {Gauche(de, 244)});
+  EXPECT_TRUE(c_.PenaliseComplement404DeNom(Nom(0, 1), complement));
+  EXPECT_EQ(c_.poids, 128);
+  SArbre* dans = Noeud({.categorie = 4, .position = 1, .fixe = MotFixeDans}, 4);
+  SArbre* lieu = Noeud({.categorie = 45, .position = 2}, 404, {Gauche(dans, 244)});
+  EXPECT_TRUE(c_.PenaliseComplement404DeNom(Nom(0, 1, {Droite(lieu, 92)}), complement));
+  EXPECT_EQ(c_.poids, 32);
+  c_.ReinitialiseEtat();
+  SArbre* suite = Noeud({.categorie = 35, .position = 2}, 35);
+  SArbre* epithete = Noeud({.categorie = 51, .position = 1}, 51, {Droite(suite, 20)});
+  EXPECT_TRUE(c_.PenaliseComplement404DeNom(Nom(0, 1, {Droite(epithete, 150)}), complement));
+  EXPECT_EQ(c_.poids, 32);
+}
+
+TEST_F(ControlesEntreCoordinations, ComplementPronominalDuNom) {
+  // A personal pronoun ending with its word after a noun inside the sentence is refused unless the
+  // noun carries the lexical trait 89; one that does not end with its word costs 25 %.
+  SArbre* de = Noeud({.categorie = 6, .position = 2}, 6);
+  SArbre* lui = Noeud({.categorie = 109, .position = 3}, 633, {Gauche(de, 244)});
+  EXPECT_FALSE(c_.VerifieComplement633DeNom(Nom(1, 1), lui));
+  SArbre* nom89 = Nom(1, 1);
+  nom89->mot->MetsTraitsLexicaux(MasqueTrait(89), true);
+  EXPECT_TRUE(c_.VerifieComplement633DeNom(nom89, lui));
+  EXPECT_EQ(c_.poids, 128);
+  SArbre* meme = Noeud({.categorie = 35, .position = 4}, 35);
+  SArbre* luiMeme = Noeud({.categorie = 109, .position = 3}, 633, {Gauche(de, 244), Droite(meme, 20)});
+  EXPECT_TRUE(c_.VerifieComplement633DeNom(Nom(1, 1), luiMeme));
+  EXPECT_EQ(c_.poids, 96);
+  // «chaque» as the complement's determiner: 85 %.
+  c_.ReinitialiseEtat();
+  SArbre* chaque = Noeud({.categorie = 53, .position = 3, .fixe = MotFixeChaque}, 53);
+  SArbre* jour = Noeud({.categorie = 45, .position = 4}, 633, {Gauche(de, 244), Gauche(chaque, 122)});
+  EXPECT_TRUE(c_.VerifieComplement633DeNom(Nom(1, 1), jour));
+  EXPECT_EQ(c_.poids, 108);
+}
+
 TEST_F(ControlesEntreCoordinations, NombreAvantNom) {
   auto trois = [&](int position) {
     SArbre* n = Noeud({.categorie = 71, .position = position}, 71);
