@@ -43,16 +43,6 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
-  return true;
-}
-
-bool SArbre::AdmetModifieurApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
-  return false;
-}
-
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;

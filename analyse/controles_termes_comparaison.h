@@ -1,5 +1,6 @@
-// A node test of the comparison-term check (relation 188) whose description
-// is not settled yet. Thread-safe: reads the node given only.
+// Node tests of the comparison-term check (relation 188) and of the
+// complement of an adverb (relation 98). Thread-safe: they read the nodes
+// given only.
 #pragma once
 
 class SArbre;
@@ -7,3 +8,5 @@ class SArbre;
 // An adverb with trait 1036 and none of traits 1015, 1017, 1022 and no
 // modifier (not written yet: false).
 bool EstAdverbe1036SansModifieur(SArbre* adverbe);
+// The adverb has trait 2537; for «près» and «loin» only when `interne`.
+bool EstAdverbeTrait2537(SArbre* adverbe, bool interne);

@@ -7,6 +7,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_termes_comparaison.h"
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -148,6 +149,51 @@ TEST_F(ControlesEntreCoordinations, ComplementPronominalDuNom) {
   SArbre* jour = Noeud({.categorie = 45, .position = 4}, 633, {Gauche(de, 244), Gauche(chaque, 122)});
   EXPECT_TRUE(c_.VerifieComplement633DeNom(Nom(1, 1), jour));
   EXPECT_EQ(c_.poids, 108);
+}
+
+TEST_F(ControlesEntreCoordinations, TermeCompareApresUnGroupe) {
+  // A modifier after a pronoun group 120 unless it is an adjective; «chacun» takes none; a
+  // masculine «un» right before «peu» takes none either.
+  SArbre* tous = Noeud({.categorie = 112, .position = 0}, 120);
+  EXPECT_FALSE(tous->AdmetModifieurApres(Noeud({.categorie = 51, .position = 1}, 51)));
+  EXPECT_TRUE(tous->AdmetModifieurApres(Noeud({.categorie = 35, .position = 1}, 35)));
+  SArbre* peu = Noeud({.categorie = 35, .position = 1, .fixe = MotFixePeuAdv}, 35);
+  EXPECT_FALSE(Noeud({.categorie = 129, .position = 0, .fixe = MotFixeChacun}, 129)->AdmetModifieurApres(peu));
+  EXPECT_TRUE(Noeud({.categorie = 129, .position = 0, .traits = {2537}}, 129)->AdmetModifieurApres(peu));
+  SArbre* un = Noeud({.categorie = 71, .position = 0, .fixe = MotFixeUnNumCard, .genre = 1}, 71);
+  EXPECT_FALSE(un->AdmetModifieurApres(peu));
+
+  // The compared term: an adjective of trait 1003 is refused, a plain adverb admitted; a 510 group
+  // right after a number is refused.
+  SArbre* tete = Nom(0, 1);
+  EXPECT_FALSE(c_.VerifieTermeDeComparaison(Noeud({.categorie = 51, .position = 2, .traits = {1003}}, 51), tete));
+  EXPECT_TRUE(c_.VerifieTermeDeComparaison(Noeud({.categorie = 35, .position = 2}, 35), tete));
+  EXPECT_EQ(c_.poids, 128);
+  SArbre* nombre = Noeud({.categorie = 69, .position = 1}, 69);
+  EXPECT_FALSE(c_.VerifieTermeDeComparaison(Noeud({.categorie = 45, .position = 2, .nombre = 2}, 510), nombre));
+}
+
+TEST_F(ControlesEntreCoordinations, ComplementGouverneParUnAdverbe) {
+  // A group 636 after an adverb needs «avec», «pour» or «sur» and the adverb's matching trait
+  // («ici depuis deux jours» is refused); the flag sets the adverb's category as the result's.
+  struct Cas {
+    NoMotFixe preposition;
+    std::vector<std::uint16_t> traits;
+    bool admis;
+  };
+  for (const Cas& k : {Cas{MotFixeAvecPrep, {2543}, true}, Cas{MotFixeAvecPrep, {}, false},
+                       Cas{MotFixeSurPrep, {2567}, true}, Cas{0, {2543, 2565, 2567}, false}}) {
+    c_.ReinitialiseEtat();
+    SArbre* adverbe = Noeud({.categorie = 35, .position = 0, .traits = k.traits}, 35);
+    SArbre* p = Noeud({.categorie = 4, .position = 1, .fixe = k.preposition}, 4);
+    SArbre* complement = Noeud({.categorie = 45, .position = 2}, 436, {Gauche(p, 244)});
+    EXPECT_EQ(VerifieComplementDAdverbe(&c_, adverbe, complement, true), k.admis) << k.preposition;
+    if (k.admis) EXPECT_EQ(c_.categorieResultat, 35);
+  }
+  // «près» takes a bare 137 complement only inside a group 286.
+  SArbre* pres = Noeud({.categorie = 35, .position = 0, .traits = {2537}, .fixe = MotFixePresAdv}, 35);
+  EXPECT_FALSE(EstAdverbeTrait2537(pres, false));
+  EXPECT_TRUE(EstAdverbeTrait2537(pres, true));
 }
 
 TEST_F(ControlesEntreCoordinations, NombreAvantNom) {
