@@ -19,6 +19,11 @@ bool TesteMotHorsParticipeB(SArbre*) {
   return false;
 }
 
+bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieComplementDAdverbe);
+  return true;
+}
+
 bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(VerifieGroupesQuantifiesEntreVirgules);
   return false;

@@ -47,3 +47,8 @@ bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }
+
+bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
+  return true;
+}

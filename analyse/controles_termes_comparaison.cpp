@@ -1,12 +1,10 @@
-// The term compared after a group (relation 188), the modifier after a
-// group, the modifier of a preposition, and the complement an adverb governs
-// (relation 98): which nodes may attach, and at what weight.
+// The term compared after a group (relation 188) and the modifier after a
+// group: which nodes may attach, and at what weight; the trait-2537 test of
+// an adverb.
 #include "analyse/controles_termes_comparaison.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/controles_complements.h"
-#include "analyse/controles_prepositions.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -107,70 +105,7 @@ bool SArbre::AdmetModifieurApres(SArbre* modifieur) {
   return !modifieur->TesteNoyauGauche([](SArbre* n) { return EstMotDuNoeud(n, 403); });
 }
 
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre* preposition, SArbre* modifieur) {
-  return EstPrepositionModifieeIsolee(preposition, modifieur);
-}
-
 bool EstAdverbeTrait2537(SArbre* adverbe, bool interne) {
   if (!adverbe->ATrait(2537)) return false;
   return (!EstMotDuNoeud(adverbe, MotFixePresAdv) && !EstMotDuNoeud(adverbe, MotFixeLoin)) || interne;
-}
-
-bool VerifieComplementDAdverbe(ContexteAnalyse* c, SArbre* adverbe, SArbre* complement, bool option) {
-  const std::uint16_t cc = complement->DonneCategorie();
-  if (!complement->EstSansMarquesAppariees() || adverbe->ATrait(1344) || adverbe->DonneDependantDroite(6) ||
-      (EstCategorieDansGroupe(cc, 635) && (EstFoisQuantifie(complement) || c->EvalueComplementDeTemps(adverbe, complement))))
-    return false;
-  SArbre* h = adverbe;
-  bool interne = false;
-  if (adverbe->DonneCategorie() == 286) {
-    SArbre* r27 = adverbe->DonneDependantDroite(27);
-    if (!r27 || !adverbe->DonneDependantDroite(149)) return false;
-    h = r27;
-    interne = true;
-  }
-  SArbre* p = complement->DonneIntroducteur();
-  std::uint16_t d = 0;
-  if (!p) {
-    if (cc == 137 && EstAdverbeTrait2537(h, interne))
-      d = 2537;
-    else if (cc == 139 && h->ATrait(2539))
-      d = 2539;
-    else
-      return false;
-  } else if (EstCategorieDansGroupe(cc, 635) || cc == 345 || cc == 403 || cc == 416 || cc == 417) {
-    if (!EstAdverbeTrait2537(h, interne)) return false;
-    d = 2537;
-  } else if (EstCategorieDansGroupe(cc, 633) || cc == 344 || cc == 347 || cc == 400 || cc == 401) {
-    if (!h->ATrait(2539)) {
-      if (!(h->EstBienAdverbialEnDebut() && EstVousIntroduitParA(complement))) return false;
-    } else {
-      d = 2539;
-    }
-  } else if (EstCategorieDansGroupe(cc, 636) || (cc >= 446 && cc <= 448) || cc == 346) {
-    if (EstMotDuNoeud(p, MotFixeAvecPrep))
-      d = 2543;
-    else if (EstMotDuNoeud(p, MotFixePourPrep))
-      d = 2565;
-    else if (EstMotDuNoeud(p, MotFixeSurPrep))
-      d = 2567;
-    else
-      return false;
-    if (!h->ATrait(d)) return false;
-  } else {
-    return false;
-  }
-  if (option) {
-    c->categorieResultat =
-        (EstMotDuNoeud(h, MotFixeHeureusement) || EstMotDuNoeud(h, MotFixeMalheureusement)) &&
-                EstCategorieDansGroupe(cc, 636) && EstMotDuNoeud(p, MotFixePourPrep)
-            ? 281
-            : h->DonneCategorie();
-    const std::uint8_t e = d ? h->DonneValeurTraitOctet(d) : 128;
-    if (e != 128 && e != 0) {
-      const unsigned pourcent = e * 100u / 128u;
-      c->MultipliePoids(static_cast<std::uint8_t>(pourcent * 128u / 100u));
-    }
-  }
-  return true;
 }

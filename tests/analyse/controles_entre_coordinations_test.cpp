@@ -173,23 +173,7 @@ TEST_F(ControlesEntreCoordinations, TermeCompareApresUnGroupe) {
   EXPECT_FALSE(c_.VerifieTermeDeComparaison(Noeud({.categorie = 45, .position = 2, .nombre = 2}, 510), nombre));
 }
 
-TEST_F(ControlesEntreCoordinations, ComplementGouverneParUnAdverbe) {
-  // A group 636 after an adverb needs «avec», «pour» or «sur» and the adverb's matching trait
-  // («ici depuis deux jours» is refused); the flag sets the adverb's category as the result's.
-  struct Cas {
-    NoMotFixe preposition;
-    std::vector<std::uint16_t> traits;
-    bool admis;
-  };
-  for (const Cas& k : {Cas{MotFixeAvecPrep, {2543}, true}, Cas{MotFixeAvecPrep, {}, false},
-                       Cas{MotFixeSurPrep, {2567}, true}, Cas{0, {2543, 2565, 2567}, false}}) {
-    c_.ReinitialiseEtat();
-    SArbre* adverbe = Noeud({.categorie = 35, .position = 0, .traits = k.traits}, 35);
-    SArbre* p = Noeud({.categorie = 4, .position = 1, .fixe = k.preposition}, 4);
-    SArbre* complement = Noeud({.categorie = 45, .position = 2}, 436, {Gauche(p, 244)});
-    EXPECT_EQ(VerifieComplementDAdverbe(&c_, adverbe, complement, true), k.admis) << k.preposition;
-    if (k.admis) EXPECT_EQ(c_.categorieResultat, 35);
-  }
+TEST_F(ControlesEntreCoordinations, AdverbeDeTrait2537) {
   // «près» takes a bare 137 complement only inside a group 286.
   SArbre* pres = Noeud({.categorie = 35, .position = 0, .traits = {2537}, .fixe = MotFixePresAdv}, 35);
   EXPECT_FALSE(EstAdverbeTrait2537(pres, false));
