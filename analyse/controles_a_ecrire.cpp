@@ -8,11 +8,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieNombreAvantNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNombreAvantNom);
-  return true;
-}
-
 bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
   return false;
@@ -78,16 +73,6 @@ bool ContexteAnalyse::RefuseComplementDeNom(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement404DeNom);
-  return true;
-}
-
-bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeNomIntroduit);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;
@@ -96,11 +81,6 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
   return false;
-}
-
-bool ContexteAnalyse::VerifieComplement633DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement633DeNom);
-  return true;
 }
 
 bool SArbre::EstNomPropreDeterminable(SArbre*) {
@@ -379,11 +359,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
 bool SArbre::EstDesolePour() {
   VERBULE_A_ECRIRE(SArbre::EstDesolePour);
   return false;
-}
-
-bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTermeDeComparaison);
-  return true;
 }
 
 // ---- Presentatives and places ----

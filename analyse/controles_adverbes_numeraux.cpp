@@ -5,6 +5,8 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_temps_dates_nombres.h"
@@ -13,6 +15,7 @@
 #include "analyse/regles_tests_complements_reprises.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
@@ -146,6 +149,47 @@ bool ContexteAnalyse::VerifieEnDevantDeterminant(SArbre* groupe, SArbre* determi
   if (groupe->EstNomAvecComplementDeLieu()) return true;
   if (verbe32) MultipliePoids(12);
   DivisePoidsParDeux();
+  return true;
+}
+
+namespace {
+bool ADependantDroiteCoordination(SArbre* n) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if ((l.indicateurs & kLienADroite) && l.dependant && l.dependant->EstCoordination()) return true;
+  }
+  return false;
+}
+bool EstConjonction157Ou164(Mot* m) { return m->EstCategorie(157) || m->EstCategorie(164); }
+}  // namespace
+
+bool ContexteAnalyse::VerifieEntreDevantGroupe(SArbre* groupe, SArbre* preposition, SArbre* determinant) {
+  // A plural or closed group: «entre» takes it as it is.
+  const bool variable = !groupe->EstSegmentDePhrase(false);
+  if (!EstMotDuNoeud(preposition, 1447) || groupe->EstCoordination() || groupe->EstPronomDistributif() ||
+      (variable && ((groupe->DonneNombreSem(false) & 2) || (determinant && (determinant->DonneNombreLex() & 2)))) ||
+      ADependantDroiteCoordination(groupe)) {
+    if (determinant && determinant->EstCoordinationGenre4() && ArbreEstDebutOuApresVirgule(preposition) &&
+        static_cast<Coordonnant*>(determinant)->TesteMembres(ArbreEstNumerique))
+      MultipliePoids(108);
+  } else {
+    if (groupe->EstAutonymeOuNonVariable(false) || groupe->TrouveMotPrecedent(EstConjonction157Ou164)) return false;
+    if (groupe->AInfoFlexion(CalculeCodeCompose(581, 1454))) return true;
+    if ((determinant && !determinant->EstDeterminantPluriel()) || groupe->DonneNombreLex() == 1) return false;
+  }
+  if (groupe->EstCoordination()) {
+    auto* coord = static_cast<Coordonnant*>(groupe);
+    SArbre* r = coord->TrouveRelDistribuay(271);
+    if (r && coord->IndiceMembreCourant == coord->NbMembres - 1 && r->DonneNombreLex() == 1) {
+      if (coord->EstCoordinationGenre8()) {
+        SArbre* membre = coord->DonneDernierMembreSimple();
+        if (!membre) return true;
+        if (!ArbreADeterminantSingulierOuUn(membre) && !ArbreEstTrait1072Espace(membre->DonneDependantGauche(122)))
+          return true;
+      }
+      MultipliePoids(96);
+    }
+  }
   return true;
 }
 

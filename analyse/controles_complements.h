@@ -100,8 +100,8 @@ bool AComplementDroitBloquant(SArbre* noeud, bool option);
 // its word; with the flag, sets the result category and scales the weight
 // by the trait's byte value.
 bool VerifieComplementDAdverbe(ContexteAnalyse* contexte, SArbre* adverbe, SArbre* complement, bool option);
-// Not written yet (accepts): the weights of an introduced complement of a
-// noun or number (introducer trait 1363, «tout», recursive group 601...).
+// The weights of an introduced complement of a noun or number (introducer
+// trait 1363, «tout», a right group 601 at any depth…); false refuses.
 bool PenaliseComplementDeNom(ContexteAnalyse* contexte, SArbre* nom, SArbre* complement);
 
 // ---- Complements of interjections, measures and heads 285 -----------------------------------------
@@ -148,9 +148,10 @@ bool RefuseExclamatifDeVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* ex
 bool EstEtreAvecQueExclamatif(SArbre* verbe, SArbre* exclamatif, bool option);
 // Not written yet (false): a coordination whose subject lies outside its members.
 bool EstCoordinationAvecSujetLibre(SArbre* noeud);
-// Not written yet (accept unchanged): weights of a participial clause, and
-// of one placed before its verb.
+// The weight of a complement whose head word also reads as a preposition,
+// a conjunction or an adjective (always true).
 bool PenaliseTeteAmbigue(ContexteAnalyse* contexte, SArbre* participiale, SArbre* tete);
+// Not written yet (accept unchanged).
 bool PenaliseVerbeAvecPronomLe(ContexteAnalyse* contexte, SArbre* participiale, SArbre* tete);
 // The weights of a juxtaposed element (controles_adverbes_poids.cpp).
 void PenaliseGroupeAdverbial(ContexteAnalyse* contexte, SArbre* tete, SArbre* element);

@@ -24,11 +24,6 @@ bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool PenaliseComplementDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PenaliseComplementDeNom);
-  return true;
-}
-
 bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(VerifieGroupesQuantifiesEntreVirgules);
   return false;
@@ -42,11 +37,6 @@ bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
 bool EstCoordinationAvecSujetLibre(SArbre*) {
   VERBULE_A_ECRIRE(EstCoordinationAvecSujetLibre);
   return false;
-}
-
-bool PenaliseTeteAmbigue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PenaliseTeteAmbigue);
-  return true;
 }
 
 bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {

@@ -7,30 +7,37 @@
 // True accepts, except for the Refuse… and …Exclu(e) tests, whose true refuses.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/predicats_vetos_paires.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_complements_nom.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -77,6 +84,159 @@ bool RefuseComplement94(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
   return complement->EstInfinitifAvecDependant268(nom);
 }
 
+namespace {
+bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
+}  // namespace
+
+bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
+  const bool sansDependant = nom->EstSansDependantPropre(false);
+  if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
+  if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) || EstMotDuNoeud(nom, 294)) &&
+      sansDependant && complement->EstHuitOuQuinzeJoursEn())
+    return true;
+  if (!PenaliseSelonRelation94(nom, complement) || nom->EstInterjectionAvecComplement(complement) ||
+      EstNomTrait1336NonDetermine(nom) || nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() ||
+      nom->EstRepriseDuMemeNom(complement) || RegleComplementDeFois(this, nom, complement))
+    return true;
+  SArbre* introducteur = complement->DonneIntroducteur();
+  if (nom->ATrait(1107) && introducteur && introducteur->ATrait(3555) && !EstMotDuNoeud(introducteur, 1466) &&
+      sansDependant && nom->TrouveMotPrecedent(EstCategNom45EtInfoFlexion1664))
+    return true;
+  if (nom->DonneDependantGauche(317) || EstMotDuNoeud(nom, 925) ||
+      (EstMotDuNoeud(nom, 899) && EstMotDuNoeud(introducteur, 1466)) || EstIntroduitParDependant25(complement))
+    return true;
+  if (EstMotDuNoeud(introducteur, 1445) && complement->DependantsGaucheTousParmiCodes(false, {244}) &&
+      EstGroupe436Exclu(complement) && nom->AAutreLectureMemeEtendue(EstNumeralOrdinal75, nullptr))
+    return true;
+  if (!EstMotDuNoeud(introducteur, 1461) && complement->FinitAvecSonMot(false) && nom->AInfoFlexion(1717) &&
+      complement->ATrait(1114) && !nom->TrouveMotPrecedentDebutant(EstNomTrait3715))
+    return true;
+  SArbre* d42 = nom->DonneDependantDroite(42);
+  if ((d42 && !d42->ATrait(1343)) || (EstMotDuNoeud(introducteur, MotFixeSansPrep) && !nom->ATrait(4051))) return true;
+  return ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(complement);
+}
+
+namespace {
+// A right dependant, at any depth of right dependants, of a category of group 601.
+bool ADescendantDroiteGroupe601(SArbre* n, int profondeur = 0) {
+  if (profondeur > 32) return false;
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if (!(l.indicateurs & kLienADroite) || !l.dependant) continue;
+    if (EstCategorieDansGroupe(l.dependant->DonneCategorie(), 601) ||
+        ADescendantDroiteGroupe601(l.dependant, profondeur + 1))
+      return true;
+  }
+  return false;
+}
+bool EstVerbeOuAuxiliaireMode32(Mot* m, void*) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32;
+}
+bool EstLectureDeterminant53(Mot* m) { return m->EstCategorie(53); }
+}  // namespace
+
+bool PenaliseComplementDeNom(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
+  SArbre* introducteur = complement->DonneIntroducteur();
+  if (introducteur && introducteur->ATrait(1363)) c->MultipliePoids(115);
+  if (nom->mot && nom->mot->ATraitLexical64() && !nom->TrouveMotPrecedent(EstLectureDeterminant53))
+    c->MultipliePoids(96);
+  if (!ACategorieDeMot(nom, 45) || complement->DonneCategorie() != 436) return true;
+  const bool apresDeterminantMS = nom->TrouveMotPrecedent(EstDeterminantTrait1066MasculinSingulier) != nullptr;
+  if (EstMotDuNoeud(nom, MotFixeToutN) && nom->DonneNombreLex() == 1 && apresDeterminantMS) {
+    c->DivisePoidsParDeux();
+    if (complement->ATraitSyntaxique(21)) c->DivisePoidsParDeux();
+  }
+  if (nom->DonneNombreLex() == 1 && nom->AAutreLectureMemeEtendue(EstVerbeOuAuxiliaireMode32, nullptr) &&
+      nom->DonneGenreLex() == 1 && apresDeterminantMS && nom->FinitAvecSonMot(false) && complement->mot &&
+      !complement->mot->LexieADrapeau0())
+    c->MultipliePoids(89);
+  if (ADescendantDroiteGroupe601(nom)) c->MultipliePoids(44);
+  if (complement->EstSansMarquesAppariees() && nom->AInfoFlexion(1711)) {
+    c->MultipliePoids(108);
+    SArbre* nombre = nom->DonneDependantGauche(215);
+    if (nombre && nombre->DonneCategorie() == 69 && nombre->EstImmediatementAvant(nom, false)) c->MultipliePoids(89);
+  }
+  if (!introducteur || !nom->DonneDependantDroite(150)) return true;
+  if (EstMotDuNoeud(introducteur, MotFixeDePrep) && nom->EstImmediatementAvant(introducteur, false) &&
+      AdmetRegimeCode(nom, 4145, introducteur, true, 5, 2612)) {
+    if (ArbreEstMotFaconOuManiere(nom)) return false;
+    c->MultipliePoids(89);
+  }
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  if (EstLocutionNominaleFigee(complement) || !sansMarques) MultipliePoids(108);
+  if ((sansMarques && nom->DonneDependantDroite(225)) ||
+      (ArbreEstMoisSansAutreDependant(complement) && !ArbreEstMotFinOuDebut(nom)))
+    MultipliePoids(96);
+  SArbre* c92 = nom->DonneDependantDroite(92);
+  if ((nom->ATrait(2532) &&
+       complement->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeMode16SansDoute(m); }, nullptr)) ||
+      (c92 && (c92->IntroducteurEstMot(MotFixeDans) || c92->IntroducteurEstMot(MotFixeSurPrep) ||
+               c92->IntroducteurEstMot(MotFixePourPrep))))
+    poids = static_cast<std::uint8_t>(poids >> 2);
+  if (SArbre* e = nom->DonneDependantDroite(150)) {
+    if (ACategorieDeMot(e, 51) && e->ATrait(2536) && e->DonneValeurTraitOctet(2536) == 128) MultipliePoids(89);
+    if ((ACategorieDeMot(e, 208) && (marquesCoocs[0] & 0x50)) ||
+        e->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstParticipe208Trait2683(m); }, nullptr))
+      MultipliePoids(96);
+    if (!e->FinitAvecSonMot(false)) poids = static_cast<std::uint8_t>(poids >> 2);
+  }
+  bool fige = false, marque = false;
+  SArbre* a = complement->DonneDependantDroiteEtIndicateurs(150, &fige, &marque);
+  if (a && !fige && !marque && nom->ATrait(1110) && !complement->ATrait(1110) && a->AInfoFlexion(1641) &&
+      (nom->DonneGenreLex() & a->DonneGenreLex()) && (nom->DonneNombreLex() & a->DonneNombreLex()))
+    MultipliePoids(96);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplement633DeNom(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  SArbre* det = complement->DonneDependantGauche(122);
+  SArbre* x = complement->DonneDependantGauche(245);
+  const bool ronde = EstMotDuNoeud(complement, 1255) && nom->ATrait(3934) &&
+                     complement->EstDeterminantTrait1066MemeNombre(1) &&
+                     complement->DependantsGaucheTousParmiCodes(false, {122, 245}) && nom->mot &&
+                     complement->DonneDebut() == nom->mot->DonneFin();
+  if (!sansMarques ||
+      ((AccepteSiSansMotSuivant(complement, false) || complement->AInfoFlexion(1641)) &&
+       !complement->EstNomFemininDetermineSingulier()) ||
+      (x && AdmetRegimeCode(complement, 4138, x, true, 2, 2616) && !ronde) ||
+      (det && (EstMotDuNoeud(det, 489) || EstMotDuNoeud(det, 486) || EstMotDuNoeud(det, 496) ||
+               EstMotDuNoeud(det, 497) || det->ATrait(1068) || det->ATrait(1072))))
+    MultipliePoids(108);
+  SArbre* d45 = nom->DonneDependantDroite(45);
+  if (ACategorieDeMot(complement, 87) || (sansMarques && nom->DonneDependantDroite(225)) ||
+      nom->AParticipeLieAvant(complement) ||
+      (d45 && d45->DonneFin() == complement->DonneDebut() && EstNombreLieAuComplement(d45, complement, false)))
+    MultipliePoids(96);
+  if (nom->AInfoFlexion(1711)) MultipliePoids(76);
+  if (ACategorieDeMot(complement, 109)) {
+    if (!complement->FinitAvecSonMot(false)) {
+      MultipliePoids(96);
+    } else {
+      if (nom->EstBienAdverbialEnDebut() && EstVousIntroduitParA(complement)) return false;
+      const bool trait89 = nom->mot && nom->mot->ATraitsLexicaux(MasqueTrait(89));
+      if (!EstEnDebutDePhrase(nom, this) && !trait89) return false;
+      if (trait89) PropageTrait(this, 89, nom);
+    }
+  }
+  if (det && det->ATrait(1064) && det->DonneNombreLex() == 2) MultipliePoids(96);
+  SArbre* e = nom->DonneDependantDroite(150);
+  if (e && e->DonneGenreLex() == 1 && e->DonneNombreLex() == 1 &&
+      e->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) {
+            return m->ATrait(2682) && (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 &&
+                   !m->EstOrigineEntre1Et5(false);
+          },
+          nullptr))
+    MultipliePoids(96);
+  return true;
+}
+
 bool SArbre::EstRepriseDuMemeNom(SArbre* autre) {
   SArbre* reprise = nullptr;
   for (std::uint8_t i = 0; i < autre->nbLiens; ++i) {
@@ -115,6 +275,15 @@ bool RefuseRelative485(ContexteAnalyse* c, SArbre* antecedent, SArbre* propositi
 }
 
 // ---- Pronouns and highlighted elements ---------------------------------------------------
+
+bool ContexteAnalyse::VerifiePronomDistributif(SArbre* pronom) {
+  if (EstMotDuNoeud(pronom, 1502)) {
+    if (pronom->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(6); })) MultipliePoids(108);
+  } else if (!ACategorieDeMot(pronom, 133) || (pronom->DonneNombreLex() != 2 && pronom->DonneGenreLex() != 2)) {
+    return false;
+  }
+  return pronom->DependantsTousParmiCodes(true, {245});
+}
 
 bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre* element, SArbre* suite) {
   MultipliePoids(121);

@@ -21,20 +21,6 @@ bool SArbre::AdmetDeterminantPartage(SArbre*) {
   return true;
 }
 
-void ContexteAnalyse::PenaliseDeterminantDeCoordination(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseDeterminantDeCoordination);
-}
-
-bool SArbre::EstNomAvecComplementDeLieu() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeLieu);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieEntreDevantGroupe(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEntreDevantGroupe);
-  return true;
-}
-
 bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstOrdinalOuAutreDetermine);
   return false;
@@ -42,11 +28,6 @@ bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
 
 bool SArbre::EstComplementSemaine(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
-  return false;
-}
-
-bool SArbre::FinitAvecSonMotOuMarque() {
-  VERBULE_A_ECRIRE(SArbre::FinitAvecSonMotOuMarque);
   return false;
 }
 
@@ -62,22 +43,12 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePronomDistributif(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomDistributif);
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }
 
 bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
-  return true;
-}
-
-bool SArbre::AdmetModifieurApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
-  return false;
-}
-
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }

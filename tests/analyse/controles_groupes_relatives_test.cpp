@@ -63,6 +63,22 @@ TEST_F(ControlesNombresGroupes, NombresEtDates) {
   EXPECT_FALSE(Nom(1, 2, 2, {}, MotFixeMoitie)->EstMoitieSansPreposition());
 }
 
+TEST_F(ControlesNombresGroupes, PronomsDistributifs) {
+  // «chacun de»: accepted, weighed down before «de».
+  l_.Ajoute({.categorie = 6, .position = 1});
+  EXPECT_TRUE(c_.VerifiePronomDistributif(Noeud({.categorie = 129, .position = 0, .fixe = MotFixeChacun}, 129)));
+  EXPECT_EQ(c_.poids, 108);
+  c_.ReinitialiseEtat();
+  // An indefinite pronoun must be plural or feminine, and take only 245 dependants; a noun never passes.
+  EXPECT_TRUE(c_.VerifiePronomDistributif(Noeud({.categorie = 133, .position = 3, .genre = 1, .nombre = 2}, 133)));
+  EXPECT_EQ(c_.poids, 128);
+  EXPECT_FALSE(c_.VerifiePronomDistributif(Noeud({.categorie = 133, .position = 3, .genre = 1, .nombre = 1}, 133)));
+  SArbre* adverbe = Noeud({.categorie = 35, .position = 2}, 35);
+  EXPECT_FALSE(c_.VerifiePronomDistributif(
+      Noeud({.categorie = 133, .position = 3, .genre = 2, .nombre = 1}, 133, {Gauche(adverbe, 20)})));
+  EXPECT_FALSE(c_.VerifiePronomDistributif(Nom(4, 1, 2)));
+}
+
 TEST_F(ControlesNombresGroupes, ElementEnReliefEtGroupeDetache) {
   // «c'est lui que»: always 95 %; a highlighted pronoun is admitted, an adverb is not.
   SArbre* lui = Noeud({.categorie = 109, .position = 2}, 109);

@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: a participial clause as the
 // verbal complement of a noun (relation 225), «ou non» closing a question
-// (219), a group taking up the indirect object (279), the particle «-là»
+// (219), a distributive pronoun taking up the indirect object (279), the particle «-là»
 // (223), a correlative adverb (233) and a lone closing sign (221); a
 // restrictive «que» inside the sentence is no degree adverb (283).
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@ TEST(AnalyseReprisesSignes, LiensSurDesPhrasesReelles) {
       {"L'homme portant un chapeau est parti.", "homme", 225, "portant"},
       {"L'homme portant un chapeau est parti.", "portant", 81, "chapeau"},
       {"Viens-tu ou non ?", "non", 219, "ou"},
-      {"Je leur ai parlé, aux enfants.", "parlé", 279, "enfants"},
+      // A distributive pronoun takes up the indirect object; «aux enfants» is a plain complement.
+      {"Je leur ai donné un livre, à chacun.", "donné", 279, "chacun"},
+      {"Je leur ai parlé, aux enfants.", "parlé", 63, "enfants"},
       {"Cet homme-là est mon frère.", "homme", 223, "là"},
       // The correlative adverb of a clause with «que» (233); a closing
       // parenthesis that opens nothing in the sentence (221).
@@ -32,7 +34,7 @@ TEST(AnalyseReprisesSignes, LiensSurDesPhrasesReelles) {
   for (const CasLien& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "analyse_reprises_signes_completes");
   ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << r.segments[i]["texte"];
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << r.segments[i]["texte"];
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// Node tests of the comparison-term check (relation 188) and of the
+// complement of an adverb (relation 98). Thread-safe: they read the nodes
+// given only.
+#pragma once
+
+class SArbre;
+
+// An adverb with trait 1036 and none of traits 1015, 1017, 1022 and no
+// modifier (not written yet: false).
+bool EstAdverbe1036SansModifieur(SArbre* adverbe);
+// The adverb has trait 2537; for «près» and «loin» only when `interne`.
+bool EstAdverbeTrait2537(SArbre* adverbe, bool interne);
