@@ -6,14 +6,17 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
+// These two refuse until written: accepting, they take any noun group before
+// a verb for a vocative («Les enfants, joue…», «…, plus grandes seront vos
+// chances» → serez).
 bool ContexteAnalyse::VerifieApostropheNom(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieApostropheNom);
-  return true;
+  return false;
 }
 
 bool EstApostropheAdmise(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(EstApostropheAdmise);
-  return true;
+  return false;
 }
 
 bool EstApostropheReconnue(ContexteAnalyse*, SArbre*, SArbre*) {

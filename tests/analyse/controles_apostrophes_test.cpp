@@ -112,8 +112,8 @@ TEST_F(Apostrophes, CherAmi) {
 }
 
 TEST_F(Apostrophes, VocatifDevantLeVerbe) {
-  // «Paul, viens.»: a vocative before a verb in a personal mode; before an
-  // infinitive only a detached proper noun starting the sentence.
+  // «Garçon, viens.»: a detached vocative before a verb in a personal mode;
+  // before an infinitive only a detached proper noun starting the sentence.
   struct Cas {
     const char* nom;
     std::uint8_t modes;
@@ -128,7 +128,9 @@ TEST_F(Apostrophes, VocatifDevantLeVerbe) {
   for (const Cas& k : cas) {
     c_.ReinitialiseEtat();
     Lectures l({"Paul", ",", "viens"});
-    SArbre* v = l.Noeud(l.Ajoute({.categorie = 68, .infos = {1783}}));
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 45}));
+    v->MetsCategorie(306);
+    v->MetsTraitSyntaxique(20, true);
     l.Ajoute({.categorie = 184, .position = 1});
     SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = k.modes}));
     EXPECT_EQ(VerifieApostrophe(&c_, h, v, false), k.admis) << k.nom;
