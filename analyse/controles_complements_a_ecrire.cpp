@@ -54,6 +54,14 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
+// Refuses until written: with its body (commit 7a752238) a group set off by
+// commas after a verb becomes its vocative («…, Petit cours de rattrapage
+// avant de…» raises a gender alert on «Petit»).
+bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieApostrophe);
+  return false;
+}
+
 bool EstApostropheExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(EstApostropheExclue);
   return false;

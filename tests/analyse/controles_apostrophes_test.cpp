@@ -111,32 +111,6 @@ TEST_F(Apostrophes, CherAmi) {
   }
 }
 
-TEST_F(Apostrophes, VocatifDevantLeVerbe) {
-  // «Garçon, viens.»: a detached vocative before a verb in a personal mode;
-  // before an infinitive only a detached proper noun starting the sentence.
-  struct Cas {
-    const char* nom;
-    std::uint8_t modes;
-    bool admis;
-  };
-  const Cas cas[] = {
-      {"impératif", 4, true},
-      {"indicatif", 1, true},
-      {"participe présent", 32, false},
-      {"infinitif", 16, false},
-  };
-  for (const Cas& k : cas) {
-    c_.ReinitialiseEtat();
-    Lectures l({"Paul", ",", "viens"});
-    SArbre* v = l.Noeud(l.Ajoute({.categorie = 45}));
-    v->MetsCategorie(306);
-    v->MetsTraitSyntaxique(20, true);
-    l.Ajoute({.categorie = 184, .position = 1});
-    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = k.modes}));
-    EXPECT_EQ(VerifieApostrophe(&c_, h, v, false), k.admis) << k.nom;
-  }
-}
-
 TEST_F(Apostrophes, NomPropreFinal) {
   struct Cas {
     const char* nom;
