@@ -21,8 +21,6 @@ namespace {
 constexpr NoMotFixe kTel = 241;
 constexpr NoMotFixe kComme = 313;
 constexpr NoMotFixe kPromettre = 1780;
-constexpr NoMotFixe kPossible = 187;
-constexpr NoMotFixe kEstNom = 925;
 
 // The adjective test shared by the incomplete-adjective refusals: an
 // adjective (not a participle) of trait 1003, one of trait 1002 or 3836, or one
@@ -69,18 +67,4 @@ bool SArbre::EstNomAvecEpitheteNominalisable(SArbre* adjectif) {
   return ATrait(1183) &&
          adjectif->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtTrait1185(m); }, nullptr) &&
          !EstImmediatementAvant(adjectif, false);
-}
-
-bool SArbre::RefuseEpithetePossible(SArbre* adjectif, bool drapeau) {
-  // 1. Only «possible» is such an epithet.
-  if (!EstMotDuNoeud(adjectif, kPossible) || !adjectif->DebuteAvecSonMot(false) ||
-      !adjectif->EstSansMarquesAppariees() || adjectif->DonneDependantDroite(147) || EstMotDuNoeud(this, kEstNom))
-    return true;
-  if (!drapeau && DonneCategorie() != 285) return true;
-  if (drapeau && DonneCategorie() == 45) {
-    if (SArbre* k = DonneDependantDroite(94); k && k->DonneCategorie() == 405) return true;
-  }
-  if (DonneCategorie() != 286) return false;
-  if (EstVerbe()) return true;
-  return !DependantsDroiteTousParmiCodes(false, {27});
 }
