@@ -6,6 +6,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_groupes_mis_en_evidence.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 
@@ -112,6 +113,38 @@ TEST_F(GroupesMisEnEvidence, TeteDuComplement) {
     SArbre* h = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(g, 151)});
     h->MetsCategorie(302);
     EXPECT_EQ(c_.VerifieTeteDuComplement(h, o), g == cher);
+  }
+}
+
+TEST_F(GroupesMisEnEvidence, MiseEnEvidenceExclue) {
+  struct Cas {
+    const char* nom;
+    Lu groupe;
+    std::uint16_t droite;  // a right dependant's relation, or 0
+    NoMotFixe motDroite;   // its fixed word
+    bool exclu;
+  };
+  const Cas cas[] = {
+      {"groupe nominal", {.categorie = 45}, 0, 0, false},
+      {"incise 147", {.categorie = 45}, 147, 0, true},
+      {"«plus» nom", {.categorie = 45, .fixe = 1200}, 0, 0, true},
+      {"épithète «est»", {.categorie = 45}, 150, 82, true},
+      {"autre épithète", {.categorie = 45}, 150, 0, false},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"x", "y", ",", "vient"});
+    Mot* nom = l.Ajoute(k.groupe);
+    SArbre* n = nullptr;
+    if (k.droite) {
+      SArbre* d = l.Noeud(l.Ajoute({.categorie = 51, .position = 1, .fixe = k.motDroite}));
+      n = l.Noeud(nom, {Droite(d, k.droite)});
+    } else {
+      n = l.Noeud(nom);
+    }
+    n->MetsCategorie(513);
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .modes = 1}));
+    EXPECT_EQ(EstMiseEnEvidenceExclue(&c_, n, v), k.exclu) << k.nom;
   }
 }
 
