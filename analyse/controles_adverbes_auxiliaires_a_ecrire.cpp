@@ -68,16 +68,6 @@ bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieTeteDuComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteDuComplement);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieDeterminationDuGroupe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminationDuGroupe);
-  return true;
-}
-
 bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreDesDeterminants);
   return true;

@@ -168,8 +168,8 @@ bool EstPronomSeulApposable(SArbre* noeud);
 // the apostrophe agrees with a verb that has no subject.
 bool VerifieSujetRepris(ContexteAnalyse* contexte, SArbre* verbe, SArbre* pronom, bool applique);
 bool VerifieApostropheEtSujet(ContexteAnalyse* contexte, SArbre* verbe, SArbre* pronom, bool applique);
-// Not written yet: the vocative checks of relation 39 (VerifieApostrophe
-// and VerifieCategorieApostrophe refuse, PenaliseApostrophe accepts), its
+// The vocative checks of relation 39 (controles_apostrophes.cpp): false
+// refuses; PenaliseApostrophe may scale the weight. Not written yet: the
 // exclusion tests (false) and the end-of-phrase test of the word after it
 // (false).
 bool VerifieApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool drapeau);

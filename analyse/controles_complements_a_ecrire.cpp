@@ -44,21 +44,12 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-// The two vocative checks refuse until written: accepting, they would take
-// any noun group after a verb or adjective for a vocative.
+// Refuses until written: with its body (commit 7a752238) a group set off by
+// commas after a verb becomes its vocative («…, Petit cours de rattrapage
+// avant de…» raises a gender alert on «Petit»).
 bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieApostrophe);
   return false;
-}
-
-bool VerifieCategorieApostrophe(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieCategorieApostrophe);
-  return false;
-}
-
-bool PenaliseApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(PenaliseApostrophe);
-  return true;
 }
 
 bool EstApostropheExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {

@@ -4,14 +4,9 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// These two refuse until written: accepting, they would take a subject or
+// This one refuses until written: accepting, it would take a subject or
 // any group before a verb for an element put forward.
 bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMiseEnEvidence);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseGroupeAntepose(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseGroupeAntepose);
   return false;
 }

@@ -42,17 +42,6 @@ bool EstMasculinSingulierEntreDeterminants1066(SArbre* adjectif, SArbre* nom) {
   return (!avant || defini(avant)) && (!apres || defini(apres));
 }
 
-// The noun and its adjective cannot be read as an interjection.
-bool RefuseInterjectionAdjectifNom(SArbre* nom, SArbre* r150, SArbre* r92, SArbre* r94) {
-  if (EstMotDuNoeud(nom, 962) || EstMotDuNoeud(nom, 961) || !AInfo(nom, 1511) ||
-      !nom->DependantsTousParmiCodes(false, {151, 150, 92, 94}))
-    return true;
-  if ((r150 && !r150->EstSansMarquesAppariees()) || (r92 && !r92->EstSansMarquesAppariees())) return true;
-  if (r94 && (r94->DonneCategorie() == 692 || !r94->EstSansMarquesAppariees())) return true;
-  if (EstMotDuNoeud(nom->DonneNoyauDroit(false), 49)) return true;
-  return nom->EstCoordination() && (nom->ATrait(1115) || nom->ATrait(1346));
-}
-
 }  // namespace
 
 bool RegleEpitheteAvantOrdinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -241,7 +230,7 @@ bool RegleInterjectionAdjectifNom(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   SArbre* r92 = tete->DonneDependantDroite(92);
   SArbre* r94 = tete->DonneDependantDroite(94);
   // 1-3.
-  if (RefuseInterjectionAdjectifNom(tete, r150, r92, r94)) return false;
+  if (tete->RefuseEpitheteAnteposee(dependant, r150, r92, r94)) return false;
   if (r150) {
     if (!tete->EstLienFigeVers(r150)) return false;
     if (!r150->EstSansDependantPropre(false)) c->DivisePoidsParDeux();

@@ -2,6 +2,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_groupes_mis_en_evidence.h"
 #include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
@@ -252,7 +253,7 @@ bool RegleSubordonneeMiseEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbr
 }
 
 bool RegleGroupeNominalMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return c->VerifieTeteDuComplement(dependant, tete) && !c->RefuseGroupeAntepose(dependant, tete) &&
+  return c->VerifieTeteDuComplement(dependant, tete) && !EstMiseEnEvidenceExclue(c, dependant, tete) &&
          c->VerifieDeterminationDuGroupe(dependant, tete) && c->VerifieMiseEnEvidence(tete, dependant);
 }
 

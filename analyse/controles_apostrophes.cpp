@@ -1,0 +1,199 @@
+// The vocative checks of relation 39: which nodes may be vocatives, where
+// they stand and what they cost, and the test of a bare proper noun closing
+// the sentence. False refuses; weights are scaled as weight × k >> 7.
+#include "analyse/controles_apostrophes.h"
+
+#include <cstdint>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_pronoms_listes.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_jonctions_propositions.h"
+#include "analyse/predicats_negation_conditions.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/operations_lectures.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+
+namespace {
+
+constexpr NoMotFixe kCher = 49;
+constexpr NoMotFixe kAutre = 32;
+constexpr NoMotFixe kToi = 1402;
+constexpr NoMotFixe kEtre = 1671;
+constexpr NoMotFixe kAvec = 1433;
+constexpr NoMotFixe kQueConj = 480;
+constexpr NoMotFixe kQuePronRel = 1487;
+
+bool AInfo(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneInfoFlexion(code); }
+bool EstNomPropre68(Mot* m) { return m->EstCategorie(68); }
+bool EstVirguleOuConjonction157(Mot* m) { return m->EstCategorie(184) || m->EstCategorie(157); }
+// «que», relative pronoun or conjunction, outside origin codes 1 to 5.
+bool EstQueSansOrigine1A5(Mot* m) {
+  return (m->EstMotFixe(kQuePronRel) || m->EstMotFixe(kQueConj)) && !m->EstOrigineEntre1Et5(true);
+}
+bool ALectureNomProbable(SArbre* n) {
+  return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr);
+}
+bool CommenceAvant(SArbre* a, SArbre* b) { return a->DonneDebut() < b->DonneDebut(); }
+
+// Step 2 of VerifieCategorieApostrophe, case 45: set off by commas or
+// sentence bounds on both sides.
+bool EstEntreVirgulesOuBornes(ContexteAnalyse* c, SArbre* v) {
+  const bool avant = v->TrouveMotPrecedent(EstCategVirgule);
+  const bool apres = v->TrouveMotSuivant(EstCategVirgule);
+  return (avant && (v->TermineLaPhrase(c) || apres)) || (apres && (CommenceLaPhrase(v) || avant));
+}
+
+// Step 6 of PenaliseApostrophe: «cher» with a singular definite determiner
+// right before it, or a vocative with «cher» before it.
+bool EstApostropheAvecCher(SArbre* v) {
+  if (SArbre* g = v->DonneDependantGauche(151); EstMotDuNoeud(g, kCher)) return true;
+  if (!EstMotDuNoeud(v, kCher)) return false;
+  static constexpr std::uint16_t kCodes[] = {122, 25};
+  SArbre* d = nullptr;
+  if (!v->DependantsTousParmi(true, &d, nullptr, true, 2, kCodes) || !d || !d->mot) return false;
+  return ACategorieDeMot(d, 53) && d->DonneNombreLex() == 1 && d->ATrait(1072) && d->mot->DonneAttribut442() == 1 &&
+         d->DonneFin() == v->mot->DonneDebut();
+}
+
+}  // namespace
+
+bool EstNomPropreApostropheFinal(SArbre* v) {
+  if (v->DonneCategorie() != 68 || !v->mot) return false;
+  if (!v->TermineLaPhrase(nullptr) && !v->TrouveMotSuivant(EstQueSansOrigine1A5)) return false;
+  if (!v->DependantsTousParmiCodes(true, {212}) || v->mot->EstOrigineEntre1Et5(false)) return false;
+  return !v->mot->EstOrigine6(false) && (AInfo(v, 1783) || AInfo(v, 1726)) && !ArbreAToutesInfosFlexion1532a1511(v) &&
+         !v->ATrait(1212) && !ALectureNomProbable(v);
+}
+
+bool SArbre::ChercheDernierDependantDroiteCtx(bool (*test)(SArbre* n), bool saut) {
+  SArbre* n = this;
+  while (n) {
+    if (test(n)) return true;
+    SArbre* p = n->DonneNoeudPorteur();
+    SArbre* suivant = nullptr;
+    for (int i = p->nbLiens - 1; i >= 0 && !suivant; --i) {
+      const LienArbre& l = p->liens[i];
+      if (!(l.indicateurs & kLienADroite)) break;
+      if ((l.indicateurs & kLienInterne) || (saut && (l.relation == 321 || l.relation == 322))) continue;
+      suivant = l.dependant;
+    }
+    n = suivant;
+  }
+  return false;
+}
+
+bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
+  // 1.
+  if (ACategorieDeMot(v, 69) || ACategorieDeMot(v, 71)) return false;
+  // 2.
+  switch (v->DonneCategorie()) {
+    case 45:
+      if (EstEntreVirgulesOuBornes(c, v)) return false;
+      if (c->EstNomApostrophable(v, true)) return true;
+      return h->EstInterjectionAppel() && !ArbreATraitsNegationOu1202(v);
+    case 306:
+    case 511:
+      return true;
+    case 51:
+      if (EstMotDuNoeud(v, kCher)) return true;
+      break;
+    case 109: {
+      if (EstMotDuNoeud(v, kToi) && v->DependantsTousParmiCodes(false, {271})) return true;
+      static constexpr std::uint16_t kCodes[] = {192, 271, 45};
+      SArbre* premier = nullptr;
+      if (ArbreEstMotVousPronPers1404OuVsPronPers1406(v) && v->DependantsTousParmi(true, &premier, nullptr, false, 3, kCodes) &&
+          (!premier || EstMotDuNoeud(premier, kAutre)))
+        return true;
+      break;
+    }
+    case 302:
+      if (c->EstNomApostrophable(v, true)) return true;
+      break;
+    case 390:
+      if (!((CommenceLaPhrase(v) && h->TermineLaPhrase(c)) ||
+            (CommenceLaPhrase(h) && (v->TermineLaPhrase(c) || v->TrouveMotSuivant(EstVirguleOuConjonction157)))))
+        return false;
+      if (!v->EstEnonceIndependant(c)) {
+        if (ACategorieDeMot(h, 1) && h->ATrait(2539)) return false;
+        if (!h->EstAdjectifAppreciatifLie(h->DonneDependantGauche(151), false)) c->DivisePoidsParDeux();
+      }
+      return v->AInfoFlexionSauf(1645);
+    default:
+      break;
+  }
+  // 3.
+  return c->VerifieApostropheNom(h, v, true);
+}
+
+bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, bool f) {
+  // 1.
+  if (v->EstEnonceIndependant(c)) return true;
+  if (f && (((CommenceLaPhrase(v) || v->EstDebutOuApresSeparateur(true)) && v->TrouveMotSuivant(EstCategVirgule)) ||
+            (v->TermineLaPhrase(c) && v->TrouveMotPrecedent(EstCategVirgule))))
+    return true;
+  // 2.
+  if (CommenceAvant(v, h)) return v->ATraitSyntaxique(20) || EstApostropheAdmise(h, v, f, false);
+  // 3.
+  if (h->DonneCategorie() == 1) return true;
+  // 4.
+  if (ArbreEstTrait1247OuTrait1127EtTrait1177(v) && !v->TrouveMotSuivant(EstNomPropre68)) {
+    if (!v->ATraitSyntaxique(20) && !v->DonneDependantDroite(209)) c->MultipliePoids(102);
+    return true;
+  }
+  // 5.
+  if (strict) return false;
+  if (EstApostropheReconnue(c, v, h) || (v->EstNomPropreOuTitre() && EstApostropheAdmise(h, v, false, false)))
+    return true;
+  // 6.
+  if (EstApostropheAvecCher(v)) {
+    if (!v->TermineLaPhrase(c)) c->MultipliePoids(v->DonneDebut() < h->DonneFin() ? 96 : 108);
+    return true;
+  }
+  // 7.
+  const bool e = EstNomPropreApostropheFinal(v);
+  if (EstMotDuNoeud(h, kEtre)) {
+    SArbre* x = h->DonneDependantDroite(50);
+    if (!x) return false;
+    if (SArbre* p = x->DonneDependantDroite(89)) {
+      return ACategorieDeMot(p, 109) && (p->DonnePersonne() & 2) && EstMotDuNoeud(p->DonneDependantGauche(244), kAvec);
+    }
+    if (!x->EstSansDependantPropre(false) || !e) return false;
+    c->DivisePoidsParDeux();
+    return true;
+  }
+  // 8.
+  if (!h->EstVerbe() || !h->mot || h->mot->DonneModes() == 16) return false;
+  // 9.
+  const bool t = v->EstTrait4024EtDeterminant1066Pluriel();
+  SArbre* r81 = h->DonneDependantDroite(81);
+  const bool entre = t && r81 && r81->DonneCategorie() == 510 && r81->DonneDebut() == h->mot->DonneFin() &&
+                     v->DonneDebut() == r81->DonneFin();
+  if (!e && !entre && !(t && v->TermineLaPhrase(c))) return false;
+  // 10.
+  const bool cooc = h->ATrait(2681) && v->TrouveMotSuivant(EstQueSansOrigine1A5) && AConditionCooc(h->mot, 1, 2481);
+  if (EstTrait2681EtConditionSaufProprieteNiPropriete(h) && !cooc) return false;
+  // 11.
+  if ((e && h->EstImmediatementAvant(v, false)) ||
+      (t && (!v->TermineLaPhrase(c) || entre || v->DonneDebut() == h->DonneFin()))) {
+    if ((!h->ATrait(2681) && h->ATrait(2684)) || cooc || entre) {
+      c->MultipliePoids(96);
+      return true;
+    }
+  } else {
+    if (e && EstNoyauNonVerbal(h->DonneNoyauDroit(false))) return false;
+    if (h->ChercheDernierDependantDroiteCtx(EstTrait2681EtConditionSaufProprieteNiPropriete, true)) return false;
+  }
+  // 12.
+  c->MultipliePoids(38);
+  return true;
+}

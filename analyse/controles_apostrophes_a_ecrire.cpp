@@ -1,0 +1,40 @@
+// The vocative tests of the shared predicates that are not written yet, with
+// their least answers.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles_apostrophes.h"
+#include "analyse/controles_groupes_mis_en_evidence.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+// These two refuse until written: accepting, they take any noun group before
+// a verb for a vocative («Les enfants, joue…», «…, plus grandes seront vos
+// chances» → serez).
+bool ContexteAnalyse::VerifieApostropheNom(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieApostropheNom);
+  return false;
+}
+
+bool EstApostropheAdmise(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(EstApostropheAdmise);
+  return false;
+}
+
+bool EstApostropheReconnue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstApostropheReconnue);
+  return false;
+}
+
+bool SArbre::EstNomPropreOuTitre() {
+  VERBULE_A_ECRIRE(EstNomPropreOuTitre);
+  return false;
+}
+
+bool EstCoordinationIsolee(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCoordinationIsolee);
+  return false;
+}
+
+bool VerifieNomPropreLocalise(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieNomPropreLocalise);
+  return true;
+}
