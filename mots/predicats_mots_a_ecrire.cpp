@@ -164,16 +164,6 @@ bool EstMotInfoFlexion1783OuTraits1183(Mot*) {
   return false;
 }
 
-bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
-  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuNomPropreSansMasqueA);
-  return false;
-}
-
-bool EstVoisinDeNomPropre(Mot*) {
-  VERBULE_A_ECRIRE(EstVoisinDeNomPropre);
-  return false;
-}
-
 bool Mot::EstApresMajusculeDeterminee() {
   VERBULE_A_ECRIRE(Mot::EstApresMajusculeDeterminee);
   return false;
