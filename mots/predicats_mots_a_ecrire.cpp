@@ -120,16 +120,6 @@ bool EstLectureVerbaleFiltree(Mot*) {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
 
-bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
-  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuNomPropreSansMasqueA);
-  return false;
-}
-
-bool EstVoisinDeNomPropre(Mot*) {
-  VERBULE_A_ECRIRE(EstVoisinDeNomPropre);
-  return false;
-}
-
 // ---- Determiner predicates ----
 
 // ---- Noun predicates and the probable-noun test ----

@@ -1,8 +1,18 @@
-// The words the verb «avoir» takes in its co-occurrence lists.
+// Word predicates on neighbours: proper nouns around a reading, and the
+// words the verb «avoir» takes in its co-occurrence lists.
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/predicats_contextes_determinants_noms.h"
+
+bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot* m) {
+  return EstMotInfoFlexion1783OuTraits1183(m) || (m->EstCategorie(68) && !m->ATraitLexical33A36());
+}
+
+bool EstVoisinDeNomPropre(Mot* m) {
+  return m->TrouveMotAGauche(EstMotInfoFlexion1783OuNomPropreSansMasqueA, false, true) ||
+         m->TrouveMotADroite(EstNomPropreFiable, false, true);
+}
 
 // The prebuilt «avoir» (owned by the fixed-word cache) lists the word in one
 // of its two co-occurrence lists (traits 2420 and 2421).
