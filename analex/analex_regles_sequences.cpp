@@ -68,6 +68,25 @@ void EcritPaireElidee(Mot* verbe, const Mot* declencheur, std::u16string_view le
   verbe->AppliquePourcentage(confiance);
 }
 
+// The persons a proposed verb is spelled with: one person of its mask. With
+// several («aie» / «ait» for persons 1 and 3), the person of the personal
+// pronoun just before the trigger when the mask has it, else the third (a
+// noun subject), else the lowest.
+std::uint8_t PersonnesPourForme(const Mot* verbe, const Mot* declencheur) {
+  const std::uint8_t personnes = verbe->DonnePersonnes();
+  if ((personnes & (personnes - 1)) == 0) return personnes;
+  if (const Mot* sujet = declencheur->TrouveMotAGauche(
+          [](Mot* x) {
+            const std::uint8_t q = x->DonnePersonnes();
+            return x->EstCategorie(113) && q != 0 && (q & (q - 1)) == 0;
+          },
+          false, true);
+      sujet && (sujet->DonnePersonnes() & personnes))
+    return sujet->DonnePersonnes();
+  if (personnes & 4) return 4;
+  return static_cast<std::uint8_t>(personnes & -personnes);
+}
+
 // A determiner proposed with its features changed takes, among its spellings
 // for them, the one the next word asks: «ton» / «ta», «ce» / «cet» (the form
 // ending in a consonant before a vowel, the other before a consonant).
@@ -248,9 +267,13 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     const std::uint8_t genre = p->DonneGenre(), nombre = p->DonneNombre();
     action(p);
     kdt::ChaineN forme;
-    if (p->DonneCategorie() == 151)
+    if (p->DonneCategorie() == 151) {
+      // Every later spelling of the reading regenerates its form from its
+      // persons: they keep the one it is spelled with.
+      p->MetsPersonnes(PersonnesPourForme(p, declencheur));
       forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(), p->DonneGenreAccord(),
                                    p->DonneNombre(), p->DonneOptionsGraphie());
+    }
     else if (p->DonneGenre() != genre || p->DonneNombre() != nombre)
       // A pronoun or determiner the action inflected: «lui» made plural is «leur».
       forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());
@@ -261,9 +284,13 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     }
   }
   if (groupe1) {
-    if (regle.propositions[1][0] != 0)
+    if (regle.propositions[1][0] != 0) {
       p->MetsDrapeauxMessagesSauves(p->DonneDrapeauxMessagesSauves() | 0x20);
-    else
+      // No transfer from the last word follows: the blanks after the first
+      // group are those typed after its span («lord de» → «lors» + «de»).
+      if (phrase_ && fin > debut)
+        p->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+    } else
       TransmetsInfoMots(declencheur, dernier, p, regle.options, false, 2, &enPlus);
   }
   const ServicesDetections& services = DonneServicesDetections();

@@ -16,4 +16,7 @@ void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
+// Written and measured (body in the history): setting aside the readings
+// under a dominant identifier («RAID-1») leaves its unknown-word alert on
+// correct text.
 void Analex::ArbitreLecturesSousLocution(int, int) { VERBULE_A_ECRIRE(Analex::ArbitreLecturesSousLocution); }

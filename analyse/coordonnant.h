@@ -301,11 +301,13 @@ class Coordonnant : public SArbre {
 template <class F>
 bool Coordonnant::VisiteMembres(F&& f, bool arriere) {
   EtatMembreSauve etat(this);
-  IndiceMembreCourant = static_cast<std::int16_t>(arriere ? NbMembres : -1);
+  int rang = arriere ? NbMembres : -1;
+  IndiceMembreCourant = static_cast<std::int16_t>(rang);
   for (int k = 0; k < nbLiens; ++k) {
     const int i = arriere ? nbLiens - 1 - k : k;
     if (liens[i].relation != 2) continue;
-    IndiceMembreCourant = static_cast<std::int16_t>(IndiceMembreCourant + (arriere ? -1 : 1));
+    rang += arriere ? -1 : 1;
+    IndiceMembreCourant = static_cast<std::int16_t>(rang);
     EntreDansMembre(i);
     const bool suite = f(liens[i].dependant, liens[i].dependant->EstCoordination());
     RangeMembreCourant();

@@ -155,11 +155,13 @@ void AppliqueSurLiens(Coordonnant* n, Maman* m, std::uint16_t k, Plain&& plain, 
   EtatMembreSauve etat(n);
   n->IndiceMembreCourant = -1;
   const bool trait37 = n->ATraitSyntaxique(37);
+  // Counted apart: seeing the group between two members resets the index.
+  int rang = -1;
   for (int i = 0; i < n->nbLiens; ++i) {
     const LienArbre& l = n->liens[i];
     const bool membre = l.relation == 2;
     if (membre) {
-      ++n->IndiceMembreCourant;
+      n->IndiceMembreCourant = static_cast<std::int16_t>(++rang);
       n->MembreCourant = l.dependant;
       n->ChargeMembreCourant();
     } else {
@@ -217,11 +219,13 @@ void Coordonnant::VisiteMotsDeDroiteAGauche(ContexteAnalyse* c, Maman* m, SArbre
   }
   EtatMembreSauve etat(this);
   IndiceMembreCourant = static_cast<std::int16_t>(NbMembres);
+  // Counted apart: seeing the group between two members resets the index.
+  int rang = NbMembres;
   for (int i = nbLiens - 1; i >= 0; --i) {
     const LienArbre& l = liens[i];
     const bool membre = l.relation == 2;
     if (membre) {
-      --IndiceMembreCourant;
+      IndiceMembreCourant = static_cast<std::int16_t>(--rang);
       EntreDansMembre(i);
     } else {
       RevientAuGroupe();

@@ -660,6 +660,24 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
             memeJeton->suite = w;
             continue;
           }
+          // A later group's proposal (flag 0x80) of the same row over the
+          // next typed word joins the first group's finding that ends there
+          // («lord de» → «lors de»).
+          if (d->etat & 0x80) {
+            Trouvee* premier = nullptr;
+            for (std::size_t j = 0; j <= k && !premier; ++j)
+              for (Trouvee& t : trouvees[j])
+                if (t.fin == de && t.mot != w && !t.suite && t.nom && std::string_view(t.nom) == nom &&
+                    t.occurrence && !(t.occurrence->etat & 0x80)) {
+                  premier = &t;
+                  break;
+                }
+            if (premier) {
+              premier->fin = std::max(premier->fin, fe);
+              premier->suite = w;
+              continue;
+            }
+          }
         }
         const bool deja = std::any_of(trouvees[k].begin(), trouvees[k].end(), [&](const Trouvee& t) {
           if (t.debut != de || t.fin != fe) return false;

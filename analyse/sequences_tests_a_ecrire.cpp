@@ -1,15 +1,16 @@
 // Word tests of the sequence rules whose decision is not written yet: each
 // refuses, so its rows propose nothing.
 
+#include "analyse/complement_verbe.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_noms_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-// Needs the verb's argument test against a noun (known only by its summary)
-// and the noun-group and verbal-continuation context tests.
-bool TestePrendrePourPrix(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePrendrePourPrix);
+// The verb's argument test is known only by its summary, and our lexicon has
+// no argument frames: no complement is admitted.
+bool VerifieComplementVerbe(ContexteAnalyse*, Mot*, Mot*, bool) {
+  VERBULE_A_ECRIRE(Mot::VerifieComplementVerbe);
   return false;
 }
 
@@ -18,22 +19,20 @@ bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
   return false;
 }
-// «est» for «ait» after a «que» further left: certain at 95 %, it wins on
-// correct clauses («alors que la carte est sous tension»).
+// «est» for «ait» after a «que» further left, certain at 95 %: written and
+// measured (body in the history), the proposal wins where the correct clause
+// gets no tree as good («Une fois qu'elle est terminée»: «une fois que» is not
+// read as a conjunction, and «qu'» + «ait terminée» makes an object clause).
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAies);
   return false;
 }
-// «non» for «n'ont»: «et non pas dans celui…» takes the pair, and the tree
-// then reports a missing «ne» on a correct clause.
+// «non» for «n'ont»: written and measured, «et non pas dans celui…» then
+// reports a missing «ne» on «se situe» (the clause has no good tree: «non»
+// is read as a noun, and a «ne» proposal nearby lets the missing-«ne» check
+// fire).
 bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
-  return false;
-}
-// Written and measured: the row's two groups («lors» | «de») raise a false
-// Typo_EspaceRequise_Div on «lord de» (the group-1 reading has no blank after it).
-bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeDeterminantOuNomHorsNomPropre);
   return false;
 }
 // «de» for «ne» before a verb reading, certain at 100 %: written and measured,

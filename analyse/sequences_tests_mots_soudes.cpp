@@ -75,6 +75,15 @@ bool ContexteNominal(Mot* m, int reste) {
 bool EstContexteNominal(Mot* m) { return ContexteNominal(m, 6); }
 bool EstDeterminantOuIndefini(Mot* m) { return EstCategDeterminant53(m) || EstCategDeterminantIndefini(m); }
 
+// «lord de» → «lors de»: the «de» (second word) before a determiner or a noun
+// that is no proper noun; the «de» weighs 75 % from then on.
+bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (Suivant(m, [](Mot* x) { return x->EstCategorie(68); })) return false;
+  if (!Suivant(m, [](Mot* x) { return EstDeterminantOuIndefini(x) || EstCategNom45(x); })) return false;
+  m->AppliquePourcentage(75);
+  return true;
+}
+
 // ---- Tests -------------------------------------------------------------------------------------
 
 bool TesteQuelquePourQuelQue(Mot* m, std::uint8_t*, std::uint8_t* confiance) {

@@ -2,11 +2,14 @@
 // mer» / «mère», «le moi dernier» / «mois», «deux heur» / «heure», «un don»,
 // «compte tenu», «il st» / «est», «se étant» / «s'étendant»…
 
+#include "analyse/complement_verbe.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_noms_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_groupes_nominaux_suites.h"
 #include "mots/predicats_profil_auteur.h"
 
 // ---- Sub-tests ---------------------------------------------------------------------------------
@@ -432,4 +435,21 @@ bool TestePaPourPas(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 bool TesteQuePourQuiY(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstDrapeauMorpho2() && Suivant(m, EstYSuiviDeEtre) && Precedent(m, EstMotCe1392SaufOrigine1A6);
+}
+
+// ---- «prendre» typed for «prix» ------------------------------------------------------------------
+
+bool TestePrendrePourPrix(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!(m->DonneTemps() & 8) || m->DonneNombre() != 1) return false;
+  if (Mot* n = Suivant(m, EstCategNom45); n && VerifieComplementVerbe(contexte, m, n, true)) return false;
+  if (Precedent(m, EstAuxiliaireAdverbeNominalOuClitique)) return false;
+  if (EstEntreGroupeNominalEtSuite(m)) {
+    *confiance = 85;
+    return true;
+  }
+  if (Precedent(m, EstDeterminantTrait1064MasculinSingulierIsole)) {
+    *confiance = 50;
+    return true;
+  }
+  return false;
 }

@@ -154,11 +154,6 @@ bool EstNiDeterminantNiConjonctionNiPlus(Mot*) {
   return false;
 }
 
-bool EstCooccurrentDAvoirFiable(Mot*) {
-  VERBULE_A_ECRIRE(EstCooccurrentDAvoirFiable);
-  return false;
-}
-
 bool EstLieAPartOuDeterminant(Mot*) {
   VERBULE_A_ECRIRE(EstLieAPartOuDeterminant);
   return false;

@@ -306,6 +306,24 @@ TEST_F(AnalexFrancaisReel, PrepositionDUnArticleContracte) {
   }
 }
 
+
+// «pris» typed for the noun «prix»: the sequence rule proposes the noun where
+// a noun group is expected, not after an auxiliary nor for another tense.
+TEST_F(AnalexFrancaisReel, PrisPourPrix) {
+  struct Cas {
+    const char* texte;
+    int jeton;
+    bool propose;
+  };
+  for (const Cas& c : {Cas{"Le pris de l'essence a augmenté.", 1, true}, Cas{"Il a pris de l'essence.", 2, false},
+                       Cas{"Il prit le train.", 1, false}}) {
+    const Texte t = Lis(c.texte);
+    ASSERT_FALSE(t.lectures.empty()) << c.texte;
+    EXPECT_EQ(Existe(t.A(c.jeton), [](const Lu& l) { return l.regle == 249 && l.lemme == "prix"; }), c.propose)
+        << c.texte << "\n"
+        << Decrit(t.A(c.jeton));
+  }
+}
 }  // namespace
 
 // The first word of a locution stays active when the word it needs follows

@@ -318,3 +318,26 @@ TEST(Coordonnant, LesSettersPassentAChaqueMembre) {
 }
 
 }  // namespace
+
+// ---- Walks over members and other links ----------------------------------------------------------
+
+std::vector<int>* indicesVus = nullptr;
+
+void NoteIndice(ContexteAnalyse*, Maman*, SArbre* tete, SArbre*, bool, std::int32_t) {
+  indicesVus->push_back(tete->EstCoordination() ? static_cast<Coordonnant*>(tete)->IndiceMembreCourant : -9);
+}
+
+// «A et B, X»: the coordinator and a trailing link sit between and after
+// the members; each member keeps its own index (and traits) in both walks.
+TEST(Coordonnant, LesLiensEntreLesMembresNeDecalentPasLeurRang) {
+  Groupe g({"A", "et", "B", "X"});
+  SArbre* b = g.Attache(g.Nom(2, 2), g.Feuille({.categorie = 1, .position = 3}), 77);
+  Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), b);
+  ASSERT_EQ(c->NbMembres, 2);
+  std::vector<int> vus;
+  indicesVus = &vus;
+  c->AppliqueAuxLiensDeCode(&g.contexte, nullptr, 77, NoteIndice, false, 0);
+  EXPECT_EQ(vus, std::vector<int>({1}));
+  indicesVus = nullptr;
+  EXPECT_EQ(c->IndiceMembreCourant, -1);
+}

@@ -47,6 +47,19 @@ void VerifiePhrases(const std::vector<Phrase>& phrases, const std::string& nom) 
   }
 }
 
+// Comparative adverbs with their «que» and the term of the comparison;
+// «autant que possible» is read as one adverb.
+TEST(AnalyseComplements, Comparaisons) {
+  VerifiePhrases(
+      {
+          {"Testez autant que possible vos changements.", {{"Testez", 64, "autant que possible"}}},
+          {"Il travaille plus que possible.", {{"plus", 232, "que"}}},
+          {"Il part plutôt que de rester.", {{"plutôt", 232, "que"}}},
+          {"Il travaille davantage que lui.", {{"lui", 234, "davantage"}}},
+      },
+      "comparaisons");
+}
+
 // Exclamatives, place complements and distributives.
 TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
   VerifiePhrases(
@@ -117,14 +130,15 @@ TEST(AnalyseComplements, ComplementsDuNomAmbigus) {
   }
 }
 
-// A noun apposed to the noun before it (a capitalised one by relation 209);
-// two short words that are no apposition («mot clé») stay apart.
+// A noun apposed to the noun before it (a capitalised one by relation 209),
+// also after a noun that names a kind («le code source»).
 TEST(AnalyseComplements, AppositionsNomNom) {
   VerifiePhrases(
       {
           {"L'espace disque est plein.", {{"espace", 40, "disque"}}},
           {"Le style Empire plaît.", {{"style", 209, "Empire"}}},
-          {"Il a le mot clé.", {{nullptr, 40, "clé"}}, false},
+          {"Il a le mot clé.", {{"mot", 40, "clé"}}},
+          {"Je lis le code source.", {{"code", 40, "source"}}},
       },
       "appositions");
 }

@@ -137,6 +137,14 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je vous pris de partir.", "Conf_V_Prendre_V_Prier", "pris", "prie", "Il a pris de la confiture."},
       {"La plante vie encore.", "Conf_N_Vie_V_Vivre", "vie", "vit", "La vie est belle."},
       {"Le plu grand des deux.", "Conf_Plu_Plus", "plu", "plus", "Ce film m'a plu."},
+      // A verb proposed for several persons is spelled with its subject's.
+      {"Il faut qu'il aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut qu'il aille au marché."},
+      {"Il faut que j'aille fini.", "Conf_V_Aller_V_Avoir", "aille", "aie", "Il faut que j'aille au marché."},
+      {"Il faut que Paul aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut que Paul aille au marché."},
+      // Two typed words for two proposed ones: one finding writing both, and
+      // the blank typed between them kept.
+      {"Dès lord de son arrivée, il a parlé.", "Conf_N_Lord_NombreSing", "lord de", "lors de",
+       "Il est venu lors de la fête."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
@@ -147,6 +155,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
     const auto v = DetectionsHote(k.texte);
     const DetectionHote* d = nomme(v, k.nom);
     ASSERT_NE(d, nullptr) << k.texte;
+    EXPECT_EQ(nomme(v, "Typo_EspaceRequise_Div"), nullptr) << k.texte;
     EXPECT_EQ(d->texte, k.mot) << k.texte;
     EXPECT_EQ(d->suggestion, k.suggestion) << k.texte;
     EXPECT_EQ(nomme(DetectionsHote(k.correcte), k.nom), nullptr) << k.correcte;

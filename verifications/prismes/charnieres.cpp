@@ -17,32 +17,8 @@ bool AutreLectureFixe(SArbre* n, std::uint16_t f) {
 
 }  // namespace
 
-bool EstRelationDetachable(Maman& lien) {
-  switch (lien.relation) {
-    case 25: {
-      SArbre* parent = lien.mere ? lien.mere->noeud : nullptr;
-      return !(Fixe(lien.noeud, 378) && parent && parent->ATrait(1251) &&
-               parent->EstImmediatementAvant(lien.noeud, false));
-    }
-    case 0:
-    case 30:
-    case 31:
-    case 57:
-    case 64:
-    case 75:
-    case 90:
-    case 93:
-    case 104:
-    case 135:
-    case 276:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool EstAdverbeDetachable(Maman& lien) {
-  return EstRelationDetachable(lien) && !(Fixe(lien.noeud, 336) && lien.noeud->mot->EstOrigineEntre1Et5(false));
+  return lien.EstRelationDuGroupe25A276() && !(Fixe(lien.noeud, 336) && lien.noeud->mot->EstOrigineEntre1Et5(false));
 }
 
 bool EstMotCoteAvecDependants(SArbre* n) { return Fixe(n, 857) && n->DonneDependantDroite(92); }

@@ -24,9 +24,8 @@ struct FlagsCharniere {
 bool EstCharniere(Maman& lien, std::uint16_t categorie, FlagsCharniere& f);
 bool EstCharniereEnTete(Maman& lien, FlagsCharniere& f);
 bool EstCharniereVerbale(Maman& lien, FlagsCharniere& f);
-// The link's relation lets the word stand detached (apart «même» right
-// after a parent of trait 1251); for an adverb, not a made-up «donc».
-bool EstRelationDetachable(Maman& lien);
+// The link's relation lets the word stand detached
+// (Maman::EstRelationDuGroupe25A276), and the word is not a made-up «donc».
 bool EstAdverbeDetachable(Maman& lien);
 // The word is «côté» with a complement of relation 92 («du côté de»).
 bool EstMotCoteAvecDependants(SArbre* noeud);

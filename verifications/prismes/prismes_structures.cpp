@@ -529,7 +529,7 @@ bool EstComplementDeTemps(ContexteAnalyse* contexte, Maman& m, SArbre* n, std::u
   if (p && p->DonneCategorie() == 385) return false;
   if (EstGroupeTemporel(contexte, n, m, k)) return true;
   if (w->EstCategorie(35) && (n->ATrait(1363) || (w->ADrapeauLexie() && n->AInfoFlexionSauf(1862))) &&
-      EstRelationDetachable(m) && !(m.mere && m.mere->relation == 86)) {
+      m.EstRelationDuGroupe25A276() && !(m.mere && m.mere->relation == 86)) {
     if (n->ATrait(973)) k = 1;
     return true;
   }

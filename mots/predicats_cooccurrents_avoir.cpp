@@ -1,0 +1,13 @@
+// The words the verb «avoir» takes in its co-occurrence lists.
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+
+// The prebuilt «avoir» (owned by the fixed-word cache) lists the word in one
+// of its two co-occurrence lists (traits 2420 and 2421).
+bool EstCooccurrentDAvoirFiable(Mot* m) {
+  if (m->EstOrigineEntre1Et5(false)) return false;
+  const Mot* avoir = DonneMotFixe(MotFixeAvoir);
+  return avoir && (avoir->AMotCoocRelation1(m->DonneNoMot()) || avoir->AMotCoocRelation8(m->DonneNoMot()));
+}
