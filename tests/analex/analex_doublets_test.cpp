@@ -16,7 +16,8 @@ TEST(CoupureDoubletAbrege, LettresQuiRemplacentOuSAjoutent) {
   const Cas cas[] = {
       {"directeurtrice", "trice", "·trice", false, 5},  // «direc» + «trice»
       {"fierère", "ère", "/ère", false, 2},             // «fi» + «ère»
-      {"lecteurrices", "rices", "·rice·s", true, 4},    // «lect» + «rices»
+      {"directeurtrices", "trices", "·trice·s", true, 5},  // «direc» + «trices»
+      {"lecteurrice", "rice", "·rice", false, -1},         // «r» meets «r»: read as a doubled consonant
       {"amies", "es", "·e·s", false, 3},                // the letters follow «ami»
       {"bonne", "ne", "·ne", false, -1},                // the consonant doubles
       {"chefe", "fe", "·fe", false, -1},
