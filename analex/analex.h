@@ -893,9 +893,14 @@ class Analex final : public RelaisAnalex {
   // Filing by position with the covers and the position flags.
   bool DeposeParPosition(Mot* lecture, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
                          bool detectionCasse);
-  // Hook of the gate: the abbreviated gender-number doublet of a reading
-  // (form + letters, suffix, reading, characters between, letters' length).
-  void TraiteDoubletAbrege(const kdt::ChaineN&, const kdt::ChaineN&, Mot*, int, int) {}
+  // The abbreviated gender-number doublet after a reading («étudiant·e·s»):
+  // `combine` is the form followed by the suffix's letters, `suffixe` the
+  // suffix as typed, `compte` the characters from the word's end to the
+  // suffix's end, `lgLettres` the suffix's letters. A confirmed doublet
+  // stretches the reading over the suffix's tokens and marks it
+  // (analex/analex_doublets.cpp).
+  void TraiteDoubletAbrege(const kdt::ChaineN& combine, const kdt::ChaineN& suffixe, Mot* lecture, int compte,
+                           int lgLettres);
   struct EtatSauve;
   // A reading of a phase-1 group and its language-model score.
   using Candidat = CandidatRespelling;

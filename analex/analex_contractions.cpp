@@ -43,6 +43,18 @@ bool EstLectureContractee(const Mot* m) {
   return m->ATrait(1440) && !m->ATrait(1067) && (c == 5 || c == 6 || c == 53);
 }
 
+// Every active reading at `p` takes the elision of the word before it.
+bool SuiviDElision(const Analex& a, int p) {
+  if (p >= a.DonneFinSegment()) return false;
+  bool une = false;
+  for (Mot* m : a.LecturesParDebut(p)) {
+    if (!m->EstNonElimine()) continue;
+    if (!m->PermetElision()) return false;
+    une = true;
+  }
+  return une;
+}
+
 }  // namespace
 
 void Analex::ScindeArticlesContractes() {
@@ -60,12 +72,15 @@ void Analex::ScindeArticlesContractes() {
     const bool apresLaPlupart = std::any_of(avant.begin(), avant.end(), [](Mot* m) {
       return m->EstNonElimine() && m->EstMotFixe(MotFixeLaPlupartPronIndef);
     });
+    // The partitive «du» does not stand before a word that takes the elision
+    // («du arbre»): «de l’» does, through the two words.
+    const bool partitiveExclu = c.nombre == 1 && c.determinantPropre && SuiviDElision(*this, fin);
     ListeMots retirees;
     bool contracte = false;
     for (Mot* m : LecturesParDebut(p)) {
       if (m->DonneFin() != fin || !EstLectureContractee(m)) continue;
       contracte = true;
-      if (m->DonneCategorie() == 53 ? !c.determinantPropre : !apresLaPlupart) retirees.push_back(m);
+      if (m->DonneCategorie() == 53 ? !c.determinantPropre || partitiveExclu : !apresLaPlupart) retirees.push_back(m);
     }
     // Only where the lexicon read the token as a contraction.
     if (!contracte) continue;

@@ -319,11 +319,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     kdt::ChaineN lettres, suffixe;
     int compte = 0;
     if (TrouveSuffixeGenreNombre(lettres, suffixe, fin, compte)) {
-      kdt::ChaineN lettresSeules;
-      for (char16_t c : lettres.U16())
-        if (kdt::UniCaractere::EstLettre(c)) lettresSeules.AjouteFin(c);
-      TraiteDoubletAbrege(m->DonneChaine() + lettresSeules, suffixe, m, compte,
-                          static_cast<int>(lettresSeules.Longueur()));
+      TraiteDoubletAbrege(m->DonneChaine() + lettres, suffixe, m, compte, static_cast<int>(lettres.Longueur()));
     }
   }
   if (categorie == 85) m->MetsDrapeau2(true);

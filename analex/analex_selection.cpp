@@ -86,34 +86,41 @@ Mot* Analex::TrouveLectureMemeEtendue(const ListeMots& liste, int fin, std::uint
 
 namespace {
 // The framework's recogniser of an inclusive-writing ending at the start of
-// `texte` (stand-in): a mark among «.·-/(» then the feminine letters
-// («e», «ne», «le», «se», «euse», «rice»), optionally another mark and «s»,
-// optionally «)». `lettres` gets the feminine letters, `suffixe` the «s».
+// `texte` (stand-in): a mark among «.·-/(», up to six lower-case letters,
+// then optionally «)» or a mark and up to two more letters («·e·s»,
+// «(e)s», «/ère»), and no letter after. `suffixe` gets the suffix as typed,
+// `lettres` its letters, `compte` its length.
 bool TrouveSuffixePourGenreEtNombre(const kdt::ChaineN& texte, kdt::ChaineN& lettres, kdt::ChaineN& suffixe,
                                     int& compte) {
   static const std::u16string_view kMarques = u".\u00B7\u2022-/(";
-  static const char16_t* const kFeminins[] = {u"euse", u"rice", u"ne", u"le", u"se", u"e"};
   const std::u16string_view t = texte.Vue();
   if (t.empty() || kMarques.find(t[0]) == std::u16string_view::npos) return false;
+  const auto minuscule = [&](std::size_t i) {
+    return i < t.size() && kdt::UniCaractere::EstLettre(t[i]) && !kdt::UniCaractere::EstMajuscule(t[i]);
+  };
+  std::u16string l;
   std::size_t i = 1;
-  for (const char16_t* f : kFeminins) {
-    const std::u16string_view v(f);
-    if (t.substr(i, v.size()) != v) continue;
-    lettres = kdt::ChaineN(std::u16string(v));
-    i += v.size();
-    if (i + 1 < t.size() && kMarques.find(t[i]) != std::u16string_view::npos && t[i + 1] == u's') {
-      suffixe = kdt::ChaineN("s");
-      i += 2;
-    } else if (i < t.size() && t[i] == u's') {
-      suffixe = kdt::ChaineN("s");
-      ++i;
+  while (minuscule(i) && l.size() < 6) l.push_back(t[i++]);
+  if (l.empty() || minuscule(i)) return false;
+  const bool parenthese = t[0] == u'(';
+  if (parenthese && (i >= t.size() || t[i] != u')')) return false;
+  std::size_t j = i + (i < t.size() && (t[i] == u')' || kMarques.find(t[i]) != std::u16string_view::npos) ? 1 : 0);
+  if (j > i) {
+    std::size_t k = j;
+    std::u16string plus;
+    while (minuscule(k) && plus.size() < 2) plus.push_back(t[k++]);
+    if (!plus.empty() && !minuscule(k)) {
+      l += plus;
+      i = k;
+    } else if (parenthese) {
+      i = j;
     }
-    if (i < t.size() && t[i] == u')') ++i;
-    if (i < t.size() && kdt::UniCaractere::EstLettre(t[i])) return false;
-    compte = static_cast<int>(i);
-    return true;
   }
-  return false;
+  if (minuscule(i)) return false;
+  lettres = kdt::ChaineN(l);
+  suffixe = kdt::ChaineN(std::u16string(t.substr(0, i)));
+  compte = static_cast<int>(i);
+  return true;
 }
 }  // namespace
 

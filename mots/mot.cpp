@@ -198,14 +198,15 @@ void Mot::MetsTexteAnalyseBis(const kdt::ChaineN& t, std::uint8_t valeur) {
   drapeauxEtat_ = static_cast<std::uint16_t>((drapeauxEtat_ & ~0x1Cu) | ((valeur & 7u) << 2));
 }
 
-void Mot::MetsTraitLexical54Et71AvecTexte(const kdt::ChaineN& texte) {
-  texteTrait_ = texte;
-  traitsLexicaux_.Mets(kMasqueTrait54 | kMasqueTrait71, true);
+void Mot::MarqueDoubletAbrege(bool a, const kdt::ChaineN& suffixe, bool b) {
+  texteTrait_ = suffixe;
+  traitsLexicaux_.Mets(kMasqueTrait54, a);
+  traitsLexicaux_.Mets(kMasqueTrait71, b);
 }
 
-void Mot::MetsTraitLexical86AvecTexte(const kdt::ChaineN& texte) {
-  texteTrait_ = texte;
-  traitsLexicaux_.Mets(kMasqueTrait86, true);
+void Mot::MarqueDoubletPluriel(bool oui, const kdt::ChaineN& suffixe) {
+  texteTrait_ = suffixe;
+  traitsLexicaux_.Mets(kMasqueTrait86, oui);
 }
 
 void Mot::MetsTraitsLexicauxEtDrapeau1(const TraitsLexicaux& masque) {

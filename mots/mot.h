@@ -276,8 +276,10 @@ class Mot : protected ChampsMot {
   void MetsTraitLexical##n(bool oui = true) { traitsLexicaux_.Mets(kMasqueTrait##n, oui); }
   VERBULE_MASQUES_TRAITS(VERBULE_OPERATIONS_TRAIT)
 #undef VERBULE_OPERATIONS_TRAIT
-  void MetsTraitLexical54Et71AvecTexte(const kdt::ChaineN& texte);
-  void MetsTraitLexical86AvecTexte(const kdt::ChaineN& texte);
+  // Marks of an abbreviated doublet («étudiant·e·s»): lexical trait 54 := a
+  // and 71 := b, or 86 := oui, with the doublet's suffix text.
+  void MarqueDoubletAbrege(bool a, const kdt::ChaineN& suffixe, bool b);
+  void MarqueDoubletPluriel(bool oui, const kdt::ChaineN& suffixe);
   void MetsTraitsLexicauxEtDrapeau1(const TraitsLexicaux& masque);
 
   // Syntactic traits 0-126; 127 or more raises std::out_of_range.

@@ -2,11 +2,14 @@
 // («le», «que», «si» …) or take a euphonic form («cet», «bel», «mon» before a
 // feminine vowel-initial word) is the one its next word requires; and the
 // checks of «on» after a conjunction.
+#include <string_view>
+
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morceaux_identifiants.h"
+#include "mots/occurrence_detection.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
@@ -35,6 +38,23 @@ int SorteEuphonie(const Mot* w) {
 }
 
 bool AStyle4Ou8(const Mot* m) { return m->AAttributStyle(4) || m->AAttributStyle(8); }
+
+// The determiner carries its agreement finding with its noun («le école» →
+// «la»): that finding's correction already shows the elided form.
+bool PorteAccordDuDeterminant(Mot* w) {
+  const ServicesDetections& s = DonneServicesDetections();
+  if (!s.fabriquePourNom || w->Detections(1).empty()) return false;
+  static constexpr std::string_view kNoms[] = {
+      "AccordDetNom_DetAuMasc", "AccordDetNom_DetAuMascSing", "AccordDetNom_DetAuMascPlur",
+      "AccordDetNom_DetAuFem",  "AccordDetNom_DetAuFemSing",  "AccordDetNom_DetAuFemPlur",
+      "AccordDetNom_DetAuSing", "AccordDetNom_DetAuPlur"};
+  for (const auto& d : w->Detections(1)) {
+    if (!d || (d->etat & EtatRefuse)) continue;
+    for (std::string_view nom : kNoms)
+      if (d->typeDeDetection && d->typeDeDetection == s.fabriquePourNom(nom)) return true;
+  }
+  return false;
+}
 
 bool EstEntreCrochets(const Mot* w) {
   return w->TrouveMotADroite(EstCategAccoladeOuCrochetOuParenthese, false, false) &&
@@ -293,6 +313,7 @@ void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2
       choix = "AccordConjSi_ElisionRequiseDevantIl";
     } else {
       if (w->EstOrigineEntre1Et5(false)) return;
+      if (sorte == kElision && w->EstCategorie(53) && PorteAccordDuDeterminant(w)) return;
       if (sorte == kElision)
         SignaleEntreNoeuds(n, tete, "AccordElisionRequise", nullptr, m);
       else

@@ -223,12 +223,35 @@ TEST(TrouveSuffixeGenreNombre, EcritureInclusive) {
   kdt::ChaineN lettres, suffixe;
   int compte = 0;
   ASSERT_TRUE(a.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte));  // «·» after «étudiant»
-  EXPECT_EQ(lettres.PreteUTF8(), "e");
-  EXPECT_EQ(suffixe.PreteUTF8(), "s");
+  EXPECT_EQ(lettres.PreteUTF8(), "es");
+  EXPECT_EQ(suffixe.PreteUTF8(), "·es");
   EXPECT_EQ(compte, 3);
   EXPECT_FALSE(a.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 0, compte));  // no token before
   AnalyseTest b(dico.contexte, "les étudiant ·es arrivent");
   ASSERT_EQ(b.Analyse(), 0);
   ASSERT_TRUE(b.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte));
   EXPECT_EQ(compte, 4);  // the blank between counts
+  // The suffix's shapes: letters after a mark, then «)» or a mark and up to two more letters.
+  const struct {
+    const char* phrase;
+    const char* lettres;
+    const char* suffixe;
+  } formes[] = {{"les étudiant·e·s arrivent", "es", "·e·s"},
+                {"les étudiant(e)s arrivent", "es", "(e)s"},
+                {"les étudiant(e) arrivent", "e", "(e)"},
+                {"les étudiant/trice arrivent", "trice", "/trice"}};
+  for (const auto& f : formes) {
+    AnalyseTest c(dico.contexte, f.phrase);
+    ASSERT_EQ(c.Analyse(), 0);
+    ASSERT_TRUE(c.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte)) << f.phrase;
+    EXPECT_EQ(lettres.PreteUTF8(), f.lettres) << f.phrase;
+    EXPECT_EQ(suffixe.PreteUTF8(), f.suffixe) << f.phrase;
+  }
+  // Not a suffix: a parenthesis left open, capitals, a longer word.
+  for (const char* phrase : {"les étudiant (voir plus bas) arrivent", "les étudiant·E arrivent",
+                             "les étudiant-inscrits arrivent"}) {
+    AnalyseTest c(dico.contexte, phrase);
+    ASSERT_EQ(c.Analyse(), 0);
+    EXPECT_FALSE(c.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte)) << phrase;
+  }
 }

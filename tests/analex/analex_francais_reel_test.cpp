@@ -281,6 +281,21 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
   EXPECT_EQ(Decrit(Lis(phrase).lectures), Decrit(Lis(phrase).lectures));
 }
 
+// A compact doublet: the noun's reading spans its suffix's tokens.
+TEST_F(AnalexFrancaisReel, DoubletAbrege) {
+  const struct {
+    const char* texte;
+    int fin;
+  } cas[] = {{"Les étudiant·e·s sont là.", 6}, {"Les étudiant(e)s sont là.", 6}, {"Mes ami·e·s sont venus.", 6}};
+  for (const auto& c : cas) {
+    const auto l = Lis(c.texte).A(1);
+    EXPECT_TRUE(Existe(l, [&](const Lu& x) { return x.categorie == 45 && x.fin == c.fin; })) << c.texte << "\n"
+                                                                                              << Decrit(l);
+  }
+  // A hyphenated word is no doublet.
+  EXPECT_FALSE(Existe(Lis("La grand-mère dort.").A(1), [](const Lu& x) { return x.forme == "grand" && x.fin > 2; }));
+}
+
 // The preposition read from a contracted token is no typed «à»: no word-sequence
 // row proposes the verb «a» over «Au», «au».
 TEST_F(AnalexFrancaisReel, PrepositionDUnArticleContracte) {

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "../mots/lectures_essai.h"
 #include "analyse/intervalles_echec.h"
 #include "analyse/res_analyse_fr.h"
+#include "analyse/sarbre.h"
+#include "mots/fabrique_mots_test.h"
+#include "noeuds_test.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -81,6 +85,26 @@ TEST(IntervallesEchec, GroupesDeJointures) {
   EXPECT_EQ(groupe({1, 4, 6}, 8), (std::vector<int>{})) << "4 is three words after 1";
   EXPECT_EQ(groupe({0, 1, 5, 6, 7}, 9), (std::vector<int>{5, 6, 7}));
   EXPECT_EQ(groupe({0, 2}, 4), (std::vector<int>{}));
+}
+
+// A word marked as a missing-word place (lexical trait 65) gives the only
+// interval, of kind 2, whatever the forced joints of the tree.
+TEST(IntervallesEchec, MotManquantSeulIntervalle) {
+  essai::Phrase p({"il", "dort", "ici", "bien"});
+  Mot* il = p.Ajoute("il", 113, 0, 1);
+  Mot* dort = p.Ajoute("dort", 151, 1, 2);
+  Mot* ici = p.Ajoute("ici", 35, 2, 3);
+  Mot* bien = p.Ajoute("bien", 35, 3, 4);
+  bien->MetsTraitsLexicaux(kMasqueTrait65, true);
+  essai::Arbres arbres;
+  SArbre* racine = arbres.Noeud(dort, {essai::Gauche(arbres.Noeud(il), 295), essai::Droite(arbres.Noeud(ici), 1),
+                                       essai::Droite(arbres.Noeud(bien), 1)});
+  std::vector<IntervalleEchec> sortie;
+  racine->CollecteIntervallesEchec(nullptr, sortie);
+  ASSERT_EQ(sortie.size(), 1u);
+  EXPECT_EQ(sortie[0].fin, 4);
+  EXPECT_GE(sortie[0].premier, 2);
+  EXPECT_EQ(sortie[0].genre, 2);
 }
 
 TEST(IntervallesEchec, BornesDuGraphe) {

@@ -25,8 +25,14 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
       {"Il regarde le enfants.", {"11-13 le AccordDetNom_DetAuPlur → les"}},
       // The article no longer contracts: shown apart from «à», with a blank or elided.
       {"Je vais au boulangerie.", {"8-10 au AccordDetNom_DetAuFem → à la"}},
-      {"Il va au école.",
-       {"6-14 au école AccordDetNom_DetAuFem → à l’école", "6-14 au école AccordElisionRequise → à l’école"}},
+      // One finding: the agreement's correction already shows the elided article.
+      {"Il va au école.", {"6-14 au école AccordDetNom_DetAuFem → à l’école"}},
+      {"Il ouvre le école.", {"9-17 le école AccordDetNom_DetAuFem → l’école"}},
+      // The partitive «du» does not stand before a vowel: «de l’».
+      {"Il parle du arbre.", {"9-17 du arbre AccordElisionRequise → de l’arbre"}},
+      {"Il boit du eau.", {"8-14 du eau AccordDetNom_DetAuFem → de l’eau"}},
+      {"Il parle du héros.", {}},
+      {"Il mange du pain.", {}},
       // The verb after «du» + an adjective-or-noun stays a verb.
       {"Les enfant du voisin joue dehors.",
        {"4-10 enfant AccordDetNom_NomAuPlur → enfants", "21-25 joue AccordVerbeAvecSujet_P3Plur → jouent"}},
