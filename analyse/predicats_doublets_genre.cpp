@@ -73,12 +73,12 @@ bool ContexteAnalyse::EstNomADoubler(Maman* m) {
 }
 
 bool ContexteAnalyse::EstNomADoublerVariable(SArbre* n) {
-  return EstNomQualifiePourDoublet(n, false) && n->VarieEnGenreSelonReglages();
+  return EstNomQualifiePourDoublet(n, false) && n->VarieEnGenreSelonReglages(false, false);
 }
 
 bool ContexteAnalyse::EstLienADoubler(Maman* m) {
   SArbre* a = m ? m->noeud : nullptr;
-  if (!a || !a->VarieEnGenreSelonReglages()) return false;
+  if (!a || !a->VarieEnGenreSelonReglages(false, false)) return false;
   const std::uint16_t c = m->relation;
   if (c == 14 || (a->mot && a->mot->ATraitLexical54())) return false;
   SArbre* b = m->mere ? m->mere->noeud : nullptr;
