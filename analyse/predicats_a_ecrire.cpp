@@ -32,11 +32,6 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
-bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNombreSujetEtVerbe);
   return false;

@@ -32,19 +32,6 @@ bool EstPronomPersonnel(SArbre* n) { return n && n->mot && n->mot->EstCategorie1
 
 // ---- Node predicates ----
 
-bool FinitAvecSonMotSaufModifieurs(SArbre* n) {
-  if (n->FinitAvecSonMot(false)) return true;
-  SArbre* p = n->DonneNoeudPorteur();
-  for (int i = p->nbLiens - 1; i >= 0; --i) {
-    const LienArbre& l = p->liens[i];
-    if (!(l.indicateurs & kLienADroite)) break;
-    if (l.indicateurs & (kLienIncident | kLienFige | 0x20u)) continue;
-    if (l.relation == 321 || l.relation == 25) continue;
-    return false;
-  }
-  return true;
-}
-
 bool ArbreEstSuiviDirectementOuApresEpithete(SArbre* a, SArbre* b) {
   if (!a || !b) return false;
   if (b->DonneDebut() == FinMot(a)) return true;
@@ -183,7 +170,7 @@ bool ContexteAnalyse::EvalueAussiItouAvec(SArbre* h, SArbre* d, bool marque) {
     MultipliePoids(108);
   else if (!aussi && !EstMotDuNoeud(d, 367))
     return false;
-  if (!d->FinitAvecSonMot(false) || !d->EstSansMarquesAppariees() || !FinitAvecSonMotSaufModifieurs(h)) return false;
+  if (!d->FinitAvecSonMot(false) || !d->EstSansMarquesAppariees() || !h->FinitAvecSonMotOuFigeOuMarque()) return false;
   const RelaisAnalex* a = d->mot ? d->mot->DonneAnalex() : nullptr;
   const bool virgule = a && a->TrouveMotAPosition(d->DonneFin(), [](Mot* x) { return x->EstCategorie(184); }, false, false);
   if (EstMotDuNoeud(h, 769)) {

@@ -19,6 +19,3 @@ using PredicatMot = bool (*)(Mot*);
 
 // see table
 bool ArbreEstSuiviDirectementOuApresEpithete(SArbre* a, SArbre* b);
-// The node ends with its head word, or every right dependant after it is parenthetical, fixed,
-// flagged 0x20 or of relation 321 or 25 (the node operation of that name; the node may not be null).
-bool FinitAvecSonMotSaufModifieurs(SArbre* n);

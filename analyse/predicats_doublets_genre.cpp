@@ -4,7 +4,6 @@
 #include "analyse/predicats_doublets_genre.h"
 
 #include "analyse/contexte_analyse.h"
-#include "analyse/predicats_complements_modificateurs.h"
 #include "analyse/predicats_mots_fixes_codes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -98,7 +97,7 @@ bool ContexteAnalyse::EstDoubletCoordonne(SArbre* a, SArbre* b) {
   if (!EstCategorieDansGroupe(b->DonneCategorie(), 737) || !a->mot->AMemeSens(b->mot)) return false;
   if (!b->FinitAvecSonMot(true)) {
     const std::uint16_t k = b->DonneCategorie();
-    if (!(k == 390 || k == 404 || k == 406 || k == 436 || k == 510) || !FinitAvecSonMotSaufModifieurs(b))
+    if (!(k == 390 || k == 404 || k == 406 || k == 436 || k == 510) || !b->FinitAvecSonMotOuFigeOuMarque())
       return false;
   }
   const std::uint16_t type = a->mot->DonneCategorie();

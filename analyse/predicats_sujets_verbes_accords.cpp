@@ -19,6 +19,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/relais_analex.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_participes_formes_verbales.h"
 
@@ -239,4 +240,19 @@ void SArbre::ImposeAccordDeterminant(SArbre* m, bool collectif, bool saute) {
   }
   if (genreCompte || nombreCompte)
     SignaleDetection(ChoisitDetectionAccordDetNom(genreCompte, nombreCompte), m, 10, nullptr, nullptr);
+}
+
+bool EstMotCeOuDeterminantDefini(Mot* m) {
+  return m && (m->EstMotFixe(1392) ||
+               (m->EstCategorie(53) && (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068))));
+}
+
+bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre* h, SArbre* d) {
+  if (!h || !d || !VerifiePaireAvecVerbe(this, h, d)) return false;
+  if (!h->EstFormeComposee() && h->DonneTraitsVerbaux() != 16) return true;
+  const RelaisAnalex* a = d->mot ? d->mot->DonneAnalex() : nullptr;
+  if ((a && a->TrouveMotAPosition(d->DonneFin(), EstMotCeOuDeterminantDefini, false, true)) || d->DonneNombreLex() != 2)
+    return false;
+  if (!d->DonneDependant(98)) MultipliePoids(108);
+  return true;
 }

@@ -26,3 +26,6 @@ bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* n2);
 bool ArbreASujetApresPosition(SArbre* n, int p);
 // decided step by step in the body
 bool ArbreEstPronom2PAdjacentOuEloigne(SArbre* n, SArbre* m);
+// «ce» (fixed word 1392) or a determiner with trait 1066, 1072 or 1068 (a word predicate of the
+// rule services that had no declaration)
+bool EstMotCeOuDeterminantDefini(Mot* m);

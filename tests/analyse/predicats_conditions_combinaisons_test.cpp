@@ -222,4 +222,27 @@ TEST_F(ConditionsCombinaisons, AccordDeterminantImpose) {
   }
 }
 
+// An infinitive head with a plural dependant: 85 % without «ensemble»-like
+// dependant 98; refused for a singular one or before «ce» / a definite
+// determiner; a plain finite head accepts at no cost.
+TEST_F(ConditionsCombinaisons, VerbeComposeEtPluriel) {
+  const struct {
+    std::uint8_t modes, nombre;
+    std::uint16_t categorieApres;
+    NoMotFixe fixeApres;
+    bool admis;
+    std::uint8_t poids;
+  } cas[] = {{1, 1, 45, 0, true, 128},   {16, 2, 45, 0, true, 108},
+             {16, 1, 45, 0, false, 128}, {16, 2, 148, 1392, false, 128}};
+  for (const auto& k : cas) {
+    Lectures l({"manger", "tous", "x"});
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .modes = k.modes}));
+    SArbre* d = l.Noeud(l.Ajoute({.categorie = 131, .position = 1, .nombre = k.nombre}));
+    l.Ajoute({.categorie = k.categorieApres, .position = 2, .fixe = k.fixeApres});
+    c_.poids = 128;
+    EXPECT_EQ(c_.EvalueVerbeComposeEtPluriel(h, d), k.admis) << int(k.modes) << int(k.nombre) << k.fixeApres;
+    EXPECT_EQ(c_.poids, k.poids) << int(k.modes) << int(k.nombre) << k.fixeApres;
+  }
+}
+
 }  // namespace
