@@ -189,9 +189,10 @@ namespace {
 bool PeutValoirDeuxMots(std::u16string_view t) {
   static constexpr std::u16string_view kMots[] = {u"au",  u"aux",    u"du",     u"des",   u"quelque", u"y",
                                                   u"en",  u"ça",     u"plutôt", u"parce", u"quoique", u"fusse",
-                                                  u"fût", u"avenir", u"avoir",  u"deux",  u"affaire", u"aider"};
-  if (t.empty() || t.size() > 7) return false;
-  char16_t bas[8];
+                                                  u"fût", u"avenir", u"avoir",  u"deux",  u"affaire", u"aider",
+                                                  u"pourquoi"};
+  if (t.empty() || t.size() > 8) return false;
+  char16_t bas[9];
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i];
     if ((c >= u'A' && c <= u'Z') || c == u'\u00C7' || c == u'\u00D4' || c == u'\u00DB')

@@ -56,6 +56,9 @@ TEST(AnalyseComplements, Comparaisons) {
           {"Il travaille plus que possible.", {{"plus", 232, "que"}}},
           {"Il part plutôt que de rester.", {{"plutôt", 232, "que"}}},
           {"Il travaille davantage que lui.", {{"lui", 234, "davantage"}}},
+          // The «pour» + «quoi» proposal over «pourquoi» leaves the subject after it alone.
+          {"C'est pourquoi le script a été créé.", {{"créé", 295, "script"}}},
+          {"C'est pourquoi Paul propose un système.", {{"propose", 295, "Paul"}}},
       },
       "comparaisons");
 }

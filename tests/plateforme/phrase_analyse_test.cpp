@@ -146,6 +146,8 @@ TEST(PhraseAnalyse, JetonExtraApresMotPouvantValoirDeux) {
       {"Il est plutôt là, ça y est.", {3, 7, 9}},
       {"PLUTÔT Ça, Quelque", {1, 3, 6}},
       {"enfin yeux plutôts avoirs deuxième", {}},
+      {"C'est pourquoi il part.", {3}},
+      {"POURQUOI", {1}},
       // A first word that may be a glued elision gets two; not before a hyphen, not a common word,
       // not later in the sentence.
       {"Lenfant dort, cest vrai.", {1, 2}},
