@@ -12,7 +12,7 @@
 //
 // Analyse runs the lexical analyser over the segment (each reading it keeps
 // becomes a one-word tree in the chart through AjouteMot), the chart loop
-// with its floors and time budget, the recovery stages, the fallback tree
+// with its floors and work budget, the recovery stages, the fallback tree
 // when no complete analysis exists, and the choice. The trees, candidates
 // and lists of the segment live on the parser's main arena: they stay valid
 // until TermineSegment (or the next Analyse, which starts with it); the
@@ -122,7 +122,7 @@ class ResultatAnalyseur : public ResAnalyseImpl {
   std::vector<AnalyseCandidate*> gardees_;
 };
 
-// The clocks of the time budget, in sixtieths of a second (tests inject
+// The clocks of the hang guard, in sixtieths of a second (tests inject
 // their own).
 class HorlogesAnalyse {
  public:

@@ -236,8 +236,7 @@ bool ArbreEstDependant295EtConditionSaufComparaison(SArbre* n) {
   return v && v->mot && s->DonneFin() <= v->mot->DonneDebut();
 }
 
-// The declaration takes the force flag as a node: a non-null one forces.
-bool SArbre::EstSujetIlImpersonnel(bool option, SArbre* force) {
+bool SArbre::EstSujetIlImpersonnel(bool option, bool force) {
   if (force) return true;
   SArbre* s = DonneDependant(295);
   const bool il = EstMotDuNoeud(s, MotFixeIl) && s->DonneGenreLex() == 1 && s->DonneNombreLex() == 1;

@@ -82,7 +82,7 @@ bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre* n, bool a) {
   // 2.
   if (c == 68 && (n->ATrait(1183) || EvalueNomPropreDePersonne(this, n, true, true, true))) return true;
   // 3.
-  if (c == 45 && EvalueComplementDeQuantite(n, nullptr, nullptr))
+  if (c == 45 && EvalueComplementDeQuantite(n, false, false))
     return true;
   if (EstCategorieDansGroupe(c, 635) && EstNomPropreApposable(n)) return true;
   // 4.

@@ -53,7 +53,7 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
   // 1.
   if (!ACategorieDeMot(x, 69)) return false;
   // 2.
-  if (n->ATrait(1183)) return EvalueComplementDeQuantite(n, nullptr, nullptr) || (n->mot && n->mot->EstAbreviation());
+  if (n->ATrait(1183)) return EvalueComplementDeQuantite(n, false, false) || (n->mot && n->mot->EstAbreviation());
   // 3.
   if (x->TrouveMotPrecedent(EstPrepositionSimple) || n->DonneCategorie() != 68) return false;
   // 4.

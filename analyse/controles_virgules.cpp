@@ -351,7 +351,7 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
 }
 
 bool VerifiePaireSelonContexte(ContexteAnalyse* c, SArbre* n, bool) {
-  return c->EvalueComplementDeQuantite(n, nullptr, nullptr) && !n->EstApresNombre();
+  return c->EvalueComplementDeQuantite(n, false, false) && !n->EstApresNombre();
 }
 
 bool SArbre::EstApresNombre() {

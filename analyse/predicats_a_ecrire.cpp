@@ -264,11 +264,6 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
   return nullptr;
 }
 
-SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreCoreferent);
-  return nullptr;
-}
-
 // ---- Clause-joining check and other node predicates ----
 
 bool SArbre::VarieEnGenreSelonReglages(bool, bool) {

@@ -238,24 +238,25 @@ bool SArbre::EstExpressionDeQuantiteAvec3706(SArbre* y, bool option) {
 }
 
 
-// The declaration takes the adjacency flag as a node (non-null: adjacent) and
-// an int out that cannot hold the node found: the node is not handed out.
-bool SArbre::DonneDeterminantQuantite(SArbre* autre, SArbre* adjacent, int*) {
+bool SArbre::DonneDeterminantQuantite(SArbre* autre, bool adjacent, SArbre** sortie) {
   if (!(ATrait(2532) && DonneValeurTraitOctet(2532) == 128) && !ATrait(2011)) return false;
   SArbre* d = DonneDependantGauche(122);
   if (!d) return false;
   SArbre* c = DonneDependantDroite(92);
   if (d->ATrait(1072) && (d->DonneNombreLex() == 1 || (d->mot && d->mot->DonneValeurAttribut442() == 32)) &&
-      (!adjacent || (autre && autre->DonneDebut() == DonneFin())))
+      (!adjacent || (autre && autre->DonneDebut() == DonneFin()))) {
+    if (sortie) *sortie = d;
     return true;
-  return d->ATrait(1066) && d->DonneNombreLex() == 1 && c &&
-         (c->DonneCategorie() == 390 || c->DonneCategorie() == 406) && c->AInfoFlexionSauf(1645) &&
-         (!adjacent || (autre && autre->DonneDebut() == c->DonneFin()));
+  }
+  if (d->ATrait(1066) && d->DonneNombreLex() == 1 && c && (c->DonneCategorie() == 390 || c->DonneCategorie() == 406) &&
+      c->AInfoFlexionSauf(1645) && (!adjacent || (autre && autre->DonneDebut() == c->DonneFin()))) {
+    if (sortie) *sortie = c;
+    return true;
+  }
+  return false;
 }
 
-// The declaration takes the two flags of the address check as nodes
-// (non-null: set).
-bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre* x, SArbre* sansGauche, SArbre* avecIntroducteur) {
+bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre* x, bool sansGauche, bool avecIntroducteur) {
   if (!x) return false;
   if (SArbre* e = x->DonneDependantDroite(150); e && !(x->ATrait(1187) && x->EstLienFigeVers(e))) {
     if (!e->ATrait(996)) return false;
@@ -263,5 +264,5 @@ bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre* x, SArbre* sansGauche, 
         !(x->ATrait(1183) && x->ATrait(1125) && x->DependantsTousParmiCodes(false, {45, 150})))
       return false;
   }
-  return EvalueAdresse(x, sansGauche != nullptr, avecIntroducteur != nullptr);
+  return EvalueAdresse(x, sansGauche, avecIntroducteur);
 }

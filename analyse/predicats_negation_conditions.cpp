@@ -127,10 +127,17 @@ bool Maman::EstFalloirSansSujet() {
          !noeud->TrouveMotPrecedent(EstPronomIlMasculin);
 }
 
-// The declaration has no out-nodes (its one caller asks none): the pronoun,
-// negation and restriction found are not handed out.
-bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() {
+bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres(SArbre** pronom, SArbre** negation,
+                                                                                  SArbre** restriction) {
   if (!ATraitSyntaxique(8) || DonneTraitsVerbaux() != 8) return false;
-  if (!ChercheDependantDroiteSelon(EstPronomPersonnelNoeud, true)) return false;
-  return DonneDependantDroite(26) || DonneDependantDroite(268);
+  SArbre* p = ChercheDependantDroiteSelon(EstPronomPersonnelNoeud, true);
+  if (pronom) *pronom = p;
+  if (!p) return false;
+  if (SArbre* n = DonneDependantDroite(26)) {
+    if (negation) *negation = n;
+    return true;
+  }
+  SArbre* r = DonneDependantDroite(268);
+  if (restriction) *restriction = r;
+  return r != nullptr;
 }

@@ -103,7 +103,7 @@ bool RegleVilleDeDomicileGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depend
 }
 
 bool RegleAdresseComplete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return (tete->ATrait(1184) || tete->ATrait(1187)) && c->EvalueComplementDeQuantite(tete, tete, nullptr) &&
+  return (tete->ATrait(1184) || tete->ATrait(1187)) && c->EvalueComplementDeQuantite(tete, true, false) &&
          CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c);
 }
 

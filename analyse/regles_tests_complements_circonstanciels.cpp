@@ -430,7 +430,7 @@ bool FinitLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   const std::uint16_t cat = dependant->DonneCategorie();
-  if (cat != 434 && !(cat == 45 && ((c->EvalueComplementDeQuantite(dependant, nullptr, nullptr) &&
+  if (cat != 434 && !(cat == 45 && ((c->EvalueComplementDeQuantite(dependant, false, false) &&
                                      !dependant->TrouveMotPrecedent(EstNombre69) &&
                                      !dependant->TrouveMotPrecedent(EstVirguleApresNombre)) ||
                                     dependant->EstCategNom45EtTrait996EtConditionEtAutres())))

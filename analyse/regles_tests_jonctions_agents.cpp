@@ -228,7 +228,7 @@ bool RegleSujetReel(ContexteAnalyse* c, SArbre* verbe, SArbre* sujetReel) {
 }
 
 bool RegleSujetReelImpersonnel(ContexteAnalyse* c, SArbre* verbe, SArbre* sujetReel) {
-  if (!verbe->ATrait2681Ou2671Ou4402OuCode2454() || !verbe->EstSujetIlImpersonnel(false, nullptr)) return false;
+  if (!verbe->ATrait2681Ou2671Ou4402OuCode2454() || !verbe->EstSujetIlImpersonnel(false, false)) return false;
   SArbre* pronom = verbe->DonneDependantGauche(287);
   if (!pronom) pronom = verbe->DonneDependantGauche(81);
   if (!pronom) return false;

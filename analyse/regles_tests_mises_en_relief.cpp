@@ -186,7 +186,7 @@ bool RegleElementMisEnEvidenceApres(ContexteAnalyse* c, SArbre* tete, SArbre* de
     SArbre* r50 = tete->DonneDependantDroite(50);
     if (cd == 423 && r50 && r50->DonneCategorie() == 510) {
       c->MultipliePoids(115);
-      if (r50->DonneDeterminantQuantite(dependant, nullptr, nullptr)) return true;
+      if (r50->DonneDeterminantQuantite(dependant, false, nullptr)) return true;
     }
   } else {
     // 6. A pronoun of the verb takes the element up.

@@ -125,7 +125,6 @@ Maman* Maman::DonneRacine() {
   return m;
 }
 
-// Without a record the node given is taken as the root.
 std::uint8_t MultipliePoidsArbre(SArbre* noeud, Maman* relation, std::uint16_t pourcentage, const char*) {
   SArbre* racine = relation ? relation->DonneRacine()->noeud : noeud;
   if (!racine) return 0;

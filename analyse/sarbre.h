@@ -160,7 +160,8 @@ std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur);
 // The weight operations of the checks: the root of the record's walk gets
 // its weight scaled by the percentage p (0 rejects the tree) or by the
 // factor k. They return the root's old weight (MultipliePoidsArbre) or k.
-// The node and the text (a trace label) are not used.
+// Without a record the node is taken as the root; the text (a trace
+// label) is not used.
 std::uint8_t MultipliePoidsArbre(SArbre* noeud, Maman* relation, std::uint16_t pourcentage, const char* texte);
 std::uint8_t MultipliePoidsArbreParFacteur(SArbre* noeud, Maman* relation, std::uint8_t facteur);
 

@@ -120,7 +120,7 @@ bool ContexteAnalyse::PenaliseComplement110(unsigned pourcentage, SArbre* n) {
   return true;
 }
 
-bool SArbre::EstFaireImpersonnel() { return EstMotDuNoeud(this, 1679) && EstSujetIlImpersonnel(false, nullptr); }
+bool SArbre::EstFaireImpersonnel() { return EstMotDuNoeud(this, 1679) && EstSujetIlImpersonnel(false, false); }
 
 bool SArbre::EstPronomIndefiniAdjectival() {
   return DonneCategorie() == 129 && EstSansDependantPropre(false) && mot && mot->AAutreLectureDeCategorie(51);

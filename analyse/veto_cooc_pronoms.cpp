@@ -147,7 +147,7 @@ bool VetoCoocPronomIndefini131Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, st
       if (!h->ATraitSyntaxique(8) && h->TrouveDansDependantsDroite(ArbreEstCategVirgule, false, true)) return false;
       [[fallthrough]];
     case 2:
-      return !(EstMotDuNoeud(h, 1671) && h->DonneDependantGauche(177) && h->EstSujetIlImpersonnel(false, nullptr));
+      return !(EstMotDuNoeud(h, 1671) && h->DonneDependantGauche(177) && h->EstSujetIlImpersonnel(false, false));
     case 8:
       return true;
     default:

@@ -119,6 +119,7 @@ struct ChampsMot {
   const LienMot* noeudLie_ = nullptr;
   const LienMot* noeudLieBis_ = nullptr;
   Anaphore* anaphore_ = nullptr;
+  SArbre* coreferent_ = nullptr;  // recorded by a tree evaluation; not owned
   TraitsLexicaux traitsLexicaux_;
   TraitsLexicaux traitsLexicauxSauves_;
   kdt::ChaineN texteComplementaire_;
@@ -1700,6 +1701,10 @@ class Mot : protected ChampsMot {
   bool MemePremiereLettreQueNoeud(const SArbre* noeud) const;
   // The node's word is this word (same number) and its lexeme lacks flag 3.
   bool AMemeSensQueNoeud(const SArbre* noeud) const;
+  // The coreferent node recorded on a relative pronoun while a tree is
+  // evaluated (a node of the segment's trees; not owned; null when none).
+  SArbre* DonneCoreferent() const { return coreferent_; }
+  void MetsCoreferent(SArbre* noeud) { coreferent_ = noeud; }
 
   // ---- Spacing operations of the surface checks ----------------------------------------------
   // Defined with the checks that use them (verifications/espacements*.cpp):

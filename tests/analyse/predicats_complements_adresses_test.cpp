@@ -78,7 +78,7 @@ TEST_F(ComplementsAdresses, GrandeAllee) {
                         {Gauche(g, 151)});
     EXPECT_EQ(a->EstGrandeAllee(), k.grande[0] == 'G') << k.grande;
     EXPECT_EQ(c_.EvalueAdresse(a, false, false), k.adresse) << k.grande << k.traits.size();
-    EXPECT_EQ(c_.EvalueComplementDeQuantite(a, nullptr, nullptr), k.adresse) << k.grande << k.traits.size();
+    EXPECT_EQ(c_.EvalueComplementDeQuantite(a, false, false), k.adresse) << k.grande << k.traits.size();
   }
 }
 
