@@ -50,7 +50,9 @@ SArbre* Cherche(ContexteAnalyse* c, int position, const RechercheArbreInterne& r
   if (!c->analyseur) return nullptr;
   return c->analyseur->DonneEtendues().TrouveDuMot(
       position, r.fin, r.mot,
-      [](SArbre* t, const void* d) { return EstArbreAvecDependantAjoute(t, *static_cast<const RechercheArbreInterne*>(d)); },
+      [](SArbre* t, const void* d) {
+        return EstArbreAvecDependantAjoute(t, *static_cast<const RechercheArbreInterne*>(d));
+      },
       &r, seulementNonPris);
 }
 
