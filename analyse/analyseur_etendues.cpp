@@ -7,38 +7,39 @@
 
 namespace {
 
-// Within one span, Analyseur::ArbreAvant comes down to the weight: equal
-// lengths.
-bool AvantDansLEtendue(const SArbre* a, const SArbre* b) { return a->poids > b->poids; }
-
-template <class Test>
-SArbre* TrouveDansOrdre(const std::vector<SArbre*>& pris, const std::vector<SArbre*>& nonPris,
-                        std::size_t premierNonPris, const Test& test, bool seulementNonPris) {
+template <class Entree, class Test>
+SArbre* TrouveDansOrdre(const std::vector<Entree>& pris, const std::vector<Entree>& nonPris, std::size_t premierNonPris,
+                        const Test& test, bool seulementNonPris) {
   if (!seulementNonPris)
-    for (SArbre* t : pris)
-      if (test(t)) return t;
+    for (const Entree& e : pris)
+      if (test(e)) return e.arbre;
   for (std::size_t i = premierNonPris; i < nonPris.size(); ++i)
-    if (test(nonPris[i])) return nonPris[i];
+    if (test(nonPris[i])) return nonPris[i].arbre;
   return nullptr;
 }
 
 }  // namespace
 
-void EtenduesAnalyse::Ordre::Ajoute(SArbre* arbre) {
-  nonPris.insert(std::upper_bound(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), arbre,
-                                  AvantDansLEtendue),
-                 arbre);
+void EtenduesAnalyse::Ordre::Ajoute(const Entree& entree) {
+  // Within one span, Analyseur::ArbreAvant comes down to the weight (equal
+  // lengths): after the trees of the same weight.
+  nonPris.insert(std::upper_bound(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), entree,
+                                  [](const Entree& a, const Entree& b) { return a.arbre->poids > b.arbre->poids; }),
+                 entree);
 }
 
-void EtenduesAnalyse::Ordre::NotePris(SArbre* arbre) {
+bool EtenduesAnalyse::Ordre::NotePris(SArbre* arbre) {
+  const auto estArbre = [arbre](const Entree& e) { return e.arbre == arbre; };
   // The tree taken is most often the first one not taken.
-  if (premierNonPris < nonPris.size() && nonPris[premierNonPris] == arbre) {
-    ++premierNonPris;
-  } else {
-    auto i = std::find(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), arbre);
-    if (i != nonPris.end()) nonPris.erase(i);
+  if (premierNonPris < nonPris.size() && nonPris[premierNonPris].arbre == arbre) {
+    pris.push_back(nonPris[premierNonPris++]);
+    return true;
   }
-  pris.push_back(arbre);
+  auto i = std::find_if(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), estArbre);
+  if (i == nonPris.end()) return false;
+  pris.push_back(*i);
+  nonPris.erase(i);
+  return true;
 }
 
 void EtenduesAnalyse::Ordre::Vide() {
@@ -66,7 +67,8 @@ void EtenduesAnalyse::Ajoute(SArbre* arbre) {
   const auto f = static_cast<std::size_t>(arbre->DonneFin());
   if (l.size() <= f) l.resize(f + 1);
   Etendue& e = l[f];
-  e.tous.Ajoute(arbre);
+  const Entree entree = Decris(arbre);
+  e.tous.Ajoute(entree);
   Ordre* duMot = e.DonneDuMot(arbre->mot);
   if (!duMot) {
     if (e.nbMots == e.mots.size()) e.mots.emplace_back();
@@ -74,13 +76,21 @@ void EtenduesAnalyse::Ajoute(SArbre* arbre) {
     nouveau.mot = arbre->mot;
     duMot = &nouveau.arbres;
   }
-  duMot->Ajoute(arbre);
+  duMot->Ajoute(entree);
+}
+
+EtenduesAnalyse::Entree EtenduesAnalyse::Decris(SArbre* arbre) {
+  SArbre* gauche = arbre->DonnePremierDependantGauche();
+  SArbre* droite = arbre->DonneDernierDependantDroite();
+  return {arbre, gauche ? gauche->numero : kAucun, droite ? droite->numero : kAucun, arbre->nbLiens};
 }
 
 void EtenduesAnalyse::NotePris(SArbre* arbre) {
   Etendue& e = parDebut_[static_cast<std::size_t>(arbre->DonneDebut())][static_cast<std::size_t>(arbre->DonneFin())];
-  e.tous.NotePris(arbre);
-  if (Ordre* duMot = e.DonneDuMot(arbre->mot)) duMot->NotePris(arbre);
+  // A tree taken that was never entered is listed as taken all the same.
+  if (!e.tous.NotePris(arbre)) e.tous.pris.push_back(Decris(arbre));
+  if (Ordre* duMot = e.DonneDuMot(arbre->mot))
+    if (!duMot->NotePris(arbre)) duMot->pris.push_back(Decris(arbre));
 }
 
 void EtenduesAnalyse::Vide(int dernier) {
@@ -102,17 +112,28 @@ const EtenduesAnalyse::Etendue* EtenduesAnalyse::DonneEtendue(int debut, int fin
 SArbre* EtenduesAnalyse::Trouve(int debut, int fin, const std::function<bool(SArbre*)>& test,
                                 bool seulementNonPris) const {
   const Etendue* e = DonneEtendue(debut, fin);
-  return e ? TrouveDansOrdre(e->tous.pris, e->tous.nonPris, e->tous.premierNonPris, test, seulementNonPris) : nullptr;
+  if (!e) return nullptr;
+  return TrouveDansOrdre(
+      e->tous.pris, e->tous.nonPris, e->tous.premierNonPris, [&test](const Entree& x) { return test(x.arbre); },
+      seulementNonPris);
 }
 
-SArbre* EtenduesAnalyse::TrouveDuMot(int debut, int fin, const Mot* mot, TestArbre test, const void* donnees,
-                                     bool seulementNonPris) const {
+SArbre* EtenduesAnalyse::TrouveDuMot(int debut, int fin, const Mot* mot, const Dependant* dependant, TestArbre test,
+                                     const void* donnees, bool seulementNonPris) const {
   const Etendue* e = DonneEtendue(debut, fin);
   if (!e) return nullptr;
   const Ordre* o = mot ? e->DonneDuMot(mot) : &e->tous;
   if (!o) return nullptr;
+  if (!dependant)
+    return TrouveDansOrdre(
+        o->pris, o->nonPris, o->premierNonPris, [test, donnees](const Entree& x) { return test(x.arbre, donnees); },
+        seulementNonPris);
+  const Dependant d = *dependant;
   return TrouveDansOrdre(
-      o->pris, o->nonPris, o->premierNonPris, [test, donnees](SArbre* t) { return test(t, donnees); },
+      o->pris, o->nonPris, o->premierNonPris,
+      [d, test, donnees](const Entree& x) {
+        return x.nbLiens == d.nbLiens && (d.enPremier ? x.gauche : x.droite) == d.numero && test(x.arbre, donnees);
+      },
       seulementNonPris);
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -32,19 +33,40 @@ class EtenduesAnalyse {
   // The first tree of the span (debut, fin) meeting `test`, in the span's
   // order (the taken trees are skipped when `seulementNonPris`), or null.
   SArbre* Trouve(int debut, int fin, const std::function<bool(SArbre*)>& test, bool seulementNonPris) const;
+  // What a search may ask of a tree's links before its test: `nbLiens`
+  // links, node number `numero` as its first left dependent (`enPremier`,
+  // SArbre::DonnePremierDependantGauche) or as its last right one
+  // (SArbre::DonneDernierDependantDroite). Read from the tree when it was
+  // entered: its links no longer change.
+  struct Dependant {
+    int nbLiens = 0;
+    std::int32_t numero = 0;
+    bool enPremier = false;
+  };
   // The same among the span's trees whose head word is `mot` (all its
-  // trees when `mot` is null); `test` gets `donnees` back.
+  // trees when `mot` is null) and, unless `dependant` is null, whose links
+  // are as it says; `test` gets `donnees` back.
   using TestArbre = bool (*)(SArbre* arbre, const void* donnees);
-  SArbre* TrouveDuMot(int debut, int fin, const Mot* mot, TestArbre test, const void* donnees,
-                      bool seulementNonPris) const;
+  SArbre* TrouveDuMot(int debut, int fin, const Mot* mot, const Dependant* dependant, TestArbre test,
+                      const void* donnees, bool seulementNonPris) const;
 
  private:
+  // A tree and what Dependant asks of it, kept beside the pointer so that
+  // the refused trees are not read.
+  struct Entree {
+    SArbre* arbre;
+    std::int32_t gauche;  // the first left dependent's number, else kAucun
+    std::int32_t droite;  // the last right dependent's number, else kAucun
+    std::uint8_t nbLiens;
+  };
+  static constexpr std::int32_t kAucun = INT32_MIN;
   struct Ordre {
-    std::vector<SArbre*> pris;
-    std::vector<SArbre*> nonPris;
+    std::vector<Entree> pris;
+    std::vector<Entree> nonPris;
     std::size_t premierNonPris = 0;
-    void Ajoute(SArbre* arbre);
-    void NotePris(SArbre* arbre);
+    void Ajoute(const Entree& entree);
+    // False when the tree was not among the trees not taken.
+    bool NotePris(SArbre* arbre);
     void Vide();
   };
   struct DuMot {
@@ -61,6 +83,7 @@ class EtenduesAnalyse {
     const Ordre* DonneDuMot(const Mot* mot) const;
   };
   const Etendue* DonneEtendue(int debut, int fin) const;
+  static Entree Decris(SArbre* arbre);
 
   std::vector<std::vector<Etendue>> parDebut_;
 };

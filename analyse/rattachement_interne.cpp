@@ -48,8 +48,13 @@ bool EstArbreAvecDependantAjoute(SArbre* t, const RechercheArbreInterne& r) {
 
 SArbre* Cherche(ContexteAnalyse* c, int position, const RechercheArbreInterne& r, bool seulementNonPris) {
   if (!c->analyseur) return nullptr;
+  // The links the test asks for, read by the index without the tree.
+  EtenduesAnalyse::Dependant d;
+  d.nbLiens = r.nbLiens + 1;
+  d.numero = r.dependant ? r.dependant->numero : 0;
+  d.enPremier = r.dependantEnPremier;
   return c->analyseur->DonneEtendues().TrouveDuMot(
-      position, r.fin, r.mot,
+      position, r.fin, r.mot, r.dependant ? &d : nullptr,
       [](SArbre* t, const void* d) {
         return EstArbreAvecDependantAjoute(t, *static_cast<const RechercheArbreInterne*>(d));
       },

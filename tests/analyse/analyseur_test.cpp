@@ -366,9 +366,10 @@ TEST(Analyseur, OrdreDesArbresEntres) {
             nullptr);
 }
 
-// The span index by head word: a search for one word meets the trees of
-// that word in the order of the whole span (taken first, in the order
-// taken, then weight and entry), whatever the entries and takes.
+// The span index by head word: a search for one word (and for the links
+// the inner-attachment search asks for) meets the trees of that word in the
+// order of the whole span (taken first, in the order taken, then weight and
+// entry), whatever the entries and takes.
 TEST(Analyseur, EtenduesParMot) {
   ParseurEssai p({"a", "b"});
   p.Lecture("a", 45, 0, 1);
@@ -377,6 +378,11 @@ TEST(Analyseur, EtenduesParMot) {
   Tas* tas = &p.analyseur().DonneTas();
   ContexteAnalyse* c = p.contexte();
   const std::vector<Mot*> mots = {p.Lecture("x", 45, 0, 2), p.Lecture("y", 45, 0, 2), p.Lecture("z", 45, 0, 2)};
+  std::vector<SArbre*> dependants;
+  for (int i = 0; i < 3; ++i) {
+    dependants.push_back(new (tas) SArbre(c, p.Lecture("d", 45, 0, 1), tas));
+    dependants.back()->numero = 101 + i;
+  }
   EtenduesAnalyse index(4);
   std::vector<SArbre*> entres, nonPris;
   std::uint32_t alea = 12345;
@@ -387,6 +393,14 @@ TEST(Analyseur, EtenduesParMot) {
   const std::vector<std::function<bool(SArbre*)>> tests = {
       [](SArbre*) { return true; }, [](SArbre* t) { return t->poids % 20 == 0; },
       [&entres](SArbre* t) { return std::find(entres.begin(), entres.end(), t) - entres.begin() >= 10; }};
+  std::vector<EtenduesAnalyse::Dependant> filtres;
+  for (int n = 0; n <= 2; ++n)
+    for (int numero = 101; numero <= 103; ++numero)
+      for (bool enPremier : {false, true}) filtres.push_back({n, numero, enPremier});
+  const auto accepte = [](SArbre* t, const EtenduesAnalyse::Dependant& d) {
+    SArbre* x = d.enPremier ? t->DonnePremierDependantGauche() : t->DonneDernierDependantDroite();
+    return t->nbLiens == d.nbLiens && x && x->numero == d.numero;
+  };
   const EtenduesAnalyse::TestArbre parTest = [](SArbre* t, const void* d) {
     return (*static_cast<const std::function<bool(SArbre*)>*>(d))(t);
   };
@@ -394,6 +408,11 @@ TEST(Analyseur, EtenduesParMot) {
     if (nonPris.empty() || tire(3) != 0) {
       SArbre* t = new (tas) SArbre(c, mots[tire(3)], tas);
       t->poids = static_cast<std::uint8_t>(90 + 10 * tire(4));
+      // Up to two links, each to the left or to the right.
+      t->nbLiens = static_cast<std::uint8_t>(tire(3));
+      t->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * 2));
+      for (int i = 0; i < t->nbLiens; ++i)
+        t->liens[i] = {dependants[tire(3)], tire(2) ? kLienAGauche : kLienADroite, 45};
       index.Ajoute(t);
       entres.push_back(t);
       nonPris.push_back(t);
@@ -409,11 +428,17 @@ TEST(Analyseur, EtenduesParMot) {
         for (Mot* m : mots) {
           SArbre* attendu = index.Trouve(
               0, 2, [&](SArbre* t) { return t->mot == m && test(t); }, seulementNonPris);
-          ASSERT_EQ(index.TrouveDuMot(0, 2, m, parTest, &test, seulementNonPris), attendu) << etape;
+          ASSERT_EQ(index.TrouveDuMot(0, 2, m, nullptr, parTest, &test, seulementNonPris), attendu) << etape;
+          for (const EtenduesAnalyse::Dependant& d : filtres) {
+            attendu = index.Trouve(
+                0, 2, [&](SArbre* t) { return t->mot == m && accepte(t, d) && test(t); }, seulementNonPris);
+            ASSERT_EQ(index.TrouveDuMot(0, 2, m, &d, parTest, &test, seulementNonPris), attendu) << etape;
+          }
         }
         // No word: the whole span; another span is empty.
-        ASSERT_EQ(index.TrouveDuMot(0, 2, nullptr, parTest, &test, seulementNonPris),
-                  index.Trouve(0, 2, test, seulementNonPris));
+        ASSERT_EQ(index.TrouveDuMot(0, 2, nullptr, &filtres[3], parTest, &test, seulementNonPris),
+                  index.Trouve(
+                      0, 2, [&](SArbre* t) { return accepte(t, filtres[3]) && test(t); }, seulementNonPris));
         ASSERT_EQ(index.Trouve(0, 1, test, seulementNonPris), nullptr);
       }
   }
@@ -423,11 +448,11 @@ TEST(Analyseur, EtenduesParMot) {
   // Emptied, the spans and words are met again from nothing.
   index.Vide(4);
   EXPECT_EQ(index.Trouve(0, 2, tous, false), nullptr);
-  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], parTest, &tous, false), nullptr);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], nullptr, parTest, &tous, false), nullptr);
   SArbre* t = new (tas) SArbre(c, mots[1], tas);
   index.Ajoute(t);
-  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[1], parTest, &tous, false), t);
-  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], parTest, &tous, false), nullptr);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[1], nullptr, parTest, &tous, false), t);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], nullptr, parTest, &tous, false), nullptr);
 }
 
 TEST(Analyseur, ListesJokerEtClasse1) {
