@@ -43,6 +43,8 @@ bool EtenduesAnalyse::Ordre::NotePris(SArbre* arbre) {
 }
 
 void EtenduesAnalyse::Ordre::Vide() {
+  if (pris.capacity() > kListeGardee) std::vector<Entree>().swap(pris);
+  if (nonPris.capacity() > kListeGardee) std::vector<Entree>().swap(nonPris);
   pris.clear();
   nonPris.clear();
   premierNonPris = 0;
@@ -82,7 +84,7 @@ void EtenduesAnalyse::Ajoute(SArbre* arbre) {
 EtenduesAnalyse::Entree EtenduesAnalyse::Decris(SArbre* arbre) {
   SArbre* gauche = arbre->DonnePremierDependantGauche();
   SArbre* droite = arbre->DonneDernierDependantDroite();
-  return {arbre, gauche ? gauche->numero : kAucun, droite ? droite->numero : kAucun, arbre->nbLiens};
+  return {arbre, gauche ? gauche->numero : kAucun, droite ? droite->numero : kAucun};
 }
 
 void EtenduesAnalyse::NotePris(SArbre* arbre) {
@@ -132,7 +134,7 @@ SArbre* EtenduesAnalyse::TrouveDuMot(int debut, int fin, const Mot* mot, const D
   return TrouveDansOrdre(
       o->pris, o->nonPris, o->premierNonPris,
       [d, test, donnees](const Entree& x) {
-        return x.nbLiens == d.nbLiens && (d.enPremier ? x.gauche : x.droite) == d.numero && test(x.arbre, donnees);
+        return (d.enPremier ? x.gauche : x.droite) == d.numero && test(x.arbre, donnees);
       },
       seulementNonPris);
 }

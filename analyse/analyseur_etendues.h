@@ -7,7 +7,9 @@
 //
 // Owned by one Analyseur and used by its thread only. The trees are the
 // chart's (the parser's arena): the index holds pointers only and is emptied
-// with the chart (Vide); its storage is kept from one segment to the next.
+// with the chart (Vide); its storage is kept from one segment to the next,
+// except the lists of a span grown past kListeGardee trees (a segment at the
+// work budget), which Vide gives back.
 #pragma once
 
 #include <cstddef>
@@ -33,16 +35,17 @@ class EtenduesAnalyse {
   // The first tree of the span (debut, fin) meeting `test`, in the span's
   // order (the taken trees are skipped when `seulementNonPris`), or null.
   SArbre* Trouve(int debut, int fin, const std::function<bool(SArbre*)>& test, bool seulementNonPris) const;
-  // What a search may ask of a tree's links before its test: `nbLiens`
-  // links, node number `numero` as its first left dependent (`enPremier`,
+  // What a search may ask of a tree's links before its test: node number
+  // `numero` as its first left dependent (`enPremier`,
   // SArbre::DonnePremierDependantGauche) or as its last right one
   // (SArbre::DonneDernierDependantDroite). Read from the tree when it was
   // entered: its links no longer change.
   struct Dependant {
-    int nbLiens = 0;
     std::int32_t numero = 0;
     bool enPremier = false;
   };
+  // Lists of a span longer than this lose their storage when emptied.
+  static constexpr std::size_t kListeGardee = 1024;
   // The same among the span's trees whose head word is `mot` (all its
   // trees when `mot` is null) and, unless `dependant` is null, whose links
   // are as it says; `test` gets `donnees` back.
@@ -57,7 +60,6 @@ class EtenduesAnalyse {
     SArbre* arbre;
     std::int32_t gauche;  // the first left dependent's number, else kAucun
     std::int32_t droite;  // the last right dependent's number, else kAucun
-    std::uint8_t nbLiens;
   };
   static constexpr std::int32_t kAucun = INT32_MIN;
   struct Ordre {

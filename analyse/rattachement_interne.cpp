@@ -50,7 +50,6 @@ SArbre* Cherche(ContexteAnalyse* c, int position, const RechercheArbreInterne& r
   if (!c->analyseur) return nullptr;
   // The links the test asks for, read by the index without the tree.
   EtenduesAnalyse::Dependant d;
-  d.nbLiens = r.nbLiens + 1;
   d.numero = r.dependant ? r.dependant->numero : 0;
   d.enPremier = r.dependantEnPremier;
   return c->analyseur->DonneEtendues().TrouveDuMot(

@@ -394,12 +394,11 @@ TEST(Analyseur, EtenduesParMot) {
       [](SArbre*) { return true; }, [](SArbre* t) { return t->poids % 20 == 0; },
       [&entres](SArbre* t) { return std::find(entres.begin(), entres.end(), t) - entres.begin() >= 10; }};
   std::vector<EtenduesAnalyse::Dependant> filtres;
-  for (int n = 0; n <= 2; ++n)
-    for (int numero = 101; numero <= 103; ++numero)
-      for (bool enPremier : {false, true}) filtres.push_back({n, numero, enPremier});
+  for (int numero = 101; numero <= 103; ++numero)
+    for (bool enPremier : {false, true}) filtres.push_back({numero, enPremier});
   const auto accepte = [](SArbre* t, const EtenduesAnalyse::Dependant& d) {
     SArbre* x = d.enPremier ? t->DonnePremierDependantGauche() : t->DonneDernierDependantDroite();
-    return t->nbLiens == d.nbLiens && x && x->numero == d.numero;
+    return x && x->numero == d.numero;
   };
   const EtenduesAnalyse::TestArbre parTest = [](SArbre* t, const void* d) {
     return (*static_cast<const std::function<bool(SArbre*)>*>(d))(t);
@@ -453,6 +452,13 @@ TEST(Analyseur, EtenduesParMot) {
   index.Ajoute(t);
   EXPECT_EQ(index.TrouveDuMot(0, 2, mots[1], nullptr, parTest, &tous, false), t);
   EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], nullptr, parTest, &tous, false), nullptr);
+  // A span grown past the kept size gives its storage back and fills again.
+  for (std::size_t i = 0; i <= EtenduesAnalyse::kListeGardee; ++i) index.Ajoute(new (tas) SArbre(c, mots[0], tas));
+  index.NotePris(t);
+  index.Vide(4);
+  index.Ajoute(t);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[1], nullptr, parTest, &tous, true), t);
+  EXPECT_EQ(index.Trouve(0, 2, tous, false), t);
 }
 
 TEST(Analyseur, ListesJokerEtClasse1) {
