@@ -274,6 +274,8 @@ void ProposeComposeSoude(Analex& a, int p) {
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   ChaineN p1, p2;
   if (!DonneDeuxPartiesMotCompose(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
+  // Single letters joined by a hyphen are codes or initials («o-r», «J-P»).
+  if (p1.Longueur() < 2 || p2.Longueur() < 2) return;
   ChaineN c = p1 + p2;
   // The end is that of the second part (the sign counted).
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));

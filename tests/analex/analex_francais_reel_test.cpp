@@ -315,6 +315,15 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
         << c.texte << "\n"
         << Decrit(l);
   }
+  // A frequent glued elision inside a sentence: the elided word over the
+  // token, the rest over its two extra tokens.
+  {
+    const Texte t = Lis("Il dit quil part.");
+    EXPECT_TRUE(Existe(t.A(2), [](const Lu& x) { return x.categorie == 170 && x.fin == 3; })) << Decrit(t.A(2));
+    EXPECT_TRUE(Existe(t.A(3), [](const Lu& x) {
+      return x.categorie == 113 && x.fin == 5 && x.detections == std::vector<std::string>{"Soudure_ApostropheRequise"};
+    })) << Decrit(t.A(3));
+  }
   // «l» before a noun takes the noun's gender.
   EXPECT_TRUE(
       Existe(Lis("Il mange l table.").A(2), [](const Lu& x) { return x.forme == "le" && x.flexions == "fém. sing."; }));
