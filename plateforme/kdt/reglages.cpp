@@ -263,6 +263,8 @@ bool ReglageDeTypeEntier::OnAfficheDetection(bool sansParents) const {
     affiche = p->ValeurEntier() >= valeur_;
   else if (p && EstElement(DonneType()))
     affiche = p->ValeurEntier() == valeur_;
+  else if (DonneType() == TypeReglage::eGroupeRadio || DonneType() == TypeReglage::eListe)
+    affiche = true;  // a choice among options, not a switch: its check read which one holds
   else
     affiche = valeur_ > 0;
   return affiche && (sansParents || ParentsActifs());
