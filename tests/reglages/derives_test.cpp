@@ -80,6 +80,11 @@ TEST_F(Derives, AffichageDesReglagesDeclares) {
   // A check box off hides its detections; a radio group or a list shows them
   // whatever its choice, 0 included (the check read the choice).
   EXPECT_FALSE(reglages.Donne(pos::kGeneralAlerteIdentAlphanum)->OnAfficheDetection(true));
+  // A tolerance box governs what it tolerates: shown while it is off.
+  const Reglage* tolere = reglages.Donne(pos::kPonctuationTolerePlusieursDeuxPoints);
+  EXPECT_TRUE(tolere->OnAfficheDetection(true));
+  reglages.Mets(pos::kPonctuationTolerePlusieursDeuxPoints, true);
+  EXPECT_FALSE(tolere->OnAfficheDetection(true));
   for (const std::int32_t choix : {0, 1}) {
     Mets(pos::kElisionChoixElisionLorsque, choix);
     EXPECT_TRUE(reglages.Donne(pos::kElisionChoixElisionLorsque)->OnAfficheDetection(true)) << choix;
