@@ -266,11 +266,6 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
 
 // ---- Clause-joining check and other node predicates ----
 
-bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
-  return false;
-}
-
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
   return 0;
