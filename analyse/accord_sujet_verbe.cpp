@@ -17,10 +17,10 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "mots/predicats_formes_verbales.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ bool VerifieAccordPersonneNombre(ContexteAnalyse* c, SArbre* v, SArbre* b, std::
   const std::uint8_t d = v->DonnePersonne(), e = v->DonneNombreLex(), f = v->DonneTempsCompose(),
                      g = v->DonneTraitsVerbaux();
   // 1.
-  if ((pS & d) && (nS & e) && !((vous || nousMeme) && !(e & 2)) && !v->EstFormePremierSingulierReinterpretable(d, pS, e, nS)) {
+  if ((pS & d) && (nS & e) && !((vous || nousMeme) && !(e & 2)) &&
+      !v->EstFormePremierSingulierReinterpretable(d, pS, e, nS)) {
     if (EstMotDuNoeud(v, MotFixeAller) && !EstPersonneDAllerCompatible(v, b, g, f, e, d, nS, pS)) return false;
     if (EstMotDuNoeud(v, MotFixeAvoir) && g == 1 && f == 1 && e == 2 && d == 4 && ArbreEstMotOnOuLOn(b)) return false;
     return true;
@@ -113,8 +114,11 @@ bool VerifieAccordPersonneNombre(ContexteAnalyse* c, SArbre* v, SArbre* b, std::
   return false;
 }
 
-bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
-  if (!a || !b) return false;
+namespace {
+
+// The persons and numbers a subject b and the conjugated verb of group a can
+// share, by the verb's forms; may lower the weight.
+bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
   SArbre* v = DonneNoeudVerbeConjugue(a);
   if (!v || !v->mot) return false;
   const std::uint8_t pV = v->DonnePersonne(), nV = v->DonneNombreLex(), mV = v->DonneTraitsVerbaux(),
@@ -138,46 +142,48 @@ bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
     const std::uint8_t commun = pS & pV;
     if (commun && ((nV & 2) || b->EstCoordinationGenre8())) return true;
     if ((commun & 4) || (nV == 1 && nS == 1)) {
-      if (!(ArbreEstMotPrecedentCategVirgule(a) && ArbreATraitParmi1272(a))) MultipliePoids(108);
+      if (!(ArbreEstMotPrecedentCategVirgule(a) && ArbreATraitParmi1272(a))) c->MultipliePoids(108);
       return true;
     }
     return false;
   }
   // 3.
-  if (b->DonneCategorie() == 127 && (!(nV & 1) || !(pV & 4))) MultipliePoids(96);
+  if (b->DonneCategorie() == 127 && (!(nV & 1) || !(pV & 4))) c->MultipliePoids(96);
   // 4.
-  if (VerifieAccordPersonneNombre(this, v, b, pS, nS, nousMeme, vous)) return true;
+  if (VerifieAccordPersonneNombre(c, v, b, pS, nS, nousMeme, vous)) return true;
   // 5.
   if (EstPlaireSingulier(v) || a->EstObjetLesDevantAvons(v)) return false;
   // 6. A third-person subject after a plural verb beside «nous».
   if (DebutMot(b) >= FinMot(a) && !ACategorieDeMot(b, 113) &&
       a->TrouveDependantSelon(ArbreEstMotNousPronPers452OuNsPronPers453, false) && nV == 2 && v->DonnePersonne() == 4 &&
       tV == 4 && (nS == 1 || ((nS & 1) && ACategorieDeMot(b, 68))) && !EstMotAvoirOuEtre(v)) {
-    MultipliePoids(ACategorieDeMot(b, 45) ? 115 : 89);
-    if (ArbreEstMotNousPronPers452OuNsPronPers453(a->DonneDependantGauche(179))) MultipliePoids(96);
+    c->MultipliePoids(ACategorieDeMot(b, 45) ? 115 : 89);
+    if (ArbreEstMotNousPronPers452OuNsPronPers453(a->DonneDependantGauche(179))) c->MultipliePoids(96);
   }
   const bool avoir = EstMotDuNoeud(v, MotFixeAvoir);
   // 7.
   if ((pS & pV) & 4) return !(avoir && mV == 1 && tV == 1 && nV == 2 && ArbreEstMotOnOuLOn(b));
   // 8.
-  if (v->EstFormePremierSingulierReinterpretable(pV, pS, nV, nS) && !ACategorieDeMot(b, 128) && !ACategorieDeMot(b, 127))
+  if (v->EstFormePremierSingulierReinterpretable(pV, pS, nV, nS) && !ACategorieDeMot(b, 128) &&
+      !ACategorieDeMot(b, 127))
     return true;
   // 9. «nous» or «vous» as the subject's right complement («chacun de nous»).
   SArbre* complement = nullptr;
   ArbreDonneComplementDroit(b, &complement);
-  const bool nousC = EstMotDuNoeud(complement, MotFixeNousPronPers1397) || EstMotDuNoeud(complement, MotFixeNsPronPers1399);
-  const bool vousC =
-      !nousC && (EstMotDuNoeud(complement, MotFixeVousPronPers1404) || EstMotDuNoeud(complement, MotFixeVsPronPers1406));
+  const bool nousC =
+      EstMotDuNoeud(complement, MotFixeNousPronPers1397) || EstMotDuNoeud(complement, MotFixeNsPronPers1399);
+  const bool vousC = !nousC && (EstMotDuNoeud(complement, MotFixeVousPronPers1404) ||
+                                EstMotDuNoeud(complement, MotFixeVsPronPers1406));
   if (nV == 2 && ((pV == 1 && nousC) || (pV == 2 && vousC))) return true;
   // 10. «avoir» in the present indicative.
   if (avoir && mV == 1 && tV == 1) {
     if ((pV & 1) && nV == 1) return EstSingulierHorsVous(b);
-    if (nV == 2) return pV == 2 && VerifieVousComplementDuVerbe(this, a, b, nS == 1, pS);
+    if (nV == 2) return pV == 2 && VerifieVousComplementDuVerbe(c, a, b, nS == 1, pS);
     if (nV != 1 || pV == 1) return false;
     if (pS & 4) return true;
     if (pS == 2) return nS == 1;
     if (pS != 1 || nS != 1) return false;
-    return !v->mot->EstOrigineEntre1Et5(false) && !RejoueDansUnArbre(this);
+    return !v->mot->EstOrigineEntre1Et5(false) && !RejoueDansUnArbre(c);
   }
   // 11. «être» in the indicative.
   if (EstMotDuNoeud(v, MotFixeEtreV) && mV == 1) {
@@ -198,11 +204,12 @@ bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
   }
   // 14. A subject pronoun the verb takes.
   if (EstPronomSujetAvant(b, v, false)) {
-    if (!RejoueDansUnArbre(this)) return true;
-    if (!v->EstAccordableEn(v->DonneTempsCompose(), v->DonneTraitsVerbaux(), b->DonnePersonne(), b->DonneNombreLex(), 0))
+    if (!RejoueDansUnArbre(c)) return true;
+    if (!v->EstAccordableEn(v->DonneTempsCompose(), v->DonneTraitsVerbaux(), b->DonnePersonne(), b->DonneNombreLex(),
+                            0))
       return false;
-    if (v->DonneTraitsVerbaux() & 8) MultipliePoids(96);
-    PropageTrait(this, 107, v);
+    if (v->DonneTraitsVerbaux() & 8) c->MultipliePoids(96);
+    PropageTrait(c, 107, v);
     return true;
   }
   // 15. By the verb's number and person.
@@ -211,8 +218,8 @@ bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
       if (vous || vousC) return true;
       return nS == 1 && !nousMeme;
     }
-    if (mV == 1 && tV == 16 && g) return AdmetSujetSingulier(a, b);
-    return (pS & 4) || EstSingulierHorsVous(b) || AdmetSujetSingulier(a, b);
+    if (mV == 1 && tV == 16 && g) return c->AdmetSujetSingulier(a, b);
+    return (pS & 4) || EstSingulierHorsVous(b) || c->AdmetSujetSingulier(a, b);
   }
   if (nV == 1 && (pV & 2)) {
     if (tV == 4 || (mV == 1 && tV == 16)) {
@@ -224,7 +231,7 @@ bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
   if (nV == 1 && pV == 4) {
     if (pS & 4) return true;
     if (EstPouvoirConjugue(v->mot)) return false;
-    return EstSingulierHorsVous(b) || AdmetSujetSingulier(a, b);
+    return EstSingulierHorsVous(b) || c->AdmetSujetSingulier(a, b);
   }
   if (nV == 2 && pV == 1) return tV == 4 && (pS & 4) && !ArbreEstMotOnOuLOn(b);
   if (nV == 2 && pV == 2) return tV == 4 && pS == 1 && nS == 1 && !nousMeme;
@@ -232,9 +239,23 @@ bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
     if (tV == 4) return pS == 1 && (nS == 2 || nousMeme);
     if (mV == 1) {
       if (tV == 16) return false;
-      if (tV == 2) return AdmetSujetSingulier(a, b);
+      if (tV == 2) return c->AdmetSujetSingulier(a, b);
     }
     return EstSingulierHorsVous(b);
   }
   return false;
+}
+
+}  // namespace
+
+// Our lexical stage proposes no reading in the subject's person for a verb
+// that does not agree with it, so the agreement checks can only report the
+// mismatch on a tree that holds the pair: a pair the forms exclude is kept at
+// half the weight (a reading that needs no such pair wins over it) instead of
+// being refused.
+bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
+  if (!a || !b || !DonneNoeudVerbeConjugue(a)) return false;
+  if (AccordSelonLesFormes(this, a, b)) return true;
+  DivisePoidsParDeux();
+  return true;
 }

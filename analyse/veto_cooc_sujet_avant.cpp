@@ -3,6 +3,7 @@
 // readings, then the subject-verb agreement.
 #include "analyse/veto_cooc_sujet_avant.h"
 
+#include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
 #include "analyse/predicats_rattachements.h"
@@ -20,7 +21,6 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_que.h"
-#include "analex/predicats_lectures.h"
 
 namespace {
 
@@ -95,10 +95,11 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   }
   // 8. A group that may be an adjective or noun reading of the head's start.
   if (EstCategorieDansGroupe(d->DonneCategorie(), 582) &&
-      (AAutreLecture(h, EstNomSaufOrigineOuTrait1227) || (h->ATrait(287) && h->mot && ATraitAvecValeurs(h->mot, 287)))) {
-    Mot* adjectif =
-        h->mot ? h->mot->TrouveMotAGauche(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5, false, false)
-               : nullptr;
+      (AAutreLecture(h, EstNomSaufOrigineOuTrait1227) ||
+       (h->ATrait(287) && h->mot && ATraitAvecValeurs(h->mot, 287)))) {
+    Mot* adjectif = h->mot ? h->mot->TrouveMotAGauche(
+                                 EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5, false, false)
+                           : nullptr;
     if ((h->DonneDebut() == d->DonneFin() && h->DebuteAvecSonMot(false)) ||
         (d->EstSansDependantPropre(false) && adjectif && adjectif->DonneDebut() == h->DonneDebut())) {
       if (d->DonneCategorie() == 69 && d->EstImmediatementAvant(h, false) && AAutreLecture(h, EstNomPluriel69))
@@ -131,9 +132,9 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     if (r && !r->ATraitSyntaxique(20)) return false;
   }
   // 13. «est» (noun) between a singular group and an adjective reading of the head.
-  if (SArbre* r = d->DonneDependantDroite(150); r && EstMotDuNoeud(r, MotFixeEstAdj) && r->mot->CommenceParMinuscule() &&
-                                               DebutMot(h) >= FinMot(r) && DebutMot(r) >= FinMot(d) &&
-                                               ArbreADeterminantSingulier(d)) {
+  if (SArbre* r = d->DonneDependantDroite(150); r && EstMotDuNoeud(r, MotFixeEstAdj) &&
+                                                r->mot->CommenceParMinuscule() && DebutMot(h) >= FinMot(r) &&
+                                                DebutMot(r) >= FinMot(d) && ArbreADeterminantSingulier(d)) {
     if (((d->DonneGenreLex() & 2) && AAutreLecture(h, Lecture<EstAdjectifSansTrait1004Ni1226Feminin>)) ||
         ((d->DonneGenreLex() & 1) && AAutreLecture(h, Lecture<EstAdjectifSansTrait1004Ni1226Masculin>)))
       return false;
