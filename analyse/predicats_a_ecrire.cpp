@@ -214,11 +214,6 @@ bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   return false;
 }
 
-bool SArbre::EstDeterminationAdmise(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminationAdmise);
-  return false;
-}
-
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
   return false;
