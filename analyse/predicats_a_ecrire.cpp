@@ -214,11 +214,6 @@ bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   return false;
 }
 
-bool SArbre::EstDeterminationAdmise(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminationAdmise);
-  return false;
-}
-
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
   return false;
@@ -265,11 +260,6 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
 }
 
 // ---- Clause-joining check and other node predicates ----
-
-bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
-  return false;
-}
 
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
