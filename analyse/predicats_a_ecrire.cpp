@@ -36,11 +36,6 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Complement and modifier checks ----
 
-bool ContexteAnalyse::EstComplementAdmisApresNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementAdmisApresNom);
-  return true;
-}
-
 // ---- Determination, suspicious combinations and time complements ----
 
 // ---- Link-record, coordination and position predicates ----
@@ -57,6 +52,11 @@ bool SArbre::AdmetRegimeEn2612() {
 
 bool SArbre::AdmetRegimeEn2616() {
   VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2616);
+  return false;
+}
+
+bool SArbre::EstConditionEtConditionEtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstConditionEtConditionEtAutres);
   return false;
 }
 
@@ -81,11 +81,6 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 }
 
 // ---- Attachment vetoes and weighted pair checks ----
-
-bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminantComplexe);
-  return false;
-}
 
 // ---- Gender doublets: when to propose them and their texts ----
 
@@ -118,6 +113,11 @@ bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
 }
 
 // ---- Context checks of noun phrases ----
+
+bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentNomPropre);
+  return false;
+}
 
 // ---- Context checks of clauses and verb constructions ----
 

@@ -310,11 +310,10 @@ bool ContexteAnalyse::EvalueComplementTrait996(SArbre* h, SArbre* d) {
   return true;
 }
 
-// Part of the asking is a check no rule describes
-// (EstComplementAdmisApresNom): it is called as it stands.
-bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre* h, SArbre* d, bool verifie, bool coordination) {
+// With `verifie`, the admission of a complement after a noun is asked first;
+// that check is described nowhere and would accept: the flag changes nothing.
+bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre* h, SArbre* d, bool, bool coordination) {
   if (!h || !d) return false;
-  if (verifie && !EstComplementAdmisApresNom(h, d)) return false;
   if (h->FinitAvecSonMot(false) && d->DebuteAvecSonMot(false)) return true;
   if (d->EstCoordination()) return coordination || (d->DonneDebut() == FinMot(h) && h->EstSansDependantPropre(false));
   SArbre* x = nullptr;

@@ -15,7 +15,6 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
-#include "verifications/anaphore.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_noms_propres_casse.h"
@@ -167,7 +166,7 @@ bool ContexteAnalyse::EvaluePronomEnOuQueRelatif(SArbre*, SArbre* autre, SArbre*
   return ACategorieDeMot(a, 129) && a->ATrait(2212);
 }
 
-// ---- Named designations and proper-noun antecedents ----
+// ---- Named designations ----
 
 bool SArbre::EstDesignationNommee(SArbre* autre, std::uint16_t r) {
   if (r == 40 && ArbreEstNomDeLieuOuDePersonneNonAbrege(autre)) {
@@ -200,9 +199,4 @@ bool SArbre::EstDesignationNommee(SArbre* autre, std::uint16_t r) {
     return false;
   SArbre* detN = n->DonneDependantGauche(122);
   return n->DependantsGaucheTousParmiCodes(false, {122, 249}) && (!detN || detN->ATrait(1066));
-}
-
-bool ContexteAnalyse::EstAntecedentNomPropre(Anaphore* anaphore) {
-  SArbre* a = anaphore ? anaphore->DonneArbreAntecedent() : nullptr;
-  return a && (a->AInfoFlexion(1645) || a->ATrait(372));
 }

@@ -6,6 +6,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/noeuds_membres_admis.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -182,10 +183,3 @@ bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
 
 // The lexeme's code-2 test is its flag 2.
 bool SArbre::MotTesteLexie2OuDependant290() { return (mot && mot->ADrapeauLexie2()) || DonneDependantDroite(290); }
-
-bool SArbre::EstConditionEtConditionEtAutres(SArbre* m) {
-  if (!m || !m->EstSansMarquesAppariees()) return false;
-  if (TesteNoyauDroitAvec(ArbreEstAdjectifTrait2529Plein, this) || TesteNoyauDroit(ArbreEstMotPresAdv)) return true;
-  if (DonneCategorie() != 208 || !FinitAvecSonMot(false)) return false;
-  return AAutreLectureMemeEtendue([](Mot* x, void*) { return EstAdjectifProbableTrait2529Plein(x); }, nullptr);
-}

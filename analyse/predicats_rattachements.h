@@ -43,7 +43,6 @@ bool MotEstConjonctionAvantNom(Mot* m);
 bool EstDureeOuComplementDuree(SArbre* n);
 bool EstAinsiIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant);
 bool ArbreEstDemonstratifTrait1437(SArbre* n);
-// A group 520 is admitted when the other node (a subject) is plural.
-bool EstNoeudOuMembreAdmis(SArbre* n, SArbre* autre = nullptr);
+bool EstNoeudOuMembreAdmis(SArbre* n);
 // reglages.pronoms.genreJe (not written yet: 1, «selon le cas»).
 int DonneReglageGenreJe(const ContextePerso* contexte);

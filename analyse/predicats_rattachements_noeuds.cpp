@@ -6,6 +6,7 @@
 #include "analyse/controles_relatives.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
+#include "analyse/noeuds_membres_admis.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -37,6 +38,8 @@ bool EstNomPropreOuNomMarque(SArbre* n) {
 }
 
 bool EstMotNombreOuOrdinal(Mot* m) { return EstDeterminantDevantAdjectifOuTrait1064(m) || EstDeterminantPlein(m); }
+
+bool EstNoeudOuMembreAdmis(SArbre* n) { return EstNoeudOuMembreAdmis(n, nullptr); }
 
 bool EstNoeudOuMembreAdmis(SArbre* n, SArbre* autre) {
   if (ArbreATrait3466OuMembres(n)) return true;

@@ -15,6 +15,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_fixes_codes.h"
+#include "analyse/noeuds_membres_admis.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
