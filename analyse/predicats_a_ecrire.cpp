@@ -32,6 +32,11 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
+bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNombreSujetEtVerbe);
+  return false;
+}
+
 // ---- Adjective and noun-group checks ----
 
 // ---- Complement and modifier checks ----

@@ -1,6 +1,5 @@
-// Clause checks of a verb (number of a singular dependant, verb heads of
-// clauses), complements after a nucleus, the admitted member, the
-// inverted-subject modifier and named designations, on hand-made nodes.
+// Verb heads of clauses, complements after a nucleus, the admitted member,
+// the inverted-subject modifier and named designations, on hand-made nodes.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -24,32 +23,6 @@ class PropositionsNoyaux : public ::testing::Test {
   }
   ContexteAnalyse c_{nullptr, nullptr};
 };
-
-// A singular dependant costs 96/128 after a singular verb, 76/128 when it is
-// feminine, half otherwise; a plural one a quarter after a singular verb.
-TEST_F(PropositionsNoyaux, NombreDuDependantSelonLeVerbe) {
-  const struct {
-    std::uint8_t nombreVerbe, nombre, genre;
-    std::uint8_t poids;
-  } cas[] = {{2, 1, 2, 76}, {2, 1, 1, 64}, {1, 1, 1, 96}, {1, 2, 1, 32}, {2, 2, 2, 128}};
-  for (const auto& k : cas) {
-    Lectures l({"viennent", "elle"});
-    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .nombre = k.nombreVerbe, .modes = 1, .personnes = 4}));
-    SArbre* d = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .genre = k.genre, .nombre = k.nombre}));
-    c_.poids = 128;
-    EXPECT_TRUE(c_.EvalueNombreSujetEtVerbe(h, d)) << int(k.nombreVerbe) << int(k.nombre) << int(k.genre);
-    EXPECT_EQ(c_.poids, k.poids) << int(k.nombreVerbe) << int(k.nombre) << int(k.genre);
-  }
-  // Refused: a verb with trait 4, a dependant modified by anything but «ensemble».
-  Lectures l({"viennent", "elles", "tous"});
-  SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .nombre = 2, .modes = 1}));
-  SArbre* tous = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
-  SArbre* d = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 2}), {Droite(tous, 98)});
-  EXPECT_FALSE(c_.EvalueNombreSujetEtVerbe(h, d));
-  SArbre* seul = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 2}));
-  h->MetsTraitSyntaxique(4, true);
-  EXPECT_FALSE(c_.EvalueNombreSujetEtVerbe(h, seul));
-}
 
 // A verb head with a subject (not a 468 group) answers by its trait 6, which
 // the new node takes; without one, outside a relative, it is refused; a
