@@ -221,4 +221,26 @@ TEST_F(PropositionsNoyaux, MarqueDeAussi) {
   }
 }
 
+// A determiner 54 takes a definite «le» (1066) as it stands, a 1068 or 1072
+// one at 96/128; «la plupart» (56) takes a singular one, a 57 only a plural.
+TEST_F(PropositionsNoyaux, DeterminantComplexe) {
+  const struct {
+    std::uint16_t categorie, trait;
+    std::uint8_t nombre;
+    bool admis;
+    std::uint8_t poids;
+  } cas[] = {{54, 1066, 1, true, 128}, {54, 1068, 1, true, 96}, {54, 1072, 2, true, 96}, {56, 1066, 1, true, 128},
+             {57, 1066, 1, false, 128}, {57, 1067, 2, true, 128}, {57, 0, 2, false, 128}, {45, 1066, 2, false, 128}};
+  for (const auto& k : cas) {
+    Lectures l({"x", "le"});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = k.categorie}));
+    std::vector<std::uint16_t> traits;
+    if (k.trait) traits.push_back(k.trait);
+    SArbre* b = l.Noeud(l.Ajoute({.categorie = 53, .position = 1, .traits = traits, .nombre = k.nombre}));
+    c_.poids = 128;
+    EXPECT_EQ(c_.EvalueDeterminantComplexe(a, b), k.admis) << k.categorie << " " << k.trait;
+    EXPECT_EQ(c_.poids, k.poids) << k.categorie << " " << k.trait;
+  }
+}
+
 }  // namespace
