@@ -23,11 +23,6 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomAvecAdjectif);
   return false;
@@ -56,11 +51,6 @@ bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
   return false;
-}
-
-bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement635DeNom);
-  return true;
 }
 
 bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
@@ -143,11 +133,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstNomTrait2529Plein(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomTrait2529Plein);
-  return false;
-}
-
 bool SArbre::EstAvoirConstruit() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
   return false;
@@ -203,11 +188,6 @@ int DonneProprieteVerbale(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
   return false;
@@ -216,16 +196,6 @@ bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
   return false;
-}
-
-bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
-  return true;
 }
 
 bool SArbre::EstAdverbeSuiviAdmis() {
@@ -268,11 +238,6 @@ bool SArbre::EstEtreSansAttribut() {
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;
-}
-
-bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
-  return true;
 }
 
 bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {

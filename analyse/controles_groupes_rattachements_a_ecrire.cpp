@@ -34,10 +34,6 @@ bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
   return false;
 }
 
-void ContexteAnalyse::PenaliseNombreApresNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreApresNom);
-}
-
 bool ContexteAnalyse::AdmetDegreDeLaTete(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::AdmetDegreDeLaTete);
   return true;

@@ -9,6 +9,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_nombres_avant_nom.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
@@ -190,6 +191,93 @@ bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre* nom, SArbre* complement
   if (a && !fige && !marque && nom->ATrait(1110) && !complement->ATrait(1110) && a->AInfoFlexion(1641) &&
       (nom->DonneGenreLex() & a->DonneGenreLex()) && (nom->DonneNombreLex() & a->DonneNombreLex()))
     MultipliePoids(96);
+  return true;
+}
+
+namespace {
+bool EstPrepositionFrequente4(Mot* m, void*) { return EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m); }
+bool EstLectureNomPropre(Mot* m, void*) { return m->EstCategorie(68); }
+bool EstLectureDeterminant54(Mot* m, void*) { return m->EstCategorie(54); }
+bool EstNombreJourDuMois(Mot* m) {
+  return m->EstCategorie(69) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 31;
+}
+bool EstADeOuPrepositionFrequente(Mot* m) {
+  return m->EstCategorie(5) || m->EstCategorie(6) || EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m);
+}
+bool EstNomTrait1120Ou4094(Mot* m) { return m->EstCategorie(45) && (m->ATrait(1120) || m->ATrait(4094)); }
+}  // namespace
+
+bool EstEpitheteConcurrente(ContexteAnalyse* c, SArbre* x, SArbre* y) {
+  if (ACategorieDeMot(x, 208)) return (c->marquesCoocs[0] & 0x50) != 0;
+  if (!ACategorieDeMot(x, 51)) return false;
+  if (x->ATraitValeur128(2537)) return true;
+  if (!y->AInfoFlexion(1703) && !y->AInfoFlexion(1717) && !y->AInfoFlexion(1862) && !ACategorieDeMot(y, 744))
+    return false;
+  return x->ATrait(434) || x->ATraitValeur128(2570);
+}
+
+bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  // 1.-3. Paired marks, a competing epithet, a quantity expression.
+  if (!sansMarques) MultipliePoids(108);
+  if (nom->ChercheDansDependantsDroiteCtxAvec(EstEpitheteConcurrente, this, complement, false) ||
+      (sansMarques && nom->DonneDependantDroite(225)) ||
+      (nom->AAutreLectureMemeEtendue(EstPrepositionFrequente4, nullptr) && complement->EstNomAvecDeterminantDefini(2)))
+    MultipliePoids(96);
+  if (EstExpressionDeQuantiteAvec2275(nom, complement, true) || nom->EstExpressionDeQuantiteAvec2274(complement, true)) {
+    if (EstMotDuNoeud(complement, MotFixePersonnePronIndef))
+      DivisePoidsParDeux();
+    else
+      MultipliePoids(96);
+  }
+  // 4. An epithet or a participle of the noun that the complement would rather follow.
+  bool fige = false, marque = false;
+  SArbre* e = nom->DonneDependantDroiteEtIndicateurs(150, &fige, &marque);
+  if ((e && !e->DependantsDroiteTousParmiCodes(false, {208, 17}) && !complement->EstEnonceIndependant(this)) ||
+      complement->EstComplementDeNombre(nom) ||
+      (e && ACategorieDeMot(e, 208) && e->FinitAvecSonMot(false) && !fige && e->DonneFin() == complement->DonneDebut() &&
+       (e->ATrait(381) || e->DonneCoocsSelon(4, 2537, 0) || e->DonneCoocsSelon(6, 2537, 0))))
+    MultipliePoids(89);
+  // 5. The complement's determiner.
+  SArbre* d = complement->DonneDependantGauche(122);
+  if (complement->DonneCategorie() == 411 || !d) {
+    if (!d) {
+      if (ACategorieDeMot(complement, 68) && complement->ATrait(1297) &&
+          (ACategorieDeMot(nom, 68) || nom->AAutreLectureMemeEtendue(EstLectureNomPropre, nullptr)))
+        DivisePoidsParDeux();
+    } else if (d->ATrait(1066) && d->DonneNombreLex() == 2 && nom->TrouveMotPrecedent(EstDeterminantTrait1064)) {
+      MultipliePoids(96);
+    }
+  }
+  // 6. A date: the day of the month and a complement that is not a figure.
+  if (nom->AInfoFlexion(1711) &&
+      (ArbreEstJourDuMois(nom->DonneDependantGauche(215)) || nom->TrouveMotPrecedent(EstNombreJourDuMois)) &&
+      !complement->AInfoFlexion(1862) && !(complement->mot && EstFormeNumerique(complement->mot)))
+    MultipliePoids(96);
+  // 7.
+  if (sansMarques && ADescendantDroiteGroupe601(nom)) MultipliePoids(44);
+  // 8. A noun that may also be a determiner.
+  if (nom->AAutreLectureMemeEtendue(EstLectureDeterminant54, nullptr) && !complement->ATraitSyntaxique(21) &&
+      nom->VerifieLienAvecAutreNoeud(complement, true) &&
+      (ArbreEstDebutOuApresVirgule(nom) || nom->TrouveMotPrecedent(EstADeOuPrepositionFrequente)))
+    DivisePoidsParDeux();
+  // 9. «Personne» alone before a proper name and a number making the whole
+  //    sentence: quartered (the setting that would halve instead is not mapped).
+  if (nom->ATrait(1183) && nom->DonneNoeudPorteur()->nbLiens == 0 && EstEnDebutDePhrase(nom, this) &&
+      EstEnFinDePhrase(complement, this) && ACategorieDeMot(complement->DonneNoyauDroit(), 69) && sansMarques &&
+      complement->ATrait(1181) &&
+      (ACategorieDeMot(complement, 68) || (complement->DoitPrendreMajuscule(false) && d && d->ATrait(1066))) &&
+      complement->DependantsGaucheTousParmiCodes(false, {249, 122}) &&
+      complement->DependantsDroiteTousParmiCodes(false, {45}))
+    DivisePoidsParQuatre();
+  // 10.
+  if (nom->AInfoFlexion(1674) && nom->TrouveMotPrecedent(EstNomTrait1120Ou4094)) DivisePoidsParDeux();
+  // 11.
+  if (!EstCategorieDansGroupe(nom->DonneCategorie(), 728)) return true;
+  if (nom->DonneCategorie() == 724 && nom->mot && !nom->mot->EstFormeCompatibleVoisine() &&
+      nom->TrouveMotPrecedent(EstLectureDeterminant53))
+    return true;
+  DivisePoidsParDeux();
   return true;
 }
 

@@ -77,11 +77,6 @@ bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeGroupe);
   return false;
@@ -160,11 +155,6 @@ bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
 bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
-  return true;
 }
 
 // Until it is written it refuses every epithet that no comma sets off: the
