@@ -188,6 +188,11 @@ int DonneProprieteVerbale(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
+bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
+  return true;
+}
+
 bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
   return false;
@@ -196,6 +201,11 @@ bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
   return false;
+}
+
+bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
+  return true;
 }
 
 bool SArbre::EstAdverbeSuiviAdmis() {

@@ -8,6 +8,3 @@ class SArbre;
 // «serrer» in verbal mode 1, tense code 8, singular, person 2 or 4, without
 // co-occurrence flag 2.
 bool ArbreEstSerrerConjugueSansCooc(SArbre* n);
-// «faire» of origin 1-5, tense code 8, singular, with a left dependant
-// (searched down) whose word is a personal pronoun of category 108.
-bool EstFaireAvecPronom108(SArbre* n);

@@ -1,5 +1,6 @@
-// The checks of a detached epithet placed before its verb (relation 152) and
-// the test of an adjective's qualifying traits that the epithet rules share.
+// The checks of a detached epithet placed before or after its verb (relation
+// 152) and the test of an adjective's qualifying traits that the epithet
+// rules share.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"

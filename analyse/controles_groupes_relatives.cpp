@@ -16,7 +16,9 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_personne_nombre.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
@@ -38,6 +40,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
 
 namespace {
@@ -608,4 +611,112 @@ bool ContexteAnalyse::PenaliseComplement389DeNom(SArbre* complement, SArbre* nom
   if (EstComplementNuSansRegime(complement) && nom->ChercheDansDescendantsDroite(ArbreEstNomTrait2529Plein, false))
     MultipliePoids(96);
   return true;
+}
+
+// ---- A relative clause after a pronoun (relation 271) -----------------------------------------------
+
+namespace {
+bool EstParticipeOuAuxiliaireConfirme(Mot* m) {
+  return (m->EstCategorie(205) || m->EstCategorie(207)) && !EstLectureDouteuse(m) && m->DonnePourcentage() >= 78;
+}
+bool EstPrepositionA5(Mot* m) { return m->EstCategorie(5); }
+// A singular member, or one whose auxiliary is singular while its own
+// variable number and its gender are 1.
+bool ArbreEstMembreSingulier(SArbre* n) {
+  if (n->DonneNombreLex() == 1) return true;
+  SArbre* aux = n->DonneAuxiliaire();
+  return aux && aux->DonneNombreLex() == 1 && DonneNombreMotVariable(n) == 1 && n->DonneGenreLex() == 1;
+}
+}  // namespace
+
+bool PenaliseRelativeDePronom(ContexteAnalyse* c, SArbre* n, SArbre* r) {
+  if (r->DonneDependantGauche(266)) c->MultipliePoids(96);
+  if (EstCategorieDansGroupe(n->DonneCategorie(), 615)) {
+    if (r->EstCoordinationGenre1() || r->ATraitSyntaxique(24)) c->DivisePoidsParDeux();
+    if (EstMotDuNoeud(n, MotFixeCePronDem1392)) {
+      SArbre* d50 = r->DonneDependantGauche(50);
+      if (r->DonneCategorie() == 488 && r->EstSansMarquesAppariees() && ACategorieDeMot(d50, 126) &&
+          ArbreEstMotEtreVEtTraitsVerbauxEgal2EtConditionEgal1EtAutres(r->DonneNoyauDroit()) &&
+          r->TrouveMotSuivant(EstParticipeOuAuxiliaireConfirme)) {
+        if (n->TrouveMotPrecedent(EstPrepositionA5))
+          c->DivisePoidsParDeux();
+        else
+          c->MultipliePoids(96);
+      }
+      if (r->DonneCategorie() == 454 && r->EstCoordination()) {
+        if ((r->DonnePersonne() & 4) && r->DonneNombreLex() == 2 && ArbreEstVerbeConjugableSansForme(r) &&
+            r->EstDernierMembreCourant())
+          return false;
+        if (!static_cast<Coordonnant*>(r)->TesteMembres(ArbreEstMembreSingulier)) c->MultipliePoids(115);
+      }
+    }
+  }
+  const std::uint16_t k = r->DonneCategorie();
+  if (ACategorieDeMot(n, 109) && n->DonnePersonne() != 2 && (k == 488 || k == 492)) {
+    if (EstMotDuNoeud(r, MotFixeEtreV) && r->DonneTraitsVerbaux() == 2 && r->DonnePersonne() == 4)
+      c->MultipliePoids(96);
+    if (r->EstSansMarquesAppariees()) c->DivisePoidsParDeux();
+  }
+  if (ACategorieDeMot(n, 109) && !(n->DonnePersonne() & r->DonnePersonne()) && !CommenceLaPhrase(n))
+    c->MultipliePoids(96);
+  return true;
+}
+
+namespace {
+bool EstNoeud227(SArbre* n) { return n->DonneCategorie() == 227; }
+bool EstPronomAntecedentSimple(SArbre* n) {
+  return ACategorieDeMot(n, 130) || ACategorieDeMot(n, 119) || ACategorieDeMot(n, 121) || ACategorieDeMot(n, 131);
+}
+}  // namespace
+
+bool RefuseRelativeDePronom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
+  if (!VerifieCompletudeNoeud(c, r, nullptr)) return true;
+  const std::uint16_t k = r->DonneCategorie();
+  // «ce qui …» with a clause that cannot take «ce» as its antecedent.
+  if (EstMotDuNoeud(a, MotFixeCePronDem1392) && k == 454 &&
+      ((r->EstVerbe() && (r->ATrait(2670) || (r->ATrait(2082) && r->ATraitSyntaxique(2)))) ||
+       r->TrouveDependantDroiteDonnant(EstNoeud227, false)))
+    return true;
+  if (ACategorieDeMot(a, 109)) {
+    if (a->MotADrapeauMorpho4(false)) return true;
+    if (k == 454 && a->TrouveMotPrecedent(EstPrepositionSimple) && !(a->DonnePersonne() & r->DonnePersonne()) &&
+        !(a->DonneNombreLex() & r->DonneNombreLex()))
+      return true;
+  }
+  if (EstCategorieDansGroupe(k, 623) && (!r->EstSansMarquesAppariees() || !EstMotDuNoeud(a, MotFixeCelui))) return true;
+  if (r->EstCEstAvecSujetCe(true)) return true;
+  if (a->DonneCategorie() == 129 && r->EstSansMarquesAppariees()) {
+    SArbre* d119 = a->DonneDependantDroite(119);
+    if (d119 && (d119->DonneCategorie() == 404 || d119->DonneCategorie() == 406)) return true;
+  }
+  if (EstMotDuNoeud(a, MotFixeTelPronIndef) && k != 454 && k != 485) return true;
+  if (k == 492 && EstMotDuNoeud(r, MotFixeFaireV)) return true;
+  if (k == 488) {
+    SArbre* d50 = r->DonneDependantGauche(50);
+    if (!r->ATraitSyntaxique(21) && a->DonneCategorie() == 129 && ACategorieDeMot(d50, 126)) return true;
+  }
+  return ArbreEstCategNoeud488A492(r) && EstPronomAntecedentSimple(a) && EstMotDuNoeud(r->DonneNoyauDroit(), MotFixeDePlus) &&
+         !r->ATraitSyntaxique(20);
+}
+
+namespace {
+bool EstCodeAvecDependant125(SArbre* n, std::uint16_t r) {
+  if (!n->DonneDependantGauche(125)) return false;
+  for (std::uint16_t code : {57, 58, 60, 62, 69, 84, 85, 176, 178})
+    if (r == code) return true;
+  return false;
+}
+}  // namespace
+
+bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
+  if (EstMotDuNoeud(a, MotFixeQuiDeDroit) || (a->DonneCategorie() == 45 && !r->EstSansMarquesAppariees()) ||
+      ArbreEstCategNoeud369EtCategPronomRelatifQuoi(a) || !VerifieDemonstratifAvecRelative(c, a, r))
+    return true;
+  const std::uint16_t k = r->DonneCategorie();
+  if (k == 484) {
+    if (!r->EstEnonceIndependant(c)) return true;
+    SArbre* d = r->ChercheDependantGaucheAvecRelation(EstCodeAvecDependant125, true);
+    if (d && d->mot && a->mot && !d->mot->AMemeSens(a->mot)) return true;
+  }
+  return k == 495 && !r->EstEnonceIndependant(c);
 }
