@@ -240,11 +240,6 @@ bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstEtreSansAttribut() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;

@@ -29,11 +29,6 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
-  return false;
-}
-
 bool ContexteAnalyse::AdmetDegreDeLaTete(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::AdmetDegreDeLaTete);
   return true;

@@ -65,11 +65,6 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstSansDependantAvantNegation() {
-  VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
-  return true;
-}
-
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {

@@ -1,12 +1,15 @@
 // The checks of a word used alone after a verb, of a number after a noun, of
 // an epithet of «midi», of the epithet that competes with a noun's
-// complement and of a detached epithet after its verb: weights and refusals
-// on nodes over readings placed in a sentence.
+// complement, of a detached epithet after its verb, of what may precede «ne»
+// and of the words that cannot be vocatives: weights and refusals on nodes
+// over readings placed in a sentence.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_symboles_intervalles.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -230,6 +233,155 @@ TEST_F(ControlesComplementsVerbe, EpitheteDetacheeRefusee) {
   nu->MetsCategorie(51);
   EXPECT_TRUE(c_.VerifieEpitheteDetachee(v, nu, s));
   EXPECT_LE(c_.poids, 32);
+}
+
+// «il ne vient pas», «je le lui ai dit», «ne jamais partir»: what may stand on
+// the verb's left before «ne» attaches.
+TEST_F(ControlesComplementsVerbe, DependantsAvantNegation) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t modes;           // of the verb
+    std::uint16_t categorieMot;   // of its left dependant's word (0: none)
+    std::uint16_t categorieNoeud;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"nothing", 1, 0, 0, true},
+      {"clitic pronoun", 1, 108, 108, true},
+      {"subject", 1, 113, 113, false},
+      {"quotation mark", 1, 176, 176, true},
+      {"infinitive after an adverb", 16, 35, 35, true},
+      {"infinitive after a noun", 16, 45, 510, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Lectures l({"x", "vient"});
+    Mot* verbe = l.Ajoute({.categorie = 151, .position = 1, .modes = k.modes});
+    SArbre* v = nullptr;
+    if (k.categorieMot) {
+      SArbre* g = l.Noeud(l.Ajoute({.categorie = k.categorieMot, .position = 0}));
+      g->MetsCategorie(k.categorieNoeud);
+      v = l.Noeud(verbe, {Gauche(g, 81)});
+    } else {
+      v = l.Noeud(verbe);
+    }
+    v->MetsCategorie(151);
+    EXPECT_EQ(v->EstSansDependantAvantNegation(), k.admis);
+  }
+}
+
+// Nouns and pronouns that cannot be called upon (vocatives).
+TEST_F(ControlesComplementsVerbe, ApostropheExclue) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;  // of the candidate's node and word
+    NoMotFixe fixe;
+    std::uint16_t relation;  // of a dependant it has (0: none)
+    bool gauche;
+    bool exclue;
+  };
+  const Cas cas[] = {
+      {"plain noun", 45, 0, 0, false, false},
+      {"noun with a relative", 45, 0, 271, false, true},
+      {"noun with a dependant 317", 45, 0, 317, true, true},
+      {"adjective", 51, 0, 0, false, true},
+      {"«cher»", 51, MotFixeCher, 0, false, false},
+      {"«qui de droit»", 45, MotFixeQuiDeDroit, 0, false, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise();
+    Lectures l({"x", "ami", "y"});
+    Mot* mot = l.Ajoute({.categorie = k.categorie, .position = 1, .fixe = k.fixe, .genre = 1, .nombre = 1});
+    SArbre* y = nullptr;
+    if (k.relation) {
+      SArbre* d = l.Noeud(l.Ajoute({.categorie = 45, .position = k.gauche ? 0 : 2}));
+      y = l.Noeud(mot, {k.gauche ? Gauche(d, k.relation) : Droite(d, k.relation)});
+    } else {
+      y = l.Noeud(mot);
+    }
+    y->MetsCategorie(k.categorie);
+    EXPECT_EQ(EstApostropheExclue(&c_, nullptr, y, false), k.exclue);
+  }
+  // A first- or third-person pronoun head excludes the call.
+  Reinitialise();
+  Lectures l({"moi", "ami"});
+  SArbre* x = l.Noeud(l.Ajoute({.categorie = 109, .position = 0, .personnes = 1}));
+  x->MetsCategorie(109);
+  SArbre* y = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .genre = 1, .nombre = 1}));
+  y->MetsCategorie(45);
+  EXPECT_TRUE(EstApostropheExclue(&c_, x, y, false));
+}
+
+// «page 12», «chapitre (suite) 2020»: the number after a noun is refused after
+// a time-of-day noun, after «cent», when the noun has other right dependants
+// than epithets, and after a parenthesis unless it is a four-figure year.
+TEST_F(ControlesComplementsVerbe, NombreApresNomRefuse) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe fixe;
+    std::uint16_t relation;  // of the noun's right dependant (0: none)
+    const char* nombre;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"plain noun", 0, 0, "12", false},
+      {"«midi»", MotFixeMidi, 0, "12", true},
+      {"«cent»", MotFixeCentN, 0, "12", true},
+      {"with an epithet", 0, 150, "12", false},
+      {"with a complement 81", 0, 81, "12", true},
+      {"after a parenthesis, two figures", 0, 56, "12", true},
+      {"after a parenthesis, four figures", 0, 56, "2020", false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise();
+    Lectures l({"page", "x", k.nombre});
+    Mot* mot = l.Ajoute({.categorie = 45, .position = 0, .fixe = k.fixe, .genre = 2, .nombre = 1});
+    SArbre* n = nullptr;
+    if (k.relation) {
+      SArbre* d = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
+      d->MetsCategorie(51);
+      n = l.Noeud(mot, {Droite(d, k.relation)});
+    } else {
+      n = l.Noeud(mot);
+    }
+    n->MetsCategorie(45);
+    SArbre* x = l.Noeud(l.Ajoute({.categorie = 69, .position = 2}));
+    x->MetsCategorie(69);
+    EXPECT_EQ(c_.EstComplementNumeriqueDuNomRefuse(n, x), k.refuse);
+  }
+}
+
+// «sus» as an agreed participle, «sais»/«sait» as a singular present.
+TEST_F(ControlesComplementsVerbe, SavoirAccorde) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    std::uint8_t genre, nombre, temps, personnes;
+    NoMotFixe fixe;
+    bool accorde;
+  };
+  const Cas cas[] = {
+      {"«sus» masculine plural", 208, 1, 2, 0, 0, MotFixeSavoir, true},
+      {"«sues» feminine plural", 208, 2, 2, 0, 0, MotFixeSavoir, false},
+      {"«su» singular", 205, 1, 1, 0, 0, MotFixeSavoir, false},
+      {"present, person bit 1, singular", 151, 0, 1, 8, 1, MotFixeSavoir, true},
+      {"present, person bit 1, plural", 151, 0, 2, 8, 1, MotFixeSavoir, false},
+      {"another verb", 151, 0, 1, 8, 1, MotFixeVouloir, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Lectures l({"sus"});
+    Mot* m = l.Ajoute({.categorie = k.categorie,
+                       .fixe = k.fixe,
+                       .genre = k.genre,
+                       .nombre = k.nombre,
+                       .modes = 1,
+                       .temps = k.temps,
+                       .personnes = k.personnes});
+    EXPECT_EQ(EstMotSavoirAccorde(m), k.accorde);
+  }
 }
 
 }  // namespace
