@@ -27,9 +27,7 @@ bool EstAdverbeFrequent(Mot* m, void*) { return EstCategAdverbe35EtPourcentageSu
 
 // A reading that stands as a noun: a probable noun without trait 996, or one
 // whose form does not suit its neighbour.
-bool EstMotNominalSuivant(Mot* m) {
-  return EstNomProbable(m) && (!m->ATrait(996) || !m->EstFormeCompatibleVoisine());
-}
+bool EstMotNominalSuivant(Mot* m) { return EstNomProbable(m) && (!m->ATrait(996) || !m->EstFormeCompatibleVoisine()); }
 
 // An infinitive, or a clitic pronoun, «ne» or a negative adverb with trait
 // 1042 that a word of the same kind follows.
@@ -85,7 +83,8 @@ void ContexteAnalyse::PenaliseNombreApresNom(SArbre* n, SArbre* x) {
   Mot* y = x->TrouveMotSuivant(EstCategNom45SaufFormeCompatibleVoisine);
   const std::uint16_t k = x->DonneCategorie();
   const bool traits = n->ATrait1182Ou4094Ou1120();
-  if (!y || y->EstMotFixe(MotFixeVersion) || y->EstMotFixe(MotFixeEdition) || k == 89 || k == 84 || (traits && k == 69)) {
+  if (!y || y->EstMotFixe(MotFixeVersion) || y->EstMotFixe(MotFixeEdition) || k == 89 || k == 84 ||
+      (traits && k == 69)) {
     if (k == 71) MultipliePoids(traits ? 115 : 89);
   } else {
     DivisePoidsParDeux();

@@ -17,7 +17,14 @@ bool EstAuxiliaireOuClitiqueAvant(SArbre* x, SArbre* y) {
 bool EstNoeudNonAdverbialApres(SArbre* x, SArbre* y) {
   if (EstAuxiliaireOuClitiqueAvant(x, y)) return false;
   switch (x->DonneCategorie()) {
-    case 21: case 35: case 36: case 63: case 131: case 132: case 133: case 176:
+    case 21:
+    case 35:
+    case 36:
+    case 63:
+    case 131:
+    case 132:
+    case 133:
+    case 176:
       return false;
     default:
       return true;

@@ -114,7 +114,6 @@ bool EstNomAvecQualifiantNonDetermine(SArbre* x, SArbre* y) {
 
 bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
 
-
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   const bool admis = EstNoeudOuMembreAdmis(a) || (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
   const bool sansMarques = a->EstSansMarquesAppariees();
@@ -165,14 +164,14 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
           if (!d) d = v->DonneDependant(51);
           if (d && a->DonneDebut() == d->DonneFin()) return true;
         }
-        if (v->EstImmediatementAvant(a, false) || (a->DependantsGaucheTousParmiCodes(false, {25}) && v->mot &&
-                                                   a->DonneDebut() == v->mot->DonneFin())) {
+        if (v->EstImmediatementAvant(a, false) ||
+            (a->DependantsGaucheTousParmiCodes(false, {25}) && v->mot && a->DonneDebut() == v->mot->DonneFin())) {
           if (!EstMotDuNoeud(v, MotFixePartir) && !EstMotDuNoeud(v, MotFixeVenir) && v->ATrait(2042) &&
               !v->DonneDependantGauche(81) && ACategorieDeMot(a, 208) && !TesteMotHorsParticipeA(a) &&
               !TesteMotHorsParticipeB(a)) {
             if ((a->DonneNombreLex() & 1) && (a->DonneGenreLex() & 1)) return false;
-            if (EstMotParmi(v, {MotFixeDevoirV, MotFixeFaireV, MotFixePouvoir, MotFixeSavoir, MotFixeVoir,
-                                MotFixeVouloir}))
+            if (EstMotParmi(
+                    v, {MotFixeDevoirV, MotFixeFaireV, MotFixePouvoir, MotFixeSavoir, MotFixeVoir, MotFixeVouloir}))
               return false;
             MultipliePoids(83);
           }

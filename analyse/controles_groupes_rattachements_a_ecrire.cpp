@@ -29,6 +29,14 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   return false;
 }
 
+// Written: with it the noun's other right dependants refuse the number, and
+// «C'est la règle numéro un.» falls back, the apposition rules refusing
+// «règle» + «numéro un».
+bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
+  return false;
+}
+
 bool ContexteAnalyse::AdmetDegreDeLaTete(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::AdmetDegreDeLaTete);
   return true;

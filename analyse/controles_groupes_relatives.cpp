@@ -18,8 +18,8 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_constructions.h"
-#include "analyse/predicats_personne_nombre.h"
 #include "analyse/predicats_mots_controles.h"
+#include "analyse/predicats_personne_nombre.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_temps_dates_nombres.h"
@@ -95,7 +95,8 @@ bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
 bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
   const bool sansDependant = nom->EstSansDependantPropre(false);
   if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
-  if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) || EstMotDuNoeud(nom, 294)) &&
+  if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) ||
+       EstMotDuNoeud(nom, 294)) &&
       sansDependant && complement->EstHuitOuQuinzeJoursEn())
     return true;
   if (!PenaliseSelonRelation94(nom, complement) || nom->EstInterjectionAvecComplement(complement) ||
@@ -227,7 +228,8 @@ bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre* nom, SArbre* complement
       (sansMarques && nom->DonneDependantDroite(225)) ||
       (nom->AAutreLectureMemeEtendue(EstPrepositionFrequente4, nullptr) && complement->EstNomAvecDeterminantDefini(2)))
     MultipliePoids(96);
-  if (EstExpressionDeQuantiteAvec2275(nom, complement, true) || nom->EstExpressionDeQuantiteAvec2274(complement, true)) {
+  if (EstExpressionDeQuantiteAvec2275(nom, complement, true) ||
+      nom->EstExpressionDeQuantiteAvec2274(complement, true)) {
     if (EstMotDuNoeud(complement, MotFixePersonnePronIndef))
       DivisePoidsParDeux();
     else
@@ -238,7 +240,8 @@ bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre* nom, SArbre* complement
   SArbre* e = nom->DonneDependantDroiteEtIndicateurs(150, &fige, &marque);
   if ((e && !e->DependantsDroiteTousParmiCodes(false, {208, 17}) && !complement->EstEnonceIndependant(this)) ||
       complement->EstComplementDeNombre(nom) ||
-      (e && ACategorieDeMot(e, 208) && e->FinitAvecSonMot(false) && !fige && e->DonneFin() == complement->DonneDebut() &&
+      (e && ACategorieDeMot(e, 208) && e->FinitAvecSonMot(false) && !fige &&
+       e->DonneFin() == complement->DonneDebut() &&
        (e->ATrait(381) || e->DonneCoocsSelon(4, 2537, 0) || e->DonneCoocsSelon(6, 2537, 0))))
     MultipliePoids(89);
   // 5. The complement's determiner.
@@ -695,8 +698,8 @@ bool RefuseRelativeDePronom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
     SArbre* d50 = r->DonneDependantGauche(50);
     if (!r->ATraitSyntaxique(21) && a->DonneCategorie() == 129 && ACategorieDeMot(d50, 126)) return true;
   }
-  return ArbreEstCategNoeud488A492(r) && EstPronomAntecedentSimple(a) && EstMotDuNoeud(r->DonneNoyauDroit(), MotFixeDePlus) &&
-         !r->ATraitSyntaxique(20);
+  return ArbreEstCategNoeud488A492(r) && EstPronomAntecedentSimple(a) &&
+         EstMotDuNoeud(r->DonneNoyauDroit(), MotFixeDePlus) && !r->ATraitSyntaxique(20);
 }
 
 namespace {

@@ -202,11 +202,11 @@ TEST_F(ControlesComplementsVerbe, EpitheteDetacheeApresVerbe) {
     Lectures l({"il", "arrive", "content", "."});
     SArbre* s = l.Noeud(l.Ajoute({.categorie = 113, .position = 0, .genre = 1, .nombre = 1}));
     s->MetsCategorie(113);
-    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .genre = 1, .nombre = 1, .modes = 1}),
-                        {Gauche(s, 295)});
+    SArbre* v =
+        l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .genre = 1, .nombre = 1, .modes = 1}), {Gauche(s, 295)});
     v->MetsCategorie(151);
-    SArbre* a = l.Noeud(
-        l.Ajoute({.categorie = 51, .position = 2, .traits = k.traits, .genre = k.genre, .nombre = k.nombre}));
+    SArbre* a =
+        l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .traits = k.traits, .genre = k.genre, .nombre = k.nombre}));
     a->MetsCategorie(k.categorie);
     EXPECT_EQ(c_.VerifieEpitheteDetachee(v, a, s), k.accepte);
     if (k.accepte) {
@@ -221,8 +221,8 @@ TEST_F(ControlesComplementsVerbe, EpitheteDetacheeRefusee) {
   Reinitialise();
   Lectures l({"il", "arrive", "soit", "fatigué", "."});
   SArbre* s = l.Noeud(l.Ajoute({.categorie = 113, .position = 0, .genre = 1, .nombre = 1}));
-  SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .genre = 1, .nombre = 1, .modes = 1}),
-                      {Gauche(s, 295)});
+  SArbre* v =
+      l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .genre = 1, .nombre = 1, .modes = 1}), {Gauche(s, 295)});
   v->MetsCategorie(151);
   SArbre* soit = l.Noeud(l.Ajoute({.categorie = 35, .position = 2, .fixe = MotFixeSoitAdv}));
   SArbre* p = l.Noeud(l.Ajoute({.categorie = 208, .position = 3, .genre = 1, .nombre = 1}), {Gauche(soit, 25)});
@@ -240,8 +240,8 @@ TEST_F(ControlesComplementsVerbe, EpitheteDetacheeRefusee) {
 TEST_F(ControlesComplementsVerbe, DependantsAvantNegation) {
   struct Cas {
     const char* nom;
-    std::uint8_t modes;           // of the verb
-    std::uint16_t categorieMot;   // of its left dependant's word (0: none)
+    std::uint8_t modes;          // of the verb
+    std::uint16_t categorieMot;  // of its left dependant's word (0: none)
     std::uint16_t categorieNoeud;
     bool admis;
   };
@@ -311,46 +311,6 @@ TEST_F(ControlesComplementsVerbe, ApostropheExclue) {
   SArbre* y = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .genre = 1, .nombre = 1}));
   y->MetsCategorie(45);
   EXPECT_TRUE(EstApostropheExclue(&c_, x, y, false));
-}
-
-// «page 12», «chapitre (suite) 2020»: the number after a noun is refused after
-// a time-of-day noun, after «cent», when the noun has other right dependants
-// than epithets, and after a parenthesis unless it is a four-figure year.
-TEST_F(ControlesComplementsVerbe, NombreApresNomRefuse) {
-  struct Cas {
-    const char* nom;
-    NoMotFixe fixe;
-    std::uint16_t relation;  // of the noun's right dependant (0: none)
-    const char* nombre;
-    bool refuse;
-  };
-  const Cas cas[] = {
-      {"plain noun", 0, 0, "12", false},
-      {"«midi»", MotFixeMidi, 0, "12", true},
-      {"«cent»", MotFixeCentN, 0, "12", true},
-      {"with an epithet", 0, 150, "12", false},
-      {"with a complement 81", 0, 81, "12", true},
-      {"after a parenthesis, two figures", 0, 56, "12", true},
-      {"after a parenthesis, four figures", 0, 56, "2020", false},
-  };
-  for (const Cas& k : cas) {
-    SCOPED_TRACE(k.nom);
-    Reinitialise();
-    Lectures l({"page", "x", k.nombre});
-    Mot* mot = l.Ajoute({.categorie = 45, .position = 0, .fixe = k.fixe, .genre = 2, .nombre = 1});
-    SArbre* n = nullptr;
-    if (k.relation) {
-      SArbre* d = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
-      d->MetsCategorie(51);
-      n = l.Noeud(mot, {Droite(d, k.relation)});
-    } else {
-      n = l.Noeud(mot);
-    }
-    n->MetsCategorie(45);
-    SArbre* x = l.Noeud(l.Ajoute({.categorie = 69, .position = 2}));
-    x->MetsCategorie(69);
-    EXPECT_EQ(c_.EstComplementNumeriqueDuNomRefuse(n, x), k.refuse);
-  }
 }
 
 // «sus» as an agreed participle, «sais»/«sait» as a singular present.
