@@ -1,8 +1,9 @@
 // The checks of a word used alone after a verb, of a number after a noun, of
-// an epithet of «midi», of the epithet that competes with a noun's
-// complement, of a detached epithet after its verb, of what may precede «ne»
-// and of the words that cannot be vocatives: weights and refusals on nodes
-// over readings placed in a sentence.
+// an epithet of «midi», of a noun's complement of group 635 and the epithet
+// that competes with it, of a detached epithet after its verb, of what may
+// precede «ne», of the words that cannot be vocatives and of the agreed
+// forms of «savoir»: weights and refusals on nodes over readings placed in a
+// sentence.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -341,6 +342,46 @@ TEST_F(ControlesComplementsVerbe, SavoirAccorde) {
                        .temps = k.temps,
                        .personnes = k.personnes});
     EXPECT_EQ(EstMotSavoirAccorde(m), k.accorde);
+  }
+}
+
+// «le sac (de) pommes»: a noun's complement of group 635 keeps 85 % between
+// paired marks, 75 % after a noun that already has a dependant 225, and half
+// after a head of group 728.
+TEST_F(ControlesComplementsVerbe, Complement635DeNom) {
+  std::uint16_t k728 = 0;
+  while (k728 < kNbCategories && !EstCategorieDansGroupe(k728, 728)) ++k728;
+  ASSERT_LT(k728, kNbCategories);
+  struct Cas {
+    const char* nom;
+    bool marques, dependant225;
+    std::uint16_t categorieNom;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"plain", false, false, 45, 128},
+      {"paired marks", true, false, 45, 108},
+      {"after a dependant 225", false, true, 45, 96},
+      {"head of group 728", false, false, k728, 64},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise();
+    Lectures l({"sac", "x", "pommes"});
+    Mot* mot = l.Ajoute({.categorie = 45, .position = 0, .genre = 1, .nombre = 1});
+    SArbre* n = nullptr;
+    if (k.dependant225) {
+      SArbre* d = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
+      n = l.Noeud(mot, {Droite(d, 225)});
+    } else {
+      n = l.Noeud(mot);
+    }
+    n->MetsCategorie(k.categorieNom);
+    SArbre* c = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .genre = 2, .nombre = 2}));
+    c->MetsCategorie(406);
+    if (k.marques) c->MetsTraitSyntaxique(21, true);
+    EXPECT_TRUE(c_.PenaliseComplement635DeNom(n, c));
+    EXPECT_EQ(c_.poids, k.poids);
   }
 }
 
