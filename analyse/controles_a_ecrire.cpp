@@ -8,16 +8,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
-  return false;
-}
-
-bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDeNomPropre);
   return false;
@@ -31,11 +21,6 @@ bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomAvecAdjectif);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
@@ -155,11 +140,6 @@ bool SArbre::EstAvoirConstruit() {
 
 bool SArbre::AIntroducteurParticulier() {
   VERBULE_A_ECRIRE(SArbre::AIntroducteurParticulier);
-  return false;
-}
-
-bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAinsiEntreAuxiliaireEtParticipe);
   return false;
 }
 
@@ -355,11 +335,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
 
 
 
-
-bool SArbre::EstDesolePour() {
-  VERBULE_A_ECRIRE(SArbre::EstDesolePour);
-  return false;
-}
 
 // ---- Presentatives and places ----
 
