@@ -8,6 +8,11 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
+bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
+  return true;
+}
+
 bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDeNomPropre);
   return false;

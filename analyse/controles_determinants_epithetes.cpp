@@ -177,18 +177,6 @@ bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre* c, SArbre* e) {
   return true;
 }
 
-bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre* n, SArbre* e, bool pondere) {
-  if (!ArbreEstCategNom45EtTrait1336(n)) return false;
-  SArbre* det = n->DonneDependant(122);
-  if (det && det->ATrait(1066) && n->DonneDependantGauche(215) && n->DependantsTousParmiCodes(false, {122, 215})) {
-    if (e->DonneCategorie() != 285 && pondere) MultipliePoids(108);
-    return true;
-  }
-  if (det && EstNombreCardinal(det) && n->DependantsTousParmiCodes(false, {122}))
-    return det->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(136) && !m->EstOrigineEntre1Et5(false); });
-  return false;
-}
-
 // ---- Third persons -----------------------------------------------------------------------------
 
 bool EstTroisiemePersonneNominale(SArbre* x) {

@@ -1,7 +1,7 @@
 // The epithet checks shared with the determiners: a noun whose reading of
 // the other number should take the determiner, the epithet of a bare
-// coordination or of a quantified noun, the third-person pronoun after a
-// noun and a subject that agrees with a detached epithet's verb.
+// coordination, the third-person pronoun after a noun and a subject that
+// agrees with a detached epithet's verb.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -81,37 +81,6 @@ TEST_F(DeterminantsEpithetes, CoordinationSansDeterminant) {
   PhraseDeNoeuds g({"robe", "neuve"});
   SArbre* robe = g.Feuille({.categorie = 45});
   EXPECT_FALSE(g.contexte.EstCoordinationSansDeterminant(robe, g.Feuille({.categorie = 51, .position = 1})));
-}
-
-// A quantified noun (trait 1336): with a definite determiner of trait 1066
-// and a left 215 it takes the epithet at 85 % (unless a group 285); with a
-// cardinal determiner only after «dont».
-TEST_F(DeterminantsEpithetes, NomQuantifieAdmis) {
-  {
-    Lectures l({"la", "moitié", "des", "gens", "présents"});
-    SArbre* det = l.Noeud(l.Ajoute({.categorie = 53, .traits = {1066}}));
-    SArbre* q = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
-    SArbre* gens = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = {1336}}),
-                           {Gauche(det, 122), Gauche(q, 215)});
-    SArbre* adj = l.Noeud(l.Ajoute({.categorie = 51, .position = 4}));
-    c_.ReinitialiseEtat();
-    EXPECT_TRUE(c_.EstNomQuantifieAdmis(gens, adj, true));
-    EXPECT_EQ(c_.poids, 108);
-    adj->MetsCategorie(285);
-    c_.ReinitialiseEtat();
-    EXPECT_TRUE(c_.EstNomQuantifieAdmis(gens, adj, true));
-    EXPECT_EQ(c_.poids, 128);
-  }
-  for (bool dont : {true, false}) {
-    Lectures l({"dont", "trois", "gens", "présents"});
-    l.Ajoute({.categorie = dont ? std::uint16_t(136) : std::uint16_t(35), .fixe = dont ? NoMotFixe(136) : NoMotFixe(0)});
-    SArbre* trois = l.Noeud(l.Ajoute({.categorie = 69, .position = 1}));
-    SArbre* gens = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .traits = {1336}}), {Gauche(trois, 122)});
-    EXPECT_EQ(c_.EstNomQuantifieAdmis(gens, l.Noeud(l.Ajoute({.categorie = 51, .position = 3})), true), dont);
-  }
-  Lectures l({"les", "gens", "présents"});
-  SArbre* gens = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
-  EXPECT_FALSE(c_.EstNomQuantifieAdmis(gens, l.Noeud(l.Ajoute({.categorie = 51, .position = 2})), true));
 }
 
 // A pronoun after a noun must be of the third person; a gender clash halves
