@@ -13,11 +13,6 @@ bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDeNomPropre);
-  return false;
-}
-
 bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
   return true;
@@ -232,11 +227,6 @@ bool SArbre::AdmetDavantage() {
 
 bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
-  return true;
-}
-
-bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieParticipiale);
   return true;
 }
 

@@ -87,16 +87,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
-  return true;
-}
-
-bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDAdjectif);
-  return false;
-}
-
 bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
   return true;

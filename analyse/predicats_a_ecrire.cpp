@@ -157,11 +157,6 @@ bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*)
   return false;
 }
 
-bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
