@@ -4,6 +4,11 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
+bool EstVerbeSansComplementDetache(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstVerbeSansComplementDetache);
+  return false;
+}
+
 bool MotATraitEtendu(Mot*, Mot*, std::int32_t) {
   VERBULE_A_ECRIRE(MotATraitEtendu);
   return false;

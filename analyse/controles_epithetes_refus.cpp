@@ -4,7 +4,6 @@
 // as a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes_refus.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -118,28 +117,3 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
   return false;
 }
 
-namespace {
-
-// A detached epithet (relation 152) set off before its verb: a participle or
-// adjective of syntactic trait 21 that reads as no probable verb.
-bool EstEpitheteDetacheeParticipe(SArbre* n, std::uint16_t r) {
-  return r == 152 && n->ATraitSyntaxique(21) && (ACategorieDeMot(n, 208) || ACategorieDeMot(n, 51)) &&
-         !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeFiltreProbable(m); }, nullptr);
-}
-
-}  // namespace
-
-bool EstVerbeSansComplementDetache(ContexteAnalyse* c, SArbre* tete, SArbre* n) {
-  // 1.
-  if (!n->EstEnonceIndependantVariante(c) && !n->ChercheDansDependantsDroite(EstCategNoeud268, false)) {
-    if (tete->EstCoordination() || !(ACategorieDeMot(n, 208) || ACategorieDeMot(n, 51))) return true;
-    if (!tete->ChercheDansDependantsGaucheAvecRelation(EstEpitheteDetacheeParticipe, true, false)) return true;
-    if (!CommenceLaPhrase(n) && !n->ATraitSyntaxique(21)) return true;
-    if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeFiltreProbable(m); }, nullptr)) return true;
-  }
-  // 2.
-  if (!EstVerbeSuiviDeComplement(tete) || tete->DonneDependantGauche(104) || tete->ATraitSyntaxique(4)) return true;
-  // 3.
-  SArbre* sujet = tete->DonneDependantGauche(295);
-  return sujet && sujet->EstCategPronomDemonstratifCaOuMotCeciOuMotCela();
-}
