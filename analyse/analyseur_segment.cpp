@@ -418,11 +418,6 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   Liste<Antecedent>* anaphores = nullptr;
   const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat);
   candidat->poids = arbre->poids;
-  // A refused tree is never retained: its trait sets are not kept.
-  if (provisoire && !accepte) {
-    traitsAvantEvaluation_.resize(candidat->debutTraits);
-    candidat->finTraits = candidat->debutTraits;
-  }
   if (accepte) {
     candidat->complet = 1;
     const std::uint8_t ratio = w0 ? static_cast<std::uint8_t>(arbre->poids * 128 / w0) : 128;
@@ -433,7 +428,19 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
       resultat_->ConstruisResultat(c, candidat, ratio);
   }
   if (provisoire) {
+    const bool avait121 = arbre->ATraitSyntaxique(121);
     DefaitEvaluation(arbre, c, *tas_, marque);
+    // The nodes get back the traits they had before the evaluation: the
+    // marks a check sets while evaluating (a word whose case was checked,
+    // trait 4) would else reach the next candidate that shares the node.
+    for (std::uint32_t i = candidat->debutTraits; i < candidat->finTraits; ++i)
+      *traitsAvantEvaluation_[i].champ = traitsAvantEvaluation_[i].valeur;
+    if (avait121) arbre->MetsTraitSyntaxique(121, true);
+    // A refused tree is never retained: its trait sets are not kept.
+    if (!accepte) {
+      traitsAvantEvaluation_.resize(candidat->debutTraits);
+      candidat->finTraits = candidat->debutTraits;
+    }
     InsereCandidat(candidat);
     if (candidat->complet)
       ++nbComplets_;

@@ -420,6 +420,13 @@ void EtendsAuxBlancsCorriges(const std::vector<Mot*>& mots, int* debut, int* fin
   }
 }
 
+// The reading's form differs from its typed text other than by the kind of apostrophe.
+bool DiffereDuTexteTape(const Mot& m) {
+  if (m.DonneChaine() == m.DonneChaineTexte()) return false;
+  kdt::ChaineN forme = m.DonneChaine(), tape = m.DonneChaineTexte();
+  return forme.NormaliseApostrophe() != tape.NormaliseApostrophe();
+}
+
 // The two texts differ by their blanks only.
 bool MemesSignesHorsBlancs(const kdt::ChaineN& a, const kdt::ChaineN& b) {
   const auto sansBlancs = [](const kdt::ChaineN& t) {
@@ -740,9 +747,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     for (const Trouvee* trouvee : duGroupe) {
       const Trouvee& t = *trouvee;
       auto* e = Cree<ErreurAffichee>();
-      // A reading corrected from its typed text suggests its own form.
+      // A reading corrected from its typed text suggests its own form (a
+      // typographic apostrophe alone is no correction: «qu'» → «Qu’»).
       TypeSuggestion suggestion;
-      if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) {
+      if (DiffereDuTexteTape(*t.mot)) {
         suggestion.texte = t.mot->DonneChaine();
         // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
         if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)

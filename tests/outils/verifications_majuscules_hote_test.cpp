@@ -22,6 +22,20 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   EXPECT_EQ(v[0].debut, 0);
   EXPECT_EQ(v[0].fin, 2);
   EXPECT_EQ(v[0].message, "Le premier mot d’un énoncé ponctué doit prendre la majuscule.");
+  // An elided first word: the suggestion keeps the typed apostrophe, and
+  // the check still runs when an earlier candidate tree already checked it
+  // («bonne» adverb, then adjective).
+  struct Cas {
+    const char* texte;
+    int fin;
+    const char* suggestion;
+  } elisions[] = {{"c'est une bonne idée.", 2, "C’"}, {"qu'il vienne.", 3, "Qu'"}, {"l'enfant dort.", 2, "L’"}};
+  for (const Cas& k : elisions) {
+    auto e = Majuscules(k.texte);
+    ASSERT_EQ(e.size(), 1u) << k.texte;
+    EXPECT_EQ(e[0].fin, k.fin) << k.texte;
+    EXPECT_EQ(e[0].suggestion, k.suggestion) << k.texte;
+  }
   // A sentence without its final sign is not judged.
   EXPECT_TRUE(Majuscules("le chat dort").empty());
   // An unknown word or a misspelt one is reported as such, not for its
