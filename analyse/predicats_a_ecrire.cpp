@@ -112,11 +112,6 @@ bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*)
   return false;
 }
 
-bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
