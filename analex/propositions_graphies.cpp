@@ -40,7 +40,9 @@ void ProposeConfusionIL(Analex& a, int p) {
     avecI |= t[n] == u'I';
     ++n;
   }
-  const bool debutL = n > 0 && t[0] == u'l';
+  // An «l» before a vowel is the common «le», «la», «lui»…: words of «I» and
+  // a vowel are too rare to respell them all («lnternet», «ldée» are tried).
+  const bool debutL = n > 1 && t[0] == u'l' && !ClassesCar::EstVoyelle(t[1]);
   if (n < 2 || !(avecI || debutL)) return;
   const ChaineN mot(t.data(), n);
   std::u16string sansI(t.substr(0, n));
