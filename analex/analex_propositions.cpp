@@ -23,6 +23,32 @@ bool EstLectureActive(const Analex& a, const Mot* m, bool exclureDouteux) {
          !(m->EstOrigine10A12() && (!relais || relais->DonneEtapeRelance() < 4));
 }
 
+bool EstEnModePhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
+
+std::u16string_view TexteJusquAFinSegment(const Analex& a, int p) {
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  return t.substr(0, std::min(t.size(), LimiteTexteSegment(a, p)));
+}
+
+void MetsBlancsApresLecture(const Analex& a, Mot* m) {
+  const int f = m->DonneFin();
+  if (EstEnModePhrase(a) && f > 0)
+    m->MetsEspaceApres(a.DonnePhrase()->DonneNbBlancsOrig(f - 1), a.DonnePhrase()->DonneTypeEspaceOrig(f - 1));
+}
+
+bool DeposeProposition(Analex& a, Mot* m, const char* detection) {
+  if (!a.ValideNouveauMot(m)) return false;
+  MetsBlancsApresLecture(a, m);
+  m->MetsDrapeau25(true);
+  if (detection) AjouteDetectionLexicale(*m, detection);
+  return true;
+}
+
+void SupprimeLectures(ListeMots& liste) {
+  for (Mot* m : liste) delete m;
+  liste.clear();
+}
+
 void ProposeAccentSansLettre(Analex& a, int p) {
   PhraseImpl* phrase_ = a.DonnePhrase();
   const std::u16string_view t = a.DonneTexteOrigAPosition(p);

@@ -92,6 +92,8 @@ void Analex::RechercheMotsDuSegment() {
     }
 
     // Proposals at the position, in this order.
+    ProposeVariantesDeGenre(*this, p);
+    ProposeHomophonesSelonModele(*this, p, contexte_);
     ProposeConfusionIL(*this, p);
     ProposeMotCourtTronque(*this, p);
     ProposeSigleSansPoints(*this, p);

@@ -18,19 +18,6 @@ namespace {
 using kdt::ChaineN;
 namespace UC = kdt::UniCaractere;
 
-bool EnPhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
-
-void MetsBlancsApres(const Analex& a, Mot* m) {
-  const int f = m->DonneFin();
-  if (EnPhrase(a) && f > 0)
-    m->MetsEspaceApres(a.DonnePhrase()->DonneNbBlancsOrig(f - 1), a.DonnePhrase()->DonneTypeEspaceOrig(f - 1));
-}
-
-void SupprimeTout(ListeMots& liste) {
-  for (Mot* m : liste) delete m;
-  liste.clear();
-}
-
 bool EstPonctuationOuEspace(char16_t c) { return UC::EstBlanc(c) || ::EstPonctuation(c); }
 
 bool EnCapitales(const ChaineN& t) {
@@ -39,19 +26,13 @@ bool EnCapitales(const ChaineN& t) {
   return true;
 }
 
-// The phrase's source text from token a, within the segment.
-std::u16string_view TexteDepuis(const Analex& a, int p) {
-  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
-  return t.substr(0, std::min(t.size(), LimiteTexteSegment(a, p)));
-}
-
 }  // namespace
 
 // ---- «I» for «l» ---------------------------------------------------------------------------------
 
 void ProposeConfusionIL(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
-  const std::u16string_view t = TexteDepuis(a, p);
+  if (!EstEnModePhrase(a)) return;
+  const std::u16string_view t = TexteJusquAFinSegment(a, p);
   std::size_t n = 0;
   bool avecI = false;
   while (n < t.size() && !UC::EstSeparateurDeMots(t[n])) {
@@ -59,7 +40,9 @@ void ProposeConfusionIL(Analex& a, int p) {
     avecI |= t[n] == u'I';
     ++n;
   }
-  const bool debutL = n > 0 && t[0] == u'l';
+  // An «l» before a vowel is the common «le», «la», «lui»…: words of «I» and
+  // a vowel are too rare to respell them all («lnternet», «ldée» are tried).
+  const bool debutL = n > 1 && t[0] == u'l' && !ClassesCar::EstVoyelle(t[1]);
   if (n < 2 || !(avecI || debutL)) return;
   const ChaineN mot(t.data(), n);
   std::u16string sansI(t.substr(0, n));
@@ -80,7 +63,7 @@ void ProposeConfusionIL(Analex& a, int p) {
       }
       m->RemplaceChaines(p, fin);
       m->MetsAttributOctet(1);
-      if (a.ValideNouveauMot(m)) MetsBlancsApres(a, m);
+      if (a.ValideNouveauMot(m)) MetsBlancsApresLecture(a, m);
     }
   }
 }
@@ -103,7 +86,7 @@ ChaineN LitSigleAvecSeparateurs(std::u16string_view t, std::size_t limite, char1
 }
 
 void ProposeSigleSansPoints(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   const std::u16string_view t = a.DonneTexteOrigAPosition(p);
   const std::size_t limite = LimiteTexteSegment(a, p);
   ChaineN lu = LitSigleAvecSeparateurs(t, limite, u'.');
@@ -126,7 +109,7 @@ void ProposeSigleSansPoints(Analex& a, int p) {
       break;
     }
     if (a.ValideNouveauMot(r)) {
-      MetsBlancsApres(a, r);
+      MetsBlancsApresLecture(a, r);
       r->MetsDrapeau25(true);
       r->MetsDrapeau2(true);
       AjouteDetectionLexicale(*r, kOrthoGeneral);
@@ -135,13 +118,13 @@ void ProposeSigleSansPoints(Analex& a, int p) {
     break;
   }
   std::erase(l, nullptr);
-  SupprimeTout(l);
+  SupprimeLectures(l);
 }
 
 // ---- Initials without their periods --------------------------------------------------------------------
 
 void ProposeInitialesAvecPoints(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   Mot* i = a.TrouveLectureAPosition(p, EstCategInitialeOuCategNomPropre68EtTrait1212, false);
   if (!i) return;
   const std::u16string_view f = i->DonneChaine().Vue();
@@ -161,7 +144,7 @@ void ProposeInitialesAvecPoints(Analex& a, int p) {
   for (Mot* m : l) {
     m->RemplaceChaines(p, fin);
     m->MetsAttributOctet(1);
-    if (a.ValideNouveauMot(m)) MetsBlancsApres(a, m);
+    if (a.ValideNouveauMot(m)) MetsBlancsApresLecture(a, m);
   }
 }
 
@@ -201,7 +184,7 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
 }
 
 void ProposeSansLettresRepetees(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   for (Mot* m : a.LecturesParDebut(p))
     if (m->EstDrapeauEtat1()) return;
   std::size_t n = 0;
@@ -228,7 +211,7 @@ void ProposeSansLettresRepetees(Analex& a, int p) {
     m->MetsTraitLexical76(true);
     if (!a.ValideNouveauMot(m)) continue;
     garde = true;
-    MetsBlancsApres(a, m);
+    MetsBlancsApresLecture(a, m);
     if (m->EstCategorie(205)) a.AjouteParticipeAccordable(m);
   }
   if (garde || w.Longueur() <= 1) return;

@@ -14,7 +14,15 @@
 #include "kdt/chaine.h"
 
 class Analex;
+class ContextePerso;
 
+// The other-gender word of an exact noun at the position, detection
+// Conf_HomoGeneral (least body for now: proposes nothing).
+void ProposeVariantesDeGenre(Analex& analex, int position);
+// When no reading at the position is plausible for the language model, the
+// words that sound the same and that the model prefers, detection
+// Conf_HomoGeneral (least body for now: proposes nothing).
+void ProposeHomophonesSelonModele(Analex& analex, int position, const ContextePerso* contextePerso);
 // «Iion» → «lion», «lnternet» → «Internet».
 void ProposeConfusionIL(Analex& analex, int a);
 // «L.E.D.», «L E D» → «LED», detection Ortho_General, lexical trait 53.

@@ -28,15 +28,6 @@ namespace {
 using kdt::ChaineN;
 namespace UC = kdt::UniCaractere;
 
-bool EnPhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
-
-// The blanks that follow, in the phrase, the token before the reading's end.
-void MetsBlancsApres(const Analex& a, Mot* m) {
-  const int f = m->DonneFin();
-  if (EnPhrase(a) && f > 0)
-    m->MetsEspaceApres(a.DonnePhrase()->DonneNbBlancsOrig(f - 1), a.DonnePhrase()->DonneTypeEspaceOrig(f - 1));
-}
-
 // The first reading of the start list that is active, not doubtful, not
 // held for recovery and passes the test.
 Mot* LectureBonneA(const Analex& a, int i, bool (*test)(Mot*)) {
@@ -53,11 +44,6 @@ bool AVarianteMemeFin(const Analex& a, const Mot* x) {
     for (Mot* m : a.LecturesParDebut(d))
       if (m != x && m->DonneFin() == x->DonneFin() && m->EstNonElimine()) return true;
   return false;
-}
-
-void SupprimeTout(ListeMots& liste) {
-  for (Mot* m : liste) delete m;
-  liste.clear();
 }
 
 bool SeulementLettres(const ChaineN& t) {
@@ -82,12 +68,6 @@ bool ToutEnMinuscules(const ChaineN& t) {
 ChaineN TexteJeton(const Analex& a, int i) {
   return a.DonneTexteSegment().SousChaine(static_cast<std::size_t>(a.DonneDebutJetonDansTexte(i)),
                                           static_cast<std::size_t>(a.DonneLgJeton(i)));
-}
-
-// The phrase's source text from token a, within the segment.
-std::u16string_view TexteDepuis(const Analex& a, int p) {
-  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
-  return t.substr(0, std::min(t.size(), LimiteTexteSegment(a, p)));
 }
 
 }  // namespace
@@ -132,7 +112,7 @@ bool DonneDeuxPartiesMotSeparesApostropheOuGuillemet(ChaineN& premier, ChaineN& 
 // ---- A lone letter for a short word ----------------------------------------------------------------
 
 void ProposeMotCourtTronque(Analex& a, int p) {
-  if (!EnPhrase(a) || a.DonneLgJeton(p) != 1 || a.DonnePhrase()->DonneNbBlancsOrig(p) != 1) return;
+  if (!EstEnModePhrase(a) || a.DonneLgJeton(p) != 1 || a.DonnePhrase()->DonneNbBlancsOrig(p) != 1) return;
   // A lone letter: not glued to a sign before it («ln -s cible»).
   const int avant = a.DonneDernierJetonNonVide(p);
   if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0) return;
@@ -166,17 +146,14 @@ void ProposeMotCourtTronque(Analex& a, int p) {
   Mot* m = a.DonneCopieMotFixe(n);
   if (!m) return;
   m->RemplaceChaines(p, i);
-  MetsBlancsApres(a, m);
-  m->MetsDrapeau25(true);
   if (nom) m->MetsGenre(nom->DonneGenre());
-  AjouteDetectionLexicale(*m, kOrthoGeneral);
-  a.ValideNouveauMot(m);
+  DeposeProposition(a, m, kOrthoGeneral);
 }
 
 // ---- «self-» compounds -----------------------------------------------------------------------------
 
 void ProposeComposeSelf(Analex& a, int debut) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   Mot* self = nullptr;
   for (Mot* m : a.LecturesParDebut(debut))
     if (m->EstMotFixe(MotFixeSelf) && m->EstNonElimine() && !m->EstDouteux()) {
@@ -209,10 +186,10 @@ void ProposeComposeSelf(Analex& a, int debut) {
 // ---- Plural mark of a compound -------------------------------------------------------------------
 
 void VerifiePlurielComposes(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   ChaineN p1, p2;
   bool blanc = false;
-  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), &blanc, true)) return;
+  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), &blanc, true)) return;
   const bool pl1 = EstPluriel(p1), pl2 = EstPluriel(p2);
   if (!pl1 && !pl2) return;
   if (!pl1 && blanc) return;
@@ -258,22 +235,19 @@ void VerifiePlurielComposes(Analex& a, int p) {
     if (AVarianteMemeFin(a, r)) continue;
     Mot* m = r;
     r = nullptr;
-    if (!a.ValideNouveauMot(m)) continue;
-    MetsBlancsApres(a, m);
-    m->MetsDrapeau25(true);
-    AjouteDetectionLexicale(*m, detection);
+    DeposeProposition(a, m, detection);
   }
   std::erase(l, nullptr);
-  SupprimeTout(l);
+  SupprimeLectures(l);
 }
 
 // ---- Compound written as one word ------------------------------------------------------------------
 
 void ProposeComposeSoude(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   ChaineN p1, p2;
-  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
+  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
   // Single letters joined by a hyphen are codes or initials («o-r», «J-P»).
   if (p1.Longueur() < 2 || p2.Longueur() < 2) return;
   ChaineN c = p1 + p2;
@@ -293,20 +267,16 @@ void ProposeComposeSoude(Analex& a, int p) {
     if (a.TrouveVarianteMemeFin(r->DonneDebut(), r->DonneFin(), nullptr, r, false, true, 10, false)) continue;
     Mot* m = r;
     r = nullptr;
-    if (!a.ValideNouveauMot(m)) continue;
-    MetsBlancsApres(a, m);
-    m->MetsDrapeau25(true);
-    AjouteDetectionLexicale(*m, kOrthoGeneral);
-    a.AjouteParticipeAccordable(m);
+    if (DeposeProposition(a, m, kOrthoGeneral)) a.AjouteParticipeAccordable(m);
   }
   std::erase(l, nullptr);
-  SupprimeTout(l);
+  SupprimeLectures(l);
 }
 
 // ---- A word cut by a sign --------------------------------------------------------------------------
 
 void ProposeMotSansPonctuationInterne(Analex& a, int debut) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   PhraseImpl* phrase = a.DonnePhrase();
   const int fs = a.DonneFinSegment();
   const int i = a.DonneJetonSuivantNonVide(debut);
@@ -346,7 +316,7 @@ void ProposeMotSansPonctuationInterne(Analex& a, int debut) {
 // ---- Line-end hyphenation --------------------------------------------------------------------------
 
 void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   constexpr std::uint32_t kTiretLibre = 1u << 7, kJoint = 1u << 8;
   if (!UC::EstLettre(a.DonneCarDebutJeton(j))) return;
   const int ds = a.DonneDebutSegment(), fs = a.DonneFinSegment();
@@ -416,12 +386,12 @@ void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
            !x->EstInfoForme400();
   });
   if (!utilisable) {
-    SupprimeTout(l);
+    SupprimeLectures(l);
     return;
   }
   for (Mot* m : l) {
     m->RemplaceChaines(d, i);
-    MetsBlancsApres(a, m);
+    MetsBlancsApresLecture(a, m);
     m->MetsAttributOctet(1);
     if (!a.ValideNouveauMot(m)) continue;
     // A line-end cut is no error: the gate's spelling detection goes.
@@ -434,10 +404,10 @@ void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
 // ---- Apostrophe typed as another sign ---------------------------------------------------------------
 
 void ProposeApostropheCorrigee(Analex& a, int p) {
-  if (!EnPhrase(a)) return;
+  if (!EstEnModePhrase(a)) return;
   ChaineN p1, p2;
   std::size_t l1 = 0, l2 = 0;
-  if (!DonneDeuxPartiesMotSeparesApostropheOuGuillemet(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), l1, l2))
+  if (!DonneDeuxPartiesMotSeparesApostropheOuGuillemet(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), l1, l2))
     return;
   const ChaineN c = p1 + ChaineN(u"\u2019") + p2;
   ListeMots premiere, seconde;
@@ -445,14 +415,14 @@ void ProposeApostropheCorrigee(Analex& a, int p) {
   bool entier = !premiere.empty() && rdico::ChainesEgales(premiere.front()->DonneChaine(), c, 8);
   int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(l1 + l2));
   if (!entier) {
-    SupprimeTout(premiere);
+    SupprimeLectures(premiere);
     a.CreeMotsPourChaine(premiere, p1 + ChaineN(u"\u2019"), false, true, false, false, 9, false, 0);
     a.CreeMotsPourChaine(seconde, p2, false, true, false, false, 9, false, 0);
     const bool prep = std::any_of(seconde.begin(), seconde.end(), [](Mot* m) { return m->EstCategorie(4); });
     if (premiere.empty() || seconde.empty() || !premiere.front()->ATrait(1228) ||
         !seconde.front()->CommenceParVoyelle() || !prep) {
-      SupprimeTout(premiere);
-      SupprimeTout(seconde);
+      SupprimeLectures(premiere);
+      SupprimeLectures(seconde);
       return;
     }
     fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(l1));
@@ -465,19 +435,15 @@ void ProposeApostropheCorrigee(Analex& a, int p) {
       if (variante && AVarianteMemeFin(a, r)) continue;
       Mot* m = r;
       r = nullptr;
-      if (!a.ValideNouveauMot(m)) continue;
-      MetsBlancsApres(a, m);
-      m->MetsDrapeau25(true);
-      AjouteDetectionLexicale(*m, kOrthoGeneral);
-      garde = true;
+      garde |= DeposeProposition(a, m, kOrthoGeneral);
     }
     std::erase(l, nullptr);
-    SupprimeTout(l);
+    SupprimeLectures(l);
   };
   depose(premiere, p, fin, false);
   if (!entier && garde) {
     const int w = a.DonnePositionJetonPourTexte(fin, static_cast<int>(l2));
     depose(seconde, fin, w, true);
   }
-  SupprimeTout(seconde);
+  SupprimeLectures(seconde);
 }

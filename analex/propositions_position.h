@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+
+#include "mots/relais_analex.h"
 
 class Analex;
 class Mot;
@@ -29,3 +32,16 @@ std::size_t LimiteTexteSegment(const Analex& analex, int p);
 // Active (state 0), not doubtful when asked, not held for the parser's
 // recovery.
 bool EstLectureActive(const Analex& analex, const Mot* m, bool exclureDouteux);
+// A sentence under analysis (not one of the single-word modes).
+bool EstEnModePhrase(const Analex& analex);
+// The phrase's source text from the start of token p to the segment's end.
+std::u16string_view TexteJusquAFinSegment(const Analex& analex, int p);
+// The blanks that follow, in the phrase, the token before the reading's end
+// (none in the single-word modes).
+void MetsBlancsApresLecture(const Analex& analex, Mot* m);
+// Files a proposal through the gate (`m` is the gate's from then on, or
+// deleted); when kept: the blanks after it, flag 25 and the detection
+// (none when null). False when refused.
+bool DeposeProposition(Analex& analex, Mot* m, const char* detection);
+// Deletes the readings of the list and empties it.
+void SupprimeLectures(ListeMots& liste);

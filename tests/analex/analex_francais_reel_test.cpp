@@ -302,6 +302,7 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
       {"Il aime lnternet.", 2, 3, "Internet", "Ortho_General"},
       {"C'est trèèès bien.", 2, 3, "très", "Ortho_General"},
       {"Les frrrères sont là.", 1, 2, "frères", "Ortho_General"},
+      {"La L.E.D. brille.", 1, 7, "LED", "Ortho_General"},
   };
   for (const Cas& c : cas) {
     const auto l = Lis(c.texte).A(c.jeton);
