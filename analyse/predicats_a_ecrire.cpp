@@ -194,10 +194,6 @@ bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
 
 // ---- Quantity expressions ----
 
-bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
-  VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
-  return false;
-}
 
 // ---- Person and number between subjects and verbs ----
 
