@@ -18,13 +18,16 @@ namespace {
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"ou", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeOuConj)), "", 164},
     {"où", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeOuAdvInterr)), "", 35},
+    {"ces", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCeDet)), "ce", 53, {18, 20}},
+    {"ses", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeSonDet)), "son", 53, {18, 20}},
 });
 
-// «les enfants ou mangent des pommes .» with one prediction for «ou».
+// «les enfants ou mangent des pommes .» (or another third word) with one
+// prediction for the third word.
 struct Prediction {
-  Prediction(ContextePerso& contexte, int classe, std::uint8_t alternative, float score)
+  Prediction(ContextePerso& contexte, int classe, std::uint8_t alternative, float score, const char* tape = "ou")
       : relais(&ctrl), analex(&contexte) {
-    const std::vector<const char*> textes = {"les", "enfants", "ou", "mangent", "des", "pommes", "."};
+    const std::vector<const char*> textes = {"les", "enfants", tape, "mangent", "des", "pommes", "."};
     std::vector<JetonPhrase> jetons(textes.size());
     for (std::size_t k = 0; k < jetons.size(); ++k) {
       jetons[k].texte = kdt::ChaineN(textes[k]);
@@ -37,12 +40,12 @@ struct Prediction {
     j.classe = classe;
     j.alternative = alternative;
     j.score = score;
-    j.texte = kdt::ChaineN("ou");
+    j.texte = kdt::ChaineN(tape);
     segment.MetsResultatsMotsManquants({j});
     analex.Reinitialise();
     analex.MetsAnalyseur(&relais);
   }
-  // The readings over «ou» as (form, origin, active).
+  // The readings over the third word as (form, origin, active).
   std::set<std::tuple<std::string, int, bool>> SurOu() const {
     std::set<std::tuple<std::string, int, bool>> r;
     for (Mot* m : analex.LecturesParDebut(2))
@@ -62,7 +65,7 @@ struct Prediction {
 };
 
 struct PropositionsNeuronales : ::testing::Test {
-  PropositionsNeuronales() : dico(kFormes), detecteur({"rien"}, {{"ce", "se", "ces", "ses"}, {"ou", "où"}, {}}) {
+  PropositionsNeuronales() : dico(kFormes), detecteur({"rien"}, {{"ce", "ses", "ces", "c'est"}, {"ou", "où"}, {}}) {
     dico.contexte.InstalleReglages(1, std::make_shared<ReglagesFR>(dico.contexte), true);
     ReglagesLing::MetsCorrectionNeuronale(&dico.contexte, true);
   }
@@ -106,4 +109,15 @@ TEST_F(PropositionsNeuronales, RienSansAlternativeNiCorrectionNeuronale) {
   Prediction sans(dico.contexte, 2, 1, 0.99f);
   ASSERT_EQ(sans.analex.Analyse(nullptr, &sans.segment), 0);
   EXPECT_EQ(sans.SurOu(), (Lectures{{"ou", 0, true}}));
+}
+
+TEST_F(PropositionsNeuronales, SesPourCes) {
+  // Class 1: «ses» over the typed «ces», which it marks as set aside.
+  Prediction p(dico.contexte, 1, 1, 0.95f, "ces");
+  ASSERT_EQ(p.analex.Analyse(nullptr, &p.segment), 0);
+  Mot* ses = p.Proposition();
+  ASSERT_NE(ses, nullptr);
+  EXPECT_EQ(ses->DonneChaine().PreteUTF8(), "ses");
+  EXPECT_TRUE(ADetectionLexicale(*ses, "Conf_CorrNeuronaleCes"));
+  EXPECT_EQ(p.SurOu(), (Lectures{{"ces", 0, false}, {"ses", 4, true}}));
 }
