@@ -59,8 +59,6 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
   struct Propositions {
     Analex& a;
     ContexteAnalyse* contexte;
-    // Class-1 proposals that keep from marking the readings they overlap.
-    std::vector<Mot*> sansMarque;
 
     // The typed blanks after token b − 1 (none in states 1 and 2).
     void BlancsApres(Mot* p, int b) const {
@@ -95,8 +93,9 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
       }
     }
 
-    // True rejects the class-1 proposal.
-    bool VetoCeSe(Mot* p, bool estEnPlus) {
+    // True rejects the class-1 proposal; `sansMarque` := the proposal keeps
+    // from marking the readings it overlaps.
+    bool VetoCeSe(Mot* p, bool estEnPlus, bool& sansMarque) const {
       if (p->TrouveMotSelon(EstMotSeOrigine3, false, false)) return true;
       if (EstEntreDeuxDelimiteurs(p)) return true;
       const bool ceOuSe = EstMotCePronDem1393OuSe(p);
@@ -107,7 +106,7 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
         if (!suite) return true;
         if (!suite->EstCategorie(205) &&
             !suite->TrouveMotADroite(EstCategParticipePasse205EtTrait2671Ou4402Ou2026Ou2025, false, false))
-          sansMarque.push_back(p);
+          sansMarque = true;
       }
       if (p->EstCategorie(122) && (p->TrouveMotAGauche(EstQueApresEtre, false, false) ||
                                    p->TrouveMotADroiteSelonContexte(contexte, EstContexteVetoCe, false, false)))
@@ -148,7 +147,8 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
       p->MetsDebut(u);
       const bool deuxJetons = !estEnPlus && EstMotCePronDem1393OuSe(p);
       p->MetsFin(deuxJetons ? u + 2 : b);
-      if (VetoCeSe(p, estEnPlus)) return false;
+      bool sansMarque = false;
+      if (VetoCeSe(p, estEnPlus, sansMarque)) return false;
       if (!deuxJetons) p->MetsFin(b - (estEnPlus ? 1 : 0));
       Mot* t = p->TrouveMotSelon(EstMotCeSeOuCesSes, false, false);
       if (!t) return false;
@@ -168,7 +168,7 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
       if (a.ValideNouveauMot(p)) {
         p->MetsDrapeau25(true);
         if (!estEnPlus && !p->EstDrapeauMorpho2()) BlancsApres(p, b);
-        if (std::find(sansMarque.begin(), sansMarque.end(), p) == sansMarque.end()) a.MarqueLecturesChevauchantes(p, 3);
+        if (!sansMarque) a.MarqueLecturesChevauchantes(p, 3);
         AjouteDetectionLexicale(*p, "Conf_CorrNeuronaleCes");
       }
       if (estEnPlus) AjouteEst(b, 1, c);
@@ -299,7 +299,7 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
       return true;
     }
   };
-  Propositions propositions{*this, contexte, {}};
+  Propositions propositions{*this, contexte};
 
   // The text window of the prediction segment.
   const char16_t* base = texteTravail_.Donnees();
