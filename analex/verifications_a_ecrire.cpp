@@ -14,9 +14,9 @@ void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
   VERBULE_A_ECRIRE(Analex::VerifieUsagesEtFormesErronees);
 }
 
-// Passes of state 7 not written yet: each leaves the readings as they are.
-void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
+// A pass of state 7 not written yet: it leaves the readings as they are.
 // Written and measured (body in the history): setting aside the readings
-// under a dominant identifier («RAID-1») leaves its unknown-word alert on
-// correct text.
+// under a dominant locution makes a run of capitalised words one unknown
+// word («Développeur Debian», «Microsoft Internet Explorer») and gives
+// «Section 8.9.2» a capital alert, on correct text.
 void Analex::ArbitreLecturesSousLocution(int, int) { VERBULE_A_ECRIRE(Analex::ArbitreLecturesSousLocution); }

@@ -10,7 +10,7 @@
 class ContextePerso;
 
 // Whether the user of `contexte` is shown a finding governed by `reglage`.
-// A finding that names no setting (module part 0), read without a user
+// A finding that names no setting (its module is 0), read without a user
 // context, or whose setting the context does not know is shown; otherwise
 // the setting's own display test decides, its parents left aside
 // (`Reglage::OnAfficheDetection(true)`).

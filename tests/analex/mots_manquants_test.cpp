@@ -9,6 +9,7 @@
 #include "analex/detecteur_mots_manquants.h"
 #include "analex/detections_lexicales.h"
 #include "analex_test_commun.h"
+#include "detecteur_installe_test.h"
 #include "commun/fichier_temporaire.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/serialiseurs.h"
@@ -23,37 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({{",", 61, "", 184}});
-
-// Installs a detector whose classes are named as given (no model).
-class DetecteurInstalle {
- public:
-  explicit DetecteurInstalle(const std::vector<const char*>& noms) {
-    dossier_ = CheminTemporaire("mots-manquants");
-    fs::create_directories(dossier_ / "Dicos");
-    kdt::TamponEcriture t;
-    auto liste = [&t](const std::vector<const char*>& l) {
-      kdt::SerialiseurVarElias::Ecris(t, l.size());
-      for (const char* s : l) kdt::SerialiseChaine::Ecris(t, kdt::ChaineN(s));
-    };
-    kdt::SerialiseurVarElias::Ecris(t, 0);
-    liste(noms);
-    kdt::SerialiseurVarElias::Ecris(t, 0);
-    for (int k = 0; k < 3; ++k) liste({});
-    const std::vector<std::uint8_t> o = t.Octets();
-    std::ofstream(dossier_ / "Dicos" / kNomTypesDetectionMotsManquantsNeuronaleFR, std::ios::binary)
-        .write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(dossier_));
-    CreeDetecteurMotsManquants(ContextePerso());
-  }
-  ~DetecteurInstalle() {
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
-    std::error_code ec;
-    fs::remove_all(dossier_, ec);
-  }
-
- private:
-  fs::path dossier_;
-};
 
 // «les enfants mangent zorglubs .» with an empty slot after the unknown
 // word, whose presumed readings cover it, and the network's classes for

@@ -1,0 +1,42 @@
+// Word predicates of the neural homophone proposals (the «ce» / «se», «ou» /
+// «où» and «et» / «est» classes): plain functions of a reading, handed to the
+// word searches. None has an effect; any thread that owns the readings.
+#pragma once
+
+class ContexteAnalyse;
+class Mot;
+
+// origin code 4 (a neural proposal)
+bool EstValeur325Egal4(Mot* m);
+// fixed word 1393 «ce», 454 «se», or 487 «ce» / 501 «son» with number mask 2
+bool EstMotCeSeOuCesSes(Mot* m);
+// fixed word 289 «alors», 305 «bien» or 345 «encore»
+bool EstMotAlorsBienEncore(Mot* m);
+// category 75 or 171, or dictionary trait 345
+bool EstCategNumeralOrdinalOuSiOuAcronyme(Mot* m);
+// «être» with «ce» (fixed word 1393) right after it
+bool EstEtreSuiviDePronomDemonstratifCe(Mot* m);
+// fixed word 391 or 1515 «où» with origin code 2
+bool EstOuAdverbeOuPronomOrigine2(Mot* m);
+// category 205 with dictionary trait 2671, 4402, 2026 or 2025
+bool EstCategParticipePasse205EtTrait2671Ou4402Ou2026Ou2025(Mot* m);
+// the written text is «ai», «aie», «aient», «aies» or «aille» (comparison mode 4)
+bool EstXEtConditionOuXEtConditionEtAutres4(Mot* m);
+// category 205 of «avoir» or «être»
+bool EstParticipePasseDAvoirOuEtre(Mot* m);
+// «je» with Mot::TesteDrapeauMorpho4
+bool EstJeAvecSlot83(Mot* m);
+
+// Least bodies (no body in any description yet): each answers no.
+// The typed plural determiner the proposal is confused with, or null.
+Mot* EstDeterminantPlurielConfondu(Mot* m);
+bool EstEntreDeuxDelimiteurs(Mot* m);
+bool EstQueApresEtre(Mot* m);
+bool EstContexteVetoCe(ContexteAnalyse* contexte, Mot* m);
+bool EstDeterminantOuNomPropreEtAutres(Mot* m);
+// fixed word 888 «dernier» with no qualifying word to its right
+bool EstMotDernierNSansSuite(Mot* m);
+bool EstCategNom45EtMotADroite(Mot* m);
+bool EstFormeConfondueEtEst(Mot* m);
+bool EstConjonction2339OuQueSuivi(Mot* m);
+bool EstContexteSubjonctif(Mot* m);

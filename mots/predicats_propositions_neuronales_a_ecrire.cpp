@@ -1,0 +1,48 @@
+// Least bodies of the neural proposals' word tests that no description
+// gives yet: each answers no, so the proposal they would veto or find stays
+// as the other tests leave it.
+#include "kdt/a_ecrire.h"
+#include "mots/predicats_propositions_neuronales.h"
+
+Mot* EstDeterminantPlurielConfondu(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantPlurielConfondu);
+  return nullptr;
+}
+bool EstEntreDeuxDelimiteurs(Mot*) {
+  VERBULE_A_ECRIRE(EstEntreDeuxDelimiteurs);
+  return false;
+}
+bool EstQueApresEtre(Mot*) {
+  VERBULE_A_ECRIRE(EstQueApresEtre);
+  return false;
+}
+bool EstContexteVetoCe(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(EstContexteVetoCe);
+  return false;
+}
+bool EstDeterminantOuNomPropreEtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantOuNomPropreEtAutres);
+  return false;
+}
+// Which words to the right count as qualifying is not given.
+bool EstMotDernierNSansSuite(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierNSansSuite);
+  return false;
+}
+bool EstCategNom45EtMotADroite(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtMotADroite);
+  return false;
+}
+// Without it no typed reading is found for a class-3 proposal, which then proposes nothing.
+bool EstFormeConfondueEtEst(Mot*) {
+  VERBULE_A_ECRIRE(EstFormeConfondueEtEst);
+  return false;
+}
+bool EstConjonction2339OuQueSuivi(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction2339OuQueSuivi);
+  return false;
+}
+bool EstContexteSubjonctif(Mot*) {
+  VERBULE_A_ECRIRE(EstContexteSubjonctif);
+  return false;
+}
