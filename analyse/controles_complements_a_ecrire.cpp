@@ -47,11 +47,6 @@ bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool EstApostropheExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstApostropheExclue);
-  return false;
-}
-
 bool EstFinDeSyntagme(SArbre*) {
   VERBULE_A_ECRIRE(EstFinDeSyntagme);
   return false;
