@@ -350,8 +350,7 @@ bool ContexteAnalyse::EvalueMembres390(SArbre* tete, std::uint16_t t, SArbre* me
   // 2.
   if (t == 436) {
     Coordonnant* k = coord::EnCoordination(tete);
-    SArbre* premier = k ? k->DonneMembre(1) : nullptr;
-    if (premier && EstIntroducteurAvecDependantA(premier)) {
+    if (k && k->TestePremierMembre(EstIntroducteurAvecDependantA)) {
       MetsResultat(this, 436);
       return true;
     }
@@ -381,8 +380,7 @@ bool ContexteAnalyse::EvalueMembres406(SArbre* tete, std::uint16_t t, SArbre* me
       MetsResultat(this, 406);
     } else if (t == 406 || t == 411 || t == 412) {
     } else if (t == 436) {
-      SArbre* premier = k ? k->DonneMembre(1) : nullptr;
-      if (premier && ArbreAIntroducteurAvecDe(premier)) {
+      if (k && k->TestePremierMembreSeul(ArbreAIntroducteurAvecDe)) {
         MetsResultat(this, 436);
       } else {
         if (!EstNoeudAutonome(membre) || tete->ChercheDansDependantsDroite(EstGroupe406OuComplement436AvecDe, false))
