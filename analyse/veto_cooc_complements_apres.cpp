@@ -1,6 +1,6 @@
 // Co-occurrence veto tests of complements after their head: the groups of
 // categories 419 and 421 (objects, complements, attributes of the object)
-// and 427, and the measured complement of category 345.
+// and 427, and the complement of category 345.
 #include "analyse/regles_provisoires.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -28,6 +28,17 @@ bool EstSeulOuOrdinalSansSujetDemonstratif(SArbre* x, SArbre* y) {
             EstMotDuNoeud(e, 192) || ACategorieDeMot(e, 75) || ACategorieDeMot(e, 73)))
     return true;
   return ACategorieDeMot(x, 75);
+}
+
+// The last right dependent attached by a co-occurrence entry or as an
+// accepted structure (flag 0x2 or 0x4), or null.
+SArbre* DonneDependantDroiteOptionnel(SArbre* n) {
+  SArbre* r = nullptr;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if ((l.indicateurs & kLienADroite) && (l.indicateurs & (kLienEntreeCooc | kLienStructureAcceptee))) r = l.dependant;
+  }
+  return r;
 }
 
 }  // namespace
@@ -65,4 +76,16 @@ bool VetoCoocNoeud427(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
     return true;
   }
   return false;
+}
+
+bool VetoCoocNoeud345(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  if (k != 4) return false;
+  if (!EstMotDuNoeud(h, MotFixeAvoir)) return true;
+  if (d->EstObjetAvecComplementDeNom(h)) {
+    c->DivisePoidsParDeux();
+    return true;
+  }
+  if (h->ACoocDrapeauPrincipal(2) && !h->DonneDependantGauche(81) && !DonneDependantDroiteOptionnel(h))
+    c->MultipliePoids(96);
+  return true;
 }

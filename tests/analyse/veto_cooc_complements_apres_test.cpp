@@ -1,6 +1,6 @@
 // The co-occurrence vetoes of complements after their head, on hand-made
-// nodes: the kinds a group of category 419 may fill, and the 85 % of a
-// category-427 group under a head of group 642.
+// nodes: the kinds a group of category 419 may fill, the 85 % of a
+// category-427 group under a head of group 642, and category 345.
 #include <gtest/gtest.h>
 
 #include "analyse/veto_cooc.h"
@@ -36,6 +36,16 @@ TEST_F(VetoComplementsApres, Noeud427ParGroupeDeLaTete) {
   EXPECT_EQ(c_.poids, 108);
   EXPECT_FALSE(VetoCoocNoeud427(&c_, tete642, d, 2));
   EXPECT_FALSE(VetoCoocNoeud427(&c_, Noeud({.categorie = 45, .position = 0}, 45), d, 1));
+}
+
+// Category 345 fills kind 4 only, at full weight under a head other than «avoir».
+TEST_F(VetoComplementsApres, Noeud345SeulementGenre4) {
+  SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+  SArbre* d = Noeud({.categorie = 45, .position = 1}, 345);
+  c_.poids = 128;
+  EXPECT_TRUE(VetoCoocNoeud345(&c_, h, d, 4));
+  EXPECT_EQ(c_.poids, 128);
+  for (std::uint16_t k : {0, 1, 2, 6}) EXPECT_FALSE(VetoCoocNoeud345(&c_, h, d, k)) << k;
 }
 
 }  // namespace
