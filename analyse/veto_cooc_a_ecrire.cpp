@@ -28,11 +28,6 @@ bool VetoCoocNoeud423(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud468Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud468Apres);
-  return true;
-}
-
 bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNom45Apres);
   return true;

@@ -1,11 +1,13 @@
 // Co-occurrence veto tests of complements after their head: the groups of
 // categories 419 and 421 (objects, complements, attributes of the object)
-// and 427, and the complement of category 345.
+// and 427, the complement of category 345 and the participial group 468.
+#include "analyse/predicats_pronoms.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/predicats_prepositions.h"
 
 namespace {
 
@@ -87,5 +89,45 @@ bool VetoCoocNoeud345(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
   }
   if (h->ACoocDrapeauPrincipal(2) && !h->DonneDependantGauche(81) && !DonneDependantDroiteOptionnel(h))
     c->MultipliePoids(96);
+  return true;
+}
+
+bool VetoCoocNoeud468Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  const std::uint8_t modes = d->DonneTraitsVerbaux();
+  // 1.
+  if ((k == 1 || k == 8) && h->EstRegionQuebecAvecAttributPlat()) c->DivisePoidsParDeux();
+  if (k == 8 && (modes & 1) && EstMotDuNoeud(h->DonneDependantDroite(50), MotFixeBienAdj) &&
+      h->EstMotSemblerEtDependantGauche295EtIlMasculinSingulier())
+    return false;
+  // 2.
+  if (EstMotDuNoeud(h, MotFixeAviser) && k == 4 && h->ATraitSyntaxique(1) && modes == 2 &&
+      ArbreEstIlMasculinSingulier(h->DonneDependantGauche(295)))
+    return false;
+  // 3.
+  if (k == 1) return !(EstMotDuNoeud(h, MotFixeAvoir) && h->mot->EstOrigineEntre1Et5(true));
+  // 4.
+  if (k == 2) {
+    if (h->ATrait(2658) && h->EstSujetIlImpersonnel(false, false) && !h->ATrait(2654)) return false;
+    SArbre* s = h->DonneDependantDroite(295);
+    return !(EstMotDuNoeud(h, MotFixeEtreV) && !h->EstFormeComposee() && h->DonneTraitsVerbaux() == 1 &&
+             h->DonneTempsCompose() == 1 && h->DonnePersonne() == 4 && h->DonneNombreLex() == 1 && s &&
+             ACategorieDeMot(s, 122) && s->MotADrapeauMorpho4(false) && s->DonneFin() == d->DonneDebut());
+  }
+  // 5.
+  if (!veto::GenreParmi(k, {3, 4, 6, 8})) return false;
+  if ((veto::EstTeteExclue(h) && k == 8) || !c->VerifieEtreOuPassifCooc(h, d, k)) return false;
+  if (SArbre* r = h->DonneNoyauDroit(); r && h->PrecedeDirectementAvecTrait(r, d, 2481) && !h->EstLienFigeVers(r)) {
+    SArbre* s = h->DonneDependantGauche(295);
+    if (!(EstMotDuNoeud(h, MotFixeFaireV) && s && s->EstMotCelaOuPronomDemonstratifCa() &&
+          h->DonneDependantDroite(57) && (modes & 1)))
+      return false;
+  }
+  if (k != 4) return true;
+  if (!c->VerifieConvenirAvecEtre(h)) return false;
+  if (EstMotDuNoeud(h, MotFixeParler) &&
+      (h->ATraitSyntaxique(2) || h->mot->TrouveMotADroite(EstCategPrepositionDeSaufOrigine1A5, false, false) ||
+       h->ADependantSelon(
+           [](SArbre* n) { return ArbreEstCategPronomPersonnelEn(n) || ArbreEstPronomDemonstratifNeutre(n); }, false)))
+    return false;
   return true;
 }

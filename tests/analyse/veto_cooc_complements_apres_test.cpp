@@ -1,6 +1,7 @@
 // The co-occurrence vetoes of complements after their head, on hand-made
 // nodes: the kinds a group of category 419 may fill, the 85 % of a
-// category-427 group under a head of group 642, and category 345.
+// category-427 group under a head of group 642, category 345 and the
+// participial group 468.
 #include <gtest/gtest.h>
 
 #include "analyse/veto_cooc.h"
@@ -46,6 +47,17 @@ TEST_F(VetoComplementsApres, Noeud345SeulementGenre4) {
   EXPECT_TRUE(VetoCoocNoeud345(&c_, h, d, 4));
   EXPECT_EQ(c_.poids, 128);
   for (std::uint16_t k : {0, 1, 2, 6}) EXPECT_FALSE(VetoCoocNoeud345(&c_, h, d, k)) << k;
+}
+
+// A participial group after its head: the kinds it may fill, and no object
+// of a proposed «avoir».
+TEST_F(VetoComplementsApres, Noeud468Apres) {
+  SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+  SArbre* d = Noeud({.categorie = 208, .position = 1, .modes = 2}, 468);
+  for (std::uint16_t k : {1, 2, 3, 6, 8}) EXPECT_TRUE(VetoCoocNoeud468Apres(&c_, h, d, k)) << k;
+  for (std::uint16_t k : {0, 5, 7, 9}) EXPECT_FALSE(VetoCoocNoeud468Apres(&c_, h, d, k)) << k;
+  SArbre* avoir = Noeud({.categorie = 151, .position = 0, .fixe = MotFixeAvoir, .origine = 3}, 151);
+  EXPECT_FALSE(VetoCoocNoeud468Apres(&c_, avoir, d, 1));
 }
 
 }  // namespace
