@@ -1,6 +1,8 @@
 // Co-occurrence veto tests of complements after their head: the groups of
 // categories 419 and 421 (objects, complements, attributes of the object)
-// and 427, the complement of category 345 and the participial group 468.
+// and 427, the complement of category 345, the participial group 468 and
+// the infinitive groups of categories 423, 424, 425 and 430.
+#include "analyse/veto_cooc_complements_apres.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/veto_cooc.h"
@@ -129,5 +131,47 @@ bool VetoCoocNoeud468Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16
        h->ADependantSelon(
            [](SArbre* n) { return ArbreEstCategPronomPersonnelEn(n) || ArbreEstPronomDemonstratifNeutre(n); }, false)))
     return false;
+  return true;
+}
+
+bool VetoCoocNoeud423(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  // 1.
+  if ((k == 2 || k == 8) && veto::EstTeteExclue(h)) return false;
+  // 2.
+  if (SArbre* r = h->DonneNoyauDroit();
+      r && (k == 4 || k == 7 || k == 8) && h->PrecedeDirectementAvecTrait(r, d, 2532) && !h->EstLienFigeVers(r))
+    return false;
+  // 3.
+  if ((k == 7 || k == 8) && d->ATraitSyntaxique(4) && d->EstIlYA() && h->ATrait(2658) &&
+      h->EstSujetIlImpersonnel(true, true) && !h->ATrait(2654) && h->AAttributAdjectif51Trait2509())
+    return false;
+  // 4.
+  if ((k == 1 || k == 7 || k == 8) && h->EstRegionQuebecAvecAttributPlat()) c->DivisePoidsParDeux();
+  // 5.
+  if (h->EstCeEtreASonTour()) return false;
+  // 6.
+  if (k == 1 || k == 3 || k == 6 || k == 8) return true;
+  if (k == 2) {
+    // 7.
+    if (d->DonneCategorie() == 424 || h->EstEtreAvecMieux65()) return false;
+    SArbre* t = h->TrouveDansDependantsDroite(ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1,
+                                              false, false);
+    return !(t && t->DonneDebut() == d->DonneFin());
+  }
+  // 8.
+  if (k == 4) return c->VerifieConvenirAvecEtre(h);
+  if (k != 7) return false;
+  // 9. The attribute of the object.
+  SArbre* o = h->DonneDependantDroite(81);
+  if (SArbre* s = h->DonneDependant(295);
+      s && EstMotDuNoeud(h, MotFixeFaireV) && EstMotDuNoeud(o, MotFixePlaisir) && !o->EstDetermine() &&
+      (s->EstMotCelaOuPronomDemonstratifCa() || (ArbreEstIlMasculinSingulier(s) && h->ACoocDrapeau(8))))
+    return false;
+  if (h->ATrait(2658) && h->EstSujetIlImpersonnel(false, false) && !h->ATrait(2654)) {
+    if (h->AAttributAdjectif51Trait2509()) c->MultipliePoids(108);
+    if (EstMotDuNoeud(h, MotFixeEtreV) && EstMotDuNoeud(h->DonneDependantDroite(57), MotFixeMieuxAdvCompar) &&
+        (d->ATrait(2656) || d->ATrait(2670) || (EstMotDuNoeud(d, MotFixeFaireV) && d->DonneDependantDroite(50))))
+      return false;
+  }
   return true;
 }

@@ -1,7 +1,7 @@
 // The co-occurrence vetoes of complements after their head, on hand-made
 // nodes: the kinds a group of category 419 may fill, the 85 % of a
-// category-427 group under a head of group 642, category 345 and the
-// participial group 468.
+// category-427 group under a head of group 642, category 345, the
+// participial group 468 and the infinitive groups 423/424.
 #include <gtest/gtest.h>
 
 #include "analyse/veto_cooc.h"
@@ -58,6 +58,16 @@ TEST_F(VetoComplementsApres, Noeud468Apres) {
   for (std::uint16_t k : {0, 5, 7, 9}) EXPECT_FALSE(VetoCoocNoeud468Apres(&c_, h, d, k)) << k;
   SArbre* avoir = Noeud({.categorie = 151, .position = 0, .fixe = MotFixeAvoir, .origine = 3}, 151);
   EXPECT_FALSE(VetoCoocNoeud468Apres(&c_, avoir, d, 1));
+}
+
+// An infinitive group after its head: kinds 1, 3, 6, 8 and the attribute of
+// the object (7) at once, no kind 5; as an attribute (2) not in category 424.
+TEST_F(VetoComplementsApres, Noeud423SelonLeGenre) {
+  SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+  SArbre* d = Noeud({.categorie = 151, .position = 1, .modes = 16}, 423);
+  for (std::uint16_t k : {1, 2, 3, 6, 7, 8}) EXPECT_TRUE(VetoCoocNoeud423(&c_, h, d, k)) << k;
+  for (std::uint16_t k : {0, 5, 9}) EXPECT_FALSE(VetoCoocNoeud423(&c_, h, d, k)) << k;
+  EXPECT_FALSE(VetoCoocNoeud423(&c_, h, Noeud({.categorie = 151, .position = 1, .modes = 16}, 424), 2));
 }
 
 }  // namespace
