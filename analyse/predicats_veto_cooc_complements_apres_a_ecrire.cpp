@@ -7,3 +7,8 @@ bool ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1(SArbre*
   VERBULE_A_ECRIRE(ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1);
   return false;
 }
+
+bool EstNomManiereAvecComplement(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomManiereAvecComplement);
+  return false;
+}

@@ -1,7 +1,8 @@
 // Co-occurrence veto tests of complements after their head: the groups of
 // categories 419 and 421 (objects, complements, attributes of the object)
 // and 427, the complement of category 345, the participial group 468 and
-// the infinitive groups of categories 423, 424, 425 and 430.
+// the infinitive groups of categories 423, 424, 425 and 430, the
+// prepositional groups (633).
 #include "analyse/veto_cooc_complements_apres.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_provisoires.h"
@@ -9,6 +10,7 @@
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/predicats_prepositions.h"
 
 namespace {
@@ -174,4 +176,39 @@ bool VetoCoocNoeud423(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
       return false;
   }
   return true;
+}
+
+bool VetoCoocGroupe633Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  const typCateg cd = d->DonneCategorie();
+  // 1.
+  if (EstMotDuNoeud(h, MotFixeEtreV) && k != 6 && cd == 396) return false;
+  // 2.
+  if (!EstMotDuNoeud(h, MotFixeFier) && !EstMotDuNoeud(h, MotFixeCorrespondre) && cd == 390 &&
+      d->EstNomDeNombreAvecDeterminant())
+    c->MultipliePoids(44);
+  // 3.
+  if ((k == 3 || k == 6) && ACategorieDeMot(d, 69) &&
+      d->EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() && h->DonneCoocsSelon(3, 3741, 1))
+    c->MultipliePoids(96);
+  // 4.
+  if (((h->ATrait(4090) && ACategorieDeMot(d, 131)) || ACategorieDeMot(d, 132)) && cd == 390 &&
+      d->DependantsTousParmiCodes(false, {245}))
+    c->traitsABloquer.Mets(MasqueTrait(7), true);
+  // 5.
+  PenaliseComplementSansCooc(c, d, h);
+  // 6.
+  if (k == 1) return d->ATraitSyntaxique(11);
+  // 7.
+  if (k == 3) {
+    if (EstMotDuNoeud(h, MotFixeProceder) && h->ATraitSyntaxique(1)) return false;
+    c->PenaliseObjetIndirectCooc(d);
+    return true;
+  }
+  // 8.
+  if (k == 6 || k == 14) {
+    if (!c->AccepteSiSansMotSuivant(d, false) && h->DonneCoocsSelon(3, 2539, 1)) c->MultipliePoids(115);
+    if (EstNomManiereAvecComplement(d)) c->MultipliePoids(108);
+    return true;
+  }
+  return false;
 }

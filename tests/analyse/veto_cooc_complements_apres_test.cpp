@@ -1,7 +1,8 @@
 // The co-occurrence vetoes of complements after their head, on hand-made
 // nodes: the kinds a group of category 419 may fill, the 85 % of a
 // category-427 group under a head of group 642, category 345, the
-// participial group 468 and the infinitive groups 423/424.
+// participial group 468, the infinitive groups 423/424 and the
+// prepositional groups.
 #include <gtest/gtest.h>
 
 #include "analyse/veto_cooc.h"
@@ -68,6 +69,22 @@ TEST_F(VetoComplementsApres, Noeud423SelonLeGenre) {
   for (std::uint16_t k : {1, 2, 3, 6, 7, 8}) EXPECT_TRUE(VetoCoocNoeud423(&c_, h, d, k)) << k;
   for (std::uint16_t k : {0, 5, 9}) EXPECT_FALSE(VetoCoocNoeud423(&c_, h, d, k)) << k;
   EXPECT_FALSE(VetoCoocNoeud423(&c_, h, Noeud({.categorie = 151, .position = 1, .modes = 16}, 424), 2));
+}
+
+// A prepositional group after its head: an object only with syntactic
+// trait 11, a complement of kinds 3, 6 and 14, none of 396 under «être» but
+// the adverbial one.
+TEST_F(VetoComplementsApres, Groupe633Apres) {
+  SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+  SArbre* d = Noeud({.categorie = 45, .position = 1}, 436);
+  for (std::uint16_t k : {3, 6, 14}) EXPECT_TRUE(VetoCoocGroupe633Apres(&c_, h, d, k)) << k;
+  for (std::uint16_t k : {0, 1, 2, 5, 8}) EXPECT_FALSE(VetoCoocGroupe633Apres(&c_, h, d, k)) << k;
+  d->MetsTraitSyntaxique(11, true);
+  EXPECT_TRUE(VetoCoocGroupe633Apres(&c_, h, d, 1));
+  SArbre* etre = Noeud({.categorie = 151, .position = 0, .fixe = MotFixeEtreV, .modes = 1}, 151);
+  SArbre* g396 = Noeud({.categorie = 45, .position = 1}, 396);
+  EXPECT_FALSE(VetoCoocGroupe633Apres(&c_, etre, g396, 3));
+  EXPECT_TRUE(VetoCoocGroupe633Apres(&c_, etre, g396, 6));
 }
 
 }  // namespace
