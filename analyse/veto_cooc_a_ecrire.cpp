@@ -183,11 +183,6 @@ bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
   return false;
 }
 
-bool SArbre::EstParticipePasseMarque() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipePasseMarque);
-  return false;
-}
-
 bool SArbre::AComplement91SansTrait2532() {
   VERBULE_A_ECRIRE(SArbre::AComplement91SansTrait2532);
   return false;
