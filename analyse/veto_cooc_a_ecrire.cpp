@@ -8,33 +8,13 @@
 #include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
 
-bool VetoCoocGroupe633Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe633Apres);
-  return true;
-}
-
 bool VetoCoocGroupe635Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocGroupe635Apres);
   return true;
 }
 
-bool VetoCoocNoeud345(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud345);
-  return true;
-}
-
 bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud404);
-  return true;
-}
-
-bool VetoCoocNoeud423(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud423);
-  return true;
-}
-
-bool VetoCoocNoeud468Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud468Apres);
   return true;
 }
 

@@ -1,11 +1,17 @@
 // Co-occurrence veto tests of complements after their head: the groups of
 // categories 419 and 421 (objects, complements, attributes of the object)
-// and 427, and the measured complement of category 345.
+// and 427, the complement of category 345, the participial group 468 and
+// the infinitive groups of categories 423, 424, 425 and 430, the
+// prepositional groups (633).
+#include "analyse/veto_cooc_complements_apres.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
+#include "mots/predicats_prepositions.h"
 
 namespace {
 
@@ -28,6 +34,17 @@ bool EstSeulOuOrdinalSansSujetDemonstratif(SArbre* x, SArbre* y) {
             EstMotDuNoeud(e, 192) || ACategorieDeMot(e, 75) || ACategorieDeMot(e, 73)))
     return true;
   return ACategorieDeMot(x, 75);
+}
+
+// The last right dependent attached by a co-occurrence entry or as an
+// accepted structure (flag 0x2 or 0x4), or null.
+SArbre* DonneDependantDroiteOptionnel(SArbre* n) {
+  SArbre* r = nullptr;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if ((l.indicateurs & kLienADroite) && (l.indicateurs & (kLienEntreeCooc | kLienStructureAcceptee))) r = l.dependant;
+  }
+  return r;
 }
 
 }  // namespace
@@ -62,6 +79,135 @@ bool VetoCoocNoeud427(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
   if (EstCategorieDansGroupe(h->DonneCategorie(), 647) && VetoCoocVerbeApres(c, h, d, k)) return true;
   if (EstCategorieDansGroupe(h->DonneCategorie(), 642) && VetoCoocNoeud419(c, h, d, k)) {
     c->MultipliePoids(108);
+    return true;
+  }
+  return false;
+}
+
+bool VetoCoocNoeud345(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  if (k != 4) return false;
+  if (!EstMotDuNoeud(h, MotFixeAvoir)) return true;
+  if (d->EstObjetAvecComplementDeNom(h)) {
+    c->DivisePoidsParDeux();
+    return true;
+  }
+  if (h->ACoocDrapeauPrincipal(2) && !h->DonneDependantGauche(81) && !DonneDependantDroiteOptionnel(h))
+    c->MultipliePoids(96);
+  return true;
+}
+
+bool VetoCoocNoeud468Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  const std::uint8_t modes = d->DonneTraitsVerbaux();
+  // 1.
+  if ((k == 1 || k == 8) && h->EstRegionQuebecAvecAttributPlat()) c->DivisePoidsParDeux();
+  if (k == 8 && (modes & 1) && EstMotDuNoeud(h->DonneDependantDroite(50), MotFixeBienAdj) &&
+      h->EstMotSemblerEtDependantGauche295EtIlMasculinSingulier())
+    return false;
+  // 2.
+  if (EstMotDuNoeud(h, MotFixeAviser) && k == 4 && h->ATraitSyntaxique(1) && modes == 2 &&
+      ArbreEstIlMasculinSingulier(h->DonneDependantGauche(295)))
+    return false;
+  // 3.
+  if (k == 1) return !(EstMotDuNoeud(h, MotFixeAvoir) && h->mot->EstOrigineEntre1Et5(true));
+  // 4.
+  if (k == 2) {
+    if (h->ATrait(2658) && h->EstSujetIlImpersonnel(false, false) && !h->ATrait(2654)) return false;
+    SArbre* s = h->DonneDependantDroite(295);
+    return !(EstMotDuNoeud(h, MotFixeEtreV) && !h->EstFormeComposee() && h->DonneTraitsVerbaux() == 1 &&
+             h->DonneTempsCompose() == 1 && h->DonnePersonne() == 4 && h->DonneNombreLex() == 1 && s &&
+             ACategorieDeMot(s, 122) && s->MotADrapeauMorpho4(false) && s->DonneFin() == d->DonneDebut());
+  }
+  // 5.
+  if (!veto::GenreParmi(k, {3, 4, 6, 8})) return false;
+  if ((veto::EstTeteExclue(h) && k == 8) || !c->VerifieEtreOuPassifCooc(h, d, k)) return false;
+  if (SArbre* r = h->DonneNoyauDroit(); r && h->PrecedeDirectementAvecTrait(r, d, 2481) && !h->EstLienFigeVers(r)) {
+    SArbre* s = h->DonneDependantGauche(295);
+    if (!(EstMotDuNoeud(h, MotFixeFaireV) && s && s->EstMotCelaOuPronomDemonstratifCa() &&
+          h->DonneDependantDroite(57) && (modes & 1)))
+      return false;
+  }
+  if (k != 4) return true;
+  if (!c->VerifieConvenirAvecEtre(h)) return false;
+  if (EstMotDuNoeud(h, MotFixeParler) &&
+      (h->ATraitSyntaxique(2) || h->mot->TrouveMotADroite(EstCategPrepositionDeSaufOrigine1A5, false, false) ||
+       h->ADependantSelon(
+           [](SArbre* n) { return ArbreEstCategPronomPersonnelEn(n) || ArbreEstPronomDemonstratifNeutre(n); }, false)))
+    return false;
+  return true;
+}
+
+bool VetoCoocNoeud423(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  // 1.
+  if ((k == 2 || k == 8) && veto::EstTeteExclue(h)) return false;
+  // 2.
+  if (SArbre* r = h->DonneNoyauDroit();
+      r && (k == 4 || k == 7 || k == 8) && h->PrecedeDirectementAvecTrait(r, d, 2532) && !h->EstLienFigeVers(r))
+    return false;
+  // 3.
+  if ((k == 7 || k == 8) && d->ATraitSyntaxique(4) && d->EstIlYA() && h->ATrait(2658) &&
+      h->EstSujetIlImpersonnel(true, true) && !h->ATrait(2654) && h->AAttributAdjectif51Trait2509())
+    return false;
+  // 4.
+  if ((k == 1 || k == 7 || k == 8) && h->EstRegionQuebecAvecAttributPlat()) c->DivisePoidsParDeux();
+  // 5.
+  if (h->EstCeEtreASonTour()) return false;
+  // 6.
+  if (k == 1 || k == 3 || k == 6 || k == 8) return true;
+  if (k == 2) {
+    // 7.
+    if (d->DonneCategorie() == 424 || h->EstEtreAvecMieux65()) return false;
+    SArbre* t = h->TrouveDansDependantsDroite(ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1,
+                                              false, false);
+    return !(t && t->DonneDebut() == d->DonneFin());
+  }
+  // 8.
+  if (k == 4) return c->VerifieConvenirAvecEtre(h);
+  if (k != 7) return false;
+  // 9. The attribute of the object.
+  SArbre* o = h->DonneDependantDroite(81);
+  if (SArbre* s = h->DonneDependant(295);
+      s && EstMotDuNoeud(h, MotFixeFaireV) && EstMotDuNoeud(o, MotFixePlaisir) && !o->EstDetermine() &&
+      (s->EstMotCelaOuPronomDemonstratifCa() || (ArbreEstIlMasculinSingulier(s) && h->ACoocDrapeau(8))))
+    return false;
+  if (h->ATrait(2658) && h->EstSujetIlImpersonnel(false, false) && !h->ATrait(2654)) {
+    if (h->AAttributAdjectif51Trait2509()) c->MultipliePoids(108);
+    if (EstMotDuNoeud(h, MotFixeEtreV) && EstMotDuNoeud(h->DonneDependantDroite(57), MotFixeMieuxAdvCompar) &&
+        (d->ATrait(2656) || d->ATrait(2670) || (EstMotDuNoeud(d, MotFixeFaireV) && d->DonneDependantDroite(50))))
+      return false;
+  }
+  return true;
+}
+
+bool VetoCoocGroupe633Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  const typCateg cd = d->DonneCategorie();
+  // 1.
+  if (EstMotDuNoeud(h, MotFixeEtreV) && k != 6 && cd == 396) return false;
+  // 2.
+  if (!EstMotDuNoeud(h, MotFixeFier) && !EstMotDuNoeud(h, MotFixeCorrespondre) && cd == 390 &&
+      d->EstNomDeNombreAvecDeterminant())
+    c->MultipliePoids(44);
+  // 3.
+  if ((k == 3 || k == 6) && ACategorieDeMot(d, 69) &&
+      d->EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() && h->DonneCoocsSelon(3, 3741, 1))
+    c->MultipliePoids(96);
+  // 4.
+  if (((h->ATrait(4090) && ACategorieDeMot(d, 131)) || ACategorieDeMot(d, 132)) && cd == 390 &&
+      d->DependantsTousParmiCodes(false, {245}))
+    c->traitsABloquer.Mets(MasqueTrait(7), true);
+  // 5.
+  PenaliseComplementSansCooc(c, d, h);
+  // 6.
+  if (k == 1) return d->ATraitSyntaxique(11);
+  // 7.
+  if (k == 3) {
+    if (EstMotDuNoeud(h, MotFixeProceder) && h->ATraitSyntaxique(1)) return false;
+    c->PenaliseObjetIndirectCooc(d);
+    return true;
+  }
+  // 8.
+  if (k == 6 || k == 14) {
+    if (!c->AccepteSiSansMotSuivant(d, false) && h->DonneCoocsSelon(3, 2539, 1)) c->MultipliePoids(115);
+    if (EstNomManiereAvecComplement(d)) c->MultipliePoids(108);
     return true;
   }
   return false;

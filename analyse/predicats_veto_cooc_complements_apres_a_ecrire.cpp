@@ -1,0 +1,14 @@
+// Least bodies of the node tests of the vetoes of complements after their head.
+#include "analyse/veto_cooc_complements_apres.h"
+#include "kdt/a_ecrire.h"
+
+// Its comparison of the user's context with 1 names no setting.
+bool ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1);
+  return false;
+}
+
+bool EstNomManiereAvecComplement(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomManiereAvecComplement);
+  return false;
+}
