@@ -209,6 +209,11 @@ bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   return false;
 }
 
+SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreAntecedent);
+  return nullptr;
+}
+
 // ---- Clause-joining check and other node predicates ----
 
 bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
