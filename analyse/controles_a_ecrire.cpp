@@ -8,34 +8,14 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
-  return false;
-}
-
 bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
-  return true;
-}
-
-bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDeNomPropre);
-  return false;
-}
-
-bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
   return true;
 }
 
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomAvecAdjectif);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
@@ -56,11 +36,6 @@ bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
   return false;
-}
-
-bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement635DeNom);
-  return true;
 }
 
 bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
@@ -143,11 +118,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstNomTrait2529Plein(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomTrait2529Plein);
-  return false;
-}
-
 bool SArbre::EstAvoirConstruit() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
   return false;
@@ -155,11 +125,6 @@ bool SArbre::EstAvoirConstruit() {
 
 bool SArbre::AIntroducteurParticulier() {
   VERBULE_A_ECRIRE(SArbre::AIntroducteurParticulier);
-  return false;
-}
-
-bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAinsiEntreAuxiliaireEtParticipe);
   return false;
 }
 
@@ -218,11 +183,6 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
   return false;
 }
 
-bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
   return true;
@@ -250,29 +210,14 @@ bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieParticipiale);
-  return true;
-}
-
 bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
   return true;
 }
 
-bool SArbre::EstEtreSansAttribut() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;
-}
-
-bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
-  return true;
 }
 
 bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {
@@ -355,11 +300,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
 
 
 
-
-bool SArbre::EstDesolePour() {
-  VERBULE_A_ECRIRE(SArbre::EstDesolePour);
-  return false;
-}
 
 // ---- Presentatives and places ----
 

@@ -48,11 +48,6 @@ bool SArbre::EstAvoirSingulierIsole() {
   return false;
 }
 
-bool SArbre::EstVerbeIncise() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeIncise);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
   return true;
@@ -65,21 +60,11 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstSansDependantAvantNegation() {
-  VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
-  return true;
-}
-
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstDependantVerbalAdmis);
   return true;
-}
-
-bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
-  return false;
 }
 
 bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
@@ -90,16 +75,6 @@ bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
   return true;
-}
-
-bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
-  return true;
-}
-
-bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDAdjectif);
-  return false;
 }
 
 bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
@@ -152,19 +127,9 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetAccordeAvecEpithete);
-  return true;
-}
-
 bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
-  return true;
 }
 
 // Until it is written it refuses every epithet that no comma sets off: the
@@ -183,16 +148,6 @@ bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdjectifDetache);
   return true;
-}
-
-bool SArbre::EstNoeud269Complete() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud269Complete);
-  return false;
-}
-
-bool SArbre::EstProcheDeEtc(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstProcheDeEtc);
-  return false;
 }
 
 bool SArbre::EstEpitheteDiscordante(SArbre*) {

@@ -112,11 +112,6 @@ bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*)
   return false;
 }
 
-bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
@@ -161,11 +156,6 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
-  return false;
-}
-
-bool SArbre::EstDeterminationAdmise(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminationAdmise);
   return false;
 }
 
@@ -215,11 +205,6 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
 }
 
 // ---- Clause-joining check and other node predicates ----
-
-bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
-  return false;
-}
 
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
