@@ -8,29 +8,14 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
-  return false;
-}
-
 bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
   return true;
 }
 
-bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDeNomPropre);
-  return false;
-}
-
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomAvecAdjectif);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne);
-  return true;
 }
 
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
@@ -143,11 +128,6 @@ bool SArbre::AIntroducteurParticulier() {
   return false;
 }
 
-bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAinsiEntreAuxiliaireEtParticipe);
-  return false;
-}
-
 bool SArbre::NEstPasInterjectionEn() {
   VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
   return false;
@@ -227,11 +207,6 @@ bool SArbre::AdmetDavantage() {
 
 bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
-  return true;
-}
-
-bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieParticipiale);
   return true;
 }
 
@@ -325,11 +300,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
 
 
 
-
-bool SArbre::EstDesolePour() {
-  VERBULE_A_ECRIRE(SArbre::EstDesolePour);
-  return false;
-}
 
 // ---- Presentatives and places ----
 

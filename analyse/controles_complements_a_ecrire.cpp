@@ -34,11 +34,6 @@ bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool EstCoordinationAvecSujetLibre(SArbre*) {
-  VERBULE_A_ECRIRE(EstCoordinationAvecSujetLibre);
-  return false;
-}
-
 bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseVerbeAvecPronomLe);
   return true;

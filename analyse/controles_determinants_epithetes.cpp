@@ -4,22 +4,61 @@
 // head.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_determinants_epithetes.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_epithetes.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 
 namespace {
+
+// A cardinal, or «une» not determined.
+bool EstNombreOuUneNonDetermine(SArbre* n) {
+  return EstNombreCardinal(n) || (EstMotDuNoeud(n, 1331) && !n->EstDetermine());
+}
+
+// «un», or «une» not determined.
+bool EstUnOuUneNonDetermine(SArbre* n) {
+  return EstMotDuNoeud(n, 1385) || (EstMotDuNoeud(n, 1331) && !n->EstDetermine());
+}
+
+// A probable plural noun reading that is neither a repair nor doubtful.
+bool EstNomProbablePlurielSur(Mot* m, void*) {
+  return EstNomProbable(m) && (m->DonneNombre() & 2) && !m->EstOrigineEntre1Et5(false) &&
+         !m->EstOrigineEntre1Et6(false);
+}
+
+// A reading of the same form and category as `mot` that differs in number
+// while sharing a gender.
+bool EstAutreLectureDeNombreDifferent(Mot* autre, Mot* mot) {
+  return autre->DonneCategorie() == mot->DonneCategorie() && autre->DonneNombre() != mot->DonneNombre() &&
+         (autre->DonneGenre() & mot->DonneGenre()) && autre->DonneChaineTexte() == mot->DonneChaineTexte();
+}
+
+// A measure noun quantified by a left dependant 215 with an adjective, or a
+// masculine singular determiner without trait 1066 while the noun's
+// ordinal-like left epithet is an adjective.
+bool EstMesureQuantifiee(SArbre* h, SArbre* x) {
+  if (!(h->AInfoFlexion(1703) || h->AInfoFlexion(1717)) || !h->DonneDependantGauche(215)) return false;
+  if (ACategorieDeMot(x, 51) && EstAdjectifDeTraitsQualifiants(x)) return true;
+  SArbre* e = h->DonneDependantGauche(151);
+  return x->DonneGenreLex() == 1 && x->DonneNombreLex() == 1 && !x->ATrait(1066) && ACategorieDeMot(e, 51) &&
+         EstAdjectifDeTraitsQualifiants(e);
+}
 
 }  // namespace
 
@@ -89,4 +128,80 @@ bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse* c, SArbre* h, SArbre* a) {
   SArbre* d161 = a->DonneDependantGauche(161);
   if (!(ACategorieDeMot(d161, 167) || ACategorieDeMot(d161, 157))) return false;
   return h->TrouveDansDependantsDroite(ArbreEstGroupeCateg631, true, false) != nullptr;
+}
+
+// ---- Number variants, coordinations and quantified nouns under an epithet ------------------------
+
+bool SArbre::EstNombreIncompatibleAvecVariante(SArbre* x) {
+  // 1.
+  if (DonneRangMot() != 0) return false;
+  // 2.
+  if (EstMotDuNoeud(this, 963)) {
+    if (AUnLienFigeOuMarque()) return false;
+    if (Mot* de = x->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5))
+      if (de->ChercheMotAGauche([this](Mot* m) { return m->DonneCategorie() == 45 && m->ATraitEtendu(mot, 267); },
+                                false, 15))
+        return false;
+  }
+  // 3.
+  if ((EstMotDuNoeud(x, 486) || EstMotDuNoeud(x, 496)) && x->DonneNombreLex() == 1 && DonneNombreLex() == 2 &&
+      !(mot && mot->VarieEnNombre()))
+    return false;
+  if (EstMesureQuantifiee(this, x)) return false;
+  // 4.
+  return !(DonneNombreLex() & x->DonneNombreLex()) && AAutreLectureApparentee(EstAutreLectureDeNombreDifferent);
+}
+
+bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre* c, SArbre* e) {
+  // 1-3.
+  if (!c->EstCoordination()) return false;
+  auto* k = static_cast<Coordonnant*>(c);
+  if (EstMotDuNoeud(k->DonneDernierMembreSimple(), 32)) return false;
+  const auto genre = k->GenreCoordination;
+  if (!(genre == 4 || genre == 8 || (genre == 1 && k->APlusDeDeuxMembres()))) return false;
+  // A determiner of the coordination's own (the members' own determiners do
+  // not count: «une robe et un manteau neufs»).
+  for (int i = 0; i < k->nbLiens; ++i)
+    if (k->liens[i].relation == 122) return false;
+  // 4. A complement on the left of the coordination.
+  if (!c->DependantsGaucheTousParmiCodes(true, {25, 122, 244, 245, 249, 322})) MultipliePoids(115);
+  // 5.
+  const std::uint16_t cat = c->DonneCategorie();
+  if ((EstCategorieDansGroupe(cat, 582) || ((cat == 390 || cat == 406) && (c->type == 69 || c->type == 71))) &&
+      e->mot && e->mot->EstOrigine3(false) && e->AAutreLectureMemeEtendue(EstNomProbablePlurielSur, nullptr))
+    return false;
+  // 6.
+  SArbre* noyau = c->DonneNoyauDroit();
+  if (EstNombreOuUneNonDetermine(noyau) && (EstMotDuNoeud(e, 32) || EstUnOuUneNonDetermine(noyau) || genre != 8))
+    return false;
+  return true;
+}
+
+// ---- Third persons -----------------------------------------------------------------------------
+
+bool EstTroisiemePersonneNominale(SArbre* x) {
+  switch (x->DonneCategorie()) {
+    case 68: case 122: case 131: case 132: case 133: return false;
+    default: break;
+  }
+  return (x->DonnePersonne() & 4) && !ArbreEstMotOnOuLOn(x) && !EstNombreDifferentDeUn(x) &&
+         !ArbreEstVerbalInfinitifOuCategVerbale(x);
+}
+
+bool ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne(SArbre* n, SArbre* e, bool pondere) {
+  if (e->DonnePersonne() != 4) return false;
+  if (!(n->DonneGenreLex() & e->DonneGenreLex()) && pondere) MultipliePoids(64);
+  if (n->DonneCategorie() == 45) return VerifieEpithete(n, e, false);
+  if (n->DonneCategorie() != 68 || n->ATrait(1218)) return false;
+  if (!n->AInfoFlexionSauf(1645) && pondere) MultipliePoids(96);
+  return RegleEpitheteNomPropre(this, n, e);
+}
+
+bool SArbre::EstSujetAccordeAvecEpithete(SArbre* a) {
+  // The subject's gender; a verbal subject answers for its own subject.
+  const int g = ArbreEstVerbalInfinitifOuCategVerbale(this) ? DonneGenreDuSujet() : DonneGenreLex();
+  SArbre* v = a->DonneDependantDroite(87);
+  SArbre* t = v ? v->DonneDependant(295) : nullptr;
+  if (t && !(g & t->DonneGenreLex())) return false;
+  return EstTroisiemePersonneNominale(this) || (a->DonneCategorie() != 471 && DonneCategorie() == 68);
 }

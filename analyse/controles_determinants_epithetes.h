@@ -1,5 +1,5 @@
-// Node test of the determiner and epithet checks that no caller declares
-// elsewhere. Pure test; any thread.
+// Node tests of the determiner and epithet checks that no caller declares
+// elsewhere. Pure tests; any thread.
 #pragma once
 
 class SArbre;
@@ -7,3 +7,7 @@ class SArbre;
 // A period noun (inflection information 1711) with «dernier», «prochain»,
 // «passé», «suivant» or «précédent».
 bool EstPeriodeAvecAdjectifRelatif(SArbre* n, SArbre* a);
+
+// A third-person nominal: person bit 4, not «on», not a number other than
+// one, not verbal, not a proper noun nor of categories 122, 131-133.
+bool EstTroisiemePersonneNominale(SArbre* x);

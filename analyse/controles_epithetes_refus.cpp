@@ -4,6 +4,7 @@
 // as a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes_refus.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_jonctions_propositions.h"
@@ -12,8 +13,10 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 
 namespace {
@@ -68,3 +71,49 @@ bool SArbre::EstNomAvecEpitheteNominalisable(SArbre* adjectif) {
          adjectif->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtTrait1185(m); }, nullptr) &&
          !EstImmediatementAvant(adjectif, false);
 }
+
+bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
+  // 1.
+  if (EstAdjectifIncomplet(this, adjectif)) return true;
+  // 2.
+  if (nom->mot && nom->mot->ATraitLexical20() &&
+      !(adjectif->ATrait(1417) && nom->mot->DonneEtatCasse() == 2 &&
+        nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(345); }, nullptr)))
+    return true;
+  // 3.
+  if (SArbre* a = nom->DonneDependantDroite(43)) {
+    SArbre* noyau = nom->DonneNoyauDroit(true);
+    if (!(nom->DonneNombreLex() == 1 && a->DonneNombreLex() == 1 && adjectif->DonneNombreLex() == 1 && noyau &&
+          !EstCategorieDansGroupe(noyau->DonneCategorie(), 631)))
+      return true;
+  }
+  // 4.
+  if (nom->DonneDependantDroite(271)) return true;
+  // 5.
+  if (ACategorieDeMot(adjectif, 208) && adjectif->mot) {
+    Mot* m = adjectif->mot;
+    const bool ambigue = m->TrouveMotSelon(
+        [m](Mot* l) { return l != m && l->DonneFin() == m->DonneFin() && l->EstCategorie(151); }, false, false);
+    if (ambigue && EstFormeParticipeAmbigue(adjectif) &&
+        (!m->TrouveMotADroite(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe, false, false) ||
+         m->DonneEtatCasse() == 6 || (nom->mot && adjectif->DonneDebut() != nom->mot->DonneFin())))
+      return true;
+  }
+  // 6.
+  if (nom->ATrait(1218) && !adjectif->ATrait(996)) return true;
+  if (!adjectif->EstSansMarquesAppariees() && !adjectif->EstEnonceIndependant(this)) return true;
+  // 7.
+  if (SArbre* e = nom->DonneDependantDroite(150);
+      e && e->mot && (EstMotDuNoeud(e, 237) || (EstMotDuNoeud(e, 236) && e->mot->EstOrigineEntre1Et5(true))) &&
+      e->DonneGenreLex() == 1 && e->DonneNombreLex() == 1 && e->EstImmediatementAvant(adjectif, false))
+    return true;
+  // Along the chain of noun complements.
+  for (SArbre* d = nom->DonneDependantDroite(92); d; d = d->DonneDependantDroite(92)) {
+    const std::uint16_t c = d->DonneCategorie();
+    if (!EvalueCoordinationPossible(this, adjectif, nom, d, c == 389 || c == 390 || c == 404 || c == 406, nullptr, 1,
+                                    0))
+      MultipliePoids(64);
+  }
+  return false;
+}
+

@@ -6,11 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool SArbre::EstNombreIncompatibleAvecVariante(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNombreIncompatibleAvecVariante);
-  return false;
-}
-
 bool SArbre::ADependantsGaucheAdmis() {
   VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdmis);
   return true;

@@ -9,12 +9,49 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "analyse/regles_provisoires.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 
 namespace {
 
+// A doubtful reading with a same-span probable noun reading.
+bool EstLectureDouteuseNominale(SArbre* n) {
+  return ArbreEstLectureDouteuse(n) && n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr);
+}
+
+// A left dependant 25 of trait 3845.
+bool ADependantTrait3845(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(25);
+  return d && d->ATrait(3845);
+}
+
 }  // namespace
+
+bool PartageDependantTrait3845(SArbre* x, SArbre* y) {
+  if (!ADependantTrait3845(y)) return false;
+  return ADependantTrait3845(x) || x->TrouveDansDependantsDroite(ADependantTrait3845, false, false) != nullptr;
+}
+
+bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
+  return ATrait(3506) || EstMotDuNoeud(this, 80) || EstMotDuNoeud(this, 53);
+}
+
+bool SArbre::RefuseAdjectifDAdjectif(SArbre* y) {
+  // 1.
+  if (!AInfoFlexion(1547) || y->ATrait(996) || DonneDependantDroite(25) || y->DonneDependantDroite(25) ||
+      (y->AInfoFlexion(1547) && EstLectureDouteuseNominale(y)))
+    return true;
+  // 2.
+  if (EstMotDuNoeud(y, 241) || y->EstTrait3506OuMotEnTantQueTelOuMotCommeTel() || !y->EstSansMarquesAppariees() ||
+      y->EstCoordination() || EstCoordination() || TesteNoyauDroit([](SArbre* n) { return EstMotDuNoeud(n, 859); }))
+    return true;
+  // 3.
+  if (ACategorieDeMot(y, 208) && !y->ATrait(998)) return true;
+  if (y->mot && mot && y->mot->DonneDebut() < mot->DonneFin()) return false;
+  return PartageDependantTrait3845(this, y);
+}
 
 bool SArbre::RefuseNombreAjoute(SArbre* y) {
   // 1.

@@ -11,3 +11,6 @@ bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d);
 bool ATraitSyntaxique17Ou18(SArbre* x);
 // «où», interrogative or relative, of origin code 1-6.
 bool EstOuRelatifSansOrigine(SArbre* n);
+// The other node's left dependant 25 has trait 3845, and the node or one of
+// its right dependants has such a dependant too.
+bool PartageDependantTrait3845(SArbre* x, SArbre* y);

@@ -6,8 +6,10 @@
 #include "analyse/controles_pronoms_verbes.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_cooc.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -85,5 +87,44 @@ bool PenaliseProposition287(ContexteAnalyse* c, SArbre* v, SArbre* d) {
   SArbre* conjugue = DonneNoeudVerbeConjugue(v);
   if (conjugue && (conjugue->DonneNombreLex() & 2)) return true;
   c->MultipliePoids(108);
+  return true;
+}
+
+bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre* h) {
+  if (h->DonneCategorie() != 472 && h->DonneCategorie() != 363) return EstAttributAccordable(this, h);
+  if (h->mot && h->mot->EstCategorie(51)) {
+    categorieResultat = 507;
+    return !EstAdjectifExclu(h);
+  }
+  categorieResultat = 508;
+  return true;
+}
+
+bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre* x, SArbre* y) {
+  // 1. The same word twice («très très», «jamais, jamais»).
+  if (!x->mot || !y->mot || !x->mot->AMemeSens(y->mot) || x->mot->DonneCategorie() != y->mot->DonneCategorie())
+    return false;
+  // 2.
+  if (!x->DependantsTousParmiCodes(false, {24}) || !y->DependantsTousParmiCodes(false, {322, 25}))
+    return x->DonneCategorie() == 321 && x->DependantsTousParmiCodes(false, {24, 238}) && y->DonneCategorie() == 358 &&
+           y->DependantsTousParmiCodes(false, {237});
+  // 3.
+  if (!y->ATraitSyntaxique(27)) {
+    if (y->DonneCategorie() != 35 && !EstMotDuNoeud(y, 368)) return false;
+    if (!x->EstSansDependantPropre(true) || !y->EstSansDependantPropre(true)) return false;
+  }
+  // 4.
+  if (x->DonneCategorie() == 35 && ArbreEstTrait1053OuTrait1010(x)) return false;
+  if (x->DonneCategorie() == 21 && (EstMotDuNoeud(x, 271) || EstMotDuNoeud(x, 272))) return false;
+  if (EstMotDuNoeud(x, 370)) {
+    Mot* nom = x->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(45); });
+    if (nom && nom->TrouveMotAGauche([](Mot* m) { return m->ATrait(1068); }, false, false)) return false;
+  }
+  if (x->DonneCategorie() == 51) {
+    const bool adverbe = x->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(35); }, nullptr);
+    if (!adverbe || !(x->DonneGenreLex() & 1) || !(x->DonneNombreLex() & 1) || !(y->DonneGenreLex() & 1) ||
+        !(y->DonneNombreLex() & 1))
+      return false;
+  }
   return true;
 }

@@ -48,11 +48,6 @@ bool SArbre::EstAvoirSingulierIsole() {
   return false;
 }
 
-bool SArbre::EstVerbeIncise() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeIncise);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
   return true;
@@ -80,16 +75,6 @@ bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
   return true;
-}
-
-bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
-  return true;
-}
-
-bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDAdjectif);
-  return false;
 }
 
 bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
@@ -142,11 +127,6 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetAccordeAvecEpithete);
-  return true;
-}
-
 bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
   return false;
@@ -168,16 +148,6 @@ bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdjectifDetache);
   return true;
-}
-
-bool SArbre::EstNoeud269Complete() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud269Complete);
-  return false;
-}
-
-bool SArbre::EstProcheDeEtc(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstProcheDeEtc);
-  return false;
 }
 
 bool SArbre::EstEpitheteDiscordante(SArbre*) {

@@ -12,6 +12,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 
 namespace {
 
@@ -153,4 +154,77 @@ bool EstIncisePrevue(ContexteAnalyse*, SArbre* x, SArbre*& sortie) {
   }
   if (f) return false;
   return sortie->DonneCategorie() == 510 || sortie->DonneCategorie() == 404;
+}
+
+// ---- Node tests of the verb and clause rules --------------------------------------------------
+
+bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre* y) {
+  if (y->DonneCategorie() != 468 || !ATrait(1352) || !ATraitSyntaxique(1) || !ATraitSyntaxique(3) || !mot) return false;
+  SArbre* ainsi = DonneDependant(64);
+  SArbre* aux = DonneAuxiliaire();
+  return EstMotDuNoeud(ainsi, kAinsi) && ainsi->EstSansMarquesAppariees() && aux &&
+         ainsi->DonneDebut() >= aux->DonneFin() && ainsi->DonneFin() <= mot->DonneDebut() &&
+         y->EstSansMarquesAppariees();
+}
+
+bool SArbre::EstNoeud269Complete() {
+  if (DonneCategorie() == 269) {
+    SArbre* d276 = DonneDependantGauche(276);
+    if (ACategorieDeMot(this, 208) && d276 && d276->ATrait(1035)) return true;
+    SArbre* d161 = DonneDependantGauche(161);
+    if (ACategorieDeMot(d161, 167) || ACategorieDeMot(d161, 157)) return true;
+  }
+  if (!ATrait(3687) || !DependantsTousParmiCodes(true, {32})) return false;
+  SArbre* d32 = DonneDependant(32);
+  return d32 && d32->mot && !d32->mot->EstOrigineEntre1Et5(false);
+}
+
+bool SArbre::EstDesolePour() {
+  if (!EstMotDuNoeud(this, 1637) || DonneCategorie() != 208 || !DebuteAvecSonMot(true)) return false;
+  if (!DependantsDroiteTousParmiCodes(false, {62, 60, 85})) return false;
+  if (SArbre* d62 = DonneDependantDroite(62); d62 && !d62->IntroducteurEstMot(1466)) return false;
+  if (SArbre* d85 = DonneDependantDroite(85); d85 && d85->DonneCategorie() != 423) return false;
+  SArbre* d60 = DonneDependantDroite(60);
+  return !d60 || (d60->DonneCategorie() == 406 && d60->AInfoFlexion(1511));
+}
+
+namespace {
+
+constexpr NoMotFixe kRecevoir = 1787, kAgreer = 1547, kCroire = 1624, kVouloir = 1870, kPrier = 1776, kVous = 457;
+
+bool EstFormuleDePolitesse(SArbre* v, bool avecVouloir) {
+  return EstMotDuNoeud(v, kRecevoir) || EstMotDuNoeud(v, kAgreer) || EstMotDuNoeud(v, kCroire) ||
+         (avecVouloir && EstMotDuNoeud(v, kVouloir));
+}
+
+bool EstEtcOuVirguleAvantEtc(Mot* m) {
+  return m->EstMotFixe(468) ||
+         (EstCategVirgule(m) && m->ChercheMotADroite([](Mot* x) { return x->EstMotFixe(468); }, false, 0));
+}
+
+bool EstEtcOuVirguleApresEtc(Mot* m) {
+  return m->EstMotFixe(468) ||
+         (EstCategVirgule(m) && m->ChercheMotAGauche([](Mot* x) { return x->EstMotFixe(468); }, false, 0));
+}
+
+}  // namespace
+
+bool SArbre::EstVerbeIncise() {
+  const std::uint8_t modes = DonneTraitsVerbaux();
+  if ((modes & 8) && (DonnePersonne() & 2) && (DonneNombreLex() & 2)) {
+    if ((EstMotDuNoeud(this, kRecevoir) || EstMotDuNoeud(this, kAgreer)) && DonneDependantDroite(81)) return true;
+    SArbre* v = DonneDependantDroite(81);
+    return EstMotDuNoeud(this, kVouloir) && v && (v->DonneTraitsVerbaux() & 16) && EstFormuleDePolitesse(v, false) &&
+           v->DonneDependantDroite(81);
+  }
+  if (!EstMotDuNoeud(this, kPrier) || !(modes & 1) || !(mot->DonneTemps() & 1) || !(DonnePersonne() & 1)) return false;
+  SArbre* vous = DonneDependantGauche(81);
+  SArbre* v = DonneDependantDroite(85);
+  return EstMotDuNoeud(vous, kVous) && v && v->DonneCategorie() == 423 && EstFormuleDePolitesse(v, true) &&
+         v->DonneDependantDroite(81);
+}
+
+bool SArbre::EstProcheDeEtc(SArbre* y) {
+  if (EstMotDuNoeud(this, 468)) return false;
+  return y->TrouveMotSuivant(EstEtcOuVirguleAvantEtc) || y->TrouveMotPrecedent(EstEtcOuVirguleApresEtc);
 }

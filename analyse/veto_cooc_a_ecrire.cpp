@@ -28,18 +28,8 @@ bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud419(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud419);
-  return true;
-}
-
 bool VetoCoocNoeud423(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud423);
-  return true;
-}
-
-bool VetoCoocNoeud427(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud427);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The refusals and weights of the epithet relations: incomplete adjectives,
-// adverbs on adjectives, modifiers of trait 993, 1056 or 1033, and the
-// colour-like word pairs.
+// adverbs on adjectives, modifiers of trait 993, 1056 or 1033, the
+// colour-like word pairs, the adjective after a colour adjective and the
+// epithet of a proper noun.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -111,6 +112,60 @@ TEST_F(EpithetesRefus, PaireInfoFlexion1547) {
     FavorisePaireInfoFlexion1547(&c_, n, a);
     EXPECT_EQ(c_.poids, k.poids) << k.nom;
   }
+}
+
+// «bleu clair»: only a colour adjective (inflection information 1547) takes
+// an adjective after it, and not a participle without trait 998 nor «tel».
+TEST_F(EpithetesRefus, AdjectifDAdjectif) {
+  struct Cas {
+    const char* nom;
+    Lu tete, dependant;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"bleu clair", {.categorie = 51, .infos = {1547}}, {.categorie = 51}, false},
+      {"tête sans couleur", {.categorie = 51}, {.categorie = 51}, true},
+      {"participe", {.categorie = 51, .infos = {1547}}, {.categorie = 208}, true},
+      {"participe de trait 998", {.categorie = 51, .infos = {1547}}, {.categorie = 208, .traits = {998}}, false},
+      {"«tel»", {.categorie = 51, .infos = {1547}}, {.categorie = 51, .fixe = 241}, true},
+      {"dépendant de trait 996", {.categorie = 51, .infos = {1547}}, {.categorie = 51, .traits = {996}}, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"bleu", "clair"});
+    Lu dependant = k.dependant;
+    dependant.position = 1;
+    SArbre* tete = l.Noeud(l.Ajoute(k.tete));
+    EXPECT_EQ(tete->RefuseAdjectifDAdjectif(l.Noeud(l.Ajoute(dependant))), k.refuse) << k.nom;
+  }
+}
+
+// The epithet of a proper noun: refused for an incomplete adjective, after a
+// proper noun of trait 1218 (unless trait 996), after a right dependant 271,
+// and for «sûr» standing between them.
+TEST_F(EpithetesRefus, EpitheteDeNomPropre) {
+  struct Cas {
+    const char* nom;
+    Lu nom_, adjectif;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"Paris entier", {.categorie = 68}, {.categorie = 51}, false},
+      {"adjectif de trait 1003", {.categorie = 68}, {.categorie = 51, .traits = {1003}}, true},
+      {"nom propre de trait 1218", {.categorie = 68, .traits = {1218}}, {.categorie = 51}, true},
+      {"… et l'adjectif de trait 996", {.categorie = 68, .traits = {1218}}, {.categorie = 51, .traits = {996}}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"Paris", "entier"});
+    Lu adjectif = k.adjectif;
+    adjectif.position = 1;
+    SArbre* nom = l.Noeud(l.Ajoute(k.nom_));
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.RefuseEpitheteDeNomPropre(nom, l.Noeud(l.Ajoute(adjectif))), k.refuse) << k.nom;
+  }
+  Lectures l({"Paris", "x", "entier"});
+  SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 68}), {Droite(x, 271)});
+  EXPECT_TRUE(c_.RefuseEpitheteDeNomPropre(nom, l.Noeud(l.Ajoute({.categorie = 51, .position = 2}))));
 }
 
 }  // namespace

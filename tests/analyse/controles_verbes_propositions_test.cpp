@@ -1,6 +1,7 @@
 // The verb and clause checks: weights after the co-occurrence kinds already
 // attached, «quoique» before a speech verb, proportional «plus», and the
-// vocative before its subject pronoun.
+// vocative before its subject pronoun; the closing formulas taken as
+// incises and the neighbourhood of «etc.».
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -144,6 +145,53 @@ TEST_F(VerbesPropositions, SujetIndefini) {
       EXPECT_EQ(c_.poids, k.poids) << k.nom;
     }
   }
+}
+
+// «Recevez mes salutations», «Veuillez agréer …», «Je vous prie d'agréer …»:
+// the closing formulas, and the same verbs outside them.
+TEST_F(VerbesPropositions, VerbeIncise) {
+  {
+    Lectures l({"recevez", "mes", "salutations"});
+    SArbre* objet = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+    Lu recevez{.categorie = 151, .fixe = 1787, .nombre = 2, .modes = 8, .personnes = 2};
+    EXPECT_TRUE(l.Noeud(l.Ajoute(recevez), {Droite(objet, 81)})->EstVerbeIncise());
+    EXPECT_FALSE(l.Noeud(l.Ajoute(recevez))->EstVerbeIncise());
+    recevez.modes = 1;
+    EXPECT_FALSE(l.Noeud(l.Ajoute(recevez), {Droite(objet, 81)})->EstVerbeIncise());
+  }
+  {
+    Lectures l({"veuillez", "agréer", "mes", "salutations"});
+    SArbre* objet = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}));
+    SArbre* agreer =
+        l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .fixe = 1547, .modes = 16}), {Droite(objet, 81)});
+    Lu veuillez{.categorie = 151, .fixe = 1870, .nombre = 2, .modes = 8, .personnes = 2};
+    EXPECT_TRUE(l.Noeud(l.Ajoute(veuillez), {Droite(agreer, 81)})->EstVerbeIncise());
+  }
+  for (NoMotFixe pronom : {NoMotFixe(457), NoMotFixe(0)}) {
+    Lectures l({"prie", "vous", "agréer", "salutations"});
+    SArbre* objet = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}));
+    SArbre* agreer =
+        l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .fixe = 1547, .modes = 16}), {Droite(objet, 81)});
+    agreer->MetsCategorie(423);
+    SArbre* vous = l.Noeud(l.Ajoute({.categorie = 113, .position = 1, .fixe = pronom}));
+    SArbre* prie = l.Noeud(l.Ajoute({.categorie = 151, .fixe = 1776, .nombre = 1, .modes = 1, .temps = 1, .personnes = 1}),
+                           {Gauche(vous, 81), Droite(agreer, 85)});
+    EXPECT_EQ(prie->EstVerbeIncise(), pronom != 0);
+  }
+}
+
+// «etc.» right after the dependant, or after a comma that precedes it.
+TEST_F(VerbesPropositions, ProcheDeEtc) {
+  Lectures l({"pommes", "poires", ",", "prunes", "etc."});
+  SArbre* pommes = l.Noeud(l.Ajoute({.categorie = 45}));
+  SArbre* poires = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
+  l.Ajoute({.categorie = 184, .position = 2});
+  SArbre* prunes = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}));
+  SArbre* etc = l.Noeud(l.Ajoute({.categorie = 35, .position = 4, .fixe = 468}));
+  EXPECT_TRUE(pommes->EstProcheDeEtc(prunes));
+  EXPECT_TRUE(pommes->EstProcheDeEtc(poires));
+  EXPECT_FALSE(etc->EstProcheDeEtc(prunes));
+  EXPECT_FALSE(poires->EstProcheDeEtc(pommes));
 }
 
 }  // namespace
