@@ -1,0 +1,24 @@
+// verbule analyse --json on the built dictionary: a bracketed word framed by
+// its brackets (266) and not taking the next adverb, an identifier after a
+// noun rather than a noun and a figure (45), a detached adjective set off by
+// a comma (152), «ne» before a verb that has only its subject before it (203).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseControlesAttachements, LiensSurDesPhrasesReelles) {
+  const std::vector<CasLien> cas = {
+      {"Il viendra [peut-être] demain.", "viendra", 64, "demain"},
+      {"Il viendra [peut-être] demain.", nullptr, 108, "["},
+      {"La capacité du volume RAID-1 est faible.", "volume", 45, "RAID-1"},
+      {"Elle marche, fière de son travail.", "marche", 152, "fière"},
+      {"Il ne mange pas de viande.", "mange", 203, "ne"},
+  };
+  VerifieLiens(cas, "analyse_controles_attachements", true);
+}
+
+}  // namespace
