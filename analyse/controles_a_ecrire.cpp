@@ -73,11 +73,6 @@ bool SArbre::EstNomPropreDeterminable(SArbre*) {
   return false;
 }
 
-bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
-  return false;
-}
-
 bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpithetePossible);
   return false;
@@ -290,11 +285,6 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
 bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
   return true;
-}
-
-bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EpitheteRevientAuComplement);
-  return false;
 }
 
 bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre*, SArbre*, SArbre*, bool, bool) {

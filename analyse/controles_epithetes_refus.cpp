@@ -16,6 +16,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 
@@ -117,3 +118,66 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
   return false;
 }
 
+
+bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre* adjectif) {
+  const bool temps = ArbreEstInfoFlexion1664(this) || ATrait(1202) || ATrait(1206) || ATrait(1207) ||
+                     ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(this) || ArbreEstMotMidiOuMinuit(this) ||
+                     AInfoFlexion(1711) || ATrait(2020);
+  if (!temps && !adjectif->ATrait(996) && !adjectif->ATrait(1328)) return true;
+  if (ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(this) && !DonneDependantGauche(199)) return true;
+  if ((AInfoFlexion(1664) || AInfoFlexion(1711)) && !adjectif->EstDernierProchainOuPasse()) return true;
+  return ArbreEstNecessaireOuPossibleAvecSi(adjectif, false);
+}
+
+namespace {
+
+// An adjective or participle that is no preposition, or a frequent adverb
+// before such a word (at most a few adverbs).
+bool EstAdjectifOuAdverbeSuivi(Mot* m, int profondeur) {
+  if (!m || profondeur > 4) return false;
+  if ((m->EstCategorie(51) || m->EstCategorie(208)) &&
+      !m->TrouveMotSelon([m](Mot* l) { return l != m && l->DonneFin() == m->DonneFin() && l->EstCategorie(4); }, false,
+                         false))
+    return true;
+  if (!EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m)) return false;
+  return m->TrouveMotADroiteSelonFonction([profondeur](Mot* x) { return EstAdjectifOuAdverbeSuivi(x, profondeur + 1); },
+                                          false, false) != nullptr;
+}
+
+}  // namespace
+
+bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* cpl) {
+  SArbre* intro = cpl->DonneIntroducteur();
+  if (!intro || !intro->ATrait(421) || cpl->TermineLaPhrase(c) || !c->EstIsoleParPonctuation(cpl)) return false;
+  return cpl->TrouveMotSuivant([](Mot* m) { return EstAdjectifOuAdverbeSuivi(m, 0); }) != nullptr;
+}
+
+bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre* adjectif, SArbre* intermediaire, SArbre* nom, bool drapeau1,
+                                                  bool drapeau2) {
+  // 1.
+  if (adjectif->EstSansMarquesAppariees() && !drapeau1 && !drapeau2) {
+    if (intermediaire->ChercheDansDependantsDroiteSelonCtx(
+            [](ContexteAnalyse* c, SArbre* n) { return c->EvalueGroupePrepositionnel(n); }, this, false))
+      return true;
+    const bool lieu = intermediaire->ChercheDansDependantsDroiteSelonCtx(
+        [](ContexteAnalyse* c, SArbre* n) {
+          return (n->DonneCategorie() == 436 || n->DonneCategorie() == 327) && ACategorieDeMot(n, 45) &&
+                 c->EstComplementDeLieu(n);
+        },
+        this, false);
+    if (lieu && !nom->DependantsTousParmiCodes(false, {244, 245, 249}) &&
+        nom->ChercheDansDependantsDroiteSelonCtx(EstComplementDeMoyenIsole, this, false))
+      return true;
+  }
+  // 2.
+  if (!adjectif->EstEnonceIndependant(this)) {
+    if (nom->DonneDependantDroite(271)) return true;
+    if (nom->EstCoordination() && nom->EstDetermine() && adjectif->DebuteAvecSonMot(false)) MultipliePoids(96);
+  }
+  // 3.
+  if (ACategorieDeMot(adjectif, 51) && adjectif->AInfoFlexion(1547)) {
+    SArbre* noyau = nom->DonneNoyauDroit();
+    if (noyau && noyau != nom) return EstMotDuNoeud(noyau, 859);
+  }
+  return false;
+}

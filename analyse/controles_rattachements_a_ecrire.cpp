@@ -18,11 +18,6 @@ bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstPlusOuMoinsDeNombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPlusOuMoinsDeNombre);
-  return false;
-}
-
 bool SArbre::EstBienAdverbialEnDebut() {
   VERBULE_A_ECRIRE(SArbre::EstBienAdverbialEnDebut);
   return false;
@@ -55,11 +50,6 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
 
 
 
-bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);
-  return false;
-}
-
 bool SArbre::EstSansDependantAvantNegation() {
   VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
   return true;
@@ -84,16 +74,6 @@ bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
-  return true;
-}
-
-bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
-  return true;
-}
-
-bool SArbre::AccepteAdverbeRelation22() {
-  VERBULE_A_ECRIRE(SArbre::AccepteAdverbeRelation22);
   return true;
 }
 
@@ -175,11 +155,6 @@ bool SArbre::EstNomDetermineDefini() {
   return false;
 }
 
-bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(EstComplement81Adjacent);
-  return false;
-}
-
 void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);
 }
@@ -233,11 +208,6 @@ bool EstMotFinDIncise(Mot*) {
 
 bool EstNomRegiParAvec(Mot*) {
   VERBULE_A_ECRIRE(EstNomRegiParAvec);
-  return false;
-}
-
-bool EstNomDeMemeNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomDeMemeNombre);
   return false;
 }
 

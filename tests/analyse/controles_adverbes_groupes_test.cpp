@@ -1,10 +1,12 @@
 // Adverbs on groups and nouns: pairs of adverbs that cannot combine, the
-// adverb after a group of category 286, and restricted or indefinite nouns.
+// adverb after a group of category 286, restricted or indefinite nouns, and
+// the adverb tests of the modifier relations.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_adverbes_groupes.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -73,6 +75,50 @@ TEST_F(AdverbesGroupes, RestreintOuIndefini) {
   EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(ne, 32)})->EstRestreintOuIndefini());
   EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(indefini, 122)})->EstRestreintOuIndefini());
   EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(defini, 122)})->EstRestreintOuIndefini());
+}
+
+// «pas non plus», «ne … pas toujours»: a negation takes a second adverb of
+// trait 376 (or «non» after «pas»), another adverb one of trait 375.
+TEST_F(AdverbesGroupes, AdverbeCombinableAvec) {
+  struct Cas {
+    const char* nom;
+    Lu x, y;
+    bool combinable;
+  };
+  const Cas cas[] = {
+      {"négation et trait 376", {.categorie = 21}, {.categorie = 35, .position = 1, .traits = {376}}, true},
+      {"négation et adverbe ordinaire", {.categorie = 21}, {.categorie = 35, .position = 1}, false},
+      {"«pas non»", {.categorie = 21, .fixe = 271}, {.categorie = 35, .position = 1, .fixe = 387}, true},
+      {"adverbe et trait 375", {.categorie = 35}, {.categorie = 35, .position = 1, .traits = {375}}, true},
+      {"deux adverbes de trait 1036", {.categorie = 35, .traits = {1036}},
+       {.categorie = 35, .position = 1, .traits = {375, 1036}}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"pas", "toujours"});
+    SArbre* x = l.Noeud(l.Ajoute(k.x));
+    EXPECT_EQ(x->EstAdverbeCombinableAvec(l.Noeud(l.Ajoute(k.y))), k.combinable) << k.nom;
+  }
+}
+
+// A complement after an object 81 must start where the object ends.
+TEST_F(AdverbesGroupes, Complement81Adjacent) {
+  Lectures l({"voit", "Paul", "ici", "x"});
+  SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68, .position = 1}));
+  SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .modes = 1}), {Droite(paul, 81)});
+  EXPECT_TRUE(EstComplement81Adjacent(l.Noeud(l.Ajoute({.categorie = 35, .position = 2})), voit, 64));
+  EXPECT_FALSE(EstComplement81Adjacent(l.Noeud(l.Ajoute({.categorie = 35, .position = 3})), voit, 64));
+  EXPECT_TRUE(EstComplement81Adjacent(l.Noeud(l.Ajoute({.categorie = 35, .position = 3})), paul, 64));
+}
+
+// «jamais» alone, and the sentence adverbs that relation 22 refuses bare.
+TEST_F(AdverbesGroupes, JamaisSeulEtRelation22) {
+  Lectures l({"jamais", "non"});
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 21, .fixe = 368}))->EstJamaisSeul());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 21, .fixe = 271}))->EstJamaisSeul());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 35, .traits = {1027}}))->AccepteAdverbeRelation22());
+  SArbre* non = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .traits = {1027}, .fixe = 387}));
+  EXPECT_TRUE(non->AccepteAdverbeRelation22());
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 35}))->AccepteAdverbeRelation22());
 }
 
 }  // namespace
