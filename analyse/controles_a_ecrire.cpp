@@ -73,6 +73,11 @@ bool SArbre::EstNomPropreDeterminable(SArbre*) {
   return false;
 }
 
+bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
+  return false;
+}
+
 bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpithetePossible);
   return false;

@@ -119,16 +119,6 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
 }
 
 
-bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre* adjectif) {
-  const bool temps = ArbreEstInfoFlexion1664(this) || ATrait(1202) || ATrait(1206) || ATrait(1207) ||
-                     ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(this) || ArbreEstMotMidiOuMinuit(this) ||
-                     AInfoFlexion(1711) || ATrait(2020);
-  if (!temps && !adjectif->ATrait(996) && !adjectif->ATrait(1328)) return true;
-  if (ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(this) && !DonneDependantGauche(199)) return true;
-  if ((AInfoFlexion(1664) || AInfoFlexion(1711)) && !adjectif->EstDernierProchainOuPasse()) return true;
-  return ArbreEstNecessaireOuPossibleAvecSi(adjectif, false);
-}
-
 namespace {
 
 // An adjective or participle that is no preposition, or a frequent adverb

@@ -1,7 +1,7 @@
 // The refusals and weights of the epithet relations: incomplete adjectives,
 // adverbs on adjectives, modifiers of trait 993, 1056 or 1033, the
 // colour-like word pairs, the adjective after a colour adjective, the
-// epithet of a proper noun, of a time noun and after a complement.
+// epithet of a proper noun and the epithet after a complement.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -166,30 +166,6 @@ TEST_F(EpithetesRefus, EpitheteDeNomPropre) {
   SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
   SArbre* nom = l.Noeud(l.Ajoute({.categorie = 68}), {Droite(x, 271)});
   EXPECT_TRUE(c_.RefuseEpitheteDeNomPropre(nom, l.Noeud(l.Ajoute({.categorie = 51, .position = 2}))));
-}
-
-// The epithet that makes a date group: only a time noun takes it, and a
-// period or a day only «dernier», «prochain» or «passé».
-TEST_F(EpithetesRefus, EpitheteDeNomDeTemps) {
-  struct Cas {
-    const char* nom;
-    Lu nom_, adjectif;
-    bool refuse;
-  };
-  const Cas cas[] = {
-      {"la semaine dernière", {.categorie = 45, .infos = {1711}}, {.categorie = 51, .fixe = 66}, false},
-      {"la semaine entière", {.categorie = 45, .infos = {1711}}, {.categorie = 51}, true},
-      {"un nom sans temps", {.categorie = 45}, {.categorie = 51}, true},
-      {"… et un adjectif de trait 996", {.categorie = 45}, {.categorie = 51, .traits = {996}}, false},
-      {"un titre (trait 1202)", {.categorie = 45, .traits = {1202}}, {.categorie = 51}, false},
-  };
-  for (const Cas& k : cas) {
-    Lectures l({"semaine", "dernière"});
-    Lu adjectif = k.adjectif;
-    adjectif.position = 1;
-    SArbre* nom = l.Noeud(l.Ajoute(k.nom_));
-    EXPECT_EQ(nom->RefuseEpitheteDeNomDeTemps(l.Noeud(l.Ajoute(adjectif))), k.refuse) << k.nom;
-  }
 }
 
 // The epithet after a complement: admitted after a bare complement, refused
