@@ -125,20 +125,6 @@ bool EstAdverbeAvecTete(SArbre* x, SArbre* y) {
   return EstMotDuNoeud(x, 370) && x->mot->EstOrigineEntre1Et5(true);
 }
 
-bool SArbre::EstAdverbeCombinableAvec(SArbre* y) {
-  // 1-2.
-  if (EstCombinaisonAdverbesExclue(this, y) || (ATrait(1036) && y->ATrait(1036))) return false;
-  // 3-4.
-  const bool non = EstMotDuNoeud(y, 387);
-  if (!((DonneCategorie() == 35 || DonneCategorie() == 38) && (y->ATrait(375) || non)) &&
-      !(DonneCategorie() == 21 && (y->ATrait(376) || (non && EstMotDuNoeud(this, 271)))))
-    return false;
-  // 5.
-  const bool marques = y->EstSansMarquesAppariees() || (DonneCategorie() == 21 && y->ATraitSyntaxique(20) &&
-                                                        y->ATraitSyntaxique(21) && y->EstSansDependantPropre(true));
-  return marques && y->DependantsDroiteTousParmiCodes(true, {24}) && FinitAvecSonMot(false);
-}
-
 bool SArbre::EstPlusOuMoinsDeNombre(SArbre* y) {
   // 1-2.
   if (!ArbreEstMotPlusAdvComparOuMoinsAdvCompar(y) && !EstMotDuNoeud(y, 272)) return false;

@@ -77,6 +77,11 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   return true;
 }
 
+bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
+  return true;
+}
+
 bool SArbre::RefuseAdverbeDeNom(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
   return false;

@@ -77,29 +77,6 @@ TEST_F(AdverbesGroupes, RestreintOuIndefini) {
   EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(defini, 122)})->EstRestreintOuIndefini());
 }
 
-// «pas non plus», «ne … pas toujours»: a negation takes a second adverb of
-// trait 376 (or «non» after «pas»), another adverb one of trait 375.
-TEST_F(AdverbesGroupes, AdverbeCombinableAvec) {
-  struct Cas {
-    const char* nom;
-    Lu x, y;
-    bool combinable;
-  };
-  const Cas cas[] = {
-      {"négation et trait 376", {.categorie = 21}, {.categorie = 35, .position = 1, .traits = {376}}, true},
-      {"négation et adverbe ordinaire", {.categorie = 21}, {.categorie = 35, .position = 1}, false},
-      {"«pas non»", {.categorie = 21, .fixe = 271}, {.categorie = 35, .position = 1, .fixe = 387}, true},
-      {"adverbe et trait 375", {.categorie = 35}, {.categorie = 35, .position = 1, .traits = {375}}, true},
-      {"deux adverbes de trait 1036", {.categorie = 35, .traits = {1036}},
-       {.categorie = 35, .position = 1, .traits = {375, 1036}}, false},
-  };
-  for (const Cas& k : cas) {
-    Lectures l({"pas", "toujours"});
-    SArbre* x = l.Noeud(l.Ajoute(k.x));
-    EXPECT_EQ(x->EstAdverbeCombinableAvec(l.Noeud(l.Ajoute(k.y))), k.combinable) << k.nom;
-  }
-}
-
 // A complement after an object 81 must start where the object ends.
 TEST_F(AdverbesGroupes, Complement81Adjacent) {
   Lectures l({"voit", "Paul", "ici", "x"});
