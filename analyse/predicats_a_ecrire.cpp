@@ -152,11 +152,6 @@ bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
 
 // ---- Other lexical and structural predicates ----
 
-bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
