@@ -317,11 +317,6 @@ bool EstResterFiltre(Mot*) {
   return false;
 }
 
-bool EstVivreAuPresentSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstVivreAuPresentSingulier);
-  return false;
-}
-
 
 
 

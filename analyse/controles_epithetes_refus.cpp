@@ -4,6 +4,7 @@
 // as a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/controles_epithetes_refus.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -170,4 +171,15 @@ bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre* adjectif, SArbre* inte
     if (noyau && noyau != nom) return EstMotDuNoeud(noyau, 859);
   }
   return false;
+}
+
+bool EstVivreAuPresentSingulier(Mot* m) {
+  return m->EstMotFixe(1863) && (m->DonneModes() & 2) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 &&
+         (m->DonnePersonnes() & 1);
+}
+
+bool SArbre::EstParticipeAvecSujetPostpose() {
+  SArbre* v = DonneNoeudVerbeConjugue(this);
+  return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && v->mot->EstDrapeauMorpho2() &&
+         v->DonneDependant(295);
 }

@@ -33,11 +33,6 @@ bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
   return true;
 }
 
-bool SArbre::EstParticipeAvecSujetPostpose() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecSujetPostpose);
-  return false;
-}
-
 bool SArbre::EstAvoirSingulierIsole() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirSingulierIsole);
   return false;
