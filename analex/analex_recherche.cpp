@@ -9,8 +9,10 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/lectures_dico.h"
+#include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
+#include "analex/recherche_jeton.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
@@ -23,6 +25,7 @@
 #include "verbule/dico_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/noms_propres.h"
+#include "verbule/outils_dico_perso.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -193,6 +196,23 @@ bool EstSymboleSeul(const kdt::ChaineN& t) {
 
 }  // namespace
 
+namespace {
+
+// The readings of a token's shape when it cannot begin a proper noun: an
+// adverb and a noun in -ment, a guessed first-group verb, or a noun and an
+// adjective (the caller reads lone characters).
+void PresumeSelonForme(Analex& a, const kdt::ChaineN& t, int p, int fin) {
+  if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
+    a.CreeLecturePresumee(t, p, fin, 35, 102, false, true);
+    a.CreeLecturePresumee(t, p, fin, 45, 64, false, true);
+  } else if (!a.AjouteLecturesVerbeDevine(t, p, fin)) {
+    a.CreeLecturePresumee(t, p, fin, 45, 102, false, true);
+    a.CreeLecturePresumee(t, p, fin, 51, 102, false, true);
+  }
+}
+
+}  // namespace
+
 void Analex::AjouteLectureNomPropreAPosition(int p) {
   const auto info = infosPositions_.find(p);
   if (!phrase_ || info == infosPositions_.end() || DonneLgJeton(p) < 1) return;
@@ -219,61 +239,246 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
                         102, false, true);
     return;
   }
-  if (EstSymboleSeul(t)) {
+  if (EstSymboleSeul(t))
     CreeLecturePresumee(t, p, i, 197, 128, false, false);
-  } else if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
-    CreeLecturePresumee(t, p, i, 35, 102, false, true);
-    CreeLecturePresumee(t, p, i, 45, 64, false, true);
-  } else if (!AjouteLecturesVerbeDevine(t, p, i)) {
-    CreeLecturePresumee(t, p, i, 45, 102, false, true);
-    CreeLecturePresumee(t, p, i, 51, 102, false, true);
-  }
+  else
+    PresumeSelonForme(*this, t, p, i);
 }
 
-void Analex::RechercheMotsDuJeton(int p, bool) {
-  if (!phrase_ || DonneLgJeton(p) == 0) return;
-  const int o = DonneDebutJetonDansTexte(p);
-  const kdt::ChaineN t =
-      texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(DonneLgJeton(p)));
+void AjouteLecturesPresumeesJeton(Analex& a, int c) {
+  PhraseImpl* phrase = a.DonnePhrase();
+  if (!phrase || c < a.DonneDebutSegment() || c >= a.DonneFinSegment() || a.DonneLgJeton(c) < 1) return;
+  int fin = c + 1;
+  while (fin < a.DonneFinSegment() && phrase->EstJetonExtra(fin)) ++fin;
+  const kdt::ChaineN& texte = a.DonneTexteSegment();
+  const std::size_t o = std::min(static_cast<std::size_t>(a.DonneDebutJetonDansTexte(c)), texte.Longueur());
+  const std::u16string_view suite = std::u16string_view(texte.U16()).substr(o);
+  const std::size_t limite = std::min(suite.size(), LimiteTexteSegment(a, c));
+  const kdt::ChaineN t = texte.SousChaine(o, static_cast<std::size_t>(a.DonneLgJeton(c)));
+  if (ChainePeutEtreUnNP(suite, limite)) {
+    int L = BouffeNPPresumay(suite, limite), e = fin;
+    if (L > 0)
+      e = a.DonnePositionJetonPourTexte(c, L);
+    else
+      L = static_cast<int>(t.Longueur());
+    a.CreeLecturePresumee(texte.SousChaine(o, static_cast<std::size_t>(L)), c, e, 68, 102, false, true);
+    return;
+  }
+  if (t.Longueur() == 1) {
+    if (!EstPonctuation(t[0])) a.CreeLecturePresumee(t, c, fin, 197, 128, false, false);
+    return;
+  }
+  PresumeSelonForme(a, t, c, fin);
+}
+
+// ---- Token search ----------------------------------------------------------------------------------
+
+bool LecturesToutesDouteuses(const ListeMots& liste) {
+  return !liste.empty() && std::all_of(liste.begin(), liste.end(), [](const Mot* m) {
+    return m->ATraitLexical69() || (m->DonneAttributOctet() != 0 && m->DonneChaineTexte().Longueur() <= 3 &&
+                                    !m->ATraitLexical25() && !m->ATraitLexical20());
+  });
+}
+
+namespace {
+
+bool JetonALettre(const Analex& a, int k) {
+  const kdt::ChaineN& t = a.DonneTexteTravail();
+  const std::size_t o = std::min(static_cast<std::size_t>(std::max(0, a.DonneDebutJetonDansTexte(k))), t.Longueur());
+  const std::u16string_view v = t.Vue().substr(o, static_cast<std::size_t>(std::max(0, a.DonneLgJeton(k))));
+  return std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstLettre);
+}
+
+}  // namespace
+
+int DonneJetonAvecLettrePrecedent(const Analex& a, int i) {
+  if (!a.DonnePhrase()) return -1;
+  bool texte = false;
+  for (int k = a.DonneDebutSegment() + 1; k <= i && !texte; ++k) texte = a.DonneLgJeton(k) > 0;
+  if (!texte) return -1;
+  for (int k = a.DonneDernierJetonNonVide(i); k >= a.DonneDebutSegment(); k = a.DonneDernierJetonNonVide(k))
+    if (JetonALettre(a, k)) return k;
+  return -1;
+}
+
+int DonneJetonAvecLettreSuivant(const Analex& a, int i) {
+  if (!a.DonnePhrase()) return -1;
+  for (int k = a.DonneJetonSuivantNonVide(i); k < a.DonneFinSegment(); k = a.DonneJetonSuivantNonVide(k))
+    if (JetonALettre(a, k)) return k;
+  return -1;
+}
+
+bool DoitChercherCorrections(const Analex& a, int p, int* frequence) {
+  if (frequence) *frequence = -1;
+  if (p < a.DonneDebutSegment() || p > a.DonneFinSegment()) return false;
+  const ListeMots& liste = a.LecturesParDebut(p);
+  if (liste.empty()) return true;
+  for (Mot* m : liste) {
+    if (m->EstDrapeauEtat1()) return false;
+    if (m->DonneAttributOctet() != 0 || m->EstDrapeau25()) continue;
+    if (frequence) *frequence = std::max(*frequence, m->DonneFrequence(false));
+    if (m->DonneOrigine() == 4 ||
+        (m->DonneChaine().Longueur() <= 5 && (m->DonneCategorie() == 15 || m->DonneCategorie() == 35)))
+      return false;
+  }
+  return true;
+}
+
+bool DoitPresumerNomPropre(const Analex& a, int p, bool chercher, bool connu, bool phonetique) {
+  if (chercher && !connu && !phonetique && !(a.DonneDrapeauxJeton(p) & (1u << 4))) return true;
+  if (LecturesToutesDouteuses(a.LecturesParDebut(p))) return true;
+  if (p > 0) {
+    const ListeMots& avant = a.LecturesParDebut(p - 1);
+    return !avant.empty() && avant.front()->EstDrapeauMorpho4() && LecturesToutesDouteuses(avant);
+  }
+  const int k = a.DonneJetonSuivantNonVide(0);
+  const ListeMots& ici = a.LecturesParDebut(0);
+  return k >= 1 && k < a.DonneFinSegment() && a.DonneCasseJeton(0) == 6 && a.DonneCasseJeton(k) == 6 && !ici.empty() &&
+         std::all_of(ici.begin(), ici.end(), [](const Mot* m) {
+           static constexpr std::uint16_t kCategories[] = {45, 151, 51, 67, 208, 2, 3};
+           return m->DonneAttributOctet() != 0 && !m->DifferenceAccentSeule() &&
+                  std::any_of(std::begin(kCategories), std::end(kCategories),
+                              [m](std::uint16_t c) { return m->EstCategorie(c); });
+         });
+}
+
+bool DoitRelancerRechercheJeton(const Analex& a, int p, bool connu, bool correctionDouteuses) {
+  const ListeMots& ici = a.LecturesParDebut(p);
+  const bool sansLecture =
+      !connu && std::none_of(ici.begin(), ici.end(), [&](const Mot* m) { return EstLectureActive(a, m, false); });
+  if (sansLecture || (correctionDouteuses && a.DonneLgJeton(p) > 1)) {
+    const int o = a.DonneDebutJetonDansTexte(p);
+    if (p == a.DonneDebutSegment() || o <= 0 ||
+        !ClassesCar::EstTDU(a.DonneTexteSegment()[static_cast<std::size_t>(o - 1)]))
+      return true;
+  }
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  std::size_t n = 0;
+  while (n < t.size() && kdt::UniCaractere::EstLettre(t[n])) ++n;
+  if (n == 0) return false;
+  auto estA = [](char16_t c) { return c == u'\u00E0' || c == u'\u00C0'; };
+  return estA(t[0]) || estA(t[n - 1]) || t.substr(0, n).find_first_of(u"\u00E7\u00C7") != std::u16string_view::npos;
+}
+
+void RechercheAvecRecuperation(Analex& a, int p, bool connu) {
+  Analex::_typInfoPos* info = a.EstEnModeMotSeul() ? nullptr : a.DonneInfoPos(p);
+  if (info) info->drapeaux[0] = 0;
+  const int o = a.DonneDebutJetonDansTexte(p);
+  if (a.DonneLgJeton(p) == 0 || !kdt::UniCaractere::EstLettre(a.DonneTexteSegment()[static_cast<std::size_t>(o)]))
+    return;
+  const std::u16string_view t = a.DonneTexteTravail().Vue();
+  const std::size_t limite = std::min(t.size(), static_cast<std::size_t>(o) + LimiteTexteSegment(a, p));
+  std::size_t e = static_cast<std::size_t>(o);
+  int blancs = 0;
+  for (; e < limite; ++e) {
+    const char16_t c = t[e];
+    if (kdt::UniCaractere::EstBlanc(c)) {
+      if (!kdt::UniCaractere::EstBlanc(t[e - 1]) && ++blancs > 1) break;
+      continue;
+    }
+    if (EstPonctuation(c) && !kdt::UniCaractere::EstApostrophe(c)) break;
+    if (!kdt::UniCaractere::EstLettre(c) && !kdt::UniCaractere::EstChiffre(c) && !EstTiretOuTDU(c)) break;
+  }
+  while (e > static_cast<std::size_t>(o) && kdt::UniCaractere::EstBlanc(t[e - 1])) --e;
+  a.ChercheDansTexte(t.data() + o, t.data() + e, true, connu && info && !info->drapeaux[2]);
+}
+
+void Analex::RechercheMotsDuJeton(int p, bool force) {
+  if (!phrase_ || !DansTables(p) || DonneLgJeton(p) == 0) return;
   const int sauveImpose = debutImpose_;
-  const int sauveMax = maxErreursRecuperation_;
-  const bool sauveCorrections = rechercheCorrections_;
-  auto trouve = infosPositions_.find(p);
-  _typInfoPos* info = trouve == infosPositions_.end() ? nullptr : &trouve->second;
   debutImpose_ = p;
-  // The token alone (signs and symbols, which the sentence look-up skips).
+  // Reduced search: the shape alone. (A stop asked by the correction
+  // control is left to the driver, which stops before the passes: a resumed
+  // analysis then works on the lattice a full search built.)
+  if (rechercheRestreinte_) {
+    AjouteLecturesPresumeesJeton(*this, p);
+    debutImpose_ = sauveImpose;
+    return;
+  }
+  // The token alone first (signs and symbols, which the sentence look-up
+  // skips), before the short-word rule of the search applies.
+  const bool sauveCorrections = rechercheCorrections_;
   if (LecturesParDebut(p).empty()) {
     rechercheCorrections_ = false;
-    ChercheDansDicos(t, false, true, false, false, false);
+    ChercheDansDicos(texteTravail_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
+                                              static_cast<std::size_t>(DonneLgJeton(p))),
+                     false, true, false, false, false);
+    rechercheCorrections_ = sauveCorrections;
   }
-  if (kdt::UniCaractere::EstLettre(t[0]) && !rechercheRestreinte_) {
+  plusPetitEcart_ = 30000;
+  _typInfoPos* info = DonneInfoPos(p);
+  if (info) {
+    info->drapeaux[10] = 0;
+    const int suivant = DonneLgJeton(p) > 0 ? p : DonneJetonSuivantNonVide(p);
+    info->jetonCourt = !force && (suivant >= finSegment_ || DonneLgJeton(suivant) <= 3);
+    info->distanceJetonSuivant = DonneJetonSuivantNonVide(p) - p;
+  }
+  const bool chercher = DoitChercherCorrections(*this, p, &frequenceLecturesJeton_);
+  auto termine = [&] {
+    if (info) info->jetonCourt = 0;
+    debutImpose_ = sauveImpose;
+    frequenceLecturesJeton_ = -1;
+  };
+  // A word in capitals among lower-case words, while the phonetic search
+  // runs: a presumed proper noun when none of its readings is exact.
+  if (recherchePhonetique_ && DonneCasseJeton(p) == 2) {
+    bool minuscules = false;
+    for (int k = DonneJetonAvecLettrePrecedent(*this, p); k >= 0 && !minuscules;
+         k = DonneJetonAvecLettrePrecedent(*this, k))
+      minuscules = DonneCasseJeton(k) != 2 && k > 0;
+    for (int k = DonneJetonAvecLettreSuivant(*this, p); k >= 0 && !minuscules;
+         k = DonneJetonAvecLettreSuivant(*this, k))
+      minuscules = DonneCasseJeton(k) != 2;
+    if (minuscules) {
+      int ecart = 10000;
+      for (Mot* m : LecturesParDebut(p))
+        if (m->EstNonElimine()) ecart = std::min<int>(ecart, m->DonneAttributOctet());
+      if (ecart != 0) {
+        if (info) info->jetonCourt = 0;
+        AjouteLectureNomPropreAPosition(p);
+      }
+      termine();
+      return;
+    }
+  }
+  const bool connu = info && info->drapeaux[0], court = info && info->jetonCourt, frequent = info && info->drapeaux[8],
+             exact = info && info->drapeaux[2];
+  if (chercher && (!recherchePhonetique_ || !court) &&
+      (!frequent || force || (!exact && DonneCasseJeton(p) != 2) || correctionLecturesRegionales_)) {
     // One edit (an insertion, a change or two accents: «vien», «deja»), a
     // little more for long words («otomobile»): more lets unknown words pass
     // for far words.
-    maxErreursRecuperation_ = t.Longueur() <= 8 ? 2 : 3;
+    const int sauveMax = maxErreursRecuperation_;
+    maxErreursRecuperation_ = DonneLgJeton(p) <= 8 ? 2 : 3;
     rechercheCorrections_ = true;
-    if (info) {
-      // The short-word rule of the gate holds for the tolerant search.
-      const int suivant = DonneLgJeton(p) > 0 ? p : DonneJetonSuivantNonVide(p);
-      info->jetonCourt = suivant >= finSegment_ || DonneLgJeton(suivant) <= 3;
-      info->distanceJetonSuivant = DonneJetonSuivantNonVide(p) - p;
-    }
-    ChercheDansDicos(t, false, true, true, false, false);
-  }
-  debutImpose_ = sauveImpose;
-  maxErreursRecuperation_ = sauveMax;
-  if (info) info->jetonCourt = 0;
-  // An unknown word may be prefixes and a known word (read as it is typed).
-  if (!recherchePhonetique_ && !rechercheRestreinte_ &&
-      std::none_of(LecturesParDebut(p).begin(), LecturesParDebut(p).end(),
-                   [](Mot* m) { return m->EstNonElimine() && m->DonneAttributOctet() <= 2; })) {
-    rechercheCorrections_ = false;
-    AnalysePrefixes(*this, p);
+    RechercheAvecRecuperation(*this, p, connu);
+    maxErreursRecuperation_ = sauveMax;
   }
   rechercheCorrections_ = sauveCorrections;
-  bool aLecture = false;
-  for (Mot* m : LecturesParDebut(p)) aLecture |= m->EstNonElimine();
-  if (!aLecture) AjouteLectureNomPropreAPosition(p);
+  const bool connu2 = info && info->drapeaux[0];
+  // An unknown word may be prefixes and a known word (read as it is typed).
+  const ListeMots& ici = LecturesParDebut(p);
+  bool prefixes = false;
+  if (chercher && !recherchePhonetique_)
+    prefixes = (!connu && !connu2) || std::none_of(ici.begin(), ici.end(), [](Mot* m) {
+                 return m->EstNonElimine() && m->DonneAttributOctet() <= 2;
+               });
+  else
+    prefixes = !ici.empty() && std::all_of(ici.begin(), ici.end(), [](Mot* m) {
+      return m->ATraitLexical69() && !chaineling::ContientUnSeparateurDeMotAuMilieu(m->DonneChaine());
+    });
+  if (prefixes) {
+    rechercheCorrections_ = false;
+    AnalysePrefixes(*this, p);
+    rechercheCorrections_ = sauveCorrections;
+  }
+  if (DoitPresumerNomPropre(*this, p, chercher, connu2, recherchePhonetique_)) {
+    if (info) info->jetonCourt = 0;
+    AjouteLectureNomPropreAPosition(p);
+  } else if (court && DoitRelancerRechercheJeton(*this, p, connu2, correctionLecturesDouteuses_)) {
+    RechercheMotsDuJeton(p, true);
+  }
+  termine();
 }
 
 // ---- Isolated texts ------------------------------------------------------------------------------

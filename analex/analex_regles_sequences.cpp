@@ -267,10 +267,13 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     const std::uint8_t genre = p->DonneGenre(), nombre = p->DonneNombre();
     action(p);
     kdt::ChaineN forme;
-    if (p->DonneCategorie() == 151) {
+    const std::uint16_t categorie = p->DonneCategorie();
+    // A verb, or a verb the action made a participle or an auxiliary («était»
+    // → «été»): its form follows its new modes.
+    if (categorie == 151 || (categorie >= 205 && categorie <= 208)) {
       // Every later spelling of the reading regenerates its form from its
       // persons: they keep the one it is spelled with.
-      p->MetsPersonnes(PersonnesPourForme(p, declencheur));
+      if (categorie == 151) p->MetsPersonnes(PersonnesPourForme(p, declencheur));
       forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(), p->DonneGenreAccord(),
                                    p->DonneNombre(), p->DonneOptionsGraphie());
     }

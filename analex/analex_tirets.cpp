@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "analex/analex.h"
+#include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -20,6 +22,25 @@ using kdt::UniCaractere::EstMajuscule;
 constexpr std::uint32_t kTiretLibreAvant = 1u << 7;  // a free-standing hyphen precedes the token
 constexpr std::uint32_t kJointAuMotAvant = 1u << 8;  // the token is joined to the word before
 constexpr std::uint32_t kJointParAutreSigne = 1u << 17;
+
+// A word joined to the one before by a dash, an apostrophe or a blank where
+// the euphony wants a hyphen («dis–moi», «a't'il», «va t'on»): the detection
+// of that sign on the reading (none for a dash when the user writes for
+// the typesetting mode that keeps dashes).
+void SignaleSeparateurEuphonique(const Analex& a, Mot* lecture, char16_t signe) {
+  const char* nom = nullptr;
+  if (EstTiretOuTDU(signe) && signe != u'-' && signe != u'\u2011') {
+    const ContextePerso* contexte = a.DonneContextePerso();
+    if (!(contexte && contexte->DonnePrefsLing().EstDansNimbeo())) nom = "TDURequis_PlutotQueTiret_Euphonie";
+  } else if (kdt::UniCaractere::EstApostrophe(signe)) {
+    nom = "TDURequis_PlutotQuApostrophe_Euphonie";
+  } else if (kdt::UniCaractere::EstBlanc(signe)) {
+    nom = "TDURequis_Verbe_Euphonie";
+  }
+  if (!nom) return;
+  AjouteDetectionLexicale(*lecture, nom);
+  lecture->MetsDrapeau25(true);
+}
 
 bool EstPonctuationOuEspace(char16_t c) { return kdt::UniCaractere::EstBlanc(c) || (!EstLettre(c) && !EstChiffre(c)); }
 
@@ -144,12 +165,15 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
   // Other readings. 1.
   const std::uint32_t drapeaux = DonneDrapeauxJeton(d);
   if (!(drapeaux & (kTiretLibreAvant | kJointAuMotAvant))) return;
-  // 2. Joined: the reading starts at the hyphen.
+  // 2. Joined: the reading starts at the hyphen; joined by another sign, it
+  // is told which one the euphony wants instead.
   if (drapeaux & kJointAuMotAvant) {
     if (d - 1 < debutSegment_) return;
     EcartePrepositionEnApresVerbe(*this, lecture, d - 1);
     lecture->MetsDebut(d - 1);
     lecture->MetsDrapeauMorpho4(true);
+    if ((drapeaux & kJointParAutreSigne) && o > 0)
+      SignaleSeparateurEuphonique(*this, lecture, texteSegment_[static_cast<std::size_t>(o - 1)]);
     return;
   }
   // 3. After a free-standing hyphen, a copy over it, for a word framed by the

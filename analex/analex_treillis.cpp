@@ -7,6 +7,8 @@
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
 #include "analex/operations_analex.h"
+#include "analex/propositions_graphies.h"
+#include "analex/propositions_jonctions.h"
 #include "analex/propositions_position.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -89,9 +91,20 @@ void Analex::RechercheMotsDuSegment() {
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     }
 
-    // Proposals at the position.
+    // Proposals at the position, in this order.
+    ProposeConfusionIL(*this, p);
+    ProposeMotCourtTronque(*this, p);
+    ProposeSigleSansPoints(*this, p);
+    ProposeInitialesAvecPoints(*this, p);
     ProposeAccentSansLettre(*this, p);
+    VerifiePlurielComposes(*this, p);
+    ProposeApostropheCorrigee(*this, p);
+    ProposeMotSansPonctuationInterne(*this, p);
+    ProposeMotCoupeEnFinDeLigne(*this, p);
+    ProposeComposeSoude(*this, p);
+    ProposeComposeSelf(*this, p);
     EssaieSubstitutionsTerminaisons(*this, p);
+    ProposeSansLettresRepetees(*this, p);
 
     // Token search of an unsatisfied token.
     if (!(DonneDrapeauxJeton(p) & (1u << 5))) {

@@ -104,10 +104,6 @@ bool AnalysePermissive() {
   return false;
 }
 
-bool SArbre::EstAccordIndirect(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAccordIndirect);
-  return false;
-}
 
 
 

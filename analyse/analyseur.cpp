@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "analyse/analyseur_etendues.h"
 #include "analyse/info_mot_fr.h"
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/preverifications_services.h"
@@ -59,7 +60,7 @@ Analyseur::Analyseur(const ContextePerso& contexte)
       prisFinissantA_(kMaxPositionsAnalyse),
       nbPrisA_(kMaxPositionsAnalyse, 0),
       attenteA_(kMaxPositionsAnalyse),
-      parEtendue_(kMaxPositionsAnalyse) {
+      parEtendue_(std::make_unique<EtenduesAnalyse>(kMaxPositionsAnalyse)) {
   fileInterne_.reserve(16);
   proposition_ = std::make_unique<Antecedent>(kdt::ChaineN("une proposition"));
   analex_ = std::make_unique<Analex>(contexte_);

@@ -49,6 +49,7 @@ class CombiAnalyse;
 class InfoPhraseFR;
 class ContextePerso;
 class CtrlCorr;
+class EtenduesAnalyse;
 class ModeleDeLangueJ1;
 class PhraseImpl;
 class Segment;
@@ -309,8 +310,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   template <class Predicat>
   SArbre* TrouveArbreCommencantA(int position, const Predicat& predicat, bool seulementNonPris) const;
   // The same among the trees from `debut` to `fin` only, through their own list.
-  template <class Predicat>
-  SArbre* TrouveArbreEntre(int debut, int fin, const Predicat& predicat, bool seulementNonPris) const;
+  SArbre* TrouveArbreEntre(int debut, int fin, const std::function<bool(SArbre*)>& predicat,
+                           bool seulementNonPris) const;
+  // The chart's trees by span and head word (analyse/analyseur_etendues.h),
+  // for the searches within one span.
+  const EtenduesAnalyse& DonneEtendues() const { return *parEtendue_; }
   // Registers a node attribute record; the parser deletes it with the segment.
   void AjouteEnregistrementNoeud(AttributsNoeud* attributs);
   // The trees starting at / the taken trees ending at a position (empty
@@ -539,17 +543,10 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // instead of the position's whole list at each entry. DonneArbresCommencantA
   // merges them (FusionneAttente); they keep their storage.
   mutable std::vector<std::vector<SArbre*>> attenteA_;
-  // The trees of each (start, end) in the order of DonneArbresCommencantA
-  // (the taken ones, then the others by weight and entry), indexed
-  // [start][end]: the inner-attachment search meets only the trees of its
-  // span. The taken ones leave `nonPris` by its front index.
-  struct ArbresDUneEtendue {
-    std::vector<SArbre*> pris;
-    std::vector<SArbre*> nonPris;
-    std::size_t premierNonPris = 0;
-  };
-  std::vector<std::vector<ArbresDUneEtendue>> parEtendue_;
-  void NotePrisParEtendue(SArbre* arbre);
+  // The trees of each (start, end) and of each head word in it, in the
+  // order of DonneArbresCommencantA (analyse/analyseur_etendues.h): the
+  // inner-attachment search meets only the trees of its span and word.
+  std::unique_ptr<EtenduesAnalyse> parEtendue_;
   std::vector<RattachementInterne> fileInterne_;
   Liste<SArbre> noeudsConstruits_;
   Liste<SArbre> noeudsElliptiques_;
@@ -626,18 +623,4 @@ SArbre* Analyseur::TrouveArbreCommencantA(int position, const Predicat& predicat
   for (SArbre* t : attenteA_[p])
     if (predicat(t)) return liste && !ArbreAvant(t, liste) ? liste : t;
   return liste;
-}
-
-template <class Predicat>
-SArbre* Analyseur::TrouveArbreEntre(int debut, int fin, const Predicat& predicat, bool seulementNonPris) const {
-  if (debut < 0 || debut >= kMaxPositionsAnalyse || fin < debut) return nullptr;
-  const std::vector<ArbresDUneEtendue>& l = parEtendue_[static_cast<std::size_t>(debut)];
-  if (static_cast<std::size_t>(fin) >= l.size()) return nullptr;
-  const ArbresDUneEtendue& e = l[static_cast<std::size_t>(fin)];
-  if (!seulementNonPris)
-    for (SArbre* t : e.pris)
-      if (predicat(t)) return t;
-  for (std::size_t i = e.premierNonPris; i < e.nonPris.size(); ++i)
-    if (predicat(e.nonPris[i])) return e.nonPris[i];
-  return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyse/analyseur.h"
+#include "analyse/analyseur_etendues.h"
 #include "analyse/combinaisons_analyseur.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats.h"
@@ -196,26 +197,7 @@ void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
                    arbre);
   }
   indexCommencantA_.Ajoute(arbre);
-  std::vector<ArbresDUneEtendue>& l = parEtendue_[p];
-  const auto f = static_cast<std::size_t>(arbre->DonneFin());
-  if (l.size() <= f) l.resize(f + 1);
-  std::vector<SArbre*>& nonPris = l[f].nonPris;
-  nonPris.insert(std::upper_bound(nonPris.begin() + static_cast<std::ptrdiff_t>(l[f].premierNonPris), nonPris.end(),
-                                  arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); }),
-                 arbre);
-}
-
-void Analyseur::NotePrisParEtendue(SArbre* arbre) {
-  ArbresDUneEtendue& e =
-      parEtendue_[static_cast<std::size_t>(arbre->DonneDebut())][static_cast<std::size_t>(arbre->DonneFin())];
-  // The tree taken is the first one not taken of its span.
-  if (e.premierNonPris < e.nonPris.size() && e.nonPris[e.premierNonPris] == arbre) {
-    ++e.premierNonPris;
-  } else {
-    auto i = std::find(e.nonPris.begin() + static_cast<std::ptrdiff_t>(e.premierNonPris), e.nonPris.end(), arbre);
-    if (i != e.nonPris.end()) e.nonPris.erase(i);
-  }
-  e.pris.push_back(arbre);
+  parEtendue_->Ajoute(arbre);
 }
 
 void Analyseur::FusionneAttente(int position) const {
@@ -343,7 +325,7 @@ int Analyseur::AnalyseSyntaxique() {
       SArbre* t = arbres.DonneNieme(k);
       if (t->poids < seuilTraitement_) continue;
       ++k;
-      NotePrisParEtendue(t);
+      parEtendue_->NotePris(t);
       if (t->poids >= seuilAcceptation_) {
         const int e = t->DonneFin();
         combinaisonsChangeesInsertion_ = combinaisonsChangeesBoucle_ = 0;
@@ -671,14 +653,10 @@ void Analyseur::VideSegment() {
   tasSecond_->Raz();
   indexCommencantA_.Vide();
   const int dernier = std::min(fin_ + 1, kMaxPositionsAnalyse);
+  parEtendue_->Vide(dernier);
   for (int p = 0; p < dernier; ++p) {
     nbPrisA_[static_cast<std::size_t>(p)] = 0;
     attenteA_[static_cast<std::size_t>(p)].clear();
-    for (ArbresDUneEtendue& e : parEtendue_[static_cast<std::size_t>(p)]) {
-      e.pris.clear();
-      e.nonPris.clear();
-      e.premierNonPris = 0;
-    }
     if (commencantA_[static_cast<std::size_t>(p)]) commencantA_[static_cast<std::size_t>(p)]->Vide();
     if (prisFinissantA_[static_cast<std::size_t>(p)]) prisFinissantA_[static_cast<std::size_t>(p)]->Vide();
   }

@@ -249,3 +249,16 @@ bool SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(SArbre* autre) {
          !autre->mot->EstOrigineEntre1Et5(true) && (ATraitSyntaxique(4) || autre->ATraitSyntaxique(4)) &&
          !autre->EstCoordination();
 }
+
+// The check of an inverted subject is VerifieSujetPronomPersonnel.
+bool ContexteAnalyse::EvalueSujetEtModifieurAccordes(SArbre* x, SArbre* y, SArbre* s) {
+  if (!x || !y) return false;
+  SArbre* m = y->DonneDependantGauche(257);
+  if (!m) m = y->DonneDependantGauche(316);
+  if (!m) return true;
+  if (!s) s = x->DonneDependantGauche(295);
+  if (s) return !s->ATrait(1421) && (m->DonneGenreLex() & s->DonneGenreLex()) && EstNoeudAdmisCommeDependant(s, x);
+  SArbre* inverse = x->DonneDependantApresVerbe(295);
+  if (!inverse || inverse->ATrait(1421) || !(m->DonneGenreLex() & inverse->DonneGenreLex())) return false;
+  return VerifieSujetPronomPersonnel(inverse, x);
+}

@@ -148,6 +148,9 @@ class ContexteAnalyse {
   // The subject of the complement of `gouverneur` (record `parent`); `sortie`
   // (may be null) receives its direct object when that was consulted.
   SArbre* TrouveSujetDuComplement(Maman* parent, SArbre* gouverneur, SArbre** sortie);
+  // The same for the record of a complement of relation 51 (null for any
+  // other record or without a parent).
+  SArbre* TrouveSujetDuComplementDeLien(Maman* maman, SArbre** sortie);
 
   // ---- Evaluation of complete trees and their pre-checks ----------------------------------
 #include "analyse/contexte_analyse_evaluation.inc"

@@ -13,11 +13,6 @@ bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseNomHoraireEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomHoraireEpithete);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomAvecAdjectif);
   return false;
@@ -41,11 +36,6 @@ bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
   return false;
-}
-
-bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement635DeNom);
-  return true;
 }
 
 bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
@@ -128,11 +118,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstNomTrait2529Plein(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomTrait2529Plein);
-  return false;
-}
-
 bool SArbre::EstAvoirConstruit() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
   return false;
@@ -198,11 +183,6 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
   return false;
 }
 
-bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
   return true;
@@ -235,19 +215,9 @@ bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstEtreSansAttribut() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;
-}
-
-bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
-  return true;
 }
 
 bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {

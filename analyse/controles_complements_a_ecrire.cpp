@@ -34,11 +34,6 @@ bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool EstCoordinationAvecSujetLibre(SArbre*) {
-  VERBULE_A_ECRIRE(EstCoordinationAvecSujetLibre);
-  return false;
-}
-
 bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseVerbeAvecPronomLe);
   return true;
@@ -49,11 +44,6 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
 // avant de…» raises a gender alert on «Petit»).
 bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieApostrophe);
-  return false;
-}
-
-bool EstApostropheExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstApostropheExclue);
   return false;
 }
 

@@ -1,12 +1,23 @@
-// The checks of a detached epithet placed before its verb (relation 152) and
-// the test of an adjective's qualifying traits that the epithet rules share.
+// The checks of a detached epithet placed before or after its verb (relation
+// 152) and the test of an adjective's qualifying traits that the epithet
+// rules share.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_complements_verbe.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_expressions_quantite.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_noms.h"
 
 namespace {
 
@@ -45,5 +56,241 @@ bool ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee(SArbre* verbe, SArbre* e
   if (epithete->EstAdjectifAvecComplement()) MultipliePoids(96);
   if (AComplement91Trait1290(epithete)) MultipliePoids(89);
   if (verbe->DonneDependantGauche(62) || EstMotDuNoeud(epithete, kDesoler)) MultipliePoids(108);
+  return true;
+}
+
+// ---- A detached epithet after its verb -------------------------------------------------------------
+
+namespace {
+
+bool EstNomProbableMemeEtendue(Mot* m, void*) { return EstNomProbableSaufOrigine1A5(m); }
+bool EstVerbeMode16MemeEtendue(Mot* m, void*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
+bool EstLectureParticipe(Mot* m, void*) { return m->EstCategorie(208) || m->EstCategorie(205); }
+bool EstLectureParticipe205(Mot* m, void*) { return m->EstCategorie(205); }
+bool EstLectureNom(Mot* m, void*) { return m->EstCategorie(45); }
+bool EstLectureAdjectifOuParticipe(Mot* m, void*) { return m->EstCategorie(51) || m->EstCategorie(208); }
+bool EstPronom148(Mot* m) { return m->EstCategorie(148); }
+
+// Adjacency of a node and a dependant of it, by the node's head word (a
+// node's span holds its dependants): d ends where n's word starts; n's word
+// ends where d starts.
+bool EstJusteAvantLeMot(SArbre* d, SArbre* n) { return d && n->mot && d->DonneFin() == n->mot->DonneDebut(); }
+bool EstJusteApresLeMot(SArbre* n, SArbre* d) { return d && n->mot && n->mot->DonneFin() == d->DonneDebut(); }
+
+bool EstMotParmi(SArbre* n, std::initializer_list<NoMotFixe> mots) {
+  for (NoMotFixe f : mots)
+    if (EstMotDuNoeud(n, f)) return true;
+  return false;
+}
+
+// A, after the word of R, agrees with it in gender (participle test A) or
+// in number (test B).
+bool EstAccordeApres(SArbre* a, SArbre* r) {
+  if (!r || !r->mot || a->DonneDebut() < r->mot->DonneFin()) return false;
+  return (TesteMotHorsParticipeA(a) && a->DonneGenreLex() == r->DonneGenreLex()) ||
+         (TesteMotHorsParticipeB(a) && a->DonneNombreLex() == r->DonneNombreLex());
+}
+
+bool EstVerbeAttributif(SArbre* n) {
+  return EstMotParmi(n, {MotFixeEtreV, MotFixeParaitre, MotFixeSembler, MotFixeRester});
+}
+
+// «nous» or «vous» as a group of category 390 or 406, or 436 after «pour».
+bool EstGroupeIntroduitNousVous(SArbre* x) {
+  const std::uint16_t k = x->DonneCategorie();
+  if (k != 390 && k != 406 && !(k == 436 && x->IntroducteurEstMot(MotFixePourPrep))) return false;
+  return (ArbreEstMotNousPronPers1397OuNsPronPers1399(x) || ArbreEstMotVousPronPers1404OuVsPronPers1406(x)) &&
+         x->DependantsTousParmiCodes(true, {245, 249, 244});
+}
+
+// X, a noun or proper noun, and Y an undetermined noun, adjective or participle.
+bool EstNomAvecQualifiantNonDetermine(SArbre* x, SArbre* y) {
+  return (ACategorieDeMot(x, 45) || ACategorieDeMot(x, 68)) && !y->EstDetermine() &&
+         (ACategorieDeMot(y, 45) || ACategorieDeMot(y, 51) || ACategorieDeMot(y, 208) ||
+          y->AAutreLectureMemeEtendue(EstLectureAdjectifOuParticipe, nullptr));
+}
+
+}  // namespace
+
+bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
+
+bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
+  const bool admis = EstNoeudOuMembreAdmis(a) || (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
+  const bool sansMarques = a->EstSansMarquesAppariees();
+  const std::uint16_t k = a->DonneCategorie();
+  // 1.-3.
+  if (!admis && !EvalueProposition(v, nullptr, false)) MultipliePoids(115);
+  SArbre* d57 = nullptr;
+  if (a->ATrait(4161) && a->DonneDependantExclusif(57, &d57, false) && d57 && d57->DonneCategorie() == 344) return true;
+  if (k == 696) {
+    if (a->AAutreLectureMemeEtendue(EstNomProbableMemeEtendue, nullptr)) DivisePoidsParDeux();
+    return !((EstMotDuNoeud(a, MotFixePromettre) && a->DonneGenreLex() == 1) || a->ATrait(1290));
+  }
+  // 4. Without commas around it.
+  if (sansMarques) {
+    if ((marquesCoocs[0] & 0x204) || EstMotDuNoeud(v, MotFixeSavoir) || ArbreEstSerrerConjugueSansCooc(v)) {
+      if (!admis || v->ATrait(2658) || v->ATrait(2662))
+        DivisePoidsParDeux();
+      else
+        MultipliePoids(108);
+    }
+    SArbre* d81 = v->DonneDependantGauche(81);
+    if (((EstMotDuNoeud(v, MotFixeFaireV) && d81 && ACategorieDeMot(d81, 108)) ||
+         EstMotDuNoeud(v, MotFixeFaillirV1677)) &&
+        !v->DonneDependantDroite(83))
+      return false;
+    if (EstAccordeApres(a, v->DonneDependantDroite(292))) return false;
+    if (k == 208) {
+      SArbre* d25 = a->DonneDependantGauche(25);
+      if (EstMotDuNoeud(d25, MotFixeSoitAdv) && EstJusteAvantLeMot(d25, a)) return false;
+      if (ArbreEstSuivreConjugueSingulier(v) || ArbreEstSerrerConjugueSansCooc(v)) return false;
+    }
+  }
+  // 5.-6.
+  if (AComplement91Trait1290(a)) MultipliePoids(89);
+  if (a->EstAdjectifAvecComplement()) MultipliePoids(96);
+  // 7. A word that may also be an infinitive.
+  if (a->AAutreLectureMemeEtendue(EstVerbeMode16MemeEtendue, nullptr)) {
+    SArbre* d276 = a->DonneDependantGauche(276);
+    SArbre* d161 = a->DonneDependantGauche(161);
+    if (k != 269 || ((!ACategorieDeMot(a, 208) || !(d276 && d276->ATrait(1035))) &&
+                     (!d161 || !(ACategorieDeMot(d161, 167) || ACategorieDeMot(d161, 157))))) {
+      SArbre* d32 = nullptr;
+      if ((!a->ATrait(3687) || !a->DonneDependantExclusif(32, &d32, false) || !d32 ||
+           (d32->mot && d32->mot->EstOrigineEntre1Et5(false))) &&
+          !a->EstEnonceIndependant(this)) {
+        if (EstMotDuNoeud(a, MotFixeComparer) && a->DonneDependantDroite(84)) {
+          SArbre* d = v->DonneDependant(50);
+          if (!d) d = v->DonneDependant(51);
+          if (d && a->DonneDebut() == d->DonneFin()) return true;
+        }
+        if (v->EstImmediatementAvant(a, false) ||
+            (a->DependantsGaucheTousParmiCodes(false, {25}) && v->mot && a->DonneDebut() == v->mot->DonneFin())) {
+          if (!EstMotDuNoeud(v, MotFixePartir) && !EstMotDuNoeud(v, MotFixeVenir) && v->ATrait(2042) &&
+              !v->DonneDependantGauche(81) && ACategorieDeMot(a, 208) && !TesteMotHorsParticipeA(a) &&
+              !TesteMotHorsParticipeB(a)) {
+            if ((a->DonneNombreLex() & 1) && (a->DonneGenreLex() & 1)) return false;
+            if (EstMotParmi(
+                    v, {MotFixeDevoirV, MotFixeFaireV, MotFixePouvoir, MotFixeSavoir, MotFixeVoir, MotFixeVouloir}))
+              return false;
+            MultipliePoids(83);
+          }
+        }
+        if (!v->ATrait(2662)) MultipliePoids(96);
+      }
+    }
+  }
+  // 8.-11.
+  if ((EstCategorieDansGroupe(k, 637) && k == 73) ||
+      (v->ATrait(2658) && !v->ATrait(2654) && sansMarques && !v->ACoocDrapeau(516)))
+    MultipliePoids(108);
+  if (a->DonneDependantGauche(78) && v->DonneNombreLex() == 1) MultipliePoids(102);
+  if (k == 51 && a->AAutreLectureMemeEtendue(EstLectureParticipe, nullptr)) {
+    if (sansMarques && EstVerbeAttributif(v->DonneNoyauDroit())) return false;
+    if (a->EstEnonceIndependant(this))
+      MultipliePoids(96);
+    else
+      DivisePoidsParDeux();
+  }
+  if (EstMotDuNoeud(a, MotFixeBienAdj) && a->ATraitSyntaxique(21)) {
+    SArbre* l = a->DonneDependantGauche(20);
+    if (EstMotDuNoeud(l, MotFixeSiAdvCorrel) && EstJusteAvantLeMot(l, a)) {
+      SArbre* o = a->DonneDependantDroite(261);
+      if (o && o->DonneCategorie() == 468) o = o->DonneDependantGauche(103);
+      if (EstJusteApresLeMot(a, o)) DivisePoidsParDeux();
+    }
+  }
+  // 12. An epithet that ends with its word.
+  const bool finit = a->FinitAvecSonMot(false);
+  if (finit) {
+    if (sansMarques && !v->ATrait(2662)) {
+      if (admis) {
+        if (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()) return true;
+        if (a->DonneDependantGauche(32)) return true;
+        if (ACategorieDeMot(v->DonneNoyauDroit(), 45)) {
+          if (!v->ATrait(3520) || !a->ATrait(3466)) MultipliePoids(108);
+        } else if (!v->FinitAvecSonMot(false)) {
+          MultipliePoids(115);
+        }
+      } else {
+        if (a->EstParticipePasseFaible()) return false;
+        SArbre* d25 = a->DonneDependantGauche(25);
+        if (EstCategorieDansGroupe(k, 631) && EstMotDuNoeud(d25, MotFixeDePlus) && EstJusteAvantLeMot(d25, a))
+          return false;
+        if (k != 236) {
+          if (ACategorieDeMot(a, 208) && a->EstParticipePasseMarque() && a->DebuteAvecSonMot(false) &&
+              v->TrouveDependantDroiteDonnant(EstGroupeIntroduitNousVous, false))
+            return false;
+          DivisePoidsParQuatre();
+        }
+      }
+    } else if (sansMarques) {
+      if (!v->FinitAvecSonMot(false) &&
+          (!v->DependantsDroiteTousParmiCodes(false, {295}) || !s || s->DonneCategorie() != 113) && !admis)
+        DivisePoidsParDeux();
+    } else {
+      if (v->ModifieursTrait3845Correspondants(a)) return false;
+      if (!admis || (!a->DonneDependantGauche(25) && !a->DonneDependantGauche(32))) MultipliePoids(96);
+    }
+  }
+  // 13.-14. An epithet that goes on past its word.
+  if (!finit && sansMarques) {
+    if (k == 208) {
+      if (a->EstParticipePasseMarque()) {
+        if (v->DonneCoocsSelon(7, 2525, 1) && a->mot && v->mot && a->mot->DonneDebut() >= v->mot->DonneFin()) {
+          if (a->mot->EstOrigineEntre1Et5(true)) return false;
+          if (!v->ATrait(2662)) DivisePoidsParQuatre();
+        }
+      } else {
+        MultipliePoids(83);
+      }
+    }
+    if (!v->FinitAvecSonMot(false) && k != 236 && !admis) {
+      SArbre* p = v->DonneDependantDroite(292);
+      const bool encadre = p && p->DonneDependantGauche(322) && p->DonneDependantDroite(321) && v->mot &&
+                           p->DonneDebut() == v->mot->DonneFin() && p->DonneFin() == a->DonneDebut();
+      if (!encadre && !(v->ATraitSyntaxique(1) && k == 351)) DivisePoidsParQuatre();
+    }
+  }
+  if (!finit && !sansMarques && k == 520 && !v->FinitAvecSonMot(false)) {
+    SArbre* l = a->DonneDependantDroite(304);
+    SArbre* m = v->EstVerbe() ? v->DonneDependant(295) : v;
+    if (l && !ACategorieDeMot(l, 185) && m && !(m->AInfoFlexion(1645) && l->AInfoFlexion(1645))) {
+      if (!m->AInfoFlexion(1511) || !l->AInfoFlexion(1511)) DivisePoidsParDeux();
+    }
+  }
+  // 15. After «avoir».
+  if (EstMotDuNoeud(v, MotFixeAvoir)) {
+    if ((ACategorieDeMot(a, 208) || a->ATrait(987)) && !a->EstEnonceIndependant(this)) return false;
+    DivisePoidsParDeux();
+  }
+  // 16. Gender and number against the subject's.
+  if (s && EstCategorieDansGroupe(k, 631) && k != 746) {
+    std::uint8_t g = 1, n = 1;
+    if (!s->EstVerbe() && !s->DonneGenreNombreRetenus(this, &g, &n)) {
+      g = s->DonneGenreLex();
+      n = s->DonneNombreLex();
+    }
+    if (!(a->DonneGenreLex() & g) || !(a->DonneNombreLex() & n)) {
+      if (a->AAutreLectureMemeEtendue(EstLectureParticipe205, nullptr) && v->DonneDependantGauche(52) &&
+          a->ATraitSyntaxique(21) && v->mot && (v->mot->DonneNombreAccord() & a->DonneNombreLex()) &&
+          (v->mot->DonneGenreAccord() & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
+        return false;
+      MultipliePoids(102);
+      SArbre* a25 = a->DonneDependantGauche(25);
+      SArbre* v64 = v->DonneDependantGauche(64);
+      if (a25 && v64 && a25->mot && v64->mot && a25->mot->DonneNoMot() == v64->mot->DonneNoMot()) return false;
+      if (v->AAutreLectureMemeEtendue(EstLectureNom, nullptr) && v->mot &&
+          v->mot->TrouveMotAGauche(EstPronom148, false, false))
+        return false;
+    }
+  }
+  // 17. A coordination after a verb with trait 2658.
+  if (v->ATrait(2658) && a->EstCoordination()) {
+    SArbre* m = v->DonneDependantDroite(50);
+    if (!m) m = v->DonneDependantDroite(51);
+    if (!m) return true;
+    if (a->DonneDebut() == m->DonneFin() && !EstNomAvecQualifiantNonDetermine(m, a)) DivisePoidsParDeux();
+  }
   return true;
 }

@@ -9,14 +9,17 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_nombres_avant_nom.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_mots_controles.h"
+#include "analyse/predicats_personne_nombre.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_temps_dates_nombres.h"
@@ -37,6 +40,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
 
 namespace {
@@ -91,7 +95,8 @@ bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
 bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
   const bool sansDependant = nom->EstSansDependantPropre(false);
   if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
-  if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) || EstMotDuNoeud(nom, 294)) &&
+  if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) ||
+       EstMotDuNoeud(nom, 294)) &&
       sansDependant && complement->EstHuitOuQuinzeJoursEn())
     return true;
   if (!PenaliseSelonRelation94(nom, complement) || nom->EstInterjectionAvecComplement(complement) ||
@@ -190,6 +195,95 @@ bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre* nom, SArbre* complement
   if (a && !fige && !marque && nom->ATrait(1110) && !complement->ATrait(1110) && a->AInfoFlexion(1641) &&
       (nom->DonneGenreLex() & a->DonneGenreLex()) && (nom->DonneNombreLex() & a->DonneNombreLex()))
     MultipliePoids(96);
+  return true;
+}
+
+namespace {
+bool EstPrepositionFrequente4(Mot* m, void*) { return EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m); }
+bool EstLectureNomPropre(Mot* m, void*) { return m->EstCategorie(68); }
+bool EstLectureDeterminant54(Mot* m, void*) { return m->EstCategorie(54); }
+bool EstNombreJourDuMois(Mot* m) {
+  return m->EstCategorie(69) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 31;
+}
+bool EstADeOuPrepositionFrequente(Mot* m) {
+  return m->EstCategorie(5) || m->EstCategorie(6) || EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m);
+}
+bool EstNomTrait1120Ou4094(Mot* m) { return m->EstCategorie(45) && (m->ATrait(1120) || m->ATrait(4094)); }
+}  // namespace
+
+bool EstEpitheteConcurrente(ContexteAnalyse* c, SArbre* x, SArbre* y) {
+  if (ACategorieDeMot(x, 208)) return (c->marquesCoocs[0] & 0x50) != 0;
+  if (!ACategorieDeMot(x, 51)) return false;
+  if (x->ATraitValeur128(2537)) return true;
+  if (!y->AInfoFlexion(1703) && !y->AInfoFlexion(1717) && !y->AInfoFlexion(1862) && !ACategorieDeMot(y, 744))
+    return false;
+  return x->ATrait(434) || x->ATraitValeur128(2570);
+}
+
+bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  // 1.-3. Paired marks, a competing epithet, a quantity expression.
+  if (!sansMarques) MultipliePoids(108);
+  if (nom->ChercheDansDependantsDroiteCtxAvec(EstEpitheteConcurrente, this, complement, false) ||
+      (sansMarques && nom->DonneDependantDroite(225)) ||
+      (nom->AAutreLectureMemeEtendue(EstPrepositionFrequente4, nullptr) && complement->EstNomAvecDeterminantDefini(2)))
+    MultipliePoids(96);
+  if (EstExpressionDeQuantiteAvec2275(nom, complement, true) ||
+      nom->EstExpressionDeQuantiteAvec2274(complement, true)) {
+    if (EstMotDuNoeud(complement, MotFixePersonnePronIndef))
+      DivisePoidsParDeux();
+    else
+      MultipliePoids(96);
+  }
+  // 4. An epithet or a participle of the noun that the complement would rather follow.
+  bool fige = false, marque = false;
+  SArbre* e = nom->DonneDependantDroiteEtIndicateurs(150, &fige, &marque);
+  if ((e && !e->DependantsDroiteTousParmiCodes(false, {208, 17}) && !complement->EstEnonceIndependant(this)) ||
+      complement->EstComplementDeNombre(nom) ||
+      (e && ACategorieDeMot(e, 208) && e->FinitAvecSonMot(false) && !fige &&
+       e->DonneFin() == complement->DonneDebut() &&
+       (e->ATrait(381) || e->DonneCoocsSelon(4, 2537, 0) || e->DonneCoocsSelon(6, 2537, 0))))
+    MultipliePoids(89);
+  // 5. The complement's determiner.
+  SArbre* d = complement->DonneDependantGauche(122);
+  if (complement->DonneCategorie() == 411 || !d) {
+    if (!d) {
+      if (ACategorieDeMot(complement, 68) && complement->ATrait(1297) &&
+          (ACategorieDeMot(nom, 68) || nom->AAutreLectureMemeEtendue(EstLectureNomPropre, nullptr)))
+        DivisePoidsParDeux();
+    } else if (d->ATrait(1066) && d->DonneNombreLex() == 2 && nom->TrouveMotPrecedent(EstDeterminantTrait1064)) {
+      MultipliePoids(96);
+    }
+  }
+  // 6. A date: the day of the month and a complement that is not a figure.
+  if (nom->AInfoFlexion(1711) &&
+      (ArbreEstJourDuMois(nom->DonneDependantGauche(215)) || nom->TrouveMotPrecedent(EstNombreJourDuMois)) &&
+      !complement->AInfoFlexion(1862) && !(complement->mot && EstFormeNumerique(complement->mot)))
+    MultipliePoids(96);
+  // 7.
+  if (sansMarques && ADescendantDroiteGroupe601(nom)) MultipliePoids(44);
+  // 8. A noun that may also be a determiner.
+  if (nom->AAutreLectureMemeEtendue(EstLectureDeterminant54, nullptr) && !complement->ATraitSyntaxique(21) &&
+      nom->VerifieLienAvecAutreNoeud(complement, true) &&
+      (ArbreEstDebutOuApresVirgule(nom) || nom->TrouveMotPrecedent(EstADeOuPrepositionFrequente)))
+    DivisePoidsParDeux();
+  // 9. «Personne» alone before a proper name and a number making the whole
+  //    sentence: quartered (the setting that would halve instead is not mapped).
+  if (nom->ATrait(1183) && nom->DonneNoeudPorteur()->nbLiens == 0 && EstEnDebutDePhrase(nom, this) &&
+      EstEnFinDePhrase(complement, this) && ACategorieDeMot(complement->DonneNoyauDroit(), 69) && sansMarques &&
+      complement->ATrait(1181) &&
+      (ACategorieDeMot(complement, 68) || (complement->DoitPrendreMajuscule(false) && d && d->ATrait(1066))) &&
+      complement->DependantsGaucheTousParmiCodes(false, {249, 122}) &&
+      complement->DependantsDroiteTousParmiCodes(false, {45}))
+    DivisePoidsParQuatre();
+  // 10.
+  if (nom->AInfoFlexion(1674) && nom->TrouveMotPrecedent(EstNomTrait1120Ou4094)) DivisePoidsParDeux();
+  // 11.
+  if (!EstCategorieDansGroupe(nom->DonneCategorie(), 728)) return true;
+  if (nom->DonneCategorie() == 724 && nom->mot && !nom->mot->EstFormeCompatibleVoisine() &&
+      nom->TrouveMotPrecedent(EstLectureDeterminant53))
+    return true;
+  DivisePoidsParDeux();
   return true;
 }
 
@@ -520,4 +614,112 @@ bool ContexteAnalyse::PenaliseComplement389DeNom(SArbre* complement, SArbre* nom
   if (EstComplementNuSansRegime(complement) && nom->ChercheDansDescendantsDroite(ArbreEstNomTrait2529Plein, false))
     MultipliePoids(96);
   return true;
+}
+
+// ---- A relative clause after a pronoun (relation 271) -----------------------------------------------
+
+namespace {
+bool EstParticipeOuAuxiliaireConfirme(Mot* m) {
+  return (m->EstCategorie(205) || m->EstCategorie(207)) && !EstLectureDouteuse(m) && m->DonnePourcentage() >= 78;
+}
+bool EstPrepositionA5(Mot* m) { return m->EstCategorie(5); }
+// A singular member, or one whose auxiliary is singular while its own
+// variable number and its gender are 1.
+bool ArbreEstMembreSingulier(SArbre* n) {
+  if (n->DonneNombreLex() == 1) return true;
+  SArbre* aux = n->DonneAuxiliaire();
+  return aux && aux->DonneNombreLex() == 1 && DonneNombreMotVariable(n) == 1 && n->DonneGenreLex() == 1;
+}
+}  // namespace
+
+bool PenaliseRelativeDePronom(ContexteAnalyse* c, SArbre* n, SArbre* r) {
+  if (r->DonneDependantGauche(266)) c->MultipliePoids(96);
+  if (EstCategorieDansGroupe(n->DonneCategorie(), 615)) {
+    if (r->EstCoordinationGenre1() || r->ATraitSyntaxique(24)) c->DivisePoidsParDeux();
+    if (EstMotDuNoeud(n, MotFixeCePronDem1392)) {
+      SArbre* d50 = r->DonneDependantGauche(50);
+      if (r->DonneCategorie() == 488 && r->EstSansMarquesAppariees() && ACategorieDeMot(d50, 126) &&
+          ArbreEstMotEtreVEtTraitsVerbauxEgal2EtConditionEgal1EtAutres(r->DonneNoyauDroit()) &&
+          r->TrouveMotSuivant(EstParticipeOuAuxiliaireConfirme)) {
+        if (n->TrouveMotPrecedent(EstPrepositionA5))
+          c->DivisePoidsParDeux();
+        else
+          c->MultipliePoids(96);
+      }
+      if (r->DonneCategorie() == 454 && r->EstCoordination()) {
+        if ((r->DonnePersonne() & 4) && r->DonneNombreLex() == 2 && ArbreEstVerbeConjugableSansForme(r) &&
+            r->EstDernierMembreCourant())
+          return false;
+        if (!static_cast<Coordonnant*>(r)->TesteMembres(ArbreEstMembreSingulier)) c->MultipliePoids(115);
+      }
+    }
+  }
+  const std::uint16_t k = r->DonneCategorie();
+  if (ACategorieDeMot(n, 109) && n->DonnePersonne() != 2 && (k == 488 || k == 492)) {
+    if (EstMotDuNoeud(r, MotFixeEtreV) && r->DonneTraitsVerbaux() == 2 && r->DonnePersonne() == 4)
+      c->MultipliePoids(96);
+    if (r->EstSansMarquesAppariees()) c->DivisePoidsParDeux();
+  }
+  if (ACategorieDeMot(n, 109) && !(n->DonnePersonne() & r->DonnePersonne()) && !CommenceLaPhrase(n))
+    c->MultipliePoids(96);
+  return true;
+}
+
+namespace {
+bool EstNoeud227(SArbre* n) { return n->DonneCategorie() == 227; }
+bool EstPronomAntecedentSimple(SArbre* n) {
+  return ACategorieDeMot(n, 130) || ACategorieDeMot(n, 119) || ACategorieDeMot(n, 121) || ACategorieDeMot(n, 131);
+}
+}  // namespace
+
+bool RefuseRelativeDePronom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
+  if (!VerifieCompletudeNoeud(c, r, nullptr)) return true;
+  const std::uint16_t k = r->DonneCategorie();
+  // «ce qui …» with a clause that cannot take «ce» as its antecedent.
+  if (EstMotDuNoeud(a, MotFixeCePronDem1392) && k == 454 &&
+      ((r->EstVerbe() && (r->ATrait(2670) || (r->ATrait(2082) && r->ATraitSyntaxique(2)))) ||
+       r->TrouveDependantDroiteDonnant(EstNoeud227, false)))
+    return true;
+  if (ACategorieDeMot(a, 109)) {
+    if (a->MotADrapeauMorpho4(false)) return true;
+    if (k == 454 && a->TrouveMotPrecedent(EstPrepositionSimple) && !(a->DonnePersonne() & r->DonnePersonne()) &&
+        !(a->DonneNombreLex() & r->DonneNombreLex()))
+      return true;
+  }
+  if (EstCategorieDansGroupe(k, 623) && (!r->EstSansMarquesAppariees() || !EstMotDuNoeud(a, MotFixeCelui))) return true;
+  if (r->EstCEstAvecSujetCe(true)) return true;
+  if (a->DonneCategorie() == 129 && r->EstSansMarquesAppariees()) {
+    SArbre* d119 = a->DonneDependantDroite(119);
+    if (d119 && (d119->DonneCategorie() == 404 || d119->DonneCategorie() == 406)) return true;
+  }
+  if (EstMotDuNoeud(a, MotFixeTelPronIndef) && k != 454 && k != 485) return true;
+  if (k == 492 && EstMotDuNoeud(r, MotFixeFaireV)) return true;
+  if (k == 488) {
+    SArbre* d50 = r->DonneDependantGauche(50);
+    if (!r->ATraitSyntaxique(21) && a->DonneCategorie() == 129 && ACategorieDeMot(d50, 126)) return true;
+  }
+  return ArbreEstCategNoeud488A492(r) && EstPronomAntecedentSimple(a) &&
+         EstMotDuNoeud(r->DonneNoyauDroit(), MotFixeDePlus) && !r->ATraitSyntaxique(20);
+}
+
+namespace {
+bool EstCodeAvecDependant125(SArbre* n, std::uint16_t r) {
+  if (!n->DonneDependantGauche(125)) return false;
+  for (std::uint16_t code : {57, 58, 60, 62, 69, 84, 85, 176, 178})
+    if (r == code) return true;
+  return false;
+}
+}  // namespace
+
+bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
+  if (EstMotDuNoeud(a, MotFixeQuiDeDroit) || (a->DonneCategorie() == 45 && !r->EstSansMarquesAppariees()) ||
+      ArbreEstCategNoeud369EtCategPronomRelatifQuoi(a) || !VerifieDemonstratifAvecRelative(c, a, r))
+    return true;
+  const std::uint16_t k = r->DonneCategorie();
+  if (k == 484) {
+    if (!r->EstEnonceIndependant(c)) return true;
+    SArbre* d = r->ChercheDependantGaucheAvecRelation(EstCodeAvecDependant125, true);
+    if (d && d->mot && a->mot && !d->mot->AMemeSens(a->mot)) return true;
+  }
+  return k == 495 && !r->EstEnonceIndependant(c);
 }

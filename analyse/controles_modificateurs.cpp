@@ -18,6 +18,7 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ bool ContexteAnalyse::EvalueModificateurApresNombre(SArbre* h, SArbre* d, bool a
   }
   // 2. An adverb that attaches nowhere else.
   if (EvalueRattachementAdverbial(h, d) || !EvalueModifieurAdverbial(h, d, a)) return false;
+  if (EstMotDuNoeud(d, 405)) traitsABloquer.Mets(MasqueTrait(17), true);
   if (cd == 327) {
     SArbre* introducteur = d->DonneDependantGauche(244);
     if (introducteur && introducteur->mot && introducteur->mot->DonneCategorie() == 8) return false;

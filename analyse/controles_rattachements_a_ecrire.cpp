@@ -45,21 +45,11 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
 
 
 
-bool SArbre::EstSansDependantAvantNegation() {
-  VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
-  return true;
-}
-
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstDependantVerbalAdmis);
   return true;
-}
-
-bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
-  return false;
 }
 
 bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
@@ -120,11 +110,6 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
 bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
   return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
-  return true;
 }
 
 // Until it is written it refuses every epithet that no comma sets off: the

@@ -10,24 +10,12 @@ bool VerifieRelativeDeLAntecedent(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDeLAntecedent);
   return true;
 }
-bool RefuseRelativeDuquel(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelativeDuquel);
-  return false;
-}
 bool VerifieDemonstratifAvecRelative(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecRelative);
   return true;
 }
-bool RefuseRelativeDePronom(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseRelativeDePronom);
-  return false;
-}
 bool VerifieDemonstratifAvecProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecProposition);
-  return true;
-}
-bool PenaliseRelativeDePronom(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseRelativeDePronom);
   return true;
 }
 bool AdmetRegimeCode(SArbre*, std::uint16_t, SArbre*, bool, int, std::uint16_t) {

@@ -20,11 +20,6 @@ bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueSujetEtModifieurAccordes(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetEtModifieurAccordes);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieSujetPronomPersonnel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetPronomPersonnel);
   return true;

@@ -30,8 +30,3 @@ bool SArbre::EstRepriseExclue() {
   VERBULE_A_ECRIRE(SArbre::EstRepriseExclue);
   return false;
 }
-
-bool EstMotSavoirAccorde(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSavoirAccorde);
-  return false;
-}

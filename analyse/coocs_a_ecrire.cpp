@@ -2,11 +2,6 @@
 #include "analyse/coocs_partages.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAccordSujetVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::EstDependantCoocMarque(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstDependantCoocMarque);
   return false;

@@ -6,6 +6,7 @@
 // coordination_membres.cpp and coordination_verbes.cpp.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coordination_membres_categories.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -330,6 +331,10 @@ bool ContexteAnalyse::RefuseMembreCoordination(SArbre* tete, SArbre* membre, std
   if (etape == 5 && MotFixe(membre, MotFixePartie) && coord::EstEtOu(tete)) return false;
   // 6.
   if (SontSegmentsIndependants(membre, tete)) return false;
+  // 7. A plural noun group of persons before a proper noun.
+  if (t == 45 && c == 68 && coord::EstGenre(tete, 4) && membre->AInfoFlexion(1726) && tete->AInfoFlexionSauf(1645) &&
+      tete->AInfoFlexion(1641) && (tete->DonneNombreLex() & 2))
+    return !((membre->DonneNombreLex() & 2) || EstEnumerationEnTeteAdmise(this, tete, membre));
   // 8. By H's type.
   bool etape9 = false;
   if (t == 45) {
@@ -338,7 +343,7 @@ bool ContexteAnalyse::RefuseMembreCoordination(SArbre* tete, SArbre* membre, std
       if (d && MotCateg(d, 63)) return false;
       etape9 = true;
     } else if (c == 68) {
-      return true;
+      return !EstEnumerationEnTeteAdmise(this, tete, membre);
     } else if (c == 45) {
       etape9 = true;
     } else {

@@ -4,6 +4,7 @@
 // node operations they share. H is the coordination under construction (or
 // the first member), D the new member, T H's type and c D's category.
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordination_membres_categories.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -510,13 +511,30 @@ bool ContexteAnalyse::EvalueDeterminantApresCoordination(SArbre* tete, SArbre* d
 
 bool ContexteAnalyse::EvalueMembresNoms(SArbre* tete, SArbre* membre, std::uint16_t c) {
   switch (c) {
-    case 68:
-      if (tete->mot && tete->mot->CommenceParMajuscule() && membre->EstSansDependantPropre(false) &&
-          tete->EstSansDependantPropre(false)) {
-        if (tete->ATrait(1180)) MetsResultat(this, 68);
+    case 68: {
+      const bool majuscule = tete->mot && tete->mot->CommenceParMajuscule();
+      const bool sansDependants = membre->EstSansDependantPropre(false) && tete->EstSansDependantPropre(false);
+      if (tete->DoitPrendreMajuscule(false) || (tete->ATrait(1180) && majuscule)) {
+        if (sansDependants) {
+          MetsResultat(this, 68);
+          return true;
+        }
+      } else if (tete->AInfoFlexion(1645) && tete->AInfoFlexion(1641) && majuscule && sansDependants) {
         return true;
       }
-      return false;
+      return EstEnumerationEnTeteAdmise(this, tete, membre);
+    }
+    case 51: {
+      Coordonnant* k = coord::EnCoordination(tete);
+      if (membre->EstCoordination() || coord::EstGenre(tete, 1) || !k ||
+          k->TesteMembres(EstMotAdjectifParticipeOuComparatif) || !k->TesteMembres(ArbreEstNomEntier) ||
+          !membre->DonneDependantGauche(20) || !membre->FinitAvecSonMot(false) ||
+          tete->TrouveMotPrecedent(EstPrepositionSimple) || tete->TrouveMotPrecedentDebutant(EstCategDeterminant53))
+        return false;
+      MultipliePoids(108);
+      MetsResultat(this, 45);
+      return true;
+    }
     case 510:
       return EvalueDeterminantApresCoordination(tete, membre);
     case 301:
@@ -773,11 +791,30 @@ bool ContexteAnalyse::EvalueMembresPronomsPersonnels(SArbre* tete, SArbre* membr
     if (SArbre* q = tete->DonneDependantDroite(3);
         q && (q->ATraitSyntaxique(27) || (q->mot && q->mot->EstOrigineEntre1Et5(true))))
       return false;
-    if (SArbre* d = tete->DonneDependantGauche(122); d && !(d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068)))
-      return false;
+    if (SArbre* d = tete->DonneDependantGauche(122)) {
+      if (!(d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068))) return false;
+      // A possessive determiner: the member is its possessor's person.
+      if (d->ATrait(1072) && d->mot) {
+        const int b = d->mot->DonneAttribut442();
+        const std::uint8_t p = membre->DonnePersonne(), n = membre->DonneNombreLex();
+        if (b >= 1 && b <= 3 && !(n == 1 && p == b)) return false;
+        if (b >= 4 && b <= 6 && !((n & 2) && (b != 4 || p == 1) && (b != 5 || p == 2))) return false;
+      }
+    }
     SArbre* t = tete->DonneNoeudDeTete();
     if (!t || !t->EstDebutOuApresSeparateur(false)) return false;
     DivisePoidsParDeux();
+  }
+  // A member that also reads as a subject pronoun, after a comma or a
+  // stressed coordinator, needs a comma after it.
+  if (membre->mot && membre->mot->AAutreLectureDeCategorie(113)) {
+    Coordonnant* k = coord::EnCoordination(tete);
+    bool separe = false;
+    if (k)
+      for (int i = 0; i < k->nbLiens && !separe; ++i)
+        separe = k->liens[i].relation == 3 &&
+                 (MotCateg(k->liens[i].dependant, 184) || k->liens[i].dependant->ATraitSyntaxique(27));
+    if (separe && !ArbreEstMotSuivantCategVirgule(membre)) return false;
   }
   if (!EvalueMembresNominaux(tete, membre)) return false;
   MetsResultat(this, 510);

@@ -487,7 +487,8 @@ SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t relation) {
     SArbre* d = m->DonneDependant(relation);
     if (!d) return false;
     if (!trouve) trouve = d;
-    return true;
+    // Copies of one dependant keep its number.
+    return d->numero == trouve->numero;
   });
   return tous ? trouve : nullptr;
 }

@@ -129,11 +129,29 @@ class Coordonnant : public SArbre {
   // answers false to stop. Answers whether the walk ran to the end.
   template <class F>
   bool IterMembresRec(F&& f);
-  // Every member passes / some member passes (nested coordinations entered).
+  // Every member passes / some member passes (nested coordinations entered);
+  // the extra argument goes unchanged to every call of the predicate.
   bool TesteMembres(PredicatArbre p);
+  bool TesteMembres(PredicatCtxArbre p, ContexteAnalyse* c);
+  bool TesteMembres(PredicatArbres p, SArbre* autre);
+  bool TesteMembres(PredicatArbreDonnee p, void* donnee);
+  bool ChercheUnMembre(PredicatArbre p);
+  bool ChercheUnMembre(PredicatCtxArbre p, ContexteAnalyse* c);
+  bool ChercheUnMembre(PredicatArbreDrapeau p, bool drapeau);
+  bool ChercheUnMembre(PredicatArbreDonnee p, void* donnee);
+  bool ChercheUnMembre(PredicatArbres p, SArbre* autre);
   // The first direct member passing p (nested coordinations not entered), or null.
   SArbre* TrouveUnMembre(PredicatArbre p);
-  bool ChercheUnMembre(PredicatArbre p);
+  SArbre* TrouveUnMembre(PredicatArbreDonnee p, void* donnee);
+  // The last direct member (scanned from the last link) passing p, or null.
+  SArbre* TrouveDernierMembreSelon(PredicatCtxArbre p, ContexteAnalyse* c);
+  // The first member made current (a visit of one member; a nested
+  // coordination passes the question to its own first member): it passes p,
+  // or, for TestePremierMembre, one of its dependant subtrees does
+  // (incidental relations skipped). False without members.
+  bool TestePremierMembre(PredicatArbre p);
+  bool TestePremierMembreSeul(PredicatArbre p);
+  bool TestePremierMembreSeul(PredicatCtxArbre p, ContexteAnalyse* c);
 
   // ---- Member accessors ------------------------------------------------------------------------
   SArbre* DonneMembre(int n);  // 1-based
@@ -150,7 +168,9 @@ class Coordonnant : public SArbre {
   bool DernierMembreATrait(unsigned trait);
   bool ADeuxMembres();
   bool APlusDeDeuxMembres();
-  // A dependant of the relation shared by every member (two members or more).
+  // A dependant of the relation shared by every member: two members or more,
+  // and every member's first dependant of the relation is the same node (by
+  // number: copies keep it).
   SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
   // A dependant of the relation among the coordination's own links (not the members'),
   // else the one every member shares.
@@ -165,9 +185,12 @@ class Coordonnant : public SArbre {
   // relation 321 after nor 322 before.
   bool ADependantHorsMembres(bool sauf321322);
   // A dependant of the relation before the first member, else the one every
-  // member shares (not written yet: null).
+  // member shares.
   SArbre* TrouveRelDistribuayAGauche(std::uint16_t relation);
-  // The index of the current member (not written yet: 0).
+  // The same; when found before the first member, `fige` receives whether
+  // its link is fixed (0x1), else it is left untouched.
+  SArbre* TrouveRelDistribuayAGaucheMarquee(std::uint16_t relation, bool* fige);
+  // The index of the current member (-1 outside a visit).
   int DonneIndiceMembreCourant();
 
   // ---- Features of the group -------------------------------------------------------------------
@@ -203,6 +226,10 @@ class Coordonnant : public SArbre {
   SArbre* DonneNoeudDeQueue() override { return DonneDernierMembreSimple(); }
   bool ATraitSyntaxiqueDeTete(unsigned trait) override;
   bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) override;
+  bool VarieEnGenre() override;
+  bool VarieEnNombre() override;
+  bool VarieEnPersonne(std::uint8_t p1, std::uint8_t p2) override;
+  kdt::ChaineN& DonneChaineLexie(kdt::ChaineN& sortie) override;
 
   SArbre* Copie(ContexteAnalyse* contexte, Tas* tas) const override;
   // The members' and coordinators' own nodes carry their words: only the

@@ -237,7 +237,7 @@ void AccordeAvecPartenaire(SArbre* n, SArbre* partenaire, std::uint8_t v, Lex&& 
 
 void SArbre::ImposeGenre(std::uint8_t g, bool propage) {
   if (!g || !mot || EstInchangeable(mot)) return;
-  if (!EstAccordIndirect(false)) {
+  if (!AccepteGenreOuNombreImpose(false)) {
     ImposeGenreSimple(g);
     return;
   }
@@ -271,7 +271,7 @@ void SArbre::ImposeGenre(std::uint8_t g, bool propage) {
 void SArbre::ImposeNombre(std::uint8_t n, bool propage) {
   if (!n || !mot || mot->ATrait(3720) || mot->EstCategorie(176)) return;
   if (ATraitLexical61SansNombreVariable(this)) return;
-  if (!EstAccordIndirect(true)) {
+  if (!AccepteGenreOuNombreImpose(true)) {
     MetsNombreLex(n);
     if (!EstVerbe() && DonneCategorie() != 206) MetsNombreSem(n);
     return;

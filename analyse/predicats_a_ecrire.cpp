@@ -37,56 +37,16 @@ bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueVerbeDeProposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeDeProposition);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtProposition);
-  return false;
-}
-
 // ---- Adjective and noun-group checks ----
 
-bool ContexteAnalyse::EvalueComplement91(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplement91);
-  return false;
-}
-
 // ---- Complement and modifier checks ----
-
-bool ContexteAnalyse::EvalueComplementTrait996(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementTrait996);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementApresNoyau);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVilleSansDeterminantRegional);
-  return false;
-}
 
 // ---- Determination, suspicious combinations and time complements ----
 
 // ---- Link-record, coordination and position predicates ----
 
-bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45Ou117OuModifieur);
-  return false;
-}
-
 bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstPasTraitSyntaxique33EtAutres);
-  return false;
-}
-
-bool SArbre::MotTesteLexie2OuDependant290() {
-  VERBULE_A_ECRIRE(SArbre::MotTesteLexie2OuDependant290);
   return false;
 }
 
@@ -127,11 +87,6 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 
 // ---- Attachment vetoes and weighted pair checks ----
 
-bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminantComplexe);
-  return false;
-}
-
 // ---- Gender doublets: when to propose them and their texts ----
 
 // ---- Predicates on particular words and constructions ----
@@ -153,11 +108,6 @@ bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
 // ---- Other lexical and structural predicates ----
 
 // ---- Context checks of noun phrases ----
-
-bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstDesignationNommee);
-  return false;
-}
 
 bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentNomPropre);
@@ -201,11 +151,6 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
-  return false;
-}
-
-bool SArbre::EstDeterminationAdmise(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminationAdmise);
   return false;
 }
 
@@ -255,11 +200,6 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
 }
 
 // ---- Clause-joining check and other node predicates ----
-
-bool SArbre::VarieEnGenreSelonReglages(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
-  return false;
-}
 
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);

@@ -3,6 +3,7 @@
 // Read-only; any parser's thread.
 #include "analyse/predicats_adjectifs_groupes_nominaux.h"
 #include "analyse/controles_complements.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_complements_lieu_temps.h"
@@ -155,5 +156,21 @@ bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre* a, SArbre* b, SArbre* 
   if ((kb == 404 || kb == 389) && (kc == 406 || EstCategorieDansGroupe(kc, 636)) &&
       EvalueAccordQualificatifEntreDeuxNoyaux(r, a, b, true, nullptr, true, false))
     return !EvalueAccordQualificatifEntreDeuxNoyaux(r, b, a, true, nullptr, true, false);
+  return false;
+}
+
+// The effective category of a group 366 is answered by its right dependant
+// 91 (EstGroupe366AvecDependant91).
+bool ContexteAnalyse::EvalueComplement91(SArbre* h) {
+  if (!h) return false;
+  if (h->DonneCategorie() == 367) return true;
+  SArbre* r = h->DonneDependantDroite(91);
+  if (!r) return false;
+  const std::uint16_t k = r->DonneCategorie();
+  if (k == 468) {
+    if (EstGroupe366AvecDependant91(h)) MultipliePoids(96);
+    return true;
+  }
+  if (k == 491 || k == 552) return r->ATrait(1290);
   return false;
 }

@@ -26,6 +26,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
+#include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_regionalismes_divers.h"
 
@@ -366,4 +367,42 @@ bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre* n, SArbre* y) {
     return y->mot->FinitPar(u's') &&
            (EstNomProbableSaufMotEstN(y->mot) || y->AAutreLectureMemeEtendue(EstNomProbableDeLEtendue, nullptr));
   return EstNomProbableSaufMotEstNEtGenre(y->mot, &genre) || y->AAutreLectureMemeEtendue(EstNomProbableDuGenre, &genre);
+}
+
+bool SArbre::EstDeterminationAdmise(std::uint16_t code) {
+  SArbre* determinant = DonneDependantGauche(122);
+  const bool dernierMembre = EstCoordination() && EstDernierMembreCourant();
+  // An indefinite of trait 1429 whose complement 119 is introduced, but not by «entre».
+  if (ATrait(1429)) {
+    if (EstMotDuNoeud(this, MotFixeDAutres) && dernierMembre) return false;
+    if (EstMotDuNoeud(this, MotFixeQuelquUn) && !(DonneNombreLex() & 2)) return false;
+    SArbre* c = DonneDependant(119);
+    if (!c) return true;
+    SArbre* introducteur = c->DonneIntroducteur();
+    return introducteur && !EstMotDuNoeud(introducteur, MotFixeEntre);
+  }
+  const typCateg categorie = DonneCategorie();
+  if (EstCategorieDansGroupe(categorie, 582)) {
+    if (code == 14 && ACategorieDeMot(this, 76)) return false;
+    SArbre* c = DonneDependant(117);
+    return !c || c->EstIntroduitHorsEntre();
+  }
+  if (categorie == 377) {
+    if (EstNombreCardinal(this) && !determinant && !ACategorieDeMot(this, 76)) {
+      SArbre* c = DonneDependant(115);
+      return !c || c->EstIntroduitHorsEntre();
+    }
+    return ATrait(1419) && determinant && determinant->ATrait(1064);
+  }
+  if (EstCoordinationDAdjectifsAvecPas()) return true;
+  if (!determinant || !FinitAvecSonMot(false)) return false;
+  if (EstMotDuNoeud(this, MotFixeSeulN)) return determinant->ATrait(1064);
+  if (EstMotDuNoeud(this, MotFixeAutreN) || EstMotDuNoeud(this, MotFixeAutreAdj)) {
+    if (determinant->ATrait(1066) || determinant->ATrait(1072) || determinant->ATrait(1068) ||
+        (determinant->ATrait(1064) && (determinant->DonneNombreLex() & 2) &&
+         !EstHabiletePasMaxEtOptionSansBit2(DonneContextePerso())))
+      return false;
+    return !dernierMembre;
+  }
+  return false;
 }

@@ -17,6 +17,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -26,6 +27,8 @@
 #include "reglages/services_reglages.h"
 
 namespace {
+constexpr std::uint16_t kCode150[] = {150};
+constexpr std::uint16_t kCode92[] = {92};
 int FinMot(SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
 bool EstPronomPersonnel(SArbre* n) { return n && n->mot && n->mot->EstCategorie108Ou146A150(); }
 }  // namespace
@@ -161,8 +164,6 @@ bool ContexteAnalyse::EvalueComplementCirconstanciel(SArbre* h, SArbre* d, std::
          det->DonneNombreLex() == 1;
 }
 
-// The context keeps no third mark set (nothing reads bit 17): a mark that
-// would set it leaves the weight unchanged.
 bool ContexteAnalyse::EvalueAussiItouAvec(SArbre* h, SArbre* d, bool marque) {
   if (!h || !d) return false;
   const bool aussi = EstMotDuNoeud(d, 296);
@@ -178,7 +179,12 @@ bool ContexteAnalyse::EvalueAussiItouAvec(SArbre* h, SArbre* d, bool marque) {
   } else if (!virgule) {
     MultipliePoids(89);
   }
-  if (marque && !aussi) MultipliePoids(108);
+  if (marque) {
+    if (aussi)
+      traitsABloquer.Mets(MasqueTrait(17), true);
+    else
+      MultipliePoids(108);
+  }
   return true;
 }
 
@@ -252,4 +258,93 @@ bool ContexteAnalyse::EvalueNomApresComplement64(SArbre* n, SArbre* m, Maman* r,
   if (a) return x->DonneDebut() == finR;
   if (!PropageTrait(this, 77, m)) return false;
   return CommenceLaPhrase(x) || x->TrouveMotPrecedent(EstMotFrontiere);
+}
+
+// ---- Complements after a nucleus ----
+
+// The attachment inside the head tree is the chart search of the inner
+// attachment (weight 0, no relation): it builds nothing.
+bool ContexteAnalyse::EvalueComplementTrait996(SArbre* h, SArbre* d) {
+  if (!h || !d) return false;
+  if (d->ATrait(1417) || d->ATrait(2151)) {
+    if (h->ChercheRattachementInterneDroite(this, h, d, 0, 0, 0, true)) return false;
+    return d->EstSansDependantPropre(false);
+  }
+  bool f = false;
+  if (d->ATrait(996)) {
+    if (!h->EstComplementDroitSansMarques(d)) return false;
+    SArbre* x150 = nullptr;
+    const bool e = h->DependantsTousParmi(true, &x150, nullptr, false, 1, kCode150) && (!x150 || x150->nbLiens == 0);
+    if (h->mot && d->mot && h->mot->ATraitEtendu(d->mot, 255) && (h->EstImmediatementAvant(d, false) || e)) return true;
+    if (h->ATrait(1183) && (h->DonneDependantDroite(209) || h->DonneDependantDroite(92))) return false;
+    f = EstMotDuNoeud(d, 82) && d->mot->TexteCommenceParMinuscule();
+    if (!e &&
+        (!h->DependantsDroiteTousParmiCodes(false, {45}) || !d->DependantsDroiteTousParmiCodes(false, {147, 171})))
+      return false;
+    if (h->DonneDependantDroite(45) && !h->ATrait(1125) && !e) return false;
+    if (ACategorieDeMot(h, 45) && (h->ATrait(1105) || h->AInfoFlexion(1542))) {
+      if (f) MultipliePoids(h->ATrait(1105) ? 115 : 44);
+      return true;
+    }
+    if (d->DonneDependantDroite(171)) return true;
+    if ((EstMotDuNoeud(h, 1203) || EstMotDuNoeud(h, 1204)) && !EstMotDuNoeud(d, 82)) return true;
+    if (h->ATrait(1183) && (EstMotDuNoeud(h, 738) || h->EstOrdinalAccoleAuNom())) return true;
+    const bool adresse = h->ATrait(1183) && h->ATrait(1125) && h->DonneDependantDroite(45);
+    if (!adresse && !(h->DonneCategorie() == 69 && h->TrouveMotPrecedent(EstCategDeterminant53EtTrait1066EtGenreEgal2)))
+      return false;
+    f = !f;
+  } else {
+    if (d->AInfoFlexion(1641)) {
+      SArbre* e150 = h->DonneDependantDroite(150);
+      if (e150 && e150->ATrait(996) && e150->EstImmediatementAvant(d, false)) {
+        if (d->mot && d->mot->EstDrapeauMorpho4()) return false;
+        DivisePoidsParDeux();
+      }
+      return true;
+    }
+    if (!d->ATrait(998) || h->AInfoFlexion(1547)) return true;
+    SArbre* noyau = h->DonneNoyauDroit();
+    f = !(noyau && noyau->AInfoFlexion(1547));
+  }
+  if (!f) MultipliePoids(96);
+  return true;
+}
+
+// With `verifie`, the admission of a complement after a noun is asked first;
+// that check is described nowhere and would accept: the flag changes nothing.
+bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre* h, SArbre* d, bool, bool coordination) {
+  if (!h || !d) return false;
+  if (h->FinitAvecSonMot(false) && d->DebuteAvecSonMot(false)) return true;
+  if (d->EstCoordination()) return coordination || (d->DonneDebut() == FinMot(h) && h->EstSansDependantPropre(false));
+  SArbre* x = nullptr;
+  bool fige = false;
+  if (h->DependantsDroiteTousParmi(true, &x, &fige, false, 1, kCode150)) {
+    if (!x) return true;
+    auto admis = [&] {
+      return !(d->mot && d->mot->EstDrapeauMorpho4()) && !d->ATrait1135Ou1150Ou1151Ou1152() && !h->ATrait(1109);
+    };
+    if (h->EstLienFigeVers(x)) return admis();
+    if (x->EstSansDependantPropre(false)) {
+      if (!EstMotDuNoeud(d, 1344)) MultipliePoids(96);
+      return admis();
+    }
+    return false;
+  }
+  SArbre* y = nullptr;
+  if (!h->DependantsDroiteTousParmi(true, &y, &fige, false, 1, kCode92)) return false;
+  if (!y) return true;
+  if (!d->EstAutonymeOuNonVariable(true) && !(h->mot && d->mot && h->mot->ATraitEtendu(d->mot, 274))) return false;
+  if (!h->EstLienFigeVers(y) || y->DonneCategorie() != 404) return false;
+  return y->DependantsTousParmiCodes(false, {249});
+}
+
+bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre* h, SArbre* d, bool pondere) {
+  if (!h || !d) return false;
+  if (DonneReglageRegion(contextePerso) != 3 || !EstMotDuNoeud(d, 1348) || d->nbLiens != 0 ||
+      !VerifieNomDeLieu(h, true))
+    return false;
+  if (!d->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(53); }) || h->DonneCategorie() != 406) return true;
+  if (!pondere) return false;
+  MultipliePoids(96);
+  return true;
 }

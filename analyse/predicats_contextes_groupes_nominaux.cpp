@@ -7,6 +7,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
@@ -16,6 +17,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 
@@ -162,4 +164,39 @@ bool ContexteAnalyse::EvaluePronomEnOuQueRelatif(SArbre*, SArbre* autre, SArbre*
   for (typCateg c : {130, 119, 121, 131, 132})
     if (ACategorieDeMot(a, c)) return true;
   return ACategorieDeMot(a, 129) && a->ATrait(2212);
+}
+
+// ---- Named designations ----
+
+bool SArbre::EstDesignationNommee(SArbre* autre, std::uint16_t r) {
+  if (r == 40 && ArbreEstNomDeLieuOuDePersonneNonAbrege(autre)) {
+    SArbre* det = autre->DonneDependantGauche(122);
+    if ((det && det->mot && det->mot->DonneGenreAccord() != 3) || autre->mot->DonneGenreAccord() != 3) return true;
+  }
+  if (r == 43) return true;
+  if (DonneDependantDroite(209)) return true;
+  if (mot && mot->TrouveMotADroite(EstCategInitialeOuCategNomPropre68EtTrait1212, false, true)) return true;
+  if ((r == 56 || r == 134 || r == 254) && autre && autre->mot &&
+      (ArbreEstNomDeLieuOuDePersonneNonAbrege(autre) || autre->mot->EstCategorie(113) ||
+       ((autre->mot->EstCategorie(68) || (autre->DonneCategorie() == 510 && autre->mot->EstCategorie(45))) &&
+        autre->mot->DonneInfoFlexion(1645, true))))
+    return true;
+  if (SArbre* d43 = DonneDependantDroite(43)) {
+    if ((ACategorieDeMot(d43, 68) && d43->DonneDependantDroite(212)) ||
+        (ArbreATraits1177EtNegation(d43) && DonneDependantDroite(209)) ||
+        (ArbreEstNomDeLieuOuDePersonneNonAbrege(d43) && d43->DonneDependantDroite(209)))
+      return true;
+  }
+  SArbre* det = DonneDependantGauche(122);
+  if (r == 44 && det && det->ATrait(1066) && det->DonneNombreLex() == DonneNombreLex() &&
+      (det->DonneGenreLex() & DonneGenreLex()))
+    return true;
+  if (!ATrait(1206)) return false;
+  if ((det || DonneNombreLex() != 1) && !EstDeterminantTrait1066MemeNombre(1)) return false;
+  SArbre* n = DonneDependantDroite(92);
+  if (!n || n->DonneCategorie() != 406 || !(ACategorieDeMot(n, 68) || n->DoitPrendreMajuscule(false)) || !mot ||
+      n->DonneDebut() != mot->DonneFin())
+    return false;
+  SArbre* detN = n->DonneDependantGauche(122);
+  return n->DependantsGaucheTousParmiCodes(false, {122, 249}) && (!detN || detN->ATrait(1066));
 }

@@ -6,6 +6,8 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/noeuds_membres_admis.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -171,3 +173,13 @@ bool SArbre::ModifieursTrait3845Correspondants(SArbre* m) {
   if (!r25 || !r25->ATrait(3845)) return false;
   return ArbreAModifieurTrait3845(this) || TrouveDansDependantsDroite(ArbreAModifieurTrait3845, false, true);
 }
+
+bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
+  if (ATraitSyntaxique(45) || ATraitSyntaxique(117)) return true;
+  if (a != 2 || !ATraitSyntaxique(21) || !EstNoeudOuMembreAdmis(this, m ? m->DonneDependant(295) : nullptr))
+    return false;
+  return DonneDependantGauche(25) || DonneDependantGauche(32);
+}
+
+// The lexeme's code-2 test is its flag 2.
+bool SArbre::MotTesteLexie2OuDependant290() { return (mot && mot->ADrapeauLexie2()) || DonneDependantDroite(290); }

@@ -6,6 +6,8 @@
 #include "analyse/controles_relatives.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
+#include "analyse/noeuds_membres_admis.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_traits_flexions.h"
@@ -37,13 +39,14 @@ bool EstNomPropreOuNomMarque(SArbre* n) {
 
 bool EstMotNombreOuOrdinal(Mot* m) { return EstDeterminantDevantAdjectifOuTrait1064(m) || EstDeterminantPlein(m); }
 
-// The plural-subject clause of category 520 needs the subject, which the
-// callers do not pass: it does not admit here.
-bool EstNoeudOuMembreAdmis(SArbre* n) {
+bool EstNoeudOuMembreAdmis(SArbre* n) { return EstNoeudOuMembreAdmis(n, nullptr); }
+
+bool EstNoeudOuMembreAdmis(SArbre* n, SArbre* autre) {
   if (ArbreATrait3466OuMembres(n)) return true;
   if (n->DonneCategorie() == 354 && n->EstCoordination() &&
       static_cast<Coordonnant*>(n)->ChercheUnMembre(ArbreATrait3466OuMembres))
     return true;
+  if (n->DonneCategorie() == 520 && autre && ArbreEstPluriel(autre)) return true;
   return n->EstNoeud269Complete();
 }
 

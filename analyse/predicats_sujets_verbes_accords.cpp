@@ -12,6 +12,12 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/controles_complements.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_mots_fixes_codes.h"
+#include "analyse/noeuds_membres_admis.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/preverifications_services.h"
 #include "mots/predicats_formes_verbales.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -255,4 +261,88 @@ bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre* h, SArbre* d) {
     return false;
   if (!d->DonneDependant(98)) MultipliePoids(108);
   return true;
+}
+
+// ---- Clauses headed by a verb ----
+
+namespace {
+
+bool ATraitSyntaxique11(SArbre* x) { return x->ATraitSyntaxique(11); }
+
+bool ADependantDroiteDeCategorie(SArbre* n, std::uint16_t categorie) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if ((l.indicateurs & kLienADroite) && l.dependant && l.dependant->DonneCategorie() == categorie) return true;
+  }
+  return false;
+}
+
+bool EstParmi(std::uint16_t k, std::initializer_list<std::uint16_t> liste) {
+  for (std::uint16_t x : liste)
+    if (k == x) return true;
+  return false;
+}
+
+}  // namespace
+
+// The relative flag asks the verb's category first with the result category
+// set, as the co-occurrence rules do.
+bool ContexteAnalyse::EvalueVerbeDeProposition(SArbre* h, SArbre* d, bool relative) {
+  if (!h || !d) return false;
+  if (relative && h->DonneCategorie() == 468 && !ChoisitCategorieVerbe(h, true)) return false;
+  if (h->ATraitSyntaxique(12) || h->ATraitSyntaxique(14) || h->ATraitSyntaxique(16) ||
+      h->ChercheDependantGaucheRecursif(ATraitSyntaxique11))
+    return false;
+  if (d->DonneCategorie() == 126 && d->ATraitSyntaxique(57)) {
+    if (h->EstFormeComposee()) return false;
+    SArbre* r = h->TrouveDependantDroiteAvecRelation(ArbreEstVerbeParRelationDeComplement, true);
+    if (!r || r->EstFormeComposee() || r->ATrait(2683) || r->DonneCoocsSelon(4, 2537, 0)) return false;
+  }
+  if (h->DonneCategorie() == 468) return true;
+  if (h->EstAvoirSuiviDeParticipe()) return false;
+  if (CommenceLaPhrase(d) && ADependantDroiteDeCategorie(h, 341)) MultipliePoids(32);
+  if ((ACategorieDeMot(d, 128) || ACategorieDeMot(d, 460)) && ArbreEstDebutOuApresVirgule(d)) {
+    const std::uint8_t modes = h->DonneTraitsVerbaux(), temps = h->DonneTempsCompose();
+    if (EstMotDuNoeud(h, MotFixeAvoir) && ((modes == 1 && temps == 8) || (modes == 2 && temps == 2)) &&
+        h->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(205) && m->ATrait(3736); }))
+      return false;
+    if (h->ATrait(3736) && h->DependantsTousParmiCodes(false, {81, 52, 51})) {
+      SArbre* objet = h->DonneDependant(81);
+      if (!objet || EstMotDuNoeud(objet, 448) || EstParmi(objet->DonneCategorie(), {119, 120, 342, 468})) return false;
+    }
+  }
+  if (SArbre* r152 = h->DonneDependantDroite(152);
+      r152 && !EstNoeudOuMembreAdmis(r152, h->DonneDependantGauche(295)) && r152->EstEnonceIndependant(this))
+    MultipliePoids(32);
+  SArbre* s = h->DonneDependant(295);
+  if (s) {
+    if (relative && EstMotDuNoeud(h, MotFixeEtreV) && s->EstMotCelaOuCaPronDemOuCePronDem1393()) {
+      SArbre* r100 = h->DonneDependantDroite(100);
+      if (r100 && r100->DonneCategorie() == 151) return false;
+    }
+    return s->DonneCategorie() != 468 && PropageTrait(this, 6, h);
+  }
+  if (!relative) return false;
+  const std::uint16_t k = d->DonneCategorie();
+  if ((!EstParmi(k, {128, 130, 142, 359, 456, 457, 460}) || !EstModeVerbalPersonnel(h)) &&
+      !ArbreEstFalloirOuVaFalloir(h, nullptr, nullptr) && !ArbreEstMotValoirEtVerbeEtDependant57EtAutres(h) &&
+      !h->EstConditionEtOption1EtAutres(false)) {
+    if (h->DonneTraitsVerbaux() != 16 || EstParmi(k, {126, 128, 130, 136, 142, 359, 460})) return false;
+    MultipliePoids(108);
+  }
+  return PropageTrait(this, 6, h);
+}
+
+// The participle test that step 2 names for «donner» is described nowhere:
+// that refusal is left out.
+bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre* h, SArbre* d, SArbre* x) {
+  if (!h || !d) return false;
+  if (!h->EstVerbe() && (h->DonneCategorie() != 208 || d->DonneCategorie() == 517)) return false;
+  const std::uint16_t k = h->DonneCategorie();
+  if (EstCategorieDansGroupe(k, 630) || k == 268 || h->EstAutonymeOuNonVariable(true) ||
+      EvalueProposition(h, nullptr, false))
+    return false;
+  if (d->DonneCategorie() != 261 && VerifieAdverbeNonOuSi(d, x) && k == 208) return false;
+  return !EvalueVerbeEtSujet(h, false, true) && !h->EstPasseApresNom() &&
+         (!h->ATraitSyntaxique(20) || ArbreEstFinOuAvantVirgule(this, d));
 }

@@ -146,3 +146,17 @@ bool SArbre::EstQuantiteAvecDeterminantAccorde(SArbre* o, SArbre** sortie, bool 
   if (sortie) *sortie = this;
   return true;
 }
+
+bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre* a, SArbre* b) {
+  if (!a || !b) return false;
+  if (ACategorieDeMot(a, 54)) {
+    if (b->ATrait(1066)) return true;
+    if (b->ATrait(1072) || b->ATrait(1068)) {
+      MultipliePoids(96);
+      return true;
+    }
+  }
+  if (!ACategorieDeMot(a, 57) && !ACategorieDeMot(a, 56)) return false;
+  if (b->DonneNombreLex() != 2 && !ACategorieDeMot(a, 56)) return false;
+  return b->ATrait(1072) || b->ATrait(1068) || b->ATrait(1066) || b->ATrait(1067);
+}

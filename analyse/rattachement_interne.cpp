@@ -4,6 +4,7 @@
 // the left). The search builds nothing: it compares node numbers, link
 // counts and relation codes of the trees listed at the positions it visits.
 #include "analyse/analyseur.h"
+#include "analyse/analyseur_etendues.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
@@ -47,8 +48,17 @@ bool EstArbreAvecDependantAjoute(SArbre* t, const RechercheArbreInterne& r) {
 
 SArbre* Cherche(ContexteAnalyse* c, int position, const RechercheArbreInterne& r, bool seulementNonPris) {
   if (!c->analyseur) return nullptr;
-  return c->analyseur->TrouveArbreEntre(
-      position, r.fin, [&r](SArbre* t) { return EstArbreAvecDependantAjoute(t, r); }, seulementNonPris);
+  // The links the test asks for, read by the index without the tree.
+  EtenduesAnalyse::Dependant d;
+  d.nbLiens = r.nbLiens + 1;
+  d.numero = r.dependant ? r.dependant->numero : 0;
+  d.enPremier = r.dependantEnPremier;
+  return c->analyseur->DonneEtendues().TrouveDuMot(
+      position, r.fin, r.mot, r.dependant ? &d : nullptr,
+      [](SArbre* t, const void* d) {
+        return EstArbreAvecDependantAjoute(t, *static_cast<const RechercheArbreInterne*>(d));
+      },
+      &r, seulementNonPris);
 }
 
 RechercheArbreInterne Recherche(SArbre* x, SArbre* tete, SArbre* dependant, std::uint8_t poids, std::uint16_t relation,

@@ -16,6 +16,7 @@
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
+#include "verbule/reglage_detection.h"
 #include "verbule/reglages_monolingues.h"
 #include "verbule/tas.h"
 #include "verifications/prismes/passe_prismes.h"
@@ -637,6 +638,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         const char* nom = NomDetectionLexicale(*d);
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
+        // A finding whose setting the user switched off is not shown.
+        if (!EstActiveSelonReglagesLinguistiques(
+                avecMessage ? d->message.reglage : d->CalculeMessage(nullptr, true).reglage, contexte_))
+          continue;
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
         // A finding from the word over an extra token takes in its host, whose
         // text it shares («au école» → «à l’école»).

@@ -394,6 +394,15 @@ class SArbre : public ObjetSysto {
   bool AGenre() const;
   bool ANombre() const;
   bool APersonne() const;
+  // The head word varies in gender / number / person (p1, p2); a
+  // coordination outside a visit: every simple member carries the feature
+  // and varies in it.
+  virtual bool VarieEnGenre();
+  virtual bool VarieEnNombre();
+  virtual bool VarieEnPersonne(std::uint8_t p1, std::uint8_t p2);
+  // Appends the text of the head word's lexeme (a coordination: its
+  // members' lexemes as «A, B et C»); answers `sortie`.
+  virtual kdt::ChaineN& DonneChaineLexie(kdt::ChaineN& sortie);
   SArbre* DonneAuxiliaireEtDrapeau(std::uint8_t* saute);
   SArbre* DonneAuxiliaireEtre();
   bool EstAuxiliaireEtre();
@@ -425,8 +434,6 @@ class SArbre : public ObjetSysto {
   // plural or masculine.
   bool PeutSeContracter();
   void ImposeGenreSimple(std::uint8_t genre);
-  // The node's agreement goes through another node (not direct).
-  bool EstAccordIndirect(bool nombre);
   // For a coordination of kind k: its semantic number follows its members /
   // may be singular.
   bool NombreSemSuitMembres(std::int32_t genre);

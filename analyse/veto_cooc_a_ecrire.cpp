@@ -28,18 +28,8 @@ bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud419(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud419);
-  return true;
-}
-
 bool VetoCoocNoeud423(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud423);
-  return true;
-}
-
-bool VetoCoocNoeud427(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud427);
   return true;
 }
 
@@ -210,11 +200,6 @@ bool SArbre::ATraitSerie2499(bool) {
 
 bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifDeClasseVerbe);
-  return false;
-}
-
-bool SArbre::EstParticipePasseMarque() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipePasseMarque);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_sujet_avant.h"
 #include "analyse/veto_cooc_outils.h"
 #include "mots/predicats_ponctuation_limites.h"
 
@@ -25,8 +26,7 @@ bool VetoCoocGroupe632Avant(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   }
   switch (k) {
     case 0:
-      // The subject's refusals and its agreement are not written yet.
-      return true;
+      return VetoCoocSujetAvant(c, h, d);
     case 1:
     case 2:
     case 8:

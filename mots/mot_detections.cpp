@@ -10,6 +10,7 @@
 #include "verbule/guides.h"
 #include "verbule/identificateur_mot.h"
 #include "verbule/phrase.h"
+#include "verbule/reglage_detection.h"
 
 namespace {
 const ServicesDetections& Services() { return DonneServicesDetections(); }
@@ -143,11 +144,7 @@ unsigned Mot::CompteDetectionsActives(bool erreursSeulement) const {
   for (const auto& liste : detections_)
     for (const auto& d : liste) {
       if ((erreursSeulement && d->message.niveau != 2) || (d->etat & EtatRefuse)) continue;
-      const IdReglage r = d->message.reglage;
-      // A setting the user's context cannot find counts as on.
-      const Reglage* reglage = r.Module() != 0 && contextePerso_ ? contextePerso_->DonneReglage(r) : nullptr;
-      if (reglage && !reglage->OnAfficheDetection(true)) continue;
-      ++n;
+      if (EstActiveSelonReglagesLinguistiques(d->message.reglage, contextePerso_)) ++n;
     }
   return n;
 }

@@ -377,6 +377,12 @@ bool EstReflechiSouventIndirect(const Mot* w) {
 // le doigt»), which leaves the participle as it is.
 SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
   *sansFonction = false;
+  // A reflexive beside a direct object after the verb is its indirect
+  // object, whatever link it has («elle s'est lavé les mains»).
+  if (SArbre* objet = participe->DonneDependantDroite(81); objet && !objet->EstCoordination() && objet->mot &&
+                                                            !objet->mot->EstCategorie(151) &&
+                                                            !objet->mot->EstCategorie(206))
+    return nullptr;
   if (SArbre* r = participe->DonneDependantGauche(287)) {
     *sansFonction = true;
     return r;

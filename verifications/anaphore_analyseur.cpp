@@ -42,8 +42,11 @@ void Analyseur::PrepareAntecedents() {
     infosPrecedentes_[1] = std::move(infosPrecedentes_[0]);
     infosPrecedentes_[0] = std::move(infoSegment_);
   }
-  // Paragraphs are corrected apart: the mentions of another paragraph stay out.
-  if (phraseDesInfos_ && phrase_ != phraseDesInfos_ && phrase_->DonnePhrasePrecedente() != phraseDesInfos_) {
+  // Paragraphs are corrected apart: the mentions of another paragraph stay
+  // out. A sentence's first segment starts a sentence even where the last
+  // one sat: a sentence deleted with its paragraph leaves its address free.
+  const bool memePhrase = phrase_ == phraseDesInfos_ && segment_ && segment_->DonneDebut() > 0;
+  if (phraseDesInfos_ && !memePhrase && phrase_->DonnePhrasePrecedente() != phraseDesInfos_) {
     infosPrecedentes_[0].reset();
     infosPrecedentes_[1].reset();
   }

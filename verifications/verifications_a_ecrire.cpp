@@ -145,10 +145,6 @@ void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::Ver
 void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }
-SArbre* SArbre::DonneNoeudReference() {
-  VERBULE_A_ECRIRE(SArbre::DonneNoeudReference);
-  return nullptr;
-}
 void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SCoocs::AppliqueConditionsSatisfaites);
 }

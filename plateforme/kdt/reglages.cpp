@@ -198,8 +198,13 @@ ReglageDeTypeBooleen::ReglageDeTypeBooleen(IdReglage id, TypeReglage type, Chain
 
 std::unique_ptr<Reglage> ReglageDeTypeBooleen::Clone() const { return std::make_unique<ReglageDeTypeBooleen>(*this); }
 
+// The impact word of a tolerance check box («Tolérer …»): the detections it
+// governs are those it would tolerate, shown while it is off.
+constexpr std::uint32_t kImpactTolerance = 16384;
+
 bool ReglageDeTypeBooleen::OnAfficheDetection(bool sansParents) const {
-  return valeur_ && (sansParents || ParentsActifs());
+  const bool affiche = (DonneImpact() & kImpactTolerance) ? !valeur_ : valeur_;
+  return affiche && (sansParents || ParentsActifs());
 }
 
 void ReglageDeTypeBooleen::Serialise(ConteneurPrefs& conteneur) const {
@@ -263,6 +268,8 @@ bool ReglageDeTypeEntier::OnAfficheDetection(bool sansParents) const {
     affiche = p->ValeurEntier() >= valeur_;
   else if (p && EstElement(DonneType()))
     affiche = p->ValeurEntier() == valeur_;
+  else if (DonneType() == TypeReglage::eGroupeRadio || DonneType() == TypeReglage::eListe)
+    affiche = true;  // a choice among options, not a switch: its check read which one holds
   else
     affiche = valeur_ > 0;
   return affiche && (sansParents || ParentsActifs());

@@ -253,8 +253,8 @@ class ReglageDeTypeEntier : public Reglage {
   void MetsBornes(std::int32_t minimum, std::int32_t maximum) { bornes_ = {minimum, maximum}; }
   bool EstValeurPermise(std::int32_t v) const override;
   std::vector<std::int32_t> DonneValeursPermises() const override;
-  // A stop shows while its slider reaches its value; an item or radio button
-  // while its list or group holds its value; any other while it is above 0.
+  // A stop shows while its slider reaches its value; an item or radio button while its list
+  // or group holds its value; a list or radio group always (a choice); any other above 0.
   bool OnAfficheDetection(bool sansParents) const override;
   void Serialise(ConteneurPrefs& conteneur) const override;
   void PrendsValeurAleatoire(std::mt19937& generateur) override;

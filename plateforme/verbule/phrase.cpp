@@ -206,6 +206,21 @@ bool PeutValoirDeuxMots(std::u16string_view t) {
   return false;
 }
 
+// A frequent elided word glued to the word after it anywhere in a sentence
+// («quil», «cest», «jai», «sil»): a fixed list in lower case, none of them
+// a word of its own.
+bool EstElisionSoudeeCourante(std::u16string_view t) {
+  static constexpr std::u16string_view kSoudees[] = {
+      u"quil",     u"quils",    u"quon",        u"quun",     u"quune",   u"quen",        u"quau",
+      u"quaux",    u"cest",     u"c\u00E9tait", u"cetait",   u"jai",     u"javais",      u"j\u00E9tais",
+      u"jetais",   u"jen",      u"jy",          u"jaime",    u"sil",     u"sils",        u"sest",
+      u"nest",     u"nen",      u"ny",          u"nai",      u"lon",     u"jusqu\u00E0", u"jusquau",
+      u"lorsquil", u"lorsquon", u"puisquil",    u"puisquon", u"quoiquil"};
+  for (std::u16string_view m : kSoudees)
+    if (t == m) return true;
+  return false;
+}
+
 // A first word that may be an elided word glued to the next one, its
 // apostrophe missing («Lenfant», «Cest», «Jai», «Quil»): a capital L, J, C,
 // M, T, N, D or «Qu», a vowel or h (not after C), then lower-case letters
@@ -299,7 +314,10 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
     const std::u16string_view lu = std::u16string_view(t).substr(debut, i - debut);
     // (Not before a hyphen: «Donnez-en», «Dis-moi» are one word and a pronoun.)
     const bool tiret = i < t.size() && (t[i] == u'-' || t[i] == u'\u2011');
-    const int extras = PeutValoirDeuxMots(lu) ? 1 : jetons.size() == 1 && !tiret && PeutEtreElisionSoudee(lu) ? 2 : 0;
+    const int extras = PeutValoirDeuxMots(lu) ? 1
+                       : !tiret && ((jetons.size() == 1 && PeutEtreElisionSoudee(lu)) || EstElisionSoudeeCourante(lu))
+                           ? 2
+                           : 0;
     for (int e = 0; e < extras; ++e) {
       JetonPhrase x;
       x.texte = kdt::ChaineN(u"");

@@ -281,6 +281,67 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
   EXPECT_EQ(Decrit(Lis(phrase).lectures), Decrit(Lis(phrase).lectures));
 }
 
+// Readings over another span than the typed tokens, or respelled in
+// place: each case holds the reading the slip needs with its detection
+// (none for a line-end cut, which is no error).
+TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
+  struct Cas {
+    const char* texte;
+    int jeton, fin;
+    const char* forme;
+    const char* detection;
+  };
+  const Cas cas[] = {
+      {"Il s met à table.", 1, 2, "se", "Ortho_General"},
+      {"Il est d pain.", 2, 3, "du", "Ortho_General"},
+      {"La grands-mère arrive.", 1, 4, "grand-mères", "Pluriel_MotCompose_PremierMotSansS"},
+      {"Il en reste quelques-un.", 4, 7, "quelques-uns", "Pluriel_MotCompose_PremierMotSansS"},
+      {"Il est parti aujourd\"hui.", 3, 6, "aujourd’hui", "Ortho_General"},
+      {"Il dit bon.jour à tous.", 2, 5, "bonjour", "Ortho_General"},
+      {"Il utilise un pro-\ngramme simple.", 3, 6, "programme", ""},
+      {"Il aime lnternet.", 2, 3, "Internet", "Ortho_General"},
+      {"C'est trèèès bien.", 2, 3, "très", "Ortho_General"},
+      {"Les frrrères sont là.", 1, 2, "frères", "Ortho_General"},
+  };
+  for (const Cas& c : cas) {
+    const auto l = Lis(c.texte).A(c.jeton);
+    EXPECT_TRUE(Existe(l,
+                       [&](const Lu& x) {
+                         return x.forme == c.forme && x.fin == c.fin &&
+                                (*c.detection ? std::find(x.detections.begin(), x.detections.end(), c.detection) !=
+                                                    x.detections.end()
+                                              : x.detections.empty());
+                       }))
+        << c.texte << "\n"
+        << Decrit(l);
+  }
+  // A frequent glued elision inside a sentence: the elided word over the
+  // token, the rest over its two extra tokens.
+  {
+    const Texte t = Lis("Il dit quil part.");
+    EXPECT_TRUE(Existe(t.A(2), [](const Lu& x) { return x.categorie == 170 && x.fin == 3; })) << Decrit(t.A(2));
+    EXPECT_TRUE(Existe(t.A(3), [](const Lu& x) {
+      return x.categorie == 113 && x.fin == 5 && x.detections == std::vector<std::string>{"Soudure_ApostropheRequise"};
+    })) << Decrit(t.A(3));
+  }
+  // «l» before a noun takes the noun's gender.
+  EXPECT_TRUE(
+      Existe(Lis("Il mange l table.").A(2), [](const Lu& x) { return x.forme == "le" && x.flexions == "fém. sing."; }));
+  // Not joined: an inclusive ending, one-letter pieces, «y'a», an upper-case letter.
+  const struct {
+    const char* texte;
+    int jeton;
+    const char* forme;
+  } refus[] = {{"Les étudiant.e.s sont là.", 1, "étudiante"},
+               {"Le code a.b est là.", 2, "ab"},
+               {"Il dit y'a rien.", 2, "ya"},
+               {"Il S met à table.", 1, "se"}};
+  for (const auto& r : refus) {
+    const auto l = Lis(r.texte).A(r.jeton);
+    EXPECT_FALSE(Existe(l, [&](const Lu& x) { return x.forme == r.forme; })) << r.texte << "\n" << Decrit(l);
+  }
+}
+
 // A compact doublet: the noun's reading spans its suffix's tokens.
 TEST_F(AnalexFrancaisReel, DoubletAbrege) {
   const struct {

@@ -111,14 +111,21 @@ TEST(AnalexLectures, MotInconnuPresume) {
 
 TEST(AnalexLectures, FauteDeFrappeAvecSonEcart) {
   DicoAnalexTest dico(kFormes);
-  AnalyseTest a(dico.contexte, "les enfants mangent des pommmes");
+  AnalyseTest a(dico.contexte, "les enfants mangent des pommess");
   ASSERT_EQ(a.Analyse(), 0);
   Mot* pommes = a.Lecture(5, "pommes", 45);
   ASSERT_NE(pommes, nullptr);
   EXPECT_EQ(pommes->DonneAttributOctet(), 1);
-  EXPECT_EQ(pommes->DonneTexte().PreteUTF8(), "pommmes");
+  EXPECT_EQ(pommes->DonneTexte().PreteUTF8(), "pommess");
   EXPECT_LT(pommes->DonnePourcentage(), 128 + 1);
   EXPECT_EQ(pommes->DonneOrigine(), 9);
+  // A letter typed three times is the repeated-letter proposal's.
+  AnalyseTest r(dico.contexte, "les enfants mangent des pommmes");
+  ASSERT_EQ(r.Analyse(), 0);
+  Mot* repetee = r.Lecture(5, "pommes", 45);
+  ASSERT_NE(repetee, nullptr);
+  EXPECT_TRUE(repetee->ATraitLexical76());
+  EXPECT_EQ(repetee->DonneAttributOctet(), 1);
   // A wrong accent: the reading with its diacritic mark.
   AnalyseTest b(dico.contexte, "les éte");
   ASSERT_EQ(b.Analyse(), 0);

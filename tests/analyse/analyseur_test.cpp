@@ -2,11 +2,15 @@
 // floors, choice, fallback tree, work budget, driver codes, bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "analyse/analyseur.h"
+#include "analyse/analyseur_etendues.h"
 #include "analyse/analyseur_test_commun.h"
 #include "analyse/index_regles.h"
 #include "analyse/regles_tests.h"
@@ -360,6 +364,95 @@ TEST(Analyseur, OrdreDesArbresEntres) {
   EXPECT_EQ(a.TrouveArbreEntre(
                 0, 1, [&](SArbre* t) { return t == t1; }, true),
             nullptr);
+}
+
+// The span index by head word: a search for one word (and for the links
+// the inner-attachment search asks for) meets the trees of that word in the
+// order of the whole span (taken first, in the order taken, then weight and
+// entry), whatever the entries and takes.
+TEST(Analyseur, EtenduesParMot) {
+  ParseurEssai p({"a", "b"});
+  p.Lecture("a", 45, 0, 1);
+  p.Lecture("b", 45, 1, 2);
+  p.Analyse();
+  Tas* tas = &p.analyseur().DonneTas();
+  ContexteAnalyse* c = p.contexte();
+  const std::vector<Mot*> mots = {p.Lecture("x", 45, 0, 2), p.Lecture("y", 45, 0, 2), p.Lecture("z", 45, 0, 2)};
+  std::vector<SArbre*> dependants;
+  for (int i = 0; i < 3; ++i) {
+    dependants.push_back(new (tas) SArbre(c, p.Lecture("d", 45, 0, 1), tas));
+    dependants.back()->numero = 101 + i;
+  }
+  EtenduesAnalyse index(4);
+  std::vector<SArbre*> entres, nonPris;
+  std::uint32_t alea = 12345;
+  auto tire = [&alea](std::uint32_t n) {
+    alea = alea * 1103515245u + 12345u;
+    return (alea >> 16) % n;
+  };
+  const std::vector<std::function<bool(SArbre*)>> tests = {
+      [](SArbre*) { return true; }, [](SArbre* t) { return t->poids % 20 == 0; },
+      [&entres](SArbre* t) { return std::find(entres.begin(), entres.end(), t) - entres.begin() >= 10; }};
+  std::vector<EtenduesAnalyse::Dependant> filtres;
+  for (int n = 0; n <= 2; ++n)
+    for (int numero = 101; numero <= 103; ++numero)
+      for (bool enPremier : {false, true}) filtres.push_back({n, numero, enPremier});
+  const auto accepte = [](SArbre* t, const EtenduesAnalyse::Dependant& d) {
+    SArbre* x = d.enPremier ? t->DonnePremierDependantGauche() : t->DonneDernierDependantDroite();
+    return t->nbLiens == d.nbLiens && x && x->numero == d.numero;
+  };
+  const EtenduesAnalyse::TestArbre parTest = [](SArbre* t, const void* d) {
+    return (*static_cast<const std::function<bool(SArbre*)>*>(d))(t);
+  };
+  for (int etape = 0; etape < 120; ++etape) {
+    if (nonPris.empty() || tire(3) != 0) {
+      SArbre* t = new (tas) SArbre(c, mots[tire(3)], tas);
+      t->poids = static_cast<std::uint8_t>(90 + 10 * tire(4));
+      // Up to two links, each to the left or to the right.
+      t->nbLiens = static_cast<std::uint8_t>(tire(3));
+      t->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * 2));
+      for (int i = 0; i < t->nbLiens; ++i)
+        t->liens[i] = {dependants[tire(3)], tire(2) ? kLienAGauche : kLienADroite, 45};
+      index.Ajoute(t);
+      entres.push_back(t);
+      nonPris.push_back(t);
+    } else {
+      // The first not taken of the span most often, else any other.
+      std::stable_sort(nonPris.begin(), nonPris.end(), [](SArbre* a, SArbre* b) { return a->poids > b->poids; });
+      const std::size_t i = tire(2) ? 0 : tire(static_cast<std::uint32_t>(nonPris.size()));
+      index.NotePris(nonPris[i]);
+      nonPris.erase(nonPris.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (const auto& test : tests)
+      for (bool seulementNonPris : {false, true}) {
+        for (Mot* m : mots) {
+          SArbre* attendu = index.Trouve(
+              0, 2, [&](SArbre* t) { return t->mot == m && test(t); }, seulementNonPris);
+          ASSERT_EQ(index.TrouveDuMot(0, 2, m, nullptr, parTest, &test, seulementNonPris), attendu) << etape;
+          for (const EtenduesAnalyse::Dependant& d : filtres) {
+            attendu = index.Trouve(
+                0, 2, [&](SArbre* t) { return t->mot == m && accepte(t, d) && test(t); }, seulementNonPris);
+            ASSERT_EQ(index.TrouveDuMot(0, 2, m, &d, parTest, &test, seulementNonPris), attendu) << etape;
+          }
+        }
+        // No word: the whole span; another span is empty.
+        ASSERT_EQ(index.TrouveDuMot(0, 2, nullptr, &filtres[3], parTest, &test, seulementNonPris),
+                  index.Trouve(
+                      0, 2, [&](SArbre* t) { return accepte(t, filtres[3]) && test(t); }, seulementNonPris));
+        ASSERT_EQ(index.Trouve(0, 1, test, seulementNonPris), nullptr);
+      }
+  }
+  // Whole-span order: the taken ones first.
+  const std::function<bool(SArbre*)> tous = [](SArbre*) { return true; };
+  EXPECT_NE(index.Trouve(0, 2, tous, false), index.Trouve(0, 2, tous, true));
+  // Emptied, the spans and words are met again from nothing.
+  index.Vide(4);
+  EXPECT_EQ(index.Trouve(0, 2, tous, false), nullptr);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], nullptr, parTest, &tous, false), nullptr);
+  SArbre* t = new (tas) SArbre(c, mots[1], tas);
+  index.Ajoute(t);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[1], nullptr, parTest, &tous, false), t);
+  EXPECT_EQ(index.TrouveDuMot(0, 2, mots[0], nullptr, parTest, &tous, false), nullptr);
 }
 
 TEST(Analyseur, ListesJokerEtClasse1) {

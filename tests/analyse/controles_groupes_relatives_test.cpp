@@ -137,6 +137,43 @@ TEST_F(ControlesNombresGroupes, RelativesDuquelEt485) {
   EXPECT_TRUE(RefuseRelative485(&c_, Nom(1, 1, 1, {}, MotFixeQuiDeDroit), relative));
 }
 
+TEST_F(ControlesNombresGroupes, RelativesDePronomsEtDuquel) {
+  // «qui de droit» and «quoi» take no «duquel» clause; «dont» … 495 needs an independent clause.
+  SArbre* relative = Noeud({.categorie = 151, .position = 3}, 483);
+  EXPECT_TRUE(RefuseRelativeDuquel(&c_, Nom(1, 1, 1, {}, MotFixeQuiDeDroit), relative));
+  EXPECT_FALSE(RefuseRelativeDuquel(&c_, Nom(1, 1, 1), relative));
+  // A noun refuses a «duquel» clause between paired marks.
+  SArbre* entouree = Noeud({.categorie = 151, .position = 4}, 483);
+  entouree->MetsTraitSyntaxique(21, true);
+  EXPECT_TRUE(RefuseRelativeDuquel(&c_, Nom(2, 1, 1), entouree));
+
+  // «celui» is the only antecedent of a clause of group 623; «tel» takes only 454 and 485.
+  std::uint16_t k623 = 0;
+  while (k623 < kNbCategories && !EstCategorieDansGroupe(k623, 623)) ++k623;
+  ASSERT_LT(k623, kNbCategories);
+  SArbre* r623 = Noeud({.categorie = 151, .position = 5}, k623);
+  EXPECT_FALSE(RefuseRelativeDePronom(&c_, Nom(4, 1, 1, {}, MotFixeCelui, 121), r623));
+  EXPECT_TRUE(RefuseRelativeDePronom(&c_, Nom(4, 1, 1, {}, 0, 121), r623));
+  EXPECT_TRUE(RefuseRelativeDePronom(&c_, Nom(4, 1, 1, {}, MotFixeTelPronIndef, 121),
+                                     Noeud({.categorie = 151, .position = 5}, 488)));
+  EXPECT_FALSE(RefuseRelativeDePronom(&c_, Nom(4, 1, 1, {}, MotFixeTelPronIndef, 121),
+                                      Noeud({.categorie = 151, .position = 5}, 485)));
+
+  // A personal pronoun antecedent of another person: 75 %, and half for an unmarked 488 clause.
+  struct Cas {
+    std::uint8_t personnePronom, personneVerbe;
+    std::uint16_t categorie;
+    int poids;
+  };
+  for (const Cas& k : {Cas{1, 1, 454, 128}, Cas{1, 4, 454, 96}, Cas{1, 1, 488, 64}, Cas{2, 1, 488, 96}}) {
+    c_.ReinitialiseEtat();
+    SArbre* moi = Noeud({.categorie = 109, .position = 1, .personnes = k.personnePronom}, 109);
+    SArbre* r = Noeud({.categorie = 151, .position = 3, .modes = 1, .personnes = k.personneVerbe}, k.categorie);
+    EXPECT_TRUE(PenaliseRelativeDePronom(&c_, moi, r));
+    EXPECT_EQ(c_.poids, k.poids) << int(k.personnePronom) << " " << int(k.personneVerbe) << " " << k.categorie;
+  }
+}
+
 TEST_F(ControlesNombresGroupes, NomsEtDependantsPronominaux) {
   // «preuve» with a complement of category 406; not with an epithet before it, nor as a qualified «chose».
   SArbre* complement = Noeud({.categorie = 45, .position = 3}, 406);

@@ -341,3 +341,105 @@ TEST(Coordonnant, LesLiensEntreLesMembresNeDecalentPasLeurRang) {
   indicesVus = nullptr;
   EXPECT_EQ(c->IndiceMembreCourant, -1);
 }
+
+// «A, (B et C)»: the searches see the simple members A, B, C; the direct
+// lookups see A and the nested coordination.
+TEST(Coordonnant, RecherchesSurLesMembresEtPremierMembre) {
+  Groupe g({"A", ",", "B", "et", "C"});
+  SArbre* a = g.Nom(0, 1);
+  Coordonnant* bc = g.Paire(g.Nom(2, 2), g.Conjonction(3, 157), g.Nom(4, 2));
+  auto* c = static_cast<Coordonnant*>(g.Attache(g.Attache(a, g.Virgule(1), 3, 570), bc, 2, 571));
+  ASSERT_EQ(c->NbMembres, 2);
+  auto avant = [](SArbre* m, SArbre* o) { return m->DonneDebut() < o->DonneDebut(); };
+  EXPECT_FALSE(c->TesteMembres(avant, bc->DonneMembre(2)));  // C is not before itself
+  EXPECT_FALSE(c->ChercheUnMembre(avant, a));
+  EXPECT_TRUE(c->ChercheUnMembre([](SArbre* m, bool f) { return f && m->DonneDebut() == 4; }, true));
+  int vus = 0;
+  EXPECT_TRUE(c->TesteMembres([](SArbre* m, void* d) { return ++*static_cast<int*>(d), m->mot != nullptr; }, &vus));
+  EXPECT_EQ(vus, 3);
+  SArbre* imbrique = c->DonneMembre(2);  // the group's own copy of «B et C»
+  ASSERT_TRUE(imbrique->EstCoordination());
+  EXPECT_EQ(c->TrouveUnMembre([](SArbre* m, void*) { return m->EstCoordination(); }, nullptr), imbrique);
+  EXPECT_EQ(c->TrouveDernierMembreSelon([](ContexteAnalyse*, SArbre* m) { return !m->EstCoordination(); }, &g.contexte),
+            a);
+  EXPECT_EQ(c->TrouveDernierMembreSelon([](ContexteAnalyse*, SArbre*) { return true; }, &g.contexte), imbrique);
+
+  // The first member (A) made current; the state comes back, also when asked
+  // during a visit.
+  static int vu;
+  vu = -1;
+  EXPECT_TRUE(c->TestePremierMembreSeul([](SArbre* n) { return vu = n->mot->DonneDebut(), n->DonneNoeudPorteur() != n; }));
+  EXPECT_EQ(vu, 0);
+  EXPECT_EQ(c->IndiceMembreCourant, -1);
+  EXPECT_EQ(c->mot, bc->mot);
+  c->VisiteMembres(
+      [&](SArbre*, bool) {
+        const auto indice = c->IndiceMembreCourant;
+        SArbre* courant = c->MembreCourant;
+        EXPECT_FALSE(c->TestePremierMembreSeul([](ContexteAnalyse*, SArbre* n) { return n->DonneDebut() == 4; },
+                                               &g.contexte));
+        EXPECT_EQ(c->IndiceMembreCourant, indice);
+        EXPECT_EQ(c->MembreCourant, courant);
+        return true;
+      },
+      true);
+  // TestePremierMembre also looks into the first member's dependants.
+  Groupe h({"X", "Y", "et", "Z"});
+  SArbre* xy = h.Attache(h.Nom(0, 1), h.Feuille({.categorie = 51, .position = 1}), 150, 510);
+  Coordonnant* k = h.Paire(xy, h.Conjonction(2, 157), h.Nom(3, 1));
+  auto adjectif = [](SArbre* n) { return n->DonneCategorie() == 51; };
+  EXPECT_TRUE(k->TestePremierMembre(adjectif));
+  EXPECT_FALSE(k->TestePremierMembreSeul(adjectif));
+}
+
+// A dependant shared by every member: the same node (by number) on every
+// member; a link before the first member answers first, with its fixed flag.
+TEST(Coordonnant, DependantDistribueSurLesMembres) {
+  Groupe g({"les", "A", "et", "B"});
+  SArbre* les = g.Feuille({.categorie = 53, .position = 0});
+  les->numero = 7;
+  SArbre* copie = new (&g.tas) SArbre(&g.contexte, *les, &g.tas, false, true);
+  auto gauche = [&](SArbre* tete, SArbre* d) {
+    Regle regle{};
+    regle.relation = 122;
+    g.contexte.ReinitialiseEtat();
+    g.contexte.categorieResultat = 510;
+    bool fige = false;
+    return tete->Rattache(&g.contexte, d, &regle, &g.tas, &fige, 0, false);
+  };
+  SArbre* a = gauche(g.Nom(1, 1), les);
+  Coordonnant* c = g.Paire(a, g.Conjonction(2, 157), gauche(g.Nom(3, 1), copie));
+  SArbre* partage = c->TrouveRelDistribuaySurMembres(122);
+  ASSERT_NE(partage, nullptr);
+  EXPECT_EQ(partage->numero, 7);
+  bool fige = true;
+  EXPECT_EQ(c->TrouveRelDistribuayAGaucheMarquee(122, &fige), partage);
+  EXPECT_TRUE(fige);  // found through the members: untouched
+  // Another determiner before the second member: none is shared.
+  SArbre* autre = g.Feuille({.categorie = 53, .position = 0});
+  autre->numero = 8;
+  Coordonnant* d = g.Paire(a, g.Conjonction(2, 157), gauche(g.Nom(3, 1), autre));
+  EXPECT_EQ(d->TrouveRelDistribuaySurMembres(122), nullptr);
+  // A determiner of the group, before its first member, answers first.
+  auto* groupe = static_cast<Coordonnant*>(gauche(d, g.Feuille({.categorie = 53, .position = 0})));
+  fige = true;
+  ASSERT_NE(groupe->TrouveRelDistribuayAGaucheMarquee(122, &fige), nullptr);
+  EXPECT_FALSE(fige);
+}
+
+TEST(Coordonnant, TexteDesLexiesEtVariationDesMembres) {
+  Groupe g({"A", ",", "B", "et", "C"});
+  auto nom = [&](int position, const char* forme, std::uint8_t genre) {
+    return g.Feuille({.categorie = 45, .position = position, .genre = genre, .nombre = 1, .forme = forme});
+  };
+  Coordonnant* ab = g.Paire(nom(0, "chat", 1), g.Virgule(1), nom(2, "chien", 1));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(g.Attache(ab, g.Conjonction(3, 157), 3), nom(4, "souris", 2), 2, 45));
+  kdt::ChaineN texte;
+  EXPECT_EQ(abc->DonneChaineLexie(texte).PreteUTF8(), "chat, chien et souris");
+  // Nested [[A, B] et C] reads the same.
+  Coordonnant* imbrique = g.Paire(ab, g.Conjonction(3, 157), nom(4, "souris", 2));
+  kdt::ChaineN autre;
+  EXPECT_EQ(imbrique->DonneChaineLexie(autre).PreteUTF8(), "chat, chien et souris");
+  kdt::ChaineN un;
+  EXPECT_EQ(ab->DonneMembre(1)->DonneChaineLexie(un).PreteUTF8(), "chat");
+}

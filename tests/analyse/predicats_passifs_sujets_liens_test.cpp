@@ -1,7 +1,8 @@
 // Passive «être»/«vivre», the subject and complement of a verb with its
 // weights, two nodes of the same word under a relation, fixed combinations of
 // a word and its modifier, introduced clauses, a statement taken up by a
-// pronoun, and the code comparison of argument entries.
+// pronoun, the determination of a group, and the code comparison of argument
+// entries.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -188,6 +189,39 @@ TEST_F(PredicatsPassifsSujets, RepriseEnonceIndependant) {
     c_.poids = 128;
     EXPECT_EQ(c_.EvalueRepriseEnonceIndependant(Noeud(c.d, c.categorieNoeud), n, 81), c.attendu) << c.d.categorie;
     EXPECT_EQ(c_.poids, c.poids) << c.d.categorie << " " << int(c.d.nombre);
+  }
+}
+
+// The determination a group must have for the «en … objet» construction:
+// an indefinite of trait 1429 (not a singular «quelqu'un»), a bare numeral,
+// «seul» after a determiner of trait 1064, «autre» unless its determiner
+// is of traits 1066, 1072 or 1068; a plain determined noun is not one.
+TEST_F(PredicatsPassifsSujets, DeterminationAdmise) {
+  struct Cas {
+    const char* nom;
+    Lu noyau;
+    std::uint16_t categorieNoeud, traitDeterminant;
+    bool attendu;
+  };
+  for (const Cas& c : {
+           Cas{"indéfini 1429", {.categorie = 131, .position = 1, .traits = {1429}}, 131, 0, true},
+           Cas{"quelqu'un singulier",
+               {.categorie = 131, .position = 1, .traits = {1429}, .fixe = MotFixeQuelquUn, .nombre = 1},
+               131,
+               0,
+               false},
+           Cas{"numéral", {.categorie = 71, .position = 1}, 71, 0, true},
+           Cas{"seul après 1064", {.categorie = 45, .position = 1, .fixe = MotFixeSeulN}, 45, 1064, true},
+           Cas{"seul après 1066", {.categorie = 45, .position = 1, .fixe = MotFixeSeulN}, 45, 1066, false},
+           Cas{"autre après 1065", {.categorie = 45, .position = 1, .fixe = MotFixeAutreN}, 45, 1065, true},
+           Cas{"autre après 1066", {.categorie = 45, .position = 1, .fixe = MotFixeAutreN}, 45, 1066, false},
+           Cas{"nom déterminé", {.categorie = 45, .position = 1}, 510, 1066, false},
+       }) {
+    SArbre* n = Noeud(c.noyau, c.categorieNoeud);
+    if (c.traitDeterminant)
+      n = Noeud(c.noyau, c.categorieNoeud,
+                {Gauche(Noeud({.categorie = 53, .position = 0, .traits = {c.traitDeterminant}}, 53), 122)});
+    EXPECT_EQ(n->EstDeterminationAdmise(273), c.attendu) << c.nom;
   }
 }
 

@@ -98,12 +98,17 @@ TEST_F(ReglesRattachement, NeAvantLeVerbe) {
   SArbre* mange = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}));
   EXPECT_TRUE(RegleNeAvantVerbe(&c_, mange, ne));
   EXPECT_EQ(c_.poids, 128);
-  // «plus» (262) as dependent 65 without a dependent 26 halves it.
+  // «ne plus manger»: «plus» (262) as dependent 65 without a dependent 26 halves it.
   c_.ReinitialiseEtat();
   SArbre* plus = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .fixe = 262}));
-  SArbre* manqueDePlus = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}), {Gauche(plus, 65)});
+  plus->MetsCategorie(35);
+  SArbre* manqueDePlus = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 16}), {Gauche(plus, 65)});
   EXPECT_TRUE(RegleNeAvantVerbe(&c_, manqueDePlus, ne));
   EXPECT_EQ(c_.poids, 64);
+  // Before a conjugated verb nothing but clitics may stand between «ne» and it.
+  c_.ReinitialiseEtat();
+  SArbre* conjugue = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 1}), {Gauche(plus, 65)});
+  EXPECT_FALSE(RegleNeAvantVerbe(&c_, conjugue, ne));
   // A verb that already has a right complement no longer takes it.
   c_.ReinitialiseEtat();
   SArbre* pas = l.Noeud(l.Ajoute({.categorie = 21, .position = 3}));

@@ -223,4 +223,19 @@ TEST(AnalyseCoocs, AttributsSujetsEtGentiles) {
   }
 }
 
+// The subject's person and number against its verb: a subject no form of the
+// verb agrees with is still taken when nothing else is (so the agreement check
+// corrects the verb: «mangeons» → «mange»), and never wins over a reading
+// without it («versions» stays a noun).
+TEST(AnalyseCoocs, SujetEtPersonneDuVerbe) {
+  VerifieLiens(
+      {
+          {"Le chat mangeons la souris.", "mange", 295, "chat"},
+          {"Nous mange une pomme.", "mangeons", 295, "Nous"},
+          {"Les enfants jouent dans le jardin.", "jouent", 295, "enfants"},
+          {"vérification automatique des dernières versions des paquets.", nullptr, 295, "vérification"},
+      },
+      "sujets_personnes", true);
+}
+
 }  // namespace

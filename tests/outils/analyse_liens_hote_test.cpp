@@ -33,6 +33,11 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"les chats et les chiens dorment", "chiens", 2, "chats"},
       {"les chats et les chiens dorment", "chiens", 3, "et"},
       {"les chats et les chiens dorment", "dorment", 295, "chiens"},
+      // «ni … ni»: both coordinators and both members on one node, subject of the verb.
+      {"Ni toi ni moi ne viendrons.", "moi", 2, "toi"},
+      {"Ni toi ni moi ne viendrons.", "moi", 3, "Ni"},
+      {"Ni toi ni moi ne viendrons.", "moi", 3, "ni"},
+      {"Ni toi ni moi ne viendrons.", "viendrons", 295, "moi"},
       {"Pierre mange et Marie dort.", "dort", 295, "Marie"},  // its own subject, not the first member's
       {"Il ne mange pas.", "mange", 203, "ne"},               // negation «ne» before its verb
       {"Je ne sais pas.", "sais", 203, "ne"},

@@ -295,6 +295,35 @@ TEST(Corrige, ReglageDonneParLaLigneDeCommande) {
   for (const auto& o : objets) EXPECT_TRUE(o["detections"].empty()) << o.dump();
 }
 
+// A finding whose setting is off is not shown: the unknown-identifier alert
+// (reglages.general.alerteIdentAlphanum, off by default) shows only once the
+// user switches its setting on; the other findings of the sentence stay.
+TEST(Corrige, DetectionMasqueeQuandSonReglageEstDesactive) {
+  const std::string phrase = "'Lancez la commande ls -la dans /usr/local/bin.'";
+  const auto identifiants = [](const Resultat& r) {
+    std::vector<std::string> t;
+    std::size_t autres = 0;
+    const auto objets = Objets(r.sortie);
+    for (const auto& d : objets.at(0)["detections"]) {
+      if (d["nom"] == "Ortho_MotInconnuIdentificateur")
+        t.push_back(d["texte"]);
+      else
+        ++autres;
+    }
+    t.push_back(std::to_string(autres) + " autres");
+    return t;
+  };
+  const Resultat defaut = Lance("--json --temps-illimite " + phrase);
+  ASSERT_EQ(defaut.code, 0) << defaut.erreurs;
+  const Resultat active = Lance("--json --temps-illimite --mets reglages.general.alerteIdentAlphanum=true " + phrase);
+  ASSERT_EQ(active.code, 0) << active.erreurs;
+  const std::vector<std::string> sans = identifiants(defaut), avec = identifiants(active);
+  EXPECT_EQ(sans, std::vector<std::string>{sans.back()});
+  ASSERT_EQ(avec.size(), 2u) << active.sortie;
+  EXPECT_EQ(avec[0], "/usr/local/bin");
+  EXPECT_EQ(avec[1], sans.back());
+}
+
 // The error-list validation (on by default) keeps real findings of the types
 // it judges and drops one its decision list refuses, which the output
 // without it shows.

@@ -103,7 +103,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
         // A reflexive indirect object leaves the participle invariable.
-        "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier."})
+        "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
+        // Also when the reflexive's link is that of a pronominal construction with an object.
+        "Elle s'est lavé les mains.", "Elle s'est fait mal au genou."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

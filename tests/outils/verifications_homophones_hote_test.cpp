@@ -37,6 +37,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
+      // A verb proposed as a participle is spelled as one, not as its infinitive.
+      {"On a était surpris.", "Conf_V_Etait_PP_Ete", "était", "été", "On a été surpris."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);

@@ -139,18 +139,22 @@ TEST(PhraseAnalyse, JetonExtraApresMotPouvantValoirDeux) {
     std::vector<int> extras;  // positions of the extra tokens
   };
   const std::vector<Cas> cas = {
-      {"Il parle aux gens.", {3}},    {"Au marché, du pain et des œufs.", {1, 5, 9}},
-      {"AUX ARMES !", {1}},           {"Il aura une auxiliaire dudit.", {}},
-      {"Il est dû au au.", {4, 6}},   {"au", {1}},
+      {"Il parle aux gens.", {3}},
+      {"Au marché, du pain et des œufs.", {1, 5, 9}},
+      {"AUX ARMES !", {1}},
+      {"Il aura une auxiliaire dudit.", {}},
+      {"Il est dû au au.", {4, 6}},
+      {"au", {1}},
       // The words a slip may make of two («plus tôt», «y a», «à voir»): whole tokens, any case.
       {"Il est plutôt là, ça y est.", {3, 7, 9}},
       {"PLUTÔT Ça, Quelque", {1, 3, 6}},
       {"enfin yeux plutôts avoirs deuxième", {}},
       {"C'est pourquoi il part.", {3}},
       {"POURQUOI", {1}},
-      // A first word that may be a glued elision gets two; not before a hyphen, not a common word,
-      // not later in the sentence.
-      {"Lenfant dort, cest vrai.", {1, 2}},
+      // A first word that may be a glued elision gets two; not before a hyphen, not a common word;
+      // later in the sentence only the frequent glued forms.
+      {"Lenfant dort, cest vrai.", {1, 2, 6, 7}},
+      {"Il voit lenfant, quil aime.", {5, 6}},
       {"Quil vienne !", {1, 2}},
       {"Dis-moi tout.", {}},
       {"Les enfants dorment.", {}},

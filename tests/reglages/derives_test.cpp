@@ -77,6 +77,20 @@ TEST_F(Derives, AffichageDesReglagesDeclares) {
   Mets(pos::kAuteurRegion, 1);
   EXPECT_FALSE(quebec->OnAfficheDetection(false));
   EXPECT_TRUE(reglages.Donne(pos::kGeneralNeManquant)->OnAfficheDetection(false));
+  // A check box off hides its detections; a radio group or a list shows them
+  // whatever its choice, 0 included (the check read the choice).
+  EXPECT_FALSE(reglages.Donne(pos::kGeneralAlerteIdentAlphanum)->OnAfficheDetection(true));
+  // A tolerance box governs what it tolerates: shown while it is off.
+  const Reglage* tolere = reglages.Donne(pos::kPonctuationTolerePlusieursDeuxPoints);
+  EXPECT_TRUE(tolere->OnAfficheDetection(true));
+  reglages.Mets(pos::kPonctuationTolerePlusieursDeuxPoints, true);
+  EXPECT_FALSE(tolere->OnAfficheDetection(true));
+  for (const std::int32_t choix : {0, 1}) {
+    Mets(pos::kElisionChoixElisionLorsque, choix);
+    EXPECT_TRUE(reglages.Donne(pos::kElisionChoixElisionLorsque)->OnAfficheDetection(true)) << choix;
+    Mets(pos::kAuteurRegion, choix);
+    EXPECT_TRUE(reglages.Donne(pos::kAuteurRegion)->OnAfficheDetection(true)) << choix;
+  }
 }
 
 TEST_F(Derives, RegionalismeOuNiveau) {

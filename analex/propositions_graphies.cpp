@@ -1,0 +1,240 @@
+// Respelling proposals at a start position of the look-up pass.
+#include "analex/propositions_graphies.h"
+
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
+#include "analex/propositions_position.h"
+#include "mots/mot.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+using kdt::ChaineN;
+namespace UC = kdt::UniCaractere;
+
+bool EnPhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
+
+void MetsBlancsApres(const Analex& a, Mot* m) {
+  const int f = m->DonneFin();
+  if (EnPhrase(a) && f > 0)
+    m->MetsEspaceApres(a.DonnePhrase()->DonneNbBlancsOrig(f - 1), a.DonnePhrase()->DonneTypeEspaceOrig(f - 1));
+}
+
+void SupprimeTout(ListeMots& liste) {
+  for (Mot* m : liste) delete m;
+  liste.clear();
+}
+
+bool EstPonctuationOuEspace(char16_t c) { return UC::EstBlanc(c) || ::EstPonctuation(c); }
+
+bool EnCapitales(const ChaineN& t) {
+  for (char16_t c : t.U16())
+    if (UC::EstMinuscule(c)) return false;
+  return true;
+}
+
+// The phrase's source text from token a, within the segment.
+std::u16string_view TexteDepuis(const Analex& a, int p) {
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  return t.substr(0, std::min(t.size(), LimiteTexteSegment(a, p)));
+}
+
+}  // namespace
+
+// ---- «I» for «l» ---------------------------------------------------------------------------------
+
+void ProposeConfusionIL(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  const std::u16string_view t = TexteDepuis(a, p);
+  std::size_t n = 0;
+  bool avecI = false;
+  while (n < t.size() && !UC::EstSeparateurDeMots(t[n])) {
+    if (UC::EstMajuscule(t[n]) && t[n] != u'I' && !(n == 0 && p == 0)) return;
+    avecI |= t[n] == u'I';
+    ++n;
+  }
+  const bool debutL = n > 0 && t[0] == u'l';
+  if (n < 2 || !(avecI || debutL)) return;
+  const ChaineN mot(t.data(), n);
+  std::u16string sansI(t.substr(0, n));
+  std::replace(sansI.begin(), sansI.end(), u'I', u'l');
+  std::u16string premierI(t.substr(0, n));
+  premierI[0] = u'I';
+  const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
+  for (const std::u16string& r : {sansI, premierI}) {
+    const ChaineN c(r.data(), r.size());
+    if (c == mot) continue;
+    ListeMots l;
+    a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
+    for (Mot* m : l) {
+      if (!m->EstNonElimine() || m->ADrapeauLexie11() || (m->EstCategorie(68) && t[0] != u'l') ||
+          m->EstSigleOuAbreviation() || m->DonneAttributOctet() > 1) {
+        delete m;
+        continue;
+      }
+      m->RemplaceChaines(p, fin);
+      m->MetsAttributOctet(1);
+      if (a.ValideNouveauMot(m)) MetsBlancsApres(a, m);
+    }
+  }
+}
+
+// ---- Acronyms typed with separators ------------------------------------------------------------------
+
+ChaineN LitSigleAvecSeparateurs(std::u16string_view t, std::size_t limite, char16_t separateur) {
+  t = t.substr(0, std::min(t.size(), limite));
+  std::u16string lu;
+  for (std::size_t i = 0; i < t.size();) {
+    if (!UC::EstLettre(t[i])) break;
+    const bool dernier = i + 1 >= t.size();
+    if (!dernier && t[i + 1] != separateur && !EstPonctuationOuEspace(t[i + 1])) break;
+    lu += t[i];
+    if (dernier || t[i + 1] != separateur) break;
+    lu += t[i + 1];
+    i += 2;
+  }
+  return ChaineN(lu.data(), lu.size());
+}
+
+void ProposeSigleSansPoints(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  const std::size_t limite = LimiteTexteSegment(a, p);
+  ChaineN lu = LitSigleAvecSeparateurs(t, limite, u'.');
+  if (lu.Longueur() <= 2) lu = LitSigleAvecSeparateurs(t, limite, u' ');
+  if (lu.Longueur() <= 2) return;
+  const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(lu.Longueur()));
+  ChaineN sigle = lu;
+  sigle.EnleveCarNonAlpha();
+  ListeMots l;
+  a.CreeMotsPourChaine(l, sigle, false, true, false, true, 9, false, 0);
+  for (Mot*& m : l) {
+    if (m->EstHorsPhrase() || m->ATrait(2014) || !(m->ATrait(345) || m->ATrait(450) || m->ATrait(458)) ||
+        m->ATrait(4307) || !EnCapitales(m->DonneChaine()) || !m->EstNonElimine())
+      continue;
+    m->RemplaceChaines(p, e);
+    Mot* r = m;
+    m = nullptr;
+    if (a.TrouveLectureEquivalente(e, r, false) || a.TrouveLectureEquivalente(p, r, true)) {
+      delete r;
+      break;
+    }
+    if (a.ValideNouveauMot(r)) {
+      MetsBlancsApres(a, r);
+      r->MetsDrapeau25(true);
+      r->MetsDrapeau2(true);
+      AjouteDetectionLexicale(*r, kOrthoGeneral);
+      r->MetsTraitLexical53(true);
+    }
+    break;
+  }
+  std::erase(l, nullptr);
+  SupprimeTout(l);
+}
+
+// ---- Initials without their periods --------------------------------------------------------------------
+
+void ProposeInitialesAvecPoints(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  Mot* i = a.TrouveLectureAPosition(p, EstCategInitialeOuCategNomPropre68EtTrait1212, false);
+  if (!i) return;
+  const std::u16string_view f = i->DonneChaine().Vue();
+  if (f.find(u'-') == std::u16string_view::npos || std::count(f.begin(), f.end(), u'.') > 1) return;
+  std::u16string t;
+  for (char16_t c : f) {
+    if (UC::EstLettre(c)) {
+      t += c;
+      t += u'.';
+    } else if (::EstTiretOuTDU(c)) {
+      t += c;
+    }
+  }
+  ListeMots l;
+  a.CreeMotsPourChaine(l, ChaineN(t.data(), t.size()), false, true, false, true, 9, false, 6);
+  const int fin = i->DonneFin();
+  for (Mot* m : l) {
+    m->RemplaceChaines(p, fin);
+    m->MetsAttributOctet(1);
+    if (a.ValideNouveauMot(m)) MetsBlancsApres(a, m);
+  }
+}
+
+// ---- Letters repeated for emphasis -------------------------------------------------------------------
+
+ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::size_t& longueur,
+                              std::vector<std::size_t>& doubles) {
+  t = t.substr(0, std::min(t.size(), limite));
+  doubles.clear();
+  std::u16string w;
+  int serie = 0, plusLongue = 0;
+  bool tirets = true;
+  std::size_t i = 0;
+  for (; i < t.size() && (UC::EstLettre(t[i]) || ::EstTiretOuTDU(t[i])); ++i) {
+    const char16_t c = t[i], m = UC::Minuscule(c);
+    if (w.empty() || m != UC::Minuscule(w.back()) || UC::EstChiffre(c)) {
+      w += c;
+      tirets &= ::EstTiretOuTDU(c);
+      serie = 0;
+      continue;
+    }
+    const bool dernier = i + 1 >= t.size();
+    const bool suiteMeme = !dernier && UC::Minuscule(t[i + 1]) == m;
+    if (serie == 0 && !dernier && !suiteMeme && (i < 2 || UC::Minuscule(t[i - 2]) != m)) {
+      w += c;
+    } else if (UC::EstLettre(c) && !ClassesCar::EstVoyelle(c) && !dernier && suiteMeme &&
+               !(w.size() >= 2 && UC::Minuscule(w[w.size() - 2]) == m)) {
+      w += c;
+      doubles.push_back(w.size() - 1);
+    } else {
+      plusLongue = std::max(plusLongue, ++serie);
+    }
+  }
+  longueur = i;
+  if ((plusLongue <= 1 && doubles.empty()) || tirets || w.size() <= 1) return ChaineN();
+  return ChaineN(w.data(), w.size());
+}
+
+void ProposeSansLettresRepetees(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  for (Mot* m : a.LecturesParDebut(p))
+    if (m->EstDrapeauEtat1()) return;
+  std::size_t n = 0;
+  std::vector<std::size_t> doubles;
+  ChaineN w = ReduitLettresRepetees(a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p), n, doubles);
+  if (w.EstVide()) return;
+  const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
+  ListeMots l;
+  a.CreeMotsPourChaine(l, w, false, true, false, true, 9, false, 6);
+  if (l.empty() && !doubles.empty()) {
+    std::u16string r = w.U16();
+    for (auto it = doubles.rbegin(); it != doubles.rend(); ++it) r.erase(*it, 1);
+    w = ChaineN(r.data(), r.size());
+    if (w.Longueur() > 1) a.CreeMotsPourChaine(l, w, false, true, false, true, 9, false, 6);
+  }
+  bool garde = false;
+  for (Mot* m : l) {
+    if (!m->EstNonElimine() || m->ADrapeauLexie11() || m->DonneAttributOctet() >= 2 || m->ATrait(345)) {
+      delete m;
+      continue;
+    }
+    m->RemplaceChaines(p, e);
+    m->MetsAttributOctet(1);
+    m->MetsTraitLexical76(true);
+    if (!a.ValideNouveauMot(m)) continue;
+    garde = true;
+    MetsBlancsApres(a, m);
+    if (m->EstCategorie(205)) a.AjouteParticipeAccordable(m);
+  }
+  if (garde || w.Longueur() <= 1) return;
+  if (a.Etat() > 4)
+    for (int d = std::max(p - 10, a.DonneDebutSegment()); d <= p; ++d)
+      for (Mot* x : a.LecturesParDebut(d))
+        if (x->DonneFin() == e && x->EstNonElimine() && (x->DonneAttributOctet() != 0 || x->EstDrapeau8())) return;
+  a.AjouteLectureNomPropreAPosition(p);
+}

@@ -1,0 +1,39 @@
+// Proposals of the look-up pass that respell one word in place: «I» typed
+// for «l» and the reverse, an acronym typed with periods or blanks between
+// its letters, hyphenated initials without their periods, letters repeated
+// for emphasis. Each looks the respelled text up and files the readings it
+// keeps through the gate (Analex::ValideNouveauMot), which owns them from
+// then on; the others are deleted. They run on the analyser's thread, in
+// sentence mode only.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "kdt/chaine.h"
+
+class Analex;
+
+// «Iion» → «lion», «lnternet» → «Internet».
+void ProposeConfusionIL(Analex& analex, int a);
+// «L.E.D.», «L E D» → «LED», detection Ortho_General, lexical trait 53.
+void ProposeSigleSansPoints(Analex& analex, int a);
+// «J-P» → «J.-P.» (no detection).
+void ProposeInitialesAvecPoints(Analex& analex, int a);
+// «trèèès» → «très», «frrrères» → «frères»; a presumed proper noun when
+// nothing is found.
+void ProposeSansLettresRepetees(Analex& analex, int a);
+
+// The letters of an acronym typed with `separateur` between them, from the
+// start of `texte` (at most `limite` characters), separators included; empty
+// when the text does not start so.
+kdt::ChaineN LitSigleAvecSeparateurs(std::u16string_view texte, std::size_t limite, char16_t separateur);
+// The word at the start of `texte` (letters and hyphen-like signs) with its
+// letters repeated for emphasis reduced: a run beyond two letters, or a
+// doubled letter that is not an ordinary double, is cut (`doublesDouteux`
+// gets the places in the result of the kept doubled consonants of a run of
+// three or more, which a second try removes). `longueur` gets the
+// characters read. Empty when nothing was reduced.
+kdt::ChaineN ReduitLettresRepetees(std::u16string_view texte, std::size_t limite, std::size_t& longueur,
+                                   std::vector<std::size_t>& doublesDouteux);

@@ -1,0 +1,483 @@
+// Joining and splitting proposals at a start position of the look-up pass.
+#include "analex/propositions_jonctions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/elisions.h"
+#include "analex/operations_analex.h"
+#include "analex/propositions_position.h"
+#include "constantes/table_mots_fixes.h"
+#include "dico/formes/categories_formes.h"
+#include "mots/devine_verbe.h"
+#include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+using kdt::ChaineN;
+namespace UC = kdt::UniCaractere;
+
+bool EnPhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
+
+// The blanks that follow, in the phrase, the token before the reading's end.
+void MetsBlancsApres(const Analex& a, Mot* m) {
+  const int f = m->DonneFin();
+  if (EnPhrase(a) && f > 0)
+    m->MetsEspaceApres(a.DonnePhrase()->DonneNbBlancsOrig(f - 1), a.DonnePhrase()->DonneTypeEspaceOrig(f - 1));
+}
+
+// The first reading of the start list that is active, not doubtful, not
+// held for recovery and passes the test.
+Mot* LectureBonneA(const Analex& a, int i, bool (*test)(Mot*)) {
+  for (Mot* m : a.LecturesParDebut(i))
+    if (EstLectureActive(a, m, true) && test(m)) return m;
+  return nullptr;
+}
+
+// Another active reading ending at the reading's end and starting up to ten
+// positions before its start (driver states above 4).
+bool AVarianteMemeFin(const Analex& a, const Mot* x) {
+  if (a.Etat() <= 4) return false;
+  for (int d = std::max(x->DonneDebut() - 10, a.DonneDebutSegment()); d <= x->DonneDebut(); ++d)
+    for (Mot* m : a.LecturesParDebut(d))
+      if (m != x && m->DonneFin() == x->DonneFin() && m->EstNonElimine()) return true;
+  return false;
+}
+
+void SupprimeTout(ListeMots& liste) {
+  for (Mot* m : liste) delete m;
+  liste.clear();
+}
+
+bool SeulementLettres(const ChaineN& t) {
+  if (t.EstVide()) return false;
+  for (char16_t c : t.U16())
+    if (!UC::EstLettre(c)) return false;
+  return true;
+}
+
+bool EstPluriel(const ChaineN& t) {
+  if (t.EstVide()) return false;
+  const char16_t c = UC::Minuscule(t[t.Longueur() - 1]);
+  return c == u's' || c == u'x';
+}
+
+bool ToutEnMinuscules(const ChaineN& t) {
+  for (char16_t c : t.U16())
+    if (UC::EstMajuscule(c)) return false;
+  return true;
+}
+
+ChaineN TexteJeton(const Analex& a, int i) {
+  return a.DonneTexteSegment().SousChaine(static_cast<std::size_t>(a.DonneDebutJetonDansTexte(i)),
+                                          static_cast<std::size_t>(a.DonneLgJeton(i)));
+}
+
+// The phrase's source text from token a, within the segment.
+std::u16string_view TexteDepuis(const Analex& a, int p) {
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  return t.substr(0, std::min(t.size(), LimiteTexteSegment(a, p)));
+}
+
+}  // namespace
+
+bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16string_view texte, std::size_t limite,
+                                bool* separeParBlanc, bool blancs) {
+  texte = texte.substr(0, std::min(texte.size(), limite));
+  std::size_t i = 0;
+  while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
+  if (i == 0 || i + 1 >= texte.size()) return false;
+  const bool blanc = UC::EstBlanc(texte[i]);
+  if (!(blanc ? blancs : ::EstTiretOuTDU(texte[i]))) return false;
+  std::size_t j = i + 1;
+  while (j < texte.size() && UC::EstLettre(texte[j])) ++j;
+  if (j == i + 1) return false;
+  premier = ChaineN(texte.data(), i);
+  second = ChaineN(texte.data() + i + 1, j - i - 1);
+  if (separeParBlanc) *separeParBlanc = blanc;
+  return true;
+}
+
+bool DonneDeuxPartiesMotSeparesApostropheOuGuillemet(ChaineN& premier, ChaineN& second, std::u16string_view texte,
+                                                     std::size_t limite, std::size_t& l1, std::size_t& l2) {
+  texte = texte.substr(0, std::min(texte.size(), limite));
+  std::size_t i = 0;
+  while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
+  if (i == 0 || i + 1 >= texte.size()) return false;
+  // Straight and typographic double quotes, the grave and acute accents and
+  // the opening single quote, typed for the apostrophe.
+  static constexpr std::u16string_view kSignes = u"\"`\u00B4\u2018\u201C\u201D";
+  if (kSignes.find(texte[i]) == std::u16string_view::npos) return false;
+  std::size_t j = i + 1;
+  while (j < texte.size() && UC::EstLettre(texte[j])) ++j;
+  if (j == i + 1) return false;
+  premier = ChaineN(texte.data(), i);
+  second = ChaineN(texte.data() + i + 1, j - i - 1);
+  l1 = i + 1;
+  l2 = j - i - 1;
+  return true;
+}
+
+// ---- A lone letter for a short word ----------------------------------------------------------------
+
+void ProposeMotCourtTronque(Analex& a, int p) {
+  if (!EnPhrase(a) || a.DonneLgJeton(p) != 1 || a.DonnePhrase()->DonneNbBlancsOrig(p) != 1) return;
+  // A lone letter: not glued to a sign before it («ln -s cible»).
+  const int avant = a.DonneDernierJetonNonVide(p);
+  if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0) return;
+  const int i = a.DonneJetonSuivantNonVide(p);
+  if (i >= a.DonneFinSegment()) return;
+  const char16_t c = a.DonneCarDebutJeton(i);
+  if (!UC::EstLettre(c) || ClassesCar::EstVoyelle(c) || UC::Minuscule(c) == u'h') return;
+  NoMotFixe n = static_cast<NoMotFixe>(0);
+  Mot* nom = nullptr;
+  switch (a.DonneCarDebutJeton(p)) {
+    case u's': {
+      const int q = a.DonneDernierJetonNonVide(p);
+      if (p > a.DonneDebutSegment() && q >= 0 && a.DonneLgJeton(q) == 1 && UC::EstApostrophe(a.DonneCarDebutJeton(q)))
+        return;
+      if (LectureBonneA(a, i, EstVerbe)) n = MotFixeSe;
+      break;
+    }
+    case u'd':
+      if (LectureBonneA(a, i, EstCategDeterminant53))
+        n = MotFixeDePrep;
+      else if (LectureBonneA(a, i, EstCategNom45))
+        n = MotFixeDuDet;
+      break;
+    case u'l':
+      if ((nom = LectureBonneA(a, i, EstCategNom45))) n = MotFixeLeDet;
+      break;
+    default:
+      break;
+  }
+  if (n == static_cast<NoMotFixe>(0)) return;
+  Mot* m = a.DonneCopieMotFixe(n);
+  if (!m) return;
+  m->RemplaceChaines(p, i);
+  MetsBlancsApres(a, m);
+  m->MetsDrapeau25(true);
+  if (nom) m->MetsGenre(nom->DonneGenre());
+  AjouteDetectionLexicale(*m, kOrthoGeneral);
+  a.ValideNouveauMot(m);
+}
+
+// ---- «self-» compounds -----------------------------------------------------------------------------
+
+void ProposeComposeSelf(Analex& a, int debut) {
+  if (!EnPhrase(a)) return;
+  Mot* self = nullptr;
+  for (Mot* m : a.LecturesParDebut(debut))
+    if (m->EstMotFixe(MotFixeSelf) && m->EstNonElimine() && !m->EstDouteux()) {
+      self = m;
+      break;
+    }
+  if (!self) return;
+  if (a.TrouveMotAPosition(self->DonneFin(), EstMotSaufOrigine1A5, false, false)) return;
+  const int i = a.DonneJetonSuivantNonVide(debut);
+  if (i >= a.DonneFinSegment() || !::EstTiretOuTDU(a.DonneCarDebutJeton(i))) return;
+  const int c = a.DonneJetonSuivantNonVide(i);
+  if (c >= a.DonneFinSegment()) return;
+  const int fin = std::min(a.DonneJetonSuivantNonVide(c), a.DonneFinSegment());
+  const std::size_t o = static_cast<std::size_t>(a.DonneDebutJetonDansTexte(debut));
+  const std::size_t n = static_cast<std::size_t>(a.DonneLgJeton(debut) + a.DonneLgJeton(i) + a.DonneLgJeton(c));
+  const ChaineN t = a.DonneTexteTravail().SousChaine(o, n);
+  const ChaineN tape = a.DonneTexteSegment().SousChaine(o, n);
+  if (t.TerminePar(ChaineN("ly"))) {
+    a.CreeLecturePresumee(tape, debut, fin, 35, 102, true, nullptr, true, true);
+    return;
+  }
+  a.CreeLecturePresumee(tape, debut, fin, 45, 102, true, nullptr, true, true);
+  a.CreeLecturePresumee(tape, debut, fin, 51, 102, true, nullptr, true, true);
+  std::array<FlexionDevinee, kNbTerminaisonsVerbales> candidats;
+  std::int32_t nb = 0;
+  if (TrouveInfinitifPremierGroupe(t, candidats, nb, false, false) && nb > 0)
+    a.CreeLecturesVerbesPresumees(tape, debut, fin, candidats.data(), nb, true, true);
+}
+
+// ---- Plural mark of a compound -------------------------------------------------------------------
+
+void VerifiePlurielComposes(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  ChaineN p1, p2;
+  bool blanc = false;
+  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), &blanc, true)) return;
+  const bool pl1 = EstPluriel(p1), pl2 = EstPluriel(p2);
+  if (!pl1 && !pl2) return;
+  if (!pl1 && blanc) return;
+  if (pl1 && blanc && !a.TrouveLectureAPosition(p, EstCategorieNominaleOuAssimileePluriel, true) &&
+      !a.TrouveLectureAPosition(a.DonneJetonSuivantNonVide(p), EstCategorieNominaleOuAssimileePluriel, true))
+    return;
+  const bool quelquesUn = rdico::ChainesEgales(p1, ChaineN("quelques"), 4) && !pl2 && p2.Longueur() >= 2 &&
+                          rdico::ChainesEgales(p2.SousChaine(0, 2), ChaineN("un"), 4) && p2.Longueur() <= 3;
+  if ((p2.Longueur() < 3 && !quelquesUn) || p1.Longueur() < 3) return;
+  const ChaineN tiret("-");
+  ChaineN c;
+  if (pl1) {
+    if (p1.Longueur() <= 3) return;
+    c = quelquesUn ? p1 + tiret + p2 + ChaineN("s") : p1.SousChaine(0, p1.Longueur() - 1) + tiret + p2;
+    if (!quelquesUn && !pl2) c = c + ChaineN("s");
+  } else {
+    c = p1 + ChaineN("s") + tiret + p2;
+  }
+  const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
+  ListeMots l;
+  a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+  if (l.empty() && pl1 && pl2) {
+    c = c.SousChaine(0, c.Longueur() - 1);
+    a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+  }
+  bool troisieme = false;
+  // Two words apart keep their own numbers: «sous forme» is no «sous-formes».
+  if (l.empty() && pl1 && !pl2 && !blanc) {
+    c = p1 + tiret + p2 + ChaineN("s");
+    a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+    if (l.empty()) return;
+    troisieme = true;
+  }
+  const char* detection = troisieme ? "Pluriel_MotCompose_DernierMotAvecS"
+                          : pl1     ? "Pluriel_MotCompose_PremierMotSansS"
+                                    : "Pluriel_MotCompose_PremierMotAvecS";
+  for (Mot*& r : l) {
+    if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() || r->ATrait(1380) ||
+        r->ATrait(1103))
+      continue;
+    if (blanc) r->MetsTraitLexical55(true);
+    r->RemplaceChaines(p, fin);
+    if (AVarianteMemeFin(a, r)) continue;
+    Mot* m = r;
+    r = nullptr;
+    if (!a.ValideNouveauMot(m)) continue;
+    MetsBlancsApres(a, m);
+    m->MetsDrapeau25(true);
+    AjouteDetectionLexicale(*m, detection);
+  }
+  std::erase(l, nullptr);
+  SupprimeTout(l);
+}
+
+// ---- Compound written as one word ------------------------------------------------------------------
+
+void ProposeComposeSoude(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
+  ChaineN p1, p2;
+  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
+  // Single letters joined by a hyphen are codes or initials («o-r», «J-P»).
+  if (p1.Longueur() < 2 || p2.Longueur() < 2) return;
+  ChaineN c = p1 + p2;
+  // The end is that of the second part (the sign counted).
+  const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
+  ListeMots l;
+  a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
+  if (l.empty()) {
+    if (p1.Longueur() <= 1) return;
+    if (UC::Minuscule(p1[p1.Longueur() - 1]) != u'e' || !ClassesCar::EstVoyelle(p2[0])) return;
+    c = p1.SousChaine(0, p1.Longueur() - 1) + p2;
+    a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
+  }
+  for (Mot*& r : l) {
+    if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase()) continue;
+    r->RemplaceChaines(p, fin);
+    if (a.TrouveVarianteMemeFin(r->DonneDebut(), r->DonneFin(), nullptr, r, false, true, 10, false)) continue;
+    Mot* m = r;
+    r = nullptr;
+    if (!a.ValideNouveauMot(m)) continue;
+    MetsBlancsApres(a, m);
+    m->MetsDrapeau25(true);
+    AjouteDetectionLexicale(*m, kOrthoGeneral);
+    a.AjouteParticipeAccordable(m);
+  }
+  std::erase(l, nullptr);
+  SupprimeTout(l);
+}
+
+// ---- A word cut by a sign --------------------------------------------------------------------------
+
+void ProposeMotSansPonctuationInterne(Analex& a, int debut) {
+  if (!EnPhrase(a)) return;
+  PhraseImpl* phrase = a.DonnePhrase();
+  const int fs = a.DonneFinSegment();
+  const int i = a.DonneJetonSuivantNonVide(debut);
+  if (i >= fs) return;
+  const int j = a.DonneJetonSuivantNonVide(i);
+  if (j >= fs || a.DonneLgJeton(i) != 1) return;
+  if (phrase->DonneNbBlancsOrig(debut) != 0 || phrase->DonneNbBlancsOrig(i) != 0) return;
+  const ChaineN b = TexteJeton(a, debut), e = TexteJeton(a, j);
+  const char16_t c = a.DonneCarDebutJeton(i);
+  if (!::EstPonctuation(c) || ::EstTiretOuTDU(c) || c == u':') return;
+  if (UC::EstApostrophe(c) && EstChaineFormantMotEliday(b.Vue())) return;
+  if (!SeulementLettres(b) || !SeulementLettres(e)) return;
+  if (UC::EstApostrophe(c) && rdico::ChainesEgales(b, ChaineN("y"), 4) && rdico::ChainesEgales(e, ChaineN("a"), 4))
+    return;
+  const bool unCar = b.Longueur() == 1 && e.Longueur() == 1;
+  if (c == u'.' && (unCar || rdico::ChainesEgales(e, ChaineN("e"), 4) || rdico::ChainesEgales(e, ChaineN("es"), 4) ||
+                    rdico::ChainesEgales(e, ChaineN("s"), 4)))
+    return;
+  if (c == u',' && unCar) return;
+  const int k = a.DonneJetonSuivantNonVide(j);
+  // A sign opening or closing a passage is no cut when it pairs with one
+  // glued to the word.
+  static constexpr std::u16string_view kOuvrants = u"([{\u00AB\u2039\u201C\u2018";
+  static constexpr std::u16string_view kFermants = u")]}\u00BB\u203A\u201D\u2019";
+  if (kOuvrants.find(c) != std::u16string_view::npos && k < fs &&
+      kFermants.find(a.DonneCarDebutJeton(k)) != std::u16string_view::npos && phrase->DonneNbBlancsOrig(j) == 0)
+    return;
+  if (kFermants.find(c) != std::u16string_view::npos) {
+    const int q = a.DonneDernierJetonNonVide(debut);
+    if (q >= a.DonneDebutSegment() && kOuvrants.find(a.DonneCarDebutJeton(q)) != std::u16string_view::npos &&
+        phrase->DonneNbBlancsOrig(q) == 0)
+      return;
+  }
+  a.ProposeMotRecolle(debut, k, b, e, false);
+}
+
+// ---- Line-end hyphenation --------------------------------------------------------------------------
+
+void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
+  if (!EnPhrase(a)) return;
+  constexpr std::uint32_t kTiretLibre = 1u << 7, kJoint = 1u << 8;
+  if (!UC::EstLettre(a.DonneCarDebutJeton(j))) return;
+  const int ds = a.DonneDebutSegment(), fs = a.DonneFinSegment();
+  auto precedent = [&](int x) { return x < 0 ? -1 : a.DonneDernierJetonNonVide(x); };
+  // A free-standing hyphen before the token, or (the dictionary reads the
+  // hyphen as a dash, which marks nothing) a hyphen glued to the piece before
+  // it and followed by a line end.
+  if (!(a.DonneDrapeauxJeton(j) & kTiretLibre)) {
+    const int h = precedent(j);
+    if (h < ds || a.DonneLgJeton(h) != 1 || !::EstTiretOuTDU(a.DonneCarDebutJeton(h))) return;
+    const std::u16string_view entre = a.DonneTexteOrigAPosition(h).substr(
+        1, static_cast<std::size_t>(std::max(0, a.DonneDebutJetonDansTexte(j) - a.DonneDebutJetonDansTexte(h) - 1)));
+    if (std::none_of(entre.begin(), entre.end(), UC::EstFinDeLigne)) return;
+  }
+  int d = precedent(precedent(j));
+  // Back over the pieces of a compound already joined before the cut.
+  while (d >= 0) {
+    const int q = precedent(d);
+    if (q < ds) break;
+    bool joint = false;
+    for (Mot* m : a.LecturesParDebut(q)) joint |= m->EstDrapeauMorpho4();
+    const int s = a.DonneJetonSuivantNonVide(d);
+    for (Mot* m : a.LecturesParFin(s)) {
+      if (joint || !EstLectureActive(a, m, true)) continue;
+      const std::u16string_view f = m->DonneChaine().Vue();
+      for (std::size_t k = 1; k + 1 < f.size() && !joint; ++k)
+        joint = f[k] == u'-' && UC::EstLettre(f[k - 1]) && UC::EstLettre(f[k + 1]);
+    }
+    if (!joint) break;
+    d = precedent(q);
+  }
+  if (d < ds || !UC::EstLettre(a.DonneCarDebutJeton(d))) return;
+  int i = a.DonneJetonSuivantNonVide(j);
+  while (i < fs) {
+    const int suite = a.DonneJetonSuivantNonVide(i);
+    if (suite >= fs || !(a.DonneDrapeauxJeton(suite) & kJoint)) break;
+    i = a.DonneJetonSuivantNonVide(suite);
+  }
+  i = std::min(i, fs);
+  std::u16string t = a.DonneTexteSegmentEntre(d, i).U16();
+  std::size_t k = t.find(u" -");
+  if (k == std::u16string::npos) k = t.find(u"- ");
+  if (k == std::u16string::npos) return;
+  t = t.substr(0, k) + u'-' + t.substr(k + 2);
+  if (t.find(u' ') != std::u16string::npos) return;
+  ChaineN texte(t.data(), t.size());
+  ListeMots l;
+  a.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
+  // The hyphen of a cut word is no part of it («pro-gramme»): the word
+  // without it, when the hyphenated text is no word.
+  if (l.empty()) {
+    const ChaineN soude(t.substr(0, k) + t.substr(k + 1));
+    a.CreeMotsPourChaine(l, soude, false, true, false, false, 9, false, 0);
+    if (!l.empty()) texte = soude;
+  }
+  if (l.empty() && d > ds) {
+    if (Mot* r = a.TrouveMotFinissantAPosition(
+            d, [](Mot* m) { return m->EstDrapeauMorpho2(); }, false, false)) {
+      texte = a.DonneTexteSegmentEntre(r->DonneDebut(), d) + texte;
+      d = r->DonneDebut();
+      a.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
+    }
+  }
+  const bool minuscules = ToutEnMinuscules(texte);
+  const bool utilisable = std::any_of(l.begin(), l.end(), [&](Mot* x) {
+    return ToutEnMinuscules(x->DonneChaine()) == minuscules && !x->EstHorsPhrase() && !x->EstDrapeau25() &&
+           !x->EstInfoForme400();
+  });
+  if (!utilisable) {
+    SupprimeTout(l);
+    return;
+  }
+  for (Mot* m : l) {
+    m->RemplaceChaines(d, i);
+    MetsBlancsApres(a, m);
+    m->MetsAttributOctet(1);
+    if (!a.ValideNouveauMot(m)) continue;
+    // A line-end cut is no error: the gate's spelling detection goes.
+    m->Detections(0).clear();
+    m->MetsDrapeau25(true);
+  }
+  l.clear();
+}
+
+// ---- Apostrophe typed as another sign ---------------------------------------------------------------
+
+void ProposeApostropheCorrigee(Analex& a, int p) {
+  if (!EnPhrase(a)) return;
+  ChaineN p1, p2;
+  std::size_t l1 = 0, l2 = 0;
+  if (!DonneDeuxPartiesMotSeparesApostropheOuGuillemet(p1, p2, TexteDepuis(a, p), LimiteTexteSegment(a, p), l1, l2))
+    return;
+  const ChaineN c = p1 + ChaineN(u"\u2019") + p2;
+  ListeMots premiere, seconde;
+  a.CreeMotsPourChaine(premiere, c, false, true, false, false, 9, false, 0);
+  bool entier = !premiere.empty() && rdico::ChainesEgales(premiere.front()->DonneChaine(), c, 8);
+  int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(l1 + l2));
+  if (!entier) {
+    SupprimeTout(premiere);
+    a.CreeMotsPourChaine(premiere, p1 + ChaineN(u"\u2019"), false, true, false, false, 9, false, 0);
+    a.CreeMotsPourChaine(seconde, p2, false, true, false, false, 9, false, 0);
+    const bool prep = std::any_of(seconde.begin(), seconde.end(), [](Mot* m) { return m->EstCategorie(4); });
+    if (premiere.empty() || seconde.empty() || !premiere.front()->ATrait(1228) ||
+        !seconde.front()->CommenceParVoyelle() || !prep) {
+      SupprimeTout(premiere);
+      SupprimeTout(seconde);
+      return;
+    }
+    fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(l1));
+  }
+  bool garde = false;
+  auto depose = [&](ListeMots& l, int debut, int f, bool variante) {
+    for (Mot*& r : l) {
+      if (r->EstHorsPhrase() || (!entier && &l == &premiere && !r->ATrait(1228))) continue;
+      r->RemplaceChaines(debut, f);
+      if (variante && AVarianteMemeFin(a, r)) continue;
+      Mot* m = r;
+      r = nullptr;
+      if (!a.ValideNouveauMot(m)) continue;
+      MetsBlancsApres(a, m);
+      m->MetsDrapeau25(true);
+      AjouteDetectionLexicale(*m, kOrthoGeneral);
+      garde = true;
+    }
+    std::erase(l, nullptr);
+    SupprimeTout(l);
+  };
+  depose(premiere, p, fin, false);
+  if (!entier && garde) {
+    const int w = a.DonnePositionJetonPourTexte(fin, static_cast<int>(l2));
+    depose(seconde, fin, w, true);
+  }
+  SupprimeTout(seconde);
+}

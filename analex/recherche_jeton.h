@@ -1,0 +1,46 @@
+// Steps of the search of a token whose readings do not satisfy the look-up
+// pass (Analex::RechercheMotsDuJeton): the tests that decide what the search
+// does, the tolerant dictionary search of the token's word and the readings
+// presumed from the token's shape. They read the analyser's lattice, file
+// readings through its gate, and run on its thread.
+#pragma once
+
+#include "mots/relais_analex.h"
+
+class Analex;
+
+// Every reading of a non-empty list is the analyser's own guess (lexical
+// trait 69) or a correction of a typed text of at most three characters
+// that is neither a variant nor a case change (lexical traits 25, 20).
+bool LecturesToutesDouteuses(const ListeMots& liste);
+// The nearest non-empty token before (from the segment's start) / after
+// (before its end) position i whose working text holds a letter; -1 when
+// none (at once, for the first, when no token after the segment's start up
+// to i has text).
+int DonneJetonAvecLettrePrecedent(const Analex& analex, int i);
+int DonneJetonAvecLettreSuivant(const Analex& analex, int i);
+// Whether the readings at the position leave room for corrections: true
+// with no reading, false for a reading of flag 1 of the fourth word, a plain
+// reading of origin 4 or a short conjunction or adverb (categories 15, 35, at
+// most five characters). `frequence` gets the highest usage value of the
+// plain readings (-1 first).
+bool DoitChercherCorrections(const Analex& analex, int position, int* frequence);
+// Whether the token search ends with a presumed proper noun at the position.
+bool DoitPresumerNomPropre(const Analex& analex, int position, bool chercher, bool connu, bool phonetique);
+// Whether a short token is searched a second time with the forced option:
+// without readings, or with the doubtful-reading correction on
+// (`correctionDouteuses`) and more than one character, at the segment's
+// start or not after a hyphen; else when its letters begin or end with «à»
+// or hold «ç».
+bool DoitRelancerRechercheJeton(const Analex& analex, int position, bool connu, bool correctionDouteuses);
+// The tolerant dictionary search of the token's word and, across one run
+// of blanks, the next word, up to punctuation or a symbol («a près la»
+// searches «a près»); `connu` with no reading needing no correction also
+// searches by prefix. The caller sets the correction switch and the error
+// limit. A token without any reading is first looked up alone (signs).
+void RechercheAvecRecuperation(Analex& analex, int position, bool connu);
+// The presumed readings of the token at the position from its shape alone:
+// a proper noun where the text may begin one, a symbol for a lone character
+// other than punctuation, an adverb and a noun in -ment, a guessed
+// first-group verb, or a noun and an adjective.
+void AjouteLecturesPresumeesJeton(Analex& analex, int position);

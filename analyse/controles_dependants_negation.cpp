@@ -1,0 +1,50 @@
+// Whether «ne» (relation 203) may come before what already stands on the
+// verb's left: only clitics, auxiliaries after which it stands, adverbs,
+// determiner-like words and quotation marks may.
+#include "analyse/controles.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstAuxiliaireOuClitiqueAvant(SArbre* x, SArbre* y) {
+  if (y && y->mot && y->mot->EstCategorie(206) && x->DonneDebut() >= y->DonneFin()) return true;
+  return x->mot && (x->mot->EstCategorie(206) || x->mot->EstCategorie108Ou146A150());
+}
+
+// X, a left dependant of the verb, is not one the negation may precede; Y is
+// the verb's conjugated node.
+bool EstNoeudNonAdverbialApres(SArbre* x, SArbre* y) {
+  if (EstAuxiliaireOuClitiqueAvant(x, y)) return false;
+  switch (x->DonneCategorie()) {
+    case 21:
+    case 35:
+    case 36:
+    case 63:
+    case 131:
+    case 132:
+    case 133:
+    case 176:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool EstNoeudNonGuillemetApres(SArbre* x, SArbre* y) {
+  return !EstAuxiliaireOuClitiqueAvant(x, y) && x->DonneCategorie() != 176;
+}
+
+}  // namespace
+
+bool SArbre::EstSansDependantAvantNegation() {
+  SArbre* v = DonneNoeudVerbeConjugue(this);
+  const bool infinitif = DonneTraitsVerbaux() == 16;
+  SArbre* p = DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if (!(l.indicateurs & kLienAGauche) || !l.dependant) continue;
+    if (infinitif ? EstNoeudNonAdverbialApres(l.dependant, v) : EstNoeudNonGuillemetApres(l.dependant, v)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,158 @@
+// The subject before its verb-like head in the co-occurrence veto of nominal
+// groups: the groups refused as that verb's subject, the weights of doubtful
+// readings, then the subject-verb agreement.
+#include "analyse/veto_cooc_sujet_avant.h"
+
+#include "analex/predicats_lectures.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles_complements.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "analyse/veto_cooc_groupe632_avant.h"
+#include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_que.h"
+
+namespace {
+
+template <bool (*P)(Mot*)>
+bool Lecture(Mot* m, void*) {
+  return P(m);
+}
+
+bool AAutreLecture(SArbre* n, bool (*test)(Mot*, void*)) { return n->AAutreLectureMemeEtendue(test, nullptr); }
+
+bool EstNomOuPrepositionA(Mot* m, void*) { return EstNomProbableEtAutres(m) || EstCategPrepositionA(m); }
+bool EstNomSaufOrigineOuTrait1227(Mot* m, void*) { return EstNomProbableSaufOrigine1A5(m) || EstLectureTrait1227(m); }
+bool EstNomPluriel69(Mot* m, void*) {
+  return EstCategNom45EtInfoFlexion1717EtPourcentageSup77SaufLectureDouteuse(m) ||
+         EstNomProbableEtNombreBit2SaufOrigine1A5(m);
+}
+
+int DebutMot(SArbre* n) { return n->mot ? n->mot->DonneDebut() : n->DonneDebut(); }
+int FinMot(SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
+
+}  // namespace
+
+bool EstLectureNominaleOuConjonction(Mot* m) {
+  return EstNomProbable(m) || EstCategNumeralCardinal(m) || EstCategNomPropre68(m) ||
+         EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || EstCategDansListeA(m) ||
+         EstCategConjonctionParmi8(m);
+}
+
+bool EstLectureTrait1227(Mot* m) { return m->ATrait(1227) && !m->EstOrigineEntre1Et5(false); }
+
+bool EstNousOuVousSujetDrapeau4(Mot* m) {
+  return (m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeVousPronPers1415)) && m->EstCategorie(113) &&
+         m->TesteDrapeauMorpho4();
+}
+
+bool ArbreADeterminantSingulier(SArbre* n) {
+  SArbre* d = n ? n->DonneDependantGauche(122) : nullptr;
+  if (!d || !(d->DonneNombreLex() & 1)) return false;
+  return !EstNombreCardinal(d) || DonneValeurNumerale(d) <= 1;
+}
+
+bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
+  SArbre* determinant = d->DonneDependantGauche(122);
+  // 1.
+  if (d->EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() &&
+      d->mot->DonneOrigine() == 3)
+    return false;
+  // 2.
+  if (h->ATraitSyntaxique(99) && d->DonneCategorie() != 122) return false;
+  // 3.
+  if (h->DonneNombreLex() == 1 && !CommenceLaPhrase(d) && determinant && determinant->ATrait(1064) &&
+      determinant->DonneNombreLex() == 2 && d->DonneDependantGauche(151) &&
+      d->TrouveMotPrecedent(EstLectureNominaleOuConjonction))
+    return false;
+  // 4.
+  if (RefuseSujetAvant(c, d, h)) return false;
+  // 5.
+  if ((ATraitsMasqueB(d) || ATraitsMasqueC(d)) && AAutreLecture(d, Lecture<EstNomProbableEtAutres>) &&
+      CommenceLaPhrase(d) && h->mot && h->mot->EstOrigineEntre1Et6(false) && AAutreLecture(h, EstNomOuPrepositionA))
+    return false;
+  // 6.
+  if (ACategorieDeMot(h, 205) && h->mot->EstDrapeau25()) {
+    SArbre* a = h->DonneAuxiliaire();
+    if (EstMotDuNoeud(a, MotFixeAvoir) && a->EstImmediatementAvant(h, false) && d->EstImmediatementAvant(a, false) &&
+        d->mot && MotATraitEtendu(d->mot, h->mot, 257))
+      return false;
+  }
+  // 7.
+  if (EstAdjectifAccordableAvec(d, h)) {
+    if (h->mot && h->mot->EstOrigineEntre1Et6(false)) return false;
+    c->MultipliePoids(96);
+  }
+  // 8. A group that may be an adjective or noun reading of the head's start.
+  if (EstCategorieDansGroupe(d->DonneCategorie(), 582) &&
+      (AAutreLecture(h, EstNomSaufOrigineOuTrait1227) ||
+       (h->ATrait(287) && h->mot && ATraitAvecValeurs(h->mot, 287)))) {
+    Mot* adjectif = h->mot ? h->mot->TrouveMotAGauche(
+                                 EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5, false, false)
+                           : nullptr;
+    if ((h->DonneDebut() == d->DonneFin() && h->DebuteAvecSonMot(false)) ||
+        (d->EstSansDependantPropre(false) && adjectif && adjectif->DonneDebut() == h->DonneDebut())) {
+      if (d->DonneCategorie() == 69 && d->EstImmediatementAvant(h, false) && AAutreLecture(h, EstNomPluriel69))
+        return false;
+      if (EstMotDuNoeud(d, MotFixeUnNumCard)) {
+        Mot* meme = d->mot->TrouveMotADroite(EstMotMemeAdv, false, false);
+        if (meme && h->mot && meme->DonneFin() == h->mot->DonneDebut() &&
+            ((d->DonneGenreLex() == 1 && AAutreLecture(h, Lecture<EstCategNom45EtGenreEgal1>)) ||
+             (d->DonneGenreLex() == 2 && AAutreLecture(h, Lecture<EstCategNom45EtGenreEgal2>))))
+          return false;
+      }
+      c->MultipliePoids(89);
+    }
+  }
+  // 9.
+  if (h->ATraitSyntaxique(1) &&
+      (d->DonneDependantGauche(215) || (determinant && determinant->DonneCategorie() == 69)) &&
+      c->EvalueAccordAdjectifNom(d, h))
+    c->DivisePoidsParDeux();
+  // 10.
+  if (EstMotDuNoeud(h, MotFixeEtreV) && EstMotDuNoeud(d, MotFixeTelPronIndef)) c->MultipliePoids(115);
+  // 11.
+  if (EstEntrerPrepositionnel(h, d)) return false;
+  // 12.
+  const std::uint8_t nh = h->DonneNombreLex();
+  if (!h->DebuteAvecSonMot(true) && h->mot && h->mot->EstCategorie151Ou206Filtre() && nh != d->DonneNombreLex() &&
+      !d->EstCoordination() && (nh == 1 || nh == 2)) {
+    SArbre* g = h->DonneDependantGauche(62);
+    SArbre* r = g ? g->TrouveDansDependantsDroite(ArbreADeterminantPlurielOuNombre, false, false) : nullptr;
+    if (r && !r->ATraitSyntaxique(20)) return false;
+  }
+  // 13. «est» (noun) between a singular group and an adjective reading of the head.
+  if (SArbre* r = d->DonneDependantDroite(150); r && EstMotDuNoeud(r, MotFixeEstAdj) &&
+                                                r->mot->CommenceParMinuscule() && DebutMot(h) >= FinMot(r) &&
+                                                DebutMot(r) >= FinMot(d) && ArbreADeterminantSingulier(d)) {
+    if (((d->DonneGenreLex() & 2) && AAutreLecture(h, Lecture<EstAdjectifSansTrait1004Ni1226Feminin>)) ||
+        ((d->DonneGenreLex() & 1) && AAutreLecture(h, Lecture<EstAdjectifSansTrait1004Ni1226Masculin>)))
+      return false;
+  }
+  // 14. «nombre de …» before a plural noun reading of the head.
+  if (EstMotDuNoeud(d, MotFixeNombre) && determinant && determinant->ATrait(1064) &&
+      d->DependantsTousParmiCodes(false, {122, 92})) {
+    SArbre* g = d->DonneDependantDroite(92);
+    if (g && (ACategorieDeMot(g, 71) || ACategorieDeMot(g, 69)) && g->DonneCategorie() == 406 &&
+        DonneValeurNumerale(g) > 0 && g->DependantsTousParmiCodes(false, {249}) && g->EstImmediatementAvant(h, false) &&
+        AAutreLecture(h, Lecture<EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX>))
+      return false;
+  }
+  // 15. A «nous» or «vous» subject after a head of its person.
+  if (!(h->DonnePersonne() & d->DonnePersonne())) {
+    Mot* p = h->TrouveMotSuivant(EstNousOuVousSujetDrapeau4);
+    if (p && p->DonnePersonnes() == h->DonnePersonne() && (p->DonneNombre() & h->DonneNombreLex())) return false;
+  }
+  // 16.
+  return !d->EstInfo1783AvecDependant258Coordonne(h) && EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d);
+}
