@@ -262,11 +262,6 @@ bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EpitheteRevientAuComplement);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresComplement);
   return true;
@@ -289,11 +284,6 @@ bool ContexteAnalyse::PenaliseNecessaireOuPossible(SArbre*, SArbre*, SArbre*) {
 
 bool EstResterFiltre(Mot*) {
   VERBULE_A_ECRIRE(EstResterFiltre);
-  return false;
-}
-
-bool EstVivreAuPresentSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstVivreAuPresentSingulier);
   return false;
 }
 

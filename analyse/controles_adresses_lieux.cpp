@@ -40,12 +40,8 @@ bool EstNomDeVoieParticulier(Mot* m) {
 
 }  // namespace
 
-// No Part gives the coordination search predicate of the address exclusion:
-// no right dependant is taken for a coordination.
-bool ArbreAppelle204(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAppelle204);
-  return false;
-}
+// The coordination search predicate of the address exclusion.
+bool ArbreAppelle204(ContexteAnalyse*, SArbre* x, SArbre*) { return x->EstCoordination(); }
 
 // The person-name check of proper nouns is another subsystem's; until it is
 // written no proper noun is taken for a person's name.

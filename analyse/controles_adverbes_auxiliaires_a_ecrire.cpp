@@ -37,11 +37,6 @@ bool SArbre::EstAdverbeIncise(SArbre*) {
   return false;
 }
 
-bool EstAdverbeAvecTete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeAvecTete);
-  return false;
-}
-
 bool EstGroupe436Exclu(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstGroupe436Exclu);
   return false;

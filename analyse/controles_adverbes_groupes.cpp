@@ -3,14 +3,22 @@
 // negation of an adverb. A Refuse… check answers true to refuse.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_adverbes_groupes.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_incidents.h"
 #include "analyse/controles_epithetes_ponderation.h"
+#include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 
 namespace {
 
@@ -90,3 +98,60 @@ bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
   return y->DonneCategorie() == 36 && x->ATrait(1046) && !(EstMotDuNoeud(y, 296) && EstMotDuNoeud(x, 403));
 }
 
+
+// ---- Adverb node tests of the modifier relations -----------------------------------------------
+
+bool SArbre::EstJamaisSeul() { return EstMotDuNoeud(this, 368) && EstSansDependantPropre(true); }
+
+bool SArbre::AccepteAdverbeRelation22() {
+  const bool categorie43 = DonneCategorie() == 43;
+  return !(EstSansMarquesAppariees() && EstSansDependantPropre(true) && !EstMotDuNoeud(this, 387) &&
+           (ATrait(1026) || ATrait(1027) || ATrait(3495) || categorie43) && (!categorie43 || ATrait(1256)));
+}
+
+bool EstAdverbeAvecTete(SArbre* x, SArbre* y) {
+  // (a) A sentence adverb after a coordinator that opens its segment.
+  if (ACategorieDeMot(y, 157) && (x->ATrait(1027) || x->ATrait(3495)) && !EstMotDuNoeud(x, 336) &&
+      (y->ATraitSyntaxique(27) || ArbreEstDebutOuApresVirgule(y)) &&
+      (!x->ATrait(2161) || !x->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(170); })))
+    return true;
+  // (b)
+  if (EstMotDuNoeud(x, 438) || EstMotDuNoeud(x, 302) || EstMotDuNoeud(x, 387) || x->ATrait(1344) ||
+      x->DonneDependantDroite(6))
+    return true;
+  if (x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotCher(m) || m->EstCategorie(154); }, nullptr))
+    return true;
+  if (EstMotDuNoeud(x, 305) && !ACategorieDeMot(y, 167)) return true;
+  return EstMotDuNoeud(x, 370) && x->mot->EstOrigineEntre1Et5(true);
+}
+
+bool SArbre::EstPlusOuMoinsDeNombre(SArbre* y) {
+  // 1-2.
+  if (!ArbreEstMotPlusAdvComparOuMoinsAdvCompar(y) && !EstMotDuNoeud(y, 272)) return false;
+  if (DonneCategorie() != 404 && DonneCategorie() != 406) return false;
+  SArbre* p = DonneIntroducteur();
+  if (!p || !y->EstImmediatementAvant(p, false)) return false;
+  // 3.
+  SArbre* d = DonneDependantGauche(122);
+  if (d && EstNombreCardinal(d) && !AComplementDroitBloquant(d, false) && p->DonneFin() == d->DonneDebut())
+    return true;
+  // 4.
+  const bool nombre =
+      EstNombreCardinal(this) || ACategorieDeMot(this, 71) || (ACategorieDeMot(this, 76) && DonneDependantGauche(202));
+  if ((!nombre || AComplementDroitBloquant(this, false)) &&
+      !(DonneCategorie() == 404 && (EstMotDuNoeud(this, 1089) || EstMotDuNoeud(this, 816))))
+    return false;
+  // 5.
+  return DependantsGaucheTousParmiCodes(false, {202, 249}) && TrouveMotSuivant(EstNomProbable);
+}
+
+bool EstComplement81Adjacent(SArbre* n, SArbre* o, std::uint16_t r) {
+  SArbre* d = o->DonneDependantDroite(81);
+  if (!d) return true;
+  if (n->DonneDebut() != d->DonneFin()) return false;
+  return (r != 62 && r != 57) || n->DonneFin() != o->DonneFin();
+}
+
+bool EstNomDeMemeNombre(SArbre* a, SArbre* b) {
+  return a && b && ACategorieDeMot(a, 45) && (a->DonneNombreLex() & b->DonneNombreLex());
+}

@@ -4,6 +4,7 @@
 // as a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/controles_epithetes_refus.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -16,6 +17,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 
@@ -117,3 +119,67 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
   return false;
 }
 
+
+namespace {
+
+// An adjective or participle that is no preposition, or a frequent adverb
+// before such a word (at most a few adverbs).
+bool EstAdjectifOuAdverbeSuivi(Mot* m, int profondeur) {
+  if (!m || profondeur > 4) return false;
+  if ((m->EstCategorie(51) || m->EstCategorie(208)) &&
+      !m->TrouveMotSelon([m](Mot* l) { return l != m && l->DonneFin() == m->DonneFin() && l->EstCategorie(4); }, false,
+                         false))
+    return true;
+  if (!EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m)) return false;
+  return m->TrouveMotADroiteSelonFonction([profondeur](Mot* x) { return EstAdjectifOuAdverbeSuivi(x, profondeur + 1); },
+                                          false, false) != nullptr;
+}
+
+}  // namespace
+
+bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* cpl) {
+  SArbre* intro = cpl->DonneIntroducteur();
+  if (!intro || !intro->ATrait(421) || cpl->TermineLaPhrase(c) || !c->EstIsoleParPonctuation(cpl)) return false;
+  return cpl->TrouveMotSuivant([](Mot* m) { return EstAdjectifOuAdverbeSuivi(m, 0); }) != nullptr;
+}
+
+bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre* adjectif, SArbre* intermediaire, SArbre* nom, bool drapeau1,
+                                                  bool drapeau2) {
+  // 1.
+  if (adjectif->EstSansMarquesAppariees() && !drapeau1 && !drapeau2) {
+    if (intermediaire->ChercheDansDependantsDroiteSelonCtx(
+            [](ContexteAnalyse* c, SArbre* n) { return c->EvalueGroupePrepositionnel(n); }, this, false))
+      return true;
+    const bool lieu = intermediaire->ChercheDansDependantsDroiteSelonCtx(
+        [](ContexteAnalyse* c, SArbre* n) {
+          return (n->DonneCategorie() == 436 || n->DonneCategorie() == 327) && ACategorieDeMot(n, 45) &&
+                 c->EstComplementDeLieu(n);
+        },
+        this, false);
+    if (lieu && !nom->DependantsTousParmiCodes(false, {244, 245, 249}) &&
+        nom->ChercheDansDependantsDroiteSelonCtx(EstComplementDeMoyenIsole, this, false))
+      return true;
+  }
+  // 2.
+  if (!adjectif->EstEnonceIndependant(this)) {
+    if (nom->DonneDependantDroite(271)) return true;
+    if (nom->EstCoordination() && nom->EstDetermine() && adjectif->DebuteAvecSonMot(false)) MultipliePoids(96);
+  }
+  // 3.
+  if (ACategorieDeMot(adjectif, 51) && adjectif->AInfoFlexion(1547)) {
+    SArbre* noyau = nom->DonneNoyauDroit();
+    if (noyau && noyau != nom) return EstMotDuNoeud(noyau, 859);
+  }
+  return false;
+}
+
+bool EstVivreAuPresentSingulier(Mot* m) {
+  return m->EstMotFixe(1863) && (m->DonneModes() & 2) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 &&
+         (m->DonnePersonnes() & 1);
+}
+
+bool SArbre::EstParticipeAvecSujetPostpose() {
+  SArbre* v = DonneNoeudVerbeConjugue(this);
+  return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && v->mot->EstDrapeauMorpho2() &&
+         v->DonneDependant(295);
+}

@@ -7,9 +7,10 @@
 #include "analyse/controles_nombres_correlatifs.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
-#include "analyse/regles_provisoires.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
@@ -92,4 +93,28 @@ bool ArbreEstDemonstratifTrait1437(SArbre* n) {
 
 bool EstOuRelatifSansOrigine(SArbre* n) {
   return n->mot && n->mot->EstOrigineEntre1Et6(true) && (n->mot->EstMotFixe(391) || n->mot->EstMotFixe(1515));
+}
+
+bool EstComplementNumeralExclu(SArbre* d, SArbre* h) {
+  if (h->ATrait(1421) && d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(45); }, nullptr))
+    return true;
+  if (d->DonneDependantDroite(271) || d->DonneDependantDroite(147)) return true;
+  const bool mesure = h->AInfoFlexion(1703) || ACategorieDeMot(h, 71) || ACategorieDeMot(h, 69) || ACategorieDeMot(h, 744);
+  return mesure && d->DependantsGaucheTousParmiCodes(false, {249}) &&
+         d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(45) && m->ATrait(1343); }, nullptr);
+}
+
+bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre* n, SArbre* d) {
+  // 1.
+  if (EstComplementNumeralExclu(d, n) ||
+      n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(962); }, nullptr))
+    return true;
+  // 2.
+  if (n->DonneCategorie() == 45 && (n->DonneDependantGauche(317) || EstMotDuNoeud(n, 925) ||
+                                    ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(n)))
+    return true;
+  // 3.
+  if (d->EstNombreDeQuatreOuCinqChiffres() && n->DonneCategorie() == 68 && VerifieNomDeLieu(n, false)) return true;
+  // 4.
+  return d->DonneCategorie() == 69 && n->ATrait(996) && d->mot && n->mot && d->mot->DonneFin() == n->mot->DonneDebut();
 }

@@ -14,3 +14,7 @@ bool EstOuRelatifSansOrigine(SArbre* n);
 // The other node's left dependant 25 has trait 3845, and the node or one of
 // its right dependants has such a dependant too.
 bool PartageDependantTrait3845(SArbre* x, SArbre* y);
+// A number complement the head cannot take: after a head of trait 1421 a
+// word that also reads as a noun, a complement with its own 271 or 147, or
+// a bare «de» complement that reads as a noun of trait 1343 after a measure.
+bool EstComplementNumeralExclu(SArbre* d, SArbre* h);

@@ -6,6 +6,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_epithetes_ponderation.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_negation_conditions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/preverifications_services.h"
@@ -98,4 +99,10 @@ bool ContexteAnalyse::EstNomApostrophable(SArbre* n, bool drapeau) {
   // 5.
   if (drapeau) DivisePoidsParDeux();
   return true;
+}
+
+bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre* n) {
+  return ACategorieDeMot(n, 51) && (n->ATrait(3589) || n->ATrait(974)) &&
+         n->DependantsTousParmiCodes(true, {25, 89, 91}) && (n->DonneGenreLex() & 1) && (n->DonneNombreLex() & 1) &&
+         CommenceLaPhrase(n);
 }

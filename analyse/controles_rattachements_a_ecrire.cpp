@@ -18,11 +18,6 @@ bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstPlusOuMoinsDeNombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPlusOuMoinsDeNombre);
-  return false;
-}
-
 bool SArbre::EstBienAdverbialEnDebut() {
   VERBULE_A_ECRIRE(SArbre::EstBienAdverbialEnDebut);
   return false;
@@ -38,11 +33,6 @@ bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
   return true;
 }
 
-bool SArbre::EstParticipeAvecSujetPostpose() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecSujetPostpose);
-  return false;
-}
-
 bool SArbre::EstAvoirSingulierIsole() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirSingulierIsole);
   return false;
@@ -54,11 +44,6 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
 }
 
 
-
-bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);
-  return false;
-}
 
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
@@ -79,11 +64,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
 
 bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
-  return true;
-}
-
-bool SArbre::AccepteAdverbeRelation22() {
-  VERBULE_A_ECRIRE(SArbre::AccepteAdverbeRelation22);
   return true;
 }
 
@@ -160,11 +140,6 @@ bool SArbre::EstNomDetermineDefini() {
   return false;
 }
 
-bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(EstComplement81Adjacent);
-  return false;
-}
-
 void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);
 }
@@ -218,11 +193,6 @@ bool EstMotFinDIncise(Mot*) {
 
 bool EstNomRegiParAvec(Mot*) {
   VERBULE_A_ECRIRE(EstNomRegiParAvec);
-  return false;
-}
-
-bool EstNomDeMemeNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomDeMemeNombre);
   return false;
 }
 

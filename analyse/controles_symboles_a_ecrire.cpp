@@ -16,11 +16,6 @@ bool ContexteAnalyse::EstConformiteAdmise(SArbre*) {
   return false;
 }
 
-bool SArbre::EstJamaisSeul() {
-  VERBULE_A_ECRIRE(SArbre::EstJamaisSeul);
-  return false;
-}
-
 bool SArbre::RelieDeuxFormesTrait1212(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RelieDeuxFormesTrait1212);
   return false;

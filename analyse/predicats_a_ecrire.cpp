@@ -107,11 +107,6 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 
 // ---- Other lexical and structural predicates ----
 
-bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
-  return false;
-}
-
 // ---- Context checks of noun phrases ----
 
 bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {

@@ -309,7 +309,7 @@ bool RegleInciseAvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!admise) return false;
   return CommenceLaPhrase(dependant) && c->EstIsoleParPonctuation(dependant) &&
          (c->EstPropositionAvecInfinitif(dependant) || dependant->DonneCategorie() == 318 ||
-          EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(dependant, tete) ||
+          EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(dependant, dependant) ||
           dependant->EstObligerAvecSujetNomAvant()) &&
          tete->TermineLaPhrase(c);
 }

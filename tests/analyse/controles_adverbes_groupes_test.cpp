@@ -1,10 +1,12 @@
 // Adverbs on groups and nouns: pairs of adverbs that cannot combine, the
-// adverb after a group of category 286, and restricted or indefinite nouns.
+// adverb after a group of category 286, restricted or indefinite nouns, and
+// the adverb tests of the modifier relations.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_adverbes_groupes.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -73,6 +75,27 @@ TEST_F(AdverbesGroupes, RestreintOuIndefini) {
   EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(ne, 32)})->EstRestreintOuIndefini());
   EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(indefini, 122)})->EstRestreintOuIndefini());
   EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(defini, 122)})->EstRestreintOuIndefini());
+}
+
+// A complement after an object 81 must start where the object ends.
+TEST_F(AdverbesGroupes, Complement81Adjacent) {
+  Lectures l({"voit", "Paul", "ici", "x"});
+  SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68, .position = 1}));
+  SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .modes = 1}), {Droite(paul, 81)});
+  EXPECT_TRUE(EstComplement81Adjacent(l.Noeud(l.Ajoute({.categorie = 35, .position = 2})), voit, 64));
+  EXPECT_FALSE(EstComplement81Adjacent(l.Noeud(l.Ajoute({.categorie = 35, .position = 3})), voit, 64));
+  EXPECT_TRUE(EstComplement81Adjacent(l.Noeud(l.Ajoute({.categorie = 35, .position = 3})), paul, 64));
+}
+
+// «jamais» alone, and the sentence adverbs that relation 22 refuses bare.
+TEST_F(AdverbesGroupes, JamaisSeulEtRelation22) {
+  Lectures l({"jamais", "non"});
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 21, .fixe = 368}))->EstJamaisSeul());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 21, .fixe = 271}))->EstJamaisSeul());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 35, .traits = {1027}}))->AccepteAdverbeRelation22());
+  SArbre* non = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .traits = {1027}, .fixe = 387}));
+  EXPECT_TRUE(non->AccepteAdverbeRelation22());
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 35}))->AccepteAdverbeRelation22());
 }
 
 }  // namespace

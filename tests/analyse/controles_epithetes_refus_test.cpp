@@ -1,7 +1,7 @@
 // The refusals and weights of the epithet relations: incomplete adjectives,
 // adverbs on adjectives, modifiers of trait 993, 1056 or 1033, the
-// colour-like word pairs, the adjective after a colour adjective and the
-// epithet of a proper noun.
+// colour-like word pairs, the adjective after a colour adjective, the
+// epithet of a proper noun and the epithet after a complement.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -166,6 +166,21 @@ TEST_F(EpithetesRefus, EpitheteDeNomPropre) {
   SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
   SArbre* nom = l.Noeud(l.Ajoute({.categorie = 68}), {Droite(x, 271)});
   EXPECT_TRUE(c_.RefuseEpitheteDeNomPropre(nom, l.Noeud(l.Ajoute({.categorie = 51, .position = 2}))));
+}
+
+// The epithet after a complement: admitted after a bare complement, refused
+// after a complement with its own 271.
+TEST_F(EpithetesRefus, EpitheteRevientAuComplement) {
+  Lectures l({"robe", "de", "couleur", "bleu", "x"});
+  SArbre* robe = l.Noeud(l.Ajoute({.categorie = 45}));
+  SArbre* de = l.Noeud(l.Ajoute({.categorie = 6, .position = 1}));
+  SArbre* couleur = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = 859}), {Gauche(de, 249)});
+  Lu bleu{.categorie = 51, .position = 3, .infos = {1547}};
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.EpitheteRevientAuComplement(l.Noeud(l.Ajoute(bleu)), robe, couleur, false, false));
+  SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}));
+  SArbre* avec271 = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(de, 249), Droite(x, 271)});
+  EXPECT_TRUE(c_.EpitheteRevientAuComplement(l.Noeud(l.Ajoute(bleu)), robe, avec271, false, false));
 }
 
 }  // namespace

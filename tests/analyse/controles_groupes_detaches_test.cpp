@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
 #include "analyse/controles_groupes_detaches.h"
+#include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_voies.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -125,6 +126,28 @@ TEST_F(GroupesDetaches, FormuleDAppel) {
   SArbre* grand = l.Noeud(l.Ajoute({.categorie = 51}));
   EXPECT_TRUE(EstFormuleDAppel(l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(cher, 151)})));
   EXPECT_FALSE(EstFormuleDAppel(l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(grand, 151)})));
+}
+
+// «Prêt à partir, il …»: an adjective of trait 974 or 3589 that opens the
+// sentence in the masculine singular, with only adverbs and complements.
+TEST_F(GroupesDetaches, AdjectifDeTete974) {
+  struct Cas {
+    const char* nom;
+    Lu adjectif;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"trait 974", {.categorie = 51, .traits = {974}, .genre = 1, .nombre = 1}, true},
+      {"trait 3589", {.categorie = 51, .traits = {3589}, .genre = 3, .nombre = 3}, true},
+      {"sans trait", {.categorie = 51, .genre = 1, .nombre = 1}, false},
+      {"féminin pluriel", {.categorie = 51, .traits = {974}, .genre = 2, .nombre = 2}, false},
+      {"pas en tête", {.categorie = 51, .position = 1, .traits = {974}, .genre = 1, .nombre = 1}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"prêt", "prêt", "il"});
+    SArbre* a = l.Noeud(l.Ajoute(k.adjectif));
+    EXPECT_EQ(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(a, a), k.attendu) << k.nom;
+  }
 }
 
 }  // namespace
