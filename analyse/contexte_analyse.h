@@ -131,6 +131,19 @@ class ContexteAnalyse {
   // The traits the head, dependent and relation add to (or take from) the
   // new node, marked in the context's sets before the node's traits are made.
   void RetireTraitsSelonLien(SArbre* tete, SArbre* dependant, std::uint16_t relation);
+  // Weights of the parser's alternatives; each scales the current weight and
+  // answers true (none refuses). A subject candidate `y` of verb `n` beside
+  // `x`, by person and number agreement:
+  bool PondereSujetSelonAccord(SArbre* n, SArbre* x, SArbre* y);
+  // Two readings of an ambiguous subject, by person and semantic number.
+  bool PondereSujetAmbigu(SArbre* x, SArbre* y);
+  // Two coordinated members, by their length difference and determiners.
+  bool PondereParallelisme(SArbre* premier, SArbre* second, std::uint16_t relation);
+  // A dependant of category 468 of `n`, by n's right-hand dependants.
+  void PondereDependant468(SArbre* n, SArbre* dependant);
+  // False for a caseless symbol-like word outside relations 291 and 295;
+  // else the first-word capital check runs for (n, autre, mot) and true.
+  bool VerifieCasseSaufSymbole(SArbre* n, SArbre* autre, Mot* mot, std::uint16_t relation);
 
   // The note on what the pronoun of the record stands for («; mis pour …»).
   void AjouteMisPour(Maman* maman, typContexteFonction& f);

@@ -75,23 +75,6 @@ bool EstNomPropreApostropheFinal(SArbre* v) {
          !v->ATrait(1212) && !ALectureNomProbable(v);
 }
 
-bool SArbre::ChercheDernierDependantDroiteCtx(bool (*test)(SArbre* n), bool saut) {
-  SArbre* n = this;
-  while (n) {
-    if (test(n)) return true;
-    SArbre* p = n->DonneNoeudPorteur();
-    SArbre* suivant = nullptr;
-    for (int i = p->nbLiens - 1; i >= 0 && !suivant; --i) {
-      const LienArbre& l = p->liens[i];
-      if (!(l.indicateurs & kLienADroite)) break;
-      if ((l.indicateurs & kLienInterne) || (saut && (l.relation == 321 || l.relation == 322))) continue;
-      suivant = l.dependant;
-    }
-    n = suivant;
-  }
-  return false;
-}
-
 bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
   // 1.
   if (ACategorieDeMot(v, 69) || ACategorieDeMot(v, 71)) return false;
@@ -191,7 +174,9 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
     }
   } else {
     if (e && EstNoyauNonVerbal(h->DonneNoyauDroit(false))) return false;
-    if (h->ChercheDernierDependantDroiteCtx(EstTrait2681EtConditionSaufProprieteNiPropriete, true)) return false;
+    if (EstTrait2681EtConditionSaufProprieteNiPropriete(h) ||
+        h->ChercheDansDependantsDroite(EstTrait2681EtConditionSaufProprieteNiPropriete, true))
+      return false;
   }
   // 12.
   c->MultipliePoids(38);

@@ -60,7 +60,7 @@ bool SArbre::AdmetRegimeEn2616() {
   return false;
 }
 
-bool SArbre::EstConditionEtConditionEtAutres() {
+bool SArbre::EstConditionEtConditionEtAutres(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstConditionEtConditionEtAutres);
   return false;
 }
@@ -109,7 +109,7 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 
 // ---- Context checks of noun phrases ----
 
-bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
+bool ContexteAnalyse::EstAntecedentNomPropre(Anaphore*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentNomPropre);
   return false;
 }
@@ -218,4 +218,34 @@ bool EstMotSuivantSigle(Mot*) {
 bool SArbre::MotEstTraitsMasqueA() {
   VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
   return false;
+}
+
+// ---- Trait and co-occurrence bookkeeping of attachments ----
+
+void SArbre::PrepareCoocsDiscoursDirect(ContexteAnalyse*, bool*, Tas*) {
+  VERBULE_A_ECRIRE(SArbre::PrepareCoocsDiscoursDirect);
+}
+
+bool ContexteAnalyse::PondereSujetSelonAccord(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereSujetSelonAccord);
+  return true;
+}
+
+bool ContexteAnalyse::PondereSujetAmbigu(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereSujetAmbigu);
+  return true;
+}
+
+bool ContexteAnalyse::PondereParallelisme(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereParallelisme);
+  return true;
+}
+
+void ContexteAnalyse::PondereDependant468(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereDependant468);
+}
+
+bool ContexteAnalyse::VerifieCasseSaufSymbole(SArbre*, SArbre*, Mot*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCasseSaufSymbole);
+  return true;
 }

@@ -20,7 +20,6 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/recherches_proches.h"
 #include "mots/relais_analex.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -239,5 +238,5 @@ bool EstPronomConjointProbable(ContexteAnalyse*, Mot* m) {
   if (m->EstCategorie(150) || (m->EstCategorie(149) && m->DonneNombre() == 1)) return true;
   if (!(m->EstCategorie(148) || m->EstCategorie(146) || (m->EstCategorie(149) && m->DonneNombre() == 2))) return false;
   if (m->EstCategorie(148) && m->TrouveMotADroite(EstCategPronomPossessif123, false, true)) return false;
-  return !TrouveMotADroiteProche(m, EstNomSansLecturePronom108, true, 3);
+  return !m->TrouveMotADroiteProche(EstNomSansLecturePronom108, true, 3);
 }

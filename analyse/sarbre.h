@@ -276,6 +276,10 @@ class SArbre : public ObjetSysto {
   // Answers the auxiliary's verbal modes. Makes the state its own first
   // (*clone tells whether it already is).
   virtual std::uint8_t PrepareCoocsSelonTete(SArbre* tete, bool* clone, Tas* tas);
+  // A verb that may introduce direct speech («demander», «dire», «faire»,
+  // «préférer», «vouloir») and still expects its verbal complements: the
+  // expectations of a quoted clause. Makes the state its own first.
+  virtual void PrepareCoocsDiscoursDirect(ContexteAnalyse* contexte, bool* clone, Tas* tas);
   // The co-occurrence update of a verbal node that gained traits.
   virtual void MetAJourCoocsSelonTraits(ContexteAnalyse* contexte, const TraitsLexicaux& nouveaux, bool* clone,
                                         Tas* tas, bool dependantAGauche);

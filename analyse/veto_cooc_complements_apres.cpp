@@ -60,7 +60,7 @@ bool VetoCoocNoeud419(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
   // 4.
   if (k != 7) return true;
   // 5. The attribute of the object.
-  if (h->EstConditionEtConditionEtAutres()) return false;
+  if (h->EstConditionEtConditionEtAutres(d)) return false;
   if (h->TesteNoyauDroit(EstNom45AvecTrait2529)) c->DivisePoidsParDeux();
   if (EstMotDuNoeud(h, MotFixeEtreV)) {
     bool fige = false;

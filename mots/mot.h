@@ -989,6 +989,11 @@ class Mot : protected ChampsMot {
   Mot* TrouveMotADroiteSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const;
   Mot* TrouveMotADroiteSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool saut) const;
   Mot* TrouveMotADroite(PredicatMot p, bool excl, bool saut) const;
+  // The first reading to the right passing p, looked for over at most
+  // portee × 1.5 (rounded down) positions that carry readings; portee 0: up
+  // to the phrase's end. strict leaves the doubtful readings out. Null when
+  // none.
+  Mot* TrouveMotADroiteProche(PredicatMot p, bool strict, int portee) const;
   Mot* TrouveMotADroiteSelonFonction(const FonctionMot& p, bool excl, bool saut) const;
   Mot* TrouveMotAGaucheSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const;
   Mot* TrouveMotAGaucheSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool saut) const;
@@ -1170,6 +1175,9 @@ class Mot : protected ChampsMot {
   bool EstAdresseElectronique() const;
   // Trait 345, 450 or 458, or an abbreviation or symbol.
   bool EstSigleOuAbreviation() const;
+  // Case pattern 2 and a lexeme text of two letters, with or without dots
+  // («UE», «U.E.»).
+  bool EstSigleDeDeuxLettres() const;
   // Inflection information `code` of the lexeme (value to `valeur`); none for
   // a reading with lexical traits 33-36.
   bool DonneInfoFlexion(std::uint16_t code, bool strict = false, ValeurTrait* valeur = nullptr) const;

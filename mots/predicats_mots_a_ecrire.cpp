@@ -160,3 +160,8 @@ bool AConstructionAvec(const Mot*, std::uint16_t, const Mot*, bool, int, std::ui
   VERBULE_A_ECRIRE(Mot::AConstructionAvec);
   return false;
 }
+
+bool Mot::EstSigleDeDeuxLettres() const {
+  VERBULE_A_ECRIRE(Mot::EstSigleDeDeuxLettres);
+  return false;
+}
