@@ -299,9 +299,13 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   Maman* racine = m->DonneRacine();
   // A coordination is judged by its members above (a shared subject may
-  // lower the tree when a member disagrees with the first one).
+  // lower the tree when a member disagrees with the first one); a member
+  // that may be a participle, on a lowered tree, is in doubt («…, enlevés,
+  // rafraîchis»).
   if (verbe->EstCoordination()) {
     if (!EstMembreVerbalSur(verbe, racine)) return;
+    const SArbre* membre = verbe->DonneNoeudPorteur();
+    if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
   } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) {
     return;
   }
