@@ -22,6 +22,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/index_recherche_prete.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -139,23 +140,6 @@ void FormesPrononcees(const rdico::InterfaceRechercheDicoStructure& index, const
   index.FormesPourPhonetique(cle, formes);
 }
 
-// The index lent by the search for one call.
-class IndexPrete {
- public:
-  explicit IndexPrete(const rdico::InterfaceRechercheDico* r)
-      : recherche_(r), index_(r ? r->PrendsIndexRechercheAvancee() : nullptr) {}
-  ~IndexPrete() {
-    if (index_) recherche_->LibereIndexRechercheAvancee(index_);
-  }
-  IndexPrete(const IndexPrete&) = delete;
-  IndexPrete& operator=(const IndexPrete&) = delete;
-  const rdico::InterfaceRechercheDicoStructure* Index() const { return index_; }
-
- private:
-  const rdico::InterfaceRechercheDico* recherche_;
-  const rdico::InterfaceRechercheDicoStructure* index_;
-};
-
 // The reading of a found form that stands for it: the first active one not
 // marked 0x400, else the last active one, else the last; the others are
 // deleted.
@@ -224,7 +208,7 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   }
   Mot* dernier = collectees.back();
   // 5-6. The dictionary words pronounced so, looked up as candidates.
-  const IndexPrete pret(contexte->DonneRechercheDicoLangue(1));
+  const rdico::IndexRecherchePrete pret(contexte->DonneRechercheDicoLangue(1));
   if (!pret.Index()) return;
   static constexpr int kCategoriesCandidates[] = {4, 21, 35, 36, 45, 51, 108, 151};
   std::vector<Mot*> candidats;
