@@ -219,3 +219,21 @@ TEST(CombinaisonsAnalyseur, ControlesDesLiensDUnNouvelArbre) {
     EXPECT_EQ(n->VerifieArbre(c), marque);
   }
 }
+
+// Once the recovery has reached stage 10, a new combination still enters the
+// position tables but no longer the records, so it imposes nothing.
+TEST(CombinaisonsAnalyseur, ApresLEtape10RienNestEnregistre) {
+  ParseurEssai p{{"il", "mange", "une", "pomme"}};
+  for (int i = 0; i < 4; ++i) p.Lecture("x", 45, i, i + 1);  // no rule: no whole tree, every stage runs
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  ASSERT_GE(a.DonneEtapeRelance(), 10);
+  CombiAnalyse* c = a.CreeCombinaison(Paire(40, 3, 4, 20, 1, 2, 2000), 0);
+  bool change = false;
+  a.AjouteCombinaison(c, 0, &change);
+  EXPECT_FALSE(change);
+  EXPECT_EQ(a.TrouveCombinaison(*c, 0), c);
+  a.ChoisitCombinaisons();
+  const std::unique_ptr<Mot> autre(essai::Lecture<Mot>(nullptr, "x", 45, {}, 3, 4, 0, 41));
+  EXPECT_TRUE(a.MotCompatibleAvecCombinaisons(autre.get()));
+}
