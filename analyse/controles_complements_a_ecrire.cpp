@@ -112,7 +112,3 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);
-  return false;
-}
