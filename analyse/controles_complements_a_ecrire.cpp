@@ -107,7 +107,3 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);
-  return false;
-}
