@@ -183,11 +183,6 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
   return false;
 }
 
-bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
-  return true;
-}
-
 bool SArbre::EstAdverbeSuiviAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeSuiviAdmis);
   return false;

@@ -87,11 +87,6 @@ bool EstTeteAppositionExclue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionDeNomPropre);
-  return false;
-}
-
 bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
   return true;
