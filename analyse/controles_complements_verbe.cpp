@@ -37,10 +37,6 @@ bool EstInfinitifOuClitiqueSuivant(Mot* m) {
   return m->TrouveMotADroite(EstInfinitifOuClitiqueSuivant, false, false) != nullptr;
 }
 
-bool EstInfinitifProbable(Mot* m, void*) { return EstVerbeMode16Probable(m); }
-bool DependantsTous249(SArbre* n) { return n->DependantsTousParmiCodes(false, {249}); }
-bool EstFaconOuManiere(SArbre* n) { return EstMotDuNoeud(n, MotFixeFacon) || EstMotDuNoeud(n, MotFixeManiere); }
-
 }  // namespace
 
 bool ArbreEstSerrerConjugueSansCooc(SArbre* n) {
@@ -93,32 +89,4 @@ void ContexteAnalyse::PenaliseNombreApresNom(SArbre* n, SArbre* x) {
   } else {
     DivisePoidsParDeux();
   }
-}
-
-bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre* v, SArbre* c) {
-  // 1. Months alone, complements already given, «semaine», «façon» and «manière» alone.
-  if (ArbreEstMoisSansAutreDependant(c) || v->EstDejaCompleteAvant(c) || v->EstComplementSemaine(c) ||
-      (EstFaconOuManiere(c) && DependantsTous249(c)))
-    return false;
-  if (!c->EstLocutionNominaleFigee()) {
-    // 2.
-    if (marquesCoocs[0] & 0x50) {
-      DivisePoidsParQuatre();
-    } else {
-      DivisePoidsParDeux();
-      if (c->EstSansMarquesAppariees() && c->AAutreLectureMemeEtendue(EstInfinitifProbable, nullptr)) {
-        if (v->EstEtreAvecMieux65()) DivisePoidsParDeux();
-        SArbre* objet = v->DonneDependantDroite(81);
-        if (objet && ACategorieDeMot(objet, 45) && objet->ATrait(2532) && objet->DonneValeurTraitOctet(2532) > 108 &&
-            c->DonneDebut() == objet->DonneFin())
-          DivisePoidsParDeux();
-      }
-      if (c->EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition(v)) MultipliePoids(96);
-    }
-  } else if ((marquesCoocs[0] & 0x40) &&
-             (!v->ATrait(2658) || v->DonneDebut() >= c->DonneDebut() || !c->EstEnonceIndependant(this))) {
-    // 3.
-    DivisePoidsParDeux();
-  }
-  return true;
 }
