@@ -95,11 +95,6 @@ bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
-  return true;
-}
-
 bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);
   return false;

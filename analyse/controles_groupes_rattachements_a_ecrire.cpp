@@ -24,11 +24,6 @@ bool SArbre::EstAvoirAvecSujetIl() {
   return false;
 }
 
-bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseNomDate);
-  return false;
-}
-
 // Written: with it the noun's other right dependants refuse the number, and
 // «C'est la règle numéro un.» falls back, the apposition rules refusing
 // «règle» + «numéro un».
