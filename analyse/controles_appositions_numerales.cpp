@@ -1,10 +1,8 @@
-// The numeral checks of a noun apposition (relation 40: «la chambre 12»,
-// «l'an deux mille», «un an six mois») and the numeral a noun cannot take.
+// The numeral a noun cannot take after it (relations 40 and 45: «la page
+// 12», not «la page plus de 12»).
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_numeraux_exclus.h"
-#include "analyse/predicats_determinants_noms_flexions.h"
-#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -29,13 +27,6 @@ bool EstNombre69(Mot* m) { return m->EstCategorie(69); }
 // «x» (598) followed by a number: «2 x 3».
 bool EstXSuiviDeNombre(Mot* m) {
   return m->EstMotFixe(598) && m->TrouveMotADroite(EstNombre69, false, false) != nullptr;
-}
-
-// «mois» determined by a cardinal or a singular determiner of trait 1064.
-bool EstMoisAvecNombre(SArbre* x) {
-  if (!EstMotDuNoeud(x, 1102)) return false;
-  SArbre* d = x->DonneDependantGauche(122);
-  return d && (EstNombreCardinal(d) || ArbreEstDeterminantTrait1064Singulier(d));
 }
 
 }  // namespace
@@ -67,19 +58,4 @@ bool EstComplementNumeralExclu(ContexteAnalyse* c, SArbre* d, SArbre* n, bool a)
   }
   // 7.
   return d->DonneCategorie() == 91 && n->DonneCategorie() == 68 && d->EstDateSuivieDeNomPropre(n);
-}
-
-bool EstAppositionNumeraleAdmise(ContexteAnalyse* c, SArbre* h, SArbre* x) {
-  SArbre* d = x->DonneDependantGauche(122);
-  if (d && (x->ATrait(1137) || h->ATrait(3957))) {
-    if (x->DependantsTousParmiCodes(false, {122})) return true;
-    if (x->DependantsTousParmiCodes(false, {122, 135}) && EstNombreCardinal(d) &&
-        !EstComplementNumeralExclu(c, d, h, false))
-      return true;
-  }
-  return EstMotDuNoeud(h, 744) && EstMoisAvecNombre(x);
-}
-
-bool ContexteAnalyse::RefuseNomDate(SArbre* d, SArbre* n) {
-  return EstComplementNumeralExclu(this, d, n, true) || d->EstSuiviDUnMotAdmis(false);
 }
