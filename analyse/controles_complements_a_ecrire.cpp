@@ -90,6 +90,9 @@ bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
+// Admits until written: with its body (commit af8e4b5c) «la capacité du VG»
+// reads «de le VG» as the noun's complement, the lexicon's «Vg» is feminine
+// and «du» gets a false gender finding.
 bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
   return true;

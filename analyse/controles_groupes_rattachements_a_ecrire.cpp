@@ -24,6 +24,9 @@ bool SArbre::EstAvoirAvecSujetIl() {
   return false;
 }
 
+// False until written: with its body (commit af8e4b5c) «C'est la règle
+// numéro un.» falls back: «numéro» lacks trait 1120 in our lexicon, and with
+// it the apposition rules refuse «règle» + «numéro un».
 bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseNomDate);
   return false;
