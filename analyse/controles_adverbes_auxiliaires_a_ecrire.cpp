@@ -47,11 +47,6 @@ bool EstConjonctionAvecMeme(SArbre*) {
   return false;
 }
 
-bool SArbre::EstNomIntroduitParEn() {
-  VERBULE_A_ECRIRE(SArbre::EstNomIntroduitParEn);
-  return false;
-}
-
 
 bool EstExpressionAdverbialeCompatible(Mot*) {
   VERBULE_A_ECRIRE(EstExpressionAdverbialeCompatible);
@@ -70,16 +65,6 @@ bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionPronominaleRefusee);
-  return false;
-}
-
-bool SArbre::EstDistanceQuantifiee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDistanceQuantifiee);
-  return false;
-}
-
-bool SArbre::EstQuantiteDenombree() {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteDenombree);
   return false;
 }
 
