@@ -17,11 +17,6 @@ bool ContexteAnalyse::VerifieNegationAvecComplement(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieModifieurEntreVirgules);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
   return false;
@@ -29,11 +24,6 @@ bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseInsertionEntreSignes);
-  return false;
-}
-
-bool SArbre::EstAdverbeIncise(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeIncise);
   return false;
 }
 
@@ -56,11 +46,6 @@ bool EstExpressionAdverbialeCompatible(Mot*) {
 bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
   VERBULE_A_ECRIRE(EstMotPrecedentDeterminant);
   return false;
-}
-
-bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreDesDeterminants);
-  return true;
 }
 
 bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
