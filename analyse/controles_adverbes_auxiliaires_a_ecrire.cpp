@@ -17,6 +17,14 @@ bool ContexteAnalyse::VerifieNegationAvecComplement(SArbre*, SArbre*) {
   return true;
 }
 
+// Written (commit 9d5dbaea) and measured: refusing a plain adverb after its
+// adjective made «des fichiers fonctionnels directement utilisables» fall
+// back (the second epithet with its adverb finds no attachment).
+bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieModifieurEntreVirgules);
+  return true;
+}
+
 bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
   return false;

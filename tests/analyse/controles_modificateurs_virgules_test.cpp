@@ -1,6 +1,5 @@
 // Groups between commas and the determiners of juxtaposed groups: the
-// adverb group after its adjective, the adverb in incise, and the numbers of
-// an apposition's determiners.
+// adverb in incise and the numbers of an apposition's determiners.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -22,44 +21,6 @@ class ModificateursVirgules : public ::testing::Test {
   }
   ContexteAnalyse c_{nullptr, nullptr};
 };
-
-// «, heureux, finalement,»: between commas the pair becomes a 269 node at
-// full weight; without the commas it keeps 90 %; a plain adverb is refused.
-TEST_F(ModificateursVirgules, ModifieurEntreVirgules) {
-  struct Cas {
-    const char* nom;
-    std::uint16_t categorie;
-    bool virgules;
-    bool accepte;
-    int poids;
-    std::uint16_t resultat;
-  };
-  const Cas cas[] = {
-      {"entre virgules", 313, true, true, 128, 269},
-      {"sans virgules", 313, false, true, 115, 0},
-      {"adverbe simple", 35, true, false, 128, 0},
-  };
-  for (const Cas& k : cas) {
-    Lectures l({",", "heureux", "finalement", ",", "fin"});
-    if (k.virgules) {
-      l.Ajoute({.categorie = 184});
-      l.Ajoute({.categorie = 184, .position = 3});
-    }
-    SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
-    SArbre* adverbe = l.Noeud(l.Ajoute({.categorie = k.categorie, .position = 2}));
-    c_.ReinitialiseEtat();
-    c_.categorieResultat = 0;
-    EXPECT_EQ(c_.VerifieModifieurEntreVirgules(adverbe, adjectif), k.accepte) << k.nom;
-    EXPECT_EQ(c_.poids, k.poids) << k.nom;
-    EXPECT_EQ(c_.categorieResultat, k.resultat) << k.nom;
-  }
-  // An adjective whose last link is a relative on its right.
-  Lectures l({"x", "sûr", "qui", "finalement", "fin"});
-  SArbre* relative = l.Noeud(l.Ajoute({.categorie = 366, .position = 2}));
-  SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}), {Droite(relative, 91)});
-  c_.ReinitialiseEtat();
-  EXPECT_FALSE(c_.VerifieModifieurEntreVirgules(l.Noeud(l.Ajoute({.categorie = 313, .position = 3})), adjectif));
-}
 
 TEST_F(ModificateursVirgules, AdverbeIncise) {
   struct Cas {
