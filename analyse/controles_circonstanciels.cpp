@@ -226,3 +226,13 @@ bool SArbre::EstNomIntroduitParEn() {
   if (!DonneDependantGaucheExclusif(244, &en, false) || !en || !EstMotDuNoeud(en, 1445)) return false;
   return ACategorieDeMot(this, 45) && EstSansComplementDroit(this) && EstNomAvecFlexionDeTemps(this);
 }
+
+// ---- Numbers after «contre», «pour», «par» --------------------------------------------------------
+
+// «deux contre un», «cent pour cent», «trois par jour».
+bool SArbre::EstNombreApresContrePourPar() {
+  SArbre* i = DonneIntroducteur();
+  if (!EstNombreCardinal(this) || !(EstMotDuNoeud(i, 1435) || EstMotDuNoeud(i, 1466) || EstMotDuNoeud(i, 1461)))
+    return false;
+  return EstSansMarquesAppariees() && !EstSuiviDUnMotAdmis(false);
+}

@@ -172,4 +172,21 @@ TEST_F(AdverbesGroupes, NomIntroduitParEn) {
   }
 }
 
+// «deux contre un», «cent pour cent», «trois par jour»: a number introduced
+// by «contre», «pour» or «par».
+TEST_F(AdverbesGroupes, NombreApresContrePourPar) {
+  struct Cas {
+    NoMotFixe introducteur;
+    std::uint16_t categorie;
+    bool attendu;
+  };
+  const Cas cas[] = {{1435, 71, true}, {1466, 69, true}, {1461, 71, true}, {0, 71, false}, {1435, 45, false}};
+  for (const Cas& k : cas) {
+    Lectures l({"contre", "un", "fin"});
+    SArbre* i = l.Noeud(l.Ajoute({.categorie = 4, .fixe = k.introducteur}));
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = k.categorie, .position = 1}), {Gauche(i, 244)});
+    EXPECT_EQ(n->EstNombreApresContrePourPar(), k.attendu) << k.introducteur << " " << k.categorie;
+  }
+}
+
 }  // namespace
