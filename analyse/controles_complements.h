@@ -203,7 +203,8 @@ bool EstAppositionNominaleRefusee(ContexteAnalyse* contexte, SArbre* tete, SArbr
                                   bool verbal, bool* resultat);
 // The head refuses an apposition after its group (false).
 bool EstTeteAppositionExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// Capitalised appositions refused (false).
+// A capitalised apposition accepted at once (true); false leaves the decision
+// to the rule (controles_appositions_nominales.cpp).
 bool EstAppositionDeNomPropre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // A determined apposition admitted (true).
 bool EstAppositionNumeraleAdmise(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
