@@ -17,6 +17,9 @@ bool ContexteAnalyse::VerifieNegationAvecComplement(SArbre*, SArbre*) {
   return true;
 }
 
+// Written (commit 9d5dbaea) and measured: refusing a plain adverb after its
+// adjective made «des fichiers fonctionnels directement utilisables» fall
+// back (the second epithet with its adverb finds no attachment).
 bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieModifieurEntreVirgules);
   return true;
@@ -32,11 +35,6 @@ bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstAdverbeIncise(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeIncise);
-  return false;
-}
-
 bool EstGroupe436Exclu(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstGroupe436Exclu);
   return false;
@@ -44,11 +42,6 @@ bool EstGroupe436Exclu(SArbre*) {
 
 bool EstConjonctionAvecMeme(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstConjonctionAvecMeme);
-  return false;
-}
-
-bool SArbre::EstNomIntroduitParEn() {
-  VERBULE_A_ECRIRE(SArbre::EstNomIntroduitParEn);
   return false;
 }
 
@@ -63,23 +56,8 @@ bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreDesDeterminants);
-  return true;
-}
-
 bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionPronominaleRefusee);
-  return false;
-}
-
-bool SArbre::EstDistanceQuantifiee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDistanceQuantifiee);
-  return false;
-}
-
-bool SArbre::EstQuantiteDenombree() {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteDenombree);
   return false;
 }
 

@@ -5,6 +5,9 @@
 #include "analyse/controles.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_temps_quantites.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -163,4 +166,73 @@ bool ContexteAnalyse::PenaliseComplementEnA(SArbre* complement, SArbre* verbe, b
   }
   PenaliseComplementSelonDroite(verbe, complement);
   return true;
+}
+
+// ---- Quantities before an adverb (relation 42) -----------------------------------------------
+
+bool SArbre::EstQuantiteDenombree() {
+  if (DonneDependantGauche(215) || DonneDependantGauche(128) || DonneDependantGauche(257)) return true;
+  SArbre* d = DonneDependantGauche(122);
+  if (d && (EstNombreDifferentDeUn(d) || EstMotDuNoeud(d, 489))) return true;
+  if (ACategorieDeMot(this, 71) || ACategorieDeMot(this, 69) || ATrait1419EtSujetMarque(this)) return true;
+  SArbre* a = DonneDependantGauche(151);
+  if (a && (EstNumeralOrdinal(a) || EstDernierOuAvantDernier(a) || EstMotDuNoeud(a, 162))) return true;
+  return d && (EstMotDuNoeud(d, 498) || (EstMotDuNoeud(d, 500) && (d->DonneNombreLex() & 2)));
+}
+
+bool SArbre::EstDistanceQuantifiee(SArbre* a) {
+  if (EstExpressionDHeure() || !a->ATrait(1011) || !a->EstSansMarquesAppariees()) return false;
+  SArbre* plus = nullptr;
+  if (!a->DonneDependantExclusif(20, &plus, false)) return false;
+  if (plus ? !EstMotDuNoeud(plus, 262) : (a->ATrait(1057) || EstMotDuNoeud(a, 371))) return false;
+  SArbre* d = DonneDependantGauche(122);
+  if (d && ((ArbreEstDeterminantTrait1064Singulier(d)) || d->ATrait(1074) || EstNombreDifferentDeUn(d))) return true;
+  if (ATrait1419EtSujetMarque(this) || ATrait1421EtDeterminantSingulier()) {
+    SArbre* c = DonneDependantDroite(92);
+    return c && c->DonneCategorie() == 404;
+  }
+  return false;
+}
+
+// ---- A time noun introduced by «en» («en hiver», «en mai») ---------------------------------------
+
+namespace {
+
+// The node ends with its word, or only parenthetical, fixed, 321 or 25
+// links lie on its right.
+bool EstSansComplementDroit(SArbre* n) {
+  if (!n->mot || n->DonneFin() == n->mot->DonneFin()) return true;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (!(l.indicateurs & kLienADroite)) continue;
+    if (!(l.indicateurs & (kLienIncident | kLienFige)) && l.relation != 321 && l.relation != 25) return false;
+  }
+  return true;
+}
+
+bool EstVerbeMode32(Mot* m) { return m->EstCategorie(151) && (m->DonneModes() & 32); }
+
+// A noun whose inflection information marks a time (season, month, year).
+bool EstNomAvecFlexionDeTemps(SArbre* n) {
+  const bool temps = ((n->AInfoFlexion(1547) || n->AInfoFlexion(1668)) && n->DonneGenreLex() == 1) ||
+                     n->AInfoFlexion(1667) || n->AInfoFlexion(1695) || n->AInfoFlexion(1869) || n->ATrait(1199);
+  return temps && !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeMode32(m); }, nullptr);
+}
+
+}  // namespace
+
+bool SArbre::EstNomIntroduitParEn() {
+  SArbre* en = nullptr;
+  if (!DonneDependantGaucheExclusif(244, &en, false) || !en || !EstMotDuNoeud(en, 1445)) return false;
+  return ACategorieDeMot(this, 45) && EstSansComplementDroit(this) && EstNomAvecFlexionDeTemps(this);
+}
+
+// ---- Numbers after «contre», «pour», «par» --------------------------------------------------------
+
+// «deux contre un», «cent pour cent», «trois par jour».
+bool SArbre::EstNombreApresContrePourPar() {
+  SArbre* i = DonneIntroducteur();
+  if (!EstNombreCardinal(this) || !(EstMotDuNoeud(i, 1435) || EstMotDuNoeud(i, 1466) || EstMotDuNoeud(i, 1461)))
+    return false;
+  return EstSansMarquesAppariees() && !EstSuiviDUnMotAdmis(false);
 }

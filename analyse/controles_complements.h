@@ -122,7 +122,8 @@ void PenaliseComplementDeGroupe285(ContexteAnalyse* contexte, SArbre* tete, SArb
 bool RefuseComplement98(ContexteAnalyse* contexte, SArbre* tete, SArbre* complement, bool groupe635);
 // Not written yet (false): «deux fois l'an», «trois fois la semaine».
 bool EstFoisParAn(SArbre* tete, SArbre* complement);
-// Not written yet (false): two simple quantified groups between commas.
+// Two simple quantified groups between commas («deux litres, trois kilos»):
+// scaled by 108/128.
 bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse* contexte, SArbre* quantite, SArbre* autre);
 
 // ---- Participial clauses, juxtapositions and distributives ---------------------------------------

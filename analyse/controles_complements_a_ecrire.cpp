@@ -24,11 +24,6 @@ bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieGroupesQuantifiesEntreVirgules);
-  return false;
-}
-
 bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(EstEtreAvecQueExclamatif);
   return false;

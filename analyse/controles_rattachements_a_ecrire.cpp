@@ -88,11 +88,6 @@ bool SArbre::EstNomNonDetermineDate() {
   return false;
 }
 
-bool SArbre::EstNombreApresContrePourPar() {
-  VERBULE_A_ECRIRE(SArbre::EstNombreApresContrePourPar);
-  return false;
-}
-
 bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
   return false;

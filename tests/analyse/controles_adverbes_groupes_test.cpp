@@ -98,4 +98,95 @@ TEST_F(AdverbesGroupes, JamaisSeulEtRelation22) {
   EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 35}))->AccepteAdverbeRelation22());
 }
 
+// «deux jours plus tard», «chaque semaine», «trois kilomètres plus loin»: a
+// counted quantity before an adverb, and the distance the adverb measures.
+TEST_F(AdverbesGroupes, QuantiteDenombreeEtDistance) {
+  struct Cas {
+    const char* nom;
+    Lu determinant;  // categorie 0: none
+    bool denombree;
+  };
+  const Cas cas[] = {
+      {"deux jours", {.categorie = 71, .fixe = 0, .nombre = 2}, true},
+      {"chaque jour", {.categorie = 53, .fixe = 489, .nombre = 1}, true},
+      {"plusieurs jours", {.categorie = 53, .fixe = 498, .nombre = 2}, true},
+      {"quelques jours", {.categorie = 53, .fixe = 500, .nombre = 2}, true},
+      {"quelque jour", {.categorie = 53, .fixe = 500, .nombre = 1}, false},
+      {"les jours", {.categorie = 53, .traits = {1066}, .nombre = 2}, false},
+      {"jours", {}, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "jours", "loin"});
+    SArbre* jours = nullptr;
+    if (k.determinant.categorie) {
+      SArbre* d = l.Noeud(l.Ajoute(k.determinant));
+      jours = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 2}), {Gauche(d, 122)});
+    } else {
+      jours = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 2}));
+    }
+    EXPECT_EQ(jours->EstQuantiteDenombree(), k.denombree) << k.nom;
+  }
+  Lectures l({"trois", "kilomètres", "plus", "loin", "fin"});
+  SArbre* trois = l.Noeud(l.Ajoute({.categorie = 71, .nombre = 2}));
+  SArbre* km = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 2}), {Gauche(trois, 122)});
+  SArbre* plus = l.Noeud(l.Ajoute({.categorie = 35, .position = 2, .fixe = 262}));
+  // «plus loin»: the only dependant is «plus»; «loin» alone is no distance.
+  EXPECT_TRUE(km->EstDistanceQuantifiee(
+      l.Noeud(l.Ajoute({.categorie = 35, .position = 3, .traits = {1011}, .fixe = 371}), {Gauche(plus, 20)})));
+  EXPECT_FALSE(km->EstDistanceQuantifiee(l.Noeud(l.Ajoute({.categorie = 35, .position = 3, .traits = {1011}, .fixe = 371}))));
+  EXPECT_TRUE(km->EstDistanceQuantifiee(l.Noeud(l.Ajoute({.categorie = 35, .position = 3, .traits = {1011}}))));
+  EXPECT_FALSE(km->EstDistanceQuantifiee(l.Noeud(l.Ajoute({.categorie = 35, .position = 3, .traits = {1011, 1057}}))));
+  EXPECT_FALSE(km->EstDistanceQuantifiee(l.Noeud(l.Ajoute({.categorie = 35, .position = 3}))));
+  // A noun without a counting determiner.
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 45, .position = 1}))
+                   ->EstDistanceQuantifiee(l.Noeud(l.Ajoute({.categorie = 35, .position = 3, .traits = {1011}}))));
+}
+
+// «en hiver», «en mai»: a time noun whose only left dependant is «en» and
+// that has no complement on its right.
+TEST_F(AdverbesGroupes, NomIntroduitParEn) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe introducteur;
+    std::vector<std::uint16_t> infos;
+    std::uint8_t genre;
+    bool epithete;
+    bool introduit;
+  };
+  const Cas cas[] = {
+      {"en mai", 1445, {1667}, 1, false, true},
+      {"en hiver (1547, masculin)", 1445, {1547}, 1, false, true},
+      {"1547 au féminin", 1445, {1547}, 2, false, false},
+      {"pas un nom de temps", 1445, {}, 1, false, false},
+      {"autre introducteur", 0, {1667}, 1, false, false},
+      {"avec une épithète", 1445, {1667}, 1, true, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"en", "mai", "dernier"});
+    SArbre* en = l.Noeud(l.Ajoute({.categorie = 4, .fixe = k.introducteur}));
+    SArbre* dernier = l.Noeud(l.Ajoute({.categorie = 51, .position = 2}));
+    const Lu lu{.categorie = 45, .position = 1, .infos = k.infos, .genre = k.genre};
+    SArbre* n = k.epithete ? l.Noeud(l.Ajoute(lu), {Gauche(en, 244), Droite(dernier, 150)})
+                           : l.Noeud(l.Ajoute(lu), {Gauche(en, 244)});
+    EXPECT_EQ(n->EstNomIntroduitParEn(), k.introduit) << k.nom;
+  }
+}
+
+// «deux contre un», «cent pour cent», «trois par jour»: a number introduced
+// by «contre», «pour» or «par».
+TEST_F(AdverbesGroupes, NombreApresContrePourPar) {
+  struct Cas {
+    NoMotFixe introducteur;
+    std::uint16_t categorie;
+    bool attendu;
+  };
+  const Cas cas[] = {{1435, 71, true}, {1466, 69, true}, {1461, 71, true}, {0, 71, false}, {1435, 45, false}};
+  for (const Cas& k : cas) {
+    Lectures l({"contre", "un", "fin"});
+    SArbre* i = l.Noeud(l.Ajoute({.categorie = 4, .fixe = k.introducteur}));
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = k.categorie, .position = 1}), {Gauche(i, 244)});
+    EXPECT_EQ(n->EstNombreApresContrePourPar(), k.attendu) << k.introducteur << " " << k.categorie;
+  }
+}
+
 }  // namespace
