@@ -8,21 +8,6 @@
 #include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
 
-bool VetoCoocGroupe635Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe635Apres);
-  return true;
-}
-
-bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud404);
-  return true;
-}
-
-bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNom45Apres);
-  return true;
-}
-
 bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
   VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469);
   return false;
@@ -30,38 +15,8 @@ bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
 
 // ---- Checks and predicates the veto tests call, not written yet ----
 
-bool ContexteAnalyse::VerifieAttributDeLObjet(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeLObjet);
-  return true;
-}
-
-bool ContexteAnalyse::ExclutAttributDeLObjet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutAttributDeLObjet);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieAttributParticipeDeLObjet(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributParticipeDeLObjet);
-  return true;
-}
-
 void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
-}
-
-bool ContexteAnalyse::RefuseObjetDirect(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseObjetDirect);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseAttribut(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAttribut);
-  return false;
-}
-
-bool ContexteAnalyse::PondereAttribut(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereAttribut);
-  return true;
 }
 
 void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre*, SArbre*, std::uint16_t) {
@@ -85,26 +40,6 @@ bool ContexteAnalyse::EstTourVoirPire(SArbre*, SArbre*) {
 
 bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
-  return false;
-}
-
-bool SArbre::AEnAvecNomIndefini(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEnAvecNomIndefini);
-  return false;
-}
-
-bool SArbre::EstDateDuMois() {
-  VERBULE_A_ECRIRE(SArbre::EstDateDuMois);
-  return false;
-}
-
-bool SArbre::EstAvoirPersonne4Singulier() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirPersonne4Singulier);
-  return false;
-}
-
-bool SArbre::ALectureParticipeOuAdjectif() {
-  VERBULE_A_ECRIRE(SArbre::ALectureParticipeOuAdjectif);
   return false;
 }
 
