@@ -22,6 +22,12 @@
 
 namespace {
 
+// «avoir faim», «avoir besoin de», «valoir la peine de» … are attached
+// through the verb's fixed structures, which our lexicon does not hold (the
+// fixed-structure attachment builds nothing): until it does, a bare noun
+// after «avoir» stays a direct object instead of being left to it.
+constexpr bool kStructuresFigeesConstruites = false;
+
 // Another reading of the node's span passes P.
 template <bool (*P)(Mot*)>
 bool AAutreLecture(SArbre* n) {
@@ -154,7 +160,7 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
         c->MultipliePoids(108);
       }
     }
-    return !avoir && !d->EstCoordination();
+    return !(avoir && kStructuresFigeesConstruites) && !d->EstCoordination();
   }
   // 8. The attribute of the subject.
   if (k == 2) {

@@ -20,6 +20,11 @@
 
 namespace {
 
+// «valoir la peine de» is attached through the verb's fixed structures,
+// which our lexicon does not hold (the fixed-structure attachment builds
+// nothing): until it does, the pair stays a direct object.
+constexpr bool kStructuresFigeesConstruites = false;
+
 // Another reading of the node's span passes P.
 template <bool (*P)(Mot*)>
 bool AAutreLecture(SArbre* n) {
@@ -107,7 +112,7 @@ bool ContexteAnalyse::RefuseObjetDirect(SArbre* h, SArbre* d) {
     if (s && s->DonneCategorie() == 90 && s->EstImmediatementAvant(h, false)) return true;
   }
   // 8.
-  if (EstMotDuNoeud(h, MotFixeValoir) && EstMotDuNoeud(d, MotFixePeine)) {
+  if (kStructuresFigeesConstruites && EstMotDuNoeud(h, MotFixeValoir) && EstMotDuNoeud(d, MotFixePeine)) {
     SArbre* c = d->DonneDependantDroite(94);
     if (c && (c->DonneCategorie() == 423 || c->DonneCategorie() == 692)) return true;
   }

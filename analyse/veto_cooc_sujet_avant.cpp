@@ -15,7 +15,6 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_liens_coordinations_positions.h"
-#include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_reglages_espaces.h"
@@ -120,8 +119,10 @@ bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
       d->EstImmediatementAvant(h, false))
     return true;
   // 5.
+  // (Its second case, «a marked coordination» without a relation-3 link of
+  // trait 1365, names no test of the mark: every coordinated subject would
+  // go.)
   if (d->DonneCategorie() == 119 && (h->ATraitSyntaxique(74) || h->ATraitSyntaxique(75))) return true;
-  if (d->EstCoordination() && !d->ADependantAvecRelation(ArbreEstCoordinationTrait1365, true)) return true;
   // 6.
   if (SArbre* aux = h->DonneAuxiliaire();
       aux && aux->EstAvoirPresentTroisiemeSingulier() && h->mot && TesteLexieVerbale(h->mot) &&

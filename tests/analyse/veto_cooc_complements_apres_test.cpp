@@ -91,19 +91,24 @@ TEST_F(VetoComplementsApres, Groupe633Apres) {
   EXPECT_TRUE(VetoCoocGroupe633Apres(&c_, etre, g396, 6));
 }
 
-// A «de» group after the head: as an object only under a negation, which
-// then marks the new link; never after «parler»; not of kinds 3, 5 and 7.
+// A «de» group after the head: as an object under a negation, which marks
+// the new link, or else waiting for one (trait 90 passed up); never after
+// «parler»; not of kinds 3, 5 and 7.
 TEST_F(VetoComplementsApres, Noeud404SousUneNegation) {
   SArbre* d = Noeud({.categorie = 45, .position = 1}, 404);
   SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
-  EXPECT_FALSE(VetoCoocNoeud404(&c_, h, d, 1));
+  c_.traitsAAjouter = TraitsLexicaux();
+  c_.indicateurs = 0;
+  EXPECT_TRUE(VetoCoocNoeud404(&c_, h, d, 1));
+  EXPECT_TRUE(c_.traitsAAjouter.Contient(MasqueTrait(90)));
+  EXPECT_EQ(c_.indicateurs & 0x2000, 0x2000u);
   for (std::uint16_t k : {3, 5, 7}) EXPECT_FALSE(VetoCoocNoeud404(&c_, h, d, k)) << k;
   SArbre* pas = Noeud({.categorie = 35, .position = 0}, 35);
   SArbre* nie = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151,
                       {Gauche(pas, 19)});
-  c_.indicateurs = 0;
+  c_.traitsAAjouter = TraitsLexicaux();
   EXPECT_TRUE(VetoCoocNoeud404(&c_, nie, d, 1));
-  EXPECT_EQ(c_.indicateurs & 0x2000, 0x2000u);
+  EXPECT_FALSE(c_.traitsAAjouter.Contient(MasqueTrait(90)));
   SArbre* parler = Noeud({.categorie = 151, .position = 0, .fixe = MotFixeParler, .modes = 1}, 151, {Gauche(pas, 19)});
   EXPECT_FALSE(VetoCoocNoeud404(&c_, parler, d, 1));
 }
@@ -127,8 +132,7 @@ TEST_F(VetoComplementsApres, Groupe635Apres) {
 }
 
 // A bare noun after the head: with a fixed-structure daughter kind 1 is
-// refused and kind 6 accepted; no bare object of «avoir»; «non» with a
-// determiner is no object.
+// refused and kind 6 accepted; «non» with a determiner is no object.
 TEST_F(VetoComplementsApres, Nom45Apres) {
   SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
   SArbre* d = Noeud({.categorie = 45, .position = 1}, 45);
@@ -139,7 +143,6 @@ TEST_F(VetoComplementsApres, Nom45Apres) {
   EXPECT_FALSE(VetoCoocNom45Apres(&c_, h, d, 1));
   EXPECT_TRUE(VetoCoocNom45Apres(&c_, h, d, 6));
   c_.rattachementFige = 0;
-  EXPECT_FALSE(VetoCoocNom45Apres(&c_, Noeud({.categorie = 151, .position = 0, .fixe = MotFixeAvoir}, 151), d, 1));
   SArbre* det = Noeud({.categorie = 71, .position = 1}, 71);
   SArbre* non = Noeud({.categorie = 45, .position = 1, .fixe = MotFixeNonN}, 45, {Gauche(det, 122)});
   EXPECT_FALSE(VetoCoocNom45Apres(&c_, h, non, 1));

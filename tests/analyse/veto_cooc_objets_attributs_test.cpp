@@ -63,13 +63,19 @@ TEST_F(VetoObjetsAttributs, AttributDuSujet) {
   EXPECT_EQ(c_.poids, 128);
 }
 
-// «valoir la peine» with an infinitive is no direct object; a plain noun is.
-TEST_F(VetoObjetsAttributs, ObjetDirect) {
+// A direct object with a right dependent 110 only when determined, at 96/128.
+TEST_F(VetoObjetsAttributs, ObjetDirectAvecComplement110) {
   SArbre* nom = Noeud({.categorie = 45, .position = 1, .nombre = 1}, 45);
   EXPECT_FALSE(c_.RefuseObjetDirect(Verbe(), nom));
-  SArbre* inf = Noeud({.categorie = 151, .position = 2, .modes = 16}, 423);
-  SArbre* peine = Noeud({.categorie = 45, .position = 1, .fixe = MotFixePeine}, 510, {Droite(inf, 94)});
-  EXPECT_TRUE(c_.RefuseObjetDirect(Verbe(MotFixeValoir), peine));
+  SArbre* x = Noeud({.categorie = 45, .position = 2}, 45);
+  SArbre* nu = Noeud({.categorie = 45, .position = 1, .nombre = 1}, 45, {Droite(x, 110)});
+  EXPECT_TRUE(c_.RefuseObjetDirect(Verbe(), nu));
+  SArbre* det = Noeud({.categorie = 53, .position = 1}, 53);
+  SArbre* determine = Noeud({.categorie = 45, .position = 1, .nombre = 1}, 510, {Gauche(det, 122), Droite(x, 110)});
+  determine->codes |= SArbre::kDetermine;
+  c_.poids = 128;
+  EXPECT_FALSE(c_.RefuseObjetDirect(Verbe(), determine));
+  EXPECT_EQ(c_.poids, 96);
 }
 
 }  // namespace
