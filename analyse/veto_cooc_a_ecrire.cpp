@@ -8,11 +8,6 @@
 #include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
 
-bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
-  VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469);
-  return false;
-}
-
 // ---- Checks and predicates the veto tests call, not written yet ----
 
 void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
@@ -43,11 +38,6 @@ bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   return false;
 }
 
-bool SArbre::EstEtatCasse2IsoleApresDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::EstEtatCasse2IsoleApresDeterminant);
-  return false;
-}
-
 bool SArbre::EstCoordinationAdmise() {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationAdmise);
   return false;
@@ -75,16 +65,6 @@ bool EstAdjectifOuNomProbable(Mot*) {
 
 bool EstLaApresGroupe510(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstLaApresGroupe510);
-  return false;
-}
-
-bool SArbre::EstNoeud378AvecComplement419Cooc2617() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud378AvecComplement419Cooc2617);
-  return false;
-}
-
-bool SArbre::ASujetEtObjetNousVous(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::ASujetEtObjetNousVous);
   return false;
 }
 
@@ -135,12 +115,3 @@ bool EstNomDeTempsDetermine(SArbre*, bool, bool) {
   return false;
 }
 
-bool EstEntrerPrepositionnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerPrepositionnel);
-  return false;
-}
-
-bool EstQuantiteAvecInfinitif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecInfinitif);
-  return false;
-}
