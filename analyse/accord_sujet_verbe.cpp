@@ -18,6 +18,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_verbes_particuliers.h"
@@ -41,17 +42,17 @@ bool EstVousOuVousMeme(SArbre* n) {
   return ArbreEstMotVousPronPers1415OuVsPronPers1416(n) || ArbreEstMotVousMemeOuVsMeme(n);
 }
 
-bool EstPlaireSingulier(SArbre* n) {
-  return EstMotDuNoeud(n, MotFixePlaire) && n->DonneTempsCompose() == 8 && n->DonneNombreLex() == 1 &&
-         (n->DonnePersonne() & 1);
+bool SArbre::EstPlaireSingulier() {
+  return EstMotDuNoeud(this, MotFixePlaire) && DonneTempsCompose() == 8 && DonneNombreLex() == 1 &&
+         (DonnePersonne() & 1);
 }
 
-bool EstSingulierHorsVous(SArbre* n) {
-  return n && (n->DonneNombreLex() & 1) && !n->EstPronomVous(false) && !ArbreEstMotNousMemeOuNsMeme(n);
+bool SArbre::EstSingulierHorsVous() {
+  return (DonneNombreLex() & 1) && !EstPronomVous(false) && !ArbreEstMotNousMemeOuNsMeme(this);
 }
 
-bool EstPersonneDAllerCompatible(SArbre* v, SArbre* s, std::uint8_t modes, std::uint8_t temps, std::uint8_t vn,
-                                 std::uint8_t vp, std::uint8_t sn, std::uint8_t sp) {
+bool SArbre::EstPersonneDAllerCompatible(SArbre* s, std::uint8_t modes, std::uint8_t temps, std::uint8_t vn,
+                                         std::uint8_t vp, std::uint8_t sn, std::uint8_t sp) {
   // 1.
   if (modes != 1 || temps != 1) return true;
   // 2.
@@ -62,10 +63,11 @@ bool EstPersonneDAllerCompatible(SArbre* v, SArbre* s, std::uint8_t modes, std::
   // 3.
   if (vp == 4 && vn == 2) return !ArbreEstMotOnOuLOn(s);
   // 4.
-  return !(v && v->mot && v->mot->EstOrigine1() && vp == 2 && vn == 2 && (sp != 2 || !(sn & 2)));
+  return !(mot && mot->EstOrigine1() && vp == 2 && vn == 2 && (sp != 2 || !(sn & 2)));
 }
 
-bool EstPronomSujetAvant(SArbre* n, SArbre* autre, bool option) {
+bool SArbre::EstPronomSujetAvant(SArbre* autre, bool option) {
+  SArbre* n = this;
   // 1.
   if (!ACategorieDeMot(n, 113)) return false;
   // 2.
@@ -84,31 +86,31 @@ bool EstPronomSujetAvant(SArbre* n, SArbre* autre, bool option) {
   return option && !c->TrouveRelDistribuay(295);
 }
 
-bool VerifieVousComplementDuVerbe(ContexteAnalyse* c, SArbre* v, SArbre* b, bool applique, std::uint8_t genre) {
+bool ContexteAnalyse::VerifieVousComplementDuVerbe(SArbre* v, SArbre* b, bool applique, std::uint8_t genre) {
   if (!v->ChercheDependantGaucheSelon(ArbreEstMotVousPronPers457OuVsPronPers458, false)) return false;
   if (applique && genre == 1) return true;
   if (genre != 4) return false;
   if (ACategorieDeMot(b, 113)) return true;
   if (FinMot(v) <= DebutMot(b)) return false;
-  c->DivisePoidsParDeux();
+  DivisePoidsParDeux();
   return true;
 }
 
-bool VerifieAccordPersonneNombre(ContexteAnalyse* c, SArbre* v, SArbre* b, std::uint8_t pS, std::uint8_t nS,
-                                 bool nousMeme, bool vous) {
+bool ContexteAnalyse::VerifieAccordPersonneNombre(SArbre* v, SArbre* b, std::uint8_t pS, std::uint8_t nS, bool nousMeme,
+                                                  bool vous) {
   const std::uint8_t d = v->DonnePersonne(), e = v->DonneNombreLex(), f = v->DonneTempsCompose(),
                      g = v->DonneTraitsVerbaux();
   // 1.
   if ((pS & d) && (nS & e) && !((vous || nousMeme) && !(e & 2)) &&
       !v->EstFormePremierSingulierReinterpretable(d, pS, e, nS)) {
-    if (EstMotDuNoeud(v, MotFixeAller) && !EstPersonneDAllerCompatible(v, b, g, f, e, d, nS, pS)) return false;
+    if (EstMotDuNoeud(v, MotFixeAller) && !v->EstPersonneDAllerCompatible(b, g, f, e, d, nS, pS)) return false;
     if (EstMotDuNoeud(v, MotFixeAvoir) && g == 1 && f == 1 && e == 2 && d == 4 && ArbreEstMotOnOuLOn(b)) return false;
     return true;
   }
   // 2.
   if (nousMeme && nS == 1 && d == 1 && e == 2) return true;
-  if (EstHabiletePasMaxEtOptionSansBit2(c->contextePerso) && EstMotVousDuNoeud(b) && f == 4 && d == 4 && e == 1) {
-    c->MultipliePoids(96);
+  if (EstHabiletePasMaxEtOptionSansBit2(contextePerso) && EstMotVousDuNoeud(b) && f == 4 && d == 4 && e == 1) {
+    MultipliePoids(96);
     return true;
   }
   return false;
@@ -150,9 +152,9 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
   // 3.
   if (b->DonneCategorie() == 127 && (!(nV & 1) || !(pV & 4))) c->MultipliePoids(96);
   // 4.
-  if (VerifieAccordPersonneNombre(c, v, b, pS, nS, nousMeme, vous)) return true;
+  if (c->VerifieAccordPersonneNombre(v, b, pS, nS, nousMeme, vous)) return true;
   // 5.
-  if (EstPlaireSingulier(v) || a->EstObjetLesDevantAvons(v)) return false;
+  if (v->EstPlaireSingulier() || a->EstObjetLesDevantAvons(v)) return false;
   // 6. A third-person subject after a plural verb beside «nous».
   if (DebutMot(b) >= FinMot(a) && !ACategorieDeMot(b, 113) &&
       a->TrouveDependantSelon(ArbreEstMotNousPronPers452OuNsPronPers453, false) && nV == 2 && v->DonnePersonne() == 4 &&
@@ -177,8 +179,8 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
   if (nV == 2 && ((pV == 1 && nousC) || (pV == 2 && vousC))) return true;
   // 10. «avoir» in the present indicative.
   if (avoir && mV == 1 && tV == 1) {
-    if ((pV & 1) && nV == 1) return EstSingulierHorsVous(b);
-    if (nV == 2) return pV == 2 && VerifieVousComplementDuVerbe(c, a, b, nS == 1, pS);
+    if ((pV & 1) && nV == 1) return b->EstSingulierHorsVous();
+    if (nV == 2) return pV == 2 && c->VerifieVousComplementDuVerbe(a, b, nS == 1, pS);
     if (nV != 1 || pV == 1) return false;
     if (pS & 4) return true;
     if (pS == 2) return nS == 1;
@@ -196,14 +198,14 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
     if (tV == 16 && nV == 2 && pV == 1) return !EstMotVousDuNoeud(b);
   }
   // 12.
-  if (EstMotDuNoeud(v, MotFixeAller) && !EstPersonneDAllerCompatible(v, b, mV, tV, nV, pV, nS, pS)) return false;
+  if (EstMotDuNoeud(v, MotFixeAller) && !v->EstPersonneDAllerCompatible(b, mV, tV, nV, pV, nS, pS)) return false;
   // 13. Forms shared by the singular persons of an unmarked verb.
   if (!g && ((mV == 1 && tV == 1) || (mV == 1 && tV == 16 && nV == 1) || (mV == 2 && tV == 2 && nV == 1))) {
     if (mV == 1 && tV == 1 && nV != 1) return false;
-    return (pS & 4) || EstSingulierHorsVous(b);
+    return (pS & 4) || b->EstSingulierHorsVous();
   }
   // 14. A subject pronoun the verb takes.
-  if (EstPronomSujetAvant(b, v, false)) {
+  if (b->EstPronomSujetAvant(v, false)) {
     if (!RejoueDansUnArbre(c)) return true;
     if (!v->EstAccordableEn(v->DonneTempsCompose(), v->DonneTraitsVerbaux(), b->DonnePersonne(), b->DonneNombreLex(),
                             0))
@@ -219,19 +221,19 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
       return nS == 1 && !nousMeme;
     }
     if (mV == 1 && tV == 16 && g) return c->AdmetSujetSingulier(a, b);
-    return (pS & 4) || EstSingulierHorsVous(b) || c->AdmetSujetSingulier(a, b);
+    return (pS & 4) || b->EstSingulierHorsVous() || c->AdmetSujetSingulier(a, b);
   }
   if (nV == 1 && (pV & 2)) {
     if (tV == 4 || (mV == 1 && tV == 16)) {
       if (nS == 1 && pS == 1) return !nousMeme;
       return pS == 4;
     }
-    return (pS & 4) || EstSingulierHorsVous(b);
+    return (pS & 4) || b->EstSingulierHorsVous();
   }
   if (nV == 1 && pV == 4) {
     if (pS & 4) return true;
     if (EstPouvoirConjugue(v->mot)) return false;
-    return EstSingulierHorsVous(b) || c->AdmetSujetSingulier(a, b);
+    return b->EstSingulierHorsVous() || c->AdmetSujetSingulier(a, b);
   }
   if (nV == 2 && pV == 1) return tV == 4 && (pS & 4) && !ArbreEstMotOnOuLOn(b);
   if (nV == 2 && pV == 2) return tV == 4 && pS == 1 && nS == 1 && !nousMeme;
@@ -241,7 +243,7 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
       if (tV == 16) return false;
       if (tV == 2) return c->AdmetSujetSingulier(a, b);
     }
-    return EstSingulierHorsVous(b);
+    return b->EstSingulierHorsVous();
   }
   return false;
 }

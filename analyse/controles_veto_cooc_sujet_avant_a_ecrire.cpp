@@ -1,8 +1,11 @@
-// Least body of the subject refusals before the head written later.
-#include "analyse/veto_cooc_sujet_avant.h"
+// Least body of the quantity check the subject refusals before the head read.
+#include "analyse/contexte_analyse.h"
 #include "kdt/a_ecrire.h"
 
-bool RefuseSujetAvant(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseSujetAvant);
+// One line of summary only: «quantified-group check of an object». Its
+// callers read its answer only to refuse a subject, so the least body finds
+// no quantified group.
+bool ContexteAnalyse::VerifieGroupeQuantifieObjet(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeQuantifieObjet);
   return false;
 }

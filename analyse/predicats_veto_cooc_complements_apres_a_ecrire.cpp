@@ -1,4 +1,5 @@
 // Least bodies of the node tests of the vetoes of complements after their head.
+#include "analyse/sarbre.h"
 #include "analyse/veto_cooc_complements_apres.h"
 #include "kdt/a_ecrire.h"
 
@@ -8,7 +9,8 @@ bool ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1(SArbre*
   return false;
 }
 
-bool EstNomManiereAvecComplement(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomManiereAvecComplement);
+// The word test numbered 731 is not given.
+bool SArbre::TesteMot731(bool) {
+  VERBULE_A_ECRIRE(SArbre::TesteMot731);
   return false;
 }

@@ -1,26 +1,28 @@
 // Least bodies of the node and reading tests of the subject veto before the
 // head written later.
+#include "analyse/sarbre.h"
 #include "analyse/veto_cooc_sujet_avant.h"
 #include "kdt/a_ecrire.h"
+#include "mots/mot.h"
 
-// The two fixed trait masks are not given.
-bool ATraitsMasqueB(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::ATraitsMasqueB);
-  return false;
-}
-
-bool ATraitsMasqueC(SArbre*) {
+// The second fixed trait mask is not given.
+bool SArbre::ATraitsMasqueC() {
   VERBULE_A_ECRIRE(SArbre::ATraitsMasqueC);
   return false;
 }
 
-bool EstAdjectifAccordableAvec(SArbre*, SArbre*) {
+bool SArbre::EstAdjectifAccordableAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAccordableAvec);
   return false;
 }
 
-bool ATraitAvecValeurs(Mot*, int) {
-  VERBULE_A_ECRIRE(Mot::ATraitAvecValeurs);
+bool SArbre::EstNomAvantAutreLecture(SArbre*, Mot**) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvantAutreLecture);
+  return false;
+}
+
+bool SArbre::ALienLexical(Mot*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::ALienLexical);
   return false;
 }
 

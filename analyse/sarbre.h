@@ -487,6 +487,10 @@ class SArbre : public ObjetSysto {
                                       int modeRattachement);
   virtual void RattacheRelation15(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                                   int modeRattachement);
+  // The fixed-structure attachment of one co-occurrence kind (relation
+  // DonneTypeRelationCooc of the kind and the dependant), into the chart.
+  virtual void RattacheStructureFigeePourGenre(ContexteAnalyse* contexte, SArbre* dependant, unsigned genre,
+                                               const Regle* regle, Tas* tas, int modeRattachement);
   // Inside attachment: the chart tree (or null) in which the dependent of
   // the rule (relation, head tete) already hangs from a node of this tree's
   // right edge (head on the left) or left edge (head on the right), the

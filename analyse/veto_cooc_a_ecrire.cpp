@@ -8,55 +8,10 @@
 #include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
 
-bool VetoCoocGroupe635Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe635Apres);
-  return true;
-}
-
-bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNom45Apres);
-  return true;
-}
-
-bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
-  VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469);
-  return false;
-}
-
 // ---- Checks and predicates the veto tests call, not written yet ----
-
-bool ContexteAnalyse::VerifieAttributDeLObjet(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeLObjet);
-  return true;
-}
-
-bool ContexteAnalyse::ExclutAttributDeLObjet(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutAttributDeLObjet);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieAttributParticipeDeLObjet(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributParticipeDeLObjet);
-  return true;
-}
 
 void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
-}
-
-bool ContexteAnalyse::RefuseObjetDirect(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseObjetDirect);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseAttribut(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAttribut);
-  return false;
-}
-
-bool ContexteAnalyse::PondereAttribut(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereAttribut);
-  return true;
 }
 
 void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre*, SArbre*, std::uint16_t) {
@@ -80,31 +35,6 @@ bool ContexteAnalyse::EstTourVoirPire(SArbre*, SArbre*) {
 
 bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
-  return false;
-}
-
-bool SArbre::AEnAvecNomIndefini(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEnAvecNomIndefini);
-  return false;
-}
-
-bool SArbre::EstDateDuMois() {
-  VERBULE_A_ECRIRE(SArbre::EstDateDuMois);
-  return false;
-}
-
-bool SArbre::EstAvoirPersonne4Singulier() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirPersonne4Singulier);
-  return false;
-}
-
-bool SArbre::ALectureParticipeOuAdjectif() {
-  VERBULE_A_ECRIRE(SArbre::ALectureParticipeOuAdjectif);
-  return false;
-}
-
-bool SArbre::EstEtatCasse2IsoleApresDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::EstEtatCasse2IsoleApresDeterminant);
   return false;
 }
 
@@ -135,16 +65,6 @@ bool EstAdjectifOuNomProbable(Mot*) {
 
 bool EstLaApresGroupe510(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstLaApresGroupe510);
-  return false;
-}
-
-bool SArbre::EstNoeud378AvecComplement419Cooc2617() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud378AvecComplement419Cooc2617);
-  return false;
-}
-
-bool SArbre::ASujetEtObjetNousVous(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::ASujetEtObjetNousVous);
   return false;
 }
 
@@ -195,12 +115,3 @@ bool EstNomDeTempsDetermine(SArbre*, bool, bool) {
   return false;
 }
 
-bool EstEntrerPrepositionnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerPrepositionnel);
-  return false;
-}
-
-bool EstQuantiteAvecInfinitif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecInfinitif);
-  return false;
-}

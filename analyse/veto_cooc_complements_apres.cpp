@@ -5,6 +5,7 @@
 // prepositional groups (633).
 #include "analyse/veto_cooc_complements_apres.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -23,31 +24,30 @@ bool EstNoeud510OrdinalOuSeul(SArbre* n) {
   return ACategorieDeMot(n, 75) || (n->EstSeulOuOrdinal() && !ArbreEstLectureDouteuse(n));
 }
 
-// x, the attribute of y, is «seul», an ordinal or a group they qualify, and
-// y's subject is no demonstrative.
-bool EstSeulOuOrdinalSansSujetDemonstratif(SArbre* x, SArbre* y) {
+bool EstAdverbeInterrogatifOu(SArbre* n) { return EstMotDuNoeud(n, MotFixeOuAdvInterr) && n->DonneCategorie() == 41; }
+
+bool EstIntroduitPar8AvecCela(SArbre* n, SArbre* o) { return ArbrePrepositionAvecCelaOuCeci(n, o, nullptr); }
+
+}  // namespace
+
+bool SArbre::EstSeulOuOrdinalSansSujetDemonstratif(SArbre* y) {
   SArbre* s = y->DonneDependant(295);
   if (ACategorieDeMot(s, 121) || ACategorieDeMot(s, 122) || ACategorieDeMot(s, 120)) return false;
-  if (EstMotDuNoeud(x, MotFixeSeulN)) return true;
-  if (SArbre* e = x->DonneDependantGauche(151);
+  if (EstMotDuNoeud(this, MotFixeSeulN)) return true;
+  if (SArbre* e = DonneDependantGauche(151);
       e && (EstMotDuNoeud(e, 223) || EstMotDuNoeud(e, 1366) || EstMotDuNoeud(e, 66) || EstMotDuNoeud(e, 247) ||
             EstMotDuNoeud(e, 192) || ACategorieDeMot(e, 75) || ACategorieDeMot(e, 73)))
     return true;
-  return ACategorieDeMot(x, 75);
+  return ACategorieDeMot(this, 75);
 }
 
-// The last right dependent attached by a co-occurrence entry or as an
-// accepted structure (flag 0x2 or 0x4), or null.
-SArbre* DonneDependantDroiteOptionnel(SArbre* n) {
-  SArbre* r = nullptr;
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
-    if ((l.indicateurs & kLienADroite) && (l.indicateurs & (kLienEntreeCooc | kLienStructureAcceptee))) r = l.dependant;
-  }
-  return r;
+bool SArbre::EstManiereAvecComplement() {
+  if (DonneCategorie() != 390 || !EstMotDuNoeud(this, 1061)) return false;
+  SArbre* r = DonneDependantDroite(271);
+  if (r && r->DonneCategorie() == 480) return true;
+  r = DonneDependantDroite(94);
+  return r && r->DonneCategorie() == 423;
 }
-
-}  // namespace
 
 bool VetoCoocNoeud419(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   // 1.
@@ -66,7 +66,7 @@ bool VetoCoocNoeud419(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
     bool fige = false;
     if (SArbre* a = h->DonneDependantDroiteEtIndicateurs(50, &fige, nullptr)) {
       if (fige || a->DonneCategorie() != 510) return true;
-      if (!EstSeulOuOrdinalSansSujetDemonstratif(a, h) && !d->DonneDependant(81)) return false;
+      if (!a->EstSeulOuOrdinalSansSujetDemonstratif(h) && !d->DonneDependant(81)) return false;
     }
   } else if (h->TesteNoyauDroit(EstNoeud510OrdinalOuSeul) && d->EstSansMarquesAppariees()) {
     return false;
@@ -91,7 +91,7 @@ bool VetoCoocNoeud345(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
     c->DivisePoidsParDeux();
     return true;
   }
-  if (h->ACoocDrapeauPrincipal(2) && !h->DonneDependantGauche(81) && !DonneDependantDroiteOptionnel(h))
+  if (h->ACoocDrapeauPrincipal(2) && !h->DonneDependantGauche(81) && !h->DonneDependantDroiteCoocOuFige())
     c->MultipliePoids(96);
   return true;
 }
@@ -195,7 +195,7 @@ bool VetoCoocGroupe633Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
       d->DependantsTousParmiCodes(false, {245}))
     c->traitsABloquer.Mets(MasqueTrait(7), true);
   // 5.
-  PenaliseComplementSansCooc(c, d, h);
+  c->PondereCeRelatif(d, h);
   // 6.
   if (k == 1) return d->ATraitSyntaxique(11);
   // 7.
@@ -207,8 +207,111 @@ bool VetoCoocGroupe633Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   // 8.
   if (k == 6 || k == 14) {
     if (!c->AccepteSiSansMotSuivant(d, false) && h->DonneCoocsSelon(3, 2539, 1)) c->MultipliePoids(115);
-    if (EstNomManiereAvecComplement(d)) c->MultipliePoids(108);
+    if (d->EstManiereAvecComplement()) c->MultipliePoids(108);
     return true;
   }
   return false;
+}
+
+bool VetoCoocGroupe635Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  SArbre* o = h->DonneDependantDroite(81);
+  const typCateg cd = d->DonneCategorie();
+  const bool etre = EstMotDuNoeud(h, MotFixeEtreV);
+  const bool faire = EstMotDuNoeud(h, MotFixeFaireV);
+  // 1.
+  if (d->ATraitSyntaxique(53) && k != 4 && k != 8) return false;
+  // 2.
+  if (h->ChercheDansDependantsDroiteAvec(EstIntroduitPar8AvecCela, d, false)) {
+    if (k != 4) return false;
+    c->MultipliePoids(108);
+    if (etre && cd == 411) return false;
+  } else if (cd == 411 && (k == 2 || k == 9 || etre)) {
+    return false;
+  }
+  // 3.
+  if (ArbreEstMotFaireVOuRefaire(h)) {
+    if (d->EstMotBienAvecDeterminant1066() && k != 1) return false;
+    if (o && o->EstMotFemmeOuHommeOuFouN() && (ACategorieDeMot(d, 109) || ACategorieDeMot(d, 112)) && o->mot &&
+        d->DonneDebut() == o->mot->DonneFin() && (o->DonneGenreLex() & d->DonneGenreLex())) {
+      SArbre* det = o->DonneDependantGauche(122);
+      if (det && det->ATrait(1064)) return false;
+    }
+  }
+  // 4.
+  if (etre && d->EstMotMinuitOuMidi() && d->DonneDependantGauche(235)) return false;
+  // 5.
+  c->categorieResultat = k == 6 && h->EstEtrePassifAvecAgent(d) ? 296 : h->DonneCategorie();
+  // 6.
+  if (EstMotDuNoeud(h, MotFixeAvoir)) {
+    if (d->EstObjetAvecComplementDeNom(h)) {
+      c->DivisePoidsParDeux();
+    } else if (k == 4) {
+      if (h->EstLAirAvecDeterminant(d, false)) return false;
+      if (h->ACoocDrapeauPrincipal(2) && !h->DonneDependantGauche(81) && !h->DonneDependantDroiteCoocOuFige())
+        c->MultipliePoids(96);
+    } else if (k == 2 && !h->EstLAirAvecDeterminant(d, false)) {
+      return false;
+    }
+  }
+  // 7. «prendre des nouvelles».
+  if (EstMotDuNoeud(h, MotFixePrendre) &&
+      (EstMotDuNoeud(d, MotFixeNouvelle) ||
+       d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotNouveau(m); }, nullptr)) &&
+      d->DonneGenreLex() == 2 && d->DonneNombreLex() == 2 && d->DependantsGaucheTousParmiCodes(true, {249, 122})) {
+    SArbre* det = d->DonneDependantGauche(122);
+    if (det && det->ATrait(1066)) return false;
+  }
+  // 8. «faire sa vie».
+  if (faire && (EstMotDuNoeud(d, MotFixeVie) || d->ATrait(1364)) && h->mot && d->DonneDebut() != h->mot->DonneFin() &&
+      o && !o->ATrait(2374) && !o->EstCategPronomDemonstratif121Ou120()) {
+    SArbre* det = o->DonneDependantGauche(122);
+    if (det && !det->ATrait(1066)) return false;
+  }
+  // 9.
+  if (k != 4 && h->VerifieLienAvecAutreNoeud(d, false)) c->MultipliePoids(121);
+  // 10.
+  if (k == 1) return d->ATraitSyntaxique(11);
+  // 11.
+  if (k == 2 || k == 8 || k == 9) return !veto::EstTeteExclue(h) && d->EstSansMarquesAppariees();
+  // 12.
+  if (k == 4) {
+    if (d->EstAdjectifCoordonneAvecDeterminantPluriel() && !h->ATrait(2683)) return false;
+    if (h->ATrait(4358) && d->ATrait1069Valeur128OuAutonyme() &&
+        !h->TrouveRelationsParmi({287, 286, 81, 84, 57, 58, 59, 60, 61, 50, 51, 297}))
+      c->MultipliePoids(102);
+    if (faire && o && !EstMotDuNoeud(o, MotFixeObjet) && o->mot && d->DonneDebut() == o->mot->DonneFin() &&
+        o->DependantsDroiteTousParmiCodes(false, {150})) {
+      SArbre* det = o->DonneDependantGauche(122);
+      if (det && det->ATrait(1066)) return false;
+    }
+    return !h->TesteNoyauDroit(EstAdverbeInterrogatifOu) && d->EstSansMarquesAppariees();
+  }
+  // 13.
+  if (k == 6) {
+    if (h->ATrait(2658) && h->EstSujetIlImpersonnel(false, false) && etre && d->ADeterminantNonSingulierEtComplement())
+      c->DivisePoidsParDeux();
+    if (!c->VerifieComplementSelonTrait2658(h, d)) return false;
+    if (ACategorieDeMot(d, 131) && d->DependantsTousParmiCodes(false, {249}))
+      c->traitsABloquer.Mets(MasqueTrait(7), true);
+    if (h->EstEtrePassifAvecAgent(d)) return true;
+    if (etre && h->mot && h->mot->EstOrigineEntre1Et5(true) && d->mot && d->mot->DonneCategorie() == 45 &&
+        !d->AInfoFlexion(1677))
+      return false;
+    return !h->TesteNoyauDroit(EstAdverbeInterrogatifOu);
+  }
+  // 14.
+  return false;
+}
+
+bool SArbre::EstAdjectifCoordonneAvecDeterminantPluriel() {
+  if (!EstCoordinationGenre4() && !EstCoordinationGenre8()) return false;
+  if (!ACategorieDeMot(this, 51) && !ACategorieDeMot(this, 205)) return false;
+  SArbre* det = DonneDependantGauche(122);
+  return det && det->DonneNombreLex() == 2 && det->ATrait(1064);
+}
+
+bool SArbre::ADeterminantNonSingulierEtComplement() {
+  SArbre* det = DonneDependantGauche(122);
+  if (!det || det->DonneNombreLex() == 1) return false;
+  return DonneDependantDroite(150) || DonneDependantGauche(151) || DonneDependantDroite(271);
 }

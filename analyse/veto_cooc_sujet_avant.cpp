@@ -6,8 +6,21 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/coordination_membres_categories.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_expressions_quantite.h"
+#include "analyse/predicats_liens_coordinations_positions.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_reglages_espaces.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/veto_cooc_groupe632_avant.h"
@@ -17,10 +30,12 @@
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_que.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -62,6 +77,102 @@ bool ArbreADeterminantSingulier(SArbre* n) {
   return !EstNombreCardinal(d) || DonneValeurNumerale(d) <= 1;
 }
 
+namespace {
+
+bool EstPrendreInfinitif(SArbre* n) { return EstMotDuNoeud(n, MotFixePrendre) && n->DonneTraitsVerbaux() == 16; }
+
+bool EstComplementDeNomOuCooc2529(ContexteAnalyse*, SArbre* n) {
+  if (ArbreEstAdjectifTrait2529Plein(n, nullptr) && !n->DonneDependantDroite(91)) return true;
+  return n->EstVerbe() && (n->DonneCoocsSelon(3, 2529, 1) || n->DonneCoocsSelon(7, 2529, 1));
+}
+
+bool EstMotBenOuBin(Mot* m) {
+  return m->EstCategorie(68) &&
+         (m->DonneChaineTexte() == kdt::ChaineN("ben") || m->DonneChaineTexte() == kdt::ChaineN("bin"));
+}
+
+}  // namespace
+
+bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
+  const std::uint8_t p = poids;
+  const bool a = VerifieGroupeQuantifieObjet(h, d, false);
+  poids = p;
+  Mot* md = d->mot;
+  // 1.
+  if (SArbre* det = d->DonneDependantGauche(122)) {
+    if (a && h->EstAvoirTroisiemePersonnePluriel() && ArbreEstDeterminantSingulierCompatible(det, d)) return true;
+    if (ArbreEstDeterminantTrait1064EtNombre(det, 2) && md &&
+        (md->EstCategorie(71) || md->EstCategorie(69) || md->EstCategorie(75) || md->EstCategorie(73)) &&
+        !h->EstFormeComposee() && (h->DonneNombreLex() != 2 || h->DonnePersonne() != 4) &&
+        AAutreLecture(h, Lecture<EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX>))
+      return true;
+  }
+  // 2.
+  if (h->ATraitSyntaxique(75) && h->AEpitheteDetacheeApres(d)) return true;
+  // 3.
+  if (md && md->AAutreLectureDeCategorie(150) && EstMotDuNoeud(h, MotFixeComprendre) &&
+      d->EstImmediatementAvant(h, false))
+    return true;
+  // 4.
+  if (EstMotDuNoeud(h, MotFixeAvoir) && h->EstPersonneEgal4EtNombreEgal1EtConditionEgal1EtTraitsVerbauxEgal1() && md &&
+      md->EstCategorie(45) && md->AAutreLectureDeCategorie(12) && !d->EstDetermine() &&
+      d->EstImmediatementAvant(h, false))
+    return true;
+  // 5.
+  // (Its second case, «a marked coordination» without a relation-3 link of
+  // trait 1365, names no test of the mark: every coordinated subject would
+  // go.)
+  if (d->DonneCategorie() == 119 && (h->ATraitSyntaxique(74) || h->ATraitSyntaxique(75))) return true;
+  // 6.
+  if (SArbre* aux = h->DonneAuxiliaire();
+      aux && aux->EstAvoirPresentTroisiemeSingulier() && h->mot && TesteLexieVerbale(h->mot) &&
+      h->mot->EstOrigineEntre1Et5(true) && aux->DonneDebut() == d->DonneFin() &&
+      d->ChercheDansDependantsDroiteSelonCtx(EstComplementDeNomOuCooc2529, this, false))
+    return true;
+  // 7.
+  if (Coordonnant* co = coord::EnCoordination(d); co && h->DonneNombreLex() == 1) {
+    SArbre* dernier = co->DonneMembre(co->NbMembres);
+    SArbre* simple = co->DonneDernierMembreSimple();
+    if (dernier && !dernier->ChercheDansDependantsGauche(ArbreEstCategPrepositionDe, false, false) &&
+        dernier->DonneDependantDroite(92) && simple &&
+        simple->ChercheDansDependantsGauche(ArbreEstCategPrepositionDe, false, false))
+      return true;
+  }
+  // 8.
+  if (md && md->EstCategorie(45) &&
+      (d->FinitAvecSonMot(false) || d->ChercheDansDependantsDroite(ArbreEstNomEntier, false)) &&
+      EvalueComplementsGauches390Ou406(h, nullptr, nullptr, true))
+    return true;
+  // 9.
+  if (d->AInfoFlexion(1674) && !d->EstDetermine() && md &&
+      ((md->EstMotFixe(MotFixeAN593) && h->mot && h->mot->AAutreLectureDeCategorie(205)) ||
+       (md->AAutreLectureDeCategorie(150) && !d->ATraitSyntaxique(30) && !d->ATraitSyntaxique(31))))
+    return true;
+  // 10.
+  if (md && EstMotBenOuBin(md) && EstMotDuNoeud(h, MotFixeVoiler) && ArbreEstVerbePersonneEtNombreSelonReglage(h) &&
+      !h->ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, false))
+    return true;
+  // 11.
+  if ((DonneReglageRegion(contextePerso) != 3 && h->TrouveMotSuivant(EstMotTuEtDrapeauMorpho4)) ||
+      d->EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres())
+    return true;
+  // 12.
+  if (SArbre* g = d->DonneDependantGauche(283); g && g->DonneCategorie() == 32) return true;
+  // 13.
+  if (Mot* r = nullptr; d->EstNomAvantAutreLecture(h, &r) && r && d->ALienLexical(r, 150)) {
+    if (ArbreEstLectureDouteuse(h) && !EstLectureDouteuse(r)) return true;
+    MultipliePoids(83);
+    PropageTrait(this, 119, h);
+  }
+  // 14.
+  if (EstMotDuNoeud(h, MotFixePartir) && h->DonneNombreLex() == 1 && h->DonnePersonne() == 4 &&
+      h->DonneTraitsVerbaux() == 1 && h->DonneTempsCompose() == 1 && d->TesteNoyauDroit(EstPrendreInfinitif))
+    return d->DonneCategorie() == 368 || ArbreEstPluriel(d);
+  return false;
+}
+
+bool SArbre::MotEstTraitsMasqueB() { return mot && mot->ATraitLexical20(); }
+
 bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   SArbre* determinant = d->DonneDependantGauche(122);
   // 1.
@@ -76,9 +187,9 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       d->TrouveMotPrecedent(EstLectureNominaleOuConjonction))
     return false;
   // 4.
-  if (RefuseSujetAvant(c, d, h)) return false;
+  if (c->RefuseSujetAvant(d, h)) return false;
   // 5.
-  if ((ATraitsMasqueB(d) || ATraitsMasqueC(d)) && AAutreLecture(d, Lecture<EstNomProbableEtAutres>) &&
+  if ((d->MotEstTraitsMasqueB() || d->ATraitsMasqueC()) && AAutreLecture(d, Lecture<EstNomProbableEtAutres>) &&
       CommenceLaPhrase(d) && h->mot && h->mot->EstOrigineEntre1Et6(false) && AAutreLecture(h, EstNomOuPrepositionA))
     return false;
   // 6.
@@ -89,7 +200,7 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       return false;
   }
   // 7.
-  if (EstAdjectifAccordableAvec(d, h)) {
+  if (d->EstAdjectifAccordableAvec(h)) {
     if (h->mot && h->mot->EstOrigineEntre1Et6(false)) return false;
     c->MultipliePoids(96);
   }

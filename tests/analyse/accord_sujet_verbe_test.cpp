@@ -114,6 +114,28 @@ TEST_F(AccordSujetVerbe, SujetAvantLaTete) {
   }
 }
 
+// The refusals of a subject before its head: a group of category 119
+// before a head with syntactic trait 74, a group whose left dependent 283 is
+// of category 32; a plain noun is not refused, and the weight is left as it
+// was.
+TEST_F(AccordSujetVerbe, RefusDuSujetAvant) {
+  Lectures l({"x", "s", "v"});
+  SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}));
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 1, .personnes = 4}));
+  c_.poids = 100;
+  EXPECT_FALSE(c_.RefuseSujetAvant(nom, v));
+  EXPECT_EQ(c_.poids, 100);
+  SArbre* g119 = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 1, .personnes = 4}));
+  g119->MetsCategorie(119);
+  EXPECT_FALSE(c_.RefuseSujetAvant(g119, v));
+  v->MetsTraitSyntaxique(74, true);
+  EXPECT_TRUE(c_.RefuseSujetAvant(g119, v));
+  SArbre* x = l.Noeud(l.Ajoute({.categorie = 35, .position = 0}));
+  x->MetsCategorie(32);
+  SArbre* s = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = 1, .personnes = 4}), {Gauche(x, 283)});
+  EXPECT_TRUE(c_.RefuseSujetAvant(s, v));
+}
+
 TEST(AccordAller, PersonnesCompatibles) {
   const struct {
     std::uint8_t modes, temps, vn, vp, sn, sp;
@@ -131,7 +153,7 @@ TEST(AccordAller, PersonnesCompatibles) {
     Lectures l({"s", "va"});
     SArbre* s = l.Noeud(l.Ajoute(k.on ? Pronom(MotFixeOn, 1, 4) : Nom(k.sn)));
     SArbre* v = l.Noeud(l.Ajoute(Present(k.vn, k.vp, MotFixeAller)));
-    EXPECT_EQ(EstPersonneDAllerCompatible(v, s, k.modes, k.temps, k.vn, k.vp, k.sn, k.sp), k.attendu)
+    EXPECT_EQ(v->EstPersonneDAllerCompatible(s, k.modes, k.temps, k.vn, k.vp, k.sn, k.sp), k.attendu)
         << int(k.vn) << int(k.vp) << int(k.sn) << int(k.sp);
   }
 }

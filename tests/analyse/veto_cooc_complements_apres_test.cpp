@@ -1,14 +1,18 @@
 // The co-occurrence vetoes of complements after their head, on hand-made
 // nodes: the kinds a group of category 419 may fill, the 85 % of a
 // category-427 group under a head of group 642, category 345, the
-// participial group 468, the infinitive groups 423/424 and the
-// prepositional groups.
+// participial group 468, the infinitive groups 423/424, the
+// prepositional groups, the «de» groups (404), the groups of 635 and the
+// bare nouns.
 #include <gtest/gtest.h>
 
 #include "analyse/veto_cooc.h"
 #include "fixture_noeuds_test.h"
+#include "noeuds_test.h"
 
 namespace {
+
+using essai::Gauche;
 
 class VetoComplementsApres : public essai::FixtureNoeuds {
  protected:
@@ -85,6 +89,41 @@ TEST_F(VetoComplementsApres, Groupe633Apres) {
   SArbre* g396 = Noeud({.categorie = 45, .position = 1}, 396);
   EXPECT_FALSE(VetoCoocGroupe633Apres(&c_, etre, g396, 3));
   EXPECT_TRUE(VetoCoocGroupe633Apres(&c_, etre, g396, 6));
+}
+
+// A group of 635 after the head: the result category is set before the
+// kind decides; an object only with syntactic trait 11; category 411 is
+// never an attribute of «être»; kinds 3, 5 and 7 refused.
+TEST_F(VetoComplementsApres, Groupe635Apres) {
+  SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+  SArbre* d = Noeud({.categorie = 45, .position = 1}, 510);
+  c_.categorieResultat = 0;
+  VetoCoocGroupe635Apres(&c_, h, d, 6);
+  EXPECT_EQ(c_.categorieResultat, 151);
+  EXPECT_FALSE(VetoCoocGroupe635Apres(&c_, h, d, 1));
+  d->MetsTraitSyntaxique(11, true);
+  EXPECT_TRUE(VetoCoocGroupe635Apres(&c_, h, d, 1));
+  for (std::uint16_t k : {3, 5, 7}) EXPECT_FALSE(VetoCoocGroupe635Apres(&c_, h, d, k)) << k;
+  SArbre* etre = Noeud({.categorie = 151, .position = 0, .fixe = MotFixeEtreV, .modes = 1}, 151);
+  EXPECT_FALSE(VetoCoocGroupe635Apres(&c_, etre, Noeud({.categorie = 45, .position = 1}, 411), 4));
+  EXPECT_FALSE(VetoCoocGroupe635Apres(&c_, Noeud({.categorie = 151, .position = 0}, 550), d, 2));
+}
+
+// A bare noun after the head: with a fixed-structure daughter kind 1 is
+// refused and kind 6 accepted; «non» with a determiner is no object.
+TEST_F(VetoComplementsApres, Nom45Apres) {
+  SArbre* h = Noeud({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+  SArbre* d = Noeud({.categorie = 45, .position = 1}, 45);
+  EXPECT_TRUE(VetoCoocNom45Apres(&c_, h, d, 1));
+  EXPECT_TRUE(VetoCoocNom45Apres(&c_, h, d, 6));
+  for (std::uint16_t k : {0, 3, 4, 5, 7}) EXPECT_FALSE(VetoCoocNom45Apres(&c_, h, d, k)) << k;
+  c_.rattachementFige = 1;
+  EXPECT_FALSE(VetoCoocNom45Apres(&c_, h, d, 1));
+  EXPECT_TRUE(VetoCoocNom45Apres(&c_, h, d, 6));
+  c_.rattachementFige = 0;
+  SArbre* det = Noeud({.categorie = 71, .position = 1}, 71);
+  SArbre* non = Noeud({.categorie = 45, .position = 1, .fixe = MotFixeNonN}, 45, {Gauche(det, 122)});
+  EXPECT_FALSE(VetoCoocNom45Apres(&c_, h, non, 1));
 }
 
 }  // namespace

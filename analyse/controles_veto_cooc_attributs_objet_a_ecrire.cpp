@@ -1,0 +1,15 @@
+// Least bodies of the checks the attribute of the object reads, written
+// later: an exclusion that excludes nothing, a weighting that weighs nothing.
+#include "analyse/veto_cooc_attributs_objet.h"
+#include "kdt/a_ecrire.h"
+
+// One line of summary only: «true excludes the attribute given the verb's object and subject».
+bool ExclutAttributAvecObjet(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutAttributAvecObjet);
+  return false;
+}
+
+// Its noun test (EstNomAccordeAvec, with the special pairs) is another piece's.
+void PenaliseComplementNominal(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementNominal);
+}

@@ -1,0 +1,11 @@
+// Reading queries of the subject-verb agreement and the noun vetoes.
+#include "mots/predicats_lectures_accord.h"
+
+#include "mots/mot.h"
+
+bool ATraitAvecValeurs(const Mot* m, typTrait trait) {
+  Lexie* lexie = m ? m->DonneLexie() : nullptr;
+  ValeurAttribut v;
+  return lexie && m->ATrait(trait) && lexie->TrouveAttribut(trait, &v) && v.Genre() == ValeurTrait::kListe &&
+         !v.Entrees().empty();
+}

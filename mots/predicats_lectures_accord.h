@@ -1,0 +1,17 @@
+// Reading queries of the subject-verb agreement and of the co-occurrence
+// vetoes of nominal groups, each standing for the word operation named in
+// its comment (to become a member of Mot). They read the reading only; any
+// thread that owns it.
+#pragma once
+
+#include "mots/lexie.h"
+
+class Mot;
+
+// Mot::EstVerbeMarque375: the verb lexeme's mark of a verb reading; false for any other reading.
+bool EstVerbeMarque375(const Mot* m);
+// Mot::ATraitAvecValeurs: the reading's trait has a value record of kind 3 (a list) with at least one entry.
+bool ATraitAvecValeurs(const Mot* m, typTrait trait);
+// Mot::ALexieAnnexe: the lexeme has its extra record; Mot::ALexieDrapeau0: the lexeme's test 23 with (0, a).
+bool ALexieAnnexe(const Mot* m);
+bool ALexieDrapeau0(const Mot* m, bool a);
