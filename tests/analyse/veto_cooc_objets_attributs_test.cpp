@@ -3,6 +3,7 @@
 // refuses and the weights it leaves.
 #include <gtest/gtest.h>
 
+#include "analyse/veto_cooc_groupe632_avant.h"
 #include "fixture_noeuds_test.h"
 #include "noeuds_test.h"
 
@@ -15,7 +16,8 @@ class VetoObjetsAttributs : public essai::FixtureNoeuds {
  protected:
   VetoObjetsAttributs() : FixtureNoeuds({"v", "o", "t"}) {}
   SArbre* Verbe(NoMotFixe f = 0) {
-    return Noeud({.categorie = 151, .position = 0, .fixe = f, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, 151);
+    return Noeud({.categorie = 151, .position = 0, .fixe = f, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4},
+                 151);
   }
 };
 
@@ -31,8 +33,8 @@ TEST_F(VetoObjetsAttributs, AttributDeLObjetDAimer) {
   EXPECT_EQ(c_.poids, 128);
   EXPECT_TRUE(c_.VerifieAttributDeLObjet(masculin, aimer, nullptr));
   EXPECT_EQ(c_.poids, 64);
-  EXPECT_FALSE(c_.VerifieAttributDeLObjet(Noeud({.categorie = 35, .position = 2, .fixe = MotFixeBienAdj}, 35), aimer,
-                                          nullptr));
+  EXPECT_FALSE(
+      c_.VerifieAttributDeLObjet(Noeud({.categorie = 35, .position = 2, .fixe = MotFixeBienAdj}, 35), aimer, nullptr));
 }
 
 // A participle is no attribute of the object of «avoir»; a left dependent 179
@@ -76,6 +78,27 @@ TEST_F(VetoObjetsAttributs, ObjetDirectAvecComplement110) {
   c_.poids = 128;
   EXPECT_FALSE(c_.RefuseObjetDirect(Verbe(), determine));
   EXPECT_EQ(c_.poids, 96);
+}
+
+// The subject and the object clitic of one person: «nous … nous», «vous …
+// vous», not across persons; a quantity word before an infinitive of «dire».
+TEST_F(VetoObjetsAttributs, ClitiquesEtQuantites) {
+  SArbre* nous = Noeud({.categorie = 113, .position = 0, .fixe = MotFixeNousPronPers1411}, 113);
+  SArbre* vous = Noeud({.categorie = 113, .position = 0, .fixe = MotFixeVousPronPers1415}, 113);
+  SArbre* objetNous = Noeud({.categorie = 108, .position = 1, .fixe = MotFixeNousPronPers1397}, 108);
+  SArbre* objetVous = Noeud({.categorie = 108, .position = 1, .fixe = MotFixeVousPronPers1404}, 108);
+  SArbre* v1 = Noeud({.categorie = 151, .position = 2, .modes = 1}, 151, {Gauche(nous, 295)});
+  SArbre* v2 = Noeud({.categorie = 151, .position = 2, .modes = 1}, 151, {Gauche(vous, 295)});
+  EXPECT_TRUE(v1->ASujetEtObjetNousVous(objetNous));
+  EXPECT_FALSE(v1->ASujetEtObjetNousVous(objetVous));
+  EXPECT_TRUE(v2->ASujetEtObjetNousVous(objetVous));
+  EXPECT_FALSE(v2->ASujetEtObjetNousVous(objetNous));
+  SArbre* beaucoup = Noeud({.categorie = 35, .position = 1, .fixe = MotFixeBeaucoupAdv}, 35);
+  EXPECT_TRUE(EstQuantiteAvecInfinitif(
+      beaucoup, Noeud({.categorie = 151, .position = 2, .fixe = MotFixeDire, .modes = 16}, 151)));
+  EXPECT_FALSE(EstQuantiteAvecInfinitif(
+      beaucoup, Noeud({.categorie = 151, .position = 2, .fixe = MotFixeDire, .modes = 1}, 151)));
+  EXPECT_FALSE(EstQuantiteAvecInfinitif(beaucoup, Noeud({.categorie = 151, .position = 2, .modes = 16}, 151)));
 }
 
 }  // namespace
