@@ -16,6 +16,7 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 Mot* Analex::TrouveLectureParTest(int position, const Predicat& test, bool seulementSures) const {
   VerifiePosition(position);
@@ -622,6 +623,88 @@ bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
 }
 
 // Rule 51: «moi» and «toi» after an imperative; «plus» and «moins».
+// Rule 45: «HT», «TTC» after an amount.
+void Regle45(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeHT) || m->EstMotFixe(MotFixeTTC); });
+  if (!t) return;
+  const Predicat nomMontant = [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1717); };
+  const Predicat montant = [&x, &nomMontant](Mot* m) {
+    return m->EstCategorie(69) || nomMontant(m) || (m->EstCategorie(51) && x.Precedent(m, nomMontant, false));
+  };
+  Mot* p = x.Precedent(t, montant, false);
+  if (!p) return;
+  x.Garde(p, montant);
+  if (p->EstCategorie(51))
+    if (Mot* n = x.Precedent(p, nomMontant, false)) x.Garde(n, nomMontant);
+}
+
+// Rule 46: a currency sign read as a letter or a word.
+void Regle46(const Position& x) {
+  auto signe = [](Mot* m) {
+    for (std::u16string_view f : {u"$", u"€", u"ƒ", u"£", u"¥", u"F", u"¢"})
+      if (FormeEst(m, f)) return true;
+    return false;
+  };
+  Mot* t = x.Sure(signe);
+  if (!t) return;
+  if (x.Autre(t, EstSymboleEtInfoFlexion1717) ||
+      x.a.TrouveMotEnglobantDepuisGauche(t, EstSymboleEtInfoFlexion1717, false, false))
+    x.Ecarte(t, signe);
+}
+
+// Rule 47: a noun with trait 4094 without its number; «me», «te» without a
+// verb or a pronoun after them.
+bool EstVerbeAccordeSuiviDeNom(Mot* n) {
+  if (!EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe(n)) return false;
+  const int modes = n->DonneModes(), temps = n->DonneTemps(), personnes = n->DonnePersonnes(),
+            nombre = n->DonneNombre();
+  const bool etre = n->EstMotFixe(MotFixeEtreV), avoir = n->EstMotFixe(MotFixeAvoir);
+  const bool present = (modes & 1) && (temps & 1);
+  if (((etre && present && (personnes & 6) && (nombre & 1)) || (avoir && present && (personnes & 1) && (nombre & 1)) ||
+       (avoir && (modes & 2) && ((personnes & 4) || (nombre & 1)))) &&
+      n->EstSuiviDeNomAccorde(3, true))
+    return true;
+  if (avoir && present && (personnes & 6) && (nombre & 1) && n->EstSuiviDeNomAccorde(2, false)) return true;
+  return avoir && present && (personnes & 4) && (nombre & 2) && n->EstSuiviDeNomAccorde(1, true);
+}
+
+void Regle47(const Position& x) {
+  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
+    if (!x.Suivant(
+            t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(84); }, true))
+      x.Ecarte(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); });
+    return;
+  }
+  const Predicat meTe = [](Mot* m) {
+    return m->EstMotFixe(MotFixeMe) || (m->EstMotFixe(MotFixeTe) && m->EstDrapeauMorpho2());
+  };
+  Mot* t = x.Sure(meTe);
+  if (!t) return;
+  const Predicat suite = [&x](Mot* m) {
+    return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
+           m->EstCategorie(206) || (m->EstCategorie(2) && m->TrouveMotADroite(Cat<151>, false, true));
+  };
+  Mot* n = x.Suivant(t, suite, false);
+  if (!n || (t->EstDrapeauMorpho2() && EstVerbeAccordeSuiviDeNom(n) &&
+             x.Precedent(t, EstPrepositionSimpleEtPourcentageSup77EtAutres, false)))
+    x.Ecarte(t, meTe);
+}
+
+// Rule 49: a reading with trait 2122 beside the adjective «même».
+void Regle49(const Position& x) {
+  const Predicat declencheur = [&x](Mot* m) {
+    return m->ATrait(2122) && (m->DonneOrigine() == 3 || m->DonneOrigine() == 6 || m->ATraitLexical25()) &&
+           x.Autre(m, Fixe<MotFixeMemeAdj>);
+  };
+  Mot* t = x.Toute(declencheur);
+  if (!t) return;
+  const bool faible =
+      x.Precedent(
+          t, [](Mot* m) { return (m->EstCategorie(53) && (m->DonneGenre() & 1)) || m->EstCategorie(5); }, true) ||
+      x.Precedent(t, EstCategPrepositionDeSaufOrigine1A5, true) || x.Suivant(t, Cat<170>, true);
+  x.Ecarte(t, declencheur, !faible);
+}
+
 void Regle51(const Position& x) {
   if (Mot* t =
           x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); })) {
@@ -735,6 +818,10 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
   Regle44(x);
+  Regle45(x);
+  Regle46(x);
+  Regle47(x);
+  Regle49(x);
   Regle51(x);
   Regle61(x);
   Regles70A86(x);
