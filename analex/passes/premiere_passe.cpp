@@ -14,6 +14,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_regionalismes_divers.h"
@@ -795,6 +796,90 @@ void Regle51(const Position& x) {
   // its least body every comparative reading would go.
 }
 
+// Rule 88: «pas mal» after a verb without «ne».
+void Regle88(const Position& x) {
+  Mot* t = x.SureFixe(MotFixePasMal);
+  if (!t) return;
+  Mot* v = x.Precedent(t, EstVerbeFiltre, true);
+  if (!v || x.Precedent(v, Fixe<MotFixeNe>, true)) return;
+  x.Echelle(t, Fixe<MotFixePasAdvNeg>, 90);
+  if (Mot* mal = x.a.TrouveMotInclus(t, Fixe<MotFixeMalAdv>)) x.Echelle(mal, Fixe<MotFixeMalAdv>, 90);
+  if (Mot* pronom = x.Autre(t, Cat<129>))
+    if (Mot* a = x.Suivant(t, Cat<5>, true); a && x.Suivant(a, EstVerbeOuAuxiliaireModeTempsBit16, true))
+      pronom->MetsPourcentageMax();
+}
+
+// Rule 91: «on dirait» before «que», or inside a clause.
+void Regle91(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeOnDirait);
+  if (!t) return;
+  if (x.Suivant(t, Cat<170>, false))
+    x.Ecarte(t, Fixe<MotFixeOnDirait>);
+  else if (!t->EstEnFinDePhrase(x.contexte) && !x.Suivant(t, EstVirgule, false))
+    x.Echelle(t, Fixe<MotFixeOnDirait>, 70);
+}
+
+// Rule 101: «bien entendu» before an infinitive.
+void Regle101(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeBienEntendu);
+  if (t && x.Suivant(t, EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, false))
+    x.Echelle(t, Fixe<MotFixeBienEntendu>, 75);
+}
+
+// Rule 105: «an» starting the sentence before a present participle.
+void Regle105(const Position& x) {
+  Mot* t = x.Sure(MotFixeAn, [](Mot* m) {
+    return m->EstMotFixe(MotFixeAn) && m->DonneNombre() == 1 && m->EstEnDebutDePhrase(false);
+  });
+  if (t && x.Suivant(t, EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5, false)) x.Echelle(t, Fixe<MotFixeAn>, 60);
+}
+
+// Rule 106: «juste avant de».
+void Regle106(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeJusteAdv);
+  if (!t) return;
+  if (Mot* avant = x.Suivant(t, Fixe<MotFixeAvantPrep575>, false);
+      avant && x.Suivant(avant, EstCategPrepositionDeSaufOrigine1A5, false))
+    x.a.AjustePourcentageAutresLectures(t, 89, Fixe<MotFixeJusteAdv>, {});
+}
+
+// Rule 114: a present participle of «commencer» before «par», «à», «avec»,
+// «en» comes back.
+bool EstParticipePresentCommencer(Mot* m) {
+  return m->EstMotFixe(MotFixeCommencer) && EstVerbeOuAuxiliaire206(m) && m->DonneModes() == 32;
+}
+
+void Regle114(const Position& x) {
+  Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstParticipePresentCommencer, true);
+  if (!t) return;
+  Mot* p = t->TrouveMotADroite(EstPrepositionSimple, false, true);
+  const kdt::ChaineN& tape = t->DonneChaineTexte();
+  if (!p || !(tape.TerminePar(kdt::ChaineN("ant")) || tape.TerminePar(kdt::ChaineN("ants")))) return;
+  if (p->EstMotFixe(MotFixeParPrep)) {
+    t->MetsEtat(0);
+    t->MetsOrigine(0);
+    x.Garde(t, EstParticipePresentCommencer);
+  } else if (p->EstCategorie(5) || p->EstMotFixe(MotFixeAvecPrep) || p->EstMotFixe(MotFixeEnPrep)) {
+    t->MetsEtat(0);
+    t->MetsOrigine(0);
+    x.a.AjustePourcentageAutresLectures(t, 96, EstParticipePresentCommencer, {});
+  }
+}
+
+// Rules 115 and 117: a verb of the third person after a third-person
+// pronoun is no noun.
+void Regle115(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&
+           x.Autre(m, [m](Mot* o) { return o->EstCategorie(45) && o->DonneFin() == m->DonneFin(); });
+  });
+  if (!t) return;
+  if (x.Precedent(
+          t, [](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4 && !m->EstOrigineEntre1Et5(false); },
+          false))
+    x.Ecarte(t, Cat<45>);
+}
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -825,4 +910,12 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle51(x);
   Regle61(x);
   Regles70A86(x);
+  Regle88(x);
+  Regle91(x);
+  Regle101(x);
+  Regle105(x);
+  Regle106(x);
+  Regle114(x);
+  Regle115(x);
+  Regle115(x);
 }
