@@ -866,20 +866,6 @@ void Regle114(const Position& x) {
   }
 }
 
-// Rules 115 and 117: a verb of the third person after a third-person
-// pronoun is no noun.
-void Regle115(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
-    return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&
-           x.Autre(m, [m](Mot* o) { return o->EstCategorie(45) && o->DonneFin() == m->DonneFin(); });
-  });
-  if (!t) return;
-  if (x.Precedent(
-          t, [](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4 && !m->EstOrigineEntre1Et5(false); },
-          false))
-    x.Ecarte(t, Cat<45>);
-}
-
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -916,6 +902,4 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle105(x);
   Regle106(x);
   Regle114(x);
-  Regle115(x);
-  Regle115(x);
 }
