@@ -850,7 +850,7 @@ bool EstParticipePresentCommencer(Mot* m) {
 }
 
 void Regle114(const Position& x) {
-  Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstParticipePresentCommencer, true);
+  Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstParticipePresentCommencer, false);
   if (!t) return;
   Mot* p = t->TrouveMotADroite(EstPrepositionSimple, false, true);
   const kdt::ChaineN& tape = t->DonneChaineTexte();
