@@ -18,6 +18,7 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_traits_regions_origines.h"
 
 Mot* Analex::TrouveLectureParTest(int position, const Predicat& test, bool seulementSures) const {
   VerifiePosition(position);
@@ -473,6 +474,55 @@ bool EstAnneePlausible(const Mot* m) {
 // Rule 44: a number in digits read as a year (100) or as a number (69).
 // The tests of semantic class 1711 (time nouns) answer no until the class
 // test of readings exists.
+// Rule 41: an enumerator away from the start of the text is none.
+void Regle41(const Position& x) {
+  Mot* t = x.Sure(Cat<85>);
+  if (!t) return;
+  // The absolute start: the first token (the segment kinds are not read).
+  if (t->DonneDebut() != 0) {
+    x.Ecarte(t, [](Mot* m) { return m->EstCategorie(85) || m->EstCategorie(48); });
+    return;
+  }
+  const Predicat initiale = [](Mot* m) { return m->EstCategorie(83) || (m->EstCategorie(68) && m->ATrait(1212)); };
+  if (x.Autre(t, initiale)) {
+    std::uint8_t score = 0;
+    Mot* droite = t->TrouveMotADroite(Cat<68>, true, true);
+    Mot* suivant = droite ? nullptr : t->TrouveMotADroiteSelonFonction(passes::Toujours, true, false);
+    if (EstTrait1177EtAbreviation(t) &&
+        (droite || (suivant && suivant->DemandeLectureNomPropre(x.contexte, score, false))))
+      x.Echelle(t, Cat<85>, 85);
+    else if (x.Suivant(
+                 t,
+                 [](Mot* m) {
+                   return (m->EstCategorie(68) && !m->EstFormeCompatibleVoisine()) || m->EstCategorie(83) ||
+                          (m->EstCategorie(68) && m->ATrait(1212));
+                 },
+                 false))
+      x.Ecarte(t, Cat<85>);
+    else
+      x.Ecarte(t, initiale, !x.Autre(t, Cat<48>));
+  } else if (x.Autre(t, Cat<49>)) {
+    x.Ecarte(t, Cat<85>);
+  }
+  if (x.Autre(t, Cat<197>)) x.Ecarte(t, Cat<197>);
+}
+
+// Rule 42: a presentative at the start of the text, or elsewhere.
+void Regle42(const Position& x) {
+  Mot* t = x.Sure(Cat<49>);
+  if (!t) t = x.Sure(Cat<48>);
+  if (!t) t = x.Sure(Trait<1204>);
+  if (!t) return;
+  if (t->DonneDebut() == 0) {
+    if (t->EstCategorie(48))
+      x.Garde(t, Cat<48>);
+    else if (x.Suivant(t, Cat<185>, true))
+      x.Garde(t, [](Mot* m) { return m->EstCategorie(49) || m->EstCategorie(48) || m->ATrait(1204); });
+  } else if (t->EstFormeCompatibleVoisine()) {
+    x.Echelle(t, Cat<49>, 50);
+  }
+}
+
 void Regle44(const Position& x) {
   Mot* t = x.Sure(Cat<100>);
   if (!t) return;
@@ -888,6 +938,8 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   RegleMeme(x, 17, 17, Cat<170>);
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
+  Regle41(x);
+  Regle42(x);
   Regle44(x);
   Regle45(x);
   Regle46(x);
