@@ -381,13 +381,26 @@ bool EstEliseSansBlanc(const Mot* m, const PhraseImpl* phrase) {
          m->DonneFin() > 0 && phrase->DonneNbBlancsOrig(m->DonneFin() - 1) > 0;
 }
 
+// An elided word typed glued to the next one that a correction wrote out in
+// full, with a blank after it («C'a» → «Ça a»).
+bool EstDeselideParCorrection(const Mot* m, const PhraseImpl* phrase) {
+  const kdt::ChaineN& t = m->DonneChaineTexte();
+  const kdt::ChaineN& f = m->DonneChaine();
+  const std::size_t n = t.Longueur(), k = f.Longueur();
+  return n > 0 && k > 0 && (t[n - 1] == u'\u2019' || t[n - 1] == u'\'') && f[k - 1] != u'\u2019' && f[k - 1] != u'\'' &&
+         phrase && m->DonneFin() > 0 && phrase->DonneNbBlancsOrig(m->DonneFin() - 1) == 0 &&
+         m->DonneDrapeauxMorpho30() > 0;
+}
+
 // The end of a finding's span [debut, fin) whose last word a correction
-// elided: the next word's end, so that the suggestion welds them
-// («Si il» → «S’il», «le arbre» → «l’arbre»).
+// elided, or wrote out in full after a glued elision: the next word's end,
+// so that the suggestion welds them or shows the blank («Si il» → «S’il»,
+// «le arbre» → «l’arbre», «C'a» → «Ça a»).
 int FinAvecElision(const std::vector<Mot*>& mots, int debut, int fin, const PhraseImpl* phrase) {
   for (std::size_t i = 0; i + 1 < mots.size(); ++i) {
     const Mot* m = mots[i];
-    if (m->DonneFin() != fin || m->DonneDebut() < debut || !(EstEliseParCorrection(m) || EstEliseSansBlanc(m, phrase)))
+    if (m->DonneFin() != fin || m->DonneDebut() < debut ||
+        !(EstEliseParCorrection(m) || EstEliseSansBlanc(m, phrase) || EstDeselideParCorrection(m, phrase)))
       continue;
     for (std::size_t j = i + 1; j < mots.size(); ++j)
       if (mots[j]->DonneDebut() >= fin && !mots[j]->EstDrapeauMorpho1()) return mots[j]->DonneFin();
@@ -765,6 +778,9 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       // «l homme» → «l’homme»: the elided form welded to the words after it.
       if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
         suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+      // «C'a» → «Ça a»: the full form, a blank, the words after it.
+      if (t.soudee && !suggestion.texte.EstVide() && EstDeselideParCorrection(t.mot, phrase_))
+        suggestion.texte += kdt::ChaineN(u" ") + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
       // Else the text the finding's correction action made, when it differs from the typed one.
       if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
           suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_) {

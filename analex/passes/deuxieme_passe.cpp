@@ -192,6 +192,12 @@ bool EstAvoirSansE(Mot* m) {
          m->DonnePersonnes() == 4 && m->DonneNombre() == 2;
 }
 
+// 13c: «avoir» or «aller» beginning with «a», singular.
+bool EstAvoirOuAllerEnA(Mot* m) {
+  return (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeAller)) && m->CommenceParA() &&
+         m->EstCategorie151Ou206Filtre() && m->DonneNombre() == 1;
+}
+
 void RegleC(const Position& x, Mot* w) {
   if (Mot* v = x.Suivant(w, EstCategPronomPersonnelEnEtAutres, true)) {
     x.Garde(w, EstCeSeOuVerbe);
@@ -199,14 +205,11 @@ void RegleC(const Position& x, Mot* w) {
   } else if (Mot* v2 = x.Suivant(w, EstAvoirSansE, false)) {
     x.Garde(w, EstCeSeOuVerbe);
     x.Garde(v2, EstVerbeOuAuxiliaire206);
-  } else if (x.Suivant(
-                 w,
-                 [](Mot* m) {
-                   return (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeAller)) && m->CommenceParA() &&
-                          m->EstCategorie151Ou206Filtre() && m->DonneNombre() == 1;
-                 },
-                 true)) {
-    // «c'a» for «ça a»: the replacement reading is not written yet.
+  } else if (Mot* v3 = x.Suivant(w, EstAvoirOuAllerEnA, true)) {
+    // «c'a» for «ça a».
+    InstalleRemplacement(x.a, w, MotFixeCaPronDem, 119, "Conf_PDSimple_Ce_Pron_Ca", false);
+    x.Ecarte(w, EstFormeC);
+    x.Garde(v3, EstVerbeOuAuxiliaire206);
   } else if (Mot* v4 = x.Suivant(w, EstYOuInfinitifOuParticipePresent, true)) {
     x.Ecarte(w, EstFormeC, true);
     x.Garde(v4, EstYOuInfinitifOuParticipePresent, true);
@@ -292,11 +295,18 @@ bool ChaineG3(const Position& x) {
     if (Mot* v = x.Suivant(w, EstAvoirSansE, false)) {
       x.Garde(w, CatExacte<122>);
       x.Garde(v, EstVerbeOuAuxiliaire206);
+    } else if (Mot* v2 = x.Suivant(w, EstAvoirOuAllerEnA, true)) {
+      x.Garde(w, CatExacte<119>);
+      x.Garde(v2, EstVerbeOuAuxiliaire206);
     } else if (Mot* v3 = x.Suivant(w, EstCategPronomPersonnelEnEtAutres, true)) {
       x.Garde(w, CatExacte<122>);
       x.Garde(v3, EstCategPronomPersonnelEnEtAutres);
+    } else if (Mot* v4 = x.Suivant(w, EstYOuInfinitifOuParticipePresent, true)) {
+      // «ç'» for «s'».
+      InstalleRemplacement(x.a, w, MotFixeSe, 108, "Conf_C_S", true);
+      x.Ecarte(w, EstFormeCCedille, true);
+      x.Garde(v4, EstYOuInfinitifOuParticipePresent, true);
     }
-    // The «ç'» for «s'» replacement is not written yet.
     return true;
   }
   if (x.SureFixe(MotFixeCar)) return true;

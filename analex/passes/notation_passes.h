@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/detections_lexicales.h"
 #include "analex/premiere_lecture.h"
 #include "mots/mot.h"
 #include "constantes/no_mot_fixe.h"
@@ -51,6 +52,18 @@ inline bool Accorde(const Mot* a, const Mot* b) {
 // Percentage raised by n: × 100 / n, at most 128.
 inline void Rehausse(Mot* m, int n) {
   m->MetsPourcentage(static_cast<std::uint8_t>(std::min(128, m->DonnePourcentage() * 100 / n)));
+}
+// Installs a new copy of fixed word n over r's span as its replacement
+// (category c, origin 8, r's typed text), with the detection (a registry
+// name) and morphological flag 2 when asked. The reading filed, or null when
+// an equal active one is already there (the copy is then deleted).
+inline Mot* InstalleRemplacement(Analex& a, Mot* r, NoMotFixe n, typCateg c, const char* detection, bool drapeau2) {
+  Mot* s = a.DonneCopieMotFixe(n);
+  if (!s || !a.AjouteLectureDerivee(r, s, c, 8)) return nullptr;
+  s->MetsTexte(r->DonneChaineTexte());
+  AjouteDetectionLexicale(*s, detection);
+  if (drapeau2) s->MetsDrapeauMorpho2(true);
+  return s;
 }
 // One rule's view of the position: the trigger searches, the neighbour
 // searches (`sures`: sure readings only; `saut`: over a quotation mark) and

@@ -14,8 +14,11 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_traits_regions_origines.h"
 
 Mot* Analex::TrouveLectureParTest(int position, const Predicat& test, bool seulementSures) const {
   VerifiePosition(position);
@@ -471,6 +474,55 @@ bool EstAnneePlausible(const Mot* m) {
 // Rule 44: a number in digits read as a year (100) or as a number (69).
 // The tests of semantic class 1711 (time nouns) answer no until the class
 // test of readings exists.
+// Rule 41: an enumerator away from the start of the text is none.
+void Regle41(const Position& x) {
+  Mot* t = x.Sure(Cat<85>);
+  if (!t) return;
+  // The absolute start: the first token (the segment kinds are not read).
+  if (t->DonneDebut() != 0) {
+    x.Ecarte(t, [](Mot* m) { return m->EstCategorie(85) || m->EstCategorie(48); });
+    return;
+  }
+  const Predicat initiale = [](Mot* m) { return m->EstCategorie(83) || (m->EstCategorie(68) && m->ATrait(1212)); };
+  if (x.Autre(t, initiale)) {
+    std::uint8_t score = 0;
+    Mot* droite = t->TrouveMotADroite(Cat<68>, true, true);
+    Mot* suivant = droite ? nullptr : t->TrouveMotADroiteSelonFonction(passes::Toujours, true, false);
+    if (EstTrait1177EtAbreviation(t) &&
+        (droite || (suivant && suivant->DemandeLectureNomPropre(x.contexte, score, false))))
+      x.Echelle(t, Cat<85>, 85);
+    else if (x.Suivant(
+                 t,
+                 [](Mot* m) {
+                   return (m->EstCategorie(68) && !m->EstFormeCompatibleVoisine()) || m->EstCategorie(83) ||
+                          (m->EstCategorie(68) && m->ATrait(1212));
+                 },
+                 false))
+      x.Ecarte(t, Cat<85>);
+    else
+      x.Ecarte(t, initiale, !x.Autre(t, Cat<48>));
+  } else if (x.Autre(t, Cat<49>)) {
+    x.Ecarte(t, Cat<85>);
+  }
+  if (x.Autre(t, Cat<197>)) x.Ecarte(t, Cat<197>);
+}
+
+// Rule 42: a presentative at the start of the text, or elsewhere.
+void Regle42(const Position& x) {
+  Mot* t = x.Sure(Cat<49>);
+  if (!t) t = x.Sure(Cat<48>);
+  if (!t) t = x.Sure(Trait<1204>);
+  if (!t) return;
+  if (t->DonneDebut() == 0) {
+    if (t->EstCategorie(48))
+      x.Garde(t, Cat<48>);
+    else if (x.Suivant(t, Cat<185>, true))
+      x.Garde(t, [](Mot* m) { return m->EstCategorie(49) || m->EstCategorie(48) || m->ATrait(1204); });
+  } else if (t->EstFormeCompatibleVoisine()) {
+    x.Echelle(t, Cat<49>, 50);
+  }
+}
+
 void Regle44(const Position& x) {
   Mot* t = x.Sure(Cat<100>);
   if (!t) return;
@@ -622,6 +674,88 @@ bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
 }
 
 // Rule 51: «moi» and «toi» after an imperative; «plus» and «moins».
+// Rule 45: «HT», «TTC» after an amount.
+void Regle45(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeHT) || m->EstMotFixe(MotFixeTTC); });
+  if (!t) return;
+  const Predicat nomMontant = [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1717); };
+  const Predicat montant = [&x, &nomMontant](Mot* m) {
+    return m->EstCategorie(69) || nomMontant(m) || (m->EstCategorie(51) && x.Precedent(m, nomMontant, false));
+  };
+  Mot* p = x.Precedent(t, montant, false);
+  if (!p) return;
+  x.Garde(p, montant);
+  if (p->EstCategorie(51))
+    if (Mot* n = x.Precedent(p, nomMontant, false)) x.Garde(n, nomMontant);
+}
+
+// Rule 46: a currency sign read as a letter or a word.
+void Regle46(const Position& x) {
+  auto signe = [](Mot* m) {
+    for (std::u16string_view f : {u"$", u"€", u"ƒ", u"£", u"¥", u"F", u"¢"})
+      if (FormeEst(m, f)) return true;
+    return false;
+  };
+  Mot* t = x.Sure(signe);
+  if (!t) return;
+  if (x.Autre(t, EstSymboleEtInfoFlexion1717) ||
+      x.a.TrouveMotEnglobantDepuisGauche(t, EstSymboleEtInfoFlexion1717, false, false))
+    x.Ecarte(t, signe);
+}
+
+// Rule 47: a noun with trait 4094 without its number; «me», «te» without a
+// verb or a pronoun after them.
+bool EstVerbeAccordeSuiviDeNom(Mot* n) {
+  if (!EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe(n)) return false;
+  const int modes = n->DonneModes(), temps = n->DonneTemps(), personnes = n->DonnePersonnes(),
+            nombre = n->DonneNombre();
+  const bool etre = n->EstMotFixe(MotFixeEtreV), avoir = n->EstMotFixe(MotFixeAvoir);
+  const bool present = (modes & 1) && (temps & 1);
+  if (((etre && present && (personnes & 6) && (nombre & 1)) || (avoir && present && (personnes & 1) && (nombre & 1)) ||
+       (avoir && (modes & 2) && ((personnes & 4) || (nombre & 1)))) &&
+      n->EstSuiviDeNomAccorde(3, true))
+    return true;
+  if (avoir && present && (personnes & 6) && (nombre & 1) && n->EstSuiviDeNomAccorde(2, false)) return true;
+  return avoir && present && (personnes & 4) && (nombre & 2) && n->EstSuiviDeNomAccorde(1, true);
+}
+
+void Regle47(const Position& x) {
+  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
+    if (!x.Suivant(
+            t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(84); }, true))
+      x.Ecarte(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); });
+    return;
+  }
+  const Predicat meTe = [](Mot* m) {
+    return m->EstMotFixe(MotFixeMe) || (m->EstMotFixe(MotFixeTe) && m->EstDrapeauMorpho2());
+  };
+  Mot* t = x.Sure(meTe);
+  if (!t) return;
+  const Predicat suite = [&x](Mot* m) {
+    return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
+           m->EstCategorie(206) || (m->EstCategorie(2) && m->TrouveMotADroite(Cat<151>, false, true));
+  };
+  Mot* n = x.Suivant(t, suite, false);
+  if (!n || (t->EstDrapeauMorpho2() && EstVerbeAccordeSuiviDeNom(n) &&
+             x.Precedent(t, EstPrepositionSimpleEtPourcentageSup77EtAutres, false)))
+    x.Ecarte(t, meTe);
+}
+
+// Rule 49: a reading with trait 2122 beside the adjective «même».
+void Regle49(const Position& x) {
+  const Predicat declencheur = [&x](Mot* m) {
+    return m->ATrait(2122) && (m->DonneOrigine() == 3 || m->DonneOrigine() == 6 || m->ATraitLexical25()) &&
+           x.Autre(m, Fixe<MotFixeMemeAdj>);
+  };
+  Mot* t = x.Toute(declencheur);
+  if (!t) return;
+  const bool faible =
+      x.Precedent(
+          t, [](Mot* m) { return (m->EstCategorie(53) && (m->DonneGenre() & 1)) || m->EstCategorie(5); }, true) ||
+      x.Precedent(t, EstCategPrepositionDeSaufOrigine1A5, true) || x.Suivant(t, Cat<170>, true);
+  x.Ecarte(t, declencheur, !faible);
+}
+
 void Regle51(const Position& x) {
   if (Mot* t =
           x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); })) {
@@ -712,6 +846,76 @@ void Regle51(const Position& x) {
   // its least body every comparative reading would go.
 }
 
+// Rule 88: «pas mal» after a verb without «ne».
+void Regle88(const Position& x) {
+  Mot* t = x.SureFixe(MotFixePasMal);
+  if (!t) return;
+  Mot* v = x.Precedent(t, EstVerbeFiltre, true);
+  if (!v || x.Precedent(v, Fixe<MotFixeNe>, true)) return;
+  x.Echelle(t, Fixe<MotFixePasAdvNeg>, 90);
+  if (Mot* mal = x.a.TrouveMotInclus(t, Fixe<MotFixeMalAdv>)) x.Echelle(mal, Fixe<MotFixeMalAdv>, 90);
+  if (Mot* pronom = x.Autre(t, Cat<129>))
+    if (Mot* a = x.Suivant(t, Cat<5>, true); a && x.Suivant(a, EstVerbeOuAuxiliaireModeTempsBit16, true))
+      pronom->MetsPourcentageMax();
+}
+
+// Rule 91: «on dirait» before «que», or inside a clause.
+void Regle91(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeOnDirait);
+  if (!t) return;
+  if (x.Suivant(t, Cat<170>, false))
+    x.Ecarte(t, Fixe<MotFixeOnDirait>);
+  else if (!t->EstEnFinDePhrase(x.contexte) && !x.Suivant(t, EstVirgule, false))
+    x.Echelle(t, Fixe<MotFixeOnDirait>, 70);
+}
+
+// Rule 101: «bien entendu» before an infinitive.
+void Regle101(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeBienEntendu);
+  if (t && x.Suivant(t, EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, false))
+    x.Echelle(t, Fixe<MotFixeBienEntendu>, 75);
+}
+
+// Rule 105: «an» starting the sentence before a present participle.
+void Regle105(const Position& x) {
+  Mot* t = x.Sure(MotFixeAn, [](Mot* m) {
+    return m->EstMotFixe(MotFixeAn) && m->DonneNombre() == 1 && m->EstEnDebutDePhrase(false);
+  });
+  if (t && x.Suivant(t, EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5, false)) x.Echelle(t, Fixe<MotFixeAn>, 60);
+}
+
+// Rule 106: «juste avant de».
+void Regle106(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeJusteAdv);
+  if (!t) return;
+  if (Mot* avant = x.Suivant(t, Fixe<MotFixeAvantPrep575>, false);
+      avant && x.Suivant(avant, EstCategPrepositionDeSaufOrigine1A5, false))
+    x.a.AjustePourcentageAutresLectures(t, 89, Fixe<MotFixeJusteAdv>, {});
+}
+
+// Rule 114: a present participle of «commencer» before «par», «à», «avec»,
+// «en» comes back.
+bool EstParticipePresentCommencer(Mot* m) {
+  return m->EstMotFixe(MotFixeCommencer) && EstVerbeOuAuxiliaire206(m) && m->DonneModes() == 32;
+}
+
+void Regle114(const Position& x) {
+  Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstParticipePresentCommencer, false);
+  if (!t) return;
+  Mot* p = t->TrouveMotADroite(EstPrepositionSimple, false, true);
+  const kdt::ChaineN& tape = t->DonneChaineTexte();
+  if (!p || !(tape.TerminePar(kdt::ChaineN("ant")) || tape.TerminePar(kdt::ChaineN("ants")))) return;
+  if (p->EstMotFixe(MotFixeParPrep)) {
+    t->MetsEtat(0);
+    t->MetsOrigine(0);
+    x.Garde(t, EstParticipePresentCommencer);
+  } else if (p->EstCategorie(5) || p->EstMotFixe(MotFixeAvecPrep) || p->EstMotFixe(MotFixeEnPrep)) {
+    t->MetsEtat(0);
+    t->MetsOrigine(0);
+    x.a.AjustePourcentageAutresLectures(t, 96, EstParticipePresentCommencer, {});
+  }
+}
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -734,8 +938,20 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   RegleMeme(x, 17, 17, Cat<170>);
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
+  Regle41(x);
+  Regle42(x);
   Regle44(x);
+  Regle45(x);
+  Regle46(x);
+  Regle47(x);
+  Regle49(x);
   Regle51(x);
   Regle61(x);
   Regles70A86(x);
+  Regle88(x);
+  Regle91(x);
+  Regle101(x);
+  Regle105(x);
+  Regle106(x);
+  Regle114(x);
 }

@@ -82,10 +82,7 @@ void RegleQuand(const Position& x, Mot* r) {
   if (!x.Suivant(r, Cat<5>, kToutes)) return;
   x.Ecarte(r, Fixe<MotFixeQuandConj540>);
   // «quand à moi»: «quant», a preposition over the span.
-  if (Mot* quant = x.a.DonneCopieMotFixe(MotFixeQuant); quant && x.a.AjouteLectureDerivee(r, quant, 12, 8)) {
-    quant->MetsTexte(r->DonneChaineTexte());
-    AjouteDetectionLexicale(*quant, "Conf_Conj_Quand_LP_Quant");
-  }
+  InstalleRemplacement(x.a, r, MotFixeQuant, 12, "Conf_Conj_Quand_LP_Quant", false);
   x.Echelle(
       r, [](Mot* m) { return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr); },
       r->EstEnDebutDePhrase(false) ? 50 : 75);

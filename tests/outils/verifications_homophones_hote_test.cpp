@@ -39,6 +39,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
       // A verb proposed as a participle is spelled as one, not as its infinitive.
       {"On a était surpris.", "Conf_V_Etait_PP_Ete", "était", "été", "On a été surpris."},
+      // «c'» glued to «a» stands for «ça»: the suggestion writes its blank.
+      {"C'a été difficile.", "Conf_PDSimple_Ce_Pron_Ca", "C'a", "Ça a", "Ça a été difficile."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -93,6 +95,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Île est parti.", "Conf_N_Ile_PPS_IL", "Île", "Il", "L'île est belle."},
       {"Dès lord, il part.", "Conf_N_Lord_Adv_Lors", "lord", "lors", "Dès lors, il part."},
       {"Quand à moi, je reste.", "Conf_Conj_Quand_LP_Quant", "Quand", "Quant", "Quand il pleut, je reste."},
+      {"Il ç'y est mis.", "Conf_C_S", "ç'y", "s’y", "Il s'y est mis."},
       {"Dis-mois tout.", "Conf_N_Mois_Clit_Moi", "-mois", "moi", "Dis-moi tout."},
       {"Sachet que je viendrai.", "Conf_N_Sachet_V_Savoir", "Sachet", "Sachez", "Un sachet de thé."},
       {"Ce livre est le votre.", "Conf_D_Votre_PronPoss_Votre", "votre", "vôtre", "Votre maison est belle."},

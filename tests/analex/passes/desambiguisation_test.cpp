@@ -91,6 +91,15 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       {"Une goutte de pluie tombe.", 1, 45, "goutte", 0, -1, "«goutte»"},
       // «moi» not after an imperative is no conjunctive pronoun.
       {"Il parle de moi.", 3, 108, "moi", 2, -1, "«moi»"},
+      // «pas mal» after a verb without «ne»: its «pas» weighs less.
+      {"Il travaille pas mal.", 2, 21, "pas", 0, 86, "«pas mal» after a verb"},
+      {"Il ne travaille pas mal.", 3, 21, "pas", 0, 96, "«pas mal» after «ne»"},
+      // «on dirait que» is the verb.
+      {"On dirait que tu pleures.", 0, 38, "on dirait", 2, -1, "«on dirait que»"},
+      {"On dirait que tu pleures.", 1, 151, "dire", 0, -1, "«on dirait que»"},
+      // «commençant par» is the participle (an extra token after «en»).
+      {"En commençant par le début.", 2, 45, "commençant", 2, -1, "«commençant par»"},
+      {"En commençant par le début.", 2, 151, "commencer", 0, -1, "«commençant par»"},
   });
 }
 
