@@ -17,6 +17,9 @@ TEST(AnalyseTout, PhrasesReelles) {
       {"Il est tout content.", nullptr, 64, "tout"},
       // «seul» is no noun that «tout» determines.
       {"Il est tout seul.", nullptr, 122, "tout"},
+      // Before an adverb of manner, and before «en» with a gerund.
+      {"Il vient tout simplement.", "simplement", 34, "tout"},
+      {"Elle est partie tout en courant.", "courant", 315, "tout"},
       // Before a determined noun.
       {"Toute la ville dort.", "ville", 257, "Toute"},
       {"Tous les enfants jouent.", "enfants", 257, "Tous"},
