@@ -26,6 +26,10 @@ TEST(AnalyseTout, PhrasesReelles) {
       {"Il a mangé tout le gâteau.", "gâteau", 257, "tout"},
       // The agreement error keeps the determiner reading.
       {"Tout la ville dort.", "ville", 257, "Tout"},
+      // Taking up the subject or the object before a participle.
+      {"Ils ont tous mangé.", "mangé", 312, "tous"},
+      {"Elles ont toutes réussi leur examen.", "réussi", 312, "toutes"},
+      {"Je les ai tous vus.", "vus", 311, "tous"},
       // The pronoun: attribute of «être», object, subject; the noun after «le».
       {"C'est tout.", "est", 50, "tout"},
       {"Il mange tout.", "mange", 81, "tout"},
