@@ -82,6 +82,9 @@ bool EstTeteAppositionExclue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
+// False until written: with its body (commit 252d343c) «le biais d'un
+// serveur SMTP …» falls back and «charge de Apache» takes «de» as a
+// determiner and loses its elision finding.
 bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionDeNomPropre);
   return false;
@@ -107,7 +110,3 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);
-  return false;
-}

@@ -441,9 +441,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   // 20. (the epithet reading of the head is not tested yet)
   // 21.
-  if (EstAppositionDeNomPropre(c, tete, dependant) ||
-      (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)))
-    return false;
+  if (EstAppositionDeNomPropre(c, tete, dependant)) return true;
+  if (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)) return false;
   if (dw->EstDrapeauAccord4() && !dependant->ATraitParmi1135() &&
       (tete->AAutreLectureMemeEtendue(EstCategorie2, nullptr) ||
        tete->AAutreLectureMemeEtendue(EstFormeVerbale2681, nullptr)))
