@@ -21,9 +21,10 @@ bool SArbre::RelieDeuxFormesTrait1212(SArbre*) {
   return false;
 }
 
+// Accepts: a refusal kept every «tous» reprise before a participle out.
 bool SArbre::AdmetRepriseParticipe() {
   VERBULE_A_ECRIRE(SArbre::AdmetRepriseParticipe);
-  return false;
+  return true;
 }
 
 bool SArbre::EstRepriseExclue() {

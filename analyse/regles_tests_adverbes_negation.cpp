@@ -216,7 +216,7 @@ bool RegleAdverbeDevantEn(ContexteAnalyse* c, SArbre* groupe, SArbre* adverbe) {
 bool RegleToutDevantAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* tout) {
   if (!tete->ATrait3694OuIntroducteur()) return false;
   bool estTout = false, plurielOuFeminin = false;
-  if (!tout->EstAdverbeToutAccordable(&estTout, &plurielOuFeminin)) return false;
+  if (!tout->EstAdverbeToutAccordable(&plurielOuFeminin, &estTout)) return false;
   if (estTout && plurielOuFeminin) c->DivisePoidsParDeux();
   if (estTout && !CommenceLaPhrase(tout)) c->MultipliePoids(108);
   return true;

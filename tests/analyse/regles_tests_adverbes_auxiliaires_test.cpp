@@ -41,6 +41,18 @@ TEST_F(ReglesAdverbesAuxiliaires, ToutDevantAdverbeSelonAccord) {
   SArbre* toutes = Noeud({.categorie = 42, .position = 1, .genre = 2, .nombre = 2}, 42);
   EXPECT_TRUE(RegleToutDevantAdverbe(&c_, tete, toutes));
   EXPECT_EQ(c_.poids, 54);
+  // A masculine singular «tout» in mid-sentence: 85 % only; another adverb
+  // of trait 1448: unchanged.
+  const struct {
+    Lu dependant;
+    std::uint8_t poids;
+  } cas[] = {{{.categorie = 42, .position = 1, .genre = 1, .nombre = 1}, 108},
+             {{.categorie = 35, .position = 1, .traits = {1448}}, 128}};
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    EXPECT_TRUE(RegleToutDevantAdverbe(&c_, tete, Noeud(k.dependant, k.dependant.categorie)));
+    EXPECT_EQ(c_.poids, k.poids) << k.dependant.categorie;
+  }
   // A head without trait 3694 refuses.
   c_.ReinitialiseEtat();
   EXPECT_FALSE(RegleToutDevantAdverbe(&c_, Noeud({.categorie = 35, .position = 2}, 35), toutes));

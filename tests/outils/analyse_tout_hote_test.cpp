@@ -17,12 +17,19 @@ TEST(AnalyseTout, PhrasesReelles) {
       {"Il est tout content.", nullptr, 64, "tout"},
       // «seul» is no noun that «tout» determines.
       {"Il est tout seul.", nullptr, 122, "tout"},
+      // Before an adverb of manner, and before «en» with a gerund.
+      {"Il vient tout simplement.", "simplement", 34, "tout"},
+      {"Elle est partie tout en courant.", "courant", 315, "tout"},
       // Before a determined noun.
       {"Toute la ville dort.", "ville", 257, "Toute"},
       {"Tous les enfants jouent.", "enfants", 257, "Tous"},
       {"Il a mangé tout le gâteau.", "gâteau", 257, "tout"},
       // The agreement error keeps the determiner reading.
       {"Tout la ville dort.", "ville", 257, "Tout"},
+      // Taking up the subject or the object before a participle.
+      {"Ils ont tous mangé.", "mangé", 312, "tous"},
+      {"Elles ont toutes réussi leur examen.", "réussi", 312, "toutes"},
+      {"Je les ai tous vus.", "vus", 311, "tous"},
       // The pronoun: attribute of «être», object, subject; the noun after «le».
       {"C'est tout.", "est", 50, "tout"},
       {"Il mange tout.", "mange", 81, "tout"},
