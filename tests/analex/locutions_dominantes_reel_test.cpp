@@ -40,9 +40,9 @@ TEST_F(LocutionsDominantesReel, LecturesSousUnNumeroMisesDeCote) {
 }
 
 // A capitalised run that starts with a known word is no dominant name: its
-// words stay readable («Développeur Debian», «DVD-Rom» get no name at all,
-// «Annexe B» and «Le Monde» a name beside them); a hyphenated run of another
-// first word («Ctrl-D») is one name over its pieces.
+// words stay readable beside the name («Développeur Debian», «Annexe B»,
+// «Le Monde») or without one («DVD-Rom»); a hyphenated run of another first
+// word («Ctrl-D») is one name over its pieces.
 TEST_F(LocutionsDominantesReel, SuiteDeMajusculesEtNomPresume) {
   struct Cas {
     const char* texte;
@@ -50,7 +50,7 @@ TEST_F(LocutionsDominantesReel, SuiteDeMajusculesEtNomPresume) {
     bool nom;      // a proper-noun reading over [debut, fin)
     bool actives;  // the readings of the first word stay active
   };
-  for (const Cas& c : {Cas{"Il est Développeur Debian depuis deux ans.", 2, 4, false, true},
+  for (const Cas& c : {Cas{"Il est Développeur Debian depuis deux ans.", 2, 4, true, true},
                        Cas{"Il faut lire l'Annexe B avant de commencer.", 4, 6, true, true},
                        Cas{"Il lit Le Monde tous les jours.", 2, 4, true, true},
                        Cas{"On emploiera plutôt un DVD-Rom d'installation.", 4, 7, false, true},
