@@ -994,6 +994,9 @@ class Analex final : public RelaisAnalex {
   // written yet are in verifications_a_ecrire.cpp).
   void DetacheTiretInitial();
   void VerifieElisions();
+  // Last step of VerifieElisions: an elidable word typed whole before its
+  // apostrophe and a vowel («le'homme», «moi'aussi») gets its elided reading.
+  void ElideMotDevantApostrophe();
   // Capitals and regional variants (capitales_ponctuation.cpp): variants
   // by trait, capital-word readings covered by plain ones, tokens typed in
   // capitals read as proper nouns, rare and doubtful corrections inside a
@@ -1058,6 +1061,26 @@ class Analex final : public RelaisAnalex {
   bool ExclutReaccentuation(Mot* m) const;
   void AjouteMotsManquants();
   void AjoutePropositionsNeuronales(ContexteAnalyse* contexte);
+  // The neural pass's steps (propositions_neuronales.cpp). The proposal `p`
+  // spans tokens [debut, fin); a proposal not taken in charge (`prise` false)
+  // stays the caller's to delete, one refused by ValideNouveauMot is gone.
+  // Class 1 («ce», «se», «ces», «ses», «c'» + «est»); `estEnPlus` is 1 when
+  // «est» is added over the last token.
+  void ProposeCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, int fin, std::uint8_t estEnPlus, bool& prise);
+  // Class 3 («et», «est», «ai» and the forms of «avoir», «aller», «être»).
+  void ProposeEtEstNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, int fin, double score, bool& prise);
+  // Files a class-2 «où» and weighs it, or its competitors, by the score.
+  void ClasseOuOuNeuronal(Mot* p, int fin, double score);
+  // Files a class-3 proposal over the typed `t` with its detection and weight.
+  void ClasseEtEstNeuronal(Mot* p, Mot* t, int fin, double score);
+  // Readings of «est» over the last `n` tokens before `fin`, in case `casse`.
+  void AjouteEstNeuronal(int fin, int n, std::uint8_t casse);
+  // Sets the case code of `m` and its form and texts to match.
+  void AppliqueCasse(Mot* m, std::uint8_t casse) const;
+  // True rejects the proposal. `sansMarque` is set when the proposal must not
+  // mark the readings it overlaps.
+  bool VetoCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, std::uint8_t estEnPlus, bool& sansMarque) const;
+  bool VetoEtEstNeuronal(ContexteAnalyse* contexte, Mot* t, Mot* p) const;
   void TraiteAMajuscule();
   void TraiteSigles();
   // Styled digits and single letters become symbols, and words split by

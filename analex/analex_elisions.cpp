@@ -78,32 +78,46 @@ void AppliqueCasseInitiale(Mot* m, char16_t tape) {
   m->MetsFormeSauvee(f);
 }
 
+// The typed text of the segment read by token.
+struct TexteJetons {
+  const Analex& a;
+  std::u16string_view texte;
+  // The character at offset o; a blank outside the text.
+  char16_t Car(int o) const {
+    return o >= 0 && static_cast<std::size_t>(o) < texte.size() ? texte[static_cast<std::size_t>(o)] : u' ';
+  }
+  std::u16string_view Jeton(int j) const {
+    const int o = a.DonneDebutJetonDansTexte(j), n = a.DonneLgJeton(j);
+    if (o < 0 || n <= 0 || static_cast<std::size_t>(o + n) > texte.size()) return {};
+    return texte.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
+  }
+  char16_t Apres(int j) const { return Car(a.DonneDebutJetonDansTexte(j) + a.DonneLgJeton(j)); }
+  char16_t Premier(int j) const { return Car(a.DonneDebutJetonDansTexte(j)); }
+};
+
+// Token z is at the start of or inside an active sub-segment of `segment`.
+bool EstDansSousSegmentActif(const Segment* segment, int z) {
+  if (!segment) return false;
+  for (const Segment* s : segment->DonneSousSegmentsActifs())
+    if (s && z >= s->DonneDebut() && z < s->DonneFin()) return true;
+  return false;
+}
+
 }  // namespace
 
 void Analex::VerifieElisions() {
   if (EstEnModeMotSeul() || !phrase_) return;
-  const std::u16string_view texte = texteSegment_.Vue();
-  auto car = [&](int o) -> char16_t {
-    return o >= 0 && static_cast<std::size_t>(o) < texte.size() ? texte[static_cast<std::size_t>(o)] : u' ';
-  };
-  auto jeton = [&](int j) -> std::u16string_view {
-    const int o = DonneDebutJetonDansTexte(j), n = DonneLgJeton(j);
-    if (o < 0 || n <= 0 || static_cast<std::size_t>(o + n) > texte.size()) return {};
-    return texte.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
-  };
-  auto apres = [&](int j) { return car(DonneDebutJetonDansTexte(j) + DonneLgJeton(j)); };
-  auto premier = [&](int j) { return car(DonneDebutJetonDansTexte(j)); };
+  const TexteJetons vue{*this, texteSegment_.Vue()};
+  auto car = [&](int o) { return vue.Car(o); };
+  auto jeton = [&](int j) { return vue.Jeton(j); };
+  auto apres = [&](int j) { return vue.Apres(j); };
+  auto premier = [&](int j) { return vue.Premier(j); };
   auto dansSegment = [&](int j) { return j >= debutSegment_ && j < finSegment_; };
   auto apostropheSeule = [&](int j) { return dansSegment(j) && DonneLgJeton(j) == 1 && UC::EstApostrophe(premier(j)); };
   auto retenue = [&](Mot* m) {
     return m->EstNonElimine() && (!m->EstOrigine10A12() || (analyseur_ && analyseur_->DonneEtapeRelance() >= 4));
   };
-  auto dansSousSegment = [&](int z) {
-    if (!segment_) return false;
-    for (const Segment* s : segment_->DonneSousSegmentsActifs())
-      if (s && z >= s->DonneDebut() && z < s->DonneFin()) return true;
-    return false;
-  };
+  auto dansSousSegment = [&](int z) { return EstDansSousSegmentActif(segment_, z); };
   auto casse = [&](Mot* m, int z) { m->MetsEtatCasse(static_cast<std::uint8_t>(DonneCasseJeton(z))); };
 
   // The elided readings of the letters of token z over (z, e), each with its detection.
@@ -234,13 +248,20 @@ void Analex::VerifieElisions() {
     if (!apostrophe) creeElidees(z, lettres, e, autreSigne ? kPonctApostrophePasAutrePonct : kSoudureApostropheRequise);
     chercheJointe(z, lettres, e, apostrophe);
   }
-  // «le'homme», «moi'aussi»: an elidable word typed whole before its
-  // apostrophe and a vowel is read as its elided form.
+  ElideMotDevantApostrophe();
+}
+
+void Analex::ElideMotDevantApostrophe() {
+  const int borne = DonneDernierJetonNonVide(finPlage_);
+  if (borne < 0 || borne == debutSegment_) return;
+  const TexteJetons vue{*this, texteSegment_.Vue()};
   for (int i = debutPlage_; i < borne; ++i) {
-    const std::u16string_view t = jeton(i);
+    const std::u16string_view t = vue.Jeton(i);
     if (t.size() < 3 || !UC::EstApostrophe(t.back()) || EstChaineFormantMotEliday(t.substr(0, t.size() - 1))) continue;
     const int n = DonneJetonSuivantNonVide(i);
-    if (!dansSegment(n) || UC::EstBlanc(apres(i)) || !UC::EstVoyelleOuH(premier(n)) || dansSousSegment(i)) continue;
+    if (n < debutSegment_ || n >= finSegment_ || UC::EstBlanc(vue.Apres(i)) || !UC::EstVoyelleOuH(vue.Premier(n)) ||
+        EstDansSousSegmentActif(segment_, i))
+      continue;
     ListeMots pleines;
     CreeMotsPourChaine(pleines, Texte(t.substr(0, t.size() - 1)), false, true, false, false, 9, false, 0);
     for (Mot* r : pleines) {
@@ -257,7 +278,7 @@ void Analex::VerifieElisions() {
       r->MetsDrapeauMorpho2(true);
       r->MetsDrapeauAccord2(true);
       r->RemplaceChaines(i, i + 1);
-      casse(r, i);
+      r->MetsEtatCasse(static_cast<std::uint8_t>(DonneCasseJeton(i)));
       r->MetsEspaceApres(0, 0);
       if (!ValideNouveauMot(r)) continue;
       r->MetsDrapeau25(true);

@@ -76,6 +76,21 @@ void Analex::PresumeNomPropreFrequent(int p) {
   const kdt::ChaineN texte = texteSegment_.SousChaine(o, static_cast<std::size_t>(L));
   const int h = DonnePositionJetonPourTexte(p, L);
   if (h - p > 1 && DebutExclutNomPresume(p, texte)) return;
+  // A run of capitalised words that starts with a known word («Développeur
+  // Debian», «Annexe B») is read word by word, as in the look-up pass, and so
+  // is a hyphenated one that starts with a known noun or adjective
+  // («DVD-Rom»); an article may still start a name («Le Monde»), and a
+  // counted text is one.
+  if (!compte && h - p > 1) {
+    const bool blanc =
+        std::any_of(texte.U16().begin(), texte.U16().end(), [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); });
+    const auto connu = [blanc](Mot* m) {
+      return m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && (blanc || m->EstCategorie(45) || m->EstCategorie(51));
+    };
+    if (TrouveMotAPosition(p, connu, false, true) &&
+        !TrouveMotAPosition(p, [](Mot* m) { return m->EstCategorie(53); }, false, true))
+      return;
+  }
 
   // The readings at p: the name itself, a number, or a verb in capitals
   // before a hyphen («DONNE-MOI») rule it out.

@@ -47,7 +47,243 @@ constexpr std::u16string_view kTextesCeSeEtendus[] = {u"c'est", u"s'est", u"ces"
 
 bool EstMotEtreV3Sg(Mot* m) { return EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(m); }
 
+// The typed blanks after token b − 1 (none in states 1 and 2).
+void MetsBlancsApresJeton(Mot* p, const PhraseImpl* phrase, int etat, int b) {
+  if (etat == 1 || etat == 2 || b <= 0 || !phrase)
+    p->MetsEspaceApres(0, 0);
+  else
+    p->MetsEspaceApres(phrase->DonneNbBlancsOrig(b - 1), phrase->DonneTypeEspaceOrig(b - 1));
+}
+
 }  // namespace
+
+void Analex::AppliqueCasse(Mot* m, std::uint8_t casse) const {
+  m->MetsEtatCasse(casse);
+  if (casse == 1) {
+    kdt::ChaineN forme = m->DonneChaine();
+    forme.Minusculise();
+    m->MetsForme(forme);
+  } else {
+    RestaureCasseMot(casse, false, false, m);
+  }
+  m->MetsTexte(m->DonneChaine());
+}
+
+void Analex::ClasseOuOuNeuronal(Mot* p, int fin, double score) {
+  if (!ValideNouveauMot(p)) return;
+  p->MetsDrapeau25(true);
+  MetsBlancsApresJeton(p, phrase_, etat_, fin);
+  AjouteDetectionLexicale(*p, "Conf_Conj_Ou_Adv_Ou_Pron_Ou");
+  if (score >= 0.7) {
+    ElimineLecture(p, EstValeur325Egal4, false, false, true, false, false);
+  } else {
+    ElimineLecture(p, EstOuAdverbeOuPronomOrigine2, true, false, false, false, false);
+    AjustePourcentageLectures(p, EstValeur325Egal4, 75, false);
+  }
+}
+
+bool Analex::VetoCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, std::uint8_t estEnPlus, bool& sansMarque) const {
+  if (p->TrouveMotSelon(EstMotSeOrigine3, false, false)) return true;
+  if (EstEntreDeuxDelimiteurs(p)) return true;
+  const bool ceOuSe = EstMotCePronDem1393OuSe(p);
+  if (ceOuSe && estEnPlus == 0 && !p->TrouveMotADroite(EstMotEtreV3Sg, false, false)) return true;
+  if (EstCategPronomPersonnel108EtPersonnesEgal4(p)) {
+    Mot* etre = p->TrouveMotADroite(EstMotEtreV, false, false);
+    Mot* suite = (etre ? etre : p)->TrouveMotADroite(EstParticipeOuAdverbe, false, false);
+    if (!suite) return true;
+    if (!suite->EstCategorie(205) &&
+        !suite->TrouveMotADroite(EstCategParticipePasse205EtTrait2671Ou4402Ou2026Ou2025, false, false))
+      sansMarque = true;
+  }
+  if (p->EstCategorie(122) && (p->TrouveMotAGauche(EstQueApresEtre, false, false) ||
+                               p->TrouveMotADroiteSelonContexte(contexte, EstContexteVetoCe, false, false)))
+    return true;
+  if (!EstMotCeDetOuSonDetEtNombreEgal2(p)) return false;
+  if (p->TrouveMotADroite(EstDeterminantOuNomPropreEtAutres, false, false)) return true;
+  if (p->EstMotFixe(MotFixeSonDet) && p->TrouveMotSelon(EstMotCeDetOuSonDetEtNombreEgal2, false, false)) {
+    if (p->TrouveMotADroite(EstMotDernierNSansSuite, false, false)) return true;
+    return p->ChercheMotADroite(EstCategNom45EtMotADroite, true, 3) != nullptr;
+  }
+  return false;
+}
+
+void Analex::AjouteEstNeuronal(int fin, int n, std::uint8_t casse) {
+  ListeMots lus;
+  CreeMotsPourChaine(lus, kdt::ChaineN(u"est"), false, true, false, false, 11, false, 0);
+  for (Mot* e : lus) {
+    e->MetsOrigine(4);
+    e->MetsDebut(fin - n);
+    e->MetsFin(fin);
+    if (!ValideNouveauMot(e)) continue;
+    if (!e->EstCategorie(151) && !e->EstCategorie(206)) {
+      e->MetsEtat(1);
+      continue;
+    }
+    e->MetsDrapeau25(true);
+    if (casse != 1 && casse != 6) AppliqueCasse(e, casse);
+    MetsBlancsApresJeton(e, phrase_, etat_, fin);
+    AjouteDetectionLexicale(*e, "Conf_CorrNeuronaleCes", 128);
+  }
+}
+
+void Analex::ProposeCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, int fin, std::uint8_t estEnPlus,
+                                 bool& prise) {
+  prise = false;
+  if (EstCategNumeralOrdinalOuSiOuAcronyme(p)) return;
+  p->MetsOrigine(4);
+  p->MetsDebut(debut);
+  const bool deuxJetons = estEnPlus == 0 && EstMotCePronDem1393OuSe(p);
+  p->MetsFin(deuxJetons ? debut + 2 : fin);
+  bool sansMarque = false;
+  if (VetoCeSeNeuronal(contexte, p, estEnPlus, sansMarque)) return;
+  if (!deuxJetons) p->MetsFin(fin - estEnPlus);
+  Mot* t = p->TrouveMotSelon(EstMotCeSeOuCesSes, false, false);
+  if (!t) return;
+  std::uint8_t c = t->DonneEtatCasse();
+  if (c != p->DonneEtatCasse()) {
+    if (EstMotCePronDem1393OuSe(t) && !EstMotCePronDem1393OuSe(p) && c != 1) {
+      Mot* etre = p->TrouveMotADroite(EstMotEtreV, false, false);
+      c = etre && etre->DonneEtatCasse() == 2 ? 2 : 6;
+    }
+    AppliqueCasse(p, c);
+  }
+  if (Mot* d = EstDeterminantPlurielConfondu(p)) {
+    AjouteDetectionLexicale(*d, "AlerteConfCesSesNeuronal");
+    if (estEnPlus == 1) AjouteEstNeuronal(fin, 1, c);
+    return;
+  }
+  if (ValideNouveauMot(p)) {
+    p->MetsDrapeau25(true);
+    if (estEnPlus == 0 && !p->EstDrapeauMorpho2()) MetsBlancsApresJeton(p, phrase_, etat_, fin);
+    if (!sansMarque) MarqueLecturesChevauchantes(p, 3);
+    AjouteDetectionLexicale(*p, "Conf_CorrNeuronaleCes");
+  }
+  prise = true;
+  if (estEnPlus == 1) AjouteEstNeuronal(fin, 1, c);
+}
+
+bool Analex::VetoEtEstNeuronal(ContexteAnalyse* /*contexte*/, Mot* t, Mot* p) const {
+  const auto frontiere = [](Mot* x) { return EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(x); };
+  if (t->EstCategorie(157)) {
+    if (p->TrouveMotADroite(EstMotPublicOuPrive, false, false)) {
+      Mot* g = p->TrouveMotAGauche(EstMotPublicOuPrive, false, false);
+      if (g && g->TrouveMotAGauche(EstNomProbable, false, false)) return true;
+    }
+    if (TrouveMotSuivant(t, EstMotNonAdv, false, false) && frontiere(t)) return true;
+  }
+  if (EstXEtConditionOuXEtConditionEtAutres4(t) &&
+      (t->TrouveMotADroite(EstXEtConditionOuXEtConditionEtAutres4, false, false) ||
+       t->TrouveMotAGauche(EstXEtConditionOuXEtConditionEtAutres4, false, false) ||
+       ((t->EstEnFinDeSegment() || t->TrouveMotADroite(EstCategVirgule, false, false)) && frontiere(t))))
+    return true;
+  if (p->EstCategorie(157)) {
+    if (p->EstEnFinDeSegment() &&
+        (EstMotEtreV3Sg(t) || !p->TrouveMotADroite(EstCategSigneDePonctuation180EtTrait1234, false, false)))
+      return true;
+    if (frontiere(p) && !p->TrouveMotADroite(EstTrait1280EtTrait1289, false, false) &&
+        (!EstMotEtreV3Sg(t) || p->EstEnDebutDeSegment()))
+      return true;
+    if (Mot* g = p->TrouveMotAGauche(EstDrapeauMorpho2, false, false); g && g->ATrait(1228)) return true;
+  }
+  if (Mot* w = p->TrouveMotADroite(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6, false, false)) {
+    if (p->EstMotFixe(MotFixeAvoir) && w->ATrait(2665)) return true;
+    if (p->EstMotFixe(MotFixeEtreV) && !w->ATrait(2665) && !w->ATrait(2681)) return true;
+  }
+  if (t->EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() && t->DonneEtatCasse() != 1 &&
+      t->TrouveMotAGauche(EstPasEtatCasseEgal1, false, false))
+    return true;
+  if (t->EstMotFixe(MotFixeAller) && p->TrouveMotADroite(EstMotDeLAvant, false, false)) return true;
+  if (p->EstMotFixe(MotFixeAvoir) && p->DonneModes() == 2) {
+    Mot* v = p->TrouveMotADroite(EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, false, false);
+    if (v && !v->ADrapeauLexieVerbe()) return true;
+  }
+  if (Mot* g = p->TrouveMotAGauche(EstCategDansListeA, false, false); g && !g->AAutreLectureDeCategorie(150)) {
+    const auto refuse = [&](Mot* x) {
+      return !p->EstVerbe() || x->DonnePersonnes() != p->DonnePersonnes() ||
+             (p->DonneModes() != 2 && g->TrouveMotAGauche(EstConjonction2339OuQueSuivi, false, false));
+    };
+    if (g->EstCategorie(113) && !EstNousOuVous(g)) {
+      if (refuse(g)) return true;
+      Mot* h = g->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(113); }, false, false);
+      if (h && h->DonnePersonnes() != p->DonnePersonnes() && refuse(h)) return true;
+    }
+  }
+  if (!p->EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1()) {
+    if (t->TrouveMotADroite(EstJeAvecSlot83, false, false)) return true;
+    if (Mot* q = t->TrouveMotAGauche(EstCategPronom117Ou127Ou128, false, false);
+        q && q->TrouveMotAGauche(EstMotMoiOuMoiMeme, false, false))
+      return true;
+  }
+  if (t->EstMotFixe(MotFixeAvoir) && !p->EstMotFixe(MotFixeAvoir)) {
+    Mot* j = p->TrouveMotADroite(EstMotJamais, false, false);
+    Mot* k = j ? j->TrouveMotADroite(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6, false, false) : nullptr;
+    if (k && !k->ATrait(2665) && k->EstEnFinDeSegment() &&
+        p->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 4))
+      return true;
+  }
+  if (t->TrouveMotADroite(EstParticipePasseDAvoirOuEtre, false, false) && !p->EstMotFixe(MotFixeAvoir) &&
+      !p->EstMotFixe(MotFixeEt))
+    return true;
+  if (t->TrouveMotSelon(EstMotEstCeQue, false, false)) return true;
+  if (p->EstCategorie151Ou204A208() && p->DonneModes() == 2 &&
+      !p->ChercheMotAGauche(EstContexteSubjonctif, false, 0))
+    return true;
+  return false;
+}
+
+void Analex::ClasseEtEstNeuronal(Mot* p, Mot* t, int fin, double x) {
+  if (!ValideNouveauMot(p)) return;
+  p->MetsDrapeau25(true);
+  MetsBlancsApresJeton(p, phrase_, etat_, fin);
+  const bool avoirT = t->EstMotFixe(MotFixeAvoir), avoirP = p->EstMotFixe(MotFixeAvoir);
+  const bool etreT = t->EstMotFixe(MotFixeEtreV), etreP = p->EstMotFixe(MotFixeEtreV);
+  const bool allerT = t->EstMotFixe(MotFixeAller), allerP = p->EstMotFixe(MotFixeAller);
+  const bool etT = t->EstMotFixe(MotFixeEt), etP = p->EstMotFixe(MotFixeEt);
+  const char* nom = avoirT && etreP                        ? "Conf_Ai_Est"
+                    : etreT && avoirP                      ? "Conf_Es_Aies"
+                    : (allerT && avoirP) || (avoirT && allerP) ? "Conf_V_Aller_V_Avoir"
+                    : (etT && etreP) || (etreT && etP)         ? "Conf_Conj_Et_V_Etre"
+                    : t->DonneNoMot() == p->DonneNoMot()       ? "Conf_CorrNeuronaleEstMemeEntree"
+                                                               : "Conf_CorrNeuronaleEst";
+  AjouteDetectionLexicale(*p, nom);
+  if (t->EstCategorie(157) && EstMotEtreV3Sg(p) && x < 0.95) {
+    if (x >= 0.9)
+      p->AppliquePourcentage(90);
+    else if (x >= 0.6)
+      p->AppliquePourcentage(40);
+    else
+      ElimineLecture(t, EstValeur325Egal4, false, false, false, false, false);
+  } else if (EstMotEtreV3Sg(t) && p->EstCategorie(157) && x < 0.9) {
+    p->AppliquePourcentage(70);
+  } else if (p->EstCategorie151Ou204A208() && p->DonneModes() != 2) {
+    if (Mot* q = p->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 4)) {
+      if (!avoirP || p->DonneNoMot() == t->DonneNoMot() || !q->TrouveMotAGauche(EstNomProbable, false, false))
+        return;
+      ElimineLecture(p, EstValeur325Egal4, false, false, true, false, false);
+    }
+  }
+}
+
+void Analex::ProposeEtEstNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, int fin, double score, bool& prise) {
+  prise = false;
+  if (!p->EstCategorie(151) && !p->EstCategorie(206) && !p->EstCategorie(157)) return;
+  p->MetsOrigine(4);
+  p->MetsDebut(debut);
+  p->MetsFin(fin);
+  Mot* t = p->TrouveMotSelon(EstFormeConfondueEtEst, true, true);
+  if (!t) return;
+  const auto forme = [](Mot* m, const char16_t* f) {
+    return rdico::ChainesEgales(m->DonneChaineTexte(), kdt::ChaineN(f), 4) ||
+           rdico::ChainesEgales(m->DonneChaine(), kdt::ChaineN(f), 4);
+  };
+  if (((forme(t, u"aille") || forme(t, u"aillent")) && (forme(p, u"et") || forme(p, u"est"))) ||
+      (forme(t, u"ais") && forme(p, u"et")) || (forme(t, u"et") && forme(p, u"aient")))
+    return;
+  if (VetoEtEstNeuronal(contexte, t, p)) return;
+  if (t->DonneEtatCasse() != p->DonneEtatCasse()) AppliqueCasse(p, t->DonneEtatCasse());
+  ClasseEtEstNeuronal(p, t, fin, score);
+  prise = true;
+}
 
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
   if (!segment_ || !phrase_ || !ReglagesLing::CorrectionNeuronaleActive(contexte_)) return;
@@ -55,251 +291,6 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
   const Segment* predictions = segment_->PremierAncetreAvecResultatsMotsManquants();
   if (!detecteur || !predictions || predictions->DonneResultatsMotsManquants().empty()) return;
 
-  // The pass's operations, over this analyser.
-  struct Propositions {
-    Analex& a;
-    ContexteAnalyse* contexte;
-
-    // The typed blanks after token b − 1 (none in states 1 and 2).
-    void BlancsApres(Mot* p, int b) const {
-      if (a.etat_ == 1 || a.etat_ == 2 || b <= 0)
-        p->MetsEspaceApres(0, 0);
-      else
-        p->MetsEspaceApres(a.phrase_->DonneNbBlancsOrig(b - 1), a.phrase_->DonneTypeEspaceOrig(b - 1));
-    }
-
-    void AppliqueCasse(Mot* p, std::uint8_t code) const {
-      p->MetsEtatCasse(code);
-      if (code == 1) {
-        kdt::ChaineN forme = p->DonneChaine();
-        forme.Minusculise();
-        p->MetsForme(forme);
-      } else {
-        RestaureCasseMot(code, false, false, p);
-      }
-      p->MetsTexte(p->DonneChaine());
-    }
-
-    void ClasseOuOu(Mot* p, int b, double score) {
-      if (!a.ValideNouveauMot(p)) return;
-      p->MetsDrapeau25(true);
-      BlancsApres(p, b);
-      AjouteDetectionLexicale(*p, "Conf_Conj_Ou_Adv_Ou_Pron_Ou");
-      if (score >= 0.7) {
-        a.ElimineLecture(p, EstValeur325Egal4, false, false, true, false, false);
-      } else {
-        a.ElimineLecture(p, EstOuAdverbeOuPronomOrigine2, true, false, false, false, false);
-        a.AjustePourcentageLectures(p, EstValeur325Egal4, 75, false);
-      }
-    }
-
-    // True rejects the class-1 proposal; `sansMarque` := the proposal keeps
-    // from marking the readings it overlaps.
-    bool VetoCeSe(Mot* p, bool estEnPlus, bool& sansMarque) const {
-      if (p->TrouveMotSelon(EstMotSeOrigine3, false, false)) return true;
-      if (EstEntreDeuxDelimiteurs(p)) return true;
-      const bool ceOuSe = EstMotCePronDem1393OuSe(p);
-      if (ceOuSe && !estEnPlus && !p->TrouveMotADroite(EstMotEtreV3Sg, false, false)) return true;
-      if (EstCategPronomPersonnel108EtPersonnesEgal4(p)) {
-        Mot* etre = p->TrouveMotADroite(EstMotEtreV, false, false);
-        Mot* suite = (etre ? etre : p)->TrouveMotADroite(EstParticipeOuAdverbe, false, false);
-        if (!suite) return true;
-        if (!suite->EstCategorie(205) &&
-            !suite->TrouveMotADroite(EstCategParticipePasse205EtTrait2671Ou4402Ou2026Ou2025, false, false))
-          sansMarque = true;
-      }
-      if (p->EstCategorie(122) && (p->TrouveMotAGauche(EstQueApresEtre, false, false) ||
-                                   p->TrouveMotADroiteSelonContexte(contexte, EstContexteVetoCe, false, false)))
-        return true;
-      if (!EstMotCeDetOuSonDetEtNombreEgal2(p)) return false;
-      if (p->TrouveMotADroite(EstDeterminantOuNomPropreEtAutres, false, false)) return true;
-      if (p->EstMotFixe(MotFixeSonDet) && p->TrouveMotSelon(EstMotCeDetOuSonDetEtNombreEgal2, false, false)) {
-        if (p->TrouveMotADroite(EstMotDernierNSansSuite, false, false)) return true;
-        return p->ChercheMotADroite(EstCategNom45EtMotADroite, true, 3) != nullptr;
-      }
-      return false;
-    }
-
-    // «est» over the last n tokens before b, after a «c'» / «s'» proposal.
-    void AjouteEst(int b, int n, std::uint8_t casse) {
-      ListeMots lus;
-      a.CreeMotsPourChaine(lus, kdt::ChaineN(u"est"), false, true, false, false, 11, false, 0);
-      for (Mot* e : lus) {
-        e->MetsOrigine(4);
-        e->MetsDebut(b - n);
-        e->MetsFin(b);
-        if (!a.ValideNouveauMot(e)) continue;
-        if (!e->EstCategorie(151) && !e->EstCategorie(206)) {
-          e->MetsEtat(1);
-          continue;
-        }
-        e->MetsDrapeau25(true);
-        if (casse != 1 && casse != 6) AppliqueCasse(e, casse);
-        BlancsApres(e, b);
-        AjouteDetectionLexicale(*e, "Conf_CorrNeuronaleCes", 128);
-      }
-    }
-
-    // Class 1; true when the proposal was taken in charge.
-    bool ProposeCeSe(Mot* p, int u, int b, bool estEnPlus) {
-      if (EstCategNumeralOrdinalOuSiOuAcronyme(p)) return false;
-      p->MetsOrigine(4);
-      p->MetsDebut(u);
-      const bool deuxJetons = !estEnPlus && EstMotCePronDem1393OuSe(p);
-      p->MetsFin(deuxJetons ? u + 2 : b);
-      bool sansMarque = false;
-      if (VetoCeSe(p, estEnPlus, sansMarque)) return false;
-      if (!deuxJetons) p->MetsFin(b - (estEnPlus ? 1 : 0));
-      Mot* t = p->TrouveMotSelon(EstMotCeSeOuCesSes, false, false);
-      if (!t) return false;
-      std::uint8_t c = t->DonneEtatCasse();
-      if (c != p->DonneEtatCasse()) {
-        if (EstMotCePronDem1393OuSe(t) && !EstMotCePronDem1393OuSe(p) && c != 1) {
-          Mot* etre = p->TrouveMotADroite(EstMotEtreV, false, false);
-          c = etre && etre->DonneEtatCasse() == 2 ? 2 : 6;
-        }
-        AppliqueCasse(p, c);
-      }
-      if (Mot* d = EstDeterminantPlurielConfondu(p)) {
-        AjouteDetectionLexicale(*d, "AlerteConfCesSesNeuronal");
-        if (estEnPlus) AjouteEst(b, 1, c);
-        return false;
-      }
-      if (a.ValideNouveauMot(p)) {
-        p->MetsDrapeau25(true);
-        if (!estEnPlus && !p->EstDrapeauMorpho2()) BlancsApres(p, b);
-        if (!sansMarque) a.MarqueLecturesChevauchantes(p, 3);
-        AjouteDetectionLexicale(*p, "Conf_CorrNeuronaleCes");
-      }
-      if (estEnPlus) AjouteEst(b, 1, c);
-      return true;
-    }
-
-    // True rejects the class-3 proposal p for the typed t.
-    bool VetoEtEst(Mot* t, Mot* p) const {
-      const auto frontiere = [](Mot* x) { return EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(x); };
-      if (t->EstCategorie(157)) {
-        if (p->TrouveMotADroite(EstMotPublicOuPrive, false, false)) {
-          Mot* g = p->TrouveMotAGauche(EstMotPublicOuPrive, false, false);
-          if (g && g->TrouveMotAGauche(EstNomProbable, false, false)) return true;
-        }
-        if (a.TrouveMotSuivant(t, EstMotNonAdv, false, false) && frontiere(t)) return true;
-      }
-      if (EstXEtConditionOuXEtConditionEtAutres4(t) &&
-          (t->TrouveMotADroite(EstXEtConditionOuXEtConditionEtAutres4, false, false) ||
-           t->TrouveMotAGauche(EstXEtConditionOuXEtConditionEtAutres4, false, false) ||
-           ((t->EstEnFinDeSegment() || t->TrouveMotADroite(EstCategVirgule, false, false)) && frontiere(t))))
-        return true;
-      if (p->EstCategorie(157)) {
-        if (p->EstEnFinDeSegment() &&
-            (EstMotEtreV3Sg(t) || !p->TrouveMotADroite(EstCategSigneDePonctuation180EtTrait1234, false, false)))
-          return true;
-        if (frontiere(p) && !p->TrouveMotADroite(EstTrait1280EtTrait1289, false, false) &&
-            (!EstMotEtreV3Sg(t) || p->EstEnDebutDeSegment()))
-          return true;
-        if (Mot* g = p->TrouveMotAGauche(EstDrapeauMorpho2, false, false); g && g->ATrait(1228)) return true;
-      }
-      if (Mot* w = p->TrouveMotADroite(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6, false, false)) {
-        if (p->EstMotFixe(MotFixeAvoir) && w->ATrait(2665)) return true;
-        if (p->EstMotFixe(MotFixeEtreV) && !w->ATrait(2665) && !w->ATrait(2681)) return true;
-      }
-      if (t->EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() && t->DonneEtatCasse() != 1 &&
-          t->TrouveMotAGauche(EstPasEtatCasseEgal1, false, false))
-        return true;
-      if (t->EstMotFixe(MotFixeAller) && p->TrouveMotADroite(EstMotDeLAvant, false, false)) return true;
-      if (p->EstMotFixe(MotFixeAvoir) && p->DonneModes() == 2) {
-        Mot* v = p->TrouveMotADroite(EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, false, false);
-        if (v && !v->ADrapeauLexieVerbe()) return true;
-      }
-      if (Mot* g = p->TrouveMotAGauche(EstCategDansListeA, false, false); g && !g->AAutreLectureDeCategorie(150)) {
-        const auto refuse = [&](Mot* x) {
-          return !p->EstVerbe() || x->DonnePersonnes() != p->DonnePersonnes() ||
-                 (p->DonneModes() != 2 && g->TrouveMotAGauche(EstConjonction2339OuQueSuivi, false, false));
-        };
-        if (g->EstCategorie(113) && !EstNousOuVous(g)) {
-          if (refuse(g)) return true;
-          Mot* h = g->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(113); }, false, false);
-          if (h && h->DonnePersonnes() != p->DonnePersonnes() && refuse(h)) return true;
-        }
-      }
-      if (!p->EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1()) {
-        if (t->TrouveMotADroite(EstJeAvecSlot83, false, false)) return true;
-        if (Mot* q = t->TrouveMotAGauche(EstCategPronom117Ou127Ou128, false, false);
-            q && q->TrouveMotAGauche(EstMotMoiOuMoiMeme, false, false))
-          return true;
-      }
-      if (t->EstMotFixe(MotFixeAvoir) && !p->EstMotFixe(MotFixeAvoir)) {
-        Mot* j = p->TrouveMotADroite(EstMotJamais, false, false);
-        Mot* k = j ? j->TrouveMotADroite(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6, false, false) : nullptr;
-        if (k && !k->ATrait(2665) && k->EstEnFinDeSegment() &&
-            p->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 4))
-          return true;
-      }
-      if (t->TrouveMotADroite(EstParticipePasseDAvoirOuEtre, false, false) && !p->EstMotFixe(MotFixeAvoir) &&
-          !p->EstMotFixe(MotFixeEt))
-        return true;
-      if (t->TrouveMotSelon(EstMotEstCeQue, false, false)) return true;
-      if (p->EstCategorie151Ou204A208() && p->DonneModes() == 2 &&
-          !p->ChercheMotAGauche(EstContexteSubjonctif, false, 0))
-        return true;
-      return false;
-    }
-
-    void ClasseEtEst(Mot* p, Mot* t, int b, double x) {
-      if (!a.ValideNouveauMot(p)) return;
-      p->MetsDrapeau25(true);
-      BlancsApres(p, b);
-      const bool avoirT = t->EstMotFixe(MotFixeAvoir), avoirP = p->EstMotFixe(MotFixeAvoir);
-      const bool etreT = t->EstMotFixe(MotFixeEtreV), etreP = p->EstMotFixe(MotFixeEtreV);
-      const bool allerT = t->EstMotFixe(MotFixeAller), allerP = p->EstMotFixe(MotFixeAller);
-      const bool etT = t->EstMotFixe(MotFixeEt), etP = p->EstMotFixe(MotFixeEt);
-      const char* nom = avoirT && etreP                        ? "Conf_Ai_Est"
-                        : etreT && avoirP                      ? "Conf_Es_Aies"
-                        : (allerT && avoirP) || (avoirT && allerP) ? "Conf_V_Aller_V_Avoir"
-                        : (etT && etreP) || (etreT && etP)         ? "Conf_Conj_Et_V_Etre"
-                        : t->DonneNoMot() == p->DonneNoMot()       ? "Conf_CorrNeuronaleEstMemeEntree"
-                                                                   : "Conf_CorrNeuronaleEst";
-      AjouteDetectionLexicale(*p, nom);
-      if (t->EstCategorie(157) && EstMotEtreV3Sg(p) && x < 0.95) {
-        if (x >= 0.9)
-          p->AppliquePourcentage(90);
-        else if (x >= 0.6)
-          p->AppliquePourcentage(40);
-        else
-          a.ElimineLecture(t, EstValeur325Egal4, false, false, false, false, false);
-      } else if (EstMotEtreV3Sg(t) && p->EstCategorie(157) && x < 0.9) {
-        p->AppliquePourcentage(70);
-      } else if (p->EstCategorie151Ou204A208() && p->DonneModes() != 2) {
-        if (Mot* q = p->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 4)) {
-          if (!avoirP || p->DonneNoMot() == t->DonneNoMot() || !q->TrouveMotAGauche(EstNomProbable, false, false))
-            return;
-          a.ElimineLecture(p, EstValeur325Egal4, false, false, true, false, false);
-        }
-      }
-    }
-
-    // Class 3; true when the proposal was taken in charge.
-    bool ProposeEtEst(Mot* p, int u, int b, double score) {
-      if (!p->EstCategorie(151) && !p->EstCategorie(206) && !p->EstCategorie(157)) return false;
-      p->MetsOrigine(4);
-      p->MetsDebut(u);
-      p->MetsFin(b);
-      Mot* t = p->TrouveMotSelon(EstFormeConfondueEtEst, true, true);
-      if (!t) return false;
-      const auto forme = [](Mot* m, const char16_t* f) {
-        return rdico::ChainesEgales(m->DonneChaineTexte(), kdt::ChaineN(f), 4) ||
-               rdico::ChainesEgales(m->DonneChaine(), kdt::ChaineN(f), 4);
-      };
-      if (((forme(t, u"aille") || forme(t, u"aillent")) && (forme(p, u"et") || forme(p, u"est"))) ||
-          (forme(t, u"ais") && forme(p, u"et")) || (forme(t, u"et") && forme(p, u"aient")))
-        return false;
-      if (VetoEtEst(t, p)) return false;
-      if (t->DonneEtatCasse() != p->DonneEtatCasse()) AppliqueCasse(p, t->DonneEtatCasse());
-      ClasseEtEst(p, t, b, score);
-      return true;
-    }
-  };
-  Propositions propositions{*this, contexte};
 
   // The text window of the prediction segment.
   const char16_t* base = texteTravail_.Donnees();
@@ -367,7 +358,7 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
     for (Mot* p : lus) {
       bool prise = false;
       if (classe == 1) {
-        prise = propositions.ProposeCeSe(p, u, b, estEnPlus);
+        ProposeCeSeNeuronal(contexte, p, u, b, estEnPlus ? 1 : 0, prise);
       } else if (classe == 2) {
         if (!p->EstCategorie(164) && !p->EstCategorie(3)) {
           p->MetsOrigine(4);
@@ -376,13 +367,13 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
           Mot* t = p->TrouveMotSelon(EstMotOuConjOrigine0, false, false);
           if (t && !p->TrouveMotADroite(EstMotAlorsBienEncore, false, false) &&
               (!p->EstEnDebutDePhrase(false) || !p->TrouveMotADroite(EstEtreSuiviDePronomDemonstratifCe, false, false))) {
-            if (t->DonneEtatCasse() != p->DonneEtatCasse()) propositions.AppliqueCasse(p, t->DonneEtatCasse());
-            propositions.ClasseOuOu(p, b, jeton.score);
+            if (t->DonneEtatCasse() != p->DonneEtatCasse()) AppliqueCasse(p, t->DonneEtatCasse());
+            ClasseOuOuNeuronal(p, b, jeton.score);
             prise = true;
           }
         }
       } else if (classe == 3) {
-        prise = propositions.ProposeEtEst(p, u, b, jeton.score);
+        ProposeEtEstNeuronal(contexte, p, u, b, jeton.score, prise);
       }
       if (!prise) delete p;
     }

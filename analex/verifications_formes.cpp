@@ -3,6 +3,8 @@
 // verbs at the sentence start held back, identifiers that units, hours,
 // numbers or enumerators explain better dropped, and the readings inside a
 // dominant locution arbitrated.
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 
 #include "analex/analex.h"
@@ -616,4 +618,98 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
   }
   fin = max;
   return trouve;
+}
+
+namespace {
+
+bool ContientApostrophe(const kdt::ChaineN& t) {
+  const std::u16string_view v = t.Vue();
+  return v.find(u'\'') != std::u16string_view::npos || v.find(u'\u2019') != std::u16string_view::npos;
+}
+
+// A proper noun of flag 8 with a hyphen in its form.
+bool EstNomPropreAvecTiretMarque(Mot* m) { return m->EstDrapeau8() && m->EstCategorie(68) && m->ContientCar(u'-'); }
+
+// A punctuation reading longer than one character («...»).
+bool EstPonctuationLongue(Mot* m) { return m->EstCategorie(180) && m->DonneChaine().Longueur() > 1; }
+
+}  // namespace
+
+void Analex::ArbitreLecturesSousLocution(int debut, int fin) {
+  if (debut != debutSegment_ && LecturesParFin(debut).empty()) return;
+  if (fin < finPlage_ && DansTables(fin) && LecturesParDebut(fin).empty()) return;
+  const bool relanceAvancee = analyseur_ && analyseur_->DonneEtapeRelance() >= 4;
+  bool croise = false, autre = false, debutNomPropre = false;
+  boost::container::small_vector<Mot*, 32> retenues;
+  for (int k = debut; k < fin && DansTables(k); ++k) {
+    const ListeMots& ici = LecturesParDebut(k);
+    for (Mot* x : ici) {
+      // A reading over the locution's end.
+      if (x->DonneFin() > fin && x->DonneEtat() == 0 && !x->EstCategorie725()) {
+        bool c = false;
+        if (x->EstLocution() || ContientApostrophe(x->DonneChaineTexte())) {
+          const bool ponctuationApres =
+              fin < finSegment_ && DansTables(fin) &&
+              std::any_of(LecturesParDebut(fin).begin(), LecturesParDebut(fin).end(),
+                          [](Mot* p) { return p->EstNonElimine() && EstPonctuationLongue(p); });
+          c = !x->ContientCar(u'.') || ponctuationApres;
+        }
+        c = c || (x->EstCategorie(69) && x->DonneChaine().Longueur() > 1 && x->ContientCar(u'-')) ||
+            (x->EstCategorie(84) &&
+             !TrouveVarianteMemeFin(debut, fin, [](Mot* v) { return v->ATrait(1327); }, x, false, false, 0, false)) ||
+            x->EstCategorie(90) || x->EstCategorie(89) || x->EstCategorie(86) || EstNomPropreAvecTiretMarque(x);
+        if (c) {
+          croise = true;
+          continue;
+        }
+      }
+      // A locution whose start another locution covers.
+      if (x->EstLocution()) {
+        const int j = DonneJetonSuivantNonVide(k);
+        Mot* y = nullptr;
+        if (j > k && DansTables(j)) {
+          for (Mot* f : LecturesParFin(j))
+            if (f->EstNonElimine() && f->EstLocution() && (!f->EstOrigine10A12() || relanceAvancee)) {
+              y = f;
+              break;
+            }
+          if (!y)
+            for (Mot* f : LecturesParFin(j))
+              if (f->EstNonElimine() && EstAttenduDevantMotSuivant(f)) {
+                y = f;
+                break;
+              }
+        }
+        if (y && !y->EstDrapeau8() && y->DonneDebut() < k && y->DonneDebut() != debut && !y->ATrait(1103)) {
+          autre = true;
+          break;
+        }
+      }
+      if (x->DonneDebut() == debut && x->DonneFin() >= fin) {
+        const bool pointLong = x->DonneFin() == fin && fin - debut >= 2 && x->DonneChaine() == kdt::ChaineN(u".") &&
+                               x->TrouveVariante(EstPonctuationLongue, 10, false);
+        if (!pointLong) continue;
+      }
+      if (EstCategorieIntroductrice(x->DonneCategorie())) continue;
+      if (x->EstCategorie(188) && !x->TrouveMotAGauche(EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme, false, false) &&
+          !x->TrouveMotADroite(EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme, false, false))
+        continue;
+      const auto heure = [](Mot* h) { return h->EstCategorie(90); };
+      if (x->EstMotFixe(2) && x->DonneFin() == fin && x->TrouveMotSelon(heure, false, false)) {
+        x->MetsPourcentage(89);
+        continue;
+      }
+      if (k == debut && x->EstCategorie(69) && x->TrouveMotSelon(heure, false, false)) continue;
+      if (debutNomPropre && x->EstCategorie(68) && x->EstDrapeau8()) continue;
+      if (k == debut && x->EstNomPropreInfo1783() && EstCasseConforme(x)) {
+        debutNomPropre = true;
+        continue;
+      }
+      if (!x->EstMotFixe(1533) || x->EstOrigine10Ou11()) retenues.push_back(x);
+    }
+  }
+  if (!autre && !croise)
+    for (Mot* x : retenues) x->MetsEtat(4);
+  else if (croise && !autre)
+    for (Mot* x : retenues) x->AppliquePourcentage(77);
 }

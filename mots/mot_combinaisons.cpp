@@ -7,6 +7,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
@@ -16,10 +17,9 @@ namespace {
 
 bool Toute(Mot*) { return true; }
 
-// `w` declares combination `trait` with `r`: its lexeme has the extra
-// table, the trait, and lists `r` under it.
+// `w` declares combination `trait` with `r`.
 bool Declare(const Mot* w, const Mot* r, typTrait trait, bool* alternative) {
-  return w && w->LexieAObjetLie() && w->ATrait(trait) && w->ATraitEtendu(r, trait, alternative);
+  return w && EstTraitEtenduSelonRecord(w, alternative, {r, trait});
 }
 
 bool EstAdjectifOuOrdinalOuParticipe(Mot* m) {
@@ -68,6 +68,10 @@ bool (*LienDuTrait(typTrait t))(Mot*) {
 Mot* Avant(const Mot* m) { return m->TrouveMotAGauche(Toute, true, true); }
 
 }  // namespace
+
+bool EstTraitEtenduSelonRecord(const Mot* m, bool* valeur, const RecordTraitEtendu& record) {
+  return m->LexieAObjetLie() && m->ATrait(record.trait) && m->ATraitEtendu(record.lecture, record.trait, valeur);
+}
 
 bool Mot_Verbe::ADrapeauLexieVerbe() const { return EstVerbePremierGroupe(const_cast<Mot_Verbe*>(this)); }
 

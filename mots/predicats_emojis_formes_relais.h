@@ -31,8 +31,15 @@ bool EstTrait1213(Mot* m);
 bool EstTrait1225(Mot* m);
 bool EstTrait1043(Mot* m);
 bool EstTrait3954(Mot* m);
-// (word, out value, record of a reading and a trait code) Mot::ATraitsEtendus, the word has the record's trait …
-bool EstTraitEtenduSelonRecord(Mot* m);
+// A reading and a combination trait code, as EstTraitEtenduSelonRecord reads them.
+struct RecordTraitEtendu {
+  const Mot* lecture;
+  std::uint16_t trait;
+};
+// The word's lexeme has its extra table, the word has the record's trait and
+// its table lists the record's reading under it (Mot::ATraitEtendu); `valeur`,
+// when given, is set when that entry carries the sub-trait.
+bool EstTraitEtenduSelonRecord(const Mot* m, bool* valeur, const RecordTraitEtendu& record);
 // inflection information 1641 (Mot::DonneInfoFlexion)
 bool EstInfoFlexion1641(Mot* m);
 // inflection information 1668 (Mot::DonneInfoFlexion)

@@ -132,11 +132,6 @@ bool EstLectureVerbaleFiltree(Mot*) {
 
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
 
-bool EstTraitEtenduSelonRecord(Mot*) {
-  VERBULE_A_ECRIRE(EstTraitEtenduSelonRecord);
-  return false;
-}
-
 bool EstTraitsMasqueC(Mot*) {
   VERBULE_A_ECRIRE(EstTraitsMasqueC);
   return false;

@@ -682,8 +682,9 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   if (w->TrouveMotAGauche(EstGuillemetOuvrant, false, false) ||
       w->TrouveMotAGauche(EstSeparateurDePhrase, false, false))
     return false;
-  // A unit after a number («12 Go»), a label before one («Section 12», «Latin 1»).
-  auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71); };
+  // A unit after a number («12 Go»), a label before one («Section 12», «Latin 1»,
+  // «Section 8.9.2»).
+  auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71) || x->EstCategorie(89); };
   if (w->TrouveMotAGauche(nombre, false, false) || w->TrouveMotADroite(nombre, false, false)) return false;
   PhraseImpl* phrase = w->DonnePhrase();
   return !phrase || phrase->FrequenceChaineDansNPsPotentiels(w->DonneChaineTexte()) < 3;

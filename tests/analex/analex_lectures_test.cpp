@@ -72,8 +72,11 @@ TEST(AnalexLectures, LocutionEtMotsDeLaLocution) {
   EXPECT_NE(b.Lecture(2, "de", 12), nullptr);
   EXPECT_NE(b.Lecture(3, "terre", 45), nullptr);
   EXPECT_EQ(b.analex.TrouveCategA(45, 1, 4, false, nullptr), l);
+  // The noun «pomme» inside the dominant locution is set aside: the locution
+  // is the one active noun there.
   const ListeMots noms = b.analex.TrouveToutCategA(45, 1, 0, false);
-  ASSERT_EQ(noms.size(), 2u);
+  ASSERT_EQ(noms.size(), 1u);
+  EXPECT_EQ(b.Lecture(1, "pomme", 45)->DonneEtat(), 4);
   // The walk of every reading and the walk that stops at the first agree.
   EXPECT_EQ(noms.front(), b.analex.TrouveCategA(45, 1, 0, false, nullptr));
 }
