@@ -68,6 +68,10 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   return false;
 }
 
+bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::RefuseEpithetePossible);
+  return false;
+}
 
 bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);
