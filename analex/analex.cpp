@@ -224,6 +224,9 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         break;
       }
       case 8:
+        // The sentence-wide flags of the per-position checks start empty for
+        // every segment: a comparative word of an earlier one must not count.
+        if (std::uint8_t* drapeaux = analyseur_ ? analyseur_->DonneDrapeauxLexicaux(contexte) : nullptr) *drapeaux = 0;
         AjouteLecturesNomsPropres(contexte);
         AppliqueVerificationsParPosition(contexte);
         etat_ = 9;

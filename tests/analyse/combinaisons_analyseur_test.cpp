@@ -186,3 +186,54 @@ TEST(CombinaisonsAnalyseur, TeteLieeASonDependant) {
   EXPECT_TRUE(k.a->LienCompatibleAvecImposees(nullptr, groupe, 0));
   EXPECT_TRUE(k.a->LienCompatibleAvecImposees(nullptr, pomme, 0));  // the dependent's own word is free
 }
+
+// The link checks of a new tree against the imposed combinations: in mode 0
+// only the link to the dependant just attached is checked, and a dependant
+// of category 692 ends a subtree check with success.
+TEST(CombinaisonsAnalyseur, ControlesDesLiensDUnNouvelArbre) {
+  Cas k;
+  ContexteAnalyse* c = k.p.contexte();
+  Tas* tas = &k.a->DonneTas();
+  auto arbre = [&](std::int32_t noMot, int debut, std::uint16_t categorie) {
+    return new (tas) SArbre(c, k.Lecture(noMot, debut, debut + 1, categorie), tas);
+  };
+  k.a->AjouteArbreADebut(arbre(40, 3, 45), 0);  // the imposition restricts links only where the chart has trees
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 2000));
+  k.a->ChoisitCombinaisons();
+  // «mange» is bound to word 40: a link to anything else is refused.
+  SArbre* avecUne = arbre(20, 1, 151)->RattacheGardantTraits(c, arbre(60, 2, 53), 81, tas);
+  SArbre* une = avecUne->DonneDernierDependantDroite();
+  EXPECT_FALSE(avecUne->VerifieNouveauLien(c, une, 0));
+  EXPECT_TRUE(avecUne->VerifieNouveauLien(c, nullptr, 0));  // no link is the new one: none checked
+  EXPECT_FALSE(avecUne->VerifieNouveauLien(c, nullptr, 1));
+  EXPECT_FALSE(avecUne->VerifieArbre(c));
+  SArbre* avecPomme = arbre(20, 1, 151)->RattacheGardantTraits(c, arbre(40, 3, 45), 81, tas);
+  EXPECT_TRUE(avecPomme->VerifieArbre(c));
+
+  // Under «il», the word 41 at position 3 is refused; a 692 dependant met
+  // first stops the walk before it.
+  for (bool marque : {false, true}) {
+    SArbre* il = arbre(30, 0, 113);
+    if (marque) il = il->RattacheGardantTraits(c, arbre(50, 1, 692), 62, tas);
+    SArbre* n = il->RattacheGardantTraits(c, arbre(41, 3, 45), 81, tas);
+    EXPECT_EQ(n->VerifieArbre(c), marque);
+  }
+}
+
+// Once the recovery has reached stage 10, a new combination still enters the
+// position tables but no longer the records, so it imposes nothing.
+TEST(CombinaisonsAnalyseur, ApresLEtape10RienNestEnregistre) {
+  ParseurEssai p{{"il", "mange", "une", "pomme"}};
+  for (int i = 0; i < 4; ++i) p.Lecture("x", 45, i, i + 1);  // no rule: no whole tree, every stage runs
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  ASSERT_GE(a.DonneEtapeRelance(), 10);
+  CombiAnalyse* c = a.CreeCombinaison(Paire(40, 3, 4, 20, 1, 2, 2000), 0);
+  bool change = false;
+  a.AjouteCombinaison(c, 0, &change);
+  EXPECT_FALSE(change);
+  EXPECT_EQ(a.TrouveCombinaison(*c, 0), c);
+  a.ChoisitCombinaisons();
+  const std::unique_ptr<Mot> autre(essai::Lecture<Mot>(nullptr, "x", 45, {}, 3, 4, 0, 41));
+  EXPECT_TRUE(a.MotCompatibleAvecCombinaisons(autre.get()));
+}

@@ -63,6 +63,32 @@ TEST_F(PreVerifsParRelation, TraitsEnConflitAvecEuxMemes) {
   EXPECT_FALSE(Racine(noeud));
 }
 
+// Relation 147 marks a «sembler» verb with a singular «il» before it with
+// trait 4, whatever the check flag; another relation, another verb or a
+// plural subject leaves it unmarked.
+TEST_F(PreVerifsParRelation, Trait4SurIlSembleQue) {
+  const struct {
+    NoMotFixe verbe;
+    std::uint16_t relation;
+    std::uint8_t nombre;
+    bool marque;
+  } cas[] = {
+      {MotFixeSembler, 147, 1, true},
+      {MotFixeSembler, 150, 1, false},
+      {MotFixeSembler, 147, 2, false},
+      {MotFixeParaitre, 147, 1, false},  // «paraître» only with the subject after it
+  };
+  for (const auto& k : cas) {
+    Mot* il = a.Lecture<Mot_AvecMorpho>("il", 113, 1, {}, MotFixeIl);
+    il->MetsNombre(k.nombre);
+    il->EnregistreEtat();
+    SArbre* v = Verbe("semble", 2, {Gauche(a.Noeud(il), 295)}, k.verbe);
+    SArbre* tete = a.Feuille("x", 45, 0);
+    Lien(tete, v, k.relation, kLienADroite, false);
+    EXPECT_EQ(v->ATraitSyntaxique(4), k.marque) << k.relation << " " << int(k.nombre) << " " << k.verbe;
+  }
+}
+
 // «avant» as an adjective needs a marked link (0x2 or 0x20); «mère» as an
 // adjective needs 0x4 on relation 151.
 TEST_F(PreVerifsParRelation, AdjectifsAvantEtMere) {
