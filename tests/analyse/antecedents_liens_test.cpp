@@ -78,4 +78,19 @@ TEST_F(AntecedentsLiens, RelativeSurLeSujet) {
   }
 }
 
+// «les livres que mon frère lit»: a lower-case noun subject of the relative
+// clause stands for itself, not for the clause's antecedent.
+TEST_F(AntecedentsLiens, SujetNominalDeLaRelative) {
+  Lectures l({"les", "livres", "que", "mon", "frère", "lit"});
+  SArbre* frere = l.Noeud(l.Ajoute({.categorie = 45, .position = 4, .genre = 1, .nombre = 1, .casse = 1}));
+  SArbre* lit = l.Noeud(l.Ajoute({.categorie = 151, .position = 5, .nombre = 1}), {Gauche(frere, 295)});
+  lit->MetsCategorie(454);
+  SArbre* livres = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .genre = 1, .nombre = 2, .casse = 1}),
+                           {Droite(lit, 271)});
+  Maman racine{nullptr, livres, 0};
+  Maman m{&racine, lit, 271};
+  ASSERT_EQ(c_.DonneArbreAntecedent(&m), livres);
+  EXPECT_EQ(c_.TrouveReferentDuSujet(frere, &m), frere);
+}
+
 }  // namespace
