@@ -84,10 +84,6 @@ bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbr
   return !sujet->ATraitSyntaxique(11) && !sujet->ATraitSyntaxique(16);
 }
 
-SArbre* SArbre::DonneRelative(bool) {
-  VERBULE_A_ECRIRE(SArbre::DonneRelative);
-  return nullptr;
-}
 
 bool SArbre::EstVerbePlurielOuSuivi() {
   VERBULE_A_ECRIRE(SArbre::EstVerbePlurielOuSuivi);

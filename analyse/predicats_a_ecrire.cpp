@@ -186,11 +186,6 @@ bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   return false;
 }
 
-SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreAntecedent);
-  return nullptr;
-}
-
 // ---- Clause-joining check and other node predicates ----
 
 std::uint16_t SArbre::DonneCodeConstruction() {

@@ -109,3 +109,105 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman* m) {
   n->MemoriseCoreferent(this, a);
   return a;
 }
+
+// ---- The antecedent of a link ----
+
+namespace {
+bool PartageGenreEtNombre(SArbre* a, SArbre* b) {
+  return (DonneNombreMotVariable(a) & DonneNombreMotVariable(b)) && (a->DonneGenreLex() & b->DonneGenreLex());
+}
+// The first left dependant (from the first) under which a node passes p.
+SArbre* DependantGaucheDonnant(SArbre* n, PredicatArbre p) {
+  const int debut = n->mot ? n->mot->DonneDebut() : n->DonneDebut();
+  for (int i = 0; i < n->nbLiens; ++i) {
+    SArbre* d = n->liens[i].dependant;
+    if (d->DonneDebut() >= debut) continue;
+    if (SArbre* t = p(d) ? d : d->TrouveDescendantSelon(p, true)) return t;
+  }
+  return nullptr;
+}
+// The first right dependant of s under which a node passes the test (from the last).
+template <typename Test>
+SArbre* DependantDroiteDonnant(SArbre* s, Test test) {
+  const int fin = s->mot ? s->mot->DonneFin() : s->DonneFin();
+  for (int i = s->nbLiens - 1; i >= 0; --i) {
+    SArbre* d = s->liens[i].dependant;
+    if (d->DonneDebut() < fin) continue;
+    if (test(d)) return d;
+    for (int j = 0; j < d->nbLiens; ++j)
+      if (SArbre* t = DependantDroiteDonnant(d->liens[j].dependant, test)) return t;
+  }
+  return nullptr;
+}
+}  // namespace
+
+SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman* m) {
+  // 1-2.
+  if (!m || !m->noeud) return nullptr;
+  SArbre* n = m->noeud;
+  const std::uint16_t r = m->relation;
+  if (n->DonneCategorie() == 259 || n->DonneCategorie() == 261) return nullptr;
+  if (r == 0 || r == 1 || r == 62 || r == 274 || r == 295) return nullptr;
+  SArbre* p = m->mere && m->mere->noeud ? m->mere->noeud->DonneNoeudPorteur() : nullptr;
+  // 3-5.
+  if (r == 271 || r == 273 || r == 284 || r == 51 || r == 91) return TrouveSujetDuParticipe(m);
+  if (r == 275) return p ? p->DonneDependant(50) : nullptr;
+  if (r == 87) return p;
+  // 7.
+  if (r != 272) {
+    for (Maman* x = m->mere; x; x = x->mere)
+      if (x->noeud && x->noeud->DonneDependantGauche(10)) return TrouveSujetDuParticipe(x);
+    return nullptr;
+  }
+  // 6. The relative clause.
+  SArbre* s = p ? p->DonneDependantGauche(295) : nullptr;
+  if (!s) return nullptr;
+  SArbre* a = n->DonneAuxiliaire();
+  SArbre* x = nullptr;
+  switch (n->DonneCategorie()) {
+    case 481:
+    case 483:
+    case 484:
+      x = DependantGaucheDonnant(n, ArbreEstLequelOuDeterminantRelatif);
+      if (!x) return s;
+      break;
+    case 454:
+      x = EstMotDuNoeud(a, MotFixeAvoir) ? a : n;
+      break;
+    case 488:
+      if (EstMotDuNoeud(a, MotFixeAvoir)) {
+        x = n;
+        break;
+      }
+      if (!n->DonneDependantGauche(10) ||
+          !(EstMotDuNoeud(a, MotFixeEtreV) || (EstMotDuNoeud(n, MotFixeEtreV) && n->DonneDependantDroite(50))))
+        return s;
+      x = DependantDroiteDonnant(n, [](SArbre* d) {
+        if (d->DonneCategorie() != 205 || !EstMotDuNoeud(d->DonneAuxiliaire(), MotFixeAvoir)) return false;
+        bool fige = false, interne = false;
+        SArbre* objet = d->DonneDependantEtIndicateurs(81, &fige, &interne);
+        return interne && EstMotDuNoeud(objet, MotFixeQuePronRel);
+      });
+      if (!x) return s;
+      break;
+    default:
+      return s;
+  }
+  // With X.
+  if (PartageGenreEtNombre(x, s)) return s;
+  if (SArbre* nom = DependantDroiteDonnant(
+          s, [x](SArbre* d) { return ACategorieDeMot(d, 45) && PartageGenreEtNombre(d, x); }))
+    return nom;
+  SArbre* det = s->DonneDependantGauche(122);
+  if (!det) return s;
+  if (det->DonneNombreLex() == 1 && s->DonneNombreLex() == 1 && x->DonneNombreLex() == 2) {
+    if (SArbre* nom = DependantDroiteDonnant(s, [x](SArbre* d) {
+          return ACategorieDeMot(d, 45) && d->DonneNombreLex() == 1 && !d->DonneDependantGauche(122) &&
+                 (d->DonneGenreLex() & x->DonneGenreLex());
+        })) {
+      nom->SignaleDetection(TypeDetectionArbre("AccordRelatEloigneeSurSujetAntePotentiel_Pluriel"), x, 0, nullptr, m);
+      return nom;
+    }
+  }
+  return s;
+}

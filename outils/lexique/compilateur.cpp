@@ -298,7 +298,10 @@ void Compilateur::AppliqueChoisis() {
       Mot& m = DonneMot(c.lemme, c.categorie);
       m.origine = Origine::Ajoute;
       ++bilan_.motsAjoutes;
-      for (const auto& f : c.formes.empty() ? std::vector<std::string>{c.lemme} : c.formes) AjouteForme(m, f, {}, 3);
+      if (c.formes.empty())
+        AjouteForme(m, c.lemme, {}, 3);
+      else
+        AjouteFormesChoisies(m, c);
       if (c.lemme.find(' ') != std::string::npos) {
         m.info |= kMotLocution;
         m.traits.insert(kTraitLocutionSecable);

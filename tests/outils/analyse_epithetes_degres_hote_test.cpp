@@ -15,6 +15,11 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       {"une belle maison", "maison", 151, "belle"},
       {"Il regarde un petit chien.", "chien", 151, "petit"},
       {"Les jeunes enfants jouent.", "enfants", 151, "jeunes"},
+      // Adjectives usually placed before the noun: not the head of a group
+      // with the noun as their epithet, nor 70 % of the weight.
+      {"Les anciens paquets sont supprimés.", "paquets", 151, "anciens"},
+      {"Les principaux paquets sont installés.", "paquets", 151, "principaux"},
+      {"Les rares amis sont venus.", "amis", 151, "rares"},
       {"un rouge livre", nullptr, 151, "rouge"},             // an adjective that is also a likely noun stays after
       {"Il ne mange que des pommes.", "mange", 268, "que"},  // restrictive «ne … que»
       {"Je n'ai qu'un frère.", "ai", 268, "qu’"},            // elided before a vowel
