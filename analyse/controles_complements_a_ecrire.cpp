@@ -47,11 +47,6 @@ bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool EstFinDeSyntagme(SArbre*) {
-  VERBULE_A_ECRIRE(EstFinDeSyntagme);
-  return false;
-}
-
 bool VerifieJuxtaposition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieJuxtaposition);
   return false;
@@ -118,7 +113,3 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);
-  return false;
-}

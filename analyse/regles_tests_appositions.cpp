@@ -7,6 +7,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -62,7 +63,7 @@ bool RegleApostrophe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 bool RegleApostropheEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1.
   if (tete->DonneCategorie() == 510 && !CommenceLaPhrase(tete) && !dependant->TermineLaPhrase(c) &&
-      !EstFinDeSyntagme(dependant))
+      !dependant->TrouveMotSuivantPourContexte(c, EstFinDeSyntagme))
     return false;
   // 2.
   if (!ACategorieDeMot(dependant, 35) && !ACategorieDeMot(dependant, 36) &&
