@@ -1,7 +1,8 @@
 // verbule analyse --json on the built dictionary: a bracketed word framed by
 // its brackets (266) and not taking the next adverb, an identifier after a
 // noun rather than a noun and a figure (45), a detached adjective set off by
-// a comma (152), «ne» before a verb that has only its subject before it (203).
+// a comma (152), «ne» before a verb that has only its subject before it (203),
+// a bare «de» group as the object of a negated verb (81).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,6 +18,8 @@ TEST(AnalyseControlesAttachements, LiensSurDesPhrasesReelles) {
       {"La capacité du volume RAID-1 est faible.", "volume", 45, "RAID-1"},
       {"Elle marche, fière de son travail.", "marche", 152, "fière"},
       {"Il ne mange pas de viande.", "mange", 203, "ne"},
+      {"Il ne mange pas de viande.", "mange", 81, "viande"},
+      {"Elle ne fait jamais de sport.", "fait", 81, "sport"},
   };
   VerifieLiens(cas, "analyse_controles_attachements", true);
 }
