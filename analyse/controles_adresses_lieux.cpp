@@ -12,6 +12,7 @@
 #include "constantes/groupes_categories.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -36,8 +37,6 @@ int Region(SArbre* n) {
   const ReglagesFR* r = n->DonneReglagesFR();
   return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
 }
-
-bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 
 // A colon with a number after it.
 bool EstDeuxPointsSuiviDeNombre(Mot* m) {
@@ -151,7 +150,7 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre* h, SArbre* x, bool a) {
     const int region = Region(h);
     if (region != 4 && region != 1) return false;
     const bool fin = x->TermineLaPhrase(this);
-    if ((x->TrouveMotPrecedent(EstVirgule) && !fin) || !(h->mot && h->mot->DonneDebut() == h->DonneDebut()))
+    if ((x->TrouveMotPrecedent(EstCategVirgule) && !fin) || !(h->mot && h->mot->DonneDebut() == h->DonneDebut()))
       return false;
     if (!fin) {
       if (x->TrouveMotSuivant(EstDeuxPointsSuiviDeNombre) || x->TrouveMotSuivant(EstCategNom45EtInfoFlexion1703))
@@ -160,7 +159,7 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre* h, SArbre* x, bool a) {
     }
     if (a && h->DependantsTousParmiCodes(false, {212}) && !x->ATraitSyntaxique(27) && !CommenceLaPhrase(h) && !fin)
       DivisePoidsParDeux();
-  } else if (x->TrouveMotSuivant(EstVirgule)) {
+  } else if (x->TrouveMotSuivant(EstCategVirgule)) {
     // 3.
     return false;
   }

@@ -198,18 +198,6 @@ bool SArbre::EstDistanceQuantifiee(SArbre* a) {
 
 namespace {
 
-// The node ends with its word, or only parenthetical, fixed, 321 or 25
-// links lie on its right.
-bool EstSansComplementDroit(SArbre* n) {
-  if (!n->mot || n->DonneFin() == n->mot->DonneFin()) return true;
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
-    if (!(l.indicateurs & kLienADroite)) continue;
-    if (!(l.indicateurs & (kLienIncident | kLienFige)) && l.relation != 321 && l.relation != 25) return false;
-  }
-  return true;
-}
-
 bool EstVerbeMode32(Mot* m) { return m->EstCategorie(151) && (m->DonneModes() & 32); }
 
 // A noun whose inflection information marks a time (season, month, year).
@@ -224,7 +212,7 @@ bool EstNomAvecFlexionDeTemps(SArbre* n) {
 bool SArbre::EstNomIntroduitParEn() {
   SArbre* en = nullptr;
   if (!DonneDependantGaucheExclusif(244, &en, false) || !en || !EstMotDuNoeud(en, 1445)) return false;
-  return ACategorieDeMot(this, 45) && EstSansComplementDroit(this) && EstNomAvecFlexionDeTemps(this);
+  return ACategorieDeMot(this, 45) && FinitAvecSonMotOuFige() && EstNomAvecFlexionDeTemps(this);
 }
 
 // ---- Numbers after «contre», «pour», «par» --------------------------------------------------------

@@ -15,15 +15,11 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
-
-namespace {
-
-bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
-
-}  // namespace
+#include "mots/predicats_lectures_douteuses.h"
 
 bool SArbre::EstAdverbeIncise(SArbre* b) {
-  return (ATrait(1013) || EstAdverbeEnMent()) && b->TrouveMotPrecedent(EstVirgule) && TrouveMotSuivant(EstVirgule);
+  return (ATrait(1013) || EstAdverbeEnMent()) && b->TrouveMotPrecedent(EstCategVirgule) &&
+         TrouveMotSuivant(EstCategVirgule);
 }
 
 // A caller also asks it as a refusal and goes on: a refusal leaves the

@@ -33,9 +33,11 @@ bool Mot::EstSigneOuvrant() const {
   return categorie_ == 176 && EstIndicateurLexieNul();
 }
 
+// The lexeme's integer value of attribute 442 is already the bit of its key
+// (key n gives bit n - 1, Lexie::ValeurEntiereAttribut).
 std::uint8_t Mot::DonneValeurAttribut442() const {
   const std::int32_t v = lexie_ ? lexie_->ValeurEntiereAttribut(442) : 0;
-  return v >= 1 && v <= 8 ? static_cast<std::uint8_t>(1u << (v - 1)) : 0;
+  return static_cast<std::uint8_t>(v & 63);
 }
 
 bool Mot::FormeCommenceParMinuscule() const { return kdt::UniCaractere::EstMinuscule(forme_[0]); }

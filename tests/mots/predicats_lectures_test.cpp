@@ -473,4 +473,17 @@ TEST(PredicatsLectures, UnAppelParLectureCandidate) {
   EXPECT_EQ(absents, 0);
 }
 
+// The possessor person of attribute 442 («mon» 1 … «leur» 6) is one bit per
+// value: the third person singular is 4, the third person plural 32.
+TEST(PredicatsLectures, PersonneDuPossesseur) {
+  const std::pair<std::int64_t, std::uint8_t> cas[] = {{1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 16}, {6, 32}};
+  for (const auto& [cle, bit] : cas) {
+    Lectures l({"leur"});
+    // The dictionary's list form of the value: one key.
+    const ValeurTrait valeur = ValeurTrait::Liste({{ValeurTrait::Entree::kEntier, cle, {}, 0, 0, {}}});
+    Mot* m = l.Ajoute({.categorie = 53, .traits = {1072}, .valeurs = {{442, valeur}}});
+    EXPECT_EQ(m->DonneValeurAttribut442(), bit) << cle;
+  }
+}
+
 }  // namespace
