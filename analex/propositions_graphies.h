@@ -21,7 +21,8 @@ class ContextePerso;
 void ProposeVariantesDeGenre(Analex& analex, int position);
 // When no reading at the position is plausible for the language model, the
 // words that sound the same and that the model prefers, detection
-// Conf_HomoGeneral (least body for now: proposes nothing).
+// Conf_HomoGeneral (analex/propositions_homophones.cpp). Needs the
+// context's main dictionary search; nothing without it.
 void ProposeHomophonesSelonModele(Analex& analex, int position, const ContextePerso* contextePerso);
 // «Iion» → «lion», «lnternet» → «Internet».
 void ProposeConfusionIL(Analex& analex, int a);

@@ -4,6 +4,3 @@
 #include "kdt/a_ecrire.h"
 
 void ProposeVariantesDeGenre(Analex&, int) { VERBULE_A_ECRIRE(ProposeVariantesDeGenre); }
-void ProposeHomophonesSelonModele(Analex&, int, const ContextePerso*) {
-  VERBULE_A_ECRIRE(ProposeHomophonesSelonModele);
-}

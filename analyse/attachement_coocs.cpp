@@ -4,8 +4,11 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_negation_conditions.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
@@ -286,8 +289,47 @@ bool ContexteAnalyse::AccepteCode2613(SArbre* d, SArbre* t, std::uint16_t c, int
   return genre == 2 && Parmi(c, {65, 66, 60});
 }
 
+bool ContexteAnalyse::AccepteCode2619(SArbre* d, SArbre* t, std::uint16_t c, int genre, int mode, bool marque) {
+  auto marquee = [&] {
+    if (marque) BloqueTrait(11);
+    return true;
+  };
+  if (Parmi(c, {41, 141, 375, 376})) return marquee();
+  if (c == 151 && d->EstInfinitifNonIntroduit() && EstMotFixe(d->DonneDependantGauche(71), MotFixeComment))
+    return marquee();
+  if ((EstMotFixe(t, MotFixeSavoir) || EstMotFixe(t, MotFixeDemander)) &&
+      (EstCategorieDansGroupe(c, 603) || (d->DonneCategorie() == 510 && d->DonneDependantGauche(122) &&
+                                          d->DonneDependantGauche(122)->ATrait(1233) && d->TermineLaPhrase(this))) &&
+      d->DonneDebut() >= t->DonneFin() && !FinitParInterrogation())
+    return marquee();
+  if (c == 705 && genre == 4) return marquee();
+  if (c == 151) {
+    if (t->DonneDependantDroite(71)) return false;
+    if (ArbreEstConditionEtCoocDrapeauEtCondition(d) || d->EstInfinitifNonIntroduit() ||
+        ArbreEstProprositionInfinitiveCoordonnee(d)) {
+      if (marque) BloqueTrait(11);
+      if (mode == 0 && (d->ATraitSyntaxique(12) || d->ATraitSyntaxique(14))) {
+        if (d->DonneDependantGauche(154)) MultipliePoids(115);
+        if (t->EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() &&
+            (t->NoyauDroitEstVirgule() || ArbreEstMotSuivantCategVirgule(t)))
+          MultipliePoids(115);
+      }
+      return true;
+    }
+    if (!EvalueSansChangerPoids(d, mode == 0)) return false;
+    if (marque) BloqueTrait(16);
+    return genre == 1 || genre == 4;
+  }
+  if (d->ATraitSyntaxique(11) && EstCategorieDansGroupe(c, 611) && genre == 1) return marquee();
+  return false;
+}
+
 bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int genre, int mode,
                                       std::uint8_t* sortie) {
+  // An indirect question or a bare infinitive the head expects under a code
+  // of its own is not taken as a noun group.
+  if (AccepteCode2619(d, t, c, genre, mode, false) && t->DonneCoocsSelon(genre, 2619, 1)) return false;
+  if (c == 151 && d->EstInfinitifNonIntroduit() && t->DonneCoocsSelon(genre, 2618, 1)) return false;
   const bool m = genre == 1 || genre == 2 || genre == 8;
   auto l = [&] {
     if (CategorieMot(d) != 455) return true;
@@ -607,6 +649,8 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       if (c != 151 || !d->EstInfinitifNonIntroduit()) return false;
       BloqueTrait(11);
       return true;
+    case 2619:
+      return AccepteCode2619(d, t, c, k, mode, true);
     case 2621:
       return c == 1 || c == 358;
     case 2622:

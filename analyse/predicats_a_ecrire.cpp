@@ -60,10 +60,6 @@ bool SArbre::AdmetRegimeEn2616() {
   return false;
 }
 
-bool SArbre::EstConditionEtConditionEtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtConditionEtAutres);
-  return false;
-}
 
 // ---- Node positions, clause limits and tree navigation ----
 
@@ -80,10 +76,6 @@ bool SArbre::EstConditionEtConditionEtAutres(SArbre*) {
 
 // ---- Verb, subject and clause-start checks ----
 
-bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstApostrophe);
-  return false;
-}
 
 // ---- Attachment vetoes and weighted pair checks ----
 
@@ -109,10 +101,6 @@ bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
 
 // ---- Context checks of noun phrases ----
 
-bool ContexteAnalyse::EstAntecedentNomPropre(Anaphore*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentNomPropre);
-  return false;
-}
 
 // ---- Context checks of clauses and verb constructions ----
 

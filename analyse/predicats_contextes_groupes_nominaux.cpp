@@ -20,6 +20,7 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
+#include "verifications/anaphore.h"
 
 bool ContexteAnalyse::EstPossessifPremierePersonneEnFin(SArbre* n, SArbre* autre) {
   // 1.
@@ -199,4 +200,9 @@ bool SArbre::EstDesignationNommee(SArbre* autre, std::uint16_t r) {
     return false;
   SArbre* detN = n->DonneDependantGauche(122);
   return n->DependantsGaucheTousParmiCodes(false, {122, 249}) && (!detN || detN->ATrait(1066));
+}
+
+bool ContexteAnalyse::EstAntecedentNomPropre(Anaphore* anaphore) {
+  SArbre* a = anaphore ? anaphore->DonneArbreAntecedent() : nullptr;
+  return a && (a->AInfoFlexion(1645) || a->ATrait(372));
 }

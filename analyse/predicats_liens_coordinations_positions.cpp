@@ -183,3 +183,10 @@ bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
 
 // The lexeme's code-2 test is its flag 2.
 bool SArbre::MotTesteLexie2OuDependant290() { return (mot && mot->ADrapeauLexie2()) || DonneDependantDroite(290); }
+
+bool SArbre::EstConditionEtConditionEtAutres(SArbre* m) {
+  if (!m || !m->EstSansMarquesAppariees()) return false;
+  if (TesteNoyauDroitAvec(ArbreEstAdjectifTrait2529Plein, this) || TesteNoyauDroit(ArbreEstMotPresAdv)) return true;
+  if (DonneCategorie() != 208 || !FinitAvecSonMot(false)) return false;
+  return AAutreLectureMemeEtendue([](Mot* x, void*) { return EstAdjectifProbableTrait2529Plein(x); }, nullptr);
+}

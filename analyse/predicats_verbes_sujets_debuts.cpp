@@ -8,6 +8,8 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_sujets_verbes_accords.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/propositions_introduites.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -16,6 +18,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_sequences.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -239,4 +242,35 @@ bool EstPronomConjointProbable(ContexteAnalyse*, Mot* m) {
   if (!(m->EstCategorie(148) || m->EstCategorie(146) || (m->EstCategorie(149) && m->DonneNombre() == 2))) return false;
   if (m->EstCategorie(148) && m->TrouveMotADroite(EstCategPronomPossessif123, false, true)) return false;
   return !m->TrouveMotADroiteProche(EstNomSansLecturePronom108, true, 3);
+}
+
+namespace {
+bool EstVousOuVsDrapeauMorpho4(Mot* m) { return (m->EstMotFixe(1415) || m->EstMotFixe(1416)) && m->EstDrapeauMorpho4(); }
+bool EstTuDrapeauMorpho4(Mot* m) { return m->EstMotFixe(1414) && m->EstDrapeauMorpho4(); }
+bool EstLectureNomPropre(Mot* m) { return m->EstCategorie(68); }
+}  // namespace
+
+// N used as a vocative at the start of the sentence; the verb V may be null.
+bool SArbre::EstApostrophe(SArbre* v, SArbre* n, bool sigle) {
+  if (!n || !n->mot) return false;
+  // 1.
+  if (sigle && !n->mot->EstSigleDeDeuxLettres()) return false;
+  // 2.
+  if (v) {
+    if (v->ADescendantDroiteAvec(ArbreEstPronom2PAdjacentOuEloigne, n, true)) return true;
+    if (v->EstVerbe() && v->mot && v->mot->DonneDebut() >= n->mot->DonneFin()) {
+      if (v->TrouveMotSuivant(EstVousOuVsDrapeauMorpho4)) return true;
+      if ((DonneReglageRegion(n->mot->DonneContextePerso()) != 3 || !(v->DonnePersonne() & n->DonnePersonne()) ||
+           !(v->DonneNombreLex() & n->DonneNombreLex())) &&
+          v->TrouveMotSuivant(EstTuDrapeauMorpho4))
+        return true;
+    }
+  }
+  // 3.
+  if (!CommenceLaPhrase(n) || (!ArbreEstTrait1247OuTrait1127EtTrait1177(n) &&
+                                !(ACategorieDeMot(n, 68) && n->DependantsTousParmiCodes(false, {212}))))
+    return false;
+  // 4.
+  if (n->TrouveMotSuivant(EstLectureNomPropre)) return false;
+  return n->TrouveMotSuivant(EstPronomSujetAccordeAuVerbeSuivant) != nullptr;
 }

@@ -51,8 +51,11 @@ constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesPro
 // Bit 7 is a mark of corrections on the word (a «ne» added before it) and a
 // negation signal on the node: the signal of «ni» or «jamais» rising to the
 // verb must not read as a corrected verb («Il n’achète ni thé ni café»).
+// Bit 32 marks the word read after an elision typed without its apostrophe;
+// on a node it says a coordinated noun group already follows the head, which
+// would bar the object or attribute of «cest», «jaime» («Cest une idée»).
 constexpr TraitsLexicaux kTraitsDeFeuille =
-    ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) | MasqueTrait(7));
+    ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) | MasqueTrait(7) | MasqueTrait(32));
 // It adds its word's signal traits (comparative 17, correlative 18, ...),
 // which the rules and pre-checks read on the node and which rise from it,
 // but for the exclamative one (16, cited 112): with it, the exclamative

@@ -8,6 +8,7 @@
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/index_recherche_prete.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -39,23 +40,7 @@ const rdico::InterfaceRechercheDico* RechercheDe(const ContextePerso* contexte, 
   return contexte->DonneRechercheDicoLangue(1);
 }
 
-// The index lent by a search for one call, given back on every path.
-class IndexPrete {
- public:
-  explicit IndexPrete(const rdico::InterfaceRechercheDico* r)
-      : recherche_(r), index_(r ? r->PrendsIndexRechercheAvancee() : nullptr) {}
-  ~IndexPrete() {
-    if (index_) recherche_->LibereIndexRechercheAvancee(index_);
-  }
-  IndexPrete(const IndexPrete&) = delete;
-  IndexPrete& operator=(const IndexPrete&) = delete;
-  const rdico::InterfaceRechercheDicoStructure* operator->() const { return index_; }
-  explicit operator bool() const { return index_ != nullptr; }
-
- private:
-  const rdico::InterfaceRechercheDico* recherche_;
-  const rdico::InterfaceRechercheDicoStructure* index_;
-};
+using IndexPrete = rdico::IndexRecherchePrete;
 
 bool EstPersonnel(const Mot& m) { return m.ADrapeauLexie() || m.DonneNoMot() < 0; }
 

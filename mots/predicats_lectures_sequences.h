@@ -35,6 +35,9 @@ bool EstVerbeDouteuxOuSansSuite(ContexteAnalyse* contexte, Mot* verbe, Mot* clit
 bool EstVerbeCompletApresNeOuClitiques(ContexteAnalyse* contexte, Mot* mot, bool option);
 // (context, word) A trusted third-person verb, or «ne» / a clitic before one.
 bool EstVerbeTroisiemePersonneFiable(ContexteAnalyse* contexte, Mot* mot);
+// A personal pronoun (category 113) whose person and number agree with the
+// verb reading after it, or «voilà» followed by «donc».
+bool EstPronomSujetAccordeAuVerbeSuivant(Mot* mot);
 // A noun or adjective with no compatible neighbour, or a «que» (category 170).
 bool EstNomAdjectifSansVoisinOuQue(Mot* mot);
 // «ce» after «est» (present, third singular) that no «ce» (category 122) precedes.

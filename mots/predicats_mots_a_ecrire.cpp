@@ -161,7 +161,3 @@ bool AConstructionAvec(const Mot*, std::uint16_t, const Mot*, bool, int, std::ui
   return false;
 }
 
-bool Mot::EstSigleDeDeuxLettres() const {
-  VERBULE_A_ECRIRE(Mot::EstSigleDeDeuxLettres);
-  return false;
-}

@@ -4,8 +4,10 @@
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_lectures_sequences.h"
@@ -114,6 +116,18 @@ bool EstVerbeTroisiemePersonneFiable(ContexteAnalyse* contexte, Mot* mot) {
     if (!verbe) return false;
   }
   return !EstVerbeDouteuxOuSansSuite(contexte, verbe, pronom);
+}
+
+bool EstPronomSujetAccordeAuVerbeSuivant(Mot* m) {
+  if (m->DonneCategorie() == 113) {
+    auto suivi = [m](PredicatMot p) { return m->TrouveMotADroite(p, false, true) != nullptr; };
+    if ((!EstNous(m) || suivi(EstVerbeEtPersonnesEgal1EtNombreEgal2) || suivi(EstMotVoilaV)) &&
+        (!EstVous(m) || suivi(EstVerbeEtPersonnesEgal2EtNombreEgal2) || suivi(EstMotVoilaV)) &&
+        (!m->AAutreLectureDeCategorie(108) || m->DonnePersonnes() != 2 ||
+         suivi(EstVerbeEtPersonnesEgal2EtNombreEgal1)))
+      return true;
+  }
+  return m->EstMotFixe(1865) && m->TrouveMotADroite(EstMotDoncConj, false, true);
 }
 
 bool EstNomAdjectifSansVoisinOuQue(Mot* m) {

@@ -81,7 +81,11 @@ void RegleOuiNon(const Position& x, Mot* r) {
 void RegleQuand(const Position& x, Mot* r) {
   if (!x.Suivant(r, Cat<5>, kToutes)) return;
   x.Ecarte(r, Fixe<MotFixeQuandConj540>);
-  // The «quant» replacement reading is not written yet.
+  // «quand à moi»: «quant», a preposition over the span.
+  if (Mot* quant = x.a.DonneCopieMotFixe(MotFixeQuant); quant && x.a.AjouteLectureDerivee(r, quant, 12, 8)) {
+    quant->MetsTexte(r->DonneChaineTexte());
+    AjouteDetectionLexicale(*quant, "Conf_Conj_Quand_LP_Quant");
+  }
   x.Echelle(
       r, [](Mot* m) { return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr); },
       r->EstEnDebutDePhrase(false) ? 50 : 75);

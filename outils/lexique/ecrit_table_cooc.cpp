@@ -12,7 +12,8 @@
 //     copula without its attribute);
 //   - a direct object (kind 1): a noun group or pronoun (t), a bare noun
 //     for the verbs of set phrases listed below, «de» +
-//     infinitive, a «que» clause; at 85 % for a verb that takes a «de»
+//     infinitive, a «que» clause, an indirect question for the verbs
+//     listed below; at 85 % for a verb that takes a «de»
 //     object or a real subject, whose «de» group or noun group after the
 //     verb is that one rather than an object;
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
@@ -114,6 +115,13 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
 // plainte», «tenir compte», «perdre pied», «mettre fin»…).
 const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",  "prendre", "donner", "rendre",  "porter",
                                                  "tenir", "perdre", "mettre",  "garder", "demander"};
+// Verbs whose object may be an indirect question («il demande pourquoi»,
+// «tu as appris comment partir», «je me demande si elle vient»).
+const std::set<std::string> kVerbesInterrogationIndirecte = {
+    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",  "dire",      "montrer",
+    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",  "deviner",
+    "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
+    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",  "déterminer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
@@ -131,6 +139,7 @@ constexpr std::uint16_t kCodeIlImpersonnel = 2626;   // the subject «il» of an
 constexpr std::uint16_t kCodeDeInfinitif = 2532;     // «de» + infinitive
 constexpr std::uint16_t kCodeAInfinitif = 2529;      // «à» + infinitive
 constexpr std::uint16_t kCodeQueProposition = 2481;  // «que» clause
+constexpr std::uint16_t kCodeInterrogation = 2619;   // indirect question
 constexpr std::uint16_t kCodeAGroupe = 2539;         // «à» + noun group, «lui»
 constexpr std::uint16_t kCodeANom = 2538;            // «à» + noun
 constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «en»
@@ -203,6 +212,7 @@ Constructions Lis(const Mot& m) {
   }
   if (dans(kVerbesDeInfinitif) && !impersonnel) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
+  if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);

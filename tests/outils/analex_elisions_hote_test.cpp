@@ -67,6 +67,26 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
   }
 }
 
+// The word read after a glued elision heads its object or attribute like the
+// same word typed apart: the sentence parses whole, with the one finding.
+TEST(Elisions, MotSoudeAvecComplement) {
+  const std::vector<Cas> cas = {
+      {"Cest une bonne idée.", "Cest", "Soudure_ApostropheRequise"},
+      {"Il sest acheté une voiture.", "sest", "Soudure_ApostropheRequise"},
+      {"Je pense quil aime les pommes.", "quil", "Soudure_ApostropheRequise"},
+      {"Lenfant mange une pomme.", "Lenfant", "Soudure_ApostropheRequise"},
+  };
+  for (const Cas& k : cas) {
+    int code = -1;
+    const nlohmann::json r = CorrigeEnJSON(k.phrase, &code);
+    ASSERT_EQ(code, 0) << k.phrase;
+    EXPECT_TRUE(r["intervalles_echec"].empty()) << k.phrase;
+    std::vector<std::string> trouvees;
+    for (const auto& d : r["detections"]) trouvees.push_back(std::string(d["texte"]) + " " + std::string(d["nom"]));
+    EXPECT_EQ(trouvees, std::vector<std::string>{std::string(k.texte) + " " + k.attendu}) << k.phrase;
+  }
+}
+
 // The suggestion and message of the finding named `nom`; empty when absent.
 std::pair<std::string, std::string> SuggestionEtMessage(const char* phrase, const std::string& nom) {
   int code = -1;

@@ -35,6 +35,7 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
       {"C'est à toi de jouer.", "est", 50, "jouer"},
       // An adjective with its own «de» + infinitive keeps it.
       {"Il est important de partir.", "important", 91, "partir"},
+      {"Il semble superflu de synchroniser les disques.", "superflu", 91, "synchroniser"},
       {"Je la trouve belle.", "trouve", 51, "belle"},
       {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
       {"Cela le rend heureux.", "rend", 51, "heureux"},

@@ -1,6 +1,8 @@
 // verbule analyse --json on the built dictionary: in a question whose subject
 // pronoun is joined to the verb by a hyphen, the pronoun is the verb's
-// subject and the sentence gets a complete tree.
+// subject and the sentence gets a complete tree; an indirect question, finite
+// or infinitive, is the object (81) of the verb that asks it, its
+// interrogative word a dependant of the clause's verb.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +16,19 @@ TEST(AnalyseQuestions, SujetClitiqueInverse) {
   const std::vector<CasLien> cas = {
       {"Que fait-il ?", "fait", 295, "il"},
       {"Que fait-il ?", "fait", 81, "Que"},
+  };
+  VerifieLiens(cas, "analyse_questions", true);
+}
+
+TEST(AnalyseQuestions, InterrogationsIndirectes) {
+  const std::vector<CasLien> cas = {
+      {"Tu as appris comment partir.", "appris", 81, "partir"},
+      {"Tu as appris comment partir.", "partir", 71, "comment"},
+      {"Cette section explique comment configurer le serveur.", "explique", 81, "configurer"},
+      {"Je comprends pourquoi il part.", "comprends", 81, "part"},
+      {"Je comprends pourquoi il part.", "part", 71, "pourquoi"},
+      {"Je me demande qui viendra.", "demande", 81, "viendra"},
+      {"Il demande pourquoi tu pars.", "demande", 81, "pars"},
   };
   VerifieLiens(cas, "analyse_questions", true);
 }

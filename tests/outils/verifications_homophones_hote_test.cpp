@@ -92,6 +92,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"C'est un faut pas.", "Conf_V_Falloir_Adj_Faux", "faut", "faux", "Il faut partir."},
       {"Île est parti.", "Conf_N_Ile_PPS_IL", "Île", "Il", "L'île est belle."},
       {"Dès lord, il part.", "Conf_N_Lord_Adv_Lors", "lord", "lors", "Dès lors, il part."},
+      {"Quand à moi, je reste.", "Conf_Conj_Quand_LP_Quant", "Quand", "Quant", "Quand il pleut, je reste."},
       {"Dis-mois tout.", "Conf_N_Mois_Clit_Moi", "-mois", "moi", "Dis-moi tout."},
       {"Sachet que je viendrai.", "Conf_N_Sachet_V_Savoir", "Sachet", "Sachez", "Un sachet de thé."},
       {"Ce livre est le votre.", "Conf_D_Votre_PronPoss_Votre", "votre", "vôtre", "Votre maison est belle."},

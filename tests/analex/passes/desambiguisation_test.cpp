@@ -122,6 +122,7 @@ TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
   Verifie({
       // The conjunction «quand» of «quand que» is set aside before the chain runs.
       {"Quand à moi, je reste.", 0, 17, "quand", 1, -1, "«quand» before «à»"},
+      {"Quand à moi, je reste.", 0, 12, "quant", 0, -1, "«quant» over «quand» before «à»"},
       // The nouns «pas» and «peu» only after a determiner.
       {"Il ne mange pas de pain.", 3, 45, "pas", 3, -1, "noun «pas»"},
       {"Il ne mange pas de pain.", 3, 21, "pas", 0, -1, "noun «pas»"},
