@@ -53,8 +53,16 @@ Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& t
   relationAttendue_ = attendue;
   const bool clitique = arbre->mot && arbre->mot->DonneCategorie() == 108;
   for (SArbre* t : tetes) {
-    // The completed member must take the shared auxiliary as the first member did.
-    if (genreTest == 0 && modele && attendue == 52 && !c->VerifieAuxiliaireEtAccord(arbre, modele, t, coordination)) {
+    // The completed member must take the shared auxiliary as the first member
+    // did; a shared subject is weighed against the member it joins.
+    bool admis = true;
+    if (modele && genreTest == 0 && attendue == 52)
+      admis = c->VerifieAuxiliaireEtAccord(arbre, modele, t, coordination);
+    else if (modele && genreTest == 0 && attendue == 295)
+      admis = c->PondereSujetSelonAccord(arbre, modele, t);
+    else if (modele && genreTest == 1 && attendue == 295)
+      admis = c->PondereSujetAmbigu(arbre, modele);
+    if (!admis) {
       c->RestaureEtat(etat);
       continue;
     }

@@ -101,7 +101,7 @@ void SArbre::RattacheMiseEnRelief(ContexteAnalyse* c, SArbre* d, const Regle* re
       // The clause takes the element by co-occurrence, at its top or below.
       const int avant = analyseur->DonneNbArbresAjoutes();
       reinitialise();
-      if (r->DonneCategorie() == 468) c->MultipliePoids(DependantsDroiteTousParmiCodes(false, {50}) ? 115 : 102);
+      c->PondereDependant468(this, r);
       Liste<SArbre> construits;
       d->RattacheParCoocs(c, r, regle, tas, 3, &construits);
       for (SArbre* x : construits) attacheALaTete(x, MarqueTas::Prends(*tas));

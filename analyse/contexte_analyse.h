@@ -131,9 +131,9 @@ class ContexteAnalyse {
   // The traits the head, dependent and relation add to (or take from) the
   // new node, marked in the context's sets before the node's traits are made.
   void RetireTraitsSelonLien(SArbre* tete, SArbre* dependant, std::uint16_t relation);
-  // Weights of the parser's alternatives; each scales the current weight and
-  // answers true (none refuses). A subject candidate `y` of verb `n` beside
-  // `x`, by person and number agreement:
+  // Weights of the parser's alternatives; each scales the current weight. A
+  // subject `n` given to head `y` beside the first member `x`, by agreement
+  // (false: a «nous» or «vous» that `y` already has, with «avoir»):
   bool PondereSujetSelonAccord(SArbre* n, SArbre* x, SArbre* y);
   // Two readings of an ambiguous subject, by person and semantic number.
   bool PondereSujetAmbigu(SArbre* x, SArbre* y);

@@ -183,6 +183,9 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
   return false;
 }
 
+// Accepts unchanged until written: with its body (commit 252d343c) «on la
+// placera de préférence» reads «là» with «de préférence» as its object, «de»
+// taken as a determiner.
 bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
   return true;

@@ -13,6 +13,8 @@
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -28,6 +30,18 @@ SArbre* PremierDroiteParmi(SArbre* n, std::initializer_list<std::uint16_t> codes
   bool fige = false;
   *tous = n->DependantsDroiteTousParmi(true, &premier, &fige, false, static_cast<int>(codes.size()), codes.begin());
   return premier;
+}
+
+int Region(SArbre* n) {
+  const ReglagesFR* r = n->DonneReglagesFR();
+  return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
+}
+
+bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
+
+// A colon with a number after it.
+bool EstDeuxPointsSuiviDeNombre(Mot* m) {
+  return m->EstCategorie(185) && m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(69); }, false, false);
 }
 
 bool EstNombreDeChiffres(Mot* m, int n) {
@@ -127,4 +141,29 @@ bool EstFormuleDAppel(SArbre* n) {
 
 bool EstAbreviationDeVoie(Mot* m) {
   return m->EstAbreviation(false) && EstTrait1184OuTrait1183EtCategNom45(m) && m->ATrait(1181);
+}
+
+bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre* h, SArbre* x, bool a) {
+  // 1.
+  if (EstAdresseExclue(this, h, x) || !EstNomDeLieuAdmis(h, a)) return false;
+  if (h->DonneDebut() < x->DonneDebut()) {
+    // 2. The street before its number: a Belgian or Swiss order.
+    const int region = Region(h);
+    if (region != 4 && region != 1) return false;
+    const bool fin = x->TermineLaPhrase(this);
+    if ((x->TrouveMotPrecedent(EstVirgule) && !fin) || !(h->mot && h->mot->DonneDebut() == h->DonneDebut()))
+      return false;
+    if (!fin) {
+      if (x->TrouveMotSuivant(EstDeuxPointsSuiviDeNombre) || x->TrouveMotSuivant(EstCategNom45EtInfoFlexion1703))
+        return false;
+      if (a) MultipliePoids(89);
+    }
+    if (a && h->DependantsTousParmiCodes(false, {212}) && !x->ATraitSyntaxique(27) && !CommenceLaPhrase(h) && !fin)
+      DivisePoidsParDeux();
+  } else if (x->TrouveMotSuivant(EstVirgule)) {
+    // 3.
+    return false;
+  }
+  // 4.
+  return x->DependantsTousParmiCodes(true, {236, 55, 40, 290});
 }

@@ -78,21 +78,6 @@ bool SArbre::EstDistanceQuantifiee(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPronomDemonstratifAccorde(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPronomDemonstratifAccorde);
-  return false;
-}
-
-bool SArbre::EstUnAccordeEnNombre(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstUnAccordeEnNombre);
-  return false;
-}
-
-bool SArbre::EstJeAvecApposition(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstJeAvecApposition);
-  return false;
-}
-
 bool SArbre::EstQuantiteDenombree() {
   VERBULE_A_ECRIRE(SArbre::EstQuantiteDenombree);
   return false;

@@ -202,7 +202,8 @@ bool EstAppositionNominaleRefusee(ContexteAnalyse* contexte, SArbre* tete, SArbr
                                   bool verbal, bool* resultat);
 // The head refuses an apposition after its group (false).
 bool EstTeteAppositionExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// Capitalised appositions refused (false).
+// A capitalised apposition accepted at once (true); false leaves the decision
+// to the rule (controles_appositions_nominales.cpp).
 bool EstAppositionDeNomPropre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // A determined apposition admitted (true).
 bool EstAppositionNumeraleAdmise(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
@@ -231,5 +232,7 @@ bool VerifieAppositionParTraits(ContexteAnalyse* contexte, SArbre* tete, SArbre*
 bool PenaliseGenreDiscordant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // The weight of an apposition that is not contiguous (unchanged).
 void PenaliseGroupeApposeANom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// The direct apposition of the noun is admitted (false).
+// The direct apposition of the noun is admitted: a fixed complement or
+// epithet of the noun, an autonym, a symbol or an abbreviation, «an» with a
+// «mois» group, a numeric expression; false lets the rule run its own tests.
 bool EstAppositionNominaleAdmise(SArbre* tete, SArbre* dependant);

@@ -47,11 +47,6 @@ bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool EstFinDeSyntagme(SArbre*) {
-  VERBULE_A_ECRIRE(EstFinDeSyntagme);
-  return false;
-}
-
 bool VerifieJuxtaposition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieJuxtaposition);
   return false;
@@ -87,6 +82,9 @@ bool EstTeteAppositionExclue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
+// False until written: with its body (commit 252d343c) «le biais d'un
+// serveur SMTP …» falls back and «charge de Apache» takes «de» as a
+// determiner and loses its elision finding.
 bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionDeNomPropre);
   return false;
@@ -112,7 +110,3 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);
-  return false;
-}

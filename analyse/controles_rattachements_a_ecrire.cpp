@@ -38,10 +38,6 @@ bool SArbre::EstAvoirSingulierIsole() {
   return false;
 }
 
-bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
-  return true;
-}
 
 
 

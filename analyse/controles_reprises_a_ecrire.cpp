@@ -20,10 +20,6 @@ bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieSujetPronomPersonnel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetPronomPersonnel);
-  return true;
-}
 
 namespace {
 

@@ -123,3 +123,16 @@ bool PenaliseSujetIndefini(ContexteAnalyse* c, SArbre* s) {
   if (ACategorieDeMot(s, 133) || ACategorieDeMot(s, 129)) c->DivisePoidsParDeux();
   return true;
 }
+
+bool EstPronomNousVousOuTroisiemePersonne(SArbre* s, SArbre* autre) {
+  if (MotEstFixeParmi(s, {MotFixeNousPronPers1411, MotFixeNsPronPers1412, MotFixeVousPronPers1415,
+                          MotFixeVsPronPers1416}))
+    return true;
+  return s->DonnePersonne() == 4 && (s->DonneNombreLex() != 1 || (autre && ArbreEstPluriel(autre)));
+}
+
+bool ContexteAnalyse::VerifieSujetPronomPersonnel(SArbre* s, SArbre* v) {
+  if (ACategorieDeMot(s, 113)) return EstPronomNousVousOuTroisiemePersonne(s, v);
+  DivisePoidsParQuatre();
+  return true;
+}

@@ -13,3 +13,6 @@ bool EstPlurielSimple(SArbre* n);
 // A subject an indefinite term takes up: refused when singular and
 // invariable in number; halved for an indefinite pronoun (133, 129).
 bool PenaliseSujetIndefini(ContexteAnalyse* contexte, SArbre* sujet);
+// «nous», «vous» (or «ns», «vs») of the subject category, or a third person
+// that is not singular or whose other node is plural.
+bool EstPronomNousVousOuTroisiemePersonne(SArbre* sujet, SArbre* autre);

@@ -214,25 +214,6 @@ void SArbre::PrepareCoocsDiscoursDirect(ContexteAnalyse*, bool*, Tas*) {
   VERBULE_A_ECRIRE(SArbre::PrepareCoocsDiscoursDirect);
 }
 
-bool ContexteAnalyse::PondereSujetSelonAccord(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereSujetSelonAccord);
-  return true;
-}
-
-bool ContexteAnalyse::PondereSujetAmbigu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereSujetAmbigu);
-  return true;
-}
-
-bool ContexteAnalyse::PondereParallelisme(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereParallelisme);
-  return true;
-}
-
-void ContexteAnalyse::PondereDependant468(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereDependant468);
-}
-
 bool ContexteAnalyse::VerifieCasseSaufSymbole(SArbre*, SArbre*, Mot*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCasseSaufSymbole);
   return true;

@@ -7,6 +7,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -62,7 +63,7 @@ bool RegleApostrophe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 bool RegleApostropheEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1.
   if (tete->DonneCategorie() == 510 && !CommenceLaPhrase(tete) && !dependant->TermineLaPhrase(c) &&
-      !EstFinDeSyntagme(dependant))
+      !dependant->TrouveMotSuivantPourContexte(c, EstFinDeSyntagme))
     return false;
   // 2.
   if (!ACategorieDeMot(dependant, 35) && !ACategorieDeMot(dependant, 36) &&
@@ -440,9 +441,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   // 20. (the epithet reading of the head is not tested yet)
   // 21.
-  if (EstAppositionDeNomPropre(c, tete, dependant) ||
-      (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)))
-    return false;
+  if (EstAppositionDeNomPropre(c, tete, dependant)) return true;
+  if (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)) return false;
   if (dw->EstDrapeauAccord4() && !dependant->ATraitParmi1135() &&
       (tete->AAutreLectureMemeEtendue(EstCategorie2, nullptr) ||
        tete->AAutreLectureMemeEtendue(EstFormeVerbale2681, nullptr)))

@@ -247,10 +247,12 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
 // A verb of a coordination, checked as its current member, on a tree read
 // with confidence: the member kept its weight, the tree at least the three
 // quarters that a verb without its expected object leaves it («Elle lit,
-// écrit et dessine»), and no member has a direct object other than a clitic
-// before its verb (a clause the parse joined to the wrong subject).
+// écrit et dessine»), less the 85 % that a shared subject costs a member
+// that disagrees with the first one («… et dessinent»), and no member has a
+// direct object other than a clitic before its verb (a clause the parse
+// joined to the wrong subject).
 bool EstMembreVerbalSur(SArbre* verbe, Maman* racine) {
-  if (racine->noeud->poids < 96 || verbe->DonneNoeudPorteur()->poids < 100) return false;
+  if (racine->noeud->poids < 81 || verbe->DonneNoeudPorteur()->poids < 100) return false;
   return static_cast<Coordonnant*>(verbe)->IterMembresRec([](SArbre* membre) {
     SArbre* o = membre->DonneDependantGauche(81);
     return !o || !o->mot || o->mot->EstCategorie108Ou146A150();
@@ -296,8 +298,17 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   Maman* racine = m->DonneRacine();
-  if (verbe->EstCoordination() && !EstMembreVerbalSur(verbe, racine)) return;
-  if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) return;
+  // A coordination is judged by its members above (a shared subject may
+  // lower the tree when a member disagrees with the first one); a member
+  // that may be a participle, on a lowered tree, is in doubt («…, enlevés,
+  // rafraîchis»).
+  if (verbe->EstCoordination()) {
+    if (!EstMembreVerbalSur(verbe, racine)) return;
+    const SArbre* membre = verbe->DonneNoeudPorteur();
+    if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
+  } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) {
+    return;
+  }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
   // stands where its subject takes it: the tree that gives it a subject of
   // another person gives way («ce qu'on peut vérifier»).

@@ -95,6 +95,9 @@ bool SArbre::DonneGenreNombreRetenus(ContexteAnalyse* c, std::uint8_t* genre, st
 bool SArbre::ExclutAccordFinalDeterminant(SArbre* n, Maman* m) {
   SArbre* h = this;
   if (h->DonneDependantGauche(215)) return true;
+  // A street with its house number takes the number's masculine determiner
+  // («au 12 rue de la Paix»).
+  if (h->DonneDependantGauche(205)) return true;
   if (h->DonneDependantGauche(128) || h->DonneCategorie() == 534) return true;
   if (SArbre* d = n->DonneDependantDroite(170); d && n->ATrait(1081)) return true;
   if (EstNombreDifferentDeUn(n) || n->EstCoordination() || n->DonneDependantDroite(14) || (m && m->relation == 14))

@@ -445,6 +445,51 @@ void RegleY(const Position& x, Mot* r) {
     x.Ecarte(r, [&x](Mot* m) { return m->EstCategorie(45) && x.Autre(m, Cat<150>); });
 }
 
+// An indefinite pronoun 133 («tout», «tous»): before a determiner it is
+// rather the determiner; the noun «tout» of its position stands only after a
+// masculine singular determiner («le tout»).
+void RegleIndefini133(const Position& x, Mot* r) {
+  const auto determinant = [](Mot* m, std::uint8_t nombre) {
+    return m->EstCategorie(53) && m->DonneNombre() == nombre &&
+           (m->ATrait(1066) || m->ATrait(1068) || m->ATrait(1072) || (nombre == 1 && m->ATrait(1064)));
+  };
+  if (r->DonneNombre() == 2) {
+    if (x.Suivant(r, [&](Mot* m) { return determinant(m, 2); }, kSures)) x.Echelle(r, Cat<133>, 75);
+    return;
+  }
+  if (r->DonneNombre() != 1) return;
+  if (x.Suivant(r, [&](Mot* m) { return determinant(m, 1) && (m->DonneGenre() & r->DonneGenre()); }, kSures)) {
+    x.Echelle(r, Cat<133>, 50);
+    return;
+  }
+  if (r->DonneGenre() != 1) return;
+  if (Mot* ou = x.Suivant(r, Cat<164>, kSures)) {
+    if (Mot* partie = x.Suivant(ou, Fixe<MotFixePartie>, kSures)) {
+      x.Garde(r, Cat<63>);
+      x.Garde(ou, Cat<164>);
+      x.Garde(partie, Fixe<MotFixePartie>);
+    }
+  } else if (x.Suivant(
+                 r,
+                 [](Mot* m) {
+                   return m->EstMotFixe(MotFixePremier) || m->EstMotFixe(MotFixeDernierAdj) ||
+                          m->EstMotFixe(MotFixeNouveau) || m->EstMotFixe(MotFixeAutreAdj) ||
+                          m->EstMotFixe(MotFixeRecent);
+                 },
+                 kToutes)) {
+    x.Ecarte(r, Fixe<MotFixeToutN>);
+  }
+  const bool apresMasculinSingulier = x.Precedent(
+      r,
+      [](Mot* m) {
+        return m->EstCategorie(53) &&
+               ((m->ATrait(1066) && !m->EstDrapeauMorpho2() && !m->EstDrapeauMorpho4()) ||
+                (m->ATrait(1072) && m->DonneValeurAttribut442() == 1 && (m->DonneGenre() & 1)));
+      },
+      kSures);
+  x.Echelle(r, Fixe<MotFixeToutN>, apresMasculinSingulier ? 85 : 35);
+}
+
 void SecondeChaine(const Position& x) {
   if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
     if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
@@ -558,7 +603,11 @@ void SecondeChaine(const Position& x) {
   // adjectives costs the parser the trees of the preposition («le livre sur
   // la table» ends with «table» read as a verb).
   if (x.Sure(sur)) return;
-  if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>) || x.Sure(Cat<133>)) return;
+  if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>)) return;
+  if (Mot* r = x.Sure(Cat<133>)) {
+    RegleIndefini133(x, r);
+    return;
+  }
   if (Mot* r = x.Sure(MotFixeTu, [](Mot* m) { return m->EstMotFixe(MotFixeTu) && m->EstDrapeauMorpho2(); })) {
     if (r->EstDrapeauMorpho4()) x.Ecarte(r, EstPronomSujetPersonnel);
     return;

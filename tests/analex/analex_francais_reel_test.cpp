@@ -76,7 +76,7 @@ TEST_F(AnalexFrancaisReel, MotsDeLocutions) {
 
 TEST_F(AnalexFrancaisReel, PronomTous) {
   const Texte t = Lis("Tous sont venus.");
-  EXPECT_TRUE(Existe(t.A(0), Categorie(131, "tout"))) << Decrit(t.A(0));
+  EXPECT_TRUE(Existe(t.A(0), Categorie(133, "tout"))) << Decrit(t.A(0));
   EXPECT_TRUE(Existe(t.A(0), Categorie(63))) << Decrit(t.A(0));
 }
 

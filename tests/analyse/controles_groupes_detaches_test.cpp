@@ -100,6 +100,40 @@ TEST_F(GroupesDetaches, NombreAvecComplement117) {
   EXPECT_EQ(c_.poids, 128);
 }
 
+// «12 rue de la Paix»: the number before its street, refused when a comma
+// follows it; the street before the number only in Belgium or Switzerland
+// (no region set here: refused).
+TEST_F(GroupesDetaches, NumeroDAdresse) {
+  struct Cas {
+    const char* nom;
+    bool virguleApresNumero;
+    bool rueAvant;
+    bool accepte;
+  };
+  const Cas cas[] = {
+      {"12 rue", false, false, true},
+      {"12, rue", true, false, false},
+      {"rue 12 sans région", false, true, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"a", "b", "c", "fin"});
+    const int pNumero = k.rueAvant ? 1 : 0;
+    const int pRue = k.rueAvant ? 0 : (k.virguleApresNumero ? 2 : 1);
+    if (k.virguleApresNumero) l.Ajoute({.categorie = 184, .position = 1});
+    SArbre* numero = l.Noeud(l.Ajoute({.categorie = 297, .position = pNumero}));
+    SArbre* rue = l.Noeud(l.Ajoute({.categorie = 310, .position = pRue}));
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifieNumeroDAdresse(rue, numero, true), k.accepte) << k.nom;
+    EXPECT_EQ(c_.poids, 128) << k.nom;
+  }
+  // A number with a dependant other than its own marks is no house number.
+  Lectures l({"12", "bis", "rue"});
+  SArbre* autre = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
+  SArbre* numero = l.Noeud(l.Ajoute({.categorie = 297}), {Droite(autre, 150)});
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.VerifieNumeroDAdresse(l.Noeud(l.Ajoute({.categorie = 310, .position = 2})), numero, true));
+}
+
 // A street and its house number: a number that cannot be a street number, or
 // a street with a right dependant 56, excludes the address.
 TEST_F(GroupesDetaches, AdresseExclue) {

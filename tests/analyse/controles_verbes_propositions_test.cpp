@@ -147,6 +147,37 @@ TEST_F(VerbesPropositions, SujetIndefini) {
   }
 }
 
+// The inverted subject of a verb that a term takes up: «nous», «vous» or a
+// third person that is not singular alone, or whose verb is plural; another
+// subject keeps a quarter of the weight.
+TEST_F(VerbesPropositions, SujetPronomPersonnel) {
+  struct Cas {
+    const char* nom;
+    Lu sujet;
+    std::uint8_t nombreVerbe;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"nous", {.categorie = 113, .fixe = 1411, .nombre = 2, .personnes = 1}, 2, true, 128},
+      {"vs", {.categorie = 113, .fixe = 1416, .nombre = 2, .personnes = 2}, 2, true, 128},
+      {"ils", {.categorie = 113, .nombre = 2, .personnes = 4}, 2, true, 128},
+      {"il, verbe singulier", {.categorie = 113, .nombre = 1, .personnes = 4}, 1, false, 128},
+      {"il, verbe pluriel", {.categorie = 113, .nombre = 1, .personnes = 4}, 2, true, 128},
+      {"je", {.categorie = 113, .nombre = 1, .personnes = 1}, 1, false, 128},
+      {"un nom", {.categorie = 45, .nombre = 1, .personnes = 4}, 1, true, 32},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"vient", "x", "fin"});
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .nombre = k.nombreVerbe, .personnes = 4}));
+    Lu lu = k.sujet;
+    lu.position = 1;
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifieSujetPronomPersonnel(l.Noeud(l.Ajoute(lu)), verbe), k.accepte) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
 // «Recevez mes salutations», «Veuillez agréer …», «Je vous prie d'agréer …»:
 // the closing formulas, and the same verbs outside them.
 TEST_F(VerbesPropositions, VerbeIncise) {

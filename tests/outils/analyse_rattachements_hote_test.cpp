@@ -19,6 +19,7 @@ TEST(AnalyseRattachements, LiensEtRefus) {
       {"Il n'a ni mangé ni bu.", "mangé", 4, "ni"},
       // A town after a street, with its postal code.
       {"12 rue de la Paix, 75002 Paris", "rue", 5, "Paris"},
+      {"Il habite au 12 rue de la Paix, Paris.", "rue", 205, "12"},
       // «aucun» after a noun introduced by «sans», not after another preposition.
       {"Il est parti sans raison aucune.", "raison", 8, "aucune"},
       {"Il est parti pour raison aucune.", nullptr, 8, "aucune"},

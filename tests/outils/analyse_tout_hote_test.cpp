@@ -13,6 +13,7 @@ TEST(AnalyseTout, PhrasesReelles) {
       // Before an adjective: on the adjective, never on the verb.
       {"Elle est toute contente.", "contente", 32, "toute"},
       {"Elles sont toutes seules.", "seules", 32, "toutes"},
+      {"Il est tout content.", "content", 32, "tout"},
       {"Il est tout content.", nullptr, 64, "tout"},
       // «seul» is no noun that «tout» determines.
       {"Il est tout seul.", nullptr, 122, "tout"},
@@ -22,8 +23,11 @@ TEST(AnalyseTout, PhrasesReelles) {
       {"Il a mangé tout le gâteau.", "gâteau", 257, "tout"},
       // The agreement error keeps the determiner reading.
       {"Tout la ville dort.", "ville", 257, "Tout"},
-      // The pronoun, attribute of «être».
+      // The pronoun: attribute of «être», object, subject; the noun after «le».
       {"C'est tout.", "est", 50, "tout"},
+      {"Il mange tout.", "mange", 81, "tout"},
+      {"Tous sont venus.", "venus", 295, "Tous"},
+      {"Le tout est cher.", "tout", 122, "Le"},
       // Locutions that begin with «tout».
       {"Elle est partie tout de suite.", "partie", 64, "tout de suite"},
       {"Je reviens tout à l'heure.", "reviens", 64, "tout à l’heure"},

@@ -109,6 +109,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «dont» completes the subject of its clause.
       "Les réponses dont la liste est longue sont résumées.",
       "Il y a deux champs, dont le premier est le nom.",
+      // A house number before its street takes the masculine determiner.
+      "Il habite au 12 rue de la Paix, Paris.",
   };
   AttendSansDetectionNiEchec(phrases);
 }

@@ -62,6 +62,11 @@ TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
+// Participles in a list after a verb are no verbs sharing its subject.
+TEST(AccordsCoordinationHote, ParticipesEnumeres) {
+  EXPECT_TRUE(Accords("Les correctifs peuvent être appliqués, enlevés, rafraîchis, etc.").empty());
+}
+
 // The message names the whole coordinated group, members and coordinators
 // in text order, each member with its own determiner.
 TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {

@@ -132,6 +132,14 @@ TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
       {"Il y a un chat.", 1, 45, "y", 2, -1, "«y» before «avoir»"},
       {"Paris de mon enfance", 0, 45, "pari", 2, -1, "«Paris» is no plural «pari»"},
       {"Paris de mon enfance", 0, 68, "Paris", 0, -1, "«Paris»"},
+      // The pronoun «tout»: before a determiner rather the determiner; its
+      // noun only after a masculine singular determiner.
+      {"Il est tout content.", 2, 45, "tout", 0, 44, "noun «tout»"},
+      {"Il est tout content.", 2, 133, "tout", 0, 128, "pronoun «tout»"},
+      {"Le tout est cher.", 1, 45, "tout", 0, 108, "noun «tout» after «le»"},
+      {"Il mange tout le pain.", 2, 133, "tout", 0, 64, "pronoun «tout» before «le»"},
+      {"Tous les enfants jouent.", 0, 133, "tout", 0, 96, "pronoun «tous» before «les»"},
+      {"Il est tout premier.", 2, 45, "tout", 2, -1, "«tout premier»"},
   });
 }
 

@@ -1,0 +1,140 @@
+// The pair tests of appositions on a pronoun or a noun: «un» against the
+// number of its apposition, «je» with a noun of function, the demonstrative
+// after a verb's subject, and the direct apposition of a noun.
+#include <gtest/gtest.h>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/controles_complements.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lectures;
+using essai::Lu;
+
+// The trait-442 value of key k is the bit k-1.
+ValeurTrait Cle442(std::int64_t k) {
+  return ValeurTrait::Liste({{ValeurTrait::Entree::kEntier, k, {}, 0, 0, {}}});
+}
+
+class Appositions : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+};
+
+// The relation-43 rule refuses when the test holds: «un» with a plural
+// apposition, any other head with a singular one.
+TEST_F(Appositions, UnAccordeEnNombre) {
+  struct Cas {
+    NoMotFixe tete;
+    std::uint8_t nombre;
+    bool refuse;
+  };
+  const Cas cas[] = {{1385, 2, true}, {1385, 1, false}, {0, 1, true}, {0, 2, false}, {0, 3, false}};
+  for (const Cas& k : cas) {
+    Lectures l({"x", "y"});
+    SArbre* tete = l.Noeud(l.Ajoute({.categorie = 129, .fixe = k.tete}));
+    SArbre* appose = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .nombre = k.nombre}));
+    EXPECT_EQ(tete->EstUnAccordeEnNombre(appose), k.refuse) << k.tete << " " << int(k.nombre);
+  }
+}
+
+TEST_F(Appositions, JeAvecApposition) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe tete;
+    std::vector<std::uint16_t> infos;
+    std::uint8_t nombre;
+    int cle442;  // trait-442 key of a determiner 1072 on the apposition (bit k-1); 0: none
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"je, directeur", 1409, {1645}, 1, 0, true},
+      {"sans information 1645", 1409, {}, 1, 0, false},
+      {"pluriel", 1409, {1645}, 2, 0, false},
+      {"pas «je»", 0, {1645}, 1, 0, false},
+      {"déterminant 1072 marqué (bit 1)", 1409, {1645}, 1, 1, false},
+      {"déterminant 1072 marqué (bit 8)", 1409, {1645}, 1, 4, false},
+      {"déterminant 1072 non marqué", 1409, {1645}, 1, 2, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"je", "le", "directeur"});
+    SArbre* je = l.Noeud(l.Ajoute({.categorie = 113, .fixe = k.tete, .nombre = 1}));
+    SArbre* appose = nullptr;
+    const Lu lu{.categorie = 45, .position = 2, .infos = k.infos, .nombre = k.nombre};
+    if (k.cle442) {
+      SArbre* det = l.Noeud(l.Ajoute({.categorie = 53,
+                                      .position = 1,
+                                      .traits = {1072},
+                                      .valeurs = {{442, Cle442(k.cle442)}}}));
+      appose = l.Noeud(l.Ajoute(lu), {Gauche(det, 122)});
+    } else {
+      appose = l.Noeud(l.Ajoute(lu));
+    }
+    // The semantic number is the one the parser saves on the word.
+    je->mot->MetsNombreSauve(1);
+    appose->mot->MetsNombreSauve(k.nombre);
+    EXPECT_EQ(je->EstJeAvecApposition(appose), k.admis) << k.nom;
+  }
+}
+
+// «Ils viennent, ceux qui …»: the demonstrative with its relative agrees
+// with the verb's subject.
+TEST_F(Appositions, PronomDemonstratifAccorde) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    std::uint8_t nombre;
+    bool relative;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"ceux qui", 121, 2, true, true},
+      {"celui qui: nombre du sujet", 121, 1, true, false},
+      {"ceux sans relative", 121, 2, false, false},
+      {"pas un démonstratif", 129, 2, true, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"ils", "viennent", "ceux", "qui", "savent"});
+    SArbre* sujet = l.Noeud(l.Ajoute({.categorie = 113, .genre = 1, .nombre = 2}));
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .nombre = 2}), {Gauche(sujet, 295)});
+    SArbre* relative = l.Noeud(l.Ajoute({.categorie = 366, .position = 3, .longueur = 2}));
+    const Lu pronom{.categorie = k.categorie, .position = 2, .genre = 1, .nombre = k.nombre};
+    SArbre* appose = k.relative ? l.Noeud(l.Ajoute(pronom), {Droite(relative, 271)}) : l.Noeud(l.Ajoute(pronom));
+    EXPECT_EQ(verbe->EstPronomDemonstratifAccorde(appose), k.admis) << k.nom;
+  }
+}
+
+TEST_F(Appositions, AppositionNominaleAdmise) {
+  {
+    // «l'an trois mois»-like: «an» with a «mois» group determined by a number.
+    Lectures l({"an", "trois", "mois"});
+    SArbre* an = l.Noeud(l.Ajoute({.categorie = 45, .fixe = 744}));
+    SArbre* trois = l.Noeud(l.Ajoute({.categorie = 71, .position = 1}));
+    SArbre* mois = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = 1102}), {Gauche(trois, 122)});
+    EXPECT_TRUE(EstAppositionNominaleAdmise(an, mois));
+    SArbre* nu = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = 1102}));
+    EXPECT_FALSE(EstAppositionNominaleAdmise(an, nu));
+  }
+  {
+    // An apposition of trait 1137 with its determiner only; the same word
+    // with an epithet is not admitted directly.
+    Lectures l({"le", "mot", "le", "chat", "noir"});
+    SArbre* mot = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
+    SArbre* det = l.Noeud(l.Ajoute({.categorie = 53, .position = 2}));
+    SArbre* noir = l.Noeud(l.Ajoute({.categorie = 51, .position = 4}));
+    EXPECT_TRUE(EstAppositionNominaleAdmise(
+        mot, l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = {1137}}), {Gauche(det, 122)})));
+    EXPECT_FALSE(EstAppositionNominaleAdmise(
+        mot, l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = {1137}}), {Gauche(det, 122), Droite(noir, 150)})));
+    EXPECT_FALSE(
+        EstAppositionNominaleAdmise(mot, l.Noeud(l.Ajoute({.categorie = 45, .position = 3}), {Gauche(det, 122)})));
+  }
+}
+
+}  // namespace
