@@ -79,3 +79,21 @@ TEST(NombresEnLettres, TraitsDUnionSelonLaGraphie) {
 }
 
 }  // namespace
+
+// Correct sentences with numbers written in words: no finding, no fallback
+// (without the numerals' values the last three fell back and «cent un
+// invités» got a false «uns»).
+TEST(NombresEnLettres, PhrasesCorrectes) {
+  const std::vector<std::string> phrases = {
+      "Il y a deux cents personnes dans la salle.",
+      "Il y avait cent un invités.",
+      "Il est né en mille neuf cent quatre-vingt-dix.",
+      "Le billet coûte deux cent cinquante euros.",
+  };
+  const std::vector<nlohmann::json> r = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i].dump();
+    EXPECT_TRUE(r[i]["intervalles_echec"].empty()) << phrases[i];
+  }
+}
