@@ -55,6 +55,10 @@ void Analex::InsereLecture(Mot* lecture) {
     for (int p = d; p < f; ++p) MetsDrapeauJeton(p, 1u << 4, true);
   ListeMots& debut = lecturesParDebut_[static_cast<std::size_t>(d)];
   ListeMots& fin = lecturesParFin_[static_cast<std::size_t>(f)];
+  // A position rarely holds more readings than this: one allocation for its list.
+  constexpr std::size_t kLecturesParPosition = 8;
+  if (debut.capacity() == 0) debut.reserve(kLecturesParPosition);
+  if (fin.capacity() == 0) fin.reserve(kLecturesParPosition);
   debut.insert(debut.begin(), lecture);
   fin.insert(fin.begin(), lecture);
   NoteListeOccupee(d);

@@ -160,7 +160,8 @@ double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& text
   const int o = DonneDebutJetonDansTexte(debut);
   const int f =
       EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur()) : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
-  std::vector<kdt::ChaineN> g, d, m;
+  // Kept by the thread from one call to the next: their storage is reused.
+  thread_local std::vector<kdt::ChaineN> g, d, m;
   DecoupeVoisinage(o, f, false, false, g, d);
   DecoupeEnMots(
       texte.EstVide() ? texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f - o)) : texte,

@@ -76,6 +76,9 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
   if (lexie_) {
     MetsDrapeauMorpho28(lexie_->EstDrapeau9());
     MetsDrapeauMorpho29(lexie_->EstDrapeau10());
+    // A numeral of the dictionary has its value as dictionary trait 447.
+    const typCateg c = lexie_->DonneCategorie();
+    if (c == 69 || c == 71 || c == 76) valeurNumerique_ = lexie_->DonneValeurTrait447();
   }
   forme_ = BlancsConsolides(forme);
   formeSauvee_ = forme_;

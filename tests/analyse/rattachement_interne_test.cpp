@@ -145,3 +145,21 @@ TEST(RattachementInterne, TeteADroite) {
   tete->liens[0].indicateurs |= kLienInterne;
   EXPECT_EQ(tete->ChercheRattachementInterneGauche(c, tete, tres, 128, 1, 25), nullptr);
 }
+
+// A rule asking for the inside attachment: a found inner tree refuses the
+// pair for now and is handed back, unless it has syntactic trait 100 or 117.
+TEST(RattachementInterne, RegleRefuseeSaufArbreMarque) {
+  for (unsigned trait : {0u, 100u, 117u}) {
+    CasDroite k;
+    SArbre* t = k.Interne(122, 128);
+    if (trait) t->MetsTraitSyntaxique(trait, true);
+    Regle dedans = essai::RegleEssai(151, 51, 25, true);
+    dedans.code |= 1u << 30;  // inside-attachment kind 1
+    std::uint8_t aTest = 0;
+    SArbre* interne = nullptr;
+    k.c->ReinitialiseEtat();
+    const bool accepte = k.a->TesteRegle(&dedans, k.tete, k.noir, &aTest, &interne);
+    EXPECT_EQ(accepte, trait != 0) << trait;
+    EXPECT_EQ(interne, trait ? nullptr : t) << trait;
+  }
+}
