@@ -108,7 +108,6 @@ bool EstDansSousSegmentActif(const Segment* segment, int z) {
 void Analex::VerifieElisions() {
   if (EstEnModeMotSeul() || !phrase_) return;
   const TexteJetons vue{*this, texteSegment_.Vue()};
-  auto car = [&](int o) { return vue.Car(o); };
   auto jeton = [&](int j) { return vue.Jeton(j); };
   auto apres = [&](int j) { return vue.Apres(j); };
   auto premier = [&](int j) { return vue.Premier(j); };

@@ -27,8 +27,11 @@ TEST_F(LocutionsDominantesReel, LecturesSousUnNumeroMisesDeCote) {
   ASSERT_EQ(t.jetons.size(), 12u);
   EXPECT_TRUE(Existe(t.ActivesA(3), [](const Lu& l) { return l.categorie == 89 && l.fin == 8; })) << Decrit(t.A(3));
   for (int i = 3; i < 8; ++i)
-    for (const Lu& l : t.A(i))
-      if (l.fin < 8 || i > 3) EXPECT_EQ(l.etat, 4) << i << " " << l.forme;
+    for (const Lu& l : t.A(i)) {
+      if (l.fin < 8 || i > 3) {
+        EXPECT_EQ(l.etat, 4) << i << " " << l.forme;
+      }
+    }
 
   const nlohmann::json j = nlohmann::json::parse(
       LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json 'Voir la Section 8.9.2 du manuel.'",
