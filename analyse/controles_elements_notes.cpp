@@ -14,6 +14,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "analyse/sarbre_navigation.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
@@ -26,26 +27,6 @@ bool EstGroupe601(SArbre* n) { return EstCategorieDansGroupe(n->DonneCategorie()
 bool EstProposition468Ou463EnRelation11(SArbre* n, std::uint16_t r) {
   const std::uint16_t c = n->DonneCategorie();
   return r == 11 && (c == 468 || c == 463);
-}
-
-// Along the chain of last right dependants (links inside the tree excluded,
-// incident links skipped when asked), a dependant that is no coordination
-// passes the test with its relation.
-bool ChaineDroiteSelonCode(SArbre* n, bool (*p)(SArbre*, std::uint16_t), bool saufIncidents) {
-  for (int garde = 0; n && garde < 64; ++garde) {
-    const LienArbre* dernier = nullptr;
-    for (int i = n->nbLiens - 1; i >= 0; --i) {
-      const LienArbre& l = n->liens[i];
-      if (!(l.indicateurs & kLienADroite) || (l.indicateurs & kLienInterne)) continue;
-      if (saufIncidents && EstRelationIncidente(l.relation)) continue;
-      dernier = &l;
-      break;
-    }
-    if (!dernier) return false;
-    if (!dernier->dependant->EstCoordination() && p(dernier->dependant, dernier->relation)) return true;
-    n = dernier->dependant;
-  }
-  return false;
 }
 
 bool DependantsTousParmi(SArbre* n, std::initializer_list<std::uint16_t> codes) {

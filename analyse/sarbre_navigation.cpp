@@ -140,6 +140,33 @@ SArbre* SArbre::DonneNoyauDroitSansIncise() {
   return n;
 }
 
+bool ChercheDependantDroiteRecursif(SArbre* n, PredicatArbre test) {
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if (!l.dependant || !(l.indicateurs & kLienADroite) || EstRelationIncidente(l.relation)) continue;
+    if (test(l.dependant) || ChercheDependantDroiteRecursif(l.dependant, test)) return true;
+  }
+  return false;
+}
+
+bool ChaineDroiteSelonCode(SArbre* n, bool (*p)(SArbre*, std::uint16_t), bool saufIncidents) {
+  for (int garde = 0; n && garde < 64; ++garde) {
+    const LienArbre* dernier = nullptr;
+    for (int i = n->nbLiens - 1; i >= 0; --i) {
+      const LienArbre& l = n->liens[i];
+      if (!(l.indicateurs & kLienADroite) || (l.indicateurs & kLienInterne)) continue;
+      if (saufIncidents && EstRelationIncidente(l.relation)) continue;
+      dernier = &l;
+      break;
+    }
+    if (!dernier) return false;
+    if (!dernier->dependant->EstCoordination() && p(dernier->dependant, dernier->relation)) return true;
+    n = dernier->dependant;
+  }
+  return false;
+}
+
 SArbre* SArbre::DonneNoyauDroit() { return DonneNoyauDroit(false); }
 
 SArbre* SArbre::DonneNoyauGauche() {

@@ -10,6 +10,7 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/sarbre.h"
+#include "analyse/sarbre_navigation.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "verifications/style/style_interne.h"
@@ -17,18 +18,6 @@
 namespace {
 
 bool EstMot(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-
-// A right dependent of the node, or a node below one, passes the test
-// (parenthetical relations skipped).
-bool ChercheDependantDroiteRecursif(SArbre* n, PredicatArbre test) {
-  SArbre* p = n->DonneNoeudPorteur();
-  for (int i = 0; i < p->nbLiens; ++i) {
-    const LienArbre& l = p->liens[i];
-    if (!l.dependant || !(l.indicateurs & kLienADroite) || EstRelationIncidente(l.relation)) continue;
-    if (test(l.dependant) || ChercheDependantDroiteRecursif(l.dependant, test)) return true;
-  }
-  return false;
-}
 
 // A complement of node category 436 introduced by «par».
 bool EstComplementParNominal(SArbre* d) {
