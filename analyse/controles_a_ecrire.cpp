@@ -4,6 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_epithetes.h"
+#include "analyse/controles_libres.h"
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
@@ -23,16 +24,6 @@ bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitParA);
-  return true;
-}
-
-bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
-  return false;
-}
-
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
   return false;
@@ -43,11 +34,6 @@ bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseComplementDeNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeNom);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;
@@ -55,11 +41,6 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
 
 bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
-  return false;
-}
-
-bool SArbre::EstNomPropreDeterminable(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomPropreDeterminable);
   return false;
 }
 
@@ -98,24 +79,24 @@ bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   return true;
 }
 
+bool EstAdverbeDuVerbeRefuse(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeDuVerbeRefuse);
+  return false;
+}
+
+SArbre* DonneAttributOuAgent(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::DonneAttributOuAgent);
+  return nullptr;
+}
+
 bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementAdverbial62);
   return false;
 }
 
-bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDuVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
   return true;
-}
-
-bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstConstructionFermer);
-  return false;
 }
 
 bool SArbre::EstAvoirConstruit() {
@@ -128,23 +109,8 @@ bool SArbre::AIntroducteurParticulier() {
   return false;
 }
 
-bool SArbre::NEstPasInterjectionEn() {
-  VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
-  return false;
-}
-
-bool SArbre::AConjonctionAvecDependant163() {
-  VERBULE_A_ECRIRE(SArbre::AConjonctionAvecDependant163);
-  return false;
-}
-
 bool SArbre::APronomClitique(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::APronomClitique);
-  return false;
-}
-
-bool SArbre::EstTeteTrait3843AvecNoyau(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTeteTrait3843AvecNoyau);
   return false;
 }
 
@@ -189,11 +155,6 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
 bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
   return true;
-}
-
-bool SArbre::EstAdverbeSuiviAdmis() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeSuiviAdmis);
-  return false;
 }
 
 bool SArbre::EstComparatifAdmis() {

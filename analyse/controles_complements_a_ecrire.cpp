@@ -29,11 +29,6 @@ bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PenaliseVerbeAvecPronomLe);
-  return true;
-}
-
 // Refuses until written: with its body (commit 7a752238) a group set off by
 // commas after a verb becomes its vocative («…, Petit cours de rattrapage
 // avant de…» raises a gender alert on «Petit»).
@@ -59,11 +54,6 @@ bool MotALecturesPour(Mot*) {
 
 bool EstAppositionParTrait274(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionParTrait274);
-  return false;
-}
-
-bool EstAdjectifAttributExclu(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdjectifAttributExclu);
   return false;
 }
 

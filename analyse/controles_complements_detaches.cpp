@@ -12,6 +12,7 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/controles_libres.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_complements_nom.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -23,13 +24,6 @@
 namespace {
 
 bool Dans(std::uint16_t categorie, std::uint16_t groupe) { return EstCategorieDansGroupe(categorie, groupe); }
-
-// «en» with an interjection of trait 1094 («en avant»).
-bool EstInterjectionEn(SArbre* x) {
-  if (x->DonneCategorie() != 383 || !ACategorieDeMot(x, 1) || !x->ATrait(1094)) return false;
-  if (!x->DependantsTousParmiCodes(true, {321, 322, 244, 98})) return false;
-  return EstMotDuNoeud(x->DonneDependant(244), 1445);
-}
 
 // 1.1-1.8: an adverb head.
 bool EstPaireDAdverbeExclue(ContexteAnalyse* c, SArbre* h, SArbre* d) {
@@ -122,4 +116,10 @@ bool RefuseComplement135(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   }
   // 3.
   return h->EstSansDependantPropre(false) && !f && d->ATrait3694OuIntroducteur();
+}
+
+bool EstInterjectionEn(SArbre* x) {
+  if (x->DonneCategorie() != 383 || !ACategorieDeMot(x, 1) || !x->ATrait(1094)) return false;
+  if (!x->DependantsTousParmiCodes(true, {321, 322, 244, 98})) return false;
+  return EstMotDuNoeud(x->DonneDependant(244), 1445);
 }

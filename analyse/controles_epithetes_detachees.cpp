@@ -5,19 +5,26 @@
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_complements_verbe.h"
+#include "analyse/controles_libres.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -31,8 +38,120 @@ bool AComplement91Trait1290(SArbre* a) {
   return d && d->DonneCategorie() == 491 && d->ATrait(1290);
 }
 
+bool EstAdverbeTrait1052(Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1052); }
+bool EstInterjection(Mot* m, void*) { return m->EstCategorie(1); }
+bool EstAdverbeProbableDeManiere(Mot* m, void*) {
+  return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
+         (m->ATrait(1053) || m->ATrait(1010) || m->ATrait(1036));
+}
+bool EstLectureBonHautOuVite(Mot* m, void*) { return m->EstMotFixe(307) || m->EstMotFixe(361) || m->EstMotFixe(442); }
+bool EstLectureNomProbable(Mot* m, void*) { return EstNomProbable(m); }
+bool EstMotMoment(Mot* m) { return m->EstMotFixe(1106); }
+bool EstMasculinSingulier1064(Mot* m) { return m->ATrait(1064) && m->DonneGenre() == 1 && m->DonneNombre() == 1; }
+bool EstMotQuelconque(Mot*) { return true; }
+
+// «parler» read as an infinitive whose only dependant is an adverb in «-ment» before it.
+bool EstParlerInfinitifAvecAdverbeMent(SArbre* a) {
+  if (!a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1749) && m->DonneModes() == 32; },
+                                   nullptr))
+    return false;
+  SArbre* d = nullptr;
+  if (!a->DonneDependantExclusif(25, &d, true) || !d || !d->mot) return false;
+  return a->DonneDebut() >= d->mot->DonneFin() && d->EstAdverbeEnMent() && d->EstSansDependantPropre(true);
+}
+
+// «un moment donné»: a singular participle of «donner» after «moment», itself
+// after (directly or across one word) a masculine singular word of trait 1064.
+bool EstDonnerParticipeSingulierPrecede(SArbre* a) {
+  if (!EstMotDuNoeud(a, 1646) || !ACategorieDeMot(a, 208) || a->DonneNombreLex() != 1) return false;
+  Mot* moment = a->TrouveMotPrecedent(EstMotMoment);
+  if (!moment) return false;
+  if (moment->TrouveMotAGauche(EstMasculinSingulier1064, false, false)) return true;
+  Mot* entre = moment->TrouveMotAGauche(EstMotQuelconque, false, false);
+  return entre && entre->TrouveMotAGauche(EstMasculinSingulier1064, false, false);
+}
+
 }  // namespace
 
+bool EstAccordeApres(SArbre* a, SArbre* o) {
+  if (!a || !o || !o->mot || a->DonneDebut() < o->mot->DonneFin()) return false;
+  return (TesteMotHorsParticipeA(a) && a->DonneGenreLex() == o->DonneGenreLex()) ||
+         (TesteMotHorsParticipeB(a) && a->DonneNombreLex() == o->DonneNombreLex());
+}
+
+bool EstAdjectifAttributExclu(SArbre* a) {
+  if (ACategorieDeMot(a, 208)) return false;
+  return a->ATrait(1003) || a->ATrait(1002) || a->ATrait(3836);
+}
+
+bool EstLectureDouteuseNominale(SArbre* x) {
+  return ArbreEstLectureDouteuse(x) && x->AAutreLectureMemeEtendue(EstLectureNomProbable, nullptr);
+}
+
+bool EstAdjectifNonDetachable(ContexteAnalyse* c, SArbre* a, bool postpose) {
+  const bool marques = !a->EstSansMarquesAppariees();
+  if (!a->EstEnonceIndependant(c) && marques && !a->EstMotPrecedentPredicat()) return true;
+  if (EstMotDuNoeud(a, 103) || EstMotDuNoeud(a, 1553) || EstMotDuNoeud(a, 182) || a->ATrait(1417) || a->ATrait(2151) ||
+      ArbreEstTrait1002OuTrait3836(a) || EstLectureDouteuseNominale(a))
+    return true;
+  if (a->AAutreLectureMemeEtendue(EstAdverbeProbableDeManiere, nullptr) && (a->DonneGenreLex() & 1) &&
+      (a->DonneNombreLex() & 1) && a->EstSansDependantPropre(true))
+    return true;
+  if (a->ATrait(1004) && !a->EstMotCommeTelOuEnTantQueTel()) return true;
+  if ((EstMotDuNoeud(a, 237) || EstMotDuNoeud(a, 236) || EstMotDuNoeud(a, 241)) && a->FinitAvecSonMot(false))
+    return true;
+  if (a->EstNecessaireOuPossibleAvecSiLie() || (EstDonnerParticipeSingulierPrecede(a) && !a->ATraitSyntaxique(21)))
+    return true;
+  if (EstMotDuNoeud(a, 39)) {
+    SArbre* si = a->DonneDependantGauche(20);
+    SArbre* complement = a->DonneDependantDroite(261);
+    if (EstMotDuNoeud(si, 420) && complement && complement->DonneCategorie() == 468) return true;
+  }
+  if (EstMotDuNoeud(a->DonneDependantGauche(25), 313)) {
+    if (ACategorieDeMot(a, 208)) return true;
+    if (!ACategorieDeMot(a, 51) || (!EstAdjectifAttributExclu(a) && EstAdjectifDeTraitsQualifiants(c, a)))
+      return true;
+  }
+  if (!postpose || marques) return false;
+  SArbre* membre = a;
+  if (a->DonneCategorie() == 354 && a->EstCoordination())
+    membre = static_cast<Coordonnant*>(a)->DonnePremierMembreSimple();
+  if (membre && ACategorieDeMot(membre, 208) && membre->mot->EstOrigine1()) {
+    if (membre->TrouveMotPrecedent(EstTrait2042)) return true;
+    c->DivisePoidsParDeux();
+  }
+  if (EstAccordeApres(a, a->DonneDependantGauche(292))) return true;
+  if (EstMotDuNoeud(a, 49)) return true;
+  return EstMotDuNoeud(a, 94) && a->nbLiens == 0;
+}
+
+bool ContexteAnalyse::VerifieAdjectifDetache(SArbre* a, bool postpose) {
+  if ((ACategorieDeMot(a, 51) || ACategorieDeMot(a, 208)) && EstAdjectifNonDetachable(this, a, postpose)) return false;
+  if (EstParlerInfinitifAvecAdverbeMent(a)) {
+    DivisePoidsParQuatre();
+    return true;
+  }
+  if ((a->AAutreLectureMemeEtendue(EstAdverbeTrait1052, nullptr) && !ArbreEstMotSuivantCategVirgule(a)) ||
+      (a->mot && a->mot->EstOrigineEntre1Et5(false) && a->AAutreLectureMemeEtendue(EstInterjection, nullptr) &&
+       CommenceLaPhrase(a))) {
+    MultipliePoids(89);
+    return true;
+  }
+  if (EstMotDuNoeud(a, 39)) {
+    DivisePoidsParDeux();
+    return true;
+  }
+  if (a->AAutreLectureMemeEtendue(EstLectureBonHautOuVite, nullptr)) return false;
+  if (EstMotDuNoeud(a, 1837) && a->DonneGenreLex() == 1 && a->DonneNombreLex() == 1) {
+    DivisePoidsParQuatre();
+    return true;
+  }
+  if (a->EstMotPendantAdjEtGenreEgal1EtNombreEgal1())
+    return a->EstEnonceIndependant(this) && a->DependantsTousParmiCodes(true, {25, 20, 234});
+  if (EstMotDuNoeud(a, 1643) && a->EstSansDependantPropre(true)) return false;
+  if (a->ATrait(1003) && !ACategorieDeMot(a, 71)) return false;
+  return PenaliseAdjectifPrepositionnel(a, 152);
+}
 // An adjective that needs a complement qualifies once it has it, or alone at
 // the end of the sentence; one of traits 983-986 never does.
 bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse* contexte, SArbre* adjectif) {
@@ -81,14 +200,6 @@ bool EstMotParmi(SArbre* n, std::initializer_list<NoMotFixe> mots) {
   for (NoMotFixe f : mots)
     if (EstMotDuNoeud(n, f)) return true;
   return false;
-}
-
-// A, after the word of R, agrees with it in gender (participle test A) or
-// in number (test B).
-bool EstAccordeApres(SArbre* a, SArbre* r) {
-  if (!r || !r->mot || a->DonneDebut() < r->mot->DonneFin()) return false;
-  return (TesteMotHorsParticipeA(a) && a->DonneGenreLex() == r->DonneGenreLex()) ||
-         (TesteMotHorsParticipeB(a) && a->DonneNombreLex() == r->DonneNombreLex());
 }
 
 bool EstVerbeAttributif(SArbre* n) {

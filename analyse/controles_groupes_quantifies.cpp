@@ -3,7 +3,9 @@
 // and node tests on determiners.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_relatives.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
@@ -12,6 +14,8 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
@@ -19,6 +23,10 @@ namespace {
 
 bool EstDansOuAvec(Mot* m) { return m->EstMotFixe(MotFixeDans) || m->EstMotFixe(MotFixeAvecPrep); }
 bool EstAdverbeNegatif(Mot* m) { return m->DonneCategorie() == 21; }
+// An infinitive reading that is likely: more than 109 %, no trait 1226, not doubtful.
+bool EstLectureVerbeMode16Probable(Mot* m, void*) {
+  return EstVerbeOuAuxiliaireModeTempsBit16(m) && !EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(m);
+}
 
 }  // namespace
 
@@ -83,6 +91,18 @@ bool ContexteAnalyse::PenaliseSelonPause(SArbre* tete, SArbre* introducteur) {
     MultipliePoids(108);
   }
   return true;
+}
+
+bool ContexteAnalyse::EstComplementNuSansRegime(SArbre* complement) {
+  if (complement->ATrait(2126)) return false;
+  SArbre* e = complement->DonneDependantGauche(245);
+  if (e && AdmetRegimeCode(complement, 4138, e, true, 0, 2612)) return false;
+  SArbre* lecture = complement->EstCoordination() ? static_cast<Coordonnant*>(complement)->DonnePremierMembreSimple()
+                                                  : complement;
+  if (!lecture || !lecture->AAutreLectureMemeEtendue(EstLectureVerbeMode16Probable, nullptr)) return false;
+  if (complement->EstSansDependantPropre(false)) return true;
+  MultipliePoids(96);
+  return false;
 }
 
 bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre* nom) {

@@ -9,9 +9,12 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_epithetes_refus.h"
+#include "analyse/controles_libres.h"
 #include "analyse/controles_nombres_avant_nom.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
@@ -37,11 +40,13 @@
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -135,6 +140,13 @@ bool ADescendantDroiteGroupe601(SArbre* n, int profondeur = 0) {
   }
   return false;
 }
+bool EstLectureNomProbableRelative(Mot* m, void*) { return EstNomProbable(m); }
+bool EstLectureDurer(Mot* m, void*) { return m->EstMotFixe(1647); }
+// A verbal node of mode bit 16 and compound tense bit 1, «faire» or not.
+bool EstVerbeInfinitifSimple(SArbre* n) {
+  return n->EstVerbe() && (n->DonneTraitsVerbaux() & 16) && (n->DonneTempsCompose() & 1);
+}
+bool EstFaireInfinitifSimple(SArbre* n) { return EstMotDuNoeud(n, 1679) && EstVerbeInfinitifSimple(n); }
 bool EstVerbeOuAuxiliaireMode32(Mot* m, void*) {
   return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32;
 }
@@ -722,4 +734,164 @@ bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
     if (d && d->mot && a->mot && !d->mot->AMemeSens(a->mot)) return true;
   }
   return k == 495 && !r->EstEnonceIndependant(c);
+}
+
+bool EstAuxiliaireDeParticipe(SArbre* n) {
+  return n->mot && n->mot->EstDrapeau25() && !EstMotDuNoeud(n, 1569) && !n->mot->EstCategorie(205) &&
+         n->DonneTraitsVerbaux() == 2;
+}
+
+bool EstDevoirOuDurer(SArbre* n) {
+  return EstMotDuNoeud(n, 1641) && n->AAutreLectureMemeEtendue(EstLectureDurer, nullptr);
+}
+
+bool AdmetPropositionAvecFaire(SArbre* tete, SArbre* proposition) {
+  SArbre* f = proposition;
+  if (!EstMotDuNoeud(f, 1679)) {
+    f = proposition->ChercheDependantDroiteSelon(EstVerbeInfinitifSimple, true);
+    if (f && !EstMotDuNoeud(f, 1679)) f = f->ChercheDependantDroiteSelon(EstFaireInfinitifSimple, true);
+  }
+  if (!f) return true;
+  const bool sujet = f->DonneDependant(297) != nullptr;
+  if (!sujet && f->DonneDependant(81) && tete->ATrait(2514)) return false;
+  return !(sujet && !tete->ATrait(2514));
+}
+
+bool RefuseRelativeDeNom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
+  // 1-3.
+  if (EstAuxiliaireDeParticipe(r)) return true;
+  if (r->EstCEstAvecSujetCe(true)) {
+    SArbre* d = a->DonneDependantGauche(122);
+    if (!EstMotDuNoeud(d, 500) || a->DonneDependantGauche(151) || !d->mot ||
+        d->mot->TrouveMotAGauche(EstPrepositionSimple, false, false))
+      return false;
+  }
+  if (EstPropositionComplementRefusee(c, a, r)) return true;
+  // 4. What the antecedent's right edge, its adjectival reading or a coordination leaves to other rules.
+  const std::uint16_t cr = r->DonneCategorie();
+  const bool cr488 = cr >= 488 && cr <= 492;
+  const bool marques = !r->EstSansMarquesAppariees();
+  const bool bordDroit = EstMotDuNoeud(a, 241) || !a->DonneDependantDroite(150) || !ADescendantDroiteGroupe601(a) ||
+                         (!cr488 && cr != 454 && cr != 480) || marques;
+  const bool adjectival = !EstCategorieDansGroupe(a->DonneCategorie(), 631) ||
+                          ((!cr488 || !AdmetRelativeApresAdjectif(c, a, r)) &&
+                           !a->AAutreLectureMemeEtendue(EstLectureNomProbableRelative, nullptr));
+  SArbre* noyau = a->DonneNoyauDroit();
+  const bool coordination = (cr != 454 || marques || !a->EstCoordinationGenre1() || !ACategorieDeMot(noyau, 109) ||
+                             !noyau->EstSansDependantPropre(false)) &&
+                            AdmetPropositionAvecFaire(a, r);
+  if (!bordDroit || !adjectival || !coordination) return true;
+  // 5. A participle clause agreeing with the noun on the right hands on trait 58.
+  if (cr == 454 && r->DonneTraitsVerbaux() == 2)
+    if (SArbre* p = a->ChercheDependantDroiteSelon(ArbreEstCategNom45, true);
+        p && r->EstAccordableEn(r->DonneTempsCompose(), 1, 4, p->DonneNombreLex(), 0))
+      PropageTrait(c, 58, a);
+  // 6-7.
+  if (c->EstConstructionFermer(a, r)) return true;
+  return EstDevoirOuDurer(r) && a->EstDependantDroite295EtMotSaisonEtDependantGauche215(r);
+}
+
+namespace {
+bool EstLecturePeuPrepositionOuDeterminant(Mot* m) {
+  return m->EstCategorie(14) || m->EstCategorie(15) || m->EstCategorie(55) || m->EstCategorie(57);
+}
+bool EstLectureTrait3605(Mot* m, void*) { return m->ATrait(3605); }
+bool EstLectureFin(Mot* m, void*) { return m->EstMotFixe(957); }
+bool EstLectureVers(Mot* m, void*) { return m->EstMotFixe(1474); }
+bool EstLectureAdverbe35(Mot* m, void*) { return m->EstCategorie(35); }
+bool EstLectureAdverbe1252(Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1252); }
+bool EstVerbeMode16EtLexieVerbale(Mot* m, void*) {
+  return EstVerbeOuAuxiliaireModeTempsBit16(m) && TesteLexieVerbale(m);
+}
+bool ATrait269Pour(SArbre* n, SArbre* c) { return n->mot && c->mot && n->mot->ATraitEtendu(c->mot, 269); }
+
+// The number of the determiner unless it is 3, else the node's own.
+std::uint8_t NombreSelonDeterminant(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(122);
+  const std::uint8_t nombre = d ? d->DonneNombreLex() : 3;
+  return nombre != 3 ? nombre : n->DonneNombreLex();
+}
+// The gender of a determiner without morphological flag 2 unless it is 3, else the node's own.
+std::uint8_t GenreSelonDeterminant(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(122);
+  if (d && d->mot && !d->mot->EstDrapeauMorpho2() && d->DonneGenreLex() != 3) return d->DonneGenreLex();
+  return n->DonneGenreLex();
+}
+}  // namespace
+
+bool RelativeSeRapporteAuComplement(ContexteAnalyse* c, SArbre* x, SArbre* y, SArbre* t, bool option) {
+  if (!x || !y || !t || x->EstCoordination() || y->EstCoordination()) return false;
+  bool participe = false;
+  bool lie = false;
+  if (t->DonneCategorie() == 454) {
+    if (SArbre* attribut = DonneAttributOuAgent(t, false)) {
+      t = attribut;
+      lie = true;
+    }
+  } else if (t->DonneCategorie() == 488 && ACategorieDeMot(t, 205)) {
+    participe = lie = true;
+  }
+  if (lie) {
+    if (((GenreSelonDeterminant(t) & GenreSelonDeterminant(y)) || y->ATrait2028Ou2029Actif()) &&
+        (NombreSelonDeterminant(t) & NombreSelonDeterminant(y)))
+      return false;
+    SArbre* d = x->DonneDependantGauche(122);
+    SArbre* z = option ? y : x;
+    const std::uint16_t cz = z->DonneCategorie();
+    const bool f = cz == 389 || cz == 390 || cz == 404 || cz == 406 || z->EstDetermine();
+    return !EvalueCoordinationPossible(c, t, y, x, f, &d, 0, participe ? 1 : 0);
+  }
+  if (t->DonneCategorie() != 454 || !t->mot || !t->mot->EstCategorie151Ou206Filtre()) return false;
+  const std::uint8_t nt = t->DonneNombreLex();
+  if ((nt & NombreSelonDeterminant(x)) && !(nt & NombreSelonDeterminant(y))) c->MultipliePoids(108);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseComplementDeNom(SArbre* n, SArbre* complement) {
+  const bool a = complement->DependantsGaucheTousParmiCodes(false, {249});
+  // 1-2.
+  if (n->DonneDependantGauche(317) || EstMotDuNoeud(n, 925) ||
+      (EstMotDuNoeud(n, 1185) && n->AAutreLectureSelon(EstLecturePeuPrepositionOuDeterminant)))
+    return true;
+  SArbre* q = nullptr;
+  if (complement->DonneDependantGaucheExclusif(249, &q, true) && q &&
+      q->AAutreLectureMemeEtendue(EstLectureTrait3605, nullptr) && !ATrait269Pour(n, complement) &&
+      !n->ATrait(1421)) {
+    if (!n->ATraitSyntaxique(109)) return true;
+    PropageTrait(this, 109, n);
+    MultipliePoids(108);
+  }
+  // 3-6.
+  if (complement->ATrait(1343) && a && (n->AInfoFlexion(1703) || ACategorieDeMot(n, 744))) return true;
+  if (n->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45()) return true;
+  SArbre* r94 = n->DonneDependantDroite(94);
+  if ((r94 && r94->DonneCategorie() == 405 && !complement->EstEnonceIndependant(this)) ||
+      n->EstDejaCompleteAvant(complement) || EstNomTrait1336NonDetermine(n) ||
+      EstEpitheteDuComplementMalPlacee(n, complement))
+    return true;
+  if (SArbre* r = complement->DonneDependantDroite(271); r && RelativeSeRapporteAuComplement(this, n, complement, r, true))
+    return true;
+  // 7-9.
+  if ((EstMotDuNoeud(n, 957) || n->AAutreLectureMemeEtendue(EstLectureFin, nullptr)) && EstMotDuNoeud(complement, 1268) &&
+      n->mot && complement->DonneDebut() == n->mot->DonneFin() && a && EstRegionQuebecCanada(n->DonneContextePerso()))
+    return true;
+  if (n->EstRepriseDuMemeNom(complement)) return true;
+  if (EstMotDuNoeud(n, 784) && EstMotDuNoeud(complement, 769) && !(n->DonneNombreLex() & 2) &&
+      complement->TermineLaPhrase(this))
+    return true;
+  // 10-15.
+  if (complement->ChercheDansDescendantsDroite(ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep, false))
+    return true;
+  if ((EstMotDuNoeud(n, 1169) && complement->ATrait(2149)) ||
+      (EstMotDuNoeud(n, 1313) && complement->AAutreLectureMemeEtendue(EstLectureAdverbe35, nullptr)))
+    return true;
+  if (n->AInfoFlexion(1811) && !ATrait269Pour(n, complement) &&
+      complement->AAutreLectureMemeEtendue(EstLectureAdverbe1252, nullptr))
+    return true;
+  if (n->DonneDependantDroite(42) ||
+      (n->AAutreLectureMemeEtendue(EstLectureVers, nullptr) && complement->DonneDependantGauche(151)))
+    return true;
+  if (EstMotDuNoeud(complement, 1101) && n->EstMotCourantOuDebutOuFinN() && a) return true;
+  return ArbreEstMotFaconOuManiere(n) && complement->DependantsGaucheTousParmiCodes(true, {249}) &&
+         complement->AAutreLectureMemeEtendue(EstVerbeMode16EtLexieVerbale, nullptr);
 }

@@ -3,8 +3,11 @@
 // preposition introduces it.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adresses_lieux.h"
+#include "analyse/controles_libres.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -12,6 +15,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
@@ -240,4 +244,45 @@ bool SArbre::EstAvantDernier(SArbre* autre) {
   const bool avant = mot->EstMotFixe(1432) || mot->EstMotFixe(301) || AAutreLectureMotFixe(mot, 33);
   const bool dernier = autre->mot->EstMotFixe(66) || AAutreLectureMotFixe(autre->mot, 66);
   return avant && dernier && EstImmediatementAvant(autre, false);
+}
+
+bool EstLocutionAuLieuDe(SArbre* n) {
+  if (!EstMotDuNoeud(n, 1032) || !n->mot) return false;
+  SArbre* d = nullptr;
+  if (!n->DonneDependantGaucheExclusif(122, &d, true) || !d || !d->ATrait(1066) || !d->mot ||
+      !d->mot->EstDrapeauMorpho0() || (d->DonneNombreLex() & n->DonneNombreLex()))
+    return false;
+  const int fin = n->mot->DonneFin();
+  SArbre* r92 = n->DonneDependantDroite(92);
+  if (r92 && (r92->DonneCategorie() == 404 || r92->DonneCategorie() == 406) && r92->DonneDebut() == fin) return true;
+  SArbre* r94 = n->DonneDependantDroite(94);
+  if (r94 && r94->DonneCategorie() == 423 && r94->DonneDebut() == fin) return true;
+  return n->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5) != nullptr;
+}
+
+bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre* groupe, SArbre* preposition) {
+  if (ACategorieDeMot(groupe, 68)) {
+    if (ArbreATraitNominal1128(groupe) && !groupe->EstDetermine()) {
+      MultipliePoids(51);
+    } else if (EvalueNomPropreDePersonne(this, groupe, true, true, true) &&
+               groupe->DependantsGaucheTousParmiCodes(false, {122, 215})) {
+      SArbre* d = groupe->DonneDependantGauche(122);
+      SArbre* nombre = groupe->DonneDependantGauche(215);
+      if (d && d->EstDeterminantTrait1066MasculinSingulier() && nombre && nombre->DonneCategorie() == 69 &&
+          EstCardinalSansUn(nombre))
+        DivisePoidsParDeux();
+    }
+  }
+  if (EstMotDuNoeud(groupe, 1385)) MultipliePoids(108);
+  if (!EstLocutionAuLieuDe(groupe)) {
+    SArbre* r = groupe->DonneDependantDroite(92);
+    if (!groupe->EstLocutionAuCours(true) || !r || !groupe->mot || r->DonneCategorie() != 406 ||
+        r->DonneDebut() != groupe->mot->DonneFin() || !r->ATrait(1114))
+      return true;
+  }
+  if (preposition->EstDebutOuApresSeparateur(true) || preposition->TrouveMotPrecedent(EstCategVirgule))
+    MultipliePoids(44);
+  else
+    DivisePoidsParDeux();
+  return true;
 }

@@ -28,11 +28,6 @@ bool SArbre::EstComplementSemaine(SArbre*) {
 
 // Checks whose written bodies let wrong trees win on correct sentences while
 // the rules around them are incomplete; they keep their least answers for now.
-bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantifiant);
-  return false;
-}
-
 bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
   return true;

@@ -24,14 +24,11 @@ bool EstAdverbeTrait1016(Mot* m, void*) { return m->EstCategorie(35) && m->ATrai
 bool EstOrdinalNom76OuCardinal(SArbre* n) { return n->EstCategNumeralOrdinal75OuNom76OuNumeralCardinal(); }
 }  // namespace
 
-bool EstCentOuMillier(SArbre*) {
-  VERBULE_A_ECRIRE(EstCentOuMillier);
-  return false;
-}
+bool EstCentOuMillier(SArbre* n) { return n && (EstMotDuNoeud(n, 1367) || DonneValeurNumerale(n) > 999); }
 
-bool EstNombreMorpho4(SArbre*) {
-  VERBULE_A_ECRIRE(EstNombreMorpho4);
-  return false;
+bool EstNombreMorpho4(SArbre* n) {
+  return n && n->mot && n->mot->TesteDrapeauMorpho4() &&
+         (EstNumeralOrdinal(n) || EstNombreCardinal(n) || n->mot->AAutreLectureDeCategorie(71));
 }
 
 bool EstFormeNumerique(Mot*) {

@@ -116,11 +116,6 @@ bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdjectifDetache);
-  return true;
-}
-
 bool SArbre::EstEpitheteDiscordante(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDiscordante);
   return false;
@@ -148,11 +143,6 @@ bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bo
 bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);
   return false;
-}
-
-bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomDevantComplement);
-  return true;
 }
 
 bool SArbre::EstTiretExclu(SArbre*) {

@@ -252,3 +252,79 @@ bool SArbre::RefuseDeterminantDeNomPropre(SArbre* det) {
   return EstCoordination() && static_cast<Coordonnant*>(this)->ChercheUnMembre(
                                   [](SArbre* m) { return ACategorieDeMot(m, 68) && m->ATrait(1128); });
 }
+
+namespace {
+
+bool EstAnnee(Mot* m) { return m->EstCategorie(100); }
+bool EstIdentifiant(Mot* m) { return m->EstCategorie(84); }
+bool EstNombre69(Mot* m) { return m->EstCategorie(69); }
+bool EstNomPropre1524(Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1524); }
+
+// A month noun (information 1711) whose complement 45, if any, is a year.
+bool EstNomDeMoisSansComplement(SArbre* n) {
+  if (!n->AInfoFlexion(1711)) return false;
+  SArbre* complement = n->DonneDependant(45);
+  return !complement || ACategorieDeMot(complement, 100);
+}
+
+}  // namespace
+
+bool ContexteAnalyse::RefuseQuantifiant(SArbre* nom, SArbre* quantite) {
+  // 1-4: the noun and the quantifier group.
+  if (nom->ATrait(3612)) {
+    SArbre* annee = nom->DonneDependantDroite(45);
+    if (annee && (ACategorieDeMot(annee, 100) || AAutreLecture(annee, EstAnnee))) return true;
+  }
+  if (AAutreLecture(quantite, [](Mot* m) { return m->EstCategorie(756); }) && EstNomDeMoisSansComplement(nom))
+    return true;
+  if ((nom->DonneCategorie() == 68 && ACategorieDeMot(nom, 45)) || nom->ATrait(1247) ||
+      AAutreLecture(nom, EstMotFois) || AComplementDroitBloquant(quantite, false) ||
+      !quantite->EstSansMarquesAppariees())
+    return true;
+  if (nom->DonneCategorie() == 45 && (EstMotDuNoeud(nom, 925) || nom->DonneDependantGauche(317) ||
+                                      ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(nom)))
+    return true;
+  if (nom->ATrait(1419) && (nom->DonneNombreLex() & 1) && quantite->EstCoordination()) {
+    auto* coordination = static_cast<Coordonnant*>(quantite);
+    SArbre* dernier = coordination->DonneDernierMembreSimple();
+    const std::int64_t v = dernier ? DonneValeurNumerale(dernier) : 0;
+    if (coordination->NbMembres == 2 && v >= -1 && v <= 1 && v != 0) return true;
+  }
+  // 5: a number.
+  if (quantite->DonneCategorie() == 69) {
+    if (quantite->mot && quantite->mot->DonneDrapeauxMorpho30() == 0 && nom->AInfoFlexion(1674) && nom->mot &&
+        nom->mot->CommenceParMajuscule() && quantite->mot->TrouveMotSelon(EstIdentifiant, false, false))
+      return true;
+    if (VerifieNumeroDAdresse(nom, quantite, true)) {
+      if ((nom->DonneCategorie() == 45 && EvalueComplementDeQuantite(nom, false, false)) ||
+          EstEnDebutDePhrase(quantite, this))
+        return true;
+      MultipliePoids(108);
+    }
+    if (nom->ATrait(1114)) {
+      bool fige = false, incise = false;
+      SArbre* epithete = nom->DonneDependantDroiteEtIndicateurs(150, &fige, &incise);
+      if (epithete && !fige && !incise) {
+        if ((epithete->mot && epithete->mot->EstDrapeau25()) || !GenresAccordes(nom, epithete)) return true;
+        if (nom->mot && epithete->DonneDebut() != nom->mot->DonneFin() &&
+            (!GenresAccordes(nom, epithete) || !(nom->DonneNombreLex() & epithete->DonneNombreLex())))
+          return true;
+      }
+    }
+    if ((nom->ATrait(996) && nom->DebuteAvecSonMot(false)) || AAutreMotFixe(nom, 744) ||
+        (EstMotDuNoeud(nom, 598) && nom->TrouveMotSuivant(EstNombre69)) || quantite->EstAnneeApresSymbole())
+      return true;
+  }
+  // 6-8: proper nouns, capitals and codes.
+  if (ACategorieDeMot(nom, 68) &&
+      (nom->ATrait(1218) || (nom->AInfoFlexion(1524) && quantite->EstNombreDeQuatreOuCinqChiffres())) &&
+      !(nom->mot->EstDrapeau8() && nom->mot->DonneEtatCasse() == 2 && !EstEnDebutDePhrase(quantite, this)))
+    return true;
+  if (EstCategorieDansGroupe(nom->DonneCategorie(), 637) && nom->mot && nom->mot->TesteDrapeauMorpho4()) return true;
+  if (quantite->EstNombreDeQuatreOuCinqChiffres() && ACategorieDeMot(nom, 45) && nom->mot->CommenceParMajuscule() &&
+      AAutreLecture(nom, EstNomPropre1524))
+    return true;
+  // 9: a cardinal other than one, a number or a coordination of numbers.
+  if (EstNombreDifferentDeUn(quantite)) return false;
+  return !ACategorieDeMot(quantite, 69) && !quantite->EstCoordination();
+}

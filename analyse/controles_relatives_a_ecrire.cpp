@@ -1,10 +1,15 @@
 // Least bodies of the relative-clause checks: refuse nothing, accept unchanged.
+#include "analyse/controles_libres.h"
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-bool RefuseRelativeDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelativeDeNom);
+bool EstPropositionComplementRefusee(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplementRefusee);
   return false;
+}
+bool AdmetRelativeApresAdjectif(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetRelativeApresAdjectif);
+  return true;
 }
 bool VerifieRelativeDeLAntecedent(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDeLAntecedent);

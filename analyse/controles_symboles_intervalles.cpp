@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
@@ -19,6 +20,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "reglages/services_reglages.h"
 
 // ---- Intervals --------------------------------------------------------------------------------
 
@@ -259,6 +261,22 @@ bool ContexteAnalyse::VerifieDeterminantDeNomPropre(SArbre* g, SArbre* d) {
       !d->TrouveMotPrecedent(EstDeterminantTrait1066MasculinSingulier))
     MultipliePoids(96);
   return !g->EstCoordination();
+}
+
+// The proper noun takes a determiner without cost: places, names with an
+// epithet or a complement, brands, departments, companies, plural names.
+bool SArbre::EstNomPropreDeterminable(SArbre* d) {
+  if (DonneCategorie() == 523 || DonneDependantGauche(151)) return true;
+  SArbre* e = DonneDependantDroite(150);
+  if ((e && e->DonneCategorie() != 112) || AInfoFlexionSauf(1692) || AInfoFlexionSauf(1532) ||
+      (AInfoFlexionSauf(1560) && ArbreATrait1066EtNombre(d, 1)))
+    return true;
+  if ((AInfoFlexionSauf(1783) || AInfoFlexionSauf(1726) || (EstCoordination() && AInfoFlexionSauf(1641))) &&
+      ArbreATrait1066EtNombre(d, 2))
+    return true;
+  if (EstMotDuNoeud(this, 724) || (ATrait(1127) && ACategorieDeMot(this, 68)) || ATrait(345)) return true;
+  if (!AInfoFlexionSauf(1811)) return false;
+  return !(EstMotDuNoeud(this, 722) && EstRegionQuebecCanada(DonneContextePerso()));
 }
 
 bool SArbre::EstUnSeul() {

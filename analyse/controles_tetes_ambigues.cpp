@@ -4,11 +4,20 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_libres.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 
 namespace {
 bool EstNoeudPronomPersonnel(SArbre* n, std::uint16_t) { return n->mot && n->mot->EstCategorie108Ou146A150(); }
@@ -23,6 +32,26 @@ bool EstPendantMasculinSingulier(Mot* m, void*) {
 }
 bool EstLecturePreposition(Mot* m, void*) { return m->EstCategorie(4); }
 bool EstLectureConjonction17(Mot* m, void*) { return m->EstCategorie(17); }
+
+bool EstNomMasculinSingulierHorsOrigine(Mot* m, void*) {
+  return m->EstCategorie(45) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstOrigineEntre1Et6(false);
+}
+
+bool EstLectureDurant(Mot* m, void*) { return EstMotDurant(m); }
+bool EstLectureNomProbable(Mot* m, void*) { return EstNomProbableSaufOrigine1A5(m); }
+
+bool EstNomOuNomDetermine(SArbre* n) { return ArbreEstNomOuNomDetermine(n, true); }
+
+// The nearest (last, incidentals skipped) dependant on one side passing the test.
+SArbre* DernierDependantSelon(SArbre* n, bool droite, bool (*p)(SArbre*)) {
+  SArbre* porteur = n->DonneNoeudPorteur();
+  for (int i = porteur->nbLiens - 1; i >= 0; --i) {
+    const LienArbre& l = porteur->liens[i];
+    if (bool(l.indicateurs & kLienADroite) != droite || (l.indicateurs & (kLienInterne | kLienIncident))) continue;
+    if (p(l.dependant)) return l.dependant;
+  }
+  return nullptr;
+}
 
 bool EstCodeRelationComplement(SArbre*, std::uint16_t code) {
   switch (code) {
@@ -67,4 +96,68 @@ bool PenaliseTeteAmbigue(ContexteAnalyse* c, SArbre* x, SArbre* y) {
       x->AAutreLectureMemeEtendue(EstLectureConjonction17, nullptr))
     c->poids = static_cast<std::uint8_t>(c->poids >> 2);
   return true;
+}
+
+bool PenaliseVerbeAvecPronomLe(ContexteAnalyse* c, SArbre* x, SArbre* y) {
+  SArbre* le = x->DonneDependantGauche(81);
+  if (!x->AAutreLectureMemeEtendue(EstNomMasculinSingulierHorsOrigine, nullptr) ||
+      (!x->TermineLaPhrase(c) && !x->EstSansMarquesAppariees()) || !le || le->DonneCategorie() != 148 ||
+      le->DonneGenreLex() != 1 || le->DonneNombreLex() != 1)
+    return true;
+  if ((!x->mot || !x->mot->TrouveMotADroite(EstPrepositionSimple, false, false) ||
+       x->DependantsTousParmiCodes(false, {81})) &&
+      !EstMotDuNoeud(x, 1606) && !EstMotDuNoeud(x, 1812))
+    c->DivisePoidsParDeux();
+  if (EstMotDuNoeud(x, 1839)) {
+    SArbre* z = DernierDependantSelon(y, false, EstNomOuNomDetermine);
+    if (!z) z = DernierDependantSelon(x, true, EstNomOuNomDetermine);
+    if (z && x->mot && z->DonneDebut() == x->mot->DonneFin()) c->DivisePoidsParDeux();
+  }
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre* n, SArbre* complement) {
+  if (EstCategorieDansGroupe(n->DonneCategorie(), 632) && complement->ATraitSyntaxique(8) && n->ATraitSyntaxique(7))
+    return true;
+  if (ACategorieDeMot(n, 45)) {
+    bool fige = false, marque = false;
+    SArbre* r = n->DonneDependantDroiteEtIndicateurs(92, &fige, &marque);
+    if (r && !fige) {
+      if (!DonneAttributOuAgent(complement, true)) {
+        if (!EstCategorieDansGroupe(r->DonneCategorie(), 635) &&
+            !(r->DonneCategorie() == 404 && ACategorieDeMot(r, 68)))
+          MultipliePoids(89);
+      } else if (r->EstCategNominalePourPreposition(false)) {
+        MultipliePoids(108);
+      }
+    }
+    SArbre* d = n->DonneDependantGauche(122);
+    if (n->AInfoFlexion(1862) && d &&
+        (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1064) || EstCardinalSansUn(d)) &&
+        complement->AAutreLectureMemeEtendue(EstLectureDurant, nullptr) && complement->EstSansDependantPropre(false) &&
+        ArbreEstFinOuAvantVirgule(this, complement))
+      DivisePoidsParQuatre();
+    if (EstMotDuNoeud(n, 1089) && complement->EstSansMarquesAppariees() && n->EstImmediatementAvant(complement, false) &&
+        complement->AAutreLectureMemeEtendue(EstLectureNomProbable, nullptr)) {
+      if (n->DonneDependantGauche(215) || (d && EstCardinalDifferentDeUn(d))) return false;
+      MultipliePoids(44);
+    }
+  }
+  return PenaliseTeteAmbigue(this, complement, n);
+}
+
+bool EstComplementDeNomAdmis(SArbre* x, SArbre* y) {
+  SArbre* dy = y->DonneDependantGauche(122);
+  if (y->EstManiereAvecComplement() || (dy && dy->DonneCategorie() == 254) || x->EstRepriseDuMemeNom(y)) return true;
+  if (x->AInfoFlexion(1664) && y->AInfoFlexion(1664) && ArbreATrait1066EtNombre(dy, 1) &&
+      x->TrouveMotPrecedent(EstDeterminantSingulierApresDe))
+    return true;
+  SArbre* w = x;
+  if (!x->AInfoFlexion(1711) && !x->AInfoFlexion(1664) && !x->AInfoFlexion(1828))
+    if (SArbre* r = x->DonneDependantDroite(92)) w = r;
+  if (w->EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(y) && w->DonneDependantGauche(249)) {
+    SArbre* e = y->DonneDependantDroite(150);
+    if (e && e->EstDernierProchainOuPasse()) return true;
+  }
+  return ACategorieDeMot(y, 133) && y->DonneGenreLex() != 2 && y->DonneNombreLex() != 1 && !x->ATrait(4382);
 }

@@ -5,6 +5,7 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_libres.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
@@ -53,6 +54,8 @@ bool ArbreEstVoilaAvantComplement(SArbre* n, SArbre* d) {
   return personneAdmise && (n->DonneTraitsVerbaux() & 1) && (n->DonneNombreLex() & 1);
 }
 
+}  // namespace
+
 // «voyons» / «tiens» in the imperative, without subject, after a name.
 bool ArbreEstVoyonsOuTiensAvantComplement(SArbre* n, SArbre* d) {
   if (!n || !EstNomApresPresentatif(d, false) || !EstAvant(d, n)) return false;
@@ -62,6 +65,8 @@ bool ArbreEstVoyonsOuTiensAvantComplement(SArbre* n, SArbre* d) {
   if (EstMotDuNoeud(n, MotFixeTenir)) return n->DonnePersonne() == 2 && n->DonneNombreLex() == 1;
   return false;
 }
+
+namespace {
 
 // «suis» of «suivre» with the object «le» (masculine singular) before it.
 bool EstSuisAvecLe(SArbre* n) {

@@ -40,6 +40,16 @@ TEST_F(PaireGenerale, PenaliteDeCooccurrence) {
   c_.marquesCoocs[0] = 0;
 }
 
+// «comme» as an adverb not ending the sentence costs 85 %, and the factors add up on the
+// context's weight: 128, then 108, then 91.
+TEST_F(PaireGenerale, CommeCumule) {
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifiePaireGenerale(Tete(), Noeud("comme", 35, 2, 0, {}, 313), true));
+  EXPECT_EQ(c_.poids, 108);
+  EXPECT_TRUE(c_.VerifiePaireGenerale(Tete(), Noeud("comme", 35, 2, 0, {}, 313), true));
+  EXPECT_EQ(c_.poids, 91);
+}
+
 // A category-293 complement needs a right dependent 196, whatever the head.
 TEST_F(PaireGenerale, Complement293SansDroite196) {
   c_.ReinitialiseEtat();

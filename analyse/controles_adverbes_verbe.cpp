@@ -1,0 +1,106 @@
+// The adverb after its verb (relations 62, 64, 201) and the small node tests
+// the verb's adverb and complement rules share. True accepts.
+#include "analyse/coocs_partages.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/controles_libres.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "kdt/a_ecrire.h"
+#include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_petites_classes.h"
+
+bool EstTrait3843(Mot* m) { return m->ATrait(3843); }
+bool EstTrait3694(Mot* m) { return m->ATrait(3694); }
+
+bool ArbreATrait3843OuLecture(SArbre* x) {
+  return x->ATrait(3843) || x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait3843(m); }, nullptr);
+}
+
+bool EstAdverbeProbableSansTrait1025(Mot* m) {
+  return m->EstCategorie(35) && EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m) && !m->ATrait(1025);
+}
+
+bool EstMotInitialAdmis(Mot*) {
+  VERBULE_A_ECRIRE(EstMotInitialAdmis);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre* verbe, SArbre* adverbe) {
+  if (EstAdverbeDuVerbeRefuse(this, verbe, adverbe)) return false;
+  if (verbe->DonneTraitsVerbaux() == 32) {
+    if (!EstMotDuNoeud(verbe, 1749) || !verbe->EstSansDependantPropre(false) || !adverbe->EstAdverbeEnMent())
+      return false;
+    categorieResultat = 315;
+    return true;
+  }
+  categorieResultat = verbe->DonneCategorie();
+  const bool marques = !adverbe->EstSansMarquesAppariees();
+  if (!marques && !verbe->EstCategorieNoyauGauche(184)) {
+    if (EstAdverbeInitialAvecLecture(adverbe)) MultipliePoids(96);
+    if (EstMotDuNoeud(adverbe, 370) && !CommenceLaPhrase(adverbe)) {
+      if (adverbe->MotADrapeauMorpho4(false)) return false;
+      MultipliePoids(96);
+    }
+    if (verbe->DonneTraitsVerbaux() & 8) {
+      Mot* v = verbe->mot;
+      if (v && TesteLexieVerbale(v) && v->EstOrigine1() && verbe->DonnePersonne() == 2 &&
+          verbe->DonneNombreLex() == 2)
+        return false;
+      if (EstMotDuNoeud(adverbe, 305) || (adverbe->mot && AAutreLectureMotFixe(adverbe->mot, 1468))) return false;
+      if (adverbe->AAutreLectureMemeEtendue(
+              [](Mot* m, void*) { return EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m); }, nullptr) &&
+          (!adverbe->ATrait(1036) || !adverbe->EstSansDependantPropre(false)) &&
+          !ArbreEstVoyonsOuTiensAvantComplement(verbe, adverbe))
+        DivisePoidsParDeux();
+    }
+  }
+  if (marques && (adverbe->ATraitSyntaxique(17) || adverbe->ATraitSyntaxique(18))) {
+    traitsABloquer.Mets(MasqueTrait(17), true);
+    traitsABloquer.Mets(MasqueTrait(18), true);
+  }
+  return VerifiePaireCommune(this, verbe, adverbe, true);
+}
+
+bool ContexteAnalyse::EstConstructionFermer(SArbre* tete, SArbre* dependant) {
+  const bool meme = tete->ATrait(3924) ||
+                    tete->TrouveDansDependantsDroite([](SArbre* n) { return n->ATrait(3924); }, true, true);
+  if (!meme) return false;
+  const typCateg c = dependant->DonneCategorie();
+  if (c != 259 && c != 480) return false;
+  if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(356); }, nullptr) ||
+      EstMotDuNoeud(dependant, 950) || EstMotDuNoeud(dependant, 92))
+    return true;
+  return EstMotDuNoeud(dependant, 1681) && (dependant->DonnePersonne() & 6) && (dependant->DonneTraitsVerbaux() & 1) &&
+         (dependant->DonneTempsCompose() & 1);
+}
+
+bool EstAdverbeInitialAvecLecture(SArbre* x) {
+  return CommenceLaPhrase(x) && x->mot && !x->mot->EstLocution() &&
+         x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotInitialAdmis(m); }, nullptr);
+}
+
+bool SArbre::NEstPasInterjectionEn() { return !EstInterjectionEn(this); }
+
+bool SArbre::AConjonctionAvecDependant163() {
+  SArbre* conjonction = DonneDependantGauche(157);
+  return conjonction && conjonction->DonneDependantGauche(163);
+}
+
+bool SArbre::EstTeteTrait3843AvecNoyau(SArbre* autre) {
+  const typCateg c = DonneCategorie();
+  return (c == 1 || c == 358) && ATrait(3843) && FinitAvecSonMot(false) && autre &&
+         autre->TesteNoyauGauche(ArbreATrait3843OuLecture);
+}
+
+bool SArbre::EstAdverbeSuiviAdmis() {
+  if (EstSansDependantPropre(false) && ATrait(374) && DonneValeurTraitOctet(374) == 128 &&
+      TrouveMotSuivant([](Mot* m) { return EstAdverbeProbableSansTrait1025(m) || EstExpressionAdverbialeCompatible(m); }))
+    return true;
+  if (ACategorieDeMot(this, 35) && ATrait(1448) && TrouveMotSuivant(EstTrait3694)) return true;
+  return ATrait(1016) && TrouveMotSuivant(EstGroupeCateg730);
+}

@@ -1,0 +1,244 @@
+// The adverb after its verb, its node tests, the noun before a complement,
+// the numbers before a noun and the detached adjective: refusals and weights
+// on readings placed in a sentence.
+#include <gtest/gtest.h>
+
+#include "analyse/arbres_test.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/controles_libres.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_relatives.h"
+#include "analyse/sarbre.h"
+
+bool EstCentOuMillier(SArbre* n);
+bool EstNombreMorpho4(SArbre* n);
+
+namespace {
+
+using essai::Lu;
+
+struct Phrase : essai::PhraseDeRegles {
+  using PhraseDeRegles::PhraseDeRegles;
+  SArbre* Lecture(const Lu& lu, std::uint16_t categorieNoeud = 0) {
+    SArbre* n = Feuille(lu);
+    if (categorieNoeud) n->MetsCategorie(categorieNoeud);
+    return n;
+  }
+};
+
+TEST(AdverbesDuVerbe, ParlerCommeInfinitif) {
+  // «parler» read with mode mask 32, alone, takes only an adverb in «-ment»,
+  // and the new node is of category 315.
+  Phrase p({"parler", "franchement", "vite"});
+  SArbre* parler = p.Lecture({.categorie = 151, .position = 0, .fixe = 1749, .modes = 32});
+  SArbre* franchement = p.Lecture({.categorie = 35, .position = 1, .traits = {1037}, .forme = "franchement"});
+  p.Prepare(151);
+  EXPECT_TRUE(p.contexte.VerifieAdverbeDuVerbe(parler, franchement));
+  EXPECT_EQ(p.contexte.categorieResultat, 315);
+  p.Prepare(151);
+  EXPECT_FALSE(p.contexte.VerifieAdverbeDuVerbe(parler, p.Lecture({.categorie = 35, .position = 2})));
+}
+
+TEST(AdverbesDuVerbe, ApresUnImperatif) {
+  // After a verb of mode bit 8 «bien» is refused; another adverb keeps the verb's category.
+  Phrase p({"viens", "bien", "ici"});
+  SArbre* viens = p.Lecture({.categorie = 151, .position = 0, .nombre = 1, .modes = 8, .personnes = 2});
+  p.Prepare(151);
+  EXPECT_FALSE(p.contexte.VerifieAdverbeDuVerbe(viens, p.Lecture({.categorie = 35, .position = 1, .fixe = 305})));
+  p.Prepare(0);
+  EXPECT_TRUE(p.contexte.VerifieAdverbeDuVerbe(viens, p.Lecture({.categorie = 35, .position = 2})));
+  EXPECT_EQ(p.contexte.categorieResultat, viens->DonneCategorie());
+}
+
+TEST(AdverbesDuVerbe, NoeudsDuVerbe) {
+  Phrase p({"il", "reste", "ferme", "et", "que", "là"});
+  // «rester ferme»: a head of trait 3924 and «ferme» the noun (950) or an adverb reading «ferme» (356).
+  SArbre* tete = p.Lecture({.categorie = 151, .position = 1, .traits = {3924}});
+  SArbre* nom = p.Lecture({.categorie = 45, .position = 2, .fixe = 950}, 259);
+  EXPECT_TRUE(p.contexte.EstConstructionFermer(tete, nom));
+  EXPECT_FALSE(p.contexte.EstConstructionFermer(p.Lecture({.categorie = 151, .position = 1}), nom));
+  SArbre* autre = p.Lecture({.categorie = 45, .position = 2}, 480);
+  EXPECT_FALSE(p.contexte.EstConstructionFermer(tete, autre));
+  p.lectures.Ajoute({.categorie = 35, .position = 2, .fixe = 356});
+  EXPECT_TRUE(p.contexte.EstConstructionFermer(tete, autre));
+
+  // A conjunction 157 with its own dependant 163, to the left.
+  SArbre* que = p.Lecture({.categorie = 157, .position = 4});
+  SArbre* et = p.Lecture({.categorie = 163, .position = 3});
+  SArbre* conjonction = p.AttacheAGauche(que, et, 163, 157);
+  SArbre* la = p.Lecture({.categorie = 35, .position = 5});
+  EXPECT_FALSE(la->AConjonctionAvecDependant163());
+  EXPECT_TRUE(p.AttacheAGauche(la, conjonction, 157, 35)->AConjonctionAvecDependant163());
+  EXPECT_FALSE(p.AttacheAGauche(la, que, 157, 35)->AConjonctionAvecDependant163());
+}
+
+TEST(AdverbesDuVerbe, TeteTrait3843) {
+  // An interjection of trait 3843 ending with its word, and a node whose leftmost head
+  // (or another reading of it) carries the trait.
+  Phrase p({"oh", "là", "là"});
+  SArbre* oh = p.Lecture({.categorie = 1, .position = 0, .traits = {3843}});
+  EXPECT_TRUE(oh->EstTeteTrait3843AvecNoyau(p.Lecture({.categorie = 35, .position = 1, .traits = {3843}})));
+  SArbre* sans = p.Lecture({.categorie = 35, .position = 2});
+  EXPECT_FALSE(oh->EstTeteTrait3843AvecNoyau(sans));
+  p.lectures.Ajoute({.categorie = 1, .position = 2, .traits = {3843}});
+  EXPECT_TRUE(oh->EstTeteTrait3843AvecNoyau(sans));
+  EXPECT_FALSE(p.Lecture({.categorie = 1, .position = 0})->EstTeteTrait3843AvecNoyau(sans));
+}
+
+TEST(AdverbesDuVerbe, AdverbeSuivi) {
+  // Trait 1016 before a word of category group 730, trait 1448 before a word of trait 3694.
+  Phrase p({"très", "bien", "tout", "doux"});
+  SArbre* x = p.Lecture({.categorie = 35, .position = 0, .traits = {1448}});
+  EXPECT_FALSE(x->EstAdverbeSuiviAdmis());
+  p.lectures.Ajoute({.categorie = 35, .position = 1, .traits = {3694}});
+  EXPECT_TRUE(x->EstAdverbeSuiviAdmis());
+  EXPECT_FALSE(p.Lecture({.categorie = 35, .position = 2, .traits = {1448}})->EstAdverbeSuiviAdmis());
+}
+
+TEST(NombresAvantNom, CentOuMillierEtMorpho4) {
+  Phrase p({"cent", "2000", "999", "premiers"});
+  EXPECT_TRUE(EstCentOuMillier(p.Lecture({.categorie = 71, .position = 0, .fixe = 1367})));
+  SArbre* deuxMille = p.Lecture({.categorie = 69, .position = 1});
+  deuxMille->mot->MetsValeurNumerique(2000);
+  EXPECT_TRUE(EstCentOuMillier(deuxMille));
+  SArbre* neufCents = p.Lecture({.categorie = 69, .position = 2});
+  neufCents->mot->MetsValeurNumerique(999);
+  EXPECT_FALSE(EstCentOuMillier(neufCents));
+  // Morphological flag 4 on a cardinal; without it, or on a noun, false.
+  EXPECT_TRUE(EstNombreMorpho4(p.Lecture({.categorie = 69, .position = 2, .morpho = 1u << 4})));
+  EXPECT_FALSE(EstNombreMorpho4(p.Lecture({.categorie = 69, .position = 2})));
+  EXPECT_FALSE(EstNombreMorpho4(p.Lecture({.categorie = 45, .position = 3, .morpho = 1u << 4})));
+}
+
+TEST(ComplementsDuNom, MilleDevantUnNom) {
+  // «mille» right before a complement that also reads as a probable noun: ×44, refused when
+  // «mille» has a number before it (relation 215).
+  Phrase p({"deux", "mille", "pas"});
+  SArbre* complement = p.Lecture({.categorie = 151, .position = 2}, 454);
+  p.lectures.Ajoute({.categorie = 45, .position = 2, .pourcentage = 120});
+  SArbre* mille = p.Lecture({.categorie = 45, .position = 1, .fixe = 1089}, 510);
+  p.Prepare(510);
+  EXPECT_TRUE(p.contexte.PenaliseNomDevantComplement(mille, complement));
+  EXPECT_EQ(p.contexte.poids, 44);
+  SArbre* deuxMille = p.AttacheAGauche(mille, p.Lecture({.categorie = 69, .position = 0}), 215, 510);
+  p.Prepare(510);
+  EXPECT_FALSE(p.contexte.PenaliseNomDevantComplement(deuxMille, complement));
+}
+
+TEST(ComplementsDuNom, PronomIndefiniPluriel) {
+  // An indefinite pronoun 133 that is neither feminine nor singular is admitted, unless the head has trait 4382.
+  Phrase p({"les", "uns"});
+  SArbre* uns = p.Lecture({.categorie = 133, .position = 1, .genre = 1, .nombre = 2});
+  EXPECT_TRUE(EstComplementDeNomAdmis(p.Lecture({.categorie = 45, .position = 0}), uns));
+  EXPECT_FALSE(EstComplementDeNomAdmis(p.Lecture({.categorie = 45, .position = 0, .traits = {4382}}), uns));
+  EXPECT_FALSE(EstComplementDeNomAdmis(p.Lecture({.categorie = 45, .position = 0}),
+                                       p.Lecture({.categorie = 133, .position = 1, .genre = 2, .nombre = 2})));
+}
+
+TEST(EpithetesDetachees, AdjectifDetache) {
+  // Weights and refusals by the adjective's word: «bien» halves, «taire» masculine singular
+  // quarters, «dire» alone and a reading «bon» are refused, trait 1003 too.
+  struct Cas {
+    Lu lu;
+    bool admis;
+    int poids;
+  };
+  for (const Cas& k : std::vector<Cas>{
+           {{.categorie = 51, .position = 1, .fixe = 39}, true, 64},
+           {{.categorie = 208, .position = 1, .fixe = 1837, .genre = 1, .nombre = 1}, true, 32},
+           {{.categorie = 208, .position = 1, .fixe = 1643}, false, 128},
+           {{.categorie = 51, .position = 1, .traits = {1003}}, false, 128},
+           {{.categorie = 51, .position = 1, .traits = {1417}}, false, 128},
+           {{.categorie = 51, .position = 1, .traits = {1002}}, false, 128},
+       }) {
+    Phrase p({",", "mot", ","});
+    SArbre* a = p.Lecture(k.lu);
+    p.Prepare(51);
+    EXPECT_EQ(p.contexte.VerifieAdjectifDetache(a, true), k.admis) << k.lu.fixe;
+    if (k.admis) {
+      EXPECT_EQ(p.contexte.poids, k.poids) << k.lu.fixe;
+    }
+  }
+  Phrase p({",", "mot", ","});
+  SArbre* a = p.Lecture({.categorie = 51, .position = 1});
+  p.lectures.Ajoute({.categorie = 51, .position = 1, .fixe = 307});
+  EXPECT_FALSE(p.contexte.VerifieAdjectifDetache(a, true));
+}
+
+TEST(EpithetesDetachees, AttributExclu) {
+  Phrase p({"mot"});
+  EXPECT_TRUE(EstAdjectifAttributExclu(p.Lecture({.categorie = 51, .position = 0, .traits = {1003}})));
+  EXPECT_TRUE(EstAdjectifAttributExclu(p.Lecture({.categorie = 51, .position = 0, .traits = {3836}})));
+  EXPECT_FALSE(EstAdjectifAttributExclu(p.Lecture({.categorie = 208, .position = 0, .traits = {1003}})));
+  EXPECT_FALSE(EstAdjectifAttributExclu(p.Lecture({.categorie = 51, .position = 0})));
+}
+
+TEST(RelativesDuNom, RefusParLaProposition) {
+  // A plain relative after a noun goes on; «rester ferme»: a head of trait 3924 refuses a
+  // clause read as «ferme».
+  Phrase p({"un", "point", "qui", "reste", "ferme"});
+  SArbre* nom = p.Lecture({.categorie = 45, .position = 1}, 510);
+  SArbre* relative = p.Lecture({.categorie = 151, .position = 3}, 454);
+  p.Prepare(510);
+  EXPECT_FALSE(RefuseRelativeDeNom(&p.contexte, nom, relative));
+  SArbre* meme = p.Lecture({.categorie = 45, .position = 1, .traits = {3924}}, 510);
+  EXPECT_TRUE(RefuseRelativeDeNom(&p.contexte, meme, p.Lecture({.categorie = 51, .position = 4, .fixe = 92}, 480)));
+}
+
+TEST(RelativesDuNom, AntecedentAdjectival) {
+  // An adjectival antecedent leaves a participle clause to the adjective's rule, and any
+  // clause to the noun reading of its span when it has one.
+  Phrase p({"le", "premier", "qui", "reste", "ferme"});
+  SArbre* adjectif = p.Lecture({.categorie = 51, .position = 1}, 51);
+  SArbre* relative = p.Lecture({.categorie = 151, .position = 3}, 454);
+  EXPECT_TRUE(RefuseRelativeDeNom(&p.contexte, adjectif, p.Lecture({.categorie = 208, .position = 4}, 488)));
+  EXPECT_FALSE(RefuseRelativeDeNom(&p.contexte, adjectif, relative));
+  p.lectures.Ajoute({.categorie = 45, .position = 1});
+  EXPECT_TRUE(RefuseRelativeDeNom(&p.contexte, adjectif, relative));
+}
+
+TEST(ComplementsDuNom, RefusDuComplement) {
+  // A plain «de» complement goes on; «est» as a noun, a head «pas» before a complement of trait
+  // 2149, «temps» before a complement that may read as an adverb, and «bien» + «autre» at the
+  // end are refused.
+  Phrase p({"le", "livre", "de", "Paul"});
+  SArbre* complement = p.Lecture({.categorie = 45, .position = 3}, 404);
+  struct Cas {
+    Lu tete;
+    Lu complement;
+    bool refuse;
+  };
+  for (const Cas& k : std::vector<Cas>{
+           {{.categorie = 45, .position = 1}, {.categorie = 45, .position = 3}, false},
+           {{.categorie = 45, .position = 1, .fixe = 925}, {.categorie = 45, .position = 3}, true},
+           {{.categorie = 45, .position = 1, .fixe = 1169}, {.categorie = 45, .position = 3, .traits = {2149}}, true},
+           {{.categorie = 45, .position = 1, .fixe = 1169}, {.categorie = 45, .position = 3}, false},
+           {{.categorie = 45, .position = 1, .fixe = 784, .nombre = 1}, {.categorie = 45, .position = 3, .fixe = 769}, true},
+       }) {
+    p.Prepare(510);
+    EXPECT_EQ(p.contexte.RefuseComplementDeNom(p.Lecture(k.tete, 510), p.Lecture(k.complement, 404)), k.refuse)
+        << k.tete.fixe << " " << k.complement.fixe;
+  }
+  SArbre* temps = p.Lecture({.categorie = 45, .position = 1, .fixe = 1313}, 510);
+  EXPECT_FALSE(p.contexte.RefuseComplementDeNom(temps, complement));
+  p.lectures.Ajoute({.categorie = 35, .position = 3});
+  EXPECT_TRUE(p.contexte.RefuseComplementDeNom(temps, complement));
+}
+
+TEST(GroupesIntroduits, GroupeApresA) {
+  // «à un»: ×108 and no more; an undetermined proper noun with a nominal trait: ×51.
+  Phrase p({"à", "un", "Paris"});
+  SArbre* a = p.Lecture({.categorie = 5, .position = 0});
+  p.Prepare(435);
+  p.contexte.PenaliseGroupeIntroduitParA(p.Lecture({.categorie = 71, .position = 1, .fixe = 1385}), a);
+  EXPECT_EQ(p.contexte.poids, 108);
+  p.Prepare(435);
+  p.contexte.PenaliseGroupeIntroduitParA(p.Lecture({.categorie = 68, .position = 2, .traits = {1128}}), a);
+  EXPECT_EQ(p.contexte.poids, 51);
+  p.Prepare(435);
+  p.contexte.PenaliseGroupeIntroduitParA(p.Lecture({.categorie = 45, .position = 2}), a);
+  EXPECT_EQ(p.contexte.poids, 128);
+}
+
+}  // namespace
