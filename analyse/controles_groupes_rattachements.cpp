@@ -17,6 +17,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/veto_cooc_attributs_objet.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -26,6 +27,7 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/relais_analex.h"
 
 namespace {
 
@@ -35,6 +37,19 @@ bool EstMotDeCategorie(SArbre* n, typCateg c) { return n && n->mot && n->mot->Do
 bool DependantsSeulementParmi(SArbre* n, std::initializer_list<std::uint16_t> codes) {
   return n->DependantsTousParmi(false, nullptr, nullptr, false, static_cast<int>(codes.size()), codes.begin());
 }
+
+// A reading starting between the other node's end and the node's start passes
+// the predicate (SArbre::TrouveMotEntre reads the two nodes' own spans too).
+bool AMotEntre(SArbre* noeud, SArbre* autre, bool (*p)(Mot*)) {
+  const RelaisAnalex* a = noeud->mot ? noeud->mot->DonneAnalex() : nullptr;
+  if (!a) return false;
+  for (int position = autre->DonneFin(); position < noeud->DonneDebut(); ++position)
+    for (Mot* m : a->LecturesParDebut(position))
+      if (m->EstNonElimine() && p(m)) return true;
+  return false;
+}
+
+bool EstCategAdverbe35Ou38(Mot* m) { return m->EstCategorie(35) || m->EstCategorie(38); }
 
 bool EstInfoFlexion1783Genre(Mot* m, std::uint8_t bit) {
   return EstInfoFlexion1783SansTraitsMasqueA(m) && (m->DonneGenre() & bit);
@@ -165,6 +180,62 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, b
   }
   if (!EstMotDuNoeud(dependant, 388)) return true;
   return PropageTrait(this, 47, tete);
+}
+
+// ---- Prepositions before adverbs -----------------------------------------------------------------------
+
+// The head adverb says which prepositions it takes: trait 1055 (any, with
+// trait 4259 or only left dependants 173/174), trait 1252 («de» only), or a
+// comparative adverb (36); the preposition must then fit it (place or time
+// prepositions before place or time adverbs, the group-589 introducers of
+// trait 1061 ...). Every other pair is refused.
+bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre* tete, SArbre* preposition) {
+  if (tete->RefuseIntroducteurDeGroupe(preposition)) return false;
+  if (AMotEntre(tete, preposition, EstCategAdverbe35Ou38)) MultipliePoids(108);
+  if (tete->DonneCategorie() == 36 && tete->mot && tete->mot->AAutreLectureDeCategorie(55) &&
+      tete->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5))
+    MultipliePoids(108);
+  bool r = false;
+  const bool gauchesAdmis = tete->ATrait(4259) || tete->DependantsGaucheTousParmiCodes(false, {173, 174});
+  if ((tete->ATrait(1055) && gauchesAdmis) ||
+      (tete->ATrait(1252) && preposition->DonneCategorie() == 6 && gauchesAdmis) || tete->DonneCategorie() == 36) {
+    if (ACategorieDeMot(preposition, 154) && tete->ATraitSyntaxique(7)) traitsAEnlever.Mets(MasqueTrait(7), true);
+    if (EstMotDuNoeud(tete, 389) &&
+        (ACategorieDeMot(preposition, 6) || EstMotDuNoeud(preposition, 1466) || EstMotDuNoeud(preposition, 1474) ||
+         preposition->ATrait(1340)) &&
+        !PropageTrait(this, 9, tete))
+      return false;
+    r = preposition->ATrait(375) ||
+        (EstCategorieDansGroupe(preposition->DonneCategorie(), 589) &&
+         preposition->ATrait(1061)) ||
+        (preposition->ATrait(1257) && tete->AInfoFlexion(1677)) ||
+        (preposition->ATrait(1258) && (tete->AInfoFlexion(1862) || (tete->ATrait(1017) && !tete->ATrait(1053)))) ||
+        (EstMotDuNoeud(preposition, 1447) && tete->EstCoordination()) ||
+        (EstMotDuNoeud(preposition, 588) && EstMotDuNoeud(tete, 403));
+    if (ACategorieDeMot(preposition, 7) && EstMotDuNoeud(tete, 370)) r = false;
+  }
+  if (ACategorieDeMot(preposition, 8) && EstMotDuNoeud(tete, 403) && tete->EstSansDependantPropre(false)) r = true;
+  if (ACategorieDeMot(preposition, 8) && tete->ATraitSyntaxique(100)) traitsAEnlever.Mets(MasqueTrait(100), true);
+  return r;
+}
+
+// ---- Nouns agreeing with a complement -------------------------------------------------------------------
+
+// Search predicate: n is a whole noun (it ends with its word, or its right
+// dependants are only epithets and complements 150, 92, 48, 40) agreeing with
+// `autre` in gender and number; a time noun (1862) answers the special pairs.
+namespace {
+bool EstNomAccordeAvec(ContexteAnalyse* c, SArbre* n, SArbre* autre) {
+  if (!ACategorieDeMot(n, 45) || !autre) return false;
+  if (!n->FinitAvecSonMot(false) && !n->DependantsDroiteTousParmiCodes(false, {150, 92, 48, 40})) return false;
+  if (n->AInfoFlexion(1862)) return VerifiePairesSpeciales(c, n, autre, true);
+  if (autre->DonneCategorie() == 454 || autre->DonneCategorie() == 455) return true;
+  return (n->DonneGenreLex() & autre->DonneGenreLex()) && (n->DonneNombreLex() & autre->DonneNombreLex());
+}
+}  // namespace
+
+void PenaliseComplementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->ChercheDansDependantsDroiteCtxAvec(EstNomAccordeAvec, c, dependant, false)) c->MultipliePoids(38);
 }
 
 // ---- Determination of nouns ----------------------------------------------------------------------------

@@ -11,14 +11,6 @@ bool SArbre::RefuseIntroducteurDeGroupe(SArbre*) {
 }
 
 
-// Written and measured: its admissions rest on traits of prepositions and
-// adverbs (375, 1055, 1061, 1252, 1257, 1258) that our lexicon does not
-// carry, so «de loin», «de même», «d'autant plus» were refused.
-bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionDeTete);
-  return true;
-}
-
 bool SArbre::EstAvoirAvecSujetIl() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirAvecSujetIl);
   return false;

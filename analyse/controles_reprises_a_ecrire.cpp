@@ -65,11 +65,6 @@ bool ContexteAnalyse::RefuseElementRenforce(SArbre* tete, SArbre* dependant) {
   return ct == 45 && !CommenceLaPhrase(tete);
 }
 
-bool ContexteAnalyse::VerifieAccordAttribut(SArbre*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAccordAttribut);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbre* sujet, bool drapeau) {
   if (!EstRegionQuebecCanada(contextePerso)) return false;
   if ((particule->mot && particule->mot->EstDrapeauMorpho2()) || drapeau) return false;

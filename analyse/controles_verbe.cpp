@@ -4,9 +4,11 @@
 #include "analyse/controles.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -14,6 +16,7 @@
 #include "analyse/regles_tests.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
+#include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
@@ -101,6 +104,71 @@ bool ContexteAnalyse::VerifieSujetDuVerbe(SArbre* verbe, SArbre* autre) {
   return ArbreEstFalloirOuVaFalloir(verbe, autre, nullptr) || verbe->EstConditionEtOption1EtAutres(true) ||
          ArbreEstMotValoirEtVerbeEtDependant57EtAutres(verbe) ||
          verbe->EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() || verbe->EstPeuImporteOuQueImporte(false, false);
+}
+
+// The subject A taken up by the pronoun B after the verb C: a quotation or an
+// invariable word as subject of a speech verb; «il» after a third-person
+// subject (the impersonal «il y a» only after a masculine singular); «tu» by
+// the particle check. Any other pronoun refuses.
+bool ContexteAnalyse::VerifieAccordAttribut(SArbre* a, SArbre* b, SArbre* c, bool drapeau) {
+  if (a->EstCitationAutonome(b)) return false;
+  if (ArbreATraitParmi1272(c) &&
+      (a->EstAutonymeOuNonVariable(false) || (a->DonneCategorie() == 373 && a->ATraitSyntaxique(22)))) {
+    if (a->EstVerbe() && a->TesteNoyauGauche([](SArbre* n) { return n->mot && EstCategGuillemetEtLexie58(n->mot); }))
+      return false;
+    DivisePoidsParDeux();
+  }
+  const auto accordes = [](SArbre* x, SArbre* y) {
+    return (x->DonneNombreLex() & y->DonneNombreLex()) && (x->DonneGenreLex() & y->DonneGenreLex());
+  };
+  if (ArbreEstEntreGuillemetsAvecTrait1272(a, c, b)) {
+    PropageTrait(this, 12, c);
+    if (!accordes(a, b)) MultipliePoids(51);
+  }
+  // «il» here is the third-person subject pronoun of either gender and
+  // number: our lexicon files «ils», «elle», «elles» as words of their own.
+  const bool il = EstMotDuNoeud(b, MotFixeIl) ||
+                  (ACategorieDeMot(b, 113) && (b->DonnePersonne() & 4) && !EstMotDuNoeud(b, MotFixeOn));
+  if (il) {
+    if (c->EstIlYA(b)) {
+      if (a->DonneGenreLex() != 1 || a->DonneNombreLex() != 1 || c->EstVerbeSujetLien100()) return false;
+      DivisePoidsParDeux();
+    }
+    if (a->EstVerbe()) {
+      if (a->DonneCategorie() != 468) return true;
+      if (b->DonneGenreLex() == 2) return false;
+      if (b->DonneNombreLex() == 2)
+        DivisePoidsParDeux();
+      else
+        MultipliePoids(102);
+      return true;
+    }
+    if (a->DonnePersonne() & 4) {
+      if (ACategorieDeMot(a, 122) || EstMotDuNoeud(a, 1413)) return false;
+      if (a->ATraitSyntaxique(11) || a->ATraitSyntaxique(16) || ACategorieDeMot(a, 113)) {
+        if (drapeau || !a->DebuteAvecSonMot(false) || !c->DependantsGaucheTousParmiCodes(false, {295, 52}) ||
+            !a->mot || a->mot->EstOrigineEntre1Et9(false) || !b->mot || b->mot->EstOrigineEntre1Et9(false) ||
+            !b->MotADrapeauMorpho4(false) || !accordes(a, b))
+          return false;
+        PropageTrait(this, 120, b);
+        MultipliePoids(121);
+        return true;
+      }
+      return !ACategorieDeMot(a, 112) && !ACategorieDeMot(a, 109);
+    }
+  }
+  if (EstMotDuNoeud(b, MotFixeTu)) return VerifieParticuleTu(b, c, a, drapeau);
+  return false;
+}
+
+// The relative check of a verb and its «que» (the clause check of the verb
+// with its relative flag off or on).
+bool ContexteAnalyse::VerifieRelativeQueSansOption(SArbre* tete, SArbre* dependant) {
+  return EvalueVerbeDeProposition(tete, dependant, false);
+}
+
+bool ContexteAnalyse::VerifieRelativeQueAvecOption(SArbre* tete, SArbre* dependant) {
+  return EvalueVerbeDeProposition(tete, dependant, true);
 }
 
 bool ContexteAnalyse::VerifieSujetDuVerbe295(SArbre* verbe) {

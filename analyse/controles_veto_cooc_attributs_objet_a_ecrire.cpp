@@ -8,8 +8,3 @@ bool ExclutAttributAvecObjet(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, SArbre
   VERBULE_A_ECRIRE(ContexteAnalyse::ExclutAttributAvecObjet);
   return false;
 }
-
-// Its noun test (EstNomAccordeAvec, with the special pairs) is another piece's.
-void PenaliseComplementNominal(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementNominal);
-}

@@ -32,11 +32,6 @@ bool ContexteAnalyse::VerifieInterrogatifEstCeQue(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieRelativeQueSansOption(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeQueSansOption);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
   return true;
@@ -70,11 +65,6 @@ bool TesteLexieVerbale(const Mot*) {
 Mot* TrouveMotSelonVoisinage(const Mot*, bool (*)(Mot*, Mot*)) {
   VERBULE_A_ECRIRE(Mot::TrouveMotSelonVoisinage);
   return nullptr;
-}
-
-bool ContexteAnalyse::VerifieRelativeQueAvecOption(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeQueAvecOption);
-  return true;
 }
 
 bool EstOptionContexteActiveEtHabiletePasMax(const ContextePerso*) {

@@ -21,6 +21,14 @@ bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* s) {
   return EstCategorieDansGroupe(sujet->DonneCategorie(), 632);
 }
 
+bool SArbre::ATraitSerie2499(bool option) {
+  if (DonneCategorie() == 51 && EstTrait985OuTrait981EtAutres3EtCategAdjectif51()) return option;
+  static constexpr std::int32_t kTraits[] = {2509, 2510, 2511, 2499, 2512, 2513};
+  for (std::int32_t t : kTraits)
+    if (ATrait(t)) return true;
+  return false;
+}
+
 bool ContexteAnalyse::EvalueGenreAvecTrait88(SArbre* h, SArbre* d) {
   if (!h->ATraitSyntaxique(88) || !d) return true;
   const std::uint8_t gd = d->DonneGenreLex();

@@ -88,11 +88,6 @@ bool ArbreEstNoeud369QuoiFinal(SArbre*) {
   return false;
 }
 
-bool SArbre::ATraitSerie2499(bool) {
-  VERBULE_A_ECRIRE(SArbre::ATraitSerie2499);
-  return false;
-}
-
 bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifDeClasseVerbe);
   return false;

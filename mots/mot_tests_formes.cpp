@@ -4,6 +4,8 @@
 
 #include "mots/forme_lexie.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_mots_fixes_codes.h"
 #include "mots/mots_fixes.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
@@ -209,4 +211,50 @@ typCateg Mot::DonneCategorieSimplifiee() const {
   if ((categorie_ == 45 || categorie_ == 51) && ADrapeauLexie7()) return 67;
   if (categorie_ == 205 || categorie_ == 208) return 151;
   return categorie_;
+}
+
+// ---- Form-restricted usage traits --------------------------------------------------------------
+
+// The first usage trait the reading's form fits, by number, gender, mood and
+// region. Step 6 (trait 3163 for a reading whose inflection flag word has
+// bit 28 without bit 29, under the traditional spelling) never holds: our
+// readings carry no such flag word.
+int Mot::DonneTraitDeFormeParmi81(std::uint16_t* sortie) {
+  *sortie = 2930;
+  const auto trouve = [sortie](std::uint16_t t) {
+    *sortie = t;
+    return 1;
+  };
+  if ((categorie_ == 151 || categorie_ == 205 || categorie_ == 208) && ATrait(284))
+    return ATraitPourSaFlexion(284) ? trouve(284) : 0;
+  const std::uint8_t nombre = DonneNombre(), genre = DonneGenre();
+  if (ATrait(81)) return trouve(81);
+  if (ATrait(85)) return trouve(85);
+  if (ATrait(3161)) return trouve(3161);
+  if (ATrait(84) && (nombre & 2)) return trouve(84);
+  if (ATrait(93) && (nombre & 1)) return trouve(93);
+  if (genre & 1) {
+    if (ATrait(83)) return trouve(83);
+    if (ATrait(86)) return trouve(86);
+  }
+  if (ATrait(91) && (genre & 1) && (nombre & 2)) return trouve(91);
+  if (ATrait(82) && (genre & 2)) return trouve(82);
+  if (ATrait(92) && categorie_ == 208) return trouve(92);
+  if (ATrait(87) && EstVerbeOuAuxiliaire206EtModesBit32(this)) return trouve(87);
+  const bool quebec = EstRegionQuebecCanada(DonneContextePerso());
+  if (ATrait(3160)) return quebec ? 0 : trouve(3160);
+  if (ATrait(3162) && (nombre & 1) && !quebec) return trouve(3162);
+  return 0;
+}
+
+bool EvalueAvecTampon(Mot* m) {
+  std::uint16_t code = 0;
+  return m->DonneTraitDeFormeParmi81(&code) != 0;
+}
+
+bool Mot::ATraitDeFormeParmi94() {
+  if ((categorie_ == 151 || categorie_ == 205 || categorie_ == 208) && ATrait(288)) return ATraitPourSaFlexion(288);
+  const std::uint8_t nombre = DonneNombre(), genre = DonneGenre();
+  return ATrait(94) || ATrait(97) || (ATrait(95) && (genre & 2)) || (ATrait(104) && (genre & 1)) ||
+         (ATrait(96) && (nombre & 2)) || (ATrait(3165) && (nombre & 1)) || (ATrait(103) && categorie_ == 208);
 }

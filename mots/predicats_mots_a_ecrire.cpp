@@ -49,23 +49,8 @@ bool SontFormesCompatibles(Mot*, Mot*) {
   return false;
 }
 
-bool EvalueAvecTampon(Mot*) {
-  VERBULE_A_ECRIRE(EvalueAvecTampon);
-  return false;
-}
-
 bool Mot::EstDescriptifSansTexte() {
   VERBULE_A_ECRIRE(Mot::EstDescriptifSansTexte);
-  return false;
-}
-
-int Mot::DonneTraitDeFormeParmi81(std::uint16_t*) {
-  VERBULE_A_ECRIRE(Mot::DonneTraitDeFormeParmi81);
-  return 0;
-}
-
-bool Mot::ATraitDeFormeParmi94() {
-  VERBULE_A_ECRIRE(Mot::ATraitDeFormeParmi94);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
+#include "analyse/veto_cooc_attributs_objet.h"
 #include "constantes/groupes_categories.h"
 
 namespace {
@@ -294,3 +295,64 @@ TEST_F(ControlesGroupes, CoordinationAuDernierMembre) {
 }
 
 }  // namespace
+
+// A preposition before an adverb: the adverb must take prepositions (trait
+// 1055) and the preposition fit it (time 1258 before a time adverb, place
+// 1257 before a place adverb); an adverb without the trait, or a time
+// preposition before a place adverb, refuses. An adverb between the two
+// lowers to 85 %; «jusque» before «là» refuses even with the traits.
+TEST_F(ControlesGroupes, PrepositionDevantAdverbe) {
+  struct Cas {
+    std::vector<std::uint16_t> traitsAdverbe, infosAdverbe, traitsPreposition;
+    std::uint16_t categoriePreposition;
+    NoMotFixe fixeAdverbe;
+    bool accepte;
+  };
+  const Cas cas[] = {
+      {{1055, 4259}, {1862}, {1258}, 4, 0, true},    // depuis longtemps
+      {{1055, 4259}, {1677}, {1257}, 6, 0, true},    // de loin
+      {{1055}, {1677}, {1257}, 6, 0, true},          // no left dependant: 4259 not needed
+      {{1055, 4259}, {1677}, {1258}, 4, 0, false},   // dès ici
+      {{}, {1862}, {1258}, 4, 0, false},             // bien que très: the adverb takes none
+      {{1252}, {1677}, {1257}, 4, 0, false},         // 1252 admits «de» only
+      {{1252}, {1677}, {1257}, 6, 0, true},
+      {{1055, 4259}, {1677}, {1257}, 7, 370, false},  // jusque là
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"depuis", "longtemps"});
+    SArbre* preposition =
+        l.Noeud(l.Ajoute({.categorie = k.categoriePreposition, .position = 0, .traits = k.traitsPreposition}));
+    SArbre* adverbe = l.Noeud(l.Ajoute(
+        {.categorie = 35, .position = 1, .traits = k.traitsAdverbe, .infos = k.infosAdverbe, .fixe = k.fixeAdverbe}));
+    EXPECT_EQ(c_.VerifiePrepositionDeTete(adverbe, preposition), k.accepte)
+        << k.categoriePreposition << " " << k.fixeAdverbe;
+    EXPECT_EQ(c_.poids, 128);
+  }
+  c_.ReinitialiseEtat();
+  Lectures l({"depuis", "bien", "longtemps"});
+  SArbre* depuis = l.Noeud(l.Ajoute({.categorie = 4, .position = 0, .traits = {1258}}));
+  l.Ajoute({.categorie = 35, .position = 1});
+  SArbre* longtemps = l.Noeud(l.Ajoute({.categorie = 35, .position = 2, .traits = {1055, 4259}, .infos = {1862}}));
+  EXPECT_TRUE(c_.VerifiePrepositionDeTete(longtemps, depuis));
+  EXPECT_EQ(c_.poids, 108);
+}
+
+// A complement the verb's noun agrees with is more likely that noun's:
+// 30 % when a right dependant of the head is a whole noun sharing gender and
+// number with the dependant, unchanged otherwise.
+TEST_F(ControlesGroupes, ComplementNominalPenalise) {
+  const struct {
+    std::uint8_t genre, nombre;
+    int poids;
+  } cas[] = {{1, 1, 38}, {2, 1, 128}, {1, 2, 128}, {3, 3, 38}};
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"trouve", "film", "génial"});
+    SArbre* film = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .genre = 1, .nombre = 1}));
+    SArbre* trouve = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 1}), {Droite(film, 81)});
+    SArbre* genial = l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .genre = k.genre, .nombre = k.nombre}));
+    PenaliseComplementNominal(&c_, trouve, genial);
+    EXPECT_EQ(c_.poids, k.poids) << int(k.genre) << int(k.nombre);
+  }
+}

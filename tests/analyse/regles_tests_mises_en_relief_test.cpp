@@ -111,11 +111,12 @@ TEST(ReglesMisesEnRelief, ExpressionExclamative) {
 }
 
 TEST(ReglesMisesEnRelief, RelativeQue) {
-  // «que» for a relative after a verb that awaits one (syntactic trait 19), which the new node loses.
+  // «que» for a relative after a verb that awaits one (syntactic trait 19), which the new node loses;
+  // the verb has its subject, as the relative check asks.
   {
-    Phrase p({"que", "dit"});
+    Phrase p({"que", "il", "dit"});
     SArbre* que = p.Noeud(126, 0);
-    SArbre* verbe = p.Noeud(151, 1);
+    SArbre* verbe = p.AttacheAGauche(p.Noeud(151, 2), p.Noeud(113, 1), 295, 151);
     EXPECT_FALSE(RegleRelativeQueFautive(&p.contexte, verbe, que));
     verbe->MetsTraitSyntaxique(19, true);
     p.contexte.ReinitialiseEtat();

@@ -3,6 +3,7 @@
 
 #include "fabrique_mots_test.h"
 #include "lectures_essai.h"
+#include "mots/predicats_mots_fixes_codes.h"
 
 using essai::Lecture;
 
@@ -133,4 +134,50 @@ TEST(MotTestsFormes, CategorieSimplifieeEtMotPrincipal) {
   EXPECT_EQ(n->DonneNoMotReference(), n->DonneNoMot());
   n->DonneInfoForme()->InfoMot->NoMotAnnexe = 77;
   EXPECT_EQ(n->DonneNoMotPrincipal(), 77);
+}
+
+// The usage trait a reading's form fits: the first of the list whose number
+// or gender condition the reading meets (2930 and false when none does);
+// EvalueAvecTampon answers the same without the code.
+TEST(MotTestsFormes, TraitDUsageSelonLaForme) {
+  const struct {
+    std::initializer_list<std::uint16_t> traits;
+    std::uint8_t genre, nombre;
+    std::uint16_t code;  // 0: none fits
+  } cas[] = {
+      {{81, 84}, 1, 2, 81},   {{84}, 1, 2, 84},  {{84}, 1, 1, 0},   {{93}, 2, 1, 93},  {{83, 82}, 2, 1, 82},
+      {{83, 82}, 1, 1, 83},   {{91}, 1, 2, 91},  {{91}, 1, 1, 0},   {{3160}, 1, 1, 3160}, {{3162}, 1, 2, 0},
+      {{}, 1, 1, 0},
+  };
+  for (const auto& c : cas) {
+    std::unique_ptr<Mot> m(Lecture<Mot_AvecMorpho>(nullptr, "forme", 45, c.traits));
+    m->MetsGenre(c.genre);
+    m->MetsNombre(c.nombre);
+    std::uint16_t code = 0;
+    EXPECT_EQ(m->DonneTraitDeFormeParmi81(&code) != 0, c.code != 0) << c.code;
+    EXPECT_EQ(code, c.code ? c.code : 2930);
+    EXPECT_EQ(EvalueAvecTampon(m.get()), c.code != 0);
+  }
+  // A verb form with trait 284 answers by the trait's fit alone.
+  std::unique_ptr<Mot> v(Lecture<Mot_AvecMorpho>(nullptr, "forme", 151, {284, 81}));
+  std::uint16_t code = 0;
+  EXPECT_EQ(v->DonneTraitDeFormeParmi81(&code) != 0, v->ATraitPourSaFlexion(284));
+  EXPECT_EQ(code, v->ATraitPourSaFlexion(284) ? 284 : 2930);
+}
+
+// Usage traits restricted to a form: 95 only in the feminine, 96 only in the
+// plural, 94 always.
+TEST(MotTestsFormes, TraitDeFormeParmi94) {
+  const struct {
+    std::initializer_list<std::uint16_t> traits;
+    std::uint8_t genre, nombre;
+    bool attendu;
+  } cas[] = {{{94}, 1, 1, true}, {{95}, 2, 1, true}, {{95}, 1, 1, false}, {{96}, 1, 2, true},
+             {{96}, 1, 1, false}, {{3165}, 1, 1, true}, {{}, 1, 1, false}};
+  for (const auto& c : cas) {
+    std::unique_ptr<Mot> m(Lecture<Mot_AvecMorpho>(nullptr, "forme", 45, c.traits));
+    m->MetsGenre(c.genre);
+    m->MetsNombre(c.nombre);
+    EXPECT_EQ(m->ATraitDeFormeParmi94(), c.attendu);
+  }
 }

@@ -57,4 +57,22 @@ TEST(AnalyseComplementsTemps, GroupesEnANu) {
   VerifieLiens(cas, "analyse_complements_en_a", true);
 }
 
+// A preposition before an adverb that takes it: «de», «par», «jusque»
+// before a place adverb, «à», «pour», «dès» before a time adverb, «de»
+// before «même», «trop» (relation 249, 245 or 244 under the adverb); «bien
+// que» introduces no adverb.
+TEST(AnalyseComplementsTemps, PrepositionsDevantAdverbes) {
+  const std::vector<CasLien> cas = {
+      {"Je viens d'ici.", "ici", 249, "d’"},
+      {"Je le vois de loin.", "loin", 249, "de"},
+      {"Il fait de même.", "même", 249, "de"},
+      {"Il mange de trop.", "trop", 249, "de"},
+      {"À demain !", "demain", 245, "À"},
+      {"Depuis quand es-tu là ?", "quand", 244, "Depuis"},
+      {"Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.", nullptr, 244,
+       "Bien que"},
+  };
+  VerifieLiens(cas, "prepositions_adverbes", true);
+}
+
 }  // namespace

@@ -20,6 +20,18 @@ TEST(AnalyseQuestions, SujetClitiqueInverse) {
   VerifieLiens(cas, "analyse_questions", true);
 }
 
+// A noun subject taken up after the verb by a third-person pronoun of its
+// gender and number (relation 281), also across a compound tense.
+TEST(AnalyseQuestions, SujetReprisApresLeVerbe) {
+  const std::vector<CasLien> cas = {
+      {"Pierre vient-il ?", "vient", 281, "il"},
+      {"Les enfants viennent-ils demain ?", "viennent", 281, "ils"},
+      {"Les filles viennent-elles ?", "viennent", 281, "elles"},
+      {"Ton frère a-t-il appelé ?", "appelé", 281, "il"},
+  };
+  VerifieLiens(cas, "analyse_questions_reprises", true);
+}
+
 TEST(AnalyseQuestions, InterrogationsIndirectes) {
   const std::vector<CasLien> cas = {
       {"Tu as appris comment partir.", "appris", 81, "partir"},
