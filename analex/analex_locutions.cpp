@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "constantes/table_mots_fixes.h"
@@ -54,7 +55,7 @@ bool Analex::PasseTestSuivant(Mot* m, bool (*test)(Mot*), std::uint16_t categori
 void Analex::TraiteConjonctionsEtPrepositions() {
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
     // New states do not change the list: a copy is walked.
-    const ListeMots lectures = LecturesParDebut(p);
+    const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* m : lectures) {
       if (!m->EstNonElimine() && m->DonneEtat() != 3) continue;
       const typCateg c = m->DonneCategorie();
@@ -139,7 +140,8 @@ void Analex::TraiteConjonctionsEtPrepositions() {
 
 void Analex::VerifieLocutions() {
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
-    ListeMots travail = LecturesParDebut(i);
+    CopieLectures copie(LecturesParDebut(i));
+    ListeMots& travail = copie.Liste();
     for (std::size_t j = 0; j < travail.size(); ++j) {
       Mot* m = travail[j];
       if (m->EstDrapeau2()) continue;

@@ -2,6 +2,7 @@
 // arbitration of multi-token readings against the readings that overlap
 // them, with the merged reading that joins two overlapping readings.
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
 #include "analex/predicats_lectures.h"
@@ -25,7 +26,7 @@ bool CommenceParLettreEtFinitParChiffre(const Mot* m) {
 
 void Analex::AjouteLecturesAutonymes() {
   for (int p = debutPlage_; p < finPlage_; ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const CopieLectures lectures(LecturesParDebut(p));
     Mot* choisie = nullptr;
     for (Mot* m : lectures)
       if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;

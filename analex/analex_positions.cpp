@@ -1,5 +1,6 @@
 // Token positions of text offsets, and the colon and «à» passes of state 7.
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -120,7 +121,7 @@ void Analex::AjouteLecturePrepositionA() {
   constexpr std::int32_t kMotAvecPrepositionA = 109233, kPrepositionA = 91365;
   std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
   for (int p = debutPlage_; p < finPlage_; ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* m : lectures) {
       if (!m->EstNonElimine() || m->DonneNoMot() != kMotAvecPrepositionA) continue;
       if (!forme && !recherche->DonneInfoFormePourNoMot(kPrepositionA, forme)) return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "constantes/table_mots_fixes.h"
@@ -81,7 +82,7 @@ void Analex::TraiteMajusculesEtPonctuation() {
   const bool quebec = EstRegionQuebecCanada(contexte_);
   // A: regional variants, case variants of exact readings, coordinated days.
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* r : lectures) {
       if (r->EstNonElimine() &&
           (r->ATrait(58) || ATraitSelonRegion(r, 3153, quebec) || ATraitSelonRegion(r, 3159, quebec))) {
@@ -162,7 +163,7 @@ void Analex::TraiteMajusculesEtPonctuation() {
       return !nonOrdinaire || r->ATraitLexical74();
     });
     if (explique) continue;
-    const ListeMots lectures = ici;
+    const CopieLectures lectures(ici);
     for (Mot* p : lectures) {
       if (p->DonneFin() != finJeton) continue;
       const ListeMots& finissant = LecturesParFin(p->DonneFin());

@@ -2,6 +2,7 @@
 // font): alone, a digit run or a single letter reads as a symbol; glued to
 // the words around it, the whole is looked up as one word.
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/operations_analex.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -34,7 +35,7 @@ void Analex::TraiteChiffresEtLettres() {
   if (!phrase_) return;
   for (int j = debutPlage_; j < finPlage_ && DansTables(j); ++j) {
     bool symboleCree = false;
-    const ListeMots lectures = LecturesParDebut(j);
+    const CopieLectures lectures(LecturesParDebut(j));
     for (Mot* m : lectures) {
       if (m->DonneCategorie() == 197 || !m->EstNonElimine()) continue;
       if (symboleCree) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -418,7 +419,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
-    const ListeMots lectures = LecturesParDebut(p);
+    const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* r : lectures) {
       // Only these categories have a rule.
       const typCateg c = r->DonneCategorie();

@@ -237,20 +237,50 @@ const char* DetecteurFormesSpecialesFR::NomPasse(int passe) {
   return passe >= 1 && passe <= kNbPasses ? DonnePasse(passe).nom : "";
 }
 
+namespace {
+
+// Bit n - 1 set: pass n's filter accepts c (or the pass has none).
+std::uint64_t CalculeMasqueFiltres(char16_t c) {
+  std::uint64_t masque = 0;
+  for (std::size_t n = 0; n < kFiltres.size(); ++n)
+    if (!kFiltres[n] || kFiltres[n](c)) masque |= std::uint64_t{1} << n;
+  return masque;
+}
+
+std::uint64_t MasqueFiltres(char16_t c) {
+  static const std::array<std::uint64_t, 256> kLatin1 = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = CalculeMasqueFiltres(static_cast<char16_t>(c));
+    return t;
+  }();
+  return c < kLatin1.size() ? kLatin1[c] : CalculeMasqueFiltres(c);
+}
+
+}  // namespace
+
 void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   if (Texte().EstVide()) return;
   TableIntervalles table;
   table.max_load_factor(0.8f);
-  table.reserve(Texte().Longueur());
-  auto execute = [&](int n) {
-    if (n < 1 || n > kNbPasses) return;
-    const Passe& p = DonnePasse(n);
-    ExecutePasse(p.scanneur, p.enregistre, table, passes ? nullptr : kFiltres[static_cast<std::size_t>(n - 1)]);
-  };
   if (passes) {
-    for (int n : *passes) execute(n);
-  } else {
-    for (int n = 1; n <= kNbPasses; ++n) execute(n);
+    for (int n : *passes)
+      if (n >= 1 && n <= kNbPasses) {
+        const Passe& p = DonnePasse(n);
+        ExecutePasse(p.scanneur, p.enregistre, table, nullptr);
+      }
+    return;
+  }
+  // A pass whose filter refuses the character of every boundary it may
+  // visit calls no scanner: it is skipped.
+  static_assert(kNbPasses <= 64);
+  const ListeFrontieres& frontieres = Frontieres();
+  std::uint64_t presents = 0;
+  for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i)
+    presents |= MasqueFiltres(Texte()[frontieres[i]]);
+  for (int n = 1; n <= kNbPasses; ++n) {
+    if (!(presents & (std::uint64_t{1} << (n - 1)))) continue;
+    const Passe& p = DonnePasse(n);
+    ExecutePasse(p.scanneur, p.enregistre, table, kFiltres[static_cast<std::size_t>(n - 1)]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/predicats_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
@@ -33,7 +34,7 @@ void Analex::RetireLecturesEnDouble() {
   for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
     if (LecturesParDebut(a).empty()) continue;
     // Removals change the list: a copy is walked.
-    const ListeMots lectures = LecturesParDebut(a);
+    const CopieLectures lectures(LecturesParDebut(a));
     ListeMots drapeau8;
     bool vu = false, longue = false, retire = false, suite = vuPrecedent;
     for (Mot* m : lectures) {
@@ -80,12 +81,12 @@ void Analex::RetireLecturesEnDouble() {
     if (vu && !retire)
       for (Mot* d : drapeau8) RetireLecture(d);
     if (longue) {
-      const ListeMots restantes = LecturesParDebut(a);
+      const CopieLectures restantes(LecturesParDebut(a));
       for (Mot* m : restantes) {
         if (!m->ATraitLexical69() || m->DonneFin() - m->DonneDebut() > EtendueCourte(m)) continue;
         RetireLecture(m);
         if (!DansTables(a + 2)) continue;
-        const ListeMots apres = LecturesParDebut(a + 2);
+        const CopieLectures apres(LecturesParDebut(a + 2));
         for (Mot* s : apres)
           if (s->ATraitLexical69()) RetireLecture(s);
       }

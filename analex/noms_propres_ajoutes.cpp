@@ -2,6 +2,7 @@
 // gets a presumed proper-noun reading over the same tokens, at the weight
 // the reading asks for.
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
@@ -11,7 +12,7 @@ void Analex::AjouteLecturesNomsPropres(ContexteAnalyse* contexte) {
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     if (i == 0 && DrapeauProfilCode4.load(std::memory_order_acquire)) continue;
     // The new readings go to this list: a copy is walked.
-    const ListeMots lectures = LecturesParDebut(i);
+    const CopieLectures lectures(LecturesParDebut(i));
     for (Mot* v : lectures) {
       if (!v->EstNonElimine() || v->EstDrapeau8()) continue;
       const typCateg c = v->DonneCategorie();

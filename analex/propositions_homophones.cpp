@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_graphies.h"
 #include "analex/propositions_position.h"
@@ -75,11 +78,14 @@ bool EstEnCapitalesIsolees(const Mot* m) {
          !m->TrouveMotADroiteSelonFonction(capitales, false, false);
 }
 
+// The forms the exclusions name, converted once.
+const ChaineN kCar("car"), kCom("com"), kMat(u"m\u00E2t"), kPaie("paie"), kPaies("paies"), kPays("pays");
+
 // Readings whose homophones are not sought.
 bool EstExclueDesHomophones(const Analex& a, Mot* r) {
   if (EstFixe(r, 68) || EstFixe(r, 490)) return false;
   if (r->DonneAttributOctet() != 0 || (r->DonneCategorie() == 1 && !EstFixe(r, 528)) || r->ATrait(4278) ||
-      r->EstChaine(ChaineN("car")) || r->EstChaine(ChaineN("com")) || !EstLectureActive(a, r, false) ||
+      r->EstChaine(kCar) || r->EstChaine(kCom) || !EstLectureActive(a, r, false) ||
       (r->DonneOrigine() != 0 && r->DonneOrigine() != 9) || r->DonneChaine().Longueur() == 1 ||
       EstMotAConfusionConnue(r) || r->TrouveMotSelon(EstMotAConfusionConnue, false, false) ||
       r->DonneInfoFlexion(1674) || r->ATrait(1302))
@@ -87,7 +93,7 @@ bool EstExclueDesHomophones(const Analex& a, Mot* r) {
   const rdico::InfoFormeDicoFrancais* forme = r->DonneInfoForme().get();
   if (forme && forme->NEstPasInfoMotMasque2000404()) return true;
   if (!chaineling::ContientJusteDesLettres(r->DonneChaine())) return true;
-  if (r->EstChaine(ChaineN(u"mât")) && r->TrouveMotAGauche(EstCategPrepositionA, false, false) &&
+  if (r->EstChaine(kMat) && r->TrouveMotAGauche(EstCategPrepositionA, false, false) &&
       r->TrouveMotADroite(EstMotCordes, false, false))
     return true;
   if (EstFixe(r, 1561)) return false;
@@ -119,9 +125,9 @@ bool RefuseCommeHomophone(Mot* c, Mot* lecture) {
   }
   if (FormeTerminePar(lecture, "ent") && FormeTerminePar(c, "e")) return true;
   if (EstFixe(c, 1271) && !fc.EstVide() && fc[fc.Longueur() - 1] == u's') return true;
-  const bool paie = lecture->EstChaine(ChaineN("paie")) || lecture->EstChaine(ChaineN("paies"));
-  const bool paieC = c->EstChaine(ChaineN("paie")) || c->EstChaine(ChaineN("paies"));
-  if ((c->EstChaine(ChaineN("pays")) && paie) || (lecture->EstChaine(ChaineN("pays")) && paieC)) return true;
+  const bool paie = lecture->EstChaine(kPaie) || lecture->EstChaine(kPaies);
+  const bool paieC = c->EstChaine(kPaie) || c->EstChaine(kPaies);
+  if ((c->EstChaine(kPays) && paie) || (lecture->EstChaine(kPays) && paieC)) return true;
   // The two lexeme tests of a gender-bound noun are not described: no
   // candidate is refused for its determiner's gender.
   return false;
@@ -174,9 +180,11 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
                                                       82, 83, 84, 85,  86,  87,  88,  89,  90,  91,
                                                       92, 93, 94, 100, 101, 677, 682, 731, 732, 756};
   // 1-3. The readings scored, the best one, and none plausible.
-  const ListeMots lues(a.LecturesParDebut(p).begin(), a.LecturesParDebut(p).end());
-  std::vector<Mot*> collectees;
-  std::vector<ChaineN> vues;
+  const CopieLectures lues(a.LecturesParDebut(p));
+  CopieLectures copieCollectees;
+  ListeMots& collectees = copieCollectees.Liste();
+  // The forms scored (those of readings of `lues`, unchanged meanwhile).
+  boost::container::small_vector<const ChaineN*, 8> vues;
   Mot* meilleure = nullptr;
   double meilleurScore = std::numeric_limits<double>::lowest();
   bool sansTrait1223 = false;
@@ -185,10 +193,10 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
     if (EstCategorieSigne(static_cast<std::uint16_t>(c)) || EstParmi(c, kCategoriesSansHomophones)) return;
     if (EstExclueDesHomophones(a, r)) continue;
     const ChaineN& f = r->DonneChaine();
-    if (std::find(vues.begin(), vues.end(), f) == vues.end()) {
+    if (std::none_of(vues.begin(), vues.end(), [&f](const ChaineN* v) { return *v == f; })) {
       const double g = r->CalculeScoreModeleDeLangue(ChaineN());
       if (EstLecturePlausible(r, g)) return;
-      vues.push_back(f);
+      vues.push_back(&f);
       if (g > meilleurScore) {
         meilleurScore = g;
         meilleure = r;

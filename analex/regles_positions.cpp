@@ -110,7 +110,8 @@ bool Analex::EstContextePeutEtre(Mot* x) {
 
 bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   const ListeMots& liste = LecturesParDebut(position);
-  auto sure = [&](const auto& p) { return PremiereLectureActive(*this, liste, p, true); };
+  const bool attente = RelanceEnAttente(*this);
+  auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
 
   // I-1: an exact reading without an exact rival over its span.
   if (Mot* x = sure([this](Mot* m) {
@@ -405,8 +406,9 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
 
 void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   const ListeMots& liste = LecturesParDebut(position);
-  auto sure = [&](const auto& p) { return PremiereLectureActive(*this, liste, p, true); };
-  auto toute = [&](const auto& p) { return PremiereLectureActive(*this, liste, p, false); };
+  const bool attente = RelanceEnAttente(*this);
+  auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
+  auto toute = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, false); };
   const Predicat quelconque = [](Mot*) { return true; };
 
   // II-1: «ni» before a finite verb that has a rival.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
@@ -166,7 +167,7 @@ void Analex::JoinsNomsPropresAdjacents() {
 
 void Analex::VerifieVerbeCorrigeInitial() {
   if (debutPlage_ != debutSegment_ || !DansTables(debutSegment_)) return;
-  const ListeMots lectures = LecturesParDebut(debutSegment_);
+  const CopieLectures lectures(LecturesParDebut(debutSegment_));
   for (Mot* v : lectures) {
     if (!v->EstNonElimine() || !v->EstCategorie(151) || v->DonneAttributOctet() == 0 || (v->DonneModes() & 0x38))
       continue;
@@ -290,7 +291,7 @@ void Analex::VerifieIdentificateurs() {
     return false;
   };
   for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* v : lectures) {
       if (v->EstNonElimine() && !v->EstDrapeau8() && v->DonneChaine().Longueur() > 2) {
         Mot* x = nullptr;
@@ -560,7 +561,7 @@ bool FinitParPoint(const kdt::ChaineN& t) {
 bool Analex::DonneFinLocutionDominante(int i, int& fin) {
   int max = 0;
   bool trouve = false;
-  const ListeMots lectures = LecturesParDebut(i);
+  const CopieLectures lectures(LecturesParDebut(i));
   for (Mot* r : lectures) {
     if (!r->EstNonElimine() || (!r->EstDrapeau2() && !r->ATrait(1104))) continue;
     int e = r->DonneFin();

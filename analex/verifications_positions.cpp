@@ -2,6 +2,7 @@
 // state 8 runs at every token position.
 #include "analex/ajustements_lectures.h"
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "dico/formes/categories_formes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -89,7 +90,7 @@ void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
   DepartageLecturesJumelles(position);
   // The list may grow while a reading is checked: walk it by index, from a
   // copy of the readings as they stood.
-  const ListeMots lectures = LecturesParDebut(position);
+  const CopieLectures lectures(LecturesParDebut(position));
   for (Mot* r : lectures) {
     if (r->EstDrapeau1() || (r->DonneEtat() != 0 && r->DonneEtat() != 3)) continue;
     if (!VerifieLecture(contexte, r)) return;

@@ -19,22 +19,39 @@ namespace passes {
 
 using Predicat = Analex::Predicat;
 
+// The tests below are function objects, not functions: the trigger searches
+// inline them (through a function pointer they cost an indirect call per
+// reading, at every rule and position). Each converts to a PredicatMot
+// where one is asked.
+template <class Test>
+struct TestLecture {
+  bool operator()(Mot* m) const { return Test::Teste(m); }
+  constexpr operator PredicatMot() const { return &Test::Teste; }  // NOLINT: implicit on purpose
+};
 template <typCateg C>
-bool Cat(Mot* m) {
-  return m->EstCategorie(C);
-}
+struct TestCat : TestLecture<TestCat<C>> {
+  static bool Teste(Mot* m) { return m->EstCategorie(C); }
+};
 template <typCateg C>
-bool CatExacte(Mot* m) {
-  return m->DonneCategorie() == C;
-}
+struct TestCatExacte : TestLecture<TestCatExacte<C>> {
+  static bool Teste(Mot* m) { return m->DonneCategorie() == C; }
+};
 template <NoMotFixe N>
-bool Fixe(Mot* m) {
-  return m->EstMotFixe(N);
-}
+struct TestFixe : TestLecture<TestFixe<N>> {
+  static bool Teste(Mot* m) { return m->EstMotFixe(N); }
+};
 template <typTrait T>
-bool Trait(Mot* m) {
-  return m->ATrait(T);
-}
+struct TestTrait : TestLecture<TestTrait<T>> {
+  static bool Teste(Mot* m) { return m->ATrait(T); }
+};
+template <typCateg C>
+inline constexpr TestCat<C> Cat{};
+template <typCateg C>
+inline constexpr TestCatExacte<C> CatExacte{};
+template <NoMotFixe N>
+inline constexpr TestFixe<N> Fixe{};
+template <typTrait T>
+inline constexpr TestTrait<T> Trait{};
 inline bool Toujours(Mot*) { return true; }
 
 inline bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
@@ -70,10 +87,15 @@ inline Mot* InstalleRemplacement(Analex& a, Mot* r, NoMotFixe n, typCateg c, con
 // the actions on the readings that start where a reading starts.
 struct Position {
   Position(Analex& analex, ContexteAnalyse* c, int position)
-      : a(analex), contexte(c), p(position), liste(analex.LecturesParDebut(position)) {
+      : a(analex),
+        contexte(c),
+        p(position),
+        liste(analex.LecturesParDebut(position)),
+        relanceEnAttente(RelanceEnAttente(analex)) {
     for (const Mot* m : liste) {
       if (nbNos == static_cast<int>(nos.size())) {
         nbNos = -1;  // too many to list: every fixed word may be there
+        empreinte = ~std::uint64_t{0};
         break;
       }
       nos[static_cast<std::size_t>(nbNos++)] = m->DonneNoMot();
@@ -87,12 +109,14 @@ struct Position {
   const ListeMots& liste;  // the readings starting at p
 
   // Whether a reading of the position may be fixed word n (a quick refusal
-  // of the triggers that are fixed words, from the word numbers).
-  bool PeutEtre(NoMotFixe n) const {
-    if (nbNos < 0) return true;
-    // DonneNoMotPourMotFixe, read in place: asked for every rule at every position.
+  // of the triggers that are fixed words, from the word numbers). Inlined
+  // with the fixed-word searches: asked about a hundred times a position,
+  // nearly always refused on the print.
+  [[gnu::always_inline]] bool PeutEtre(NoMotFixe n) const {
+    // DonneNoMotPourMotFixe, read in place.
     const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
     if (!(empreinte & Bit(no))) return false;
+    if (nbNos < 0) return true;
     for (int i = 0; i < nbNos; ++i)
       if (nos[static_cast<std::size_t>(i)] == no) return true;
     return false;
@@ -119,12 +143,8 @@ struct Position {
   Mot* Toute(NoMotFixe n, const T& t) const {
     return PeutEtre(n) ? Toute(t) : nullptr;
   }
-  Mot* SureFixe(NoMotFixe n) const {
-    return PeutEtre(n) ? Premiere([n](Mot* m) { return m->EstMotFixe(n); }, true) : nullptr;
-  }
-  Mot* TouteFixe(NoMotFixe n) const {
-    return PeutEtre(n) ? Premiere([n](Mot* m) { return m->EstMotFixe(n); }, false) : nullptr;
-  }
+  [[gnu::always_inline]] Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, true) : nullptr; }
+  [[gnu::always_inline]] Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, false) : nullptr; }
   Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
     return a.TrouveMotSuivant(m, t, sures, saut);
   }
@@ -153,8 +173,13 @@ struct Position {
  private:
   template <class T>
   Mot* Premiere(const T& t, bool sures) const {
-    return PremiereLectureActive(a, liste, t, sures);
+    return PremiereLectureActive(relanceEnAttente, liste, t, sures);
   }
+  // The walk of SureFixe and TouteFixe once the print lets n through.
+  [[gnu::noinline]] Mot* PremiereFixe(NoMotFixe n, bool sures) const {
+    return Premiere([n](Mot* m) { return m->EstMotFixe(n); }, sures);
+  }
+  const bool relanceEnAttente;  // RelanceEnAttente, read once
   // One bit per word number modulo 64 of the listed readings: most fixed
   // words asked are refused on it without the list.
   static std::uint64_t Bit(std::int32_t no) { return std::uint64_t{1} << (static_cast<std::uint32_t>(no) & 63u); }

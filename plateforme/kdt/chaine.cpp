@@ -1,5 +1,7 @@
 #include "kdt/chaine.h"
 
+#include <algorithm>
+
 #include <QChar>
 #include <QString>
 
@@ -201,6 +203,11 @@ ChaineN& ChaineN::EnleveCarNonAlpha() {
 }
 
 ChaineN& ChaineN::Deligature() {
+  // Most texts hold no ligature: they are left as they are, uncopied.
+  if (std::none_of(texte_.begin(), texte_.end(), [](char16_t c) {
+        return c == u'œ' || c == u'Œ' || c == u'æ' || c == u'Æ' || (c >= u'\uFB00' && c <= u'\uFB06');
+      }))
+    return *this;
   std::u16string r;
   r.reserve(texte_.size());
   for (char16_t c : texte_) {

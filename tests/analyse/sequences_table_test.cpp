@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_table.h"
@@ -164,6 +165,30 @@ TEST_F(TableSequences, CodesEtBlocsAtteignables) {
   EXPECT_EQ(&bloc[0], &regles[0]);
   EXPECT_TRUE(TrouveReglesDuMot(0).empty());
   EXPECT_TRUE(TrouveReglesDuMot(-5).empty());
+}
+
+// A word's rows are its first run: a later run of the same word, and the
+// rows of a word number no trigger has, are not found.
+TEST_F(TableSequences, BlocDuMotEstSaPremiereSuite) {
+  auto regle = [](std::uint16_t fixe, std::uint8_t marque) {
+    RegleSequenceMots r;
+    r.noMotDeclencheur = fixe;
+    r.confiance = marque;
+    return r;
+  };
+  const std::vector<RegleSequenceMots> lignes = {regle(642, 1), regle(642, 2), regle(1, 3), regle(642, 4),
+                                                 regle(1, 5)};
+  MetsReglesSequencesMots(lignes.data(), lignes.size());
+  const auto a = TrouveReglesDuMot(DonneNoMotPourMotFixe(642));
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].confiance, 1);
+  EXPECT_EQ(a[1].confiance, 2);
+  const auto b = TrouveReglesDuMot(DonneNoMotPourMotFixe(1));
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].confiance, 3);
+  EXPECT_EQ(&b[0], &ReglesSequencesMots()[2]);
+  EXPECT_TRUE(TrouveReglesDuMot(DonneNoMotPourMotFixe(1870)).empty());
+  ConstruitReglesSequencesMots();
 }
 
 }  // namespace
