@@ -16,6 +16,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/tri_stable.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -48,8 +49,9 @@ namespace {
 
 // «a», «de», «des», «les», whatever the case.
 bool EstPetitMotSansAccent(const kdt::ChaineN& t) {
-  for (const char* m : {"a", "de", "des", "les"})
-    if (rdico::ChainesEgales(t, kdt::ChaineN(m), 4)) return true;
+  static const kdt::ChaineN kPetitsMots[] = {"a", "de", "des", "les"};
+  for (const kdt::ChaineN& m : kPetitsMots)
+    if (rdico::ChainesEgales(t, m, 4)) return true;
   return false;
 }
 
@@ -200,8 +202,9 @@ bool Analex::RejetteFormeCorrection(rdico::InfoFormeDicoFrancais& f, int s, cons
   if (!rechercheCorrections_ || etat_ == 1) return false;
   if (f.InfoMot && f.InfoMot->IdentDico == rdico::kIdentDicoPlumeralFR && rdico::EstNoMotPresume(f.NoMot)) return false;
   if (c == 151) {
-    for (const char* fin : {"et", "ay", "ey"})
-      if (rdico::ChaineTerminePar(f.Forme, kdt::ChaineN(fin), 0)) return true;
+    static const kdt::ChaineN kFins[] = {"et", "ay", "ey"};
+    for (const kdt::ChaineN& fin : kFins)
+      if (rdico::ChaineTerminePar(f.Forme, fin, 0)) return true;
     bool subjonctifs = f.NbFlexions() > 0;
     for (std::size_t k = 0; k < f.NbFlexions(); ++k)
       subjonctifs &= f.NosFlexions[k].NoFlexion >= 51 && f.NosFlexions[k].NoFlexion <= 56;
@@ -296,7 +299,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const bool recuperation = options.Active(rdico::AvecRecuperation);
   if (!recuperation)
     for (auto& fr : formes) fr->Cout = 0;
-  std::stable_sort(formes.begin(), formes.end(), [&](const auto& x, const auto& y) {
+  kdt::TrieStable(formes.begin(), formes.end(), [&](const auto& x, const auto& y) {
     if (x->Cout != y->Cout) return x->Cout < y->Cout;
     return (x->NoVariante == 0) && (y->NoVariante != 0);
   });
@@ -311,9 +314,15 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const int base = !enPhrase  ? -1
                    : surJeton ? phrase_->DebutJetonDansTexteOrigAnalyse(debutImpose_)
                               : debutTexteRecherche_;
-  const std::function<char16_t(long)> car = [&](long k) -> char16_t {
+  // One captured reference: the function object then needs no heap block.
+  const struct {
+    const kdt::ChaineN& texte;
+    const kdt::ChaineN& travail;
+    int base;
+  } lu{texte, texteTravail_, base};
+  const std::function<char16_t(long)> car = [&lu](long k) -> char16_t {
     if (k < 0) return 0;
-    return base < 0 ? texte[static_cast<std::size_t>(k)] : texteTravail_[static_cast<std::size_t>(base + k)];
+    return lu.base < 0 ? lu.texte[static_cast<std::size_t>(k)] : lu.travail[static_cast<std::size_t>(lu.base + k)];
   };
   // Groups by start offset in the phrase text.
   std::map<int, std::vector<FormeFR>> groupes;

@@ -138,8 +138,8 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   }
   l.swap(gardees);
 
-  const bool debutTiret = t.CommencePar(kdt::ChaineN("-"));
-  const bool finTiret = t.TerminePar(kdt::ChaineN("-"));
+  const bool debutTiret = !t.EstVide() && t[0] == u'-';
+  const bool finTiret = !t.EstVide() && t[t.Longueur() - 1] == u'-';
   const bool majuscule = kdt::UniCaractere::EstMajuscule(t[0]);
   auto collation = [](const Mot* a, const Mot* b) {
     if (a->ADrapeauLexie11() && !b->ADrapeauLexie11()) return false;

@@ -10,6 +10,7 @@
 #include "analex/propositions_graphies.h"
 #include "analex/propositions_jonctions.h"
 #include "analex/propositions_position.h"
+#include "kdt/tri_stable.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
@@ -262,9 +263,9 @@ void Analex::TrieListesLectures() {
     return x->DonneCategorieLexie() < y->DonneCategorieLexie();
   };
   for (int p = debutPlage_; p < finPlage_; ++p)
-    if (DansTables(p)) std::stable_sort(lecturesParDebut_[p].begin(), lecturesParDebut_[p].end(), avant);
+    if (DansTables(p)) kdt::TrieStable(lecturesParDebut_[p].begin(), lecturesParDebut_[p].end(), avant);
   for (int p = debutPlage_; p <= finPlage_; ++p)
-    if (DansTables(p)) std::stable_sort(lecturesParFin_[p].begin(), lecturesParFin_[p].end(), avant);
+    if (DansTables(p)) kdt::TrieStable(lecturesParFin_[p].begin(), lecturesParFin_[p].end(), avant);
 }
 
 void Analex::ChoisitMeilleursChemins() {

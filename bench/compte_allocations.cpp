@@ -1,18 +1,17 @@
 // Replacements of the global allocation functions that count the calls.
 #include "compte_allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> gAllocations{0};
+thread_local std::uint64_t tAllocations = 0;
 }  // namespace
 
-std::uint64_t AllocationsFaites() { return gAllocations.load(std::memory_order_relaxed); }
+std::uint64_t AllocationsFaites() { return tAllocations; }
 
 void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  ++tAllocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }

@@ -10,6 +10,7 @@
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
+#include "kdt/tri_stable.h"
 #include "verbule/analyse_lexicale.h"
 
 namespace rdico {
@@ -317,7 +318,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     for (auto& [clef, f] : parForme) range(f);
   else
     for (auto& [clef, f] : parMot) range(f);
-  std::stable_sort(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) {
+  kdt::TrieStable(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) {
     if (a.second->Cout != b.second->Cout) return a.second->Cout < b.second->Cout;
     return a.first < b.first;
   });

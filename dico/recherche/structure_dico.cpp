@@ -278,26 +278,37 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormePourNoForme(s
 namespace {
 
 // The complete records of the forms a thread read last, by structure, form
-// number and spelling; emptied when full.
+// number and spelling, in two generations: when the current one is full it
+// becomes the previous one, and an entry of the previous one asked again
+// comes back into the current one, so the frequent forms stay.
 class CacheInfosFormes {
  public:
   const std::vector<InfoFormeFR>* Trouve(std::uint64_t instance, std::uint32_t no, const kdt::ChaineN& forme) {
     cle_.instance = instance;
     cle_.no = no;
     cle_.forme.assign(forme.U16());
-    auto it = entrees_.find(cle_);
-    return it == entrees_.end() ? nullptr : &it->second;
+    if (const auto it = actuelles_.find(cle_); it != actuelles_.end()) return &it->second;
+    auto noeud = precedentes_.extract(cle_);
+    if (noeud.empty()) return nullptr;
+    Renouvelle();
+    return &actuelles_.insert(std::move(noeud)).position->second;
   }
   // Keeps copies of `modeles` under the key last looked for.
   void Garde(const InfoFormeFR* modeles, std::size_t n) {
-    if (entrees_.size() >= kMaxEntrees) entrees_.clear();
-    std::vector<InfoFormeFR>& copies = entrees_[cle_];
+    Renouvelle();
+    std::vector<InfoFormeFR>& copies = actuelles_[cle_];
     copies.clear();
     for (std::size_t i = 0; i < n; ++i) copies.push_back(std::make_shared<InfoFormeDicoFrancais>(*modeles[i]));
   }
 
  private:
-  static constexpr std::size_t kMaxEntrees = 8192;
+  // Entries per generation.
+  static constexpr std::size_t kMaxEntrees = 4096;
+  void Renouvelle() {
+    if (actuelles_.size() < kMaxEntrees) return;
+    precedentes_ = std::move(actuelles_);
+    actuelles_.clear();
+  }
   struct Cle {
     std::uint64_t instance = 0;
     std::uint32_t no = 0;
@@ -310,7 +321,7 @@ class CacheInfosFormes {
     }
   };
   Cle cle_;
-  std::unordered_map<Cle, std::vector<InfoFormeFR>, Hache> entrees_;
+  std::unordered_map<Cle, std::vector<InfoFormeFR>, Hache> actuelles_, precedentes_;
 };
 
 }  // namespace
@@ -335,9 +346,12 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormeCompletes(std
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme,
                                                                       ListeFormesDico& liste) const {
-  std::vector<InfoFormeFR> formes;
+  // The thread's scratch list: a prefix walk calls this for every prefix found.
+  thread_local std::vector<InfoFormeFR> formes;
+  formes.clear();
   DonneInfosFormeCompletes(noForme, formes, forme);
   liste.insert(liste.end(), formes.begin(), formes.end());
+  formes.clear();
 }
 
 bool RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfoFormePourNoMot(std::uint32_t noMot,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kdt/tri_stable.h"
+
 namespace lex {
 
 std::uint8_t NombreErreurMaxSelonChaine(std::size_t longueur, int) {
@@ -21,6 +23,8 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
   const std::u16string& t = texte.U16();
   const std::size_t n = std::min<std::size_t>(t.size(), 0xFFFF);
   const kdt::AutomateAcycliqueMin& automate = structure.DonneAutomateFormes();
+  // The spelling of each prefix found, in one buffer reused from prefix to prefix.
+  kdt::ChaineN graphie(u"");
   for (std::size_t i = 0; i < n; ++i) {
     if (!EstDeMot(t[i]) || (i > 0 && EstDeMot(t[i - 1]))) continue;
     ++debuts_;
@@ -31,13 +35,16 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
       bool finDeJeton = fin == n || !EstDeMot(t[fin]) || kdt::UniCaractere::EstApostrophe(t[fin - 1]);
       if (!finDeJeton) return;
       std::size_t avant = formes.size();
-      structure.DonneFormesPourNo(no, kdt::ChaineN(forme), formes);
+      std::u16string tampon = graphie.Libere();
+      tampon.assign(forme);
+      graphie = kdt::ChaineN(std::move(tampon));
+      structure.DonneFormesPourNo(no, graphie, formes);
       std::uint8_t cout = reste.substr(0, l) == forme ? 0 : 1;
       for (std::size_t k = avant; k < formes.size(); ++k)
         formes[k]->MetsOccurrence(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(fin), cout);
     });
-    std::stable_sort(formes.begin() + static_cast<std::ptrdiff_t>(premier), formes.end(),
-                     [](const auto& a, const auto& b) { return a->FinOccurrence() < b->FinOccurrence(); });
+    kdt::TrieStable(formes.begin() + static_cast<std::ptrdiff_t>(premier), formes.end(),
+                    [](const auto& a, const auto& b) { return a->FinOccurrence() < b->FinOccurrence(); });
   }
 }
 
