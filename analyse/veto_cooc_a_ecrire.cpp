@@ -29,11 +29,6 @@ bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   return false;
 }
 
-bool SArbre::EstDetacheDiscordantDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDetacheDiscordantDe);
-  return false;
-}
-
 bool EstPrecedeDeARegi(Mot*) {
   VERBULE_A_ECRIRE(EstPrecedeDeARegi);
   return false;
