@@ -304,9 +304,13 @@ void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre* h, SArbre* d, std
   if (h->DependantsDroiteTousParmiCodes(false, {26, 312})) return;
   // 3. A bare dependent after other complements.
   if (d->EstSansDependantPropre(false) && !(EstMotNo(h, 1569) && h->EstLAirAvecDeterminant(d, true))) {
+    // A bare adverb as the head's only right dependant costs nothing. The
+    // exception is for linking adverbs (trait 1053), which our lexicon does
+    // not mark: every bare adverb passes («est toujours actif, mais désormais
+    // invisible» keeps its elliptic verb).
     SArbre* a = nullptr;
     const bool adverbe = h->DonneDependantDroiteExclusif(64, &a, false) && a && a->DonneCategorie() == 35 &&
-                         a->ATrait(1053) && a->EstSansDependantPropre(true);
+                         a->EstSansDependantPropre(true);
     if (!adverbe) {
       static constexpr std::uint16_t k62[] = {62};
       SArbre* g = nullptr;

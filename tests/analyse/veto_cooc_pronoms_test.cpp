@@ -91,7 +91,9 @@ TEST_F(VetoPronoms, RepriseParPronomSujet) {
     p->MetsTraitSyntaxique(20, true);
     c_.ReinitialiseEtat();
     EXPECT_EQ(c_.VerifieRepriseParPronomSujet(est, p), genre == 1) << int(genre);
-    if (genre == 1) EXPECT_EQ(c_.poids, 96);
+    if (genre == 1) {
+      EXPECT_EQ(c_.poids, 96);
+    }
   }
 }
 
