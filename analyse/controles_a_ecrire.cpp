@@ -14,11 +14,6 @@ bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomAvecAdjectif);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
@@ -114,23 +109,10 @@ bool SArbre::APronomClitique(SArbre*) {
   return false;
 }
 
-bool EstAdjectifSingulierJuste(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdjectifSingulierJuste);
-  return false;
-}
-
-bool EstLaSansMorpho4(SArbre*) {
-  VERBULE_A_ECRIRE(EstLaSansMorpho4);
-  return false;
-}
-
 int DonneProprieteVerbale(Mot*) {
   VERBULE_A_ECRIRE(DonneProprieteVerbale);
   return 0;
 }
-
-
-
 
 // ---- Adverbial complements of the verb ----
 
@@ -226,34 +208,10 @@ bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresComplement);
-  return true;
-}
-
-bool ContexteAnalyse::PenaliseEpitheteEntreComplementEtEpithete(SArbre*, SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseEpitheteEntreComplementEtEpithete);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieEpitheteApresEpithete(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresEpithete);
-  return true;
-}
-
-bool ContexteAnalyse::PenaliseNecessaireOuPossible(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNecessaireOuPossible);
-  return true;
-}
-
 bool EstResterFiltre(Mot*) {
   VERBULE_A_ECRIRE(EstResterFiltre);
   return false;
 }
-
-
-
-
 
 // ---- Presentatives and places ----
 

@@ -47,11 +47,6 @@ bool SArbre::EstNegationPortantSur(SArbre*) {
   return false;
 }
 
-bool SArbre::PrecedeDirectementAvecTrait(SArbre*, SArbre*, std::int32_t) {
-  VERBULE_A_ECRIRE(SArbre::PrecedeDirectementAvecTrait);
-  return false;
-}
-
 bool TesteGenreParDefaut(const Mot*) {
   VERBULE_A_ECRIRE(Mot::TesteGenreParDefaut);
   return false;

@@ -2,11 +2,17 @@
 // and their place before the verb, subject pronouns and their persons,
 // imperatives with clitics, «il y a».
 #include "analyse/analyseur.h"
+#include "analyse/controles.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_liens_coordinations_positions.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/sarbre_navigation.h"
+#include "analyse/veto_cooc_outils.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -211,6 +217,134 @@ bool SArbre::SansSujetInverseNominal() {
 bool SArbre::EstAvoirTroisiemePersonnePluriel() {
   return EstMotNo(this, 1569) && (DonneTraitsVerbaux() & 1) && (DonneTempsCompose() & 1) && (DonnePersonne() & 4) &&
          DonneNombreLex() == 2;
+}
+
+bool SArbre::AComplement91SansTrait2532() {
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
+    if (l.relation == 91 && (l.indicateurs & kLienADroite) && l.dependant && l.dependant->DonneCategorie() == 423)
+      return !ATrait(2532) && !ATrait(2467);
+  }
+  return false;
+}
+
+bool SArbre::EstCoordinationAdmise() {
+  if (!EstCoordination()) return false;
+  auto* co = static_cast<Coordonnant*>(this);
+  const bool dernier = co->IndiceMembreCourant == co->NbMembres - 1;
+  const bool trait78 = ATraitSyntaxique(7) || ATraitSyntaxique(8);
+  const bool premier78 =
+      co->TestePremierMembre([](SArbre* m) { return m->ATraitSyntaxique(7) || m->ATraitSyntaxique(8); });
+  return !(dernier && trait78 && !premier78);
+}
+
+bool SArbre::EstIlYAPourSujetReel(std::uint16_t k) {
+  if (k != 8 || !EstMotNo(this, 1569)) return false;
+  // «y» right before the verb, or before its auxiliary.
+  SArbre* auxiliaire = DonneDependantGauche(52);
+  SArbre* y = nullptr;
+  for (int i = 0; i < nbLiens && !y; ++i) {
+    const LienArbre& l = liens[i];
+    SArbre* x = l.dependant;
+    if (l.relation != 286 || (l.indicateurs & kLienADroite) || !x || !x->mot || x->DonneCategorie() != 150) continue;
+    if (x->mot->DonneFin() == mot->DonneDebut() ||
+        (auxiliaire && auxiliaire->mot && x->mot->DonneFin() == auxiliaire->mot->DonneDebut()))
+      y = x;
+  }
+  if (!y) return false;
+  SArbre* s = DonneDependant(295);
+  if (!s) return DonneTraitsVerbaux() == 16;
+  if (!EstMotNo(s, 1408) || !(s->DonneGenreLex() & 1) || s->mot->EstOrigineEntre1Et5(true)) return false;
+  return s->mot->DonneFin() == y->mot->DonneDebut() || DonneDependantGauche(203) != nullptr;
+}
+
+bool SArbre::PrecedeDirectementAvecTrait(SArbre* r, SArbre* d, std::int32_t trait) {
+  if (!r || !r->mot || d->DonneCategorie() == 430) return false;
+  const std::uint16_t c = r->mot->DonneCategorie();
+  if (c != 51 && !(c == 45 && r->EstDetermine())) return false;
+  SArbre* x = nullptr;
+  if (d->DonneDebut() != r->mot->DonneFin() &&
+      !(r->DonneDependantDroiteExclusif(147, &x, false) && x && x->DonneFin() == d->DonneDebut()))
+    return false;
+  if (!r->ATrait(trait) || r->DonneValeurTraitOctet(trait) != 128 || EstLienFigeVers(d)) return false;
+  return !(d->DonneCategorie() == 423 && EstMotNo(r, 735) && EstMotNo(this, 1569));
+}
+
+bool ArbreEstNoeud369QuoiFinal(SArbre* n) {
+  return ArbreEstCategNoeud369EtCategPronomRelatifQuoi(n) && n->FinitAvecSonMot(false);
+}
+
+bool EstLienCode101SansMarques(SArbre* n, std::uint16_t relation) {
+  return relation == 101 && n->EstSansMarquesAppariees();
+}
+
+bool ArbreSansMarquesDe4A8Mots(SArbre* n) {
+  if (n->DonneFin() - n->DonneDebut() < 4) return false;
+  const std::uint32_t mots = n->DonneNbMots();
+  return mots >= 4 && mots <= 8 && n->EstSansMarquesAppariees();
+}
+
+bool ArbreSansMarquesPlusDe8Mots(SArbre* n) {
+  return n->DonneFin() - n->DonneDebut() > 8 && n->DonneNbMots() > 8 && n->EstSansMarquesAppariees();
+}
+
+bool ContexteAnalyse::EstTourVoirPire(SArbre* h, SArbre* d) {
+  if (!EstMotNo(h, 1867) || h->EstFormeComposee() || h->DonneTraitsVerbaux() != 16) return false;
+  if (!EstMotParmi(d, {1191, 181}) || h->nbLiens != 0 || d->nbLiens != 0) return false;
+  return EstConditionEgal40EtConditionEgal41EtAutres(this, h, d) || d->TermineLaPhrase(this);
+}
+
+void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre* h, SArbre* d, std::uint16_t k) {
+  // 1. «passer» + a noun of trait 1114 as its only object.
+  SArbre* x = nullptr;
+  if (k == 2 && EstMotNo(h, 1751) && h->DonneDependantDroiteExclusif(81, &x, false) && x && CategorieMot(x) == 45 &&
+      x->ATrait(1114))
+    return;
+  // 2.
+  if (h->DependantsDroiteTousParmiCodes(false, {26, 312})) return;
+  // 3. A bare dependent after other complements.
+  if (d->EstSansDependantPropre(false) && !(EstMotNo(h, 1569) && h->EstLAirAvecDeterminant(d, true))) {
+    // A bare adverb as the head's only right dependant costs nothing. The
+    // exception is for linking adverbs (trait 1053), which our lexicon does
+    // not mark: every bare adverb passes («est toujours actif, mais désormais
+    // invisible» keeps its elliptic verb).
+    SArbre* a = nullptr;
+    const bool adverbe = h->DonneDependantDroiteExclusif(64, &a, false) && a && a->DonneCategorie() == 35 &&
+                         a->EstSansDependantPropre(true);
+    if (!adverbe) {
+      static constexpr std::uint16_t k62[] = {62};
+      SArbre* g = nullptr;
+      const bool tous62 = h->DependantsDroiteTousParmi(true, &g, nullptr, false, 1, k62);
+      if (!tous62 || (g && (g->DonneCategorie() != 436 || !g->EstComplementNominal(false)))) {
+        MultipliePoids(115);
+        SArbre* r = h->DonneNoyauDroitSansIncise();
+        if (CategorieMot(r) == 45 && !ArbreEstLectureDouteuse(r) && TesteMotHorsParticipeA(d) &&
+            d->DonneGenreLex() == r->DonneGenreLex() && d->DonneNombreLex() == r->DonneNombreLex())
+          MultipliePoids(96);
+        if (g && g->ATrait(1022)) DivisePoidsParDeux();
+      }
+    }
+  }
+  // 4.
+  SArbre* p = nullptr;
+  static constexpr std::uint16_t k147[] = {147, 180};
+  if (h->DependantsDroiteTousParmi(true, &p, nullptr, false, 2, k147) && (!p || p->DonneCategorie() == 341)) return;
+  // 5.
+  if (ChaineDroiteSelonCode(h, EstLienCode101SansMarques, true)) MultipliePoids(38);
+  // 6. An attribute of the object right after a determiner-led object.
+  SArbre* o = k == 9 && CategorieMot(d) == 208 ? h->DonneDependantDroite(81) : nullptr;
+  if (o) {
+    static constexpr std::uint16_t kObjet[] = {122, 271, 151};
+    SArbre* y = nullptr;
+    if (o->DependantsTousParmi(true, &y, nullptr, true, 3, kObjet) && y && d->DonneDebut() == y->DonneFin() &&
+        y->FinitAvecSonMot(true) && !y->DonneCoocsSelon(2, 2613, 1) && !y->DonneCoocsSelon(9, 2613, 1))
+      return;
+  }
+  // 7, 8. Long right subtrees (a node spanning fewer than 4 tokens holds no
+  // node of 4 words: the search skips it).
+  if (h->DonneFin() - (h->mot ? h->mot->DonneFin() : h->DonneDebut()) < 4) return;
+  if (ChercheDependantDroiteRecursif(h, ArbreSansMarquesDe4A8Mots)) MultipliePoids(76);
+  if (ChercheDependantDroiteRecursif(h, ArbreSansMarquesPlusDe8Mots)) MultipliePoids(38);
 }
 
 bool ContexteAnalyse::RefuseSelonDependant138(SArbre* h, SArbre* d) {

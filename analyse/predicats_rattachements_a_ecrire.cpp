@@ -11,17 +11,10 @@ bool SArbre::AdmetVirguleApres() {
   return false;
 }
 
-
-
 bool AMotLie(Mot*, Mot*, int) {
   VERBULE_A_ECRIRE(AMotLie);
   return false;
 }
-
-
-
-
-
 
 bool MotEstAdjectifQualifie(Mot*) {
   VERBULE_A_ECRIRE(MotEstAdjectifQualifie);
@@ -33,18 +26,8 @@ bool MotEstConjonctionAvantNom(Mot*) {
   return false;
 }
 
-bool EstAinsiIncise(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAinsiIncise);
-  return false;
-}
-
 int DonneReglageGenreJe(const ContextePerso*) {
   VERBULE_A_ECRIRE(DonneReglageGenreJe);
   return 1;
-}
-
-bool SArbre::EstMotNonSigne() {
-  VERBULE_A_ECRIRE(EstMotNonSigne);
-  return true;
 }
 

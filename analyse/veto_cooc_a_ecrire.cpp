@@ -14,10 +14,6 @@ void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
 }
 
-void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereCoocSelonDependantsDroits);
-}
-
 bool ContexteAnalyse::ExclutObjetAdjacent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::ExclutObjetAdjacent);
   return false;
@@ -28,28 +24,8 @@ bool ContexteAnalyse::VerifiePronomYAvecVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstTourVoirPire(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstTourVoirPire);
-  return false;
-}
-
 bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
-  return false;
-}
-
-bool SArbre::EstCoordinationAdmise() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationAdmise);
-  return false;
-}
-
-bool SArbre::EstIlYAPourSujetReel(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstIlYAPourSujetReel);
-  return false;
-}
-
-bool SArbre::EstDetacheDiscordantDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDetacheDiscordantDe);
   return false;
 }
 
@@ -83,18 +59,8 @@ bool ContexteAnalyse::VerifieGroupeCirconstanciel(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ArbreEstNoeud369QuoiFinal(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNoeud369QuoiFinal);
-  return false;
-}
-
 bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifDeClasseVerbe);
-  return false;
-}
-
-bool SArbre::AComplement91SansTrait2532() {
-  VERBULE_A_ECRIRE(SArbre::AComplement91SansTrait2532);
   return false;
 }
 

@@ -44,7 +44,12 @@ bool EstEnSuiviDeNomSelonInfo(Mot* m);
 bool EstAdjectifOuNomProbable(Mot* m);
 bool EstNomOuAdjectifSuiviDeNom(Mot* m);
 bool EstNomOuNombreSuiviDeNom(Mot* m);
-// Predicates of other parts (veto_cooc_a_ecrire.cpp).
+// Node predicates shared by the veto tests and the co-occurrence rules.
 bool EstLaApresGroupe510(SArbre* n, SArbre* autre);
 bool ASujetSansTrait1348(SArbre* n);
 bool ArbreEstNoeud369QuoiFinal(SArbre* n);
+// Relation 101 to a node without paired marks (a chain test).
+bool EstLienCode101SansMarques(SArbre* n, std::uint16_t relation);
+// A node without paired marks over 4 to 8 words / over more than 8 words.
+bool ArbreSansMarquesDe4A8Mots(SArbre* n);
+bool ArbreSansMarquesPlusDe8Mots(SArbre* n);

@@ -286,6 +286,17 @@ bool VetoCoocPronomPossessif(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint
   return c->VerifieRepriseParPronomSujet(h, d);
 }
 
+bool SArbre::EstDetacheDiscordantDe(SArbre* sujet) {
+  // Detached: its own dependants are commas after it (321) only, it has
+  // syntactic trait 20, or a comma follows it.
+  const bool detache = (nbLiens > 0 && DependantsTousParmiCodes(false, {321})) || ATraitSyntaxique(20) ||
+                       TrouveMotSuivant(EstCategVirgule) != nullptr;
+  // A value missing on either side is no discord.
+  const auto differe = [](std::uint8_t a, std::uint8_t b) { return a && b && !(a & b); };
+  return detache &&
+         (differe(DonneNombreLex(), sujet->DonneNombreLex()) || differe(DonneGenreLex(), sujet->DonneGenreLex()));
+}
+
 bool ContexteAnalyse::VerifieRepriseParPronomSujet(SArbre* h, SArbre* d) {
   SArbre* sujet = h->DonneDependantGauche(295);
   if (!sujet) return true;

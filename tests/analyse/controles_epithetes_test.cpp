@@ -1,6 +1,7 @@
 // The epithet check after a noun (relation 150) on hand-made trees: what the
 // noun already carries (a relative clause, a clause complement) and the
-// nouns «pas» and «bien».
+// nouns «pas» and «bien»; an epithet after the complement's own epithet, and
+// the epithets of pronouns.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,11 @@ class ControlesEpithetes : public ::testing::Test {
   }
   void SetUp() override {
     if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+  // `mots` words from `debut`: each word's right dependant is the next one's node.
+  SArbre* Chaine(int mots, int debut) {
+    if (mots == 1) return Noeud("x", 35, debut, 0, 0);
+    return Noeud("x", 51, debut, 1, 1, 0, {essai::Droite(Chaine(mots - 1, debut + 1), 64)});
   }
   ContexteAnalyse c_{nullptr, nullptr};
   essai::Arbres arbres_;
@@ -75,6 +81,47 @@ TEST_F(ControlesEpithetes, NomsPasEtBien) {
     SArbre* a = Noeud("a", 51, 1, k.genreAdjectif, 1);
     EXPECT_EQ(c_.VerifieEpithete(n, a, false), k.accepte) << k.nom;
     EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+TEST_F(ControlesEpithetes, ApresLEpitheteDuComplement) {
+  // «le nom du complément [épithète de n mots] rouge»: the longer the
+  // complement's own epithet, the less the new epithet belongs to the noun.
+  struct Cas {
+    int mots;
+    std::uint8_t poids;
+  };
+  for (const Cas& k : {Cas{3, 115}, Cas{4, 102}, Cas{9, 76}}) {
+    SArbre* e = Chaine(k.mots, 2);
+    SArbre* cpl = Noeud("complément", 45, 1, 1, 1, 0, {essai::Droite(e, 150)});
+    SArbre* nom = Noeud("nom", 45, 0, 1, 1, 0, {essai::Droite(cpl, 92)});
+    SArbre* a = Noeud("rouge", 51, 2 + k.mots, 3, 1);
+    c_.ReinitialiseEtat();
+    EXPECT_TRUE(c_.VerifieEpitheteApresComplement(a, nom, cpl, false, false)) << k.mots;
+    EXPECT_EQ(c_.poids, k.poids) << k.mots;
+  }
+}
+
+TEST_F(ControlesEpithetes, EpithetesDePronoms) {
+  struct Cas {
+    const char* nom;
+    SArbre* pronom;
+    SArbre* adjectif;
+    bool accepte;
+  };
+  SArbre* autre = Noeud("autres", 51, 1, 3, 2, 32);
+  const Cas cas[] = {
+      {"nous autres", Noeud("nous", 109, 0, 3, 2, 1397), autre, true},
+      {"eux autres", Noeud("eux", 109, 0, 1, 2, 1394), autre, true},
+      {"lui autre", Noeud("lui", 109, 0, 1, 1, 1394), autre, false},
+      {"les autres", Noeud("les", 148, 0, 3, 2), autre, false},
+      {"nous autres + complément", Noeud("nous", 109, 0, 3, 2, 1397),
+       Noeud("autres", 51, 1, 3, 2, 32, {essai::Droite(Noeud("x", 45, 2, 1, 1), 89)}), false},
+      {"nous grands", Noeud("nous", 109, 0, 3, 2, 1397), Noeud("grands", 51, 1, 1, 2), false},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifiePronomAvecAdjectif(k.pronom, k.adjectif, false), k.accepte) << k.nom;
   }
 }
 

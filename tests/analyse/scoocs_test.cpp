@@ -177,6 +177,29 @@ TEST_F(Coocs, RelationVerifieeSelonLeCode) {
   EXPECT_EQ(s->conditionsEnAttente, 0x7u);  // {0, 1} still lacks its subject
 }
 
+// One co-occurrence rule for a pair: a node for every kind the head still
+// expects and the pair's state accepts; a kind kept at 96 or more is marked.
+TEST_F(Coocs, UnNoeudParGenreAttendu) {
+  SArbre* mange = Noeud("mange", 151, 1, 1);
+  mange->coocs = SCoocs::Cree(dico_.get(), tas_);
+  SArbre* souris = Noeud("souris", 510, 2);
+  Regle regle{};
+  regle.relation = 9;
+  regle.teteAGauche = 1;
+  c_.ReinitialiseEtat();
+  c_.marquesCoocs[0] = c_.marquesCoocs[1] = 0;
+  Liste<SArbre> construits;
+  mange->RattacheParCoocs(&c_, souris, &regle, &tas_, 3, &construits);
+  std::vector<std::uint16_t> relations;
+  for (SArbre* n : construits)
+    for (int i = 0; i < n->nbLiens; ++i)
+      if (n->liens[i].dependant == souris) relations.push_back(n->liens[i].relation);
+  // Kinds 0 (an inverted subject) and 1 take the noun; kind 5 (the reflexive)
+  // refuses it. Both attachments keep a weight of at least 96: both kinds are marked.
+  EXPECT_EQ(relations, (std::vector<std::uint16_t>{295, 81}));
+  EXPECT_EQ(c_.marquesCoocs[0], 0x3);
+}
+
 TEST_F(Coocs, MarquesDesGenresAPartirDe96) {
   const struct {
     std::uint8_t poids;

@@ -78,6 +78,23 @@ TEST_F(VetoPronoms, RepriseParPronomSujet) {
   EXPECT_EQ(c_.poids, 128);
   SArbre* avecSujet = arbres_.Noeud(Lecture("est", 151, 1, 1), {essai::Gauche(Noeud("Paul", 47, 0), 295)});
   EXPECT_FALSE(c_.VerifieRepriseParPronomSujet(avecSujet, d));
+  // «Le sien, il …» / «La sienne, il …»: a detached possessive that the
+  // subject pronoun takes up must agree with it.
+  SArbre* il = Noeud("il", 113, 2, 0, {}, 1408);
+  il->mot->MetsGenre(1);
+  il->mot->MetsNombre(1);
+  SArbre* est = arbres_.Noeud(Lecture("est", 151, 3, 1), {essai::Gauche(il, 295)});
+  for (std::uint8_t genre : {1, 2}) {
+    SArbre* p = Noeud(genre == 1 ? "sien" : "sienne", 123, 0);
+    p->mot->MetsGenre(genre);
+    p->mot->MetsNombre(1);
+    p->MetsTraitSyntaxique(20, true);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifieRepriseParPronomSujet(est, p), genre == 1) << int(genre);
+    if (genre == 1) {
+      EXPECT_EQ(c_.poids, 96);
+    }
+  }
 }
 
 }  // namespace

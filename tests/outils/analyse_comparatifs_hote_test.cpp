@@ -14,7 +14,7 @@ TEST(AnalyseComparatifs, ElementCompareSousLaTete) {
       {"Il est plus grand que moi.", "grand", 20, "plus"},
       {"Il est plus grand que moi.", "grand", 265, "que"},
       {"Il est plus grand que moi.", "grand", 261, "moi"},
-      {"Elle est moins rapide que son frère.", "est", 261, "frère"},
+      {"Elle est moins rapide que son frère.", "rapide", 261, "frère"},
       {"Il court aussi vite que toi.", "court", 261, "toi"},
       {"Ce livre est plus intéressant que le précédent.", "intéressant", 261, "précédent"},
       {"Je prends la solution la plus simple.", "solution", 150, "simple"},
