@@ -6,6 +6,7 @@
 #include "analyse/controles_incidents.h"
 #include "analyse/sarbre.h"
 #include "analyse/predicats_voies.h"
+#include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
 bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
@@ -103,17 +104,10 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-// Until it is written it refuses every epithet that no comma sets off: the
-// accepting body let every group after a verb through and the search of an
-// ordinary sentence ran out of time.
-bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre* epithete, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetachee);
-  return !epithete->NoyauGaucheEstVirgule();
-}
-
-bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe);
-  return false;
+// No Part gives the verb-side admission its steps: it admits.
+bool AdmetEpitheteDetachee(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(AdmetEpitheteDetachee);
+  return true;
 }
 
 bool SArbre::EstEpitheteDiscordante(SArbre*) {
