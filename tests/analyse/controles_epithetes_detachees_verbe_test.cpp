@@ -36,7 +36,7 @@ TEST(EpithetesDetacheesVerbe, RefusDuVerbe) {
     std::vector<std::uint16_t> traits;
     if (k.nom[0] == 'a') traits = {981};
     SArbre* epithete = p.Noeud(k.categorie, 3, traits, k.fixe);
-    EXPECT_EQ(p.contexte.RefuseEpitheteDetachee(verbe, epithete, true), k.refuse) << k.nom;
+    EXPECT_EQ(p.contexte.RefuseEpitheteDetachee(verbe, epithete, false), k.refuse) << k.nom;
   }
 }
 
@@ -63,6 +63,7 @@ TEST(EpithetesDetacheesVerbe, TeteParticipe) {
   EXPECT_FALSE(p.contexte.RefuseEpitheteDetacheeDeParticipe(participe, p.Noeud(51, 1, {}, MotFixeSeulAdj)));
   EXPECT_TRUE(p.contexte.RefuseEpitheteDetacheeDeParticipe(participe, p.Noeud(51, 1)));
   SArbre* entreVirgules = p.Noeud(51, 1);
+  entreVirgules->MetsTraitSyntaxique(20, true);
   entreVirgules->MetsTraitSyntaxique(21, true);
   EXPECT_FALSE(p.contexte.RefuseEpitheteDetacheeDeParticipe(participe, entreVirgules));
   // Syntactic trait 4 or 8 on the participle refuses every epithet.
