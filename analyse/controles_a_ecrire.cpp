@@ -173,11 +173,6 @@ bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
-  return false;
-}
-
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
   return false;
@@ -208,23 +203,8 @@ bool SArbre::AdmetDavantage() {
 
 // ---- Complements of degree words and adjectives ----
 
-bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
-  return true;
-}
-
-bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
-  return false;
-}
-
-bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseDoubleIntroducteur);
   return false;
 }
 

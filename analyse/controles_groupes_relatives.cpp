@@ -723,3 +723,13 @@ bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
   }
   return k == 495 && !r->EstEnonceIndependant(c);
 }
+
+bool VerifieDemonstratifAvecRelative(ContexteAnalyse* c, SArbre* h, SArbre* r) {
+  if (h->DonneCategorie() != 120) return true;
+  if (h->mot && h->mot->AAutreLectureDeCategorie(34)) return false;
+  if (h->DonneDependantDroite(192) || EstMotDuNoeud(h, 1499) || EstMotDuNoeud(h, 1500)) return true;
+  if (r->DonneDebut() != h->DonneFin()) return false;
+  c->MultipliePoids(108);
+  return r->EstEnonceIndependant(c);
+}
+
