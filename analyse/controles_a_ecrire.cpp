@@ -53,11 +53,6 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
-  return false;
-}
-
 bool SArbre::EstNomPropreDeterminable(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstNomPropreDeterminable);
   return false;
@@ -96,11 +91,6 @@ bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
   return true;
-}
-
-bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementAdverbial62);
-  return false;
 }
 
 bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {

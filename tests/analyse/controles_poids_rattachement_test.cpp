@@ -295,4 +295,38 @@ TEST_F(ControlesPoids, NomNonDetermineDate) {
   EXPECT_FALSE(determine->EstNomNonDetermineDate());
 }
 
+TEST_F(ControlesPoids, ComplementAdverbial62) {
+  SArbre* v = Noeud({.categorie = 151, .modes = 1}, 151);
+  SArbre* par = Noeud({.categorie = 4, .position = 1, .fixe = 1461}, 4);
+  SArbre* dans = Noeud({.categorie = 4, .position = 1}, 4);
+  SArbre* nom = Noeud({.categorie = 45, .position = 2}, 45);
+  EXPECT_FALSE(c_.RefuseComplementAdverbial62(v, Noeud({.categorie = 45, .position = 2}, 435, {Gauche(dans, 244)})));
+  // «par» + group 435; a vocative closing the complement; any co-occurrence
+  // kind already attached.
+  EXPECT_TRUE(c_.RefuseComplementAdverbial62(v, Noeud({.categorie = 45, .position = 2}, 435, {Gauche(par, 244)})));
+  SArbre* appel = Noeud({.categorie = 68, .position = 3}, 513);
+  SArbre* finiParAppel = Noeud({.categorie = 45, .position = 2}, 436, {Gauche(dans, 244), Droite(appel, 39)});
+  EXPECT_TRUE(c_.RefuseComplementAdverbial62(v, finiParAppel));
+  c_.marquesCoocs[0] = 0x4;
+  EXPECT_TRUE(c_.RefuseComplementAdverbial62(v, nom));
+  c_.marquesCoocs[0] = 0;
+  EXPECT_FALSE(c_.RefuseComplementAdverbial62(v, nom));
+}
+
+TEST_F(ControlesPoids, ComplementDeNomExclu) {
+  // «est», «dû» and a noun whose epithet of trait 2539 waits for its own
+  // «à» complement take no complement 92.
+  SArbre* c = Noeud({.categorie = 45, .position = 3}, 406);
+  EXPECT_FALSE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1}, 45), c));
+  EXPECT_TRUE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1, .fixe = 925}, 45), c));
+  SArbre* pret = Noeud({.categorie = 51, .position = 2, .traits = {2539}}, 51);
+  EXPECT_TRUE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1}, 45, {Droite(pret, 150)}), c));
+  EXPECT_FALSE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1}, 45, {Droite(pret, 150, 0x1)}), c))
+      << "épithète figée";
+  // A proper-noun reading of a noun of trait 1223 without determiner.
+  Mot* nom = l_.Ajoute({.categorie = 45, .position = 5, .traits = {1223}});
+  l_.Ajoute({.categorie = 68, .position = 5, .infos = {1645}});
+  EXPECT_TRUE(c_.EstComplementDeNomExclu(l_.Noeud(nom), c));
+}
+
 }  // namespace
