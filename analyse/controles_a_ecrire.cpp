@@ -36,9 +36,6 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
 
 bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
-  return false;
-}
-
 bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
   return false;
@@ -87,8 +84,6 @@ SArbre* DonneAttributOuAgent(SArbre*, bool) {
 bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementAdverbial62);
   return false;
-}
-
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
   return true;
@@ -121,11 +116,6 @@ bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
-  return false;
-}
-
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
   return false;
@@ -151,23 +141,8 @@ bool SArbre::AdmetDavantage() {
 
 // ---- Complements of degree words and adjectives ----
 
-bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
-  return true;
-}
-
-bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
-  return false;
-}
-
-bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseDoubleIntroducteur);
   return false;
 }
 

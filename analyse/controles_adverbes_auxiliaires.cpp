@@ -7,6 +7,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/groupes_quantifies.h"
+#include "analyse/predicats_mots_fixes_codes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -17,6 +18,8 @@
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_prepositions.h"
+#include "reglages/services_reglages.h"
 
 // ---- Word and node predicates ------------------------------------------------------------------------
 
@@ -181,6 +184,37 @@ bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negati
     dependantAdmis = EstDependantNegationAdmis(verbe->liens[i].dependant, negation);
   if (!verbe->EstFormeComposee() && !dependantAdmis) return true;
   return negation->ATrait(1041) && (!poids || VerifieNegationAvecComplement(verbe, negation));
+}
+
+bool ContexteAnalyse::VerifieNegationDuVerbe(SArbre* verbe, SArbre* negation, bool poids) {
+  if (verbe->DonneTraitsVerbaux() & 16)
+    return EstMotDuNoeud(negation, 359) && verbe->TrouveMotAvantSonMot(EstMotSansPrep, false);
+  if (Mot* que = verbe->TrouveMotAvantSonMot([](Mot* m) { return m->EstCategorie(170); }, false);
+      que && que->ChercheMotAGauche([](Mot* m) { return EstMotAvantQue(m); }, false, 0))
+    return true;
+  if (EstMotDuNoeud(negation, 272)) {
+    if (verbe->DonneTraitsVerbaux() == 32 && EstMotDuNoeud(verbe, 1716)) return false;
+    if (poids) MultipliePoids(96);
+  } else if (EstMotDuNoeud(negation, 368)) {
+    if (verbe->DonneTempsCompose() == 4 && verbe->DonneTraitsVerbaux() == 1 && verbe->DonneDependantDroite(295))
+      traitsAEnlever.Mets(MasqueTrait(8), true);
+  } else if (poids) {
+    MultipliePoids(verbe->ATrait(1289) ? 96 : 115);
+  }
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNegationAvecComplement(SArbre* verbe, SArbre* negation) {
+  if (verbe->DonneDependantDroite(81) || verbe->DonneDependantDroite(84) || verbe->DonneDependantDroite(85) ||
+      verbe->DonneDependantDroite(57)) {
+    if (!EstReglagesContexteStandard(contextePerso)) return false;
+    if (verbe->EstFormeComposee() && verbe->DonneDependantGauche(203)) DivisePoidsParDeux();
+  }
+  MultipliePoids(115);
+  if (EstMotDuNoeud(negation, 368)) MultipliePoids(115);
+  if (verbe->TrouveDependantDroiteDonnant(EstProprieteEtDependantGauche203SaufProprieteNiDependant26, false))
+    DivisePoidsParDeux();
+  return true;
 }
 
 // ---- A group after a coordinating conjunction (relation 30) -----------------------------------------

@@ -14,6 +14,9 @@ bool ArbreEstNomEnGroupeNominal(SArbre* n);
 // A verb or participle reading (151, 205, 208) that is not doubtful. Not
 // written yet: false.
 bool EstVerbeProbableParticipe(Mot* m);
+// The word before a subordinating «que» that lets a verb after it take its
+// negation without «ne». Not written yet: false.
+bool EstMotAvantQue(Mot* m);
 
 // An adjective (51) with trait 2015 whose gender has bit 2.
 bool EstAdjectifFemininTrait2015(Mot* m);

@@ -7,14 +7,10 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieNegationDuVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNegationDuVerbe);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieNegationAvecComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNegationAvecComplement);
-  return true;
+// No fixed words are known for the word before a subordinating «que».
+bool EstMotAvantQue(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvantQue);
+  return false;
 }
 
 // Written (commit 9d5dbaea) and measured: refusing a plain adverb after its

@@ -2,7 +2,8 @@
 // «avoir»/«faire» or before an attribute, a comparative adverb, a complement
 // of category 338 or 375, a cooc-made complement of the verb, an incidental
 // element of relation 56; the refusals of negated complements (500), of
-// sentence-initial conjunctions of a clause (254) and of locution introducers.
+// sentence-initial conjunctions of a clause (254), of locution introducers and
+// of adverbial complements of relation 62.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
@@ -129,6 +130,40 @@ bool ContexteAnalyse::RefuseComplement500(SArbre* verbe, SArbre* complement) {
   return complement->mot && complement->mot->EstOrigineEntre1Et5(false) &&
          complement->AAutreLectureMemeEtendue(
              [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr);
+}
+
+namespace {
+// Along the chain of last right dependants (parenthetical links 321, 322
+// skipped), one hangs under relation 39: a vocative closes the group.
+bool FinitParApostrophe(SArbre* n) {
+  while (n) {
+    SArbre* suivant = nullptr;
+    for (int i = n->nbLiens - 1; i >= 0 && (n->liens[i].indicateurs & kLienADroite); --i) {
+      const LienArbre& l = n->liens[i];
+      if (l.relation == 321 || l.relation == 322) continue;
+      if (l.relation == 39) return true;
+      suivant = l.dependant;
+      break;
+    }
+    n = suivant;
+  }
+  return false;
+}
+}  // namespace
+
+bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre* verbe, SArbre* complement) {
+  if (marquesCoocs[0]) return true;
+  if (complement->DonneCategorie() == 435 && complement->IntroducteurEstMot(1461)) return true;
+  if (complement->IntroducteurEstMot(1468)) {
+    SArbre* negation = complement->DonneDependantDroite(26);
+    if (!negation) negation = verbe->DonneDependantGauche(26);
+    if (EstMotDuNoeud(negation, 359)) return true;
+  }
+  if (FinitParApostrophe(complement)) return true;
+  const std::uint8_t modes = verbe->DonneTraitsVerbaux();
+  if ((modes == 16 || modes == 32) && !VerifiePaireEtMarque(this, verbe, complement)) return true;
+  if (complement->EstCEstAvecSujetCe(true)) return true;
+  return complement->DonneCategorie() == 468 && complement->ATraitSyntaxique(23);
 }
 
 bool RefuseIntroducteurDeLocution(ContexteAnalyse* c, SArbre* groupe, SArbre* introducteur) {

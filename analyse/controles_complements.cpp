@@ -9,6 +9,8 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "reglages/services_reglages.h"
 #include "constantes/table_mots_fixes.h"
 
 namespace {
@@ -82,6 +84,41 @@ bool EstQuantiteSansPartieFaire(SArbre* tete, SArbre* modifieur) {
 bool EstNombreDeChiffres(SArbre* n, int chiffres) {
   return n && n->mot && (n->mot->DonneCategorie() == 69 || n->mot->DonneCategorie() == 100) &&
          static_cast<int>(n->mot->DonneChaine().Longueur()) == chiffres;
+}
+
+// ---- Nouns that take no complement of relation 92 -----------------------------------------------
+
+namespace {
+// Down the chain of last right dependants of `n`: an adjective of trait 2539
+// not tied by a fixed structure, or a participle while kind 3 or 6 is attached.
+bool AEpitheteQuiAttendSonComplement(ContexteAnalyse* c, SArbre* n) {
+  while (n) {
+    SArbre* suivant = nullptr;
+    for (int i = n->nbLiens - 1; i >= 0 && (n->liens[i].indicateurs & kLienADroite); --i) {
+      const LienArbre& l = n->liens[i];
+      if (l.relation == 321 || l.relation == 322) continue;
+      SArbre* d = l.dependant;
+      if (ACategorieDeMot(d, 51) && d->ATrait(2539) && !(l.indicateurs & 0x1)) return true;
+      if (ACategorieDeMot(d, 208) && (c->marquesCoocs[0] & 0x48)) return true;
+      suivant = d;
+      break;
+    }
+    n = suivant;
+  }
+  return false;
+}
+}  // namespace
+
+bool ContexteAnalyse::EstComplementDeNomExclu(SArbre* nom, SArbre* complement) {
+  if ((nom->ATrait(1223) || (nom->ATrait(3578) && EstRegionQuebecCanada(contextePerso)) ||
+       (nom->ATrait(3613) && nom->DonneGenreLex() == 1)) &&
+      nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNomPropre68EtInfoFlexion1645(m); }, nullptr) &&
+      !nom->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(53); }))
+    return true;
+  if (nom->DonneDependantDroite(42) || nom->DonneDependantGauche(317)) return true;
+  if (EstMotDuNoeud(nom, 925) || EstMotDuNoeud(nom, 899)) return true;
+  if (nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336NonDetermine(nom)) return true;
+  return AEpitheteQuiAttendSonComplement(this, nom) || nom->EstInterjectionAvecComplement(complement);
 }
 
 // ---- Proper-noun complements ------------------------------------------------------------------

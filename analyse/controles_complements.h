@@ -181,8 +181,8 @@ bool EstLuireDevantNom(SArbre* tete, SArbre* vocatif);
 bool EstFinDeSyntagme(SArbre* noeud);
 // Not written yet (false): the juxtaposed noun reads as a complement of the head.
 bool VerifieJuxtaposition(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, bool drapeau);
-// Not written yet (false): a right dependent that is a monetary or measure
-// quantity for the other node.
+// The node is a quantity of money or a measure (a sum, a measure, a
+// determined quantity noun); the other node is not read.
 bool EstQuantiteMonetaireOuMesure(SArbre* noeud, SArbre* autre);
 
 // ---- Noun after noun (not written yet) -----------------------------------------------------------

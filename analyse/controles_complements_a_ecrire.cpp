@@ -21,6 +21,11 @@ bool TesteMotHorsParticipeB(SArbre*) {
   return false;
 }
 
+// Waits on data: its real body licenses the complement by a construction
+// trait of the adverb (2537 «de», 2539 «à», 2543, 2565, 2567) that few
+// adverbs of our lexicon carry, and admits a bare «près» or «loin» + «de»
+// only inside a 286 group: «pas près de disparaître», «de la de la maison»
+// and «loin de la ville» lost their trees.
 bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieComplementDAdverbe);
   return true;
@@ -41,11 +46,6 @@ bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
 
 bool VerifieJuxtaposition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieJuxtaposition);
-  return false;
-}
-
-bool EstQuantiteMonetaireOuMesure(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstQuantiteMonetaireOuMesure);
   return false;
 }
 

@@ -895,3 +895,12 @@ bool ContexteAnalyse::RefuseComplementDeNom(SArbre* n, SArbre* complement) {
   return ArbreEstMotFaconOuManiere(n) && complement->DependantsGaucheTousParmiCodes(true, {249}) &&
          complement->AAutreLectureMemeEtendue(EstVerbeMode16EtLexieVerbale, nullptr);
 }
+bool VerifieDemonstratifAvecRelative(ContexteAnalyse* c, SArbre* h, SArbre* r) {
+  if (h->DonneCategorie() != 120) return true;
+  if (h->mot && h->mot->AAutreLectureDeCategorie(34)) return false;
+  if (h->DonneDependantDroite(192) || EstMotDuNoeud(h, 1499) || EstMotDuNoeud(h, 1500)) return true;
+  if (r->DonneDebut() != h->DonneFin()) return false;
+  c->MultipliePoids(108);
+  return r->EstEnonceIndependant(c);
+}
+

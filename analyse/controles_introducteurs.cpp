@@ -1,5 +1,6 @@
-// Attachment checks of introduced groups and verbs; the result category of
-// a group introduced by a preposition tells the rest of the grammar which
+// Attachment checks of introduced groups and verbs, and the refusals of an
+// introducer by what it introduces; the result category of a group
+// introduced by a preposition tells the rest of the grammar which
 // preposition introduces it.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -14,6 +15,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
@@ -149,6 +151,93 @@ bool ContexteAnalyse::RefuseIntroducteurDe(SArbre* groupe, SArbre* de) {
   if (groupe->EstSuiviDUnMotAdmis(false)) return true;
   if (SArbre* d = groupe->DonneDependantGauche(122); d && d->DonneCategorie() == 254) return true;
   return EstDeterminantSuiviDeNomAccorde(de, groupe);
+}
+
+namespace {
+bool EstMemeCategorieMot(Mot* autre, Mot* mot) { return autre->DonneCategorie() == mot->DonneCategorie(); }
+// The word has a second reading of its own category starting where it starts.
+bool ADoubleLecture(SArbre* n) { return n->AAutreLectureApparentee(EstMemeCategorieMot); }
+bool EstNomProbableFeminin(Mot* m) { return EstNomProbable(m) && (m->DonneGenre() & 2); }
+bool EstDeterminantFemininAvantNom(Mot* m) {
+  return EstCategDeterminant53EtGenreBit2(m) && m->TrouveMotADroite(EstNomProbableFeminin, false, false);
+}
+// A number or year written with two or four characters.
+bool EstAnneeEcrite(SArbre* n) {
+  if (!ACategorieDeMot(n, 69) && !ACategorieDeMot(n, 100)) return false;
+  const int l = n->DonneLongueurMot();
+  return l == 2 || l == 4;
+}
+bool EstAdverbeTrait1327(SArbre* n) { return n->DonneCategorie() == 35 && n->ATrait(1327); }
+}  // namespace
+
+bool SArbre::RefuseIntroducteurDeGroupe(SArbre* introducteur) {
+  if (ACategorieDeMot(introducteur, 8) && ATrait(1450)) return true;
+  if (EstMotDuNoeud(introducteur, 1433) && introducteur->DonneDependantDroite(197)) return true;
+  if (EstMotDuNoeud(this, 361) && EstMotDuNoeud(introducteur, 645) && EstSansDependantPropre(false) &&
+      introducteur->EstSansDependantPropre(false))
+    return true;
+  if (EstMotDuNoeud(this, 391)) return true;
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
+    if ((l.indicateurs & kLienAGauche) && l.relation != 25 && l.relation != 20 && l.relation != 34) return true;
+  }
+  if (EstMotDuNoeud(this, 370) && mot->EstOrigineEntre1Et5(true) &&
+      TrouveMotSuivant([](Mot* m) {
+        return !EstLectureDouteuse(m) && (m->EstCategorie(45) || (m->EstCategorie(51) && (m->ATrait(1003) || m->ATrait(1005) ||
+                                                                                         m->ATrait(1000) || m->ATrait(997))));
+      }))
+    return true;
+  const std::uint16_t ki = introducteur->DonneCategorie();
+  if (ki == 6 && ACategorieDeMot(this, 35) && (EstMotDuNoeud(this, 294) || EstMotDuNoeud(this, 331))) {
+    SArbre* d98 = DonneDependantDroite(98);
+    if (d98 && d98->EstHuitOuQuinzeJoursEn()) return true;
+  }
+  if ((ki == 5 || ki == 6) && DonneCategorie() == 36)
+    return !(EstMotDuNoeud(this, 298) || EstMotDuNoeud(this, 323) || EstMotDuNoeud(this, 380) ||
+             EstMotDuNoeud(this, 382) || EstMotDuNoeud(this, 262));
+  return false;
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre* groupe, SArbre* introducteur) {
+  if (EstMotDuNoeud(introducteur, 1445) && introducteur->mot->EstDrapeauMorpho4()) return true;
+  if (EstMotDuNoeud(introducteur, 1447) && !groupe->EstCoordination() &&
+      groupe->TrouveMotSuivantDebutant([](Mot* m) { return m->EstCategorie(157); }, false, 1))
+    DivisePoidsParDeux();
+  if (introducteur->DonneDependantDroite(25) && !introducteur->DonneDependantDroite(170)) return true;
+  if (EstMotDuNoeud(introducteur, 1433) && introducteur->DonneDependantDroite(197)) return true;
+  if (EstMotDuNoeud(groupe, 1385) && ArbreEstLectureDouteuse(introducteur)) return true;
+  if (groupe->DonneDependantDroite(271) || groupe->EstSuiviDUnMotAdmis(false)) return true;
+  if (groupe->DonneCategorie() == 100 && EstAnneeEcrite(groupe) &&
+      !groupe->TrouveDependantDroiteDonnant(EstAdverbeTrait1327, false))
+    return !introducteur->EstIntroducteurDeDate(true, groupe, this);
+  return false;
+}
+
+bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre* introducteur) {
+  static constexpr std::uint16_t kCode255[] = {255};
+  if (EstMotDuNoeud(introducteur, 1433) && introducteur->DonneDependantDroite(197)) return true;
+  const bool indefini = DonneCategorie() == 133;
+  if (indefini && !DependantsTousParmi(false, nullptr, nullptr, false, 1, kCode255)) return true;
+  if (introducteur->DonneDependantDroite(25) && !introducteur->DonneDependantDroite(170)) return true;
+  if (!EstSansMarquesAppariees()) return true;
+  if (!indefini || DonneGenreLex() != 2) return false;
+  return TrouveMotSuivant(EstCategDeterminant53EtGenreEgal2) || TrouveMotSuivant(EstDeterminantFemininAvantNom);
+}
+
+bool SArbre::RefuseDoubleIntroducteur(SArbre* present, SArbre* groupe) {
+  if (!mot || !present->mot) return false;
+  if (present->mot->AMemeSens(mot) || ATrait(1246) || ATrait(1256)) return true;
+  if (!groupe->EstSansMarquesAppariees() || groupe->DonneDependantGauche(235)) return true;
+  if (ACategorieDeMot(present, 6)) {
+    if (mot->EstCategorie(14) || mot->AAutreLectureDeCategorie(14)) return true;
+    if (groupe->DonneCategorie() == 423 && (mot->EstCategorie(15) || ADoubleLecture(this))) return true;
+    return EstMotDuNoeud(this, 463);
+  }
+  if (ACategorieDeMot(present, 5)) {
+    if (mot->EstCategorie(12) || ADoubleLecture(this)) return true;
+    return groupe->DonneCategorie() == 419 && mot->EstCategorie(13);
+  }
+  return false;
 }
 
 bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* preposition) {

@@ -2,7 +2,8 @@
 // 248, 249): the infinitive after its preposition, a verbal complement by
 // «à»/«de» far from its verb, a coordination under an introducer,
 // «cent»/«mille» after «entre», dates, fixed expressions that no «à»/«de»
-// introduces, and the category of an introduced adjective.
+// introduces, the category of an introduced adjective, and the number after
+// its preposition that is rather the determiner of the noun after it.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -12,9 +13,34 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_profil_auteur.h"
+#include "reglages/services_reglages.h"
+
+bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre* p, SArbre* n) {
+  if (n->EstCoordination() || n->nbLiens > 0 || !n->mot ||
+      !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstDeterminantProbable(m); }, nullptr))
+    return false;
+  Mot* w = n->TrouveMotSuivant(EstNomProbableSaufOrigine1A5);
+  if (!w) return false;
+  if (!(w->DonneGenre() & n->DonneGenreLex()) &&
+      !(w->ATrait(2028) ||
+        (w->ATrait(2029) && (EstRegionQuebecCanada(contextePerso) || EstHabiletePasMaxEtOptionSansBit2(contextePerso)))))
+    return false;
+  if ((!ACategorieDeMot(p, 5) && !EstMotDuNoeud(p, 1461)) || !EstCategorieDansGroupe(n->DonneCategorie(), 582))
+    return true;
+  Mot* nombre = p->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); });
+  if (!nombre) return true;
+  if (nombre->DonneNoLexie() == n->mot->DonneNoLexie()) {
+    if (EstMotDuNoeud(n, 1385) && n->DonneGenreLex() != nombre->DonneGenre()) return true;
+    MultipliePoids(108);
+  }
+  return false;
+}
 
 bool ContexteAnalyse::PenaliseComplementVerbalLoin(SArbre* verbe, SArbre* complement) {
   MultipliePoids(108);

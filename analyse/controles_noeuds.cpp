@@ -71,6 +71,11 @@ bool EstDebutDePropositionAGauche(Mot* m) {
   return m->EstEnDebutDePhrase(false) || EstCategorieConjonction(c);
 }
 
+bool SArbre::EstNomNonDetermineDate() {
+  return ACategorieDeMot(this, 45) && !EstDetermine() &&
+         (AInfoFlexion(1711) || ((ATrait(1127) || ATrait(1247)) && !ATrait(1206)));
+}
+
 bool SArbre::EstSansDeterminantDeRang() {
   SArbre* d = DonneDependantGauche(122);
   if (!d || !d->ATrait(1072) || !d->mot) return true;

@@ -1,10 +1,14 @@
 // Refusal tests of an adverbial complement after its verb (relation 64):
 // fixed expressions such as «avoir droit», «être près de», «il en est»,
+// the adverb that is rather an adjective or preposition after «suivre» or «serrer»,
 // «de plus» after a quantity or an adjective after «plus», and the «plus»
 // after «avoir» that is rather the negation.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements_verbe.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -55,6 +59,27 @@ bool ContexteAnalyse::EstLocutionAvoirDroit(SArbre* v, SArbre* a) {
                                              a->TermineLaPhrase(this)))
     return true;
   MultipliePoids(44);
+  return false;
+}
+
+bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre* v, SArbre* a) {
+  const bool suivre = ArbreEstSuivreConjugueSingulier(v);
+  if (!suivre && !ArbreEstSerrerConjugueSansCooc(v)) return false;
+  if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableSans1004(m); }, nullptr)) return true;
+  if (suivre && a->AAutreLectureMemeEtendue(
+                    [](Mot* m, void*) { return m->EstMotFixe(1435) || m->EstMotFixe(1466); }, nullptr))
+    return true;
+  if (v->TrouveDependantGaucheSelonEtIndicateur([](SArbre* n) { return ACategorieDeMot(n, 150); }, nullptr, true) &&
+      a->AAutreLectureApparentee([](Mot* autre, Mot*) {
+        return autre->EstMotFixe(1466) && autre->TrouveMotADroite([](Mot* m) { return m->EstCategorie(131); }, false, false);
+      }))
+    return true;
+  if (!suivre) return false;
+  if (!v->DonneDependant(81) && (a->ATrait(420) || a->AInfoFlexion(1677))) MultipliePoids(115);
+  SArbre* o = v->DonneDependantGauche(81);
+  if (o && ACategorieDeMot(o, 148) && o->DonneGenreLex() == 1 && o->DonneNombreLex() == 1 &&
+      (a->ATrait(1450) || a->ATrait(1451)))
+    MultipliePoids(96);
   return false;
 }
 

@@ -4,6 +4,7 @@
 // clause.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_determinants_epithetes.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -73,4 +74,49 @@ bool SArbre::EstPronomLeAvecSujet(SArbre* v) {
   if (!le || !ACategorieDeMot(le, 148) || !v->DonneDependantGauche(295)) return false;
   SArbre* d103 = v->DonneDependantGauche(103);
   return d103 && le->EstImmediatementAvant(d103, false);
+}
+
+namespace {
+// The clause's left dependant of relation `r`, or its left dependant 10 when
+// that node is also its dependant `r`.
+SArbre* DonneGaucheOuDix(SArbre* c, std::uint16_t r) {
+  if (SArbre* d = c->DonneDependantGauche(r)) return d;
+  SArbre* d10 = c->DonneDependantGauche(10);
+  return d10 && d10 == c->DonneDependant(r) ? d10 : nullptr;
+}
+bool EstSujetSimple(SArbre* s) {
+  if (s->EstVerbe() || (ACategorieDeMot(s, 69) && !EstMotDuNoeud(s, 1385))) return false;
+  return !(ACategorieDeMot(s, 131) || ACategorieDeMot(s, 132) || ACategorieDeMot(s, 133));
+}
+}  // namespace
+
+bool ContexteAnalyse::EstPropositionAttributive(SArbre* h, SArbre* c) {
+  if (!c->EstSansMarquesAppariees()) return false;
+  if (h->DonneCategorie() == 65) {
+    if (!EstVerbeAvecQue(c)) return false;
+    SArbre* s = c->DonneDependant(295);
+    if (!s || EstMotDuNoeud(s, 1408) || !s->mot) return false;
+    if (EstMotDuNoeud(c, 1671) && c->mot->DonneDebut() >= s->mot->DonneFin()) return false;
+    if (!EstTroisiemePersonneNominale(s)) return false;
+    if (ACategorieDeMot(s, 45) || ACategorieDeMot(s, 120)) return true;
+    if (ACategorieDeMot(s, 51)) return false;
+    MultipliePoids(96);
+    return true;
+  }
+  SArbre* que = DonneGaucheOuDix(c, 50);
+  if (!que || que->DonneCategorie() != 126) return false;
+  SArbre* s = c->DonneDependant(295);
+  return s && EstSujetSimple(s) && (!EstMotDuNoeud(s, 1408) || !EstVerbeAvecQue(c));
+}
+
+bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre* h, SArbre* c) {
+  const std::uint16_t k = c->DonneCategorie();
+  if (k == 492 && EstMotDuNoeud(c, 1679)) return false;
+  if (h->DonneCategorie() == 510 && EstMotDuNoeud(h->DonneDependantGauche(122), 500)) {
+    SArbre* que = DonneGaucheOuDix(c, 81);
+    if (!que) que = DonneGaucheOuDix(c, 297);
+    return que && que->DonneCategorie() == 126 && c->EstSansMarquesAppariees();
+  }
+  if (k == 488) return EstPropositionAttributive(h, c) || c->EstPropositionSujetIl();
+  return k == 491 && c->EstSansMarquesAppariees();
 }

@@ -59,6 +59,10 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   return true;
 }
 
+// Waits on data: its real body admits a pair of adverbs only when the second
+// has trait 375 (or 376 after a negative adverb), which no adverb of our
+// lexicon carries; every adverb before an adverb was refused («là-bas» in
+// «Il est allé la bas.» lost its confusion finding).
 bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
   return true;
@@ -69,28 +73,8 @@ bool SArbre::RefuseAdverbeDeNom(SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDeterminantSuiviDeNomAccorde);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeQuantite);
-  return false;
-}
-
 bool SArbre::EstGerondifExclu() {
   VERBULE_A_ECRIRE(SArbre::EstGerondifExclu);
-  return false;
-}
-
-bool SArbre::EstNomNonDetermineDate() {
-  VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
-  return false;
-}
-
-bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
   return false;
 }
 

@@ -15,10 +15,9 @@ bool VerifieRelativeDeLAntecedent(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDeLAntecedent);
   return true;
 }
-bool VerifieDemonstratifAvecRelative(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecRelative);
-  return true;
-}
+// Waits on data: its real body admits a clause only after a pronoun with
+// trait 1434, 1435 or 1436, which no word of our lexicon carries; it would
+// refuse «celui qui vient», «ce que tu vois».
 bool VerifieDemonstratifAvecProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecProposition);
   return true;

@@ -78,8 +78,6 @@ bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbr
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieParticuleTu);
   return !sujet->ATraitSyntaxique(11) && !sujet->ATraitSyntaxique(16);
 }
-
-
 bool SArbre::EstVerbePlurielOuSuivi() {
   VERBULE_A_ECRIRE(SArbre::EstVerbePlurielOuSuivi);
   return false;

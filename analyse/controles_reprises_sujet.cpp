@@ -1,8 +1,9 @@
 // A subject-like pronoun against its verb: the vocative taken up before the
-// verb («Lui, il mange», «elle une poire»), the pronoun of an imperative, and
-// the person and number agreement they need.
+// verb («Lui, il mange», «elle une poire»), the pronoun of an imperative, the
+// particle «tu» after a verb, and the person and number agreement they need.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/controles_sujets_repris.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_noeuds_outils.h"
@@ -13,7 +14,11 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "reglages/services_reglages.h"
 
 using predicats::MotEstFixe;
 using predicats::MotEstFixeParmi;
@@ -134,5 +139,45 @@ bool EstPronomNousVousOuTroisiemePersonne(SArbre* s, SArbre* autre) {
 bool ContexteAnalyse::VerifieSujetPronomPersonnel(SArbre* s, SArbre* v) {
   if (ACategorieDeMot(s, 113)) return EstPronomNousVousOuTroisiemePersonne(s, v);
   DivisePoidsParQuatre();
+  return true;
+}
+
+namespace {
+// A dependant of the verb after the subject `d` that is neither a clitic pronoun nor «ne».
+bool EstApresNoeudSansNe(SArbre* n, void* d, std::uint16_t) {
+  const SArbre* s = static_cast<const SArbre*>(d);
+  return n->DonneDebut() >= s->DonneFin() && n->mot && !n->mot->EstCategorie108Ou146A150() && !n->mot->EstCategorie(20);
+}
+}  // namespace
+
+bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbre* sujet, bool drapeau) {
+  if (!EstRegionQuebecCanada(contextePerso)) return false;
+  if ((particule->mot && particule->mot->EstDrapeauMorpho2()) || drapeau) return false;
+  if (!sujet) {
+    MultipliePoids(76);
+    return verbe->DonneCategorie() == 205;
+  }
+  if (EstMotDuNoeud(sujet, MotFixeTu)) return true;
+  if (sujet->ATraitSyntaxique(11) || sujet->ATraitSyntaxique(16)) return false;
+  const bool morpho4 = particule->MotADrapeauMorpho4(false);
+  if (morpho4) {
+    const std::uint16_t k = sujet->DonneCategorie();
+    if (k == 113 || k == 119 || k == 122) return true;
+  }
+  if (verbe->TrouveDependantAvecDonneeEtRelation(EstApresNoeudSansNe, sujet, true) || sujet->DonneDependantDroite(147))
+    return false;
+  MultipliePoids(108);
+  if (!morpho4 && EstMotDuNoeud(verbe, MotFixeEtreV)) {
+    bool pronom = verbe->TrouveMotAvantSonMot(EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5, false);
+    if (!pronom && EstMotDuNoeud(sujet, MotFixeJe)) pronom = verbe->TrouveMotAvantSonMot(EstMotMe, false);
+    if (!pronom && EstMotDuNoeud(sujet, MotFixeNousPronPers1411)) pronom = verbe->TrouveMotAvantSonMot(EstNous, false);
+    if (!pronom && EstMotDuNoeud(sujet, MotFixeVousPronPers1415)) pronom = verbe->TrouveMotAvantSonMot(EstVous, false);
+    if (pronom) {
+      if (!particule->TrouveMotSuivantDebutant(EstCategParticipePasse205OuAuxiliaire207, false, 0)) return false;
+      MultipliePoids(57);
+    }
+  }
+  if ((verbe->DonnePersonne() & 2) && verbe->DonneNombreLex() == 1 && VerifieApostrophe(this, verbe, sujet, true))
+    MultipliePoids(57);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
@@ -181,6 +182,24 @@ bool EstComplementDeNomPropreNumerique(SArbre* a, SArbre*) {
     return true;
   if (m->EstCategorie(69) && EstCardinalSansUn(a)) return true;
   return (m->EstCategorie(89) || m->EstCategorie(84)) && EstFormeAvecTiret(m);
+}
+
+bool EstQuantiteMonetaireOuMesure(SArbre* a, SArbre*) {
+  if (a->DonneDependant(199)) return true;
+  Mot* m = a->mot;
+  if (!m) return false;
+  if (m->EstCategorie(94) || m->EstCategorie(744)) return true;
+  if (a->AInfoFlexion(1703)) {
+    if (SArbre* det = a->DonneDependantGauche(122)) {
+      const std::uint8_t n = det->DonneNombreLex();
+      if (EstCategorieDansGroupe(det->DonneCategorie(), 582) || n == 2 ||
+          ((n & 2) && (ArbreEstPluriel(a) || !a->EstAutonymeOuTrait1069Simple())))
+        return true;
+    }
+  }
+  if (!a->ATrait(1419)) return false;
+  SArbre* d92 = a->DonneDependantDroite(92);
+  return d92 && d92->DonneCategorie() == 404 && d92->AInfoFlexion(1703);
 }
 
 // ---- The element before the comma and the category it takes ---------------------------------------

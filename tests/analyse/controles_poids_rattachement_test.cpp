@@ -1,5 +1,5 @@
-// Weights and refusals of the introducer, adverb, time-complement and
-// final-punctuation checks, on readings placed in a sentence: the weight
+// Weights and refusals of the introducer, adverb, negation, time-complement
+// and final-punctuation checks, on readings placed in a sentence: the weight
 // each leaves (128 = 100 %) and the pairs they refuse.
 #include <gtest/gtest.h>
 
@@ -205,6 +205,128 @@ TEST_F(ControlesPoids, LocutionsApresLeVerbe) {
   SArbre* le = Noeud({.categorie = 108, .position = 0}, 108);
   SArbre* a = Noeud({.categorie = 151, .position = 1, .fixe = 1569}, 151, {Gauche(le, 81)});
   EXPECT_TRUE(c_.EstPlusApresAvoir(a, Noeud({.categorie = 36, .position = 2, .fixe = 262}, 36)));
+}
+
+TEST_F(ControlesPoids, NegationDuVerbe) {
+  // Without «ne»: «plus» at 75 % with the flag, refused on «maintenir» in the
+  // participle mode; «jamais» on a compound past with an inverted subject
+  // drops trait 8; others 90 %, 75 % on a verb of trait 1289.
+  struct Cas {
+    const char* nom;
+    Lu verbe;
+    NoMotFixe negation;
+    bool admis;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"«pas»", {.categorie = 151, .modes = 1}, 271, true, 115},
+      {"«pas», trait 1289", {.categorie = 151, .traits = {1289}, .modes = 1}, 271, true, 96},
+      {"«plus»", {.categorie = 151, .modes = 1}, 272, true, 96},
+      {"«plus» et «maintenir»", {.categorie = 151, .fixe = 1716, .modes = 32}, 272, false, 128},
+      {"infinitif", {.categorie = 151, .modes = 16}, 271, false, 128},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* v = Noeud(k.verbe, 151);
+    EXPECT_EQ(c_.VerifieNegationDuVerbe(v, Noeud({.categorie = 21, .position = 1, .fixe = k.negation}, 21), true), k.admis)
+        << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+  // The flag clear changes nothing.
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieNegationDuVerbe(Noeud({.categorie = 151, .modes = 1}, 151),
+                                        Noeud({.categorie = 21, .position = 1, .fixe = 271}, 21), false));
+  EXPECT_EQ(c_.poids, 128);
+}
+
+TEST_F(ControlesPoids, NegationAvecComplement) {
+  // 90 %, 81 % with «jamais».
+  SArbre* pas = Noeud({.categorie = 21, .position = 1, .fixe = 271}, 21);
+  SArbre* jamais = Noeud({.categorie = 21, .position = 1, .fixe = 368}, 21);
+  SArbre* v = Noeud({.categorie = 151, .modes = 1}, 151);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieNegationAvecComplement(v, pas));
+  EXPECT_EQ(c_.poids, 115);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieNegationAvecComplement(v, jamais));
+  EXPECT_EQ(c_.poids, 115 * 115 >> 7);
+}
+
+TEST_F(ControlesPoids, DeterminantSuiviDeNomAccorde) {
+  // «à un enfant»: a «un» that also reads as a determiner before a noun of
+  // its gender is the noun's determiner, not a number introduced by «à».
+  SArbre* a = Noeud({.categorie = 5, .position = 1}, 5);
+  Mot* un = l_.Ajoute({.categorie = 69, .position = 2, .genre = 1});
+  l_.Ajoute({.categorie = 53, .position = 2, .genre = 1});
+  SArbre* nombre = l_.Noeud(un);
+  nombre->MetsCategorie(100);
+  EXPECT_FALSE(c_.EstDeterminantSuiviDeNomAccorde(a, nombre)) << "sans nom après";
+  l_.Ajoute({.categorie = 45, .position = 3, .genre = 1});
+  EXPECT_TRUE(c_.EstDeterminantSuiviDeNomAccorde(a, nombre));
+  // A noun of the other gender does not make it a determiner.
+  Mot* une = l_.Ajoute({.categorie = 69, .position = 4, .genre = 2});
+  l_.Ajoute({.categorie = 53, .position = 4, .genre = 2});
+  l_.Ajoute({.categorie = 45, .position = 5, .genre = 1});
+  EXPECT_FALSE(c_.EstDeterminantSuiviDeNomAccorde(a, l_.Noeud(une)));
+}
+
+TEST_F(ControlesPoids, ComplementDeSerrer) {
+  // After «serrer», an adverb that also reads as a probable adjective is
+  // refused as its complement.
+  SArbre* serre = Noeud({.categorie = 151, .fixe = MotFixeSerrer, .nombre = 1, .modes = 1, .temps = 8, .personnes = 4}, 151);
+  Mot* fort = l_.Ajoute({.categorie = 35, .position = 1});
+  SArbre* bien = Noeud({.categorie = 35, .position = 2}, 35);
+  EXPECT_FALSE(c_.EstComplementDeSuivreOuSerrer(serre, l_.Noeud(fort)));
+  l_.Ajoute({.categorie = 51, .position = 1});
+  EXPECT_TRUE(c_.EstComplementDeSuivreOuSerrer(serre, l_.Noeud(fort)));
+  EXPECT_FALSE(c_.EstComplementDeSuivreOuSerrer(Noeud({.categorie = 151, .position = 3, .modes = 1}, 151), l_.Noeud(fort)))
+      << "autre verbe";
+  EXPECT_FALSE(c_.EstComplementDeSuivreOuSerrer(serre, bien));
+}
+
+TEST_F(ControlesPoids, NomNonDetermineDate) {
+  SArbre* la = Noeud({.categorie = 53, .position = 0}, 53);
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 1, .infos = {1711}}, 45)->EstNomNonDetermineDate());
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 1, .traits = {1127}}, 45)->EstNomNonDetermineDate());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1, .traits = {1127, 1206}}, 45)->EstNomNonDetermineDate());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1}, 45)->EstNomNonDetermineDate());
+  SArbre* determine = Noeud({.categorie = 45, .position = 1, .infos = {1711}}, 510, {Gauche(la, 122)});
+  determine->codes |= SArbre::kDetermine;
+  EXPECT_FALSE(determine->EstNomNonDetermineDate());
+}
+
+TEST_F(ControlesPoids, ComplementAdverbial62) {
+  SArbre* v = Noeud({.categorie = 151, .modes = 1}, 151);
+  SArbre* par = Noeud({.categorie = 4, .position = 1, .fixe = 1461}, 4);
+  SArbre* dans = Noeud({.categorie = 4, .position = 1}, 4);
+  SArbre* nom = Noeud({.categorie = 45, .position = 2}, 45);
+  EXPECT_FALSE(c_.RefuseComplementAdverbial62(v, Noeud({.categorie = 45, .position = 2}, 435, {Gauche(dans, 244)})));
+  // «par» + group 435; a vocative closing the complement; any co-occurrence
+  // kind already attached.
+  EXPECT_TRUE(c_.RefuseComplementAdverbial62(v, Noeud({.categorie = 45, .position = 2}, 435, {Gauche(par, 244)})));
+  SArbre* appel = Noeud({.categorie = 68, .position = 3}, 513);
+  SArbre* finiParAppel = Noeud({.categorie = 45, .position = 2}, 436, {Gauche(dans, 244), Droite(appel, 39)});
+  EXPECT_TRUE(c_.RefuseComplementAdverbial62(v, finiParAppel));
+  c_.marquesCoocs[0] = 0x4;
+  EXPECT_TRUE(c_.RefuseComplementAdverbial62(v, nom));
+  c_.marquesCoocs[0] = 0;
+  EXPECT_FALSE(c_.RefuseComplementAdverbial62(v, nom));
+}
+
+TEST_F(ControlesPoids, ComplementDeNomExclu) {
+  // «est», «dû» and a noun whose epithet of trait 2539 waits for its own
+  // «à» complement take no complement 92.
+  SArbre* c = Noeud({.categorie = 45, .position = 3}, 406);
+  EXPECT_FALSE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1}, 45), c));
+  EXPECT_TRUE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1, .fixe = 925}, 45), c));
+  SArbre* pret = Noeud({.categorie = 51, .position = 2, .traits = {2539}}, 51);
+  EXPECT_TRUE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1}, 45, {Droite(pret, 150)}), c));
+  EXPECT_FALSE(c_.EstComplementDeNomExclu(Noeud({.categorie = 45, .position = 1}, 45, {Droite(pret, 150, 0x1)}), c))
+      << "épithète figée";
+  // A proper-noun reading of a noun of trait 1223 without determiner.
+  Mot* nom = l_.Ajoute({.categorie = 45, .position = 5, .traits = {1223}});
+  l_.Ajoute({.categorie = 68, .position = 5, .infos = {1645}});
+  EXPECT_TRUE(c_.EstComplementDeNomExclu(l_.Noeud(nom), c));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Node tests of clause and adverbial complements: a place noun after its
 // preposition, the completive of a verb, an intensified epithet, a clause
-// correlative and the demonstrative of trait 1437.
+// correlative and the demonstrative of trait 1437; the attributive clause,
+// the clause after an adjective and the relative of a demonstrative.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -89,6 +90,113 @@ TEST_F(PropositionsComplements, PronomsRepris) {
   EXPECT_FALSE(EstReprisePronom108(p, nom));
   EXPECT_TRUE(EstPronom108Pluriel(o));
   EXPECT_FALSE(EstPronom108Pluriel(oSingulier));
+}
+
+TEST_F(PropositionsComplements, PropositionAttributive) {
+  // «quel est le livre que …»: after an interrogative adjective, «être» with
+  // its «que» and a third-person nominal subject; a pronoun subject costs 75 %.
+  Lectures l({"quel", "est", "que", "le", "livre"});
+  ContexteAnalyse c{nullptr, nullptr};
+  SArbre* quel = l.Noeud(l.Ajoute({.categorie = 65}));
+  SArbre* que = l.Noeud(l.Ajoute({.categorie = 126, .position = 2}));
+  auto proposition = [&](Lu sujet, bool avecQue) {
+    SArbre* s = l.Noeud(l.Ajoute(sujet));
+    Mot* est = l.Ajoute({.categorie = 151, .position = 1, .fixe = 1671, .modes = 1});
+    return avecQue ? l.Noeud(est, {Droite(que, 50), Droite(s, 295)}) : l.Noeud(est, {Droite(s, 295)});
+  };
+  struct Cas {
+    const char* nom;
+    Lu sujet;
+    bool avecQue;
+    bool admise;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"nom", {.categorie = 45, .position = 4, .nombre = 1, .personnes = 4}, true, true, 128},
+      {"sans «que»", {.categorie = 45, .position = 4, .nombre = 1, .personnes = 4}, false, false, 128},
+      {"pronom", {.categorie = 109, .position = 4, .nombre = 1, .personnes = 4}, true, true, 96},
+      {"adjectif", {.categorie = 51, .position = 4, .nombre = 1, .personnes = 4}, true, false, 128},
+      {"«il»", {.categorie = 113, .position = 4, .fixe = 1408, .personnes = 4}, true, false, 128},
+      {"première personne", {.categorie = 45, .position = 4, .personnes = 1}, true, false, 128},
+  };
+  for (const Cas& k : cas) {
+    c.ReinitialiseEtat();
+    EXPECT_EQ(c.EstPropositionAttributive(quel, proposition(k.sujet, k.avecQue)), k.admise) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+  // Another head: a «que» on the left and a subject that is not indefinite.
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45}));
+  SArbre* queGauche = l.Noeud(l.Ajoute({.categorie = 126, .position = 1}));
+  SArbre* livre = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .personnes = 4}));
+  SArbre* chacun = l.Noeud(l.Ajoute({.categorie = 133, .position = 3, .personnes = 4}));
+  Mot* lit = l.Ajoute({.categorie = 151, .position = 4, .modes = 1});
+  EXPECT_TRUE(c.EstPropositionAttributive(nom, l.Noeud(lit, {Gauche(queGauche, 50), Gauche(livre, 295)})));
+  EXPECT_FALSE(c.EstPropositionAttributive(nom, l.Noeud(lit, {Gauche(queGauche, 50), Gauche(chacun, 295)})));
+  EXPECT_FALSE(c.EstPropositionAttributive(nom, l.Noeud(lit, {Gauche(livre, 295)})));
+}
+
+TEST_F(PropositionsComplements, PropositionApresAdjectif) {
+  Lectures l({"quelque", "chose", "que", "faire"});
+  ContexteAnalyse c{nullptr, nullptr};
+  SArbre* quelque = l.Noeud(l.Ajoute({.categorie = 53, .fixe = 500}));
+  SArbre* chose = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(quelque, 122)});
+  chose->MetsCategorie(510);
+  SArbre* que = l.Noeud(l.Ajoute({.categorie = 126, .position = 2}));
+  auto clause = [&](std::uint16_t categorie, NoMotFixe fixe, std::initializer_list<essai::Lien> liens) {
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .fixe = fixe, .modes = 1}), liens);
+    n->MetsCategorie(categorie);
+    return n;
+  };
+  // «quelque chose que …» takes its clause only through «que» as object.
+  EXPECT_TRUE(c.EstPropositionAdmiseApresAdjectif(chose, clause(488, 0, {Gauche(que, 81)})));
+  EXPECT_FALSE(c.EstPropositionAdmiseApresAdjectif(chose, clause(488, 0, {})));
+  // A 492 clause of «faire» never; otherwise a 491 clause.
+  SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51}));
+  EXPECT_FALSE(c.EstPropositionAdmiseApresAdjectif(adjectif, clause(492, 1679, {})));
+  EXPECT_TRUE(c.EstPropositionAdmiseApresAdjectif(adjectif, clause(491, 0, {})));
+  EXPECT_FALSE(c.EstPropositionAdmiseApresAdjectif(adjectif, clause(490, 0, {})));
+}
+
+TEST_F(PropositionsComplements, DemonstratifAvecRelative) {
+  // «celui qui …»: a demonstrative 120 keeps a clause right after it, at 85 %,
+  // when the clause stands as a statement; «celui-ci», «celui-là» always.
+  Lectures l({"celui", "qui", "vient"});
+  ContexteAnalyse c{nullptr, nullptr};
+  auto relative = [&](int position, bool independante) {
+    SArbre* r = l.Noeud(l.Ajoute({.categorie = 151, .position = position, .modes = 1}));
+    r->MetsCategorie(454);
+    if (independante) {
+      r->MetsTraitSyntaxique(20, true);
+      r->MetsTraitSyntaxique(25, true);
+    }
+    return r;
+  };
+  SArbre* celui = l.Noeud(l.Ajoute({.categorie = 120}));
+  struct Cas {
+    const char* nom;
+    SArbre* tete;
+    SArbre* proposition;
+    bool admise;
+    int poids;
+  };
+  Lectures autre({"celui", "qui"});
+  SArbre* ambigu = autre.Noeud(autre.Ajoute({.categorie = 120}));
+  autre.Ajoute({.categorie = 34});
+  SArbre* apresAmbigu = autre.Noeud(autre.Ajoute({.categorie = 151, .position = 1, .modes = 1}));
+  apresAmbigu->MetsCategorie(454);
+  const Cas cas[] = {
+      {"autre tête", l.Noeud(l.Ajoute({.categorie = 45})), relative(1, false), true, 128},
+      {"autre lecture 34", ambigu, apresAmbigu, false, 128},
+      {"«celui-ci»", l.Noeud(l.Ajoute({.categorie = 120, .fixe = 1499})), relative(2, false), true, 128},
+      {"éloignée", celui, relative(2, true), false, 128},
+      {"énoncé", celui, relative(1, true), true, 108},
+      {"dépendante", celui, relative(1, false), false, 108},
+  };
+  for (const Cas& k : cas) {
+    c.ReinitialiseEtat();
+    EXPECT_EQ(VerifieDemonstratifAvecRelative(&c, k.tete, k.proposition), k.admise) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
 }
 
 }  // namespace

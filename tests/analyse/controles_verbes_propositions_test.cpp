@@ -1,7 +1,7 @@
 // The verb and clause checks: weights after the co-occurrence kinds already
 // attached, «quoique» before a speech verb, proportional «plus», and the
 // vocative before its subject pronoun; the closing formulas taken as
-// incises and the neighbourhood of «etc.».
+// incises, the neighbourhood of «etc.» and the question particle «tu».
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -12,6 +12,8 @@
 #include "analyse/controles_verbes_propositions.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "reglages/services_reglages.h"
+#include "verbule/contexte_perso.h"
 
 namespace {
 
@@ -223,6 +225,68 @@ TEST_F(VerbesPropositions, ProcheDeEtc) {
   EXPECT_TRUE(pommes->EstProcheDeEtc(poires));
   EXPECT_FALSE(etc->EstProcheDeEtc(prunes));
   EXPECT_FALSE(poires->EstProcheDeEtc(pommes));
+}
+
+TEST_F(VerbesPropositions, ParticuleTu) {
+  // «Il est-tu parti ?»: «tu» after a verb as the question particle of
+  // Québec, weighed by what stands around it.
+  static int region = 3;
+  InstalleLecteurReglagesMots({.region = [](const ContextePerso&) { return region; }});
+  ContextePerso perso;
+  ContexteAnalyse c{&perso, nullptr};
+  Lectures l({"le", "est", "tu", "parti", "x"});
+  Mot* tu = l.Ajoute({.categorie = 113, .position = 2, .fixe = MotFixeTu});
+  Mot* tu4 = l.Ajoute({.categorie = 113, .position = 2, .fixe = MotFixeTu, .morpho = 0x10});
+  auto verbe = [&](std::uint16_t categorie, NoMotFixe fixe, std::initializer_list<essai::Lien> liens) {
+    return l.Noeud(l.Ajoute({.categorie = categorie, .position = 1, .fixe = fixe, .nombre = 1, .modes = 1,
+                             .personnes = 4}),
+                   liens);
+  };
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 0, .personnes = 4}));
+  SArbre* ce = l.Noeud(l.Ajoute({.categorie = 122, .position = 0, .personnes = 4}));
+  SArbre* complement = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}));
+  SArbre* il = l.Noeud(l.Ajoute({.categorie = 113, .position = 0, .personnes = 4}));
+  il->MetsTraitSyntaxique(11, true);
+  struct Cas {
+    const char* nom;
+    Mot* particule;
+    SArbre* verbe;
+    SArbre* sujet;
+    bool admise;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"sans sujet, participe", tu, verbe(205, 0, {}), nullptr, true, 76},
+      {"sans sujet, verbe", tu, verbe(151, 0, {}), nullptr, false, 76},
+      {"sujet «tu»", tu, verbe(151, 0, {}), l.Noeud(l.Ajoute({.categorie = 113, .fixe = MotFixeTu})), true, 128},
+      {"sujet de trait 11", tu, verbe(151, 0, {}), il, false, 128},
+      {"«ce» et drapeau 4", tu4, verbe(151, 0, {}), ce, true, 128},
+      {"nom", tu, verbe(151, 0, {}), nom, true, 108},
+      {"complément après le sujet", tu, verbe(151, 0, {Droite(complement, 81)}), nom, false, 128},
+  };
+  for (const Cas& k : cas) {
+    c.ReinitialiseEtat();
+    EXPECT_EQ(c.VerifieParticuleTu(l.Noeud(k.particule), k.verbe, k.sujet, false), k.admise) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+  // «être» after a third-person clitic needs a participle after «tu», then 45 %.
+  Lectures e({"le", "est", "tu", "parti"});
+  e.Ajoute({.categorie = 108, .personnes = 4});
+  SArbre* est = e.Noeud(e.Ajoute({.categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 1, .modes = 1,
+                                  .personnes = 4}));
+  SArbre* sujet = e.Noeud(e.Ajoute({.categorie = 45, .position = 0, .personnes = 4}));
+  SArbre* particule = e.Noeud(e.Ajoute({.categorie = 113, .position = 2, .fixe = MotFixeTu}));
+  c.ReinitialiseEtat();
+  EXPECT_FALSE(c.VerifieParticuleTu(particule, est, sujet, false));
+  e.Ajoute({.categorie = 205, .position = 3});
+  c.ReinitialiseEtat();
+  EXPECT_TRUE(c.VerifieParticuleTu(particule, est, sujet, false));
+  EXPECT_EQ(c.poids, 108 * 57 >> 7);
+  // Outside Québec, or with the flag, never.
+  EXPECT_FALSE(c.VerifieParticuleTu(particule, est, sujet, true));
+  region = 2;
+  EXPECT_FALSE(c.VerifieParticuleTu(l.Noeud(tu), verbe(205, 0, {}), nullptr, false));
+  InstalleLecteurReglagesMots({});
 }
 
 }  // namespace

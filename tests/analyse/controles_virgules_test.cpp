@@ -1,10 +1,12 @@
 // Which trees take a comma after or before them, the comma of conjunctions
-// and proper nouns, and the street numbers written with commas.
+// and proper nouns, the street numbers written with commas, and quantities
+// of money or measure.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 
@@ -203,6 +205,43 @@ TEST_F(ControlesVirgules, ElementAvantVirgule) {
   SArbre* marque = l.Noeud(l.Ajoute({.categorie = 35}));
   marque->MetsTraitSyntaxique(71, true);
   EXPECT_TRUE(c_.VerifieElementAvantVirgule(marque));
+}
+
+TEST_F(ControlesVirgules, QuantiteMonetaireOuMesure) {
+  // «10 euros», «trois mètres», «deux kilos de pommes».
+  Lectures l({"deux", "kilos", "de", "x"});
+  SArbre* deux = l.Noeud(l.Ajoute({.categorie = 53, .nombre = 2}));
+  SArbre* un = l.Noeud(l.Ajoute({.categorie = 53, .nombre = 1}));
+  SArbre* complement = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .infos = {1703}}));
+  complement->MetsCategorie(404);
+  SArbre* sansInfo = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}));
+  sansInfo->MetsCategorie(404);
+  struct Cas {
+    const char* nom;
+    Lu mot;
+    SArbre* determinant;
+    SArbre* droite;
+    std::uint16_t relation;
+    bool quantite;
+  };
+  const Cas cas[] = {
+      {"somme", {.categorie = 94, .position = 1}, nullptr, nullptr, 0, true},
+      {"mesure", {.categorie = 744, .position = 1}, nullptr, nullptr, 0, true},
+      {"nom simple", {.categorie = 45, .position = 1}, nullptr, nullptr, 0, false},
+      {"1703 et déterminant pluriel", {.categorie = 45, .position = 1, .infos = {1703}}, deux, nullptr, 0, true},
+      {"1703 et déterminant singulier", {.categorie = 45, .position = 1, .infos = {1703}}, un, nullptr, 0, false},
+      {"1703 sans déterminant", {.categorie = 45, .position = 1, .infos = {1703}}, nullptr, nullptr, 0, false},
+      {"1419 et complément 1703", {.categorie = 45, .position = 1, .traits = {1419}}, nullptr, complement, 92, true},
+      {"1419 et complément simple", {.categorie = 45, .position = 1, .traits = {1419}}, nullptr, sansInfo, 92, false},
+      {"dépendant 199", {.categorie = 45, .position = 1}, nullptr, sansInfo, 199, true},
+  };
+  for (const Cas& k : cas) {
+    Mot* m = l.Ajoute(k.mot);
+    SArbre* n = k.determinant ? l.Noeud(m, {Gauche(k.determinant, 122)})
+                : k.droite    ? l.Noeud(m, {Droite(k.droite, k.relation)})
+                              : l.Noeud(m);
+    EXPECT_EQ(EstQuantiteMonetaireOuMesure(n, nullptr), k.quantite) << k.nom;
+  }
 }
 
 }  // namespace

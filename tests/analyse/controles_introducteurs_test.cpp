@@ -1,0 +1,93 @@
+// The refusals of an introducer by what it introduces: a second introducer
+// before an introduced group, an introducer before an indefinite pronoun,
+// before a quantity or a year, and before a group that takes none.
+#include <gtest/gtest.h>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/sarbre.h"
+#include "fixture_noeuds_test.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lu;
+
+class ControlesIntroducteurs : public essai::FixtureNoeuds {
+ protected:
+  ControlesIntroducteurs() : FixtureNoeuds({"a", "b", "c", "d", "e", "f"}) {}
+};
+
+TEST_F(ControlesIntroducteurs, DoubleIntroducteur) {
+  // Before «de» (6): no locution of category 14 nor «comme»; before «à» (5):
+  // no locution of category 12; a word of the same sense twice never.
+  SArbre* de = Noeud({.categorie = 6, .position = 1}, 6);
+  SArbre* a = Noeud({.categorie = 5, .position = 1}, 5);
+  SArbre* groupe = Noeud({.categorie = 45, .position = 2}, 436);
+  struct Cas {
+    const char* nom;
+    Lu nouveau;
+    SArbre* present;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"préposition simple avant «de»", {.categorie = 4}, de, false},
+      {"locution 14 avant «de»", {.categorie = 14, .position = 2}, de, true},
+      {"«comme» avant «de»", {.categorie = 35, .position = 3, .fixe = 463}, de, true},
+      {"trait 1246", {.categorie = 4, .position = 4, .traits = {1246}}, de, true},
+      {"locution 12 avant «à»", {.categorie = 12, .position = 5}, a, true},
+      {"locution 14 avant «à»", {.categorie = 14}, a, false},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(Noeud(k.nouveau, k.nouveau.categorie)->RefuseDoubleIntroducteur(k.present, groupe), k.refuse) << k.nom;
+  SArbre* pour = Noeud({.categorie = 4, .position = 3, .fixe = 1466}, 4);
+  EXPECT_TRUE(pour->RefuseDoubleIntroducteur(Noeud({.categorie = 4, .position = 4, .fixe = 1466}, 4), groupe))
+      << "même sens";
+}
+
+TEST_F(ControlesIntroducteurs, PronomIndefiniIntroduit) {
+  // «à chacune de …», «de quelqu'une»: a feminine indefinite pronoun before a
+  // feminine determiner is rather that determiner's head.
+  SArbre* a = Noeud({.categorie = 5, .position = 0}, 5);
+  SArbre* chacun = Noeud({.categorie = 133, .position = 1, .genre = 1}, 133);
+  EXPECT_FALSE(chacun->RefuseIntroducteurDePronomIndefini(a));
+  SArbre* chacune = Noeud({.categorie = 133, .position = 1, .genre = 2}, 133);
+  EXPECT_FALSE(chacune->RefuseIntroducteurDePronomIndefini(a));
+  Noeud({.categorie = 53, .position = 2, .genre = 2}, 53);
+  EXPECT_TRUE(chacune->RefuseIntroducteurDePronomIndefini(a));
+  // A dependant other than 255 refuses a 133 pronoun.
+  SArbre* autre = Noeud({.categorie = 35, .position = 3}, 35);
+  EXPECT_TRUE(Noeud({.categorie = 133, .position = 4}, 133, {Droite(autre, 98)})->RefuseIntroducteurDePronomIndefini(a));
+}
+
+TEST_F(ControlesIntroducteurs, IntroducteurDeQuantite) {
+  SArbre* quantite = Noeud({.categorie = 69, .position = 1}, 582);
+  EXPECT_FALSE(c_.RefuseIntroducteurDeQuantite(quantite, Noeud({.categorie = 4, .position = 0}, 4)));
+  // «en» with morphological flag 4, «avec» with a dependant 197, a group
+  // with a relative 271.
+  EXPECT_TRUE(c_.RefuseIntroducteurDeQuantite(quantite, Noeud({.categorie = 4, .position = 0, .fixe = 1445, .morpho = 0x10}, 4)));
+  SArbre* d197 = Noeud({.categorie = 35, .position = 1}, 35);
+  EXPECT_TRUE(c_.RefuseIntroducteurDeQuantite(quantite, Noeud({.categorie = 4, .position = 0, .fixe = 1433}, 4, {Droite(d197, 197)})));
+  SArbre* relative = Noeud({.categorie = 151, .position = 3}, 454);
+  EXPECT_TRUE(c_.RefuseIntroducteurDeQuantite(Noeud({.categorie = 69, .position = 2}, 582, {Droite(relative, 271)}),
+                                              Noeud({.categorie = 4, .position = 1}, 4)));
+  // «entre» before a number followed by a conjunction: half.
+  Noeud({.categorie = 157, .position = 4}, 157);
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.RefuseIntroducteurDeQuantite(Noeud({.categorie = 69, .position = 3}, 582), Noeud({.categorie = 4, .position = 2, .fixe = 1447}, 4)));
+  EXPECT_EQ(c_.poids, 64);
+}
+
+TEST_F(ControlesIntroducteurs, GroupeSansIntroducteur) {
+  SArbre* de = Noeud({.categorie = 6, .position = 0}, 6);
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1}, 510)->RefuseIntroducteurDeGroupe(de));
+  EXPECT_TRUE(Noeud({.categorie = 35, .position = 1, .fixe = 391}, 35)->RefuseIntroducteurDeGroupe(de)) << "«où»";
+  // A comparative after «à»/«de» only among «autant», «davantage», «mieux», «moins», «plus».
+  EXPECT_TRUE(Noeud({.categorie = 36, .position = 1}, 36)->RefuseIntroducteurDeGroupe(de));
+  EXPECT_FALSE(Noeud({.categorie = 36, .position = 1, .fixe = 380}, 36)->RefuseIntroducteurDeGroupe(de));
+  // A left dependant other than 20, 25, 34 refuses.
+  SArbre* determinant = Noeud({.categorie = 53, .position = 1}, 53);
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 2}, 510, {Gauche(determinant, 122)})->RefuseIntroducteurDeGroupe(de));
+}
+
+}  // namespace
