@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/remplacements_lecture.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -22,20 +23,10 @@ namespace pos = reglages_fr::pos;
 
 namespace {
 
-bool Toujours(Mot*) { return true; }
-
-// Takes the reading out alone (state 1), the safety net of the elimination
-// kept.
-void EcarteSeul(Analex& a, Mot* r) { a.ElimineLecture(r, Toujours, true, false, false, false, false); }
-
-// Files `s` over `r` as its replacement (origin 8): true when filed; a
-// refused `s` is deleted. A filed one keeps `r`'s typed text (its own form is
-// the correction, which the finding suggests) and takes the state code of a
-// doubtful `r`.
+// Files `s` over `r` (origin 8), taking the state code of a doubtful `r`.
 bool Remplace(Analex& a, Mot* r, Mot* s, typCateg categorie) {
-  if (!a.AjouteLectureDerivee(r, s, categorie, 8)) return false;
-  s->MetsTexte(r->DonneChaineTexte());
-  if (r->DonneEtat() != 0) a.ClasseDifferenceAccents(s, r->DonneEtat());
+  if (!InstalleRemplacement(a, r, s, categorie, 8)) return false;
+  PrendsEtat(a, s, r);
   return true;
 }
 

@@ -97,15 +97,5 @@ bool SArbre::EstNoeudAdmisSecours(ContexteAnalyse*, Maman*) {
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
-// ---- Coordination and gender-number services of later issues ------------------------------------
-
-bool AnalysePermissive() {
-  VERBULE_A_ECRIRE(AnalysePermissive);
-  return false;
-}
-
-
-
-
 // ---- Referents, for the function texts -----------------------------------------------------------
 

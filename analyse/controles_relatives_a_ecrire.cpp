@@ -22,7 +22,3 @@ bool VerifieDemonstratifAvecProposition(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecProposition);
   return true;
 }
-bool AdmetRegimeCode(SArbre*, std::uint16_t, SArbre*, bool, int, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::AdmetRegimeCode);
-  return false;
-}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "analyse/predicats_arbre.h"
+#include "analyse/predicats_complements_prepositionnels.h"  // AdmetRegimeAvec
 
 class ContexteAnalyse;
 class ContextePerso;
@@ -19,7 +20,3 @@ using PredicatMot = bool (*)(Mot*);
 
 // node present and its category in category group 635 or equal to 404; with suivre92 …
 bool ArbreEstGroupe635OuCateg404(SArbre* n, bool suivre92);
-// The government frame code that the node's word gives for the preposition's
-// word admits the complement kind (1 place, 2 time, 5 either) in the frame
-// list (2612 or 2616).
-bool AdmetRegimeAvec(SArbre* noeud, SArbre* preposition, bool strict, int sorte, std::uint16_t liste);

@@ -21,20 +21,11 @@ bool EstNombreCardinal(SArbre* n) {
 bool EstMinusculeAutorisee(Mot* m) { return m && m->EstMinusculeAutorisee(); }
 
 bool EstNombreDifferentDeUn(SArbre* n) {
-  Mot* m = n ? n->mot : nullptr;
-  return m && (m->EstCategorie(69) || m->EstCategorie(71)) && !m->EstMotFixe(1385) && m->DonneValeurNumerique() != 1;
+  return EstNombreCardinal(n) && !(n->mot && n->mot->EstMotFixe(MotFixeUnNumCard)) && DonneValeurNumerale(n) != 1;
 }
 
 bool SArbre::AAutreLectureMemeEtendue407() {
   return AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(407); }, nullptr);
-}
-
-std::int64_t DonneValeurNumerale(SArbre* n) {
-  if (!n || !n->mot) return 0;
-  std::int64_t v = n->mot->DonneValeurNumerique();
-  if (SArbre* multiplicateur = n->DonneDependantGauche(202)) v *= DonneValeurNumerale(multiplicateur);
-  if (SArbre* ajoute = n->DonneDependantDroite(16)) v += DonneValeurNumerale(ajoute);
-  return v;
 }
 
 // ---- Commas next to a node ------------------------------------------------------------------------

@@ -136,7 +136,7 @@ bool SArbre::EstNombreAvecDeterminantSingulier() {
 
 // ---- Numbers -------------------------------------------------------------------------------
 
-bool EstCardinalDifferentDeUn(SArbre* n) { return n && EstNombreCardinal(n) && DonneValeurNumerale(n) != 1; }
+bool EstCardinalDifferentDeUn(SArbre* n) { return EstCardinalSansUn(n) && DonneValeurNumerale(n) != 1; }
 bool ArbreEstJourDuMois(SArbre* n) {
   if (!n) return false;
   const std::int64_t v = DonneValeurNumerale(n);

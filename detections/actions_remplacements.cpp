@@ -6,6 +6,7 @@
 
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
+#include "analyse/valeurs_numerales.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
@@ -254,6 +255,27 @@ bool RemplaceQuoiParLequel(CorrectionCandidateFR& o) {
 bool CorrigeQuantieme(CorrectionCandidateFR& o) {
   if (!o.premierMot || !o.premierNoeud) return true;
   o.premierMot->MetsChaineCorrection(kdt::ChaineN(std::to_string(DonneValeurNumerale(o.premierNoeud))));
+  return true;
+}
+
+// A number written in digits that disagrees with the number phrase it
+// repeats (noeudReferent) takes that phrase's digits, on a copy of its reading.
+bool RemplaceNombreIncoherent(CorrectionCandidateFR& o) {
+  Mot* m = MotDeTete(o.premierNoeud);
+  if (!o.noeudReferent || !o.donnee || !m) return false;
+  const kdt::ChaineN& forme = m->DonneChaine();
+  if (forme.EstVide() || !kdt::UniCaractere::EstChiffre(forme[0])) return false;
+  if (Mot* r = MotDeTete(o.noeudReferent)) r->MetsTraitsLexicaux(kMasqueTrait52, true);
+  kdt::ChaineN referent;
+  const kdt::ChaineN& t = DonneNombreEnChiffres(o.noeudReferent, referent);
+  const kdt::ChaineN f = m->DonnePartieEntiere();
+  if (m->ATraitsLexicaux(kMasqueTrait24) || forme.Contient(kdt::ChaineN(",")) || forme.Contient(kdt::ChaineN(".")))
+    return false;
+  if (t.EstVide() || f.EstVide() || t == f) return false;
+  Mot* copie = o.premierNoeud->CloneMotPourCorrection(static_cast<ContexteAnalyse*>(o.donnee));
+  if (!copie) return false;
+  copie->MetsValeurNombre(t, kdt::ChaineN(u""));
+  o.premierMot = copie;
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "../mots/fabrique_mots_test.h"
 #include "../mots/lectures_essai.h"
+#include "analyse/analyseur.h"
 #include "analyse/sarbre.h"
 #include "commun/reglages_fr_essai.h"
 #include "detections/actions.h"
@@ -138,3 +139,28 @@ TEST_F(ActionsRemplacements, LesCalquesNeSontRemplacesQueSelonLesReglages) {
 }
 
 }  // namespace
+
+// «deux cents (250)»: the digits repeat the number phrase wrongly and take
+// its digits; digits that agree, a decimal form or a word form are left.
+TEST(ActionsNombres, LeNombreEnChiffresPrendLesChiffresDuNombreEnLettres) {
+  ContextePerso contexte;
+  Analyseur analyseur(contexte);
+  essai::Arbres a;
+  Mot* deux = a.Lecture("deux", 71, 0);
+  deux->MetsValeurNumerique(2);
+  Mot* cents = a.Lecture("cents", 71, 1);
+  cents->MetsValeurNumerique(100);
+  SArbre* lettres = a.Noeud(cents, {essai::Gauche(a.Noeud(deux), 202)});
+  struct Cas {
+    const char* chiffres;
+    bool change;
+  };
+  for (const Cas& c : {Cas{"250", true}, Cas{"200", false}, Cas{"2,5", false}, Cas{"deux", false}}) {
+    SArbre* n = a.Feuille(c.chiffres, 69, 3);
+    CorrectionCandidateFR o(n, &Substitue_NombreIncoherent, 0, &analyseur.DonneContexte());
+    o.noeudReferent = lettres;
+    EXPECT_EQ(actions::RemplaceNombreIncoherent(o), c.change) << c.chiffres;
+    EXPECT_EQ(n->mot->DonneChaine().PreteUTF8(), c.change ? "200" : c.chiffres);
+  }
+  EXPECT_TRUE(cents->ATraitLexical52());  // set on the phrase's head word
+}

@@ -25,6 +25,7 @@ TEST(AnalyseAdverbesAuxiliaires, PhrasesReelles) {
       {"Il ne mange plus.", "mange", 26, "plus", true}, {"Il ne vient jamais.", "vient", 26, "jamais", true},
       {"Il ne dort guère.", "dort", 26, "guère", true}, {"Je ne sais pas.", "sais", 26, "pas", true},
       {"Il est là, pas toi.", "est", 26, "pas", false},  // «pas» negates «toi», not the verb
+      {"Heureusement, il vient.", "vient", 64, "Heureusement", true},  // a sentence adverb on the verb
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

@@ -15,6 +15,10 @@ namespace {
 
 TEST(AnalyseInversionsComposees, AuxiliaireEtSujetInverse) {
   const std::vector<CasLien> cas = {
+      // The plain order first: the auxiliary under the participle.
+      {"Il a mangé.", "mangé", 52, "a"},
+      {"Elle est venue.", "venue", 52, "est"},
+      {"Elle est venue.", "venue", 295, "Elle"},
       {"Avez-vous mangé ?", "mangé", 52, "Avez"},
       {"Avez-vous mangé ?", "mangé", 295, "vous"},
       {"A-t-il fini ?", "fini", 52, "A"},

@@ -1,0 +1,173 @@
+// The dictionary's abbreviations to avoid (trait 3552, spelled out with the
+// word of trait 337) and the erroneous spellings it still recognises (traits
+// 58, 3153, 3159, whose value names the correct word): a reading of the
+// correct word takes the typed reading's place with the detection that
+// explains the error.
+#include <memory>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/formes_erronees.h"
+#include "analex/remplacements_lecture.h"
+#include "constantes/table_mots_fixes.h"
+#include "kdt/chaine.h"
+#include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
+
+namespace pos = reglages_fr::pos;
+
+namespace {
+
+bool Toujours(Mot*) { return true; }
+bool EstRemplacementDAbreviation(Mot* m) { return m->ATraitLexical56(); }
+bool EstVousOuVs(const Mot* m) { return m->EstMotFixe(1415) || m->EstMotFixe(1416); }
+
+// A filtered verb of the second person plural, or whose form of that person
+// in the same mood and tense sounds like it.
+bool EstVerbeDeuxiemePlurielAGauche(Mot* m) {
+  if (!EstVerbeFiltre(m)) return false;
+  return (m->DonnePersonnes() == 2 && m->DonneNombre() == 2) ||
+         m->AFormeHomophone(m->DonneModes(), m->DonneTemps(), 2, 2, 0);
+}
+// The same, looked for again past a complement pronoun or «ne».
+bool EstVerbeDeuxiemePluriel(Mot* m) {
+  if (EstVerbeDeuxiemePlurielAGauche(m)) return true;
+  if (!m->EstCategorie108Ou146A150() && !m->EstCategorie(20)) return false;
+  return m->TrouveMotADroite(EstVerbeDeuxiemePlurielAGauche, false, false) != nullptr;
+}
+
+struct TypeSelonTrait {
+  typTrait trait;
+  const char* detection;
+};
+
+// After the category tests, in this order.
+constexpr TypeSelonTrait kTypesSelonTrait[] = {
+    {1424, "Ortho_Abrev_PointRequis"}, {968, "Ortho_Abrev_PointsRequis"}, {4283, "Ortho_Abrev_UnSeulPoint"},
+    {969, "Erreur_PonctErronee"},      {957, "Erreur_Graphie"},           {972, "Erreur_TDU"},
+    {3886, "Erreur_TDUManquant"},      {3887, "Erreur_TDUEnTrop"},        {970, "Erreur_Espace"},
+    {971, "Erreur_Accent"},            {959, "Erreur_Oral"},              {3456, "Erreur_Lex"},
+    {958, "Erreur_Morpho"},            {3457, "Erreur_ApostropheVx"},     {3458, "Erreur_Casse"},
+};
+
+bool EstFinDeSegmentApres(Analex& a, const Mot* r) {
+  Mot* apres = a.TrouveMotSuivant(r, Toujours, true, true);
+  if (!apres) return true;
+  return apres->EstCategorie(176) && !a.TrouveMotSuivant(apres, Toujours, true, false);
+}
+
+// Rules 3 and 4: `s` replaces `r` with the detection its word or `r`'s
+// traits name; `r` is taken out whether `s` was filed or not.
+void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
+  const char* detection = nullptr;
+  if (s->EstMotFixe(MotFixePresqu))
+    detection = "Ortho_Elision_Presque";
+  else if (s->EstMotFixe(MotFixeChaqu))
+    detection = "Ortho_Elision_Chaque";
+  else if (s->EstMotFixe(MotFixeQuelquDet))
+    detection = "Ortho_Elision_Quelque";
+  else if (s->EstCategorie(52))
+    detection = "Pluriel_QuelquesAdj";
+  else if (s->EstCategorie(119)) {
+    // «CA» in capitals among words that are not: no «ça».
+    if (r->EstEtatCasseEgal2EtAutres()) {
+      delete s;
+      EcarteSeul(a, r);
+      return;
+    }
+    detection = "Ortho_CedilleRequise_Ca";
+    s->MetsTraitLexical48();
+  } else {
+    const kdt::ChaineN& f = s->DonneChaine();
+    if (f.Longueur() && kdt::UniCaractere::EstApostrophe(f[f.Longueur() - 1])) s->MetsDrapeauMorpho2(true);
+    detection = DonneTypeErreurForme(*r);
+  }
+  if (InstalleRemplacement(a, r, s, r->DonneCategorie(), 8)) {
+    AjouteDetectionLexicale(*s, detection);
+    PrendsEtat(a, s, r);
+  }
+  EcarteSeul(a, r);
+}
+
+}  // namespace
+
+const char* DonneTypeErreurForme(const Mot& r) {
+  if (r.DonneAttributOctet() != 0) return "Erreur_Graphie";
+  if (r.EstCategorie(52)) return r.ATrait(959) ? "Erreur_QuelquesOral" : "Erreur_QuelquesMorpho";
+  if (r.EstCategorie(31)) return "Erreur_QuelquesOral";
+  if (r.EstCategorie(8)) return "Erreur_PrepVoiciOral";
+  for (const TypeSelonTrait& t : kTypesSelonTrait)
+    if (r.ATrait(t.trait)) return t.detection;
+  if (r.EstAbreviation(true)) return "Erreur_Abrev";
+  return "Erreur_General";
+}
+
+bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*& r) {
+  const ReglagesFR* reglages = DonneReglagesFR();
+  if (!r->ATrait(3552) || !reglages || !reglages->Booleen(pos::kGeneralAbrevAEviter)) return true;
+  if (r->EstEtatCasseEgal2EtAutres() && r->DonneEtatCasseLexie() != 2) return true;
+  Mot* s = r->CreeMotDeTrait(this, 337);
+  if (!s) return true;
+  if (r->DonneAttributOctet() != 0) {
+    delete s;
+    return true;
+  }
+  if (!InstalleRemplacement(*this, r, s, r->DonneCategorie(), 8)) return false;
+  AjouteDetectionLexicale(*s, "Ortho_AbrevAEviter");
+  PrendsEtat(*this, s, r);
+  EcarteSeul(*this, r);
+  s->MetsTraitsLexicaux(kMasqueTrait56, true);
+  if (s->TrouveMotSelon(Toujours, false, false)) {
+    if (!EstVousOuVs(s))
+      AjustePourcentageLectures(s, EstRemplacementDAbreviation, 85, false);
+    else if (!s->TrouveMotADroite(EstVerbeDeuxiemePluriel, false, false) &&
+             !s->TrouveMotAGauche(EstVerbeDeuxiemePlurielAGauche, false, false))
+      AjustePourcentageLectures(s, EstRemplacementDAbreviation, 30, false);
+  }
+  r = s;
+  return true;
+}
+
+bool VerifieFormeErronee(Analex& a, Mot* r) {
+  const bool quebec = EstRegionQuebecCanada(a.DonneContextePerso());
+  if (!r->ATrait(58) && !(r->ATrait(3153) && !quebec) && !(r->ATrait(3159) && quebec)) return false;
+  static const kdt::ChaineN kH("h."), kPremiere("1ère"), kPremieres("1ères");
+  if (r->ATrait(1416) && r->EstChaine(kH) && EstFinDeSegmentApres(a, r)) {
+    EcarteSeul(a, r);
+    return true;
+  }
+  const ReglagesFR* reglages = a.DonneReglagesFR();
+  if (reglages && !reglages->Booleen(pos::kGeneral2emePour2e) && r->EstCategorie(73) &&
+      !(r->ATrait(1082) && !r->EstChaine(kPremiere) && !r->EstChaine(kPremieres)))
+    return true;
+  const typTrait trait = r->ATrait(58) ? 58 : r->ATrait(3153) ? 3153 : 3159;
+  if (Mot* s = r->CreeMotDeTrait(&a, trait)) RemplaceFormeErronee(a, r, s);
+  return true;
+}
+
+bool VerifieUsageImpertinent(Analex& a, Mot* r) {
+  const bool impertinent = r->ATrait(56);
+  if (!impertinent && !r->ATrait(57)) return false;
+  Mot* s = r->CreeMotDeTrait(&a, impertinent ? 56 : 57);
+  if (!s) return true;
+  if (InstalleRemplacement(a, r, s, r->DonneCategorie(), 8)) {
+    AjouteDetectionLexicale(*s, impertinent ? "Erreur_AccordImpertinent" : "Erreur_MauvaisUsagePlur");
+    PrendsEtat(a, s, r);
+  }
+  EcarteSeul(a, r);
+  return true;
+}
+
+void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse* contexte, Mot* r) {
+  if (VerifieFormeErronee(*this, r) || VerifieUsageImpertinent(*this, r)) return;
+  const bool quebec = EstRegionQuebecCanada(DonneContextePerso());
+  if (r->ATrait(105) || r->ATrait(4289) || r->ATrait(3167) || r->ATrait(3168) || r->ATrait(106) || r->ATrait(3166))
+    VerifieAnglicisme(*this, contexte, r);
+  else if (r->ATrait(107) || (r->ATrait(108) && quebec))
+    VerifieCalque(*this, contexte, r);
+  else if (r->ATrait(112))
+    VerifiePleonasme(*this, contexte, r);
+}

@@ -1,0 +1,24 @@
+// Erroneous forms and usages of the reading checks. Each runs on the
+// analysing thread of the Analex it is given, on one reading of the
+// position being checked; a replacement it files belongs to the Analex.
+#pragma once
+
+class Analex;
+class ContexteAnalyse;
+class Mot;
+
+// The detection that explains the erroneous form `r` (its registry name, of
+// static storage): by its difference byte, category, form traits, else as
+// an abbreviation, else the general one.
+const char* DonneTypeErreurForme(const Mot& r);
+// `r` has an erroneous-form trait that counts in the author's region
+// (58; 3153 outside Québec/Canada; 3159 there): the correct word replaces it
+// (an «h.» ending the segment is only taken out); false when `r` has none.
+bool VerifieFormeErronee(Analex& a, Mot* r);
+// Impertinent agreement (trait 56) or plural misuse (57): the word the
+// trait names replaces `r`, which is taken out; false without either trait.
+bool VerifieUsageImpertinent(Analex& a, Mot* r);
+// Anglicisms, calques and pleonasms (their usage alerts).
+void VerifieAnglicisme(Analex& a, ContexteAnalyse* contexte, Mot* r);
+void VerifieCalque(Analex& a, ContexteAnalyse* contexte, Mot* r);
+void VerifiePleonasme(Analex& a, ContexteAnalyse* contexte, Mot* r);

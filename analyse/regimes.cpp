@@ -1,0 +1,254 @@
+#include "analyse/regimes.h"
+
+#include <memory>
+#include <vector>
+
+#include "analyse/controles_relatives.h"
+#include "analyse/predicats_complements_prepositionnels.h"
+#include "analyse/predicats_jonctions_propositions.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "dico/formes/collections_attributs.h"
+#include "dico/formes/info_forme_dico_francais.h"
+#include "mots/mot.h"
+#include "mots/predicats_mots_fixes_codes.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+
+namespace {
+
+using rdico::ArgumentDico;
+
+struct RegimePreposition {
+  NoMotFixe preposition;  // 0: «à», by its category 5
+  NoMotFixe autre;        // a second fixed word of the same preposition, or 0
+  std::uint16_t code;
+};
+
+// In the order they are tried.
+constexpr RegimePreposition kRegimes[] = {
+    {0, 0, 4138},
+    {MotFixeApresPrep, 0, 4148},
+    {MotFixeAvantPrep1432, MotFixeAvantPrep575, 4140},
+    {MotFixeAvecPrep, 0, 4151},
+    {MotFixeCommeConj463, MotFixeCommeConj464, 4146},
+    {MotFixeDans, 0, 4139},
+    {MotFixeDePrep, 0, 4145},
+    {MotFixeDevant, 0, 4147},
+    {MotFixeEnPrep, 0, 4129},
+    {MotFixeEntre, 0, 4153},
+    {MotFixeJusqu, 0, 4142},
+    {MotFixeParPrep, 0, 4150},
+    {MotFixePourPrep, 0, 4143},
+    {MotFixeSansPrep, 0, 4141},
+    {MotFixeSaufPrep, 0, 4152},
+    {MotFixeSelon, 0, 4149},
+    {MotFixeSousPrep, 0, 4116},
+    {MotFixeSurPrep, 0, 4144},
+    {MotFixeVersPrep, 0, 4154},
+};
+
+bool EstPreposition(const RegimePreposition& r, const Mot* p) {
+  if (!r.preposition) return p->EstCategorie(5);
+  return p->EstMotFixe(r.preposition) || (r.autre && p->EstMotFixe(r.autre));
+}
+
+bool EstRegionQuebecCanada(SArbre* n) {
+  const ReglagesFR* r = n->DonneReglagesFR();
+  return r && r->Entier(reglages_fr::pos::kAuteurRegion) == 3;
+}
+
+bool RegionAdmise(SArbre* n, std::uint16_t condition) {
+  if (condition == 0) return true;
+  return (condition == 136) == EstRegionQuebecCanada(n);
+}
+
+// The frames of the node's word for `code` (none without the trait: the
+// dictionary is read only for words that have it).
+std::vector<std::unique_ptr<ArgumentDico>> Cadres(SArbre* n, std::uint16_t code) {
+  if (!n->mot || !code || !n->mot->ATrait(code)) return {};
+  const InfoFormeLexie f = n->mot->DonneInfoForme();
+  if (!f || !f->InfoMot) return {};
+  return f->InfoMot->DonneArguments(code, f->NoVariante);
+}
+
+bool EstDeterminantComplet(SArbre* n) {
+  SArbre* r = n->DonneDependantDroite(92);
+  return r && n->mot && r->DonneCategorie() == 406 && r->DonneDebut() == n->mot->DonneFin();
+}
+
+bool Pluriel(SArbre* x) { return x && (x->DonneNombreLex() & 2); }
+bool Singulier(SArbre* x) { return x && (x->DonneNombreLex() & 1); }
+
+void Marque(std::uint8_t* drapeau) {
+  if (drapeau) *drapeau = 1;
+}
+
+// Step 4: the number condition (the entry's value code of family A), the
+// gender condition (family B) and the region; false skips the entry.
+bool AccordAdmis(SArbre* n, SArbre* d, const ArgumentDico& a, std::uint8_t* nombre, std::uint8_t* genre) {
+  const std::uint8_t nb = n->DonneNombreLex(), ge = n->DonneGenreLex();
+  switch (a.ClasseSemantique) {
+    case 10:
+    case 2275:
+      if (!(nb & 2) && !Pluriel(d)) Marque(nombre);
+      break;
+    case 2276:
+      if (!(nb & 1) && !Singulier(d)) Marque(nombre);
+      break;
+    case 4112:
+      if (!(nb & 1) && !Singulier(d)) return false;
+      break;
+    case 4113:
+      if (!(nb & 2) && !Pluriel(d)) return false;
+      break;
+    default:
+      break;
+  }
+  switch (a.CodeC) {
+    case 9:
+    case 2242:
+      if (!(ge & 2)) Marque(genre);
+      break;
+    case 2241:
+      if (!(ge & 1)) Marque(genre);
+      break;
+    case 4114:
+      if (!(ge & 2)) return false;
+      break;
+    case 4115:
+      if (!(ge & 1)) return false;
+      break;
+    default:
+      break;
+  }
+  return RegionAdmise(n, a.CodeD);
+}
+
+// Step 5: whether the entry is kept, and whether it marks the structure.
+bool StructureAdmise(SArbre* n, std::uint16_t condition, std::uint8_t* structure) {
+  const bool l = n->DonneDependantGauche(151) != nullptr, r = n->DonneDependantDroite(150) != nullptr;
+  bool garde = true, marque = true;
+  switch (condition) {
+    case 4119: break;
+    case 4120: garde = !l; break;
+    case 4121: garde = !l && !r; marque = false; break;
+    case 4122: garde = !l && r; break;
+    case 4123: garde = r; break;
+    case 4124: garde = !r; marque = false; break;
+    case 4125: garde = l && r; break;
+    case 4126: garde = l; break;
+    case 4127: garde = l && !r; marque = false; break;
+    case 4195: garde = l || r; break;
+    default: return true;
+  }
+  if (garde && marque) Marque(structure);
+  return garde;
+}
+
+// Step 6: with determiner d, the entry's key decides.
+bool CleAdmise(SArbre* n, SArbre* d, std::uint16_t cle) {
+  switch (cle) {
+    case 1064:
+    case 1066:
+    case 1068:
+    case 1080:
+      return d->ATrait(cle);
+    case 1071:
+      return d->mot && d->mot->EstCategorie(63);
+    case 1072:
+      return d->ATrait(1072) || (d->ATrait(1066) && EstDeterminantComplet(n));
+    case 4133:
+      return EstCardinalSansUn(d);
+    case 4155:
+      return EstDeterminantComplet(n) || d->ATrait(1066);
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+std::uint16_t DonneCodeRegimePreposition(const Mot* mot, const Mot* preposition) {
+  if (!mot || !preposition) return 0;
+  for (const RegimePreposition& r : kRegimes)
+    if (EstPreposition(r, preposition) && mot->ATrait(r.code)) return r.code;
+  return 0;
+}
+
+bool EstPrepositionDuRegime(const Mot* mot, std::uint16_t code, const Mot* autre) {
+  if (!mot || !autre || !mot->ATrait(code)) return false;
+  for (const RegimePreposition& r : kRegimes)
+    if (r.code == code) return EstPreposition(r, autre);
+  return false;
+}
+
+bool VerifieRegime(SArbre* n, std::uint16_t code, bool strict, int sorte, int construction, std::uint8_t* nombre,
+                   std::uint8_t* genre, std::uint8_t* structure) {
+  SArbre* d = n->DonneDependantGauche(122);
+  if (d && n->ATraitSyntaxique(11) && !(d->mot && d->mot->EstCategorie(62))) return false;
+  for (const auto& a : Cadres(n, code)) {
+    if (!SontCodesCompatibles(a->CodeA, static_cast<std::uint16_t>(construction)) ||
+        !SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(sorte)) ||
+        (strict && a->Poids != 128))
+      continue;
+    if (!AccordAdmis(n, d, *a, nombre, genre) || !StructureAdmise(n, a->CodeE, structure)) continue;
+    if (a->CodeA == 2612) {
+      if (!d) return true;
+      continue;
+    }
+    if (!d) {
+      if (a->CodeA == 2616) continue;
+      return true;
+    }
+    if (CleAdmise(n, d, a->CodeB)) return true;
+  }
+  return false;
+}
+
+bool AdmetRegimeCodeDetaille(SArbre* n, std::uint16_t code, SArbre* autre, bool strict, std::uint8_t* nombre,
+                             std::uint8_t* genre, std::uint8_t* structure, int sorte, int construction) {
+  if (!n || !n->mot || !autre || !autre->mot) return false;
+  if (code) {
+    if (!EstPrepositionDuRegime(n->mot, code, autre->mot)) return false;
+  } else if (!(code = DonneCodeRegimePreposition(n->mot, autre->mot))) {
+    return false;
+  }
+  return VerifieRegime(n, code, strict, sorte, construction, nombre, genre, structure);
+}
+
+bool AdmetRegimeCode(SArbre* n, std::uint16_t code, SArbre* autre, bool strict, int sorte, std::uint16_t construction) {
+  return AdmetRegimeCodeDetaille(n, code, autre, strict, nullptr, nullptr, nullptr, sorte, construction);
+}
+
+bool AdmetRegimeAvec(SArbre* n, SArbre* autre, bool strict, int sorte, std::uint16_t construction) {
+  return AdmetRegimeCode(n, 0, autre, strict, sorte, construction);
+}
+
+namespace {
+
+bool EntreeAdmise(SArbre* n, const ArgumentDico& a, int construction, int sorte, bool strict) {
+  return SontCodesCompatibles(a.CodeA, static_cast<std::uint16_t>(construction)) &&
+         SontTypesCompatibles(static_cast<std::uint16_t>(a.Genre), static_cast<std::uint16_t>(sorte)) &&
+         RegionAdmise(n, a.CodeD) && (!strict || a.Poids == 128);
+}
+}  // namespace
+
+bool AdmetRegimeAvecCle(SArbre* n, std::uint16_t code, bool strict, int sorte, int construction, std::uint16_t cle) {
+  if (!n) return false;
+  for (const auto& a : Cadres(n, code))
+    if (a->CodeB == cle && EntreeAdmise(n, *a, construction, sorte, strict)) return true;
+  return false;
+}
+
+bool AdmetRegimeSansCle(SArbre* n, std::uint16_t code, int construction, int sorte, bool strict) {
+  if (!n) return false;
+  for (const auto& a : Cadres(n, code))
+    if (EntreeAdmise(n, *a, construction, sorte, strict)) return true;
+  return false;
+}
+
+bool SArbre::AdmetRegimeAvec(SArbre* preposition, bool option, std::uint8_t genre, std::uint16_t cadres) {
+  return ::AdmetRegimeAvec(this, preposition, option, genre, cadres);
+}

@@ -1,0 +1,95 @@
+#include "analyse/valeurs_numerales.h"
+
+#include <string>
+
+#include "analyse/predicats_rattachements.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstGrandeUnite(const Mot* m) { return m->EstCategorie(76) || m->ATrait(1220); }
+
+std::u16string Decimal(std::int64_t v) {
+  const std::string s = std::to_string(v);
+  return std::u16string(s.begin(), s.end());
+}
+
+}  // namespace
+
+// Large units are encoded: 1000 × the unit's value (1000 + k), plus the
+// value of the unit phrase under 116 (less its own million), plus 10 for a
+// multiplier other than one (and its own thousands), plus 1 for a number
+// that continues it; an encoding below a million reads 1,100,000 (+1 with
+// a continuation).
+std::int64_t DonneValeurNumerale(SArbre* n) {
+  if (!n || !n->mot) return 0;
+  const Mot* m = n->mot;
+  SArbre* multiplicateur = n->DonneDependantGauche(202);
+  SArbre* suite = n->DonneDependantDroite(16);
+  if (!EstGrandeUnite(m)) {
+    std::int64_t v = m->DonneValeurNumerique();
+    if (multiplicateur) v *= DonneValeurNumerale(multiplicateur);
+    if (suite) {
+      const std::int64_t s = DonneValeurNumerale(suite);
+      v += s > 0 ? s : 2;
+    }
+    return v;
+  }
+  std::int64_t v = 1000 * m->DonneValeurNumerique();
+  if (SArbre* unite = n->DonneDependantDroite(116)) v += DonneValeurNumerale(unite) - 1000000;
+  if (multiplicateur) {
+    const std::int64_t f = DonneValeurNumerale(multiplicateur);
+    if (f != 1) {
+      v += 10;
+      if (f >= 1000 && f < 1000000)
+        v += 1000;
+      else if (f >= 1000000)
+        v += (f - 1000000) / 1000 * 1000;
+    }
+  }
+  if (suite || n->DonneDependantDroite(158) || n->DonneDependantDroite(160) || n->DonneDependantDroite(159)) v += 1;
+  if (v < 1000000) return 1100000 + (suite ? 1 : 0);
+  return v;
+}
+
+std::int64_t DonneValeurEntiere(SArbre* n) {
+  if (!n || !n->mot) return 0;
+  std::int64_t a = n->mot->DonneValeurNumerique();
+  if (EstGrandeUnite(n->mot)) {
+    std::int64_t puissance = 1;
+    for (std::int64_t e = a - 1000; e > 0; --e) puissance *= 1000;
+    a = puissance;
+    if (SArbre* unite = n->DonneDependantDroite(116)) a *= DonneValeurEntiere(unite);
+  }
+  if (SArbre* multiplicateur = n->DonneDependantGauche(202)) a *= DonneValeurEntiere(multiplicateur);
+  if (SArbre* suite = n->DonneDependantDroite(16)) a += DonneValeurEntiere(suite);
+  return a;
+}
+
+const kdt::ChaineN& DonneNombreEnChiffres(SArbre* n, kdt::ChaineN& chiffres) {
+  chiffres = kdt::ChaineN(u"");
+  if (!n || !n->mot) return chiffres;
+  const Mot* m = n->mot;
+  if (EstGrandeUnite(m)) {
+    const std::int64_t a = m->DonneValeurNumerique();
+    std::int64_t e = a - 1000;
+    if (e < 0) return chiffres;
+    if (SArbre* unite = n->DonneDependantDroite(116); unite && unite->mot)
+      e = unite->mot->DonneValeurNumerique() + a - 2000;
+    SArbre* multiplicateur = n->DonneDependantGauche(202);
+    std::u16string t = Decimal(multiplicateur ? DonneValeurEntiere(multiplicateur) : 1);
+    if (e > 0) t.append(static_cast<std::size_t>(3 * e), u'0');
+    if (SArbre* suite = n->DonneDependantDroite(16)) {
+      kdt::ChaineN s;
+      const std::u16string& fin = DonneNombreEnChiffres(suite, s).U16();
+      if (fin.size() <= t.size()) t.replace(t.size() - fin.size(), fin.size(), fin);
+    }
+    chiffres = kdt::ChaineN(t);
+  } else if (m->EstCategorie(71) || m->EstCategorie(75)) {
+    chiffres = kdt::ChaineN(Decimal(DonneValeurEntiere(n)));
+  } else {
+    chiffres = m->DonnePartieEntiere();
+  }
+  return chiffres;
+}

@@ -1,0 +1,118 @@
+// Government frames of a word: the frame code a preposition selects, and the
+// entries of the frame that a complement node fits (construction and
+// determiner key, number and gender, region, dependants 150 and 151).
+#include <gtest/gtest.h>
+
+#include "analyse/controles_relatives.h"
+#include "analyse/regimes.h"
+#include "dico/formes/info_forme_dico_francais.h"
+#include "../mots/lectures_essai.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lu;
+using Entree = ValeurTrait::Entree;
+
+Entree Code(std::uint16_t c) {
+  Entree e;
+  e.typeCle = Entree::kCode;
+  e.code1 = c;
+  return e;
+}
+
+struct Regimes : ::testing::Test {
+  essai::Lectures phrase{{"de", "le", "souvenir", "de", "enfance", "."}};
+  // The noun at position 2 with one entry of frame 4145 («de») made of the
+  // codes given; number 1 or 2.
+  Mot* Nom(std::vector<std::uint16_t> codes, std::uint8_t nombre = 1, std::uint8_t genre = 1) {
+    Mot* m = phrase.Ajoute(Lu{.categorie = 45, .position = 2, .traits = {4145}, .genre = genre, .nombre = nombre});
+    auto& info = *m->DonneInfoForme()->InfoMot;
+    info.IdentDico = rdico::kIdentDicoPlumeralFR;
+    std::vector<Entree> liste;
+    for (std::uint16_t c : codes) liste.push_back(Code(c));
+    info.Attributs.push_back({4145, 1, ValeurTrait::Liste(std::move(liste))});  // a frame, already read
+    return m;
+  }
+  SArbre* Determinant(std::vector<std::uint16_t> traits, std::uint16_t categorie = 53, std::uint8_t nombre = 1) {
+    return phrase.Noeud(phrase.Ajoute(Lu{.categorie = categorie, .position = 1, .traits = traits, .nombre = nombre}));
+  }
+  SArbre* De() { return phrase.Noeud(phrase.Ajoute(Lu{.categorie = 6, .position = 0, .fixe = MotFixeDePrep})); }
+  bool Admet(SArbre* n, int construction = 0) { return AdmetRegimeCode(n, 0, De(), false, 0, construction); }
+};
+
+}  // namespace
+
+TEST_F(Regimes, CodeChoisiParLaPreposition) {
+  Mot* nom = Nom({});
+  Mot* de = phrase.Ajoute(Lu{.categorie = 6, .position = 0, .fixe = MotFixeDePrep});
+  Mot* a = phrase.Ajoute(Lu{.categorie = 5, .position = 0});
+  EXPECT_EQ(DonneCodeRegimePreposition(nom, de), 4145);
+  EXPECT_EQ(DonneCodeRegimePreposition(nom, a), 0);  // «à» would select 4138, which the noun lacks
+  EXPECT_TRUE(EstPrepositionDuRegime(nom, 4145, de));
+  EXPECT_FALSE(EstPrepositionDuRegime(nom, 4138, a));
+  // A word without frames admits nothing.
+  Mot* sans = phrase.Ajoute(Lu{.categorie = 45, .position = 2});
+  EXPECT_FALSE(AdmetRegimeCode(phrase.Noeud(sans), 0, phrase.Noeud(de), false, 0, 0));
+}
+
+TEST_F(Regimes, ConstructionEtDeterminant) {
+  // Construction 2616 wants a determiner, 2612 refuses one; the key decides
+  // which determiner.
+  struct Cas {
+    std::vector<std::uint16_t> codes;
+    bool avecDeterminant;
+    std::vector<std::uint16_t> traitsDeterminant;
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{{2616, 1066}, false, {}, false}, Cas{{2616, 1066}, true, {1066}, true},
+                       Cas{{2616, 1066}, true, {1064}, false}, Cas{{2612}, false, {}, true},
+                       Cas{{2612}, true, {1066}, false}, Cas{{}, false, {}, true}}) {
+    Mot* m = Nom(c.codes);
+    SArbre* n = c.avecDeterminant ? phrase.Noeud(m, {Gauche(Determinant(c.traitsDeterminant), 122)}) : phrase.Noeud(m);
+    EXPECT_EQ(Admet(n), c.attendu) << c.codes.size() << " " << c.avecDeterminant;
+  }
+  // A construction asked for must match the entry's.
+  EXPECT_FALSE(Admet(phrase.Noeud(Nom({2612})), 2616));
+  // Syntactic trait 11 and a determiner other than 62: no frame at all.
+  SArbre* n = phrase.Noeud(Nom({}), {Gauche(Determinant({1066}), 122)});
+  n->traits.Mets(MasqueTrait(11), true);
+  EXPECT_FALSE(Admet(n));
+}
+
+TEST_F(Regimes, NombreGenreRegionEtStructure) {
+  std::uint8_t nombre = 0, genre = 0, structure = 0;
+  auto Detaille = [&](SArbre* n) {
+    nombre = genre = structure = 0;
+    return AdmetRegimeCodeDetaille(n, 4145, De(), false, &nombre, &genre, &structure, 0, 0);
+  };
+  // Plural expected (10): a singular node fits with the number flag; plural
+  // required (4113): it does not fit.
+  EXPECT_TRUE(Detaille(phrase.Noeud(Nom({10}))));
+  EXPECT_EQ(nombre, 1);
+  EXPECT_FALSE(Detaille(phrase.Noeud(Nom({4113}))));
+  EXPECT_TRUE(Detaille(phrase.Noeud(Nom({4113}, 2))));
+  EXPECT_EQ(nombre, 0);
+  // Feminine expected (2242) on a masculine node: the gender flag;
+  // masculine required (4115) on a feminine one: no fit.
+  EXPECT_TRUE(Detaille(phrase.Noeud(Nom({2242}))));
+  EXPECT_EQ(genre, 1);
+  EXPECT_FALSE(Detaille(phrase.Noeud(Nom({4115}, 1, 2))));
+  // Region 136 counts only in Québec/Canada (not the default region).
+  EXPECT_FALSE(Detaille(phrase.Noeud(Nom({136}))));
+  // Structure 4123: a right dependant 150 is needed, and marks the structure.
+  SArbre* complement = phrase.Noeud(phrase.Ajoute(Lu{.categorie = 45, .position = 4}));
+  EXPECT_FALSE(Detaille(phrase.Noeud(Nom({4123}))));
+  EXPECT_TRUE(Detaille(phrase.Noeud(Nom({4123}), {Droite(complement, 150)})));
+  EXPECT_EQ(structure, 1);
+}
+
+TEST_F(Regimes, AvecEtSansCle) {
+  SArbre* n = phrase.Noeud(Nom({2616, 1066}));
+  EXPECT_TRUE(AdmetRegimeAvecCle(n, 4145, false, 0, 0, 1066));
+  EXPECT_FALSE(AdmetRegimeAvecCle(n, 4145, false, 0, 0, 1064));
+  EXPECT_TRUE(AdmetRegimeSansCle(n, 4145, 2616, 0, false));
+  EXPECT_FALSE(AdmetRegimeSansCle(n, 4145, 2612, 0, false));
+  EXPECT_FALSE(AdmetRegimeSansCle(n, 4151, 0, 0, false));  // the word lacks the frame trait
+}
