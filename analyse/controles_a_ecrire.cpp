@@ -260,11 +260,6 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresComplement);
   return true;
