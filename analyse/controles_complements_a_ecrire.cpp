@@ -59,11 +59,6 @@ bool MotALecturesPour(Mot*) {
   return false;
 }
 
-bool EstAppositionParTrait274(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionParTrait274);
-  return false;
-}
-
 bool EstAdjectifAttributExclu(SArbre*) {
   VERBULE_A_ECRIRE(EstAdjectifAttributExclu);
   return false;
