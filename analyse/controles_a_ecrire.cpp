@@ -180,9 +180,6 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
-  return true;
-}
-
 bool EstResterFiltre(Mot*) {
   VERBULE_A_ECRIRE(EstResterFiltre);
   return false;

@@ -10,6 +10,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_participes_formes_verbales.h"
 
@@ -30,6 +31,12 @@ bool EstPeriodeQuantifieeAvantCoordination(SArbre* tete, SArbre* dependant) {
     dernier = l.dependant;
   }
   return dernier && dernier->EstQuantifiantPluriel();
+}
+
+bool EstAppositionParTrait274(SArbre* tete, SArbre* dependant) {
+  return tete->mot && dependant->mot && ALexieAnnexe(tete->mot) && tete->ATrait(274) &&
+         ALexieDrapeau0(dependant->mot, false) && tete->mot->ATraitEtendu(dependant->mot, 274) &&
+         tete->EstImmediatementAvant(dependant, false);
 }
 
 bool AAppositionAvecComplement40(SArbre* dependant) {

@@ -56,9 +56,6 @@ bool MotALecturesPour(Mot*) {
 
 bool EstAppositionParTrait274(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionParTrait274);
-  return false;
-}
-
 bool EstAppositionNominaleRefusee(ContexteAnalyse*, SArbre*, SArbre*, bool*, bool, bool*) {
   VERBULE_A_ECRIRE(EstAppositionNominaleRefusee);
   return false;

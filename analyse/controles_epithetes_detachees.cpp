@@ -166,6 +166,7 @@ bool EstAdjectifDeTraitsQualifiants(SArbre* adjectif) { return EstAdjectifDeTrai
 bool ContexteAnalyse::EstEpitheteDetacheeExclue(SArbre* tete, SArbre* epithete, bool) {
   if (ACategorieDeMot(epithete, 51) && !EstAdjectifDeTraitsQualifiants(this, epithete)) return true;
   if (!VerifieAdjectifDetache(epithete, false)) return true;
+  if (epithete->DonneCategorie() == 366 && !EstGroupe366AvecDependant91(epithete)) return true;
   if (!EstMotDuNoeud(epithete, kPire) || !epithete->EstSansDependantPropre(true))
     return EstVerbeSansComplementDetache(this, tete, epithete);
   return true;

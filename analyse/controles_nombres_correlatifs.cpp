@@ -11,6 +11,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
@@ -70,6 +71,21 @@ bool SArbre::RefuseNombreAjoute(SArbre* y) {
   static constexpr std::uint16_t kGauche[] = {202, 116};
   if (!DependantsGaucheTousParmi(true, &premier, &fige, false, 2, kGauche)) return true;
   return ChercheDependantRecursif(194) != nullptr;
+}
+
+bool SArbre::RefuseSeulOuMemeApres(SArbre* a) {
+  // 1.
+  if (!EstMotDuNoeud(a, MotFixeSeulAdj) && !EstMotDuNoeud(a, 378)) return true;
+  // 2.
+  const std::uint16_t c = DonneCategorie();
+  if ((c >= 84 && c <= 94 && c != 85 && c != 86 && c != 88) || c == 477 ||
+      ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(this, false, false) || EstMotDuNoeud(this, 1233) ||
+      !a->EstSansDependantPropre(true) || !EstSansMarquesAppariees())
+    return true;
+  // 3.
+  if (EstNombreDifferentDeUn(this) && (DonneDependantGauche(255) || DonneDependantGauche(283))) return true;
+  // 4.
+  return EstSuiviDUnMotAdmis(false);
 }
 
 bool RefuseConjonctionDeNombre(SArbre* x, SArbre* d) {

@@ -128,11 +128,6 @@ bool SArbre::EstTiretExclu(SArbre*) {
   return false;
 }
 
-bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
-  VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
-  return false;
-}
-
 // ---- Incident elements (controles_incidents.cpp) ----
 
 bool SArbre::AIncidentDroit() {
