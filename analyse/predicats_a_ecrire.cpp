@@ -151,10 +151,6 @@ bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   return false;
 }
 
-bool Maman::EstAppositionAdmise(Mot*, bool) {
-  VERBULE_A_ECRIRE(Maman::EstAppositionAdmise);
-  return false;
-}
 
 // ---- Adjective and past-participle word predicates ----
 

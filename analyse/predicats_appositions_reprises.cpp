@@ -9,6 +9,7 @@
 #include "analyse/predicats_appositions_reprises.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_rattachements.h"
@@ -405,4 +406,36 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t code) {
     return !dernierMembre;
   }
   return false;
+}
+
+// ---- Appositions admitted at a link -------------------------------------------------------------------
+
+// The link's node X (under P) may stand as an apposition: relation 212;
+// relation 209 under a noun that is no place name; a node with its own
+// apposition; a capitalised one-word epithet of a name-like X.
+bool Maman::EstAppositionAdmise(Mot*, bool a) {
+  SArbre* x = noeud;
+  if (!x) return false;
+  if (relation == 212) return true;
+  SArbre* p = mere ? mere->noeud : nullptr;
+  if (relation == 209 && p && p->mot &&
+      (!p->mot->EstCategorie(45) || !p->mot->EstMinusculeAutorisee() || (!p->ATrait(1183) && !p->AInfoFlexion(1677))))
+    return true;
+  if (x->DonneDependantDroite(212) || x->DonneDependantDroite(209)) return true;
+  SArbre* r45 = x->DonneDependantDroite(45);
+  if (r45 && r45->DonneCategorie() == 69 && (x->ATrait(1201) || x->ATrait(1187))) return true;
+  if (x->EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() || x->AInfoFlexion(1774)) return false;
+  SArbre* complement = x->DonneDependantDroite(92);
+  if (a && complement && x->mot && complement->DonneCategorie() == 406 &&
+      complement->DonneDebut() == x->mot->DonneFin() && !complement->ChercheDependantRecursif(271) &&
+      !complement->ChercheDependantRecursif(225) && !complement->ChercheDependantRecursif(94)) {
+    SArbre* d = complement->DonneDependantGauche(122);
+    if (!d || d->ATrait(1066)) return true;
+  }
+  SArbre* e = x->DonneDependantDroite(150);
+  if (!e) return false;
+  if (x->EstLienFigeVers(e)) return true;
+  if (!e->EstSansDependantPropre(false) || !e->mot || !e->mot->DoitPrendreMajuscule(false)) return false;
+  return ACategorieDeMot(x, 68) || ArbreEstTrait1247OuTrait1127EtTrait1177(x) || x->ATrait(1208) ||
+         x->ATrait(1187) || x->ATrait(1201) || ((x->ATrait(1183) || x->ATrait(1184)) && x->ATrait(1181));
 }

@@ -138,3 +138,25 @@ TEST_F(Appositions, AppositionNominaleAdmise) {
 }
 
 }  // namespace
+
+// An apposition admitted at its link: relation 212 always; a node with an
+// apposition of its own; not a node of information 1774; without an epithet
+// and none of those, not at all.
+TEST_F(Appositions, AppositionAdmiseAuLien) {
+  Lectures l({"le", "roi", "Henri", "IV"});
+  SArbre* henri = l.Noeud(l.Ajoute({.categorie = 68, .position = 2}));
+  Maman mere{.noeud = henri};
+  Maman a212{.mere = &mere, .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1})), .relation = 212};
+  EXPECT_TRUE(a212.EstAppositionAdmise(nullptr, false));
+  SArbre* iv = l.Noeud(l.Ajoute({.categorie = 68, .position = 3}));
+  Maman avecApposition{.mere = &mere,
+                       .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Droite(iv, 209)}),
+                       .relation = 92};
+  EXPECT_TRUE(avecApposition.EstAppositionAdmise(nullptr, false));
+  Maman sansEpithete{.mere = &mere, .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1})), .relation = 92};
+  EXPECT_FALSE(sansEpithete.EstAppositionAdmise(nullptr, true));
+  Maman info1774{.mere = &mere,
+                 .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .infos = {1774}}), {Droite(iv, 150)}),
+                 .relation = 92};
+  EXPECT_FALSE(info1774.EstAppositionAdmise(nullptr, true));
+}
