@@ -141,11 +141,6 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Nominal groups, apposition and resumption pronouns ----
 
-bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
-  return false;
-}
-
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
   return false;

@@ -16,6 +16,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "mots/predicats_traits_flexions.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
@@ -438,4 +439,33 @@ bool Maman::EstAppositionAdmise(Mot*, bool a) {
   if (!e->EstSansDependantPropre(false) || !e->mot || !e->mot->DoitPrendreMajuscule(false)) return false;
   return ACategorieDeMot(x, 68) || ArbreEstTrait1247OuTrait1127EtTrait1177(x) || x->ATrait(1208) ||
          x->ATrait(1187) || x->ATrait(1201) || ((x->ATrait(1183) || x->ATrait(1184)) && x->ATrait(1181));
+}
+
+// ---- Appreciative adjectives ----------------------------------------------------------------------------
+
+// «très bon», «très joyeux», «meilleur» wishing the noun (n) a good thing:
+// the adjective, preceded by no determiner, carries «très» and only degree
+// adverbs; the noun says which adjectives it takes (with `option`, only by
+// its own traits).
+bool SArbre::EstAdjectifAppreciatifDeNom(SArbre* n, bool option) {
+  if (!n || !mot) return false;
+  if (TrouveLectureFinissantA(DonneDebut(), [](Mot* m) { return m->EstCategorie(53) && !m->EstDrapeauMorpho4(); },
+                              false))
+    return false;
+  SArbre* porteur = DonneNoeudPorteur();
+  if (porteur->nbLiens == 0 || !EstMotDuNoeud(porteur->liens[0].dependant, 438) ||
+      !DependantsTousParmiCodes(false, {25}))
+    return false;
+  struct Test {
+    bool (*p)(Mot*);
+  };
+  const auto lecture = [n](bool (*p)(Mot*)) {
+    Test t{p};
+    return n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return static_cast<Test*>(d)->p(m); }, &t);
+  };
+  if (mot->EstMotFixe(42))
+    return n->ATrait1122Ou1123Ou2128() || n->ATrait1168Ou1169() ||
+           (!option && lecture(EstTrait2128OuTrait1123OuTrait1122));
+  if (mot->EstMotFixe(132)) return n->ATrait1168Ou1169() || (!option && lecture(EstTrait1168Ou1169));
+  return mot->EstMotFixe(145) && n->ATrait(3930);
 }

@@ -160,3 +160,24 @@ TEST_F(Appositions, AppositionAdmiseAuLien) {
                  .relation = 92};
   EXPECT_FALSE(info1774.EstAppositionAdmise(nullptr, true));
 }
+
+// «très bon» + a noun that takes it (trait 1122), the wish without a
+// determiner («Très bon anniversaire !»): not without «très», not after a
+// determiner, not for a noun without the trait.
+TEST_F(Appositions, AdjectifAppreciatif) {
+  const struct {
+    bool tres, determinant;
+    std::vector<std::uint16_t> traitsNom;
+    bool attendu;
+  } cas[] = {{true, false, {1122}, true}, {false, false, {1122}, false}, {true, true, {1122}, false},
+             {true, false, {}, false}};
+  for (const auto& k : cas) {
+    Lectures l({"un", "très", "bon", "anniversaire"});
+    if (k.determinant) l.Ajoute({.categorie = 53, .position = 0});
+    SArbre* tres = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .fixe = 438}));
+    Mot* bon = l.Ajoute({.categorie = 51, .position = 2, .fixe = 42});
+    SArbre* adjectif = k.tres ? l.Noeud(bon, {Gauche(tres, 25)}) : l.Noeud(bon);
+    SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = k.traitsNom}));
+    EXPECT_EQ(adjectif->EstAdjectifAppreciatifDeNom(nom, false), k.attendu) << k.tres << k.determinant;
+  }
+}
