@@ -22,11 +22,6 @@ bool ContexteAnalyse::EstMotAdmisPour(SArbre*, SArbre*, Mot*, std::uint16_t) {
 
 // ---- Predicates --------------------------------------------------------------------------------
 
-bool ArbreEstVerbeFiltre(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeFiltre);
-  return false;
-}
-
 bool EstFormeDePhrase(SArbre*) {
   VERBULE_A_ECRIRE(EstFormeDePhrase);
   return false;

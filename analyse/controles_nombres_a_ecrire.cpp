@@ -6,6 +6,10 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
+// Written and measured: «besoin» with its
+// clause complement 94 is no group of complements and epithets, and «Et vous
+// n'avez pas besoin de nous rétribuer.» then reads «rétribué»: the pair
+// «avoir besoin de» needs its co-occurrence first.
 bool SArbre::ADependantsGaucheAdmis() {
   VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdmis);
   return true;

@@ -141,20 +141,11 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Nominal groups, apposition and resumption pronouns ----
 
-bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
-  return false;
-}
-
 bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
   return false;
 }
 
-bool Maman::EstAppositionAdmise(Mot*, bool) {
-  VERBULE_A_ECRIRE(Maman::EstAppositionAdmise);
-  return false;
-}
 
 // ---- Adjective and past-participle word predicates ----
 

@@ -9,12 +9,14 @@
 #include "analyse/predicats_appositions_reprises.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "mots/predicats_traits_flexions.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
@@ -405,4 +407,65 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t code) {
     return !dernierMembre;
   }
   return false;
+}
+
+// ---- Appositions admitted at a link -------------------------------------------------------------------
+
+// The link's node X (under P) may stand as an apposition: relation 212;
+// relation 209 under a noun that is no place name; a node with its own
+// apposition; a capitalised one-word epithet of a name-like X.
+bool Maman::EstAppositionAdmise(Mot*, bool a) {
+  SArbre* x = noeud;
+  if (!x) return false;
+  if (relation == 212) return true;
+  SArbre* p = mere ? mere->noeud : nullptr;
+  if (relation == 209 && p && p->mot &&
+      (!p->mot->EstCategorie(45) || !p->mot->EstMinusculeAutorisee() || (!p->ATrait(1183) && !p->AInfoFlexion(1677))))
+    return true;
+  if (x->DonneDependantDroite(212) || x->DonneDependantDroite(209)) return true;
+  SArbre* r45 = x->DonneDependantDroite(45);
+  if (r45 && r45->DonneCategorie() == 69 && (x->ATrait(1201) || x->ATrait(1187))) return true;
+  if (x->EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() || x->AInfoFlexion(1774)) return false;
+  SArbre* complement = x->DonneDependantDroite(92);
+  if (a && complement && x->mot && complement->DonneCategorie() == 406 &&
+      complement->DonneDebut() == x->mot->DonneFin() && !complement->ChercheDependantRecursif(271) &&
+      !complement->ChercheDependantRecursif(225) && !complement->ChercheDependantRecursif(94)) {
+    SArbre* d = complement->DonneDependantGauche(122);
+    if (!d || d->ATrait(1066)) return true;
+  }
+  SArbre* e = x->DonneDependantDroite(150);
+  if (!e) return false;
+  if (x->EstLienFigeVers(e)) return true;
+  if (!e->EstSansDependantPropre(false) || !e->mot || !e->mot->DoitPrendreMajuscule(false)) return false;
+  return ACategorieDeMot(x, 68) || ArbreEstTrait1247OuTrait1127EtTrait1177(x) || x->ATrait(1208) ||
+         x->ATrait(1187) || x->ATrait(1201) || ((x->ATrait(1183) || x->ATrait(1184)) && x->ATrait(1181));
+}
+
+// ---- Appreciative adjectives ----------------------------------------------------------------------------
+
+// «très bon», «très joyeux», «meilleur» wishing the noun (n) a good thing:
+// the adjective, preceded by no determiner, carries «très» and only degree
+// adverbs; the noun says which adjectives it takes (with `option`, only by
+// its own traits).
+bool SArbre::EstAdjectifAppreciatifDeNom(SArbre* n, bool option) {
+  if (!n || !mot) return false;
+  if (TrouveLectureFinissantA(DonneDebut(), [](Mot* m) { return m->EstCategorie(53) && !m->EstDrapeauMorpho4(); },
+                              false))
+    return false;
+  SArbre* porteur = DonneNoeudPorteur();
+  if (porteur->nbLiens == 0 || !EstMotDuNoeud(porteur->liens[0].dependant, 438) ||
+      !DependantsTousParmiCodes(false, {25}))
+    return false;
+  struct Test {
+    bool (*p)(Mot*);
+  };
+  const auto lecture = [n](bool (*p)(Mot*)) {
+    Test t{p};
+    return n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return static_cast<Test*>(d)->p(m); }, &t);
+  };
+  if (mot->EstMotFixe(42))
+    return n->ATrait1122Ou1123Ou2128() || n->ATrait1168Ou1169() ||
+           (!option && lecture(EstTrait2128OuTrait1123OuTrait1122));
+  if (mot->EstMotFixe(132)) return n->ATrait1168Ou1169() || (!option && lecture(EstTrait1168Ou1169));
+  return mot->EstMotFixe(145) && n->ATrait(3930);
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-bool EstVerbeFiltreMot(SArbre* n) { return n && n->mot && n->mot->EstCategorie151Ou206Filtre(); }
-
 // The subject's head word starts no earlier than the end of the head word of `x`.
 bool EstApres(SArbre* sujet, SArbre* x) { return coord::DebutMot(sujet) >= coord::FinMot(x); }
 
@@ -48,8 +46,10 @@ bool DroiteParmi(SArbre* n, const std::uint16_t (&codes)[N], SArbre** premier) {
 
 }  // namespace
 
+bool ArbreEstVerbeFiltre(SArbre* n) { return n && n->mot && n->mot->EstCategorie151Ou206Filtre(); }
+
 bool ArbreEstSuivreConjugueSingulier(SArbre* n) {
-  return EstVerbeFiltreMot(n) && EstMotDuNoeud(n, MotFixeSuivre) && (n->DonneTraitsVerbaux() & 1) &&
+  return ArbreEstVerbeFiltre(n) && EstMotDuNoeud(n, MotFixeSuivre) && (n->DonneTraitsVerbaux() & 1) &&
          (n->DonneTempsCompose() & 1) && (n->DonnePersonne() & 1) && n->DonneNombreLex() == 1;
 }
 
@@ -91,7 +91,7 @@ bool ArbreEstAvoirPremierePersonneSingulier(SArbre* n) {
 }
 
 bool SArbre::EstVoirModes8Personne1PlurielSansSujet() {
-  return EstMotDuNoeud(this, MotFixeVoir) && EstVerbeFiltreMot(this) && (DonneTraitsVerbaux() & 8) &&
+  return EstMotDuNoeud(this, MotFixeVoir) && ArbreEstVerbeFiltre(this) && (DonneTraitsVerbaux() & 8) &&
          DonnePersonne() == 1 && DonneNombreLex() == 2 && !DonneDependant(295);
 }
 
@@ -267,7 +267,7 @@ bool ArbreEstCategorie41OuInfinitifAdmis(SArbre* n) {
 
 bool ArbreEstVerbeAvecSujetApresPosition(SArbre* n, int position) {
   if (!n || !n->mot || n->mot->DonneDebut() < position) return false;
-  if (!EstVerbeFiltreMot(n) && !(ACategorieDeMot(n, 205) && n->DonneDependantGauche(52))) return false;
+  if (!ArbreEstVerbeFiltre(n) && !(ACategorieDeMot(n, 205) && n->DonneDependantGauche(52))) return false;
   SArbre* sujet = n->DonneDependant(295);
   return sujet && sujet->DonneDebut() >= position;
 }
@@ -277,7 +277,7 @@ bool SArbre::AdmetTroisiemePersonneNombreInverse() {
   if (!(DonnePersonne() & 4)) return false;
   if (DonneNombreLex() == 2) return true;
   SArbre* c = DonneNoeudVerbeConjugue(this);
-  if (!c || !EstVerbeFiltreMot(c)) return true;
+  if (!c || !ArbreEstVerbeFiltre(c)) return true;
   const std::uint8_t n = c->DonneNombreLex();
   return c->EstAccordableEn(c->DonneTempsCompose(), c->DonneTraitsVerbaux(), 4, n == 1 ? 2 : n == 2 ? 1 : 0, 0);
 }

@@ -138,3 +138,46 @@ TEST_F(Appositions, AppositionNominaleAdmise) {
 }
 
 }  // namespace
+
+// An apposition admitted at its link: relation 212 always; a node with an
+// apposition of its own; not a node of information 1774; without an epithet
+// and none of those, not at all.
+TEST_F(Appositions, AppositionAdmiseAuLien) {
+  Lectures l({"le", "roi", "Henri", "IV"});
+  SArbre* henri = l.Noeud(l.Ajoute({.categorie = 68, .position = 2}));
+  Maman mere{.noeud = henri};
+  Maman a212{.mere = &mere, .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1})), .relation = 212};
+  EXPECT_TRUE(a212.EstAppositionAdmise(nullptr, false));
+  SArbre* iv = l.Noeud(l.Ajoute({.categorie = 68, .position = 3}));
+  Maman avecApposition{.mere = &mere,
+                       .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Droite(iv, 209)}),
+                       .relation = 92};
+  EXPECT_TRUE(avecApposition.EstAppositionAdmise(nullptr, false));
+  Maman sansEpithete{.mere = &mere, .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1})), .relation = 92};
+  EXPECT_FALSE(sansEpithete.EstAppositionAdmise(nullptr, true));
+  Maman info1774{.mere = &mere,
+                 .noeud = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .infos = {1774}}), {Droite(iv, 150)}),
+                 .relation = 92};
+  EXPECT_FALSE(info1774.EstAppositionAdmise(nullptr, true));
+}
+
+// «très bon» + a noun that takes it (trait 1122), the wish without a
+// determiner («Très bon anniversaire !»): not without «très», not after a
+// determiner, not for a noun without the trait.
+TEST_F(Appositions, AdjectifAppreciatif) {
+  const struct {
+    bool tres, determinant;
+    std::vector<std::uint16_t> traitsNom;
+    bool attendu;
+  } cas[] = {{true, false, {1122}, true}, {false, false, {1122}, false}, {true, true, {1122}, false},
+             {true, false, {}, false}};
+  for (const auto& k : cas) {
+    Lectures l({"un", "très", "bon", "anniversaire"});
+    if (k.determinant) l.Ajoute({.categorie = 53, .position = 0});
+    SArbre* tres = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .fixe = 438}));
+    Mot* bon = l.Ajoute({.categorie = 51, .position = 2, .fixe = 42});
+    SArbre* adjectif = k.tres ? l.Noeud(bon, {Gauche(tres, 25)}) : l.Noeud(bon);
+    SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = k.traitsNom}));
+    EXPECT_EQ(adjectif->EstAdjectifAppreciatifDeNom(nom, false), k.attendu) << k.tres << k.determinant;
+  }
+}

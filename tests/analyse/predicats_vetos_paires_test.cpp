@@ -3,10 +3,16 @@
 // nodes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/scoocs.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
+#include "cooc/cooc_dico.h"
 
 namespace {
 
@@ -88,3 +94,69 @@ TEST_F(VetosPaires, AdjectifApresNom) {
 }
 
 }  // namespace
+
+namespace {
+
+void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
+  v.push_back(static_cast<std::uint8_t>(x));
+  v.push_back(static_cast<std::uint8_t>(x >> 8));
+}
+void U32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+}
+
+// One verb whose own list gives kind 1 the codes of `codes1` (conditions {0}
+// and {0, 1}).
+std::shared_ptr<const TableCooc> TableCodes(std::initializer_list<std::uint16_t> codes1) {
+  std::vector<std::uint8_t> r[TableCooc::kNbRegions];
+  for (auto& x : r) x = {0, 0};
+  auto& codes = r[TableCooc::kCodes];
+  for (std::uint16_t c : codes1) U16(codes, c), U32(codes, 0);
+  U16(codes, kFinListeCodesCooc);
+  auto& rel = r[TableCooc::kRelations];
+  rel.resize(18, 0);
+  rel.push_back(0);                                // 18: {}
+  rel.push_back(2), U32(rel, 0), rel.push_back(0);  // 19: {1}
+  rel.push_back(2), U32(rel, 2), rel.push_back(0);  // 25: own list
+  auto& e = r[TableCooc::kEntrees];
+  U32(e, 18), e.push_back(4);
+  U32(e, 19), e.push_back(6);
+  U32(e, 0);
+  const std::uint16_t groupes[kNbGroupesCooc] = {};
+  return TableCooc::Lis(TableCooc::Ecris(r, {{100, 25, 2}}, groupes), "essai");
+}
+
+}  // namespace
+
+// «ce» + clause (271) under a verb expecting code 2482: without code 2539 the
+// weight drops to 12/128; with it and trait 2339, a subjunctive clause
+// halves it; anything else leaves it. (The 115/128 of an indicative clause
+// not agreeable in the subjunctive waits on the word's agreement test, which
+// accepts every form until it is written.)
+TEST_F(VetosPaires, CeRelatif) {
+  InstalleServicesCoocAnalyse();
+  const struct {
+    std::initializer_list<std::uint16_t> codes;
+    std::vector<std::uint16_t> traitsVerbe;
+    std::uint8_t modes;
+    int poids;
+  } cas[] = {{{2482}, {}, 2, 12},
+             {{2482, 2539}, {2339}, 2, 64},
+             {{2482, 2539}, {}, 2, 128},
+             {{2539}, {2339}, 2, 128}};
+  for (const auto& k : cas) {
+    std::unique_ptr<CoocDico> dico(CreeCoocDicoDepuis(TableCodes(k.codes), 25, 2, 0, 0, 0));
+    Tas tas;
+    Lectures l({"dit", "ce", "qu'il", "fait"});
+    SArbre* r = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .longueur = 2, .modes = k.modes}));
+    r->MetsCategorie(488);
+    SArbre* ce = l.Noeud(l.Ajoute({.categorie = 122, .position = 1, .fixe = MotFixeCePronDem1392}), {Droite(r, 271)});
+    ce->MetsCategorie(397);
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .traits = k.traitsVerbe, .modes = 1}));
+    verbe->coocs = SCoocs::Cree(dico.get(), tas);
+    c_.ReinitialiseEtat();
+    c_.PondereCeRelatif(ce, verbe);
+    EXPECT_EQ(c_.poids, k.poids) << k.codes.size() << " " << int(k.modes);
+    verbe->coocs = nullptr;
+  }
+}
