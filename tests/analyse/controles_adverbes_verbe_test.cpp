@@ -9,6 +9,7 @@
 #include "analyse/controles_libres.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 
 bool EstCentOuMillier(SArbre* n);
@@ -300,6 +301,22 @@ TEST(ComplementsDuVerbe, VerbeAvecPronomLe) {
     EXPECT_TRUE(PenaliseVerbeAvecPronomLe(&p.contexte, x, p.Lecture({.categorie = 151, .position = 3})));
     EXPECT_EQ(p.contexte.poids, k.poids) << k.fixe;
   }
+}
+
+TEST(DeterminantsDeCoordinations, CoordinationDeVirgules) {
+  // «A, B» (a coordination of kind 1 by a comma, two members) takes no determiner, not
+  // even a plural definite one; its first member alone does.
+  Phrase p({"les", "A", ",", "B"});
+  SArbre* les = p.Lecture({.categorie = 53, .position = 0, .traits = {1066}, .genre = 1, .nombre = 2});
+  SArbre* a = p.Lecture({.categorie = 45, .position = 1, .genre = 1, .nombre = 1});
+  auto* virgule = static_cast<Coordonnant*>(p.Attache(a, p.Lecture({.categorie = 184, .position = 2}), 3, 570));
+  auto* ab = static_cast<Coordonnant*>(
+      p.Attache(virgule, p.Lecture({.categorie = 45, .position = 3, .genre = 1, .nombre = 1}), 2, 45));
+  ASSERT_TRUE(ab->EstCoordinationGenre1());
+  ASSERT_EQ(ab->NbMembres, 2);
+  p.Prepare(510);
+  EXPECT_TRUE(p.contexte.RefuseDeterminant(ab, les));
+  EXPECT_FALSE(p.contexte.RefuseDeterminant(p.Lecture({.categorie = 45, .position = 1, .genre = 1, .nombre = 2}), les));
 }
 
 }  // namespace
