@@ -9,6 +9,7 @@
 #include "analyse/controles_libres.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 
 bool EstCentOuMillier(SArbre* n);
@@ -239,6 +240,83 @@ TEST(GroupesIntroduits, GroupeApresA) {
   p.Prepare(435);
   p.contexte.PenaliseGroupeIntroduitParA(p.Lecture({.categorie = 45, .position = 2}), a);
   EXPECT_EQ(p.contexte.poids, 128);
+}
+
+TEST(DeterminantsDeNomsPropres, NomPropreDeterminable) {
+  // A brand or an epithet lets a proper noun take «la» freely; a region does unless it is
+  // «Québec»; a proper noun with no such information does not.
+  struct Cas {
+    Lu nom;
+    bool determinable;
+  };
+  for (const Cas& k : std::vector<Cas>{
+           {{.categorie = 68, .position = 1, .infos = {1692}}, true},
+           {{.categorie = 68, .position = 1, .infos = {1811}}, true},
+           {{.categorie = 68, .position = 1, .traits = {345}}, true},
+           {{.categorie = 68, .position = 1}, false},
+           {{.categorie = 68, .position = 1, .infos = {1783}}, false},
+       }) {
+    Phrase p({"la", "Marque"});
+    SArbre* la = p.Lecture({.categorie = 53, .position = 0, .traits = {1066}, .genre = 2, .nombre = 1});
+    EXPECT_EQ(p.Lecture(k.nom)->EstNomPropreDeterminable(la), k.determinable) << k.nom.traits.size();
+  }
+  // A first name with a plural determiner («les Martin»).
+  Phrase p({"les", "Martin"});
+  SArbre* les = p.Lecture({.categorie = 53, .position = 0, .traits = {1066}, .genre = 1, .nombre = 2});
+  EXPECT_TRUE(p.Lecture({.categorie = 68, .position = 1, .infos = {1726}})->EstNomPropreDeterminable(les));
+}
+
+TEST(ComplementsDuVerbe, ComplementNuAvecLectureInfinitive) {
+  // A bare complement whose span also reads as a likely infinitive: true alone, ×96 and false
+  // with a dependant of its own; without the reading, or with trait 2126, false.
+  Phrase p({"le", "devoir", "bien", "fait"});
+  SArbre* devoir = p.Lecture({.categorie = 45, .position = 1}, 510);
+  p.Prepare(510);
+  EXPECT_FALSE(p.contexte.EstComplementNuSansRegime(devoir));
+  p.lectures.Ajoute({.categorie = 151, .position = 1, .modes = 16, .pourcentage = 120});
+  EXPECT_TRUE(p.contexte.EstComplementNuSansRegime(devoir));
+  EXPECT_EQ(p.contexte.poids, 128);
+  EXPECT_FALSE(p.contexte.EstComplementNuSansRegime(p.Lecture({.categorie = 45, .position = 1, .traits = {2126}}, 510)));
+  SArbre* complete = p.Attache(p.Lecture({.categorie = 45, .position = 1}, 510),
+                               p.Lecture({.categorie = 51, .position = 3}), 150, 510);
+  p.Prepare(510);
+  EXPECT_FALSE(p.contexte.EstComplementNuSansRegime(complete));
+  EXPECT_EQ(p.contexte.poids, 96);
+}
+
+TEST(ComplementsDuVerbe, VerbeAvecPronomLe) {
+  // A participle clause whose verb also reads as a masculine singular noun, with «le» before it:
+  // half the weight, unless the verb is «savoir».
+  struct Cas {
+    NoMotFixe fixe;
+    int poids;
+  };
+  for (const Cas& k : {Cas{0, 64}, Cas{1812, 128}}) {
+    Phrase p({"le", "sachant", "il", "part"});
+    SArbre* verbe = p.Lecture({.categorie = 151, .position = 1, .fixe = k.fixe, .modes = 32});
+    p.lectures.Ajoute({.categorie = 45, .position = 1, .genre = 1, .nombre = 1});
+    SArbre* le = p.Lecture({.categorie = 148, .position = 0, .genre = 1, .nombre = 1}, 148);
+    SArbre* x = p.AttacheAGauche(verbe, le, 81, 454);
+    p.Prepare(320);
+    EXPECT_TRUE(PenaliseVerbeAvecPronomLe(&p.contexte, x, p.Lecture({.categorie = 151, .position = 3})));
+    EXPECT_EQ(p.contexte.poids, k.poids) << k.fixe;
+  }
+}
+
+TEST(DeterminantsDeCoordinations, CoordinationDeVirgules) {
+  // «A, B» (a coordination of kind 1 by a comma, two members) takes no determiner, not
+  // even a plural definite one; its first member alone does.
+  Phrase p({"les", "A", ",", "B"});
+  SArbre* les = p.Lecture({.categorie = 53, .position = 0, .traits = {1066}, .genre = 1, .nombre = 2});
+  SArbre* a = p.Lecture({.categorie = 45, .position = 1, .genre = 1, .nombre = 1});
+  auto* virgule = static_cast<Coordonnant*>(p.Attache(a, p.Lecture({.categorie = 184, .position = 2}), 3, 570));
+  auto* ab = static_cast<Coordonnant*>(
+      p.Attache(virgule, p.Lecture({.categorie = 45, .position = 3, .genre = 1, .nombre = 1}), 2, 45));
+  ASSERT_TRUE(ab->EstCoordinationGenre1());
+  ASSERT_EQ(ab->NbMembres, 2);
+  p.Prepare(510);
+  EXPECT_TRUE(p.contexte.RefuseDeterminant(ab, les));
+  EXPECT_FALSE(p.contexte.RefuseDeterminant(p.Lecture({.categorie = 45, .position = 1, .genre = 1, .nombre = 2}), les));
 }
 
 }  // namespace

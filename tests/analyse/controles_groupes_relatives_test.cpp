@@ -174,6 +174,35 @@ TEST_F(ControlesNombresGroupes, RelativesDePronomsEtDuquel) {
   }
 }
 
+TEST_F(ControlesNombresGroupes, QuantifiantRefuse) {
+  // «page 12»-like quantifiers before a noun (relation 122): a figure is kept; a
+  // quantifier between paired marks, after a noun of trait 1247, or one that is
+  // neither a number nor a coordination is refused.
+  struct Cas {
+    const char* nom;
+    std::uint16_t traitNom;
+    std::uint16_t categorie;  // of the quantifier's word and node
+    bool marques;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"figure", 0, 69, false, false},
+      {"figure between paired marks", 0, 69, true, true},
+      {"figure after a noun of trait 1247", 1247, 69, false, true},
+      {"another word", 0, 53, false, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    c_.ReinitialiseEtat();
+    std::vector<std::uint16_t> traits;
+    if (k.traitNom) traits.push_back(k.traitNom);
+    SArbre* nom = Noeud({.categorie = 45, .position = 2, .traits = traits, .genre = 1, .nombre = 2}, 45);
+    SArbre* q = Noeud({.categorie = k.categorie, .position = 1}, k.categorie);
+    if (k.marques) q->MetsTraitSyntaxique(21, true);
+    EXPECT_EQ(c_.RefuseQuantifiant(nom, q), k.refuse);
+  }
+}
+
 TEST_F(ControlesNombresGroupes, NomsEtDependantsPronominaux) {
   // «preuve» with a complement of category 406; not with an epithet before it, nor as a qualified «chose».
   SArbre* complement = Noeud({.categorie = 45, .position = 3}, 406);
