@@ -2,7 +2,6 @@
 // arbitration of multi-token readings against the readings that overlap
 // them, with the merged reading that joins two overlapping readings.
 #include "analex/analex.h"
-#include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
 #include "analex/predicats_lectures.h"
@@ -26,9 +25,8 @@ bool CommenceParLettreEtFinitParChiffre(const Mot* m) {
 
 void Analex::AjouteLecturesAutonymes() {
   for (int p = debutPlage_; p < finPlage_; ++p) {
-    const CopieLectures lectures(LecturesParDebut(p));
     Mot* choisie = nullptr;
-    for (Mot* m : lectures)
+    for (Mot* m : LecturesParDebut(p))
       if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;
     if (!choisie) continue;
     Mot* copie = choisie->Clone(this, 0);

@@ -188,9 +188,13 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   Mot* meilleure = nullptr;
   double meilleurScore = std::numeric_limits<double>::lowest();
   bool sansTrait1223 = false;
+  // A reading of these categories anywhere in the list ends the search: it
+  // is looked for before any reading is scored (the scores change nothing).
   for (Mot* r : lues) {
     const int c = r->DonneCategorie();
     if (EstCategorieSigne(static_cast<std::uint16_t>(c)) || EstParmi(c, kCategoriesSansHomophones)) return;
+  }
+  for (Mot* r : lues) {
     if (EstExclueDesHomophones(a, r)) continue;
     const ChaineN& f = r->DonneChaine();
     if (std::none_of(vues.begin(), vues.end(), [&f](const ChaineN* v) { return *v == f; })) {

@@ -23,9 +23,13 @@ class SuiteEtiquettes {
   bool ecrite_ = false;
 };
 
-bool EstAlphanumerique(char16_t c) { return uc::EstLettre(c) || uc::EstChiffre(c); }
+// ASCII is answered in place: the splits ask for every character.
+bool EstAlphanumerique(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+  return uc::EstLettre(c) || uc::EstChiffre(c);
+}
 
-bool EstApostropheMot(char16_t c) { return uc::EstApostrophe(c) || c == u'\u2018'; }
+bool EstApostropheMot(char16_t c) { return c == u'\'' || (c >= 0x80 && (uc::EstApostrophe(c) || c == u'\u2018')); }
 
 // Row of the finite verb-form codes for a mode and tense set.
 int RangeeFlexion(std::uint8_t mode, std::uint8_t temps) {
@@ -271,7 +275,10 @@ bool TermineParMent(const ChaineN& texte) { return TermineParSansCasse(texte, u"
 
 void DecoupeEnMots(const ChaineN& texte, std::vector<ChaineN>& mots, bool minuscules, bool majusculePremier, int mode) {
   mots.clear();
-  ChaineN source = texte;
+  // The thread's copy, whose storage the next split reuses (most texts have
+  // no ligature and are then copied only).
+  thread_local ChaineN source;
+  source = texte;
   if (mode >= kDecoupageElisions) source.Deligature();
   const std::u16string& t = source.U16();
   const std::size_t n = t.size();

@@ -143,7 +143,7 @@ bool EstFormeCasseEgaleOuPrefixe(Mot* a, Mot* b) {
   return fb.CommencePar(fa) && !EstCompose(b);
 }
 bool EstNomListeParTrait4099(Mot* m) {
-  const std::u16string forme = m->DonneChaine().U16();
+  const std::u16string& forme = m->DonneChaine().U16();
   if (Mot* porteur = m->TrouveMotADroite(EstTrait4099Local, true, true)) {
     if (ListeContient(porteur, forme)) return true;
     Mot* nom = m->TrouveMotAGauche(EstNomPropre68Local, true, true);
