@@ -55,6 +55,15 @@ bool EstPetitMotSansAccent(const kdt::ChaineN& t) {
   return false;
 }
 
+// The text holds at most one run of blanks.
+bool AuPlusDeuxMots(std::u16string_view t) {
+  int blancs = 0;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (kdt::UniCaractere::EstBlanc(t[i]) && (i == 0 || !kdt::UniCaractere::EstBlanc(t[i - 1])) && ++blancs > 1)
+      return false;
+  return true;
+}
+
 bool ContientAccent(const kdt::ChaineN& t) {
   for (char16_t c : t.U16())
     if (kdt::UniCaractere::SansAccent(c) != c) return true;
@@ -279,10 +288,12 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
   std::vector<FormeFR> formes;
-  // Only a token's answers are kept: a run of several words (the sentence
-  // walk of a segment) seldom comes back, and its copies would cost more.
+  // Only the answers of a token, or of a token and the next word (the
+  // tolerant look-up of a token), are kept: a longer run of words (the
+  // sentence walk of a segment) seldom comes back, and its copies would cost
+  // more.
   ReponsesDicoEnCache* cache = cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() &&
-                                       std::none_of(texte.U16().begin(), texte.U16().end(), kdt::UniCaractere::EstBlanc)
+                                       AuPlusDeuxMots(texte.Vue())
                                    ? reponsesEnCache_.get()
                                    : nullptr;
   if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
