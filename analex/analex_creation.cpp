@@ -335,8 +335,17 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     if (k < 0) return 0;
     return lu.base < 0 ? lu.texte[static_cast<std::size_t>(k)] : lu.travail[static_cast<std::size_t>(lu.base + k)];
   };
-  // Groups by start offset in the phrase text.
-  std::map<int, std::vector<FormeFR>> groupes;
+  // Groups by start offset in the phrase text, in offset order (a sorted
+  // list: the forms mostly come by start, and a group needs no tree node).
+  std::vector<std::pair<int, std::vector<FormeFR>>> groupes;
+  const auto placeGroupe = [&](int u) {
+    return std::lower_bound(groupes.begin(), groupes.end(), u, [](const auto& g, int v) { return g.first < v; });
+  };
+  const auto groupeDe = [&](int u) -> std::vector<FormeFR>& {
+    auto it = placeGroupe(u);
+    if (it == groupes.end() || it->first != u) it = groupes.emplace(it, u, std::vector<FormeFR>());
+    return it->second;
+  };
   const auto* exclus =
       debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_] : nullptr;
   const bool sansDecalage = surJeton || modeMot;
@@ -361,15 +370,15 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       }
     }
     if (!tolerante && !exactLigatures) {
-      auto groupe = groupes.find(u);
-      if (groupe != groupes.end() && DoubleFormeDico(groupe->second, x)) continue;
+      const auto groupe = placeGroupe(u);
+      if (groupe != groupes.end() && groupe->first == u && DoubleFormeDico(groupe->second, x)) continue;
     }
     if (CategorieForme(x) == 151) verbes.push_back(f);
     if (EstLocutionForme(x) && x.CodesAjoutes && !x.CodesAjoutes->empty()) {
       locutions.push_back(f);
       continue;
     }
-    groupes[u].push_back(f);
+    groupeDe(u).push_back(f);
   }
   std::set<std::uint16_t> unePosition, deuxPositions;
   std::unordered_set<std::uint16_t> codesA;
@@ -379,7 +388,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     codesA.max_load_factor(0.8f);
     TrieFormesParCode(locutions, gardees, unePosition, deuxPositions, codesA);
     for (auto& [debut, liste] : gardees)
-      for (auto& f : liste) groupes[sansDecalage ? 0 : debut + debutTexteRecherche_].push_back(f);
+      for (auto& f : liste) groupeDe(sansDecalage ? 0 : debut + debutTexteRecherche_).push_back(f);
   }
 
   // Codes of the locution readings kept at the start of a correcting search.
