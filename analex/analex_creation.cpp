@@ -55,6 +55,15 @@ bool EstPetitMotSansAccent(const kdt::ChaineN& t) {
   return false;
 }
 
+// The text holds at most one run of blanks.
+bool AuPlusDeuxMots(std::u16string_view t) {
+  int blancs = 0;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (kdt::UniCaractere::EstBlanc(t[i]) && (i == 0 || !kdt::UniCaractere::EstBlanc(t[i - 1])) && ++blancs > 1)
+      return false;
+  return true;
+}
+
 bool ContientAccent(const kdt::ChaineN& t) {
   for (char16_t c : t.U16())
     if (kdt::UniCaractere::SansAccent(c) != c) return true;
@@ -279,10 +288,12 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
   std::vector<FormeFR> formes;
-  // Only a token's answers are kept: a run of several words (the sentence
-  // walk of a segment) seldom comes back, and its copies would cost more.
+  // Only the answers of a token, or of a token and the next word (the
+  // tolerant look-up of a token), are kept: a longer run of words (the
+  // sentence walk of a segment) seldom comes back, and its copies would cost
+  // more.
   ReponsesDicoEnCache* cache = cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() &&
-                                       std::none_of(texte.U16().begin(), texte.U16().end(), kdt::UniCaractere::EstBlanc)
+                                       AuPlusDeuxMots(texte.Vue())
                                    ? reponsesEnCache_.get()
                                    : nullptr;
   if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
@@ -324,8 +335,17 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     if (k < 0) return 0;
     return lu.base < 0 ? lu.texte[static_cast<std::size_t>(k)] : lu.travail[static_cast<std::size_t>(lu.base + k)];
   };
-  // Groups by start offset in the phrase text.
-  std::map<int, std::vector<FormeFR>> groupes;
+  // Groups by start offset in the phrase text, in offset order (a sorted
+  // list: the forms mostly come by start, and a group needs no tree node).
+  std::vector<std::pair<int, std::vector<FormeFR>>> groupes;
+  const auto placeGroupe = [&](int u) {
+    return std::lower_bound(groupes.begin(), groupes.end(), u, [](const auto& g, int v) { return g.first < v; });
+  };
+  const auto groupeDe = [&](int u) -> std::vector<FormeFR>& {
+    auto it = placeGroupe(u);
+    if (it == groupes.end() || it->first != u) it = groupes.emplace(it, u, std::vector<FormeFR>());
+    return it->second;
+  };
   const auto* exclus =
       debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_] : nullptr;
   const bool sansDecalage = surJeton || modeMot;
@@ -350,15 +370,15 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       }
     }
     if (!tolerante && !exactLigatures) {
-      auto groupe = groupes.find(u);
-      if (groupe != groupes.end() && DoubleFormeDico(groupe->second, x)) continue;
+      const auto groupe = placeGroupe(u);
+      if (groupe != groupes.end() && groupe->first == u && DoubleFormeDico(groupe->second, x)) continue;
     }
     if (CategorieForme(x) == 151) verbes.push_back(f);
     if (EstLocutionForme(x) && x.CodesAjoutes && !x.CodesAjoutes->empty()) {
       locutions.push_back(f);
       continue;
     }
-    groupes[u].push_back(f);
+    groupeDe(u).push_back(f);
   }
   std::set<std::uint16_t> unePosition, deuxPositions;
   std::unordered_set<std::uint16_t> codesA;
@@ -368,7 +388,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     codesA.max_load_factor(0.8f);
     TrieFormesParCode(locutions, gardees, unePosition, deuxPositions, codesA);
     for (auto& [debut, liste] : gardees)
-      for (auto& f : liste) groupes[sansDecalage ? 0 : debut + debutTexteRecherche_].push_back(f);
+      for (auto& f : liste) groupeDe(sansDecalage ? 0 : debut + debutTexteRecherche_).push_back(f);
   }
 
   // Codes of the locution readings kept at the start of a correcting search.

@@ -1,6 +1,7 @@
 // The main dictionary's answers that one lexical analyser keeps for the tokens
-// it looks up again («de», «la», «le» are a fifth of all tokens); texts of
-// several words (a segment's sentence walk) are not kept.
+// it looks up again («de», «la», «le» are a fifth of all tokens) and for a
+// token with the next word (its tolerant look-up); longer texts (a segment's
+// sentence walk) are not kept.
 //
 // An answer depends only on the text, the look-up options, the dictionary
 // and the context's settings: the cache is keyed by the text and the flags

@@ -222,6 +222,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   std::map<std::uint32_t, InfoFormeFR> parMot;
   std::map<std::pair<std::uint32_t, kdt::ChaineN>, InfoFormeFR> parForme;
   auto nbClefs = [&] { return plusieurs ? parForme.size() : parMot.size(); };
+  // The records of one item, in one list reused from item to item.
+  std::vector<InfoFormeFR> r;
 
   // Files the forms of one spelling until the table is full (then false); a
   // leading part of the text gives its exact forms its own end.
@@ -248,7 +250,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     std::sort(items.begin(), items.end(), OrdreMotsEntiers);
 
     for (const auto& item : items) {
-      std::vector<InfoFormeFR> r;
+      r.clear();
       structure.DonneInfosFormeCompletes(item.NoForme, r, item.Forme);
       for (auto& f : r) {
         if (!f->EstRetenuParFiltre(structure.DonneContextePerso(), typeDico, options, q)) continue;

@@ -4,6 +4,7 @@
 // dictionary empties the cache.
 #include "analex/reponses_dico_en_cache.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,11 +155,14 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   const std::vector<std::string> mots = notee->Mots();
   ASSERT_FALSE(mots.empty());
 
-  // The same sentence again: the same readings; no word is searched again
-  // (the sentence walk of the segment is).
+  // The same sentence again: the same readings; no word, and no word with
+  // the next one (the tolerant look-up of a token), is searched again (the
+  // sentence walk of the segment is).
   ASSERT_EQ(Reanalyse(t), 0);
   EXPECT_EQ(Lectures(t), premieres);
   EXPECT_FALSE(notee->textes.empty());
+  for (const std::string& texte : notee->textes)
+    EXPECT_GT(std::count(texte.begin(), texte.end(), ' '), 1) << texte;
   EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
 
   // A setting changed: every word is searched again.
