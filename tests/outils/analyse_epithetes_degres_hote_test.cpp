@@ -1,5 +1,6 @@
 // verbule analyse --json on the built dictionary: epithets before the noun,
-// the restrictive «ne … que» and hashtags in the trees of real sentences.
+// the restrictive «ne … que» and hashtags in the trees of real sentences;
+// epithets after a noun complement, and epithets of pronouns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,17 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       {"Je pars demain #vacances", "pars", 200, "#vacances"},  // hashtag closing the sentence
   };
   VerifieLiens(cas, "analyse_epithetes_degres");
+}
+
+// An epithet after the noun's complement goes to the complement, a
+// participle's complement stays under the participle; «nous autres».
+TEST(AnalyseEpithetesDegres, ApresUnComplement) {
+  const std::vector<CasLien> cas = {
+      {"Distinguons bien les métapaquets des paquets virtuels.", "paquets", 150, "virtuels"},
+      {"Il contient les choix proposés aux utilisateurs.", "proposés", 84, "utilisateurs"},
+      {"Nous autres, nous partons demain.", "Nous", 192, "autres"},
+  };
+  VerifieLiens(cas, "analyse_epithetes_complements", true);
 }
 
 }  // namespace
