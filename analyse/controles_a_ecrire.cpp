@@ -34,8 +34,6 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
 bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
   return false;
@@ -81,9 +79,6 @@ SArbre* DonneAttributOuAgent(SArbre*, bool) {
   return nullptr;
 }
 
-bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementAdverbial62);
-  return false;
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
   return true;
@@ -178,8 +173,6 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
 bool EstResterFiltre(Mot*) {
   VERBULE_A_ECRIRE(EstResterFiltre);
   return false;
@@ -191,4 +184,3 @@ bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstParticipeAvecComplement);
   return false;
 }
-

@@ -54,8 +54,6 @@ bool MotALecturesPour(Mot*) {
   return false;
 }
 
-bool EstAppositionParTrait274(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionParTrait274);
 bool EstAppositionNominaleRefusee(ContexteAnalyse*, SArbre*, SArbre*, bool*, bool, bool*) {
   VERBULE_A_ECRIRE(EstAppositionNominaleRefusee);
   return false;
@@ -96,4 +94,3 @@ bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseGenreDiscordant);
   return false;
 }
-

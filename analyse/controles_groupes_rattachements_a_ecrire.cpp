@@ -5,9 +5,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured: its admissions rest on traits of prepositions and
-// adverbs (375, 1055, 1061, 1252, 1257, 1258) that our lexicon does not
-// carry, so «de loin», «de même», «d'autant plus» were refused.
 bool SArbre::EstAvoirAvecSujetIl() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirAvecSujetIl);
   return false;

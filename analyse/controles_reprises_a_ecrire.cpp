@@ -20,7 +20,6 @@ bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   return false;
 }
 
-
 namespace {
 
 bool EstCategorieNombre(SArbre* n) {
@@ -65,19 +64,6 @@ bool ContexteAnalyse::RefuseElementRenforce(SArbre* tete, SArbre* dependant) {
   return ct == 45 && !CommenceLaPhrase(tete);
 }
 
-bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbre* sujet, bool drapeau) {
-  if (!EstRegionQuebecCanada(contextePerso)) return false;
-  if ((particule->mot && particule->mot->EstDrapeauMorpho2()) || drapeau) return false;
-  if (!sujet) {
-    MultipliePoids(76);
-    return verbe->DonneCategorie() == 205;
-  }
-  if (EstMotDuNoeud(sujet, MotFixeTu)) return true;
-  // Steps past the subject's own traits (the clitics after the subject, «être»
-  // after a third-person pronoun, the apostrophe) are not written yet.
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieParticuleTu);
-  return !sujet->ATraitSyntaxique(11) && !sujet->ATraitSyntaxique(16);
-}
 bool SArbre::EstVerbePlurielOuSuivi() {
   VERBULE_A_ECRIRE(SArbre::EstVerbePlurielOuSuivi);
   return false;
