@@ -292,10 +292,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   // tolerant look-up of a token), are kept: a longer run of words (the
   // sentence walk of a segment) seldom comes back, and its copies would cost
   // more.
-  ReponsesDicoEnCache* cache = cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() &&
-                                       AuPlusDeuxMots(texte.Vue())
-                                   ? reponsesEnCache_.get()
-                                   : nullptr;
+  ReponsesDicoEnCache* cache =
+      cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() && AuPlusDeuxMots(texte.Vue())
+          ? reponsesEnCache_.get()
+          : nullptr;
   if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
     ReponsesDicoEnCache::Copie(*gardees, formes);
   } else {

@@ -161,8 +161,7 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   ASSERT_EQ(Reanalyse(t), 0);
   EXPECT_EQ(Lectures(t), premieres);
   EXPECT_FALSE(notee->textes.empty());
-  for (const std::string& texte : notee->textes)
-    EXPECT_GT(std::count(texte.begin(), texte.end(), ' '), 1) << texte;
+  for (const std::string& texte : notee->textes) EXPECT_GT(std::count(texte.begin(), texte.end(), ' '), 1) << texte;
   EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
 
   // A setting changed: every word is searched again.
