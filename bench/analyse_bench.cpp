@@ -64,8 +64,24 @@ struct Banc {
   ~Banc() { LibereCacheMotsFixes(); }
 };
 
-void Compteurs(benchmark::State& etat, const Analyseur& a, std::size_t nbPhrases) {
+// Trees entered and work units done over the timed sentences, summed as
+// each sentence ends (they are reset when the next one starts).
+struct Charge {
+  double arbres = 0;
+  double travail = 0;
+  void Note(const Analyseur& a) {
+    arbres += a.DonneNbArbresAjoutes();
+    travail += static_cast<double>(a.DonneTravail());
+  }
+};
+
+void Compteurs(benchmark::State& etat, const Analyseur& a, std::size_t nbPhrases, const Charge& charge) {
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()));
+  etat.counters["arbres_par_phrase"] =
+      benchmark::Counter(charge.arbres, benchmark::Counter::kAvgIterations);
+  etat.counters["arbres_par_s"] = benchmark::Counter(charge.arbres, benchmark::Counter::kIsRate);
+  etat.counters["travail_par_phrase"] =
+      benchmark::Counter(charge.travail, benchmark::Counter::kAvgIterations);
   etat.counters["phrases"] = static_cast<double>(nbPhrases);
   etat.counters["pic_tas_octets"] = static_cast<double>(a.DonneTas().DonnePic());
   etat.counters["tas_reserve_octets"] = static_cast<double>(a.DonneTas().DonneTailleReservee());
@@ -80,17 +96,23 @@ void BM_AnalyseComplete(benchmark::State& etat) {
   Analyseur analyseur(banc.contexte);
   CtrlCorr ctrl;
   std::size_t i = 0;
+  Charge charge;
   for (auto _ : etat) {
     PhraseImpl& p = *banc.phrases[i];
     Segment segment(&p, 0, p.NbJetons());
     std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segment));
     benchmark::DoNotOptimize(r->DonneArbreRetenu());
+    charge.Note(analyseur);
     analyseur.TermineSegment();
     i = (i + 1) % banc.phrases.size();
   }
-  Compteurs(etat, analyseur, banc.phrases.size());
+  Compteurs(etat, analyseur, banc.phrases.size(), charge);
 }
-BENCHMARK(BM_AnalyseComplete)->MinTime(2.0);
+// A fixed number of iterations: every run parses the same sentences (the
+// first ones of the list, in turn), so that runs compare.
+constexpr int kIterationsAnalyse = 100;
+
+BENCHMARK(BM_AnalyseComplete)->Iterations(kIterationsAnalyse);
 
 void BM_AnalyseurSeul(benchmark::State& etat) {
   Banc banc;
@@ -99,6 +121,9 @@ void BM_AnalyseurSeul(benchmark::State& etat) {
     return;
   }
   // The readings each sentence hands over, copied out of the lexical analyser.
+  // The copies belong to no lattice: every neighbour query answers "none", so
+  // the parser builds fewer trees than on the same sentence in full (compare
+  // arbres_par_phrase); this measures the chart, not the parse of the text.
   std::vector<std::vector<std::unique_ptr<Mot>>> lattis(banc.phrases.size());
   {
     RelaisAnalyseurSimple relais;
@@ -117,6 +142,7 @@ void BM_AnalyseurSeul(benchmark::State& etat) {
   CtrlCorr ctrl;
   std::size_t i = 0;
   std::vector<Mot*> lectures;
+  Charge charge;
   for (auto _ : etat) {
     PhraseImpl& p = *banc.phrases[i];
     Segment segment(&p, 0, p.NbJetons());
@@ -124,11 +150,12 @@ void BM_AnalyseurSeul(benchmark::State& etat) {
     for (auto& m : lattis[i]) lectures.push_back(m.get());
     std::unique_ptr<ResultatAnalyseur> r(analyseur.AnalyseLectures(&ctrl, &segment, lectures));
     benchmark::DoNotOptimize(r->DonneArbreRetenu());
+    charge.Note(analyseur);
     analyseur.TermineSegment();
     i = (i + 1) % banc.phrases.size();
   }
-  Compteurs(etat, analyseur, banc.phrases.size());
+  Compteurs(etat, analyseur, banc.phrases.size(), charge);
 }
-BENCHMARK(BM_AnalyseurSeul)->MinTime(2.0);
+BENCHMARK(BM_AnalyseurSeul)->Iterations(kIterationsAnalyse);
 
 }  // namespace
