@@ -1,15 +1,22 @@
 // Checks of appositions and juxtapositions on a noun or a verb: the
-// quantified period before a coordination («trois ans, mois et jours») and the
-// group set beside a verb. A Refuse… check answers true to refuse.
+// quantified period before a coordination («trois ans, mois et jours»), the
+// group set beside a verb and the element that sharpens what precedes («tous,
+// et les grands en particulier»). A Refuse… check answers true to refuse.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_groupes_detaches.h"
+#include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_participes_formes_verbales.h"
@@ -150,4 +157,88 @@ bool EstNomPrefixeAntiOuPro(SArbre* tete, SArbre* nom) {
   if (SArbre* p = nom->DonneDependantGauche(242))
     return (EstMotDuNoeud(p, 1421) && p->mot->DonneLemme() == kdt::ChaineN("anti")) || EstMotDuNoeud(p, 1426);
   return nom->mot->DonneChaine().CommencePar("anti");
+}
+
+namespace {
+
+bool EstCategorieNombre(SArbre* n) {
+  const std::uint16_t c = n->DonneCategorie();
+  return c == 69 || c == 71 || c == 466;
+}
+
+bool EstAdjectifDeTrait2011(SArbre* n) { return ACategorieDeMot(n, 51) && n->ATrait(2011); }
+
+// An undetermined noun that also reads as a frequent adjective, after a head
+// whose rightmost head is an adjective of trait 2011: an adjective counted
+// after the head («tous, et les grands en particulier»).
+bool EstAdjectifCompteApres(SArbre* tete, SArbre* a) {
+  return ACategorieDeMot(a, 45) && !a->DonneDependantGauche(122) &&
+         a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); },
+                                     nullptr) &&
+         tete->TesteNoyauDroit(EstAdjectifDeTrait2011);
+}
+
+bool EstSingulierVariable(SArbre* x) { return x->mot && x->mot->ANombre() && (x->DonneNombreLex() & 1); }
+
+bool EstVerbeFiltreNonPluriel(Mot* m) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && !(m->DonneNombre() & 2) && !m->EstOrigineEntre1Et5(false);
+}
+
+// «plus», «moins», or «mieux» before a past participle.
+bool EstComparatifAvecParticipe(SArbre* n, SArbre* autre) {
+  if (ArbreEstMotPlusAdvComparOuMoinsAdvCompar(n)) return true;
+  return EstMotDuNoeud(n, MotFixeMieuxAdvCompar) && ACategorieDeMot(autre, 208);
+}
+
+}  // namespace
+
+bool ContexteAnalyse::RefuseElementRenforce(SArbre* tete, SArbre* dependant) {
+  const std::uint16_t ce = dependant->DonneCategorie();
+  const std::uint16_t ct = tete->DonneCategorie();
+  // 1.
+  if (EstAdjectifCompteApres(tete, dependant)) return false;
+  // 2.
+  if (ce == 259 &&
+      (EstMotDuNoeud(dependant, MotFixeAutreN) || EstMotDuNoeud(dependant, MotFixeDAutres) ||
+       (!ACategorieDeMot(dependant, 129) && (ce != 510 || !dependant->ATrait(1421))))) {
+    SArbre* d = tete->DonneDependantGauche(122);
+    const bool tetePlurielle = tete->DonneNombreLex() & 2;
+    if (((d && !(d->DonneNombreLex() & 2) && !EstMotDuNoeud(d, MotFixeDePrep)) || !tetePlurielle) &&
+        !tete->ATrait(1374) && !tete->ATrait(1421) && !tete->TrouveDependantSelon(EstCategorieNombre, false) &&
+        !EstIsoleParPonctuation(dependant))
+      return true;
+  }
+  // 3.
+  if (EstSingulierVariable(dependant) && !(tete->DonneNombreLex() & 1) && !EstIsoleParPonctuation(dependant) &&
+      dependant->mot && dependant->mot->DonneAnalex() &&
+      dependant->mot->DonneAnalex()->TrouveMotAPosition(dependant->DonneFin(), EstVerbeFiltreNonPluriel, false,
+                                                        false))
+    return true;
+  // 4.
+  if (EstMotDuNoeud(tete, MotFixeQuiDeDroit)) return true;
+  if (ce == 383 && !dependant->DonneDependantDroite(246)) {
+    SArbre* d244 = dependant->DonneDependantGauche(244);
+    if (!d244 || d244->DonneCategorie() != 43) return true;
+  }
+  // 5.
+  if (EstCategorieDansGroupe(ct, 632)) {
+    if (ct == 68 || ct == 455) {
+      DivisePoidsParDeux();
+    } else if (EstCategorieDansGroupe(ct, 582)) {
+      if (ce != 291) DivisePoidsParDeux();
+    } else if (ct != 510 && !(ct == 129 && !ArbreEstPronomIndefiniTrait1445(tete)) && ct != 120 && ct != 285 &&
+               ct != 333 && ct != 493) {
+      return true;
+    }
+    if (ct == 285 && (ACategorieDeMot(dependant, 51) || ACategorieDeMot(dependant, 208))) {
+      SArbre* d21 = dependant->DonneDependantGauche(21);
+      SArbre* d122 = dependant->DonneDependantGauche(122);
+      SArbre* d20 = dependant->DonneDependantGauche(20);
+      if (d21 && d21->DonneCategorie() == 175 && d122 && d122->ATrait(1066) &&
+          ((d20 && EstComparatifAvecParticipe(d20, dependant)) || dependant->ATrait(993)))
+        return true;
+    }
+  }
+  // 6.
+  return ct == 45 && !CommenceLaPhrase(tete);
 }

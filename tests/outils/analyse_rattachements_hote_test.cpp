@@ -17,6 +17,8 @@ TEST(AnalyseRattachements, LiensEtRefus) {
       {"La table à 10 heures.", nullptr, 111, "heures"},  // «table» is no time landmark
       // «ni» introducing the first of two coordinated participles.
       {"Il n'a ni mangé ni bu.", "mangé", 4, "ni"},
+      // A comma between the subject and its verb leaves the subject link.
+      {"Le chat, dort sur le canapé.", "dort", 295, "chat"},
       // A town after a street, with its postal code.
       {"12 rue de la Paix, 75002 Paris", "rue", 5, "Paris"},
       {"Il habite au 12 rue de la Paix, Paris.", "rue", 205, "12"},

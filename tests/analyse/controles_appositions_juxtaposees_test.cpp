@@ -1,0 +1,70 @@
+// The apposed element that sharpens what precedes (relation 285): the
+// refusals of ContexteAnalyse::RefuseElementRenforce on small trees.
+#include <gtest/gtest.h>
+
+#include "analyse/arbres_test.h"
+#include "analyse/contexte_analyse.h"
+
+namespace {
+
+using essai::PhraseDeRegles;
+
+TEST(ElementRenforce, NomApresSaTete) {
+  // A noun head inside the sentence refuses the element, unless the element
+  // is an undetermined noun read also as a frequent adjective after an
+  // adjective of trait 2011; a head opening the sentence keeps it.
+  struct Cas {
+    const char* nom;
+    int positionTete;
+    bool lectureAdjectif;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"tête dans la phrase", 1, false, true},
+      {"adjectif compté après la tête", 1, true, false},
+      {"tête en début de phrase", 0, false, false},
+  };
+  for (const Cas& k : cas) {
+    PhraseDeRegles p({"x", "y", "z", "w", "."});
+    SArbre* nom = p.Noeud(45, k.positionTete, {}, 0, 1, 2);
+    SArbre* tete = p.Attache(nom, p.Noeud(51, 2, {2011}, 0, 1, 2), 150, 45);
+    ASSERT_NE(tete, nullptr) << k.nom;
+    SArbre* element = p.Noeud(45, 3, {}, 0, 1, 2);
+    if (k.lectureAdjectif) p.Noeud(51, 3, {}, 0, 1, 2);
+    EXPECT_EQ(p.contexte.RefuseElementRenforce(tete, element), k.refuse) << k.nom;
+  }
+}
+
+TEST(ElementRenforce, SingulierDevantUnVerbe) {
+  // «Les enfants, chacun … part»: a singular element before a verb that is
+  // not plural is refused after a plural head, kept before a plural verb.
+  for (const std::uint8_t nombreVerbe : {1, 2}) {
+    PhraseDeRegles p({"enfants", "frère", "part", "."});
+    SArbre* tete = p.Noeud(45, 0, {}, 0, 1, 2);
+    SArbre* element = p.Noeud(45, 1, {}, 0, 1, 1);
+    p.Feuille({.categorie = 151, .position = 2, .nombre = nombreVerbe, .modes = 1});
+    EXPECT_EQ(p.contexte.RefuseElementRenforce(tete, element), nombreVerbe == 1) << int(nombreVerbe);
+  }
+}
+
+TEST(ElementRenforce, RefusParMotOuCategorie) {
+  PhraseDeRegles p({"qui de droit", "seul", "."});
+  EXPECT_TRUE(p.contexte.RefuseElementRenforce(p.Noeud(129, 0, {}, MotFixeQuiDeDroit), p.Noeud(51, 1)));
+  // A head of category 285 refuses an adjective determined by a trait-1066
+  // word, with a dependant 21 of category 175 and trait 993.
+  for (const bool trait993 : {true, false}) {
+    PhraseDeRegles q({"les", "plus", "le", "grand", "."});
+    SArbre* tete = q.Noeud(45, 0, {}, 0, 1, 2);
+    tete->MetsCategorie(285);
+    SArbre* adjectif = trait993 ? q.Noeud(51, 3, {993}) : q.Noeud(51, 3);
+    SArbre* d21 = q.Noeud(35, 1);
+    d21->MetsCategorie(175);
+    adjectif = q.AttacheAGauche(adjectif, d21, 21, 51);
+    ASSERT_NE(adjectif, nullptr);
+    adjectif = q.AttacheAGauche(adjectif, q.Noeud(53, 2, {1066}), 122, 51);
+    ASSERT_NE(adjectif, nullptr);
+    EXPECT_EQ(q.contexte.RefuseElementRenforce(tete, adjectif), trait993) << trait993;
+  }
+}
+
+}  // namespace
