@@ -172,10 +172,6 @@ bool EstHomographeAutreAccord(Mot*, SArbre*) {
 
 // ---- Antecedent, coreferent and missing «ne» ----
 
-bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
-  VERBULE_A_ECRIRE(ContientLienSatisfaisant);
-  return false;
-}
 
 // ---- Clause-joining check and other node predicates ----
 
