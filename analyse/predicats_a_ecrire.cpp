@@ -153,10 +153,6 @@ bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
 
-bool EstHomographeAutreAccord(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstHomographeAutreAccord);
-  return false;
-}
 
 // ---- Determiner predicates ----
 
