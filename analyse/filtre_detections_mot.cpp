@@ -513,13 +513,10 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
           } else if (saufPrep && (g == 2 || n == 2)) {
             penalite = g == 2 ? 5 : 3;
           } else if (categorie_ == 151 || categorie_ == 205) {
-            // A homograph of the parent's word in the other agreement: heavier
+            // A homograph of the parent's word in the other gender: heavier
             // unless the link from the parent is fixed or marked.
             penalite = 1;
-            Mot* tete = Tete(parent);
-            if (genreCorrige && tete &&
-                tete->TrouveMotSelon([parent](Mot* autre) { return EstHomographeAutreAccord(autre, parent); }, true,
-                                     false))
+            if (genreCorrige && parent && parent->mot && parent->AAutreLectureApparentee(EstHomographeAutreGenre))
               penalite = parent->EstLienFigeOuMarqueVers(noeud) ? 1 : 11;
           } else if (categorie_ == 206 || categorie_ == 207) {
             penalite = 1;

@@ -153,10 +153,6 @@ bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
 
-bool EstHomographeAutreAccord(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstHomographeAutreAccord);
-  return false;
-}
 
 // ---- Determiner predicates ----
 
@@ -172,10 +168,6 @@ bool EstHomographeAutreAccord(Mot*, SArbre*) {
 
 // ---- Antecedent, coreferent and missing «ne» ----
 
-bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
-  VERBULE_A_ECRIRE(ContientLienSatisfaisant);
-  return false;
-}
 
 // ---- Clause-joining check and other node predicates ----
 

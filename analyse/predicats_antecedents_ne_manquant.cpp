@@ -11,6 +11,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "verbule/liste.h"
 
 // ---- The chain of link records ----
 
@@ -44,6 +45,12 @@ bool ArbreEstLequelOuDeterminantRelatif(SArbre* n) {
 bool LigneeContientNoeudSelonContexte(ContexteAnalyse* c, Maman* maman, PredicatCtxArbres x, SArbre* autre) {
   for (Maman* m = maman; m; m = m->mere)
     if (m->noeud && x(c, m->noeud, autre)) return true;
+  return false;
+}
+
+bool ContientLienSatisfaisant(const Liste<SArbre>& liste, PredicatArbreDonnee x, void* donnee) {
+  for (SArbre* n : liste)
+    if (x(n, donnee)) return true;
   return false;
 }
 

@@ -12,6 +12,8 @@ class ContextePerso;
 class Mot;
 class SArbre;
 struct Maman;
+template <class T>
+class Liste;
 namespace kdt {
 class ChaineN;
 }
@@ -25,5 +27,5 @@ bool LigneeContientNoeud(Maman* maman, PredicatArbre x, int n);
 bool LigneeContientNoeudSansLimite(Maman* maman, PredicatArbre x, bool first);
 // whether a node of the chain passes the predicate
 bool LigneeContientNoeudSelonContexte(ContexteAnalyse* c, Maman* maman, PredicatCtxArbres x, SArbre* autre);
-// whether an element passes the predicate
-bool ContientLienSatisfaisant(SArbre* n, PredicatArbre x, void* donnee, void* donnee2);
+// whether an element of the list passes the predicate (with the caller's data)
+bool ContientLienSatisfaisant(const Liste<SArbre>& liste, PredicatArbreDonnee x, void* donnee);

@@ -43,6 +43,37 @@ kdt::ChaineN FormeEliseeDe(SArbre* n) {
 
 kdt::ChaineN Texte(typContexteDirect& t) { return t.texte; }
 
+// The other article of an article that the lexicon files as a word of its
+// own gender («le» and «la», «un» and «une»), with its elided form; null for
+// any other word.
+struct AutreArticle {
+  const char* forme = nullptr;
+  const char* elidee = nullptr;
+};
+
+AutreArticle DonneAutreArticle(SArbre* d) {
+  if (!d->mot->EstCategorie(53)) return {};
+  static constexpr struct {
+    const char *masculin, *feminin, *elidee;
+  } kPaires[] = {{"le", "la", "l\u2019"}, {"un", "une", nullptr}, {"ledit", "ladite", nullptr}};
+  const kdt::ChaineN c = Minuscules(d->mot->DonneFormeCanonique());
+  for (const auto& p : kPaires) {
+    if (c == kdt::ChaineN(p.masculin) && d->DonneGenreLex() == 1) return {p.feminin, p.elidee};
+    if (c == kdt::ChaineN(p.feminin) && d->DonneGenreLex() == 2) return {p.masculin, p.elidee};
+  }
+  return {};
+}
+
+// The determiner's other-gender form (elided when asked and it has one):
+// the other article, else the word's own.
+kdt::ChaineN AutreGenreDeterminant(SArbre* d, bool elision) {
+  const AutreArticle autre = DonneAutreArticle(d);
+  if (!autre.forme) return d->mot->DonneFormeAutreGenre(0, elision);
+  return kdt::ChaineN(elision && autre.elidee ? autre.elidee : autre.forme);
+}
+
+bool DeterminantVarieEnGenre(SArbre* d) { return VarieEnGenre(d) || DonneAutreArticle(d).forme; }
+
 }  // namespace
 
 // ---- Whether a noun calls for a doublet ----
@@ -162,7 +193,7 @@ void DonneTexteDoubletDeterminant(kdt::ChaineN* sortie, SArbre* n, SArbre* d, st
     return;
   }
   const bool nombreAdmis = nb == d->DonneNombreLex() || VarieEnNombre(d);
-  const bool genreAdmis = g == d->DonneGenreLex() || VarieEnGenre(d);
+  const bool genreAdmis = g == d->DonneGenreLex() || DeterminantVarieEnGenre(d);
   if (!nombreAdmis || !genreAdmis) {
     place(d);
     DonneTexteDeterminantNeutre(sortie, d, g, nb, e);
@@ -172,10 +203,10 @@ void DonneTexteDoubletDeterminant(kdt::ChaineN* sortie, SArbre* n, SArbre* d, st
   kdt::ChaineN masc, fem;
   if (d->DonneGenreLex() == 1) {
     masc = d->DonneNombreLex() == 2 ? Ecrite(d) : d->mot->DonneFormeCanonique();
-    fem = d->mot->DonneFormeAutreGenre(0, false);
+    fem = AutreGenreDeterminant(d, false);
   } else {
     fem = Ecrite(d);
-    masc = d->mot->DonneFormeAutreGenre(0, false);
+    masc = AutreGenreDeterminant(d, false);
   }
   masc.Minusculise();
   fem.Minusculise();
@@ -251,8 +282,8 @@ void DonneTexteDoubletGroupeNominal(kdt::ChaineN* sortie, SArbre* n, std::uint32
   bool avantB = true;
   if (d && d->mot && !d->mot->EstDrapeauMorpho2() && finitOu(d, n, false)) {
     kdt::ChaineN dm = Minuscules(Ecrite(d));
-    kdt::ChaineN df = d->mot->DonneFormeAutreGenre(0, ExigeElision(n));
-    if (VarieEnGenre(d) && !(dm == df)) {
+    kdt::ChaineN df = AutreGenreDeterminant(d, ExigeElision(n));
+    if (DeterminantVarieEnGenre(d) && !(dm == df)) {
       SArbre* i = n->DonneIntroducteur();
       if (i && i->mot && finitOu(i, d, true) &&
           (i->mot->EstCategorie(6) || i->mot->EstCategorie(5) || i->mot->EstCategorie(14) ||
@@ -283,7 +314,7 @@ void DonneTexteDoubletGroupeNominal(kdt::ChaineN* sortie, SArbre* n, std::uint32
           avantB = !feminin;
         }
       }
-      if (avantB) t.AjouteChaine(d->mot->DonneFormeAutreGenre(0, false)).AjouteTexte(" ");
+      if (avantB) t.AjouteChaine(AutreGenreDeterminant(d, false)).AjouteTexte(" ");
     }
   } else if (!d) {
     SArbre* i = n->DonneIntroducteurDeGroupe();

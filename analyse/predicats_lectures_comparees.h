@@ -17,7 +17,5 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
-// decided step by step in the body
-bool EstHomographeAutreAccord(Mot* a, SArbre* n);
 // the word's dictionary word number equals that of the node's head word
 bool EstMemeMotQueNoyau(Mot* m, SArbre* n);

@@ -5,8 +5,10 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_antecedents_ne_manquant.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "verbule/liste.h"
 
 namespace {
 
@@ -91,6 +93,21 @@ TEST_F(AntecedentsLiens, SujetNominalDeLaRelative) {
   Maman m{&racine, lit, 271};
   ASSERT_EQ(c_.DonneArbreAntecedent(&m), livres);
   EXPECT_EQ(c_.TrouveReferentDuSujet(frere, &m), frere);
+}
+
+// A node list answers whether one of its nodes passes the test with the
+// caller's data; an empty list, none.
+TEST_F(AntecedentsLiens, ListeContientNoeud) {
+  Lectures l({"Paul", "est"});
+  SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68}));
+  SArbre* est = l.Noeud(l.Ajoute({.categorie = 151, .position = 1}));
+  Liste<SArbre> liste;
+  auto estCelui = [](SArbre* n, void* d) { return n == static_cast<SArbre*>(d); };
+  EXPECT_FALSE(ContientLienSatisfaisant(liste, estCelui, est));
+  liste.Ajoute(paul);
+  EXPECT_FALSE(ContientLienSatisfaisant(liste, estCelui, est));
+  liste.Ajoute(est);
+  EXPECT_TRUE(ContientLienSatisfaisant(liste, estCelui, est));
 }
 
 }  // namespace

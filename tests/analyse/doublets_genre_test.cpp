@@ -71,13 +71,36 @@ TEST_F(DoubletsGenre, MotEtPositionDuDeterminant) {
     std::uint32_t position = 99;
     DonneTexteDoubletDeterminant(&t, n, d, 1, 1, false, &position);
     EXPECT_EQ(position, static_cast<std::uint32_t>(d->mot->DonneDebut()));
-    EXPECT_TRUE(kdt::ChaineN(Texte(t)).CommencePar("le ou ")) << Texte(t);
+    EXPECT_EQ(Texte(t), "le ou la ");
   });
   SurNoeud("Un élève arrive.", "élève", [](SArbre* n) {
     kdt::ChaineN t("x");
     DonneTexteDoubletMot(&t, n);
     EXPECT_EQ(Texte(t), "");
   });
+}
+
+// The determiner's doublet (its other gender is a form of the same word),
+// after a contracted «de», and the noun group's from the noun on.
+TEST_F(DoubletsGenre, TextesDuDeterminantEtDuGroupe) {
+  const struct {
+    const char *phrase, *nom, *determinant, *groupe;
+  } cas[] = {
+      {"Un directeur arrive.", "directeur", "un ou une ", "directeur ou une directrice"},
+      {"Le directeur arrive.", "directeur", "le ou la ", "directeur ou la directrice"},
+      {"Le bureau du directeur est fermé.", "directeur", "du ou de la ", "directeur ou de la directrice"},
+  };
+  for (const auto& k : cas) {
+    SurNoeud(k.phrase, k.nom, [&](SArbre* n) {
+      SArbre* d = n->DonneDependantGauche(122);
+      ASSERT_NE(d, nullptr) << k.phrase;
+      kdt::ChaineN t;
+      DonneTexteDoubletDeterminant(&t, n, d, 1, 1, false, nullptr);
+      EXPECT_EQ(Texte(t), k.determinant) << k.phrase;
+      DonneTexteDoubletGroupeNominal(&t, n, nullptr);
+      EXPECT_EQ(Texte(t), k.groupe) << k.phrase;
+    });
+  }
 }
 
 }  // namespace
