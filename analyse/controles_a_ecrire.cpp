@@ -111,11 +111,6 @@ bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
-  return false;
-}
-
 // Accepts unchanged until written: with its body (commit 252d343c) «on la
 // placera de préférence» reads «là» with «de préférence» as its object, «de»
 // taken as a determiner.

@@ -14,6 +14,7 @@
 #include "analyse/veto_cooc_outils.h"
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
 namespace {
@@ -35,7 +36,41 @@ SArbre* DonneNumeralDeFois(SArbre* temps) {
 
 bool EstSingulierDefini(SArbre* d, std::int32_t trait) { return d->ATrait(trait) && (d->DonneNombreLex() & 1); }
 
+// «de» followed by «mémoire» at the word's place.
+bool EstDeSuiviDeMemoire(Mot* m, void*) {
+  return m->EstMotFixe(MotFixeDePrep) && m->TrouveMotADroite([](Mot* x) { return x->EstMotFixe(1076); }, false, false);
+}
+
+bool EstTrait1421Et1419(Mot* m) { return m->ATrait(1421) && m->ATrait(1419); }
+bool EstQuantiteOuNombre(Mot* m) { return m->EstMotFixe(1231) || m->EstMotFixe(1126); }
+
 }  // namespace
+
+bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre* a, SArbre* v, bool applique) {
+  // 1.
+  if (a->ATrait(1344) || a->DonneDependantDroite(6)) return true;
+  // 2-4: where the adverb stands against the verb.
+  if (!VerifiePlacementAdverbe(a, v, applique)) return true;
+  // 5 («demain en …») is judged with the «en» group.
+  // 6.
+  if (a->AAutreLectureMemeEtendue(EstDeSuiviDeMemoire, nullptr) &&
+      (a->TrouveMotPrecedent(EstTrait1421Et1419) || a->TrouveMotPrecedent(EstQuantiteOuNombre)))
+    return true;
+  // 7.
+  SArbre* d = v->DonneDependantGauche(64);
+  if (d && d->DonneDebut() == a->DonneFin() && a->EstMemeAdverbeRepete(d)) return true;
+  if (v->EstSuiviDeFaire(a)) return true;
+  if (a->EstSansDependantPropre(false) && a->EstSansMarquesAppariees() &&
+      EvalueComplementsGauches390Ou406(v, nullptr, d, false))
+    return true;
+  // 8. «là» before a participle.
+  if (EstMotDuNoeud(a, 370) && a->EstSansMarquesAppariees() && v->DonneCategorie() == 205 &&
+      a->DonneDebut() < v->DonneDebut())
+    return true;
+  // 9. «juste avant».
+  if (EstMotDuNoeud(a, 369) && a->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(1432); })) MultipliePoids(96);
+  return false;
+}
 
 bool SArbre::EstModifie203SuiviDeNegation(SArbre* autre) {
   return DonneDependantGauche(203) && !DonneDependantDroite(26) && FinitAvecSonMot(false) && autre && autre->mot &&

@@ -15,9 +15,12 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_adverbes_negation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/veto_cooc_attributs_objet.h"
+#include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -136,6 +139,37 @@ bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre* tete, SArbre* dependant, boo
       MultipliePoids(96);
   }
   return VerifieComparaison(dependant, tete, option);
+}
+
+namespace {
+
+bool EstMotProche(Mot* m, void*) { return m->EstMotFixe(197); }
+
+bool EstPaireSpecialeDeAdverbe(ContexteAnalyse* c, SArbre* n, SArbre* adverbe) {
+  return VerifiePairesSpeciales(c, n, adverbe, true);
+}
+
+bool EstAdverbeApparieA(SArbre* n, SArbre* adverbe) {
+  return SontAdverbesTrait3597(n, adverbe) || EstLaApresGroupe510(n, adverbe);
+}
+
+// A sum with its tax adverb («T.T.C.», «HT»).
+bool EstMontantAvecTaxe(ContexteAnalyse* c, SArbre* n, SArbre* adverbe) { return RegleTaxeApresSomme(c, n, adverbe); }
+
+}  // namespace
+
+bool ContexteAnalyse::EstAdverbeApresVerbeRefuse(SArbre* v, SArbre* a, bool applique) {
+  // 1-2.
+  if (a->ATrait(1044) && !EstMotDuNoeud(a, 388)) return true;
+  if (EstComplementCirconstancielRefuse(a, v, applique)) return true;
+  // 3. The adverb reads rather as an adjective after a verb of trait 2658.
+  if (v->ATrait(2658) && !v->ATrait(2654) && a->mot && a->mot->AAutreLectureDeCategorie(51) && !a->ATrait(420) &&
+      (ArbreEstLectureDouteuse(a) || a->AAutreLectureMemeEtendue(EstMotProche, nullptr)))
+    return true;
+  // 4-6. What ends the verb group takes the adverb.
+  return v->ChercheDansDependantsDroiteCtxAvec(EstPaireSpecialeDeAdverbe, this, a, true) ||
+         v->ChercheDansDependantsDroiteAvec(EstAdverbeApparieA, a, true) ||
+         v->ChercheDansDependantsDroiteCtxAvec(EstMontantAvecTaxe, this, a, true);
 }
 
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, bool a, bool b) {

@@ -36,11 +36,6 @@ bool ContexteAnalyse::VerifieComparaison(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstAdverbeApresVerbeRefuse(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeApresVerbeRefuse);
-  return false;
-}
-
 void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeAdjectival);
 }

@@ -1,4 +1,6 @@
-// Refusal tests of an adverbial complement after its verb (relation 64):
+// Where an adverb may stand against its verb (before or after it, by fixed
+// words and the readings around it) and what that costs, and the refusal
+// tests of an adverbial complement after its verb (relation 64):
 // fixed expressions such as «avoir droit», «être près de», «il en est»,
 // the adverb that is rather an adjective or preposition after «suivre» or «serrer»,
 // «de plus» after a quantity or an adjective after «plus», and the «plus»
@@ -12,7 +14,18 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 
 namespace {
 
@@ -114,4 +127,183 @@ bool ContexteAnalyse::EstPlusApresAvoir(SArbre* v, SArbre* a) {
   if (ACategorieDeMot(sujet, 113) && sujet->DonneGenreLex() == 1 && sujet->DonneNombreLex() == 1) return true;
   DivisePoidsParDeux();
   return false;
+}
+
+// ---- Where an adverb stands against its verb -----------------------------------------------------
+
+namespace {
+
+// A stands before V when A's word starts before V's word ends.
+bool EstAvantMotDe(SArbre* a, SArbre* v) { return a->mot && v->mot && a->mot->DonneDebut() < v->mot->DonneFin(); }
+
+bool EstMotPas(Mot* m) { return m->EstMotFixe(271); }
+bool EstMotCher49(Mot* m, void*) { return m->EstMotFixe(49); }
+bool EstMotPlus262(Mot* m, void*) { return m->EstMotFixe(262); }
+bool EstMotHeure(Mot* m) { return m->EstMotFixe(995); }
+bool EstNombreOuCardinal(Mot* m) { return m->EstCategorie(69) || m->EstCategorie(71); }
+bool EstConjonction167(Mot* m) { return m->EstCategorie(167); }
+bool EstConjonction166(Mot* m) { return m->EstCategorie(166); }
+
+// The reading right before A is a conjunction passing p, or a comma with one
+// right before it.
+bool ApresConjonctionOuVirgule(SArbre* a, bool (*p)(Mot*)) {
+  if (a->TrouveMotPrecedent(p)) return true;
+  Mot* virgule = a->TrouveMotPrecedent(EstCategVirgule);
+  return virgule && virgule->TrouveMotAGauche(p, false, false);
+}
+
+// Only adverbs can take A as their modifier; the combination test answers for them.
+bool EstAdverbeCombinable(SArbre* d, SArbre* a) {
+  const std::uint16_t c = d->DonneCategorie();
+  return (c == 35 || c == 38 || c == 21) && d->EstAdverbeCombinableAvec(a);
+}
+
+bool EstModifiableParAdverbeSansPoids(ContexteAnalyse* c, SArbre* d, SArbre* a, std::int32_t) {
+  return c->EstModifiableParAdverbe(d, a, false);
+}
+
+bool EstPronom149OuNousVous(Mot* m) { return m->EstCategorie(149) || EstNous(m) || EstVous(m); }
+
+bool EstParticipe208HorsOrigine1A5(Mot* m) { return m->EstCategorie(208) && !m->EstOrigineEntre1Et5(false); }
+
+}  // namespace
+
+bool ContexteAnalyse::VerifiePlacementAdverbe(SArbre* a, SArbre* v, bool applique) {
+  if (!a->mot || !v->mot) return true;
+  // 1. «une fois» after «pas».
+  if (EstMotDuNoeud(a, 441)) {
+    if (EstApresMotDe(a, v)) {
+      SArbre* pas = v->DonneDependantDroite(26);
+      if (EstMotDuNoeud(pas, 271) && pas->DonneFin() == a->DonneDebut()) return false;
+    }
+    if (v->DonneDebut() >= a->mot->DonneFin() && a->TrouveMotPrecedent(EstMotPas)) return false;
+  }
+  // 2.
+  if (EstAvantMotDe(a, v) ? !VerifieAdverbeAvantVerbe(a, v, applique) : !VerifieAdverbeApresVerbe(a, v)) return false;
+  // 3.
+  PenaliseAdverbeDeVerbe(a, v, applique);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdverbeApresVerbe(SArbre* a, SArbre* v) {
+  // 1-2.
+  if (a->ATrait(1013) && v->TesteNoyauDroit([](SArbre* n) {
+        return n && n->DonneCategorie() == 51 && n->EstSansDependantPropre(false);
+      }))
+    return false;
+  if (EstMotDuNoeud(a, 326) &&
+      v->TesteNoyauDroit([](SArbre* n) { return n && ACategorieDeMot(n, 35) && n->ATrait(1345); }))
+    return false;
+  // 3.
+  if (v->DonneDependantGauche(203) && !v->DonneDependant(26)) {
+    SArbre* l = a->DonneDependantGauche(25);
+    if (ACategorieDeMot(l, 21) && VerifieAdverbeNegatifDuVerbe(v, l, false)) return false;
+  }
+  // 4.
+  if (EstComplementCirconstanciel(a, v, false) && v->EstEtreAvecDureeEnAnsOuMois()) MultipliePoids(96);
+  // 5. «même».
+  if (EstMotDuNoeud(a, 378)) {
+    SArbre* r = v->DonneDependantDroite(292);
+    if (r && r->EstImmediatementAvant(a, false) && r->ATrait(544) && a->EstSansMarquesAppariees())
+      DivisePoidsParDeux();
+  }
+  // 6.
+  if (a->ATrait(374) && a->EstSansDependantPropre(false) && v->ATrait(2658) && a->DonneValeurTraitOctet(374) == 128) {
+    if (a->TrouveMotSuivant(EstAdjectifProbableSans1004))
+      MultipliePoids(89);
+    else if (a->TrouveMotSuivant(EstParticipe208HorsOrigine1A5))
+      MultipliePoids(108);
+  }
+  // 7.
+  if (a->mot->EstDrapeau25() &&
+      a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableSansTraits1002(m); }, nullptr) &&
+      a->TrouveMotPrecedent(EstNomProbable))
+    DivisePoidsParDeux();
+  // 8. «oui», «non».
+  if ((EstMotDuNoeud(a, 393) || EstMotDuNoeud(a, 387)) && a->EstSansMarquesAppariees() && v->ATrait(2148) &&
+      !v->DonneDependant(81))
+    return false;
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdverbeAvantVerbe(SArbre* a, SArbre* v, bool applique) {
+  // 1.
+  if (a->AAutreLectureMemeEtendue(EstMotCher49, nullptr)) return false;
+  if (applique && v->ChercheDansDependantsGaucheAvec(EstAdverbeCombinable, a, true, false)) return false;
+  // 2.
+  if (EstMotDuNoeud(a, 369)) {
+    Mot* heure = a->TrouveMotPrecedent(EstMotHeure);
+    if (heure && heure->TrouveMotAGauche(EstNombreOuCardinal, false, false)) return false;
+  }
+  if (a->ATrait(1008) && ApresConjonctionOuVirgule(a, EstConjonction167)) return false;
+  if (a->ATrait(1007) && ApresConjonctionOuVirgule(a, EstConjonction166)) return false;
+  // 3.
+  if (v->AAutreLectureMemeEtendue(EstMotPlus262, nullptr) && a->EstImmediatementAvant(v, false) &&
+      (EstMotDuNoeud(a, 387) || EstAdverbeLa(a)))
+    return false;
+  const std::uint8_t modes = v->DonneTraitsVerbaux();
+  // 4. «là».
+  if (EstMotDuNoeud(a, 370)) {
+    if (a->EstImmediatementAvant(v, false) && !(modes & 8) && !ArbreEstDebutOuApresVirgule(a) &&
+        !a->TrouveMotPrecedent(EstCategConjonctionCoordonnante)) {
+      if (a->mot->EstOrigineEntre1Et5(false)) return false;
+      DivisePoidsParDeux();
+    }
+    if (EstAdverbeLa(a) && a->EstSansMarquesAppariees()) {
+      if (modes == 16) return false;
+      DivisePoidsParDeux();
+    }
+  }
+  // 5. «non».
+  if (EstMotDuNoeud(a, 387) && !a->EstCoordination() && !a->DonneDependantGauche(219)) {
+    if (v->DonneCategorie() != 205) {
+      if (a->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(164); }) ||
+          (!a->EstEnonceIndependant(this) &&
+           (!CommenceLaPhrase(a) || a->TrouveMotSuivant([](Mot* m) { return m->TesteDrapeauMorpho4(); }))))
+        return false;
+    } else if (!PropageTrait(this, 1, v)) {
+      return false;
+    }
+  } else if (a->ATrait(1052) &&
+             v->ChercheDansDependantsGaucheCtx(EstModifiableParAdverbeSansPoids, this, a, 0, true, false)) {
+    MultipliePoids(108);
+  }
+  return true;
+}
+
+void ContexteAnalyse::PenaliseAdverbeDeVerbe(SArbre* a, SArbre* v, bool applique) {
+  if (!a->mot || !v->mot) return;
+  // 1. An adverb that also reads as a probable preposition.
+  if (a->EstSansDependantPropre(false) &&
+      a->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr) &&
+      !a->TrouveMotSuivant(EstCategVirgule) && !a->TermineLaPhrase(this) &&
+      (a->DonneDebut() >= v->DonneDebut() || !a->EstImmediatementAvant(v, false)) &&
+      !(AAutreLectureMotFixe(a->mot, 1440) && a->TrouveMotSuivant(EstPronom149OuNousVous)))
+    MultipliePoids(89);
+  // 2. «cher».
+  const bool sansMarques = a->EstSansMarquesAppariees();
+  if (a->AAutreLectureMemeEtendue(EstMotCher49, nullptr)) {
+    if (!sansMarques)
+      DivisePoidsParDeux();
+    else if (v->ATrait(2658) && !v->ACoocDrapeau(4))
+      MultipliePoids(32);
+  }
+  // 3.
+  if (!applique) return;
+  // 4. After a co-occurrence attachment.
+  const bool avantFinVerbe = a->DonneDebut() < v->mot->DonneFin();
+  if ((marquesCoocs[0] || marquesCoocs[1]) && sansMarques && !(EstMotDuNoeud(a, 262) && EstMotDuNoeud(v, 1569)) &&
+      !(EstMotDuNoeud(v, 1679) && (v->DonneTraitsVerbaux() & 8) && a->TermineLaPhrase(this))) {
+    if (!EstMotDuNoeud(a, 305)) {
+      MultipliePoids(89);
+    } else if (!(EstMotDuNoeud(v, 1671) && ACategorieDeMot(v->DonneDependant(295), 122))) {
+      if ((!EstMotDuNoeud(v, 1679) || v->DonneDebut() < a->mot->DonneFin()) &&
+          (!EstMotDuNoeud(v, 1768) || v->ATraitSyntaxique(2) || avantFinVerbe) &&
+          (avantFinVerbe || !v->EstMotSemblerEtDependantGauche295EtIlMasculinSingulier()))
+        MultipliePoids(89);
+    }
+  }
+  // 5.
+  if (ArbreEstComplementAdverbialPlace(v, a)) MultipliePoids(89);
 }

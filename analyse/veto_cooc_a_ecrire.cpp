@@ -39,11 +39,6 @@ bool EstAdjectifOuNomProbable(Mot*) {
   return false;
 }
 
-bool EstLaApresGroupe510(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstLaApresGroupe510);
-  return false;
-}
-
 bool SArbre::EstInfinitifAvecSuite() {
   VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecSuite);
   return false;

@@ -1,5 +1,6 @@
 // Veto tests of adverbs, numbers and the node categories that stand after the
 // head as complements, measures or dates.
+#include "analyse/controles.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_determination_combinaisons.h"
@@ -26,6 +27,11 @@ bool AttributInterrogatifAdmis(SArbre* h, SArbre* d, std::uint16_t k) {
 bool EstNombreDeQuatreCaracteres(Mot* m) { return m->DonneTexte().Vue().size() == 4 && m->EstFaitDeChiffres(); }
 
 }  // namespace
+
+bool EstLaApresGroupe510(SArbre* n, SArbre* autre) {
+  return EstMotDuNoeud(autre, 370) && autre->EstSansDependantPropre(false) && n->DonneCategorie() == 510 &&
+         EstDeterminePluriel1068(n, autre);
+}
 
 bool VetoCoocAdverbeInterrogatif(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (h->EstCoordinationDeMemeVerbe()) return false;

@@ -3,7 +3,7 @@
 // and 427, the complement of category 345, the participial group 468 and
 // the infinitive groups of categories 423, 424, 425 and 430, the
 // prepositional groups (633).
-#include "analyse/veto_cooc_complements_apres.h"
+#include "analyse/predicats_appositions_reprises.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -156,8 +156,7 @@ bool VetoCoocNoeud423(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
   if (k == 2) {
     // 7.
     if (d->DonneCategorie() == 424 || h->EstEtreAvecMieux65()) return false;
-    SArbre* t = h->TrouveDansDependantsDroite(ArbreEstMotTempsEtDependantGauche122EtTrait1066EtContextePersoEgal1,
-                                              false, false);
+    SArbre* t = h->TrouveDansDependantsDroite(ArbreEstTempsAvecDeterminant1066Singulier, false, false);
     return !(t && t->DonneDebut() == d->DonneFin());
   }
   // 8.
