@@ -293,8 +293,6 @@ bool EstDeterminantMasculinSansVoisin(Mot* mot);
 // with flag M4.
 bool EstPronomSujetSingulierOuPersonne3(Mot* mot);
 bool EstPronomSujetSingulierElide(Mot* mot);
-// Weight above 77, not lexeme flag 3, not doubtful.
-bool EstPourcentageSup77SaufLexie59NiLectureDouteuse(Mot* mot);
 // A probable determiner or adjective, masculine, singular or after a sure preposition 4.
 bool EstDeterminantOuAdjectifMasculinSur(Mot* mot);
 // An indefinite pronoun 133, or a probable masculine singular determiner.

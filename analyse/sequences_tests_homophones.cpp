@@ -364,10 +364,6 @@ bool TesteProtePourPorter(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 // ---- «marcher», «faut», «vaut», «vois», «île», «lord», «mois» ------------------------------------------
 
-bool EstPourcentageSup77SaufLexie59NiLectureDouteuse(Mot* m) {
-  return m->DonnePourcentage() > 77 && !m->ADrapeauLexie3() && !EstLectureDouteuse(m);
-}
-
 bool EstDeterminantOuAdjectifMasculinSur(Mot* m) {
   if (!(EstCategDeterminant53(m) || EstCategAdjectif51(m)) || !EstPourcentageSup77SaufLexie59NiLectureDouteuse(m) ||
       !(m->DonneGenre() & 1))

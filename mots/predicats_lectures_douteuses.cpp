@@ -21,6 +21,10 @@ bool EstLectureDouteuse(Mot* m) {
 
 bool EstLectureDouteuseOuPasPourcentageSup77(Mot* m) { return EstLectureDouteuse(m) || m->DonnePourcentage() <= 77; }
 
+bool EstPourcentageSup77SaufLexie59NiLectureDouteuse(Mot* m) {
+  return m->DonnePourcentage() > 77 && !m->ADrapeauLexie3() && !EstLectureDouteuse(m);
+}
+
 bool EstLectureProbable(Mot* m) { return !EstLectureDouteuse(m) && m->DonnePourcentage() > 77; }
 
 bool EstCategVirgule(Mot* m) { return m->EstCategorie(184); }

@@ -18,6 +18,8 @@ bool EstLectureDouteuseOuPasPourcentageSup77(Mot* m);
 // The probable reading that the predicates called probable share: not
 // doubtful and a percentage byte above 77.
 bool EstLectureProbable(Mot* m);
+// A percentage above 77, no lexeme flag 3 and not EstLectureDouteuse.
+bool EstPourcentageSup77SaufLexie59NiLectureDouteuse(Mot* m);
 // category 184 (CategVirgule)
 bool EstCategVirgule(Mot* m);
 // category 184 and no reading at all to the right (the search is made with a predicate that accepts every reading)

@@ -56,6 +56,8 @@ bool EstNomPropreInfoFlexion1811MasculinSingulierConsonne(Mot* m);
 bool EstNomPropreInfoFlexion1647Ou1811Pluriel(Mot* m);
 // case pattern 2
 bool EstEtatCasseEgal2(Mot* m);
+// case pattern 2, and neither the left word nor the right word has it
+bool EstEtatCasseEgal2EtAutres(Mot* m);
 // case pattern other than 1
 bool EstPasEtatCasseEgal1(Mot* m);
 // Mot::EstDrapeauMorpho4 and Mot::CommenceParMajuscule

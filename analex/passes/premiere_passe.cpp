@@ -14,6 +14,9 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_pronoms_que.h"
+#include "analex/predicats_lectures.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -293,6 +296,750 @@ void Regle38(const Position& x) {
   }
 }
 
+// ---- Rules 3 to 39 on pronouns, nouns, adjectives, abbreviations and units -------------------
+
+// Rule 3's pronoun context of W: W is no verb and no «il», and W or one of
+// the three words before it is a first-person subject pronoun, a comma or
+// «et»/«ou» (the other-reading test is made on W itself).
+bool EstContextePronom(const Position& x, Mot* w) {
+  if (w->EstCategorie(151) || w->EstMotFixe(MotFixeIl)) return false;
+  auto contexte = [](Mot* m) {
+    return ((m->EstCategorie(113) || m->EstCategorie(109) || m->EstCategorie(454)) && m->DonnePersonnes() == 1) ||
+           EstVirgule(m) || m->EstCategorie(157) || m->EstCategorie(164);
+  };
+  if (x.Autre(w, contexte)) return true;
+  Mot* v = w;
+  for (int i = 0; i < 4 && v; ++i) {
+    if (contexte(v)) return true;
+    v = v->TrouveMotAGauche(Toujours, false, true);
+  }
+  return false;
+}
+
+bool EstCodeForme26(Mot* m) { return m->DonneCodeFormeVerbale() == 26; }
+
+// Rule 3: a reading of form code 26 after a first-person context.
+void Regle3(const Position& x) {
+  Mot* t = x.Toute(EstCodeForme26);
+  if (!t) return;
+  if (Mot* w = t->TrouveMotAGauche(Toujours, false, true); w && EstContextePronom(x, w)) x.Ecarte(t, EstCodeForme26);
+}
+
+// Rule 5: a capitalised family name at the start of the sentence is no
+// abbreviation of a unit.
+void Regle5(const Position& x) {
+  Mot* t = x.Toute([](Mot* m) {
+    return m->EstCategorie(68) && m->DonneInfoFlexion(1783) && !m->ATraitLexical33A36() && !m->EstDrapeau8() &&
+           m->DonneEtatCasse() == 6 && m->EstEnDebutDePhrase(false);
+  });
+  if (t)
+    x.Ecarte(
+        t, [](Mot* m) { return m->DonneInfoFlexion(1703); }, true);
+}
+
+bool EstAdjectif1003SaufTel(Mot* m) {
+  return m->EstCategorie(51) && m->ATrait(1003) && !m->EstMotFixe(MotFixeTelAdj);
+}
+bool EstNomHumain(Mot* m) { return (EstNomProbable(m) || m->EstCategorie(68)) && m->DonneInfoFlexion(1645); }
+
+// Rule 6: adjectives with trait 1003 before their noun; «feu» before a person.
+void Regle6(const Position& x) {
+  Mot* t = x.Sure(EstAdjectif1003SaufTel);
+  if (!t) return;
+  if (t->EstMotFixe(MotFixeFeu)) {
+    bool personne = false;
+    if ((t->DonneGenre() & 1) && (t->DonneNombre() & 1))
+      personne = x.Suivant(t, EstNomHumain, false) || x.Suivant(
+                                                          t,
+                                                          [&x](Mot* d) {
+                                                            return d->EstCategorie(53) &&
+                                                                   (d->ATrait(1066) || d->ATrait(1072)) &&
+                                                                   x.Suivant(d, EstNomHumain, false);
+                                                          },
+                                                          false);
+    if (!personne)
+      personne = x.Suivant(
+                     t,
+                     [](Mot* m) {
+                       return m->EstCategorie(45) && m->DonneInfoFlexion(1645) &&
+                              EstPourcentageSup77SaufLexie59NiLectureDouteuse(m);
+                     },
+                     true) &&
+                 x.Precedent(t, Cat<53>, false);
+    if (personne) t->DivisePourcentage(t->DonnePourcentageRarete());
+    return;
+  }
+  const bool suivi = x.Suivant(
+      t,
+      [](Mot* m) {
+        for (typCateg c : {45, 68, 67, 51, 176, 157, 164, 166, 167, 71, 69, 100})
+          if (m->EstCategorie(c)) return true;
+        return false;
+      },
+      true, false);
+  if (!suivi) x.Ecarte(t, EstAdjectif1003SaufTel, true);
+}
+
+// Rule 7: a noun that is also an adjective with trait 1000 or 1005.
+void Regle7(const Position& x) {
+  Mot* t = x.Sure(EstNomProbable);
+  if (!t) return;
+  Mot* u = x.Autre(t, [](Mot* m) {
+    return m->EstCategorie(51) && (m->ATrait(1000) || m->ATrait(1005)) && !m->EstOrigineEntre1Et6(false);
+  });
+  if (!u) return;
+  if (t->ATrait(3561))
+    if (Mot* n = x.Suivant(
+            t, [](Mot* m) { return m->EstCategorie(68, false); }, false)) {
+      x.Ecarte(
+          t, [](Mot* m) { return !m->EstCategorie(45); }, true);
+      n->MetsPourcentageMax();
+    }
+  const bool sansNom = !x.Suivant(
+      t, [u](Mot* m) { return m->EstCategorie(45) && Accorde(m, u) && !m->EstFormeCompatibleVoisine(); }, true);
+  const bool finDeMois =
+      t->EstMotFixe(MotFixeFinN) && x.Suivant(
+                                        t, [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1711); }, false);
+  if (!sansNom && !finDeMois) {
+    x.Echelle(t, Cat<45>, 50);
+    return;
+  }
+  Mot* n = x.Suivant(
+      t,
+      [&x, u](Mot* m) {
+        return EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN(m) && Accorde(m, u) &&
+               !x.Autre(m, EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse);
+      },
+      true);
+  if (!n) return;
+  Mot* s = t;
+  if (Mot* d = x.Precedent(t, Cat<53>, false);
+      d && (d->DonneGenre() & t->DonneGenre()) && !(d->DonneGenre() & n->DonneGenre()))
+    s = n;
+  x.Echelle(s, Cat<45>, 85);
+}
+
+// The determiner-slot test of a left word: a word after which a noun may
+// start without a determiner of its own (strict and loose forms).
+bool EstPlaceDeterminant(Mot* w, bool strict);
+bool EstPlaceDeterminantStricte(Mot* w) { return EstPlaceDeterminant(w, true); }
+bool EstPlaceDeterminantSouple(Mot* w) { return EstPlaceDeterminant(w, false); }
+bool EstPlaceDeterminant(Mot* w, bool strict) {
+  if (w->EstOrigineEntre1Et5(false)) return false;
+  if (w->EstCategorie(53)) {
+    const bool reserve = w->ATrait(1066) && (strict ? !EstMotFrontiere(w) && w->TrouveMotADroite(EstFormeVerbale, false, true)
+                                                    : w->TesteDrapeauMorpho4());
+    if (!reserve) return true;
+  }
+  if (w->EstCategorie(61) || w->EstCategorie(62)) return true;
+  if (w->EstCategorie(63)) return !w->TrouveMotADroite(Cat<119>, false, true);
+  if (w->EstCategorie(6))
+    return w->TrouveMotAGauche(
+               [](Mot* m) {
+                 return m->EstCategorie(59) || m->EstCategorie(58) || m->EstCategorie(55) || m->EstCategorie(57);
+               },
+               false, true) != nullptr;
+  if (EstOrdinal(w) || EstNumeralOuNombre(w))
+    return !strict || w->TrouveMotAGauche(EstPlaceDeterminantStricte, false, true) != nullptr;
+  return false;
+}
+
+bool EstAdjectifQualificatif(Mot* m) {
+  return m->EstCategorie(51) && (m->ATrait(1005) || m->ATrait(1000) || m->ATrait(997) || m->ATrait(1003));
+}
+
+// Rule 8: a doubtful noun whose sure adjective or determiner reading its
+// neighbours contradict gets its rarity undone.
+void Regle8(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    if (!m->EstCategorie(45) || !EstLectureDouteuse(m)) return false;
+    if (x.Autre(m, EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN, true)) return false;
+    if (x.Autre(
+            m,
+            [&x](Mot* o) {
+              return o->EstCategorie(68) || (o->EstCategorie(45) && o->CommenceParMajuscule()) ||
+                     (o->EstCategorie(45) && (o->ATrait(1184) || o->ATrait(1183)) && o->ATrait(1186) &&
+                      x.Precedent(o, EstOrdinal, false));
+            },
+            true))
+      return false;
+    if (x.Autre(
+            m,
+            [](Mot* o) {
+              return o->EstCategorie(35) || o->EstCategorie(21) || o->EstCategorie(36) || o->EstCategorie(37);
+            },
+            true))
+      return false;
+    return m->TrouveMotAGauche(EstPlaceDeterminantStricte, false, true) != nullptr;
+  });
+  if (!t) return;
+  if (x.Autre(
+          t, [](Mot* o) { return EstAdjectifQualificatif(o); }, true) &&
+      !t->TrouveMotADroite(
+          [](Mot* m) {
+            return m->EstCategorie(45) || m->EstCategorie(86) || m->EstCategorie(68) || m->EstCategorie(84) ||
+                   (m->EstCategorie(176) && m->EstLexieGuillemetMarque()) || m->EstCategorie(123) ||
+                   m->EstCategorie(109);
+          },
+          false, false)) {
+    const bool nomEtAdjectif =
+        x.Suivant(
+            t, [t](Mot* m) { return m->EstCategorie(45) && Accorde(m, t); }, true) &&
+        x.Suivant(
+            t, [t](Mot* m) { return (m->EstCategorie(51) || m->EstCategorie(208)) && Accorde(m, t); }, true);
+    if (!nomEtAdjectif) t->DivisePourcentage(t->DonnePourcentageRarete());
+  }
+  if (x.Autre(t, Cat<53>, true) && !t->EstMotFixe(MotFixeLaN) && !x.a.TrouveMotEnglobantDepuisGauche(t, Cat<14>, false, false) &&
+      !t->TrouveMotADroite(Cat<45>, false, true))
+    t->DivisePourcentage(t->DonnePourcentageRarete());
+}
+
+// Rule 13: a rare noun whose probable adjective reading agrees with the
+// determiner before it gets its rarity undone.
+void Regle13(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return m->EstCategorie(45) && m->ATrait(1226) && !x.Autre(m, EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN, true);
+  });
+  if (!t || !x.Autre(
+                t,
+                [](Mot* o) {
+                  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(o) && !EstAdjectifQualificatif(o);
+                },
+                true))
+    return;
+  if (Mot* g = t->TrouveMotAGauche(EstPlaceDeterminantSouple, false, true); g && Accorde(g, t))
+    t->DivisePourcentage(t->DonnePourcentageRarete());
+}
+
+// Rule 14: «pour» and an infinitive with trait 3463 or 3838: its doubtful
+// noun readings go.
+void Regle14(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) {
+    return (m->EstCategorie(151) || m->EstCategorie(206)) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine();
+  });
+  if (!t || EstLectureDouteuseOuPasPourcentageSup77(t) || !(t->ATrait(3463) || t->ATrait(3838))) return;
+  auto nomDouteux = [](Mot* m) { return m->EstCategorie(45) && m->EstOrigineEntre1Et5(false); };
+  if (x.Toute(nomDouteux) && t->ADrapeauLexieVerbe() && x.Precedent(t, Fixe<MotFixePourPrep>, false) &&
+      !x.Suivant(t, EstCategPrepositionDeSaufOrigine1A5, false))
+    x.Ecarte(t, nomDouteux);
+}
+
+// Rule 15: a verb that is also a noun with trait 1112, after a word with
+// trait 1370 and a determiner, at the end of the sentence or before a comma.
+void Regle15(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return m->ATrait(1370) && m->TrouveMotAGauche(EstMotFrontiereEtendue, false, true); });
+  if (!t) return;
+  Mot* d = x.Suivant(
+      t, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066); }, true);
+  if (!d) return;
+  const Predicat verbeNom = [&x](Mot* m) {
+    return EstVerbeFiltre(m) && x.Autre(m, [](Mot* o) { return o->EstCategorie(45) && o->ATrait(1112); });
+  };
+  Mot* v = x.Suivant(d, verbeNom, true);
+  if (!v || !(x.Suivant(v, EstVirgule, true) || v->EstEnFinDePhrase(x.contexte))) return;
+  if (v->CommenceParMajuscule())
+    x.Ecarte(v, verbeNom);
+  else
+    x.Echelle(v, verbeNom, 50);
+}
+
+bool EstNomAbreviationUnite(Mot* m) {
+  return m->EstCategorie(45) && m->EstAbreviation(false) && !EstLectureDouteuse(m) &&
+         (m->DonneInfoFlexion(1703) || m->ATrait(1184) || m->ATrait(1183));
+}
+
+// Rule 19: an abbreviated unit after a number.
+void Regle19(const Position& x) {
+  Mot* t = x.Sure(EstNomAbreviationUnite);
+  if (!t) return;
+  Mot* n = x.Precedent(t, Cat<69>, true);
+  if (!n) return;
+  x.Ecarte(t, Cat<68>);
+  x.Echelle(
+      t, [](Mot* m) { return !EstNomAbreviationUnite(m); }, 70);
+  if (x.a.TrouveMotEnglobantDepuisGauche(n, Cat<84>, false, false)) x.Ecarte(n, Cat<84>, false, true);
+}
+
+bool EstClasse1703(Mot* m) { return m->DonneInfoFlexion(1703); }
+
+// Rule 20: the letter «j» after a unit and a symbol («m/j»).
+void Regle20(const Position& x) {
+  Mot* t = x.SureFixe(MotFixeJ);
+  if (!t) return;
+  Mot* p = x.Precedent(t, Cat<196>, false);
+  Mot* q = p ? x.Precedent(p, EstClasse1703, false) : nullptr;
+  if (!q) return;
+  x.Garde(q, [](Mot* m) { return EstClasse1703(m) || m->EstCategorie(84); });
+  x.Ecarte(t, [](Mot* m) { return m->EstMotFixe(MotFixeJe) && m->EstDrapeauMorpho2(); });
+  x.MetsA(t, Fixe<MotFixeJ>, 100);
+}
+
+bool EstNomUnite(Mot* m) { return m->EstCategorie(45) && EstClasse1703(m); }
+bool EstUniteOuS(Mot* m) { return m->ATrait(1416) || m->EstMotFixe(MotFixeSN17); }
+
+// Rule 21: a unit noun beside numbers and symbols.
+void Regle21(const Position& x) {
+  Mot* t = x.Sure(EstNomUnite);
+  if (!t) return;
+  if (x.Autre(t, [](Mot* o) { return o->EstCategorie(68) && !o->ATrait(4193); }) &&
+      (x.Precedent(
+           t, [](Mot* m) { return m->EstCategorie(196) || EstNumeralOuNombre(m); }, false) ||
+       x.Suivant(t, Cat<196>, false)))
+    x.Echelle(t, Cat<68>, 75);
+  if (x.Autre(t, [](Mot* o) { return o->EstCategorie(68) && o->ATrait(4193); }) && x.Precedent(t, Cat<69>, false))
+    x.Ecarte(t, EstNomUnite);
+  if (x.Autre(t, Cat<151>) && x.Precedent(t, Cat<69>, false)) x.Ecarte(t, Cat<151>);
+  if (Mot* s = x.Suivant(t, Cat<196>, true))
+    if (Mot* w = x.Suivant(s, EstUniteOuS, true)) {
+      x.Garde(t, EstNomUnite);
+      x.Garde(w, EstUniteOuS);
+    }
+}
+
+// Rule 27: a month name that may be written in lower case is no proper noun.
+void Regle27(const Position& x) {
+  if (Mot* t = x.Sure([&x](Mot* m) {
+        return m->EstCategorie(45) && m->DonneInfoFlexion(1711) && m->EstMinusculeAutorisee() && x.Autre(m, Cat<68>);
+      }))
+    x.Ecarte(t, Cat<68>);
+}
+
+bool EstIlMasculinSingulier(Mot* m) {
+  return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
+}
+
+// Rule 30: «Il» that is also the Roman numeral «II» or an enumerator.
+void Regle30(const Position& x) {
+  Mot* t = x.Toute(MotFixeIl, [&x](Mot* m) {
+    return EstIlMasculinSingulier(m) && m->EstOrigine3(true) &&
+           (x.a.TrouveCategA(85, m->DonneDebut(), m->DonneFin(), false, m) ||
+            x.a.TrouveCategA(70, m->DonneDebut(), m->DonneFin(), false, m));
+  });
+  if (!t) return;
+  if (t->EstEnDebutDePhrase(false) && t->TrouveMotADroite(
+                                          [](Mot* m) {
+                                            return EstPronomPersonnelComplement(m) || EstVerbeFiltreEtAutres(m) ||
+                                                   m->EstMotFixe(MotFixeNe) ||
+                                                   (m->EstCategorie(164) && !m->EstDouteux() &&
+                                                    m->TrouveMotADroite(EstPronomIlFeminin, false, true));
+                                          },
+                                          false, true)) {
+    x.Ecarte(t, Cat<70>);
+    x.Ecarte(t, Cat<85>);
+    return;
+  }
+  x.Ecarte(t, EstIlMasculinSingulier);
+  x.MetsA(t, Cat<70>, 128);
+}
+
+bool EstFrontiereOuVirgule(Mot* m) { return EstMotFrontiereEtendue(m) || EstVirgule(m); }
+bool EstAdverbeSaufBien(Mot* m) { return m->EstCategorie(35) && !m->EstMotFixe(MotFixeBienAdv); }
+
+// Rule 33: conjunctions of category 17 inside a clause, or that are also
+// adverbs before «que».
+void Regle33(const Position& x) {
+  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(17) && m->ATrait(1100); })) {
+    if (!t->EstEnDebutDePhrase(false) && !x.Precedent(t, EstFrontiereOuVirgule, true))
+      x.Echelle(
+          t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(1100); }, 50);
+    return;
+  }
+  Mot* t = x.Sure([&x](Mot* m) {
+    return m->EstCategorie(17) && !EstLectureDouteuse(m) && x.Autre(m, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse);
+  });
+  if (!t || !x.Suivant(t, Cat<170>, true)) return;
+  if (!t->EstEnDebutDePhrase(false) && !x.Precedent(t, EstFrontiereOuVirgule, true)) {
+    x.Echelle(t, EstAdverbeSaufBien, 90);
+    return;
+  }
+  if (x.Autre(t, Fixe<MotFixeBienAdv>, false, true) && x.Precedent(t, Fixe<MotFixeSiAdvCorrel>, true)) {
+    x.Echelle(t, EstAdverbeSaufBien, 90);
+    return;
+  }
+  if (x.Autre(t, Cat<51>, false, true)) x.Echelle(t, Cat<51>, 85);
+  x.Echelle(t, Cat<35>, 85);
+}
+
+bool EstAdverbe3682(Mot* m) { return m->EstCategorie(35) && m->ATrait(3682); }
+
+// Rule 39: an adverb with trait 3682 that no number or measure precedes.
+void Regle39(const Position& x) {
+  Mot* t = x.Sure(EstAdverbe3682);
+  if (!t) return;
+  auto ecarte = [&x, t]() {
+    if (x.Precedent(
+            t,
+            [](Mot* m) {
+              return m->EstCategorie(69) || EstNombreNonUnitaire(m) || m->EstCategorie(70) || EstOrdinal(m) ||
+                     (m->ATrait(2116) && m->TrouveMotAGauche(Cat<69>, false, true)) || m->EstCategorie(89) ||
+                     m->EstCategorie(84);
+            },
+            true))
+      return false;
+    if (Mot* c = x.Precedent(
+            t, [](Mot* m) { return m->DonneInfoFlexion(1674); }, true);
+        c && x.Precedent(c, Cat<69>, true))
+      return false;
+    if (EstTrait1182OuTrait1120SaufMotAnEtAutres3(t)) return false;
+    Mot* w = t;
+    for (int i = 0; i < 4; ++i) {
+      w = w->TrouveMotAGauche(Toujours, false, true);
+      if (!w) break;
+      if (EstTrait1182OuTrait1120SaufMotAnEtAutres3(w)) return false;
+    }
+    if (x.Precedent(t, Trait<1182>, true) || t->PremierCarJetonPrecedent() == u'(') return false;
+    if (x.Suivant(
+            t,
+            [](Mot* m) {
+              return (m->EstCategorie(157) || m->EstCategorie(164)) && m->TrouveMotADroite(EstAdverbe3682, false, true);
+            },
+            true))
+      return false;
+    return !t->EstEnDebutDePhrase(false);
+  };
+  if (ecarte()) {
+    if (x.a.TrouveVarianteDuMot(t, Toujours, false, false, 10, false)) x.Ecarte(t, EstAdverbe3682);
+    return;
+  }
+  x.Garde(t, EstAdverbe3682);
+}
+
+// ---- Rules 43 to 86: ordinals, letters, determiners, prefixes, proper nouns and homographs ----
+
+bool EstOrdinal73Ou74(Mot* m) { return m->EstCategorie(73) || m->EstCategorie(74); }
+bool EstDeterminant1066Morpho0(Mot* m) { return m->EstCategorie(53) && m->EstDrapeauMorpho0() && m->ATrait(1066); }
+
+// Rule 43: ordinals of categories 73 and 74.
+void Regle43(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return EstOrdinal73Ou74(m) && m->EstFormeCompatibleVoisine(); });
+  if (!t) return;
+  x.Ecarte(t, [](Mot* m) { return m->EstCategorie(68) || m->EstCategorie(84); });
+  if (t->EstCategorie(74)) {
+    if (x.Suivant(t, Trait<3712>, false)) {
+      if (t->AAutreLectureDeCategorie(75))
+        x.Garde(
+            t, [](Mot* m) { return m->EstCategorie(75) || m->EstCategorie(73); }, true);
+      else
+        x.Garde(t, Cat<74>, true);
+    } else if (t->DonneAttributOctet() == 0) {
+      if (x.Autre(t, [](Mot* o) { return o->ATrait(1177) && o->EstAbreviation(false); }) &&
+          x.Suivant(t, Cat<68>, false))
+        x.Ecarte(t, Cat<74>);
+      else
+        x.Ecarte(t, [](Mot* m) { return m->ATraitLexical20(); });
+    }
+  }
+  if (!x.a.TrouveVarianteDuMot(
+          t,
+          [](Mot* m) {
+            return EstPourcentageSup77SaufLexie59NiLectureDouteuse(m) && m->DonneFrequence(true) >= 30 &&
+                   m->DonneAttributOctet() == 0;
+          },
+          false, false, 0, false))
+    return;
+  const int casse = t->DonneEtatCasse();
+  if (t->ATraitLexical20() && (casse == 1 || casse == 2 || casse == 6) &&
+      (x.Suivant(t, Trait<3712>, false) ||
+       x.Precedent(
+           t, [](Mot* d) { return EstDeterminant1066Morpho0(d) && d->TrouveMotAGauche(Cat<5>, false, false); }, false) ||
+       (x.Precedent(t, EstDeterminantSingulierApresDe, false) &&
+        x.Suivant(
+            t, [](Mot* a) { return a->EstCategorie(5) && a->TrouveMotADroite(EstDeterminant1066Morpho0, false, true); },
+            false))))
+    return;
+  x.Ecarte(t, EstOrdinal73Ou74);
+}
+
+bool EstClasse1674(Mot* m) { return m->DonneInfoFlexion(1674); }
+// A letter of a unit typed in another case («M» for «m»).
+bool EstLettreRecasee(Mot* m) {
+  return m->ATrait(1228) && m->EstDrapeauMorpho2() && !(m->DonneChaineCasse() == m->DonneChaineTexte());
+}
+bool EstAdverbe3682OuNom3593(Mot* m) {
+  return (m->EstCategorie(35) && m->ATrait(3682)) || (m->EstCategorie(45) && m->ATrait(3593));
+}
+
+// Rule 48: single letters and units.
+void Regle48(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return EstClasse1674(m) && !((m->DonneDrapeauxMorpho() >> 25) & 1u); });
+  if (!t) return;
+  if (x.a.TrouveMotEnglobantDepuisGauche(
+          t,
+          [](Mot* m) {
+            return m->EstCategorie(84) || m->EstCategorie(85) ||
+                   (m->EstCategorie(70) && m->DonneChaine().Longueur() > 1);
+          },
+          true, false))
+    x.Ecarte(t, EstLettreRecasee);
+  if (x.Suivant(
+          t,
+          [](Mot* m) { return EstCategConjonctionParmi8(m) || (m->EstMotFixe(MotFixePouvoir) && FormeEst(m, u"puis")); },
+          false))
+    x.Ecarte(t, EstLettreRecasee);
+  if (x.Precedent(
+          t,
+          [](Mot* m) {
+            return m->EstCategorie(69) || m->EstCategorie(70) ||
+                   (m->ATrait(2116) && m->TrouveMotAGauche(Cat<69>, false, false)) || m->EstCategorie(89) ||
+                   m->EstCategorie(84) || EstAdverbe3682OuNom3593(m);
+          },
+          true) ||
+      x.Suivant(
+          t, [](Mot* m) { return m->EstCategorie(89) || m->EstCategorie(84); }, true)) {
+    if (t->EstDrapeauMorpho3())
+      x.Garde(t, EstClasse1674);
+    else if (!t->EstMotFixe(MotFixeAN593) && x.Precedent(t, EstAdverbe3682OuNom3593, true))
+      x.Garde(t, EstClasse1674, true);
+  }
+  if ((FormeEst(t, u"j") || FormeEst(t, u"J")) && !x.Suivant(t, EstVerbeFiltre, false)) x.Ecarte(t, EstLettreRecasee);
+  if (x.Suivant(
+          t, [](Mot* m) { return m->EstCategorie(89) || m->EstCategorie(84); }, false)) {
+    if (FormeEst(t, u"L")) x.Ecarte(t, EstLettreRecasee);
+    if (t->CommenceParMajuscule()) t->DivisePourcentage(t->DonnePourcentageRarete());
+  }
+  if (Mot* g = x.Precedent(t, EstCategGuillemetEtLexie58, false, false);
+      g && x.Suivant(t, EstCategGuillemetSaufLexie58, false, false) &&
+      x.Precedent(g, EstTrait1064EtNombreEgal1EtGenreEgal1, true)) {
+    t->MetsPourcentageMax();
+    x.Echelle(
+        t, [](Mot* m) { return !EstClasse1674(m); }, 85);
+  }
+}
+
+bool EstPrepositionDeSure(Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m); }
+
+// Rule 52: a partitive determiner with no «de» after it.
+void Regle52(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(55) || m->EstCategorie(57); });
+  if (!t) return;
+  if (!t->ChercheMotADroite(EstPrepositionDeSure, false, 0) && !x.Suivant(t, EstVirgule, true))
+    x.Echelle(t, Cat<55>, 75);
+  if (x.Precedent(
+          t,
+          [](Mot* m) { return m->EstCategorie(53) && (m->ATrait(1066) || !m->EstFormeCompatibleVoisine()); }, true) &&
+      x.Autre(t, Toujours))
+    x.Ecarte(t, Cat<55>, true);
+}
+
+bool EstPrefixe1641(Mot* m) { return m->EstCategorie(2) && m->DonneInfoFlexion(1641); }
+
+// Rule 55: a prefix with attribute 1641 before a word that has it.
+void Regle55(const Position& x) {
+  Mot* t = x.Toute(EstPrefixe1641);
+  if (t && x.Suivant(
+               t,
+               [](Mot* m) { return (m->EstCategorie(51) || m->EstCategorie(45)) && m->DonneInfoFlexion(1641); },
+               false))
+    x.Garde(t, EstPrefixe1641);
+}
+
+bool EstNomMesure(Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1717); }
+
+// Rule 56: a measure noun after a number or «de».
+void Regle56(const Position& x) {
+  Mot* t = x.Toute([](Mot* m) { return EstNomMesure(m) && !m->TexteCommenceParMajuscule(); });
+  if (!t) return;
+  if (!x.Precedent(
+          t,
+          [](Mot* m) {
+            return EstNombreNonUnitaire(m) ||
+                   (EstCategPrepositionDeSaufOrigine1A5(m) &&
+                    m->TrouveMotAGauche([](Mot* g) { return g->ATrait(1421) && g->ATrait(1419); }, false, true));
+          },
+          false))
+    return;
+  if (Mot* n = x.Toute([&x](Mot* m) {
+        return m->EstCategorie(45) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
+               x.Autre(m, [](Mot* o) {
+                 return (o->EstCategorie(51) || o->EstCategorie(45)) && o->DonneInfoFlexion(1641);
+               });
+      }))
+    x.Garde(n, [](Mot* m) { return EstNomMesure(m) && EstNomProbable(m); });
+  Mot* second = x.Toute([&x](Mot* m) { return m->DonneInfoFlexion(1717) && x.Autre(m, Fixe<MotFixeSol>, true); });
+  Mot* s = second ? second : x.TouteFixe(MotFixeSol);
+  if (!s) return;
+  x.Echelle(s, Fixe<MotFixeSol>, 85);
+  if (second) second->DivisePourcentage(second->DonnePourcentageRarete());
+}
+
+// Rule 58: readings of lexical trait 40 outside quotation marks.
+void Regle58(const Position& x) {
+  Mot* t = x.Toute([](Mot* m) { return m->ATraitLexical40(); });
+  if (!t || !x.Autre(t, Toujours)) return;
+  if (x.Precedent(t, EstCategGuillemetEtLexie58, false, false) || x.Suivant(t, EstCategGuillemetSaufLexie58, false, false))
+    return;
+  x.Echelle(
+      t, [](Mot* m) { return m->ATraitLexical40(); }, 35);
+}
+
+// Rule 59: a suffix not glued to the word before by a dash.
+void Regle59(const Position& x) {
+  Mot* t = x.Toute(Cat<3>);
+  if (!t) return;
+  Mot* tiret = x.Precedent(
+      t,
+      [](Mot* m) {
+        return m->EstCategorie(188) || (m->EstCategorie(197) && (FormeEst(m, u"-") || FormeEst(m, u"\u2011")));
+      },
+      false);
+  if (!tiret || tiret->DonneDrapeauxMorpho30() != 0) x.Ecarte(t, Cat<3>);
+}
+
+// Rule 60: «co» before a word is no company abbreviation.
+void Regle60(const Position& x) {
+  Mot* t = x.Toute([](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); });
+  if (!t) return;
+  Mot* d = t->TrouveMotADroite(
+      [](Mot* m) {
+        return m->EstCategorie(45) || m->EstCategorie(51) || m->EstCategorie(151) || m->EstCategorie(205) ||
+               m->EstCategorie(208);
+      },
+      false, true);
+  if (d && (FormeEst(t, u"co") || d->DonneEtatCasse() == 2)) x.Ecarte(t, Trait<1302>);
+}
+
+// Rule 62: a common noun that is also a first name of the other gender.
+void Regle62(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return m->EstCategorie(45) && x.Autre(m, [m](Mot* o) {
+      return o->EstCategorie(68) && o->DonneInfoFlexion(1645) && o->DonneGenre() != m->DonneGenre();
+    });
+  });
+  if (!t || !t->CommenceParMinuscule()) return;
+  const int genre = t->DonneGenre();
+  const Predicat prenom = [&x](Mot* m) {
+    return m->EstCategorie(68) && !m->EstOrigineEntre1Et5(false) &&
+           x.Autre(m, [m](Mot* o) { return o->EstCategorie(45) && o->DonneGenre() != m->DonneGenre(); });
+  };
+  if (Mot* d = x.Precedent(
+          t, [genre](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() != 3 && m->DonneGenre() == genre; }, false)) {
+    if (!d->EstFormeCompatibleVoisine())
+      x.Ecarte(t, prenom, true);
+    else
+      x.Echelle(t, prenom, 50);
+    t->DivisePourcentage(t->DonnePourcentageRarete());
+  }
+  if (x.Suivant(
+          t,
+          [genre](Mot* m) {
+            return m->EstCategorie(51) && m->DonneInfoFlexion(1547) && m->DonneGenre() != 3 && m->DonneGenre() == genre;
+          },
+          false)) {
+    x.Echelle(t, prenom, 40);
+    t->DivisePourcentage(t->DonnePourcentageRarete());
+  }
+}
+
+// Rule 65: a preposition of category 43 that is also a participle.
+void Regle65(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return m->EstCategorie(43) && x.Autre(m, [](Mot* o) {
+      return o->EstCategorie(205) || o->EstCategorie(207) || o->EstCategorie(208);
+    });
+  });
+  if (!t) return;
+  if (x.Precedent(t, Cat<206>, false)) {
+    x.Echelle(t, Cat<43>, 25);
+    return;
+  }
+  Mot* suivant = x.Suivant(t, Toujours, true);
+  const bool isole = t->EstEnDebutDePhrase(false) || x.Precedent(t, EstVirgule, true) || !suivant ||
+                     x.Suivant(t, EstVirgule, true) ||
+                     x.EstSeparateur(x.a.TrouveMotSuivant(t, Toujours, true, false));
+  x.Echelle(t, Cat<43>, isole ? 90 : 75);
+}
+
+bool EstParticipePresentOrigine3(Mot* m) { return EstVerbeOuAuxiliaire206EtModesEgal32(m) && m->DonneOrigine() == 3; }
+
+// Rule 66: a present participle of origin code 3 not after «en».
+void Regle66(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) { return EstParticipePresentOrigine3(m) && !x.Autre(m, Trait<1428>); });
+  if (t && !x.Precedent(t, Fixe<MotFixeEnPrep>, false)) x.Ecarte(t, EstParticipePresentOrigine3);
+}
+
+bool EstCodeForme2(Mot* m) { return m->DonneCodeFormeVerbale() == 2; }
+
+// Rule 67: a reading of form code 2 that is also an adjective.
+void Regle67(const Position& x) {
+  Mot* t = x.Toute([&x](Mot* m) {
+    return EstCodeForme2(m) && x.Autre(m, [](Mot* o) {
+      return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(o) && !o->EstOrigineEntre1Et5(true);
+    });
+  });
+  if (!t) return;
+  const bool nomAvant = x.Precedent(t, EstNomProbable, true) != nullptr;
+  const bool masculinSingulier = x.Precedent(
+                                     t,
+                                     [](Mot* m) {
+                                       return EstNomProbableEtGenreBit1SaufOrigine1A5(m) && EstNomProbable(m) &&
+                                              (m->DonneNombre() & 1);
+                                     },
+                                     true) != nullptr;
+  if ((!nomAvant || masculinSingulier) && !x.Precedent(t, Cat<146>, true)) x.Ecarte(t, EstCodeForme2);
+}
+
+// Rule 68: «en» and a present participle of origin code 3 that is also a
+// third-person plural verb.
+void Regle68(const Position& x) {
+  Mot* t = x.Toute([&x](Mot* m) {
+    return EstParticipePresentOrigine3(m) && x.Autre(m, [](Mot* o) {
+      return EstVerbeFiltre(o) && (o->DonnePersonnes() & 4) && (o->DonneNombre() & 2) && (o->DonneModes() & 1) &&
+             (o->DonneTemps() & 1);
+    });
+  });
+  if (!t) return;
+  Mot* e = x.Precedent(t, Fixe<MotFixeEnPrep>, false);
+  if (e && (e->EstEnDebutDePhrase(false) || x.Precedent(e, EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe, false)))
+    x.MetsA(t, EstParticipePresentOrigine3, 128);
+}
+
+// Rule 69: an adjective with attribute 1547 after «en» that is also a noun.
+void Regle69(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(51) && m->DonneInfoFlexion(1547); });
+  if (!t || !x.Precedent(t, Fixe<MotFixeEnPrep>, true) || !x.Autre(t, Cat<45>, false)) return;
+  if (Mot* n = x.Autre(t, [](Mot* o) {
+        return o->EstCategorie(45) && o->DonneInfoFlexion(1547) && EstLectureDouteuseOuPasPourcentageSup77(o);
+      }))
+    n->MetsPourcentage(128);
+  x.Ecarte(t, Cat<51>);
+}
+
+bool EstNomClasse1547(Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1547); }
+
+// Rules 71 and 72: after a noun of class 1547, a noun or an adjective with
+// trait 998 is no verb.
+void Regles71Et72(const Position& x) {
+  if (Mot* t = x.Sure(EstNomClasse1547);
+      t && x.Precedent(t, EstNomClasse1547, true) && t->AAutreLectureDeCategorie(151))
+    x.Ecarte(t, Cat<151>);
+  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(51) && m->ATrait(998); });
+      t && x.Precedent(t, EstNomClasse1547, true) && t->AAutreLectureDeCategorie(151))
+    x.Ecarte(t, Cat<151>);
+}
+
+// Rule 77: a proper noun in capitals after a family name.
+void Regle77(const Position& x) {
+  Mot* t = x.Sure(Cat<68>);
+  if (t && t->DonneEtatCasse() == 6 &&
+      x.Precedent(
+          t, [](Mot* m) { return EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(m) && m->DonneEtatCasse() != 2; },
+          false))
+    x.Garde(t, Cat<68>);
+}
+
+// Rule 86: a participle proposed with origin 12 after a reading of origin 10
+// or 11: the auxiliaries of that reading go.
+void Regle86(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return EstCategorieExacte205(m) && m->DonneOrigine() == 12 &&
+           x.Autre(m, [](Mot* o) { return o->EstCategorie151Ou206Filtre() && ((o->DonneDrapeauxMorpho() >> 25) & 1u); });
+  });
+  if (!t) return;
+  if (Mot* p = x.Precedent(
+          t, [](Mot* m) { return m->EstOrigine10Ou11(); }, false))
+    x.Ecarte(p, Cat<206>);
+}
+
 // ---- Proper nouns against common readings -------------------------------------------------------
 
 bool EstNomAdjectifVerbeOuParticipe(Mot* m) {
@@ -367,6 +1114,7 @@ void Regles70A86(const Position& x) {
       x.Ecarte(t, Cat<151>, true);
       t->MetsPourcentage(128);
     }
+  Regles71Et72(x);
   // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
   if (Mot* t = x.Sure([&x](Mot* m) {
         return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
@@ -410,6 +1158,7 @@ void Regles70A86(const Position& x) {
         false);
     if (x.Precedent(t, chaine, false) || goutteApres) x.Ecarte(t, Cat<151>);
   }
+  Regle77(x);
   // 78. The adjective «même» after «quand» or «tout de».
   if (Mot* t = x.SureFixe(MotFixeMemeAdj))
     if (t->TrouveMotAGauche(
@@ -458,6 +1207,7 @@ void Regles70A86(const Position& x) {
   // 85. «mine de rien» after «faire».
   if (Mot* t = x.SureFixe(MotFixeMineDeRien))
     if (x.Precedent(t, Fixe<MotFixeFaireV>, true)) x.Ecarte(t, Fixe<MotFixeMineDeRien>, true);
+  Regle86(x);
 }
 
 // ---- Years, and «plus» and «moins» ------------------------------------------------------------
@@ -918,35 +1668,65 @@ void Regle114(const Position& x) {
 
 }  // namespace
 
+
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
   const Position x(*this, contexte, position);
   VerifiePosition(position);
   Regle1(x);
   Regle2(x);
+  Regle3(x);
   Regle4(x);
+  Regle5(x);
+  Regle6(x);
+  Regle7(x);
+  Regle8(x);
   ReglesNombre(x, false);
   ReglesNombre(x, true);
+  Regle13(x);
+  Regle14(x);
+  Regle15(x);
   Regle16(x);
   Regle17(x);
+  Regle19(x);
+  Regle20(x);
+  Regle21(x);
   Regle23(x);
   Regles25Et26(x);
+  Regle27(x);
   Regle28(x);
+  Regle30(x);
   Regle31(x);
   Regle32(x);
+  Regle33(x);
   RegleMeme(x, 12, 13, Cat<5>);
   RegleMeme(x, 14, 15, EstCategPrepositionDeSaufOrigine1A5);
   RegleMeme(x, 17, 17, Cat<170>);
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
+  Regle39(x);
   Regle41(x);
   Regle42(x);
+  Regle43(x);
   Regle44(x);
   Regle45(x);
   Regle46(x);
   Regle47(x);
+  Regle48(x);
   Regle49(x);
   Regle51(x);
+  Regle52(x);
+  Regle55(x);
+  Regle56(x);
+  Regle58(x);
+  Regle59(x);
+  Regle60(x);
   Regle61(x);
+  Regle62(x);
+  Regle65(x);
+  Regle66(x);
+  Regle67(x);
+  Regle68(x);
+  Regle69(x);
   Regles70A86(x);
   Regle88(x);
   Regle91(x);

@@ -100,6 +100,13 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       // «commençant par» is the participle (an extra token after «en»).
       {"En commençant par le début.", 2, 45, "commençant", 2, -1, "«commençant par»"},
       {"En commençant par le début.", 2, 151, "commencer", 0, -1, "«commençant par»"},
+      // A noun that is also an adjective with trait 1000 before a noun it agrees with
+      // falls to half.
+      {"Un grand arbre.", 1, 45, "grand", 0, 64, "noun and adjective before a noun"},
+      {"Un grand arbre.", 1, 51, "grand", 0, 128, "noun and adjective before a noun"},
+      // A month that may be written in lower case is no proper noun.
+      {"Il part en mars.", 4, 68, "Mars", 2, -1, "a month"},
+      {"Il part en mars.", 4, 45, "mars", 0, -1, "a month"},
   });
 }
 
