@@ -422,8 +422,13 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {96, 108, 128, 128, 108},
        {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}},
        {{1, 2481}, {1, 2525}}},
-      // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight.
-      {"avoir", {0x1, 0x3, 0x901}, {96, 128, 128}, {{1, 2616}, {8, 2616}, {11, 2455}}, {{8, 2481}, {11, 2616}}},
+      // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight;
+      // «de» + infinitive only beside the object («avoir besoin de partir»).
+      {"avoir",
+       {0x1, 0x3, 0x901, 0x13},
+       {96, 128, 128, 128},
+       {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}},
+       {{8, 2481}, {11, 2616}, {4, 2537}}},
   };
   for (const Verbe& v : verbes) {
     const auto mots = c.MotsPour(v.lemme, 151);
