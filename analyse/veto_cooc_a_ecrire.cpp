@@ -10,10 +10,6 @@
 
 // ---- Checks and predicates the veto tests call, not written yet ----
 
-void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
-}
-
 bool ContexteAnalyse::ExclutObjetAdjacent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::ExclutObjetAdjacent);
   return false;
@@ -26,11 +22,6 @@ bool ContexteAnalyse::VerifiePronomYAvecVerbe(SArbre*, SArbre*) {
 
 bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
-  return false;
-}
-
-bool EstPrecedeDeARegi(Mot*) {
-  VERBULE_A_ECRIRE(EstPrecedeDeARegi);
   return false;
 }
 

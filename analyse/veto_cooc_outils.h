@@ -37,6 +37,7 @@ bool EstCategorieRelativeOuSubordonnant(Mot* m);
 bool EstCommeOuGuillemetOuPonctuationOuvrante(Mot* m);
 // A comma, «pour», a governed «à», or adverbs before one of them.
 bool EstVirguleOuPourOuA(Mot* m);
+// Right after an «à» that the word's frame 4138 admits (kind 5, determined group).
 bool EstPrecedeDeARegi(Mot* m);
 bool EstNomSelonInfoFlexion(Mot* m);
 bool EstEnSuiviDeNomSelonInfo(Mot* m);

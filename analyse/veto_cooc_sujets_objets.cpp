@@ -6,6 +6,8 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/controles_relatives.h"
+#include "analyse/regimes.h"
 #include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -338,9 +340,43 @@ bool EstCommeOuGuillemetOuPonctuationOuvrante(Mot* m) {
                                          m->EstTrait1244OuTrait1232EtCategSigneDePonctuation180());
 }
 
+namespace {
+
+// Plural tests of proper nouns (to become SArbre members).
+bool EstNomPropreVariable(SArbre* d) {
+  return ACategorieDeMot(d, 68) && d->AInfoFlexionSauf(1811) && !d->AInfoFlexionSauf(1560) &&
+         d->DonneGenreLex() == 1 && (d->DonneNombreLex() == 2 || d->VarieEnNombre());
+}
+bool EstPluralisable(SArbre* d) {
+  return !d->ATrait(1128) &&
+         (d->AInfoFlexionSauf(1524) || (d->AInfoFlexionSauf(1647) && (d->DonneNombreLex() == 2 || d->VarieEnNombre())));
+}
+bool EstDetermineAvecTrait3713(SArbre* d) { return d->EstDetermine() && d->ATrait(3713); }
+
+}  // namespace
+
+void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre* d) {
+  if (ACategorieDeMot(d, 68) && d->AInfoFlexionSauf(1677) && !d->AInfoFlexionSauf(1645) && !d->EstCoordination() &&
+      (EstNomPropreVariable(d) || EstPluralisable(d) || d->EstPlurielNonVariable() || EstDetermineAvecTrait3713(d))) {
+    MultipliePoids(89);
+  } else if (AccepteSiSansMotSuivant(d, false)) {
+    SArbre* i = d->DonneIntroducteur();
+    if ((!d->EstCoordination() && !d->DonneDependantDroite(92) && !d->DonneDependantDroite(94) &&
+         !d->DonneDependantDroite(150) && !d->DonneDependantDroite(271) && !d->DonneDependantDroite(225)) ||
+        (i && AdmetRegimeCode(d, 4138, i, true, 1, 2616)))
+      MultipliePoids(108);
+  }
+  if (!d->EstSansMarquesAppariees()) MultipliePoids(83);
+}
+
+bool EstPrecedeDeARegi(Mot* m) {
+  Mot* a = m->TrouveMotAGauche(EstCategPrepositionA, false, false);
+  return a && AdmetRegimeAvec(m, 4138, a, true, 5, 2616);
+}
+
 bool EstVirguleOuPourOuA(Mot* m) {
   if (EstCategVirgule(m) || EstMotPourPrep(m)) return true;
-  if (m->EstCategorie(5, false)) return EstPrecedeDeARegi(m);
+  if (m->EstCategorie(5, false)) return m->TrouveMotADroite(EstPrecedeDeARegi, false, false) != nullptr;
   if (!m->EstCategorie(35, false)) return false;
   return m->TrouveMotADroite(EstVirguleOuPourOuA, false, false) != nullptr;
 }

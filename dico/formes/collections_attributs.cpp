@@ -25,6 +25,10 @@ bool EstDans(std::uint16_t v, std::initializer_list<std::uint16_t> l) {
   return std::find(l.begin(), l.end(), v) != l.end();
 }
 bool EstClasseSemantique(std::uint16_t c) { return c < kNbCodesAttributs && (DrapeauxCodeAttribut(c) & 0x1); }
+// The code items of the frame kinds.
+constexpr std::pair<std::uint16_t, std::uint32_t> kGenresArgument[] = {{4108, 2}, {4110, 1}, {4111, 5}, {4130, 3},
+                                                                       {4157, 6}, {4158, 4}, {4159, 7}, {4160, 8}};
+
 bool EstCodeB(std::uint16_t c) { return Entre(c, 1064, 1069) || EstDans(c, {1071, 1072, 1080, 4133, 4155, 4370}); }
 
 // The code items of a list value, with their nested values.
@@ -95,14 +99,18 @@ ArgumentDico ArgumentDepuisValeur(const ValeurTrait& valeur) {
     } else if (Entre(c, 4119, 4127) || c == 4195) {
       a.CodeE = c;
     } else {
-      static constexpr std::pair<std::uint16_t, std::uint32_t> kGenres[] = {{4108, 2}, {4110, 1}, {4111, 5}, {4130, 3},
-                                                                            {4157, 6}, {4158, 4}, {4159, 7}, {4160, 8}};
-      for (const auto& [code, genre] : kGenres)
+      for (const auto& [code, genre] : kGenresArgument)
         if (c == code) a.Genre = genre;
     }
   });
   if (!classe) a.ClasseSemantique = 2277;
   return a;
+}
+
+std::uint16_t CodeGenreArgument(std::uint32_t genre) {
+  for (const auto& [code, g] : kGenresArgument)
+    if (g == genre) return code;
+  return 0;
 }
 
 ListeAttributs InfoMotDicoFrancais::DonneEntreesAttributPourVariante(std::uint16_t code, std::uint8_t variante) const {

@@ -61,6 +61,9 @@ struct EntreeStructuree {
 bool EstCodeArgument(std::uint16_t code);
 // The frame described by the code items of `valeur`.
 ArgumentDico ArgumentDepuisValeur(const ValeurTrait& valeur);
+// The code item that gives a frame its kind (ArgumentDico::Genre, 1 to 8);
+// 0 for a kind no code gives.
+std::uint16_t CodeGenreArgument(std::uint32_t genre);
 
 // The error-type rows the structured entries name: installed by the layer
 // that owns the error-type table (a row index for a type number, or -1).

@@ -184,6 +184,57 @@ std::set<std::uint32_t> ChargeNumerosReserves(const std::string& chemin) {
   return r;
 }
 
+namespace {
+
+std::vector<std::string> Champs(const std::string& s) {
+  std::vector<std::string> r;
+  std::istringstream in(s);
+  std::string x;
+  while (std::getline(in, x, '|'))
+    if (!x.empty()) r.push_back(x);
+  return r;
+}
+
+// The frame code each preposition selects.
+const std::map<std::string, std::uint16_t> kCodesPrepositions = {
+    {"à", 4138},     {"après", 4148}, {"avant", 4140}, {"avec", 4151},  {"comme", 4146}, {"dans", 4139},
+    {"de", 4145},    {"devant", 4147}, {"en", 4129},   {"entre", 4153}, {"jusque", 4142}, {"par", 4150},
+    {"pour", 4143},  {"sans", 4141},  {"sauf", 4152},  {"selon", 4149}, {"sous", 4116},  {"sur", 4144},
+    {"vers", 4154}};
+
+}  // namespace
+
+std::vector<RegimesChoisis> ChargeRegimes(const std::string& chemin) {
+  std::vector<RegimesChoisis> r;
+  PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
+    if (c.size() != 7 || c[6].empty())
+      throw ErreurLexique(ou + ": sept colonnes attendues (lemmes, catégorie, prépositions, genre, construction, "
+                               "poids, raison)");
+    RegimesChoisis l;
+    l.ou = ou;
+    l.lemmes = Champs(c[0]);
+    l.categorie = static_cast<std::uint16_t>(Nombre(c[1], ou));
+    CadreRegime cadre;
+    cadre.genre = Nombre(c[3], ou);
+    cadre.construction = static_cast<std::uint16_t>(Nombre(c[4], ou));
+    cadre.poids = static_cast<int>(Nombre(c[5], ou));
+    if (l.lemmes.empty() || l.categorie == 0) throw ErreurLexique(ou + ": lemme et catégorie requis");
+    if (cadre.genre == 0 || cadre.genre > 8) throw ErreurLexique(ou + ": genre hors de 1-8");
+    if (cadre.construction != 0 && cadre.construction != 2612 && cadre.construction != 2616)
+      throw ErreurLexique(ou + ": construction 0, 2612 ou 2616 attendue");
+    if (cadre.poids == 0 || cadre.poids > 100) throw ErreurLexique(ou + ": poids hors de 1-100");
+    for (const std::string& p : Champs(c[2])) {
+      auto it = kCodesPrepositions.find(p);
+      if (it == kCodesPrepositions.end()) throw ErreurLexique(ou + ": préposition inconnue « " + p + " »");
+      cadre.code = it->second;
+      l.cadres.push_back(cadre);
+    }
+    if (l.cadres.empty()) throw ErreurLexique(ou + ": préposition requise");
+    r.push_back(std::move(l));
+  });
+  return r;
+}
+
 Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes,
                          std::set<std::uint32_t> reserves)
     : correspondance_(std::move(correspondance)),
@@ -559,6 +610,23 @@ void Compilateur::AjouteTraitAuxMotsFixes(const std::set<int>& numeros, std::uin
   for (const MotFixe& f : fixes_)
     if (numeros.count(f.no))
       if (auto it = parNo_.find(f.noMot); it != parNo_.end()) mots_[it->second].traits.insert(trait);
+}
+
+void Compilateur::AjouteRegimes(const std::vector<RegimesChoisis>& regimes) {
+  for (const RegimesChoisis& l : regimes)
+    for (const std::string& lemme : l.lemmes) {
+      bool trouve = false;
+      if (auto it = parLemme_.find(lemme); it != parLemme_.end())
+        for (auto i : it->second)
+          if (mots_[i].categorie == l.categorie) {
+            trouve = true;
+            for (const CadreRegime& c : l.cadres)
+              if (std::find(mots_[i].cadres.begin(), mots_[i].cadres.end(), c) == mots_[i].cadres.end())
+                mots_[i].cadres.push_back(c);
+          }
+      if (!trouve)
+        throw ErreurLexique(l.ou + ": aucun mot « " + lemme + " » de catégorie " + std::to_string(l.categorie));
+    }
 }
 
 const Mot* Compilateur::MotPourNo(std::uint32_t no) const {

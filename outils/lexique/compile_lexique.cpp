@@ -19,14 +19,15 @@
 #include "verbule/noms_fichiers.h"
 
 int main(int argc, char** argv) {
-  if (argc != 8) {
+  if (argc != 9) {
     std::fprintf(stderr,
-                 "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES RESERVES DOSSIER_DONNEES\n");
+                 "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES RESERVES REGIMES "
+                 "DOSSIER_DONNEES\n");
     return 2;
   }
   namespace fs = std::filesystem;
   try {
-    fs::path base = argv[7];
+    fs::path base = argv[8];
     fs::path dicos = base / "Dicos", sortie = base / "Lexique";
     for (const auto& d : {base / "Communes", dicos, base / "VerbFR", base / "Guides", base / "Traductions", sortie})
       fs::create_directories(d);
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
                            lexique::ChargeMotsFixes(argv[5]), lexique::ChargeNumerosReserves(argv[6]));
     c.AjouteFichier(argv[1]);
     c.Termine();
+    c.AjouteRegimes(lexique::ChargeRegimes(argv[7]));
     // The trigger words of the word-sequence rules carry trait 1425.
     ConstruitReglesSequencesMots();
     std::set<int> declencheurs;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dico/ecriture/ecrivain_dico_grimoire.h"
+#include "dico/formes/collections_attributs.h"
 #include "kdt/chemin.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
@@ -34,6 +35,23 @@ rdico::MotEcrit MotPourEcrivain(const Mot& m) {
     rdico::AttributEcrit a;
     a.Code = code;
     a.Valeur = ValeurTrait::Liste({entree});
+    e.Attributs.push_back(std::move(a));
+  }
+  // A frame: its weight (2312), construction and kind, as the frame reader takes them.
+  for (const CadreRegime& c : m.cadres) {
+    auto code = [](std::uint16_t x, ValeurTrait v = {}) {
+      ValeurTrait::Entree e;
+      e.typeCle = ValeurTrait::Entree::kCode;
+      e.code1 = x;
+      e.valeur = std::move(v);
+      return e;
+    };
+    std::vector<ValeurTrait::Entree> entrees = {code(2312, ValeurTrait::Entier(c.poids))};
+    if (c.construction) entrees.push_back(code(c.construction));
+    entrees.push_back(code(rdico::CodeGenreArgument(c.genre)));
+    rdico::AttributEcrit a;
+    a.Code = c.code;
+    a.Valeur = ValeurTrait::Liste(std::move(entrees));
     e.Attributs.push_back(std::move(a));
   }
   for (auto d : m.descripteurs) {

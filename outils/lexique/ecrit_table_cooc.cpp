@@ -19,9 +19,11 @@
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
 //     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
-//     marked n and a few verbs of giving and telling, «à» + infinitive; «de» + noun group or «en» (kind 4) for
-//     those marked x;
-//   - a direct and an indirect object together (kinds 1 and 3);
+//     marked n, a few verbs of giving and telling and the verbs whose
+//     government frame is «à», «à» + infinitive; «de» + noun group or «en»
+//     (kind 4) for those marked x and those whose frame is «de»;
+//   - a direct and an indirect object together (kinds 1 and 3), and for
+//     «avoir» a bare object with «de» + infinitive («avoir besoin de partir»);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
 //     copulas listed below, and «de» + infinitive for «être» («le mieux est
 //     de partir»);
@@ -84,6 +86,10 @@ const std::set<std::string> kVerbesDeInfinitif = {
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
     "prier",   "supplier", "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
     "féliciter", "remercier", "excuser", "avertir",  "prévenir",  "soupçonner", "menacer", "blâmer"};
+// Verbs whose bare object may be followed by «de» + infinitive, the
+// infinitive being the verb's complement beside that object and only there
+// («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»).
+const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -126,6 +132,9 @@ const std::set<std::string> kVerbesInterrogationIndirecte = {
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
 const std::set<std::string> kPresentatifs = {"voici", "voilà"};
+// The frame codes of «à» and «de» (regimes.tsv).
+constexpr std::uint16_t kCadreA = 4138;
+constexpr std::uint16_t kCadreDe = 4145;
 // The chosen words' trait of the verbs that take a «que» clause.
 constexpr std::uint16_t kTraitCompletive = 2587;
 
@@ -181,6 +190,7 @@ struct Constructions {
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
+  bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -219,11 +229,17 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeNomNu);  // «il est médecin», «il est temps»
     if (m.lemme == "être") ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
   }
-  if (car(5) == 'n' || dans(kVerbesObjetIndirectA)) {
+  // The government frames of regimes.tsv name the preposition the lexicon's
+  // n and x marks leave open («parler de», «profiter de», «croire à»); a
+  // pronominal verb's «de» complement goes with its reflexive (below).
+  auto cadre = [&](std::uint16_t code) {
+    return std::any_of(m.cadres.begin(), m.cadres.end(), [&](const CadreRegime& r) { return r.code == code; });
+  };
+  if (car(5) == 'n' || dans(kVerbesObjetIndirectA) || cadre(kCadreA)) {
     ajoute(kIndirectA, kCodeAGroupe);
     ajoute(kIndirectA, kCodeANom);
   }
-  if (car(5) == 'x') {
+  if (car(5) == 'x' || (cadre(kCadreDe) && !dans(kVerbesPronominauxDe))) {
     ajoute(kIndirectDe, kCodeDeGroupe);
     ajoute(kIndirectDe, kCodeDeNom);
   }
@@ -242,6 +258,10 @@ Constructions Lis(const Mot& m) {
   }
   if (dans(kVerbesObjetPuisDeInfinitif) && !c.pronominalDe && c.A(kObjet)) {
     c.objetPuisDe = true;
+    ajoute(kIndirectDe, kCodeDeInfinitif);
+  }
+  if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
+    c.deSeulementApresObjet = true;
     ajoute(kIndirectDe, kCodeDeInfinitif);
   }
   if (impersonnel) {
@@ -321,7 +341,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
       const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
-      const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal;
+      const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal && !k.deSeulementApresObjet;
       const std::uint8_t niveauObjet = de || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
@@ -332,7 +352,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
-      if (k.objetPuisDe) conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+      if (k.objetPuisDe || k.deSeulementApresObjet)
+        conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
       // The reflexive as indirect object beside a direct one («il se lave les
       // mains», «elle s'achète une voiture», «je me demande pourquoi»).
       if (k.A(kObjet) && k.A(kReflechi)) conditions.push_back({condition({kReflechi, kObjet}), niveauObjet});

@@ -100,6 +100,18 @@ class Correspondance {
 // Where a word comes from.
 enum class Origine : std::uint8_t { Lexique, Derive, Ajoute };
 
+// One government frame of a word (outils/lexique/regimes.tsv): the frame
+// code of its preposition (4138 «à»…), the frame's kind (1 place, 2 time, 5
+// complement of a noun, 6 complement of a verb), its construction (2612 bare
+// noun, 2616 determined group, 0 either) and its weight in percent.
+struct CadreRegime {
+  std::uint16_t code = 0;
+  std::uint32_t genre = 0;
+  std::uint16_t construction = 0;
+  int poids = 100;
+  auto operator<=>(const CadreRegime&) const = default;
+};
+
 struct Forme {
   std::string graphie;  // UTF-8
   std::vector<Flexion> flexions;
@@ -124,7 +136,18 @@ struct Mot {
   // A verb's constructions from its verb codes, position by position (the
   // letters of every entry; '_' where none): i, t, n|x, p|q|r, m, e, a.
   std::string constructionsVerbe;
+  std::vector<CadreRegime> cadres;  // its government frames
 };
+
+// A row of regimes.tsv: the words of these lemmas and category take the frame
+// once per preposition.
+struct RegimesChoisis {
+  std::vector<std::string> lemmes;
+  std::uint16_t categorie = 0;
+  std::vector<CadreRegime> cadres;
+  std::string ou;  // file and line, for the errors
+};
+std::vector<RegimesChoisis> ChargeRegimes(const std::string& chemin);
 
 // A row of the hand-chosen words (outils/lexique/mots_choisis.tsv).
 struct MotChoisi {
@@ -177,6 +200,9 @@ class Compilateur {
   void Termine();
   // Gives the dictionary trait to the words of these fixed words (after Termine).
   void AjouteTraitAuxMotsFixes(const std::set<int>& numeros, std::uint16_t trait);
+  // Gives the rows' frames to their words (after Termine); a row that names
+  // no word of the lexicon raises ErreurLexique.
+  void AjouteRegimes(const std::vector<RegimesChoisis>& regimes);
 
   const std::vector<Mot>& Mots() const { return mots_; }
   const std::vector<MotFixe>& MotsFixes() const { return fixes_; }

@@ -127,3 +127,23 @@ TEST_F(VetoComplementsApres, Nom45Apres) {
 }
 
 }  // namespace
+
+// The indirect object's weighting: a group that stands alone (here by its
+// dependant 99) is raised by 108/128, unless it has a complement of its own;
+// a group that does not stand alone is left as it is.
+TEST_F(VetoComplementsApres, ObjetIndirectPondere) {
+  SArbre* complement = Noeud({.categorie = 45, .position = 1}, 404);
+  SArbre* autonome = Noeud({.categorie = 45, .position = 1}, 45);
+  SArbre* nu = Noeud({.categorie = 45, .position = 1}, 390, {essai::Droite(autonome, 99)});
+  SArbre* avecComplement =
+      Noeud({.categorie = 45, .position = 1}, 390, {essai::Droite(autonome, 99), essai::Droite(complement, 92)});
+  c_.poids = 128;
+  c_.PenaliseObjetIndirectCooc(Noeud({.categorie = 45, .position = 1}, 390));
+  EXPECT_EQ(c_.poids, 128);
+  c_.poids = 128;
+  c_.PenaliseObjetIndirectCooc(avecComplement);
+  const int sansHausse = c_.poids;
+  c_.poids = 128;
+  c_.PenaliseObjetIndirectCooc(nu);
+  EXPECT_EQ(c_.poids, (sansHausse * 108) >> 7);
+}

@@ -226,6 +226,26 @@ TEST_F(PetitLexique, NumerosReservesJamaisPris) {
   EXPECT_THROW(lexique::ChargeNumerosReserves(Ecris("r.tsv", "197920\tlocution\n")), lexique::ErreurLexique);
 }
 
+// Government frames: one frame per preposition of a row, given to every word
+// of its lemmas and category once; a row naming no word, an unknown
+// preposition or a kind out of range is refused.
+TEST_F(PetitLexique, RegimesChoisis) {
+  auto c = Compile(kChoisis, kFixes);
+  const auto regimes = lexique::ChargeRegimes(
+      Ecris("r.tsv", "#en-tête\nmanger\t151\tavec|de\t6\t0\t100\tmanger avec, de\n"
+                     "manger\t151\tde\t6\t0\t100\tdeux fois la même\n"));
+  c.AjouteRegimes(regimes);
+  const lexique::Mot* manger = c.MotsPour("manger", 151).at(0);
+  ASSERT_EQ(manger->cadres.size(), 2u);
+  EXPECT_EQ(manger->cadres[0].code, 4151);
+  EXPECT_EQ(manger->cadres[1].code, 4145);
+  EXPECT_EQ(manger->cadres[1].genre, 6u);
+  for (const char* ligne : {"manger\t45\tde\t6\t0\t100\tpas un nom\n", "manger\t151\tcontre\t6\t0\t100\tx\n",
+                            "manger\t151\tde\t9\t0\t100\tx\n", "manger\t151\tde\t6\t2613\t100\tx\n",
+                            "manger\t151\tde\t6\t0\t100\n"})
+    EXPECT_THROW(c.AjouteRegimes(lexique::ChargeRegimes(Ecris("r.tsv", ligne))), lexique::ErreurLexique) << ligne;
+}
+
 // An elided form joined to its full word is a form of that word, flagged as
 // elided when the word is elidable, that leaves the word's gender alone; a
 // joining row gives its number and attributes to the word it joins.
@@ -402,8 +422,13 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {96, 108, 128, 128, 108},
        {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}},
        {{1, 2481}, {1, 2525}}},
-      // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight.
-      {"avoir", {0x1, 0x3, 0x901}, {96, 128, 128}, {{1, 2616}, {8, 2616}, {11, 2455}}, {{8, 2481}, {11, 2616}}},
+      // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight;
+      // «de» + infinitive only beside the object («avoir besoin de partir»).
+      {"avoir",
+       {0x1, 0x3, 0x901, 0x13},
+       {96, 128, 128, 128},
+       {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}},
+       {{8, 2481}, {11, 2616}, {4, 2537}}},
   };
   for (const Verbe& v : verbes) {
     const auto mots = c.MotsPour(v.lemme, 151);

@@ -10,6 +10,7 @@
 #include "commun/chemins_test.h"
 #include "commun/dico_construit_test.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/collections_attributs.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/formes/valeur_trait.h"
 #include "dico/recherche/structure_dico.h"
@@ -240,4 +241,30 @@ TEST_F(DicoConstruit, GraphiesDesFlexionsDuFichier) {
   EXPECT_TRUE(rdico::DonnePremiereGraphie(manger, contexteFlexions_, 17, 0, false).EstNulle());
   rdico::InstalleSourceGraphiesFlexion(nullptr);
   EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+}
+
+// The government frames of regimes.tsv: one list-valued attribute per
+// preposition, read back as frames with their weight, construction and kind.
+TEST_F(DicoConstruit, CadresDeRegime) {
+  const struct {
+    const char* forme;
+    std::uint16_t categorie, code;
+    std::uint16_t construction;
+    std::uint32_t genre;
+  } cas[] = {{"pense", 151, 4138, 0, 6},    {"parle", 151, 4151, 0, 6},  {"besoin", 45, 4145, 0, 5},
+             {"soirée", 45, 4139, 2616, 2}, {"midi", 45, 4148, 2612, 2}, {"maison", 45, 4138, 2616, 1}};
+  for (const auto& k : cas) {
+    auto f = Entree(k.forme, k.categorie);
+    ASSERT_NE(f, nullptr) << k.forme;
+    EXPECT_TRUE(f->TrouveAttribut(k.code, nullptr)) << k.forme;
+    auto cadres = f->InfoMot->DonneArguments(k.code, f->NoVariante);
+    ASSERT_EQ(cadres.size(), 1u) << k.forme;
+    EXPECT_EQ(cadres[0]->Poids, 128);
+    EXPECT_EQ(cadres[0]->CodeA, k.construction) << k.forme;
+    EXPECT_EQ(cadres[0]->Genre, k.genre) << k.forme;
+  }
+  // A preposition the word does not take: no frame.
+  auto f = Entree("pense", 151);
+  EXPECT_FALSE(f->TrouveAttribut(4144, nullptr));
+  EXPECT_TRUE(f->InfoMot->DonneArguments(4144, f->NoVariante).empty());
 }

@@ -38,9 +38,9 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       // Without an object, the pronoun is the object.
       {"Il se lave.", "lave", 81, "se"},
       {"Il se lave.", nullptr, 179, "se"},
-      // «de quoi», «de qui» before the verb.
-      {"De quoi parles-tu ?", "parles", 178, "quoi"},
-      {"De qui parles-tu ?", "parles", 178, "qui"},
+      // «de quoi», «de qui» before the verb: the «de» object of «parler».
+      {"De quoi parles-tu ?", "parles", 85, "quoi"},
+      {"De qui parles-tu ?", "parles", 85, "qui"},
       {"De quoi as-tu besoin ?", "as", 178, "quoi"},
   };
   VerifieLiens(cas, "analyse_clitiques", true);

@@ -238,4 +238,20 @@ TEST(AnalyseCoocs, SujetEtPersonneDuVerbe) {
       "sujets_personnes", true);
 }
 
+// The prepositions of the government frames: the «à» or «de» object of
+// verbs whose lexicon marks leave it open, and «avoir» with a bare object and
+// «de» + infinitive.
+TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
+  VerifieLiens(
+      {
+          {"Il parle de son travail.", "parle", 85, "travail"},
+          {"Il profite de ses vacances.", "profite", 85, "vacances"},
+          {"Il assiste à la réunion.", "assiste", 84, "réunion"},
+          {"Il pense à sa mère.", "pense", 84, "mère"},
+          {"Il a besoin de partir.", "a", 85, "partir"},
+          {"Et vous n'avez pas besoin de nous rétribuer.", "avez", 85, "rétribuer"},
+      },
+      "objets_regimes", true);
+}
+
 }  // namespace
