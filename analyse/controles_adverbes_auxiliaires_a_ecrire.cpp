@@ -52,11 +52,6 @@ bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionPronominaleRefusee);
-  return false;
-}
-
 bool SArbre::EstHeureAvecComplement() {
   VERBULE_A_ECRIRE(SArbre::EstHeureAvecComplement);
   return false;

@@ -4,6 +4,7 @@
 // A true answer of an Est…Refusee / EstNomNon… test refuses.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_groupes_detaches.h"
 #include "analyse/coordonnant.h"
@@ -18,6 +19,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_petites_classes.h"
@@ -40,6 +42,20 @@ SArbre* Dependant(SArbre* n, std::uint16_t r) {
 bool AdjectifAppreciatif151(SArbre* n) {
   SArbre* a = n->DonneDependantGauche(151);
   return a && n->EstAdjectifAppreciatifLie(a, true);
+}
+
+// P's epithet (right dependant 150) has a left dependant 32 and X starts
+// where that dependant ends (or P is a kind-1 coordination), X also reads as
+// a probable adjective or a participle, and X's determiner of category 63
+// stands right before it.
+bool EstDeterminantIndefiniAvantEpithete(SArbre* p, SArbre* x) {
+  SArbre* e = p->DonneDependantDroite(150);
+  SArbre* d32 = e ? e->DonneDependantGauche(32) : nullptr;
+  if (!d32 || !(x->DonneDebut() == d32->DonneFin() || p->EstCoordinationGenre1())) return false;
+  if (!Autre(x, [](Mot* m) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || m->EstCategorie(208); }))
+    return false;
+  SArbre* dt = x->DonneDependantGauche(122);
+  return ACategorieDeMot(dt, 63) && dt->EstImmediatementAvant(x, false);
 }
 
 }  // namespace
@@ -234,3 +250,43 @@ bool ContexteAnalyse::EstAppositionIndirecteRefusee(SArbre* h, SArbre* x) {
   return false;
 }
 
+bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre* x, SArbre* p) {
+  // 1.
+  if (!x->EstEnonceIndependant(this)) {
+    if (ACategorieDeMot(x, 68) && p->DonneCategorie() == 113) {
+      MultipliePoids(89);
+      return false;
+    }
+    return true;
+  }
+  // 2.
+  SArbre* d271 = p->DonneDependantDroite(271);
+  if (d271 && d271->EstCoordination() && !d271->EstSansMarquesAppariees()) return true;
+  // 3.
+  if (SArbre* dt = x->DonneDependantGauche(122)) {
+    if (p->mot && x->DonneDebut() >= p->mot->DonneFin() && (dt->DonneDependant(132) || EstMotDuNoeud(dt, 497)))
+      return true;
+    if (dt->mot && dt->mot->EstOrigineEntre1Et5(false)) return true;
+    if (EstMotDuNoeud(x, 962)) return true;
+    if (ACategorieDeMot(x, 51) && x->FinitAvecSonMot(true) && x->ATrait(988) && !x->DonneDependantGauche(20) &&
+        (dt->ATrait(1072) || dt->ATrait(1066)))
+      return true;
+  }
+  // 4. (the kind-4 coordination whose members pass the two member tests of
+  // EstCoordination4Particuliere is not tested: no Part gives those tests)
+  if (x->DonneCategorie() == 513 &&
+      ((p->DonneDependantDroite(212) && x->DonneDependantDroite(212)) ||
+       (ArbreEstTrait1247OuTrait1127EtTrait1177(x) && !x->DonneDependantDroite(209))))
+    return true;
+  // 5.
+  if (EstMotDuNoeud(x, 1495) || ACategorieDeMot(x, 120) || x->DonneDependantDroite(43) ||
+      EstNomPropreAvecTrait1218(x) || EstDeterminantIndefiniAvantEpithete(p, x) || EstCoordinationGenre1OuTrait24(x))
+    return true;
+  // 6.
+  SArbre* e = x->DonneDependantDroite(150);
+  if ((!e || e->EstSansMarquesAppariees()) &&
+      ((p->mot && x->DonneDebut() < p->mot->DonneFin()) || x->ATraitSyntaxique(21)))
+    return !(x->EstNomNonDetermineDate() && !ArbreATraits1177EtNegation(x));
+  // 7.
+  return true;
+}

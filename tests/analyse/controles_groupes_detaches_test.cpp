@@ -12,6 +12,7 @@
 #include "analyse/predicats_voies.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -181,6 +182,40 @@ TEST_F(GroupesDetaches, AdjectifDeTete974) {
     Lectures l({"prêt", "prêt", "il"});
     SArbre* a = l.Noeud(l.Ajoute(k.adjectif));
     EXPECT_EQ(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(a, a), k.attendu) << k.nom;
+  }
+}
+
+// «Je, …, déclare»: what the pronoun «je» refuses as its apposition.
+TEST_F(GroupesDetaches, AppositionPronominale) {
+  struct Cas {
+    const char* nom;
+    Lu lu;
+    bool entreVirgules;
+    bool apposition43;
+    bool refuse;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"nom propre sans virgules", {.categorie = 68}, false, false, false, 89},
+      {"nom commun sans virgules", {.categorie = 45}, false, false, true, 128},
+      {"date entre virgules", {.categorie = 45, .infos = {1711}}, true, false, false, 128},
+      {"nom commun entre virgules", {.categorie = 45}, true, false, true, 128},
+      {"date entre virgules suivie d'une apposition", {.categorie = 45, .infos = {1711}}, true, true, true, 128},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"je", ",", "le", "x", "y", "déclare"});
+    SArbre* je = l.Noeud(l.Ajoute({.categorie = 113, .fixe = MotFixeJe}));
+    Lu lu = k.lu;
+    lu.position = 3;
+    SArbre* x = k.apposition43 ? l.Noeud(l.Ajoute(lu), {Droite(l.Noeud(l.Ajoute({.categorie = 45, .position = 4})), 43)})
+                               : l.Noeud(l.Ajoute(lu));
+    if (k.entreVirgules) {
+      x->MetsTraitSyntaxique(20, true);
+      x->MetsTraitSyntaxique(21, true);
+    }
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.EstAppositionPronominaleRefusee(x, je), k.refuse) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
   }
 }
 
