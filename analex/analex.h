@@ -67,6 +67,9 @@ class RelaisAnalyseur {
   virtual void AjouteLectureRetiree(Mot* mot) = 0;
   // Joint log-probability of a word window (higher is likelier).
   virtual double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) = 0;
+  // False when every window scores 0: the analyser then builds no window and
+  // takes 0 for each score.
+  virtual bool ScoreLesTextes() const { return true; }
   // Log-probability of the words of a text (split at blanks) with a window
   // of `fenetre` words.
   virtual double DonneLogProbTexte(const kdt::ChaineN& texte, int fenetre);

@@ -42,6 +42,7 @@ bool EstMotGrammaticalInitial(const FormeFR& f) {
 }  // namespace
 
 double RelaisAnalyseur::DonneLogProbTexte(const kdt::ChaineN& texte, int) {
+  if (!ScoreLesTextes()) return 0;
   std::vector<kdt::ChaineN> mots;
   std::u16string courant;
   for (char16_t c : texte.U16()) {

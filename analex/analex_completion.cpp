@@ -29,7 +29,8 @@ bool Analex::EstCouverteParAutresLectures(const Mot* r) const {
 }
 
 void Analex::CompleteTreillisVariantes() {
-  if (!analyseur_ || !phrase_) return;
+  // Without scores no written text outscores its reading's form.
+  if (!analyseur_ || !phrase_ || !analyseur_->ScoreLesTextes()) return;
   const bool capitales = DonneCasseEtendue(debutSegment_, finSegment_) == 2;
   for (auto& [p, info] : infosPositions_) {
     const ListeMots& liste = LecturesParDebut(p);

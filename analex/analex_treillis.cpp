@@ -157,7 +157,7 @@ void Analex::DecoupeVoisinage(int o, int f, bool minuscules, bool majusculePremi
 }
 
 double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte) {
-  if (!analyseur_ || !phrase_) return 0;
+  if (!analyseur_ || !phrase_ || !analyseur_->ScoreLesTextes()) return 0;
   const int o = DonneDebutJetonDansTexte(debut);
   const int f =
       EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur()) : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
@@ -173,6 +173,8 @@ double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& text
 void Analex::CompleteTreillis() {
   if (!analyseur_ || !phrase_) return;
   const bool caps = SegmentToutEnCapitales();
+  // Without scores every candidate takes 0 and no window is built.
+  const bool scores = analyseur_->ScoreLesTextes();
   std::map<std::vector<kdt::ChaineN>, double> cache;
   for (auto& [p, info] : infosPositions_) {
     if (LecturesParDebut(p).empty() || !(info.drapeaux[7] || info.drapeaux[5] || info.drapeaux[6])) continue;
@@ -193,19 +195,23 @@ void Analex::CompleteTreillis() {
         for (Mot* r : corrigees) RetireLecture(r);
         continue;
       }
-      const int o = DonneDebutJetonDansTexte(p);
-      const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
-      std::vector<kdt::ChaineN> g, d;
-      DecoupeVoisinage(o, f, caps, true, g, d);
       std::vector<Candidat> candidats;
-      for (Mot* u : groupe) {
-        std::vector<kdt::ChaineN> m;
-        DecoupeEnMots(u->DonneChaine(), m, caps, p == debutSegment_, kDecoupageElisions);
-        std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, kMotsFenetre);
-        auto it = cache.find(fenetre);
-        const double score =
-            it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
-        candidats.push_back({u, score});
+      if (scores) {
+        const int o = DonneDebutJetonDansTexte(p);
+        const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+        std::vector<kdt::ChaineN> g, d;
+        DecoupeVoisinage(o, f, caps, true, g, d);
+        for (Mot* u : groupe) {
+          std::vector<kdt::ChaineN> m;
+          DecoupeEnMots(u->DonneChaine(), m, caps, p == debutSegment_, kDecoupageElisions);
+          std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, kMotsFenetre);
+          auto it = cache.find(fenetre);
+          const double score =
+              it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
+          candidats.push_back({u, score});
+        }
+      } else {
+        for (Mot* u : groupe) candidats.push_back({u, 0.0});
       }
       TrieCandidatsParScore(candidats, 0, candidats.size());
       DepartageCandidats(candidats);

@@ -84,21 +84,23 @@ bool RemplaceLecturesEquivalentes(Analex& analex, Mot& mot) {
 }
 
 // The word's records of the word-information file, shared by its lexemes;
-// empty when the word or the file has none (a missing file is not asked
+// null when the word or the file has none (a missing file is not asked
 // again).
 std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
   static std::atomic<bool> sansFichier{false};
-  auto infos = std::make_shared<InfoPartageeLexie>();
-  if (sansFichier.load(std::memory_order_relaxed)) return infos;
+  if (sansFichier.load(std::memory_order_relaxed)) return nullptr;
   try {
     InfoDicoMots lu;
-    if (DicoGrimoire* d = DicoGrimoire::Commun(); d && d->Cherche(noMot, lu))
+    if (DicoGrimoire* d = DicoGrimoire::Commun(); d && d->Cherche(noMot, lu) && !lu.Paires.empty()) {
+      auto infos = std::make_shared<InfoPartageeLexie>();
       for (auto [code, valeur] : lu.Paires)
         infos->paires.push_back({static_cast<std::int32_t>(code), static_cast<std::int32_t>(valeur)});
+      return infos;
+    }
   } catch (const kdt::exceptions::Exception&) {
     sansFichier.store(true, std::memory_order_relaxed);
   }
-  return infos;
+  return nullptr;
 }
 
 // A lexeme of the form's word, with flags 10 and 9 for its spelling systems.
@@ -121,17 +123,32 @@ Mot* Complete(Mot* mot) {
 }  // namespace
 
 void MarqueEcartsFormeTexte(Mot& mot) {
-  auto blancs = [](kdt::ChaineN t) {
+  // Every blank is read as a space; the texts are copied only when one holds another blank.
+  auto autreBlanc = [](const kdt::ChaineN& t) {
+    for (char16_t c : t.U16())
+      if (c != u' ' && kdt::UniCaractere::EstBlanc(c)) return true;
+    return false;
+  };
+  auto blancs = [](const kdt::ChaineN& t) {
     std::u16string u = t.U16();
     for (char16_t& c : u)
       if (kdt::UniCaractere::EstBlanc(c)) c = u' ';
     return kdt::ChaineN(u.data(), u.size());
   };
-  const kdt::ChaineN a = blancs(mot.DonneChaine()), b = blancs(mot.DonneChaineTexte());
-  const bool differents = !(a == b);
-  mot.MetsTraitLexical25(differents && ChainesEgales(a, b, 6));
-  // Letters that differ by their accent only: a diacritic error.
-  mot.MetsTraitLexical42(differents && !ChainesEgales(a, b, 4) && ChainesEgales(a, b, 6));
+  bool accent = false, diacritique = false;
+  auto compare = [&](const kdt::ChaineN& a, const kdt::ChaineN& b) {
+    if (a == b) return;
+    accent = ChainesEgales(a, b, 6);
+    // Letters that differ by their accent only: a diacritic error.
+    diacritique = accent && !ChainesEgales(a, b, 4);
+  };
+  const kdt::ChaineN &forme = mot.DonneChaine(), &texte = mot.DonneChaineTexte();
+  if (autreBlanc(forme) || autreBlanc(texte))
+    compare(blancs(forme), blancs(texte));
+  else
+    compare(forme, texte);
+  mot.MetsTraitLexical25(accent);
+  mot.MetsTraitLexical42(diacritique);
 }
 
 Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,

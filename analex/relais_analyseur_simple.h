@@ -31,6 +31,8 @@ class RelaisAnalyseurSimple : public RelaisAnalyseur {
     ++nbScores_;
     return modele_ ? modele_(mots) : 0.0;
   }
+  // Without a model every window scores 0.
+  bool ScoreLesTextes() const override { return static_cast<bool>(modele_); }
   void ParcourtCheminsInitiaux(ContexteAnalyse*) override { ++nbParcours_; }
   // The accent restorer handed to the analyser (not owned; null: none).
   void MetsReaccentuation(Reaccentuation* r) { reaccentuation_ = r; }

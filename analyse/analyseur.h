@@ -269,6 +269,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;
   bool EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) override;
   double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override;
+  // Every window scores 0 (see DonneLogProbJointe).
+  bool ScoreLesTextes() const override { return false; }
 
   // ---- The chart -------------------------------------------------------------------
   // Resets the per-segment state for the segment.

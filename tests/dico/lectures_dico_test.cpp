@@ -97,6 +97,27 @@ TEST_F(LecturesDico, GentileEnMajusculeEtEcarts) {
   EXPECT_FALSE(Lis(Forme("été", 45), "été")->ATraitsMasque(kMasqueTrait25));
 }
 
+TEST_F(LecturesDico, EcartsAuxBlancsPres) {
+  // Any blank reads as a space when the form is compared with the text.
+  struct Cas {
+    const char* forme;
+    const char* texte;
+    bool trait25, trait42;
+  };
+  const Cas cas[] = {
+      {"pomme de terre", "pomme\u00a0de terre", false, false},
+      {"pomme de terre", "pomme\u00a0de tèrre", true, true},
+      {"Pomme de terre", "pomme\u2009de\u00a0terre", true, false},
+      {"pomme de terre", "pomme de tarre", false, false},
+  };
+  for (const Cas& c : cas) {
+    auto m = Lis(Forme(c.forme, 45), c.texte);
+    ASSERT_NE(m, nullptr) << c.texte;
+    EXPECT_EQ(m->ATraitsMasque(kMasqueTrait25), c.trait25) << c.texte;
+    EXPECT_EQ(m->ATraitLexical42(), c.trait42) << c.texte;
+  }
+}
+
 TEST_F(LecturesDico, VerbesEnGerEtParticipes) {
   auto f = Forme("mangeait", 151, "manger", {28});
   auto sansE = Lis(f, "mangait");
