@@ -83,7 +83,7 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
   } else {
     const kdt::ChaineN& f = s->DonneChaine();
     if (f.Longueur() && kdt::UniCaractere::EstApostrophe(f[f.Longueur() - 1])) s->MetsDrapeauMorpho2(true);
-    detection = DonneTypeErreurForme(*r);
+    detection = r->DonneTypeErreurForme();
   }
   if (InstalleRemplacement(a, r, s, r->DonneCategorie(), 8)) {
     AjouteDetectionLexicale(*s, detection);
@@ -94,7 +94,8 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
 
 }  // namespace
 
-const char* DonneTypeErreurForme(const Mot& r) {
+const char* Mot::DonneTypeErreurForme() const {
+  const Mot& r = *this;
   if (r.DonneAttributOctet() != 0) return "Erreur_Graphie";
   if (r.EstCategorie(52)) return r.ATrait(959) ? "Erreur_QuelquesOral" : "Erreur_QuelquesMorpho";
   if (r.EstCategorie(31)) return "Erreur_QuelquesOral";

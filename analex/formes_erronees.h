@@ -7,10 +7,6 @@ class Analex;
 class ContexteAnalyse;
 class Mot;
 
-// The detection that explains the erroneous form `r` (its registry name, of
-// static storage): by its difference byte, category, form traits, else as
-// an abbreviation, else the general one.
-const char* DonneTypeErreurForme(const Mot& r);
 // `r` has an erroneous-form trait that counts in the author's region
 // (58; 3153 outside Québec/Canada; 3159 there): the correct word replaces it
 // (an «h.» ending the segment is only taken out); false when `r` has none.

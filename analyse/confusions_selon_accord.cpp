@@ -27,8 +27,8 @@ bool AdmetGraphieTraditionnelle(SArbre*) { return false; }
 
 }  // namespace
 
-bool ConfusionAdmiseSelonAccord(SArbre* n, std::uint16_t code, bool* restreint, const char** nomTrait,
-                                bool modeMessage) {
+bool SArbre::ConfusionAdmiseSelonAccord(std::uint16_t code, bool* restreint, const char** nomTrait, bool modeMessage) {
+  SArbre* n = this;
   if ((code == 3160 || code == 3162) && n->mot && EstRegionQuebecCanada(n->mot->DonneContextePerso())) return false;
   *restreint = false;
   const std::uint8_t genre = n->DonneGenreLex(), nombre = n->DonneNombreLex();

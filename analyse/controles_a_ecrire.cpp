@@ -4,7 +4,6 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_epithetes.h"
-#include "analyse/controles_libres.h"
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
@@ -69,12 +68,12 @@ bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   return true;
 }
 
-bool EstAdverbeDuVerbeRefuse(ContexteAnalyse*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EstAdverbeDuVerbeRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeDuVerbeRefuse);
   return false;
 }
 
-SArbre* DonneAttributOuAgent(SArbre*, bool) {
+SArbre* SArbre::DonneAttributOuAgent(bool) {
   VERBULE_A_ECRIRE(SArbre::DonneAttributOuAgent);
   return nullptr;
 }

@@ -1,10 +1,10 @@
 // The adverb after its verb (relations 62, 64, 201) and the small node tests
 // the verb's adverb and complement rules share. True accepts.
-#include "analyse/coocs_partages.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
-#include "analyse/controles_libres.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -14,24 +14,32 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_petites_classes.h"
 
+namespace {
+
+// The reading has dictionary trait 3843 / 3694.
 bool EstTrait3843(Mot* m) { return m->ATrait(3843); }
 bool EstTrait3694(Mot* m) { return m->ATrait(3694); }
 
+// The node has trait 3843, or another reading of its span has it.
 bool ArbreATrait3843OuLecture(SArbre* x) {
   return x->ATrait(3843) || x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait3843(m); }, nullptr);
 }
 
+// A probable adverb (category 35, above 77 %, not doubtful) without trait 1025.
 bool EstAdverbeProbableSansTrait1025(Mot* m) {
   return m->EstCategorie(35) && EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m) && !m->ATrait(1025);
 }
 
+// A word that may open the sentence before an adverb reading of its span.
 bool EstMotInitialAdmis(Mot*) {
   VERBULE_A_ECRIRE(EstMotInitialAdmis);
   return false;
 }
 
+}  // namespace
+
 bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre* verbe, SArbre* adverbe) {
-  if (EstAdverbeDuVerbeRefuse(this, verbe, adverbe)) return false;
+  if (EstAdverbeDuVerbeRefuse(verbe, adverbe)) return false;
   if (verbe->DonneTraitsVerbaux() == 32) {
     if (!EstMotDuNoeud(verbe, 1749) || !verbe->EstSansDependantPropre(false) || !adverbe->EstAdverbeEnMent())
       return false;
@@ -41,15 +49,14 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre* verbe, SArbre* adverbe) {
   categorieResultat = verbe->DonneCategorie();
   const bool marques = !adverbe->EstSansMarquesAppariees();
   if (!marques && !verbe->EstCategorieNoyauGauche(184)) {
-    if (EstAdverbeInitialAvecLecture(adverbe)) MultipliePoids(96);
+    if (adverbe->EstAdverbeInitialAvecLecture()) MultipliePoids(96);
     if (EstMotDuNoeud(adverbe, 370) && !CommenceLaPhrase(adverbe)) {
       if (adverbe->MotADrapeauMorpho4(false)) return false;
       MultipliePoids(96);
     }
     if (verbe->DonneTraitsVerbaux() & 8) {
       Mot* v = verbe->mot;
-      if (v && TesteLexieVerbale(v) && v->EstOrigine1() && verbe->DonnePersonne() == 2 &&
-          verbe->DonneNombreLex() == 2)
+      if (v && TesteLexieVerbale(v) && v->EstOrigine1() && verbe->DonnePersonne() == 2 && verbe->DonneNombreLex() == 2)
         return false;
       if (EstMotDuNoeud(adverbe, 305) || (adverbe->mot && AAutreLectureMotFixe(adverbe->mot, 1468))) return false;
       if (adverbe->AAutreLectureMemeEtendue(
@@ -67,8 +74,8 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre* verbe, SArbre* adverbe) {
 }
 
 bool ContexteAnalyse::EstConstructionFermer(SArbre* tete, SArbre* dependant) {
-  const bool meme = tete->ATrait(3924) ||
-                    tete->TrouveDansDependantsDroite([](SArbre* n) { return n->ATrait(3924); }, true, true);
+  const bool meme =
+      tete->ATrait(3924) || tete->TrouveDansDependantsDroite([](SArbre* n) { return n->ATrait(3924); }, true, true);
   if (!meme) return false;
   const typCateg c = dependant->DonneCategorie();
   if (c != 259 && c != 480) return false;
@@ -79,12 +86,13 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre* tete, SArbre* dependant) {
          (dependant->DonneTempsCompose() & 1);
 }
 
-bool EstAdverbeInitialAvecLecture(SArbre* x) {
+bool SArbre::EstAdverbeInitialAvecLecture() {
+  SArbre* x = this;
   return CommenceLaPhrase(x) && x->mot && !x->mot->EstLocution() &&
          x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotInitialAdmis(m); }, nullptr);
 }
 
-bool SArbre::NEstPasInterjectionEn() { return !EstInterjectionEn(this); }
+bool SArbre::NEstPasInterjectionEn() { return !EstInterjectionEn(); }
 
 bool SArbre::AConjonctionAvecDependant163() {
   SArbre* conjonction = DonneDependantGauche(157);
@@ -98,8 +106,9 @@ bool SArbre::EstTeteTrait3843AvecNoyau(SArbre* autre) {
 }
 
 bool SArbre::EstAdverbeSuiviAdmis() {
-  if (EstSansDependantPropre(false) && ATrait(374) && DonneValeurTraitOctet(374) == 128 &&
-      TrouveMotSuivant([](Mot* m) { return EstAdverbeProbableSansTrait1025(m) || EstExpressionAdverbialeCompatible(m); }))
+  if (EstSansDependantPropre(false) && ATrait(374) && DonneValeurTraitOctet(374) == 128 && TrouveMotSuivant([](Mot* m) {
+        return EstAdverbeProbableSansTrait1025(m) || EstExpressionAdverbialeCompatible(m);
+      }))
     return true;
   if (ACategorieDeMot(this, 35) && ATrait(1448) && TrouveMotSuivant(EstTrait3694)) return true;
   return ATrait(1016) && TrouveMotSuivant(EstGroupeCateg730);

@@ -173,7 +173,7 @@ bool ContexteAnalyse::VerifieComplementAdverbial(SArbre* verbe, SArbre* compleme
 
 bool ASujetSansTrait1348(SArbre* n) {
   SArbre* introducteur = n->DonneIntroducteur();
-  return !n->ATrait(1348) && introducteur && AdmetRegimeCode(n, 4138, introducteur, true, 0, 2612);
+  return !n->ATrait(1348) && introducteur && n->AdmetRegimeCode(4138, introducteur, true, 0, 2612);
 }
 
 bool ContexteAnalyse::PenaliseComplementEnA(SArbre* complement, SArbre* verbe, bool apres) {

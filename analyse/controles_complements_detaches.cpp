@@ -12,7 +12,6 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_temps_dates_nombres.h"
-#include "analyse/controles_libres.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_complements_nom.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -34,8 +33,8 @@ bool EstPaireDAdverbeExclue(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (EstMotDuNoeud(h, 443)) {
     SArbre* r43 = d->DonneDependantDroite(43);
     if ((!r43 || !c->EvalueDeterminationAlternative(r43, h)) && h->EstSansDependantPropre(false) &&
-        CommenceLaPhrase(h) && ArbreEstFinOuAvantVirgule(c, d) && (d->AInfoFlexionSauf(1862) || d->AInfoFlexionSauf(1511)) &&
-        (cd != 35 || !d->EstSansDependantPropre(false)))
+        CommenceLaPhrase(h) && ArbreEstFinOuAvantVirgule(c, d) &&
+        (d->AInfoFlexionSauf(1862) || d->AInfoFlexionSauf(1511)) && (cd != 35 || !d->EstSansDependantPropre(false)))
       return true;
   }
   if (EstMotDuNoeud(d, 326) && h->ATrait(1345)) return true;
@@ -62,7 +61,8 @@ bool EstPaireAdverbialeExclue(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   // 4. A date after a place, «près» after a quantified group.
   if (ch == 390) {
     if (cd == 513 && !d->DonneDependantDroite(147) && !h->DonneDependantDroite(147) && CommenceLaPhrase(h) &&
-        (h->AInfoFlexionSauf(1524) || h->AInfoFlexionSauf(1811) || h->AInfoFlexionSauf(1647)) && d->EstExpressionDeDate())
+        (h->AInfoFlexionSauf(1524) || h->AInfoFlexionSauf(1811) || h->AInfoFlexionSauf(1647)) &&
+        d->EstExpressionDeDate())
       return true;
     if (EstMotDuNoeud(d, 407) && d->EstSansDependantPropre(false) && h->EstSansMarquesAppariees() &&
         !h->ATraitSyntaxique(53) && VerifieGroupeNominalQuantifie(c, h, d))
@@ -80,7 +80,7 @@ bool EstMembreComplement135Admis(ContexteAnalyse* c, SArbre* x) {
   // 1.
   if (Dans(cx, 626) && !AnalyseGroupeQuantifieSimple(c, x, true, true)) return false;
   if (cx == 35 && (x->ATrait(1344) || x->DonneDependantDroite(6))) return false;
-  if (EstInterjectionEn(x) || (cx == 435 && x->IntroducteurEstMot(1461)) || EstMotDuNoeud(x, 302)) return false;
+  if (x->EstInterjectionEn() || (cx == 435 && x->IntroducteurEstMot(1461)) || EstMotDuNoeud(x, 302)) return false;
   // 2. «alors» opening the sentence or after a comma.
   if (EstMotDuNoeud(x, 289) && ArbreEstDebutOuApresVirgule(x)) return true;
   // 3.
@@ -118,7 +118,8 @@ bool RefuseComplement135(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   return h->EstSansDependantPropre(false) && !f && d->ATrait3694OuIntroducteur();
 }
 
-bool EstInterjectionEn(SArbre* x) {
+bool SArbre::EstInterjectionEn() {
+  SArbre* x = this;
   if (x->DonneCategorie() != 383 || !ACategorieDeMot(x, 1) || !x->ATrait(1094)) return false;
   if (!x->DependantsTousParmiCodes(true, {321, 322, 244, 98})) return false;
   return EstMotDuNoeud(x->DonneDependant(244), 1445);

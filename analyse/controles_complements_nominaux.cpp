@@ -80,7 +80,7 @@ bool SArbre::EstNomDefiniSingulier1734Autonyme() {
 bool SArbre::EstNomAvecQuantiteRegie() {
   if (!ACategorieDeMot(this, 45)) return false;
   SArbre* quantite = DonneDependantGauche(249);
-  if (!quantite || !AdmetRegimeCode(this, 4145, quantite, true, 0, 2616)) return false;
+  if (!quantite || !AdmetRegimeCode(4145, quantite, true, 0, 2616)) return false;
   SArbre* determinant = DonneDependantGauche(122);
   if (!ArbreEstMotFaconOuManiere(this) || !determinant || !determinant->ATrait(1066)) return true;
   SArbre* relative = DonneDependantDroite(271);
@@ -172,7 +172,7 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre* complement, SArbre
   }
   if (!(marques & kGenre6)) {
     SArbre* quantite = complement->DonneDependantGauche(249);
-    if (ACategorieDeMot(complement, 45) && quantite && AdmetRegimeCode(complement, 4145, quantite, true, 0, 2616)) {
+    if (ACategorieDeMot(complement, 45) && quantite && complement->AdmetRegimeCode(4145, quantite, true, 0, 2616)) {
       SArbre* determinant = complement->DonneDependantGauche(122);
       SArbre* relative = complement->DonneDependantDroite(271);
       SArbre* suite = complement->DonneDependantDroite(94);

@@ -13,6 +13,10 @@ bool EstDeterminant1066MasculinSingulier(Mot* m);
 // trait 3711.
 bool ArbreAInfoFlexion1717Ou1703Trait3711(SArbre* n);
 
+// «parler» read as an infinitive whose only dependant is an adverb in «-ment»
+// before it (controles_epithetes_detachees.cpp).
+bool EstParlerInfinitifAvecAdverbeMent(SArbre* a);
+
 // Not written yet (controles_a_ecrire.cpp): false.
 bool EstResterFiltre(Mot* m);
 bool EstVivreAuPresentSingulier(Mot* m);

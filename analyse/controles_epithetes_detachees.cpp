@@ -5,7 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_complements_verbe.h"
-#include "analyse/controles_libres.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -50,16 +50,6 @@ bool EstMotMoment(Mot* m) { return m->EstMotFixe(1106); }
 bool EstMasculinSingulier1064(Mot* m) { return m->ATrait(1064) && m->DonneGenre() == 1 && m->DonneNombre() == 1; }
 bool EstMotQuelconque(Mot*) { return true; }
 
-// «parler» read as an infinitive whose only dependant is an adverb in «-ment» before it.
-bool EstParlerInfinitifAvecAdverbeMent(SArbre* a) {
-  if (!a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1749) && m->DonneModes() == 32; },
-                                   nullptr))
-    return false;
-  SArbre* d = nullptr;
-  if (!a->DonneDependantExclusif(25, &d, true) || !d || !d->mot) return false;
-  return a->DonneDebut() >= d->mot->DonneFin() && d->EstAdverbeEnMent() && d->EstSansDependantPropre(true);
-}
-
 // «un moment donné»: a singular participle of «donner» after «moment», itself
 // after (directly or across one word) a masculine singular word of trait 1064.
 bool EstDonnerParticipeSingulierPrecede(SArbre* a) {
@@ -71,12 +61,23 @@ bool EstDonnerParticipeSingulierPrecede(SArbre* a) {
   return entre && entre->TrouveMotAGauche(EstMasculinSingulier1064, false, false);
 }
 
-}  // namespace
-
+// The adjective starts after the other node's word and agrees with it in
+// gender (TesteMotHorsParticipeA) or number (TesteMotHorsParticipeB).
 bool EstAccordeApres(SArbre* a, SArbre* o) {
   if (!a || !o || !o->mot || a->DonneDebut() < o->mot->DonneFin()) return false;
   return (TesteMotHorsParticipeA(a) && a->DonneGenreLex() == o->DonneGenreLex()) ||
          (TesteMotHorsParticipeB(a) && a->DonneNombreLex() == o->DonneNombreLex());
+}
+
+}  // namespace
+
+// «parler» read as an infinitive whose only dependant is an adverb in «-ment» before it.
+bool EstParlerInfinitifAvecAdverbeMent(SArbre* a) {
+  if (!a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1749) && m->DonneModes() == 32; }, nullptr))
+    return false;
+  SArbre* d = nullptr;
+  if (!a->DonneDependantExclusif(25, &d, true) || !d || !d->mot) return false;
+  return a->DonneDebut() >= d->mot->DonneFin() && d->EstAdverbeEnMent() && d->EstSansDependantPropre(true);
 }
 
 bool EstAdjectifAttributExclu(SArbre* a) {
@@ -84,15 +85,17 @@ bool EstAdjectifAttributExclu(SArbre* a) {
   return a->ATrait(1003) || a->ATrait(1002) || a->ATrait(3836);
 }
 
-bool EstLectureDouteuseNominale(SArbre* x) {
+bool SArbre::EstLectureDouteuseNominale() {
+  SArbre* x = this;
   return ArbreEstLectureDouteuse(x) && x->AAutreLectureMemeEtendue(EstLectureNomProbable, nullptr);
 }
 
-bool EstAdjectifNonDetachable(ContexteAnalyse* c, SArbre* a, bool postpose) {
+bool ContexteAnalyse::EstAdjectifNonDetachable(SArbre* a, bool postpose) {
+  ContexteAnalyse* c = this;
   const bool marques = !a->EstSansMarquesAppariees();
   if (!a->EstEnonceIndependant(c) && marques && !a->EstMotPrecedentPredicat()) return true;
   if (EstMotDuNoeud(a, 103) || EstMotDuNoeud(a, 1553) || EstMotDuNoeud(a, 182) || a->ATrait(1417) || a->ATrait(2151) ||
-      ArbreEstTrait1002OuTrait3836(a) || EstLectureDouteuseNominale(a))
+      ArbreEstTrait1002OuTrait3836(a) || a->EstLectureDouteuseNominale())
     return true;
   if (a->AAutreLectureMemeEtendue(EstAdverbeProbableDeManiere, nullptr) && (a->DonneGenreLex() & 1) &&
       (a->DonneNombreLex() & 1) && a->EstSansDependantPropre(true))
@@ -109,8 +112,7 @@ bool EstAdjectifNonDetachable(ContexteAnalyse* c, SArbre* a, bool postpose) {
   }
   if (EstMotDuNoeud(a->DonneDependantGauche(25), 313)) {
     if (ACategorieDeMot(a, 208)) return true;
-    if (!ACategorieDeMot(a, 51) || (!EstAdjectifAttributExclu(a) && EstAdjectifDeTraitsQualifiants(c, a)))
-      return true;
+    if (!ACategorieDeMot(a, 51) || (!EstAdjectifAttributExclu(a) && EstAdjectifDeTraitsQualifiants(c, a))) return true;
   }
   if (!postpose || marques) return false;
   SArbre* membre = a;
@@ -126,7 +128,7 @@ bool EstAdjectifNonDetachable(ContexteAnalyse* c, SArbre* a, bool postpose) {
 }
 
 bool ContexteAnalyse::VerifieAdjectifDetache(SArbre* a, bool postpose) {
-  if ((ACategorieDeMot(a, 51) || ACategorieDeMot(a, 208)) && EstAdjectifNonDetachable(this, a, postpose)) return false;
+  if ((ACategorieDeMot(a, 51) || ACategorieDeMot(a, 208)) && EstAdjectifNonDetachable(a, postpose)) return false;
   if (EstParlerInfinitifAvecAdverbeMent(a)) {
     DivisePoidsParQuatre();
     return true;

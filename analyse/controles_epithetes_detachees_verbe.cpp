@@ -56,15 +56,15 @@ bool EstConfigurationRefusee(ContexteAnalyse* c, SArbre* v, SArbre* x) {
   if ((x->EstDernierProchainOuPasse() || EstMotDuNoeud(x, MotFixeSuivant)) && sansMarques &&
       x->DebuteAvecSonMot(false) && v->ChercheDansDependantsDroite(ArbreEstInfoFlexion1711, false))
     return true;
-  if (sansMarques && EstVerbeSansEpitheteDetachee(c, v, x)) return true;
-  if (!AdmetEpitheteDetachee(c, v, x)) return true;
+  if (sansMarques && c->EstVerbeSansEpitheteDetachee(v, x)) return true;
+  if (!c->AdmetEpitheteDetachee(v, x)) return true;
   if (!independant && !sansMarques) return true;
   if (EstMotDuNoeud(x, MotFixeResponsable) && sansMarques &&
       (EstMotDuNoeud(v, MotFixePrendre) ||
        v->ChercheDansDependantsDroite([](SArbre* n) { return EstMotDuNoeud(n, MotFixePrendre); }, false)))
     return true;
   if (v->TesteNoyauDroit(EstIncidentOuDePlus)) return true;
-  if (v->TesteNoyauDroit(EstLaOuArticleDefini)) {
+  if (v->TesteNoyauDroit([](SArbre* n) { return n && n->EstLaOuArticleDefini(); })) {
     SArbre* g = x->DonneDependantGauche(20);
     if (g && g->DonneDebut() == x->DonneDebut()) return true;
   }
@@ -100,8 +100,8 @@ bool EstIncidentOuDePlus(SArbre* n) {
   return EstMotDuNoeud(n, 328) || ArbreEstMotPlusAdvComparOuMoinsAdvCompar(n);
 }
 
-bool EstLaOuArticleDefini(SArbre* n) {
-  if (!n) return false;
+bool SArbre::EstLaOuArticleDefini() {
+  SArbre* n = this;
   if (EstAdverbeLa(n)) return true;
   return n->mot && (n->mot->EstCategorie(148) || (n->mot->EstCategorie(53) && n->ATrait(1066))) &&
          !n->mot->EstDrapeauMorpho2();
@@ -146,7 +146,7 @@ bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre* participe, SArbr
   return e->EstSansMarquesAppariees() && !EstMotDuNoeud(e, MotFixeSeulAdj);
 }
 
-bool EstVerbeSansEpitheteDetachee(ContexteAnalyse*, SArbre* x, SArbre* y) {
+bool ContexteAnalyse::EstVerbeSansEpitheteDetachee(SArbre* x, SArbre* y) {
   if (EstMotDuNoeud(y, MotFixeFaireV)) return true;
   if (EstMotDuNoeud(x, MotFixeVouloir) || EstMotDuNoeud(x, MotFixeVoir) || EstMotDuNoeud(x, MotFixeCroire)) return true;
   if ((EstMotDuNoeud(x, MotFixeAller) || EstMotDuNoeud(x, MotFixeAimer)) && !x->DonneDependantDroite(100) &&

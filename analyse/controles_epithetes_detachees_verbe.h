@@ -14,11 +14,3 @@ bool EstEpitheteDetacheeParticipe(SArbre* noeud, std::uint16_t relation);
 // A group of category 286 with a left dependant 131, «de plus» (328), or the
 // comparative «plus» or «moins» (null: false).
 bool EstIncidentOuDePlus(SArbre* noeud);
-// «là» (EstAdverbeLa), or a personal pronoun of category 148 or a determiner
-// of trait 1066, whose word lacks morphological flag 2.
-bool EstLaOuArticleDefini(SArbre* noeud);
-// Verbs that take the detached epithet as something else (an infinitive, a
-// participle complement, «croire»…): true refuses it as an epithet.
-bool EstVerbeSansEpitheteDetachee(ContexteAnalyse* contexte, SArbre* verbe, SArbre* epithete);
-// The verb's own admission of a detached epithet (its modes, particular verbs).
-bool AdmetEpitheteDetachee(ContexteAnalyse* contexte, SArbre* verbe, SArbre* epithete);

@@ -116,8 +116,13 @@ bool EstAdjectif1547Sans17(SArbre* n) {
   return ACategorieDeMot(n, 51) && n->AInfoFlexion(1547) && !n->DonneDependantDroite(17);
 }
 
+bool GenresCommuns(std::uint8_t a, std::uint8_t b) { return (a & b) != 0; }
+
+}  // namespace
+
 // The adjective right after a noun that it could also be read as.
-bool VerifieEpitheteAccolee(ContexteAnalyse* c, SArbre* n, SArbre* a) {
+bool ContexteAnalyse::VerifieEpitheteAccolee(SArbre* n, SArbre* a) {
+  ContexteAnalyse* c = this;
   // 1.
   if (!n->EstImmediatementAvant(a, false) ||
       !a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr))
@@ -163,10 +168,6 @@ bool VerifieEpitheteAccolee(ContexteAnalyse* c, SArbre* n, SArbre* a) {
   return true;
 }
 
-bool GenresCommuns(std::uint8_t a, std::uint8_t b) { return (a & b) != 0; }
-
-}  // namespace
-
 bool ContexteAnalyse::EvalueEpithete(SArbre* n, SArbre* a) {
   if (!n->mot || !a->mot) return true;
   const bool accole = n->EstImmediatementAvant(a, false);
@@ -208,7 +209,7 @@ bool ContexteAnalyse::EvalueEpithete(SArbre* n, SArbre* a) {
   // 6. The weighting of a coordinated head belongs to the coordination (no
   // operation of it is written yet).
   // 7.
-  if (!VerifieEpitheteAccolee(this, n, a)) return false;
+  if (!VerifieEpitheteAccolee(n, a)) return false;
   // 8.
   FavorisePaireInfoFlexion1547(this, n, a);
   // 9.

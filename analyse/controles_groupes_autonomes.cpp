@@ -48,7 +48,7 @@ bool SArbre::EstGroupeNominalAutonome() {
     if (c && c->AInfoFlexion(1677) && !(c->mot && c->mot->EstCategorie(68))) return true;
   }
   SArbre* e = DonneDependantGauche(245);
-  if (e && AdmetRegimeCode(this, 4138, e, true, 0, 2616)) return true;
+  if (e && AdmetRegimeCode(4138, e, true, 0, 2616)) return true;
   if (EstNomFemininDetermineSingulier()) return true;
   if (ArbreEstCategNom45EtTrait1336(this) && DependantsTousParmiCodes(true, {122, 245})) {
     SArbre* d = DonneDependantGauche(122);

@@ -13,10 +13,10 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -96,9 +96,9 @@ bool ContexteAnalyse::PenaliseSelonPause(SArbre* tete, SArbre* introducteur) {
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre* complement) {
   if (complement->ATrait(2126)) return false;
   SArbre* e = complement->DonneDependantGauche(245);
-  if (e && AdmetRegimeCode(complement, 4138, e, true, 0, 2612)) return false;
-  SArbre* lecture = complement->EstCoordination() ? static_cast<Coordonnant*>(complement)->DonnePremierMembreSimple()
-                                                  : complement;
+  if (e && complement->AdmetRegimeCode(4138, e, true, 0, 2612)) return false;
+  SArbre* lecture =
+      complement->EstCoordination() ? static_cast<Coordonnant*>(complement)->DonnePremierMembreSimple() : complement;
   if (!lecture || !lecture->AAutreLectureMemeEtendue(EstLectureVerbeMode16Probable, nullptr)) return false;
   if (complement->EstSansDependantPropre(false)) return true;
   MultipliePoids(96);

@@ -41,17 +41,6 @@ bool DependantsSeulementParmi(SArbre* n, std::initializer_list<std::uint16_t> co
   return n->DependantsTousParmi(false, nullptr, nullptr, false, static_cast<int>(codes.size()), codes.begin());
 }
 
-// A reading starting between the other node's end and the node's start passes
-// the predicate (SArbre::TrouveMotEntre reads the two nodes' own spans too).
-bool AMotEntre(SArbre* noeud, SArbre* autre, bool (*p)(Mot*)) {
-  const RelaisAnalex* a = noeud->mot ? noeud->mot->DonneAnalex() : nullptr;
-  if (!a) return false;
-  for (int position = autre->DonneFin(); position < noeud->DonneDebut(); ++position)
-    for (Mot* m : a->LecturesParDebut(position))
-      if (m->EstNonElimine() && p(m)) return true;
-  return false;
-}
-
 bool EstCategAdverbe35Ou38(Mot* m) { return m->EstCategorie(35) || m->EstCategorie(38); }
 
 bool EstInfoFlexion1783Genre(Mot* m, std::uint8_t bit) {
@@ -59,6 +48,18 @@ bool EstInfoFlexion1783Genre(Mot* m, std::uint8_t bit) {
 }
 
 }  // namespace
+
+// A reading starting between the other node's end and the node's start passes
+// the predicate (SArbre::TrouveMotEntre reads the two nodes' own spans too).
+bool SArbre::AMotEntre(SArbre* autre, bool (*p)(Mot*)) {
+  SArbre* noeud = this;
+  const RelaisAnalex* a = noeud->mot ? noeud->mot->DonneAnalex() : nullptr;
+  if (!a) return false;
+  for (int position = autre->DonneFin(); position < noeud->DonneDebut(); ++position)
+    for (Mot* m : a->LecturesParDebut(position))
+      if (m->EstNonElimine() && p(m)) return true;
+  return false;
+}
 
 // ---- Node tests ----------------------------------------------------------------------------------------
 
@@ -225,7 +226,7 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, b
 // trait 1061 ...). Every other pair is refused.
 bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre* tete, SArbre* preposition) {
   if (tete->RefuseIntroducteurDeGroupe(preposition)) return false;
-  if (AMotEntre(tete, preposition, EstCategAdverbe35Ou38)) MultipliePoids(108);
+  if (tete->AMotEntre(preposition, EstCategAdverbe35Ou38)) MultipliePoids(108);
   if (tete->DonneCategorie() == 36 && tete->mot && tete->mot->AAutreLectureDeCategorie(55) &&
       tete->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5))
     MultipliePoids(108);
@@ -414,8 +415,8 @@ bool SArbre::EstCommeSuiteNominal(SArbre* autre) {
 bool SArbre::AdmetPrepositionRegie(SArbre* preposition) {
   if (EstMotDuNoeud(preposition, 1430) || EstMotDuNoeud(preposition, 1445) || EstMotDuNoeud(preposition, 1466) ||
       EstMotDuNoeud(preposition, 1472))
-    return AdmetRegimeCode(this, 0, preposition, true, 0, 2612) || AdmetRegimeCode(this, 0, preposition, true, 5, 2612);
-  return AdmetRegimeCode(this, 0, preposition, true, 5, 2612);
+    return AdmetRegimeCode(0, preposition, true, 0, 2612) || AdmetRegimeCode(0, preposition, true, 5, 2612);
+  return AdmetRegimeCode(0, preposition, true, 5, 2612);
 }
 
 bool ContexteAnalyse::VerifieComplementDuNom(SArbre* tete, SArbre* dependant, bool penalise) {

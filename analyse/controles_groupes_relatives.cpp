@@ -10,7 +10,6 @@
 #include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes_refus.h"
-#include "analyse/controles_libres.h"
 #include "analyse/controles_nombres_avant_nom.h"
 #include "analyse/controles_prepositions.h"
 #include "analyse/controles_relatives.h"
@@ -176,7 +175,7 @@ bool PenaliseComplementDeNom(ContexteAnalyse* c, SArbre* nom, SArbre* complement
   }
   if (!introducteur || !nom->DonneDependantDroite(150)) return true;
   if (EstMotDuNoeud(introducteur, MotFixeDePrep) && nom->EstImmediatementAvant(introducteur, false) &&
-      AdmetRegimeCode(nom, 4145, introducteur, true, 5, 2612)) {
+      nom->AdmetRegimeCode(4145, introducteur, true, 5, 2612)) {
     if (ArbreEstMotFaconOuManiere(nom)) return false;
     c->MultipliePoids(89);
   }
@@ -310,7 +309,7 @@ bool ContexteAnalyse::VerifieComplement633DeNom(SArbre* nom, SArbre* complement)
   if (!sansMarques ||
       ((AccepteSiSansMotSuivant(complement, false) || complement->AInfoFlexion(1641)) &&
        !complement->EstNomFemininDetermineSingulier()) ||
-      (x && AdmetRegimeCode(complement, 4138, x, true, 2, 2616) && !ronde) ||
+      (x && complement->AdmetRegimeCode(4138, x, true, 2, 2616) && !ronde) ||
       (det && (EstMotDuNoeud(det, 489) || EstMotDuNoeud(det, 486) || EstMotDuNoeud(det, 496) ||
                EstMotDuNoeud(det, 497) || det->ATrait(1068) || det->ATrait(1072))))
     MultipliePoids(108);
@@ -736,16 +735,19 @@ bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
   return k == 495 && !r->EstEnonceIndependant(c);
 }
 
-bool EstAuxiliaireDeParticipe(SArbre* n) {
+bool SArbre::EstAuxiliaireDeParticipe() {
+  SArbre* n = this;
   return n->mot && n->mot->EstDrapeau25() && !EstMotDuNoeud(n, 1569) && !n->mot->EstCategorie(205) &&
          n->DonneTraitsVerbaux() == 2;
 }
 
-bool EstDevoirOuDurer(SArbre* n) {
+bool SArbre::EstDevoirOuDurer() {
+  SArbre* n = this;
   return EstMotDuNoeud(n, 1641) && n->AAutreLectureMemeEtendue(EstLectureDurer, nullptr);
 }
 
-bool AdmetPropositionAvecFaire(SArbre* tete, SArbre* proposition) {
+bool SArbre::AdmetPropositionAvecFaire(SArbre* proposition) {
+  SArbre* tete = this;
   SArbre* f = proposition;
   if (!EstMotDuNoeud(f, 1679)) {
     f = proposition->ChercheDependantDroiteSelon(EstVerbeInfinitifSimple, true);
@@ -759,14 +761,14 @@ bool AdmetPropositionAvecFaire(SArbre* tete, SArbre* proposition) {
 
 bool RefuseRelativeDeNom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
   // 1-3.
-  if (EstAuxiliaireDeParticipe(r)) return true;
+  if (r->EstAuxiliaireDeParticipe()) return true;
   if (r->EstCEstAvecSujetCe(true)) {
     SArbre* d = a->DonneDependantGauche(122);
     if (!EstMotDuNoeud(d, 500) || a->DonneDependantGauche(151) || !d->mot ||
         d->mot->TrouveMotAGauche(EstPrepositionSimple, false, false))
       return false;
   }
-  if (EstPropositionComplementRefusee(c, a, r)) return true;
+  if (c->EstPropositionComplementRefusee(a, r)) return true;
   // 4. What the antecedent's right edge, its adjectival reading or a coordination leaves to other rules.
   const std::uint16_t cr = r->DonneCategorie();
   const bool cr488 = cr >= 488 && cr <= 492;
@@ -774,12 +776,12 @@ bool RefuseRelativeDeNom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
   const bool bordDroit = EstMotDuNoeud(a, 241) || !a->DonneDependantDroite(150) || !ADescendantDroiteGroupe601(a) ||
                          (!cr488 && cr != 454 && cr != 480) || marques;
   const bool adjectival = !EstCategorieDansGroupe(a->DonneCategorie(), 631) ||
-                          ((!cr488 || !AdmetRelativeApresAdjectif(c, a, r)) &&
+                          ((!cr488 || !c->AdmetRelativeApresAdjectif(a, r)) &&
                            !a->AAutreLectureMemeEtendue(EstLectureNomProbableRelative, nullptr));
   SArbre* noyau = a->DonneNoyauDroit();
   const bool coordination = (cr != 454 || marques || !a->EstCoordinationGenre1() || !ACategorieDeMot(noyau, 109) ||
                              !noyau->EstSansDependantPropre(false)) &&
-                            AdmetPropositionAvecFaire(a, r);
+                            a->AdmetPropositionAvecFaire(r);
   if (!bordDroit || !adjectival || !coordination) return true;
   // 5. A participle clause agreeing with the noun on the right hands on trait 58.
   if (cr == 454 && r->DonneTraitsVerbaux() == 2)
@@ -788,7 +790,7 @@ bool RefuseRelativeDeNom(ContexteAnalyse* c, SArbre* a, SArbre* r) {
       PropageTrait(c, 58, a);
   // 6-7.
   if (c->EstConstructionFermer(a, r)) return true;
-  return EstDevoirOuDurer(r) && a->EstDependantDroite295EtMotSaisonEtDependantGauche215(r);
+  return r->EstDevoirOuDurer() && a->EstDependantDroite295EtMotSaisonEtDependantGauche215(r);
 }
 
 namespace {
@@ -819,12 +821,13 @@ std::uint8_t GenreSelonDeterminant(SArbre* n) {
 }
 }  // namespace
 
-bool RelativeSeRapporteAuComplement(ContexteAnalyse* c, SArbre* x, SArbre* y, SArbre* t, bool option) {
+bool ContexteAnalyse::RelativeSeRapporteAuComplement(SArbre* x, SArbre* y, SArbre* t, bool option) {
+  ContexteAnalyse* c = this;
   if (!x || !y || !t || x->EstCoordination() || y->EstCoordination()) return false;
   bool participe = false;
   bool lie = false;
   if (t->DonneCategorie() == 454) {
-    if (SArbre* attribut = DonneAttributOuAgent(t, false)) {
+    if (SArbre* attribut = t->DonneAttributOuAgent(false)) {
       t = attribut;
       lie = true;
     }
@@ -855,8 +858,7 @@ bool ContexteAnalyse::RefuseComplementDeNom(SArbre* n, SArbre* complement) {
     return true;
   SArbre* q = nullptr;
   if (complement->DonneDependantGaucheExclusif(249, &q, true) && q &&
-      q->AAutreLectureMemeEtendue(EstLectureTrait3605, nullptr) && !ATrait269Pour(n, complement) &&
-      !n->ATrait(1421)) {
+      q->AAutreLectureMemeEtendue(EstLectureTrait3605, nullptr) && !ATrait269Pour(n, complement) && !n->ATrait(1421)) {
     if (!n->ATraitSyntaxique(109)) return true;
     PropageTrait(this, 109, n);
     MultipliePoids(108);
@@ -869,11 +871,12 @@ bool ContexteAnalyse::RefuseComplementDeNom(SArbre* n, SArbre* complement) {
       n->EstDejaCompleteAvant(complement) || EstNomTrait1336NonDetermine(n) ||
       EstEpitheteDuComplementMalPlacee(n, complement))
     return true;
-  if (SArbre* r = complement->DonneDependantDroite(271); r && RelativeSeRapporteAuComplement(this, n, complement, r, true))
+  if (SArbre* r = complement->DonneDependantDroite(271); r && RelativeSeRapporteAuComplement(n, complement, r, true))
     return true;
   // 7-9.
-  if ((EstMotDuNoeud(n, 957) || n->AAutreLectureMemeEtendue(EstLectureFin, nullptr)) && EstMotDuNoeud(complement, 1268) &&
-      n->mot && complement->DonneDebut() == n->mot->DonneFin() && a && EstRegionQuebecCanada(n->DonneContextePerso()))
+  if ((EstMotDuNoeud(n, 957) || n->AAutreLectureMemeEtendue(EstLectureFin, nullptr)) &&
+      EstMotDuNoeud(complement, 1268) && n->mot && complement->DonneDebut() == n->mot->DonneFin() && a &&
+      EstRegionQuebecCanada(n->DonneContextePerso()))
     return true;
   if (n->EstRepriseDuMemeNom(complement)) return true;
   if (EstMotDuNoeud(n, 784) && EstMotDuNoeud(complement, 769) && !(n->DonneNombreLex() & 2) &&
@@ -903,4 +906,3 @@ bool VerifieDemonstratifAvecRelative(ContexteAnalyse* c, SArbre* h, SArbre* r) {
   c->MultipliePoids(108);
   return r->EstEnonceIndependant(c);
 }
-

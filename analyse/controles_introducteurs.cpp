@@ -5,7 +5,6 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
-#include "analyse/controles_libres.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
@@ -258,7 +257,7 @@ bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* prepo
   if (EstMotDuNoeud(preposition, 1447) && (EstMotDuNoeud(nom, 1089) || EstMotDuNoeud(nom, 816))) return true;
   if (en) {
     if (!VerifieGroupeIntroduitParEn(preposition, nom)) return true;
-    if (!nom->AdmetRegimeEn2612() &&
+    if (!nom->AdmetRegimeEn2612(preposition) &&
         ((nom->mot && nom->mot->EstDrapeauMorpho4()) ||
          nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomApresPrepositionRegie(m); }, nullptr)))
       return true;
@@ -294,7 +293,7 @@ bool ContexteAnalyse::VerifieGroupeIntroduitParEn(SArbre* en, SArbre* groupe) {
       return true;
     }
     if (groupe->DonneDependantGauche(151) || a) return true;
-    if (groupe->ATrait(1428) && !groupe->AdmetRegimeEn2612() && groupe->EstSansDependantPropre(true)) return false;
+    if (groupe->ATrait(1428) && !groupe->AdmetRegimeEn2612(en) && groupe->EstSansDependantPropre(true)) return false;
     MultipliePoids(108);
     return true;
   }
@@ -335,7 +334,8 @@ bool SArbre::EstAvantDernier(SArbre* autre) {
   return avant && dernier && EstImmediatementAvant(autre, false);
 }
 
-bool EstLocutionAuLieuDe(SArbre* n) {
+bool SArbre::EstLocutionAuLieuDe() {
+  SArbre* n = this;
   if (!EstMotDuNoeud(n, 1032) || !n->mot) return false;
   SArbre* d = nullptr;
   if (!n->DonneDependantGaucheExclusif(122, &d, true) || !d || !d->ATrait(1066) || !d->mot ||
@@ -363,7 +363,7 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre* groupe, SArbre* prepos
     }
   }
   if (EstMotDuNoeud(groupe, 1385)) MultipliePoids(108);
-  if (!EstLocutionAuLieuDe(groupe)) {
+  if (!groupe->EstLocutionAuLieuDe()) {
     SArbre* r = groupe->DonneDependantDroite(92);
     if (!groupe->EstLocutionAuCours(true) || !r || !groupe->mot || r->DonneCategorie() != 406 ||
         r->DonneDebut() != groupe->mot->DonneFin() || !r->ATrait(1114))

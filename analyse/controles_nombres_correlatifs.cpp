@@ -2,12 +2,12 @@
 // («vingt et un», «cent deux»), «seul» or «même» after a group, a
 // conjunction inside a number, and the element a correlative may follow. A
 // true answer refuses.
+#include "analyse/controles_nombres_correlatifs.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/controles_nombres_correlatifs.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
-#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -17,11 +17,6 @@
 #include "mots/predicats_prepositions.h"
 
 namespace {
-
-// A doubtful reading with a same-span probable noun reading.
-bool EstLectureDouteuseNominale(SArbre* n) {
-  return ArbreEstLectureDouteuse(n) && n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr);
-}
 
 // A left dependant 25 of trait 3845.
 bool ADependantTrait3845(SArbre* n) {
@@ -43,7 +38,7 @@ bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
 bool SArbre::RefuseAdjectifDAdjectif(SArbre* y) {
   // 1.
   if (!AInfoFlexion(1547) || y->ATrait(996) || DonneDependantDroite(25) || y->DonneDependantDroite(25) ||
-      (y->AInfoFlexion(1547) && EstLectureDouteuseNominale(y)))
+      (y->AInfoFlexion(1547) && y->EstLectureDouteuseNominale()))
     return true;
   // 2.
   if (EstMotDuNoeud(y, 241) || y->EstTrait3506OuMotEnTantQueTelOuMotCommeTel() || !y->EstSansMarquesAppariees() ||
@@ -79,8 +74,8 @@ bool SArbre::RefuseSeulOuMemeApres(SArbre* a) {
   // 2.
   const std::uint16_t c = DonneCategorie();
   if ((c >= 84 && c <= 94 && c != 85 && c != 86 && c != 88) || c == 477 ||
-      ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(this, false, false) || EstMotDuNoeud(this, 1233) ||
-      !a->EstSansDependantPropre(true) || !EstSansMarquesAppariees())
+      ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(this, false, false) ||
+      EstMotDuNoeud(this, 1233) || !a->EstSansDependantPropre(true) || !EstSansMarquesAppariees())
     return true;
   // 3.
   if (EstNombreDifferentDeUn(this) && (DonneDependantGauche(255) || DonneDependantGauche(283))) return true;
@@ -115,7 +110,8 @@ bool EstComplementNumeralExclu(SArbre* d, SArbre* h) {
   if (h->ATrait(1421) && d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(45); }, nullptr))
     return true;
   if (d->DonneDependantDroite(271) || d->DonneDependantDroite(147)) return true;
-  const bool mesure = h->AInfoFlexion(1703) || ACategorieDeMot(h, 71) || ACategorieDeMot(h, 69) || ACategorieDeMot(h, 744);
+  const bool mesure =
+      h->AInfoFlexion(1703) || ACategorieDeMot(h, 71) || ACategorieDeMot(h, 69) || ACategorieDeMot(h, 744);
   return mesure && d->DependantsGaucheTousParmiCodes(false, {249}) &&
          d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(45) && m->ATrait(1343); }, nullptr);
 }

@@ -89,8 +89,8 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
 }
 
 // No Part gives the verb-side admission its steps: it admits.
-bool AdmetEpitheteDetachee(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(AdmetEpitheteDetachee);
+bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetEpitheteDetachee);
   return true;
 }
 

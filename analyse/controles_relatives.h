@@ -39,11 +39,6 @@ bool VerifieDemonstratifAvecProposition(ContexteAnalyse* contexte, SArbre* antec
 bool PenaliseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // A place node (information 1645, 1692, 1532 or 1774) after a preposition of place.
 bool EstLieuApresPreposition(SArbre* noeud);
-// The node's word admits `autre` under the government frame `code`
-// (0: the frame its word selects), strictly or not, for the kind and
-// construction given.
-bool AdmetRegimeCode(SArbre* noeud, std::uint16_t code, SArbre* autre, bool strict, int sorte,
-                     std::uint16_t construction);
 
 // ---- Proper-noun antecedents ------------------------------------------------------------------
 // The node's word is a proper noun (68) with place information 1524, 1647 or 1811.

@@ -1,13 +1,13 @@
 // Least bodies of the relative-clause checks: refuse nothing, accept unchanged.
-#include "analyse/controles_libres.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-bool EstPropositionComplementRefusee(ContexteAnalyse*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplementRefusee);
   return false;
 }
-bool AdmetRelativeApresAdjectif(ContexteAnalyse*, SArbre*, SArbre*) {
+bool ContexteAnalyse::AdmetRelativeApresAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::AdmetRelativeApresAdjectif);
   return true;
 }

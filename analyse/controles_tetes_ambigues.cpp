@@ -4,16 +4,15 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
-#include "analyse/controles_libres.h"
-#include "analyse/regles_tests_noeuds.h"
-#include "analyse/sarbre.h"
-#include "constantes/groupes_categories.h"
-#include "mots/mot.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
@@ -55,8 +54,21 @@ SArbre* DernierDependantSelon(SArbre* n, bool droite, bool (*p)(SArbre*)) {
 
 bool EstCodeRelationComplement(SArbre*, std::uint16_t code) {
   switch (code) {
-    case 50: case 51: case 57: case 58: case 60: case 61: case 81: case 83: case 84: case 85:
-    case 100: case 286: case 287: case 295: case 297:
+    case 50:
+    case 51:
+    case 57:
+    case 58:
+    case 60:
+    case 61:
+    case 81:
+    case 83:
+    case 84:
+    case 85:
+    case 100:
+    case 286:
+    case 287:
+    case 295:
+    case 297:
       return true;
     default:
       return false;
@@ -123,7 +135,7 @@ bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre* n, SArbre* complement)
     bool fige = false, marque = false;
     SArbre* r = n->DonneDependantDroiteEtIndicateurs(92, &fige, &marque);
     if (r && !fige) {
-      if (!DonneAttributOuAgent(complement, true)) {
+      if (!complement->DonneAttributOuAgent(true)) {
         if (!EstCategorieDansGroupe(r->DonneCategorie(), 635) &&
             !(r->DonneCategorie() == 404 && ACategorieDeMot(r, 68)))
           MultipliePoids(89);
@@ -132,12 +144,12 @@ bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre* n, SArbre* complement)
       }
     }
     SArbre* d = n->DonneDependantGauche(122);
-    if (n->AInfoFlexion(1862) && d &&
-        (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1064) || EstCardinalSansUn(d)) &&
+    if (n->AInfoFlexion(1862) && d && (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1064) || EstCardinalSansUn(d)) &&
         complement->AAutreLectureMemeEtendue(EstLectureDurant, nullptr) && complement->EstSansDependantPropre(false) &&
         ArbreEstFinOuAvantVirgule(this, complement))
       DivisePoidsParQuatre();
-    if (EstMotDuNoeud(n, 1089) && complement->EstSansMarquesAppariees() && n->EstImmediatementAvant(complement, false) &&
+    if (EstMotDuNoeud(n, 1089) && complement->EstSansMarquesAppariees() &&
+        n->EstImmediatementAvant(complement, false) &&
         complement->AAutreLectureMemeEtendue(EstLectureNomProbable, nullptr)) {
       if (n->DonneDependantGauche(215) || (d && EstCardinalDifferentDeUn(d))) return false;
       MultipliePoids(44);

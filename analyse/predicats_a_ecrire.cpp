@@ -50,12 +50,12 @@ bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   return false;
 }
 
-bool SArbre::AdmetRegimeEn2612() {
+bool SArbre::AdmetRegimeEn2612(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2612);
   return false;
 }
 
-bool SArbre::AdmetRegimeEn2616() {
+bool SArbre::AdmetRegimeEn2616(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2616);
   return false;
 }

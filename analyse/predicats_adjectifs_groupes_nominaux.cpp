@@ -137,7 +137,7 @@ bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
   if (DonneCategorie() != 390 && DonneCategorie() != 406) return false;
   if (ATrait(1201)) return true;
   SArbre* i = DonneIntroducteur();
-  return i && ::AdmetRegimeAvec(this, i, true, 1, 2616);
+  return i && AdmetRegimeAvec(i, true, 1, 2616);
 }
 
 bool ContexteAnalyse::EvalueComplementsEnChaine(SArbre* a, SArbre* b, SArbre* c) {

@@ -57,7 +57,7 @@ bool SArbre::EstGroupeNominalComplet(std::uint16_t c) {
 
 bool SArbre::AdmetComplementPrepositionnel(SArbre* p, bool lieu, bool temps) {
   if (!p) return false;
-  if (EstMotDuNoeud(p, MotFixeApresPrep)) return temps && AdmetRegimeCode(this, 4148, p, true, 2, 2612);
+  if (EstMotDuNoeud(p, MotFixeApresPrep)) return temps && AdmetRegimeCode(4148, p, true, 2, 2612);
   if (EstMotDuNoeud(p, MotFixeEnPrep)) {
     if (lieu && ACategorieDeMot(this, 68)) {
       if (AInfoFlexionSauf(1560)) return true;
@@ -65,14 +65,13 @@ bool SArbre::AdmetComplementPrepositionnel(SArbre* p, bool lieu, bool temps) {
           (DonneGenreLex() == 2 || (mot->CommenceParVoyelle() && (!mot->CommencePar(u'y') || !ATrait(1230)))))
         return true;
     }
-    if (lieu && AdmetRegimeCode(this, 4129, p, true, 1, 2612)) return true;
-    return temps && (AInfoFlexion(1828) || AInfoFlexionSauf(1711) || AdmetRegimeCode(this, 4129, p, true, 2, 2612));
+    if (lieu && AdmetRegimeCode(4129, p, true, 1, 2612)) return true;
+    return temps && (AInfoFlexion(1828) || AInfoFlexionSauf(1711) || AdmetRegimeCode(4129, p, true, 2, 2612));
   }
-  if (EstMotDuNoeud(p, MotFixePourPrep)) return temps && AdmetRegimeCode(this, 4143, p, true, 2, 2612);
-  if (EstMotDuNoeud(p, MotFixeSurPrep)) return lieu && AdmetRegimeCode(this, 4144, p, true, 1, 2612);
+  if (EstMotDuNoeud(p, MotFixePourPrep)) return temps && AdmetRegimeCode(4143, p, true, 2, 2612);
+  if (EstMotDuNoeud(p, MotFixeSurPrep)) return lieu && AdmetRegimeCode(4144, p, true, 1, 2612);
   if (EstMotDuNoeud(p, MotFixeSousPrep))
-    return (lieu && AdmetRegimeCode(this, 4116, p, true, 1, 2612)) ||
-           (temps && AdmetRegimeCode(this, 4116, p, true, 2, 2612));
+    return (lieu && AdmetRegimeCode(4116, p, true, 1, 2612)) || (temps && AdmetRegimeCode(4116, p, true, 2, 2612));
   return false;
 }
 
@@ -82,7 +81,7 @@ bool ContexteAnalyse::EvalueComplementPrepositionnelMot(SArbre* n, SArbre* p, bo
   if (p->ATrait(1363) && temps) return true;
   // 2.
   const bool dans = EstMotDuNoeud(p, MotFixeDans);
-  if (dans && temps && (n->AInfoFlexion(1862) || AdmetRegimeAvec(n, p, true, 2, 2616))) return true;
+  if (dans && temps && (n->AInfoFlexion(1862) || n->AdmetRegimeAvec(p, true, 2, 2616))) return true;
   // 3.
   if (EstMotDuNoeud(p, MotFixeEnPrep)) {
     if (temps && n->EstNomDeDureeAvecDeterminant1068()) return true;
@@ -97,9 +96,9 @@ bool ContexteAnalyse::EvalueComplementPrepositionnelMot(SArbre* n, SArbre* p, bo
       }
     }
   }
-  if (!dans && temps && AdmetRegimeAvec(n, p, true, 2, 2616)) return true;
+  if (!dans && temps && n->AdmetRegimeAvec(p, true, 2, 2616)) return true;
   // 4.
-  return lieu && AdmetRegimeAvec(n, p, true, 1, 2616);
+  return lieu && n->AdmetRegimeAvec(p, true, 1, 2616);
 }
 
 bool ContexteAnalyse::EvalueComplementPrepositionnel(SArbre* n, bool lieu, bool temps, std::uint8_t* pays,
@@ -114,16 +113,16 @@ bool ContexteAnalyse::EvalueComplementPrepositionnel(SArbre* n, bool lieu, bool 
     if (n->AInfoFlexionSauf(1677) &&
         (!ACategorieDeMot(n, 68) || (!n->mot->EstDrapeau8() && n->EstPlurielNonVariable())))
       return true;
-    if (EstMotDuNoeud(p, MotFixeAPrep) && AdmetRegimeCode(n, 4138, p, true, 1, 2616)) return true;
+    if (EstMotDuNoeud(p, MotFixeAPrep) && n->AdmetRegimeCode(4138, p, true, 1, 2616)) return true;
   }
   // 4.
   if (lieu && EstCategorieOuType(n, 389, parType)) {
-    if (EstMotDuNoeud(p, MotFixeAPrep) && AdmetRegimeCode(n, 4138, p, true, 1, 2612)) return true;
+    if (EstMotDuNoeud(p, MotFixeAPrep) && n->AdmetRegimeCode(4138, p, true, 1, 2612)) return true;
     if (ACategorieDeMot(n, 68) && (n->AInfoFlexion(1524) || n->AInfoFlexion(1647))) return true;
   }
   // 5.
   if (lieu && EstCategorieOuType(n, 406, parType) && EstMotDuNoeud(p, MotFixeDePrep) &&
-      AdmetRegimeCode(n, 4145, p, true, 1, 2616))
+      n->AdmetRegimeCode(4145, p, true, 1, 2616))
     return true;
   // 6.
   if ((n->EstConditionEtTrait1127(parType) || n->EstCategNominalePourPreposition(parType)) &&
@@ -140,8 +139,8 @@ bool SArbre::EstComplementNominal(bool parType) {
   const std::uint16_t c = DonneCategorie();
   const bool groupe = (c == 346 || c == 432 || EstCategorieDansGroupe(c, 636)) && mot &&
                       EstGroupeNominalComplet(mot->DonneCategorie());
-  if ((EstConditionEtTrait1127(parType) || groupe) && ::AdmetRegimeAvec(this, p, true, 5, 2616)) return true;
-  return EstNomNuIntroduit(false) && ::AdmetRegimeAvec(this, p, true, 5, 2612);
+  if ((EstConditionEtTrait1127(parType) || groupe) && AdmetRegimeAvec(p, true, 5, 2616)) return true;
+  return EstNomNuIntroduit(false) && AdmetRegimeAvec(p, true, 5, 2612);
 }
 
 bool ContexteAnalyse::EstDesignationPropre(SArbre* n, bool avecIntroducteur) {

@@ -34,17 +34,17 @@ bool RegimePremiereClause(SArbre* x, SArbre* i) {
   } else if (x->AInfoFlexion(1862)) {
     return true;
   }
-  return AdmetRegimeAvec(x, i, true, 2, 2616);
+  return x->AdmetRegimeAvec(i, true, 2, 2616);
 }
 
 // The second clause: the four prepositions whose government frames a bare noun may use.
 bool RegimeSecondeClause(SArbre* x, SArbre* i) {
   if (!x->EstNomNuIntroduit(false)) return false;
-  if (EstMotDuNoeud(i, 1430)) return AdmetRegimeCode(x, 4148, i, true, 2, 2612);
+  if (EstMotDuNoeud(i, 1430)) return x->AdmetRegimeCode(4148, i, true, 2, 2612);
   if (EstMotDuNoeud(i, 1445))
-    return x->AInfoFlexion(1828) || x->AInfoFlexionSauf(1711) || AdmetRegimeCode(x, 4129, i, true, 2, 2612);
-  if (EstMotDuNoeud(i, 1466)) return AdmetRegimeCode(x, 4143, i, true, 2, 2612);
-  if (EstMotDuNoeud(i, 1471)) return AdmetRegimeCode(x, 4116, i, true, 2, 2612);
+    return x->AInfoFlexion(1828) || x->AInfoFlexionSauf(1711) || x->AdmetRegimeCode(4129, i, true, 2, 2612);
+  if (EstMotDuNoeud(i, 1466)) return x->AdmetRegimeCode(4143, i, true, 2, 2612);
+  if (EstMotDuNoeud(i, 1471)) return x->AdmetRegimeCode(4116, i, true, 2, 2612);
   return false;
 }
 
@@ -104,7 +104,7 @@ bool ContexteAnalyse::EvalueGroupePrepositionnel(SArbre* x) {
       if (!RegimeSecondeClause(x, i)) return ArbreIntroducteurAdmisPourNom(i, x);
     }
     if (!ACategorieDeMot(x, 45)) return true;
-    if (!AdmetRegimeAvec(x, i, true, 2, 2616) || !x->DonneDependantDroite(92) || x->AInfoFlexion(1862)) return true;
+    if (!x->AdmetRegimeAvec(i, true, 2, 2616) || !x->DonneDependantDroite(92) || x->AInfoFlexion(1862)) return true;
   }
   return i && ArbreIntroducteurAdmisPourNom(i, x);
 }
@@ -117,7 +117,7 @@ bool ArbreIntroducteurAdmisPourNom(SArbre* i, SArbre* x) {
   const bool admise = EstMotDuNoeud(i, 642) || EstMotDuNoeud(i, 1439) || EstMotDuNoeud(i, 1445) ||
                       EstMotDuNoeud(i, 1461) || EstMotDuNoeud(i, 1466);
   if (!admise && (!EstMotDuNoeud(i, 1471) || x->EstDetermine())) return false;
-  if (!AdmetRegimeAvec(x, i, true, 2, 0)) return false;
+  if (!x->AdmetRegimeAvec(i, true, 2, 0)) return false;
   if (!ACategorieDeMot(i, 5)) return true;
   SArbre* det = x->DonneDependantGauche(122);
   return x->DependantsTousParmiCodes(true, {122, 245}) && det && det->ATrait(1066) && det->DonneNombreLex() == 1;
@@ -131,7 +131,7 @@ bool SArbre::EstComplementDeLieuPrepositionnel(bool a, bool option) {
     return false;
   SArbre* i = DonneIntroducteur();
   if (IntroducteurEstMot(1445) && !EstDetermine() && AInfoFlexion(1695)) return false;
-  if (!EstDetermine() && IntroducteurEstMot(1471) && AdmetRegimeCode(this, 4116, i, true, 5, 2612)) return false;
+  if (!EstDetermine() && IntroducteurEstMot(1471) && AdmetRegimeCode(4116, i, true, 5, 2612)) return false;
   if (!i) return false;
   if (i->AInfoFlexion(1677) || (EstMotDuNoeud(i, 1439) && AInfoFlexion(1544))) return true;
   if (!i->ATrait(1340) && !i->ATrait(3536)) return false;

@@ -19,7 +19,3 @@ using PredicatMot = bool (*)(Mot*);
 
 // bool
 bool ArbreIntroducteurAdmisPourNom(SArbre* i, SArbre* x);
-// The government frames of the node's word admit `autre` (a preposition)
-// under the code the word selects for it, strictly or not, for the kind and
-// construction given (regimes.h).
-bool AdmetRegimeAvec(SArbre* noeud, SArbre* autre, bool strict, int sorte, std::uint16_t construction);

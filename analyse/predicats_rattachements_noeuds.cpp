@@ -94,7 +94,7 @@ bool SArbre::EstLocutionNominaleFigee() {
   if (facon) return DonneDependantDroite(150) || DonneDependantDroite(271) || DonneDependantGauche(151);
   static constexpr std::uint16_t kDroite[] = {238, 138, 230};
   SArbre* introducteur = DonneIntroducteur();
-  if (introducteur && AdmetRegimeCode(this, 4145, introducteur, true, 5, 2612) &&
+  if (introducteur && AdmetRegimeCode(4145, introducteur, true, 5, 2612) &&
       DependantsDroiteTousParmi(false, nullptr, nullptr, false, 3, kDroite))
     return true;
   SArbre* r = DonneDependantDroite(92);

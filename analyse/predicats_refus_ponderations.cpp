@@ -228,7 +228,7 @@ bool ContexteAnalyse::EstDesignationAdmise(SArbre* n, Maman* m, std::uint16_t r,
   // 5.
   SArbre* intro = n->DonneIntroducteur();
   if (intro && EstMotDuNoeud(intro, 1445) && !n->EstDetermine() &&
-      (EstMotDuNoeud(n, 824) || AdmetRegimeCode(n, 4129, intro, true, 0, 2612)))
+      (EstMotDuNoeud(n, 824) || n->AdmetRegimeCode(4129, intro, true, 0, 2612)))
     return true;
   // 6.
   if ((n->DoitPrendreMajuscule(false) && !n->ATrait(321) && !AInfoStricte(n, 1641)) ||

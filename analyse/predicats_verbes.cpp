@@ -5,7 +5,6 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/controles_libres.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"

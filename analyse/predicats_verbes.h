@@ -31,6 +31,10 @@ bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre* n);
 bool ArbreEstInfinitifSaufOrigine1A6(SArbre* n);
 // node present, verbal, and node category 455, 463, 468 or 493, or mode exactly 16
 bool ArbreEstVerbalInfinitifOuCategVerbale(SArbre* n);
+// «voir» (imperative, first person plural) or «tenir» (second person
+// singular) without subject after the dependant of trait 1301 that may read
+// as a proper noun.
+bool ArbreEstVoyonsOuTiensAvantComplement(SArbre* verbe, SArbre* dependant);
 // see below
 bool ArbreEstIlYAInverse(SArbre* n, SArbre* n2);
 // see below

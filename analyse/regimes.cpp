@@ -1,4 +1,14 @@
-#include "analyse/regimes.h"
+// Government frames of a word: the dictionary gives, for a word and a frame
+// code (4116, 4129, 4138 to 4154: one per preposition), argument entries that
+// a candidate complement must fit (kind, construction, the author's region,
+// the node's number and gender, its determiner, its dependants 150 and 151).
+// The checks are members: SArbre::VerifieRegime, AdmetRegimeCode(Detaille),
+// AdmetRegimeAvec, AdmetRegimeAvecCle, AdmetRegimeSansCle (controles_sarbre.inc;
+// the receiver is the governed node, its word's frames are read) and
+// Mot::DonneCodeRegimePreposition, Mot::EstPrepositionDuRegime, Mot::AdmetRegimeAvec
+// (the word-level test, without a node; mot.h), all
+// defined in regimes.cpp. Called by the attachment checks on the parsing
+// thread; nothing is kept.
 
 #include <memory>
 #include <vector>
@@ -167,22 +177,23 @@ bool CleAdmise(SArbre* n, SArbre* d, std::uint16_t cle) {
 
 }  // namespace
 
-std::uint16_t DonneCodeRegimePreposition(const Mot* mot, const Mot* preposition) {
-  if (!mot || !preposition) return 0;
+std::uint16_t Mot::DonneCodeRegimePreposition(const Mot* preposition) const {
+  if (!preposition) return 0;
   for (const RegimePreposition& r : kRegimes)
-    if (EstPreposition(r, preposition) && mot->ATrait(r.code)) return r.code;
+    if (EstPreposition(r, preposition) && ATrait(r.code)) return r.code;
   return 0;
 }
 
-bool EstPrepositionDuRegime(const Mot* mot, std::uint16_t code, const Mot* autre) {
-  if (!mot || !autre || !mot->ATrait(code)) return false;
+bool Mot::EstPrepositionDuRegime(const Mot* mot, std::uint16_t code) const {
+  if (!mot || !mot->ATrait(code)) return false;
   for (const RegimePreposition& r : kRegimes)
-    if (r.code == code) return EstPreposition(r, autre);
+    if (r.code == code) return EstPreposition(r, this);
   return false;
 }
 
-bool VerifieRegime(SArbre* n, std::uint16_t code, bool strict, int sorte, int construction, std::uint8_t* nombre,
-                   std::uint8_t* genre, std::uint8_t* structure) {
+bool SArbre::VerifieRegime(std::uint16_t code, bool strict, int sorte, int construction, std::uint8_t* nombre,
+                           std::uint8_t* genre, std::uint8_t* structure) {
+  SArbre* n = this;
   SArbre* d = n->DonneDependantGauche(122);
   if (d && n->ATraitSyntaxique(11) && !(d->mot && d->mot->EstCategorie(62))) return false;
   for (const auto& a : Cadres(n, code)) {
@@ -204,23 +215,23 @@ bool VerifieRegime(SArbre* n, std::uint16_t code, bool strict, int sorte, int co
   return false;
 }
 
-bool AdmetRegimeCodeDetaille(SArbre* n, std::uint16_t code, SArbre* autre, bool strict, std::uint8_t* nombre,
-                             std::uint8_t* genre, std::uint8_t* structure, int sorte, int construction) {
-  if (!n || !n->mot || !autre || !autre->mot) return false;
+bool SArbre::AdmetRegimeCodeDetaille(std::uint16_t code, SArbre* autre, bool strict, std::uint8_t* nombre,
+                                     std::uint8_t* genre, std::uint8_t* structure, int sorte, int construction) {
+  if (!mot || !autre || !autre->mot) return false;
   if (code) {
-    if (!EstPrepositionDuRegime(n->mot, code, autre->mot)) return false;
-  } else if (!(code = DonneCodeRegimePreposition(n->mot, autre->mot))) {
+    if (!autre->mot->EstPrepositionDuRegime(mot, code)) return false;
+  } else if (!(code = mot->DonneCodeRegimePreposition(autre->mot))) {
     return false;
   }
-  return VerifieRegime(n, code, strict, sorte, construction, nombre, genre, structure);
+  return VerifieRegime(code, strict, sorte, construction, nombre, genre, structure);
 }
 
-bool AdmetRegimeCode(SArbre* n, std::uint16_t code, SArbre* autre, bool strict, int sorte, std::uint16_t construction) {
-  return AdmetRegimeCodeDetaille(n, code, autre, strict, nullptr, nullptr, nullptr, sorte, construction);
+bool SArbre::AdmetRegimeCode(std::uint16_t code, SArbre* autre, bool strict, int sorte, std::uint16_t construction) {
+  return AdmetRegimeCodeDetaille(code, autre, strict, nullptr, nullptr, nullptr, sorte, construction);
 }
 
-bool AdmetRegimeAvec(SArbre* n, SArbre* autre, bool strict, int sorte, std::uint16_t construction) {
-  return AdmetRegimeCode(n, 0, autre, strict, sorte, construction);
+bool SArbre::AdmetRegimeAvec(SArbre* preposition, bool option, std::uint8_t genre, std::uint16_t cadres) {
+  return AdmetRegimeCode(0, preposition, option, genre, cadres);
 }
 
 namespace {
@@ -232,28 +243,25 @@ bool EntreeAdmise(SArbre* n, const ArgumentDico& a, int construction, int sorte,
 }
 }  // namespace
 
-bool AdmetRegimeAvecCle(SArbre* n, std::uint16_t code, bool strict, int sorte, int construction, std::uint16_t cle) {
-  if (!n) return false;
-  for (const auto& a : Cadres(n, code))
-    if (a->CodeB == cle && EntreeAdmise(n, *a, construction, sorte, strict)) return true;
+bool SArbre::AdmetRegimeAvecCle(std::uint16_t code, bool strict, int sorte, int construction, std::uint16_t cle) {
+  for (const auto& a : Cadres(this, code))
+    if (a->CodeB == cle && EntreeAdmise(this, *a, construction, sorte, strict)) return true;
   return false;
 }
 
-bool AdmetRegimeSansCle(SArbre* n, std::uint16_t code, int construction, int sorte, bool strict) {
-  if (!n) return false;
-  for (const auto& a : Cadres(n, code))
-    if (EntreeAdmise(n, *a, construction, sorte, strict)) return true;
+bool SArbre::AdmetRegimeSansCle(std::uint16_t code, int construction, int sorte, bool strict) {
+  for (const auto& a : Cadres(this, code))
+    if (EntreeAdmise(this, *a, construction, sorte, strict)) return true;
   return false;
 }
-
-bool AdmetRegimeAvec(const Mot* mot, std::uint16_t code, const Mot* autre, bool strict, int sorte,
-                     std::uint16_t construction) {
-  if (!EstPrepositionDuRegime(mot, code, autre)) return false;
-  const std::uint8_t nombre = mot->DonneNombre(), genre = mot->DonneGenre();
-  for (const auto& a : Cadres(mot, code)) {
+bool Mot::AdmetRegimeAvec(std::uint16_t code, const Mot* autre, bool strict, int sorte,
+                          std::uint16_t construction) const {
+  if (!autre || !autre->EstPrepositionDuRegime(this, code)) return false;
+  const std::uint8_t nombre = DonneNombre(), genre = DonneGenre();
+  for (const auto& a : Cadres(this, code)) {
     if (!SontCodesCompatibles(a->CodeA, construction) ||
         !SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(sorte)) ||
-        (strict && a->Poids != 128) || !RegionAdmise(mot->DonneReglagesFR(), a->CodeD))
+        (strict && a->Poids != 128) || !RegionAdmise(DonneReglagesFR(), a->CodeD))
       continue;
     if ((a->ClasseSemantique == 4112 && !(nombre & 1)) || (a->ClasseSemantique == 4113 && !(nombre & 2)) ||
         (a->CodeC == 4114 && !(genre & 2)) || (a->CodeC == 4115 && !(genre & 1)))
@@ -261,8 +269,4 @@ bool AdmetRegimeAvec(const Mot* mot, std::uint16_t code, const Mot* autre, bool 
     return true;
   }
   return false;
-}
-
-bool SArbre::AdmetRegimeAvec(SArbre* preposition, bool option, std::uint8_t genre, std::uint16_t cadres) {
-  return ::AdmetRegimeAvec(this, preposition, option, genre, cadres);
 }

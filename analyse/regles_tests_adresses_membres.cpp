@@ -272,7 +272,7 @@ bool RegleSecondMembreCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   if (categorie == 404) {
     if (!ACategorieDeMot(coord, 157) && !ACategorieDeMot(coord, 167)) return false;
     SArbre* intro = dependant->DonneIntroducteur();
-    if (!intro || !AdmetRegimeCode(dependant, 4145, intro, true, 5, 2612)) return false;
+    if (!intro || !dependant->AdmetRegimeCode(4145, intro, true, 5, 2612)) return false;
   }
   // 8.
   const bool b = tete->ATraitSyntaxiqueParmi3(12, 11, 14);

@@ -208,7 +208,7 @@ bool RegleAdverbeDevantPreposition(ContexteAnalyse* c, SArbre* preposition, SArb
 
 bool RegleAdverbeDevantEn(ContexteAnalyse* c, SArbre* groupe, SArbre* adverbe) {
   SArbre* en = groupe->DonneIntroducteur();
-  if (!EstMotDuNoeud(en, 1445) || !AdmetRegimeCode(groupe, 4129, en, true, 0, 2612)) return false;
+  if (!EstMotDuNoeud(en, 1445) || !groupe->AdmetRegimeCode(4129, en, true, 0, 2612)) return false;
   if (adverbe->DonneFin() != groupe->DonneDebut()) return false;
   return !c->EvalueComplementSansMarques(adverbe, groupe);
 }

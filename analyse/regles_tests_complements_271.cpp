@@ -62,7 +62,7 @@ bool RegleComplementInfinitif479(ContexteAnalyse* c, SArbre* tete, SArbre* compl
   if (RefuseRelativeDeNom(c, tete, complement) || !VerifiePaireSimple(c, tete, complement)) return false;
   c->MultipliePoids(108);
   SArbre* introducteur = complement->DonneDependantGauche(57);
-  if (introducteur && AdmetRegimeCode(tete, 4138, introducteur, true, 5, 2616)) return true;
+  if (introducteur && tete->AdmetRegimeCode(4138, introducteur, true, 5, 2616)) return true;
   if (!EstMotDuNoeud(tete, 957)) c->DivisePoidsParDeux();
   return true;
 }

@@ -294,7 +294,7 @@ bool RegleComplementDuNom697(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   if (c->EstComplementDeNomExclu(tete, dependant)) return false;
   if (!dependant->DependantsTousParmiCodes(false, {245, 244, 122, 175})) return false;
   SArbre* x = dependant->DonneDependant(245);
-  if (!tete->ATrait(4168) && !tete->AInfoFlexion(1530) && !(x && AdmetRegimeCode(tete, 4138, x, true, 5, 2616)))
+  if (!tete->ATrait(4168) && !tete->AInfoFlexion(1530) && !(x && tete->AdmetRegimeCode(4138, x, true, 5, 2616)))
     return false;
   if (!dependant->EstSansMarquesAppariees()) return false;
   return tete->DependantsTousParmiCodes(false, {92, 150});

@@ -1,5 +1,8 @@
-#include "analyse/valeurs_numerales.h"
-
+// Values of number phrases as trees: a number word heads them, its
+// multiplier is the left dependant 202, the number continuing it the right
+// dependant 16, and a large-unit word (category 76 or dictionary trait 1220,
+// value 1000 + k for 1000^k) takes a further right dependant 116. Members of
+// SArbre (controles_sarbre.inc); read the nodes only; any thread may call them on trees it owns.
 #include <string>
 
 #include "analyse/predicats_rattachements.h"
@@ -53,23 +56,25 @@ std::int64_t DonneValeurNumerale(SArbre* n) {
   return v;
 }
 
-std::int64_t DonneValeurEntiere(SArbre* n) {
-  if (!n || !n->mot) return 0;
+std::int64_t SArbre::DonneValeurEntiere() {
+  SArbre* n = this;
+  if (!n->mot) return 0;
   std::int64_t a = n->mot->DonneValeurNumerique();
   if (EstGrandeUnite(n->mot)) {
     std::int64_t puissance = 1;
     for (std::int64_t e = a - 1000; e > 0; --e) puissance *= 1000;
     a = puissance;
-    if (SArbre* unite = n->DonneDependantDroite(116)) a *= DonneValeurEntiere(unite);
+    if (SArbre* unite = n->DonneDependantDroite(116)) a *= unite->DonneValeurEntiere();
   }
-  if (SArbre* multiplicateur = n->DonneDependantGauche(202)) a *= DonneValeurEntiere(multiplicateur);
-  if (SArbre* suite = n->DonneDependantDroite(16)) a += DonneValeurEntiere(suite);
+  if (SArbre* multiplicateur = n->DonneDependantGauche(202)) a *= multiplicateur->DonneValeurEntiere();
+  if (SArbre* suite = n->DonneDependantDroite(16)) a += suite->DonneValeurEntiere();
   return a;
 }
 
-const kdt::ChaineN& DonneNombreEnChiffres(SArbre* n, kdt::ChaineN& chiffres) {
+const kdt::ChaineN& SArbre::DonneNombreEnChiffres(kdt::ChaineN& chiffres) {
+  SArbre* n = this;
   chiffres = kdt::ChaineN(u"");
-  if (!n || !n->mot) return chiffres;
+  if (!n->mot) return chiffres;
   const Mot* m = n->mot;
   if (EstGrandeUnite(m)) {
     const std::int64_t a = m->DonneValeurNumerique();
@@ -78,16 +83,16 @@ const kdt::ChaineN& DonneNombreEnChiffres(SArbre* n, kdt::ChaineN& chiffres) {
     if (SArbre* unite = n->DonneDependantDroite(116); unite && unite->mot)
       e = unite->mot->DonneValeurNumerique() + a - 2000;
     SArbre* multiplicateur = n->DonneDependantGauche(202);
-    std::u16string t = Decimal(multiplicateur ? DonneValeurEntiere(multiplicateur) : 1);
+    std::u16string t = Decimal(multiplicateur ? multiplicateur->DonneValeurEntiere() : 1);
     if (e > 0) t.append(static_cast<std::size_t>(3 * e), u'0');
     if (SArbre* suite = n->DonneDependantDroite(16)) {
       kdt::ChaineN s;
-      const std::u16string& fin = DonneNombreEnChiffres(suite, s).U16();
+      const std::u16string& fin = suite->DonneNombreEnChiffres(s).U16();
       if (fin.size() <= t.size()) t.replace(t.size() - fin.size(), fin.size(), fin);
     }
     chiffres = kdt::ChaineN(t);
   } else if (m->EstCategorie(71) || m->EstCategorie(75)) {
-    chiffres = kdt::ChaineN(Decimal(DonneValeurEntiere(n)));
+    chiffres = kdt::ChaineN(Decimal(n->DonneValeurEntiere()));
   } else {
     chiffres = m->DonnePartieEntiere();
   }

@@ -7,7 +7,6 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/controles_relatives.h"
-#include "analyse/regimes.h"
 #include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -363,7 +362,7 @@ void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre* d) {
     SArbre* i = d->DonneIntroducteur();
     if ((!d->EstCoordination() && !d->DonneDependantDroite(92) && !d->DonneDependantDroite(94) &&
          !d->DonneDependantDroite(150) && !d->DonneDependantDroite(271) && !d->DonneDependantDroite(225)) ||
-        (i && AdmetRegimeCode(d, 4138, i, true, 1, 2616)))
+        (i && d->AdmetRegimeCode(4138, i, true, 1, 2616)))
       MultipliePoids(108);
   }
   if (!d->EstSansMarquesAppariees()) MultipliePoids(83);
@@ -371,7 +370,7 @@ void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre* d) {
 
 bool EstPrecedeDeARegi(Mot* m) {
   Mot* a = m->TrouveMotAGauche(EstCategPrepositionA, false, false);
-  return a && AdmetRegimeAvec(m, 4138, a, true, 5, 2616);
+  return a && m->AdmetRegimeAvec(4138, a, true, 5, 2616);
 }
 
 bool EstVirguleOuPourOuA(Mot* m) {

@@ -6,12 +6,11 @@
 
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
-#include "analyse/valeurs_numerales.h"
+#include "constantes/table_mots_fixes.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 
@@ -267,7 +266,7 @@ bool RemplaceNombreIncoherent(CorrectionCandidateFR& o) {
   if (forme.EstVide() || !kdt::UniCaractere::EstChiffre(forme[0])) return false;
   if (Mot* r = MotDeTete(o.noeudReferent)) r->MetsTraitsLexicaux(kMasqueTrait52, true);
   kdt::ChaineN referent;
-  const kdt::ChaineN& t = DonneNombreEnChiffres(o.noeudReferent, referent);
+  const kdt::ChaineN& t = o.noeudReferent->DonneNombreEnChiffres(referent);
   const kdt::ChaineN f = m->DonnePartieEntiere();
   if (m->ATraitsLexicaux(kMasqueTrait24) || forme.Contient(kdt::ChaineN(",")) || forme.Contient(kdt::ChaineN(".")))
     return false;

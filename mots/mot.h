@@ -1740,6 +1740,24 @@ class Mot : protected ChampsMot {
   // The name of the sign in messages ("le deux-points", ...).
   const char* DonneNomSigne(typCateg categorie) const;
 
+  // ---- Government frames and erroneous forms (defined in analyse/regimes.cpp, analex/formes_erronees.cpp) ----
+  // The frame code that the preposition `preposition` selects for this word,
+  // which must carry that trait itself; 0 when none.
+  std::uint16_t DonneCodeRegimePreposition(const Mot* preposition) const;
+  // This word is the preposition of frame `code` for `mot`, which carries it.
+  bool EstPrepositionDuRegime(const Mot* mot, std::uint16_t code) const;
+  // The word-level government test, without a node: `autre` is the
+  // preposition of this word's frame `code`, and an entry of it matches the
+  // construction, kind, weight (128 when strict), the user's region and the
+  // number and gender it requires of this word. Determiner and structure
+  // conditions need a node and are not tested.
+  bool AdmetRegimeAvec(std::uint16_t code, const Mot* autre, bool strict, int sorte,
+                       std::uint16_t construction) const;
+  // The detection that explains this erroneous form (its registry name, of
+  // static storage): by its difference byte, category, form traits, else as
+  // an abbreviation, else the general one.
+  const char* DonneTypeErreurForme() const;
+
   // ---- Word predicates of the shared predicate library --------------------------------
 #include "mots/predicats_mot.inc"
 

@@ -155,6 +155,6 @@ TEST(FormesErroneesType, DetectionSelonLaLecture) {
     Mot m;
     m.MetsCategorie(c.categorie);
     m.MetsAttributOctet(c.ecart);
-    EXPECT_STREQ(DonneTypeErreurForme(m), c.attendu) << c.categorie;
+    EXPECT_STREQ(m.DonneTypeErreurForme(), c.attendu) << c.categorie;
   }
 }

@@ -39,7 +39,7 @@ struct Reponse {
 Reponse Demande(SArbre* n, std::uint16_t code, bool message) {
   bool restreint = true;
   const char* nom = nullptr;
-  const bool admise = ConfusionAdmiseSelonAccord(n, code, &restreint, &nom, message);
+  const bool admise = n->ConfusionAdmiseSelonAccord(code, &restreint, &nom, message);
   return {admise, restreint, nom};
 }
 
@@ -94,11 +94,11 @@ TEST_F(ConfusionsSelonAccord, RegionQuebecCanada) {
     regionEssai = 3;
     bool restreint = true;
     const char* nom = "avant";
-    EXPECT_FALSE(ConfusionAdmiseSelonAccord(n, code, &restreint, &nom, false)) << code;
+    EXPECT_FALSE(n->ConfusionAdmiseSelonAccord(code, &restreint, &nom, false)) << code;
     EXPECT_TRUE(restreint);
     EXPECT_STREQ(nom, "avant");
     regionEssai = 1;
-    EXPECT_TRUE(ConfusionAdmiseSelonAccord(n, code, &restreint, &nom, false)) << code;
+    EXPECT_TRUE(n->ConfusionAdmiseSelonAccord(code, &restreint, &nom, false)) << code;
     EXPECT_FALSE(restreint);
   }
 }

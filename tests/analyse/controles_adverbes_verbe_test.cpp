@@ -6,7 +6,6 @@
 #include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/controles_libres.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
@@ -215,7 +214,9 @@ TEST(ComplementsDuNom, RefusDuComplement) {
            {{.categorie = 45, .position = 1, .fixe = 925}, {.categorie = 45, .position = 3}, true},
            {{.categorie = 45, .position = 1, .fixe = 1169}, {.categorie = 45, .position = 3, .traits = {2149}}, true},
            {{.categorie = 45, .position = 1, .fixe = 1169}, {.categorie = 45, .position = 3}, false},
-           {{.categorie = 45, .position = 1, .fixe = 784, .nombre = 1}, {.categorie = 45, .position = 3, .fixe = 769}, true},
+           {{.categorie = 45, .position = 1, .fixe = 784, .nombre = 1},
+            {.categorie = 45, .position = 3, .fixe = 769},
+            true},
        }) {
     p.Prepare(510);
     EXPECT_EQ(p.contexte.RefuseComplementDeNom(p.Lecture(k.tete, 510), p.Lecture(k.complement, 404)), k.refuse)
@@ -276,7 +277,8 @@ TEST(ComplementsDuVerbe, ComplementNuAvecLectureInfinitive) {
   p.lectures.Ajoute({.categorie = 151, .position = 1, .modes = 16, .pourcentage = 120});
   EXPECT_TRUE(p.contexte.EstComplementNuSansRegime(devoir));
   EXPECT_EQ(p.contexte.poids, 128);
-  EXPECT_FALSE(p.contexte.EstComplementNuSansRegime(p.Lecture({.categorie = 45, .position = 1, .traits = {2126}}, 510)));
+  EXPECT_FALSE(
+      p.contexte.EstComplementNuSansRegime(p.Lecture({.categorie = 45, .position = 1, .traits = {2126}}, 510)));
   SArbre* complete = p.Attache(p.Lecture({.categorie = 45, .position = 1}, 510),
                                p.Lecture({.categorie = 51, .position = 3}), 150, 510);
   p.Prepare(510);

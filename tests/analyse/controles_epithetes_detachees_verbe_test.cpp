@@ -100,7 +100,7 @@ TEST(EpithetesDetacheesVerbe, VerbesQuiPrennentLEpithetePourAutreChose) {
   for (const Cas& k : cas) {
     PhraseDeRegles p({"il", "v", "x", "."});
     SArbre* verbe = p.Noeud(151, 1, {}, k.verbe);
-    EXPECT_EQ(EstVerbeSansEpitheteDetachee(&p.contexte, verbe, p.Noeud(k.categorie, 2, {}, k.epithete)), k.refuse)
+    EXPECT_EQ(p.contexte.EstVerbeSansEpitheteDetachee(verbe, p.Noeud(k.categorie, 2, {}, k.epithete)), k.refuse)
         << k.nom;
   }
 }
@@ -110,10 +110,10 @@ TEST(EpithetesDetacheesVerbe, PetitsMots) {
   EXPECT_TRUE(EstIncidentOuDePlus(p.Noeud(35, 0, {}, 328)));
   EXPECT_FALSE(EstIncidentOuDePlus(p.Noeud(35, 0)));
   EXPECT_FALSE(EstIncidentOuDePlus(nullptr));
-  EXPECT_TRUE(EstLaOuArticleDefini(p.Noeud(53, 2, {1066})));
-  EXPECT_FALSE(EstLaOuArticleDefini(p.Noeud(53, 2)));
-  EXPECT_TRUE(EstLaOuArticleDefini(p.Noeud(148, 2)));
-  EXPECT_FALSE(EstLaOuArticleDefini(p.Feuille({.categorie = 148, .position = 2, .morpho = 1u << 2})));
+  EXPECT_TRUE(p.Noeud(53, 2, {1066})->EstLaOuArticleDefini());
+  EXPECT_FALSE(p.Noeud(53, 2)->EstLaOuArticleDefini());
+  EXPECT_TRUE(p.Noeud(148, 2)->EstLaOuArticleDefini());
+  EXPECT_FALSE(p.Feuille({.categorie = 148, .position = 2, .morpho = 1u << 2})->EstLaOuArticleDefini());
 }
 
 }  // namespace

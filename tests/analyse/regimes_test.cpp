@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "analyse/controles_relatives.h"
-#include "analyse/regimes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "../mots/lectures_essai.h"
 
@@ -39,7 +38,7 @@ struct Regimes : ::testing::Test {
     return phrase.Noeud(phrase.Ajoute(Lu{.categorie = categorie, .position = 1, .traits = traits, .nombre = nombre}));
   }
   SArbre* De() { return phrase.Noeud(phrase.Ajoute(Lu{.categorie = 6, .position = 0, .fixe = MotFixeDePrep})); }
-  bool Admet(SArbre* n, int construction = 0) { return AdmetRegimeCode(n, 0, De(), false, 0, construction); }
+  bool Admet(SArbre* n, int construction = 0) { return n->AdmetRegimeCode(0, De(), false, 0, construction); }
 };
 
 }  // namespace
@@ -48,13 +47,13 @@ TEST_F(Regimes, CodeChoisiParLaPreposition) {
   Mot* nom = Nom({});
   Mot* de = phrase.Ajoute(Lu{.categorie = 6, .position = 0, .fixe = MotFixeDePrep});
   Mot* a = phrase.Ajoute(Lu{.categorie = 5, .position = 0});
-  EXPECT_EQ(DonneCodeRegimePreposition(nom, de), 4145);
-  EXPECT_EQ(DonneCodeRegimePreposition(nom, a), 0);  // «à» would select 4138, which the noun lacks
-  EXPECT_TRUE(EstPrepositionDuRegime(nom, 4145, de));
-  EXPECT_FALSE(EstPrepositionDuRegime(nom, 4138, a));
+  EXPECT_EQ(nom->DonneCodeRegimePreposition(de), 4145);
+  EXPECT_EQ(nom->DonneCodeRegimePreposition(a), 0);  // «à» would select 4138, which the noun lacks
+  EXPECT_TRUE(de->EstPrepositionDuRegime(nom, 4145));
+  EXPECT_FALSE(a->EstPrepositionDuRegime(nom, 4138));
   // A word without frames admits nothing.
   Mot* sans = phrase.Ajoute(Lu{.categorie = 45, .position = 2});
-  EXPECT_FALSE(AdmetRegimeCode(phrase.Noeud(sans), 0, phrase.Noeud(de), false, 0, 0));
+  EXPECT_FALSE(phrase.Noeud(sans)->AdmetRegimeCode(0, phrase.Noeud(de), false, 0, 0));
 }
 
 TEST_F(Regimes, ConstructionEtDeterminant) {
@@ -85,7 +84,7 @@ TEST_F(Regimes, NombreGenreRegionEtStructure) {
   std::uint8_t nombre = 0, genre = 0, structure = 0;
   auto Detaille = [&](SArbre* n) {
     nombre = genre = structure = 0;
-    return AdmetRegimeCodeDetaille(n, 4145, De(), false, &nombre, &genre, &structure, 0, 0);
+    return n->AdmetRegimeCodeDetaille(4145, De(), false, &nombre, &genre, &structure, 0, 0);
   };
   // Plural expected (10): a singular node fits with the number flag; plural
   // required (4113): it does not fit.
@@ -110,11 +109,11 @@ TEST_F(Regimes, NombreGenreRegionEtStructure) {
 
 TEST_F(Regimes, AvecEtSansCle) {
   SArbre* n = phrase.Noeud(Nom({2616, 1066}));
-  EXPECT_TRUE(AdmetRegimeAvecCle(n, 4145, false, 0, 0, 1066));
-  EXPECT_FALSE(AdmetRegimeAvecCle(n, 4145, false, 0, 0, 1064));
-  EXPECT_TRUE(AdmetRegimeSansCle(n, 4145, 2616, 0, false));
-  EXPECT_FALSE(AdmetRegimeSansCle(n, 4145, 2612, 0, false));
-  EXPECT_FALSE(AdmetRegimeSansCle(n, 4151, 0, 0, false));  // the word lacks the frame trait
+  EXPECT_TRUE(n->AdmetRegimeAvecCle(4145, false, 0, 0, 1066));
+  EXPECT_FALSE(n->AdmetRegimeAvecCle(4145, false, 0, 0, 1064));
+  EXPECT_TRUE(n->AdmetRegimeSansCle(4145, 2616, 0, false));
+  EXPECT_FALSE(n->AdmetRegimeSansCle(4145, 2612, 0, false));
+  EXPECT_FALSE(n->AdmetRegimeSansCle(4151, 0, 0, false));  // the word lacks the frame trait
 }
 
 // The word-level test has no node: the determiner and structure conditions
@@ -131,7 +130,7 @@ TEST_F(Regimes, SansNoeud) {
              {{2616, 4111}, 5, 2612, false}, {{4111}, 1, 0, false},  {{4110}, 1, 0, true},
              {{4113}, 0, 0, false},  // plural required of a singular word
              {{2612, 4123}, 0, 2612, true}};
-  for (const auto& k : cas) EXPECT_EQ(AdmetRegimeAvec(Nom(k.codes), 4145, de, true, k.sorte, k.construction), k.attendu);
-  EXPECT_FALSE(AdmetRegimeAvec(Nom({}), 4145, a, true, 0, 0));  // «à» is not the preposition of frame 4145
-  EXPECT_FALSE(AdmetRegimeAvec(Nom({}), 4138, a, true, 0, 0));  // nor has the word frame 4138
+  for (const auto& k : cas) EXPECT_EQ(Nom(k.codes)->AdmetRegimeAvec(4145, de, true, k.sorte, k.construction), k.attendu);
+  EXPECT_FALSE(Nom({})->AdmetRegimeAvec(4145, a, true, 0, 0));  // «à» is not the preposition of frame 4145
+  EXPECT_FALSE(Nom({})->AdmetRegimeAvec(4138, a, true, 0, 0));  // nor has the word frame 4138
 }

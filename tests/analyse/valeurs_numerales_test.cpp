@@ -6,7 +6,6 @@
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/regles_provisoires.h"
-#include "analyse/valeurs_numerales.h"
 #include "noeuds_test.h"
 
 namespace {
@@ -30,7 +29,7 @@ struct ValeursNumerales : ::testing::Test {
   }
   std::string Chiffres(SArbre* n) {
     kdt::ChaineN c;
-    return DonneNombreEnChiffres(n, c).PreteUTF8();
+    return n->DonneNombreEnChiffres(c).PreteUTF8();
   }
   essai::Arbres arbres;
 };
@@ -50,7 +49,7 @@ TEST_F(ValeursNumerales, NombresOrdinaires) {
   };
   for (const Cas& c : {Cas{deuxCents, 200, "200"}, Cas{vingtEtUn, 21, "21"}, Cas{deuxMilleTrois, 2003, "2003"}}) {
     EXPECT_EQ(DonneValeurNumerale(c.n), c.valeur) << c.chiffres;
-    EXPECT_EQ(DonneValeurEntiere(c.n), c.valeur) << c.chiffres;
+    EXPECT_EQ(c.n->DonneValeurEntiere(), c.valeur) << c.chiffres;
     EXPECT_EQ(Chiffres(c.n), c.chiffres);
   }
   // A continuation worth nothing counts 2.
@@ -63,22 +62,21 @@ TEST_F(ValeursNumerales, GrandesUnites) {
   // and one whose value is below 1000 (encoded 1,100,000).
   SArbre* mille = Nombre("mille", 1001, 0, 76);
   EXPECT_EQ(DonneValeurNumerale(mille), 1001000);
-  EXPECT_EQ(DonneValeurEntiere(mille), 1000);
+  EXPECT_EQ(mille->DonneValeurEntiere(), 1000);
   EXPECT_EQ(Chiffres(mille), "1000");
   SArbre* centMille = arbres.Noeud(Mot_("mille", 1001, 1, 76), {Gauche(Nombre("cent", 100, 0), 202)});
   EXPECT_EQ(DonneValeurNumerale(centMille), 1001010);
-  EXPECT_EQ(DonneValeurEntiere(centMille), 100000);
+  EXPECT_EQ(centMille->DonneValeurEntiere(), 100000);
   EXPECT_EQ(Chiffres(centMille), "100000");
   // «trois millions» (trait 1220), then with «trois cent mille» continuing it.
   SArbre* troisMillions = arbres.Noeud(Mot_("millions", 1002, 1, 45, {1220}), {Gauche(Nombre("trois", 3, 0), 202)});
   EXPECT_EQ(DonneValeurNumerale(troisMillions), 1002010);
-  EXPECT_EQ(DonneValeurEntiere(troisMillions), 3000000);
+  EXPECT_EQ(troisMillions->DonneValeurEntiere(), 3000000);
   EXPECT_EQ(Chiffres(troisMillions), "3000000");
   SArbre* suite = arbres.Noeud(Mot_("mille", 1001, 4, 76), {Gauche(Nombre("cent", 300, 3), 202)});
-  SArbre* complet =
-      arbres.Noeud(Mot_("millions", 1002, 1, 76), {Gauche(Nombre("deux", 2, 0), 202), Droite(suite, 16)});
+  SArbre* complet = arbres.Noeud(Mot_("millions", 1002, 1, 76), {Gauche(Nombre("deux", 2, 0), 202), Droite(suite, 16)});
   EXPECT_EQ(DonneValeurNumerale(complet), 1002011);
-  EXPECT_EQ(DonneValeurEntiere(complet), 2300000);
+  EXPECT_EQ(complet->DonneValeurEntiere(), 2300000);
   EXPECT_EQ(Chiffres(complet), "2300000");
   EXPECT_EQ(DonneValeurNumerale(Nombre("cent", 100, 0, 76)), 1100000);
   EXPECT_EQ(Chiffres(Nombre("cent", 100, 0, 76)), "");
@@ -94,8 +92,8 @@ TEST_F(ValeursNumerales, CardinauxAutresQueUn) {
   SArbre* chiffre = Nombre("7", 7, 0, 69);
   SArbre* ordinal = Nombre("deuxième", 2, 0, 75);
   SArbre* unite = Nombre("1", 1, 0, 69);  // written in digits, worth one
-  for (const Cas& c : {Cas{un, false, false}, Cas{deux, true, true}, Cas{chiffre, true, true}, Cas{ordinal, false, false},
-                       Cas{unite, false, false}}) {
+  for (const Cas& c : {Cas{un, false, false}, Cas{deux, true, true}, Cas{chiffre, true, true},
+                       Cas{ordinal, false, false}, Cas{unite, false, false}}) {
     EXPECT_EQ(EstNombreDifferentDeUn(c.n), c.differentDeUn) << c.n->mot->DonneChaine().PreteUTF8();
     EXPECT_EQ(EstCardinalDifferentDeUn(c.n), c.cardinalDifferentDeUn) << c.n->mot->DonneChaine().PreteUTF8();
   }
