@@ -10,11 +10,6 @@
 // clause complement 94 is no group of complements and epithets, and «Et vous
 // n'avez pas besoin de nous rétribuer.» then reads «rétribué»: the pair
 // «avoir besoin de» needs its co-occurrence first.
-bool SArbre::ADependantsGaucheAdmis() {
-  VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdmis);
-  return true;
-}
-
 bool SArbre::AdmetDeterminantPartage(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AdmetDeterminantPartage);
   return true;

@@ -141,10 +141,6 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Nominal groups, apposition and resumption pronouns ----
 
-bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
-  return false;
-}
 
 
 // ---- Adjective and past-participle word predicates ----

@@ -16,12 +16,15 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/coordonnant.h"
 #include "mots/predicats_traits_flexions.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
@@ -468,4 +471,28 @@ bool SArbre::EstAdjectifAppreciatifDeNom(SArbre* n, bool option) {
            (!option && lecture(EstTrait2128OuTrait1123OuTrait1122));
   if (mot->EstMotFixe(132)) return n->ATrait1168Ou1169() || (!option && lecture(EstTrait1168Ou1169));
   return mot->EstMotFixe(145) && n->ATrait(3930);
+}
+
+// «Il ouvre une porte et la ferme»: the object read as two nouns joined by
+// «et» whose last one, after «la», is also a verb agreeing with the subject.
+bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre* y) {
+  if (!y || !y->mot || !EstVerbe() || y->DonneCategorie() != 510 || !y->EstCoordinationEtCoordinationGenre4())
+    return false;
+  auto* c = static_cast<Coordonnant*>(y);
+  if (!c->ADeuxMembres()) return false;
+  SArbre* premier = c->DonnePremierMembreSimple();
+  SArbre* dernier = c->DonneDernierMembreSimple();
+  if (!premier || !dernier || !dernier->mot || !dernier->mot->AMemeSens(y->mot)) return false;
+  if (!dernier->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstParticipeOuVerbeProbable(m); }, nullptr))
+    return false;
+  SArbre* d1 = premier->DonneDependantGauche(122);
+  SArbre* d2 = dernier->DonneDependantGauche(122);
+  if (!d1 || !d2 || !d2->mot || !d2->ATrait(1066) || d2->mot->DonneFin() != y->mot->DonneDebut()) return false;
+  if (!y->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategVerbeEtTrait2681(m); }, nullptr)) return false;
+  if (d1->ATrait(1066) || !(d1->DonneNombreLex() & d2->DonneNombreLex()) || (d2->DonneNombreLex() & y->DonneNombreLex()))
+    return false;
+  SArbre* sujet = DonneDependantGauche(295);
+  return sujet && y->AAutreLectureMemeEtendue(
+                      [](Mot* m, void* s) { return EstAccordableEnNombreEtPersonneAvec(m, static_cast<SArbre*>(s)); },
+                      sujet);
 }

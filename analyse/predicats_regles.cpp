@@ -1,6 +1,7 @@
 // Shared predicates of the rule tests, written: the extended trait test of
 // trait propagation and the gender and possessive checks of determined nouns.
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_sujets_verbes_accords.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/sarbre.h"
@@ -19,6 +20,23 @@ bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* s) {
   if (s->mot && sujet->mot && s->mot->DonneDebut() >= sujet->mot->DonneFin()) return false;
   if (n == 108) return sujet->EstDeterminationComplete(nullptr, false);
   return EstCategorieDansGroupe(sujet->DonneCategorie(), 632);
+}
+
+// A bare core, a coordination with an own dependant before its first member,
+// or a group whose dependants are only complements and epithets (92, 215,
+// 151, 150, 209) where the complement 92, when there is one and no epithet
+// 150 of category 520 or 366, is of category 389, 390, 404 or 406.
+bool SArbre::ADependantsGaucheAdmis() {
+  if (EstNoyauNu()) return true;
+  if (EstCoordination() && static_cast<Coordonnant*>(this)->ADependantAvantPremierMembre()) return true;
+  static constexpr std::uint16_t kAdmis[] = {92, 215, 151, 150, 209};
+  if (!DependantsTousParmi(false, nullptr, nullptr, false, 5, kAdmis)) return false;
+  SArbre* epithete = DonneDependantDroite(150);
+  if (epithete && (epithete->DonneCategorie() == 520 || epithete->DonneCategorie() == 366)) return true;
+  SArbre* f = DonneDependant(92);
+  if (!f) return true;
+  const std::uint16_t c = f->DonneCategorie();
+  return c == 389 || c == 390 || c == 404 || c == 406;
 }
 
 bool SArbre::ATraitSerie2499(bool option) {

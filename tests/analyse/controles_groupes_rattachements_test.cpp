@@ -356,3 +356,31 @@ TEST_F(ControlesGroupes, ComplementNominalPenalise) {
     EXPECT_EQ(c_.poids, k.poids) << int(k.genre) << int(k.nombre);
   }
 }
+
+// Left dependants a noun group may still take: a bare core (a determiner is
+// no obstacle), or a group of complements and epithets only, whose
+// complement 92, unless an epithet 150 of category 520 or 366 stands with
+// it, is of category 389, 390, 404 or 406.
+TEST_F(ControlesGroupes, DependantsGaucheAdmis) {
+  Lectures l({"le", "livre", "de", "Paul", "rouge"});
+  SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 0}));
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(le, 122)})->ADependantsGaucheAdmis());
+  const struct {
+    std::uint16_t categorieComplement, categorieEpithete;  // 0: no epithet
+    std::uint16_t relation;
+    bool admis;
+  } cas[] = {{436, 0, 92, false}, {404, 0, 92, true}, {436, 520, 92, true}, {436, 51, 92, false}, {404, 0, 81, false}};
+  for (const auto& k : cas) {
+    SArbre* complement = l.Noeud(l.Ajoute({.categorie = 68, .position = 3}));
+    complement->MetsCategorie(k.categorieComplement);
+    std::vector<essai::Lien> liens = {Droite(complement, k.relation)};
+    if (k.categorieEpithete) {
+      SArbre* e = l.Noeud(l.Ajoute({.categorie = 51, .position = 4}));
+      e->MetsCategorie(k.categorieEpithete);
+      liens.push_back(Droite(e, 150));
+    }
+    Mot* livre = l.Ajoute({.categorie = 45, .position = 1});
+    SArbre* n = k.categorieEpithete ? l.Noeud(livre, {liens[0], liens[1]}) : l.Noeud(livre, {liens[0]});
+    EXPECT_EQ(n->ADependantsGaucheAdmis(), k.admis) << k.categorieComplement << " " << k.categorieEpithete;
+  }
+}

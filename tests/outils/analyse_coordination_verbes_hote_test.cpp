@@ -38,6 +38,10 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
       // A bare participle takes the first member's auxiliary with the subject.
       {"Il a mangé et bu.", {"mangé", "bu"}, "Il"},
       {"Il est venu et reparti.", {"venu", "reparti"}, "Il"},
+      // «un livre et le lit»: no object of two nouns when the last one, after
+      // «le», is also a verb agreeing with the subject.
+      {"Il prend un livre et le lit.", {"prend", "lit"}, "Il"},
+      {"Elle achète une robe et la porte.", {"achète", "porte"}, "Elle"},
   };
   std::vector<std::string> phrases;
   for (const CasVerbes& c : cas) phrases.push_back(c.phrase);
