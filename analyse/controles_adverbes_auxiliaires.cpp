@@ -19,6 +19,7 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_regionalismes_divers.h"
 #include "reglages/services_reglages.h"
 
 // ---- Word and node predicates ------------------------------------------------------------------------
@@ -28,6 +29,8 @@ bool EstAdjectifFemininTrait2015(Mot* m) { return m->EstCategorie(51) && m->ATra
 bool EstLeLaOuDeterminant1066(Mot* m) {
   return m->EstCategorie(148) || m->EstMotFixe(1023) || EstCategDeterminant53EtTrait1066(m);
 }
+
+bool EstExpressionAdverbialeCompatible(Mot* m) { return m->EstCategorie(38) && EstNonNulSansFormeCompatible(m); }
 
 bool EstMotSe(Mot* m) { return m->EstMotFixe(454) && m->EstEnDebutDePhrase(false) && !m->EstOrigineEntre1Et5(true); }
 

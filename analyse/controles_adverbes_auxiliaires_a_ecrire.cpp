@@ -41,12 +41,6 @@ bool EstConjonctionAvecMeme(SArbre*) {
   return false;
 }
 
-
-bool EstExpressionAdverbialeCompatible(Mot*) {
-  VERBULE_A_ECRIRE(EstExpressionAdverbialeCompatible);
-  return false;
-}
-
 bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
   VERBULE_A_ECRIRE(EstMotPrecedentDeterminant);
   return false;
@@ -61,7 +55,6 @@ bool SArbre::TesteMasqueMot() {
   VERBULE_A_ECRIRE(SArbre::TesteMasqueMot);
   return false;
 }
-
 
 bool EstDependantNegationAdmis(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstDependantNegationAdmis);

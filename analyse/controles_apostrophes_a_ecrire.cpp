@@ -33,8 +33,3 @@ bool EstCoordinationIsolee(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(EstCoordinationIsolee);
   return false;
 }
-
-bool VerifieNomPropreLocalise(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieNomPropreLocalise);
-  return true;
-}

@@ -124,7 +124,7 @@ bool ContexteAnalyse::VerifieTeteDuComplement(SArbre* h, SArbre* o) {
   }
   // 4.
   const std::uint16_t t = h->type;
-  if (t == 68 && !VerifieNomPropreLocalise(this, h, o)) return false;
+  if (t == 68 && !EvalueNomPropreApostrophe(h, o)) return false;
   if ((ACategorieDeMot(h, 45) && (t == 68 || h->DonneCategorie() == 68)) || h->ATraitSyntaxique(11)) return false;
   if (ACategorieDeMot(h, 76) && !h->EstEnonceIndependant(this)) return false;
   if ((t != 69 && t != 71) || h->EstDetermine()) return true;

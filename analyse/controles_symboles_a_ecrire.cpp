@@ -6,11 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieIntervalleNominal(SArbre*, SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieIntervalleNominal);
-  return false;
-}
-
 bool ContexteAnalyse::EstConformiteAdmise(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstConformiteAdmise);
   return false;

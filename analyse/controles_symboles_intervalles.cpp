@@ -5,6 +5,10 @@
 #include "analyse/controles_symboles_intervalles.h"
 
 #include "analyse/contexte_analyse.h"
+#include "mots/predicats_prepositions.h"
+#include "constantes/codes_composes.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/controles_relatives.h"
 #include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -23,6 +27,94 @@
 #include "reglages/services_reglages.h"
 
 // ---- Intervals --------------------------------------------------------------------------------
+
+namespace {
+
+bool EstDeterminantSingulierApresDe(Mot* m) {
+  return m->EstCategorie(53) && (m->DonneNombre() & 1) && m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, false, false);
+}
+
+bool EstDeterminantSingulier1066(SArbre* d) { return d && d->ATrait(1066) && d->DonneNombreLex() == 1; }
+
+bool ADesInfos(SArbre* f, SArbre* t, std::uint16_t code) { return f->AInfoFlexionSauf(code) && t->AInfoFlexionSauf(code); }
+
+// Both X and Y are time nouns of inflection 1664 determined alike (with
+// `bornes`, both ends of an interval; without it, X after «de»).
+bool EstMemeDeterminationInfo1664(SArbre* x, SArbre* y, bool bornes) {
+  // 1-2.
+  if (!x->AInfoFlexionSauf(1664) || !y->AInfoFlexionSauf(1664) || y->DonneDependantDroite(111)) return false;
+  if (!y->DependantsGaucheTousParmiCodes(false, {122, 245})) return false;
+  SArbre* dy = y->DonneDependantGauche(122);
+  // 3-4.
+  if (bornes) {
+    if (!x->DependantsGaucheTousParmiCodes(false, {122, 249})) return false;
+    SArbre* dx = x->DonneDependantGauche(122);
+    if (!dx) return !dy;
+    return EstDeterminantSingulier1066(dy) && EstDeterminantSingulier1066(dx);
+  }
+  const bool apresDe = x->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5) != nullptr;
+  const bool apresDeterminant = x->TrouveMotPrecedent(EstDeterminantSingulierApresDe) != nullptr;
+  if (!x->FinitAvecSonMot(false) || (!apresDe && !apresDeterminant)) return false;
+  if (!apresDeterminant) return !dy && apresDe;
+  return EstDeterminantSingulier1066(dy);
+}
+
+}  // namespace
+
+bool ContexteAnalyse::VerifieIntervalleNominal(SArbre* f, SArbre* t, SArbre* df, SArbre* dt) {
+  // 1-3.
+  if (t->EstAutreDetermine(0)) return true;
+  static constexpr std::uint16_t k122Et245[] = {122, 245};
+  SArbre* premier = nullptr;
+  if (EstMotDuNoeud(t, 769) && t->DependantsTousParmi(true, &premier, nullptr, false, 2, k122Et245) && premier &&
+      ArbreEstDeterminantTrait1064EtNombre(premier, 1))
+    return true;
+  if ((f->EstExpressionDeDate() && t->EstExpressionDeDate()) || (f->DonneDependant(199) && t->DonneDependant(199)))
+    return true;
+  // 4. (The dictionary's time-designation word test is not in our lexicon.)
+  if ((ADesInfos(f, t, 1711) || ADesInfos(f, t, 1664)) &&
+      f->DependantsTousParmiCodes(false, {249}) && t->DependantsTousParmiCodes(false, {245}))
+    return true;
+  // 5-6.
+  if (SArbre* r = t->DonneDependantDroite(150);
+      r && r->EstDernierProchainOuPasse() && f->EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(t))
+    return false;
+  if (f->AInfoFlexionSauf(1664) || t->AInfoFlexionSauf(1664)) return EstMemeDeterminationInfo1664(f, t, true);
+  // 7.
+  if (f->DependantsGaucheTousParmiCodes(false, {249}) && t->DependantsGaucheTousParmiCodes(false, {245}) &&
+      (ADesInfos(f, t, 1711) || ADesInfos(f, t, 1524))) {
+    MultipliePoids(115);
+    return true;
+  }
+  // 8.
+  if (df && dt) {
+    const bool determinants1066 = EstDeterminantSingulier1066(df) && EstDeterminantSingulier1066(dt);
+    if ((f->mot && t->mot && f->mot->AMemeSens(t->mot)) ||
+        (determinants1066 && ((f->EstTrait1082OuConditionEtJourDuMoisEtAutres2() &&
+                               t->EstTrait1082OuConditionEtJourDuMoisEtAutres2()) ||
+                              (f->ATrait(996) && t->ATrait(996)))) ||
+        (determinants1066 && ADesInfos(f, t, 1828) && f->mot && t->mot &&
+         f->mot->DonneNoMot() != t->mot->DonneNoMot())) {
+      MultipliePoids(115);
+      return true;
+    }
+  }
+  // 9.
+  const bool lieuT = EvalueComplementPrepositionnel(t, true, false, nullptr, false);
+  const bool lieuF = EvalueComplementPrepositionnel(f, true, false, nullptr, false);
+  const bool a = !(lieuT && (lieuF || (f->DonneCategorie() == 403 && f->EstInfoFlexion1677EtAutres())));
+  const bool b = !(f->DonneCategorie() == 406 && t->DonneCategorie() == 390 && EstNomPropreAvecInfoLieu(f) &&
+                   EstNomPropreAvecInfoLieu(t) && f->FinitAvecSonMotOuFige() && t->FinitAvecSonMotOuFige());
+  const bool c = !EvalueComplementPrepositionnel(f, false, true, nullptr, false) ||
+                 !EvalueComplementPrepositionnel(t, false, true, nullptr, false);
+  const bool d = !ADesInfos(f, t, 1862);
+  const std::uint16_t compose = CalculeCodeCompose(582, 1607);
+  const bool e = !ADesInfos(f, t, compose);
+  if (a && b && c && d && e) return false;
+  // 10.
+  MultipliePoids(115);
+  return true;
+}
 
 bool ContexteAnalyse::VerifieIntervalle(SArbre* f, SArbre* t) {
   // 1.

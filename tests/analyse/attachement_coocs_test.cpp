@@ -1,10 +1,12 @@
 // The code evaluation of the co-occurrence lists: the bare-noun code 2612 and
-// the «par» group code 2527.
+// the «par» group code 2527; the kind marks a co-occurrence attachment leaves.
 #include <gtest/gtest.h>
 
 #include <iterator>
 
 #include "analyse/arbres_test.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
 
 namespace {
@@ -60,6 +62,30 @@ TEST_F(CodesCooc, GroupeIntroduitParPar) {
   EXPECT_FALSE(Accepte(commencer, Introduit(435, Noeud("pour", 4, 1, 0, {}, MotFixePourPrep)), 6, 2527));
   EXPECT_FALSE(Accepte(commencer, Introduit(435, nullptr), 6, 2527));
   EXPECT_FALSE(Accepte(commencer, Introduit(436, par()), 6, 2527));
+}
+
+TEST(MarquesGenresCooc, SeuilEtGenresRegroupes) {
+  // A co-occurrence attachment marks its kind from weight 96 (not 95); kinds
+  // 6, 12 and 13 share bit 6; a fixed-structure attachment marks the second
+  // word too.
+  struct Cas {
+    unsigned genre;
+    std::uint8_t poids;
+    bool fige;
+    std::uint16_t marque, marqueFige;
+  };
+  const Cas cas[] = {
+      {2, 96, false, 0x4, 0},    {2, 95, false, 0, 0},       {6, 96, false, 0x40, 0},
+      {12, 128, false, 0x40, 0}, {13, 100, true, 0x40, 0x40}, {9, 128, true, 0x200, 0x200},
+  };
+  for (const Cas& k : cas) {
+    ContexteAnalyse c(nullptr, nullptr);
+    c.poids = k.poids;
+    c.fige = k.fige;
+    MarqueGenreCooc(&c, k.genre);
+    EXPECT_EQ(c.marquesCoocs[0], k.marque) << k.genre << " " << int(k.poids);
+    EXPECT_EQ(c.marquesCoocs[1], k.marqueFige) << k.genre;
+  }
 }
 
 }  // namespace
