@@ -340,7 +340,8 @@ constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
 struct Parcours {
   u16string_view cle, modele;
   int ecartMax;
-  int plafond;  // ecartMax + 1: any distance beyond the limit
+  // ecartMax + 1: any distance beyond the limit.
+  int plafond;
   std::unordered_map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
   std::size_t pas = 0;
   std::size_t largeur = 0;  // length of a row: modele's length + 1
