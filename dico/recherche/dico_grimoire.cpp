@@ -1,5 +1,6 @@
 #include "dico/recherche/dico_grimoire.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "constantes/emplacement_fichiers_fr.h"
@@ -10,6 +11,9 @@
 namespace {
 std::mutex mutexCommun;
 std::unique_ptr<DicoGrimoire> commun;
+// The object once made, read without the lock (every reading of the lexical
+// stage asks for it).
+std::atomic<DicoGrimoire*> communFait{nullptr};
 }  // namespace
 
 DicoGrimoire::DicoGrimoire(const kdt::UniChemin& chemin) : fichier_(chemin, kdt::FichierMMap::Controle::Somme) {
@@ -23,15 +27,18 @@ DicoGrimoire::DicoGrimoire(const kdt::UniChemin& chemin) : fichier_(chemin, kdt:
 }
 
 DicoGrimoire* DicoGrimoire::Commun() {
+  if (DicoGrimoire* fait = communFait.load(std::memory_order_acquire)) return fait;
   std::lock_guard<std::mutex> verrou(mutexCommun);
   if (!commun)
     commun = std::make_unique<DicoGrimoire>(
         kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(), kNomDicoAntiSP));
+  communFait.store(commun.get(), std::memory_order_release);
   return commun.get();
 }
 
 void DicoGrimoire::LibereDicoGrimoire() {
   std::lock_guard<std::mutex> verrou(mutexCommun);
+  communFait.store(nullptr, std::memory_order_release);
   commun.reset();
 }
 

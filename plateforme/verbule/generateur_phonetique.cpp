@@ -334,33 +334,74 @@ constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
 // The walk of the spellings of a key: the spelling grows one character at a
 // time, each prefix with its edit-distance row against `modele` (row k is the
 // row of the first k characters), kept in one buffer for the whole walk.
+// Only the band of a row within `ecartMax` of its diagonal is computed, its
+// values capped at ecartMax + 1: a cell outside it is further away than
+// that, and the capped values decide the walk as the exact ones would.
 struct Parcours {
   u16string_view cle, modele;
   int ecartMax;
+  // ecartMax + 1: any distance beyond the limit.
+  int plafond;
   std::unordered_map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
   std::size_t pas = 0;
   std::size_t largeur = 0;  // length of a row: modele's length + 1
   std::vector<int> lignes;
   u16string graphie;
+  // The graphemes of each phoneme of the key (null: a phoneme without any).
+  std::vector<const std::vector<u16string_view>*> graphemes;
 
   Parcours(u16string_view c, u16string_view m, int e, std::unordered_map<u16string, std::pair<int, int>>* s)
-      : cle(c), modele(m), ecartMax(e), sortie(s), largeur(m.size() + 1) {
+      : cle(c), modele(m), ecartMax(e), plafond(e + 1), sortie(s), largeur(m.size() + 1) {
+    for (char16_t phoneme : cle) {
+      const auto it = Graphemes().find(phoneme);
+      graphemes.push_back(it == Graphemes().end() ? nullptr : &it->second);
+    }
     // A grapheme or a silent end has at most three characters (the buffer grows otherwise).
     const std::size_t longueurMax = 3 * cle.size() + 3;
     lignes.resize((longueurMax + 1) * largeur);
-    for (std::size_t j = 0; j < largeur; ++j) lignes[j] = static_cast<int>(j);
+    for (std::size_t j = 0; j < largeur; ++j) lignes[j] = std::min(static_cast<int>(j), plafond);
     graphie.reserve(longueurMax);
   }
   const int* Ligne(std::size_t k) const { return lignes.data() + k * largeur; }
-  // Appends c to the spelling, with its row.
+  // The band of row k: columns debut to fin inclusive.
+  std::size_t DebutBande(std::size_t k) const {
+    return k > static_cast<std::size_t>(ecartMax) ? k - static_cast<std::size_t>(ecartMax) : 0;
+  }
+  std::size_t FinBande(std::size_t k) const { return std::min(largeur - 1, k + static_cast<std::size_t>(ecartMax)); }
+  // Row k's least value (capped).
+  int Minimum(std::size_t k) const {
+    const int* l = Ligne(k);
+    const std::size_t debut = DebutBande(k), fin = FinBande(k);
+    return debut > fin ? plafond : *std::min_element(l + debut, l + fin + 1);
+  }
+  // The distance of the spelling so far to the whole of `modele` (capped).
+  int Distance() const {
+    const std::size_t k = graphie.size(), m = largeur - 1;
+    return DebutBande(k) > m || FinBande(k) < m ? plafond : Ligne(k)[m];
+  }
+  // Appends c to the spelling, with its row: the band, and beside it the
+  // cells the next row reads, at the cap.
   void Ajoute(char16_t c) {
-    if ((graphie.size() + 2) * largeur > lignes.size()) lignes.resize((graphie.size() + 2) * largeur);
-    const int* p = Ligne(graphie.size());
-    int* l = lignes.data() + (graphie.size() + 1) * largeur;
-    l[0] = p[0] + 1;
-    for (std::size_t j = 1; j < largeur; ++j)
-      l[j] = std::min({p[j] + 1, l[j - 1] + 1, p[j - 1] + (modele[j - 1] == c ? 0 : 1)});
+    const std::size_t k = graphie.size() + 1;
+    if ((k + 1) * largeur > lignes.size()) lignes.resize((k + 1) * largeur);
+    const int* p = Ligne(k - 1);
+    int* l = lignes.data() + k * largeur;
+    const std::size_t debut = DebutBande(k), fin = FinBande(k);
     graphie.push_back(c);
+    if (debut > fin) return;  // the rows from here on are beyond the limit
+    std::size_t j = debut;
+    if (j == 0) {
+      l[0] = std::min(p[0] + 1, plafond);
+      j = 1;
+    } else {
+      l[j - 1] = plafond;
+    }
+    for (; j <= fin; ++j) {
+      int v = std::min(p[j], l[j - 1]) + 1;
+      v = std::min(v, p[j - 1] + (modele[j - 1] == c ? 0 : 1));
+      l[j] = std::min(v, plafond);
+    }
+    if (fin + 1 < largeur) l[fin + 1] = plafond;
   }
   void Ajoute(u16string_view texte) {
     for (char16_t c : texte) Ajoute(c);
@@ -369,8 +410,7 @@ struct Parcours {
   // `rang` sums the ranks of the graphemes used (0 the most usual).
   void Suit(std::size_t i, int rang) {
     if (++pas > 20000) return;  // bounds the walk of long keys
-    const int* ligne = Ligne(graphie.size());
-    if (*std::min_element(ligne, ligne + largeur) > ecartMax) return;
+    if (Minimum(graphie.size()) > ecartMax) return;
     const std::size_t longueur = graphie.size();
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
@@ -378,7 +418,7 @@ struct Parcours {
           voyelle ? std::span<const u16string_view>(kFinsVoyelle) : std::span<const u16string_view>(kFinsConsonne);
       for (std::size_t r = 0; r < fins.size(); ++r) {
         Ajoute(fins[r]);
-        const int distance = Ligne(graphie.size())[largeur - 1];
+        const int distance = Distance();
         if (distance <= ecartMax) {
           const std::pair<int, int> note{distance, rang + static_cast<int>(r)};
           auto it = sortie->find(graphie);
@@ -391,10 +431,10 @@ struct Parcours {
       }
       return;
     }
-    auto it = Graphemes().find(cle[i]);
-    if (it == Graphemes().end()) return;
-    for (std::size_t r = 0; r < it->second.size(); ++r) {
-      Ajoute(it->second[r]);
+    const std::vector<u16string_view>* suites = graphemes[i];
+    if (!suites) return;
+    for (std::size_t r = 0; r < suites->size(); ++r) {
+      Ajoute((*suites)[r]);
       Suit(i + 1, rang + static_cast<int>(r));
       graphie.resize(longueur);
     }
@@ -420,6 +460,7 @@ std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const 
 
 std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle, const kdt::ChaineN& modele,
                                                          int ecartMax, std::size_t max) const {
+  if (ecartMax < 0) return {};
   kdt::ChaineN m = modele;
   m.Minusculise();
   // Any order: the spellings are sorted on (distance, rank, text) below.

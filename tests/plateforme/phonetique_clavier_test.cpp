@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,14 +66,20 @@ int Distance(const std::u16string& a, const std::u16string& b) {
   return p.back();
 }
 
+// The text with its ASCII letters in lower case, as the generator reads it.
+std::u16string EnMinuscules(const char* texte) {
+  std::u16string t = ChaineN(texte).U16();
+  for (char16_t& c : t)
+    if (c < 128) c = static_cast<char16_t>(std::tolower(c));
+  return t;
+}
+
 // Every spelling is within the distance asked of the text, given once, the
 // nearest first; a long key (whose walk is bounded) still gives spellings.
 TEST(GenerateurPhonetique, GraphiesAuPlusALEcartDemandeLesPlusProchesDAbord) {
   const rdicophon::GenerateurPhonetiqueFR g;
   for (const char* texte : {"vien", "apeller", "cinéma", "chaussure", "anticonstitutionnellement", "Oiseau"}) {
-    std::u16string modele = ChaineN(texte).U16();
-    for (char16_t& c : modele)
-      if (c < 128) c = static_cast<char16_t>(std::tolower(c));
+    const std::u16string modele = EnMinuscules(texte);
     for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2))
       for (int ecart : {0, 1, 2}) {
         const auto graphies = g.Graphies(cle, ChaineN(texte), ecart, 64);
@@ -92,6 +99,28 @@ TEST(GenerateurPhonetique, GraphiesAuPlusALEcartDemandeLesPlusProchesDAbord) {
   const auto longue = g.Graphies(ChaineN(Cles("anticonstitutionnellement").front().c_str()),
                                  ChaineN("anticonstitutionnellement"), 2, 64);
   EXPECT_FALSE(longue.empty());
+}
+
+// A spelling within a distance is given at any larger limit too, and the
+// spellings within the smaller limit are exactly those of the larger one
+// that are as close.
+TEST(GenerateurPhonetique, GraphiesDUnEcartParmiCellesDUnEcartPlusGrand) {
+  const rdicophon::GenerateurPhonetiqueFR g;
+  for (const char* texte : {"vien", "cinéma", "Oiseau", "apeller", "pome", "ortografe"}) {
+    const std::u16string modele = EnMinuscules(texte);
+    for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2)) {
+      std::set<std::u16string> larges;
+      for (const ChaineN& t : g.Graphies(cle, ChaineN(texte), 2, 100000)) larges.insert(t.U16());
+      for (int ecart : {0, 1}) {
+        std::set<std::u16string> attendues, donnees;
+        for (const std::u16string& t : larges)
+          if (Distance(t, modele) <= ecart) attendues.insert(t);
+        for (const ChaineN& t : g.Graphies(cle, ChaineN(texte), ecart, 100000)) donnees.insert(t.U16());
+        EXPECT_EQ(donnees, attendues) << texte << " " << ecart;
+      }
+    }
+  }
+  EXPECT_TRUE(g.Graphies(ChaineN("vjE"), ChaineN("vien"), -1, 64).empty());
 }
 
 TEST(ProximiteToucheClavier, VoisinesSurLaRangee) {
