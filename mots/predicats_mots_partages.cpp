@@ -103,6 +103,7 @@ bool EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(Mot* m) {
 }
 bool EstCategAdverbeNegatif21(Mot* m) { return m->EstCategorie(21); }
 bool EstEtatCasseEgal2(Mot* m) { return m->DonneEtatCasse() == 2; }
+bool EstPropriete482(Mot* m) { return m->EstMajusculeFautive(false, false); }
 bool EstEtatCasseEgal2EtAutres(Mot* m) {
   return EstEtatCasseEgal2(m) && !m->TrouveMotAGauche(EstEtatCasseEgal2, false, false) &&
          !m->TrouveMotADroite(EstEtatCasseEgal2, false, false);

@@ -56,6 +56,9 @@ bool EstNomPropreInfoFlexion1811MasculinSingulierConsonne(Mot* m);
 bool EstNomPropreInfoFlexion1647Ou1811Pluriel(Mot* m);
 // case pattern 2
 bool EstEtatCasseEgal2(Mot* m);
+// A capital at the start of the reading that its place does not explain
+// (Mot::EstMajusculeFautive on the form, without the colon case).
+bool EstPropriete482(Mot* m);
 // case pattern 2, and neither the left word nor the right word has it
 bool EstEtatCasseEgal2EtAutres(Mot* m);
 // case pattern other than 1

@@ -16,6 +16,9 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_propositions_neuronales.h"
+#include "constantes/codes_composes.h"
+#include "constantes/ensembles_categories.h"
 #include "analex/predicats_lectures.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
@@ -1643,6 +1646,258 @@ void Regle106(const Position& x) {
     x.a.AjustePourcentageAutresLectures(t, 89, Fixe<MotFixeJusteAdv>, {});
 }
 
+// ---- Rules 87 to 116: fixed words and their neighbours ------------------------------------------
+
+// Rule 87's masculine adjective test M.
+bool EstAdjectifMasculinSur(Mot* m) {
+  return m->EstCategorie(51) && !EstLectureDouteuse(m) && m->DonnePourcentage() >= 78 &&
+         !m->AAutreLectureDeCategorie(4) && m->DonneGenre() == 1;
+}
+bool EstDeterminantDeGenre(Mot* m, int genre) { return m->EstCategorie(53) && m->DonneGenre() == genre; }
+
+// Rule 87: a reading of origin code 4 whose other reading with lexical trait
+// 73 its neighbours' gender confirms; otherwise it loses weight.
+void Regle87(const Position& x) {
+  Mot* t = x.Toute(EstValeur325Egal4);
+  if (!t) return;
+  const Predicat bit73 = [](Mot* m) { return m->ATraitLexical73(); };
+  Mot* v = x.Autre(t, bit73, true, true);
+  if (!v) return;
+  bool final = false;
+  if (v->DonneGenre() == 1) {
+    if (!v->EstNonElimine() && x.Autre(t, EstNomFeminin, true))
+      final = true;
+    else if (x.Precedent(
+                 t,
+                 [](Mot* m) {
+                   return EstDeterminantDeGenre(m, 2) || EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(m) ||
+                          (m->EstCategorie(51) && (m->DonneGenre() & 2) &&
+                           m->TrouveMotAGauche([](Mot* d) { return EstDeterminantDeGenre(d, 2); }, false, true));
+                 },
+                 true))
+      x.Echelle(t, bit73, 85);
+    else if (x.Suivant(t, EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse, true))
+      x.Echelle(t, bit73, 90);
+    else if ((!t->EstMotFixe(MotFixePartie) || !x.Precedent(t, Fixe<MotFixeFaireV>, true)) &&
+             !x.Autre(v, bit73, true))
+      final = true;
+  } else {
+    if (!v->EstNonElimine() && x.Autre(t, EstNomMasculin, true))
+      final = true;
+    else if (x.Precedent(
+                 t,
+                 [](Mot* m) {
+                   return EstDeterminantDeGenre(m, 1) ||
+                          (EstAdjectifMasculinSur(m) &&
+                           !m->ChercheMotAGauche([](Mot* d) { return EstDeterminantDeGenre(d, 2); }, true, 3)) ||
+                          (m->EstCategorie(51) && (m->DonneGenre() & 1) &&
+                           m->TrouveMotAGauche([](Mot* d) { return EstDeterminantDeGenre(d, 1); }, false, true));
+                 },
+                 true))
+      x.Echelle(t, bit73, 85);
+    else if (x.Suivant(t, EstAdjectifMasculinSur, true))
+      x.Echelle(t, bit73, 90);
+    else if (!x.Autre(v, bit73, true))
+      final = true;
+  }
+  if (final && t->DonnePourcentage() == 128) {
+    t->MetsPourcentage(64);
+    x.Ecarte(
+        t, [](Mot* m) { return m->EstCategorie(45) && m->DonneOrigine() == 4; }, true);
+  }
+}
+
+bool EstGrandOuPetit(Mot* m) { return m->EstMotFixe(MotFixeGrand) || m->EstMotFixe(MotFixePetit); }
+
+// Rule 89: «grand et petit», «petits et grands» as nouns.
+void Regle89(const Position& x) {
+  if (!x.PeutEtre(MotFixeGrand) && !x.PeutEtre(MotFixePetit)) return;
+  Mot* t = x.Sure(EstGrandOuPetit);
+  if (!t) return;
+  Mot* c = x.Suivant(
+      t, [](Mot* m) { return m->EstCategorie(157) || m->EstCategorie(164); }, true);
+  Mot* g = c ? x.Suivant(c, EstGrandOuPetit, true) : nullptr;
+  if (!g || g->DonneNoMot() == t->DonneNoMot() || x.Suivant(g, Cat<45>, true) || x.Precedent(t, Cat<45>, true)) return;
+  Mot* nt = x.Autre(t, Cat<45>);
+  Mot* ng = x.Autre(g, Cat<45>);
+  if (nt && ng) {
+    nt->MetsPourcentageMax();
+    ng->MetsPourcentageMax();
+  }
+}
+
+// Rule 90: «de mes deux» before a noun.
+void Regle90(const Position& x) {
+  if (Mot* t = x.SureFixe(MotFixeDeMesDeux); t && x.Suivant(t, Cat<45>, false))
+    x.Echelle(t, Fixe<MotFixeDeMesDeux>, 85);
+}
+
+bool EstNomPageOuVers(Mot* m) { return m->EstCategorie(45) && (m->ATrait(1120) || m->ATrait(4094)); }
+bool EstNombreApresNomPage(Mot* m) {
+  return m->EstCategorie(69) && m->TrouveMotAGauche(EstNomPageOuVers, false, true);
+}
+
+// Rules 93 to 100: single fixed words and their neighbours.
+void Regles93A100(const Position& x) {
+  // 93. «couper court»: the adverb.
+  if (Mot* t = x.SureFixe(MotFixeCourt); t && x.Precedent(t, Fixe<MotFixeCouper>, false))
+    if (Mot* a = x.Autre(t, Cat<35>)) a->MetsPourcentageMax();
+  // 94. «contrat à durée»: no verb.
+  if (Mot* t = x.SureFixe(MotFixeDuree))
+    if (Mot* a = x.Precedent(
+            t, [](Mot* m) { return m->EstCategorie(5) && !m->EstOrigineEntre1Et6(true); }, false);
+        a && x.Precedent(a, Fixe<MotFixeContrat>, false))
+      x.Ecarte(t, EstFormeVerbale);
+  // 96. «s.» only after a page or verse noun.
+  if (Mot* t = x.SureFixe(MotFixeSAdj);
+      t && !t->TrouveMotAGauche(
+               [](Mot* m) {
+                 return EstNomPageOuVers(m) ||
+                        (m->EstCategorie(157) && m->TrouveMotAGauche(EstNombreApresNomPage, false, true));
+               },
+               false, true))
+    x.Ecarte(t, Fixe<MotFixeSAdj>);
+  // 97. «, si ?»: the correlative adverb.
+  if (Mot* t = x.SureFixe(MotFixeSiAdvCorrel);
+      t && t->TrouveMotAGauche(EstVirgule, false, true) &&
+      t->TrouveMotADroite([](Mot* m) { return m->EstCategorie(180) && m->ATrait(1233); }, false, true))
+    x.Garde(t, Fixe<MotFixeSiAdvCorrel>, true);
+  // 98. «la Réunion».
+  if (Mot* t = x.SureFixe(MotFixeReunion);
+      t && t->DonneEtatCasse() == 6 &&
+      t->TrouveMotAGauche([](Mot* m) { return EstDeterminantDeGenre(m, 2) && m->ATrait(1066); }, false, true))
+    t->MetsPourcentageMax();
+  // 99. «de la bouche» after a preposition of category 14.
+  if (Mot* t = x.SureFixe(MotFixeDeLaBouche)) {
+    bool ecarte = t->TrouveMotAGauche(Cat<14>, false, true) != nullptr;
+    if (!ecarte)
+      if (Mot* v = t->TrouveMotAGauche(EstVirgule, false, true))
+        ecarte = v->ChercheMotAGauche(
+                     [](Mot* m) { return EstVirgule(m) && m->TrouveMotAGauche(Cat<14>, false, true); }, false, 0) !=
+                 nullptr;
+    if (ecarte) x.Ecarte(t, Fixe<MotFixeDeLaBouche>);
+  }
+  // 100. «mais plutôt» inside a sentence.
+  if (Mot* t = x.SureFixe(MotFixeMaisPlutot);
+      t && !t->TrouveMotADroite([](Mot* m) { return DonneEstLimiteDePhraseMemorise(m) || m->EstCategorie(170); },
+                                false, true))
+    x.Garde(t, Fixe<MotFixeMaisPlutot>, true);
+}
+
+bool EstManoeuvreFeminine(Mot* m) {
+  return m->DonneCategorie() == 45 && m->DonneGenre() != 1 && !m->EstMotFixe(MotFixeManoeuvre) &&
+         m->TrouveMotSelon([m](Mot* o) { return o->EstMotFixe(MotFixeManoeuvre) && o->DonneFin() == m->DonneFin(); },
+                           false, false);
+}
+
+// The verbs after which «bien-être» is «bien être».
+bool EstVerbeDAvis(Mot* m) {
+  for (NoMotFixe n : {MotFixeAller, MotFixeAverer, MotFixeDevoirV, MotFixeEntendre, MotFixeParaitre, MotFixePenserV,
+                      MotFixePouvoir, MotFixeSembler, MotFixeVenir})
+    if (m->EstMotFixe(n)) return true;
+  return false;
+}
+
+// Rules 102 to 108: «manœuvre», the noun «non», a heading before a colon,
+// «bien-être» after a verb of opinion, «analogique ou numérique».
+void Regles102A108(const Position& x) {
+  // 102.
+  if (Mot* t = x.Toute([](Mot* m) { return m->EstMotFixe(MotFixeManoeuvre) || EstManoeuvreFeminine(m); });
+      t && x.Precedent(
+               t, [](Mot* m) { return EstDeterminantDeGenre(m, 1); }, false)) {
+    x.Ecarte(t, EstManoeuvreFeminine);
+    x.MetsA(t, Fixe<MotFixeManoeuvre>, 128);
+  }
+  // 103.
+  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(45) && FormeEst(m, u"non"); })) {
+    const bool combinaison = t->DeclareCombinaisonSelonTrait(
+        255, [](Mot* m) { return m->EstCategorie(51) || m->EstCategorie(75) || m->EstCategorie(208); });
+    if (combinaison && !x.Precedent(t, EstNomProbable, false))
+      x.Ecarte(t, Fixe<MotFixeNonAdv>);
+    else if (x.Precedent(t, Cat<53>, false) && !x.Suivant(
+                                                   t, [](Mot* m) { return m->EstCategorie(51) || EstNomProbable(m); },
+                                                   false))
+      x.Echelle(t, Fixe<MotFixeNonAdv>, 60);
+  }
+  // 104.
+  if (Mot* t = x.Sure(Trait<3496>);
+      t && x.Suivant(t, Cat<185>, false) && t->EstEnDebutDePhrase(false) && t->EstCategorie(45))
+    x.Ecarte(t, Cat<151>);
+  Regle105(x);
+  Regle106(x);
+  // 107.
+  if (Mot* t = x.TouteFixe(MotFixeBienEtre);
+      t && t->TrouveMotAGauche(
+               [](Mot* m) {
+                 return EstVerbeDAvis(m) ||
+                        (m->EstCategorie(35) && m->TrouveMotAGauche(EstVerbeDAvis, false, true));
+               },
+               false, true))
+    x.Ecarte(t, Fixe<MotFixeBienEtre>);
+  // 108.
+  auto analogiqueOuNumerique = [](Mot* m) {
+    return m->EstMotFixe(MotFixeAnalogique) || m->EstMotFixe(MotFixeNumerique);
+  };
+  if (x.PeutEtre(MotFixeAnalogique) || x.PeutEtre(MotFixeNumerique))
+    if (Mot* t = x.Sure(analogiqueOuNumerique))
+      if (Mot* n = x.Suivant(
+              t,
+              [t](Mot* m) {
+                return (m->EstMotFixe(MotFixeAnalogique) || m->EstMotFixe(MotFixeNumerique)) &&
+                       m->TesteDrapeauMorpho4() && m->DonneNoMot() != t->DonneNoMot();
+              },
+              false)) {
+        x.Ecarte(t, Cat<51>);
+        x.Ecarte(n, Cat<51>);
+      }
+}
+
+// Rules 110, 111 and 113.
+void Regles110A113(const Position& x) {
+  // 110. A noun with trait 4262 before an adjective with attribute 1641.
+  if (Mot* t = x.Sure(Trait<4262>);
+      t && x.Suivant(
+               t, [](Mot* m) { return m->EstCategorie(51) && m->DonneInfoFlexion(1641); }, false) &&
+      !x.Precedent(t, Cat<45>, false)) {
+    x.MetsA(t, Cat<45>, 100);
+    x.Echelle(t, Cat<51>, 50);
+  }
+  // 111. «partant pour» after a verb with trait 2658.
+  if (Mot* t = x.SureFixe(MotFixePartant); t && x.Suivant(t, Fixe<MotFixePourPrep>, false))
+    if (Mot* v = x.a.ChercheMotAGauche(t->DonneDebut(), Trait<2658>, false, 3)) {
+      if (v->DonneFin() == t->DonneDebut())
+        t->MetsPourcentageMax();
+      else
+        t->MetsPourcentage(109);
+    }
+  // 113. «bon premier» before a noun.
+  if (Mot* t = x.SureFixe(MotFixeBonPremier);
+      t && x.Autre(t, Fixe<MotFixeBonAdj>) &&
+      x.Suivant(
+          t, [](Mot* m) { return m->EstCategorie(45) && !m->EstFormeCompatibleVoisine(); }, false))
+    x.Ecarte(t, Fixe<MotFixeBonPremier>);
+}
+
+bool EstAdjectif2732(Mot* m) {
+  return m->EstCategorie(51) && m->ATrait(2732) && !m->ATrait(3845) && !m->EstMotFixe(MotFixeBienAdj) &&
+         m->AAutreLectureDeCategorie(45);
+}
+
+// Rule 116: an adjective with trait 2732 that is also a noun, after a plural
+// determiner, an ordinal or «de».
+void Regle116(const Position& x) {
+  Mot* t = x.Toute(EstAdjectif2732);
+  if (t && t->TrouveMotAGauche(
+               [](Mot* m) {
+                 return !m->EstMotFixe(MotFixeBienAdj) &&
+                        ((m->EstCategorie(53) && EstPluriel(m) && !m->EstOrigineEntre1Et5(true)) ||
+                         m->EstCategorie(75) ||
+                         (EstCategPrepositionDeSaufOrigine1A5(m) && !m->TrouveMotAGauche(Trait<2212>, false, true)));
+               },
+               false, true))
+    x.Ecarte(t, EstAdjectif2732);
+}
+
 // Rule 114: a present participle of «commencer» before «par», «à», «avec»,
 // «en» comes back.
 bool EstParticipePresentCommencer(Mot* m) {
@@ -1666,8 +1921,295 @@ void Regle114(const Position& x) {
   }
 }
 
-}  // namespace
+// ---- Rules 118 to 138: set phrases and the closing rules ----------------------------------------
 
+bool EstDebutOuApresVirgule(const Position& x, Mot* m) {
+  return m->EstEnDebutDePhrase(false) || x.Precedent(m, EstVirgule, false);
+}
+
+// Rules 118 to 125.
+void Regles118A125(const Position& x) {
+  // 118. «ce faisant,» at the start of a clause.
+  if (Mot* t = x.SureFixe(MotFixeCeFaisant);
+      t && t->TrouveMotADroite(EstVirgule, false, true) && (t->EstEnDebutDeSegment() || EstDebutOuApresVirgule(x, t)))
+    x.Garde(t, Fixe<MotFixeCeFaisant>);
+  // 119. «cri»: a capital its place does not explain, or the adjective after an agreeing noun.
+  if (Mot* t = x.SureFixe(MotFixeCri)) {
+    if (EstPropriete482(t)) {
+      x.Ecarte(t, Cat<151>, true);
+      if (t->DonneAttributOctet() == 0) {
+        t->MetsPourcentageMax();
+        x.Ecarte(t, EstNomProbable);
+      }
+    } else if (x.Precedent(
+                   t,
+                   [t](Mot* m) {
+                     return m->EstCategorie(45) && Accorde(m, t) && !EstLectureDouteuseOuPasPourcentageSup77(m);
+                   },
+                   true)) {
+      if (Mot* a = x.Autre(t, Cat<51>)) a->MetsPourcentageMax();
+    }
+  }
+  // 120. «voire même».
+  if (Mot* t = x.SureFixe(MotFixeVoireMeme); t && !x.Precedent(t, Fixe<MotFixeBienAdv>, false)) {
+    if (x.Precedent(
+            t,
+            [&x](Mot* m) {
+              return EstPronomPersonnelComplement(m) || EstCategPreposition11EtPourcentageSup77EtAutres(m) ||
+                     m->EstCategorie(21) ||
+                     (m->EstCategorie(151) && !x.a.TrouveCategA(51, m->DonneDebut(), m->DonneFin(), false, m)) ||
+                     (m->EstCategorie(205) &&
+                      m->TrouveMotAGauche(
+                          [](Mot* a) {
+                            return a->EstCategorie(206) && a->EstMotFixe(MotFixeAvoir) &&
+                                   (a->ATrait(4088) || a->ATrait(2042) || (a->ATrait(1277) && a->DonneModes() != 16));
+                          },
+                          false, true));
+            },
+            false))
+      x.Ecarte(t, Fixe<MotFixeVoireMeme>);
+    else if (x.Precedent(
+                 t,
+                 [](Mot* m) {
+                   return EstVerbeOuAuxiliaireModeTempsBit16(m) ||
+                          ((m->EstCategorie(35) || m->EstCategorie(36) || m->EstCategorie(21)) &&
+                           !m->EstFormeCompatibleVoisine()) ||
+                          m->EstCategorie(45) || m->EstCategorie(51) ||
+                          (m->DonneCategorie() == 205 && m->TrouveMotAGauche(Trait<2658>, false, true));
+                 },
+                 false))
+      x.a.MarqueLecturesChevauchantes(t, 2);
+    else {
+      t->MetsPourcentage(128);
+      x.a.AjustePourcentageLecturesInterieures(t, 50, Fixe<MotFixeVoireMeme>, {});
+    }
+  }
+  // 121. A noun of both genders after «quelques-uns des deux …».
+  if (Mot* t = x.Sure([&x](Mot* m) {
+        return m->EstCategorie(45) && m->DonneGenre() == 1 && x.Autre(m, [m](Mot* o) {
+          return o->EstCategorie(45) && o->DonneGenre() == 2 && o->DonneChaine() == m->DonneChaine();
+        });
+      })) {
+    Mot* indefini = nullptr;
+    if (Mot* n = t->TrouveMotAGauche(EstNumeralOuNombre, false, true))
+      if (Mot* d = n->TrouveMotAGauche(
+              [](Mot* m) {
+                return m->EstCategorie(53) && EstPluriel(m) && (m->ATrait(1066) || m->ATrait(1068) || m->ATrait(1072));
+              },
+              false, true))
+        indefini = d->TrouveMotAGauche([](Mot* i) { return i->EstCategorie(63) && EstPluriel(i); }, false, true);
+    if (indefini && indefini->DonneGenre() == 1)
+      x.Garde(t, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 1; });
+    else if (indefini && indefini->DonneGenre() == 2)
+      x.Garde(t, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 2; });
+  }
+  // 122. «mari» proposed for a form after a masculine determiner.
+  if (Mot* t = x.Toute(MotFixeMari, [](Mot* m) { return m->EstMotFixe(MotFixeMari) && m->EstOrigine2(true); });
+      t && x.Precedent(
+               t, [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1); }, false))
+    x.Garde(t, Fixe<MotFixeMari>);
+  // 123. «la numéro 5».
+  if (Mot* t = x.SureFixe(MotFixeNumero)) {
+    if (x.Precedent(
+            t, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && (m->DonneGenre() & 2); }, false) &&
+        x.Suivant(t, EstNumeralOuNombre, false))
+      x.Garde(t, Fixe<MotFixeNumero>, false, true);
+    else
+      x.Ecarte(t, Fixe<MotFixeNumero>);
+  }
+  // 124. The determiner «force» before a plural noun.
+  if (Mot* t = x.SureFixe(MotFixeForce);
+      t && x.Suivant(
+               t, [](Mot* m) { return EstNomProbable(m) && EstPluriel(m); }, false) &&
+      !x.Precedent(
+          t,
+          [](Mot* m) {
+            return (m->EstCategorie(51) &&
+                    (m->ATrait(1005) || m->ATrait(1000) || m->ATrait(997) || m->ATrait(1003))) ||
+                   m->EstCategorie(53) || m->EstCategorie(63) || m->EstCategorie(62) || m->EstCategorie(61) ||
+                   m->EstCategorie(6);
+          },
+          false)) {
+    t->MetsPourcentageMax();
+    x.a.AjustePourcentageAutresLectures(t, 70, Fixe<MotFixeForce>, {});
+  }
+  // 125. «le coche» after a verb with trait 4284.
+  if (Mot* t = x.SureFixe(MotFixeCoche))
+    if (Mot* d = t->TrouveMotAGauche(
+            [](Mot* m) {
+              return m->EstCategorie(53) && m->DonneGenre() == 1 && EstSingulier(m) && m->ATrait(1066) &&
+                     !m->TesteDrapeauMorpho4() && !m->EstDrapeauMorpho2();
+            },
+            false, true);
+        d && x.Precedent(d, Trait<4284>, false))
+      x.Garde(t, Fixe<MotFixeCoche>);
+}
+
+bool CommenceParSans(Mot* m) { return m->DonneChaine().Vue().starts_with(u"sans "); }
+bool EstAdjectifBienAimeDansTexte(Mot* m) {
+  const std::u16string_view texte = m->DonneChaineTexte().Vue();
+  return texte.find(u' ') != std::u16string_view::npos && texte.find(u'-') == std::u16string_view::npos;
+}
+
+// Rules 126 to 132.
+void Regles126A132(const Position& x) {
+  // 126. «sans … ni».
+  if (Mot* t = x.Toute(CommenceParSans); t && x.Suivant(t, Cat<168>, true, false)) x.Ecarte(t, CommenceParSans);
+  // 127. «pour ce faire».
+  if (Mot* t = x.Sure(MotFixePourCeFaire,
+                      [](Mot* m) { return m->EstMotFixe(MotFixePourCeFaire) && m->DonneOrigine() == 8; })) {
+    if (t->TrouveMotADroite(EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, false, true))
+      x.Ecarte(t, Fixe<MotFixePourCeFaire>);
+    else if (t->TrouveMotADroite(EstVirgule, false, true) &&
+             (t->EstEnDebutDePhrase(false) ||
+              t->TrouveMotAGauche(
+                  [](Mot* g) {
+                    return EstVirgule(g) ||
+                           ((EstCategorieConjonction(g->DonneCategorie()) || g->EstCategorie(35)) &&
+                            (g->EstEnDebutDePhrase(false) || g->TrouveMotAGauche(EstVirgule, false, true)));
+                  },
+                  false, true)))
+      x.a.MarqueLecturesChevauchantes(t, 2);
+    else
+      t->MetsPourcentage(122);
+  }
+  // 128. A reading with trait 1050 before «avant» or «après».
+  if (Mot* t = x.Sure(Trait<1050>);
+      t && x.Suivant(
+               t, [](Mot* m) { return m->EstMotFixe(MotFixeAvantPrep1432) || m->EstMotFixe(MotFixeApresPrep); },
+               false))
+    x.Garde(t, Trait<1050>);
+  // 129. «à la finale».
+  if (Mot* t = x.Sure(MotFixeFinalN,
+                      [](Mot* m) {
+                        return m->EstMotFixe(MotFixeFinalN) && EstSingulier(m) &&
+                               !m->DonneChaineTexte().Vue().empty() && m->DonneChaineTexte().Vue().back() == u'e';
+                      });
+      t && t->TrouveMotAGauche(EstDeterminantSingulierApresA, false, true))
+    x.Garde(t, Fixe<MotFixeFinalN>);
+  // 131. «de suite» after a word with trait 1421.
+  if (Mot* t = x.Sure(MotFixeSuiteN, [](Mot* m) { return m->EstMotFixe(MotFixeSuiteN) && EstPluriel(m); }))
+    if (Mot* c = x.a.TrouveMotEnglobantDepuisGauche(t, Fixe<MotFixeDeSuite>, false, true);
+        c && c->TrouveMotAGauche(Trait<1421>, false, true))
+      x.Echelle(c, Fixe<MotFixeDeSuite>, 75);
+  // 132. «bien-aimé» typed «bien aimé».
+  Mot* t = x.Toute([&x](Mot* m) {
+    if (!EstAdjectifBienAimeDansTexte(m)) return false;
+    return m->EstMotFixe(MotFixeBienAime) ||
+           (m->EstCategorie(51) && x.a.TrouveVarianteDuMot(m, Fixe<MotFixeBienAime>, false, false, 10, false));
+  });
+  if (!t) return;
+  const Predicat sorte = t->EstMotFixe(MotFixeBienAime)
+                             ? Predicat(Fixe<MotFixeBienAime>)
+                             : Predicat([](Mot* m) { return m->EstCategorie(51) && EstAdjectifBienAimeDansTexte(m); });
+  if (t->TrouveMotADroite(Fixe<MotFixeParPrep>, false, true) ||
+      t->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(206) || m->EstCategorie(21); }, false, true)) {
+    Mot* b = x.a.TrouveMotInclus(t, Fixe<MotFixeBienAdv>);
+    Mot* a = x.a.TrouveMotInclus(t, Fixe<MotFixeAimer>);
+    if (b && a) {
+      x.Garde(b, Fixe<MotFixeBienAdv>, false, true);
+      x.Garde(a, CatExacte<205>);
+      return;
+    }
+  }
+  if (t->TrouveMotADroite(EstVirgule, false, true))
+    if (Mot* d = t->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(53) && m->ATrait(1072); }, false, true)) {
+      if (d->EstEnDebutDePhrase(false) || d->TrouveMotAGauche(EstVirgule, false, true))
+        x.Garde(t, Fixe<MotFixeBienAime>);
+      else
+        x.Ecarte(t, sorte, true);
+      return;
+    }
+  x.Ecarte(t, sorte, true);
+}
+
+bool EstAdverbeLocution(Mot* m) { return m->EstCategorie(35) && m->EstLocution(); }
+
+// Rules 133 to 138.
+void Regles133A138(const Position& x) {
+  // 133. «quelque part» against «quelques parts de».
+  if (Mot* t = x.SureFixe(MotFixeQuelquePart)) {
+    Mot* q = x.Autre(t, Fixe<MotFixeQuelqueDet>, true, true);
+    Mot* p = q ? x.a.TrouveLectureNonElimineeParTest(q->DonneFin(), Fixe<MotFixePart>, true) : nullptr;
+    if (q && p && (EstPluriel(q) || EstPluriel(p))) {
+      bool ecarte = false;
+      if (Mot* s = t->TrouveMotADroite(EstCategPrepositionDeSaufOrigine1A5, false, true);
+          s && !x.a.TrouveMotEnglobantDepuisDroite(
+                   s, [](Mot* m) { return m->DonneAttributOctet() == 0 && m->DonneOrigine() == 0; }, false) &&
+          !t->TrouveMotADroite(Cat<53>, false, true)) {
+        Mot* part = x.a.DonneCopieMotFixe(MotFixePart);
+        ecarte = !s->EstDrapeauMorpho2() || s->TrouveMotADroite(Cat<53>, false, true) ||
+                 (part && s->TrouveMotADroite(Toujours, false, true) &&
+                  part->ATraitEtendu(s->TrouveMotADroite(Toujours, false, true), 269));
+      }
+      // The second case (the verb before «quelque» combines with «part»)
+      // needs the combinations dictionary's scores.
+      if (ecarte) x.Ecarte(t, Fixe<MotFixeQuelquePart>);
+    }
+  }
+  // 134. An adverb locution with trait 4327 before a participle that agrees
+  // with the noun it ends.
+  if (Mot* t = x.Sure(Trait<4327>))
+    if (Mot* u = x.Suivant(
+            t,
+            [](Mot* m) {
+              return EstParticipePasseOuAdjectifProbable(m) && !m->EstMotFixe(MotFixeEstAdj) &&
+                     !m->EstMotFixe(MotFixeAvantAdj) && !m->EstMotFixe(MotFixeBienAdj) && !m->ATrait(1003) &&
+                     !(m->DonneGenre() == 1 && m->DonneNombre() == 1 &&
+                       (m->EstMotFixe(MotFixeSurAdj237) ||
+                        (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))));
+            },
+            false);
+        u && x.a.TrouveDansListeSelonMot(
+                 x.a.LecturesParFin(t->DonneFin()),
+                 [](Mot* r, Mot* m) {
+                   return m->EstCategorie(45) && !EstLectureDouteuseOuPasPourcentageSup77(m) && Accorde(m, r);
+                 },
+                 u, true, false))
+      x.Ecarte(t, EstAdverbeLocution, true);
+  // 135. «fumeur» after a noun of a person.
+  if (Mot* t = x.SureFixe(MotFixeFumeur)) {
+    static const std::uint16_t code = CalculeCodeCompose(581, 1645);
+    auto personne = [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1645) && !m->DonneInfoFlexion(code); };
+    if (x.Precedent(t, personne, false) ||
+        x.Precedent(
+            t,
+            [](Mot* m) {
+              return m->EstMotFixe(MotFixeNonAdv) &&
+                     m->TrouveMotAGauche(
+                         [](Mot* n) {
+                           return n->EstCategorie(45) && n->DonneInfoFlexion(1645) && !n->DonneInfoFlexion(code);
+                         },
+                         false, true);
+            },
+            false))
+      x.Garde(t, Cat<51>);
+    else
+      x.Ecarte(t, Fixe<MotFixeFumeur>);
+  }
+  // 136. «en cause».
+  if (Mot* t = x.Toute(MotFixeCause, [](Mot* m) { return m->EstMotFixe(MotFixeCause) && EstSingulier(m); }))
+    if (Mot* en = x.Precedent(t, Fixe<MotFixeEnPrep>, false)) {
+      Mot* pronom = x.Precedent(en, EstCategDansListeA, false);
+      if (!pronom || pronom->EstCategorie(121)) x.a.AjustePourcentageAutresLectures(t, 85, Fixe<MotFixeCause>, {});
+    }
+  // 137. An adverb locution between commas.
+  if (Mot* t = x.Toute([](Mot* m) {
+        return EstAdverbeLocution(m) && m->ATrait(1036) && (m->ATrait(1104) || m->ATrait(1103));
+      });
+      t && x.Precedent(t, EstVirgule, false) && x.Suivant(t, EstVirgule, false))
+    x.Garde(t, [](Mot* m) { return m->EstLocution(); });
+  // 138. A word with trait 4405 alone at the start of the sentence.
+  if (Mot* t = x.Sure([](Mot* m) { return m->ATrait(4405) && m->EstEnDebutDePhrase(false); })) {
+    Mot* d = t->TrouveMotADroite(Toujours, true, false);
+    if (t->EstEnFinDeSegment() || x.EstSeparateur(d) || (d && EstVirgule(d) && d->EstEnFinDeSegment())) {
+      t->MetsPourcentageMax();
+      x.Garde(t, Trait<4405>);
+    }
+  }
+}
+
+}  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
   const Position x(*this, contexte, position);
@@ -1728,10 +2270,18 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle68(x);
   Regle69(x);
   Regles70A86(x);
+  Regle87(x);
   Regle88(x);
+  Regle89(x);
+  Regle90(x);
   Regle91(x);
+  Regles93A100(x);
   Regle101(x);
-  Regle105(x);
-  Regle106(x);
+  Regles102A108(x);
+  Regles110A113(x);
   Regle114(x);
+  Regle116(x);
+  Regles118A125(x);
+  Regles126A132(x);
+  Regles133A138(x);
 }
