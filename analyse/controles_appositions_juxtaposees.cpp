@@ -8,10 +8,11 @@
 #include "analyse/controles_complements.h"
 #include "analyse/controles_groupes_detaches.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
-#include "analyse/regles_tests_noeuds.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -180,10 +181,6 @@ bool EstAdjectifCompteApres(SArbre* tete, SArbre* a) {
 
 bool EstSingulierVariable(SArbre* x) { return x->mot && x->mot->ANombre() && (x->DonneNombreLex() & 1); }
 
-bool EstVerbeFiltreNonPluriel(Mot* m) {
-  return (m->EstCategorie(151) || m->EstCategorie(206)) && !(m->DonneNombre() & 2) && !m->EstOrigineEntre1Et5(false);
-}
-
 // «plus», «moins», or «mieux» before a past participle.
 bool EstComparatifAvecParticipe(SArbre* n, SArbre* autre) {
   if (ArbreEstMotPlusAdvComparOuMoinsAdvCompar(n)) return true;
@@ -211,7 +208,7 @@ bool ContexteAnalyse::RefuseElementRenforce(SArbre* tete, SArbre* dependant) {
   // 3.
   if (EstSingulierVariable(dependant) && !(tete->DonneNombreLex() & 1) && !EstIsoleParPonctuation(dependant) &&
       dependant->mot && dependant->mot->DonneAnalex() &&
-      dependant->mot->DonneAnalex()->TrouveMotAPosition(dependant->DonneFin(), EstVerbeFiltreNonPluriel, false,
+      dependant->mot->DonneAnalex()->TrouveMotAPosition(dependant->DonneFin(), EstVerbeSingulierFiable, false,
                                                         false))
     return true;
   // 4.

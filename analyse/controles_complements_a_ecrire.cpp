@@ -64,13 +64,6 @@ bool EstTeteAppositionExclue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-// False until written: with its body (commit 252d343c) «le biais d'un
-// serveur SMTP …» falls back and «charge de Apache» takes «de» as a
-// determiner and loses its elision finding.
-bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionDeNomPropre);
-  return false;
-}
 
 // Admits until written: with its body (commit af8e4b5c) «la capacité du VG»
 // reads «de le VG» as the noun's complement, the lexicon's «Vg» is feminine

@@ -440,9 +440,9 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstAppositionNominaleRefusee(c, tete, dependant, &p, q, &r) || EstTeteAppositionExclue(c, tete, dependant))
     return false;
   // 20. (the epithet reading of the head is not tested yet)
-  // 21.
-  if (EstAppositionDeNomPropre(c, tete, dependant)) return true;
+  // 21. A determined group (510) needs the numeral admission, capitalised or not.
   if (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)) return false;
+  if (EstAppositionDeNomPropre(c, tete, dependant)) return true;
   if (dw->EstDrapeauAccord4() && !dependant->ATraitParmi1135() &&
       (tete->AAutreLectureMemeEtendue(EstCategorie2, nullptr) ||
        tete->AAutreLectureMemeEtendue(EstFormeVerbale2681, nullptr)))
