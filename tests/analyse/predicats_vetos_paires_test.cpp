@@ -10,6 +10,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/scoocs.h"
 #include "analyse/sarbre.h"
+#include "commun/octets_le.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "cooc/cooc_dico.h"
@@ -91,18 +92,6 @@ TEST_F(VetosPaires, AdjectifApresNom) {
     EXPECT_EQ(c_.EvalueAdjectifApresNom(a, n, false, false), k.accepte) << k.trait << " " << int(k.genre);
     EXPECT_EQ(c_.poids, k.poids) << k.trait << " " << int(k.genre);
   }
-}
-
-}  // namespace
-
-namespace {
-
-void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
-  v.push_back(static_cast<std::uint8_t>(x));
-  v.push_back(static_cast<std::uint8_t>(x >> 8));
-}
-void U32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
 }
 
 // One verb whose own list gives kind 1 the codes of `codes1` (conditions {0}

@@ -13,17 +13,10 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/table_regles.h"
+#include "commun/octets_le.h"
 #include "constantes/groupes_categories.h"
 
 namespace {
-
-void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
-  v.push_back(static_cast<std::uint8_t>(x));
-  v.push_back(static_cast<std::uint8_t>(x >> 8));
-}
-void U32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
-}
 
 // One verb: conditions {0} (subject alone, level 96), {0, 1} (direct
 // object) and {0, 5} (reflexive pronoun); its own list gives kind 1 the codes {2616} and

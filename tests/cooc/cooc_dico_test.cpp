@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "constantes/groupes_categories.h"
+#include "commun/octets_le.h"
 #include "kdt/exceptions.h"
 
 namespace {
-
-void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
-  v.push_back(static_cast<std::uint8_t>(x));
-  v.push_back(static_cast<std::uint8_t>(x >> 8));
-}
-void U32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
-}
 
 // A small table: relation lists at 18 (empty), 19 {kind 1 → codes 2}, 25
 // {kind 5 → own list}; the lexeme's own list at 31 {kind 1 → 2, kind 5 → 10};
