@@ -8,6 +8,7 @@
 #include "analyse/info_mot_fr.h"
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/reponses_treillis.h"
 #include "constantes/emplacement_fichiers_fr.h"
 #include "kdt/exceptions.h"
 #include "kdt/operations.h"
@@ -60,7 +61,8 @@ Analyseur::Analyseur(const ContextePerso& contexte)
       prisFinissantA_(kMaxPositionsAnalyse),
       nbPrisA_(kMaxPositionsAnalyse, 0),
       attenteA_(kMaxPositionsAnalyse),
-      parEtendue_(std::make_unique<EtenduesAnalyse>(kMaxPositionsAnalyse)) {
+      parEtendue_(std::make_unique<EtenduesAnalyse>(kMaxPositionsAnalyse)),
+      reponsesTreillis_(std::make_unique<ReponsesTreillis>()) {
   fileInterne_.reserve(16);
   proposition_ = std::make_unique<Antecedent>(kdt::ChaineN("une proposition"));
   analex_ = std::make_unique<Analex>(contexte_);

@@ -50,6 +50,7 @@ class InfoPhraseFR;
 class ContextePerso;
 class CtrlCorr;
 class EtenduesAnalyse;
+class ReponsesTreillis;
 class ModeleDeLangueJ1;
 class PhraseImpl;
 class Segment;
@@ -549,6 +550,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // order of DonneArbresCommencantA (analyse/analyseur_etendues.h): the
   // inner-attachment search meets only the trees of its span and word.
   std::unique_ptr<EtenduesAnalyse> parEtendue_;
+  // What the lattice says of each position during the rule trials
+  // (analyse/reponses_treillis.h).
+  std::unique_ptr<ReponsesTreillis> reponsesTreillis_;
   std::vector<RattachementInterne> fileInterne_;
   Liste<SArbre> noeudsConstruits_;
   Liste<SArbre> noeudsElliptiques_;

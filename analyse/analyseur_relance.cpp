@@ -4,6 +4,7 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/predicats.h"
+#include "analyse/reponses_treillis.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -35,6 +36,8 @@ int ValeurFragment(const SArbre* t) {
 }  // namespace
 
 int Analyseur::Relance() {
+  // The stages add readings and change which ones count.
+  const SuspensionTreillis suspension;
   if (ctrl_->DemandeArret()) return kRienDePlus;
   if (etapeRelance_ == 0 && abaissements_ <= 1) {
     const int avant = nbArbresAjoutes_;

@@ -13,6 +13,7 @@
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
 #include "analyse/relations_recueillies.h"
+#include "analyse/reponses_treillis.h"
 #include "analyse/sarbre.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
@@ -226,6 +227,7 @@ void Analyseur::FusionneAttente(int position) const {
 }
 
 void Analyseur::AjouteMot(Mot* mot) {
+  const SuspensionTreillis suspension;
   // Readings outside the segment never meet its trees.
   if (mot->DonneDebut() < debut_ || mot->DonneFin() > fin_ || mot->DonneFin() <= mot->DonneDebut()) return;
   // The reading enters the parse as the lexical analysis left it, its
@@ -316,6 +318,7 @@ void Analyseur::AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::
 
 int Analyseur::AnalyseSyntaxique() {
   ContexteAnalyse* c = contexte_analyse_.get();
+  const FenetreTreillis fenetre(*reponsesTreillis_, analex_.get(), segment_);
   for (;;) {
     int prisCettePasse = 0;
     for (int p = debut_; p < fin_; ++p) {
@@ -383,6 +386,8 @@ void Analyseur::InsereCandidat(AnalyseCandidate* c) {
 }
 
 void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
+  // The evaluation writes the words.
+  const SuspensionTreillis suspension;
   ContexteAnalyse* c = contexte_analyse_.get();
   auto* candidat = new (tas_->Donne(sizeof(AnalyseCandidate))) AnalyseCandidate;
   candidat->arbre = arbre;
@@ -439,6 +444,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
 
 bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores,
                                AnalyseCandidate* candidat) {
+  const SuspensionTreillis suspension;
   ContexteAnalyse* c = contexte_analyse_.get();
   c->evaluationEnCours = 1;
   c->arbreDeSecours = !provisoire;
@@ -477,6 +483,7 @@ void Analyseur::ReevalueCandidat(AnalyseCandidate* candidat) {
 }
 
 void Analyseur::RejoueEvaluation(AnalyseCandidate* candidat, const std::function<void()>& f) {
+  const SuspensionTreillis suspension;
   SArbre* arbre = candidat->arbre;
   // The fallback tree's evaluation was never undone.
   if (candidat->force || !arbre) {

@@ -8,6 +8,7 @@
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/reponses_treillis.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -37,7 +38,7 @@ bool CommenceLaPhrase(SArbre* n) {
   if (!n) return false;
   if (EstEnDebutDePhrase(n)) return true;
   SArbre* gauche = n->DonneNoyauGauche();
-  return gauche && gauche->mot && gauche->mot->EstEnDebutDePhrase(false);
+  return gauche && gauche->mot && EstMotEnDebutDePhrase(gauche->mot);
 }
 
 bool EstEnDebutDePhrase(SArbre* n, ContexteAnalyse* c) {
@@ -56,10 +57,16 @@ bool EstEnFinDePhrase(SArbre* n, ContexteAnalyse* c) {
 
 bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
   SArbre* droit = DonneNoyauDroit();
-  if (droit && droit->mot && droit->mot->EstEnFinDePhrase(c)) return true;
+  if (droit && droit->mot && EstMotEnFinDePhrase(droit->mot, c)) return true;
   if (c && c->analyseur && DonneFin() >= c->analyseur->DonneFinSegment()) return true;
-  Mot* suivant = TrouveMotSuivant([](Mot*) { return true; });
-  return suivant && c && DonneEstSeparateurMemorise(c, suivant);
+  if (!c) return false;
+  const auto separe = [this, c] {
+    Mot* suivant = TrouveMotSuivant([](Mot*) { return true; });
+    return suivant && DonneEstSeparateurMemorise(c, suivant);
+  };
+  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  if (r && r->GardeTreillis(DonneTreillisSuivants())) return r->Donne(ReponsesTreillis::kSeparateurApres, DonneFin(), separe);
+  return separe();
 }
 
 bool SArbre::EstSansMarquesAppariees() {

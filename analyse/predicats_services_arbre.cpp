@@ -4,6 +4,7 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/reponses_treillis.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
@@ -72,7 +73,15 @@ bool SArbre::EstCategorieDeLIntroducteur(typCateg c) {
 }
 
 bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
-  return CommenceLaPhrase(this) || TrouveMotPrecedent(etendue ? EstMotFrontiereEtendue : EstMotFrontiere) != nullptr;
+  if (CommenceLaPhrase(this)) return true;
+  const auto apresFrontiere = [this, etendue] {
+    return TrouveMotPrecedent(etendue ? EstMotFrontiereEtendue : EstMotFrontiere) != nullptr;
+  };
+  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  if (r && mot && r->GardeTreillis(mot->DonneAnalex()))
+    return r->Donne(etendue ? ReponsesTreillis::kFrontiereEtendueAvant : ReponsesTreillis::kFrontiereAvant,
+                    DonneDebut(), apresFrontiere);
+  return apresFrontiere();
 }
 
 bool SArbre::EstParticipeSansAuxiliaire() const { return mot && mot->EstCategorie(205) && !EstFormeComposee(); }

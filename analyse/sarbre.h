@@ -449,6 +449,9 @@ class SArbre : public ObjetSysto {
   // category 520), nor when the head word has no lexical analyser. The
   // reading belongs to that analyser.
   virtual Mot* TrouveMotSuivant(bool (*predicat)(Mot*));
+  // The lexical analyser TrouveMotSuivant reads, or null when it finds none
+  // (the reading found depends on the node's end alone).
+  const RelaisAnalex* DonneTreillisSuivants() const;
   // The first reading that ends where the node starts and passes the
   // predicate, or null (no trait guard).
   Mot* TrouveMotPrecedent(bool (*predicat)(Mot*));

@@ -794,10 +794,14 @@ bool SArbre::DonneDependantGaucheExclusif(std::uint16_t r, SArbre** premier, boo
 
 // ---- The readings just after and just before the node ------------------------------------------
 
+const RelaisAnalex* SArbre::DonneTreillisSuivants() const {
+  if (!mot || (ATraitSyntaxique(53) && DonneCategorie() != 520)) return nullptr;
+  return mot->DonneAnalex();
+}
+
 Mot* SArbre::TrouveMotSuivant(bool (*predicat)(Mot*)) {
-  const RelaisAnalex* a = mot ? mot->DonneAnalex() : nullptr;
+  const RelaisAnalex* a = DonneTreillisSuivants();
   if (!a || !predicat) return nullptr;
-  if (ATraitSyntaxique(53) && DonneCategorie() != 520) return nullptr;
   return a->TrouveMotAPosition(DonneFin(), predicat, false, false);
 }
 

@@ -1,0 +1,22 @@
+#include "analyse/reponses_treillis.h"
+
+#include "mots/mot.h"
+
+thread_local ReponsesTreillis* ReponsesTreillis::courantes_ = nullptr;
+
+bool ReponsesTreillis::GardeMot(const Mot* m) const {
+  return GardeTreillis(m->DonneAnalex()) && m->DonneSegment() == segment_ && m->PorteOuverte();
+}
+
+// A reading's answers read its start or end, its segment and the lattice.
+bool EstMotEnDebutDePhrase(Mot* m) {
+  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  if (!r || !r->GardeMot(m)) return m->EstEnDebutDePhrase(false);
+  return r->Donne(ReponsesTreillis::kDebutDePhraseDuMot, m->DonneDebut(), [m] { return m->EstEnDebutDePhrase(false); });
+}
+
+bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c) {
+  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  if (!r || !r->GardeMot(m)) return m->EstEnFinDePhrase(c);
+  return r->Donne(ReponsesTreillis::kFinDePhraseDuMot, m->DonneFin(), [m, c] { return m->EstEnFinDePhrase(c); });
+}

@@ -1,0 +1,150 @@
+// What the lattice of the segment being parsed says of a position, kept while
+// the readings hold still.
+//
+// The rule trials ask the same few questions of the lattice for every tree
+// (does a boundary reading end where the tree starts, does its first word
+// start the sentence, ...). The answer depends on the position and on the
+// readings only: their states, which ones the recovery stage counts, and facts
+// of the readings that the trials never write. The parser opens a window
+// (FenetreTreillis) over its trials and suspends it (SuspensionTreillis)
+// around whatever changes the readings: a reading entered, an evaluation
+// (which writes the words, then puts them back), a recovery stage. Every
+// suspension forgets the answers kept so far.
+//
+// Outside a window, during a suspension, or for a word of another lattice or
+// segment, the callers compute the answer as before.
+//
+// Threads: one record per thread, the window of the parse running on it
+// (Courantes()); a window restores the previous one when it closes, so a parse
+// run inside another keeps its own answers. The record holds no pointer it
+// owns.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/analyseur.h"
+
+class Mot;
+class RelaisAnalex;
+class Segment;
+
+class ReponsesTreillis {
+ public:
+  enum Question : std::uint8_t {
+    kDebutDePhraseDuMot,     // Mot::EstEnDebutDePhrase(false) of a reading starting there
+    kFinDePhraseDuMot,       // Mot::EstEnFinDePhrase of a reading ending there
+    kFrontiereAvant,         // an active reading ending there passes EstMotFrontiere
+    kFrontiereEtendueAvant,  // the same with EstMotFrontiereEtendue
+    kSeparateurApres,        // the first active reading starting there is a memorised separator
+    kNbQuestions
+  };
+
+  // The window of this thread's parse, or null.
+  static ReponsesTreillis* Courantes() { return courantes_; }
+
+  // Whether the answers of this lattice are kept now (questions of a
+  // position alone).
+  bool GardeTreillis(const RelaisAnalex* analex) const { return suspensions_ == 0 && analex && analex == analex_; }
+  // The same for a question about a reading, which reads its segment too:
+  // a reading of this lattice and segment, its lattice open to it.
+  bool GardeMot(const Mot* m) const;
+
+  // The answer to q at the position, computed by calcul() unless it is kept.
+  // The caller has checked GardeTreillis() or GardeMot().
+  template <class Calcul>
+  bool Donne(Question q, int position, Calcul&& calcul) {
+    if (position < 0 || position > kMaxPositionsAnalyse) return calcul();
+    Entree& e = entrees_[q][static_cast<std::size_t>(position)];
+    if (e.version != version_) {
+      e.valeur = calcul();
+      e.version = version_;
+    }
+    return e.valeur;
+  }
+
+ private:
+  friend class FenetreTreillis;
+  friend class SuspensionTreillis;
+
+  struct Entree {
+    std::uint32_t version = 0;
+    bool valeur = false;
+  };
+
+  void Oublie() {
+    if (++version_ == 0) {
+      for (auto& ligne : entrees_)
+        for (Entree& e : ligne) e.version = 0;
+      version_ = 1;
+    }
+  }
+
+  static thread_local ReponsesTreillis* courantes_;
+
+  const RelaisAnalex* analex_ = nullptr;
+  const Segment* segment_ = nullptr;
+  int suspensions_ = 0;
+  std::uint32_t version_ = 1;
+  Entree entrees_[kNbQuestions][kMaxPositionsAnalyse + 1];
+};
+
+// Opens the window of a parse on this thread for its lifetime: the answers
+// of the lattice and segment given are kept in `reponses`. A window opened
+// inside another (the same record or not) gives the outer one back as it was
+// when it closes, its answers forgotten.
+class FenetreTreillis {
+ public:
+  FenetreTreillis(ReponsesTreillis& reponses, const RelaisAnalex* analex, const Segment* segment)
+      : reponses_(reponses),
+        precedentes_(ReponsesTreillis::courantes_),
+        analex_(reponses.analex_),
+        segment_(reponses.segment_),
+        suspensions_(reponses.suspensions_) {
+    reponses_.Oublie();
+    reponses_.analex_ = analex;
+    reponses_.segment_ = segment;
+    reponses_.suspensions_ = 0;
+    ReponsesTreillis::courantes_ = &reponses_;
+  }
+  ~FenetreTreillis() {
+    reponses_.Oublie();
+    reponses_.analex_ = analex_;
+    reponses_.segment_ = segment_;
+    reponses_.suspensions_ = suspensions_;
+    ReponsesTreillis::courantes_ = precedentes_;
+  }
+  FenetreTreillis(const FenetreTreillis&) = delete;
+  FenetreTreillis& operator=(const FenetreTreillis&) = delete;
+
+ private:
+  ReponsesTreillis& reponses_;
+  ReponsesTreillis* precedentes_;
+  const RelaisAnalex* analex_;
+  const Segment* segment_;
+  int suspensions_;
+};
+
+// Suspends this thread's window, if any, for its lifetime, forgetting its
+// answers: the readings may change meanwhile.
+class SuspensionTreillis {
+ public:
+  SuspensionTreillis() : reponses_(ReponsesTreillis::courantes_) {
+    if (reponses_) {
+      reponses_->Oublie();
+      ++reponses_->suspensions_;
+    }
+  }
+  ~SuspensionTreillis() {
+    if (reponses_) --reponses_->suspensions_;
+  }
+  SuspensionTreillis(const SuspensionTreillis&) = delete;
+  SuspensionTreillis& operator=(const SuspensionTreillis&) = delete;
+
+ private:
+  ReponsesTreillis* reponses_;
+};
+
+// The cached forms of the lattice questions of the trials (the same answers
+// as the plain calls they stand for).
+bool EstMotEnDebutDePhrase(Mot* m);                 // m->EstEnDebutDePhrase(false)
+bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c);  // m->EstEnFinDePhrase(c)
