@@ -10,11 +10,6 @@
 
 // ---- Checks and predicates the veto tests call, not written yet ----
 
-bool ContexteAnalyse::ExclutObjetAdjacent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutObjetAdjacent);
-  return false;
-}
-
 bool ContexteAnalyse::VerifiePronomYAvecVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomYAvecVerbe);
   return true;

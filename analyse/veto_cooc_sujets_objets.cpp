@@ -368,6 +368,16 @@ void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre* d) {
   if (!d->EstSansMarquesAppariees()) MultipliePoids(83);
 }
 
+bool ContexteAnalyse::ExclutObjetAdjacent(SArbre* o, SArbre* d) {
+  if (d->DonneDebut() != o->DonneFin() || !ACategorieDeMot(o, 45)) return false;
+  if (o->ATrait(1177) && o->DonneCategorie() == 510 && o->EstSansDependantPropre(false)) return false;
+  // (The category test of a right dependant that also excludes is not given.)
+  if (o->FinitAvecSonMot(false) || o->DependantsDroiteTousParmiCodes(false, {150, 92})) return true;
+  if (!o->DonneDependantDroite(271) && !o->DonneDependantDroite(225) && !o->DonneDependantDroite(94))
+    DivisePoidsParDeux();
+  return false;
+}
+
 bool EstPrecedeDeARegi(Mot* m) {
   Mot* a = m->TrouveMotAGauche(EstCategPrepositionA, false, false);
   return a && m->AdmetRegimeAvec(4138, a, true, 5, 2616);

@@ -13,9 +13,9 @@
 //   - a direct object (kind 1): a noun group or pronoun (t), a bare noun
 //     for the verbs of set phrases listed below, «de» +
 //     infinitive, a «que» clause, an indirect question for the verbs
-//     listed below; at 85 % for a verb that takes a «de»
-//     object or a real subject, whose «de» group or noun group after the
-//     verb is that one rather than an object;
+//     listed below; at 85 % for a verb that the lexicon marks with a «de»
+//     object or that takes a real subject, whose «de» group or noun group
+//     after the verb is that one rather than an object;
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
 //     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
@@ -191,6 +191,7 @@ struct Constructions {
   bool deSeulementPronominal = false;               // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
+  bool deParCadre = false;                          // a «de» object from the government frames only
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -239,7 +240,8 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectA, kCodeAGroupe);
     ajoute(kIndirectA, kCodeANom);
   }
-  if (car(5) == 'x' || (cadre(kCadreDe) && !dans(kVerbesPronominauxDe))) {
+  c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
+  if (car(5) == 'x' || c.deParCadre) {
     ajoute(kIndirectDe, kCodeDeGroupe);
     ajoute(kIndirectDe, kCodeDeNom);
   }
@@ -342,7 +344,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
       const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
       const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal && !k.deSeulementApresObjet;
-      const std::uint8_t niveauObjet = de || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
+      // A «de» object that only the frames give is no partitive read as an
+      // object («changer la règle», «changer de règle»): the object keeps its weight.
+      const std::uint8_t niveauObjet = (de && !k.deParCadre) || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
         if (k.A(g) && (g != kIndirectDe || de)) conditions.push_back({condition({g}), kNiveauPlein});

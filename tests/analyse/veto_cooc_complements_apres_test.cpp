@@ -147,3 +147,36 @@ TEST_F(VetoComplementsApres, ObjetIndirectPondere) {
   c_.PenaliseObjetIndirectCooc(nu);
   EXPECT_EQ(c_.poids, (sansHausse * 108) >> 7);
 }
+
+namespace {
+
+class ObjetAdjacent : public essai::FixtureNoeuds {
+ protected:
+  ObjetAdjacent() : FixtureNoeuds({"porte", "de", "ouverte"}) {}
+};
+
+// An adjective right after a noun object is its epithet, not the object's
+// attribute, when the object ends with its word or has only epithets and
+// complements; after another dependant it is not excluded, at half weight
+// unless that dependant is a relative (271), 225 or 94.
+TEST_F(ObjetAdjacent, ExclutAttributColle) {
+  SArbre* adjectif = Noeud({.categorie = 51, .position = 2}, 51);
+  SArbre* nu = Noeud({.categorie = 45, .position = 1}, 45);
+  EXPECT_TRUE(c_.ExclutObjetAdjacent(nu, adjectif));
+  EXPECT_FALSE(c_.ExclutObjetAdjacent(Noeud({.categorie = 113, .position = 1}, 113), adjectif));
+  EXPECT_FALSE(c_.ExclutObjetAdjacent(Noeud({.categorie = 45, .position = 0}, 45), adjectif));  // not adjacent
+  const struct {
+    std::uint16_t relation;
+    bool exclu;
+    int poids;
+  } cas[] = {{92, true, 128}, {271, false, 128}, {209, false, 64}};
+  for (const auto& k : cas) {
+    SArbre* suite = Noeud({.categorie = 45, .position = 1}, 406);
+    SArbre* objet = Noeud({.categorie = 45, .position = 0}, 510, {essai::Droite(suite, k.relation)});
+    c_.poids = 128;
+    EXPECT_EQ(c_.ExclutObjetAdjacent(objet, adjectif), k.exclu) << k.relation;
+    EXPECT_EQ(c_.poids, k.poids) << k.relation;
+  }
+}
+
+}  // namespace

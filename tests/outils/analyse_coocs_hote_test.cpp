@@ -247,6 +247,8 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Il parle de son travail.", "parle", 85, "travail"},
           {"Il profite de ses vacances.", "profite", 85, "vacances"},
           {"Il assiste à la réunion.", "assiste", 84, "réunion"},
+          {"On procède à l'installation.", "procède", 84, "installation"},
+          {"Il bénéficie d'une aide.", "bénéficie", 85, "aide"},
           {"Il pense à sa mère.", "pense", 84, "mère"},
           {"Il a besoin de partir.", "a", 85, "partir"},
           {"Et vous n'avez pas besoin de nous rétribuer.", "avez", 85, "rétribuer"},
