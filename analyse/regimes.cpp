@@ -54,21 +54,24 @@ bool EstPreposition(const RegimePreposition& r, const Mot* p) {
   return p->EstMotFixe(r.preposition) || (r.autre && p->EstMotFixe(r.autre));
 }
 
-bool RegionAdmise(const ReglagesFR* r, std::uint16_t condition) {
-  if (condition == 0) return true;
-  return (condition == 136) == (r && r->Entier(reglages_fr::pos::kAuteurRegion) == 3);
+bool EstRegionQuebecCanada(SArbre* n) {
+  const ReglagesFR* r = n->DonneReglagesFR();
+  return r && r->Entier(reglages_fr::pos::kAuteurRegion) == 3;
 }
-bool RegionAdmise(SArbre* n, std::uint16_t condition) { return RegionAdmise(n->DonneReglagesFR(), condition); }
 
-// The frames of the word for `code` (none without the trait: the dictionary
-// is read only for words that have it).
-std::vector<std::unique_ptr<ArgumentDico>> Cadres(const Mot* mot, std::uint16_t code) {
-  if (!mot || !code || !mot->ATrait(code)) return {};
-  const InfoFormeLexie f = mot->DonneInfoForme();
+bool RegionAdmise(SArbre* n, std::uint16_t condition) {
+  if (condition == 0) return true;
+  return (condition == 136) == EstRegionQuebecCanada(n);
+}
+
+// The frames of the node's word for `code` (none without the trait: the
+// dictionary is read only for words that have it).
+std::vector<std::unique_ptr<ArgumentDico>> Cadres(SArbre* n, std::uint16_t code) {
+  if (!n->mot || !code || !n->mot->ATrait(code)) return {};
+  const InfoFormeLexie f = n->mot->DonneInfoForme();
   if (!f || !f->InfoMot) return {};
   return f->InfoMot->DonneArguments(code, f->NoVariante);
 }
-std::vector<std::unique_ptr<ArgumentDico>> Cadres(SArbre* n, std::uint16_t code) { return Cadres(n->mot, code); }
 
 bool EstDeterminantComplet(SArbre* n) {
   SArbre* r = n->DonneDependantDroite(92);
@@ -243,23 +246,6 @@ bool AdmetRegimeSansCle(SArbre* n, std::uint16_t code, int construction, int sor
   if (!n) return false;
   for (const auto& a : Cadres(n, code))
     if (EntreeAdmise(n, *a, construction, sorte, strict)) return true;
-  return false;
-}
-
-bool AdmetRegimeAvec(const Mot* mot, std::uint16_t code, const Mot* autre, bool strict, int sorte,
-                     std::uint16_t construction) {
-  if (!EstPrepositionDuRegime(mot, code, autre)) return false;
-  const std::uint8_t nombre = mot->DonneNombre(), genre = mot->DonneGenre();
-  for (const auto& a : Cadres(mot, code)) {
-    if (!SontCodesCompatibles(a->CodeA, construction) ||
-        !SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(sorte)) ||
-        (strict && a->Poids != 128) || !RegionAdmise(mot->DonneReglagesFR(), a->CodeD))
-      continue;
-    if ((a->ClasseSemantique == 4112 && !(nombre & 1)) || (a->ClasseSemantique == 4113 && !(nombre & 2)) ||
-        (a->CodeC == 4114 && !(genre & 2)) || (a->CodeC == 4115 && !(genre & 1)))
-      continue;
-    return true;
-  }
   return false;
 }
 

@@ -30,10 +30,3 @@ bool AdmetRegimeCodeDetaille(SArbre* n, std::uint16_t code, SArbre* autre, bool 
 // `cle` / any key, matching construction, kind and region (weight 128 when strict).
 bool AdmetRegimeAvecCle(SArbre* n, std::uint16_t code, bool strict, int sorte, int construction, std::uint16_t cle);
 bool AdmetRegimeSansCle(SArbre* n, std::uint16_t code, int construction, int sorte, bool strict);
-// The word-level test, without a node: `autre` is the preposition of the
-// word's frame `code`, and an entry of it matches the construction, kind,
-// weight (128 when strict), the user's region and the number and gender it
-// requires of the word. Determiner and structure conditions need a node and
-// are not tested.
-bool AdmetRegimeAvec(const Mot* mot, std::uint16_t code, const Mot* autre, bool strict, int sorte,
-                     std::uint16_t construction);

@@ -7,7 +7,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/controles_relatives.h"
-#include "analyse/regimes.h"
+#include "analyse/regimes_mots.h"
 #include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"

@@ -116,22 +116,3 @@ TEST_F(Regimes, AvecEtSansCle) {
   EXPECT_FALSE(AdmetRegimeSansCle(n, 4145, 2612, 0, false));
   EXPECT_FALSE(AdmetRegimeSansCle(n, 4151, 0, 0, false));  // the word lacks the frame trait
 }
-
-// The word-level test has no node: the determiner and structure conditions
-// are not read, the kind, construction and required number are.
-TEST_F(Regimes, SansNoeud) {
-  Mot* de = phrase.Ajoute(Lu{.categorie = 6, .position = 0, .fixe = MotFixeDePrep});
-  Mot* a = phrase.Ajoute(Lu{.categorie = 5, .position = 0});
-  const struct {
-    std::vector<std::uint16_t> codes;
-    int sorte;
-    std::uint16_t construction;
-    bool attendu;
-  } cas[] = {{{2616, 4111}, 5, 2616, true},  // a determined group needs no determiner here
-             {{2616, 4111}, 5, 2612, false}, {{4111}, 1, 0, false},  {{4110}, 1, 0, true},
-             {{4113}, 0, 0, false},  // plural required of a singular word
-             {{2612, 4123}, 0, 2612, true}};
-  for (const auto& k : cas) EXPECT_EQ(AdmetRegimeAvec(Nom(k.codes), 4145, de, true, k.sorte, k.construction), k.attendu);
-  EXPECT_FALSE(AdmetRegimeAvec(Nom({}), 4145, a, true, 0, 0));  // «à» is not the preposition of frame 4145
-  EXPECT_FALSE(AdmetRegimeAvec(Nom({}), 4138, a, true, 0, 0));  // nor has the word frame 4138
-}
