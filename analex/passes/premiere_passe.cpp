@@ -17,6 +17,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_propositions_neuronales.h"
+#include "reglages/services_reglages.h"
 #include "constantes/codes_composes.h"
 #include "constantes/ensembles_categories.h"
 #include "analex/predicats_lectures.h"
@@ -1041,6 +1042,352 @@ void Regle86(const Position& x) {
   if (Mot* p = x.Precedent(
           t, [](Mot* m) { return m->EstOrigine10Ou11(); }, false))
     x.Ecarte(p, Cat<206>);
+}
+
+// ---- Rules 40, 53, 57, 63 and 64 --------------------------------------------------------------
+
+bool EstInterjection(Mot* m) { return m->EstCategorie(1); }
+bool EstPronomComplementMorpho4(Mot* m) { return EstPronomPersonnelComplement(m) && m->TesteDrapeauMorpho4(); }
+bool EstVerbe1277(Mot* m) { return m->EstCategorie(151) && m->ATrait(1277); }
+bool EstPointTrait1232(Mot* m) { return m->EstCategorie(180) && m->ATrait(1232); }
+// A number, numeral or category-76 noun other than «un» whose value is not 1.
+bool EstQuantiteAutreQueUn(Mot* m) {
+  return (m->EstCategorie(71) || m->EstCategorie(69) || m->EstCategorie(76)) && !m->EstMotFixe(MotFixeUnNumCard) &&
+         m->DonneValeurNumerique() != 1;
+}
+
+// Rule 40: interjections weighed against the other readings of their token.
+void Regle40(const Position& x) {
+  Mot* i = x.Sure([&x](Mot* m) {
+    return EstInterjection(m) && !EstLectureDouteuse(m) &&
+           (m->ATrait(1095) ||
+            (m->EstFormeCompatibleVoisine() && x.Autre(m, EstPourcentageSup77SaufLexie59NiLectureDouteuse) &&
+             !x.Autre(m, [](Mot* o) { return o->ATrait(287) && o->ConfirmeTrait(287); })));
+  });
+  if (!i) {
+    // 7. A doubtful interjection of class 1665.
+    Mot* t = x.Sure([](Mot* m) { return EstInterjection(m) && m->DonneInfoFlexion(1665) && EstLectureDouteuse(m); });
+    if (!t) return;
+    bool max = false;
+    if (t->ATrait(1094))
+      if (Mot* e = t->TrouveMotAGauche(Fixe<MotFixeEnPrep>, false, true)) {
+        // Without the combinations dictionary's scores no verb and noun
+        // combine through «en»: the third alternative always holds.
+        (void)e;
+        max = true;
+      }
+    if (!max && x.Suivant(t, EstPointTrait1232, true) && !t->TrouveMotAGauche(Cat<53>, false, true)) max = true;
+    if (max) t->MetsPourcentageMax();
+    return;
+  }
+  auto favorise = [&x, i]() {
+    x.Echelle(
+        i, [](Mot* m) { return !EstInterjection(m); }, 50);
+  };
+  auto affaiblit = [&x, i](int n) { x.Echelle(i, EstInterjection, n); };
+  auto verifieAffaiblissement = [&x, i, &affaiblit]() {
+    if ((i->EstMotFixe(MotFixeTintin) && i->DonneEtatCasse() == 1 && x.Precedent(i, Fixe<MotFixeEtreV>, true)) ||
+        (i->ATrait(3590) && x.Precedent(i, Fixe<MotFixeFaireV>, true)))
+      return;
+    affaiblit(50);
+  };
+  // 1.
+  if (x.Suivant(i, EstPointTrait1232, true)) {
+    if (i->EstEnDebutDePhrase(false) ||
+        x.Precedent(
+            i, [](Mot* m) { return EstVirgule(m) || m->EstCategorie(157) || EstPronomComplementMorpho4(m); }, true) ||
+        (i->ATrait(1094) && x.Precedent(i, Fixe<MotFixeEnPrep>, true)))
+      favorise();
+    else if (!i->ATrait(1096) || i->TrouveMotAGauche(Cat<53>, false, true) ||
+             i->TrouveMotAGauche(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, true))
+      verifieAffaiblissement();
+    return;
+  }
+  // 2.
+  if ((i->ATrait(2539) && x.Suivant(i, Cat<5>, true)) ||
+      ((i->ATrait(2536) || i->ATrait(2537) || i->ATrait(2532)) && x.Suivant(i, EstCategPrepositionDeSaufOrigine1A5, true)) ||
+      (i->ATrait(2481) && x.Suivant(i, Cat<170>, true)) ||
+      (i->ATrait(2565) && x.Suivant(i, Fixe<MotFixePourPrep>, true)) ||
+      (i->ATrait(1094) && x.Precedent(i, Fixe<MotFixeEnPrep>, true))) {
+    if (x.Precedent(i, EstVirgule, true))
+      affaiblit(85);
+    else if (i->EstEnDebutDePhrase(false) ||
+             x.Precedent(
+                 i, [](Mot* m) { return EstPronomComplementMorpho4(m) || m->EstMotFixe(MotFixeFois) || EstVerbe1277(m); },
+                 true))
+      favorise();
+    else
+      affaiblit(50);
+    return;
+  }
+  // 3.
+  if (x.Autre(i, [](Mot* o) { return o->EstCategorie(45) && (o->ATrait(1120) || o->ATrait(4094)); }))
+    if (Mot* n = x.Suivant(
+            i, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(70); }, true)) {
+      x.Ecarte(i, EstInterjection);
+      if (n->EstCategorie(70)) x.Garde(n, Cat<70>);
+      return;
+    }
+  // 4.
+  if (i->EstEnDebutDePhrase(false)) {
+    auto nomPropre = [](Mot* m) { return EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(m) && m->DonneEtatCasse() == 1; };
+    Mot* p = x.Suivant(i, nomPropre, false);
+    if (!p)
+      if (Mot* v = x.Suivant(i, EstVirgule, false)) p = x.Suivant(v, nomPropre, false);
+    if (p) {
+      favorise();
+      x.Garde(p, nomPropre, true);
+    } else if (x.Suivant(
+                   i,
+                   [](Mot* m) {
+                     return EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher(m) ||
+                            (EstCategorieSigne(m->DonneCategorie()) && !m->EstCategorie(196));
+                   },
+                   true) ||
+               x.Autre(i, Fixe<MotFixeCheri>)) {
+      // The determiner with trait 1072 before an adjective with trait 988
+      // (attribute 442) is not read: our lexicon has no trait 988.
+      favorise();
+    } else {
+      affaiblit(90);
+    }
+    return;
+  }
+  // 5.
+  const bool apresVerbe =
+      x.Precedent(i, EstVerbe1277, false) ||
+      x.Precedent(
+          i, [&x](Mot* m) { return x.Precedent(m, EstVerbe1277, false) != nullptr; }, true) ||
+      x.Precedent(
+          i,
+          [&x](Mot* m) {
+            return m->EstMotFixe(MotFixeFois) &&
+                   x.Precedent(
+                       m, [](Mot* n) { return EstQuantiteAutreQueUn(n) || n->EstCategorie(69); }, true);
+          },
+          true);
+  if (apresVerbe) {
+    Mot* c = x.Precedent(i, EstPronomComplementMorpho4, true);
+    if (!c || !x.Precedent(c, EstVerbe1277, false)) affaiblit(90);
+    return;
+  }
+  // 6.
+  if (EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(i) || i->ATrait(149)) {
+    affaiblit(50);
+    return;
+  }
+  if (!x.Precedent(i, EstCategDansListeB, true, false) && !x.Precedent(i, EstCategConjonctionParmi8, true) &&
+      !EstMotFrontiere(i))
+    verifieAffaiblissement();
+}
+
+bool EstVerbeImperatif(Mot* m) { return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 8); }
+bool EstNousVous(Mot* m) {
+  return m->EstMotFixe(MotFixeNousPronPers452) || m->EstMotFixe(MotFixeNsPronPers453) ||
+         m->EstMotFixe(MotFixeVousPronPers457) || m->EstMotFixe(MotFixeVsPronPers458);
+}
+bool EstAussiBienPlusSi(Mot* m) {
+  return m->EstMotFixe(MotFixeAussi) || m->EstMotFixe(MotFixeBienAdv) || m->EstMotFixe(MotFixePlusAdvCompar) ||
+         m->EstMotFixe(MotFixeSiAdvCorrel);
+}
+bool EstAdverbe375Probable(Mot* m) { return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) && m->ATrait(375); }
+
+// Rule 53: adverbs with trait 1344 and their neighbours, then the first of
+// the later triggers that exists.
+void Regle53(const Position& x) {
+  if (Mot* t = x.Sure(Trait<1344>)) {
+    if ((t->ATrait(1342) && !x.Precedent(
+                                 t,
+                                 [](Mot* m) {
+                                   return m->ATrait(1114) || m->DonneInfoFlexion(1664) || m->DonneInfoFlexion(1828) ||
+                                          m->EstCategorie(90);
+                                 },
+                                 true)) ||
+        (t->ATrait(1343) && !x.Precedent(
+                                t, [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1703); }, true)))
+      x.Echelle(t, Cat<35>, 75);
+    return;
+  }
+  if (Mot* t = x.SureFixe(MotFixeDeBonneHeure)) {
+    if (Mot* p = x.Precedent(t, Trait<1345>, true))
+      x.Ecarte(
+          p, [](Mot* m) { return !m->ATrait(1345); }, true);
+    return;
+  }
+  if (Mot* t = x.Sure([](Mot* m) { return m->ATrait(18) && m->DonneGenre() == 3 && m->DonneNombre() == 1; })) {
+    if (Mot* n = x.Sure([&x](Mot* m) {
+          return m->EstCategorie(45) &&
+                 x.Precedent(
+                     m, [](Mot* p) { return p->ATrait(1064) && p->DonneGenre() == 1 && p->DonneNombre() == 1; }, true);
+        }))
+      n->DivisePourcentage(n->DonnePourcentageRarete());
+    // Fixing the trigger's gender waits for the reading's gender setter
+    // (Mot::FixeGenre) and its morphological field 12.
+    (void)t;
+    return;
+  }
+  if (Mot* t = x.Sure(EstNousVous)) {
+    if (!x.Precedent(
+            t,
+            [](Mot* m) {
+              return EstVerbeImperatif(m) ||
+                     (m->EstCategorie(148) && m->TrouveMotAGauche(EstVerbeImperatif, false, true));
+            },
+            false) &&
+        !x.Suivant(
+            t,
+            [](Mot* m) {
+              return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
+                     m->EstCategorie(206) || (m->EstCategorie(2) && m->TrouveMotADroite(Cat<151>, false, true));
+            },
+            false))
+      x.Ecarte(t, EstNousVous);
+    return;
+  }
+  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(35) && m->ATrait(1057); })) {
+    if (Mot* p = x.Precedent(t, EstAussiBienPlusSi, true))
+      x.Garde(p, [](Mot* m) { return EstAussiBienPlusSi(m) || m->EstMotFixe(MotFixeAussitotAdv); });
+    else if (Mot* q = x.Precedent(t, EstAdverbe375Probable, true))
+      x.Echelle(
+          q, [](Mot* m) { return !EstAdverbe375Probable(m); }, 50);
+    return;
+  }
+  if (x.Sure(Cat<19>)) {
+    if (Mot* r = x.Sure(Cat<116>)) x.Echelle(r, Cat<19>, 75);
+    if (Mot* r = x.SureFixe(MotFixeCeQue)) x.Echelle(r, Cat<19>, 85);
+  }
+}
+
+bool EstProprePleinementClasse(Mot* m) {
+  if (!m->EstCategorie(68)) return false;
+  for (std::uint16_t c : {1532, 1692, 1783, 1726, 1524, 1811, 1647, 1645, 1511})
+    if (!m->DonneInfoFlexion(c)) return false;
+  return true;
+}
+
+// Rule 57: a prefix with a compatible neighbouring form.
+void Regle57(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(2) && m->EstFormeCompatibleVoisine(); });
+  if (!t) return;
+  if (x.Autre(t, [](Mot* o) {
+        return (o->EstCategorie(151) || o->EstCategorie(206)) && o->DonneModes() == 1 && o->DonnePersonnes() == 4 &&
+               o->DonneNombre() == 1 && o->EstDrapeauMorpho2();
+      }))
+    x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
+  Mot* a = t->TrouveMotADroite(
+      [](Mot* m) {
+        return (m->EstCategorie(51) || m->EstCategorie(208) || m->EstCategorie(35) || m->EstCategorie(45) ||
+                m->EstCategorie(151)) &&
+               !m->EstOrigineEntre1Et6(false);
+      },
+      false, true);
+  if (!a) return;
+  if (x.Autre(t, [a](Mot* o) {
+        return EstPrepositionSimple(o) && ((o->EstMotFixe(MotFixeSousPrep) && a->ATrait(4116)) ||
+                                           (o->EstMotFixe(MotFixeSurPrep) && a->ATrait(4144)));
+      })) {
+    x.Garde(t, EstPrepositionSimple);
+    return;
+  }
+  if (a->TesteDrapeauMorpho4()) {
+    if (x.Autre(
+            t,
+            [t](Mot* o) {
+              return o->DonneFin() > t->DonneFin() &&
+                     (EstPourcentageSup77SaufLexie59NiLectureDouteuse(o) || EstProprePleinementClasse(o));
+            },
+            true) &&
+        !x.a.TrouveDansListe(Cat<2>, x.a.LecturesParDebut(t->DonneFin()), false, true))
+      x.Garde(
+          t, [](Mot* m) { return m->DonneChaine().Longueur() > 1 && m->ContientTraitDUnion(); }, true);
+    else if (!x.Autre(t, Fixe<MotFixePhoto>) && [a]() {
+               for (typTrait c : {1150, 1135, 1152, 1151, 1136, 1139, 1140, 1138})
+                 if (a->ATrait(c)) return false;
+               return true;
+             }())
+      x.Garde(t, Cat<2>, true);
+    return;
+  }
+  if (Mot* s = x.Autre(t, Fixe<MotFixeSousPrep>))
+    if (Mot* b = t->TrouveMotAGauche(Trait<4316>, false, true)) {
+      if (!EstPourcentageSup77SaufLexie59NiLectureDouteuse(s)) return;
+      const bool exception =
+          t->TrouveMotADroite(
+              [](Mot* m) {
+                return m->EstCategorie(45) && (!m->EstFormeCompatibleVoisine() ||
+                                               (EstPourcentageSup77SaufLexie59NiLectureDouteuse(m) && !m->ATrait(1226)));
+              },
+              false, true) &&
+          !b->TrouveMotAGauche(Cat<53>, false, true) &&
+          (!b->EstMotFixe(MotFixeCotePrep) || (!EstPropriete482(b) && !a->EstMotFixe(MotFixeEcorce)));
+      if (!exception) x.Echelle(t, Fixe<MotFixeSousPref>, 75);
+      return;
+    }
+  if (x.Autre(t, EstPourcentageSup77SaufLexie59NiLectureDouteuse))
+    x.Echelle(
+        t, [](Mot* m) { return m->EstCategorie(2) && !m->EstMotFixe(MotFixeExtra); }, 75);
+}
+
+bool EstNomPropreTrait2138(Mot* m) {
+  return m->EstCategorie(68) && (m->ATrait(2138) || m->ATrait(2141) || m->ATrait(2139));
+}
+
+// Rule 63: a proper noun that is also a common noun, by its determiner.
+void Regle63(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) {
+    if (!m->EstCategorie(68) || m->TesteDrapeauMorpho4() || !m->AAutreLectureDeCategorie(45)) return false;
+    for (typTrait c : {2138, 2141, 2142, 2139, 2140, 2137, 2144})
+      if (m->ATrait(c)) return true;
+    return false;
+  });
+  if (!t) return;
+  Mot* d = x.Precedent(
+      t, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066); }, false);
+  if (!d) {
+    x.Ecarte(t, EstNomPropreTrait2138);
+    return;
+  }
+  if (d->DonneGenre() == 2 && !t->ATrait(2141) && !t->ATrait(2142)) x.Ecarte(t, EstNomPropreTrait2138);
+  if (t->DonneEtatCasse() == 1 &&
+      ((d->DonneNombre() == 1 && (t->ATrait(2139) || t->ATrait(2137))) ||
+       (d->DonneNombre() == 2 && (t->ATrait(2138) || t->ATrait(2140) || t->ATrait(2141) || t->ATrait(2142)))))
+    x.Ecarte(t, EstNomPropreTrait2138);
+  if (d->DonneEtatCasse() == 1 && !d->EstDrapeauMorpho0() &&
+      (t->ATrait(1420) || (t->ATrait(4308) && !EstRegionQuebecCanada(x.a.DonneContextePerso()))))
+    x.Ecarte(t, EstNomPropreTrait2138);
+  if (x.Autre(t, EstPropriete482)) {
+    if (EstPropriete482(d))
+      x.Ecarte(t, Cat<45>, true);
+    else if (!d->EstDrapeauMorpho0()) {
+      if (x.Autre(t, [](Mot* o) { return o->EstCategorie(45) && o->ATrait(1208); }))
+        x.Ecarte(t, EstNomPropreTrait2138, true);
+      else
+        x.Echelle(t, Cat<45>, 75);
+    }
+  } else if (!x.a.TexteEstEnMajuscules()) {
+    if (EstPropriete482(d) || d->EstDrapeauMorpho0())
+      x.Echelle(t, EstNomPropreTrait2138, 75);
+    else
+      x.Ecarte(t, EstNomPropreTrait2138, true);
+  }
+}
+
+// Rule 64: a weak proper noun beside another, and proper nouns with trait
+// 3562 or 3563 written in one word.
+void Regle64(const Position& x) {
+  Mot* t = x.Sure(Cat<68>);
+  if (!t) return;
+  // The lexeme's exclusion mark is its flag 3.
+  if (!EstPourcentageSup77SaufLexie59NiLectureDouteuse(t) && !t->ADrapeauLexie3() && EstVoisinDeNomPropre(t) &&
+      !x.Autre(t, [t](Mot* o) {
+        return (o->ATrait(1177) && o->EstAbreviation(false)) || EstPrepositionSimple(o) ||
+               (o != t && o->EstCategorie(68));
+      })) {
+    x.MetsA(t, Cat<68>, 128);
+    x.Echelle(
+        t, [](Mot* m) { return !m->EstCategorie(68); }, 50);
+  }
+  if ((t->ATrait(3562) || t->ATrait(3563)) && !t->ContientTraitDUnion() && !t->EstLocution()) x.Ecarte(t, Cat<68>);
 }
 
 // ---- Proper nouns against common readings -------------------------------------------------------
@@ -2246,6 +2593,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
   Regle39(x);
+  Regle40(x);
   Regle41(x);
   Regle42(x);
   Regle43(x);
@@ -2257,13 +2605,17 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle49(x);
   Regle51(x);
   Regle52(x);
+  Regle53(x);
   Regle55(x);
   Regle56(x);
+  Regle57(x);
   Regle58(x);
   Regle59(x);
   Regle60(x);
   Regle61(x);
   Regle62(x);
+  Regle63(x);
+  Regle64(x);
   Regle65(x);
   Regle66(x);
   Regle67(x);
