@@ -434,6 +434,21 @@ void EtendsAuxBlancsCorriges(const std::vector<Mot*>& mots, int* debut, int* fin
   }
 }
 
+// The reading on the extra tokens of the typed token that `m` starts, right
+// after `m`, whose form writes the whole token from its start («cest» read
+// «c’» then «c’est»); null without one.
+const Mot* LectureSoudeeApres(const std::vector<Mot*>& mots, const Mot& m, const PhraseImpl* phrase) {
+  if (!phrase || !phrase->EstJetonExtra(m.DonneFin())) return nullptr;
+  kdt::ChaineN forme = m.DonneChaine();
+  forme.NormaliseApostrophe();
+  for (const Mot* w : mots) {
+    if (w->DonneDebut() != m.DonneFin()) continue;
+    kdt::ChaineN f = w->DonneChaine();
+    if (f.Longueur() > forme.Longueur() && f.NormaliseApostrophe().CommencePar(forme)) return w;
+  }
+  return nullptr;
+}
+
 // The reading's form differs from its typed text other than by the kind of apostrophe.
 bool DiffereDuTexteTape(const Mot& m) {
   if (m.DonneChaine() == m.DonneChaineTexte()) return false;
@@ -770,6 +785,12 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       TypeSuggestion suggestion;
       if (DiffereDuTexteTape(*t.mot)) {
         suggestion.texte = t.mot->DonneChaine();
+        // A reading that the rest of its typed token completes suggests the
+        // whole token, with the capital the word shows («cest» → «C’est»).
+        if (const Mot* soudee = LectureSoudeeApres(tous, *t.mot, phrase_)) suggestion.texte = soudee->DonneChaine();
+        const kdt::ChaineN affiche = t.mot->DonneTexteAffiche(nullptr);
+        if (!affiche.EstVide() && !suggestion.texte.EstVide() && kdt::UniCaractere::EstMajuscule(affiche[0]))
+          suggestion.texte.MajusculisePremiereLettre();
         // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
         if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
           suggestion.texte = FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);

@@ -27,4 +27,15 @@ TEST(CorrigeElisionsSoudees, EnDebutDePhrase) {
   });
 }
 
+// Typed lower-case, the capital finding suggests the whole typed token with
+// its capital, not the elided reading alone.
+TEST(CorrigeElisionsSoudees, MajusculeDuMotSoude) {
+  VerifieTrouvees({
+      {"cest vrai.",
+       {"0-4 cest Casse_CorrigePremierMot_Majus → C’est", "0-4 cest Soudure_ApostropheRequise → c’est"}},
+      {"quil vienne.",
+       {"0-4 quil Casse_CorrigePremierMot_Majus → Qu’il", "0-4 quil Soudure_ApostropheRequise → qu’il"}},
+  });
+}
+
 }  // namespace
