@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/controles_relatives.h"
+#include "analyse/predicats_mots_controles.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "../mots/lectures_essai.h"
 
@@ -149,4 +150,16 @@ TEST_F(Regimes, AvecEn) {
   EXPECT_FALSE(nu->AdmetRegimeEn2612(De()));  // another preposition
   EXPECT_FALSE(nu->AdmetRegimeEn2612(nullptr));
   EXPECT_FALSE(phrase.Noeud(Nom({2612}))->AdmetRegimeEn2612(en));  // a frame of «de» only
+}
+
+// A noun after «avec» whose «avec» frame (4151) has an entry of kind 5
+// without determiner.
+TEST_F(Regimes, NomAvecRegimeAvec) {
+  Mot* tete = phrase.Ajoute(Lu{.categorie = 45, .position = 2});
+  EXPECT_FALSE(EstNomAvecRegimeAvec(Nom({2612, 4111}, 1, 1, 4151)));  // no «avec» before it yet
+  phrase.Ajoute(Lu{.categorie = 5, .position = 1, .fixe = MotFixeAvecPrep});
+  EXPECT_TRUE(EstNomAvecRegimeAvec(Nom({2612, 4111}, 1, 1, 4151)));
+  EXPECT_FALSE(EstNomAvecRegimeAvec(Nom({2616, 4111}, 1, 1, 4151)));  // another construction
+  EXPECT_FALSE(EstNomAvecRegimeAvec(Nom({2612, 4111})));              // a «de» frame only
+  EXPECT_FALSE(EstNomAvecRegimeAvec(tete));                           // no frame
 }
