@@ -23,6 +23,9 @@ TEST(GenreNombre, TraitsDuNoeudSimple) {
   Mot* cents = Lecture(l, {.categorie = 71, .position = 1, .fixe = MotFixeCentNumCard, .nombre = 1});
   cents->MetsNombreSauve(2);
   EXPECT_EQ(l.Noeud(cents)->DonneNombreLex(), 2);
+  Mot* vingts = Lecture(l, {.categorie = 71, .position = 1, .fixe = MotFixeVingt, .nombre = 1});
+  vingts->MetsNombreSauve(2);
+  EXPECT_EQ(l.Noeud(vingts)->DonneNombreLex(), 2);  // «quatre-vingts»: «vingt» the same
   // Trait 36: no lexical features, the semantic gender stays.
   SArbre* chats = l.Noeud(Lecture(l, {.categorie = 45, .position = 2, .genre = 1, .nombre = 2, .personnes = 4}));
   chats->MetsTraitSyntaxique(36, true);
