@@ -7,6 +7,7 @@
 
 namespace {
 
+using essai::Droite;
 using essai::Gauche;
 using essai::Lu;
 
@@ -23,6 +24,9 @@ TEST(GenreNombre, TraitsDuNoeudSimple) {
   Mot* cents = Lecture(l, {.categorie = 71, .position = 1, .fixe = MotFixeCentNumCard, .nombre = 1});
   cents->MetsNombreSauve(2);
   EXPECT_EQ(l.Noeud(cents)->DonneNombreLex(), 2);
+  Mot* vingts = Lecture(l, {.categorie = 71, .position = 1, .fixe = MotFixeVingt, .nombre = 1});
+  vingts->MetsNombreSauve(2);
+  EXPECT_EQ(l.Noeud(vingts)->DonneNombreLex(), 2);  // «quatre-vingts»: «vingt» the same
   // Trait 36: no lexical features, the semantic gender stays.
   SArbre* chats = l.Noeud(Lecture(l, {.categorie = 45, .position = 2, .genre = 1, .nombre = 2, .personnes = 4}));
   chats->MetsTraitSyntaxique(36, true);
@@ -66,6 +70,43 @@ TEST(GenreNombre, ImposerSansEffetSurLesMotsProteges) {
   EXPECT_EQ(chats->DonneNombreSem(), 2);
   EXPECT_EQ(chats->DonneGenreLex(), 2);
   EXPECT_EQ(chats->DonneGenreSem(), 2);
+}
+
+
+// «une sorte de …»: forcing with propagation on a quantity expression reaches
+// its quantified complement (relation 92).
+TEST(GenreNombre, ImposerAvecPropagationAtteintLeComplementQuantifie) {
+  essai::Lectures l({"une", "sorte", "de", "gens"});
+  auto quantite = [&](std::uint8_t genreSem, SArbre** complement) {
+    SArbre* det = l.Noeud(Lecture(l, {.categorie = 53, .position = 0, .genre = 2, .nombre = 1}));
+    Mot* gens = Lecture(l, {.categorie = 45, .position = 3, .genre = 3, .nombre = 2});
+    *complement = l.Noeud(gens);
+    Mot* sorte = Lecture(l, {.categorie = 45, .position = 1, .traits = {2040}, .genre = 1, .nombre = 1});
+    sorte->MetsGenreSauve(genreSem);
+    return l.Noeud(sorte, {Gauche(det, 122), Droite(*complement, 92)});
+  };
+  // The node's lexical gender is the other one, the complement's is open:
+  // the complement takes the gender, the node the complement's number.
+  SArbre* complement = nullptr;
+  SArbre* n = quantite(3, &complement);
+  n->ImposeGenre(2, true);
+  EXPECT_EQ(n->DonneGenreSem(), 2);
+  EXPECT_EQ(complement->DonneGenreLex(), 2);
+  EXPECT_EQ(n->DonneNombreSem(), 2);
+  // A semantic gender already decided leaves the expression as it is.
+  n = quantite(1, &complement);
+  n->ImposeGenre(2, true);
+  EXPECT_EQ(n->DonneGenreSem(), 1);
+  EXPECT_EQ(complement->DonneGenreLex(), 3);
+  // The number the same way: the open complement takes the plural, the node
+  // the complement's gender.
+  n = quantite(1, &complement);
+  complement->mot->MetsNombreLex(3);
+  n->mot->MetsNombreSauve(3);
+  n->ImposeNombre(2, true);
+  EXPECT_EQ(n->DonneNombreSem(), 2);
+  EXPECT_EQ(complement->DonneNombreLex(), 2);
+  EXPECT_EQ(n->DonneGenreSem(), complement->DonneGenreLex());
 }
 
 }  // namespace

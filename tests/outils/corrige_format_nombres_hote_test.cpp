@@ -58,6 +58,10 @@ TEST(FormatNombresHote, SelonLesReglages) {
       // Four digits get a separator only under their own setting.
       {"Il y a 1500 personnes.", {}, nullptr, nullptr, nullptr},
       {"Il y a 1500 personnes.", {"triades4Chiffres=true"}, "Typo_Nombres_Triades", "1500", "1 500"},
+      // A four-digit number below 3000, subject of a singular verb, reads as a year.
+      {"2500 suffit.", {"triades4Chiffres=true"}, nullptr, nullptr, nullptr},
+      {"3500 suffit.", {"triades4Chiffres=true"}, "Typo_Nombres_Triades", "3500", "3 500"},
+      {"2500 suffisent.", {"triades4Chiffres=true"}, "Typo_Nombres_Triades", "2500", "2 500"},
       {"Il pèse 3.5 kilos.", {}, "Typo_Nombres_SepDecimales", "3.5", "3,5"},
       {"Il pèse 3,5 kilos.", {"decimales=1"}, "Typo_Nombres_SepDecimales", "3,5", "3.5"},
       {"Il pèse 3.5 kilos.", {"separateursDecimales=false"}, nullptr, nullptr, nullptr},
