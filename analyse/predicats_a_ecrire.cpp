@@ -111,13 +111,7 @@ bool SArbre::EstPasTraitSyntaxique33EtAutres() {
 
 // ---- Quantity expressions ----
 
-// Written and measured (body in the history): while «RAID-1» is read as
-// «Raid» + «-1», the spacing check then asks for a blank in «RAID-1»,
-// «RAID-0», «ISO-8859» on correct text.
-bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
-  VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
-  return false;
-}
+
 
 // ---- Person and number between subjects and verbs ----
 
