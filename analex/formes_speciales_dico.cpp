@@ -1,6 +1,7 @@
 // Special forms handed to the searches and the lexical analyser: the record
 // of an occurrence and the French detector.
 #include "analex/formes_speciales_fr.h"
+#include "dico/formes/info_mot_modifiable.h"
 #include "dico/recherche/structure_dico.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -19,12 +20,13 @@ std::shared_ptr<InfoFormeDico> RechercheDicoGrimoireFrancaisPrive::Structure::Cr
     f = modele->DonneInfoForme()->Clone();
   else
     f = std::make_shared<InfoFormeDicoFrancais>();
+  InfoMotDicoFrancais& mot = InfoMotModifiable(*f);
   f->MetsInfoMotBit23();
-  f->InfoMot->IdentDico = kIdentDicoPlumeralFR;
+  mot.IdentDico = kIdentDicoPlumeralFR;
   const std::size_t debut = static_cast<std::size_t>(std::min<std::uint64_t>(occurrence.Debut, texte.Longueur()));
   f->Forme = texte.SousChaine(debut, static_cast<std::size_t>(occurrence.Longueur));
   f->Forme.ConsolideBlancs();
-  f->InfoMot->NoCateg = DetecteurFormesSpecialesFR::DonneCategoriePourType(occurrence.Type);
+  mot.NoCateg = DetecteurFormesSpecialesFR::DonneCategoriePourType(occurrence.Type);
   f->Debut = static_cast<std::uint16_t>(occurrence.Debut);
   f->Fin = static_cast<std::uint16_t>(occurrence.Debut + occurrence.Longueur);
   f->NoMot = static_cast<std::uint32_t>(DonneNoMotPourMotFixe(fixe));

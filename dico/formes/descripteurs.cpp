@@ -62,8 +62,11 @@ bool InfoFormeDicoFrancais::TrouveDescripteur(std::uint16_t code1, std::uint16_t
   const LecteurValeursDifferees* lecteur = InfoMot->Lecteur.get();
   for (DescripteurSemantique& d : Descripteurs)
     if (d.Correspond(code1, code2, sortie, certain, lecteur)) return true;
-  for (DescripteurSemantique& d : InfoMot->Descripteurs)
-    if (d.Correspond(code1, code2, sortie, certain, lecteur)) return true;
+  // The word's descriptors are read on copies: the record may be shared.
+  for (const DescripteurSemantique& d : InfoMot->Descripteurs) {
+    DescripteurSemantique lu = d;
+    if (lu.Correspond(code1, code2, sortie, certain, lecteur)) return true;
+  }
   return false;
 }
 

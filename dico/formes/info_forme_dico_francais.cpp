@@ -1,5 +1,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 
+#include "dico/formes/info_mot_modifiable.h"
+
 namespace rdico {
 
 using kdt::SerialiseurVarElias::Lis16;
@@ -45,7 +47,7 @@ void LecteurValeursDifferees::LisDeuxValeursDifferees(DescripteurSemantique& d) 
 InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
     : InfoFormeDico(a),
       std::enable_shared_from_this<InfoFormeDicoFrancais>(),
-      InfoMot(std::make_shared<InfoMotDicoFrancais>(*a.InfoMot)),
+      InfoMot(a.InfoMot),
       Forme(a.Forme),
       FormeCanonique(a.FormeCanonique),
       ChaineSupplementaire(a.ChaineSupplementaire),
@@ -88,9 +90,31 @@ bool InfoFormeDicoFrancais::TrouveAttribut(std::uint16_t code, ValeurTrait* sort
 }
 
 bool InfoMotDicoFrancais::TrouveAttribut(std::uint16_t code, ValeurTrait* sortie) {
-  for (auto& e : Attributs)
-    if (e.Code == code) return Repond(e, IdentDico == kIdentDicoPlumeralFR, Lecteur, sortie);
+  // The value is read on a copy: the record may be shared (info_mot_modifiable.h).
+  for (const auto& e : Attributs)
+    if (e.Code == code) {
+      if (!sortie) return true;
+      if (e.Decalage == 0) {
+        sortie->Vide();
+        *sortie = e.Valeur;
+        return true;
+      }
+      EntreeAttribut copie = e;
+      return Repond(copie, IdentDico == kIdentDicoPlumeralFR, Lecteur, sortie);
+    }
   return false;
+}
+
+InfoMotDicoFrancais& InfoMotModifiable(InfoFormeDicoFrancais& forme) {
+  if (!forme.InfoMot)
+    forme.InfoMot = std::make_shared<InfoMotDicoFrancais>();
+  else if (forme.InfoMot.use_count() > 1)
+    forme.InfoMot = std::make_shared<InfoMotDicoFrancais>(*forme.InfoMot);
+  return *forme.InfoMot;
+}
+
+void MetsInfoMot(InfoFormeDicoFrancais& forme, std::uint32_t info) {
+  if (!forme.InfoMot || forme.InfoMot->Info != info) InfoMotModifiable(forme).Info = info;
 }
 
 bool InfoMotDicoFrancais::TrouveAttributPourVariante(std::uint16_t code, std::uint8_t variante,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dico/formes/info_mot_modifiable.h"
 #include "kdt/exceptions.h"
 
 namespace rdico {
@@ -15,12 +16,14 @@ constexpr std::uint32_t kBitCasseAjustee = 1u << 22;
 
 InfoFormeFR ScindeGentile(InfoFormeDicoFrancais& f) {
   InfoFormeFR nom = f.Clone();
-  nom->InfoMot->NoCateg = kCategNom;
-  nom->InfoMot->Info |= kBitCasseAjustee;
-  f.InfoMot->NoCateg = kCategAdjectif;
+  InfoMotDicoFrancais& motNom = InfoMotModifiable(*nom);
+  motNom.NoCateg = kCategNom;
+  motNom.Info |= kBitCasseAjustee;
+  InfoMotDicoFrancais& mot = InfoMotModifiable(f);
+  mot.NoCateg = kCategAdjectif;
   f.Forme.Minusculise();
   f.FormeCanonique = f.Forme;
-  f.InfoMot->Info |= kBitCasseAjustee;
+  mot.Info |= kBitCasseAjustee;
   return nom;
 }
 

@@ -1,5 +1,7 @@
 #include "dico/perso/formes_dico_perso_fr.h"
 
+#include "dico/formes/info_mot_modifiable.h"
+
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/perso/declarations_dico_perso_fr.h"
 #include "dico/recherche/recuperation_forme_fr.h"
@@ -121,25 +123,26 @@ void RemplisChampsInfoFormeDico(rdico::InfoFormeDicoFrancais& d, const InfoForme
   std::size_t prefixe = 0, suffixe = 0;
   d.Forme = f.FormeAvecAffixes(t, prefixe, suffixe);
   d.FormeCanonique = f.Forme();
-  d.InfoMot->LongueurPrefixe = static_cast<std::uint32_t>(prefixe);
-  d.InfoMot->LongueurSuffixe = static_cast<std::uint32_t>(suffixe);
+  rdico::InfoMotDicoFrancais& mot = rdico::InfoMotModifiable(d);
+  mot.LongueurPrefixe = static_cast<std::uint32_t>(prefixe);
+  mot.LongueurSuffixe = static_cast<std::uint32_t>(suffixe);
   d.NoMot = d.NoMotRepresentant = f.Identificateur();
-  d.InfoMot->NoCateg = DonneNoCategFrancais(f);
-  d.InfoMot->IdentDico = kdt::ChaineN("DicoUsager");
+  mot.NoCateg = DonneNoCategFrancais(f);
+  mot.IdentDico = kdt::ChaineN("DicoUsager");
   auto info = [&d](std::uint32_t masque, bool oui) { d.Info = oui ? d.Info | masque : d.Info & ~masque; };
   info(1, traditionnelle);
   info(2, rectifiee);
   info(4, f.Forme() == t);
   info(8192, true);
-  d.InfoMot->Info |= 4;
-  if (!f.ATrait(2)) d.InfoMot->Info |= 2;
+  mot.Info |= 4;
+  if (!f.ATrait(2)) mot.Info |= 2;
   std::uint8_t genreNombre = 0;
   if (const auto* fr = EnFR(f); fr && !fr->EstMasculinEtFeminin()) {
     genreNombre = fr->EstMasculinSeulement() ? 2 : fr->EstFemininSeulement() ? 1 : 0;
     if (fr->EstSingulierSeulement()) genreNombre |= 8;
     if (fr->EstPlurielSeulement()) genreNombre |= 4;
   }
-  d.InfoMot->GenreNombre = genreNombre;
+  mot.GenreNombre = genreNombre;
 }
 
 void RemplisInfoFormeDicoPourFormePerso(rdico::InfoFormeDicoFrancais& d, const InfoFormeCanoniqueDicoPerso& f,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dico/formes/info_mot_modifiable.h"
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -260,10 +261,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         kdt::ChaineN s = f->Forme;
         if (!sansRecasse && casse != 4) {
           kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(s, casse);
-          if (s2 == s)
-            f->InfoMot->Info &= ~(1u << 24);
-          else
-            f->InfoMot->Info |= 1u << 24;
+          const std::uint32_t bit = 1u << 24;
+          MetsInfoMot(*f, s2 == s ? f->InfoMot->Info & ~bit : f->InfoMot->Info | bit);
           s = s2;
         }
         f->Forme = s;
@@ -280,7 +279,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         if (item.Affixe) {
           f->IndicateurB = 1;
           f->Info |= 0x80;
-          f->InfoMot->Info |= 1;
+          MetsInfoMot(*f, f->InfoMot->Info | 1);
         }
         const std::uint32_t mot = f->DonneNoMotRepresentant();
         if (plusieurs) {

@@ -7,6 +7,7 @@
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/compare_forme_francais.h"
 #include "dico/formes/format_dico.h"
+#include "dico/formes/info_mot_modifiable.h"
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
@@ -292,7 +293,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsCommencantAvecListe(const std::vect
         if (item.Affixe && f->InfoMot->NoCateg != kCategVerbe) {
           // A form stored as affixes around the typed stem.
           f->Info |= 0x80;
-          f->InfoMot->Info |= 1;
+          MetsInfoMot(*f, f->InfoMot->Info | 1);
           f->IndicateurB = 1;
           const std::size_t pre = f->InfoMot->LongueurPrefixe, suf = f->InfoMot->LongueurSuffixe;
           const std::size_t n = f->Forme.Longueur();

@@ -10,6 +10,7 @@
 
 #include "analex_test_commun.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "dico/formes/info_mot_modifiable.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 
@@ -32,9 +33,10 @@ TEST(ReponsesDicoEnCache, ClesEtCopies) {
   donnees[0]->Cout = 2;
   donnees[0]->InfoMot->Info = 7;
   cache.Garde(donnees);
-  // The caller goes on changing the forms it was given.
+  // The caller goes on changing the forms it was given (a word record
+  // through InfoMotModifiable).
   donnees[0]->Cout = 0;
-  donnees[0]->InfoMot->Info = 0;
+  rdico::InfoMotModifiable(*donnees[0]).Info = 0;
 
   const Formes* gardees = cache.Trouve(recherche.get(), de, 5);
   ASSERT_NE(gardees, nullptr);
@@ -46,8 +48,10 @@ TEST(ReponsesDicoEnCache, ClesEtCopies) {
   ReponsesDicoEnCache::Copie(*gardees, copies);
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_NE(copies[0], (*gardees)[0]);
-  EXPECT_NE(copies[0]->InfoMot, (*gardees)[0]->InfoMot);
+  EXPECT_EQ(copies[0]->InfoMot, (*gardees)[0]->InfoMot);  // shared until changed
   EXPECT_EQ(copies[0]->Forme.PreteUTF8(), "de");
+  rdico::InfoMotModifiable(*copies[0]).Info = 3;
+  EXPECT_EQ((*gardees)[0]->InfoMot->Info, 7u);
 
   // Other flags (in any of their four parts), another text, another search.
   for (std::uint64_t cle : {std::uint64_t{4}, std::uint64_t{5} | (std::uint64_t{2} << 32)})

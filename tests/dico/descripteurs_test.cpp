@@ -88,7 +88,7 @@ TEST(Descripteurs, FormePuisMotEtValeursDifferees) {
   ValeurTrait v;
   ASSERT_TRUE(f->TrouveDescripteurClasse(1783, &v, false));
   EXPECT_EQ(v, ListeDe(2));
-  EXPECT_EQ(f->InfoMot->Descripteurs[0].Decalage, 0u);  // read once, kept in place
+  EXPECT_NE(f->InfoMot->Descripteurs[0].Decalage, 0u);  // read on a copy: the word record may be shared
   ASSERT_TRUE(f->TrouveDescripteur(581, 1645, &v, true));
   EXPECT_EQ(v, ListeDe(3));
   EXPECT_FALSE(f->TrouveDescripteur(582, 1645, &v, false));

@@ -118,6 +118,25 @@ TEST(RechercheListe, ExacteUneFormeParMotEtRecasse) {
   EXPECT_TRUE(l.empty());
 }
 
+// The answers share their word records with the search's cache: the case
+// mark one search sets reaches neither the answers given before nor after.
+TEST(RechercheListe, MarqueDeCasseLimiteeASaReponse) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MalgrayCasse, 1);
+  auto marque = [](const rdico::ListeFormesDico& l) {
+    return (static_cast<const InfoFormeDicoFrancais&>(*l.at(0)).InfoMot->Info >> 24) & 1;
+  };
+  rdico::ListeFormesDico minuscules, capitales, encore;
+  r->DonneMots(C("chat"), o, minuscules);
+  r->DonneMots(C("CHAT"), o, capitales);
+  r->DonneMots(C("chat"), o, encore);
+  EXPECT_EQ(marque(minuscules), 0u);
+  EXPECT_EQ(marque(capitales), 1u);
+  EXPECT_EQ(marque(encore), 0u);
+}
+
 TEST(RechercheListe, PlusieursFormesParMotSelonLaFlexion) {
   DicoTest dico(kLignes);
   auto r = dico.Ouvre();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dico/formes/format_dico.h"
+#include "dico/formes/info_mot_modifiable.h"
 #include "dico_test.h"
 #include "kdt/exceptions.h"
 #include "verbule/noms_fichiers.h"
@@ -60,7 +61,7 @@ TEST(DicoStructure, FichesRelues) {
   const kdt::ChaineN lemme = premieres[1]->FormeCanonique;
   premieres[1]->Cout = 9;
   premieres[1]->NoMot = 99;
-  premieres[1]->InfoMot->ChaineMot = C("changé");
+  rdico::InfoMotModifiable(*premieres[1]).ChaineMot = C("changé");
   const std::vector<InfoFormeFR> relues = Entrees(s, "niche");
   ASSERT_EQ(relues.size(), 2u);
   EXPECT_NE(relues[1].get(), premieres[1].get());
@@ -298,14 +299,16 @@ TEST(DicoEnregistrements, AttributsDifferesEtVariantes) {
   EXPECT_EQ(chat->Descripteurs[1].Valeur1.PremierCode(), 1u);
   // A form of another dictionary keeps its entries as they are.
   auto autre = Entrees(s, "chat")[0];
-  autre->InfoMot->IdentDico = C("autre");
+  rdico::InfoMotModifiable(*autre).IdentDico = C("autre");
   EXPECT_TRUE(autre->TrouveAttribut(100, &v));
   EXPECT_TRUE(v.EstVide());
   EXPECT_NE(autre->Attributs[0].Decalage, 0u);
-  // Copies are deep; the clone has a word record of its own.
+  // A clone shares the word record until it changes it.
   auto clone = chat->Clone();
-  clone->InfoMot->NoCateg = 1;
+  EXPECT_EQ(clone->InfoMot, chat->InfoMot);
+  rdico::InfoMotModifiable(*clone).NoCateg = 1;
   EXPECT_EQ(chat->InfoMot->NoCateg, 45u);
+  EXPECT_EQ(clone->InfoMot->NoCateg, 1u);
 }
 
 TEST(DicoValeurs, FormatSerialiseDesValeurs) {
