@@ -22,7 +22,12 @@ SArbre* TrouveDansOrdre(const std::vector<Entree>& pris, const std::vector<Entre
 
 void EtenduesAnalyse::Ordre::Ajoute(const Entree& entree) {
   // Within one span, Analyseur::ArbreAvant comes down to the weight (equal
-  // lengths): after the trees of the same weight.
+  // lengths): after the trees of the same weight. The list is sorted: a tree
+  // no heavier than the last one goes last, with no search.
+  if (nonPris.size() == premierNonPris || nonPris.back().arbre->poids >= entree.arbre->poids) {
+    nonPris.push_back(entree);
+    return;
+  }
   nonPris.insert(std::upper_bound(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), entree,
                                   [](const Entree& a, const Entree& b) { return a.arbre->poids > b.arbre->poids; }),
                  entree);

@@ -32,6 +32,17 @@ constexpr std::uint8_t kAbaissementsSeuil[] = {112, 96, 76, 57, 32, 19, 0};
 
 bool CandidatAvant(const AnalyseCandidate* a, const AnalyseCandidate* b) { return a->poids > b->poids; }
 
+// Liste::InsereDansOrdreApresN for a list in order from n on: a tree that
+// does not go before the last one goes last, with no search (the same place).
+template <class Avant>
+void InsereEnOrdreApresN(Liste<SArbre>& liste, int n, SArbre* arbre, const Avant& avant) {
+  const int nombre = liste.DonneNombre();
+  if (nombre <= n || !avant(arbre, liste.DonneNieme(nombre - 1)))
+    liste.Ajoute(arbre);
+  else
+    liste.InsereDansOrdreApresN(n, arbre, avant);
+}
+
 // Appends the trait sets of a tree's nodes (a coordination's group and
 // member sets too) with their values, links into the tree (0x100) passed over.
 template <class Sauvegardes>
@@ -191,12 +202,16 @@ void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
   // listed. Until the next merge it waits in the position's short list.
   if (pris != nbPrisA_[p]) {
     FusionneAttente(static_cast<int>(p));
-    liste->InsereDansOrdreApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
+    InsereEnOrdreApresN(*liste, pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
   } else {
     std::vector<SArbre*>& attente = attenteA_[p];
-    attente.insert(std::upper_bound(attente.begin(), attente.end(), arbre,
-                                    [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); }),
-                   arbre);
+    // Sorted: a tree that does not go before the last one goes last.
+    if (attente.empty() || !ArbreAvant(arbre, attente.back()))
+      attente.push_back(arbre);
+    else
+      attente.insert(std::upper_bound(attente.begin(), attente.end(), arbre,
+                                      [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); }),
+                     arbre);
   }
   indexCommencantA_.Ajoute(arbre);
   parEtendue_->Ajoute(arbre);
@@ -352,7 +367,7 @@ int Analyseur::AnalyseSyntaxique() {
       }
       auto& finissant = prisFinissantA_[static_cast<std::size_t>(t->DonneFin())];
       if (!finissant) finissant = std::make_unique<Liste<SArbre>>();
-      finissant->InsereDansOrdreApresN(0, t, [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); });
+      InsereEnOrdreApresN(*finissant, 0, t, [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); });
       ++prisCettePasse;
       if (combinaisonsChangeesBoucle_) {
         bool change = false;
