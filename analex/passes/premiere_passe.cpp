@@ -193,6 +193,46 @@ void Regle23(const Position& x) {
   if (Mot* n = x.Suivant(t, participe, false)) x.Echelle(n, participe, 75);
 }
 
+// Rule 24: relative and interrogative pronouns at the start of a sentence.
+bool EstPronomRelatifOuInterrogatif(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return c >= 126 && c <= 145;
+}
+bool EstParentheseOuvranteMarquee(Mot* m) { return m->EstCategorie(179) && m->EstLexieGuillemetMarque(); }
+bool EstParentheseMarqueeOuTiret(Mot* m) { return EstParentheseOuvranteMarquee(m) || m->EstCategorie(188); }
+// Our lexicon gives the comma a punctuation reading beside its own, which
+// the sentence-start test takes for a sentence end: a word after a comma
+// does not start the sentence here.
+bool EstEnDebutDePhraseHorsVirgule(Mot* m) {
+  return m->EstEnDebutDePhrase(false) && !m->TrouveMotAGauche(passes::EstVirgule, false, true);
+}
+bool EstRelatifEnDebut(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return (c == 126 || c == 138 || c == 140 || c == 142) && EstEnDebutDePhraseHorsVirgule(m);
+}
+bool EstQuoiEnDebut(Mot* m) { return m->DonneCategorie() == 145 && EstEnDebutDePhraseHorsVirgule(m); }
+
+void Regle24(const Position& x) {
+  if (Mot* t = x.Sure([&x](Mot* m) {
+        return EstPronomRelatifOuInterrogatif(m) && EstEnDebutDePhraseHorsVirgule(m) &&
+               x.Precedent(m, EstParentheseOuvranteMarquee, true);
+      })) {
+    x.Garde(t, EstPronomRelatifOuInterrogatif, true);
+    return;
+  }
+  if (Mot* t = x.Sure(
+          [&x](Mot* m) { return EstRelatifEnDebut(m) && !x.Precedent(m, EstParentheseMarqueeOuTiret, true); })) {
+    x.Ecarte(t, EstRelatifEnDebut, true);
+    return;
+  }
+  if (Mot* t = x.Sure([&x](Mot* m) {
+        return EstQuoiEnDebut(m) && !x.Suivant(
+                                        m, [](Mot* s) { return s->DonneCategorie() == 126 || s->DonneCategorie() == 170; },
+                                        true);
+      }))
+    x.Ecarte(t, EstQuoiEnDebut, true);
+}
+
 // Rules 25 and 26: the ten words after an exclamative or interrogative word
 // followed by «de» get lexical mark 35.
 void MarqueDixMots(Mot* r) {
@@ -823,6 +863,24 @@ void Regle52(const Position& x) {
           [](Mot* m) { return m->EstCategorie(53) && (m->ATrait(1066) || !m->EstFormeCompatibleVoisine()); }, true) &&
       x.Autre(t, Toujours))
     x.Ecarte(t, Cat<55>, true);
+}
+
+// Rule 54: a determiner with trait 1072 marked by a repair, before a
+// probable adjective or a noun with trait 372.
+bool EstDeterminant1072Repare(Mot* m) { return m->ATrait(1072) && m->ATraitLexical32(); }
+
+void Regle54(const Position& x) {
+  Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstDeterminant1072Repare, false);
+  if (!t) return;
+  if (x.Suivant(
+          t,
+          [](Mot* n) {
+            return (n->EstCategorie(51) && n->DonnePourcentage() > 77 && !EstLectureDouteuse(n) &&
+                    !n->EstOrigineEntre1Et5(true)) ||
+                   (n->EstCategorie(45) && n->ATrait(372));
+          },
+          true))
+    x.Ecarte(t, EstDeterminant1072Repare);
 }
 
 bool EstPrefixe1641(Mot* m) { return m->EstCategorie(2) && m->DonneInfoFlexion(1641); }
@@ -2580,6 +2638,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle20(x);
   Regle21(x);
   Regle23(x);
+  Regle24(x);
   Regles25Et26(x);
   Regle27(x);
   Regle28(x);
@@ -2606,6 +2665,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle51(x);
   Regle52(x);
   Regle53(x);
+  Regle54(x);
   Regle55(x);
   Regle56(x);
   Regle57(x);

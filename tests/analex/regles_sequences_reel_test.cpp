@@ -67,6 +67,8 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            // A one-token trigger for an elided pronoun and a verb: the verb takes the token.
            {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "S’est"},
            {"Paul ma prêté sa voiture.", "Conf_Ma_M_A", 1, "m’a"},
+           // The rare noun «dit» does not make «ma» a determiner.
+           {"Ma mère ma dit de rentrer.", "Conf_Ma_M_A", 2, "m’a"},
            {"Il mes a vus.", "Conf_Mes_M_Est", 1, "m’est"},
            {"Ils mon offert un livre.", "Conf_Mon_M_Ont", 1, "m’ont"},
            {"Il ta parlé.", "Conf_Ta_T_A", 1, "t’a"},

@@ -107,6 +107,10 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       // A month that may be written in lower case is no proper noun.
       {"Il part en mars.", 4, 68, "Mars", 2, -1, "a month"},
       {"Il part en mars.", 4, 45, "mars", 0, -1, "a month"},
+      // A relative pronoun cannot start a sentence; after a comma it may.
+      {"Lequel veux-tu ?", 0, 142, "lequel", 3, -1, "relative at the start"},
+      {"Lequel veux-tu ?", 0, 114, "lequel", 0, -1, "interrogative at the start"},
+      {"Les livres, que tu lis, sont beaux.", 3, 126, "que", 0, -1, "relative after a comma"},
   });
 }
 
