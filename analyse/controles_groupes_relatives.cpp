@@ -18,7 +18,9 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_liens_coordinations_positions.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_personne_nombre.h"
@@ -45,6 +47,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "mots/relais_analex.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -360,6 +363,145 @@ bool SArbre::AComplement194IntroduitParDe() {
 }
 
 // ---- Relatives ---------------------------------------------------------------------------
+
+namespace {
+
+// The relative «que» (126) or a word of origin 1-5.
+bool EstQueOuOrigine1A5(SArbre* n) {
+  return n->DonneCategorie() == 126 || (n->mot && n->mot->EstOrigineEntre1Et5(true));
+}
+
+bool ATrait2638(SArbre* n) { return n->ATrait(2638); }
+bool ATrait2639(SArbre* n) { return n->ATrait(2639); }
+
+// «de» (6) right before the node, with a negative adverb (21) right before it.
+bool EstDeApresNegation(SArbre* n) {
+  Mot* de = n->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(6); });
+  const RelaisAnalex* a = de ? de->DonneAnalex() : nullptr;
+  return a && a->TrouveMotFinissantAPosition(de->DonneDebut(), [](Mot* m) { return m->EstCategorie(21); }, false,
+                                             false) != nullptr;
+}
+
+// «avoir» whose dependant 85 (406 or 345) starts where its word ends.
+bool EstAvoirAvecComplement85(SArbre* r) {
+  if (!EstMotDuNoeud(r, 1569) || !r->mot) return false;
+  SArbre* d = r->DonneDependant(85);
+  return d && (d->DonneCategorie() == 406 || d->DonneCategorie() == 345) && d->DonneDebut() == r->mot->DonneFin();
+}
+
+}  // namespace
+
+// The relative clause R of the antecedent N (a noun group 510 or 631).
+bool VerifieRelativeDeLAntecedent(ContexteAnalyse* c, SArbre* n, SArbre* r) {
+  SArbre* complement = n->DonneDependantDroite(92);
+  const std::uint16_t cr = r->DonneCategorie();
+  if (n->DonneCategorie() == 45 && n->EstSansDependantPropre(false) && CommenceLaPhrase(n) &&
+      ArbreEstCategNoeud488A492(r) && r->TermineLaPhrase(c) &&
+      n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesBit8(m); }, nullptr))
+    c->MultipliePoids(108);
+  if (cr == 480) {
+    const bool que = r->ChercheDependantGaucheRecursif(EstQueOuOrigine1A5) != nullptr;
+    if (n->ATrait(2481) && que) c->DivisePoidsParDeux();
+    bool dont = false;
+    SArbre* d69 = r->DonneDependantGauche(69);
+    if (d69 && d69->DonneCategorie() == 136) {
+      if (!ArbreEstMotFaconOuManiere(n)) c->MultipliePoids(76);
+      dont = true;
+    }
+    SArbre* d178 = r->DonneDependantGauche(178);
+    SArbre* verbe = DonneNoeudVerbeConjugue(r);
+    SArbre* sujet = r->DonneDependantGauche(295);
+    if (!r->ATraitSyntaxique(21) && (dont || (d178 && d178->DonneCategorie() == 136)) && verbe &&
+        verbe->DonneNombreLex() == 2 && ArbreEstVerbeConjugableSansForme(verbe) && sujet &&
+        (sujet->DonneCategorie() == 510 || sujet->DonneCategorie() == 68) &&
+        ArbreEstSingulierOuDetermineSingulier(sujet) && n->DonneCategorie() == 510 && ArbreEstPluriel(n) &&
+        !n->EstCoordination()) {
+      if (que) return false;
+      c->MultipliePoids(CommenceLaPhrase(n) && r->TermineLaPhrase(c) ? 96 : 108);
+    }
+  } else if (ArbreEstCategNoeud488A492(r)) {
+    if (complement) {
+      if (n->EstNomAvecComplementAdjacent(true)) c->MultipliePoids(108);
+      SArbre* objet = r->DonneDependantGauche(81);
+      if (r->EstFormeComposee() && objet && ACategorieDeMot(objet, 126) &&
+          c->RelativeSeRapporteAuComplement(complement, n, r, false))
+        c->MultipliePoids(44);
+    }
+    if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(131); }, nullptr)) c->MultipliePoids(102);
+    if (n->EstUneChance() || (EstMotDuNoeud(n, 896) && n->EstNomAvecDeterminantQuel()) ||
+        (n->AInfoFlexion(1862) && !n->EstDetermine()))
+      c->DivisePoidsParDeux();
+    if (n->ATrait(2481)) {
+      static constexpr std::uint16_t kCodes[] = {122, 151, 150};
+      SArbre* determinant = nullptr;
+      SArbre* qualifiant = n->DonneDependantGauche(151);
+      if (n->DonneValeurTraitOctet(2481) == 128 && r->EstSansMarquesAppariees() &&
+          n->DependantsTousParmi(true, &determinant, nullptr, false, 3, kCodes) && determinant &&
+          determinant->ATrait(1066) && determinant->DonneNombreLex() == 1 &&
+          (!qualifiant || !qualifiant->EstTrait993OuAvecAdverbeComparatif())) {
+        const std::uint8_t modes = r->DonneTraitsVerbaux();
+        if (EstMotDuNoeud(n, 942) || modes == 2)
+          c->MultipliePoids(89);
+        else if (modes & 2)
+          c->MultipliePoids(102);
+        else if (modes == 1 && (modes & r->DonneTempsCompose()))
+          c->MultipliePoids(115);
+      }
+      if (EstDeApresNegation(n)) c->MultipliePoids(89);
+    }
+    if (n->DonneCategorie() == 510 && n->EstInfo1511DevantAvoir(r)) {
+      if (EstAvoirAvecComplement85(r) || r->ChercheDansDescendantsDroite(EstAvoirAvecComplement85, true))
+        c->DivisePoidsParDeux();
+    }
+    SArbre* determinant = n->DonneDependantGauche(122);
+    if (cr != 490 && n->ATrait(576) && determinant && ArbreEstDeterminantTrait1064Singulier(determinant))
+      c->MultipliePoids(115);
+    const std::uint8_t modes = r->DonneTraitsVerbaux();
+    SArbre* noyau = n->DonneNoyauDroit();
+    if (r->mot && r->mot->EstCategorie151Ou206Filtre() && !(modes & 1) && (modes & 2) && noyau &&
+        noyau->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(17) && m->ATrait(2339); }, nullptr))
+      c->DivisePoidsParDeux();
+    if (r->EstDevoirOuDurer() && n->ATrait(1114)) {
+      SArbre* sujet = r->DonneDependantDroite(295);
+      if (!sujet || sujet->AInfoFlexion(1645))
+        c->MultipliePoids(96);
+      else
+        c->DivisePoidsParDeux();
+    }
+  } else if (cr == 454) {
+    SArbre* attribut = r->DonneDependantDroite(50);
+    if (attribut && ACategorieDeMot(attribut, 51) && !(n->DonneGenreLex() & attribut->DonneGenreLex()) &&
+        !(n->DonneGenreSem(false) & attribut->DonneGenreLex())) {
+      if (!attribut->VarieEnGenre() && !n->ATrait(1389)) {
+        if (r->EstCoordination()) c->MultipliePoids(44);
+        if (!n->mot || r->DonneDebut() != n->mot->DonneFin()) c->DivisePoidsParDeux();
+      }
+      if (ACategorieDeMot(n, 45) && TesteMotHorsParticipeA(attribut) && r->EstCategorieNoyauGauche(49) &&
+          !n->ATrait2028Ou2029Actif())
+        c->MultipliePoids(96);
+    }
+    if (complement && c->RelativeSeRapporteAuComplement(complement, n, r, false)) PropageTrait(c, 103, n);
+  }
+  if (ArbreEstNomInfoFlexion1703Ou1717(n) && cr != 489 && (r->ATrait(2638) || r->ADescendantSelon(ATrait2638, false))) {
+    c->MultipliePoids(108);
+  } else if (n->AInfoFlexion(1862) && !EstCategorieDansGroupe(cr, 623) &&
+             (r->ATrait(2639) || r->ADescendantSelon(ATrait2639, false))) {
+    const bool compose = r->EstFormeComposee() && (cr == 488 || cr == 491) && DonneNombreMotVariable(r) == 1 &&
+                         r->DonneGenreLex() == 1 && !((n->DonneNombreLex() & 1) && (n->DonneGenreLex() & 1));
+    c->MultipliePoids(compose ? 89 : 108);
+  }
+  if (n->DonneCategorie() == 369) {
+    if (r->EstEnonceIndependant(c)) {
+      if (ACategorieDeMot(n, 145)) return false;
+    } else {
+      if (!r->EstSansMarquesAppariees()) return false;
+      if (n->EstGroupe369DeterminantSingulier()) c->DivisePoidsParDeux();
+    }
+  } else if (n->DonneCategorie() == 368 && !r->ATraitSyntaxique(21)) {
+    c->MultipliePoids(108);
+  }
+  return true;
+}
 
 bool VerifieRelativeDuquel(ContexteAnalyse* c, SArbre* nom, SArbre* relative) {
   if (relative->DonneCategorie() == 483 &&

@@ -11,10 +11,6 @@ bool ContexteAnalyse::AdmetRelativeApresAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::AdmetRelativeApresAdjectif);
   return true;
 }
-bool ContexteAnalyse::VerifieRelativeDeLAntecedent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDeLAntecedent);
-  return true;
-}
 // Waits on data: its real body admits a clause only after a pronoun with
 // trait 1434, 1435 or 1436, which no word of our lexicon carries; it would
 // refuse «celui qui vient», «ce que tu vois».

@@ -137,6 +137,50 @@ TEST_F(ControlesNombresGroupes, RelativesDuquelEt485) {
   EXPECT_TRUE(RefuseRelative485(&c_, Nom(1, 1, 1, {}, MotFixeQuiDeDroit), relative));
 }
 
+// The antecedent of a relative clause: «dont» lowers the weight but after
+// «façon»; an undetermined noun of information 1862 halves a 488 clause; a
+// group 369 refuses a clause between paired marks and halves one after a
+// singular 1072 determiner; a group 368 takes 85 %.
+TEST_F(ControlesNombresGroupes, RelativeDeLAntecedent) {
+  struct Cas {
+    const char* nom;
+    SArbre* antecedent;
+    SArbre* relative;
+    bool accepte;
+    std::uint8_t poids;
+  };
+  SArbre* dont = Noeud({.categorie = 136, .position = 2}, 136);
+  SArbre* avecDont = Noeud({.categorie = 151, .position = 3}, 480, {Gauche(dont, 69)});
+  SArbre* r488 = Noeud({.categorie = 151, .position = 3}, 488);
+  SArbre* entouree = Noeud({.categorie = 151, .position = 3}, 488);
+  entouree->MetsTraitSyntaxique(21, true);
+  SArbre* celle = Noeud({.categorie = 112, .position = 1, .genre = 2, .nombre = 1}, 369,
+                        {Gauche(Determinant(0, {1072}, 2, 1), 122)});
+  const Cas cas[] = {
+      {"«dont» after a noun", Nom(1, 1, 1), avecDont, true, 128 * 76 >> 7},
+      {"«dont» after «façon»", Nom(1, 2, 1, {}, 940), avecDont, true, 128},
+      {"undetermined noun of information 1862",
+       Noeud({.categorie = 45, .position = 1, .infos = {1862}, .genre = 1, .nombre = 1}, 45), r488, true, 64},
+      {"plain noun before a 488 clause", Nom(1, 1, 1), r488, true, 128},
+      {"noun of trait 576 without determiner", Noeud({.categorie = 45, .position = 1, .traits = {576}}, 45), r488,
+       true, 128},
+      {"noun of trait 576 after «un»", Noeud({.categorie = 45, .position = 1, .traits = {576}}, 510,
+                                             {Gauche(Determinant(0, {1064}, 1, 1), 122)}),
+       r488, true, 115},
+      {"369 before a clause between paired marks", Nom(1, 2, 1, {}, 0, 369), entouree, false, 0},
+      {"369 after a singular 1072 determiner", celle, r488, true, 64},
+      {"368 before an unmarked clause", Nom(1, 1, 1, {}, 0, 368), r488, true, 108},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(VerifieRelativeDeLAntecedent(&c_, k.antecedent, k.relative), k.accepte);
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
+  }
+}
+
 TEST_F(ControlesNombresGroupes, RelativesDePronomsEtDuquel) {
   // «qui de droit» and «quoi» take no «duquel» clause; «dont» … 495 needs an independent clause.
   SArbre* relative = Noeud({.categorie = 151, .position = 3}, 483);
