@@ -392,7 +392,8 @@ bool EstAvoirAvecComplement85(SArbre* r) {
 }  // namespace
 
 // The relative clause R of the antecedent N (a noun group 510 or 631).
-bool VerifieRelativeDeLAntecedent(ContexteAnalyse* c, SArbre* n, SArbre* r) {
+bool ContexteAnalyse::VerifieRelativeDeLAntecedent(SArbre* n, SArbre* r) {
+  ContexteAnalyse* c = this;
   SArbre* complement = n->DonneDependantDroite(92);
   const std::uint16_t cr = r->DonneCategorie();
   if (n->DonneCategorie() == 45 && n->EstSansDependantPropre(false) && CommenceLaPhrase(n) &&

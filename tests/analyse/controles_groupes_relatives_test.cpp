@@ -174,7 +174,7 @@ TEST_F(ControlesNombresGroupes, RelativeDeLAntecedent) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     c_.ReinitialiseEtat();
-    EXPECT_EQ(VerifieRelativeDeLAntecedent(&c_, k.antecedent, k.relative), k.accepte);
+    EXPECT_EQ(c_.VerifieRelativeDeLAntecedent(k.antecedent, k.relative), k.accepte);
     if (k.accepte) {
       EXPECT_EQ(c_.poids, k.poids);
     }
