@@ -44,14 +44,6 @@ bool NomAccepteMalgreSaCasse(Mot* m) {
 // The typed text of a corrected reading that confuses «l» and a capital «I».
 bool ConfondLEtI(const kdt::ChaineN& t) { return t.Contient(kdt::ChaineN("lI")) || t.Contient(kdt::ChaineN("Il")); }
 
-// The text with every blank made a space.
-kdt::ChaineN BlancsEnEspaces(const kdt::ChaineN& t) {
-  std::u16string r = t.U16();
-  for (char16_t& c : r)
-    if (kdt::UniCaractere::EstBlanc(c)) c = u' ';
-  return kdt::ChaineN(std::move(r));
-}
-
 // Factors of the capital tolerance at a sentence start.
 constexpr double kFacteursDebutPhrase[] = {0.363, 0, 0.45, 0.25};
 
@@ -267,8 +259,11 @@ bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool
     compteErreurs();
   }
   if (!texteSegment_.EstVide() && !m->ATraitLexical69()) {
-    const kdt::ChaineN forme = BlancsEnEspaces(m->DonneChaine()), tape = BlancsEnEspaces(m->DonneChaineTexte());
-    if (!(forme == tape) && rdico::ChainesEgales(forme, tape, 6)) m->MetsTraitLexical25(true);
+    if (rdico::AvecBlancsEnEspaces(m->DonneChaine(), m->DonneChaineTexte(), [](const kdt::ChaineN& forme,
+                                                                              const kdt::ChaineN& tape) {
+          return !(forme == tape) && rdico::ChainesEgales(forme, tape, 6);
+        }))
+      m->MetsTraitLexical25(true);
   }
   return false;
 }

@@ -122,31 +122,28 @@ Mot* Complete(Mot* mot) {
 
 }  // namespace
 
+bool ContientAutreBlanc(const kdt::ChaineN& texte) {
+  for (char16_t c : texte.U16())
+    if (c != u' ' && kdt::UniCaractere::EstBlanc(c)) return true;
+  return false;
+}
+
+kdt::ChaineN BlancsEnEspaces(const kdt::ChaineN& texte) {
+  std::u16string u = texte.U16();
+  for (char16_t& c : u)
+    if (kdt::UniCaractere::EstBlanc(c)) c = u' ';
+  return kdt::ChaineN(std::move(u));
+}
+
 void MarqueEcartsFormeTexte(Mot& mot) {
-  // Every blank is read as a space; the texts are copied only when one holds another blank.
-  auto autreBlanc = [](const kdt::ChaineN& t) {
-    for (char16_t c : t.U16())
-      if (c != u' ' && kdt::UniCaractere::EstBlanc(c)) return true;
-    return false;
-  };
-  auto blancs = [](const kdt::ChaineN& t) {
-    std::u16string u = t.U16();
-    for (char16_t& c : u)
-      if (kdt::UniCaractere::EstBlanc(c)) c = u' ';
-    return kdt::ChaineN(u.data(), u.size());
-  };
+  // Every blank is read as a space.
   bool accent = false, diacritique = false;
-  auto compare = [&](const kdt::ChaineN& a, const kdt::ChaineN& b) {
+  AvecBlancsEnEspaces(mot.DonneChaine(), mot.DonneChaineTexte(), [&](const kdt::ChaineN& a, const kdt::ChaineN& b) {
     if (a == b) return;
     accent = ChainesEgales(a, b, 6);
     // Letters that differ by their accent only: a diacritic error.
     diacritique = accent && !ChainesEgales(a, b, 4);
-  };
-  const kdt::ChaineN &forme = mot.DonneChaine(), &texte = mot.DonneChaineTexte();
-  if (autreBlanc(forme) || autreBlanc(texte))
-    compare(blancs(forme), blancs(texte));
-  else
-    compare(forme, texte);
+  });
   mot.MetsTraitLexical25(accent);
   mot.MetsTraitLexical42(diacritique);
 }

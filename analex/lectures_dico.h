@@ -29,4 +29,16 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
 // (lexical trait 25) and one that differs by its accents (trait 42).
 void MarqueEcartsFormeTexte(Mot& mot);
 
+// Whether the text holds a blank other than a space.
+bool ContientAutreBlanc(const kdt::ChaineN& texte);
+// The text with every blank made a space.
+kdt::ChaineN BlancsEnEspaces(const kdt::ChaineN& texte);
+// f(a, b) on the two texts with every blank read as a space: the texts
+// themselves when neither holds another blank, else such copies.
+template <class F>
+auto AvecBlancsEnEspaces(const kdt::ChaineN& a, const kdt::ChaineN& b, F&& f) {
+  if (ContientAutreBlanc(a) || ContientAutreBlanc(b)) return f(BlancsEnEspaces(a), BlancsEnEspaces(b));
+  return f(a, b);
+}
+
 }  // namespace rdico

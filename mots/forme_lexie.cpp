@@ -1,5 +1,8 @@
 #include "mots/forme_lexie.h"
 
+#include <bitset>
+#include <initializer_list>
+
 #include "dico/formes/lectures_valeurs.h"
 #include "constantes/no_mot_fixe.h"
 #include "constantes/table_mots_fixes.h"
@@ -49,10 +52,37 @@ bool EstFormeDeGenreParticulier(const rdico::InfoFormeDicoFrancais& forme) {
   return forme.InfoMot && (forme.InfoMot->Info & 0x400);
 }
 
+namespace {
+
+// A set of attribute codes, one bit a code.
+using CodesAttributs = std::bitset<1u << 15>;
+CodesAttributs Codes(std::initializer_list<std::uint16_t> codes) {
+  CodesAttributs r;
+  for (std::uint16_t c : codes) r.set(c & 0x7FFF);
+  return r;
+}
+
+// Whether the form holds an attribute of `codes` where TrouveAttribut looks:
+// its own list, its word's common list, the list of its variant. One walk of
+// the lists instead of a look-up per code.
+bool AUnAttributParmi(const rdico::InfoFormeDicoFrancais& forme, const CodesAttributs& codes) {
+  auto dans = [&](const rdico::ListeAttributs& liste) {
+    for (const rdico::EntreeAttribut& e : liste)
+      if (codes.test(e.Code & 0x7FFF)) return true;
+    return false;
+  };
+  if (dans(forme.Attributs)) return true;
+  if (!forme.InfoMot) return false;
+  const rdico::InfoMotDicoFrancais& mot = *forme.InfoMot;
+  return dans(mot.Attributs) ||
+         (forme.NoVariante < mot.AttributsParVariante.size() && dans(mot.AttributsParVariante[forme.NoVariante]));
+}
+
+}  // namespace
+
 bool ATraitsMajuscule(rdico::InfoFormeDicoFrancais& forme) {
-  for (std::uint16_t code : {306, 304, 3180, 303, 3183, 3958, 3182, 3181, 1172, 1318, 3725, 3892})
-    if (forme.TrouveAttribut(code, nullptr)) return true;
-  return false;
+  static const CodesAttributs kCodes = Codes({306, 304, 3180, 303, 3183, 3958, 3182, 3181, 1172, 1318, 3725, 3892});
+  return AUnAttributParmi(forme, kCodes);
 }
 
 bool EstLocutionForme(const rdico::InfoFormeDicoFrancais& forme) {
@@ -60,9 +90,8 @@ bool EstLocutionForme(const rdico::InfoFormeDicoFrancais& forme) {
 }
 
 bool ATraitRegionalForme(rdico::InfoFormeDicoFrancais& forme) {
-  for (std::uint16_t code : {105, 4289, 3167, 3168, 106, 3166, 107, 108})
-    if (forme.TrouveAttribut(code, nullptr)) return true;
-  return false;
+  static const CodesAttributs kCodes = Codes({105, 4289, 3167, 3168, 106, 3166, 107, 108});
+  return AUnAttributParmi(forme, kCodes);
 }
 
 namespace {
