@@ -80,11 +80,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
 
-bool SArbre::EstMotCompatibleSecours() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCompatibleSecours);
-  return true;
-}
-
 bool SArbre::EstNoeudAdmisSecours(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstNoeudAdmisSecours);
   return true;

@@ -272,6 +272,12 @@ std::uint32_t SArbre::ComptePourStatistiques(int (&comptes)[15], int* nb173, int
 
 // ---- Fallback tree ---------------------------------------------------------------------------------
 
+// No trait of the tree's own set among those the compatibility of trees
+// reads (property 0x10: 88, 89, 90, 92, 103).
+bool SArbre::EstMotCompatibleSecours() {
+  return !traits.Intersecte(DonneMasqueProprieteTraits(kProprieteTraitCompatibilite));
+}
+
 // A node whose traits meet the fallback mask is no valid fragment.
 bool SArbre::VerifieNoeudsSecours(ContexteAnalyse* c) {
   if (!EstMotCompatibleSecours()) return false;

@@ -237,6 +237,32 @@ TEST(Analyseur, FragmentsDeSecoursSelonLEtape) {
   }
 }
 
+// A fragment with a trait the compatibility of trees reads (88) is no
+// fallback fragment: the words stand alone.
+TEST(Analyseur, FragmentDeSecoursSansTraitDeCompatibilite) {
+  for (bool trait : {false, true}) {
+    ParseurEssai p({"a", "b", "c"});
+    p.Analyse();
+    Analyseur& a = p.analyseur();
+    a.PrepareSegment(&p.controle, &p.segment());
+    Tas* tas = &a.DonneTas();
+    ContexteAnalyse* c = p.contexte();
+    SArbre* mots[3];
+    const char* textes[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+      mots[i] = new (tas) SArbre(c, p.Lecture(textes[i], 45, i, i + 1), tas);
+      a.AjouteArbreADebut(mots[i], 0);
+    }
+    SArbre* ab = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
+    if (trait) ab->traits.Mets(MasqueTrait(88), true);
+    a.AjouteArbreADebut(ab, 0);
+    SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
+    ASSERT_NE(secours, nullptr);
+    ASSERT_GE(secours->nbLiens, 1);
+    EXPECT_EQ(secours->liens[0].relation, trait ? 1 : 7) << trait;
+  }
+}
+
 TEST(Analyseur, SecoursSansArbre) {
   ParseurEssai p({"a", "b"});
   p.Analyse();
