@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_epithetes.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -164,6 +165,16 @@ bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
 
 bool EstResterFiltre(Mot*) {
   VERBULE_A_ECRIRE(EstResterFiltre);
+  return false;
+}
+
+bool EstVerbeConjugueProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeConjugueProbable);
+  return false;
+}
+
+bool EstMotHorsSujetOuConjonction(Mot*) {
+  VERBULE_A_ECRIRE(EstMotHorsSujetOuConjonction);
   return false;
 }
 

@@ -10,11 +10,6 @@
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool SArbre::EstEntreVerbeEtComplement() {
-  VERBULE_A_ECRIRE(SArbre::EstEntreVerbeEtComplement);
-  return false;
-}
-
 bool SArbre::EstDescriptifAvecOuSansTexte() {
   VERBULE_A_ECRIRE(SArbre::EstDescriptifAvecOuSansTexte);
   return false;

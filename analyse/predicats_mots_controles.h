@@ -126,6 +126,11 @@ bool EstPreposition14Ou15OuDeterminant55Ou57(Mot* m);
 // ---- Relatives, pronouns and subjects
 bool EstPronomRelatifCompose(Mot* m);
 bool EstSujetNonPronominal(Mot* m);
+// The reading before a node between a verb and its complement: a probable
+// conjugated verb; the reading after it: neither a subject word nor a
+// conjunction. Not written yet (no definition of their own).
+bool EstVerbeConjugueProbable(Mot* m);
+bool EstMotHorsSujetOuConjonction(Mot* m);
 bool EstIndefiniTrait1434Et1436(Mot* m);
 bool EstIndefiniTrait2537(Mot* m);
 bool EstIndefini131OuQuoi(Mot* m);

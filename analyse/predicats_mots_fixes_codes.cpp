@@ -8,6 +8,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -94,6 +95,12 @@ bool SArbre::EstEntreVirgules() {
   const bool avant = TrouveMotPrecedent(EstCategVirgule) != nullptr;
   const bool apres = TrouveMotSuivant(EstCategVirgule) != nullptr;
   return (avant && apres) || (ATraitSyntaxique(21) && apres) || (avant && ATraitSyntaxique(20));
+}
+
+bool SArbre::EstEntreVerbeEtComplement() {
+  if (TrouveMotPrecedent(EstVerbeConjugueProbable) && TrouveMotSuivant(EstMotHorsSujetOuConjonction)) return true;
+  if (SArbre* i = DonneIntroducteur(); i && (!i->ATrait(421) || EstMotDuNoeud(i, MotFixeDApres))) return true;
+  return DonneCategorie() == 35 || DonneCategorie() == 481;
 }
 
 bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse* c, SArbre* n) {

@@ -1,7 +1,8 @@
 // Context checks that weigh or refuse an attachment: the subject of a clause,
 // a relative pronoun against its antecedent, an adjective agreeing through a
 // homograph, an infinitive clause with its pronouns, «le» before a verb, a node
-// between commas, and the prepositional complements of place and time.
+// between commas or between a verb and its complement, and the prepositional
+// complements of place and time.
 #include <gtest/gtest.h>
 
 #include "analyse/contexte_analyse.h"
@@ -130,6 +131,25 @@ TEST_F(ContextePropositions, EntreVirgulesOuEnTete) {
   EXPECT_TRUE(c_.EstEntreVirgulesOuEnTete(Noeud({.categorie = 45, .position = 3, .longueur = 3}, 45)));
   EXPECT_FALSE(c_.EstEntreVirgulesOuEnTete(Noeud({.categorie = 45, .position = 3, .longueur = 2}, 45)));
   EXPECT_FALSE(c_.EstEntreVirgulesOuEnTete(Noeud({.categorie = 45, .position = 0, .longueur = 1}, 45)));
+}
+
+// A node between a verb and its complement: an adverb or a node 481, or a
+// group whose introducer lacks trait 421 or is «d'après».
+TEST_F(ContextePropositions, EntreVerbeEtComplement) {
+  EXPECT_TRUE(Noeud({.categorie = 35, .position = 4}, 35)->EstEntreVerbeEtComplement());
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 4}, 481)->EstEntreVerbeEtComplement());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 4}, 45)->EstEntreVerbeEtComplement());
+  const struct {
+    std::vector<std::uint16_t> traits;
+    NoMotFixe fixe;
+    bool attendu;
+  } cas[] = {{{}, 0, true}, {{421}, 0, false}, {{421}, MotFixeDApres, true}};
+  for (const auto& k : cas) {
+    SArbre* i = Noeud({.categorie = 4, .position = 3, .traits = k.traits, .fixe = k.fixe}, 4);
+    SArbre* n = l_.Noeud(l_.Ajoute({.categorie = 45, .position = 4}), {Gauche(i, 244)});
+    n->MetsCategorie(436);
+    EXPECT_EQ(n->EstEntreVerbeEtComplement(), k.attendu) << k.traits.size() << " " << k.fixe;
+  }
 }
 
 // Place and time complements: «en» before a bare noun of information 1695 is
