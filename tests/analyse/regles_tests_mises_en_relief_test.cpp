@@ -211,3 +211,43 @@ TEST(ReglesMisesEnRelief, ElementNoteApresLeVerbe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReglesMisesEnRelief, ElementMisEnEvidenceDevantLeVerbe) {
+  // «Paul , il vient»: the group set off by its comma before a verb with its
+  // own subject; refused with a bare «lui» subject or syntactic trait 11.
+  // Without the comma mark the verb needs its subject after it («vient-il»).
+  struct Cas {
+    const char* nom;
+    bool virgule, trait11, lui, sujet;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"sujet «il»", true, false, false, true, true},
+      {"sujet «lui» seul", true, false, true, true, false},
+      {"trait 11", true, true, false, true, false},
+      {"sans virgule ni sujet", false, false, false, false, false},
+      {"sans virgule, sujet «il»", false, false, false, true, true},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"Paul", ",", "il", "vient", "."});
+    SArbre* b = p.Feuille({.categorie = 68, .position = 0, .infos = {1783}, .genre = 1, .nombre = 1});
+    b->MetsCategorie(513);
+    b->MetsTraitSyntaxique(20, k.virgule);
+    b->MetsTraitSyntaxique(11, k.trait11);
+    SArbre* a = p.Feuille({.categorie = 151, .position = 3, .nombre = 1, .modes = 1, .personnes = 4});
+    if (k.sujet) {
+      SArbre* s = k.lui ? p.Feuille({.categorie = 109, .position = 2, .fixe = 1394})
+                        : p.Feuille({.categorie = 113, .position = 2, .nombre = 1, .personnes = 4});
+      a = p.AttacheAGauche(a, s, 295, 151);
+    }
+    p.Prepare(151, a);
+    EXPECT_EQ(p.contexte.VerifieMiseEnEvidence(a, b), k.admis) << k.nom;
+    if (k.admis) {
+      EXPECT_EQ(p.contexte.poids, 128) << k.nom;  // at the start of the sentence
+    }
+  }
+}
+
+}  // namespace
