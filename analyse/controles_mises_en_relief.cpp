@@ -138,10 +138,13 @@ bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre* a, SArbre* b) {
     if (b->TrouveMotPrecedent(EstFormeVerbale)) return false;
     if (b->TrouveMotPrecedent(EstConjonction154)) MultipliePoids(38);
   }
-  // Not set off by a comma: a subject of its own, or an inverted one.
+  // Not set off by a comma: a subject pronoun of its own («Moi je pense»),
+  // or an inverted one. A noun group subject is refused too: otherwise
+  // «…, les paquets les plus populaires se retrouveront» puts «les paquets»
+  // forward before the subject «les plus populaires».
   if (!b->ATraitSyntaxique(20)) {
     if (SArbre* s = a->DonneDependantGauche(295)) {
-      if (s->EstVerbe() || s->DonneCategorie() == 127) return false;
+      if (s->EstVerbe() || s->DonneCategorie() == 127 || !(Categ(s, 113) || Categ(s, 122))) return false;
     } else if (a->ACoocDrapeau(1)) {
       if (!a->ATraitSyntaxique(12)) return false;
     } else if (!a->FinitAvecSonMot(false) || a->DonneAuxiliaire() || !a->TrouveMotSuivant(EstSujetInverse)) {
