@@ -124,6 +124,10 @@ bool ContexteAnalyse::VerifieCoordinationDePronoms(SArbre* x, bool option) {
 
 bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre* a, SArbre* b) {
   if (b->ATraitSyntaxique(11)) return false;
+  // A bare common noun is not put forward: «Si l'ordinateur dispose…» and
+  // «Après quelques préliminaires, il…» are not the nouns «si», «après».
+  if ((b->DonneCategorie() == 510 || b->DonneCategorie() == 513) && Categ(b, 45) && !b->DonneDependantGauche(122))
+    return false;
   // The subject: neither a bare «lui» nor the element said again.
   if (SArbre* s = a->DonneDependant(295)) {
     if (Est(s, 1394) && !s->EstCoordination() && s->EstSansDependantPropre(false)) return false;
