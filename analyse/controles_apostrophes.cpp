@@ -75,6 +75,21 @@ bool EstNomPropreApostropheFinal(SArbre* v) {
          !v->ATrait(1212) && !ALectureNomProbable(v);
 }
 
+// A noun that may be addressed: a person's name, or a noun group of a
+// human being (not a place nor an animal), neither of a time, with a
+// determination a vocative takes («mon ami», «cher Paul», a bare name).
+// A name on a verb only when the verb speaks to someone (second person or
+// imperative): «Paul, Léa et Marie vient.» and «Paul, il vient.» address
+// no one.
+bool ContexteAnalyse::VerifieApostropheNom(SArbre* h, SArbre* v, bool) {
+  if (ACategorieDeMot(v, 68)) {
+    if (h->EstVerbe() && !(h->DonnePersonne() & 2) && !(h->DonneTraitsVerbaux() & 8)) return false;
+    return (AInfo(v, 1783) || AInfo(v, 1726)) && !v->EstDetermine();
+  }
+  if (v->DonneCategorie() != 510 && v->DonneCategorie() != 513) return false;
+  return !AInfo(v, 1862) && v->EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() && EstDeterminationAdmise(v, h);
+}
+
 bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
   // 1.
   if (ACategorieDeMot(v, 69) || ACategorieDeMot(v, 71)) return false;
@@ -180,5 +195,46 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
   }
   // 12.
   c->MultipliePoids(38);
+  return true;
+}
+
+bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
+  // 1. A common noun addresses someone only when it names a human being:
+  // «…, petites zones contiguës.» is an apposition, not a vocative.
+  if (EstApostropheExclue(c, h, v, f) || (ACategorieDeMot(v, 45) && !AInfo(v, 1645)) ||
+      !VerifieCategorieApostrophe(c, h, v) || !PenaliseApostrophe(c, h, v, false, f))
+    return false;
+  // 2.
+  switch (h->DonneCategorie()) {
+    case 222:
+      if (SArbre* r28 = h->DonneDependantDroite(28); r28 && r28->DonneCategorie() != 342) return false;
+      return true;
+    case 35:
+      if (!h->DonneDependantDroite(6)) return false;
+      if (!v->TermineLaPhrase(c)) c->DivisePoidsParDeux();
+      return true;
+    case 208:
+      return CommenceLaPhrase(h) && h->DependantsTousParmiCodes(false, {25});
+    default:
+      break;
+  }
+  if (!h->EstVerbe() || !h->mot) return true;
+  const bool avant = CommenceAvant(v, h);
+  if (CommenceAvant(h, v) && !VerifiePaireAvecVerbe(c, h, v)) return false;
+  if (avant && !EstVerbeSuiviDeComplement(h)) return false;
+  const std::uint8_t modes = h->mot->DonneModes();
+  if (ALectureNomProbable(h) && CommenceLaPhrase(h) && h->DebuteAvecSonMot(false) && v->DonneCategorie() == 513 &&
+      ACategorieDeMot(v, 68) && v->TermineLaPhrase(c) &&
+      (modes == 16 || h->ATraitSyntaxique(5) || ((modes & 8) && !h->ACoocDrapeau(1))))
+    return false;
+  if (v->mot && v->mot->AAutreLectureDeCategorie(205) && ACategorieDeMot(h, 205) && h->FinitAvecSonMot(false) &&
+      v->DebuteAvecSonMot(true))
+    c->MultipliePoids(108);
+  if (modes != 16) return (modes & 15) != 0;
+  if (avant && !(v->ATraitSyntaxique(20) && ACategorieDeMot(v, 68) && AInfo(v, 1783) && v->EstSansDependantPropre(true) &&
+                 CommenceLaPhrase(v)))
+    return false;
+  if (h->mot->EstOrigine3(true) || !PropageTrait(c, 94, h)) return false;
+  c->MultipliePoids(108);
   return true;
 }

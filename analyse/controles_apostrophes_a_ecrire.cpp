@@ -6,14 +6,9 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// These two refuse until written: accepting, they take any noun group before
+// This one refuses until written: accepting, it takes any noun group before
 // a verb for a vocative («Les enfants, joue…», «…, plus grandes seront vos
 // chances» → serez).
-bool ContexteAnalyse::VerifieApostropheNom(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifieApostropheNom);
-  return false;
-}
-
 bool EstApostropheAdmise(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(EstApostropheAdmise);
   return false;

@@ -36,14 +36,6 @@ bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   return false;
 }
 
-// Refuses until written: with its body (commit 7a752238) a group set off by
-// commas after a verb becomes its vocative («…, Petit cours de rattrapage
-// avant de…» raises a gender alert on «Petit»).
-bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifieApostrophe);
-  return false;
-}
-
 bool VerifieJuxtaposition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieJuxtaposition);
   return false;

@@ -223,3 +223,4 @@ bool SArbre::EstGroupe463EntreVirgules() {
 }
 
 bool EstMotPrecedentIncise(SArbre* n) { return n->TrouveMotPrecedent(EstPrecedentIncise) != nullptr; }
+bool EstMotPrecedentInciseSaufOu(SArbre* n) { return n->TrouveMotPrecedent(EstPrecedentInciseSaufOu) != nullptr; }

@@ -15,3 +15,5 @@ bool EstConjonctionOuVirguleConjonction(Mot* m);
 bool EstPronomAvecComplementPropositionnel(ContexteAnalyse* c, SArbre* n);
 // The reading before the node is «mais», «et», «ou», «car» or starts its sentence.
 bool EstMotPrecedentIncise(SArbre* n);
+// The same without «ou».
+bool EstMotPrecedentInciseSaufOu(SArbre* n);

@@ -39,11 +39,15 @@ TEST_F(Apostrophes, CategorieDuVocatif) {
       {"groupe 511", {.categorie = 45}, 511, false, true},
       {"nom nu entre virgules", {.categorie = 45}, 45, true, false},
       {"«toi»", {.categorie = 109, .fixe = 1402}, 109, false, true},
+      {"prénom", {.categorie = 68, .infos = {1783}}, 513, false, true},
+      {"nom de famille", {.categorie = 68, .infos = {1726}}, 513, false, true},
+      {"nom propre d'autre chose", {.categorie = 68, .infos = {1524}}, 513, false, false},
+      {"nom de temps", {.categorie = 45, .infos = {1645, 1862}}, 510, false, false},
   };
   for (const Cas& k : cas) {
     c_.ReinitialiseEtat();
     Lectures l({"viens", ",", "x", ",", "ici"});
-    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .modes = 4}));
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .modes = 8, .personnes = 2}));
     l.Ajoute({.categorie = 184, .position = 1});
     if (k.virgules) l.Ajoute({.categorie = 184, .position = 3});
     Lu lu = k.vocatif;
@@ -51,6 +55,14 @@ TEST_F(Apostrophes, CategorieDuVocatif) {
     SArbre* v = l.Noeud(l.Ajoute(lu));
     v->MetsCategorie(k.categorieNoeud);
     EXPECT_EQ(VerifieCategorieApostrophe(&c_, h, v), k.admis) << k.nom;
+  }
+  // A name on a verb that speaks to no one (third person, not imperative).
+  {
+    Lectures l({"Paul", ",", "vient"});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 68, .infos = {1783}}));
+    v->MetsCategorie(513);
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 1, .personnes = 4}));
+    EXPECT_FALSE(VerifieCategorieApostrophe(&c_, h, v));
   }
   // A bare noun after a calling interjection, unless it reads as a negation.
   Lectures l({"hé", "garçon"});
@@ -108,6 +120,36 @@ TEST_F(Apostrophes, CherAmi) {
     SArbre* ami = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}), {Gauche(cher, 151)});
     EXPECT_TRUE(PenaliseApostrophe(&c_, h, ami, false, false));
     EXPECT_EQ(c_.poids, fin ? 128 : 108) << fin;
+  }
+}
+
+TEST_F(Apostrophes, VocatifDevantLeVerbe) {
+  // «Garçon, viens.»: a detached vocative before a verb in a personal mode;
+  // before an infinitive only a detached proper noun starting the sentence;
+  // a common noun only when it names a human being (information 1645).
+  struct Cas {
+    const char* nom;
+    std::uint8_t modes;
+    bool humain;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"impératif", 4, true, true},
+      {"indicatif", 1, true, true},
+      {"participe présent", 32, true, false},
+      {"infinitif", 16, true, false},
+      {"nom d'une chose", 4, false, false},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"Garçon", ",", "viens"});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 45, .infos = k.humain ? std::vector<std::uint16_t>{1645}
+                                                                     : std::vector<std::uint16_t>{}}));
+    v->MetsCategorie(306);
+    v->MetsTraitSyntaxique(20, true);
+    l.Ajoute({.categorie = 184, .position = 1});
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = k.modes}));
+    EXPECT_EQ(VerifieApostrophe(&c_, h, v, false), k.admis) << k.nom;
   }
 }
 

@@ -211,3 +211,51 @@ TEST(ReglesMisesEnRelief, ElementNoteApresLeVerbe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReglesMisesEnRelief, ElementMisEnEvidenceDevantLeVerbe) {
+  // «Paul , il vient»: the group set off by its comma before a verb with its
+  // own subject; refused with a bare «lui» subject or syntactic trait 11.
+  // Without the comma mark the subject must be a pronoun («Moi je pense»),
+  // and without a subject the verb needs one after it («vient-il»).
+  enum Sujet { kAucun, kIl, kLui, kGroupe };
+  struct Cas {
+    const char* nom;
+    bool virgule, trait11;
+    Sujet sujet;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"sujet «il»", true, false, kIl, true},
+      {"sujet «lui» seul", true, false, kLui, false},
+      {"trait 11", true, true, kIl, false},
+      {"sans virgule ni sujet", false, false, kAucun, false},
+      {"sans virgule, sujet «il»", false, false, kIl, true},
+      {"sans virgule, sujet groupe nominal", false, false, kGroupe, false},
+      {"virgule, sujet groupe nominal", true, false, kGroupe, true},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"Paul", ",", "il", "vient", "."});
+    SArbre* b = p.Feuille({.categorie = 68, .position = 0, .infos = {1783}, .genre = 1, .nombre = 1});
+    b->MetsCategorie(513);
+    b->MetsTraitSyntaxique(20, k.virgule);
+    b->MetsTraitSyntaxique(11, k.trait11);
+    SArbre* a = p.Feuille({.categorie = 151, .position = 3, .nombre = 1, .modes = 1, .personnes = 4});
+    SArbre* s = nullptr;
+    if (k.sujet == kIl) s = p.Feuille({.categorie = 113, .position = 2, .nombre = 1, .personnes = 4});
+    if (k.sujet == kLui) s = p.Feuille({.categorie = 109, .position = 2, .fixe = 1394});
+    if (k.sujet == kGroupe) {
+      s = p.Feuille({.categorie = 45, .position = 2, .genre = 1, .nombre = 1});
+      s->MetsCategorie(510);
+    }
+    if (s) a = p.AttacheAGauche(a, s, 295, 151);
+    p.Prepare(151, a);
+    EXPECT_EQ(p.contexte.VerifieMiseEnEvidence(a, b), k.admis) << k.nom;
+    if (k.admis) {
+      EXPECT_EQ(p.contexte.poids, 128) << k.nom;  // at the start of the sentence
+    }
+  }
+}
+
+}  // namespace

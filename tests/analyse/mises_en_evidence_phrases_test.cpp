@@ -1,0 +1,88 @@
+// A noun group put before its verb and taken up by the subject pronoun
+// («Paul, il vient.»), and a person's name addressed before or after a verb
+// that speaks to someone («Paul, viens ici.»), on the parse of real sentences: the group hangs
+// from the verb by relation 142 and the pronoun stays the subject; the name
+// by relation 39; a plain subject is neither.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "analyse/analyseur.h"
+#include "analyse/res_analyse_fr.h"
+#include "analyse/sarbre.h"
+#include "commun/analyse_donnees_test.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+struct Lien {
+  SArbre* tete = nullptr;
+  std::uint16_t relation = 0;
+};
+
+// The head and relation of the first node (from the root) whose word is typed `texte`.
+Lien TrouveLien(SArbre* n, const char* texte) {
+  for (int i = 0; n && i < n->nbLiens; ++i) {
+    SArbre* d = n->liens[i].dependant;
+    if (d->mot && d->mot->DonneTexte().PreteUTF8() == texte) return {n, n->liens[i].relation};
+    if (Lien l = TrouveLien(d, texte); l.tete) return l;
+  }
+  return {};
+}
+
+class MisesEnEvidencePhrases : public AnalyseDonneesTest {
+ protected:
+  // Parses the sentence and hands the root of the first kept analysis to `f`.
+  template <typename F>
+  void SurRacine(const char* phrase, F f) {
+    Analyseur analyseur(*contexte_);
+    analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+      return new ResAnalyseFR(segment, ctrl, a);
+    });
+    CtrlCorr ctrl;
+    auto p = PhraseImpl::Jetonise(kdt::ChaineN(phrase));
+    auto segments = DecoupeEnSegments(*p);
+    std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
+    SArbre* racine = nullptr;
+    for (AnalyseCandidate* c : analyseur.DonneCandidats())
+      if (c->garde && !racine) racine = c->arbre;
+    ASSERT_NE(racine, nullptr) << phrase;
+    f(racine);
+    analyseur.TermineSegment();
+  }
+};
+
+TEST_F(MisesEnEvidencePhrases, GroupeMisEnEvidenceEtApostrophe) {
+  struct Cas {
+    const char* phrase;
+    const char* groupe;
+    std::uint16_t relation;
+    const char* sujet;  // the subject of the verb, null when none is checked
+  };
+  const Cas cas[] = {
+      {"Paul, il vient.", "Paul", 142, "il"},
+      {"Le chat, il dort.", "chat", 142, "il"},
+      {"Les enfants, ils jouent dehors.", "enfants", 142, "ils"},
+      {"Le chat dort.", "chat", 295, nullptr},
+      {"Paul, viens ici.", "Paul", 39, nullptr},
+      {"Viens ici, Paul.", "Paul", 39, nullptr},
+      {"Paul, tu viens ?", "Paul", 39, "tu"},
+      {"Paul vient.", "Paul", 295, nullptr},
+  };
+  for (const Cas& k : cas) {
+    SurRacine(k.phrase, [&k](SArbre* racine) {
+      const Lien l = TrouveLien(racine, k.groupe);
+      ASSERT_NE(l.tete, nullptr) << k.phrase;
+      EXPECT_EQ(l.relation, k.relation) << k.phrase;
+      if (k.sujet) {
+        SArbre* s = l.tete->DonneDependant(295);
+        ASSERT_NE(s, nullptr) << k.phrase;
+        EXPECT_EQ(s->mot->DonneTexte().PreteUTF8(), k.sujet) << k.phrase;
+      }
+    });
+  }
+}
+
+}  // namespace
