@@ -52,6 +52,8 @@ TEST(FormatNombresHote, SelonLesReglages) {
   } cas[] = {
       {"Il y a 12000 personnes.", {}, "Typo_Nombres_Triades", "12000", "12 000"},
       {"La ville compte 1234567 habitants.", {}, "Typo_Nombres_Triades", "1234567", "1 234 567"},
+      // Checked in a sentence without a real parse too.
+      {"Le le de 12000 chat chat de sur.", {}, "Typo_Nombres_Triades", "12000", "12 000"},
       {"Il y a 12 000 personnes.", {}, nullptr, nullptr, nullptr},
       {"Il y a 12000 personnes.", {"triades=1"}, "Typo_Nombres_Triades", "12000", "12,000"},
       {"Il y a 12000 personnes.", {"separateursTriades=false"}, nullptr, nullptr, nullptr},
