@@ -7,7 +7,8 @@
 // flag 8, third-byte flag 1, 0x4000): the trait-1 update they decide never applies.
 void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse* contexte, const TraitsLexicaux& nouveaux, bool* clone,
                                       Tas* tas, bool dependantAGauche) {
-  const auto gagne = [&](unsigned t) { return nouveaux.Contient(MasqueTrait(t)); };
+  // Bit(t) is Contient(MasqueTrait(t)) without building the mask at run time.
+  const auto gagne = [&](unsigned t) { return nouveaux.Bit(t); };
   const auto propre = [&] {
     if (!*clone) {
       DupliqueCoocs(nullptr, tas);

@@ -158,14 +158,26 @@ void Lexie::CollecteAttributs(const ContextePerso*, CollecteurAttributs& collect
   }
 }
 
+namespace {
+// The filter ahead of the codes (see CollecteurAttributs): bit `code % 128`
+// of eight 16-bit words is set for every code of the list.
+constexpr std::size_t kMotsFiltreTraits = 8;
+inline bool FiltreAdmet(const typTrait* filtre, typTrait code) {
+  return (filtre[(code >> 4) & 7] >> (code & 15)) & 1;
+}
+}  // namespace
+
 bool Lexie::ATrait(typTrait code) const {
   if (nbTraits_ == 0) return false;
-  const typTrait* t = traits_.data();
+  // Code 0 is the padding's: the filter does not hold it.
+  if (code != 0 && !FiltreAdmet(traits_.data(), code)) return false;
+  const typTrait* t = traits_.data() + kMotsFiltreTraits;
+  const std::size_t taille = traits_.size() - kMotsFiltreTraits;
 #if defined(__SSE2__)
   // The eight codes of a block compared at once.
   const __m128i cle = _mm_set1_epi16(static_cast<short>(code));
 #endif
-  for (std::size_t bloc = 0; bloc + 8 <= traits_.size(); bloc += 8) {
+  for (std::size_t bloc = 0; bloc + 8 <= taille; bloc += 8) {
     if (bloc > 0 && (nbTraits_ <= 8 || t[bloc] == 0)) break;
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + bloc));
@@ -687,11 +699,17 @@ CollecteurAttributs::~CollecteurAttributs() {
   proprietaire_.nbTraits_ = n;
   proprietaire_.traits_.clear();
   if (n > 0) {
-    // Codes padded for the eight-at-a-time search: the block after the last
-    // full one starts with 0 when the list is longer than eight.
-    proprietaire_.traits_.assign((n / 8) * 8 + 9, 0);
-    for (std::size_t i = 0; i < n; ++i) proprietaire_.traits_[i] = static_cast<typTrait>((*simples_)[i].code);
-    proprietaire_.traits_.resize(((proprietaire_.traits_.size() + 7) / 8) * 8, 0);
+    // A filter of the codes (eight words), then the codes padded for the
+    // eight-at-a-time search: the block after the last full one starts with
+    // 0 when the list is longer than eight.
+    std::vector<typTrait>& t = proprietaire_.traits_;
+    t.assign(kMotsFiltreTraits + (n / 8) * 8 + 9, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto code = static_cast<typTrait>((*simples_)[i].code);
+      t[kMotsFiltreTraits + i] = code;
+      t[(code >> 4) & 7] = static_cast<typTrait>(t[(code >> 4) & 7] | (1u << (code & 15)));
+    }
+    t.resize(kMotsFiltreTraits + ((t.size() - kMotsFiltreTraits + 7) / 8) * 8, 0);
   }
   composes_->clear();
   simples_->clear();

@@ -7,6 +7,7 @@
 #include "dico/recherche/index_locutions.h"
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "kdt/exceptions.h"
+#include "kdt/fichiers_partages.h"
 #include "kdt/serialiseurs.h"
 
 namespace rdico {
@@ -30,7 +31,7 @@ RechercheDicoGrimoireFrancaisPrive::RechercheDicoGrimoireFrancaisPrive(const Con
     : recherche_(recherche) {
   std::array<std::shared_ptr<const kdt::FichierMMap>, 7> fichiers;
   for (std::size_t i = 0; i < 7; ++i)
-    fichiers[i] = std::make_shared<const kdt::FichierMMap>(chemins[i], kdt::FichierMMap::Controle::Somme);
+    fichiers[i] = kdt::OuvreFichierPartage(chemins[i], kdt::FichierMMap::Controle::Somme);
   structure_ = std::make_unique<Structure>(contexte, this, std::move(fichiers));
 }
 

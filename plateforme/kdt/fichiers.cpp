@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 
 #include "kdt/exceptions.h"
+#include "kdt/fichiers_partages.h"
 
 namespace kdt {
 
@@ -139,6 +142,58 @@ std::size_t FichierMMap::VerifieSomme() const {
   if (longueur != tailleMap_ - kTailleQueue) Endommage("longueur des données fausse");
   if (SommeControle64(donnees_, longueur) != LisLE64(queue + 12)) Endommage("somme de contrôle fausse");
   return static_cast<std::size_t>(longueur);
+}
+
+namespace {
+
+// What tells one file on disk from another at the same path.
+struct IdentiteFichier {
+  dev_t peripherique = 0;
+  ino_t inode = 0;
+  off_t taille = 0;
+  timespec modification{};
+  timespec changement{};
+  bool operator==(const IdentiteFichier& a) const {
+    return peripherique == a.peripherique && inode == a.inode && taille == a.taille &&
+           modification.tv_sec == a.modification.tv_sec && modification.tv_nsec == a.modification.tv_nsec &&
+           changement.tv_sec == a.changement.tv_sec && changement.tv_nsec == a.changement.tv_nsec;
+  }
+};
+
+struct MappagePartage {
+  IdentiteFichier identite;
+  FichierMMap::Controle controle;
+  std::shared_ptr<const FichierMMap> fichier;
+};
+
+bool DonneIdentite(const UniChemin& chemin, IdentiteFichier& identite) {
+  struct stat st {};
+  if (::stat(chemin.Texte().c_str(), &st) != 0) return false;
+  identite = IdentiteFichier{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const FichierMMap> OuvreFichierPartage(const UniChemin& chemin, FichierMMap::Controle controle) {
+  static std::mutex verrou;
+  static std::unordered_map<std::string, MappagePartage> mappages;
+  // Held while opening: a second caller of the same file waits and shares.
+  const std::lock_guard<std::mutex> garde(verrou);
+  IdentiteFichier avant;
+  const bool connu = DonneIdentite(chemin, avant);
+  const auto it = mappages.find(chemin.Texte());
+  if (it != mappages.end()) {
+    if (connu && it->second.controle == controle && it->second.identite == avant) return it->second.fichier;
+    mappages.erase(it);
+  }
+  auto f = std::make_shared<const FichierMMap>(chemin, controle);
+  // Kept only when the file did not change while it was opened. The mapping
+  // holds the inode: while it is kept, no other file gets its number.
+  IdentiteFichier apres;
+  if (connu && DonneIdentite(chemin, apres) && apres == avant)
+    mappages.emplace(chemin.Texte(), MappagePartage{avant, controle, f});
+  return f;
 }
 
 FichierMMap::~FichierMMap() { Libere(); }

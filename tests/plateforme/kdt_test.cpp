@@ -11,6 +11,7 @@
 #include "commun/donnees_test.h"
 #include "kdt/chaine.h"
 #include "kdt/exceptions.h"
+#include "kdt/fichiers_partages.h"
 #include "kdt/fichiers.h"
 #include "kdt/journal.h"
 #include "kdt/operations.h"
@@ -272,6 +273,33 @@ TEST(Fichiers, SommeDeControle) {
   std::swap_ranges(permute.begin(), permute.begin() + 8, permute.begin() + 8);
   EXPECT_NE(kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(permute.data()), permute.size()),
             kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(donnees.data()), donnees.size()));
+}
+
+// The shared mapping: the same file is mapped and checked once; a file
+// replaced since is checked again, a damaged one refused every time.
+TEST(Fichiers, MappagePartage) {
+  DossierDonneesTest d(false, false);
+  const kdt::UniChemin chemin((d.Dicos() / "p.bin").string());
+  const std::string premier = "les premières données, assez longues pour les quatre voies";
+  const std::string second = "les dernières données, assez longues pour les quatre voies";  // same size
+  kdt::Fichier::EcrisToutAvecSomme(chemin, premier.data(), premier.size());
+  const auto a = kdt::OuvreFichierPartage(chemin, kdt::FichierMMap::Controle::Somme);
+  EXPECT_EQ(kdt::OuvreFichierPartage(chemin, kdt::FichierMMap::Controle::Somme), a);
+  EXPECT_NE(kdt::OuvreFichierPartage(chemin, kdt::FichierMMap::Controle::Aucun), a);
+  auto texte = [](const kdt::FichierMMap& f) {
+    return std::string(reinterpret_cast<const char*>(f.Donnees()), f.Taille());
+  };
+  kdt::Fichier::EcrisToutAvecSomme(chemin, second.data(), second.size());
+  const auto b = kdt::OuvreFichierPartage(chemin, kdt::FichierMMap::Controle::Somme);
+  EXPECT_EQ(texte(*b), second);
+  EXPECT_EQ(texte(*a), premier);  // the earlier mapping stays whole for its holders
+  auto abime = kdt::Fichier::LisTout(chemin);
+  abime[3] ^= 0x10;
+  for (int fois = 0; fois < 2; ++fois) {
+    kdt::Fichier::EcrisTout(chemin, abime.data(), abime.size());
+    EXPECT_THROW(kdt::OuvreFichierPartage(chemin, kdt::FichierMMap::Controle::Somme), kdt::exceptions::Exception);
+  }
+  EXPECT_EQ(texte(*b), second);
 }
 
 TEST(ModeleDeLangue, EcritureLectureEtDommages) {
