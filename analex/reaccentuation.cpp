@@ -1,7 +1,9 @@
 // The re-accentuation table and object: loading, keys, life cycle.
 #include "analex/reaccentuation.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 
 #include "constantes/emplacement_fichiers_fr.h"
@@ -18,6 +20,26 @@ kdt::FichierMMap fichierProbMotCateg;
 kdt::OperationUnique chargementProbMotCateg;
 std::atomic<const TableProbMotCateg*> tablePourTests{nullptr};
 
+// a < b in the table's order (code units compared as unsigned numbers),
+// four units at a time: consecutive keys share long prefixes.
+bool AvantStrictement(std::u16string_view a, std::u16string_view b) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) {
+      const std::size_t k = i + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 16;  // little-endian
+      return static_cast<std::uint16_t>(a[k]) < static_cast<std::uint16_t>(b[k]);
+    }
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return static_cast<std::uint16_t>(a[i]) < static_cast<std::uint16_t>(b[i]);
+  return a.size() < b.size();
+}
+
 }  // namespace
 
 void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap& fichier, TableProbMotCateg& table) {
@@ -27,7 +49,9 @@ void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap&
   const std::uint64_t n = kdt::SerialiseurVarElias::Lis64(flux);
   // Each entry takes at least 7 bytes: a count larger than that is damage.
   if (n > flux.Restant() / 7) flux.Endommage(std::to_string(n) + " entrées annoncées");
-  if (n > table.capacity()) table.reserve(static_cast<std::size_t>(n));
+  TableProbMotCateg::sequence_type entrees;
+  entrees.reserve(static_cast<std::size_t>(n));
+  bool enOrdre = true;
   for (std::uint64_t i = 0; i < n; ++i) {
     const std::uint64_t l = kdt::SerialiseurVarElias::Lis64(flux);
     if (l > flux.Restant() / 2) flux.Endommage("clé de " + std::to_string(l) + " unités");
@@ -38,11 +62,19 @@ void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap&
     if (cle[l] != 0) flux.Endommage("clé sans zéro final");
     float valeur;
     std::memcpy(&valeur, flux.LisOctets(sizeof valeur), sizeof valeur);
-    // The file is written in key order: the hint at the end makes each
-    // insertion constant time (an out-of-order key still goes to its place).
-    table.emplace_hint(table.end(), std::u16string_view(cle, static_cast<std::size_t>(l)), valeur);
+    const std::u16string_view vue(cle, static_cast<std::size_t>(l));
+    if (enOrdre && !entrees.empty() && !AvantStrictement(entrees.back().first, vue)) enOrdre = false;
+    entrees.emplace_back(vue, valeur);
   }
   if (flux.Restant() != 0) flux.Endommage(std::to_string(flux.Restant()) + " octets après la dernière entrée");
+  // The file is written in strict key order: the entries are taken as they
+  // are. Otherwise each goes to its place, the first of equal keys kept.
+  if (enOrdre) {
+    table.adopt_sequence(boost::container::ordered_unique_range, std::move(entrees));
+    return;
+  }
+  table.reserve(entrees.size());
+  for (const auto& e : entrees) table.emplace_hint(table.end(), e.first, e.second);
 }
 
 bool Reaccentuation::InitSurFilPrincipal() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -314,6 +316,35 @@ TEST_F(FichierProbabilites, SeChargeSansCopieEtGardeLaPremiereOccurrence) {
   Ecrit({});
   Reaccentuation::ChargeTable(kdt::UniChemin(chemin_), fichier, table);
   EXPECT_TRUE(table.empty());
+}
+
+// Keys in file order, whether sorted or not: the table holds each key once
+// (its first value), in key order.
+TEST_F(FichierProbabilites, LOrdreDesClesDonneLaMemeTable) {
+  const std::vector<std::vector<std::pair<std::u16string, float>>> cas = {
+      {{u"maison|45_19", -1.0f}, {u"maison|45_20", -2.0f}, {u"maisonnette|45", -3.0f}, {u"z", -4.0f}},
+      {{u"maison|45_20", -1.0f}, {u"maison|45_19", -2.0f}},  // out of order past the first four units
+      {{u"abzd", -1.0f}, {u"abcd", -2.0f}},                    // out of order inside the first four
+      {{u"abcdefgh", -1.0f}, {u"abcdefgh", -2.0f}, {u"abcdefghi", -3.0f}},
+      {{u"abcdefghi", -1.0f}, {u"abcdefgh", -2.0f}},
+      {{u"a\u0001", -1.0f}, {u"a\uFFFF", -2.0f}, {u"\u00E9t\u00E9", -3.0f}, {u"\uFFFFa", -4.0f}},
+      {{u"\uFFFFabcd", -1.0f}, {u"a\uFFFFbcd", -2.0f}},
+  };
+  for (const auto& entrees : cas) {
+    Ecrit(entrees);
+    kdt::FichierMMap fichier;
+    TableProbMotCateg table;
+    Reaccentuation::ChargeTable(kdt::UniChemin(chemin_), fichier, table);
+    std::map<std::u16string, float> attendu;
+    for (const auto& [cle, v] : entrees) attendu.emplace(cle, v);
+    ASSERT_EQ(table.size(), attendu.size());
+    auto it = table.begin();
+    for (const auto& [cle, v] : attendu) {
+      EXPECT_EQ(std::u16string(it->first), cle);
+      EXPECT_EQ(it->second, v);
+      ++it;
+    }
+  }
 }
 
 TEST_F(FichierProbabilites, UnFichierTronqueOuAltereEstRefuseAvecSonNom) {
