@@ -454,6 +454,9 @@ class Analex final : public RelaisAnalex {
   // The readings of the next / previous position (at the reading's end / start).
   Mot* TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
+  // TrouveMotSuivant with a test that also takes the analysis context.
+  Mot* TrouveMotSuivantSelonContexte(const Mot* mot, ContexteAnalyse* contexte, bool (*test)(ContexteAnalyse*, Mot*),
+                                     bool exclureDouteux, bool sauteGuillemet) const;
   // The first match to the right of / left of a position, giving up after
   // n × 1.5 positions that have readings (no limit when n <= 0).
   Mot* ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const;

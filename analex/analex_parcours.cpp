@@ -76,6 +76,13 @@ Mot* Analex::TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureD
   return mot ? TrouveMotFinissantAPosition(mot->DonneDebut(), p, exclureDouteux, sauteGuillemet) : nullptr;
 }
 
+Mot* Analex::TrouveMotSuivantSelonContexte(const Mot* mot, ContexteAnalyse* contexte,
+                                           bool (*test)(ContexteAnalyse*, Mot*), bool exclureDouteux,
+                                           bool sauteGuillemet) const {
+  if (!test) return nullptr;
+  return TrouveMotSuivant(mot, [contexte, test](Mot* m) { return test(contexte, m); }, exclureDouteux, sauteGuillemet);
+}
+
 Mot* Analex::ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const {
   const int fin = FinSegmentRequetes();
   if (etat_ < 5 || position >= fin) return nullptr;

@@ -28,7 +28,7 @@ bool EstCategGuillemetSaufLexie58(Mot* m) { return EstCategorie(m, 176) && !m->E
 bool EstCategParentheseEtLexie58(Mot* m) { return EstCategorie(m, 179) && m->EstLexieGuillemetMarque(); }
 bool EstCategAdjectif51OuParticipePasse208(Mot* m) { return EstCategorie(m, 51) || EstCategorie(m, 208); }
 bool EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(Mot* m) {
-  return EstCategNomPropre68(m) && m->DonneInfoFlexion(1783) && !m->ATraitLexical33A36();
+  return EstCategNomPropre68(m) && m->DonneInfoFlexion(1783) && !m->ATraitsLexicauxBloquants();
 }
 bool EstEnumerateur(Mot* m) { return m->EstCategorie(85); }
 bool EstMotS(Mot* m) { return m->EstMotFixe(MotFixeSN17); }

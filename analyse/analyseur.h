@@ -228,6 +228,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   }
   // Clocks of the hang guard (null: the core library's). Not owned.
   void MetsHorloges(HorlogesAnalyse* h) { horloges_ = h; }
+  // Called on the parser's thread when a segment's lexical stage ends, before
+  // the chart runs (a benchmark times the parse alone); empty: none.
+  void MetsRappelFinLexicale(std::function<void()> f) { finLexicale_ = std::move(f); }
   // The segment's work so far (units counted by the chart, see
   // VerifieTempsLimite) and its budget (default kBudgetTravailSegment).
   std::uint64_t DonneTravail() const { return travail_; }
@@ -517,6 +520,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Segment* segment_ = nullptr;
   ResultatAnalyseur* resultat_ = nullptr;
   FabriqueResultat fabrique_;
+  std::function<void()> finLexicale_;
   const Regle* regles_ = nullptr;
   TrouvePaire trouvePaire_;
   HorlogesAnalyse* horloges_ = nullptr;

@@ -108,6 +108,7 @@ ResultatAnalyseur* Analyseur::AnalyseAvec(CtrlCorr* ctrl, Segment* segment, cons
   tempsAbsoluDebut_ = TempsAbsolu();
   tempsThreadDebut_ = TempsThread();
   int code = phaseLexicale();
+  if (finLexicale_) finLexicale_();
   if (ctrl->DemandeSyntaxe() && code == kAnalyseFinie) code = AnalyseSyntaxique();
   if (ctrl->DemandeSyntaxe() && (code == kAnalyseFinie || code == kAnalyseInterrompue)) TermineAnalyse(code);
   codeAnalyse_ = code;

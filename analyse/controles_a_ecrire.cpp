@@ -68,11 +68,6 @@ bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstAdverbeDuVerbeRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeDuVerbeRefuse);
-  return false;
-}
-
 SArbre* SArbre::DonneAttributOuAgent(bool) {
   VERBULE_A_ECRIRE(SArbre::DonneAttributOuAgent);
   return nullptr;

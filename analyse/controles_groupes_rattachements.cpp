@@ -13,6 +13,7 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -158,6 +159,29 @@ bool EstAdverbeApparieA(SArbre* n, SArbre* adverbe) {
 bool EstMontantAvecTaxe(ContexteAnalyse* c, SArbre* n, SArbre* adverbe) { return RegleTaxeApresSomme(c, n, adverbe); }
 
 }  // namespace
+
+bool ContexteAnalyse::EstAdverbeDuVerbeRefuse(SArbre* v, SArbre* a) {
+  // A negative adverb, «si» opening the sentence aside.
+  if (a->ATrait(1044) && !(EstMotDuNoeud(a, 420) && CommenceLaPhrase(a))) return true;
+  // An adverb the circumstantial checks refuse.
+  if (v && EstComplementCirconstancielRefuse(a, v, true)) return true;
+  // A possible indefinite pronoun on a finite verb.
+  if (v && a->mot && a->mot->AAutreLectureDeCategorie(129) && (v->DonneTraitsVerbaux() & 7)) return true;
+  // «comme»; a guessed word that may be a probable adjective.
+  if (EstMotDuNoeud(a, 313)) return true;
+  if (a->mot && a->mot->EstOrigineEntre1Et5(false) &&
+      a->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr))
+    return true;
+  // 5. A word that may stand alone before a bare verb.
+  const bool bienEnTete = EstMotDuNoeud(a, 305) && CommenceLaPhrase(a) && a->DonneDependantDroite(321) &&
+                          a->DependantsTousParmiCodes(true, {148});
+  if (!(a->ATrait(3679) || EstMotDuNoeud(a, 387) || EstMotDuNoeud(a, 420) || bienEnTete)) return false;
+  if (!v || !v->mot || !a->mot || v->mot->DonneDebut() < a->mot->DonneFin() || !ArbreATraitParmi1272(v) ||
+      !v->EstSansDependantPropre(true))
+    return false;
+  return !(v->DonneTraitsVerbaux() & 8) || !(v->DonneNombreLex() & 2);
+}
 
 bool ContexteAnalyse::EstAdverbeApresVerbeRefuse(SArbre* v, SArbre* a, bool applique) {
   // 1-2.

@@ -21,8 +21,6 @@ bool VerifiePaireSimple(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* p
 // ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
 // Clauses 454, 480, 488, 698, 476, 479 of a noun (true refuses).
 bool RefuseRelativeDeNom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
-// The relative clause refers to the antecedent rather than to its complement.
-bool VerifieRelativeDeLAntecedent(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // Clauses 453 (true refuses).
 bool RefuseRelative453(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // Clauses 483, 484, 495, 497 («duquel»): the refusals (true refuses) and the weighing.
@@ -33,9 +31,9 @@ bool RefuseRelative485(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* pr
 // A demonstrative antecedent (category 120) of a relative clause.
 bool VerifieDemonstratifAvecRelative(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // Pronoun antecedents (615, 121, 109): the refusals (true refuses), the
-// check of the clause and the weighing (always true).
+// weighing (always true); the check of the clause is
+// ContexteAnalyse::VerifieDemonstratifAvecProposition.
 bool RefuseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
-bool VerifieDemonstratifAvecProposition(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 bool PenaliseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // A place node (information 1645, 1692, 1532 or 1774) after a preposition of place.
 bool EstLieuApresPreposition(SArbre* noeud);

@@ -128,7 +128,7 @@ void SArbre::AppelleFonction(ContexteAnalyse* c, Maman* m, std::uint16_t, Rappel
   rappel(c, m, tete, this, f, v);
 }
 
-bool SArbre::EstMotTraitsMasqueA() { return mot && mot->ATraitLexical33A36(); }
+bool SArbre::EstMotTraitsMasqueA() { return mot && mot->ATraitsLexicauxBloquants(); }
 
 // ---- Word passes -----------------------------------------------------------------------------
 

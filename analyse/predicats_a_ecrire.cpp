@@ -50,17 +50,6 @@ bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   return false;
 }
 
-bool SArbre::AdmetRegimeEn2612(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2612);
-  return false;
-}
-
-bool SArbre::AdmetRegimeEn2616(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2616);
-  return false;
-}
-
-
 // ---- Node positions, clause limits and tree navigation ----
 
 
@@ -129,7 +118,6 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
   VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
   return false;
 }
-
 
 // ---- Person and number between subjects and verbs ----
 

@@ -184,6 +184,16 @@ bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
 // The lexeme's code-2 test is its flag 2.
 bool SArbre::MotTesteLexie2OuDependant290() { return (mot && mot->ADrapeauLexie2()) || DonneDependantDroite(290); }
 
+// «en» + this node as a frame of «en» (4129) with a bare noun (2612) or a
+// determined group (2616), any kind.
+bool SArbre::AdmetRegimeEn2612(SArbre* m) {
+  return m && EstMotDuNoeud(m, MotFixeEnPrep) && AdmetRegimeCode(4129, m, true, 0, 2612);
+}
+
+bool SArbre::AdmetRegimeEn2616(SArbre* m) {
+  return m && EstMotDuNoeud(m, MotFixeEnPrep) && AdmetRegimeCode(4129, m, true, 0, 2616);
+}
+
 bool SArbre::EstConditionEtConditionEtAutres(SArbre* m) {
   if (!m || !m->EstSansMarquesAppariees()) return false;
   if (TesteNoyauDroitAvec(ArbreEstAdjectifTrait2529Plein, this) || TesteNoyauDroit(ArbreEstMotPresAdv)) return true;

@@ -534,10 +534,10 @@ bool EstDrapeauMorpho4(Mot* m) { return m->TesteDrapeauMorpho4(); }
 bool EstNomPropreInfo1524(Mot* m) { return Cat(m, 68) && Info(m, 1524); }
 bool EstNomTrait1343(Mot* m) { return CatEtTrait(m, 45, 1343); }
 bool EstNomTrait372(Mot* m) { return CatEtTrait(m, 45, 372); }
-bool EstNomAvecRegimeAvec(Mot*) {
-  // Waits for the word's government test with a frame.
-  VERBULE_A_ECRIRE(EstNomAvecRegimeAvec);
-  return false;
+bool EstNomAvecRegimeAvec(Mot* m) {
+  if (!Cat(m, 45)) return false;
+  const Mot* avec = AGauche(m, EstMotAvecPrep);
+  return avec && m->AdmetRegimeAvec(4151, avec, true, 5, 2612);
 }
 bool EstNomAccordeAvecNoeud(Mot* m, SArbre* noeud) {
   return noeud && Cat(m, 45) && (m->DonneGenre() & noeud->DonneGenreLex()) != 0 &&

@@ -34,7 +34,7 @@ void BloqueTrait7De453(ContexteAnalyse* c, SArbre* complement) {
 }  // namespace
 
 bool RegleComplementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* complement) {
-  if (RefuseRelativeDeNom(c, tete, complement) || !VerifieRelativeDeLAntecedent(c, tete, complement) ||
+  if (RefuseRelativeDeNom(c, tete, complement) || !c->VerifieRelativeDeLAntecedent(tete, complement) ||
       !VerifiePaireSimple(c, tete, complement))
     return false;
   if ((tete->DonneNombreLex() & complement->DonneNombreLex()) &&
@@ -165,7 +165,7 @@ bool RegleComplement271DePronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre
 }
 
 bool RegleComplement271DePronom(ContexteAnalyse* c, SArbre* tete, SArbre* complement) {
-  if (RefuseRelativeDePronom(c, tete, complement) || !VerifieDemonstratifAvecProposition(c, tete, complement) ||
+  if (RefuseRelativeDePronom(c, tete, complement) || !c->VerifieDemonstratifAvecProposition(tete, complement) ||
       !PenaliseRelativeDePronom(c, tete, complement))
     return false;
   if (EstCategorieDansGroupe(complement->DonneCategorie(), 623)) {

@@ -29,7 +29,7 @@ int CodeMajuscule(Mot* w, SArbre* n, SArbre* gouverneur) {
   if (gouverneur && gouverneur->mot && w->DonneEtatCasse() == 6 && FinMot(gouverneur) <= DebutMot(n) &&
       gouverneur->ATrait(1183))
     return 12;
-  if (w->ATraitLexical33A36() || w->EstCategorie(725) || w->EstCategorie(74) || w->EstCategorie(70) ||
+  if (w->ATraitsLexicauxBloquants() || w->EstCategorie(725) || w->EstCategorie(74) || w->EstCategorie(70) ||
       w->EstCategorie(727) || !w->EstDrapeau8())
     return -1;
   const kdt::ChaineN& texte = w->DonneChaineTexte();
@@ -58,7 +58,7 @@ int Classe(SArbre* n, Mot* w, SArbre* gouverneur) {
     return code >= 0 ? code : CodeMajuscule(w, n, gouverneur);
   }
   const kdt::ChaineN& texte = w->DonneChaineTexte();
-  if (w->EstDrapeau8() || w->ATraitLexical33A36() || !kdt::Egal(texte, w->DonneChaine(), kdt::kMalgrayCasse) ||
+  if (w->EstDrapeau8() || w->ATraitsLexicauxBloquants() || !kdt::Egal(texte, w->DonneChaine(), kdt::kMalgrayCasse) ||
       kdt::Egal(texte, kTexteNoel, kdt::kMalgrayExact) || kdt::Egal(texte, kTexteMonsieur, kdt::kMalgrayExact))
     return CodeMajuscule(w, n, gouverneur);
   if (EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(w)) return 6;

@@ -133,7 +133,7 @@ void AnonymiseBornePersonne(SArbre*, ContexteAnalyse* contexte, Maman* maman, in
   const Mot* premier = nullptr;
   for (Mot* w : MotsDuNoeud(maman->noeud)) {
     if (!DansBorne(w, debut, fin)) continue;
-    if (w->ATraitLexical33A36() && !premier) continue;
+    if (w->ATraitsLexicauxBloquants() && !premier) continue;
     if (w->DonneCategorie() != 68) continue;
     const bool couvreBorne = w->DonneDebut() == debut && w->DonneFin() == fin;
     if (w->EstDrapeau8() && chaineling::EstLocution(w->DonneChaineTexte()) && couvreBorne) continue;

@@ -1,6 +1,6 @@
 // The parser over real French sentences, on the dictionary built from the
 // lexicon: the whole parse of a sentence (lexical analysis included), and the
-// parser alone on the readings the lexical analyser handed over. Reports
+// same without the time of its lexical stage (the parser alone). Reports
 // sentences per second on one core and the peak of the parser's main arena.
 //
 // The sentences are those of the file named by VERBULE_CORPUS (one per
@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "analex/relais_analyseur_simple.h"
 #include "analyse/analyseur.h"
 #include "analyse/tables_analyse.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -120,35 +119,19 @@ void BM_AnalyseurSeul(benchmark::State& etat) {
     etat.SkipWithError("dictionnaire construit ou phrases absents");
     return;
   }
-  // The readings each sentence hands over, copied out of the lexical analyser.
-  // The copies belong to no lattice: every neighbour query answers "none", so
-  // the parser builds fewer trees than on the same sentence in full (compare
-  // arbres_par_phrase); this measures the chart, not the parse of the text.
-  std::vector<std::vector<std::unique_ptr<Mot>>> lattis(banc.phrases.size());
-  {
-    RelaisAnalyseurSimple relais;
-    Analex analex(&banc.contexte);
-    analex.Reinitialise();
-    analex.MetsAnalyseur(&relais);
-    for (std::size_t i = 0; i < banc.phrases.size(); ++i) {
-      Segment segment(banc.phrases[i].get(), 0, banc.phrases[i]->NbJetons());
-      analex.Analyse(nullptr, &segment);
-      for (Mot* m : relais.Initiaux()) lattis[i].emplace_back(m->Clone(nullptr, 3));
-      relais.Vide();
-      analex.Recommence();
-    }
-  }
+  // The full analysis with the clock stopped over each sentence's lexical
+  // stage: the parser works on the lattice the lexical analyser left, its
+  // neighbour queries answered as in the full analysis (the same trees).
   Analyseur analyseur(banc.contexte);
+  analyseur.MetsRappelFinLexicale([&etat] { etat.ResumeTiming(); });
   CtrlCorr ctrl;
   std::size_t i = 0;
-  std::vector<Mot*> lectures;
   Charge charge;
   for (auto _ : etat) {
+    etat.PauseTiming();
     PhraseImpl& p = *banc.phrases[i];
     Segment segment(&p, 0, p.NbJetons());
-    lectures.clear();
-    for (auto& m : lattis[i]) lectures.push_back(m.get());
-    std::unique_ptr<ResultatAnalyseur> r(analyseur.AnalyseLectures(&ctrl, &segment, lectures));
+    std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segment));
     benchmark::DoNotOptimize(r->DonneArbreRetenu());
     charge.Note(analyseur);
     analyseur.TermineSegment();

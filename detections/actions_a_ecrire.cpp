@@ -15,7 +15,6 @@ namespace actions {
 VERBULE_ACTION_A_ECRIRE(DeplaceClitique)
 VERBULE_ACTION_A_ECRIRE(DeplaceDetDeLaDate)
 VERBULE_ACTION_A_ECRIRE(DeplaceSymboleMonetaire)
-VERBULE_ACTION_A_ECRIRE(RemplaceNombreEnLettresParChiffres)
 VERBULE_ACTION_A_ECRIRE(RemplaceParFormeLongue)
 VERBULE_ACTION_A_ECRIRE(RemplaceParFormeLongueEnMinuscule)
 

@@ -4,6 +4,9 @@
 // superfluous (origin 10 or 11) is never replaced.
 #include <string>
 
+#include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/format_nombres.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -13,6 +16,7 @@
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "verbule/formats_nombres.h"
 
 namespace {
 
@@ -276,6 +280,35 @@ bool RemplaceNombreIncoherent(CorrectionCandidateFR& o) {
   copie->MetsValeurNombre(t, kdt::ChaineN(u""));
   o.premierMot = copie;
   return true;
+}
+
+// A number written in words (noeudReferent) becomes a number written in
+// digits in premierNoeud's place, its triads separated as the settings ask
+// (a four-digit number only under their four-digit setting).
+bool RemplaceNombreEnLettresParChiffres(CorrectionCandidateFR& o) {
+  kdt::ChaineN chiffres;
+  if (o.noeudReferent) o.noeudReferent->DonneNombreEnChiffres(chiffres);
+  if (!o.premierNoeud || !o.donnee || chiffres.EstVide()) return false;
+  auto* contexte = static_cast<ContexteAnalyse*>(o.donnee);
+  const ReglagesFR* r = o.DonneReglagesFR();
+  const int triades = r ? r->Entier(reglages_fr::pos::kTypographieNombresTriades) : 0;
+  const int espace = r ? r->Entier(reglages_fr::pos::kTypographieNombresEspace) : 5;
+  const bool quatre = r && r->Booleen(reglages_fr::pos::kTypographieNombresTriades4Chiffres);
+  char16_t separateur = u'\u2009';
+  DonneSeparateurDeTriades(contexte, triades, espace, &separateur,
+                           contexte->analyseur && contexte->analyseur->DemandeAuControleA(),
+                           contexte->analyseur && contexte->analyseur->DemandeAuControleB());
+  const bool groupe = chiffres.Longueur() > 4 || (chiffres.Longueur() == 4 && quatre);
+  const kdt::ChaineN texte =
+      FormateNombre(chiffres, chiffres, kdt::ChaineN(u""), separateur, 0, nullptr, true, separateur, groupe, false);
+  SArbre* apres = NoeudSuivant(o.premierNoeud);
+  if (!Remplace(o, o.premierNoeud, MotFixeZzchiffrecard, 69)) return false;
+  Mot* m = o.premierMot;
+  m->MetsForme(texte);
+  m->MetsChaineCorrection(texte);
+  m->MetsDrapeauMorpho4(false);
+  m->MetsDrapeauAccord4(false);
+  return o.MarqueNoeuds(apres, o.dernierNoeud);
 }
 
 }  // namespace actions

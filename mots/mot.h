@@ -269,7 +269,8 @@ class Mot : protected ChampsMot {
   bool ATraitsLexicaux(const TraitsLexicaux& masque) const { return traitsLexicaux_.Contient(masque); }
   bool ATraitsMasque(const TraitsLexicaux& masque) const { return traitsLexicaux_.Contient(masque); }
   void MetsTraitsLexicaux(const TraitsLexicaux& masque, bool oui) { traitsLexicaux_.Mets(masque, oui); }
-  bool ATraitLexical33A36() const { return traitsLexicaux_.Intersecte(kMasqueTraits33a36); }
+  // The lexical traits meet the four blocking bits (33 to 36).
+  bool ATraitsLexicauxBloquants() const { return traitsLexicaux_.Intersecte(kMasqueTraits33a36); }
   const TraitsLexicaux& DonneTraitsLexicaux() const { return traitsLexicaux_; }
   const TraitsLexicaux& DonneTraitsLexicauxSauves() const { return traitsLexicauxSauves_; }
 #define VERBULE_OPERATIONS_TRAIT(n)                                                   \
@@ -1181,6 +1182,47 @@ class Mot : protected ChampsMot {
   // Inflection information `code` of the lexeme (value to `valeur`); none for
   // a reading with lexical traits 33-36.
   bool DonneInfoFlexion(std::uint16_t code, bool strict = false, ValeurTrait* valeur = nullptr) const;
+
+  // ---- Reading tests of the disambiguation passes ----------------------------------------
+  // The lexeme carries its exclusion mark.
+  bool EstLexieExclue() const;
+  // A numeral, number or noun of quantity (71, 69, 76) other than the fixed
+  // word «un» (numeral) whose numeric value is not 1.
+  bool EstQuantiteNonUnitaire() const;
+  // The value 1 to 6 of the form's attribute 442 as one of the bits 1, 2, 4,
+  // 8, 16, 32; 0 for a reading without morphology.
+  int DonneBitAttribut442() const;
+  // False for readings of category 84, readings with trait 1229 and number
+  // words of the reading class; true otherwise.
+  bool EstLectureOrdinaire() const;
+  // Imposes gender 1 or 2 on the reading when its gender allows it.
+  void FixeGenre(int genre);
+  // Sets the two-bit morphological field at bit 12 of the first flag word.
+  void MetsChampMorpho12(int valeur);
+  // The lexical traits meet the usage-mark mask; else the first of the usage
+  // traits (105, 4289, 3167, 106, 3168, 107, 108, 111, 3172, 58, 3153, 3159,
+  // 112) the linked reading carries equals `code` (any of them for 0); false
+  // without a linked reading.
+  bool AMarqueLiee(std::uint16_t code) const;
+  // The reading's dictionary form passes its qualification test.
+  bool EstFormeDicoQualifiee() const;
+  // The reading has `trait` and one of the argument records of its dictionary
+  // word for it matches `cle`, `code` and `type` and accepts `mot` as a
+  // complement of kind `genre`.
+  bool AArgumentCompatible(typTrait trait, const Mot* mot, int genre, std::uint16_t code, std::uint16_t type,
+                           typTrait cle) const;
+  // A verb reading whose construction table accepts `code` with kind `genre`;
+  // false for other readings.
+  bool AccepteConstruction(int genre, std::uint16_t code) const;
+  // The numeric value of a dictionary trait of the reading (0 without it).
+  int DonneValeurTraitNumerique(typTrait trait) const;
+  // The combinations dictionary scores above 0 the reading combined with
+  // `autre` (its word number), with `autre` and the link word `lien`, or with
+  // fixed word `motFixe`, in that category and relation.
+  bool ACombinaisonAvecMot(const Mot* autre, std::uint16_t categorie, std::uint16_t relation) const;
+  bool ACombinaisonAvecMotEtLien(const Mot* autre, std::uint16_t categorie, std::uint16_t relation,
+                                 const Mot* lien) const;
+  bool ACombinaisonAvecMotFixe(int motFixe, std::uint16_t categorie, std::uint16_t relation) const;
   // The word's usage value (the signed byte of its dictionary record, read
   // once by the lexeme; 0 when the dictionary records none); lexemes with
   // flag 5 answer 30 when asked `avecDrapeau`, else -1; -1 without a form.

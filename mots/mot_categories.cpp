@@ -37,7 +37,7 @@ bool Mot::EstZzsegmentAvecDrapeauLexie8() const { return EstMotFixe(MotFixeZzseg
 
 bool Mot::EstCategorieNomPropre(bool sansSousTest) const {
   if (categorie_ != 68) return false;
-  if (!ATraitLexical33A36() || sansSousTest || ATraitLexical37()) return true;
+  if (!ATraitsLexicauxBloquants() || sansSousTest || ATraitLexical37()) return true;
   auto autre = [this](typCateg c) {
     return TrouveMotSelon([c](Mot* m) { return m->DonneCategorie() == c && m->DonneAttributOctet() != 0; }, false,
                           false) != nullptr;

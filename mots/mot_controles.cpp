@@ -32,7 +32,7 @@ bool Mot::EstAdresseElectronique() const { return chaineling::ChaineEstUneAdress
 bool Mot::EstSigleOuAbreviation() const { return ATrait(345) || ATrait(450) || ATrait(458) || EstAbreviation(true); }
 
 bool Mot::DonneInfoFlexion(std::uint16_t code, bool strict, ValeurTrait* valeur) const {
-  if (ATraitLexical33A36() || !lexie_) return false;
+  if (ATraitsLexicauxBloquants() || !lexie_) return false;
   return lexie_->DonneFlexion(code, valeur, strict);
 }
 
@@ -306,7 +306,7 @@ bool Mot::EstMajusculeFautive(bool surTexte, bool avecDeuxPoints) const {
         (segment_->DonneCaractereDevant() == 0 || EstSegmentFormate1(false) || segment_->EstEntreGuillemets()))
       return false;
   }
-  if (ATrait(1318) || ATraitLexical33A36()) return false;
+  if (ATrait(1318) || ATraitsLexicauxBloquants()) return false;
   if (DonneEtatCasse() == 2 && !(EstAbreviation(false) && ATrait(1182))) return false;
   if (DonneEtatCasse() == 6) {
     const std::size_t n = forme_.Longueur();

@@ -47,7 +47,7 @@ bool EstNomPropreFiable(Mot* m) {
 }
 
 bool EstMotInfoFlexion1783Simple(Mot* m) {
-  if (m->ATraitLexical33A36() || m->AAutreLectureDeCategorie(85)) return false;
+  if (m->ATraitsLexicauxBloquants() || m->AAutreLectureDeCategorie(85)) return false;
   return EstInfoFlexion1783SansTraitsMasqueA(m) ||
          (m->EstCategorie(6) && (m->TrouveMotAGauche(EstInfoFlexion1783SansTraitsMasqueAOuNombreApres, false, true) ||
                                  EstAvecMajusculeSignificative(m)));
@@ -87,7 +87,7 @@ bool EstLieAPartOuDeterminant(Mot* m) {
 }
 
 bool EstMotInfoFlexion1783OuTraits1183(Mot* m) {
-  if (m->ATraitLexical33A36()) return false;
+  if (m->ATraitsLexicauxBloquants()) return false;
   if (EstMotInfoFlexion1783Simple(m)) return true;
   if (!m->EstDrapeau8() && m->EstCategorie(68)) {
     if (m->DonneInfoFlexion(1692) || m->DonneInfoFlexion(1532)) return true;

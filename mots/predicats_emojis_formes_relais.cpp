@@ -18,7 +18,7 @@ bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot* m) {
 bool EstMotSaufOrigine1A5(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
 
 bool EstDrapeauMorpho2(Mot* m) { return m && m->EstDrapeauMorpho2(); }
-bool EstTraitsMasqueA(Mot* m) { return m->ATraitLexical33A36(); }
+bool EstTraitsMasqueA(Mot* m) { return m->ATraitsLexicauxBloquants(); }
 
 namespace {
 bool EstMotParmi(Mot* m, std::initializer_list<int> numeros) {

@@ -17,7 +17,7 @@ namespace {
 bool NomPropre(Mot* m) { return m->EstCategorie(68); }
 }  // namespace
 
-bool EstCategNomPropre68SaufTraitsMasqueA(Mot* m) { return NomPropre(m) && !m->ATraitLexical33A36(); }
+bool EstCategNomPropre68SaufTraitsMasqueA(Mot* m) { return NomPropre(m) && !m->ATraitsLexicauxBloquants(); }
 
 bool EstCategInitialeOuCategNomPropre68EtTrait1212(Mot* m) {
   return (NomPropre(m) && m->ATrait(1212)) || m->EstCategorie(83);
@@ -59,7 +59,7 @@ bool Mot::EstEtatCasseEgal2EtAutres() {
 }
 
 bool EstInfoFlexion1783SansTraitsMasqueA(Mot* m) {
-  if (m->ATraitLexical33A36()) return false;
+  if (m->ATraitsLexicauxBloquants()) return false;
   return (m->DonneInfoFlexion(1783) && !m->EstDrapeau8()) || (m->ATrait(1177) && (m->ATrait(1127) || m->ATrait(1370)));
 }
 
@@ -80,7 +80,7 @@ bool EstInfoFlexion1783SansTraitsMasqueAOuNombreApres(Mot* m) {
 
 namespace {
 
-bool MasqueA(Mot* m) { return m->ATraitLexical33A36(); }
+bool MasqueA(Mot* m) { return m->ATraitsLexicauxBloquants(); }
 bool SingulierOuVariable(Mot* m) { return (m->DonneNombre() & 1) || m->VarieEnNombre(); }
 bool EstTrait4099Local(Mot* m) { return m->ATrait(4099); }
 bool EstNomPropre68Local(Mot* m) { return m->EstCategorie(68); }

@@ -6,7 +6,7 @@
 #include "mots/predicats_contextes_determinants_noms.h"
 
 bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot* m) {
-  return EstMotInfoFlexion1783OuTraits1183(m) || (m->EstCategorie(68) && !m->ATraitLexical33A36());
+  return EstMotInfoFlexion1783OuTraits1183(m) || (m->EstCategorie(68) && !m->ATraitsLexicauxBloquants());
 }
 
 bool EstVoisinDeNomPropre(Mot* m) {

@@ -116,7 +116,7 @@ void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme,
     const std::uint8_t casseLexie = DonneEtatCasseLexie();
     const typCateg c = DonneCategorie();
     if ((casse == 6 || (casse == 1 && reste == resteMinuscule)) && casseLexie != 2 && casseLexie != 6 &&
-        casseLexie != 0 && EstEnDebutDePhrase(false) && c != 68 && c != 93 && c != 84 && !ATraitLexical33A36() &&
+        casseLexie != 0 && EstEnDebutDePhrase(false) && c != 68 && c != 93 && c != 84 && !ATraitsLexicauxBloquants() &&
         !ATrait(1318))
       copie = kdt::ChaineN(std::u16string(1, kdt::UniCaractere::Minuscule(copie[0]))) + reste;
   }

@@ -3,6 +3,7 @@
 // co-occurrence conditions, numerals, doublets, unusual genders), which raise
 // their detections or reject the tree.
 #include "analyse/contexte_analyse.h"
+#include "analyse/format_nombres.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
@@ -168,6 +169,7 @@ void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   if (!w) return;
   if (!w->ATraitLexical40()) w->DonneSuggestionAlertePerso(c, m);
   if (EstExclu(n)) return;
+  if (complet && w->DonneCategorie() == 69) VerifieFormatNombre(n, c, m);
   if (m->relation == 1 || !complet) VerifieAccordAvecMotDeGauche(c, m);
   const bool autonyme = n->EstAutonymeOuNonVariable(false);
   if (!autonyme) {

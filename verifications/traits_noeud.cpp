@@ -77,7 +77,7 @@ std::uint8_t ValeurDesAccordes(SArbre* n, Maman* m, bool genre) {
 
 // ---- Exclusion and the ordinary-word test ------------------------------------------------------
 
-bool SArbre::MotEstExclu() { return mot && mot->ATraitLexical33A36(); }
+bool SArbre::MotEstExclu() { return mot && mot->ATraitsLexicauxBloquants(); }
 
 bool ContexteAnalyse::EstMotATraiter(Maman* m, bool complet) {
   SArbre* n = m ? m->noeud : nullptr;

@@ -373,7 +373,7 @@ void Regle3(const Position& x) {
 // abbreviation of a unit.
 void Regle5(const Position& x) {
   Mot* t = x.Toute([](Mot* m) {
-    return m->EstCategorie(68) && m->DonneInfoFlexion(1783) && !m->ATraitLexical33A36() && !m->EstDrapeau8() &&
+    return m->EstCategorie(68) && m->DonneInfoFlexion(1783) && !m->ATraitsLexicauxBloquants() && !m->EstDrapeau8() &&
            m->DonneEtatCasse() == 6 && m->EstEnDebutDePhrase(false);
   });
   if (t)

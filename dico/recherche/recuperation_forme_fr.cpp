@@ -79,6 +79,8 @@ const NoeudVariantes& Variantes() {
 }
 [[maybe_unused]] const NoeudVariantes& kInitialisation = Variantes();
 
+char16_t Replie(char16_t c) { return kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)); }
+
 bool EstConsonne(char16_t c) {
   char16_t b = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
   return kdt::UniCaractere::EstLettre(c) && u16string_view(u"aeiouy").find(b) == u16string_view::npos;
@@ -172,19 +174,11 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
       if (!e) break;
       for (const VarianteOrthographique* v : e->regles) {
         if ((v->finDeMot && j + 1 < n) || k + v->cout >= K) continue;
+        // The alternative's first letter must be the one offered, as the
+        // exact reading of the alternative would take it.
         u16string_view alternative(v->alternative);
-        kdt::RecuperationFormeParams essai;
-        essai.T = alternative;
-        essai.n = alternative.size();
-        essai.i = 0;
-        essai.c = p.c;
-        essai.c2 = p.c2;
-        essai.P = p.P;
-        essai.m = p.m;
-        essai.k = p.k;
-        essai.K = p.K;
-        if (kdt::RecuperationFormeTelQuelAccepte(essai))
-          ajoute(v->cout, static_cast<unsigned>(j - i + 1), alternative.substr(1));
+        if (alternative.empty() || Replie(alternative[0]) != p.c2) continue;
+        ajoute(v->cout, static_cast<unsigned>(j - i + 1), alternative.substr(1));
       }
       noeud = e->enfant.get();
     }

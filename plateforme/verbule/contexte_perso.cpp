@@ -1,5 +1,6 @@
 #include "verbule/contexte_perso.h"
 
+#include "kdt/a_ecrire.h"
 #include "verbule/alertes_perso.h"
 #include "verbule/localisation.h"
 #include "verbule/reglages_monolingues.h"
@@ -48,4 +49,9 @@ kdt::ChaineN ContextePerso::Localiser(const ChaineLocalisable& texte) const {
   if (texte.texte.empty()) return kdt::ChaineN("");
   if (texte.domaine.empty()) return kdt::ChaineN(texte.texte);
   return Localiser(texte.domaine, texte.texte);
+}
+
+bool ContextePerso::EstModeReglages2() const {
+  VERBULE_A_ECRIRE(ContextePerso::EstModeReglages2);
+  return false;
 }

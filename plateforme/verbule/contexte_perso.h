@@ -40,6 +40,9 @@ class ContextePerso {
   const Reglage* DonneReglage(IdReglage id) const;
   // The user's global settings (never null; the context owns them).
   ReglagesGlobaux* DonneReglagesGlobaux() const { return globaux_.get(); }
+  // False for the standard context; else whether the mode value of the
+  // context's underlying settings object is 2.
+  bool EstModeReglages2() const;
 
   // The user's stored preferences (the context's preference source).
   ConteneurPrefs& DonneSourcePrefs() { return prefs_; }

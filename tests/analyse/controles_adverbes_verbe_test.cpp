@@ -51,6 +51,38 @@ TEST(AdverbesDuVerbe, ApresUnImperatif) {
   EXPECT_EQ(p.contexte.categorieResultat, viens->DonneCategorie());
 }
 
+TEST(AdverbesDuVerbe, AdverbeRefuseSelonLeMot) {
+  // A negative adverb and «comme» never modify the verb; «non» or «si» right
+  // before a bare verb of the 1272 family only with an imperative plural.
+  struct Cas {
+    const char* nom;
+    essai::Lu adverbe, verbe;
+    bool refuse;
+  };
+  const essai::Lu non{.categorie = 35, .position = 0, .fixe = 387};
+  const Cas cas[] = {
+      {"négatif", {.categorie = 35, .position = 0, .traits = {1044}}, {.categorie = 151, .position = 1, .modes = 1}, true},
+      {"«si» négatif en tête",
+       {.categorie = 35, .position = 0, .traits = {1044}, .fixe = 420},
+       {.categorie = 151, .position = 1, .modes = 1},
+       false},
+      {"«comme»", {.categorie = 35, .position = 0, .fixe = 313}, {.categorie = 151, .position = 1, .modes = 1}, true},
+      {"«non» indicatif", non, {.categorie = 151, .position = 1, .traits = {1272}, .modes = 1}, true},
+      {"«non» impératif pluriel", non, {.categorie = 151, .position = 1, .traits = {1272}, .nombre = 2, .modes = 8}, false},
+      {"«non» impératif singulier", non, {.categorie = 151, .position = 1, .traits = {1272}, .nombre = 1, .modes = 8}, true},
+      {"«non» sans trait 1272", non, {.categorie = 151, .position = 1, .modes = 1}, false},
+      {"«non» après le verbe", {.categorie = 35, .position = 1, .fixe = 387},
+       {.categorie = 151, .position = 0, .traits = {1272}, .modes = 1}, false},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"x", "y"});
+    SArbre* a = p.Lecture(k.adverbe);
+    SArbre* v = p.Lecture(k.verbe);
+    p.Prepare(151);
+    EXPECT_EQ(p.contexte.EstAdverbeDuVerbeRefuse(v, a), k.refuse) << k.nom;
+  }
+}
+
 TEST(AdverbesDuVerbe, NoeudsDuVerbe) {
   Phrase p({"il", "reste", "ferme", "et", "que", "là"});
   // «rester ferme»: a head of trait 3924 and «ferme» the noun (950) or an adverb reading «ferme» (356).

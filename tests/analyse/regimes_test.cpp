@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/controles_relatives.h"
+#include "analyse/predicats_mots_controles.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "../mots/lectures_essai.h"
 
@@ -23,15 +24,16 @@ Entree Code(std::uint16_t c) {
 
 struct Regimes : ::testing::Test {
   essai::Lectures phrase{{"de", "le", "souvenir", "de", "enfance", "."}};
-  // The noun at position 2 with one entry of frame 4145 («de») made of the
-  // codes given; number 1 or 2.
-  Mot* Nom(std::vector<std::uint16_t> codes, std::uint8_t nombre = 1, std::uint8_t genre = 1) {
-    Mot* m = phrase.Ajoute(Lu{.categorie = 45, .position = 2, .traits = {4145}, .genre = genre, .nombre = nombre});
+  // The noun at position 2 with one entry of frame `cadre` (4145 «de») made
+  // of the codes given; number 1 or 2.
+  Mot* Nom(std::vector<std::uint16_t> codes, std::uint8_t nombre = 1, std::uint8_t genre = 1,
+           std::uint16_t cadre = 4145) {
+    Mot* m = phrase.Ajoute(Lu{.categorie = 45, .position = 2, .traits = {cadre}, .genre = genre, .nombre = nombre});
     auto& info = *m->DonneInfoForme()->InfoMot;
     info.IdentDico = rdico::kIdentDicoPlumeralFR;
     std::vector<Entree> liste;
     for (std::uint16_t c : codes) liste.push_back(Code(c));
-    info.Attributs.push_back({4145, 1, ValeurTrait::Liste(std::move(liste))});  // a frame, already read
+    info.Attributs.push_back({cadre, 1, ValeurTrait::Liste(std::move(liste))});  // a frame, already read
     return m;
   }
   SArbre* Determinant(std::vector<std::uint16_t> traits, std::uint16_t categorie = 53, std::uint8_t nombre = 1) {
@@ -133,4 +135,31 @@ TEST_F(Regimes, SansNoeud) {
   for (const auto& k : cas) EXPECT_EQ(Nom(k.codes)->AdmetRegimeAvec(4145, de, true, k.sorte, k.construction), k.attendu);
   EXPECT_FALSE(Nom({})->AdmetRegimeAvec(4145, a, true, 0, 0));  // «à» is not the preposition of frame 4145
   EXPECT_FALSE(Nom({})->AdmetRegimeAvec(4138, a, true, 0, 0));  // nor has the word frame 4138
+}
+
+// «en» + a bare noun («en ville») or a determined group: frame 4129, asked
+// of the preposition «en» only.
+TEST_F(Regimes, AvecEn) {
+  SArbre* en = phrase.Noeud(phrase.Ajoute(Lu{.categorie = 4, .position = 0, .fixe = MotFixeEnPrep}));
+  SArbre* nu = phrase.Noeud(Nom({2612}, 1, 2, 4129));
+  EXPECT_TRUE(nu->AdmetRegimeEn2612(en));
+  EXPECT_FALSE(nu->AdmetRegimeEn2616(en));
+  SArbre* determine = phrase.Noeud(Nom({2616}, 1, 2, 4129), {Gauche(Determinant({1066}), 122)});
+  EXPECT_TRUE(determine->AdmetRegimeEn2616(en));
+  EXPECT_FALSE(determine->AdmetRegimeEn2612(en));
+  EXPECT_FALSE(nu->AdmetRegimeEn2612(De()));  // another preposition
+  EXPECT_FALSE(nu->AdmetRegimeEn2612(nullptr));
+  EXPECT_FALSE(phrase.Noeud(Nom({2612}))->AdmetRegimeEn2612(en));  // a frame of «de» only
+}
+
+// A noun after «avec» whose «avec» frame (4151) has an entry of kind 5
+// without determiner.
+TEST_F(Regimes, NomAvecRegimeAvec) {
+  Mot* tete = phrase.Ajoute(Lu{.categorie = 45, .position = 2});
+  EXPECT_FALSE(EstNomAvecRegimeAvec(Nom({2612, 4111}, 1, 1, 4151)));  // no «avec» before it yet
+  phrase.Ajoute(Lu{.categorie = 5, .position = 1, .fixe = MotFixeAvecPrep});
+  EXPECT_TRUE(EstNomAvecRegimeAvec(Nom({2612, 4111}, 1, 1, 4151)));
+  EXPECT_FALSE(EstNomAvecRegimeAvec(Nom({2616, 4111}, 1, 1, 4151)));  // another construction
+  EXPECT_FALSE(EstNomAvecRegimeAvec(Nom({2612, 4111})));              // a «de» frame only
+  EXPECT_FALSE(EstNomAvecRegimeAvec(tete));                           // no frame
 }

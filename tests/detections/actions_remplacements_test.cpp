@@ -138,6 +138,44 @@ TEST_F(ActionsRemplacements, LesCalquesNeSontRemplacesQueSelonLesReglages) {
   }
 }
 
+// «deux cent mille» written in digits takes the reading of a number and the
+// triad separator of the settings; without a number phrase nothing changes.
+TEST_F(ActionsRemplacements, LeNombreEnLettresDevientUnNombreEnChiffres) {
+  Analyseur analyseur(perso_);
+  essai::Arbres a;
+  Mot* deux = a.Lecture("deux", 71, 0);
+  deux->MetsValeurNumerique(2);
+  Mot* cent = a.Lecture("cent", 71, 1);
+  cent->MetsValeurNumerique(100);
+  Mot* mille = a.Lecture("mille", 71, 2);
+  mille->MetsValeurNumerique(1000);
+  SArbre* lettres = a.Noeud(mille, {essai::Gauche(a.Noeud(cent, {essai::Gauche(a.Noeud(deux), 202)}), 202)});
+  const struct {
+    int triades;
+    const char* attendu;
+  } cas[] = {{0, "200 000"}, {1, "200,000"}, {3, "200'000"}};
+  for (const auto& c : cas) {
+    reglages_->Mets(pos::kTypographieNombresTriades, c.triades);
+    essai::Lectures l({"deux", "mille"}, &perso_);
+    Mot* ecrit = l.Ajoute({.categorie = 71});
+    SArbre* n = l.Noeud(ecrit);
+    SArbre* fin = l.Noeud(l.Ajoute({.categorie = 71, .position = 1}));
+    ecrit->MetsNoeudSuivant(fin);
+    CorrectionCandidateFR o(n, fin, &Substitue_NombreEnLettresParNombreEnChiffres, 0, &analyseur.DonneContexte());
+    o.noeudReferent = lettres;
+    EXPECT_TRUE(actions::RemplaceNombreEnLettresParChiffres(o)) << c.triades;
+    ASSERT_NE(n->mot, ecrit) << c.triades;
+    EXPECT_TRUE(n->mot->EstMotFixe(MotFixeZzchiffrecard)) << c.triades;
+    EXPECT_EQ(n->mot->DonneCategorie(), 69) << c.triades;
+    EXPECT_EQ(n->mot->DonneTexteAffiche(nullptr).PreteUTF8(), c.attendu) << c.triades;
+    EXPECT_TRUE(fin->mot->ATraitLexical16()) << c.triades;  // the words after it are covered
+  }
+  essai::Lectures l({"deux"}, &perso_);
+  SArbre* n = l.Noeud(l.Ajoute({.categorie = 71}));
+  CorrectionCandidateFR sans(n, &Substitue_NombreEnLettresParNombreEnChiffres, 0, &analyseur.DonneContexte());
+  EXPECT_FALSE(actions::RemplaceNombreEnLettresParChiffres(sans));
+}
+
 }  // namespace
 
 // «deux cents (250)»: the digits repeat the number phrase wrongly and take

@@ -130,9 +130,9 @@ TEST(MotTraits, TraitsSyntaxiquesBornes) {
 
 TEST(MotTraits, TraitsLexicaux) {
   std::unique_ptr<Mot> m(Lecture(nullptr, "Paris", 68));
-  EXPECT_FALSE(m->ATraitLexical33A36());
+  EXPECT_FALSE(m->ATraitsLexicauxBloquants());
   m->MetsTraitLexical35(true);
-  EXPECT_TRUE(m->ATraitLexical33A36());
+  EXPECT_TRUE(m->ATraitsLexicauxBloquants());
   EXPECT_TRUE(m->ATraitsLexicaux(kMasqueTrait35));
   m->MetsTraitsLexicaux(kMasqueTrait35, false);
   EXPECT_FALSE(m->ATraitLexical35());

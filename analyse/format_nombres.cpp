@@ -1,0 +1,176 @@
+#include "analyse/format_nombres.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
+#include "verbule/formats_nombres.h"
+#include "verbule/phrase.h"
+#include "verbule/reglages_ling.h"
+#include "verifications/verifications_surface.h"
+
+namespace {
+
+namespace pos = reglages_fr::pos;
+using kdt::UniCaractere::EstApostrophe;
+using kdt::UniCaractere::EstBlanc;
+
+bool Blanc(char16_t c) { return c && EstBlanc(c); }
+
+std::int32_t ValeurDesChiffres(std::u16string_view t) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(ChaineAEntier(t), INT32_MAX));
+}
+
+// The word's value read again from its digits, the decimal case first.
+void RelisValeurDesChiffres(Mot* w) {
+  const kdt::ChaineN& f = w->DonneChaine();
+  if (w->ASeparateurDecimal()) {
+    const std::size_t dernier = f.U16().find_last_of(u",.");
+    if (dernier == std::u16string::npos) return;
+    w->MetsMorphoLexie(ValeurDesChiffres(f.Vue().substr(0, dernier)));
+    w->MetsTraitLexical24(true);
+  } else if (w->ASeparateurDeMilliers()) {
+    w->MetsTraitLexical24(false);
+    w->MetsMorphoLexie(ValeurDesChiffres(f.Vue()));
+  }
+}
+
+// A noun, a large unit or a symbol (a unit, a currency) right after the number.
+bool EstUniteOuNom(Mot* m) { return m->EstCategorie(45) || m->EstCategorie(76) || m->DonneCategorie() == 197; }
+
+bool EstAvecDependantDroite(SArbre* n, std::initializer_list<std::uint16_t> relations) {
+  for (std::uint16_t r : relations)
+    if (n->DonneDependantDroite(r)) return true;
+  return false;
+}
+
+}  // namespace
+
+void DonneSeparateurDeTriades(const ContexteAnalyse* contexte, int triades, int espace, char16_t* sortie, bool fine,
+                              bool insecable) {
+  switch (triades) {
+    case 1:
+      *sortie = u',';
+      return;
+    case 2:
+      *sortie = u'.';
+      return;
+    case 3:
+      *sortie = u'\'';
+      return;
+    case 0:
+      break;
+    default:
+      return;
+  }
+  switch (espace) {
+    case 4:
+    case 5:
+      *sortie = fine ? ReglagesLing::CarEspaceFine(contexte ? contexte->contextePerso : nullptr)
+                : insecable ? u'\u00A0'
+                            : u' ';
+      return;
+    case 2:
+      *sortie = insecable ? u'\u00A0' : u' ';
+      return;
+    case 1:
+      *sortie = u' ';
+      return;
+    default:
+      return;
+  }
+}
+
+bool EstNombreAFormater(Mot* mot, Maman* lien, bool quatreChiffres) {
+  SArbre* n = lien ? lien->noeud : nullptr;
+  if (!mot || !n) return false;
+  SArbre* p = lien->mere ? lien->mere->noeud : nullptr;
+  if (quatreChiffres && n->EstAnneeApresSymboleDeDroits()) return false;
+  const std::uint16_t r = lien->relation;
+  if (r == 122 || r == 199 || r == 215) return true;
+  if (r == 45 || r == 82 || r == 148 || r == 205) return false;
+  if (r == 0 && n->EstSansDependantPropre(false)) return true;
+  if (r == 295 && quatreChiffres && n->EstSansDependantPropre(true) && p) {
+    SArbre* verbe = DonneNoeudVerbeConjugue(p);
+    if (verbe && verbe->DonneNombreLex() == 1 && DonneValeurNumerale(n) < 3000) return false;
+  }
+  if (n->DonneCategorie() == 297 || n->DonneDependantDroite(82)) return false;
+  if (n->EstDetermine() || (p && p->DonneCategorie() == 311)) return false;
+  if (quatreChiffres &&
+      ((n->DonneCategorie() == 436 && DonneValeurNumerale(n) < 2201) || EstAvecDependantDroite(n, {150, 40})))
+    return false;
+  return true;
+}
+
+void VerifieFormatNombre(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien) {
+  Mot* w = noeud ? noeud->mot : nullptr;
+  if (!w || !lien || !contexte || lien->relation == 205 || w->ATraitLexical28()) return;
+  const PhraseImpl* phrase = w->DonnePhrase();
+  if (!phrase) return;
+  const kdt::ChaineN tape = phrase->DonneChaineOrigAnalyse(w->DonneDebut(), w->DonneFin());
+  if (tape.EstVide()) return;
+  const ReglagesFR* reglages = ReglagesFRDe(contexte->contextePerso);
+  if (!reglages) return;
+  RelisValeurDesChiffres(w);
+
+  bool reconnu = false, reguliere = false;
+  char16_t d = 0, f = 0, h = 0;
+  FormatNombre format;
+  DetermineFormatNombre(tape, true, w->ATraitLexical24(), &reconnu, &d, &f, &format, &reguliere, &h);
+  if (!reconnu) return;
+  const kdt::ChaineN entiers = w->DonnePartieEntiere(), decimales = w->DonnePartieDecimale();
+  const std::size_t n = entiers.Longueur(), z = decimales.Longueur();
+  if (reguliere && !d && !EstNombreAFormater(w, lien, n == 4)) return;
+
+  const bool triades = reglages->Booleen(pos::kTypographieNombresSeparateursTriades);
+  const bool separateursDecimales = reglages->Booleen(pos::kTypographieNombresSeparateursDecimales);
+  const int valeurTriades = reglages->Entier(pos::kTypographieNombresTriades);
+  const int espace = reglages->Entier(pos::kTypographieNombresEspace);
+  const int valeurDecimales = reglages->Entier(pos::kTypographieNombresDecimales);
+  const bool fine = contexte->analyseur && contexte->analyseur->DemandeAuControleA();
+  const bool insecable = contexte->analyseur && contexte->analyseur->DemandeAuControleB();
+  char16_t u = 0;
+  DonneSeparateurDeTriades(contexte, triades || !(Blanc(d) || Blanc(h)) ? valeurTriades : 0, espace, &u, fine,
+                           insecable);
+  const char16_t v = valeurDecimales == 0 ? u',' : valeurDecimales == 1 ? u'.' : 0;
+
+  bool a = false;
+  if (triades && reguliere && u && n >= 4 &&
+      !(n == 4 && !d && !reglages->Booleen(pos::kTypographieNombresTriades4Chiffres)))
+    a = !d || !(d == u || (EstApostrophe(d) && EstApostrophe(u)) || (Blanc(d) && Blanc(u)));
+  const bool b = triades && reglages->Booleen(pos::kTypographieNombresTriadesFraction) && u && z > 3 && h != u &&
+                 !(Blanc(h) && Blanc(u));
+  // A period where the comma is asked for is a decimal one only before what
+  // a quantity counts («3.5 kilos»): section and version numbers («Section
+  // 14.2», «Debian, 5.6.») keep their period.
+  const bool c = separateursDecimales && z >= 1 && f && v && f != v && !(EstApostrophe(f) && EstApostrophe(v)) &&
+                 (f != u'.' || w->TrouveMotADroite(EstUniteOuNom, true, false));
+  const bool s = Blanc(u) && espace != 4 && ((Blanc(d) && d != u) || (Blanc(h) && h != u));
+  if (!a && !b && !c && !s) return;
+
+  // Settings that give one sign both roles are reported, not applied.
+  if ((z > 0 && !separateursDecimales && triades &&
+       ((f == u'.' && valeurTriades == 2) || (f == u',' && valeurTriades == 1))) ||
+      (n > 3 && !triades && separateursDecimales &&
+       ((d == u'.' && valeurDecimales == 1) || (d == u',' && valeurDecimales == 0)))) {
+    SignaleSurMot(w, "Typo_Nombres_ReglagesIncompatibles");
+    return;
+  }
+  const kdt::ChaineN corrige =
+      FormateNombre(tape, entiers, decimales, u, c ? v : f, &format, reguliere, u, a || (s && Blanc(d)), b || (s && Blanc(h)));
+  if (corrige == tape) return;
+  w->MetsForme(corrige);
+  w->MetsChaineCorrection(corrige);  // the shown text keeps the kind of blank
+  w->MetsDrapeau25(true);
+  if (a || b) SignaleSurMot(w, "Typo_Nombres_Triades");
+  if (c) SignaleSurMot(w, "Typo_Nombres_SepDecimales");
+  if (s) SignaleSurMot(w, "Typo_Nombres_Triades_TypeEspace");
+}
