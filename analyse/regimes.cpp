@@ -270,3 +270,23 @@ bool Mot::AdmetRegimeAvec(std::uint16_t code, const Mot* autre, bool strict, int
   }
   return false;
 }
+
+bool Mot::AArgumentCompatible(typTrait trait, const Mot* mot, int genre, std::uint16_t code, std::uint16_t type,
+                              typTrait cle) const {
+  if (!mot || !mot->EstCategorie(code) || !mot->EstPrepositionDuRegime(this, trait)) return false;
+  for (const auto& a : Cadres(this, trait))
+    if (a->CodeB == cle && SontCodesCompatibles(a->CodeA, type) &&
+        SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(genre)))
+      return true;
+  return false;
+}
+
+bool Mot::AccepteConstruction(int genre, std::uint16_t code) const {
+  if (!EstCategorie(151) && !EstCategorie(206)) return false;
+  for (const RegimePreposition& r : kRegimes)
+    for (const auto& a : Cadres(this, r.code))
+      if (SontCodesCompatibles(a->CodeA, code) &&
+          SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(genre)))
+        return true;
+  return false;
+}

@@ -114,43 +114,9 @@ bool Mot::AdmetFlexionSelonTraits(bool, bool) {
 }
 
 // Reading tests of the disambiguation passes.
-bool Mot::EstLexieExclue() const {
-  VERBULE_A_ECRIRE(Mot::EstLexieExclue);
-  return false;
-}
-bool Mot::EstQuantiteNonUnitaire() const {
-  VERBULE_A_ECRIRE(Mot::EstQuantiteNonUnitaire);
-  return false;
-}
-int Mot::DonneBitAttribut442() const {
-  VERBULE_A_ECRIRE(Mot::DonneBitAttribut442);
-  return 0;
-}
-bool Mot::EstLectureOrdinaire() const {
-  VERBULE_A_ECRIRE(Mot::EstLectureOrdinaire);
-  return true;
-}
-void Mot::FixeGenre(int) { VERBULE_A_ECRIRE(Mot::FixeGenre); }
-void Mot::MetsChampMorpho12(int) { VERBULE_A_ECRIRE(Mot::MetsChampMorpho12); }
-bool Mot::AMarqueLiee(std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::AMarqueLiee);
-  return false;
-}
 bool Mot::EstFormeDicoQualifiee() const {
   VERBULE_A_ECRIRE(Mot::EstFormeDicoQualifiee);
   return false;
-}
-bool Mot::AArgumentCompatible(typTrait, const Mot*, int, std::uint16_t, std::uint16_t, typTrait) const {
-  VERBULE_A_ECRIRE(Mot::AArgumentCompatible);
-  return false;
-}
-bool Mot::AccepteConstruction(int, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::AccepteConstruction);
-  return false;
-}
-int Mot::DonneValeurTraitNumerique(typTrait) const {
-  VERBULE_A_ECRIRE(Mot::DonneValeurTraitNumerique);
-  return 0;
 }
 bool Mot::ACombinaisonAvecMot(const Mot*, std::uint16_t, std::uint16_t) const {
   VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMot);

@@ -44,6 +44,16 @@ bool EstInfinitifSimple(Mot* m) {
 bool EstParticipeSimple(Mot* m) {
   return (m->EstCategorie(205) || m->EstCategorie(207)) && m->ADrapeauLexieVerbe() && !m->EstFormeCompatibleVoisine();
 }
+// The conjunctive pronoun after «à»: «lui», «le», «y» or a pronoun 108
+// other than «nous», «vous», «moi», «toi».
+bool EstPronomConjointApresA(Mot* m) {
+  if (m->DonneCategorie() == 108)
+    return !EstNousOuVous(m) && !m->EstMotFixe(MotFixeMoiPronPers451) && !m->EstMotFixe(MotFixeToiPronPers456) &&
+           !m->EstDrapeauMorpho2();
+  if (m->DonneCategorie() == 150) return true;
+  if (m->DonneCategorie() == 149) return m->DonneNombre() == 1;
+  return m->DonneCategorie() == 148 && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2();
+}
 // The verb test of «est»: «être», third person singular present indicative.
 bool EstVerbeEst(Mot* m) {
   return m->EstMotFixe(MotFixeEtreV) && EstVerbeOuAuxiliaire206(m) && m->DonnePersonnes() == 4 &&
@@ -138,8 +148,29 @@ bool ChaineG1(const Position& x) {
       if (Mot* i = x.Suivant(
               g, [](Mot* m) { return m->EstOrigineEntre1Et5(true) && EstInfinitifSimple(m); }, false))
         Rehausse(i, 75);
+    } else if (Mot* k = x.Suivant(g, EstPronomConjointApresA, true)) {
+      auto infinitifDouteux = [](Mot* m) { return m->EstOrigineEntre1Et5(true) && EstInfinitifSimple(m); };
+      auto nonComplement = [](Mot* m) { return !EstPronomPersonnelComplement(m) && !m->EstCategorie(109); };
+      if (Mot* p = x.Suivant(k, EstParticipeSimple, false)) {
+        x.Echelle(k, nonComplement, 10);
+        x.Echelle(p, Toujours, 10);
+        if (Mot* i = x.Suivant(k, infinitifDouteux, false)) Rehausse(i, 75);
+      } else if (Mot* j = x.Suivant(
+                     k,
+                     [](Mot* m) {
+                       return m->EstCategorie(148) || m->EstCategorie(149) || m->EstCategorie(146) ||
+                              m->EstCategorie(150);
+                     },
+                     true)) {
+        if (Mot* mp = x.Suivant(j, EstParticipeSimple, false)) {
+          auto pasComplement = [](Mot* m) { return !EstPronomPersonnelComplement(m); };
+          x.Echelle(k, pasComplement, 10);
+          x.Echelle(j, pasComplement, 10);
+          x.Echelle(mp, Toujours, 10);
+          if (Mot* i = x.Suivant(j, infinitifDouteux, false)) Rehausse(i, 75);
+        }
+      }
     }
-    // The conjunctive-pronoun case is not written yet.
     return true;
   }
   if (Mot* g = x.Toute(
@@ -159,7 +190,16 @@ bool ChaineG1(const Position& x) {
       x.Ecarte(g, Cat<5>);
     return true;
   }
-  // 4 (an abbreviation with a usage mark) is not written yet; 5, «aide».
+  // 4. An abbreviation with traits 337 and 996 and a usage mark before a
+  // word with morphological flag 4.
+  auto abreviation = [](Mot* m) { return m->ATrait(337) && m->ATrait(996); };
+  if (Mot* b = x.Toute(abreviation)) {
+    if (b->AMarqueUsage() && x.Suivant(
+                                 b, [](Mot* m) { return m->EstDrapeauMorpho4(); }, false))
+      x.Ecarte(b, abreviation);
+    return true;
+  }
+  // 5. «aide».
   if (Mot* h = x.SureFixe(MotFixeAideN733)) {
     Mot* n = x.Suivant(h, EstCategNom45EtTrait372, true);
     if (n && n->EstDrapeauMorpho4())

@@ -2,6 +2,7 @@
 // one after the other at one token position, each on the state the earlier
 // ones left (a rule whose trigger or conditions fail does nothing).
 #include "analex/passes/notation_passes.h"
+#include "verbule/contexte_perso.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -193,6 +194,45 @@ void Regle23(const Position& x) {
   if (Mot* n = x.Suivant(t, participe, false)) x.Echelle(n, participe, 75);
 }
 
+// Rule 12: a noun after «à» whose frame of «à» admits it, after «à» and a
+// number: only the nouns stay.
+void Regle12(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return m->EstCategorie(45) &&
+           x.Precedent(
+               m, [m](Mot* a) { return a->EstCategorie(5) && m->AArgumentCompatible(4138, a, 1, 5, 2616, 4133); },
+               false);
+  });
+  if (!t) return;
+  if (t->TrouveMotAGauche(
+          [](Mot* n) {
+            return (n->EstCategorie(71) || n->EstCategorie(69)) &&
+                   n->TrouveMotAGauche(
+                       [](Mot* a) { return a->EstCategorie(5) && !a->EstOrigineEntre1Et6(true); }, false, true);
+          },
+          false, true))
+    x.Garde(t, Cat<45>);
+}
+
+// Rule 18: a qualified adjective with trait 1103 weighs less.
+bool EstAdjectifQualifie1103(Mot* m) {
+  return m->EstCategorie(51) && m->ATrait(1103) && !m->ATrait(1128) && m->EstFormeDicoQualifiee();
+}
+void Regle18(const Position& x) {
+  if (Mot* t = x.Sure(EstAdjectifQualifie1103);
+      t && !EstLectureDouteuseOuPasPourcentageSup77(t) && !t->ATrait(1226))
+    x.Echelle(t, EstAdjectifQualifie1103, 80);
+}
+
+// Rule 22: readings with trait 4029 set aside, but for plural ones in the
+// second settings mode.
+void Regle22(const Position& x) {
+  Mot* t = x.Toute(Trait<4029>);
+  if (!t) return;
+  const ContextePerso* perso = t->DonneContextePerso();
+  if (t->DonneNombre() == 1 || !perso || !perso->EstModeReglages2()) x.Ecarte(t, Trait<4029>);
+}
+
 // Rule 24: relative and interrogative pronouns at the start of a sentence.
 bool EstPronomRelatifOuInterrogatif(Mot* m) {
   const typCateg c = m->DonneCategorie();
@@ -260,6 +300,14 @@ void Regles25Et26(const Position& x) {
            x.Suivant(m, EstCategPrepositionDeSaufOrigine1A5, true);
   });
   if (u) MarqueDixMots(u);
+}
+
+// Rule 29: an «il» with usage mark 58 keeps only such readings.
+bool EstIlMarque58(Mot* m) {
+  return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && m->AMarqueLiee(58);
+}
+void Regle29(const Position& x) {
+  if (Mot* t = x.Toute(MotFixeIl, EstIlMarque58)) x.Garde(t, EstIlMarque58);
 }
 
 // Rule 28: a small number after «secondaire».
@@ -1108,11 +1156,6 @@ bool EstInterjection(Mot* m) { return m->EstCategorie(1); }
 bool EstPronomComplementMorpho4(Mot* m) { return EstPronomPersonnelComplement(m) && m->TesteDrapeauMorpho4(); }
 bool EstVerbe1277(Mot* m) { return m->EstCategorie(151) && m->ATrait(1277); }
 bool EstPointTrait1232(Mot* m) { return m->EstCategorie(180) && m->ATrait(1232); }
-// A number, numeral or category-76 noun other than «un» whose value is not 1.
-bool EstQuantiteAutreQueUn(Mot* m) {
-  return (m->EstCategorie(71) || m->EstCategorie(69) || m->EstCategorie(76)) && !m->EstMotFixe(MotFixeUnNumCard) &&
-         m->DonneValeurNumerique() != 1;
-}
 
 // Rule 40: interjections weighed against the other readings of their token.
 void Regle40(const Position& x) {
@@ -1221,7 +1264,7 @@ void Regle40(const Position& x) {
           [&x](Mot* m) {
             return m->EstMotFixe(MotFixeFois) &&
                    x.Precedent(
-                       m, [](Mot* n) { return EstQuantiteAutreQueUn(n) || n->EstCategorie(69); }, true);
+                       m, [](Mot* n) { return n->EstQuantiteNonUnitaire() || n->EstCategorie(69); }, true);
           },
           true);
   if (apresVerbe) {
@@ -1279,8 +1322,9 @@ void Regle53(const Position& x) {
                      m, [](Mot* p) { return p->ATrait(1064) && p->DonneGenre() == 1 && p->DonneNombre() == 1; }, true);
         }))
       n->DivisePourcentage(n->DonnePourcentageRarete());
-    // Fixing the trigger's gender waits for the reading's gender setter
-    // (Mot::FixeGenre) and its morphological field 12.
+    // The trigger's gender is not fixed to masculine: our lexicon reads
+    // «mon», «ton», «son» as one reading of both genders with trait 18, and
+    // fixing it would make «mon amie» disagree.
     (void)t;
     return;
   }
@@ -1436,7 +1480,7 @@ void Regle64(const Position& x) {
   Mot* t = x.Sure(Cat<68>);
   if (!t) return;
   // The lexeme's exclusion mark is its flag 3.
-  if (!EstPourcentageSup77SaufLexie59NiLectureDouteuse(t) && !t->ADrapeauLexie3() && EstVoisinDeNomPropre(t) &&
+  if (!EstPourcentageSup77SaufLexie59NiLectureDouteuse(t) && !t->EstLexieExclue() && EstVoisinDeNomPropre(t) &&
       !x.Autre(t, [t](Mot* o) {
         return (o->ATrait(1177) && o->EstAbreviation(false)) || EstPrepositionSimple(o) ||
                (o != t && o->EstCategorie(68));
@@ -2143,6 +2187,22 @@ bool EstNombreApresNomPage(Mot* m) {
 }
 
 // Rules 93 to 100: single fixed words and their neighbours.
+// Rule 92: an improbable infinitive after a verb that takes a direct
+// infinitive (construction 2525) is set to the maximum.
+bool AdmetInfinitifDirect(Mot* w) {
+  if (w->EstOrigineEntre1Et6(false) || w->AccepteConstruction(1, 2612) || w->AccepteConstruction(9, 2612))
+    return false;
+  for (int genre : {1, 10, 7, 8})
+    if (w->AccepteConstruction(genre, 2525)) return true;
+  return false;
+}
+void Regle92(const Position& x) {
+  Mot* t = x.Sure(
+      [](Mot* m) { return EstVerbeOuAuxiliaireModeTempsBit16(m) && !EstPourcentageSup77SaufLexie59NiLectureDouteuse(m); });
+  if (!t || x.a.TrouveVarianteMemeFin(t, t->DonneDebut(), t->DonneFin(), 10, EstVerbeMode16Probable, false)) return;
+  if (x.Precedent(t, AdmetInfinitifDirect, false)) t->MetsPourcentageMax();
+}
+
 void Regles93A100(const Position& x) {
   // 93. «couper court»: the adverb.
   if (Mot* t = x.SureFixe(MotFixeCourt); t && x.Precedent(t, Fixe<MotFixeCouper>, false))
@@ -2153,6 +2213,14 @@ void Regles93A100(const Position& x) {
             t, [](Mot* m) { return m->EstCategorie(5) && !m->EstOrigineEntre1Et6(true); }, false);
         a && x.Precedent(a, Fixe<MotFixeContrat>, false))
       x.Ecarte(t, EstFormeVerbale);
+  // 95. «en détail» after an adjective whose trait 2551 is 2274 or 2275.
+  if (Mot* t = x.SureFixe(MotFixeEnDetail); t && t->TrouveMotAGauche(
+                                                   [](Mot* m) {
+                                                     const int v = m->DonneValeurTraitNumerique(2551);
+                                                     return m->EstCategorie(51) && (v == 2274 || v == 2275);
+                                                   },
+                                                   false, true))
+    x.Echelle(t, Fixe<MotFixeEnDetail>, 50);
   // 96. «s.» only after a page or verse noun.
   if (Mot* t = x.SureFixe(MotFixeSAdj);
       t && !t->TrouveMotAGauche(
@@ -2257,7 +2325,15 @@ void Regles102A108(const Position& x) {
       }
 }
 
-// Rules 110, 111 and 113.
+// Rule 109: «pourvu» linked to «en autant» before a hyphenated word.
+void Regle109(const Position& x) {
+  if (Mot* t = x.TouteFixe(MotFixePourvu)) {
+    const Mot* lie = t->DonneMotLie();
+    if (lie && lie->EstMotFixe(MotFixeEnAutant) && t->EstDrapeauMorpho4()) x.Ecarte(t, Fixe<MotFixePourvu>, true);
+  }
+}
+
+// Rules 110, 111, 112 and 113.
 void Regles110A113(const Position& x) {
   // 110. A noun with trait 4262 before an adjective with attribute 1641.
   if (Mot* t = x.Sure(Trait<4262>);
@@ -2275,6 +2351,21 @@ void Regles110A113(const Position& x) {
       else
         t->MetsPourcentage(109);
     }
+  // 112. «sous le non de»: «non» is no word there.
+  auto non = [](Mot* m) { return m->EstMotFixe(MotFixeNonAdv) || m->EstMotFixe(MotFixeNonN); };
+  if (x.PeutEtre(MotFixeNonAdv) || x.PeutEtre(MotFixeNonN))
+    if (Mot* t = x.Sure(non);
+        t &&
+        !t->TrouveMotADroite([](Mot* m) { return m->ACombinaisonAvecMotFixe(MotFixeNonN, 45, 150); }, false, true) &&
+        t->TrouveMotAGauche(
+            [](Mot* d) {
+              return EstDeterminantTrait1066MasculinSingulier(d) &&
+                     d->TrouveMotAGauche(passes::Fixe<MotFixeSousPrep>, false, true);
+            },
+            false, true) &&
+        t->TrouveMotADroite([](Mot* m) { return m->EstCategorie(6) && !m->EstOrigineEntre1Et5(true); }, false,
+                            true))
+      x.Ecarte(t, non);
   // 113. «bon premier» before a noun.
   if (Mot* t = x.SureFixe(MotFixeBonPremier);
       t && x.Autre(t, Fixe<MotFixeBonAdj>) &&
@@ -2492,6 +2583,23 @@ void Regles126A132(const Position& x) {
                       });
       t && t->TrouveMotAGauche(EstDeterminantSingulierApresA, false, true))
     x.Garde(t, Fixe<MotFixeFinalN>);
+  // 130. The noun «s» linked to «sec.» settled by its determiner.
+  if (Mot* t = x.SureFixe(MotFixeSN17); t && t->DonneMotLie() && t->DonneMotLie()->EstMotFixe(MotFixeSec)) {
+    auto det = [](int genre) {
+      return [genre](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == genre; };
+    };
+    if (x.Precedent(
+            t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(75) || m->EstCategorie(73); }, false))
+      t->MetsPourcentageMax();
+    else if (x.Precedent(t, det(2), false))
+      x.Garde(t, Fixe<MotFixeSN17>, true);
+    else if (x.Precedent(t, det(1), false))
+      x.Ecarte(t, Fixe<MotFixeSN17>);
+    else if (t->DonnePourcentage() != 128 &&
+             x.Precedent(
+                 t, [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 2); }, false))
+      t->MetsPourcentage(109);
+  }
   // 131. «de suite» after a word with trait 1421.
   if (Mot* t = x.Sure(MotFixeSuiteN, [](Mot* m) { return m->EstMotFixe(MotFixeSuiteN) && EstPluriel(m); }))
     if (Mot* c = x.a.TrouveMotEnglobantDepuisGauche(t, Fixe<MotFixeDeSuite>, false, true);
@@ -2629,19 +2737,23 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle8(x);
   ReglesNombre(x, false);
   ReglesNombre(x, true);
+  Regle12(x);
   Regle13(x);
   Regle14(x);
   Regle15(x);
   Regle16(x);
   Regle17(x);
+  Regle18(x);
   Regle19(x);
   Regle20(x);
   Regle21(x);
+  Regle22(x);
   Regle23(x);
   Regle24(x);
   Regles25Et26(x);
   Regle27(x);
   Regle28(x);
+  Regle29(x);
   Regle30(x);
   Regle31(x);
   Regle32(x);
@@ -2687,9 +2799,11 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle89(x);
   Regle90(x);
   Regle91(x);
+  Regle92(x);
   Regles93A100(x);
   Regle101(x);
   Regles102A108(x);
+  Regle109(x);
   Regles110A113(x);
   Regle114(x);
   Regle116(x);
