@@ -183,13 +183,14 @@ void RegleNomPeu(const Position& x, Mot* r) {
     if (!x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures)) x.Ecarte(r, peu, true);
     return;
   }
-  // The determiners with trait 1072 count with gender bit 1 in the
-  // singular; the attribute-442 case is not written yet.
+  // The determiners with trait 1072 count with gender bit 1, singular or
+  // with attribute 442 at 32.
   if (x.Precedent(
           r,
           [](Mot* m) {
             return (m->EstCategorie(53) && m->ATrait(1066)) ||
-                   (m->EstCategorie(53) && m->ATrait(1072) && (m->DonneGenre() & 1) && m->DonneNombre() == 1) ||
+                   (m->EstCategorie(53) && m->ATrait(1072) && (m->DonneGenre() & 1) &&
+                    (m->DonneNombre() == 1 || m->DonneBitAttribut442() == 32)) ||
                    (m->ATrait(1068) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2()) ||
                    (m->EstMotFixe(MotFixePetit) && (m->DonneGenre() & 1));
           },
@@ -575,7 +576,15 @@ void SecondeChaine(const Position& x) {
     if (!x.Precedent(r, Cat<69>, kSures)) x.Ecarte(r, Fixe<MotFixeSen>);
     return;
   }
-  if (x.Sure([](Mot* m) { return m->EstCategorie(123); })) return;  // possessive pronouns: not written yet
+  // A third-person possessive pronoun is no proper noun but where a capital
+  // may be explained.
+  if (Mot* r = x.Sure([](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; })) {
+    if (!r->CommenceParMajuscule() && !r->EstEnDebutDePhrase(false) &&
+        !x.Precedent(
+            r, [](Mot* m) { return m->EstCategorie(184) || EstPrepositionSimple(m); }, false))
+      x.Ecarte(r, Cat<68>);
+    return;
+  }
   auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
   if (Mot* r = x.Sure(soir)) {
     x.Garde(r, soir, true);

@@ -131,6 +131,10 @@ TEST_F(DesambiguisationReelle, DeuxiemePasse) {
       {"Le noyau fournit un fichier accessible en mode bloc.", 6, 146, "en", 2, -1, "pronoun «en»"},
       {"Le noyau fournit un fichier accessible en mode bloc.", 6, 4, "en", 0, -1, "pronoun «en»"},
       {"On en parle.", 1, 146, "en", 0, -1, "pronoun «en» before a verb"},
+      // «en en» before a present participle: the preposition, then the pronoun.
+      {"En en parlant, il a compris.", 2, 4, "en", 2, -1, "«en en» + participle"},
+      {"En en parlant, il a compris.", 2, 146, "en", 0, -1, "«en en» + participle"},
+      {"En en parlant, il a compris.", 0, 146, "en", 2, -1, "«en en» + participle"},
       // The conjunctive «lui» without a verb is set aside.
       {"Je pense à lui.", 3, 149, "lui", 2, -1, "singular «lui»"},
       // «été» after «avoir» is the participle.
