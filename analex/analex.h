@@ -449,6 +449,10 @@ class Analex final : public RelaisAnalex {
   Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const override;
   Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                    bool sauteGuillemet) const override;
+  Mot* TrouveMotAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
+                                bool sauteGuillemet) const override;
+  Mot* TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
+                                         bool sauteGuillemet) const override;
   // Another reading (not `mot`) starting where `mot` starts.
   Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const override;
   // The readings of the next / previous position (at the reading's end / start).
@@ -921,6 +925,14 @@ class Analex final : public RelaisAnalex {
   const Mot* GuillemetA(const ListeMots& liste, bool etatNonDeux = false) const;
   bool AccepteEtatNonDeux(const Mot* m, bool exclureDouteux) const;
   Mot* TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const;
+  // The one body of the list and position queries above, for a predicate of
+  // either kind (analex_parcours.cpp).
+  template <class P>
+  Mot* TrouveDansListe(const ListeMots& liste, const P& p, bool exclureDouteux) const;
+  template <class P>
+  Mot* TrouveAPosition(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const;
+  template <class P>
+  Mot* TrouveFinissantA(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const;
   void VerifiePosition(int position) const;
   bool DansTables(int position) const {
     return position >= 0 && static_cast<std::size_t>(position) < lecturesParDebut_.size();

@@ -33,11 +33,16 @@ const Mot* Analex::GuillemetA(const ListeMots& liste, bool etatNonDeux) const {
   return nullptr;
 }
 
-Mot* Analex::TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const {
+template <class P>
+Mot* Analex::TrouveDansListe(const ListeMots& liste, const P& p, bool exclureDouteux) const {
   if (!p) return nullptr;
   for (Mot* m : liste)
     if (Actif(m, exclureDouteux) && p(m)) return m;
   return nullptr;
+}
+
+Mot* Analex::TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const {
+  return TrouveDansListe(liste, p, exclureDouteux);
 }
 
 Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const {
@@ -49,23 +54,43 @@ Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDo
   return nullptr;
 }
 
-Mot* Analex::TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+template <class P>
+Mot* Analex::TrouveAPosition(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const {
   if (etat_ < 5 || position >= FinSegmentRequetes()) return nullptr;
   VerifiePosition(position);
   if (sauteGuillemet)
     if (const Mot* g = GuillemetA(LecturesParDebut(position)))
-      return TrouveMotAPosition(g->DonneFin(), p, exclureDouteux, false);
-  return TrouveDansListeSelon(LecturesParDebut(position), p, exclureDouteux);
+      return TrouveAPosition(g->DonneFin(), p, exclureDouteux, false);
+  return TrouveDansListe(LecturesParDebut(position), p, exclureDouteux);
 }
 
-Mot* Analex::TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
-                                         bool sauteGuillemet) const {
+template <class P>
+Mot* Analex::TrouveFinissantA(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const {
   if (etat_ < 5 || position <= DebutSegmentRequetes() || position > FinSegmentRequetes()) return nullptr;
   VerifiePosition(position);
   if (sauteGuillemet)
     if (const Mot* g = GuillemetA(LecturesParFin(position)))
-      return TrouveMotFinissantAPosition(g->DonneDebut(), p, exclureDouteux, false);
-  return TrouveDansListeSelon(LecturesParFin(position), p, exclureDouteux);
+      return TrouveFinissantA(g->DonneDebut(), p, exclureDouteux, false);
+  return TrouveDansListe(LecturesParFin(position), p, exclureDouteux);
+}
+
+Mot* Analex::TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+  return TrouveAPosition(position, p, exclureDouteux, sauteGuillemet);
+}
+
+Mot* Analex::TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
+                                         bool sauteGuillemet) const {
+  return TrouveFinissantA(position, p, exclureDouteux, sauteGuillemet);
+}
+
+Mot* Analex::TrouveMotAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
+                                      bool sauteGuillemet) const {
+  return TrouveAPosition(position, p, exclureDouteux, sauteGuillemet);
+}
+
+Mot* Analex::TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
+                                               bool sauteGuillemet) const {
+  return TrouveFinissantA(position, p, exclureDouteux, sauteGuillemet);
 }
 
 Mot* Analex::TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {

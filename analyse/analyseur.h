@@ -336,6 +336,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void EssaiePaire(SArbre* gauche, SArbre* droite);
   // `derniere`: no list of the pair is tried after this one.
   void EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere, bool derniere = true);
+  // The same with the pair's list already read.
+  void EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const ReglesDePaire& liste, bool derniere);
   void EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne);
   bool TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, std::uint8_t* aTest, SArbre** interne);
   // True refuses.

@@ -120,14 +120,17 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   if (gauche->arbresLies || droite->arbresLies) paireTetesLiees.emplace();
   PrepareVuesPaire(gauche, droite);
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere(), l == derniere);
+    if (!l->empty()) EssaieReglesDePaire(gauche, droite, *l, l == derniere);
   vuesPaire[0] = vuesAvant[0];
   vuesPaire[1] = vuesAvant[1];
 }
 
 void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere, bool derniere) {
+  EssaieReglesDePaire(gauche, droite, ReglesDePaire(premiere), derniere);
+}
+
+void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const ReglesDePaire& liste, bool derniere) {
   ContexteAnalyse* c = contexte_analyse_.get();
-  const ReglesDePaire liste(premiere);
   // A rule whose test refuses every pair is left out: its trial would end in
   // that refusal, having written only the rule state, which the next trial of
   // the pair writes anew (the pair's last one always runs). Kept: relations 2

@@ -422,7 +422,7 @@ void SArbre::EvalueArbre(ContexteAnalyse* c, Liste<Antecedent>** anaphores, Phra
   }
   if (plan.surface) VerifieSurfaceDePhrase(this, c, &racine, complet);
   if (plan.numeraux) VisiteNoeuds(&racine, complet, ::VerifieNumeral, c);
-  if (plan.traitsDUnion) VerifieTraitsDUnionNombre(this, c);
+  if (plan.traitsDUnion) VerifieTraitsDUnionNombre();
   VisiteNoeuds(&racine, complet, VerifieMotsDuNoeud, c);
   AppliqueAlertesPersoDeLaPhrase(c);
   SArbre* p = nullptr;

@@ -68,8 +68,6 @@ void VerifieMotsAdjacents(ContexteAnalyse* contexte, Maman* relation, SArbre* no
                           SArbre* apresSuivant, bool complet, bool autonyme, bool segment, PhraseImpl* phrase);
 // A usage alert carried by a fixed-structure attribute, raised on the word.
 void ConstruitMessageAlerteUsage(ContexteAnalyse* contexte, Mot* mot, std::int32_t code, Maman* relation);
-// Hyphens of numbers written in words.
-void VerifieTraitsDUnionNombre(SArbre* arbre, ContexteAnalyse* contexte);
 // Agreement dispatchers over the relation codes present in the tree.
 void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* contexte, const TableRelationsPresentes& presentes, bool complet,
                        bool drapeau);

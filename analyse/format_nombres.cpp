@@ -54,8 +54,8 @@ bool EstAvecDependantDroite(SArbre* n, std::initializer_list<std::uint16_t> rela
 
 }  // namespace
 
-void DonneSeparateurDeTriades(const ContexteAnalyse* contexte, int triades, int espace, char16_t* sortie, bool fine,
-                              bool insecable) {
+void ContexteAnalyse::DonneSeparateurDeTriades(int triades, int espace, char16_t* sortie, bool fine,
+                                               bool insecable) const {
   switch (triades) {
     case 1:
       *sortie = u',';
@@ -74,7 +74,7 @@ void DonneSeparateurDeTriades(const ContexteAnalyse* contexte, int triades, int 
   switch (espace) {
     case 4:
     case 5:
-      *sortie = fine ? ReglagesLing::CarEspaceFine(contexte ? contexte->contextePerso : nullptr)
+      *sortie = fine ? ReglagesLing::CarEspaceFine(contextePerso)
                 : insecable ? u'\u00A0'
                             : u' ';
       return;
@@ -110,8 +110,8 @@ bool EstNombreAFormater(Mot* mot, Maman* lien, bool quatreChiffres) {
   return true;
 }
 
-void VerifieFormatNombre(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien) {
-  Mot* w = noeud ? noeud->mot : nullptr;
+void SArbre::VerifieFormatNombre(ContexteAnalyse* contexte, Maman* lien) {
+  Mot* w = mot;
   if (!w || !lien || !contexte || lien->relation == 205 || w->ATraitLexical28()) return;
   const PhraseImpl* phrase = w->DonnePhrase();
   if (!phrase) return;
@@ -138,20 +138,20 @@ void VerifieFormatNombre(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien) 
   const bool fine = contexte->analyseur && contexte->analyseur->DemandeAuControleA();
   const bool insecable = contexte->analyseur && contexte->analyseur->DemandeAuControleB();
   char16_t u = 0;
-  DonneSeparateurDeTriades(contexte, triades || !(Blanc(d) || Blanc(h)) ? valeurTriades : 0, espace, &u, fine,
+  contexte->DonneSeparateurDeTriades(triades || !(Blanc(d) || Blanc(h)) ? valeurTriades : 0, espace, &u, fine,
                            insecable);
   const char16_t v = valeurDecimales == 0 ? u',' : valeurDecimales == 1 ? u'.' : 0;
 
   bool a = false;
   if (triades && reguliere && u && n >= 4 &&
       !(n == 4 && !d && !reglages->Booleen(pos::kTypographieNombresTriades4Chiffres)))
-    a = !d || !(d == u || (EstApostrophe(d) && EstApostrophe(u)) || (Blanc(d) && Blanc(u)));
+    a = !d || !(d == u || (kdt::UniCaractere::EstApostrophe(d) && kdt::UniCaractere::EstApostrophe(u)) || (Blanc(d) && Blanc(u)));
   const bool b = triades && reglages->Booleen(pos::kTypographieNombresTriadesFraction) && u && z > 3 && h != u &&
                  !(Blanc(h) && Blanc(u));
   // A period where the comma is asked for is a decimal one only before what
   // a quantity counts («3.5 kilos»): section and version numbers («Section
   // 14.2», «Debian, 5.6.») keep their period.
-  const bool c = separateursDecimales && z >= 1 && f && v && f != v && !(EstApostrophe(f) && EstApostrophe(v)) &&
+  const bool c = separateursDecimales && z >= 1 && f && v && f != v && !(kdt::UniCaractere::EstApostrophe(f) && kdt::UniCaractere::EstApostrophe(v)) &&
                  (f != u'.' || w->TrouveMotADroite(EstUniteOuNom, true, false));
   const bool s = Blanc(u) && espace != 4 && ((Blanc(d) && d != u) || (Blanc(h) && h != u));
   if (!a && !b && !c && !s) return;

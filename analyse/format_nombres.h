@@ -12,12 +12,8 @@ class Mot;
 class SArbre;
 struct Maman;
 
-// The check of the number word of `noeud` (a leaf) reached through `lien`:
-// may replace the word's form (marked with its flag 25) and raise
-// Typo_Nombres_Triades, Typo_Nombres_SepDecimales,
-// Typo_Nombres_Triades_TypeEspace, or Typo_Nombres_ReglagesIncompatibles
-// when the settings contradict the typed separators.
-void VerifieFormatNombre(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
+// The check of a number word is SArbre::VerifieFormatNombre, the separator
+// of triads the settings ask for ContexteAnalyse::DonneSeparateurDeTriades.
 
 // Whether a number without written separator is to be grouped in triads
 // where it stands (not a year after a rights symbol, not a determined
@@ -25,10 +21,3 @@ void VerifieFormatNombre(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
 // tells that it has exactly four digits.
 bool EstNombreAFormater(Mot* mot, Maman* lien, bool quatreChiffres);
 
-// The separator of triads that the settings ask for: triads value `triades`
-// (0 space, 1 comma, 2 period, 3 apostrophe), space kind `espace` (5 fine,
-// 2 non-breaking, 1 breaking, 4 any) and whether the fine and the
-// non-breaking spaces may be written. Leaves `sortie` unchanged for a space
-// kind or triads value it does not know.
-void DonneSeparateurDeTriades(const ContexteAnalyse* contexte, int triades, int espace, char16_t* sortie, bool fine,
-                              bool insecable);

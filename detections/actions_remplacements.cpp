@@ -295,7 +295,7 @@ bool RemplaceNombreEnLettresParChiffres(CorrectionCandidateFR& o) {
   const int espace = r ? r->Entier(reglages_fr::pos::kTypographieNombresEspace) : 5;
   const bool quatre = r && r->Booleen(reglages_fr::pos::kTypographieNombresTriades4Chiffres);
   char16_t separateur = u'\u2009';
-  DonneSeparateurDeTriades(contexte, triades, espace, &separateur,
+  contexte->DonneSeparateurDeTriades(triades, espace, &separateur,
                            contexte->analyseur && contexte->analyseur->DemandeAuControleA(),
                            contexte->analyseur && contexte->analyseur->DemandeAuControleB());
   const bool groupe = chiffres.Longueur() > 4 || (chiffres.Longueur() == 4 && quatre);

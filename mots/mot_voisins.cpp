@@ -19,7 +19,7 @@ Mot* Mot::TrouveMotAGaucheSelonFonction(const FonctionMot& p, bool excl, bool sa
 }
 
 Mot* Mot::TrouveMotADroite(PredicatMot p, bool excl, bool saut) const {
-  return TrouveMotADroiteSelonFonction([p](Mot* m) { return p(m); }, excl, saut);
+  return PorteOuverte() ? analex_->TrouveMotAPositionSimple(fin_, p, excl, saut) : nullptr;
 }
 
 Mot* Mot::TrouveMotADroiteSelonContexte(ContexteAnalyse* c, PredicatMotContexte p, bool excl, bool saut) const {
@@ -35,7 +35,7 @@ Mot* Mot::TrouveMotADroiteSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool s
 }
 
 Mot* Mot::TrouveMotAGauche(PredicatMot p, bool excl, bool saut) const {
-  return TrouveMotAGaucheSelonFonction([p](Mot* m) { return p(m); }, excl, saut);
+  return PorteOuverte() ? analex_->TrouveMotFinissantAPositionSimple(debut_, p, excl, saut) : nullptr;
 }
 
 Mot* Mot::TrouveMotAGaucheSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const {

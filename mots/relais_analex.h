@@ -33,6 +33,9 @@ struct ReferenceMot {
 class RelaisAnalex {
  public:
   using Predicat = std::function<bool(Mot*)>;
+  // A plain predicate: the neighbour queries of the parser's rule trials
+  // take it without wrapping it at each call.
+  using PredicatSimple = bool (*)(Mot*);
 
   virtual ~RelaisAnalex() = default;
 
@@ -67,6 +70,11 @@ class RelaisAnalex {
   virtual Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const = 0;
   virtual Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                            bool sauteGuillemet) const = 0;
+  // The same two with a plain predicate (null: no reading).
+  virtual Mot* TrouveMotAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
+                                        bool sauteGuillemet) const = 0;
+  virtual Mot* TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
+                                                 bool sauteGuillemet) const = 0;
   virtual Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs,
                                   bool exclureDouteux) const = 0;
   virtual void ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,

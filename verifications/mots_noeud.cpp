@@ -169,7 +169,7 @@ void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   if (!w) return;
   if (!w->ATraitLexical40()) w->DonneSuggestionAlertePerso(c, m);
   if (EstExclu(n)) return;
-  if (w->DonneCategorie() == 69) VerifieFormatNombre(n, c, m);
+  if (w->DonneCategorie() == 69) n->VerifieFormatNombre(c, m);
   if (m->relation == 1 || !complet) VerifieAccordAvecMotDeGauche(c, m);
   const bool autonyme = n->EstAutonymeOuNonVariable(false);
   if (!autonyme) {

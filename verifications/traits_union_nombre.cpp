@@ -26,142 +26,126 @@ bool EstAGaucheDe(const LienArbre& l, const SArbre* n) {
   return l.dependant->mot && n->mot && l.dependant->mot->DonneDebut() < n->mot->DonneFin();
 }
 
+}  // namespace
+
 // The leftmost word of the number (the one that keeps `premier`) gets its
 // four spelling bits; the others would get the numeral trait mask, which no
 // reader of this system uses.
-void MarqueMotsNombre(SArbre* n, bool premier) {
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
+void SArbre::MarqueMotsNombre(bool premier) {
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
     if (!EstLienNumeral(l)) continue;
-    const bool celuiCi = premier && EstAGaucheDe(l, n);
+    const bool celuiCi = premier && EstAGaucheDe(l, this);
     if (celuiCi) premier = false;
-    MarqueMotsNombre(l.dependant, celuiCi);
+    l.dependant->MarqueMotsNombre(celuiCi);
   }
-  if (premier && n->mot) {
-    n->mot->MetsDrapeauMorpho28(true);
-    n->mot->MetsDrapeauMorpho29(true);
-    n->mot->MetsDrapeauAccord28(true);
-    n->mot->MetsDrapeauAccord29(true);
+  if (premier && mot) {
+    mot->MetsDrapeauMorpho28(true);
+    mot->MetsDrapeauMorpho29(true);
+    mot->MetsDrapeauAccord28(true);
+    mot->MetsDrapeauAccord29(true);
   }
 }
 
 // The spelling marks of the words after the first: the first mark (second
 // flag word, bit 29 alone) sets `marque1`, else the second (bit 28 alone)
 // sets `marque2`.
-void RelevesMarquesNombre(SArbre* n, bool* marque1, bool* marque2, bool premier) {
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
+void SArbre::RelevesMarquesNombre(bool* marque1, bool* marque2, bool premier) {
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
     if (!EstLienNumeral(l)) continue;
-    const bool celuiCi = premier && EstAGaucheDe(l, n);
+    const bool celuiCi = premier && EstAGaucheDe(l, this);
     if (celuiCi) premier = false;
-    RelevesMarquesNombre(l.dependant, marque1, marque2, celuiCi);
+    l.dependant->RelevesMarquesNombre(marque1, marque2, celuiCi);
   }
-  if (premier || !n->mot) return;
-  if (n->mot->EstDrapeauAccord29Seul())
+  if (premier || !mot) return;
+  if (mot->EstDrapeauAccord29Seul())
     *marque1 = true;
-  else if (n->mot->EstDrapeauAccord28Seul())
+  else if (mot->EstDrapeauAccord28Seul())
     *marque2 = true;
 }
 
-struct VerificationNombre {
-  ContexteAnalyse* contexte;
-  bool rectifiee;
-  int choix;  // reglages.rectification.choixRectificationOrthographe
-};
-
-void VerifieTraitDUnionMot(const VerificationNombre& v, SArbre* n, bool* premierEstUn, bool premier) {
+void SArbre::VerifieTraitDUnionMot(bool rectifiee, bool* premierEstUn, bool premier) {
   SArbre* dernierAGauche = nullptr;
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
     if (!(l.indicateurs & kLienAGauche) || (l.indicateurs & (kLienInterne | kLienIncident)) || !EstLienNumeral(l))
       continue;
-    VerifieTraitDUnionMot(v, l.dependant, premierEstUn, premier);
+    l.dependant->VerifieTraitDUnionMot(rectifiee, premierEstUn, premier);
     premier = false;
     dernierAGauche = l.dependant;
   }
-  Mot* w = n->mot;
+  Mot* w = mot;
   bool categorie76 = w && w->DonneCategorie() == 76;
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
     if (!(l.indicateurs & kLienADroite) || (l.indicateurs & kLienInterne) || !EstLienNumeral(l)) continue;
-    VerifieTraitDUnionMot(v, l.dependant, premierEstUn, false);
+    l.dependant->VerifieTraitDUnionMot(rectifiee, premierEstUn, false);
     categorie76 = false;
   }
   if (premier) {
-    *premierEstUn = DonneValeurNumerale(n) == 1;
+    *premierEstUn = DonneValeurNumerale(this) == 1;
     return;
   }
   if (!w) return;
   const char* type = nullptr;
-  if (v.rectifiee) {
+  if (rectifiee) {
     bool voulu = true;
     if (*premierEstUn && categorie76 && dernierAGauche && dernierAGauche->mot &&
         dernierAGauche->mot->EstMotFixe(MotFixeUnNumCard))
       voulu = w->EstDrapeauAccord4();
-    else if (n->DonneCategorie() == 69 || (dernierAGauche && dernierAGauche->DonneCategorie() == 69))
+    else if (DonneCategorie() == 69 || (dernierAGauche && dernierAGauche->DonneCategorie() == 69))
       voulu = w->EstDrapeauAccord4();
-    bool signale = v.choix == 1;
-    if (voulu && !n->MotADrapeauMorpho4(false)) {
+    bool signale = rdico::DonneChoixRectification(DonneContextePerso()) == 1;
+    if (voulu && !MotADrapeauMorpho4(false)) {
       // The hyphenated form, marked as changed.
       w->MetsDrapeauMorpho4(true);
       w->ChoisitGraphieRectifiee();
       signale = true;
     }
-    if (w->EstDrapeauAccord4() == n->MotADrapeauMorpho4(false) || !signale) return;
+    if (w->EstDrapeauAccord4() == MotADrapeauMorpho4(false) || !signale) return;
     type = "TDURequis_DansNombre_Reforme";
   } else {
-    if (n->MotADrapeauMorpho4(false) || !w->EstDrapeauAccord4()) return;
+    if (MotADrapeauMorpho4(false) || !w->EstDrapeauAccord4()) return;
     type = "TDUDeTrop_DansNombreTrad";
   }
-  n->SignaleDetectionEntre(w->DonneNoeudPrecedent(), TypeDetectionArbre(type), nullptr, 0, nullptr, nullptr);
+  SignaleDetectionEntre(w->DonneNoeudPrecedent(), TypeDetectionArbre(type), nullptr, 0, nullptr, nullptr);
 }
 
-void VerifieNombre(const VerificationNombre& base, SArbre* n) {
-  VerificationNombre v = base;
-  MarqueMotsNombre(n, true);
-  bool premierEstUn = true;
-  if (v.choix == 1) {
-    v.rectifiee = true;
-    VerifieTraitDUnionMot(v, n, &premierEstUn, true);
-    return;
-  }
-  if (v.choix != 2) return;
-  bool marque1 = false;
-  bool marque2 = false;
-  bool premier = true;
-  bool gaucheLu = false;
-  for (int i = 0; i < n->nbLiens; ++i) {
-    const LienArbre& l = n->liens[i];
-    if (!EstLienNumeral(l)) continue;
-    const bool aGauche = EstAGaucheDe(l, n);
-    RelevesMarquesNombre(l.dependant, &marque1, &marque2, premier && aGauche);
-    if (aGauche) {
-      premier = false;
-      gaucheLu = true;
+void SArbre::VerifieTraitsDUnionNombre() {
+  if (!EstCoordination() && mot && EstCategorieNumeraleSimple(mot->DonneCategorie())) {
+    const ContextePerso* perso = DonneContextePerso();
+    const int choix = rdico::DonneChoixRectification(perso);
+    MarqueMotsNombre(true);
+    bool premierEstUn = true;
+    if (choix == 1) {
+      VerifieTraitDUnionMot(true, &premierEstUn, true);
+    } else if (choix == 2) {
+      bool marque1 = false;
+      bool marque2 = false;
+      bool premier = true;
+      bool gaucheLu = false;
+      for (int i = 0; i < nbLiens; ++i) {
+        const LienArbre& l = liens[i];
+        if (!EstLienNumeral(l)) continue;
+        const bool aGauche = EstAGaucheDe(l, this);
+        l.dependant->RelevesMarquesNombre(&marque1, &marque2, premier && aGauche);
+        if (aGauche) {
+          premier = false;
+          gaucheLu = true;
+        }
+      }
+      if (gaucheLu) {
+        if (mot->EstDrapeauAccord29Seul())
+          marque1 = true;
+        else if (mot->EstDrapeauAccord28Seul())
+          marque2 = true;
+      }
+      if (marque1)
+        VerifieTraitDUnionMot(rdico::DonneChoixAmbiguiteRectification(perso) == 1 || !marque2, &premierEstUn, true);
     }
   }
-  if (gaucheLu) {
-    if (n->mot->EstDrapeauAccord29Seul())
-      marque1 = true;
-    else if (n->mot->EstDrapeauAccord28Seul())
-      marque2 = true;
-  }
-  if (!marque1) return;
-  v.rectifiee = rdico::DonneChoixAmbiguiteRectification(v.contexte->contextePerso) == 1 || !marque2;
-  VerifieTraitDUnionMot(v, n, &premierEstUn, true);
-}
-
-void VerifieTraitsDUnionNoeud(const VerificationNombre& v, SArbre* n) {
-  if (!n->EstCoordination() && n->mot && EstCategorieNumeraleSimple(n->mot->DonneCategorie())) VerifieNombre(v, n);
   // Numbers inside a number are not checked twice.
-  for (int i = 0; i < n->nbLiens; ++i)
-    if (!EstLienNumeral(n->liens[i])) VerifieTraitsDUnionNoeud(v, n->liens[i].dependant);
-}
-
-}  // namespace
-
-void VerifieTraitsDUnionNombre(SArbre* arbre, ContexteAnalyse* contexte) {
-  if (!arbre || !contexte) return;
-  const VerificationNombre v{contexte, false, rdico::DonneChoixRectification(contexte->contextePerso)};
-  VerifieTraitsDUnionNoeud(v, arbre);
+  for (int i = 0; i < nbLiens; ++i)
+    if (!EstLienNumeral(liens[i])) liens[i].dependant->VerifieTraitsDUnionNombre();
 }

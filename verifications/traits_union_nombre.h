@@ -1,7 +1,6 @@
-// Hyphens inside numbers written in words («vingt-deux», «deux cents»): the
-// check that the evaluation of a complete tree runs (its entry point,
-// VerifieTraitsDUnionNombre, is declared in analyse/evaluation.h) and the
-// category test it shares with the prism pass. Plain functions, no state.
+// The category test that the hyphen check of numbers written in words
+// (SArbre::VerifieTraitsDUnionNombre, verifications_sarbre.inc) shares with
+// the prism pass. A plain function, no state.
 #pragma once
 
 #include <cstdint>

@@ -6,8 +6,10 @@
 // through a shared pointer. Forms are always owned by std::shared_ptr.
 // Attribute values are read on first use from the value area of the file the
 // form came from (LecteurValeursDifferees, kept alive by the records that
-// need it) and written back into the record: a record is used by one thread
-// at a time.
+// need it). Copies of a form share its word record, which is then read-only
+// (its deferred values are read on the copies); code that changes a word
+// record goes through rdico::InfoMotModifiable (info_mot_modifiable.h),
+// which first gives the form a record of its own.
 #pragma once
 
 #include <cstdint>
@@ -153,7 +155,7 @@ class InfoMotDicoFrancais {
 class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_from_this<InfoFormeDicoFrancais> {
  public:
   InfoFormeDicoFrancais() : InfoMot(std::make_shared<InfoMotDicoFrancais>()) {}
-  // Deep copy: a word record of its own; PaireIndicateurs reset.
+  // Copy sharing the word record (see rdico::InfoMotModifiable); PaireIndicateurs reset.
   InfoFormeDicoFrancais(const InfoFormeDicoFrancais& autre);
   InfoFormeDicoFrancais& operator=(const InfoFormeDicoFrancais&) = delete;
   std::shared_ptr<InfoFormeDicoFrancais> Clone() const;

@@ -1,6 +1,7 @@
 #include "verbule/recherche_dico.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace rdico {
@@ -28,6 +29,45 @@ void AjouteUniqueEtTrieListeNosFlexions(ListeFlexions& liste, const ListeFlexion
                    [](const typFlexionRegion& a, const typFlexionRegion& b) { return a.NoFlexion < b.NoFlexion; });
   liste.fill(typFlexionRegion{});
   for (std::size_t i = 0; i < tous.size() && i < liste.size(); ++i) liste[i] = tous[i];
+}
+
+int IndiceOptionRecherche(const kdt::ChaineN& nom) {
+  static const NomOptionRecherche* const kConnues[] = {
+      &AnalyseLexicale,
+      &AvecRecuperation,
+      &MaxMotsATrouver,
+      &MaxErreurRecuperation,
+      &MotEntier,
+      &NePasDeMinusculiseSelonVedette,
+      &InclurePlusieursFormesParMot,
+      &RechercheALaFrappe,
+      &NePasInclureFormesSpeciales,
+      &MalgrayCasse,
+      &MalgrayAccent,
+      &TypeDico,
+      &MalgrayVariante,
+      &MalgraySep,
+      &MalgrayLigature,
+      &FFG,
+      &BitsLanguesActives,
+      &RechercheParPrefixe,
+      &RechercheParPrefixeMemeSiJetonEntierTrouvay,
+      &RechercheCorrecteur,
+      &AnalyseDePhrase,
+      &AucunFiltrage,
+      &SlmtFormeCanonique,
+      &NePasInclureNomsPropres,
+      &NePasInclureLocutions,
+      &NePasInclureSousLoc,
+      &NePasInclureFlexionsVerbales,
+      &NePasInclureFautifsAnalyseSlmt,
+      &AvecCensure,
+      &AvecAdjPPDicoDefSlmt,
+      &FavoriseVerbe};
+  static_assert(std::size(kConnues) == kNbOptionsRechercheConnues);
+  for (const NomOptionRecherche* c : kConnues)
+    if (*c == nom) return c->Indice();
+  return -1;
 }
 
 int TypeDicoSelonOptionsRechercheDico(const OptionsRechercheDico& options, int defaut) {

@@ -51,33 +51,63 @@ bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion
 // then sorts it by inflection number; records beyond the ten places are lost.
 void AjouteUniqueEtTrieListeNosFlexions(ListeFlexions& liste, const ListeFlexions& autres);
 
+// The name of a search option the framework knows, with its place in the
+// options' table: a look-up by such a name reads one slot, no text.
+class NomOptionRecherche : public kdt::ChaineN {
+ public:
+  NomOptionRecherche(const char* nom, int indice) : kdt::ChaineN(nom), indice_(indice) {}
+  int Indice() const { return indice_; }
+
+ private:
+  int indice_;
+};
+inline constexpr int kNbOptionsRechercheConnues = 31;
+// The place of a known option's name, or -1 (any other name).
+int IndiceOptionRecherche(const kdt::ChaineN& nom);
+
 // Search options: option name → value; on when not 0, absent reads as 0.
+// The known options sit in a table (copying and reading them costs no
+// allocation); any other name goes to a map.
 class OptionsRechercheDico {
  public:
-  void Mets(const kdt::ChaineN& nom, std::uint64_t valeur) { valeurs_[nom] = valeur; }
+  void Mets(const NomOptionRecherche& nom, std::uint64_t valeur) {
+    connues_[static_cast<std::size_t>(nom.Indice())] = valeur;
+  }
+  std::uint64_t Valeur(const NomOptionRecherche& nom) const {
+    return connues_[static_cast<std::size_t>(nom.Indice())];
+  }
+  bool Active(const NomOptionRecherche& nom) const { return Valeur(nom) != 0; }
+  void Mets(const kdt::ChaineN& nom, std::uint64_t valeur) {
+    if (const int i = IndiceOptionRecherche(nom); i >= 0)
+      connues_[static_cast<std::size_t>(i)] = valeur;
+    else
+      autres_[nom] = valeur;
+  }
   std::uint64_t Valeur(const kdt::ChaineN& nom) const {
-    auto it = valeurs_.find(nom);
-    return it == valeurs_.end() ? 0 : it->second;
+    if (const int i = IndiceOptionRecherche(nom); i >= 0) return connues_[static_cast<std::size_t>(i)];
+    auto it = autres_.find(nom);
+    return it == autres_.end() ? 0 : it->second;
   }
   bool Active(const kdt::ChaineN& nom) const { return Valeur(nom) != 0; }
 
  private:
-  std::map<kdt::ChaineN, std::uint64_t> valeurs_;
+  std::array<std::uint64_t, kNbOptionsRechercheConnues> connues_{};
+  std::map<kdt::ChaineN, std::uint64_t> autres_;
 };
 
 // Names of the options.
-inline const kdt::ChaineN AnalyseLexicale("AnalyseLexicale");
-inline const kdt::ChaineN AvecRecuperation("AvecRecuperation");
-inline const kdt::ChaineN MaxMotsATrouver("MaxMotsATrouver");
-inline const kdt::ChaineN MaxErreurRecuperation("MaxErreurRecuperation");
-inline const kdt::ChaineN MotEntier("MotEntier");
-inline const kdt::ChaineN NePasDeMinusculiseSelonVedette("NePasDeMinusculiseSelonVedette");
-inline const kdt::ChaineN InclurePlusieursFormesParMot("InclurePlusieursFormesParMot");
-inline const kdt::ChaineN RechercheALaFrappe("RechercheALaFrappe");
-inline const kdt::ChaineN NePasInclureFormesSpeciales("NePasInclureFormesSpeciales");
-inline const kdt::ChaineN MalgrayCasse("MalgrayCasse");
-inline const kdt::ChaineN MalgrayAccent("MalgrayAccent");
-inline const kdt::ChaineN TypeDico("TypeDico");
+inline const NomOptionRecherche AnalyseLexicale("AnalyseLexicale", 0);
+inline const NomOptionRecherche AvecRecuperation("AvecRecuperation", 1);
+inline const NomOptionRecherche MaxMotsATrouver("MaxMotsATrouver", 2);
+inline const NomOptionRecherche MaxErreurRecuperation("MaxErreurRecuperation", 3);
+inline const NomOptionRecherche MotEntier("MotEntier", 4);
+inline const NomOptionRecherche NePasDeMinusculiseSelonVedette("NePasDeMinusculiseSelonVedette", 5);
+inline const NomOptionRecherche InclurePlusieursFormesParMot("InclurePlusieursFormesParMot", 6);
+inline const NomOptionRecherche RechercheALaFrappe("RechercheALaFrappe", 7);
+inline const NomOptionRecherche NePasInclureFormesSpeciales("NePasInclureFormesSpeciales", 8);
+inline const NomOptionRecherche MalgrayCasse("MalgrayCasse", 9);
+inline const NomOptionRecherche MalgrayAccent("MalgrayAccent", 10);
+inline const NomOptionRecherche TypeDico("TypeDico", 11);
 // Options of the analyser's look-up. BitsLanguesActives: the languages
 // searched (bit 1 French; absent: every language). MalgrayLigature: «oe» and
 // «ae» also match the ligatures «œ» and «æ», and the reverse.
@@ -87,26 +117,26 @@ inline const kdt::ChaineN TypeDico("TypeDico");
 // something. The search answers as if the others were absent (their meaning
 // is the caller's): MalgrayVariante, MalgraySep, FFG, RechercheCorrecteur,
 // AnalyseDePhrase.
-inline const kdt::ChaineN MalgrayVariante("MalgrayVariante");
-inline const kdt::ChaineN MalgraySep("MalgraySep");
-inline const kdt::ChaineN MalgrayLigature("MalgrayLigature");
-inline const kdt::ChaineN FFG("FFG");
-inline const kdt::ChaineN BitsLanguesActives("BitsLanguesActives");
-inline const kdt::ChaineN RechercheParPrefixe("RechercheParPrefixe");
-inline const kdt::ChaineN RechercheParPrefixeMemeSiJetonEntierTrouvay("RechercheParPrefixeMemeSiJetonEntierTrouvay");
-inline const kdt::ChaineN RechercheCorrecteur("RechercheCorrecteur");
-inline const kdt::ChaineN AnalyseDePhrase("AnalyseDePhrase");
+inline const NomOptionRecherche MalgrayVariante("MalgrayVariante", 12);
+inline const NomOptionRecherche MalgraySep("MalgraySep", 13);
+inline const NomOptionRecherche MalgrayLigature("MalgrayLigature", 14);
+inline const NomOptionRecherche FFG("FFG", 15);
+inline const NomOptionRecherche BitsLanguesActives("BitsLanguesActives", 16);
+inline const NomOptionRecherche RechercheParPrefixe("RechercheParPrefixe", 17);
+inline const NomOptionRecherche RechercheParPrefixeMemeSiJetonEntierTrouvay("RechercheParPrefixeMemeSiJetonEntierTrouvay", 18);
+inline const NomOptionRecherche RechercheCorrecteur("RechercheCorrecteur", 19);
+inline const NomOptionRecherche AnalyseDePhrase("AnalyseDePhrase", 20);
 // Options of the form filters and of the result ordering.
-inline const kdt::ChaineN AucunFiltrage("AucunFiltrage");
-inline const kdt::ChaineN SlmtFormeCanonique("SlmtFormeCanonique");
-inline const kdt::ChaineN NePasInclureNomsPropres("NePasInclureNomsPropres");
-inline const kdt::ChaineN NePasInclureLocutions("NePasInclureLocutions");
-inline const kdt::ChaineN NePasInclureSousLoc("NePasInclureSousLoc");
-inline const kdt::ChaineN NePasInclureFlexionsVerbales("NePasInclureFlexionsVerbales");
-inline const kdt::ChaineN NePasInclureFautifsAnalyseSlmt("NePasInclureFautifsAnalyseSlmt");
-inline const kdt::ChaineN AvecCensure("AvecCensure");
-inline const kdt::ChaineN AvecAdjPPDicoDefSlmt("AvecAdjPPDicoDefSlmt");
-inline const kdt::ChaineN FavoriseVerbe("FavoriseVerbe");
+inline const NomOptionRecherche AucunFiltrage("AucunFiltrage", 21);
+inline const NomOptionRecherche SlmtFormeCanonique("SlmtFormeCanonique", 22);
+inline const NomOptionRecherche NePasInclureNomsPropres("NePasInclureNomsPropres", 23);
+inline const NomOptionRecherche NePasInclureLocutions("NePasInclureLocutions", 24);
+inline const NomOptionRecherche NePasInclureSousLoc("NePasInclureSousLoc", 25);
+inline const NomOptionRecherche NePasInclureFlexionsVerbales("NePasInclureFlexionsVerbales", 26);
+inline const NomOptionRecherche NePasInclureFautifsAnalyseSlmt("NePasInclureFautifsAnalyseSlmt", 27);
+inline const NomOptionRecherche AvecCensure("AvecCensure", 28);
+inline const NomOptionRecherche AvecAdjPPDicoDefSlmt("AvecAdjPPDicoDefSlmt", 29);
+inline const NomOptionRecherche FavoriseVerbe("FavoriseVerbe", 30);
 
 // Dictionary kind of a search (0 to 5): the option TypeDico holds kind + 1;
 // `defaut` when unset.

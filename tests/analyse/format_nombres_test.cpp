@@ -47,7 +47,7 @@ class FormatNombres : public essai::AvecReglagesFR {
     if (trait28) m->MetsTraitLexical28(true);
     SArbre* n = l_->Noeud(m);
     Maman lien{nullptr, n, relation, 0, 0};
-    VerifieFormatNombre(n, &c_, &lien);
+    n->VerifieFormatNombre(&c_, &lien);
     return m;
   }
   std::unique_ptr<PhraseImpl> phrase_ = PhraseImpl::Jetonise(kdt::ChaineN("il vient"));
@@ -71,7 +71,7 @@ TEST_F(FormatNombres, TypeDEspaceEntreLesTriades) {
   EXPECT_TRUE(Trouvees(Verifie()).empty());
 }
 
-TEST(SeparateurDeTriades, SelonLesReglagesEtLeControle) {
+TEST_F(FormatNombres, SeparateurDeTriadesSelonLesReglagesEtLeControle) {
   const struct {
     int triades, espace;
     bool fine, insecable;
@@ -84,7 +84,7 @@ TEST(SeparateurDeTriades, SelonLesReglagesEtLeControle) {
   };
   for (const auto& c : cas) {
     char16_t u = 1;
-    DonneSeparateurDeTriades(nullptr, c.triades, c.espace, &u, c.fine, c.insecable);
+    c_.DonneSeparateurDeTriades(c.triades, c.espace, &u, c.fine, c.insecable);
     EXPECT_EQ(u, c.attendu) << c.triades << " " << c.espace << " " << c.fine << c.insecable;
   }
 }

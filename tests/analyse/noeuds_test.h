@@ -31,13 +31,16 @@ class Arbres {
     for (SArbre* n : noeuds_) n->~SArbre();
   }
 
+  // The readings' lexical analyser (their user context), when set.
+  RelaisAnalex* relais = nullptr;
+
   // A reading at [debut, debut + 1); with `fixe`, the reading of that fixed word.
   // With T = Mot_Verbe, a verb reading whose modes are set by MetsModes.
   template <typename T = Mot>
   T* Lecture(const char* texte, std::uint16_t categorie, int debut, std::initializer_list<std::uint16_t> traits = {},
              NoMotFixe fixe = 0) {
     const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
-    T* m = essai::Lecture<T>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot);
+    T* m = essai::Lecture<T>(relais, texte, categorie, traits, debut, debut + 1, 0, noMot);
     mots_.emplace_back(m);
     return m;
   }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../analyse/noeuds_test.h"
-#include "analyse/contexte_analyse.h"
-#include "analyse/evaluation.h"
+#include "analex/analex.h"
+#include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "commun/reglages_fr_essai.h"
@@ -80,14 +80,17 @@ class TraitsDUnionNombre : public essai::AvecReglagesFR {
   std::vector<std::vector<std::string>> Verifie(SArbre* racine, int choix, int ambiguite = 0) {
     reglages_->Mets(pos::kRectificationChoixRectificationOrthographe, choix);
     reglages_->Mets(pos::kRectificationChoixAmbiguiteRectification, ambiguite);
-    VerifieTraitsDUnionNombre(racine, &c_);
+    racine->VerifieTraitsDUnionNombre();
     std::vector<std::vector<std::string>> r;
     for (Mot* m : mots_) r.push_back(Trouvees(m));
     return r;
   }
 
+  // The words read the settings through their analyser's user context.
+  TraitsDUnionNombre() { arbres_.relais = &analex_; }
+
+  Analex analex_{&perso_};
   essai::Arbres arbres_;
-  ContexteAnalyse c_{&perso_, nullptr};
   std::vector<Mot*> mots_;
 };
 
