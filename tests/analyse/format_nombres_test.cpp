@@ -15,20 +15,13 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/phrase.h"
+#include "../mots/detections_essai.h"
 
 namespace {
 
 namespace pos = reglages_fr::pos;
 using essai::Lectures;
 using essai::Lu;
-
-std::vector<std::string> Trouvees(Mot* m) {
-  std::vector<std::string> r;
-  const ServicesDetections& s = DonneServicesDetections();
-  for (const auto& d : m->Detections(1))
-    if (d->typeDeDetection && s.numero && s.nom) r.emplace_back(s.nom(s.numero(d->typeDeDetection)));
-  return r;
-}
 
 struct ControleFine : CtrlCorr {
   bool PermetEspaceFine() override { return true; }
@@ -61,14 +54,14 @@ class FormatNombres : public essai::AvecReglagesFR {
 TEST_F(FormatNombres, TypeDEspaceEntreLesTriades) {
   // The fine space is asked for and allowed: the no-break one is replaced.
   Mot* m = Verifie();
-  EXPECT_EQ(Trouvees(m), std::vector<std::string>{"Typo_Nombres_Triades_TypeEspace"});
+  EXPECT_EQ(essai::NomsDetections(m), std::vector<std::string>{"Typo_Nombres_Triades_TypeEspace"});
   EXPECT_EQ(m->DonneTexteAffiche(nullptr).U16(), u"12\u202F000");
   // Never through a link of relation 205, nor on a word with lexical trait 28.
-  EXPECT_TRUE(Trouvees(Verifie(205)).empty());
-  EXPECT_TRUE(Trouvees(Verifie(81, true)).empty());
+  EXPECT_TRUE(essai::NomsDetections(Verifie(205)).empty());
+  EXPECT_TRUE(essai::NomsDetections(Verifie(81, true)).empty());
   // Under «au choix» any blank is accepted.
   reglages_->Mets(pos::kTypographieNombresEspace, 4);
-  EXPECT_TRUE(Trouvees(Verifie()).empty());
+  EXPECT_TRUE(essai::NomsDetections(Verifie()).empty());
 }
 
 TEST_F(FormatNombres, SeparateurDeTriadesSelonLesReglagesEtLeControle) {

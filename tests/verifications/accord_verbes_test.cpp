@@ -16,6 +16,7 @@
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verifications/accord_verbes.h"
+#include "../mots/detections_essai.h"
 
 using essai::Droite;
 using essai::Gauche;
@@ -25,14 +26,6 @@ using essai::Lu;
 namespace {
 
 namespace pos = reglages_fr::pos;
-
-std::vector<std::string> Noms(Mot* m) {
-  std::vector<std::string> r;
-  const ServicesDetections& s = DonneServicesDetections();
-  for (const auto& d : m->Detections(1))
-    if (d->typeDeDetection && s.numero && s.nom) r.emplace_back(s.nom(s.numero(d->typeDeDetection)));
-  return r;
-}
 
 // Runs one agreement function over the links of `code` of the tree.
 void Lance(SArbre* racine, ContexteAnalyse* c, std::uint16_t code, RappelLienDeCode f, bool complet = true) {
@@ -92,7 +85,7 @@ TEST_F(AccordVerbes, SujetEtVerbeEnPersonneEtNombre) {
             Lu{.categorie = 151, .position = 1, .nombre = k.nombre, .modes = 1, .temps = 1, .personnes = k.personnes}),
         {Gauche(s, 295)});
     Lance(v, &c_, 295, AccordeSujetVerbe);
-    EXPECT_EQ(Noms(v->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{}) << k.sujet;
+    EXPECT_EQ(essai::NomsDetections(v->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{}) << k.sujet;
   }
 }
 
@@ -106,16 +99,16 @@ TEST_F(AccordVerbes, AuxiliaireModesEtArbreNonSignale) {
   SArbre* p = l.Noeud(l.Ajoute(Lu{.categorie = 205, .position = 2, .genre = 1, .nombre = 1, .modes = 32}),
                       {Gauche(s, 295), Gauche(a, 52)});
   Lance(p, &c_, 295, AccordeSujetVerbe, false);
-  EXPECT_TRUE(Noms(a->mot).empty());
+  EXPECT_TRUE(essai::NomsDetections(a->mot).empty());
   Lance(p, &c_, 295, AccordeSujetVerbe);
-  EXPECT_EQ(Noms(a->mot), std::vector<std::string>{"AccordVerbeAvecSujet_P3Plur"});
-  EXPECT_TRUE(Noms(p->mot).empty());
+  EXPECT_EQ(essai::NomsDetections(a->mot), std::vector<std::string>{"AccordVerbeAvecSujet_P3Plur"});
+  EXPECT_TRUE(essai::NomsDetections(p->mot).empty());
 
   Lectures inf({"Ils", "manger"}, &perso_);
   SArbre* s2 = inf.Noeud(inf.Ajoute(Lu{.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}));
   SArbre* v2 = inf.Noeud(inf.Ajoute(Lu{.categorie = 151, .position = 1, .modes = 16}), {Gauche(s2, 295)});
   Lance(v2, &c_, 295, AccordeSujetVerbe);
-  EXPECT_TRUE(Noms(v2->mot).empty());
+  EXPECT_TRUE(essai::NomsDetections(v2->mot).empty());
 }
 
 // «Elle est petit»: the attribute takes the subject's gender and number; an
@@ -159,7 +152,7 @@ TEST_F(AccordVerbes, AttributDuSujet) {
                                     .personnes = 4}),
                         {Gauche(s, 295), Droite(attribut, 50)});
     Lance(v, &c_, 50, AccordeAttributDuSujet);
-    EXPECT_EQ(Noms(attribut->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+    EXPECT_EQ(essai::NomsDetections(attribut->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
         << (k.attendu ? k.attendu : "rien");
   }
   reglages_->Mets(pos::kPronomsVous, std::int32_t{3});
@@ -172,7 +165,7 @@ TEST_F(AccordVerbes, AttributDuSujet) {
           .categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 2, .modes = 1, .temps = 1, .personnes = 2}),
       {Gauche(s, 295), Droite(attribut, 50)});
   Lance(v, &c_, 50, AccordeAttributDuSujet);
-  EXPECT_EQ(Noms(attribut->mot), std::vector<std::string>{"AccordAttributAvecAgent_FemPlur"});
+  EXPECT_EQ(essai::NomsDetections(attribut->mot), std::vector<std::string>{"AccordAttributAvecAgent_FemPlur"});
 }
 
 // The participle of a compound form: with «être» it agrees with the
@@ -211,7 +204,7 @@ TEST_F(AccordVerbes, ParticipePasse) {
                 : k.objet == 2 ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52), Droite(o, 81)})
                                : l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52)});
     Lance(p, &c_, 52, AccordeParticipePasse);
-    EXPECT_EQ(Noms(p->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+    EXPECT_EQ(essai::NomsDetections(p->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
         << (k.attendu ? k.attendu : "rien");
   }
 }

@@ -11,18 +11,11 @@
 #include "commun/reglages_fr_essai.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "../mots/detections_essai.h"
 
 namespace {
 
 namespace pos = reglages_fr::pos;
-
-std::vector<std::string> Types(Mot* m) {
-  std::vector<std::string> r;
-  const ServicesDetections& s = DonneServicesDetections();
-  for (const auto& d : m->Detections(1))
-    if (d->typeDeDetection && s.numero && s.nom) r.emplace_back(s.nom(s.numero(d->typeDeDetection)));
-  return r;
-}
 
 // A sentence of the given tokens with the given blanks after each, and its
 // analyser on the test's context.
@@ -78,7 +71,7 @@ TEST_F(ApostrophesEspaces, ApostrophesDuTexteTape) {
     Mot* m = Lecture(c.forme, c.tape, 35, 0, 1);
     m->AjusteApostrophes(nullptr, 0);
     EXPECT_EQ(m->DonneChaine().PreteUTF8(), c.ajustee);
-    EXPECT_EQ(Types(m), c.signale ? std::vector<std::string>{"Typo_ApostropheCourbe"} : std::vector<std::string>{});
+    EXPECT_EQ(essai::NomsDetections(m), c.signale ? std::vector<std::string>{"Typo_ApostropheCourbe"} : std::vector<std::string>{});
     EXPECT_EQ(m->EstDrapeau3(), c.signale);
   }
   // A form equal to the typed text takes the typed text along; a quotation
@@ -101,20 +94,20 @@ TEST_F(ApostrophesEspaces, BlancsSuperflus) {
     Phrase({{"pomme", 2}, {"de", 1}, {"terre", 1}});
     Mot* m = Lecture("pomme de terre", "pomme  de terre", 45, 0, 3);
     m->SignaleEspacesSuperflus();
-    EXPECT_EQ(Types(m), reglage ? std::vector<std::string>{"Typo_EspaceSuperflue_Interne"} : std::vector<std::string>{});
+    EXPECT_EQ(essai::NomsDetections(m), reglage ? std::vector<std::string>{"Typo_EspaceSuperflue_Interne"} : std::vector<std::string>{});
   }
   // One blank everywhere: nothing.
   reglages_->Mets(pos::kEspacementsCorrigerEspacesSuperflues, true);
   Phrase({{"pomme", 1}, {"de", 1}, {"terre", 1}});
   Mot* m = Lecture("pomme de terre", "pomme de terre", 45, 0, 3);
   m->SignaleEspacesSuperflus();
-  EXPECT_TRUE(Types(m).empty());
+  EXPECT_TRUE(essai::NomsDetections(m).empty());
   // A blank typed after a hyphen that the form keeps (morphology bit 4).
   Phrase({{"arc-", 1}, {"en-ciel", 1}});
   Mot* arc = Lecture("arc-en-ciel", "arc- en-ciel", 45, 0, 2);
   arc->MetsDrapeauxMorpho(arc->DonneDrapeauxMorpho() | (1u << 4));
   arc->SignaleEspacesSuperflus();
-  EXPECT_EQ(Types(arc), std::vector<std::string>{"Typo_EspaceSuperflue_ApresTDU"});
+  EXPECT_EQ(essai::NomsDetections(arc), std::vector<std::string>{"Typo_EspaceSuperflue_ApresTDU"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verifications/espacements.h"
+#include "../mots/detections_essai.h"
 
 namespace {
 
@@ -21,19 +22,7 @@ namespace pos = reglages_fr::pos;
 using essai::Lectures;
 using essai::Lu;
 
-// What a word holds after a check: the names of its typed detections and the
-// texts of its messages.
-std::vector<std::string> Trouvees(Mot* m) {
-  std::vector<std::string> r;
-  const ServicesDetections& s = DonneServicesDetections();
-  for (const auto& d : m->Detections(1)) {
-    if (d->typeDeDetection && s.numero && s.nom)
-      r.emplace_back(s.nom(s.numero(d->typeDeDetection)));
-    else
-      r.push_back(d->message.texte.PreteUTF8());
-  }
-  return r;
-}
+std::vector<std::string> Trouvees(Mot* m) { return essai::NomsDetections(m, true); }
 
 std::uint16_t TypeErreur(Mot* m) { return m->Detections(1).empty() ? 0 : m->Detections(1).front()->message.typeErreur; }
 

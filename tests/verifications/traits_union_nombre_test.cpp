@@ -14,20 +14,13 @@
 #include "commun/reglages_fr_essai.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "../mots/detections_essai.h"
 
 namespace {
 
 namespace pos = reglages_fr::pos;
 using essai::Droite;
 using essai::Gauche;
-
-std::vector<std::string> Trouvees(Mot* m) {
-  std::vector<std::string> r;
-  const ServicesDetections& s = DonneServicesDetections();
-  for (const auto& d : m->Detections(1))
-    if (d->typeDeDetection && s.numero && s.nom) r.emplace_back(s.nom(s.numero(d->typeDeDetection)));
-  return r;
-}
 
 // A numeral word as read: its value, whether it is written after a hyphen,
 // whether the traditional spelling hyphenates its join (morphological flag
@@ -82,7 +75,7 @@ class TraitsDUnionNombre : public essai::AvecReglagesFR {
     reglages_->Mets(pos::kRectificationChoixAmbiguiteRectification, ambiguite);
     racine->VerifieTraitsDUnionNombre();
     std::vector<std::vector<std::string>> r;
-    for (Mot* m : mots_) r.push_back(Trouvees(m));
+    for (Mot* m : mots_) r.push_back(essai::NomsDetections(m));
     return r;
   }
 
