@@ -8,6 +8,7 @@
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "kdt/chaine_malgray.h"
 #include "verbule/guides.h"
 
 namespace messages {
@@ -191,6 +192,25 @@ ResultatMessage* MessageConf_ProtoPartPres_Eant_Ent(ResultatMessage* out, Correc
 // Also the message of Conf_ProtoPartPres_Gu_G (one type).
 ResultatMessage* MessageConf_ProtoPartPres_G_Gu(ResultatMessage* out, CorrectionCandidateFR& o) {
   return ConfusionDeForme(out, o, EB_ConfusionGEtGu, ePrismeFR::ErreursOrthographeHomophones, 155);
+}
+
+// «et» written where a form of «être» is meant: the reading of «être» cites
+// its form, a word written «est» or «es» is cited as typed, any other word
+// is not named.
+ResultatMessage* MessageConf_Conj_Et_V_Etre(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* p = o.premierMot;
+  typContexte c;
+  c.AjouteTexte("Ne pas confondre \vGet\vg (conjonction) et ");
+  if (p && p->EstMotFixe(MotFixeEtreV)) {
+    c.AjouteRefMot(p).AjouteCode(0x2001).AjouteTexte(" (du verbe «être»).");
+  } else if (p && (kdt::Egal(p->DonneChaineTexte(), kdt::ChaineN("est"), kdt::kMalgrayCasse) ||
+                   kdt::Egal(p->DonneChaineTexte(), kdt::ChaineN("es"), kdt::kMalgrayCasse))) {
+    c.AjouteRefMot(p).AjouteCode(0x2003).AjouteTexte(" (du verbe «être»).");
+  } else {
+    c.AjouteTexte("une forme du verbe «être».");
+  }
+  return RemplisResultatMessage(out, 25, 2, EB_ConfusionGraphique, c, ArborescenceGuide::LienDicoDef(),
+                                IdPrisme{ePrismeFR::ErreursOrthographeGraphie}, IdReglage(), kSansSuggestion);
 }
 
 }  // namespace messages

@@ -1,4 +1,5 @@
-// Messages of the writing of times (format, spaces, alignment zeros), of
+// Messages of quotation marks of the wrong kind for their nesting rank, of
+// the writing of times (format, spaces, alignment zeros), of
 // amounts of money (currency symbol, cents) and of numbers (decimal
 // separator, triad separator and the kind of space between triads). The
 // setting-driven ones compare what is typed with the user's number and time
@@ -94,6 +95,49 @@ ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionC
     if (valeur != 2) c.AjouteTexte(kNoteHeures);
   }
   return messages::RemplisSansSuggestion(out, c, 32, typeErreur, G_Heure, IdReglageFR(pos::kTypographieEspHeures));
+}
+
+// A quotation mark of the wrong kind for its nesting rank: the user's
+// setting of that rank against typographic usage. A mark outside any
+// quotation (level 0) that the analysis replaced speaks as the first rank.
+ResultatMessage* MessageTypo_Guillemet_Fautif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  struct Rang {
+    const char* mot;
+    reglages_fr::PositionReglage reglage;
+    int usage;  // the setting value that usage recommends
+  };
+  static constexpr Rang kRangs[] = {{"premier", pos::kGuillemetsPremierRang, 0},
+                                    {"deuxième", pos::kGuillemetsDeuxiemeRang, 2},
+                                    {"troisième", pos::kGuillemetsTroisiemeRang, 3}};
+  static constexpr const char* kNoms[] = {"français double", "français simple", "anglais double", "anglais simple",
+                                          "droit"};
+  const PhraseImpl* phrase = o.premierMot ? o.premierMot->DonnePhrase() : nullptr;
+  if (!phrase) return MessageVide(out);
+  const int jeton = o.premierMot->DonneDebut();
+  if (jeton < 0 || jeton >= phrase->NbJetons()) return MessageVide(out);
+  const int niveau = phrase->DonneNiveauIntron(jeton);
+  if (niveau < 0 || niveau > 3 || (niveau == 0 && o.texteCorrection.EstVide())) return MessageVide(out);
+  const Rang& rang = kRangs[niveau == 0 ? 0 : niveau - 1];
+  const int valeur = messages::EntierReglage(o, rang.reglage);
+  if (valeur < 0 || valeur > 4) return MessageVide(out);
+  typContexte c;
+  const char* usage = kNoms[rang.usage];
+  if (valeur == rang.usage) {
+    c.AjouteTexte("S’il s’agit bien d’un guillemet de ").AjouteTexte(rang.mot);
+    c.AjouteTexte(" rang, l’usage recommande le guillemet ").AjouteTexte(usage);
+    c.AjouteTexte("; sinon, vérifiez l’appariement des guillemets.");
+  } else {
+    if (rang.usage == 0) {
+      c.AjouteTexte("Selon vos réglages, un guillemet de ").AjouteTexte(rang.mot);
+      c.AjouteTexte(" rang doit être un guillemet ").AjouteTexte(kNoms[valeur]).AjouteTexte(".");
+    } else {
+      c.AjouteTexte("S’il s’agit bien d’un guillemet de ").AjouteTexte(rang.mot);
+      c.AjouteTexte(" rang, vos réglages demandent le guillemet ").AjouteTexte(kNoms[valeur]);
+      c.AjouteTexte("; sinon, vérifiez l’appariement des guillemets.");
+    }
+    c.AjouteTexte(" Note\u00A0: l’usage prescrit plutôt le guillemet ").AjouteTexte(usage).AjouteTexte(".");
+  }
+  return messages::RemplisSansSuggestion(out, c, 54, EB_GuillemetsFautifs, 518, IdReglageFR(rang.reglage));
 }
 
 ResultatMessage* MessageTypo_Heures_Format(ResultatMessage* out, CorrectionCandidateFR&) {

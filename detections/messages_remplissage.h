@@ -90,6 +90,13 @@ ResultatMessage* RemplisMessageMajusNonRequiseIci(ResultatMessage* out, Correcti
 // neither a cardinal nor an ordinal.
 ResultatMessage* ConstruitMessageEspaceRequise(ResultatMessage* out, CorrectionCandidateFR& occurrence, unsigned genre);
 
+// "Pour introduire ‹place›, on écrit habituellement ‹preposition› ‹place›.":
+// the message of place-name kind `sorte` (0 to 9: «dans les», «sur», «en»,
+// «au», «au» without determiner, «à», «à» or «au» for the city or the
+// province, «à» without determiner, «aux», «aux» without determiner), the
+// place being the related node; the empty result without it or for another kind.
+ResultatMessage* RemplisMessagePrepositionNomDeLieu(ResultatMessage* out, CorrectionCandidateFR& occurrence, int sorte);
+
 // The spaces of a written time after reglages.typographie.espHeures, which
 // it names: the number-of-spaces form (`nombre`) or the kind-of-space form.
 ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool nombre);

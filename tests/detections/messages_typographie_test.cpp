@@ -127,6 +127,39 @@ TEST_F(MessagesTypographie, EspacesDesHeuresSelonLeReglage) {
   }
 }
 
+TEST_F(MessagesTypographie, GuillemetSelonSonRangEtLeReglage) {
+  const std::string note = " Note\u00A0: l’usage prescrit plutôt le guillemet ";
+  struct Cas {
+    const char* tape;
+    int jeton;  // the quotation mark
+    reglages_fr::PositionReglage reglage;
+    int valeur;
+    std::string texte;  // empty: no message
+  } cas[] = {
+      {"il dit \" oui \" .", 2, pos::kGuillemetsPremierRang, 0,
+       "S’il s’agit bien d’un guillemet de premier rang, l’usage recommande le guillemet français double; sinon, "
+       "vérifiez l’appariement des guillemets."},
+      {"il dit \" oui \" .", 2, pos::kGuillemetsPremierRang, 2,
+       "Selon vos réglages, un guillemet de premier rang doit être un guillemet anglais double." + note +
+           "français double."},
+      {"il dit « un \" deux \" » .", 4, pos::kGuillemetsDeuxiemeRang, 4,
+       "S’il s’agit bien d’un guillemet de deuxième rang, vos réglages demandent le guillemet droit; sinon, vérifiez "
+       "l’appariement des guillemets." + note + "anglais double."},
+      {"il dit \" oui \" .", 2, pos::kGuillemetsPremierRang, 5, ""},  // «au choix»
+      {"il dit oui .", 1, pos::kGuillemetsPremierRang, 0, ""},          // outside any quotation, nothing proposed
+  };
+  for (const Cas& c : cas) {
+    reglages_->Mets(c.reglage, c.valeur);
+    Mot* guillemet = Tape(c.tape, c.jeton, c.jeton + 1, 180);
+    CorrectionCandidateFR o(guillemet, nullptr);
+    const Message m(&messages::MessageTypo_Guillemet_Fautif, o);
+    EXPECT_EQ(m.texte, c.texte) << c.tape << " " << c.valeur;
+    if (c.texte.empty()) continue;
+    EXPECT_EQ(m.resultat.typeErreur, EB_GuillemetsFautifs);
+    EXPECT_EQ(m.resultat.reglage, IdReglage(2, 8, c.reglage.index));
+  }
+}
+
 TEST_F(MessagesTypographie, SeparateursDesNombres) {
   Lectures l{{"1.000,5"}, &perso_};
   CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 69}), nullptr);
