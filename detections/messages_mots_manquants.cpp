@@ -122,4 +122,15 @@ ResultatMessage* MessageOrdreDesMots_LucSEstEnAllay(ResultatMessage* out, Correc
                EB_OrdreDesMots, G_OrdreDesClitiques, ePrismeFR::ErreursSyntaxePronom);
 }
 
+// A verb that may lack its pronoun unless it is an imperative (an alert).
+ResultatMessage* MessageMotsManquants_PronomSiPasImperatif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierMot) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Si ");
+  c.AjouteRefMot(o.premierMot).AjouteCode(0x2801);
+  c.AjouteTexte(" n'est pas à l'impératif, il manque peut-être un mot.");
+  return RemplisResultatMessage(out, 15, 0, EB_MotManquantNeuronal, c, 0,
+                                IdPrisme{ePrismeFR::AlertesSyntaxeMotManquant}, IdReglage(), kSansSuggestion);
+}
+
 }  // namespace messages

@@ -172,6 +172,29 @@ ResultatMessage* MessageOrtho_AccentSurMajus(ResultatMessage* out, CorrectionCan
                  IdReglageFR(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees));
 }
 
+// ---- The cedilla ------------------------------------------------------------------------------
+
+namespace {
+ResultatMessage* Cedille(ResultatMessage* out, const char* texte, std::uint16_t typeErreur) {
+  typContexte c;
+  c.AjouteTexte(texte);
+  return Remplis(out, c, 29, typeErreur, 657, ePrismeFR::ErreursOrthographeDiacritiques);
+}
+}  // namespace
+
+ResultatMessage* MessageOrtho_CedilleDeTrop(ResultatMessage* out, CorrectionCandidateFR&) {
+  return Cedille(out, "Ce mot s’écrit sans cédille.", EB_CedilleFautive);
+}
+ResultatMessage* MessageOrtho_CedilleIncorrecte(ResultatMessage* out, CorrectionCandidateFR&) {
+  return Cedille(out, "Ce mot contient une erreur de cédille.", EB_CedilleFautive);
+}
+ResultatMessage* MessageOrtho_CedilleRequise(ResultatMessage* out, CorrectionCandidateFR&) {
+  return Cedille(out, "Ce mot s’écrit avec une cédille.", EB_CedilleRequise);
+}
+ResultatMessage* MessageOrtho_CedilleRequise_Ca(ResultatMessage* out, CorrectionCandidateFR&) {
+  return Cedille(out, "Le pronom \vGça\vg s’écrit avec une cédille.", EB_CedilleRequise);
+}
+
 ResultatMessage* MessageOrtho_AbrevHeure(ResultatMessage* out, CorrectionCandidateFR&) {
   return TexteSeul(out, "L’heure n’est pas correctement écrite.", 67, EB_MotMalEcrit, kLienDicoDef);
 }

@@ -44,6 +44,26 @@ TEST(MessagesOrthographe, MotMalEcrit) {
   EXPECT_EQ(Message(&messages::MessageConf_Bine_V_Bien_Adv, o).resultat.nature, 25);
 }
 
+TEST(MessagesOrthographe, CedilleSelonSaSorte) {
+  std::unique_ptr<Mot> mot{Lecture(nullptr, "garcon", 45)};
+  CorrectionCandidateFR o(mot.get(), nullptr);
+  struct Cas {
+    ResultatMessage* (*f)(ResultatMessage*, CorrectionCandidateFR&);
+    const char16_t* texte;
+    std::uint16_t typeErreur;
+  } cas[] = {
+      {&messages::MessageOrtho_CedilleDeTrop, u"Ce mot s’écrit sans cédille.", EB_CedilleFautive},
+      {&messages::MessageOrtho_CedilleRequise_Ca, u"Le pronom \vGça\vg s’écrit avec une cédille.", EB_CedilleRequise},
+  };
+  for (const Cas& c : cas) {
+    const Message m(c.f, o);
+    EXPECT_EQ(m.texte, c.texte);
+    EXPECT_EQ(m.resultat.typeErreur, c.typeErreur);
+    EXPECT_EQ(m.resultat.nature, 29);
+    EXPECT_EQ(m.resultat.article, 657);
+  }
+}
+
 TEST(MessagesOrthographe, TraitsDUnionRequisSelonLeCompte) {
   std::unique_ptr<Mot> mot{Lecture(nullptr, "arc-en-ciel", 45)};
   CorrectionCandidateFR o(mot.get(), nullptr);
