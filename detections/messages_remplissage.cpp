@@ -1,7 +1,9 @@
 #include "detections/messages_remplissage.h"
 
+#include <charconv>
 #include <string_view>
 
+#include "analyse/sarbre.h"
 #include "detections/correction_candidate_fr.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
@@ -33,19 +35,64 @@ kdt::ChaineN DonneFormeProposee(const CorrectionCandidateFR& occurrence) {
   return rendu.texte;
 }
 
-void AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrence, const char* gabarit) {
+namespace {
+
+// The object named in a reference «⟨nom:code⟩» of a template, and whether it
+// is a word (else a node, cited through its carrier).
+struct ObjetCite {
+  void* objet;
+  bool mot;
+  bool connu;
+};
+
+ObjetCite DonneObjetCite(const CorrectionCandidateFR& o, std::string_view nom) {
+  auto noeud = [](SArbre* n) { return ObjetCite{n ? n->DonneNoeudPorteur() : nullptr, false, true}; };
+  if (nom == "premierMot") return {o.premierMot, true, true};
+  if (nom == "dernierMot") return {o.dernierMot, true, true};
+  if (nom == "motLie") return {o.motReferent, true, true};
+  if (nom == "motAntecedent") return {o.motAntecedent, true, true};
+  if (nom == "premierNoeud") return noeud(o.premierNoeud);
+  if (nom == "dernierNoeud") return noeud(o.dernierNoeud);
+  if (nom == "noeudLie") return noeud(o.noeudReferent);
+  if (nom == "noeudAntecedent") return noeud(o.noeudAntecedent);
+  return {nullptr, false, false};
+}
+
+}  // namespace
+
+bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrence, const char* gabarit) {
+  static constexpr std::string_view kOuvreRef = "\u27E8", kFermeRef = "\u27E9";
   std::string_view reste(gabarit ? gabarit : "");
   Mot* mot = occurrence.premierMot;
   while (!reste.empty()) {
-    const std::size_t ouvrante = reste.find('{');
-    const std::size_t fermante = ouvrante == std::string_view::npos ? ouvrante : reste.find('}', ouvrante);
+    const std::size_t accolade = reste.find('{');
+    const std::size_t chevron = reste.find(kOuvreRef);
+    const bool ref = chevron < accolade;
+    const std::size_t ouvrante = ref ? chevron : accolade;
+    const std::size_t debutCle =
+        ouvrante == std::string_view::npos ? ouvrante : ouvrante + (ref ? kOuvreRef.size() : 1);
+    const std::size_t fermante =
+        ouvrante == std::string_view::npos ? ouvrante : reste.find(ref ? kFermeRef : std::string_view("}"), debutCle);
     if (fermante == std::string_view::npos) {
       contexte.AjouteChaine(kdt::ChaineN(reste));
-      return;
+      return true;
     }
     if (ouvrante > 0) contexte.AjouteChaine(kdt::ChaineN(reste.substr(0, ouvrante)));
-    const std::string_view cle = reste.substr(ouvrante + 1, fermante - ouvrante - 1);
-    if (cle == "infinitif") {
+    const std::string_view cle = reste.substr(debutCle, fermante - debutCle);
+    if (ref) {
+      // «⟨noeudLie:7⟩»: the object, then its render code in hexadecimal.
+      const std::size_t deuxPoints = cle.find(':');
+      const ObjetCite objet = DonneObjetCite(occurrence, cle.substr(0, deuxPoints));
+      if (!objet.connu || !objet.objet || deuxPoints == std::string_view::npos) return false;
+      const std::string_view hexa = cle.substr(deuxPoints + 1);
+      unsigned code = 0;
+      const auto [fin, erreur] = std::from_chars(hexa.data(), hexa.data() + hexa.size(), code, 16);
+      if (erreur != std::errc() || fin != hexa.data() + hexa.size()) return false;
+      if (objet.mot)
+        contexte.AjouteRefMot(static_cast<Mot*>(objet.objet)).AjouteCode(static_cast<char16_t>(code | 0x2000));
+      else
+        contexte.AjouteRefMot(static_cast<SArbre*>(objet.objet)).AjouteCode(static_cast<char16_t>(code));
+    } else if (cle == "infinitif") {
       kdt::ChaineN infinitif;
       if (mot) mot->DonneInfinitif(infinitif);
       contexte.AjouteChaine(infinitif);
@@ -56,8 +103,9 @@ void AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrenc
     } else if (cle == "lemme") {
       contexte.AjouteRefMot(mot).AjouteCode(0x2002);
     }
-    reste.remove_prefix(fermante + 1);
+    reste.remove_prefix(fermante + (ref ? kFermeRef.size() : 1));
   }
+  return true;
 }
 
 }  // namespace messages

@@ -36,11 +36,17 @@ int EntierReglage(const CorrectionCandidateFR& occurrence, reglages_fr::Position
 // text as written; otherwise the first word's form, rendered at once.
 kdt::ChaineN DonneFormeProposee(const CorrectionCandidateFR& occurrence);
 
-// Appends a message template: literal UTF-8 runs and the pieces named
-// between braces, all of the first word: {infinitif} its infinitive (empty
-// for a reading that is not a verb), {forme} the proposed form, {ecrit} a
-// reference to it as written (0x2003), {lemme} to its canonical form (0x2002).
-void AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrence, const char* gabarit);
+// Appends a message template: literal UTF-8 runs, the pieces named between
+// braces, all of the first word: {infinitif} its infinitive (empty for a
+// reading that is not a verb), {forme} the proposed form, {ecrit} a
+// reference to it as written (0x2003), {lemme} to its canonical form
+// (0x2002); and references written «⟨objet:code⟩» with the render code in
+// hexadecimal, the object being premierMot, dernierMot, motLie or
+// motAntecedent (words: bit 0x2000 is added), premierNoeud, dernierNoeud,
+// noeudLie or noeudAntecedent (nodes, cited through their carrier). False,
+// with the text cut there, when a referenced object is missing or unknown:
+// the caller then gives the empty result.
+bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrence, const char* gabarit);
 
 // "Ne pas confondre …": the written reading (the first word's origin or
 // source reading) and the first word or the proposed text, each described.

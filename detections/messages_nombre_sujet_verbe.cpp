@@ -1,0 +1,120 @@
+// The alerts on the number of a verb whose subject makes it doubtful: an
+// adverb of quantity, a cardinal standing for a set, coordinated subjects,
+// «moins de deux», interrogative «qui», «tout» taking up «vous», an amount
+// of money or a measure. premierNoeud is the verb, noeudLie the subject or
+// its quantifier.
+#include "analyse/sarbre.h"
+#include "constantes/prismes_fr.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/messages.h"
+#include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
+#include "mots/message_detection.h"
+#include "mots/mot.h"
+
+namespace messages {
+
+namespace {
+
+struct AlerteNombre {
+  const char* modele;
+  std::uint16_t typeErreur;
+  std::int32_t article;
+  std::uint32_t niveau = 1;
+  std::uint16_t nature = 15;
+  ePrismeFR prisme = ePrismeFR::AlertesGrammaireVerbe;
+  std::uint8_t nombreSuggere = 0;  // the verb in that number as suggestion (1, 2); 0: none
+};
+
+// The verb's head word with the verb's person and number `nombre`, in its own
+// mood and tense; empty for a reading that is not a verb.
+kdt::ChaineN FormeEnNombre(SArbre* verbe, std::uint8_t nombre) {
+  if (!verbe || !verbe->mot || !verbe->mot->DonneModes()) return kdt::ChaineN();
+  const Mot* m = verbe->mot;
+  return m->DonneFormeFlechie(m->DonneModes(), m->DonneTemps(), verbe->DonnePersonne(), m->DonneGenre(), nombre, 0);
+}
+
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteNombre& a) {
+  typContexte c;
+  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
+  TypeSuggestion suggestion;
+  if (a.nombreSuggere) suggestion.texte = FormeEnNombre(o.premierNoeud, a.nombreSuggere);
+  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
+                                std::move(suggestion));
+}
+
+const AlerteNombre kAdvDeQuantitayCtPassif{
+    "Avec le sujet ⟨noeudLie:8⟩, le verbe est généralement pluriel. Mais le singulier est fréquent dans une passive: "
+    "\vI⟨noeudLie:1⟩ a été dit…\vi Est-il justifié ici?",
+    EB_HabituellementPlur, 213};
+const AlerteNombre kAdvDeQuantitay{
+    "Avec le sujet ⟨noeudLie:8⟩, le verbe est généralement pluriel. Assurez-vous que le singulier est justifié ici.",
+    EB_HabituellementPlur, 213, 2, 15, ePrismeFR::ErreursGrammaireVerbe};
+const AlerteNombre kCardinalStandard{
+    "Si ⟨noeudLie:801⟩ représente un ensemble pluriel, ⟨premierNoeud:7⟩ s’accorde au pluriel. Vérifiez que l’accord "
+    "convient au sens désiré.",
+    EB_NombreToutCourt, 209, 0, 15, ePrismeFR::AlertesGrammaireVerbe, 2};
+const AlerteNombre kCoord{
+    "Si l’action de ⟨premierNoeud:2⟩ peut être effectuée par un seul des sujets sujets coordonnés, le singulier est "
+    "correct. Sinon, le verbe devrait être au pluriel.",
+    EB_HabituellementPlur, 219};
+const AlerteNombre kMoinsDeDeuxPluriel{
+    "Vérifiez le nombre du complément sous-entendu de ⟨noeudLie:a⟩. S’il est pluriel (ex.: \vI⟨noeudLie:a⟩ des "
+    "gens\vi), le verbe doit être au pluriel.",
+    EB_NombreToutCourt, 229, 0, 15, ePrismeFR::AlertesGrammaireVerbe, 2};
+const AlerteNombre kMoinsDeDeuxSingulier{
+    "Vérifiez le nombre du complément sous-entendu de ⟨noeudLie:a⟩. S’il est singulier (ex.: \vI⟨noeudLie:a⟩ du "
+    "personnel\vi), le verbe doit être au singulier.",
+    EB_NombreToutCourt, 229, 0, 15, ePrismeFR::AlertesGrammaireVerbe, 1};
+const AlerteNombre kQuiInterro{
+    "Si \vGqui\vg est ici un pronom interrogatif, il devrait être singulier. Assurez-vous que le pluriel est justifié.",
+    EB_HabituellementSing, 227, 1, 5};
+const AlerteNombre kToutReprendVous{
+    "⟨premierNoeud:1⟩ est correct au singulier si \vGvous\vg est un \vGvous\vg de politesse; sinon, "
+    "⟨premierNoeud:1⟩ devrait être au pluriel.",
+    EB_HabituellementPlur, 190, 1, 15, ePrismeFR::AlertesGrammairePronom};
+const AlerteNombre kMontantSomme{
+    "⟨premierNoeud:1⟩ est au singulier si ⟨noeudLie:5⟩ signifie «une somme de ⟨noeudLie:5⟩». Sinon, le verbe "
+    "s’accorde plutôt au pluriel.",
+    EB_HabituellementPlur, 209};
+const AlerteNombre kMontantMesure{
+    "⟨premierNoeud:1⟩ est au singulier si ⟨noeudLie:5⟩ signifie «une distance ou une quantité de ⟨noeudLie:5⟩». "
+    "Sinon, le verbe s’accorde plutôt au pluriel.",
+    EB_HabituellementPlur, 209};
+
+}  // namespace
+
+ResultatMessage* MessageAlerteSujetAdvDeQuantitayCtPassif_HabituellementPlur(ResultatMessage* out,
+                                                                             CorrectionCandidateFR& o) {
+  return Remplis(out, o, kAdvDeQuantitayCtPassif);
+}
+ResultatMessage* MessageAlerteSujetAdvDeQuantitay_HabituellementPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kAdvDeQuantitay);
+}
+ResultatMessage* MessageAlerteSujetCardinalStandard_AccAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kCardinalStandard);
+}
+ResultatMessage* MessageAlerteSujetCoord_HabituellementPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kCoord);
+}
+ResultatMessage* MessageAlerteSujetMoinsDeDeux_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kMoinsDeDeuxPluriel);
+}
+ResultatMessage* MessageAlerteSujetMoinsDeDeux_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kMoinsDeDeuxSingulier);
+}
+ResultatMessage* MessageAlerteSujetQuiInterro_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kQuiInterro);
+}
+ResultatMessage* MessageAlerteToutReprendVous_HabituellementPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, kToutReprendVous);
+}
+// The gloss names a sum of money when the subject is an amount (inflection
+// information 1717), a distance or a quantity otherwise.
+ResultatMessage* MessageAlerteVerbeAvecMontantDArgentOuNomDeMesure(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool somme = o.noeudReferent && o.noeudReferent->mot && o.noeudReferent->mot->AInfoFlexionSauf(1717);
+  return Remplis(out, o, somme ? kMontantSomme : kMontantMesure);
+}
+
+}  // namespace messages
