@@ -64,6 +64,7 @@ bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrenc
   static constexpr std::string_view kOuvreRef = "\u27E8", kFermeRef = "\u27E9";
   std::string_view reste(gabarit ? gabarit : "");
   Mot* mot = occurrence.premierMot;
+  bool manque = false;
   while (!reste.empty()) {
     const std::size_t accolade = reste.find('{');
     const std::size_t chevron = reste.find(kOuvreRef);
@@ -75,7 +76,7 @@ bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrenc
         ouvrante == std::string_view::npos ? ouvrante : reste.find(ref ? kFermeRef : std::string_view("}"), debutCle);
     if (fermante == std::string_view::npos) {
       contexte.AjouteChaine(kdt::ChaineN(reste));
-      return true;
+      return !manque;
     }
     if (ouvrante > 0) contexte.AjouteChaine(kdt::ChaineN(reste.substr(0, ouvrante)));
     const std::string_view cle = reste.substr(debutCle, fermante - debutCle);
@@ -83,7 +84,8 @@ bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrenc
       // «⟨noeudLie:7⟩»: the object, then its render code in hexadecimal.
       const std::size_t deuxPoints = cle.find(':');
       const ObjetCite objet = DonneObjetCite(occurrence, cle.substr(0, deuxPoints));
-      if (!objet.connu || !objet.objet || deuxPoints == std::string_view::npos) return false;
+      if (!objet.connu || deuxPoints == std::string_view::npos) return false;
+      manque = manque || !objet.objet;
       const std::string_view hexa = cle.substr(deuxPoints + 1);
       unsigned code = 0;
       const auto [fin, erreur] = std::from_chars(hexa.data(), hexa.data() + hexa.size(), code, 16);
@@ -105,7 +107,7 @@ bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrenc
     }
     reste.remove_prefix(fermante + (ref ? kFermeRef.size() : 1));
   }
-  return true;
+  return !manque;
 }
 
 }  // namespace messages

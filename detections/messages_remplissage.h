@@ -43,9 +43,11 @@ kdt::ChaineN DonneFormeProposee(const CorrectionCandidateFR& occurrence);
 // (0x2002); and references written «⟨objet:code⟩» with the render code in
 // hexadecimal, the object being premierMot, dernierMot, motLie or
 // motAntecedent (words: bit 0x2000 is added), premierNoeud, dernierNoeud,
-// noeudLie or noeudAntecedent (nodes, cited through their carrier). False,
-// with the text cut there, when a referenced object is missing or unknown:
-// the caller then gives the empty result.
+// noeudLie or noeudAntecedent (nodes, cited through their carrier). False
+// when a referenced object is missing (its reference names no object and the
+// text goes on: a caller whose message needs it gives the empty result), or
+// when a reference is malformed or names an unknown object (the text is cut
+// there).
 bool AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrence, const char* gabarit);
 
 // "Ne pas confondre …": the written reading (the first word's origin or
@@ -102,6 +104,10 @@ ResultatMessage* ConstruitMessageEspaceRequise(ResultatMessage* out, CorrectionC
 // province, «à» without determiner, «aux», «aux» without determiner), the
 // place being the related node; the empty result without it or for another kind.
 ResultatMessage* RemplisMessagePrepositionNomDeLieu(ResultatMessage* out, CorrectionCandidateFR& occurrence, int sorte);
+
+// "L’emploi de ‹first node› dans la composition d’un nombre est familier."
+// (EB_Fam) or "… de style soutenu et vieilli." (EB_LittEtVx).
+ResultatMessage* RemplisMessageEmploiDansNombre(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool familier);
 
 // The spaces of a written time after reglages.typographie.espHeures, which
 // it names: the number-of-spaces form (`nombre`) or the kind-of-space form.
