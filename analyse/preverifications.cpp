@@ -19,6 +19,16 @@ namespace {
 
 PreVerifParTraitFonction TablePreVerifsParTrait[kNbTraitsPreVerifs] = {};
 
+// The traits that have a check, in increasing order, and their mask: the
+// pass over a node walks these instead of every trait.
+struct PreVerifDeTrait {
+  unsigned trait;
+  PreVerifParTraitFonction verification;
+};
+PreVerifDeTrait PreVerifsDesTraits[kNbTraitsPreVerifs] = {};
+unsigned nbPreVerifsDesTraits = 0;
+TraitsLexicaux masquePreVerifsDesTraits;
+
 bool EstMot(SArbre* n, NoMotFixe m) { return n && n->mot && n->mot->EstMotFixe(m); }
 bool EstCategorieMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
 std::uint8_t ModesVerbaux(SArbre* n) { return n ? n->DonneTraitsVerbaux() : 0; }
@@ -131,10 +141,12 @@ bool PreVerifCoocsVerbe(SArbre* n, ContexteAnalyse* c, Maman* m, bool) {
 }
 
 bool PreVerifParTrait(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
-  if (!f) return true;
-  for (unsigned i = 0; i < kNbTraitsPreVerifs; ++i) {
-    PreVerifParTraitFonction v = TablePreVerifsParTrait[i];
-    if (v && n->ATraitSyntaxique(i) && !v(c, m)) return false;
+  // No trait with a check: none runs (only a check could set one).
+  if (!f || !n->traits.Intersecte(masquePreVerifsDesTraits)) return true;
+  // A check may set or clear traits of the node: each is read when its turn comes.
+  for (unsigned i = 0; i < nbPreVerifsDesTraits; ++i) {
+    const PreVerifDeTrait& e = PreVerifsDesTraits[i];
+    if (n->ATraitSyntaxique(e.trait) && !e.verification(c, m)) return false;
   }
   return true;
 }
@@ -603,6 +615,13 @@ void InitialisePreVerifsParTrait() {
   };
   static_assert(sizeof(kEntrees) / sizeof(kEntrees[0]) == 42);
   for (const Entree& e : kEntrees) TablePreVerifsParTrait[e.trait] = e.verification;
+  nbPreVerifsDesTraits = 0;
+  masquePreVerifsDesTraits = TraitsLexicaux{};
+  for (unsigned i = 0; i < kNbTraitsPreVerifs; ++i) {
+    if (!TablePreVerifsParTrait[i]) continue;
+    PreVerifsDesTraits[nbPreVerifsDesTraits++] = {i, TablePreVerifsParTrait[i]};
+    masquePreVerifsDesTraits.Mets(MasqueTrait(i), true);
+  }
 }
 
 // ---- One-line predicates and node tests

@@ -17,7 +17,12 @@ std::atomic<int (*)(const ContextePerso&, int)> lecteurAlerteRegion{nullptr};
 }  // namespace
 
 const ReglagesFR* ReglagesFRDe(const ContextePerso* contexte) {
-  return contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const ReglagesMonolingues* r = contexte ? contexte->DonneReglagesLangue(1) : nullptr;
+  if (!r) return nullptr;
+  // Asked for nearly every node evaluated: an object of the class itself is
+  // told by its type alone, without walking the hierarchy.
+  if (typeid(*r) == typeid(ReglagesFR)) return static_cast<const ReglagesFR*>(r);
+  return dynamic_cast<const ReglagesFR*>(r);
 }
 
 void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur) {

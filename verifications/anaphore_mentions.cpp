@@ -276,7 +276,7 @@ namespace {
 
 int AjouteForme(Mot* mot, SArbre*, void* sortie, std::int32_t, std::int32_t) {
   auto* t = static_cast<kdt::ChaineN*>(sortie);
-  if (!t->EstVide()) *t += kdt::ChaineN(" ");
+  if (!t->EstVide()) t->AjouteFin(u' ');
   *t += mot->DonneChaine();
   return 1;
 }

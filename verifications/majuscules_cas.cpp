@@ -614,8 +614,8 @@ bool SArbre::EstCasseExemptee(Mot* w, SArbre* h, std::uint16_t relation) {
     if (ATrait(t)) return true;
   if (AInfoFlexion(1751) || AInfoFlexion(1868)) return true;
   if (Mot* g = w->TrouveMotAGauche([](Mot*) { return true; }, false, false)) {
-    const kdt::ChaineN& t = g->DonneChaineTexte();
-    if (t == kdt::ChaineN("(") || t == kdt::ChaineN("[") || t == kdt::ChaineN("{") || t == kdt::ChaineN(":"))
+    const std::u16string_view t = g->DonneChaineTexte().Vue();
+    if (t == u"(" || t == u"[" || t == u"{" || t == u":")
       return true;
   }
   return false;

@@ -19,19 +19,19 @@ namespace {
 namespace pos = reglages_fr::pos;
 
 // A comma, whatever reading of it the tree took.
-bool EstVirgule(const Mot* m) { return m && (m->EstCategorie(184) || m->DonneChaine() == kdt::ChaineN(",")); }
+bool EstVirgule(const Mot* m) { return m && (m->EstCategorie(184) || m->DonneChaine().Vue() == u","); }
 // A sentence-final sign of category 180 (the category also holds other signs).
 bool EstPointFinal(const Mot* m) {
   return m->EstCategorie(180) && (m->ATrait(1231) || m->ATrait(1232) || m->ATrait(1233) || m->ATrait(1234));
 }
-bool EstForme(const Mot* m, const char* f) { return m && m->DonneChaine() == kdt::ChaineN(f); }
-bool EstEgal(const Mot* m) { return EstForme(m, "="); }
+bool EstForme(const Mot* m, std::u16string_view f) { return m && m->DonneChaine().Vue() == f; }
+bool EstEgal(const Mot* m) { return EstForme(m, u"="); }
 // The dictionary files most signs under category 180: colon, semicolon and
 // brackets are told by their form as well.
-bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, ":"); }
-bool EstPointVirgule(const Mot* m) { return m->EstCategorie(187) || EstForme(m, ";"); }
+bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, u":"); }
+bool EstPointVirgule(const Mot* m) { return m->EstCategorie(187) || EstForme(m, u";"); }
 bool EstSigneDoubleOuvrant(const Mot* m) {
-  if (EstForme(m, "(") || EstForme(m, "[") || EstForme(m, "{")) return true;
+  if (EstForme(m, u"(") || EstForme(m, u"[") || EstForme(m, u"{")) return true;
   return EstCategorieSigneDouble(m->DonneCategorie()) && m->EstSigneOuvrant();
 }
 
@@ -58,10 +58,10 @@ bool EstReglageActif(const ContexteAnalyse* c, reglages_fr::PositionReglage p) {
 enum class FormeTiret { kAucun, kTrait, kCadratin, kDemiCadratin };
 
 FormeTiret DonneFormeTiret(const Mot* w) {
-  const kdt::ChaineN& f = w->DonneChaine();
-  if (f == kdt::ChaineN("-") || f == kdt::ChaineN("\u2011")) return FormeTiret::kTrait;
-  if (f == kdt::ChaineN("\u2014")) return FormeTiret::kCadratin;
-  if (f == kdt::ChaineN("\u2013")) return FormeTiret::kDemiCadratin;
+  const std::u16string_view f = w->DonneChaine().Vue();
+  if (f == u"-" || f == u"\u2011") return FormeTiret::kTrait;
+  if (f == u"\u2014") return FormeTiret::kCadratin;
+  if (f == u"\u2013") return FormeTiret::kDemiCadratin;
   return FormeTiret::kAucun;
 }
 
