@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 
+#include "analex/index_prob_mot_categ.h"
 #include "constantes/emplacement_fichiers_fr.h"
 #include "kdt/fichiers.h"
 #include "kdt/operations.h"
@@ -17,6 +18,8 @@ namespace {
 // Built when the library loads, released in the reverse order.
 TableProbMotCateg tableProbMotCateg;
 kdt::FichierMMap fichierProbMotCateg;
+// Open when the file carries its index: the table then stays empty.
+IndexProbMotCateg indexProbMotCateg;
 kdt::OperationUnique chargementProbMotCateg;
 std::atomic<const TableProbMotCateg*> tablePourTests{nullptr};
 
@@ -40,11 +43,10 @@ bool AvantStrictement(std::u16string_view a, std::u16string_view b) {
   return a.size() < b.size();
 }
 
-}  // namespace
-
-void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap& fichier, TableProbMotCateg& table) {
+// Reads the entries of the mapped file into `table`; an index after them is
+// checked and left to IndexProbMotCateg.
+void RemplitTable(const kdt::FichierMMap& fichier, TableProbMotCateg& table) {
   table.clear();
-  fichier = kdt::FichierMMap(chemin, kdt::FichierMMap::Controle::Somme);
   kdt::TamponMemoire flux(fichier);
   const std::uint64_t n = kdt::SerialiseurVarElias::Lis64(flux);
   // Each entry takes at least 7 bytes: a count larger than that is damage.
@@ -66,7 +68,11 @@ void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap&
     if (enOrdre && !entrees.empty() && !AvantStrictement(entrees.back().first, vue)) enOrdre = false;
     entrees.emplace_back(vue, valeur);
   }
-  if (flux.Restant() != 0) flux.Endommage(std::to_string(flux.Restant()) + " octets après la dernière entrée");
+  if (flux.Restant() != 0) {
+    IndexProbMotCateg index;
+    if (!index.Ouvre(fichier) || index.FinDesEntrees() != flux.Position())
+      flux.Endommage(std::to_string(flux.Restant()) + " octets après la dernière entrée");
+  }
   // The file is written in strict key order: the entries are taken as they
   // are. Otherwise each goes to its place, the first of equal keys kept.
   if (enOrdre) {
@@ -77,12 +83,27 @@ void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap&
   for (const auto& e : entrees) table.emplace_hint(table.end(), e.first, e.second);
 }
 
+std::optional<float> Cherche(const TableProbMotCateg& table, std::u16string_view cle) {
+  const auto it = table.find(cle);
+  if (it == table.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace
+
+void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap& fichier, TableProbMotCateg& table) {
+  fichier = kdt::FichierMMap(chemin, kdt::FichierMMap::Controle::Somme);
+  RemplitTable(fichier, table);
+}
+
 bool Reaccentuation::InitSurFilPrincipal() {
   chargementProbMotCateg([] {
     const kdt::UniChemin chemin =
         kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(), kNomProbMotCateg);
     if (!chemin.Existe()) return;
-    ChargeTable(chemin, fichierProbMotCateg, tableProbMotCateg);
+    // A file with its index is read where it lies; one without is loaded.
+    fichierProbMotCateg = kdt::FichierMMap(chemin, kdt::FichierMMap::Controle::Somme);
+    if (!indexProbMotCateg.Ouvre(fichierProbMotCateg)) RemplitTable(fichierProbMotCateg, tableProbMotCateg);
   });
   return true;
 }
@@ -90,6 +111,12 @@ bool Reaccentuation::InitSurFilPrincipal() {
 const TableProbMotCateg& Reaccentuation::Table() {
   const TableProbMotCateg* t = tablePourTests.load(std::memory_order_acquire);
   return t ? *t : tableProbMotCateg;
+}
+
+std::optional<float> TrouveProbMotCateg(std::u16string_view cle) {
+  if (const TableProbMotCateg* t = tablePourTests.load(std::memory_order_acquire)) return Cherche(*t, cle);
+  if (indexProbMotCateg.EstOuvert()) return indexProbMotCateg.Trouve(cle);
+  return Cherche(tableProbMotCateg, cle);
 }
 
 void Reaccentuation::InstalleTablePourTests(const TableProbMotCateg* table) {

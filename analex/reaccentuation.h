@@ -5,7 +5,7 @@
 // gets candidate spellings with their category and inflection; a beam of at
 // most five hypotheses is scored from left to right with the category
 // language model and the table of word-given-category log-probabilities
-// (TableProbMotCateg, loaded once per process from kNomProbMotCateg); the
+// (kNomProbMotCateg, opened once per process, read by TrouveProbMotCateg); the
 // best hypothesis gives back the forms that change a letter of the text.
 //
 // One Reaccentuation per parser: it belongs to the parser's thread and
@@ -84,7 +84,7 @@ class Reaccentuation {
   // kdt::exceptions::Exception naming the file when it is damaged. A
   // missing file leaves the table empty. Returns true.
   static bool InitSurFilPrincipal();
-  // The process's table (empty before the load).
+  // The loaded table (empty before the load, or when the file has its index).
   static const TableProbMotCateg& Table();
   // Reads a probability file into `table` (emptied first; the views point
   // into `fichier`, which must outlive them); the first occurrence of a key

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "analex/index_prob_mot_categ.h"
 #include "analex/reaccentuation.h"
 #include "kdt/chaine_malgray.h"
 #include "kdt/reglages.h"
@@ -151,9 +152,8 @@ void Reaccentuation::EvalueChemin(CheminAccent& chemin) {
   const CandidatAccent& l = chemin.candidats.back();
   kdt::ChaineN g = l.graphie;
   const kdt::ChaineN cle = CleProbMotCateg(g.Minusculise(), l.categorie, l.flexion);
-  const TableProbMotCateg& table = Table();
-  const auto it = table.find(cle.Vue());
-  chemin.score += it != table.end() ? static_cast<double>(it->second) : kLogProbAbsente;
+  const std::optional<float> p = TrouveProbMotCateg(cle.Vue());
+  chemin.score += p ? static_cast<double>(*p) : kLogProbAbsente;
   AjusteScoreSelonContexte(chemin);
   if (chemin.score == -std::numeric_limits<double>::infinity()) chemin.score = std::numeric_limits<double>::lowest();
 }

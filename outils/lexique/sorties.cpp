@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "analex/index_prob_mot_categ.h"
 #include "kdt/chemin.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
@@ -245,14 +246,7 @@ std::string Rapport(const Compilateur& c) {
 void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string, float>>& entrees,
                                      const std::string& chemin) {
   kdt::TamponEcriture t;
-  kdt::SerialiseurVarElias::Ecris(t, entrees.size());
-  for (const auto& [cle, valeur] : entrees) {
-    kdt::SerialiseurVarElias::Ecris(t, cle.size());
-    if (t.Taille() % 2 != 0) t.EcrisOctet(0);  // keys start at even offsets
-    for (char16_t u : cle) t.EcrisU16(static_cast<std::uint16_t>(u));
-    t.EcrisU16(0);
-    t.EcrisOctets(&valeur, sizeof valeur);
-  }
+  IndexProbMotCateg::Ecris(t, entrees);
   kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
 }
 

@@ -34,8 +34,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin);
 // What the compiler kept, dropped and could not express, as text.
 std::string Rapport(const Compilateur& c);
 
-// Elias count, then per entry: Elias length, the UTF-16 key and a 16-bit zero,
-// the float value (little-endian).
+// The entries in key order with their look-up index (IndexProbMotCateg::Ecris),
+// and the control trailer.
 void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string, float>>& entrees,
                                      const std::string& chemin);
 

@@ -10,10 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analex/index_prob_mot_categ.h"
 #include "analex/relais_analyseur_simple.h"
 #include "constantes/no_mot_fixe.h"
 #include "constantes/table_mots_fixes.h"
@@ -297,6 +300,15 @@ class FichierProbabilites : public ::testing::Test {
     }
     kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_), t.Octets().data(), t.Taille());
   }
+  // The file as the data build writes it, index included; `altere` changes
+  // its bytes before the control trailer is added.
+  void EcritAvecIndex(const std::vector<std::pair<std::u16string, float>>& entrees,
+                      const std::function<void(std::vector<std::uint8_t>&)>& altere = {}) {
+    kdt::TamponEcriture t;
+    IndexProbMotCateg::Ecris(t, entrees);
+    if (altere) altere(t.Octets());
+    kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_), t.Octets().data(), t.Taille());
+  }
   fs::path chemin_;
 };
 
@@ -344,6 +356,94 @@ TEST_F(FichierProbabilites, LOrdreDesClesDonneLaMemeTable) {
       EXPECT_EQ(it->second, v);
       ++it;
     }
+  }
+}
+
+// The file with its index answers, where it lies, what the table loaded
+// from it holds: every key, nothing for the keys it lacks; a file without
+// the index is not taken for one.
+TEST_F(FichierProbabilites, LIndexRepondCommeLaTable) {
+  const std::vector<std::vector<std::pair<std::u16string, float>>> cas = {
+      {},
+      {{u"", -3.0f}},
+      {{u"maison|45_19", -1.0f}, {u"maison|45_20", -2.0f}, {u"maisonnette|45", -3.0f}, {u"z", -4.0f}},
+      {{u"maison|45_20", -1.0f}, {u"maison|45_19", -2.0f}, {u"maison|45_20", -9.0f}},
+      {{u"abcd", -2.0f}, {u"abc", -1.0f}, {u"", -3.0f}, {u"abcd", -9.0f}, {u"à|5_", -0.5f}},
+      {{u"a\u0001", -1.0f}, {u"a\uFFFF", -2.0f}, {u"\u00E9t\u00E9", -3.0f}, {u"\uFFFFa", -4.0f}, {u"ab", -5.0f}},
+  };
+  const std::u16string absentes[] = {u"", u"a", u"abcde", u"maison|45_1", u"maison|45_190", u"zz", u"\uFFFF"};
+  for (const auto& entrees : cas) {
+    std::map<std::u16string, float> attendu;
+    for (const auto& [cle, v] : entrees) attendu.emplace(cle, v);
+    EcritAvecIndex(entrees);
+    kdt::FichierMMap fichier;
+    TableProbMotCateg table;
+    Reaccentuation::ChargeTable(kdt::UniChemin(chemin_), fichier, table);
+    ASSERT_EQ(table.size(), attendu.size());
+    IndexProbMotCateg index;
+    ASSERT_TRUE(index.Ouvre(fichier));
+    ASSERT_EQ(index.Taille(), attendu.size());
+    std::size_t i = 0;
+    for (const auto& [cle, v] : attendu) {
+      EXPECT_EQ(table.at(cle), v);
+      const auto [vue, valeur] = index.Entree(i++);
+      EXPECT_EQ(std::u16string(vue), cle);
+      EXPECT_EQ(valeur, v);
+      EXPECT_EQ(index.Trouve(cle), std::optional<float>(v));
+    }
+    for (const std::u16string& cle : absentes)
+      EXPECT_TRUE(attendu.count(cle) || !index.Trouve(cle).has_value()) << cle.size();
+  }
+  Ecrit({{u"abc", -1.0f}});
+  kdt::FichierMMap fichier(kdt::UniChemin(chemin_), kdt::FichierMMap::Controle::Somme);
+  IndexProbMotCateg index;
+  EXPECT_FALSE(index.Ouvre(fichier));
+  EXPECT_FALSE(index.EstOuvert());
+}
+
+// An index that passes the checksum but does not fit its entries is refused
+// with the file's name, when opened or at the latest when the entry is read;
+// the table loaded from the file is refused too.
+TEST_F(FichierProbabilites, UnIndexIncoherentEstRefuseAvecSonNom) {
+  const std::vector<std::pair<std::u16string, float>> entrees = {
+      {u"abc", -1.0f}, {u"maison|45_19", -2.0f}, {u"z", -3.0f}};
+  const auto u32 = [](std::vector<std::uint8_t>& o, std::size_t position, std::uint32_t v) {
+    std::memcpy(o.data() + position, &v, 4);
+  };
+  const auto lu32 = [](const std::vector<std::uint8_t>& o, std::size_t position) {
+    std::uint32_t v;
+    std::memcpy(&v, o.data() + position, 4);
+    return v;
+  };
+  // Offsets of the index, and of its place i, in the written bytes.
+  const auto index = [&](const std::vector<std::uint8_t>& o) { return lu32(o, o.size() - 8); };
+  const std::vector<std::function<void(std::vector<std::uint8_t>&)>> alterations = {
+      [&](auto& o) { u32(o, o.size() - 8, static_cast<std::uint32_t>(o.size())); },       // index past the end
+      [&](auto& o) { u32(o, o.size() - 8, index(o) + 2); },                                 // misaligned index
+      [&](auto& o) { u32(o, o.size() - 8, index(o) + 4); },                                 // one place short
+      [&](auto& o) { u32(o, index(o), lu32(o, index(o)) + 1); },                            // first entry moved
+      [&](auto& o) { u32(o, index(o) + 4, lu32(o, index(o) + 8)); },                       // offsets not increasing
+      [&](auto& o) { u32(o, index(o) + 12, lu32(o, index(o) + 12) - 2); },                 // last record cut
+      [&](auto& o) { o[0] = 4; },                                                           // count of entries
+      [&](auto& o) { o[lu32(o, index(o) + 4)] = 2; },                                       // key length of entry 1
+  };
+  for (std::size_t a = 0; a < alterations.size(); ++a) {
+    EcritAvecIndex(entrees, alterations[a]);
+    bool refuse = false;
+    try {
+      kdt::FichierMMap fichier(kdt::UniChemin(chemin_), kdt::FichierMMap::Controle::Somme);
+      IndexProbMotCateg index;
+      if (index.Ouvre(fichier))
+        for (std::size_t i = 0; i < index.Taille(); ++i) index.Entree(i);
+    } catch (const kdt::exceptions::Exception& e) {
+      refuse = true;
+      EXPECT_NE(std::string(e.what()).find(chemin_.filename().string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(refuse) << a;
+    kdt::FichierMMap fichier;
+    TableProbMotCateg table;
+    EXPECT_THROW(Reaccentuation::ChargeTable(kdt::UniChemin(chemin_), fichier, table), kdt::exceptions::Exception)
+        << a;
   }
 }
 

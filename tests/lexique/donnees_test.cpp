@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analex/index_prob_mot_categ.h"
 #include "commun/chemins_test.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/donnees_annexes/donnees_trigrammes.h"
@@ -184,7 +186,14 @@ TEST(DonneesLexique, ProbabilitesDeReaccentuation) {
     precedente = cle;
     if (cle.rfind(u"mang", 0) == 0 || cle.rfind(u"été|", 0) == 0 || cle.rfind(u"a|", 0) == 0) cles[cle] = v;
   }
-  EXPECT_EQ(t.Restant(), 0u);
+  // The index follows the entries and gives the same values.
+  kdt::FichierMMap fichier(kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos" / kNomProbMotCateg).string()),
+                           kdt::FichierMMap::Controle::Somme);
+  IndexProbMotCateg index;
+  ASSERT_TRUE(index.Ouvre(fichier));
+  EXPECT_EQ(index.Taille(), n);
+  EXPECT_EQ(index.FinDesEntrees(), t.Position());
+  for (const auto& [cle, v] : cles) EXPECT_EQ(index.Trouve(cle), std::optional<float>(v));
   ASSERT_TRUE(cles.count(u"mangeaient|151_32"));
   EXPECT_LT(cles[u"mangeaient|151_32"], 0.0f);
   EXPECT_TRUE(cles.count(u"été|151_65"));

@@ -1,0 +1,127 @@
+// The index of the word-given-category file: checks when opened, look-ups
+// over the mapped records, and the writer.
+#include "analex/index_prob_mot_categ.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "kdt/fichiers.h"
+#include "kdt/serialiseurs.h"
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little);
+
+std::uint32_t LisU32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+std::uint16_t LisU16(const std::uint8_t* p) {
+  std::uint16_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The smallest record: a one-byte length, the terminator and the value.
+constexpr std::size_t kPlusPetitEnregistrement = 1 + 2 + 4;
+
+}  // namespace
+
+bool IndexProbMotCateg::Ouvre(const kdt::FichierMMap& fichier) {
+  *this = IndexProbMotCateg{};
+  const std::size_t taille = fichier.Taille();
+  const std::uint8_t* d = fichier.Donnees();
+  if (taille < 8 || LisU32(d + taille - 4) != kEtiquetteIndexProbMotCateg) return false;
+  const std::size_t debutIndex = LisU32(d + taille - 8);
+  if (debutIndex % 4 != 0 || debutIndex > taille - 8)
+    fichier.Endommage("index annoncé à l’octet " + std::to_string(debutIndex));
+  kdt::TamponMemoire flux(fichier);
+  const std::uint64_t n = kdt::SerialiseurVarElias::Lis64(flux);
+  const std::size_t places = (taille - 8 - debutIndex) / 4;
+  if ((taille - 8 - debutIndex) % 4 != 0 || places == 0 || places - 1 != n)
+    fichier.Endommage("index de " + std::to_string(places) + " places pour " + std::to_string(n) + " entrées");
+  const std::uint8_t* debuts = d + debutIndex;
+  std::size_t precedent = LisU32(debuts);
+  if (precedent != flux.Position()) fichier.Endommage("première entrée annoncée à " + std::to_string(precedent));
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::size_t debut = LisU32(debuts + 4 * i);
+    // Each record ends with its key's terminator and its value.
+    if (debut < precedent + kPlusPetitEnregistrement || debut > debutIndex || LisU16(d + debut - 6) != 0)
+      fichier.Endommage("entrée " + std::to_string(i - 1) + " de l’index");
+    precedent = debut;
+  }
+  if (precedent > debutIndex || debutIndex - precedent >= 4 ||
+      std::any_of(d + precedent, d + debutIndex, [](std::uint8_t o) { return o != 0; }))
+    fichier.Endommage("octets entre la dernière entrée et l’index");
+  fichier_ = &fichier;
+  debuts_ = debuts;
+  n_ = static_cast<std::size_t>(n);
+  return true;
+}
+
+std::size_t IndexProbMotCateg::Debut(std::size_t i) const { return LisU32(debuts_ + 4 * i); }
+
+std::u16string_view IndexProbMotCateg::Cle(std::size_t i) const {
+  const std::size_t fin = Debut(i + 1);
+  kdt::TamponMemoire flux(*fichier_);
+  flux.MetsPosition(Debut(i));
+  const std::uint64_t l = kdt::SerialiseurVarElias::Lis64(flux);
+  if ((flux.Position() & 1) != 0 && flux.LisOctet() != 0) flux.Endommage("octet d’alignement non nul");
+  const std::size_t position = flux.Position();
+  if (position > fin || l > (fin - position) / 2 || fin - position != 2 * l + 6)
+    flux.Endommage("entrée " + std::to_string(i) + " : clé de " + std::to_string(l) + " unités");
+  return {reinterpret_cast<const char16_t*>(fichier_->Donnees() + position), static_cast<std::size_t>(l)};
+}
+
+std::pair<std::u16string_view, float> IndexProbMotCateg::Entree(std::size_t i) const {
+  float valeur;
+  std::memcpy(&valeur, fichier_->Donnees() + Debut(i + 1) - sizeof valeur, sizeof valeur);
+  return {Cle(i), valeur};
+}
+
+std::optional<float> IndexProbMotCateg::Trouve(std::u16string_view cle) const {
+  std::size_t bas = 0, haut = n_;
+  while (bas < haut) {
+    const std::size_t milieu = bas + (haut - bas) / 2;
+    const int c = Cle(milieu).compare(cle);
+    if (c < 0)
+      bas = milieu + 1;
+    else if (c > 0)
+      haut = milieu;
+    else
+      return Entree(milieu).second;
+  }
+  return std::nullopt;
+}
+
+void IndexProbMotCateg::Ecris(kdt::TamponEcriture& t, std::vector<std::pair<std::u16string, float>> entrees) {
+  std::stable_sort(entrees.begin(), entrees.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  entrees.erase(std::unique(entrees.begin(), entrees.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                entrees.end());
+  const std::size_t base = t.Taille();
+  std::vector<std::size_t> debuts;
+  debuts.reserve(entrees.size() + 1);
+  kdt::SerialiseurVarElias::Ecris(t, entrees.size());
+  for (const auto& [cle, valeur] : entrees) {
+    debuts.push_back(t.Taille() - base);
+    kdt::SerialiseurVarElias::Ecris(t, cle.size());
+    if ((t.Taille() - base) % 2 != 0) t.EcrisOctet(0);  // keys start at even offsets
+    for (char16_t u : cle) t.EcrisU16(static_cast<std::uint16_t>(u));
+    t.EcrisU16(0);
+    t.EcrisOctets(&valeur, sizeof valeur);
+  }
+  debuts.push_back(t.Taille() - base);
+  while ((t.Taille() - base) % 4 != 0) t.EcrisOctet(0);
+  const std::size_t debutIndex = t.Taille() - base;
+  if (debutIndex > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("table de réaccentuation de plus de 4 Go");
+  for (std::size_t d : debuts) t.EcrisU32(static_cast<std::uint32_t>(d));
+  t.EcrisU32(static_cast<std::uint32_t>(debutIndex));
+  t.EcrisU32(kEtiquetteIndexProbMotCateg);
+}
