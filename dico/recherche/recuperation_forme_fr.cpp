@@ -37,12 +37,22 @@ using std::u16string_view;
 // Generic graphic-error costs of French.
 constexpr kdt::MatriceCoutsGraphiques kCoutsFR{1, 1, 2, 2, 2, 2};
 
+char16_t Replie(char16_t c) { return kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)); }
+
 // Character trie of the variant table, keyed by the typed spelling.
 struct NoeudVariantes {
   struct Entree {
     char16_t c;
     std::unique_ptr<NoeudVariantes> enfant;
     std::vector<const VarianteOrthographique*> regles;
+    // At the root: the first letters (folded) of the alternatives of the
+    // variants starting here, as bits from 'a'; `autreInitiale` when one is
+    // outside a-z.
+    std::uint32_t initiales = 0;
+    bool autreInitiale = false;
+    bool PeutCommencerPar(char16_t c2) const {
+      return autreInitiale || (c2 >= u'a' && c2 <= u'z' && ((initiales >> (c2 - u'a')) & 1u));
+    }
   };
   std::vector<Entree> entrees;  // increasing characters
 
@@ -63,6 +73,12 @@ const NoeudVariantes& Variantes() {
     for (const auto& v : kVariantesOrthographiques) {
       NoeudVariantes* n = r.get();
       u16string_view t(v.tape);
+      auto& tete = r->Cree(t[0]);
+      const char16_t a = v.alternative[0] ? Replie(v.alternative[0]) : u'\0';
+      if (a >= u'a' && a <= u'z')
+        tete.initiales |= 1u << (a - u'a');
+      else if (a)
+        tete.autreInitiale = true;
       for (std::size_t j = 0; j < t.size(); ++j) {
         auto& e = n->Cree(t[j]);
         if (j + 1 == t.size()) {
@@ -78,8 +94,6 @@ const NoeudVariantes& Variantes() {
   return *racine;
 }
 [[maybe_unused]] const NoeudVariantes& kInitialisation = Variantes();
-
-char16_t Replie(char16_t c) { return kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)); }
 
 bool EstConsonne(char16_t c) {
   char16_t b = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
@@ -105,73 +119,108 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
     kdt::RecuperationFormeAjoute(p, static_cast<std::uint8_t>(cout), static_cast<std::uint16_t>(consommes), suite);
   };
   auto garde = [&](unsigned x) { return k + x < K; };
-  const char16_t e_aigu = u'\u00E9';
+  constexpr char16_t e_aigu = u'\u00E9';
+  auto regle19 = [&] {  // c / s before e, i, y
+    if (garde(1) && i + 2 <= n && p.c2 != t2(i) && (p.c2 == u'c' || p.c2 == u's') &&
+        (t2(i) == u'c' || t2(i) == u's') && (t2(i + 1) == u'e' || t2(i + 1) == u'i' || t2(i + 1) == u'y'))
+      ajoute(1, 1);
+  };
 
-  if (garde(2) && i + 2 == n && c == e_aigu && reste(u"er")) ajoute(2, 2);       // 1
-  if (garde(2) && i + 2 == n && c == u'r' && reste(u"rd")) ajoute(2, 2);         // 2
-  if (garde(2) && i + 3 == n && c == u'r' && reste(u"rds")) ajoute(2, 2);        // 3
-  if (garde(3) && i + 2 == n && c == e_aigu && reste(u"\u00E9r")) ajoute(3, 2);  // 4
-  if (garde(2) && i + 2 == n && c == u'r') {                                     // 5
-    if (reste(u"rd"))
-      ajoute(2, 2, u"t");
-    else if (reste(u"rt"))
-      ajoute(2, 2, u"d");
+  // The fixed rules by the offered character (each tests it), in rule order.
+  switch (c) {
+    case e_aigu:
+      if (garde(2) && i + 2 == n && reste(u"er")) ajoute(2, 2);       // 1
+      if (garde(3) && i + 2 == n && reste(u"\u00E9r")) ajoute(3, 2);  // 4
+      if (garde(1) && i + 2 == n && (t(i) == e_aigu || t(i) == u'e') && t(i + 1) == e_aigu)
+        ajoute(1, 2, u"e");  // 7
+      if (garde(1) && i + 3 == n && (t(i) == e_aigu || t(i) == u'e') && sous(i + 1, u"\u00E9s"))
+        ajoute(1, 2, u"e");                                                                      // 8
+      if (garde(1) && i > 0 && i + 1 == n && t(i - 1) == e_aigu && t(i) == u's') ajoute(1, 0);  // 10
+      if (garde(1) && i + 3 == n && reste(u"\u00E9es")) ajoute(1, 3);                           // 17
+      break;
+    case u'r':
+      if (garde(2) && i + 2 == n && reste(u"rd")) ajoute(2, 2);   // 2
+      if (garde(2) && i + 3 == n && reste(u"rds")) ajoute(2, 2);  // 3
+      if (garde(2) && i + 2 == n) {                               // 5
+        if (reste(u"rd"))
+          ajoute(2, 2, u"t");
+        else if (reste(u"rt"))
+          ajoute(2, 2, u"d");
+      }
+      if (garde(2) && i + 3 == n) {  // 6
+        if (reste(u"rds"))
+          ajoute(2, 2, u"t");
+        else if (reste(u"rts"))
+          ajoute(2, 2, u"d");
+      }
+      if (garde(n < 4 ? 1 : 2) && i == 0 && t(0) == u'e') ajoute(n < 4 ? 1 : 2, 0);  // 26
+      break;
+    case u'n':
+      if (garde(2) && i + 2 == n) {  // 11
+        if (reste(u"nt"))
+          ajoute(1, 2, u"d");
+        else if (reste(u"nd"))
+          ajoute(1, 2, u"t");
+      }
+      if (garde(2) && i + 3 == n) {  // 12
+        if (reste(u"nds"))
+          ajoute(1, 2, u"t");
+        else if (reste(u"nts"))
+          ajoute(1, 2, u"d");
+      }
+      break;
+    case u'e':
+      if (garde(1) && i + 1 < n && sous(i, u"ee")) ajoute(1, 2);                 // 9
+      if (garde(2) && i + 1 < n && m > 0 && t(i) == u'a') ajoute(2, 1);          // 13
+      if (garde(1) && i + 2 <= n && m > 0 && t(i) == u'a' && t2(i + 1) == u'n' && i + 2 < T2.size() &&
+          EstConsonne(t2(i + 2)))
+        ajoute(1, 1);                                                            // 14
+      if (garde(1) && i > 0 && i + 2 < n && sous(i - 1, u"rrai")) ajoute(1, 0);  // 18
+      if (k == 0 && K > 2 && i + 1 == n && m > 0 && t(i) == u'r' && EstConsonne(p.P[m - 1]))
+        ajoute(2, 1);                                                                // 20
+      if (k == 0 && K > 1 && i > 0 && i == n && t(i - 1) == u'r') ajoute(1, 0);  // 23
+      if (garde(2) && i == 0 && t(0) == u's') ajoute(2, 0);                      // 24
+      if (garde(2) && i + 1 == n && t(i) == u's') ajoute(2, 1);                  // 28
+      break;
+    case u'a':
+      if (garde(1) && i + 2 <= n && m > 0 && t(i) == u'e' && t2(i + 1) == u'n' && i + 2 < T2.size() &&
+          EstConsonne(t2(i + 2)))
+        ajoute(1, 1);                                             // 14
+      if (garde(1) && n < 4 && t(i) == u'e') ajoute(1, 1);  // 27
+      break;
+    case u's':
+      if (garde(1) && i + 1 == n && m > 0 && t(i) == u'e' && p.P[m - 1] == u'a') ajoute(1, 1);  // 15
+      if (garde(1) && i > 0 && i + 3 < n && T2.substr(i, 4) == u"tion" && t2(i - 1) != u's')
+        ajoute(1, 1);  // 16
+      regle19();
+      if (garde(3) && i + 1 == n && m > 0 && t(i) == u'r') ajoute(3, 1);  // 22
+      if (garde(2) && i + 1 == n && t(i) == u'e') ajoute(2, 1);           // 28
+      break;
+    case u't':
+      if (garde(2) && i > 1 && i + 1 == n && m > 2 && sous(i - 2, u"onr")) ajoute(2, 1);  // 21
+      break;
+    case u'p':
+      if (garde(3) && i == 0 && t(0) == u'o') ajoute(3, 0);  // 25
+      break;
+    default:
+      if (p.c2 == u'c' || p.c2 == u's') regle19();
+      break;
   }
-  if (garde(2) && i + 3 == n && c == u'r') {  // 6
-    if (reste(u"rds"))
-      ajoute(2, 2, u"t");
-    else if (reste(u"rts"))
-      ajoute(2, 2, u"d");
-  }
-  if (garde(1) && i + 2 == n && c == e_aigu && (t(i) == e_aigu || t(i) == u'e') && t(i + 1) == e_aigu)
-    ajoute(1, 2, u"e");  // 7
-  if (garde(1) && i + 3 == n && c == e_aigu && (t(i) == e_aigu || t(i) == u'e') && sous(i + 1, u"\u00E9s"))
-    ajoute(1, 2, u"e");                                                                                    // 8
-  if (garde(1) && i + 1 < n && c == u'e' && sous(i, u"ee")) ajoute(1, 2);                                  // 9
-  if (garde(1) && i > 0 && i + 1 == n && c == e_aigu && t(i - 1) == e_aigu && t(i) == u's') ajoute(1, 0);  // 10
-  if (garde(2) && i + 2 == n && c == u'n') {                                                               // 11
-    if (reste(u"nt"))
-      ajoute(1, 2, u"d");
-    else if (reste(u"nd"))
-      ajoute(1, 2, u"t");
-  }
-  if (garde(2) && i + 3 == n && c == u'n') {  // 12
-    if (reste(u"nds"))
-      ajoute(1, 2, u"t");
-    else if (reste(u"nts"))
-      ajoute(1, 2, u"d");
-  }
-  if (garde(2) && i + 1 < n && m > 0 && c == u'e' && t(i) == u'a') ajoute(2, 1);  // 13
-  if (garde(1) && i + 2 <= n && m > 0 && ((c == u'a' && t(i) == u'e') || (c == u'e' && t(i) == u'a')) &&
-      t2(i + 1) == u'n' && i + 2 < T2.size() && EstConsonne(t2(i + 2)))
-    ajoute(1, 1);                                                                                        // 14
-  if (garde(1) && i + 1 == n && m > 0 && c == u's' && t(i) == u'e' && p.P[m - 1] == u'a') ajoute(1, 1);  // 15
-  if (garde(1) && i > 0 && i + 3 < n && c == u's' && T2.substr(i, 4) == u"tion" && t2(i - 1) != u's')
-    ajoute(1, 1);                                                                         // 16
-  if (garde(1) && i + 3 == n && c == e_aigu && reste(u"\u00E9es")) ajoute(1, 3);          // 17
-  if (garde(1) && i > 0 && i + 2 < n && c == u'e' && sous(i - 1, u"rrai")) ajoute(1, 0);  // 18
-  if (garde(1) && i + 2 <= n && p.c2 != t2(i) && (p.c2 == u'c' || p.c2 == u's') && (t2(i) == u'c' || t2(i) == u's') &&
-      (t2(i + 1) == u'e' || t2(i + 1) == u'i' || t2(i + 1) == u'y'))
-    ajoute(1, 1);  // 19
-  if (k == 0 && K > 2 && i + 1 == n && m > 0 && c == u'e' && t(i) == u'r' && EstConsonne(p.P[m - 1]))
-    ajoute(2, 1);                                                                                            // 20
-  if (garde(2) && i > 1 && i + 1 == n && m > 2 && c == u't' && sous(i - 2, u"onr")) ajoute(2, 1);            // 21
-  if (garde(3) && i + 1 == n && m > 0 && c == u's' && t(i) == u'r') ajoute(3, 1);                            // 22
-  if (k == 0 && K > 1 && i > 0 && i == n && c == u'e' && t(i - 1) == u'r') ajoute(1, 0);                     // 23
-  if (garde(2) && i == 0 && c == u'e' && t(0) == u's') ajoute(2, 0);                                         // 24
-  if (garde(3) && i == 0 && c == u'p' && t(0) == u'o') ajoute(3, 0);                                         // 25
-  if (garde(n < 4 ? 1 : 2) && i == 0 && c == u'r' && t(0) == u'e') ajoute(n < 4 ? 1 : 2, 0);                 // 26
-  if (garde(1) && n < 4 && c == u'a' && t(i) == u'e') ajoute(1, 1);                                          // 27
-  if (garde(2) && i + 1 == n && ((c == u'e' && t(i) == u's') || (c == u's' && t(i) == u'e'))) ajoute(2, 1);  // 28
-  if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu))                                          // 29
+  if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu))  // 29
     kdt::RecuperationFormeAccepteSuppression(p, 1, 1);
   if (i + 4 == n && reste(u"nent")) kdt::RecuperationFormeAccepteSuppression(p, 1, 1);  // 30
 
-  if (garde(1)) {  // 31
-    const NoeudVariantes* noeud = &Variantes();
-    for (std::size_t j = i; j < n && noeud; ++j) {
-      const auto* e = noeud->Trouve(t2(j));
-      if (!e) break;
+  if (garde(1) && i < n) {  // 31
+    const NoeudVariantes& racine = Variantes();
+    const NoeudVariantes::Entree* e = racine.Trouve(t2(i));
+    // Only the variants whose alternative starts with the offered letter.
+    if (!e || !e->PeutCommencerPar(p.c2)) return !p.transformations.empty();
+    for (std::size_t j = i; j < n && e; ++j) {
+      if (j > i) {
+        const NoeudVariantes* noeud = e->enfant.get();
+        e = noeud ? noeud->Trouve(t2(j)) : nullptr;
+        if (!e) break;
+      }
       for (const VarianteOrthographique* v : e->regles) {
         if ((v->finDeMot && j + 1 < n) || k + v->cout >= K) continue;
         // The alternative's first letter must be the one offered, as the
@@ -180,7 +229,6 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
         if (alternative.empty() || Replie(alternative[0]) != p.c2) continue;
         ajoute(v->cout, static_cast<unsigned>(j - i + 1), alternative.substr(1));
       }
-      noeud = e->enfant.get();
     }
   }
   return !p.transformations.empty();
