@@ -23,8 +23,8 @@ ResultatMessage* AVerifier(ResultatMessage* out, typContexte& c, std::uint32_t n
 }
 
 // `avant` ⟨node:code⟩ `apres`, the node through its carrier.
-ResultatMessage* AutourDuNoeud(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,
-                               const char* apres, std::uint32_t niveau, std::int32_t article, ePrismeFR prisme) {
+ResultatMessage* AutourDuNoeud(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code, const char* apres,
+                               std::uint32_t niveau, std::int32_t article, ePrismeFR prisme) {
   if (!noeud) return MessageVide(out);
   typContexte c;
   c.AjouteTexte(avant);
@@ -71,8 +71,7 @@ ResultatMessage* MessageAlertePronRelatAntecedent_AccAVerifier(ResultatMessage* 
 }
 
 ResultatMessage* MessageAlerteQueDelicatPourAccord_AccAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return AutourDuNoeud(out,
-                       "Si le pronom \vGque\vg est un COD (il répond à la question \vIquoi?\vi), ", o.premierNoeud,
+  return AutourDuNoeud(out, "Si le pronom \vGque\vg est un COD (il répond à la question \vIquoi?\vi), ", o.premierNoeud,
                        0x1, " doit s’accorder avec l’antécédent de \vGque\vg.", 1, 196,
                        ePrismeFR::AlertesGrammaireParticipe);
 }

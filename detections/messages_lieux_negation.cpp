@@ -38,9 +38,9 @@ ResultatMessage* NegationTexte(ResultatMessage* out, const char* texte, std::uin
 
 ResultatMessage* RemplisMessagePrepositionNomDeLieu(ResultatMessage* out, CorrectionCandidateFR& o, int sorte) {
   struct Sorte {
-    const char* avant;    // before the first reference to the place
-    const char* milieu;   // between the two references
-    const char* fin;      // after the second
+    const char* avant;   // before the first reference to the place
+    const char* milieu;  // between the two references
+    const char* fin;     // after the second
     char16_t code;
     std::uint16_t typeErreur;
   };
@@ -159,8 +159,8 @@ ResultatMessage* MessageAlerteNegIncompleteAvecAdvNegInsistance(ResultatMessage*
 ResultatMessage* MessageAlerteNegImperMalFaite(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* verbe = o.premierNoeud;
   SArbre *pronom = nullptr, *negation = nullptr, *restriction = nullptr;
-  if (!verbe || !verbe->EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres(&pronom, &negation,
-                                                                                                &restriction) ||
+  if (!verbe ||
+      !verbe->EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres(&pronom, &negation, &restriction) ||
       !pronom || !pronom->mot)
     return MessageVide(out);
   SArbre* n = negation ? negation : restriction;

@@ -50,11 +50,20 @@ const AlerteNombre kAdvDeQuantitayCtPassif{
     EB_HabituellementPlur, 213};
 const AlerteNombre kAdvDeQuantitay{
     "Avec le sujet ⟨noeudLie:8⟩, le verbe est généralement pluriel. Assurez-vous que le singulier est justifié ici.",
-    EB_HabituellementPlur, 213, 2, 15, ePrismeFR::ErreursGrammaireVerbe};
+    EB_HabituellementPlur,
+    213,
+    2,
+    15,
+    ePrismeFR::ErreursGrammaireVerbe};
 const AlerteNombre kCardinalStandard{
     "Si ⟨noeudLie:801⟩ représente un ensemble pluriel, ⟨premierNoeud:7⟩ s’accorde au pluriel. Vérifiez que l’accord "
     "convient au sens désiré.",
-    EB_NombreToutCourt, 209, 0, 15, ePrismeFR::AlertesGrammaireVerbe, 2};
+    EB_NombreToutCourt,
+    209,
+    0,
+    15,
+    ePrismeFR::AlertesGrammaireVerbe,
+    2};
 const AlerteNombre kCoord{
     "Si l’action de ⟨premierNoeud:2⟩ peut être effectuée par un seul des sujets sujets coordonnés, le singulier est "
     "correct. Sinon, le verbe devrait être au pluriel.",
@@ -62,18 +71,32 @@ const AlerteNombre kCoord{
 const AlerteNombre kMoinsDeDeuxPluriel{
     "Vérifiez le nombre du complément sous-entendu de ⟨noeudLie:a⟩. S’il est pluriel (ex.: \vI⟨noeudLie:a⟩ des "
     "gens\vi), le verbe doit être au pluriel.",
-    EB_NombreToutCourt, 229, 0, 15, ePrismeFR::AlertesGrammaireVerbe, 2};
+    EB_NombreToutCourt,
+    229,
+    0,
+    15,
+    ePrismeFR::AlertesGrammaireVerbe,
+    2};
 const AlerteNombre kMoinsDeDeuxSingulier{
     "Vérifiez le nombre du complément sous-entendu de ⟨noeudLie:a⟩. S’il est singulier (ex.: \vI⟨noeudLie:a⟩ du "
     "personnel\vi), le verbe doit être au singulier.",
-    EB_NombreToutCourt, 229, 0, 15, ePrismeFR::AlertesGrammaireVerbe, 1};
+    EB_NombreToutCourt,
+    229,
+    0,
+    15,
+    ePrismeFR::AlertesGrammaireVerbe,
+    1};
 const AlerteNombre kQuiInterro{
     "Si \vGqui\vg est ici un pronom interrogatif, il devrait être singulier. Assurez-vous que le pluriel est justifié.",
     EB_HabituellementSing, 227, 1, 5};
 const AlerteNombre kToutReprendVous{
     "⟨premierNoeud:1⟩ est correct au singulier si \vGvous\vg est un \vGvous\vg de politesse; sinon, "
     "⟨premierNoeud:1⟩ devrait être au pluriel.",
-    EB_HabituellementPlur, 190, 1, 15, ePrismeFR::AlertesGrammairePronom};
+    EB_HabituellementPlur,
+    190,
+    1,
+    15,
+    ePrismeFR::AlertesGrammairePronom};
 const AlerteNombre kMontantSomme{
     "⟨premierNoeud:1⟩ est au singulier si ⟨noeudLie:5⟩ signifie «une somme de ⟨noeudLie:5⟩». Sinon, le verbe "
     "s’accorde plutôt au pluriel.",

@@ -54,7 +54,11 @@ const AlerteLitteraire kComplConcessifAdvQuelque{
     0, EB_LittSynt, 682, "si"};
 const AlerteLitteraire kComplConcessifDetQuelque{
     "Les propositions concessives introduites par un nom déterminé par ⟨premierNoeud:1⟩ relèvent d’un style soutenu.",
-    1, EB_LittSynt, 854, nullptr, true};
+    1,
+    EB_LittSynt,
+    854,
+    nullptr,
+    true};
 const AlerteLitteraire kEnLe{
     "La tournure \vGen\vg ⟨dernierNoeud:1⟩ est soutenue (sauf dans quelques expressions comme «en l’occurrence»).", 1,
     EB_LittSynt, 1028};
@@ -63,7 +67,11 @@ const AlerteLitteraire kInciseDeInf{
 const AlerteLitteraire kNeInfPas{
     "La structure ⟨premierNoeud:1⟩ ⟨dernierNoeud:1⟩, relève de la langue soutenue. Dans la langue courante, on place "
     "le ⟨dernierNoeud:1⟩ entre le \vGne\vg et l’infinitif.",
-    1, EB_LittSyntNeInfPas, 130, nullptr, true};
+    1,
+    EB_LittSyntNeInfPas,
+    130,
+    nullptr,
+    true};
 const AlerteLitteraire kPremierEpitPost{
     "Sauf exception (\vIchapitre premier\vi, \vImatière première\vi, etc.), l’emploi de ⟨dernierNoeud:1⟩ après le nom "
     "relève d’un style soutenu."};
@@ -74,7 +82,11 @@ const AlerteLitteraire kRelatPrepQuoi{
 const AlerteLitteraire kTousDeux{
     "La tournure ⟨premierNoeud:1⟩ ⟨dernierNoeud:7⟩ relève d’un style soutenu. Dans la langue courante, on écrit plutôt "
     "⟨premierNoeud:1⟩ \vG\vSles\vs\vg ⟨dernierNoeud:7⟩.",
-    1, EB_LittSynt, 682, nullptr, true};
+    1,
+    EB_LittSynt,
+    682,
+    nullptr,
+    true};
 
 }  // namespace
 

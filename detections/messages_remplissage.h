@@ -109,6 +109,20 @@ ResultatMessage* RemplisMessagePrepositionNomDeLieu(ResultatMessage* out, Correc
 // (EB_Fam) or "… de style soutenu et vieilli." (EB_LittEtVx).
 ResultatMessage* RemplisMessageEmploiDansNombre(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool familier);
 
+// The pleonasm messages shared by two types: contrainte ("… impliquent tous
+// les deux l’idée de contrainte", the related node as a noun group when
+// `groupeNominal`), répétition (the related node as a complement and the
+// milder alert when `max`), possibilité (the milder wording and alert when
+// `nuance`), «sembler être» (followed by an attribute when `attribut`).
+// Those that need the related node give the empty result without it.
+ResultatMessage* RemplisMessagePleonasmeContrainte(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                   bool groupeNominal);
+ResultatMessage* RemplisMessagePleonasmeIteratif(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool max);
+ResultatMessage* RemplisMessagePleonasmePossibilite(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                    bool nuance);
+ResultatMessage* RemplisMessagePleonasmeSemblerEtre(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                    bool attribut);
+
 // The spaces of a written time after reglages.typographie.espHeures, which
 // it names: the number-of-spaces form (`nombre`) or the kind-of-space form.
 ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool nombre);

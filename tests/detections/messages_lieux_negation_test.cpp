@@ -44,11 +44,11 @@ TEST_F(MessagesLieuxNegation, PrepositionDevantUnNomDeLieu) {
             "\vGJapon\vg, pour la province.");
   EXPECT_EQ(Message(&messages::MessageAlerteNPDetEtPrepPrepAuxManqueDet, o).texte,
             "Il manque un déterminant. Pour introduire \vGJapon\vg, on écrit normalement \vGaux\vg \vGJapon\vg.");
-  EXPECT_EQ(
-      Message([](ResultatMessage* out, CorrectionCandidateFR& c) {
-        return messages::RemplisMessagePrepositionNomDeLieu(out, c, 10);
-      }, o).texte,
-      "");
+  EXPECT_EQ(Message([](ResultatMessage* out,
+                       CorrectionCandidateFR& c) { return messages::RemplisMessagePrepositionNomDeLieu(out, c, 10); },
+                    o)
+                .texte,
+            "");
 }
 
 TEST_F(MessagesLieuxNegation, NegationsSimples) {

@@ -59,8 +59,8 @@ TEST_F(MessagesNombreSujetVerbe, ReferencesDuModele) {
   // A word reference gets bit 0x2000, a node reference its code alone.
   EXPECT_EQ(t, std::u16string(u"\x07") + char16_t(0x2001) + u" puis \x07" + char16_t(0x7) + u".");
   typContexte d;
-  EXPECT_FALSE(messages::AjouteGabarit(d, o, "avec ⟨noeudLie:1⟩"));   // missing
-  EXPECT_FALSE(messages::AjouteGabarit(d, o, "avec ⟨inconnu:1⟩"));    // unknown object
+  EXPECT_FALSE(messages::AjouteGabarit(d, o, "avec ⟨noeudLie:1⟩"));     // missing
+  EXPECT_FALSE(messages::AjouteGabarit(d, o, "avec ⟨inconnu:1⟩"));      // unknown object
   EXPECT_FALSE(messages::AjouteGabarit(d, o, "avec ⟨premierMot:zz⟩"));  // bad code
 }
 
