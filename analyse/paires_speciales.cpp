@@ -14,6 +14,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
+// The tests run for every pair tried: each asks its cheapest facts first.
 namespace {
 
 SArbre* Determinant(SArbre* n) { return n->DonneDependantGauche(122); }
@@ -56,14 +57,16 @@ bool EstJourSuivantOuDernier(SArbre* x, SArbre* y) {
 
 // «le 3 mai»: a determined number before a date noun.
 bool EstNombreAvantNomDeDate(SArbre* x, SArbre* y) {
-  if (x->DonneCategorie() != 510 || !FinitAvecSonMot(x) || !DeterminantParmi(x, {1066, 1064, 1068})) return false;
+  if (x->DonneCategorie() != 510 || !ACategorieDeMot(y, 45) || !FinitAvecSonMot(x) ||
+      !DeterminantParmi(x, {1066, 1064, 1068}))
+    return false;
   if (!EstCardinalSansUn(x) && !(x->ATrait(1082) && (x->DonneGenreLex() & 1))) return false;
-  return ACategorieDeMot(y, 45) && y->AInfoFlexion(1711) && CommenceAvecSonMot(y);
+  return y->AInfoFlexion(1711) && CommenceAvecSonMot(y);
 }
 
 // «mai 2024».
 bool EstDateSuivieDeNombre(SArbre* x, SArbre* y) {
-  return x->EstInfoFlexion1711AvecDependantsAdmis() && FinitAvecSonMot(x) && y->DonneCategorie() == 69;
+  return y->DonneCategorie() == 69 && x->EstInfoFlexion1711AvecDependantsAdmis() && FinitAvecSonMot(x);
 }
 
 bool EstNombreDetermineSeul(SArbre* y) {
@@ -75,19 +78,19 @@ bool EstNombreDetermineSeul(SArbre* y) {
 
 // «lundi 3 mai», «dimanche prochain le 5».
 bool EstNomDeTempsAvecDate(SArbre* x, SArbre* y) {
+  if (y->DonneCategorie() != 510 && y->DonneCategorie() != 513) return false;
   if (!ACategorieDeMot(x, 45) || !x->AInfoFlexion(1664)) return false;
   if (!x->DependantsGaucheTousParmiCodes(true, {321, 322, 122, 244})) return false;
   SArbre* d = Determinant(x);
   if (d && !(d->DonneNombreSem(false) == 1 && (d->ATrait(1066) || d->ATrait(1068)))) return false;
   if (!x->DependantsDroiteTousParmiCodes(true, {321, 322, 150})) return false;
   if (SArbre* epithete = x->DonneDependantDroite(150); epithete && (!EstMotDuNoeud(epithete, 196) || d)) return false;
-  if (y->DonneCategorie() != 510 && y->DonneCategorie() != 513) return false;
   return y->EstInfoFlexion1711AvecDependantsAdmis() || EstNombreDetermineSeul(y) || y->DonneDependantDroite(111);
 }
 
 // «dimanche après-midi».
 bool EstSuiviDAvantOuApresMidi(SArbre* x, SArbre* y) {
-  return x->AInfoFlexion(1664) && FinitAvecSonMot(x) && (EstMotDuNoeud(y, 770) || EstMotDuNoeud(y, 758)) &&
+  return (EstMotDuNoeud(y, 770) || EstMotDuNoeud(y, 758)) && x->AInfoFlexion(1664) && FinitAvecSonMot(x) &&
          CommenceAvecSonMot(y);
 }
 
@@ -95,11 +98,11 @@ bool EstDernierOuProchain(Mot* m, void*) { return m->EstMotFixe(66) || m->EstMot
 
 // «les derniers jours», «les premières semaines».
 bool EstDernierOuProchainAvecNomPluriel(SArbre* x, SArbre* y) {
+  if (!ACategorieDeMot(y, 45)) return false;
+  SArbre* dy = Determinant(y);
+  if (!y->AInfoFlexion(1862) || !dy || !EstCategorieDansGroupe(dy->DonneCategorie(), 582)) return false;
   if (!(EstMotDuNoeud(x, 66) || EstMotDuNoeud(x, 196) || EstMotDuNoeud(x, 1366) ||
         x->AAutreLectureMemeEtendue(EstDernierOuProchain, nullptr)))
-    return false;
-  SArbre* dy = Determinant(y);
-  if (!ACategorieDeMot(y, 45) || !y->AInfoFlexion(1862) || !dy || !EstCategorieDansGroupe(dy->DonneCategorie(), 582))
     return false;
   SArbre* dx = Determinant(x);
   return dx && (dx->ATrait(1066) || dx->ATrait(1068)) && dx->DonneNombreSem(false) == 2;
@@ -107,7 +110,7 @@ bool EstDernierOuProchainAvecNomPluriel(SArbre* x, SArbre* y) {
 
 // «chapitre (3)»: a date noun before a number set off by a sign.
 bool EstDateAvecNumero(SArbre* x, SArbre* y) {
-  return x->AInfoFlexion(1711) && ACategorieDeMot(y, 69) && y->DonneDependant(322) &&
+  return ACategorieDeMot(y, 69) && x->AInfoFlexion(1711) && y->DonneDependant(322) &&
          y->DependantsTousParmiCodes(false, {322, 321});
 }
 
