@@ -14,7 +14,9 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_verbes_particuliers.h"
 
@@ -42,6 +44,23 @@ bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre* n, bool drapeau) {
     if (drapeau) MultipliePoids(115);
   }
   return ArbreEstMotPrecedentCategVirgule(n) || n->ATraitSyntaxique(21);
+}
+
+bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre* n, bool drapeau) {
+  if (EstNomNonDetachable(this, n)) return false;
+  if (!n->AInfoFlexion(1664)) {
+    if (!n->ATrait(1183) && !n->ATrait(1184)) {
+      if (!n->ATrait(372)) return true;
+      if (n->FinitAvecSonMot(false) && (n->AAutreLectureApparentee(EstAdjectifApparente) ||
+                                        Autre(n, [](Mot* m) { return EstCategParticipePasse208SaufOrigine1A5(m); })))
+        return false;
+      if (n->DonneDependantDroite(209)) return false;
+      return !EstMotDuNoeud(n->DonneDependantGauche(151), MotFixeCher);
+    }
+    if (EvalueComplementDeQuantite(n, false, false)) return false;
+  }
+  if (drapeau) DivisePoidsParDeux();
+  return true;
 }
 
 bool ContexteAnalyse::EstNomApostrophable(SArbre* n, bool drapeau) {

@@ -9,11 +9,6 @@
 #include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDetachableEnApposition);
-  return false;
-}
-
 bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNumeralAvecAdverbe);
   return false;

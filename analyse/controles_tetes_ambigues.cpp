@@ -21,11 +21,6 @@
 namespace {
 bool EstNoeudPronomPersonnel(SArbre* n, std::uint16_t) { return n->mot && n->mot->EstCategorie108Ou146A150(); }
 
-// A probable adjective whose form is the word's form or begins it.
-bool EstAdjectifProbableEtAdmis(Mot* autre, Mot* mot) {
-  return EstAdjectifProbableSansTraits1002(autre) && mot->DonneChaine().CommencePar(autre->DonneChaine());
-}
-
 bool EstPendantMasculinSingulier(Mot* m, void*) {
   return (m->EstMotFixe(177) || m->EstMotFixe(1176)) && m->DonneNombre() == 1 && m->DonneGenre() == 1;
 }
@@ -79,7 +74,7 @@ bool EstCodeRelationComplement(SArbre*, std::uint16_t code) {
 bool PenaliseTeteAmbigue(ContexteAnalyse* c, SArbre* x, SArbre* y) {
   if (y->DonneDependant(73)) c->MultipliePoids(108);
   SArbre* p = x->TrouveDependantGaucheAvecRelation(EstNoeudPronomPersonnel, true);
-  if (x->AAutreLectureApparentee(EstAdjectifProbableEtAdmis)) {
+  if (x->AAutreLectureApparentee(EstAdjectifApparente)) {
     if (x->DependantsTousParmiCodes(false, {147}))
       c->poids = static_cast<std::uint8_t>(c->poids >> 2);
     else if (x->ATrait(3577) && !p && !x->TrouveDependantAvecRelation(EstCodeRelationComplement, true))

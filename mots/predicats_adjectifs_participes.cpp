@@ -14,6 +14,9 @@ bool EstAdjectifProbableSansTraits1002(Mot* m) {
   return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && !m->ATrait(1003) && !m->ATrait(1002) &&
          !m->ATrait(3836);
 }
+bool EstAdjectifApparente(Mot* autre, Mot* mot) {
+  return EstAdjectifProbableSansTraits1002(autre) && mot->DonneChaine().CommencePar(autre->DonneChaine());
+}
 bool EstTrait1000OuTrait1005EtCategAdjectif51(Mot* m) {
   return m->EstCategorie(51) && (m->ATrait(1000) || m->ATrait(1005));
 }

@@ -60,6 +60,9 @@ bool EstAdjectifProbableSaufTrait3606(Mot* m);
 bool EstAdjectifProbableSansTrait1226Ni1004(Mot* m);
 // probable adjective without traits 1003, 1002 and 3836
 bool EstAdjectifProbableSansTraits1002(Mot* m);
+// `autre`, a related reading of `mot`, passes EstAdjectifProbableSansTraits1002
+// and its written form equals or begins mot's.
+bool EstAdjectifApparente(Mot* autre, Mot* mot);
 // probable adjective, (trait 1003 or EstTrait1000OuTrait1005EtCategAdjectif51) …
 bool EstAdjectifProbableTrait1003(Mot* m);
 // EstAdjectifProbableTrait1003 or EstCategNumeralOrdinal74Ou73Ou75

@@ -244,4 +244,41 @@ TEST_F(ControlesVirgules, QuantiteMonetaireOuMesure) {
   }
 }
 
+// «…, directeur de l'usine»: a noun set off by commas. A noun of trait 372
+// that reads as a participle too, or has its own complement 209, or is
+// qualified by «cher», stays attached; the flag halves the weight of a noun
+// of trait 1183 (no quantity complement).
+TEST_F(ControlesVirgules, NomDetachableEnApposition) {
+  struct Cas {
+    const char* nom;
+    Lu lu;
+    int complement;  // right dependant: 0 none, else its relation
+    bool participe;  // a same-span participle reading
+    bool detachable, moitie;
+  };
+  const Cas cas[] = {
+      {"noun of trait 372", {.categorie = 45, .traits = {372}}, 0, false, true, false},
+      {"noun of trait 372 with a complement 209", {.categorie = 45, .traits = {372}}, 209, false, false, false},
+      {"noun of trait 372 also read as a participle", {.categorie = 45, .traits = {372}}, 0, true, false, false},
+      {"noun with its complement 150", {.categorie = 45}, 150, false, true, false},
+      {"noun of trait 1183", {.categorie = 45, .traits = {372, 1183}}, 0, false, true, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    for (bool drapeau : {false, true}) {
+      c_.ReinitialiseEtat();
+      Lectures l({"directeur", "usine"});
+      Mot* m = l.Ajoute(k.lu);
+      if (k.participe) l.Ajoute({.categorie = 208, .modes = 32});
+      SArbre* n = k.complement ? l.Noeud(m, {Droite(l.Noeud(l.Ajoute({.categorie = 45, .position = 1})),
+                                                    static_cast<std::uint16_t>(k.complement))})
+                               : l.Noeud(m);
+      EXPECT_EQ(c_.EstNomDetachableEnApposition(n, drapeau), k.detachable);
+      if (k.detachable) {
+        EXPECT_EQ(c_.poids, drapeau && k.moitie ? 64 : 128);
+      }
+    }
+  }
+}
+
 }  // namespace
