@@ -123,6 +123,10 @@ ResultatMessage* RemplisMessagePleonasmePossibilite(ResultatMessage* out, Correc
 ResultatMessage* RemplisMessagePleonasmeSemblerEtre(ResultatMessage* out, CorrectionCandidateFR& occurrence,
                                                     bool attribut);
 
+// "Au sens de «(qui) travaille(r) pour… (chez…, à…)», ‹first node›
+// constitue une expression particulière au Québec." (the verb's wording when `verbe`).
+ResultatMessage* RemplisMessageQuebecTravaillerPour(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool verbe);
+
 // The spaces of a written time after reglages.typographie.espHeures, which
 // it names: the number-of-spaces form (`nombre`) or the kind-of-space form.
 ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool nombre);
