@@ -293,7 +293,6 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
 
 bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
                                bool detectionCasse) {
-  const kdt::ChaineN tape = DonneTexteSegmentEntre(debut, fin);
   int finCouverte = fin;
   if (m->TexteEstLocution() && fin == finSegment_ && m->DonneCategorie() != 180 && fin > 0) {
     const char16_t c = DonneCarDebutJeton(fin - 1);
@@ -355,7 +354,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   }
   if ((ecartInitial != 0 || (!detectionCasse && m->DonneAttributOctet() != 0)) && !m->EstDrapeau8() &&
       m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1)
-    SignaleErreursDiacritiques(this, m, tape);
+    SignaleErreursDiacritiques(this, m, DonneTexteSegmentEntre(debut, fin));
   if (info && correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && m->DonneAttributOctet() > 1 &&
       info->drapeaux[2])
     ClasseDifferenceAccents(m, 6);
@@ -371,8 +370,23 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
 
   if (parPosition) {
     if (debut >= fin) return false;
-    // The typed text of the span, lower-cased.
-    kdt::ChaineN tape = DonneTexteEntre(texteTravail_, debut, fin);
+    // The typed text of the span, lower-cased, as DonneTexteEntre gives it,
+    // in the thread's buffer: it is used up before anything below may come
+    // back here.
+    thread_local kdt::ChaineN tampon;
+    kdt::ChaineN& tape = tampon;
+    if (!phrase_) {
+      tape = kdt::ChaineN();
+    } else {
+      const std::size_t o = static_cast<std::size_t>(DonneDebutJetonDansTexte(debut));
+      const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+      const std::u16string_view texte = texteTravail_.Vue();
+      std::u16string b = tape.Libere();
+      b.clear();
+      if (o < texte.size()) b.assign(texte.substr(o, static_cast<std::size_t>(std::max(0, f - static_cast<int>(o)))));
+      tape = kdt::ChaineN(std::move(b));
+      tape.ConsolideBlancs();
+    }
     if (tape.EstVide()) tape = kdt::ChaineN(lecture->DonneChaineTexte()).ConsolideBlancs().Minusculise();
     const unsigned code = chaineling::DonneCodeDifference(lecture->DonneChaine(), tape);
     if (EstDifferenceCouverte(lecture, code, tape)) return false;

@@ -186,13 +186,13 @@ class SourceFlexionsVariantes : public rdico::SourceGraphiesFlexion {
  public:
   bool DonneFlexionsPourNoMot(std::uint32_t noMot, std::uint16_t flexion,
                               rdico::ListePairesGraphies& sortie) const override {
-    std::vector<PaireNoFormeRegions> paires;
+    std::vector<PaireNoFormeRegions>& paires = Tampon();
     if (!DonneesFlexionsVariantesFrancais::Partagee()->DonneFlexionsPourNoMot(noMot, flexion, paires)) return false;
     return Convertis(paires, sortie);
   }
   bool DonneFlexionsPourNoMotNoVar(std::uint32_t noMot, std::uint8_t variante, std::uint16_t flexion,
                                    rdico::ListePairesGraphies& sortie) const override {
-    std::vector<PaireNoFormeRegions> paires;
+    std::vector<PaireNoFormeRegions>& paires = Tampon();
     if (!DonneesFlexionsVariantesFrancais::Partagee()->DonneFlexionsPourNoMotNoVar(noMot, variante, flexion, paires))
       return false;
     return Convertis(paires, sortie);
@@ -219,6 +219,12 @@ class SourceFlexionsVariantes : public rdico::SourceGraphiesFlexion {
   }
 
  private:
+  // The thread's pair buffer, emptied (a look-up calls nothing that uses it).
+  static std::vector<PaireNoFormeRegions>& Tampon() {
+    thread_local std::vector<PaireNoFormeRegions> paires;
+    paires.clear();
+    return paires;
+  }
   static bool Convertis(const std::vector<PaireNoFormeRegions>& paires, rdico::ListePairesGraphies& sortie) {
     for (const PaireNoFormeRegions& p : paires) sortie.push_back({p.NoForme, p.Regions});
     return !paires.empty();

@@ -53,6 +53,8 @@ class StructureVarianteFrancais : public StructureVarianteML {
   void EcrisSousStructures(kdt::TamponEcriture& flux) const override;
   void LisSousStructures(kdt::TamponMemoire& flux) override;
   std::vector<std::shared_ptr<StructureFlexionML>> DonneFlexions() const override;
+  std::size_t NbFlexions() const override { return Flexions.size(); }
+  const StructureFlexionML& Flexion(std::size_t k) const override { return *Flexions[k]; }
 };
 
 class StructureFlexionsVariantesFrancais : public StructureFlexionsVariantesML {
@@ -65,6 +67,10 @@ class StructureFlexionsVariantesFrancais : public StructureFlexionsVariantesML {
   void LisSousStructures(kdt::TamponMemoire& flux) override;
   std::vector<std::shared_ptr<StructureFlexionML>> DonneFlexions() const override;
   std::vector<std::shared_ptr<StructureVarianteML>> DonneVariantes() const override;
+  std::size_t NbFlexions() const override { return Flexions.size(); }
+  const StructureFlexionML& Flexion(std::size_t k) const override { return *Flexions[k]; }
+  std::size_t NbVariantes() const override { return Variantes.size(); }
+  const StructureVarianteML& Variante(std::size_t k) const override { return *Variantes[k]; }
 };
 
 class DonneesFlexionsVariantesFrancais : public DonneesFlexionsVariantesML {

@@ -1,5 +1,7 @@
 #include "verbule/flexions_variantes.h"
 
+#include <array>
+#include <atomic>
 #include <exception>
 
 void StructureFormeML::LisPaire(kdt::TamponMemoire& flux) {
@@ -28,7 +30,12 @@ void StructureAvecSousStructuresML::Lis(kdt::TamponMemoire& flux) {
   LisSousStructures(flux);
 }
 
-DonneesFlexionsVariantesML::DonneesFlexionsVariantesML(const kdt::UniChemin& chemin) {
+namespace {
+std::atomic<std::uint64_t> seriesDonnees{0};
+}  // namespace
+
+DonneesFlexionsVariantesML::DonneesFlexionsVariantesML(const kdt::UniChemin& chemin)
+    : serie_(seriesDonnees.fetch_add(1, std::memory_order_relaxed) + 1) {
   try {
     fichier_ = kdt::FichierMMap(chemin, kdt::FichierMMap::Controle::Somme);
     index_ = kdt::DonneesClefsEntierTriesSurDisque(fichier_, 0);
@@ -46,79 +53,89 @@ bool DonneesFlexionsVariantesML::LisEnregistrement(std::uint32_t noMot, Structur
   return true;
 }
 
-std::shared_ptr<const StructureFlexionsVariantesML> DonneesFlexionsVariantesML::Enregistrement(
-    std::uint32_t noMot) const {
-  EnregistrementLu& e = lus_[noMot % kNbEnregistrementsLus];
-  {
-    const std::lock_guard<std::mutex> garde(verrouLus_);
-    if (e.lu && e.noMot == noMot) return e.structure;
-  }
+namespace {
+struct EnregistrementLu {
+  std::uint64_t serie = 0;
+  std::uint32_t noMot = 0;
+  std::shared_ptr<const StructureFlexionsVariantesML> structure;
+};
+constexpr std::size_t kNbEnregistrementsLus = 1024;
+}  // namespace
+
+const StructureFlexionsVariantesML* DonneesFlexionsVariantesML::Enregistrement(std::uint32_t noMot) const {
+  thread_local std::array<EnregistrementLu, kNbEnregistrementsLus> lus;
+  EnregistrementLu& e = lus[noMot % kNbEnregistrementsLus];
+  if (e.serie == serie_ && e.noMot == noMot) return e.structure.get();
   // A damaged record throws here and is not kept.
   std::shared_ptr<const StructureFlexionsVariantesML> s = LisStructure(nullptr, noMot, false);
-  const std::lock_guard<std::mutex> garde(verrouLus_);
-  e = {true, noMot, s};
-  return s;
+  e = {serie_, noMot, std::move(s)};
+  return e.structure.get();
 }
 
-std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> DonneesFlexionsVariantesML::Formes(
-    std::uint32_t noMot, int noVar) const {
-  std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> r;
-  std::shared_ptr<const StructureFlexionsVariantesML> s = Enregistrement(noMot);
-  if (!s) return r;
-  auto variantes = s->DonneVariantes();
-  if (variantes.empty()) {
-    if (noVar <= 0) r.push_back(s);
+template <class F>
+bool DonneesFlexionsVariantesML::PourChaqueForme(std::uint32_t noMot, int noVar, F&& f) const {
+  const StructureFlexionsVariantesML* s = Enregistrement(noMot);
+  if (!s) return false;
+  const std::size_t nb = s->NbVariantes();
+  if (nb == 0) {
+    if (noVar > 0) return false;
+    f(static_cast<const StructureAvecSousStructuresML&>(*s));
   } else if (noVar < 0) {
-    r.assign(variantes.begin(), variantes.end());
-  } else if (static_cast<std::size_t>(noVar) < variantes.size()) {
-    r.push_back(variantes[static_cast<std::size_t>(noVar)]);
+    for (std::size_t k = 0; k < nb; ++k) f(static_cast<const StructureAvecSousStructuresML&>(s->Variante(k)));
+  } else if (static_cast<std::size_t>(noVar) < nb) {
+    f(static_cast<const StructureAvecSousStructuresML&>(s->Variante(static_cast<std::size_t>(noVar))));
+  } else {
+    return false;
   }
-  return r;
+  return true;
 }
 
-std::vector<PaireNoFormeRegions> DonneesFlexionsVariantesML::Paires(std::uint32_t noMot, int noVar,
-                                                                    std::uint16_t flexion) const {
-  std::vector<PaireNoFormeRegions> r;
-  for (const auto& forme : Formes(noMot, noVar)) {
-    if (flexion == 0) r.push_back(forme->Paire());
-    for (const auto& f : forme->DonneFlexions())
-      if (f->NoFlexion == flexion && !(flexion == 0 && f->NoForme == forme->NoForme)) r.push_back(f->Paire());
-  }
-  return r;
+template <class F>
+bool DonneesFlexionsVariantesML::PourChaquePaire(std::uint32_t noMot, int noVar, std::uint16_t flexion, F&& f) const {
+  return PourChaqueForme(noMot, noVar, [&](const StructureAvecSousStructuresML& forme) {
+    if (flexion == 0) f(forme.Paire());
+    for (std::size_t k = 0, nb = forme.NbFlexions(); k < nb; ++k) {
+      const StructureFlexionML& x = forme.Flexion(k);
+      if (x.NoFlexion == flexion && !(flexion == 0 && x.NoForme == forme.NoForme)) f(x.Paire());
+    }
+  });
 }
 
 bool DonneesFlexionsVariantesML::DonneFlexionPourNoMotNoVar_ML(std::uint32_t noMot, std::uint8_t noVar,
                                                                std::uint16_t flexion, std::uint32_t& noForme,
                                                                const SerialiseurPaireNoFormeRegions&) const {
-  auto paires = Paires(noMot, noVar, flexion);
-  if (paires.empty()) return false;
-  noForme = paires.front().NoForme;
-  return true;
+  bool trouve = false;
+  PourChaquePaire(noMot, noVar, flexion, [&](const PaireNoFormeRegions& p) {
+    if (!trouve) noForme = p.NoForme;
+    trouve = true;
+  });
+  return trouve;
 }
 
 bool DonneesFlexionsVariantesML::DonneFlexionsPourNoMot_ML(std::uint32_t noMot, std::uint16_t flexion,
                                                            std::vector<PaireNoFormeRegions>& liste,
                                                            const SerialiseurPaireNoFormeRegions&) const {
-  auto paires = Paires(noMot, -1, flexion);
-  liste.insert(liste.end(), paires.begin(), paires.end());
-  return !paires.empty();
+  const std::size_t avant = liste.size();
+  PourChaquePaire(noMot, -1, flexion, [&](const PaireNoFormeRegions& p) { liste.push_back(p); });
+  return liste.size() > avant;
 }
 
 bool DonneesFlexionsVariantesML::DonneFlexionsPourNoMotNoVar_ML(std::uint32_t noMot, std::uint8_t noVar,
                                                                 std::uint16_t flexion,
                                                                 std::vector<PaireNoFormeRegions>& liste,
                                                                 const SerialiseurPaireNoFormeRegions&) const {
-  auto paires = Paires(noMot, noVar, flexion);
-  liste.insert(liste.end(), paires.begin(), paires.end());
-  return !paires.empty();
+  const std::size_t avant = liste.size();
+  PourChaquePaire(noMot, noVar, flexion, [&](const PaireNoFormeRegions& p) { liste.push_back(p); });
+  return liste.size() > avant;
 }
 
 bool DonneesFlexionsVariantesML::PlusDUneForme(std::uint32_t noMot, int noVar, std::uint16_t flexion,
                                                std::uint8_t regions, std::uint8_t toutesRegions, bool& resultat) const {
-  if (Formes(noMot, noVar).empty()) return false;
   int n = 0;
-  for (const auto& p : Paires(noMot, noVar, flexion))
-    if (toutesRegions || p.Regions == 0 || (p.Regions & regions)) ++n;
+  if (!PourChaquePaire(noMot, noVar, flexion, [&](const PaireNoFormeRegions& p) {
+        if (toutesRegions || p.Regions == 0 || (p.Regions & regions)) ++n;
+      }))
+    return false;
   resultat = n > 1;
   return true;
 }

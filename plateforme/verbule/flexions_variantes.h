@@ -20,14 +20,14 @@
 // and every look-up finds nothing; a damaged record raises
 // kdt::exceptions::Exception naming the file when it is read. Records are
 // created per call and belong to the caller; the answers about one word
-// (DonneFlexionPourNoMotNoVar_ML and the like) read its record once and keep
-// the last 1,024 records read, under a lock.
+// (DonneFlexionPourNoMotNoVar_ML and the like) read its record once: each
+// thread keeps the last records it read (1,024 slots by word number), so the
+// threads share no lock and no reference count.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -100,6 +100,10 @@ class StructureAvecSousStructuresML : public StructureFormeML {
   virtual void LisSousStructures(kdt::TamponMemoire& flux) = 0;
   // The inflections of the form (the word's own, or a variant's).
   virtual std::vector<std::shared_ptr<StructureFlexionML>> DonneFlexions() const = 0;
+  // The same list read in place: its length and its element k (owned by
+  // the record). The defaults copy the list; records override them.
+  virtual std::size_t NbFlexions() const { return DonneFlexions().size(); }
+  virtual const StructureFlexionML& Flexion(std::size_t k) const { return *DonneFlexions()[k]; }
 };
 
 class StructureVarianteML : public StructureAvecSousStructuresML {
@@ -112,6 +116,9 @@ class StructureFlexionsVariantesML : public StructureAvecSousStructuresML {
   using StructureAvecSousStructuresML::StructureAvecSousStructuresML;
   // The variants, in file order (variant number k is element k - 1).
   virtual std::vector<std::shared_ptr<StructureVarianteML>> DonneVariantes() const = 0;
+  // The same list read in place (see NbFlexions).
+  virtual std::size_t NbVariantes() const { return DonneVariantes().size(); }
+  virtual const StructureVarianteML& Variante(std::size_t k) const { return *DonneVariantes()[k]; }
 };
 
 class DonneesFlexionsVariantesML {
@@ -166,26 +173,26 @@ class DonneesFlexionsVariantesML {
   bool LisEnregistrement(std::uint32_t noMot, StructureFlexionsVariantesML& structure) const;
 
  private:
-  // The forms holding the inflections of variant `noVar` (every variant for
-  // -1); empty when the word or the variant is absent.
-  std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> Formes(std::uint32_t noMot, int noVar) const;
-  std::vector<PaireNoFormeRegions> Paires(std::uint32_t noMot, int noVar, std::uint16_t flexion) const;
   bool PlusDUneForme(std::uint32_t noMot, int noVar, std::uint16_t flexion, std::uint8_t regions,
                      std::uint8_t toutesRegions, bool& resultat) const;
 
+  // Calls f on each form holding the inflections of variant `noVar` (every
+  // variant for -1); false when the word or the variant is absent.
+  template <class F>
+  bool PourChaqueForme(std::uint32_t noMot, int noVar, F&& f) const;
+  // Calls f on each pair of inflection `flexion` of variant `noVar` (-1:
+  // all), in record order; false when the word or the variant is absent.
+  template <class F>
+  bool PourChaquePaire(std::uint32_t noMot, int noVar, std::uint16_t flexion, F&& f) const;
+
   // The record of `noMot` as LisStructure reads it without spellings (null
-  // when absent), read once: the records read are kept by word number.
-  std::shared_ptr<const StructureFlexionsVariantesML> Enregistrement(std::uint32_t noMot) const;
+  // when absent), read once: each thread keeps the records it read by word
+  // number. Valid until the thread's next call.
+  const StructureFlexionsVariantesML* Enregistrement(std::uint32_t noMot) const;
 
   kdt::FichierMMap fichier_;
   kdt::DonneesClefsEntierTriesSurDisque index_;
   std::string erreur_;
-  struct EnregistrementLu {
-    bool lu = false;
-    std::uint32_t noMot = 0;
-    std::shared_ptr<const StructureFlexionsVariantesML> structure;
-  };
-  static constexpr std::size_t kNbEnregistrementsLus = 1024;
-  mutable std::mutex verrouLus_;
-  mutable std::array<EnregistrementLu, kNbEnregistrementsLus> lus_;
+  // Tells this object's records from those of another in the threads' tables.
+  const std::uint64_t serie_;
 };

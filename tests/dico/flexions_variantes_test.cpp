@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -241,6 +243,43 @@ TEST_F(FlexionsVariantes, MotsDeMemePlaceDansLesEnregistrementsLus) {
     EXPECT_EQ(donnees.DonneFlexionPourNoMotNoVar(no, 0, 17, forme), no != 2057u) << no;
     EXPECT_EQ(forme, no == 9u ? 2u : no == 1033u ? 7u : 0u) << no;
   }
+}
+
+// The records a thread keeps belong to the object that read them: two
+// objects asked in turn, and one made where a destroyed one stood, each
+// answer from their own file.
+TEST_F(FlexionsVariantes, EnregistrementsLusParObjet) {
+  auto fichier = [&](std::uint32_t forme) {
+    const std::string chemin = chemin_.string() + "." + std::to_string(forme);
+    StructureFlexionsVariantesFrancais s;
+    s.MetsPaire({1, 0});
+    s.Flexions = {Flexion(17, forme, 3)};
+    kdt::EcrivainDonneesClefsEntier index;
+    kdt::TamponEcriture t;
+    s.Ecris(t);
+    index.Ajoute(9, t);
+    kdt::TamponEcriture sortie;
+    index.Termine(sortie);
+    kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), sortie.Octets().data(), sortie.Taille());
+    return chemin;
+  };
+  auto forme = [](const DonneesFlexionsVariantesFrancais& d) {
+    std::uint32_t f = 0;
+    EXPECT_TRUE(d.DonneFlexionPourNoMotNoVar(9, 0, 17, f));
+    return f;
+  };
+  const std::string sept = fichier(7), huit = fichier(8);
+  auto autre = std::make_unique<DonneesFlexionsVariantesFrancais>(kdt::UniChemin(sept));
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_EQ(forme(*donnees_), 2u);
+    EXPECT_EQ(forme(*autre), 7u);
+  }
+  autre.reset();
+  autre = std::make_unique<DonneesFlexionsVariantesFrancais>(kdt::UniChemin(huit));
+  EXPECT_EQ(forme(*autre), 8u);
+  EXPECT_EQ(forme(*donnees_), 2u);
+  std::filesystem::remove(sept);
+  std::filesystem::remove(huit);
 }
 
 TEST(DonneesFlexionsVariantesPartagees, UnSeulObjet) {
