@@ -21,12 +21,6 @@ std::uint32_t LisU32(const std::uint8_t* p) {
   return v;
 }
 
-std::uint16_t LisU16(const std::uint8_t* p) {
-  std::uint16_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
 // The smallest record: a one-byte length, the terminator and the value.
 constexpr std::size_t kPlusPetitEnregistrement = 1 + 2 + 4;
 
@@ -46,17 +40,24 @@ bool IndexProbMotCateg::Ouvre(const kdt::FichierMMap& fichier) {
   if ((taille - 8 - debutIndex) % 4 != 0 || places == 0 || places - 1 != n)
     fichier.Endommage("index de " + std::to_string(places) + " places pour " + std::to_string(n) + " entrées");
   const std::uint8_t* debuts = d + debutIndex;
-  std::size_t precedent = LisU32(debuts);
-  if (precedent != flux.Position()) fichier.Endommage("première entrée annoncée à " + std::to_string(precedent));
+  if (LisU32(debuts) != flux.Position())
+    fichier.Endommage("première entrée annoncée à " + std::to_string(LisU32(debuts)));
+  // The offsets grow by at least a record each (one pass without branches;
+  // the records themselves are checked when a look-up reads them).
+  bool enOrdre = true;
+  std::uint64_t precedent = LisU32(debuts);
   for (std::size_t i = 1; i <= n; ++i) {
-    const std::size_t debut = LisU32(debuts + 4 * i);
-    // Each record ends with its key's terminator and its value.
-    if (debut < precedent + kPlusPetitEnregistrement || debut > debutIndex || LisU16(d + debut - 6) != 0)
-      fichier.Endommage("entrée " + std::to_string(i - 1) + " de l’index");
+    const std::uint64_t debut = LisU32(debuts + 4 * i);
+    enOrdre &= debut >= precedent + kPlusPetitEnregistrement;
     precedent = debut;
   }
-  if (precedent > debutIndex || debutIndex - precedent >= 4 ||
-      std::any_of(d + precedent, d + debutIndex, [](std::uint8_t o) { return o != 0; }))
+  if (!enOrdre)
+    for (std::size_t i = 1; i <= n; ++i)
+      if (LisU32(debuts + 4 * i) < std::uint64_t{LisU32(debuts + 4 * (i - 1))} + kPlusPetitEnregistrement)
+        fichier.Endommage("entrée " + std::to_string(i - 1) + " de l’index");
+  const std::size_t fin = LisU32(debuts + 4 * n);
+  if (fin > debutIndex || debutIndex - fin >= 4 ||
+      std::any_of(d + fin, d + debutIndex, [](std::uint8_t o) { return o != 0; }))
     fichier.Endommage("octets entre la dernière entrée et l’index");
   fichier_ = &fichier;
   debuts_ = debuts;
@@ -75,7 +76,9 @@ std::u16string_view IndexProbMotCateg::Cle(std::size_t i) const {
   const std::size_t position = flux.Position();
   if (position > fin || l > (fin - position) / 2 || fin - position != 2 * l + 6)
     flux.Endommage("entrée " + std::to_string(i) + " : clé de " + std::to_string(l) + " unités");
-  return {reinterpret_cast<const char16_t*>(fichier_->Donnees() + position), static_cast<std::size_t>(l)};
+  const auto* cle = reinterpret_cast<const char16_t*>(fichier_->Donnees() + position);
+  if (cle[l] != 0) flux.Endommage("entrée " + std::to_string(i) + " : clé sans zéro final");
+  return {cle, static_cast<std::size_t>(l)};
 }
 
 std::pair<std::u16string_view, float> IndexProbMotCateg::Entree(std::size_t i) const {

@@ -91,24 +91,15 @@ bool PrendStructureFigee(std::uint16_t relation) {
   }
 }
 
-template <class T>
-int Compare(T a, T b) {
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-// -1 when a comes first, 1 when b does, 0 for the same pair and rule: left
-// category, then right category, larger first; then relations 15, 59, 9, the
-// others; fixed-structure relations first; larger weight factor first;
-// smaller rule number first.
-int CompareEntreesRegles(const EntreeIndexRegles& a, const EntreeIndexRegles& b) {
-  const Regle& ra = TableRegles[a.regle];
-  const Regle& rb = TableRegles[b.regle];
-  if (int c = Compare(b.gauche, a.gauche)) return c;
-  if (int c = Compare(b.droite, a.droite)) return c;
-  if (int c = Compare(RangRelation(ra.relation), RangRelation(rb.relation))) return c;
-  if (int c = Compare(!PrendStructureFigee(ra.relation), !PrendStructureFigee(rb.relation))) return c;
-  if (int c = Compare(rb.facteurPoids, ra.facteurPoids)) return c;
-  return Compare(a.regle, b.regle);
+// The sort key of an index entry (smaller first): left category, then right
+// category, larger first; then relations 15, 59, 9, the others;
+// fixed-structure relations first; larger weight factor first; smaller rule
+// number first. Equal keys are the same pair and rule.
+std::uint64_t CleDeTri(std::uint16_t gauche, std::uint16_t droite, std::uint16_t regle) {
+  const Regle& r = TableRegles[regle];
+  return std::uint64_t{0xFFFFu - gauche} << 43 | std::uint64_t{0xFFFFu - droite} << 27 |
+         std::uint64_t(RangRelation(r.relation)) << 25 | std::uint64_t{!PrendStructureFigee(r.relation)} << 24 |
+         std::uint64_t{0xFFu - r.facteurPoids} << 16 | regle;
 }
 
 // The member list of a group category, or null for a plain category (1023,
@@ -129,8 +120,9 @@ void AjouteFeuilles(std::uint16_t categorie, std::vector<std::uint16_t>& feuille
   for (; *m != 0xFFFF; ++m) AjouteFeuilles(*m, feuilles);
 }
 
+// The entries sorted by their keys (computed once each, not at every comparison).
 std::vector<EntreeIndexRegles> EntreesTriees() {
-  std::vector<EntreeIndexRegles> entrees;
+  std::vector<std::uint64_t> cles;
   std::vector<std::uint16_t> gauches, droites;
   for (std::uint16_t i = 0; TableRegles[i].relation != 0; ++i) {
     gauches.clear();
@@ -138,10 +130,14 @@ std::vector<EntreeIndexRegles> EntreesTriees() {
     AjouteFeuilles(TableRegles[i].CategorieGauche(), gauches);
     AjouteFeuilles(TableRegles[i].CategorieDroite(), droites);
     for (std::uint16_t g : gauches)
-      for (std::uint16_t d : droites) entrees.push_back({g, d, i});
+      for (std::uint16_t d : droites) cles.push_back(CleDeTri(g, d, i));
   }
-  std::sort(entrees.begin(), entrees.end(),
-            [](const EntreeIndexRegles& a, const EntreeIndexRegles& b) { return CompareEntreesRegles(a, b) < 0; });
+  std::sort(cles.begin(), cles.end());
+  std::vector<EntreeIndexRegles> entrees;
+  entrees.reserve(cles.size());
+  for (std::uint64_t k : cles)
+    entrees.push_back({static_cast<std::uint16_t>(0xFFFFu - (k >> 43 & 0xFFFFu)),
+                       static_cast<std::uint16_t>(0xFFFFu - (k >> 27 & 0xFFFFu)), static_cast<std::uint16_t>(k)});
   return entrees;
 }
 
@@ -155,7 +151,7 @@ constexpr std::uint16_t kSansListe = 0xFFFF;
 std::unique_ptr<std::uint16_t[]> positionsParPaire;
 
 void RangePositionsParPaire() {
-  positionsParPaire = std::make_unique<std::uint16_t[]>(kCategoriesDenses * kCategoriesDenses);
+  positionsParPaire = std::make_unique_for_overwrite<std::uint16_t[]>(kCategoriesDenses * kCategoriesDenses);
   std::fill_n(positionsParPaire.get(), kCategoriesDenses * kCategoriesDenses, kSansListe);
   for (std::uint32_t i = 0; i < tablePaires->capacite; ++i) {
     const CellulePaireRegles& c = tablePaires->cellules[i];

@@ -51,8 +51,10 @@ std::unique_ptr<ModeleDeLangueJ1> ModeleDeLangueJ1::Charge(const kdt::UniChemin&
   if (Fnv1a(d, corps) != Lis<std::uint32_t>(d + corps)) f.Endommage("somme de contrôle fausse");
   m->nb_ = nb;
   m->entrees_ = d + kTailleEntete;
+  // Keys read in place (no cache yet), each compared with the next.
   for (std::size_t i = 1; i < m->nb_; ++i)
-    if (m->DonneEntree(i - 1).cle >= m->DonneEntree(i).cle) f.Endommage("entrées non triées");
+    if (Lis<std::uint64_t>(m->entrees_ + (i - 1) * kTailleEntree) >= Lis<std::uint64_t>(m->entrees_ + i * kTailleEntree))
+      f.Endommage("entrées non triées");
   return m;
 }
 

@@ -426,6 +426,7 @@ TEST_F(FichierProbabilites, UnIndexIncoherentEstRefuseAvecSonNom) {
       [&](auto& o) { u32(o, index(o) + 12, lu32(o, index(o) + 12) - 2); },                 // last record cut
       [&](auto& o) { o[0] = 4; },                                                           // count of entries
       [&](auto& o) { o[lu32(o, index(o) + 4)] = 2; },                                       // key length of entry 1
+      [&](auto& o) { o[lu32(o, index(o) + 4) - 6] = 'x'; },                                 // terminator of entry 0
   };
   for (std::size_t a = 0; a < alterations.size(); ++a) {
     EcritAvecIndex(entrees, alterations[a]);
