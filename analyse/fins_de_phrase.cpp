@@ -139,9 +139,10 @@ bool CollecteLienFinDePhrase(SArbre* n, EtatFinsDePhrase& e, std::uint16_t r) {
   }
   if (n->ATrait(1015) || n->ATrait(2120) || n->ATrait(3679)) e.f[37] = 1;
   if (w->EstCategorie(109) && (n->DonnePersonne() & 3)) e.f[16] = 1;
+  // The links before the traits: a dependant 45 is rare, the look-up of two traits is not cheap.
   if ((w->EstCategorie(68) && w->DonneEtatCasse() == 2 && w->EstEnDebutDePhrase(false)) ||
-      (r == 45 && w->EstCategorie(100)) || (ArbreEstTrait4094OuTrait1120(n) && n->DonneDependantDroite(45)) ||
-      (ArbreEstTrait4094OuTrait1120(n) && n->DonneDependantGauche(45)))
+      (r == 45 && w->EstCategorie(100)) ||
+      ((n->DonneDependantDroite(45) || n->DonneDependantGauche(45)) && ArbreEstTrait4094OuTrait1120(n)))
     e.f[41] = 1;
   return false;
 }

@@ -262,9 +262,10 @@ bool Maman::EstRacineIsolee() {
 }
 
 bool SArbre::EstAutreLectureMotPourPrepEtDependantDroite91EtCategNoeudLie468() {
-  if (!AutreLectureMemeEtendue(mot, [](Mot* x) { return x->EstMotFixe(MotFixePourPrep); })) return false;
+  // The link first: the other readings are a walk of the lattice.
   SArbre* d = DonneDependantDroite(91);
-  return d && d->DonneCategorie() == 468;
+  if (!d || d->DonneCategorie() != 468) return false;
+  return AutreLectureMemeEtendue(mot, [](Mot* x) { return x->EstMotFixe(MotFixePourPrep); }) != nullptr;
 }
 
 bool SArbre::EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() {

@@ -469,7 +469,7 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
     e = EB_ElisionEspaceSuperflue;
   } else if (r->EstDrapeauMorpho4()) {
     e = EB_EspaceSuperflueDiv;
-  } else if (r->EstDrapeau10() && n == 0 && l->DonneChaine().Longueur() == 1 && l->DonneChaine() != kdt::ChaineN("à")) {
+  } else if (r->EstDrapeau10() && n == 0 && l->DonneChaine().Longueur() == 1 && l->DonneChaine().Vue() != u"à") {
     return;
   } else if (cL == 178 && l->EstSigneOuvrant()) {
     e = EB_PaireEspaceSuperflue;

@@ -41,6 +41,9 @@ bool EstLemmeAvecESupplementaire(const kdt::ChaineN& court, const kdt::ChaineN& 
 
 void VerifieGenreSelonSens(SArbre* n, ContexteAnalyse* c, Maman* m) {
   if (!n || !n->mot || !m) return;
+  // Nouns only: what is read below (settings, links, traits) decides nothing for another word.
+  Mot* v = n->mot;
+  if (v->DonneCategorie() != 45) return;
   const bool fige = n->ALienFigeSelon(m);
   const bool indicateur = !(m->indicateurs & 0x40) && n->AUnLienIndicateur40();
   const ContextePerso* perso = c->contextePerso;
@@ -48,8 +51,7 @@ void VerifieGenreSelonSens(SArbre* n, ContexteAnalyse* c, Maman* m) {
   if (!standard && DonneReglageHabilete(perso) >= 2) return;
   if (n->ATrait(3587)) return;
   if (n->ATrait(3581) && DonneReglageRegion(perso) != 3) return;
-  Mot* v = n->mot;
-  if (v->DonneCategorie() != 45 || v->EstAbreviation(false) || fige || indicateur) return;
+  if (v->EstAbreviation(false) || fige || indicateur) return;
   Mot* o = v->TrouveMotSelon([v](Mot* x) { return EstNomAutreGenre(x, v); }, true, false);
   if (!o) return;
   SArbre* det = n->DonneDependantGauche(122);

@@ -41,7 +41,7 @@ bool EstLectureNomMasculin(Mot* m, void*) { return EstLectureNomDeGenre(m, 1); }
 
 bool EstPronomSujetAGauche(Mot* m) {
   if (EstPronomSujetSansDrapeauMorpho4(m)) return true;
-  return m->DonneChaine() == kdt::ChaineN("ne") && m->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+  return m->DonneChaine().Vue() == u"ne" && m->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
 }
 
 // A noun with an unusual feminine (masculine) read as such while another
@@ -207,7 +207,7 @@ bool SArbre::PermetAccordFemininInusite(Maman* m, bool complet) {
   SArbre* h = m->mere ? m->mere->noeud : nullptr;
   if (!h) return false;
   if (!complet && h->mot &&
-      (h->mot->DonneChaine() == kdt::ChaineN("pas") ||
+      (h->mot->DonneChaine().Vue() == u"pas" ||
        h->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->DonneCategorie() == 131; }, nullptr)))
     return false;
   const std::uint16_t r = m->relation;
@@ -252,7 +252,7 @@ void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
   if (!porteur) return;
   if (n->mot->EstVerbe()) {
     Mot* p = porteur->TrouveMotAGauche(EstPronomSujetAGauche, true, true);
-    if (p && p->DonneChaine() == kdt::ChaineN("ne"))
+    if (p && p->DonneChaine().Vue() == u"ne")
       p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
     if (p) {
       const std::uint8_t nombre = EstMotOnOuLOn(p) ? 1 : p->DonneNombre();

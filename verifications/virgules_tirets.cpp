@@ -112,8 +112,11 @@ void Mot::VerifieVirguleRequise(Mot* w2, bool complet) {
   const ReglagesFR* r = ReglagesFRDe(DonneContextePerso());
   if (!r || !r->Booleen(pos::kPonctuationAlerterVirguleDevantMaisOuCar)) return;
   const bool car = w2->EstMotFixe(MotFixeCar);
-  const bool virguleAvant = TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false) != nullptr;
-  if (!(w2->EstCategorie(167) || (car && !(c == 35 && virguleAvant)))) return;
+  // A comma before is looked for only where it decides (after a word of category 35, before «car»).
+  const auto virguleAvant = [this] {
+    return TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false) != nullptr;
+  };
+  if (!(w2->EstCategorie(167) || (car && !(c == 35 && virguleAvant())))) return;
   if (complet || !car || (c != 53 && !AAutreLectureDeCategorie(53)))
     SignaleSurMot(this, "VirguleRequise_AvantMais", w2);
 }
