@@ -13,15 +13,13 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "verbule/phrase.h"
 
 namespace {
 
 // Candidates of one following word, taken before any of them is tested.
 using Candidats = boost::container::small_vector<Mot*, 16>;
-
-// The reading exists and is not of origin 1 to 5.
-bool EstLectureOrdinaire(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
 
 // The flags of the matched sequence, kept for one trigger reading.
 struct DrapeauxSequence {
@@ -309,11 +307,11 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     if (!AjouteLecture(clone)) delete clone;
   }
   if (accepte && (recouvre || recouvreDeclencheur)) {
-    const Predicat ordinaire = EstLectureOrdinaire;
+    const Predicat ordinaire = EstMotSaufOrigine1A5;
     MarqueLecturesCouvertes(recouvreDeclencheur ? declencheur : p, &ordinaire, 2, false, optionElimination);
   }
   if (accepte && elimine)
-    ElimineLecture(p, EstLectureOrdinaire, optionElimination, false, false, true, optionElimination);
+    ElimineLecture(p, EstMotSaufOrigine1A5, optionElimination, false, false, true, optionElimination);
   if (!accepte) {
     delete p;
     return nullptr;

@@ -88,6 +88,11 @@ bool EstCorrectionDouteuse(Mot* m) {
 
 bool EstCorrectionRare(Mot* m) { return EstCorrectionDouteuse(m) && m->ATrait(287) && m->TesteValeurTrait(287); }
 
+bool EstLectureOrdinaire(Mot* m) {
+  if (m->EstDrapeau8()) return false;
+  return !(m->EstDrapeau25() || m->DonneAttributOctet() != 0) || EstCasseConforme(m);
+}
+
 bool AMemeNoMot(Mot* candidat, Mot* reference) { return candidat->DonneNoMot() == reference->DonneNoMot(); }
 
 bool EstPrepositionAOuAssimilee(Mot* m) {

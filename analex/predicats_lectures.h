@@ -55,6 +55,9 @@ bool EstParticipeOuAdverbe(Mot* m);
 // An active correction not confirmed by the passes (see the source).
 bool EstCorrectionDouteuse(Mot* m);
 bool EstCorrectionRare(Mot* m);
+// Not a flag-8 reading and, when it is a correction (flag 25 or a difference
+// byte), its case passes EstCasseConforme: the reading as typed.
+bool EstLectureOrdinaire(Mot* m);
 bool AMemeNoMot(Mot* candidat, Mot* reference);
 bool EstPrepositionAOuAssimilee(Mot* m);  // 5, 140, 139, 81
 bool EstPrepositionAApresGuillemet(Mot* m);

@@ -9,6 +9,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/elisions.h"
 #include "analex/operations_analex.h"
+#include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
@@ -161,7 +162,7 @@ void ProposeComposeSelf(Analex& a, int debut) {
       break;
     }
   if (!self) return;
-  if (a.TrouveMotAPosition(self->DonneFin(), EstMotSaufOrigine1A5, false, false)) return;
+  if (a.TrouveMotAPosition(self->DonneFin(), EstLectureOrdinaire, false, false)) return;
   const int i = a.DonneJetonSuivantNonVide(debut);
   if (i >= a.DonneFinSegment() || !::EstTiretOuTDU(a.DonneCarDebutJeton(i))) return;
   const int c = a.DonneJetonSuivantNonVide(i);

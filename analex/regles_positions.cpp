@@ -456,6 +456,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   // II-16: a first-group infinitive after «à».
   regles_positions::VerbeApresNom(*this, liste);
 
+  // II-17: a doubtful noun that does not agree with the word before it.
+  regles_positions::NomDouteuxSansAccord(*this, liste);
+
   // II-18, II-19: readings brought back to full weight.
   if (Mot* x = sure(EstTrait3560AvantPronom120Ou121)) x->MetsPourcentageMax();
   if (Mot* x = sure(EstAbreviationDeMesureApresNombre))

@@ -30,6 +30,10 @@ void AuxiliairesAccoles(Analex& a, const ListeMots& liste);
 void VerbeApresNom(Analex& a, const ListeMots& liste);
 // A noun of the other gender than its determiner gives way to its twin.
 void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste);
+// A doubtful noun with a twin of the other gender, after a word of the other
+// gender (or an elided word before its vowel), is set aside unless an
+// adjective beside it or a combination agrees with it.
+void NomDouteuxSansAccord(Analex& a, const ListeMots& liste);
 // A presumed verb before a probable noun.
 void VerbeAvantNomProbable(Analex& a, const ListeMots& liste);
 // The noun readings of an infinitive after «de» and a word of trait 2532 weigh 75 %.

@@ -48,6 +48,9 @@ void Ecarte(Analex& a, Mot* r, const Predicat& p, bool douteux = false, bool inv
 void Ajuste(Analex& a, Mot* r, const Predicat& p, int n) { a.AjustePourcentageLectures(r, p, n, false); }
 
 bool Toujours(Mot*) { return true; }
+bool EstAdjectifProbable(Mot* m) {
+  return m->EstCategorie(51) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
+}
 bool EstMinuscule(const Mot* m) { return !m->CommenceParMajuscule(); }
 bool EstVerbeFiltreMinuscule(Mot* m) { return EstVerbeFiltre(m) && EstMinuscule(m); }
 bool EstSingulierPresentDeuxiemeOuTroisieme(const Mot* m) {
@@ -520,6 +523,29 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
           x, [](Mot* m) { return EstNomProbable(m) || m->EstCategorie(68); }, true, true) &&
       a.TrouveMotSuivant(x, EstPrepositionSimple, true, true))
     Ajuste(a, x, EstCategNom45, 50);
+}
+
+void NomDouteuxSansAccord(Analex& a, const ListeMots& liste) {
+  const Predicat apparie = [](Mot* m) {
+    return m->EstCategorie(45) && EstLectureDouteuse(m) &&
+           m->TrouveAutreLectureSelonMot(EstHomographeGenreDisjointHorsOrigine3, false, false);
+  };
+  Mot* x = Sure(a, liste, apparie);
+  if (!x) return;
+  Mot* p = a.TrouveMotPrecedent(x, Toujours, false, true);
+  if (!p) return;
+  const std::uint8_t g = x->DonneGenre();
+  const bool elision = x->CommenceParVoyelle() && p->EstDrapeauMorpho2();
+  if (!elision && !(p->AGenre() && (p->DonneGenre() & g) == 0)) return;
+  auto memeGenre = [g](const Mot* m) { return m && (m->DonneGenre() & g) != 0; };
+  if (memeGenre(a.TrouveMotPrecedent(
+          x, [](Mot* m) { return m->EstCategorie(51) && m->ATrait(1003); }, false, true)) ||
+      memeGenre(a.TrouveMotSuivant(x, EstAdjectifProbable, false, true)))
+    return;
+  if (x->LexieAObjetLie() && x->EstNomPropreRecevable() &&
+      (x->DeclareCombinaison256AvecPrecedent() || x->DeclareCombinaisonAvecVoisin()))
+    return;
+  Ecarte(a, x, apparie);
 }
 
 void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste) {

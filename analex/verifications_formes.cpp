@@ -41,11 +41,6 @@ bool EstInfoNomDeLieu(const Mot* m) {
   return m->DonneInfoFlexion(1811) || m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1560);
 }
 
-bool EstLectureOrdinaire(const Mot* m) {
-  if (m->EstDrapeau8()) return false;
-  return !(m->EstDrapeau25() || m->DonneAttributOctet() != 0) || EstCasseConforme(m);
-}
-
 }  // namespace
 
 // A reading that the identifier checks may touch.

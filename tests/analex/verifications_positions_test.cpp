@@ -1,5 +1,6 @@
 // Reading elimination with its safety net, and the per-position checks on
 // hand-laid lattices and on the built dictionary.
+#include "analex/regles_positions.h"
 #include "analex_test_commun.h"
 #include "mots/fabrique_mots_test.h"
 
@@ -201,6 +202,32 @@ TEST(EcarteVariantesDeDeterminant, SelonLeDeterminant) {
     EXPECT_TRUE(p.analex.EcarteVariantesDeDeterminant(nom));
     EXPECT_EQ(nom->DonneEtat(), 2);
     EXPECT_EQ(adj->DonneEtat(), 0);
+  }
+}
+
+// Rule II-17: a rare noun with a twin of the other gender goes after a word of
+// the other gender, unless an adjective after it agrees with it.
+TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
+  struct Cas {
+    const char* determinant;
+    std::uint8_t genreDeterminant;
+    const char* adjectif;  // a probable adjective after the noun, masculine
+    bool ecarte;
+  };
+  for (const Cas& c : {Cas{"la", 2, nullptr, true}, Cas{"le", 1, nullptr, false}, Cas{"la", 2, "long", false}}) {
+    std::vector<const char*> mots = {c.determinant, "manche"};
+    if (c.adjectif) mots.push_back(c.adjectif);
+    essai::Phrase p(mots);
+    p.Ajoute<Mot_AvecMorpho>(c.determinant, 53, 0, 1)->MetsGenreLex(c.genreDeterminant);
+    Mot* feminin = p.Ajoute<Mot_AvecMorpho>("manche", 45, 1, 2, {}, 1001);
+    feminin->MetsGenreLex(2);
+    Mot* rare = p.Ajoute<Mot_AvecMorpho>("manche", 45, 1, 2, {1223});
+    rare->MetsGenreLex(1);
+    for (Mot* m : {feminin, rare}) m->DonneInfoForme()->InfoMot->Info = 0x400;  // a marked form
+    if (c.adjectif) p.Ajoute<Mot_AvecMorpho>(c.adjectif, 51, 2, 3)->MetsGenreLex(1);
+    regles_positions::NomDouteuxSansAccord(p.analex, p.analex.LecturesParDebut(1));
+    EXPECT_EQ(rare->DonneEtat(), c.ecarte ? 2 : 0) << c.determinant << (c.adjectif ? c.adjectif : "");
+    EXPECT_EQ(feminin->DonneEtat(), 0);
   }
 }
 
