@@ -127,6 +127,12 @@ ResultatMessage* RemplisMessagePleonasmeSemblerEtre(ResultatMessage* out, Correc
 // constitue une expression particulière au Québec." (the verb's wording when `verbe`).
 ResultatMessage* RemplisMessageQuebecTravaillerPour(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool verbe);
 
+// "Le complément infinitif ‹related node› est généralement introduit par
+// ‹à, de, à ou de, une préposition›…" by the infinitive's traits; an error, or
+// an alert when `alerte`; the empty result without the related node.
+ResultatMessage* RemplisMessagePrepositionRequiseDevantInfinitif(ResultatMessage* out,
+                                                                 CorrectionCandidateFR& occurrence, bool alerte);
+
 // The spaces of a written time after reglages.typographie.espHeures, which
 // it names: the number-of-spaces form (`nombre`) or the kind-of-space form.
 ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool nombre);

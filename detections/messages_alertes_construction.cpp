@@ -1,0 +1,160 @@
+// The alerts and errors on the construction of a sentence: empty paired
+// signs, an over-long sentence, the order of object pronouns after an
+// imperative, a preposition missing before an infinitive, «entre» before one
+// element, «que» for «ce que», «qui» after a preposition, «rien moins que»,
+// «tous» with a large numeral, a triple negation, «Xe édition de l’évènement».
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/sarbre.h"
+#include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/messages.h"
+#include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
+#include "mots/message_detection.h"
+#include "mots/mot.h"
+
+namespace messages {
+
+namespace {
+
+struct AlerteConstruction {
+  const char* modele;
+  std::uint16_t typeErreur;
+  std::int32_t article;
+  ePrismeFR prisme;
+  std::uint32_t niveau = 0;
+  std::uint16_t nature = 15;
+  bool besoinNoeudLie = false;
+};
+
+ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteConstruction& a) {
+  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
+                                kSansSuggestion);
+}
+
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteConstruction& a) {
+  if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o, a.modele);
+  return Remplis(out, c, a);
+}
+
+}  // namespace
+
+ResultatMessage* RemplisMessagePrepositionRequiseDevantInfinitif(ResultatMessage* out, CorrectionCandidateFR& o,
+                                                                 bool alerte) {
+  SArbre* n = o.noeudReferent;
+  if (!n) return MessageVide(out);
+  const bool a = ArbreEstTrait2529OuTrait2474(n), de = ArbreEstTrait2532OuTrait2467(n);
+  const char* preposition = a && de ? "la préposition \vGà\vg ou \vGde\vg"
+                            : a     ? "la préposition \vGà\vg"
+                            : de    ? "la préposition \vGde\vg"
+                                    : "une préposition";
+  const std::uint16_t typeErreur = a && de ? EB_AOuDeRequis : a ? EB_ARequis : de ? EB_DeRequis : EB_AOuDeRequis;
+  typContexte c;
+  AjouteGabarit(c, o, "Le complément infinitif ⟨noeudLie:4801⟩ est généralement introduit par ");
+  c.AjouteTexte(preposition).AjouteTexte(". Assurez-vous que la phrase est bien construite.");
+  return RemplisResultatMessage(out, 15, alerte ? 0 : 2, typeErreur, c, 849,
+                                IdPrisme{alerte ? ePrismeFR::AlertesSyntaxeVerbe : ePrismeFR::ErreursSyntaxeVerbe},
+                                IdReglage(), kSansSuggestion);
+}
+
+// The noun by the paired sign's category.
+ResultatMessage* MessageAlerteParenthesesVides(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent) return MessageVide(out);
+  const typCateg categorie = o.noeudReferent->mot ? o.noeudReferent->mot->DonneCategorie() : 0;
+  const char* nom = categorie == 179   ? "parenthèses"
+                    : categorie == 177 ? "crochets"
+                    : categorie == 178 ? "accolades"
+                                       : "balises";
+  typContexte c;
+  c.AjouteTexte("Ciel! Ces ").AjouteTexte(nom).AjouteTexte(" sont vides.");
+  return Remplis(out, c, {"", EB_ParenthesesVides, 739, ePrismeFR::AlertesPonctuationPaires});
+}
+ResultatMessage* MessageAlertePhraseTropLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"Cette phrase est plutôt longue.", EB_PhraseTropLongue, 424, ePrismeFR::AlertesSyntaxeDivers, 1});
+}
+// «tenez-le-vous pour dit» has its own ending.
+ResultatMessage* MessageAlertePositionClitSiImperatif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* verbe = o.noeudReferent;
+  if (!verbe) return MessageVide(out);
+  SArbre* dit = verbe->mot && verbe->mot->EstMotFixe(MotFixeTenir) ? verbe->DonneDependantDroite(51) : nullptr;
+  const bool tenez = dit && dit->DonneCategorie() == 363 && dit->mot && dit->mot->EstMotFixe(MotFixeDire);
+  typContexte c;
+  AjouteGabarit(c, o, "Le pronom COD (ici, ⟨premierNoeud:1⟩) doit être le premier après le verbe");
+  c.AjouteTexte(tenez ? " («tenez-\vGle-vous\vg pour dit»). Dans cette expression, l’ordre indirect + direct est "
+                        "toutefois très fréquent («tenez-\vGvous-le\vg pour dit»). À vous de juger."
+                      : ". Ex.: on préfère \vGdis-le-moi\vg à \vGdis-moi-le\vg.");
+  return Remplis(out, c, {"", EB_PositionClit, 564, ePrismeFR::AlertesSyntaxePronom});
+}
+ResultatMessage* MessageAlertePrepEntreDevantUnSeulElementAuSingulier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"La préposition \vGentre\vg introduit habituellement deux éléments.", EB_HabituellementPlur, 1041,
+                  ePrismeFR::AlertesSyntaxePreposition, 1});
+}
+ResultatMessage* MessageAlertePrepRequiseDevantComplInf(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessagePrepositionRequiseDevantInfinitif(out, o, false);
+}
+ResultatMessage* MessageAlerteQueCeQue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"On doit utiliser \vGce que\vg (et non seulement \vGque\vg) dans une interrogative indirecte.",
+                  EB_ExprFautive, 177, ePrismeFR::ErreursSyntaxeInterrogative, 2, 31});
+}
+ResultatMessage* MessageAlerteRelatPrepQui(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(
+      out, o,
+      {"Une relative avec \vGqui\vg et préposition devrait modifier un nom représentant une personne, ce qui "
+       "n’est pas le cas de ⟨noeudLie:1⟩.",
+       EB_SensBoiteux, 827, ePrismeFR::AlertesSyntaxePronom, 0, 15, true});
+}
+ResultatMessage* MessageAlerteRienMoinsQue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(
+      out, o,
+      {"\vGRien moins que\vg peut signifier tantôt «nullement», tantôt «absolument». Préférez un synonyme qui "
+       "exposera clairement le sens souhaité.",
+       EB_ConfusionPossible, 1336, ePrismeFR::ErreursLexiqueConfusions});
+}
+ResultatMessage* MessageAlerteSPPrepMorphoSNTempo(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"Cet emploi de ⟨premierNoeud:1⟩ suivi d’une expression temporelle semble inhabituel. Vérifiez que la "
+                  "phrase est bien construite.",
+                  EB_AVerifier, 429, ePrismeFR::AlertesSyntaxeDivers, 1});
+}
+ResultatMessage* MessageAlerteTousPlusDe5(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"On n’utilise normalement pas cette expression avec un numéral supérieur à cinq.", EB_AVerifier, 645,
+                  ePrismeFR::ErreursLexiqueImproprietes, 2});
+}
+ResultatMessage* MessageAlerteTripleNegation(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"Cette phrase présente une triple négation. Vérifiez que ce n’est pas une erreur.", EB_Negation, 581,
+                  ePrismeFR::AlertesSyntaxeNegative, 0, 31});
+}
+// «la 3e édition du festival» → «le 3e festival»: the ordinal «1er» or
+// «premier» in the event's gender, any other numeral cited as typed.
+ResultatMessage* MessageAlerteXeEditionDeLEvenement(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* numeral = o.premierNoeud ? o.premierNoeud->DonneDependantGauche(151) : nullptr;
+  SArbre* evenement = o.premierNoeud ? o.premierNoeud->DonneDependantDroite(92) : nullptr;
+  if (!numeral || !evenement) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o,
+                "Supprimez le mot ⟨premierNoeud:1⟩ de cette expression. Numérotez plutôt directement l’évènement en "
+                "écrivant: ");
+  const Mot* m = numeral->mot;
+  if (m && (m->EstMotFixe(MotFixe1er) || m->EstMotFixe(MotFixePremier))) {
+    const bool feminin = evenement->DonneGenreLex() == 2;
+    const char* texte = m->EstCategorie(73) ? (feminin ? "1re" : "1er") : (feminin ? "première" : "premier");
+    c.AjouteTexte("\vG").AjouteTexte(texte).AjouteTexte("\vg");
+  } else {
+    c.AjouteRefMot(numeral->DonneNoeudPorteur()).AjouteCode(0x5);
+  }
+  c.AjouteTexte(" ");
+  c.AjouteRefMot(evenement->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(".");
+  return Remplis(out, c, {"", EB_XeEdition, 601, ePrismeFR::ErreursSyntaxeDivers, 2});
+}
+
+}  // namespace messages
