@@ -27,10 +27,6 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
-bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNombreSujetEtVerbe);
-  return false;
-}
 
 // ---- Adjective and noun-group checks ----
 

@@ -12,12 +12,14 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/controles_complements.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_fixes_codes.h"
 #include "analyse/noeuds_membres_admis.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_formes_verbales.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -345,4 +347,47 @@ bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre* h, SArbre* d, SArbre* x) 
   if (d->DonneCategorie() != 261 && VerifieAdverbeNonOuSi(d, x) && k == 208) return false;
   return !EvalueVerbeEtSujet(h, false, true) && !h->EstPasseApresNom() &&
          (!h->ATraitSyntaxique(20) || ArbreEstFinOuAvantVirgule(this, d));
+}
+
+bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre* h, SArbre* d) {
+  if (!h || !d || h->ATraitSyntaxique(4)) return false;
+  SArbre* e = d->DonneDependant(98);
+  if (e && !EstMotDuNoeud(e, 347)) return false;
+  if (!d->DependantsTousParmiCodes(true, {98, 255})) return false;
+  SArbre* s = h->DonneDependant(295);
+  SArbre* v = DonneNoeudVerbeConjugue(h);
+  const std::uint8_t nombreV = v ? v->DonneNombreLex() : 0;
+  if (s) {
+    if (!ArbreEstVerbalInfinitifOuCategVerbale(s) || s->EstCoordinationInfinitiveDeNMembres(3)) {
+      const bool refuse =
+          ACategorieDeMot(s, 131) || ACategorieDeMot(s, 132) || ACategorieDeMot(s, 133) || ACategorieDeMot(s, 110) ||
+          (ACategorieDeMot(s, 109) && s->DonneDependantDroite(214)) || s->DonneCategorie() == 69 ||
+          s->DonneCategorie() == 71 ||
+          (ACategorieDeMot(s, 68) && s->EstCoordination() && static_cast<Coordonnant*>(s)->ADeuxMembres());
+      if (refuse) return false;
+    }
+    if (s->EstAutonymeOuNonVariable(false)) {
+      DivisePoidsParDeux();
+    } else if ((EstMotDuNoeud(s, 1409) || EstMotDuNoeud(s, 1414) || s->DonneCategorie() == 68) &&
+               !EstMotDuNoeud(h, 1645) &&
+               (!h->ATrait(2658) || !(s->DonneGenreLex() & d->DonneGenreLex()) ||
+                !(s->DonneNombreLex() & d->DonneNombreLex()) || !d->TrouveMotSuivant(EstCategPrepositionA))) {
+      DivisePoidsParDeux();
+    }
+  } else if ((h->DonneTraitsVerbaux() & 8) && nombreV == 1) {
+    DivisePoidsParDeux();
+  }
+  if (d->DonneNombreLex() == 1 && !e) {
+    if (h->DonneTraitsVerbaux() == 16 && d->DonneGenreLex() == 1 && h->mot && d->DonneFin() == h->mot->DonneDebut())
+      return false;
+    if (h->ATraitSyntaxique(1) || h->ATrait(2665) || h->ATrait(2666) || (nombreV & 1))
+      MultipliePoids(96);
+    else if (d->DonneGenreLex() == 2)
+      MultipliePoids(76);
+    else
+      DivisePoidsParDeux();
+  } else if (nombreV == 1 && !(EstMotDuNoeud(s, MotFixeOn) || EstMotDuNoeud(s, MotFixeLOn))) {
+    MultipliePoids(32);
+  }
+  return true;
 }

@@ -245,4 +245,27 @@ TEST_F(ConditionsCombinaisons, VerbeComposeEtPluriel) {
   }
 }
 
+// Subject-verb number, without a subject: a singular dependant costs 96/128
+// after a singular verb, 76/128 when feminine, half when masculine; a
+// plural one after a singular verb a quarter; a dependant 98 other than
+// «ensemble» refuses.
+TEST_F(ConditionsCombinaisons, NombreSujetEtVerbe) {
+  const struct {
+    std::uint8_t nombreVerbe, genre, nombre;
+    bool avec98, admis;
+    std::uint8_t poids;
+  } cas[] = {{1, 2, 1, false, true, 96},  {2, 2, 1, false, true, 76}, {2, 1, 1, false, true, 64},
+             {1, 2, 2, false, true, 32},  {2, 2, 2, false, true, 128}, {2, 2, 2, true, false, 128}};
+  for (const auto& k : cas) {
+    Lectures l({"sont", "toutes", "ici"});
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .nombre = k.nombreVerbe, .modes = 1}));
+    Mot* tous = l.Ajoute({.categorie = 63, .position = 1, .genre = k.genre, .nombre = k.nombre});
+    SArbre* d = k.avec98 ? l.Noeud(tous, {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = 2})), 98)})
+                         : l.Noeud(tous);
+    c_.poids = 128;
+    EXPECT_EQ(c_.EvalueNombreSujetEtVerbe(h, d), k.admis) << int(k.nombreVerbe) << int(k.genre) << int(k.nombre);
+    EXPECT_EQ(c_.poids, k.poids) << int(k.nombreVerbe) << int(k.genre) << int(k.nombre);
+  }
+}
+
 }  // namespace

@@ -10,11 +10,14 @@ namespace {
 
 TEST(AnalyseTout, PhrasesReelles) {
   const std::vector<CasLien> cas = {
-      // Before an adjective: on the adjective, never on the verb.
+      // Before an adjective: the invariable or singular form modifies the
+      // adjective, never the verb; a plural form takes up the plural subject.
       {"Elle est toute contente.", "contente", 32, "toute"},
-      {"Elles sont toutes seules.", "seules", 32, "toutes"},
       {"Il est tout content.", "content", 32, "tout"},
       {"Il est tout content.", nullptr, 64, "tout"},
+      {"Ils sont tout contents.", "contents", 32, "tout"},
+      {"Ils sont tous contents.", "sont", 312, "tous"},
+      {"Elles sont toutes seules.", "sont", 312, "toutes"},
       // «seul» is no noun that «tout» determines.
       {"Il est tout seul.", nullptr, 122, "tout"},
       // Before an adverb of manner, and before «en» with a gerund.
