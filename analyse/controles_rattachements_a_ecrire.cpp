@@ -14,16 +14,6 @@ bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNumeralAvecAdverbe);
-  return false;
-}
-
-bool SArbre::EstBienAdverbialEnDebut() {
-  VERBULE_A_ECRIRE(SArbre::EstBienAdverbialEnDebut);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif);
   return false;
@@ -38,9 +28,6 @@ bool SArbre::EstAvoirSingulierIsole() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirSingulierIsole);
   return false;
 }
-
-
-
 
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
