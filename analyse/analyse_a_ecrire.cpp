@@ -64,10 +64,6 @@ void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*
 
 // ---- Special and inside attachments ------------------------------------------------------------------
 
-void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
-  VERBULE_A_ECRIRE(SArbre::RattacheRelation15);
-}
-
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------

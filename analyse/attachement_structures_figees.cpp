@@ -3,8 +3,10 @@
 // word lists, and is attached with the structure's co-occurrence entry.
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_noms.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
+#include "mots/mot.h"
 #include "cooc/cooc_dico.h"
 
 namespace {
@@ -45,4 +47,14 @@ void SArbre::RattacheStructureFigeePourGenre(ContexteAnalyse* c, SArbre* d, unsi
   if (!entree) return;
   RattacheAvecStructure(this, c, d, DonneTypeRelationCooc(static_cast<int>(genre), d->DonneCategorie()), entree,
                         trouve, true, k, regle, tas, mode);
+}
+
+// Kind 1 is not tried on «à» right after a noun that the dependant's word
+// completes; kinds 8 and 2 always are.
+void SArbre::RattacheRelation15(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode) {
+  static const kdt::ChaineN a(u"à");
+  if (!(mot && mot->DonneChaineTexte() == a && TrouveMotPrecedentAvec(EstCategNom45EtCondition, d)))
+    RattacheStructureFigeePourGenre(c, d, 1, regle, tas, mode);
+  RattacheStructureFigeePourGenre(c, d, 8, regle, tas, mode);
+  RattacheStructureFigeePourGenre(c, d, 2, regle, tas, mode);
 }
