@@ -43,9 +43,7 @@ bool SArbre::CalculeVariantes() {
   return false;
 }
 
-
 // ---- Traits and fixed structures ---------------------------------------------------------------
-
 
 void SArbre::RemplitPositionsFigees(std::uint8_t, std::vector<int>&) {
   VERBULE_A_ECRIRE(SArbre::RemplitPositionsFigees);
@@ -62,19 +60,9 @@ void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*
   VERBULE_A_ECRIRE(SArbre::AjusteCoocsApresRattachement);
 }
 
-
-
 // ---- Searches and navigation ---------------------------------------------------------------------
 
 // ---- Special and inside attachments ------------------------------------------------------------------
-
-void SArbre::RattacheStructureFigee(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
-  VERBULE_A_ECRIRE(SArbre::RattacheStructureFigee);
-}
-
-void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
-  VERBULE_A_ECRIRE(SArbre::RattacheRelation15);
-}
 
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 

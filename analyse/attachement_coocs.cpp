@@ -65,7 +65,7 @@ void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
 
 // Bits of relation kinds: 1 the subject (kind 0), 32 the reflexive (kind 5),
 // 256 the real subject (kind 8); 2304 kinds 8 and 11; 2336 kinds 5, 8 and 11.
-void SArbre::PrepareCoocsVerbe(ContexteAnalyse* c) {
+void SArbre::InitialiseCoocs(ContexteAnalyse* c) {
   if (!coocs) return;
   const std::uint8_t m = DonneTraitsVerbaux();
   if (ATraitSyntaxique(42)) coocs->AjouteRelationsSansVerification(1);
@@ -185,7 +185,7 @@ SArbre* SArbre::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned ge
   SCoocs* etat = d->VerifieCoocRelation(c, this, coocs, static_cast<int>(genre), regle, tas);
   if (!etat) return nullptr;
   const std::uint16_t relation = DonneTypeRelationCooc(static_cast<int>(genre), d->DonneCategorie());
-  auto* n = new (tas) SArbre(c, this, d, relation, mode, false, false, false, false, tas);
+  SArbre* n = CreeArbreRattache(this, c, d, relation, mode, false, false, false, false, tas);
   n->coocs = etat;
   bool clone = true;
   n->CalculeTraits(c, this, d, relation, mode != 0, regle->masque | DonneTraitsRelationCooc(static_cast<int>(genre)),

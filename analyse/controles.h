@@ -126,8 +126,6 @@ bool RefuseElementPresente(ContexteAnalyse* contexte, SArbre* tete, SArbre* depe
 bool EstComplementDeNomPropreNumerique(SArbre* noeud, SArbre* autre);
 
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
-// «vous» introduced by «à».
-bool EstVousIntroduitParA(SArbre* noeud);
 // The noun may not be detached in apposition (true refuses).
 bool EstNomNonDetachable(ContexteAnalyse* contexte, SArbre* nom);
 // The presentative word may not introduce the clause (true refuses).

@@ -141,11 +141,6 @@ bool SArbre::EstDeterminantDeTitre() {
   return false;
 }
 
-bool EstVousIntroduitParA(SArbre*) {
-  VERBULE_A_ECRIRE(EstVousIntroduitParA);
-  return false;
-}
-
 bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplete);
   return false;

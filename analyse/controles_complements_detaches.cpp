@@ -39,7 +39,7 @@ bool EstPaireDAdverbeExclue(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   }
   if (EstMotDuNoeud(d, 326) && h->ATrait(1345)) return true;
   if (h->ATrait(1026) && h->EstSansDependantPropre(false) && (Dans(cd, 619) || cd == 436)) return true;
-  if (h->EstBienAdverbialEnDebut() && cd == 390 && EstVousIntroduitParA(d)) return true;
+  if (h->EstBienEnTete() && cd == 390 && c->EstVousFinal(d)) return true;
   SArbre* introducteur = d->DonneIntroducteur();
   return introducteur && c->VerifieAdverbeDevantPreposition(introducteur, h, false);
 }

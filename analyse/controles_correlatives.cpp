@@ -6,6 +6,7 @@
 #include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_modificateurs_correlatifs.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -87,12 +88,27 @@ bool ContexteAnalyse::EstAdverbeCorrelatifExclu(SArbre* adverbe, SArbre* tete) {
   SArbre* introducteur = tete->DonneIntroducteur();
   if (introducteur && VerifieAdverbeDevantPreposition(introducteur, adverbe, false)) return true;
   if (adverbe->EstAdverbeAvantNomAdjectif(tete)) return true;
-  if (adverbe->EstBienAdverbialEnDebut() && tete->DonneCategorie() == 390 && EstVousIntroduitParA(tete)) return true;
+  if (adverbe->EstBienEnTete() && tete->DonneCategorie() == 390 && EstVousFinal(tete)) return true;
   if (adverbe->EstComplementDeQuantiteOuDeterminant(tete)) return true;
   if (EstMotDuNoeud(tete, 262) && EstMotDuNoeud(adverbe, 387) && adverbe->mot && tete->mot &&
       adverbe->mot->DonneFin() == tete->mot->DonneDebut() && tete->FinitAvecSonMot(false))
     return true;
   return adverbe->DonneCategorie() == 35 && EstNumeralAvecAdverbe(tete, adverbe);
+}
+
+// The numeral rules tried on the parts of h (its determiner, its left
+// dependant 257, h itself); each rule scales the weight itself.
+bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre* h, SArbre* a) {
+  if (a->DonneCategorie() != 35 && !a->EstCoordinationPlusMoins() && !a->EstPasMemeApresPreposition()) return false;
+  if (SArbre* d = h->DonneDependantGauche(122)) {
+    if (EstCategorieDansGroupe(d->DonneCategorie(), 582) && RegleNumeralOuHeure(this, d, a)) return true;
+    if (ACategorieDeMot(d, 53) && RegleAdverbeModifieDeterminant(this, d, a)) return true;
+  }
+  if (SArbre* e = h->DonneDependantGauche(257); e && RegleAdverbeModifieDeterminantIndefini(this, e, a)) return true;
+  const std::uint16_t c = h->DonneCategorie();
+  if ((c == 129 || c == 131 || c == 133) && RegleAdverbeModifiePronomIndefini(this, h, a)) return true;
+  if ((c == 466 || EstCategorieDansGroupe(c, 582)) && RegleNumeralOuHeure(this, h, a)) return true;
+  return c == 510 && RegleNumeralAvecComplement(this, h, a);
 }
 
 // The adverb before a preposition; with `pondere` it may scale the weight.

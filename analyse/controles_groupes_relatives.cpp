@@ -326,7 +326,7 @@ bool ContexteAnalyse::VerifieComplement633DeNom(SArbre* nom, SArbre* complement)
     if (!complement->FinitAvecSonMot(false)) {
       MultipliePoids(96);
     } else {
-      if (nom->EstBienAdverbialEnDebut() && EstVousIntroduitParA(complement)) return false;
+      if (nom->EstBienEnTete() && EstVousFinal(complement)) return false;
       const bool trait89 = nom->mot && nom->mot->ATraitsLexicaux(MasqueTrait(89));
       if (!EstEnDebutDePhrase(nom, this) && !trait89) return false;
       if (trait89) PropageTrait(this, 89, nom);

@@ -35,14 +35,14 @@ bool EstSujetInverse(Mot* m) {
   return (m->TesteDrapeauMorpho4() && m->EstCategorie(113) && !m->EstMotFixe(1410)) || m->EstCategorie(122);
 }
 
-// Two determiners that a repeated subject may share: of the same category.
-bool DeterminantsCompatibles(SArbre* d1, SArbre* d2) {
+}  // namespace
+
+bool DeterminantsCompatibles(SArbre*, SArbre*, SArbre* d1, SArbre* d2) {
   return d1->mot && d2->mot && d1->mot->DonneCategorie() == d2->mot->DonneCategorie();
 }
 
-// The element b put before the verb is the subject s said again («Le chat,
-// le chat dort»): true refuses; an accepted repetition costs 108/128.
-bool EstRepriseDuSujet(ContexteAnalyse* c, SArbre* b, SArbre* s) {
+// An accepted repetition costs 108/128.
+bool ContexteAnalyse::EstRepriseDuSujet(SArbre* b, SArbre* s) {
   if (!s) return false;
   SArbre* m = s;
   bool coordonne = false;
@@ -59,35 +59,35 @@ bool EstRepriseDuSujet(ContexteAnalyse* c, SArbre* b, SArbre* s) {
   if (ArbreOntMemeDeterminant(b, s)) {
     SArbre* d = b->DonneDependantGauche(122);
     if (coordonne || (d && d->DonneCategorie() == 6)) return true;
-    c->MultipliePoids(108);
+    MultipliePoids(108);
     return false;
   }
   SArbre* d1 = b->DonneDependantGauche(122);
   SArbre* d2 = s->DonneDependantGauche(122);
-  if (!coordonne || !d1 || !d2 || !DeterminantsCompatibles(d1, d2)) return false;
-  c->MultipliePoids(108);
+  if (!coordonne || !d1 || !d2 || !DeterminantsCompatibles(b, s, d1, d2)) return false;
+  MultipliePoids(108);
   return false;
 }
 
 // The weight of the element e put forward before the verb v.
-void PenaliseElementMisEnEvidenceVerbe(ContexteAnalyse* c, SArbre* v, SArbre* e) {
+void ContexteAnalyse::PenaliseElementMisEnEvidenceVerbe(SArbre* v, SArbre* e) {
   if (v->DonneDependantGauche(70)) {
-    c->MultipliePoids(89);
-    if (!e->ATraitSyntaxique(20)) c->DivisePoidsParDeux();
+    MultipliePoids(89);
+    if (!e->ATraitSyntaxique(20)) DivisePoidsParDeux();
   }
-  if (c->marquesCoocs[0]) c->MultipliePoids(38);
+  if (marquesCoocs[0]) MultipliePoids(38);
   if (ArbreATraitParmi1272(v) && EstModeVerbalPersonnel(v) && !v->DonneDependantGauche(295)) {
     SArbre* r = e->DonneNoyauDroit();
     SArbre* g = v->DonneNoyauGauche();
     if (!r || !(Categ(r, 184) || Categ(r, 176)) || r->EstImmediatementAvant(v, false) ||
         (g && g != v && (Categ(g, 108) || Categ(g, 149))))
-      c->MultipliePoids(96);
+      MultipliePoids(96);
   }
   if (!e->EstDebutOuApresSeparateur(true)) {
     if (e->ATraitSyntaxique(21))
-      c->MultipliePoids(102);
+      MultipliePoids(102);
     else
-      c->DivisePoidsParDeux();
+      DivisePoidsParDeux();
     return;
   }
   if (CommenceLaPhrase(e)) return;
@@ -102,10 +102,8 @@ void PenaliseElementMisEnEvidenceVerbe(ContexteAnalyse* c, SArbre* v, SArbre* e)
     default:
       break;
   }
-  c->MultipliePoids(115);
+  MultipliePoids(115);
 }
-
-}  // namespace
 
 bool ContexteAnalyse::VerifieCoordinationDePronoms(SArbre* x, bool option) {
   if (!x || !x->EstCoordination()) return false;
@@ -131,7 +129,7 @@ bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre* a, SArbre* b) {
   // The subject: neither a bare «lui» nor the element said again.
   if (SArbre* s = a->DonneDependant(295)) {
     if (Est(s, 1394) && !s->EstCoordination() && s->EstSansDependantPropre(false)) return false;
-    if (EstRepriseDuSujet(this, b, s)) return false;
+    if (EstRepriseDuSujet(b, s)) return false;
   }
   if (!EstVerbeSuiviDeComplement(a) || a->DonneDependantGauche(43) || a->DonneDependantGauche(152) ||
       a->DonneDependantGauche(73))
@@ -155,6 +153,6 @@ bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre* a, SArbre* b) {
       return false;
     }
   }
-  PenaliseElementMisEnEvidenceVerbe(this, a, b);
+  PenaliseElementMisEnEvidenceVerbe(a, b);
   return true;
 }

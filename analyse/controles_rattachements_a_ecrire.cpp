@@ -9,16 +9,6 @@
 #include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNumeralAvecAdverbe);
-  return false;
-}
-
-bool SArbre::EstBienAdverbialEnDebut() {
-  VERBULE_A_ECRIRE(SArbre::EstBienAdverbialEnDebut);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif);
   return false;
@@ -33,9 +23,6 @@ bool SArbre::EstAvoirSingulierIsole() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirSingulierIsole);
   return false;
 }
-
-
-
 
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.

@@ -66,3 +66,10 @@ bool EstOptionContexteActiveEtHabiletePasMax(const ContextePerso*) {
   VERBULE_A_ECRIRE(EstOptionContexteActiveEtHabiletePasMax);
   return false;
 }
+
+// The state's condition test for one kind (the co-occurrence agreement
+// subsystem) is not written: no condition answers.
+int SArbre::EvalueConditionsCooc(ContexteAnalyse*, int, Maman*, SArbre*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(SArbre::EvalueConditionsCooc);
+  return 0;
+}

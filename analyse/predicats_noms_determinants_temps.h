@@ -19,6 +19,9 @@ using PredicatMot = bool (*)(Mot*);
 
 // word category 45 and trait 1336
 bool ArbreEstCategNom45EtTrait1336(SArbre* n);
+// The determiners d1 of the element b put forward and d2 of the subject s
+// that repeats it may differ: both of the same word category.
+bool DeterminantsCompatibles(SArbre* b, SArbre* s, SArbre* d1, SArbre* d2);
 // word category 45 and trait 1335
 bool ArbreEstCategNom45EtTrait1335(SArbre* n);
 // word category 45 and trait 1349

@@ -269,7 +269,7 @@ class SArbre : public ObjetSysto {
   // subject an imperative, a present participle or a past participle does
   // not take is marked as met, the conditions that cannot hold are dropped.
   // Works on the node's own state (a leaf's is fresh).
-  virtual void PrepareCoocsVerbe(ContexteAnalyse* contexte);
+  virtual void InitialiseCoocs(ContexteAnalyse* contexte);
   virtual void AjusteCoocsApresRattachement(ContexteAnalyse* contexte, SArbre* dependant, bool* clone, Tas* tas);
   // After an auxiliary `tete` attached by relation 52: the node takes its
   // trait 5, and a present-participle auxiliary («ayant») meets the subject.
@@ -592,6 +592,12 @@ class SArbre : public ObjetSysto {
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
 };
+
+// The attachment node of `dependant` under `tete` (the attachment
+// constructor, on `tas`; the options set link flags 0x2, 0x4, 0x8, 0x10).
+// A throwing constructor gives its memory back to the arena.
+SArbre* CreeArbreRattache(SArbre* tete, ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, int mode,
+                          bool option2, bool option4, bool option8, bool option10, Tas* tas);
 
 // The agreement number of a word that varies in number (DonneNombreMotVariable,
 // analyse/controles.h, with the word's agreement number); 0 under trait 36.

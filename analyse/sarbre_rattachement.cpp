@@ -119,7 +119,7 @@ SArbre* SArbre::Rattache(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas*
     fige = true;
   }
   if (figeSortie) *figeSortie = fige;
-  auto* n = new (tas) SArbre(c, this, d, regle->relation, mode, false, fige, o1, o2, tas);
+  SArbre* n = CreeArbreRattache(this, c, d, regle->relation, mode, false, fige, o1, o2, tas);
   // The record belongs to the parser's list (freed with the segment).
   if (fige && c->analyseur && resultat.identifiant != 0 &&
       (!resultat.descripteurs.empty() || !resultat.attributs.empty())) {
@@ -133,14 +133,20 @@ SArbre* SArbre::Rattache(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas*
   return n;
 }
 
+SArbre* CreeArbreRattache(SArbre* tete, ContexteAnalyse* c, SArbre* d, std::uint16_t relation, int mode, bool option2,
+                          bool option4, bool option8, bool option10, Tas* tas) {
+  // The arena's placement delete gives the memory back when the constructor throws.
+  return new (tas) SArbre(c, tete, d, relation, mode, option2, option4, option8, option10, tas);
+}
+
 SArbre* SArbre::RattacheSimple(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, bool final) {
-  auto* n = new (tas) SArbre(c, this, d, regle->relation, 0, false, false, false, false, tas);
+  SArbre* n = CreeArbreRattache(this, c, d, regle->relation, 0, false, false, false, false, tas);
   n->FinitRattachement(c, this, d, regle, tas, final);
   return n;
 }
 
 SArbre* SArbre::RattacheMembre(ContexteAnalyse* c, SArbre* d, std::uint16_t relation, Tas* tas) {
-  auto* n = new (tas) SArbre(c, this, d, relation, 3, false, false, false, false, tas);
+  SArbre* n = CreeArbreRattache(this, c, d, relation, 3, false, false, false, false, tas);
   n->coocs = coocs;
   bool clone = false;
   n->CalculeTraits(c, this, d, relation, true, TraitsVides, &clone, tas, false);
@@ -150,7 +156,7 @@ SArbre* SArbre::RattacheMembre(ContexteAnalyse* c, SArbre* d, std::uint16_t rela
 SArbre* SArbre::RattacheGardantTraits(ContexteAnalyse* c, SArbre* d, std::uint16_t relation, Tas* tas) {
   c->ReinitialiseEtat();
   c->categorieResultat = DonneCategorie();
-  auto* n = new (tas) SArbre(c, this, d, relation, 0, false, false, false, false, tas);
+  SArbre* n = CreeArbreRattache(this, c, d, relation, 0, false, false, false, false, tas);
   n->coocs = coocs;
   n->traits = traits;
   return n;

@@ -28,10 +28,6 @@ void SArbre::TestePrismesLien(ContexteAnalyse*, Maman*, std::uint8_t reponses[4]
   VERBULE_A_ECRIRE(SArbre::TestePrismesLien);
   for (int i = 0; i < 4; ++i) reponses[i] = 0;
 }
-bool SArbre::PoidsCooccurrence(ContexteAnalyse*, int, Maman*, SArbre*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(SArbre::PoidsCooccurrence);
-  return false;
-}
 // The combination score of a candidate in the pronoun's place (none known).
 float ContexteAnalyse::DonneScoreCombiAntecedent(Maman*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::DonneScoreCombiAntecedent);

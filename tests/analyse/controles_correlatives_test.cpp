@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
+#include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -96,6 +97,41 @@ TEST_F(ControlesCorrelatives, PhraseNominale) {
   SArbre* n = l.Noeud(l.Ajoute({.categorie = 510}));
   n->MetsTraitSyntaxique(100, true);
   EXPECT_FALSE(c_.VerifiePhraseNominale(n));
+}
+
+// An adverb of quantity on a numeral: the rule of the part of the head it
+// bears on decides (the determiner, an indefinite pronoun, a noun group that
+// takes a number complement).
+TEST(NumeralAvecAdverbe, SelonLaPartieDuNumeral) {
+  const Lu environ{.categorie = 35, .position = 0, .traits = {1016}};
+  struct Cas {
+    const char* nom;
+    Lu adverbe, determinant, noyau;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"devant «chaque»", environ, {.categorie = 53, .position = 1, .fixe = 489},
+       {.categorie = 45, .position = 2}, true},
+      {"déterminant sans nombre", environ, {.categorie = 53, .position = 1}, {.categorie = 45, .position = 2}, false},
+      {"adjectif au lieu d'un adverbe", {.categorie = 51, .position = 0, .traits = {1016}},
+       {.categorie = 53, .position = 1, .fixe = 489}, {.categorie = 45, .position = 2}, false},
+  };
+  for (const Cas& k : cas) {
+    essai::PhraseDeRegles p({"presque", "chaque", "jour"});
+    SArbre* a = p.Feuille(k.adverbe);
+    SArbre* groupe = p.AttacheAGauche(p.Feuille(k.noyau), p.Feuille(k.determinant), 122, 510);
+    p.Prepare(0);
+    EXPECT_EQ(p.contexte.EstNumeralAvecAdverbe(groupe, a), k.admis) << k.nom;
+  }
+  // An indefinite pronoun of trait 1090 takes it; without the trait it does not.
+  for (const bool trait : {true, false}) {
+    essai::PhraseDeRegles p({"environ", "plusieurs"});
+    SArbre* a = p.Feuille(environ);
+    SArbre* pronom = p.Feuille({.categorie = 129, .position = 1, .traits = trait ? std::vector<std::uint16_t>{1090}
+                                                                               : std::vector<std::uint16_t>{}});
+    p.Prepare(0);
+    EXPECT_EQ(p.contexte.EstNumeralAvecAdverbe(pronom, a), trait);
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
       if (n == nom) return true;
     return false;
   };
-  EXPECT_TRUE(contient(analyse["operations"], "SArbre::RattacheStructureFigee")) << analyse.dump();
+  EXPECT_TRUE(contient(analyse["operations"], "SArbre::DemandeCoocAuMot")) << analyse.dump();
   // Every refusing rule test lives in the parser's folder, under its own name.
   EXPECT_EQ(analyse["tests_regles"].size(), tests) << analyse.dump();
   for (const auto& n : analyse["tests_regles"]) EXPECT_EQ(n.get<std::string>().rfind("Regle", 0), 0u) << n;
