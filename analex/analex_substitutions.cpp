@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include <boost/container/small_vector.hpp>
+
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
@@ -141,11 +143,15 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   const std::u16string_view texteTravail =
       std::u16string_view(a.DonneTexteTravail().U16())
           .substr(std::min(static_cast<std::size_t>(o), a.DonneTexteTravail().Longueur()));
-  const std::u16string copieTravail(texteTravail.substr(0, etendue));
-  const std::u16string copieTapeSegment(origine.substr(0, etendue));
-  const std::u16string_view travail = copieTravail;
+  // (On the stack for the usual lengths.)
+  using Copie = boost::container::small_vector<char16_t, 64>;
+  const std::u16string_view avantCopieTravail = texteTravail.substr(0, etendue);
+  const std::u16string_view avantCopieTape = origine.substr(0, etendue);
+  const Copie copieTravail(avantCopieTravail.begin(), avantCopieTravail.end());
+  const Copie copieTapeSegment(avantCopieTape.begin(), avantCopieTape.end());
+  const std::u16string_view travail(copieTravail.data(), copieTravail.size());
   const std::u16string_view tape = travail.substr(0, static_cast<std::size_t>(lg0));
-  const std::u16string_view tapeSegment = copieTapeSegment;
+  const std::u16string_view tapeSegment(copieTapeSegment.data(), copieTapeSegment.size());
   const int habilete = a.DonneReglagesFR() ? a.DonneReglagesFR()->Entier(reglages_fr::pos::kAuteurHabilete) : 0;
   const ListeMots& ici = a.LecturesParDebut(position);
   auto actif = [&](const Mot* m) { return EstLectureActive(a, m, false); };

@@ -717,16 +717,21 @@ CollecteurAttributs::~CollecteurAttributs() {
 
 // ---- The listing of lexemes and dictionary forms
 
+namespace {
+rdico::IdentiteFlexion IdentiteDe(const ChainesPourFlexion& c) {
+  return {&c.IdentDico(),
+          static_cast<std::uint32_t>(c.NoMot()),
+          static_cast<std::uint32_t>(c.NoMotRepresentant()),
+          c.NoVariante(),
+          c.EstDrapeau7(),
+          c.EstDrapeau4()};
+}
+}  // namespace
+
 void ChainesPourFlexion::DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
                                               std::uint16_t flexion, std::uint8_t variante, int mode,
                                               bool selecteur) const {
-  const rdico::IdentiteFlexion mot{&IdentDico(),
-                                   static_cast<std::uint32_t>(NoMot()),
-                                   static_cast<std::uint32_t>(NoMotRepresentant()),
-                                   NoVariante(),
-                                   EstDrapeau7(),
-                                   EstDrapeau4()};
-  rdico::DonneGraphiesFlexion(mot, sortie, contexte, flexion, variante, mode, selecteur);
+  rdico::DonneGraphiesFlexion(IdentiteDe(*this), sortie, contexte, flexion, variante, mode, selecteur);
 }
 
 void ChainesPourFlexion::DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
@@ -741,7 +746,5 @@ void ChainesPourFlexion::DonneGraphiesMemeVariante(std::vector<kdt::ChaineN>& so
 
 kdt::ChaineN ChainesPourFlexion::DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
                                                       bool selecteur) const {
-  std::vector<kdt::ChaineN> liste;
-  DonneGraphiesToutesVariantes(liste, contexte, flexion, mode, selecteur);
-  return liste.empty() ? kdt::ChaineN() : liste.front();
+  return rdico::DonnePremiereGraphie(IdentiteDe(*this), contexte, flexion, mode, selecteur);
 }

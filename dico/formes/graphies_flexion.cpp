@@ -53,14 +53,22 @@ int DonneModeGraphies(const ContextePerso* contexte) {
   }
 }
 
-void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
-                          std::uint16_t n, std::uint8_t v, int m, bool s) {
+namespace {
+
+// The form numbers DonneGraphiesFlexion lists, in its order, given to
+// `f(noForme)` until it returns false; `dico` is the dictionary they are read
+// from (null when the word lists nothing).
+template <class F>
+void PourChaqueGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte, std::uint16_t n, std::uint8_t v,
+                       int m, bool s, const SourceFormesDico*& dico, F&& f) {
   if (m == 4) m = DonneModeGraphies(contexte);
-  const std::size_t debut = sortie.size();
   const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
-  const SourceFormesDico* dico = DicoDe(contexte);
+  dico = DicoDe(contexte);
   // Personal dictionaries are not installed in this framework: their words list nothing.
-  if (!mot.IdentDico || !(*mot.IdentDico == kIdentDicoPlumeralFR) || !source || !dico) return;
+  if (!mot.IdentDico || !(*mot.IdentDico == kIdentDicoPlumeralFR) || !source || !dico) {
+    dico = nullptr;
+    return;
+  }
   const std::uint32_t w = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
   ListePairesGraphies paires;
   bool trouve = false;
@@ -78,25 +86,48 @@ void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>&
   }
   if (!trouve) return;
   auto passeMode = [m](const PaireGraphieFlexion& p) { return m == 0 || (p.Drapeaux & m) == m; };
+  bool une = false;
   for (const auto& p : paires)
-    if (((p.Drapeaux & 4) != 0) == s && passeMode(p)) sortie.push_back(dico->DonneFormePourNo(p.NoForme));
-  if (sortie.size() == debut && s)
+    if (((p.Drapeaux & 4) != 0) == s && passeMode(p)) {
+      une = true;
+      if (!f(p.NoForme)) return;
+    }
+  if (!une && s)
     for (const auto& p : paires)
-      if (passeMode(p)) sortie.push_back(dico->DonneFormePourNo(p.NoForme));
+      if (passeMode(p) && !f(p.NoForme)) return;
+}
+
+void AjusteCasse(const IdentiteFlexion& mot, kdt::ChaineN& graphie) {
+  if (mot.CasseMinuscule)
+    graphie.Minusculise();
+  else
+    graphie.MajusculisePremiereLettre();
+}
+
+}  // namespace
+
+void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                          std::uint16_t n, std::uint8_t v, int m, bool s) {
+  const std::size_t debut = sortie.size();
+  const SourceFormesDico* dico = nullptr;
+  PourChaqueGraphie(mot, contexte, n, v, m, s, dico, [&](std::uint32_t noForme) {
+    sortie.push_back(dico->DonneFormePourNo(noForme));
+    return true;
+  });
   if (!mot.AjusteCasse) return;
-  for (std::size_t i = debut; i < sortie.size(); ++i) {
-    if (mot.CasseMinuscule)
-      sortie[i].Minusculise();
-    else
-      sortie[i].MajusculisePremiereLettre();
-  }
+  for (std::size_t i = debut; i < sortie.size(); ++i) AjusteCasse(mot, sortie[i]);
 }
 
 kdt::ChaineN DonnePremiereGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte, std::uint16_t flexion,
                                   int mode, bool selecteur) {
-  std::vector<kdt::ChaineN> liste;
-  DonneGraphiesFlexion(mot, liste, contexte, flexion, 255, mode, selecteur);
-  return liste.empty() ? kdt::ChaineN() : liste.front();
+  kdt::ChaineN premiere;
+  const SourceFormesDico* dico = nullptr;
+  PourChaqueGraphie(mot, contexte, flexion, 255, mode, selecteur, dico, [&](std::uint32_t noForme) {
+    premiere = dico->DonneFormePourNo(noForme);
+    if (mot.AjusteCasse) AjusteCasse(mot, premiere);
+    return false;
+  });
+  return premiere;
 }
 
 }  // namespace rdico

@@ -115,6 +115,12 @@ TEST_F(GraphiesFlexion, VariantesEtSelecteur) {
   EXPECT_EQ(Liste(Mot(60), 18, 255, 0, true), V{"chats"});
   EXPECT_EQ(Liste(Mot(60), 18, 255, 0, false), V{"chatz"});
   EXPECT_EQ(Liste(Mot(50), 18, 255, 0, true), (V{"oignons", "ognons"}));
+  // The first spelling is the list's first, the selector's fallback included.
+  for (std::uint32_t mot : {50u, 60u})
+    for (bool selecteur : {false, true})
+      EXPECT_EQ(DonnePremiereGraphie(Mot(mot), &dico_.Contexte(), 18, 0, selecteur).PreteUTF8(),
+                Liste(Mot(mot), 18, 255, 0, selecteur).front())
+          << mot << selecteur;
   // No inflection 20, another dictionary, no source.
   EXPECT_TRUE(DonnePremiereGraphie(Mot(50), &dico_.Contexte(), 20, 0, false).EstNulle());
   const kdt::ChaineN autre("Perso");
