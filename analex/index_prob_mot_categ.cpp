@@ -8,6 +8,10 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
 
@@ -23,6 +27,33 @@ std::uint32_t LisU32(const std::uint8_t* p) {
 
 // The smallest record: a one-byte length, the terminator and the value.
 constexpr std::size_t kPlusPetitEnregistrement = 1 + 2 + 4;
+
+// Whether each of the offsets 1 to n of `debuts` (little-endian u32) is at
+// least a smallest record past the one before it; one pass without branches,
+// four offsets at a time where SSE2 is there.
+bool OffsetsEspaces(const std::uint8_t* debuts, std::size_t n) {
+  std::size_t i = 1;
+  bool mauvais = false;
+#if defined(__SSE2__)
+  // Unsigned order through the signed comparison of values shifted by 2^31;
+  // an offset within a smallest record of 2^32 is refused (its sum wraps).
+  const __m128i biais = _mm_set1_epi32(static_cast<int>(0x80000000u));
+  const __m128i pas = _mm_set1_epi32(static_cast<int>(kPlusPetitEnregistrement));
+  __m128i refus = _mm_setzero_si128();
+  for (; i + 4 <= n + 1; i += 4) {
+    const __m128i avant = _mm_loadu_si128(reinterpret_cast<const __m128i*>(debuts + 4 * (i - 1)));
+    const __m128i apres = _mm_loadu_si128(reinterpret_cast<const __m128i*>(debuts + 4 * i));
+    const __m128i minimum = _mm_add_epi32(avant, pas);
+    const __m128i m = _mm_xor_si128(minimum, biais);
+    refus = _mm_or_si128(refus, _mm_cmpgt_epi32(m, _mm_xor_si128(apres, biais)));
+    refus = _mm_or_si128(refus, _mm_cmpgt_epi32(_mm_xor_si128(avant, biais), m));
+  }
+  mauvais = _mm_movemask_epi8(refus) != 0;
+#endif
+  for (; i <= n; ++i)
+    mauvais |= LisU32(debuts + 4 * i) < std::uint64_t{LisU32(debuts + 4 * (i - 1))} + kPlusPetitEnregistrement;
+  return !mauvais;
+}
 
 }  // namespace
 
@@ -42,19 +73,14 @@ bool IndexProbMotCateg::Ouvre(const kdt::FichierMMap& fichier) {
   const std::uint8_t* debuts = d + debutIndex;
   if (LisU32(debuts) != flux.Position())
     fichier.Endommage("première entrée annoncée à " + std::to_string(LisU32(debuts)));
-  // The offsets grow by at least a record each (one pass without branches;
-  // the records themselves are checked when a look-up reads them).
-  bool enOrdre = true;
-  std::uint64_t precedent = LisU32(debuts);
-  for (std::size_t i = 1; i <= n; ++i) {
-    const std::uint64_t debut = LisU32(debuts + 4 * i);
-    enOrdre &= debut >= precedent + kPlusPetitEnregistrement;
-    precedent = debut;
+  // The offsets grow by at least a record each (the records themselves are
+  // checked when a look-up reads them).
+  if (!OffsetsEspaces(debuts, static_cast<std::size_t>(n))) {
+    std::size_t i = 1;
+    while (i < n && LisU32(debuts + 4 * i) >= std::uint64_t{LisU32(debuts + 4 * (i - 1))} + kPlusPetitEnregistrement)
+      ++i;
+    fichier.Endommage("entrée " + std::to_string(i - 1) + " de l’index");
   }
-  if (!enOrdre)
-    for (std::size_t i = 1; i <= n; ++i)
-      if (LisU32(debuts + 4 * i) < std::uint64_t{LisU32(debuts + 4 * (i - 1))} + kPlusPetitEnregistrement)
-        fichier.Endommage("entrée " + std::to_string(i - 1) + " de l’index");
   const std::size_t fin = LisU32(debuts + 4 * n);
   if (fin > debutIndex || debutIndex - fin >= 4 ||
       std::any_of(d + fin, d + debutIndex, [](std::uint8_t o) { return o != 0; }))

@@ -448,6 +448,36 @@ TEST_F(FichierProbabilites, UnIndexIncoherentEstRefuseAvecSonNom) {
   }
 }
 
+// Offsets that do not grow by a record are refused when the file is opened,
+// wherever they sit among many entries (first, inside a run of four, last).
+TEST_F(FichierProbabilites, DesOffsetsSansPlaceSontRefusesALOuverture) {
+  std::vector<std::pair<std::u16string, float>> entrees;
+  for (int i = 0; i < 50; ++i)
+    entrees.push_back({u"cle" + std::u16string(1, static_cast<char16_t>(u'A' + i / 26)) +
+                           std::u16string(1, static_cast<char16_t>(u'a' + i % 26)),
+                       -static_cast<float>(i)});
+  EcritAvecIndex(entrees);
+  {
+    kdt::FichierMMap fichier(kdt::UniChemin(chemin_), kdt::FichierMMap::Controle::Somme);
+    IndexProbMotCateg index;
+    ASSERT_TRUE(index.Ouvre(fichier));
+    EXPECT_EQ(index.Trouve(u"cleBa"), std::optional<float>(-26.0f));
+  }
+  for (std::size_t place : {1u, 2u, 4u, 5u, 21u, 48u, 49u, 50u}) {
+    EcritAvecIndex(entrees, [place](std::vector<std::uint8_t>& o) {
+      std::uint32_t index, avant;
+      std::memcpy(&index, o.data() + o.size() - 8, 4);
+      std::memcpy(&avant, o.data() + index + 4 * (place - 1), 4);
+      const std::uint32_t trop = avant + 6;  // one byte short of the smallest record
+      std::memcpy(o.data() + index + 4 * place, &trop, 4);
+    });
+    kdt::FichierMMap fichier(kdt::UniChemin(chemin_), kdt::FichierMMap::Controle::Somme);
+    IndexProbMotCateg index;
+    EXPECT_THROW(index.Ouvre(fichier), kdt::exceptions::Exception) << place;
+    EXPECT_FALSE(index.EstOuvert()) << place;
+  }
+}
+
 TEST_F(FichierProbabilites, UnFichierTronqueOuAltereEstRefuseAvecSonNom) {
   Ecrit({{u"maison|45_19", -1.0f}, {u"à|5_", -0.5f}});
   std::string octets;

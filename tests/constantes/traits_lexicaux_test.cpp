@@ -46,6 +46,11 @@ TEST(TraitsLexicaux, PositionsEtDecalage) {
   }
   DonneTraitsDeuxPositions(t, 3, 100);
   EXPECT_EQ(t, (kMasqueTrait3 | TraitsLexicaux{std::uint64_t{1} << 36, 0}));
+  // Every position, both words' edges included, gives the mask of its trait.
+  for (unsigned p = 0; p <= 126; ++p) {
+    EXPECT_EQ(DonneTraitsUnePosition(t, p), MasqueTrait(p)) << p;
+    EXPECT_EQ(DonneTraitsDeuxPositions(t, p, 126 - p), MasqueTrait(p) | MasqueTrait(126 - p)) << p;
+  }
   TraitsLexicaux s = kMasqueTrait1, r;
   AjouteTraits(r, s, kMasqueTrait2);
   EXPECT_EQ(s, kMasqueTrait1 | kMasqueTrait2);
