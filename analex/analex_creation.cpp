@@ -43,6 +43,12 @@ const kdt::ChaineN kQu("qu");
 const kdt::ChaineN kA("à");
 const kdt::ChaineN kAtesCirconflexe("âtes");
 
+// Whether ChaineN::NormaliseApostrophe leaves the text as it is.
+bool ApostrophesNormalisees(std::u16string_view t) {
+  return std::none_of(t.begin(), t.end(),
+                      [](char16_t c) { return c != u'\u2019' && kdt::UniCaractere::EstApostrophe(c); });
+}
+
 }  // namespace
 
 namespace {
@@ -566,8 +572,15 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   const std::size_t suffixe = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
   const std::size_t debut = std::min(prefixe, f.Longueur());
   const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
-  const kdt::ChaineN fp = kdt::ChaineN(f.SousChaine(debut, lg)).NormaliseApostrophe();
-  const kdt::ChaineN tp = kdt::ChaineN(t).NormaliseApostrophe();
+  // The two texts with their apostrophes normalised, copied only when that
+  // changes them.
+  kdt::ChaineN copieF, copieT;
+  const bool fTelle = debut == 0 && lg == f.Longueur() && !f.EstNulle() && ApostrophesNormalisees(f.Vue());
+  if (!fTelle) copieF = kdt::ChaineN(f.SousChaine(debut, lg)).NormaliseApostrophe();
+  const bool tTelle = ApostrophesNormalisees(t.Vue());
+  if (!tTelle) copieT = kdt::ChaineN(t).NormaliseApostrophe();
+  const kdt::ChaineN& fp = fTelle ? f : copieF;
+  const kdt::ChaineN& tp = tTelle ? t : copieT;
   if (rdico::ChainesEgales(fp, tp, 4) || !rdico::ChainesEgales(fp, tp, 6) ||
       !(ContientAccent(fp) || ContientAccent(tp)))
     return 0;
