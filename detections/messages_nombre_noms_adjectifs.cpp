@@ -1,0 +1,150 @@
+// The alerts and errors on the number of nouns and adjectives: a plural
+// correct but unusual or rarer than another, a word usually singular or
+// plural, an agreement forbidden in a fixed expression, two nouns of persons
+// of different sex.
+#include "analyse/sarbre.h"
+#include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/messages.h"
+#include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
+#include "mots/message_detection.h"
+#include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "verbule/guides.h"
+
+namespace messages {
+
+namespace {
+
+namespace pos = reglages_fr::pos;
+
+struct AlerteNombreNom {
+  const char* modele;
+  std::uint16_t typeErreur;
+  std::int32_t article;
+  ePrismeFR prisme;
+  std::uint32_t niveau = 0;
+  std::uint16_t nature = 15;
+  bool besoinNoeudLie = false;
+};
+
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteNombreNom& a,
+                         TypeSuggestion suggestion = kSansSuggestion, IdReglage reglage = IdReglage()) {
+  if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o, a.modele);
+  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, reglage,
+                                std::move(suggestion));
+}
+
+TypeSuggestion Suggere(kdt::ChaineN texte) {
+  TypeSuggestion s;
+  s.texte = std::move(texte);
+  return s;
+}
+
+}  // namespace
+
+ResultatMessage* MessageAlertePapas_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"S’il y a \vGplusieurs \vg⟨premierNoeud:1⟩, le pluriel est correct. Mais dans ce contexte, c’est le "
+                  "singulier qu’on emploie le plus souvent.",
+                  EB_HabituellementSing, 0, ePrismeFR::AlertesGrammaireNom, 1});
+}
+
+// The more frequent plural is the value of trait 4030 of the noun.
+ResultatMessage* MessageAlertePlurRare(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const kdt::ChaineN pluriel = o.premierNoeud ? o.premierNoeud->DonneTexteTrait5(4030) : kdt::ChaineN();
+  typContexte c;
+  c.AjouteTexte("La forme plurielle \vG").AjouteChaine(pluriel).AjouteTexte("\vg est plus fréquente. ");
+  AjouteGabarit(c, o, "Vérifiez que le pluriel ⟨premierNoeud:1⟩ est approprié ici.");
+  return RemplisResultatMessage(out, 15, 0, EB_FormePlurRare, c, ArborescenceGuide::LienDicoDef(),
+                                IdPrisme{ePrismeFR::ErreursGrammaireNom}, IdReglageFR(pos::kAuteurHabilete),
+                                Suggere(pluriel));
+}
+
+ResultatMessage* MessageAlertePlurRareChatainMascPlurInv(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"Le masculin pluriel \vGchâtains\vg est plus fréquent que \vGchâtain\vg.", EB_FormePlurRare, 541,
+                  ePrismeFR::AlertesGrammaireAdjectif});
+}
+
+ResultatMessage* MessageAlerteQuelquesChoses_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"Si l’expression \vGquelques choses\vg signifie «une chose indéterminée», et pas «un petit nombre de "
+                  "choses», alors le singulier est requis.",
+                  EB_SingRequis, 0, ePrismeFR::AlertesGrammaireNom},
+                 Suggere(kdt::ChaineN("quelque chose")));
+}
+
+ResultatMessage* MessageAlerteSexeIncompatible_NomRoleOuPeuple(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ ne représentent pas des personnes de même sexe.",
+                  EB_SexeIncompatible, 176, ePrismeFR::AlertesGrammaireNom, 0, 15, true});
+}
+
+ResultatMessage* MessageAlerteSiNecessaire_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* m = o.premierNoeud ? o.premierNoeud->mot : nullptr;
+  return Remplis(out, o,
+                 {"Si l’expression \vGsi nécessaire\vg signifie ici «tellement nécessaire», \vGnécessaire\vg devrait "
+                  "s’accorder au pluriel avec ⟨noeudLie:1⟩.",
+                  EB_NombreToutCourt, 0, ePrismeFR::AlertesGrammaireAdjectif, 0, 15, true},
+                 Suggere(m ? m->DonneFormePluriel() : kdt::ChaineN()));
+}
+
+ResultatMessage* MessageAlerteSimpleHommesFemmesOuDamesSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"⟨premierMot:2001⟩ s’écrit bien au pluriel dans l’expression \vGun simple\vg ⟨premierMot:2001⟩ "
+                  "(«compétition sportive»). Autrement, il s’accorde au singulier avec \vGsimple\vg.",
+                  EB_HabituellementSing, 544, ePrismeFR::AlertesGrammaireNom});
+}
+
+// A word usually plural (singular only, trait 430) or usually singular.
+ResultatMessage* MessageAlerteSingOuPlurInusite(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* m = o.premierMot;
+  if (!m) return MessageVide(out);
+  const bool pluriel = m->DonneNombre() == 1 && m->ATrait(430);
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierMot:2002⟩ s’emploie généralement au ");
+  c.AjouteTexte(pluriel ? "pluriel." : "singulier.");
+  return RemplisResultatMessage(out, 65, 0, pluriel ? EB_MotHabituellementPlur : EB_MotHabituellementSing, c,
+                                ArborescenceGuide::LienDicoDef(), IdPrisme{ePrismeFR::AlertesOrthographeDivers},
+                                IdReglage(), Suggere(pluriel ? m->DonneFormePluriel() : m->DonneFormeSinguliere()));
+}
+
+ResultatMessage* MessageAlerteToutesEspeces_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 {"On accorde généralement le groupe nominal ⟨premierNoeud:5⟩ au singulier.", EB_HabituellementSing,
+                  1590, ePrismeFR::AlertesGrammaireNom, 1});
+}
+
+ResultatMessage* MessageAlerteTrAccordImpertinent(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(
+      out, o,
+      {"L’accord est interdit dans ce contexte.", EB_AccInterdit, 504, ePrismeFR::ErreursOrthographeFlexion, 2, 2});
+}
+
+ResultatMessage* MessageAlerteTrMauvaisUsagePlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(
+      out, o,
+      {"L’accord est interdit dans ce contexte.", EB_PlurInterdit, 504, ePrismeFR::ErreursOrthographeFlexion, 2, 57});
+}
+
+// «un des plus …» or «un des moins …».
+ResultatMessage* MessageAlerteUnDesPlusAdjSing_HabituellementPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent) return MessageVide(out);
+  const bool plus = o.noeudReferent->mot && o.noeudReferent->mot->EstMotFixe(MotFixeDesPlus);
+  typContexte c;
+  c.AjouteTexte("Le singulier est correct si on peut remplacer ");
+  c.AjouteTexte(plus ? "\vGdes plus \vg" : "\vGdes moins \vg").AjouteTexte(" par ");
+  c.AjouteTexte(plus ? "\vGextrêmement\vg" : "\vGtrès peu\vg").AjouteTexte(". Si le sens est plutôt \vGparmi les ");
+  c.AjouteTexte(plus ? "plus" : "moins").AjouteTexte("…\vg, alors ");
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être au pluriel.");
+  return RemplisResultatMessage(out, 65, 1, EB_HabituellementPlur, c, 537,
+                                IdPrisme{ePrismeFR::AlertesGrammaireAdjectif}, IdReglage(), kSansSuggestion);
+}
+
+}  // namespace messages

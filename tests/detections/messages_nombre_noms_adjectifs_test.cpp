@@ -1,0 +1,59 @@
+// The number alerts of nouns and adjectives: the word usually plural or
+// singular chosen by its number and trait, «des plus» or «des moins», the
+// related node a message needs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/rendu_noeuds.h"
+#include "commun/reglages_fr_essai.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/messages.h"
+#include "message_essai.h"
+
+using essai::Lectures;
+using essai::Lu;
+using essai::Message;
+
+namespace {
+
+class MessagesNombreNoms : public essai::AvecReglagesFR {
+ protected:
+  MessagesNombreNoms() { InstalleRenduNoeuds(); }
+};
+
+TEST_F(MessagesNombreNoms, HabituellementPlurielOuSingulier) {
+  Lectures l{{"fiançailles", "pomme"}, &perso_};
+  CorrectionCandidateFR pluriel(l.Ajoute(Lu{.categorie = 45, .position = 0, .traits = {430}, .nombre = 1}), nullptr);
+  const Message p(&messages::MessageAlerteSingOuPlurInusite, pluriel);
+  EXPECT_NE(p.texte.find(" s’emploie généralement au pluriel."), std::string::npos) << p.texte;
+  EXPECT_EQ(p.resultat.typeErreur, EB_MotHabituellementPlur);
+  // Both numbers: the singular wording whatever the traits.
+  CorrectionCandidateFR deux(l.Ajoute(Lu{.categorie = 45, .position = 1, .traits = {430}, .nombre = 3}), nullptr);
+  const Message s(&messages::MessageAlerteSingOuPlurInusite, deux);
+  EXPECT_NE(s.texte.find(" s’emploie généralement au singulier."), std::string::npos) << s.texte;
+  EXPECT_EQ(s.resultat.typeErreur, EB_MotHabituellementSing);
+  EXPECT_EQ(s.resultat.nature, 65);
+}
+
+TEST_F(MessagesNombreNoms, DesPlusOuDesMoins) {
+  Lectures l{{"des plus", "beau"}, &perso_};
+  SArbre* desPlus = l.Noeud(l.Ajoute(Lu{.categorie = 35, .position = 0, .fixe = MotFixeDesPlus}));
+  SArbre* beau = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 1}));
+  CorrectionCandidateFR o(beau, nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteUnDesPlusAdjSing_HabituellementPlur, o).texte, "");
+  o.noeudReferent = desPlus;
+  const Message m(&messages::MessageAlerteUnDesPlusAdjSing_HabituellementPlur, o);
+  EXPECT_EQ(m.texte.rfind("Le singulier est correct si on peut remplacer \vGdes plus \vg par \vGextrêmement\vg. Si le "
+                          "sens est plutôt \vGparmi les plus…\vg, alors ",
+                          0),
+            0u)
+      << m.texte;
+  o.noeudReferent = beau;
+  EXPECT_NE(Message(&messages::MessageAlerteUnDesPlusAdjSing_HabituellementPlur, o).texte.find("\vGtrès peu\vg"),
+            std::string::npos);
+}
+
+}  // namespace
