@@ -25,24 +25,6 @@ using kdt::UniCaractere::EstBlanc;
 
 bool Blanc(char16_t c) { return c && EstBlanc(c); }
 
-std::int32_t ValeurDesChiffres(std::u16string_view t) {
-  return static_cast<std::int32_t>(std::min<std::int64_t>(ChaineAEntier(t), INT32_MAX));
-}
-
-// The word's value read again from its digits, the decimal case first.
-void RelisValeurDesChiffres(Mot* w) {
-  const kdt::ChaineN& f = w->DonneChaine();
-  if (w->ASeparateurDecimal()) {
-    const std::size_t dernier = f.U16().find_last_of(u",.");
-    if (dernier == std::u16string::npos) return;
-    w->MetsMorphoLexie(ValeurDesChiffres(f.Vue().substr(0, dernier)));
-    w->MetsTraitLexical24(true);
-  } else if (w->ASeparateurDeMilliers()) {
-    w->MetsTraitLexical24(false);
-    w->MetsMorphoLexie(ValeurDesChiffres(f.Vue()));
-  }
-}
-
 // A noun, a large unit or a symbol (a unit, a currency) right after the number.
 bool EstUniteOuNom(Mot* m) { return m->EstCategorie(45) || m->EstCategorie(76) || m->DonneCategorie() == 197; }
 
@@ -119,7 +101,7 @@ void SArbre::VerifieFormatNombre(ContexteAnalyse* contexte, Maman* lien) {
   if (tape.EstVide()) return;
   const ReglagesFR* reglages = ReglagesFRDe(contexte->contextePerso);
   if (!reglages) return;
-  RelisValeurDesChiffres(w);
+  RafraichisValeurDesChiffres(w, true);
 
   bool reconnu = false, reguliere = false;
   char16_t d = 0, f = 0, h = 0;

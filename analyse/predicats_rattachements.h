@@ -29,6 +29,11 @@ bool EstMotNombreOuOrdinal(Mot* m);
 // The numeric value of a number phrase: its word's value, times the
 // multiplier (left dependant 202), plus the added number (right dependant 16).
 std::int64_t DonneValeurNumerale(SArbre* n);
+// A number written in digits (category 69) takes its value again from its
+// digits: with the user's triad separator all of them (lexical trait 24
+// cleared), as a decimal number those before the last comma or point (trait
+// 24 set); `decimalDAbord` tests the decimal case first. Other words: nothing.
+void RafraichisValeurDesChiffres(Mot* m, bool decimalDAbord);
 // The noun lists the other word under the kind. Not written yet: false.
 bool AMotLie(Mot* nom, Mot* lie, int sorte);
 // A plural determiner, or a count. Not written yet: false.

@@ -26,10 +26,6 @@ bool SArbre::EstSansSujetExprime() {
   VERBULE_A_ECRIRE(SArbre::EstSansSujetExprime);
   return false;
 }
-bool Maman::EstCompletInfinitif() {
-  VERBULE_A_ECRIRE(Maman::EstCompletInfinitif);
-  return false;
-}
 
 bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);

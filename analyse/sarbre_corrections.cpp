@@ -1,5 +1,5 @@
 // The node operations of the correction actions: a new reading for the head
-// word, and the contraction of an article with the preposition before it.
+// word (a fixed word, the long form of an abbreviation), and the contraction of an article with the preposition before it.
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -9,6 +9,13 @@ Mot* SArbre::RemplaceMotParVariante(int n, std::uint16_t categorie) {
   Mot* nouveau = mot->RemplaceParMotFixe(static_cast<NoMotFixe>(n), categorie);
   if (nouveau) mot = nouveau;
   return nouveau;
+}
+
+Mot* SArbre::RemplaceParFormeLongue(ContexteAnalyse*) {
+  if (!mot) return nullptr;
+  Mot* longue = mot->RemplaceParFormePleine();
+  if (longue) mot = longue;
+  return mot;
 }
 
 Mot* Coordonnant::RemplaceMotParVariante(int n, std::uint16_t categorie) {

@@ -8,6 +8,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "verbule/formats_nombres.h"
 
 namespace {
 
@@ -20,6 +21,30 @@ std::u16string Decimal(std::int64_t v) {
 
 }  // namespace
 
+void RafraichisValeurDesChiffres(Mot* m, bool decimalDAbord) {
+  if (!m || m->DonneCategorie() != 69) return;
+  const std::u16string_view f = m->DonneChaine().Vue();
+  const auto decimal = [&] {
+    if (!m->ASeparateurDecimal()) return false;
+    const std::size_t dernier = f.find_last_of(u",.");
+    if (dernier == std::u16string_view::npos) return false;
+    m->MetsValeurNumerique(ChaineAEntier(f.substr(0, dernier)));
+    m->MetsTraitLexical24(true);
+    return true;
+  };
+  const auto triades = [&] {
+    if (!m->ASeparateurDeMilliers()) return false;
+    m->MetsTraitLexical24(false);
+    m->MetsValeurNumerique(ChaineAEntier(f));
+    return true;
+  };
+  if (decimalDAbord) {
+    if (!decimal()) triades();
+  } else if (!triades()) {
+    decimal();
+  }
+}
+
 // Large units are encoded: 1000 × the unit's value (1000 + k), plus the
 // value of the unit phrase under 116 (less its own million), plus 10 for a
 // multiplier other than one (and its own thousands), plus 1 for a number
@@ -27,7 +52,8 @@ std::u16string Decimal(std::int64_t v) {
 // a continuation).
 std::int64_t DonneValeurNumerale(SArbre* n) {
   if (!n || !n->mot) return 0;
-  const Mot* m = n->mot;
+  Mot* m = n->mot;
+  RafraichisValeurDesChiffres(m, false);
   SArbre* multiplicateur = n->DonneDependantGauche(202);
   SArbre* suite = n->DonneDependantDroite(16);
   if (!EstGrandeUnite(m)) {

@@ -2,6 +2,7 @@
 // commas, joins, spaces, chosen spelling, hyphens, contraction and elision.
 // They write word flags and the occurrence's side and punctuation bits; the analysis result turns them into the
 // corrected text. A failed adjacency test drops the occurrence.
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
@@ -317,6 +318,48 @@ bool AjouteNe(CorrectionCandidateFR& o) {
     o.AnnuleElisionPrecedente();
   }
   return true;
+}
+
+// ---- Word order ----
+// The head word of the first node shows after that of the last one, which
+// then shows nothing (marked joined to its left).
+bool DeplaceSymboleMonetaire(CorrectionCandidateFR& o) {
+  if (o.premierNoeud == o.dernierNoeud) return false;
+  Mot* deplace = MotDeTete(o.premierNoeud);
+  const Mot* apres = MotDeTete(o.dernierNoeud);
+  if (!deplace || !apres) return false;
+  deplace->DeplaceApres(static_cast<ContexteAnalyse*>(o.donnee), apres);
+  return o.MarqueNoeuds(o.dernierNoeud, o.dernierNoeud);
+}
+
+// «Lundi le 12 mai» → «Le lundi 12 mai»: the capital goes with the sentence start.
+bool DeplaceDetDeLaDate(CorrectionCandidateFR& o) {
+  Mot* premier = MotDeTete(o.premierNoeud);
+  if (premier && CommenceLaPhrase(o.premierNoeud) && premier->DonneEtatCasse() == 6) {
+    premier->MetsCapitale(false);
+    if (Mot* dernier = MotDeTete(o.dernierNoeud)) dernier->MetsCapitale(true);
+  }
+  return DeplaceSymboleMonetaire(o);
+}
+
+// The verb goes after the clitic «en»; a pronoun before the verb is elided
+// onto «en» («me a en» → «m’en a»).
+bool DeplaceClitique(CorrectionCandidateFR& o) {
+  SArbre* p = o.premierNoeud;
+  Mot* pronom = nullptr;
+  if (Mot* m = MotDeTete(p); m && m->EstCategorie(108)) {
+    pronom = o.premierMot;
+    p = NoeudSuivant(o.premierNoeud);
+  }
+  Mot* verbe = MotDeTete(p);
+  const Mot* en = MotDeTete(o.dernierNoeud);
+  if (!verbe || !verbe->EstCategorie151Ou204A208() || !en || !en->EstCategorie(146)) return false;
+  verbe->DeplaceApres(static_cast<ContexteAnalyse*>(o.donnee), en);
+  if (pronom) {
+    pronom->MetsDrapeauMorpho2(true);
+    pronom->MetsEspacesApres(0, 0);
+  }
+  return o.MarqueNoeuds(o.dernierNoeud, o.dernierNoeud);
 }
 
 }  // namespace actions

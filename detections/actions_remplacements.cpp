@@ -187,6 +187,20 @@ bool RemplaceParAide(CorrectionCandidateFR& o) {
   return true;
 }
 
+// The head word of premierNoeud becomes the reading of its long form
+// («M.» → «monsieur»), in lower case for the second.
+bool RemplaceParFormeLongue(CorrectionCandidateFR& o) {
+  if (o.premierNoeud && o.premierNoeud->RemplaceParFormeLongue(static_cast<ContexteAnalyse*>(o.donnee)))
+    o.premierMot = MotDeTete(o.premierNoeud);
+  if (o.dernierNoeud == o.premierNoeud) o.dernierMot = o.premierMot;
+  return true;
+}
+bool RemplaceParFormeLongueEnMinuscule(CorrectionCandidateFR& o) {
+  RemplaceParFormeLongue(o);
+  if (Mot* m = MotDeTete(o.premierNoeud)) m->MetsCapitale(false);
+  return true;
+}
+
 bool RemplaceParMadameMonsieur(CorrectionCandidateFR& o) {
   if (!o.premierMot) return false;
   o.premierMot->MetsChaineCorrection(kdt::ChaineN(u"Madame,\nMonsieur,"));

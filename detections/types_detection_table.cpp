@@ -1782,7 +1782,7 @@ VERBULE_TYPE(Substitue_AbhorrerArborer, 0, &actions::RemplaceParArborer, &messag
 VERBULE_TYPE(Substitue_AbrevDansAppelDeLettreFormeLongue, 0, &actions::RemplaceParFormeLongue, &messages::MessageSubstitue_AbrevDansAppelDeLettreFormeLongue)
 VERBULE_TYPE(Substitue_AbrevDeTypeOrdEtSiecleFormeLongue, 0, &actions::RemplaceParFormeLongue, &messages::MessageSubstitue_AbrevDeTypeOrdEtSiecleFormeLongue)
 VERBULE_TYPE(Substitue_AbrevMesureFormeLongue, 0, &actions::RemplaceParFormeLongueEnMinuscule, &messages::MessageSubstitue_AbrevMesureFormeLongue)
-VERBULE_TYPE(Substitue_AbrevMonsieurFormeLongue, 0, &actions::RemplaceParFormeLongueEnMinuscule, &messages::MessageSubstitue_AbrevMonsieurFormeLongue)
+VERBULE_TYPE(Substitue_AbrevMonsieurFormeLongue, 0, &actions::RemplaceParFormeLongue, &messages::MessageSubstitue_AbrevMonsieurFormeLongue)
 VERBULE_TYPE(Substitue_Assistant_Aide, 0, &actions::RemplaceParAide, &messages::MessageSubstitue_Assistant_Aide)
 VERBULE_TYPE(Substitue_AuBanDeAuBancDe, 0, &actions::RemplaceParAuBanc, &messages::MessageSubstitue_AuBanDeAuBancDe)
 VERBULE_TYPE(Substitue_AuBancDeAuBanDe, 0, &actions::RemplaceParAuBan, &messages::MessageSubstitue_AuBancDeAuBanDe)

@@ -643,6 +643,13 @@ class Mot : protected ChampsMot {
   // The text written in place of the word in the corrected text (the
   // replacement text; empty: none).
   void MetsChaineCorrection(const kdt::ChaineN& t) { remplacement_ = t; }
+  // Moves the word after `autre` in the corrected text: the word shows the
+  // other's text, its own blanks after and its own text (its replacement
+  // text), in its own place; the caller marks `autre` as joined to its left
+  // so that it shows nothing. The tokens and positions of both words stay
+  // those typed; undone with the reading at the next evaluation. Nothing
+  // when `autre` is null or the word itself.
+  void DeplaceApres(ContexteAnalyse* contexte, const Mot* autre);
   // The source reading this one was made from, or null.
   Mot* DonneMotSource() const { return lectureSource_; }
   // Appends the reading's spelling variants for the framework, each
@@ -1438,6 +1445,11 @@ class Mot : protected ChampsMot {
   // `controleRefuse`: the correction control's first answer.
   Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
   Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
+  // The reading of the full form of an abbreviation, acronym or symbol: the
+  // value text of the first of traits 337, 338, 339, 345, 346, 3184 the
+  // reading has that reads as a word of the same category, transferred from
+  // this one (kept by the analyser); the reading itself when none does.
+  Mot* RemplaceParFormePleine();
 
   // ---- Blanks, texts and positions read by the surface checks (mot_surface.cpp) ------------
   // The blanks after the reading as first typed (the committed count, 0-3).

@@ -90,6 +90,15 @@ bool EstMontreParPrecedent(const Mot& m) {
 
 }  // namespace
 
+void Mot::DeplaceApres(ContexteAnalyse*, const Mot* autre) {
+  if (!autre || autre == this) return;
+  kdt::ChaineN texte = autre->DonneTexteAffiche(nullptr);
+  const std::uint8_t sorte = DonneTypeEspaceApres();
+  const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
+  for (int b = DonneDrapeauxMorpho30(); b > 0; --b) texte.AjouteFin(espace);
+  MetsChaineCorrection(texte + DonneTexteAffiche(nullptr));
+}
+
 bool Mot::ATexteAfficheChange() const {
   return !remplacement_.EstVide() || ((drapeauxMorpho_ ^ drapeauxAccord_) & kBitsAffiches) != 0 || ANeAjoute(*this);
 }

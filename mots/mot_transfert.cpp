@@ -100,6 +100,20 @@ Mot* Mot::RemplaceParMotFixe(NoMotFixe n, typCateg c) {
   return m;
 }
 
+Mot* Mot::RemplaceParFormePleine() {
+  if (!analex_) return this;
+  for (typTrait trait : {337, 338, 339, 345, 346, 3184}) {
+    const kdt::ChaineN texte = DonneTexteTraitComplet(trait, 7, false, false);
+    if (texte.EstVide()) continue;
+    Mot* m = analex_->CreeMotSelonCritere(texte, 6, ReferenceMot{kdt::ChaineN(), 0, DonneCategorie()}, 9, false,
+                                          false);
+    if (!m) continue;
+    analex_->GardeTemporaire(m);
+    return RemplaceParMot(m);
+  }
+  return this;
+}
+
 bool Mot::ContientDetectionSelon(std::vector<int> listes, const std::function<bool(OccurrenceDetection&)>& predicat) {
   for (int l : listes) {
     if (l < 0 || l > 1) continue;

@@ -19,6 +19,11 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"pas", 330, "", 35},
     {"clé", 340, "", 45, {17}, {}, {{49, "clef"}}},
     {"clef", 340, "", 45, {17}},
+    {"M.", 350, "", 45, {17}, {}, {{337, "monsieur"}}},
+    {"monsieur", 351, "", 45, {17}},
+    {"kg", 352, "", 45, {}, {}, {{337, "kgs"}, {346, "kilogramme"}}},
+    {"kilogramme", 353, "", 45, {17}},
+    {"Mlle", 354, "", 45, {17}, {}, {{337, "inconnue"}}},
 });
 
 struct AnalexPrive {
@@ -234,4 +239,33 @@ TEST_F(AnalexDicoReel, MotsFixesEtNumerosDuDictionnaire) {
   EXPECT_EQ(l.front()->DonneChaine().PreteUTF8(), "pommes");
   EXPECT_EQ(l.front()->DonneAttributOctet(), 0);
   for (Mot* m : l) delete m;
+}
+
+TEST(AnalexMotsFixes, LaFormePleineDUneAbreviation) {
+  DicoAnalexTest dico(kFormes);
+  AnalexPrive p(dico.contexte);
+  struct Cas {
+    const char* abreviation;
+    std::uint16_t categorie;
+    int noMotAttendu;  // 0: the reading itself
+  };
+  // The first trait whose text reads as a word of the same category; «kgs»
+  // is no word, so «kg» falls back to its symbol trait.
+  const Cas cas[] = {{"M.", 45, 351}, {"kg", 45, 353}, {"Mlle", 45, 0}, {"pas", 35, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.abreviation);
+    std::unique_ptr<Mot> m(
+        p.analex.CreeMotSelonCritere(kdt::ChaineN(c.abreviation), 6, {kdt::ChaineN(), 0, c.categorie}, 9, true, false));
+    ASSERT_NE(m, nullptr);
+    m->MetsPositions(2, 3);
+    Mot* longue = m->RemplaceParFormePleine();  // kept by the analyser
+    if (c.noMotAttendu == 0) {
+      EXPECT_EQ(longue, m.get());
+      continue;
+    }
+    ASSERT_NE(longue, m.get());
+    EXPECT_EQ(longue->DonneNoMot(), c.noMotAttendu);
+    EXPECT_EQ(longue->DonneDebut(), 2);
+    EXPECT_EQ(longue->DonneFin(), 3);
+  }
 }

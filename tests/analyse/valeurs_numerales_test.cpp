@@ -102,3 +102,20 @@ TEST_F(ValeursNumerales, CardinauxAutresQueUn) {
   EXPECT_TRUE(EstNombreDifferentDeUn(unMille));
   EXPECT_TRUE(EstCardinalDifferentDeUn(unMille));
 }
+
+TEST_F(ValeursNumerales, UnNombreEnChiffresReprendSaValeurDeSesChiffres) {
+  struct Cas {
+    const char* forme;
+    std::int64_t valeur;
+    bool trait24;  // the value is the integer part of a decimal number
+  };
+  // «3.400» ends with 00: triads; «12,5000» has four decimals; «12000» keeps
+  // the value it was given.
+  const Cas cas[] = {{"3.400", 3400, false}, {"12,5000", 12, true}, {"12000", 7, false}};
+  for (const Cas& c : cas) {
+    Mot* m = Mot_(c.forme, 7, 0, 69);
+    EXPECT_EQ(DonneValeurNumerale(arbres.Noeud(m)), c.valeur) << c.forme;
+    EXPECT_EQ(m->DonneValeurNumerique(), c.valeur) << c.forme;
+    EXPECT_EQ(m->ATraitLexical24(), c.trait24) << c.forme;
+  }
+}

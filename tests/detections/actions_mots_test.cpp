@@ -352,3 +352,95 @@ TEST(ActionsMots, LeTraitDUnionAjouteEntreDeuxMotsAdjacents) {
 }
 
 }  // namespace
+
+// Leaves over the words as typed (one ordinary blank after each, a capital
+// where the text has one), each linked to the next in text order.
+std::vector<SArbre*> NoeudsEnChaine(essai::Lectures& l, std::initializer_list<Mot*> mots) {
+  std::vector<SArbre*> n;
+  for (Mot* m : mots) {
+    m->MetsEspaceApres(1, 0);
+    m->MetsDrapeauMorpho3(kdt::UniCaractere::EstMajuscule(m->DonneChaineTexte()[0]));
+    m->CopieDrapeauxMorphoDansAccord();
+    n.push_back(l.Noeud(m));
+  }
+  for (std::size_t i = 0; i + 1 < n.size(); ++i) {
+    n[i]->mot->MetsNoeudSuivant(n[i + 1]);
+    n[i + 1]->mot->MetsNoeudPrecedent(n[i]);
+  }
+  return n;
+}
+
+// What the words show in text order, with the blanks after each shown one
+// (those of a word that shows nothing follow its left neighbour).
+std::string TexteMontre(std::initializer_list<const Mot*> mots) {
+  kdt::ChaineN t(u"");
+  const Mot* precedent = nullptr;
+  for (const Mot* m : mots) {
+    const kdt::ChaineN s = m->DonneTexteAffiche(nullptr);
+    if (s.EstVide()) {
+      if (precedent && m->EstDrapeauMorpho1()) precedent = m;
+      continue;
+    }
+    for (int b = precedent ? precedent->DonneDrapeauxMorpho30() : 0; b > 0; --b) t.AjouteFin(u' ');
+    t += s;
+    precedent = m;
+  }
+  return t.PreteUTF8();
+}
+
+TEST(ActionsMots, LeMotDeplaceSeMontreApresLAutreQuiNeSeMontrePlus) {
+  // «$ 25» → «25 $»: the amount is marked joined to its left; the tokens stay.
+  essai::Lectures l({"$", "25", "hier"});
+  Mot* dollar = l.Ajoute({.categorie = 197, .position = 0});
+  Mot* montant = l.Ajoute({.categorie = 69, .position = 1});
+  Mot* hier = l.Ajoute({.categorie = 35, .position = 2});
+  const std::vector<SArbre*> n = NoeudsEnChaine(l, {dollar, montant, hier});
+  CorrectionCandidateFR seul(n[0], &Typo_Monnaie_SymboleApresMontant);
+  EXPECT_FALSE(actions::DeplaceSymboleMonetaire(seul));
+  CorrectionCandidateFR o(n[0], n[1], &Typo_Monnaie_SymboleApresMontant);
+  ASSERT_TRUE(actions::DeplaceSymboleMonetaire(o));
+  EXPECT_EQ(dollar->DonneTexteAffiche(nullptr).PreteUTF8(), "25 $");
+  EXPECT_TRUE(montant->ATraitLexical16());
+  EXPECT_EQ(TexteMontre({dollar, montant, hier}), "25 $ hier");
+  EXPECT_EQ(dollar->DonneDebut(), 0);
+  EXPECT_EQ(montant->DonneDebut(), 1);
+  dollar->RestaureEtatInitial();
+  montant->RestaureEtatInitial();
+  EXPECT_EQ(TexteMontre({dollar, montant, hier}), "$ 25 hier");
+
+  // «me a en» → «m’en a»: the verb after «en», the pronoun elided onto it.
+  struct Cas {
+    std::uint16_t premier, verbe, dernier;
+    bool garde;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {108, 206, 146, true, "m\u2019en a"},
+      {206, 206, 146, true, "me en a"},  // no pronoun: the first node is the verb
+      {108, 45, 146, false, "me a en"},
+      {108, 206, 150, false, "me a en"},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures e({"me", "a", "en"});
+    Mot* me = e.Ajoute({.categorie = c.premier, .position = 0});
+    Mot* a = e.Ajoute({.categorie = c.verbe, .position = 1});
+    Mot* en = e.Ajoute({.categorie = c.dernier, .position = 2});
+    const std::vector<SArbre*> m = NoeudsEnChaine(e, {me, a, en});
+    CorrectionCandidateFR clitique(c.premier == 108 ? m[0] : m[1], m[2], &OrdreDesMots_ClitEn);
+    EXPECT_EQ(actions::DeplaceClitique(clitique), c.garde) << c.texte;
+    EXPECT_EQ(TexteMontre({me, a, en}), c.texte);
+  }
+}
+
+TEST(ActionsMots, LeDeterminantDeLaDatePrendLaCapitaleEnDebutDePhrase) {
+  for (const std::uint8_t casse : {6, 1}) {
+    essai::Lectures l({"Lundi", "le", "12"});
+    Mot* lundi = l.Ajoute({.categorie = 45, .position = 0, .casse = casse});
+    Mot* le = l.Ajoute({.categorie = 53, .position = 1});
+    Mot* douze = l.Ajoute({.categorie = 69, .position = 2});
+    const std::vector<SArbre*> n = NoeudsEnChaine(l, {lundi, le, douze});
+    CorrectionCandidateFR o(n[0], n[1], &OrdreDesMots_DetDeLaDate);
+    ASSERT_TRUE(actions::DeplaceDetDeLaDate(o));
+    EXPECT_EQ(TexteMontre({lundi, le, douze}), casse == 6 ? "Le lundi 12" : "le Lundi 12") << int(casse);
+  }
+}

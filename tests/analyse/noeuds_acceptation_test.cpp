@@ -1,0 +1,197 @@
+// The node tests of the parser's coordination of verbs and of its final
+// choice: the heavy left dependant, the words that end a group, the plural
+// an autonym may count as.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/noeuds_acceptation.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
+#include "noeuds_test.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+
+TEST(NoeudsAcceptation, UnDependantGaucheEstLourdSelonSaRelationEtSaLongueur) {
+  struct Cas {
+    std::uint16_t relation;
+    int tete;          // token of the group's head word (the group starts at 0)
+    bool virgule;      // a comma ends the group
+    bool soeur;        // a left dependant 69 of the group
+    bool lourd;
+  };
+  const Cas cas[] = {
+      {62, 14, false, false, true},   // 15 tokens up to its head word
+      {62, 13, false, false, false},  // 14
+      {62, 21, true, false, false},   // 22, ending with a comma
+      {62, 21, false, false, true},
+      {62, 22, true, false, true},    // 23
+      {62, 2, false, true, true},     // a sister of 69: heavy at once
+      {52, 30, false, false, false},  // never for relation 52
+      {81, 2, false, false, true},    // any other relation
+  };
+  if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  for (const Cas& c : cas) {
+    const std::string quoi = std::to_string(c.relation) + "/" + std::to_string(c.tete);
+    essai::Lectures l({"le", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x",
+                       "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x"});
+    SArbre* det = l.Noeud(l.Ajoute({.categorie = 53, .position = 0}));
+    Mot* tete = l.Ajoute({.categorie = 45, .position = c.tete});
+    SArbre* soeur = c.soeur ? l.Noeud(l.Ajoute({.categorie = 35, .position = 1})) : nullptr;
+    SArbre* virgule = c.virgule ? l.Noeud(l.Ajoute({.categorie = 184, .position = c.tete + 1})) : nullptr;
+    SArbre* g = soeur     ? l.Noeud(tete, {Gauche(det, 122), Gauche(soeur, 69)})
+                : virgule ? l.Noeud(tete, {Gauche(det, 122), Droite(virgule, 17)})
+                          : l.Noeud(tete, {Gauche(det, 122)});
+    g->MetsCategorie(406);
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 34}), {Gauche(g, c.relation)});
+    EXPECT_EQ(EstDependantGaucheLourd(g, verbe, c.relation, kLienAGauche), c.lourd) << quoi;
+  }
+  // Not a left dependant of the node under a link that is no real dependency: heavy at once.
+  essai::Lectures l({"le", "chat", "dort"});
+  SArbre* chat = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
+  SArbre* dort = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}));
+  EXPECT_TRUE(EstDependantGaucheLourd(chat, dort, 52, 0x100));
+  EXPECT_FALSE(EstDependantGaucheLourd(chat, dort, 52, 0));
+}
+
+TEST(NoeudsAcceptation, UnAutonymeCompteCommePlurielSelonSesDependants) {
+  struct Cas {
+    std::uint8_t nombre;
+    bool autonyme;  // dictionary trait 1069
+    std::uint16_t categorieNoeud;
+    std::uint16_t relation;  // of a left dependant (0: none)
+    std::uint16_t categorieDependant;
+    NoMotFixe fixe;
+    bool pluriel;
+  };
+  const Cas cas[] = {
+      {2, false, 45, 0, 0, 0, true},
+      {1, false, 404, 0, 0, 0, false},
+      {1, true, 404, 0, 0, 0, true},
+      {1, true, 45, 122, 55, 0, true},
+      {1, true, 45, 122, 53, 0, false},
+      {1, true, 45, 244, 5, MotFixeEnPrep, true},
+      {1, true, 45, 244, 5, 0, false},  // not «en»
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"en", "oui"});
+    SArbre* d = c.relation ? l.Noeud(l.Ajoute({.categorie = c.categorieDependant, .position = 0, .fixe = c.fixe}))
+                           : nullptr;
+    Mot* m = l.Ajoute({.categorie = 45,
+                       .position = 1,
+                       .traits = c.autonyme ? std::vector<std::uint16_t>{1069} : std::vector<std::uint16_t>{},
+                       .nombre = c.nombre});
+    SArbre* n = d ? l.Noeud(m, {Gauche(d, c.relation)}) : l.Noeud(m);
+    n->MetsCategorie(c.categorieNoeud);
+    EXPECT_EQ(n->EstPlurielAutonymeCompris(), c.pluriel)
+        << int(c.nombre) << c.autonyme << " " << c.categorieNoeud << " " << c.relation;
+  }
+}
+
+TEST(NoeudsAcceptation, LesPronomsQuiTerminentUnGroupe) {
+  struct Cas {
+    NoMotFixe fixe;
+    std::uint8_t nombre;
+    bool dans;
+  };
+  const Cas cas[] = {{MotFixeNousPronPers452, 2, true}, {MotFixeMoiPronPers451, 1, true},
+                     {MotFixeYPronPers459, 0, true},    {MotFixeLuiPronPers449, 1, true},
+                     {MotFixeLuiPronPers449, 2, false}, {MotFixeLePronPers, 1, false}};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"x"});
+    Mot* m = l.Ajoute({.categorie = 108, .fixe = c.fixe, .nombre = c.nombre});
+    EXPECT_EQ(EstPronomPersonnelParmiListe(nullptr, m), c.dans) << c.fixe;
+  }
+}
+
+TEST(NoeudsAcceptation, LePatronDUnPaysOuDUneEntreprise) {
+  struct Cas {
+    std::uint16_t categorieComplement;
+    std::uint16_t info;
+    bool trait1066;
+    std::uint16_t relation;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {45, 1645, true, 92, true},  {68, 1811, true, 92, true},  {45, 1645, false, 92, false},
+      {45, 0, true, 92, false},    {45, 1645, true, 81, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"patron", "de", "la", "firme"});
+    SArbre* la = l.Noeud(l.Ajoute({.categorie = 53,
+                                    .position = 2,
+                                    .traits = c.trait1066 ? std::vector<std::uint16_t>{1066} : std::vector<std::uint16_t>{}}));
+    Mot* firme = l.Ajoute({.categorie = c.categorieComplement,
+                           .position = 3,
+                           .infos = c.info ? std::vector<std::uint16_t>{c.info} : std::vector<std::uint16_t>{}});
+    SArbre* complement = l.Noeud(firme, {Gauche(la, 122)});
+    complement->MetsCategorie(406);
+    SArbre* patron = l.Noeud(l.Ajoute({.categorie = 45, .position = 0, .fixe = MotFixePatron}),
+                             {Droite(complement, c.relation)});
+    EXPECT_EQ(patron->EstPatronAvecComplementDeNom(), c.admis) << c.categorieComplement << " " << c.info;
+  }
+}
+
+TEST(NoeudsAcceptation, LInfinitifDontLObjetDuVerbeEstLAgent) {
+  struct Cas {
+    bool trait2672;
+    bool objet;
+    std::uint16_t relation;
+    std::uint16_t dependantInfinitif;  // 0: none
+    bool admis;
+  };
+  // «laisse les enfants jouer»: the infinitive under 83, the object under 81.
+  const Cas cas[] = {
+      {true, true, 83, 0, true},   {false, true, 83, 0, false}, {true, false, 83, 0, false},
+      {true, true, 82, 0, false},  {true, true, 83, 179, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"laisse", "les", "enfants", "jouer", "x"});
+    SArbre* enfants = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+    Mot* jouer = l.Ajoute({.categorie = 151, .position = 3, .modes = 16});
+    SArbre* infinitif =
+        c.dependantInfinitif ? l.Noeud(jouer, {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = 4})), 179)})
+                             : l.Noeud(jouer);
+    Mot* laisse = l.Ajoute({.categorie = 151,
+                            .position = 0,
+                            .traits = c.trait2672 ? std::vector<std::uint16_t>{2672} : std::vector<std::uint16_t>{},
+                            .modes = 2});
+    SArbre* verbe = c.objet ? l.Noeud(laisse, {Droite(enfants, 81), Droite(infinitif, c.relation)})
+                            : l.Noeud(laisse, {Droite(infinitif, c.relation)});
+    Maman racine{nullptr, verbe, 0, 0, 0};
+    Maman lien{&racine, infinitif, c.relation, kLienADroite, 0};
+    EXPECT_EQ(lien.EstCompletInfinitif(), c.admis) << c.trait2672 << c.objet << " " << c.relation;
+  }
+}
+
+TEST(NoeudsAcceptation, LesConstructionsQueLesPreverificationsTolerent) {
+  essai::Lectures l({"il", "semble", "comment", "est", "x"});
+  Maman racine{};
+  // A node category the pre-checks always tolerate; a non-verbal node never.
+  SArbre* v282 = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 2}));
+  v282->MetsCategorie(282);
+  racine.noeud = v282;
+  EXPECT_TRUE(v282->EstConstructionToleree(nullptr, &racine));
+  SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}));
+  nom->MetsCategorie(282);
+  racine.noeud = nom;
+  EXPECT_FALSE(nom->EstConstructionToleree(nullptr, &racine));
+  // «être» with «comment»; «sembler» with «il» singular as its subject after it.
+  SArbre* comment = l.Noeud(l.Ajoute({.categorie = 35, .position = 2, .fixe = MotFixeComment}));
+  SArbre* est = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .fixe = MotFixeEtreV, .modes = 2}),
+                        {Gauche(comment, 71)});
+  racine.noeud = est;
+  EXPECT_TRUE(est->EstConstructionToleree(nullptr, &racine));
+  SArbre* il = l.Noeud(l.Ajoute({.categorie = 113, .position = 4, .fixe = MotFixeIl, .nombre = 1}));
+  SArbre* semble = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .fixe = MotFixeSembler, .modes = 2}),
+                           {Gauche(comment, 71), Droite(il, 295)});
+  racine.noeud = semble;
+  EXPECT_FALSE(semble->EstConstructionToleree(nullptr, &racine));
+}
+
+}  // namespace
