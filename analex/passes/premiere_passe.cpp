@@ -2394,6 +2394,26 @@ void Regle116(const Position& x) {
     x.Ecarte(t, EstAdjectif2732);
 }
 
+// Rules 115 and 117: a third-person verb or participle that is also a noun,
+// after a third-person complement pronoun («il se livre»), loses its nouns;
+// not when a determiner was proposed for the pronoun («Se livre est…» for
+// «Ce livre»): the noun carries that proposal.
+void Regle115(const Position& x) {
+  const Analex& a = x.a;
+  Mot* t = x.Sure([&a](Mot* m) {
+    return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&
+           a.TrouveCategA(45, m->DonneDebut(), m->DonneFin(), false, m);
+  });
+  if (t && x.Precedent(
+               t,
+               [&a](Mot* m) {
+                 return m->EstCategorie(108) && m->DonnePersonnes() == 4 && !m->EstOrigineEntre1Et5(false) &&
+                        !a.TrouveCategA(53, m->DonneDebut(), m->DonneFin(), false, m);
+               },
+               false))
+    x.Ecarte(t, Cat<45>);
+}
+
 // Rule 114: a present participle of «commencer» before «par», «à», «avec»,
 // «en» comes back.
 bool EstParticipePresentCommencer(Mot* m) {
@@ -2806,7 +2826,9 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle109(x);
   Regles110A113(x);
   Regle114(x);
+  Regle115(x);
   Regle116(x);
+  Regle115(x);
   Regles118A125(x);
   Regles126A132(x);
   Regles133A138(x);

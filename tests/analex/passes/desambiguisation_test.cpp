@@ -7,6 +7,7 @@
 
 #include "../analex_test_commun.h"
 #include "../lecture_hote.h"
+#include "mots/fabrique_mots_test.h"
 
 namespace {
 
@@ -38,6 +39,20 @@ TEST(TrouveLectureParTest, SuresEtLecturesNonEliminees) {
   // A position without readings is left as it was by both passes.
   EXPECT_NO_THROW(t.analex.DesambiguiseMotsDeuxiemePasse(nullptr, 1));
   EXPECT_NO_THROW(t.analex.DesambiguiseMotsPremierePasse(nullptr, 1));
+}
+
+// Rules 115 and 117: a third-person verb that is also a noun loses its noun
+// after a third-person complement pronoun, not after another person's.
+TEST(PremierePasse, NomDuVerbeApresPronomDeTroisiemePersonne) {
+  for (std::uint32_t personne : {4u, 1u}) {
+    essai::Phrase p({"se", "livre"});
+    p.Ajoute<Mot_AvecMorpho>("se", 108, 0, 1)->MetsPersonnes(personne);
+    p.Ajoute<Mot_Verbe>("livre", 151, 1, 2)->MetsPersonnes(4);
+    Mot* nom = p.Ajoute<Mot_AvecMorpho>("livre", 45, 1, 2, {}, 1001);
+    p.analex.MetsEtat(8);
+    p.analex.DesambiguiseMotsPremierePasse(nullptr, 1);
+    EXPECT_EQ(nom->DonneEtat(), personne == 4 ? 2 : 0) << personne;
+  }
 }
 
 // One expectation on the readings of one token.
