@@ -59,11 +59,6 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
   return true;

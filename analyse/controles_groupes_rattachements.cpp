@@ -13,6 +13,7 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/regles_cadre.h"
@@ -159,6 +160,31 @@ bool EstAdverbeApparieA(SArbre* n, SArbre* adverbe) {
 bool EstMontantAvecTaxe(ContexteAnalyse* c, SArbre* n, SArbre* adverbe) { return RegleTaxeApresSomme(c, n, adverbe); }
 
 }  // namespace
+
+// The complement c of a past participle (relations 62 to 69, 101, 305): true
+// refuses; a circumstantial group that is no statement of its own costs 96.
+bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre* c) {
+  const std::uint16_t cat = c->DonneCategorie();
+  if ((cat == 406 && EstFoisQuantifie(c)) || ArbreEstMoisSansAutreDependant(c)) return true;
+  if (cat == 463 && !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()) return true;
+  if (cat == 468 && (c->ATraitSyntaxique(22) || c->ATraitSyntaxique(23) ||
+                     !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()))
+    return true;
+  if (cat == 383 && c->EstInterjectionEn()) return true;
+  if (cat == 435 && EstMotDuNoeud(c->DonneIntroducteur(), MotFixeParPrep)) return true;
+  if (EstCategorieDansGroupe(cat, 587) && !c->EstEnonceIndependant(this)) {
+    if (cat == 241 || cat == 242) return true;
+    MultipliePoids(96);
+  }
+  if (cat == 286) {
+    SArbre* d = c->DonneDependantGauche(131);
+    if (d && (d->DonneNombreLex() == 2 || d->DonneGenreLex() == 2)) return true;
+  }
+  // Departure: a complement whose determiner is the article of a contraction
+  // («du», «des») is kept even outside punctuation: refusing it leaves «qui se
+  // verront assignées des adresses» without a parse.
+  return false;
+}
 
 bool ContexteAnalyse::EstAdverbeDuVerbeRefuse(SArbre* v, SArbre* a) {
   // A negative adverb, «si» opening the sentence aside.

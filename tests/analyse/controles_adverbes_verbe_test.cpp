@@ -353,4 +353,38 @@ TEST(DeterminantsDeCoordinations, CoordinationDeVirgules) {
   EXPECT_FALSE(p.contexte.RefuseDeterminant(p.Lecture({.categorie = 45, .position = 1, .genre = 1, .nombre = 2}), les));
 }
 
+TEST(AdverbesDuVerbe, ComplementDeParticipe) {
+  // The complement of a past participle, at the first token, with the word
+  // before it (introducer 244, determiner 122 or dependant 131) when given.
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    essai::Lu avant;
+    std::uint16_t relation;
+    bool refuse;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"groupe introduit par «par»", 435, {.categorie = 14, .position = 0, .fixe = 1461}, 244, true, 0},
+      {"groupe introduit par «avec»", 435, {.categorie = 14, .position = 0, .fixe = 1433}, 244, false, 128},
+      {"groupe 241 qui n'est pas un énoncé", 241, {}, 0, true, 0},
+      {"groupe 238 qui n'est pas un énoncé", 238, {}, 0, false, 96},
+      {"286 sur un mot féminin", 286, {.categorie = 53, .position = 0, .genre = 2, .nombre = 1}, 131, true, 0},
+      {"286 sur un mot masculin singulier", 286, {.categorie = 53, .position = 0, .genre = 1, .nombre = 1}, 131,
+       false, 128},
+      {"article contracté («des»)", 510, {.categorie = 53, .position = 0, .traits = {1066}, .morpho = 1}, 122,
+       false, 128},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"x", "y"});
+    SArbre* c = p.Lecture({.categorie = 45, .position = 1}, k.categorie);
+    if (k.relation) c = p.AttacheAGauche(c, p.Lecture(k.avant), k.relation, k.categorie);
+    p.Prepare(0);
+    EXPECT_EQ(p.contexte.RefuseComplementDeParticipe(c), k.refuse) << k.nom;
+    if (!k.refuse) {
+      EXPECT_EQ(p.contexte.poids, k.poids) << k.nom;
+    }
+  }
+}
+
 }  // namespace
