@@ -112,4 +112,18 @@ TEST_F(ControlesVerbe, AuxiliaireSelonVerbeConjugue) {
   EXPECT_TRUE(compose->AAuxiliaireSelon());
 }
 
+// A verb taking up its subject before it pays nothing when plural and of the
+// third person or of mode 8.
+TEST_F(ControlesVerbe, VerbePlurielOuSuivi) {
+  const struct {
+    std::uint8_t modes, personnes, nombre;
+    bool pluriel;
+  } cas[] = {{1, 4, 2, true}, {1, 4, 1, false}, {1, 1, 2, false}, {8, 1, 2, true}, {8, 1, 1, false}};
+  for (const auto& k : cas) {
+    Lectures l({"viennent"});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .nombre = k.nombre, .modes = k.modes, .personnes = k.personnes}));
+    EXPECT_EQ(v->EstVerbePlurielOuSuivi(), k.pluriel) << int(k.modes) << int(k.personnes) << int(k.nombre);
+  }
+}
+
 }  // namespace
