@@ -48,6 +48,8 @@ bool VerifiePaireCommune(ContexteAnalyse* contexte, SArbre* tete, SArbre* depend
 // member, or only dependants of relation 174 on its right; or a left
 // dependant 10; or a participle 205 with a right dependant 14.
 bool EstVerbeSuiviDeComplement(SArbre* noeud);
+// A verbal node with dictionary trait 2681 and no co-occurrence flag 2.
+bool EstVerbeTrait2681SansCooc2(SArbre* noeud);
 // The node (when its word is a preposition of category 4, else its
 // introducer) is «contre» or «pour» with a left dependant 25 that passes
 // EstPrepositionModifieeIsolee (controles_prepositions.h).

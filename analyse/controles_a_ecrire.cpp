@@ -51,11 +51,23 @@ bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
 
 // ---- Verb complements ----
 
-// Measured with its real body (history: the commit that gave the agreement and verb-complement checks their
-// bodies): with the infinitive-introduction and auxiliary tests still false, the weights of the place and
-// mode steps sent long corpus sentences to the fallback tree and made infinitives lose to «-ez» forms.
-bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
+bool SArbre::EstComparatifOuIciDevantVerbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComparatifOuIciDevantVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifiePaireVerbeComplement(SArbre*, SArbre*, SArbre*, bool, bool* apresVirgule) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireVerbeComplement);
+  if (apresVirgule) *apresVirgule = false;
+  return true;
+}
+
+void ContexteAnalyse::PenaliseApresFormeVerbale(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApresFormeVerbale);
+}
+
+bool ContexteAnalyse::PenalisePaireVerbeGroupe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePaireVerbeGroupe);
   return true;
 }
 

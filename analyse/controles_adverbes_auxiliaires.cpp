@@ -30,6 +30,13 @@ bool EstLeLaOuDeterminant1066(Mot* m) {
   return m->EstCategorie(148) || m->EstMotFixe(1023) || EstCategDeterminant53EtTrait1066(m);
 }
 
+// The neighbouring-word conditions of the description are not given: the
+// word's own reading decides.
+bool EstMotPrecedentDeterminant(Mot* m, bool, bool) {
+  return m->EstCategorie(53) || (m->EstCategorie(51) && m->DonnePourcentage() > 77) ||
+         (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 1);
+}
+
 bool EstExpressionAdverbialeCompatible(Mot* m) { return m->EstCategorie(38) && EstNonNulSansFormeCompatible(m); }
 
 bool EstMotSe(Mot* m) { return m->EstMotFixe(454) && m->EstEnDebutDePhrase(false) && !m->EstOrigineEntre1Et5(true); }

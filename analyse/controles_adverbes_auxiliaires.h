@@ -42,7 +42,8 @@ bool EstInitialeAdmise(const Mot* m);
 // A dependent of the verb that admits the negation beside it. Not written
 // yet: false.
 bool EstDependantNegationAdmis(SArbre* dependant, SArbre* negation);
-// The word before «comme» reads as a determiner. Not written yet: false.
+// The word before «comme» reads as a determiner: category 53, a probable
+// adjective (above 77), or a masculine singular word of trait 1064.
 bool EstMotPrecedentDeterminant(Mot* m, bool a, bool b);
 // The tests of a group after a coordinating conjunction (relation 30):
 // the adverb is incompatible with that conjunction; a group 436 of the kinds

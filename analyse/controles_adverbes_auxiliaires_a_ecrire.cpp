@@ -41,11 +41,6 @@ bool EstConjonctionAvecMeme(SArbre*) {
   return false;
 }
 
-bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
-  VERBULE_A_ECRIRE(EstMotPrecedentDeterminant);
-  return false;
-}
-
 bool SArbre::EstHeureAvecComplement() {
   VERBULE_A_ECRIRE(SArbre::EstHeureAvecComplement);
   return false;

@@ -201,6 +201,12 @@ bool ContexteAnalyse::EstModifiableParAdverbe(SArbre* terme, SArbre* adverbe, bo
 
 // ---- A subject with a group taken up before the verb ------------------------------------------
 
+// A plural verb of mode 8 or of the third person (the following-word test of
+// the description is not given).
+bool SArbre::EstVerbePlurielOuSuivi() {
+  return (DonneNombreLex() & 2) && ((DonneTraitsVerbaux() & 8) || (DonnePersonne() & 4));
+}
+
 bool ContexteAnalyse::EstNoeudAdmisCommeDependant(SArbre* n, SArbre*) {
   if (n->EstCoordination()) return true;
   if (!n->mot) return false;

@@ -12,11 +12,6 @@ bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstVerbePlurielOuSuivi() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbePlurielOuSuivi);
-  return false;
-}
-
 bool SArbre::EstAdverbeIncompatibleAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeIncompatibleAvec);
   return false;

@@ -18,6 +18,7 @@
 #include "constantes/groupes_categories.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
 
@@ -365,4 +366,75 @@ SArbre* DonneNoeudVerbeConjugue(SArbre* noeud) {
     return auxiliaire ? auxiliaire : n;
   }
   return nullptr;
+}
+
+// ---- Complements before the verb ----------------------------------------------------------------
+
+bool EstVerbeTrait2681SansCooc2(SArbre* n) { return n && n->EstVerbe() && n->ATrait(2681) && !n->ACoocDrapeau(2); }
+
+bool SArbre::EstComplementLieAuVerbe(SArbre* verbe) {
+  return verbe && verbe->DonneTraitsVerbaux() == 16 &&
+         (EstMotDuNoeud(this, MotFixeTrop) || EstMotDuNoeud(this, MotFixePeuAdv) ||
+          EstMotDuNoeud(this, MotFixePeuDet) || EstMotDuNoeud(this, MotFixePeuPronIndef));
+}
+
+bool SArbre::AAuxiliaireSelon() {
+  SArbre* conjugue = DonneNoeudVerbeConjugue(this);
+  return conjugue && conjugue != this;
+}
+
+bool ContexteAnalyse::EstInfinitifIntroduit(SArbre* complement, SArbre* verbe) {
+  if (!verbe || verbe->DonneTraitsVerbaux() != 16) return false;
+  return verbe->DonneIntroducteur() || complement->TrouveMotPrecedent(&EstPrepositionSimple) ||
+         complement->EstDebutOuApresSeparateur(true);
+}
+
+bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre* verbe, SArbre* complement, bool penalise) {
+  // 1-2.
+  if (complement->EstComplementLieAuVerbe(verbe)) return true;
+  SArbre* sujet = verbe->DonneDependant(295);
+  if (EstMotDuNoeud(verbe->DonneDependantGauche(70), MotFixeQueAdvExclam)) {
+    if (!complement->EstEnonceIndependant(this)) return false;
+    if (penalise) MultipliePoids(102);
+    return FinitParExclamation();
+  }
+  // 3-4.
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  bool apresVirgule = false;
+  if (sansMarques && !verbe->NoyauGaucheEstVirgule() &&
+      (complement->DonneCategorie() == 235 ||
+       !VerifiePaireVerbeComplement(verbe, complement, sujet, penalise, &apresVirgule)))
+    return false;
+  if (complement->ATraitSyntaxique(26)) PenaliseApresFormeVerbale(complement, penalise);
+  // 5.
+  const std::uint8_t modes = verbe->DonneTraitsVerbaux();
+  if (EstModeVerbalPersonnel(verbe)) {
+    if (sujet) {
+      if (penalise && sujet->mot && verbe->mot && sujet->mot->DonneDebut() >= verbe->mot->DonneFin() &&
+          !verbe->ATraitSyntaxique(12) && !verbe->ATraitSyntaxique(11))
+        MultipliePoids(96);
+      return true;
+    }
+    PropageTrait(this, 74, verbe);
+    if (penalise && !verbe->AAuxiliaireSelon()) return PenalisePaireVerbeGroupe(verbe, complement, apresVirgule);
+    return true;
+  }
+  // 6.
+  if (!(modes & 8) && !(modes & 16)) return false;
+  if (verbe->AAuxiliaireSelon()) return true;
+  if (complement->EstConjonctionDeCoordination()) {
+    if (penalise) MultipliePoids(117);
+    return true;
+  }
+  if (complement->EstComparatifOuIciDevantVerbe(verbe) || complement->ATraitSyntaxique(11) ||
+      EstInfinitifIntroduit(complement, verbe))
+    return true;
+  if (!penalise) return true;
+  MultipliePoids(108);
+  if (sansMarques && !verbe->NoyauGaucheEstVirgule()) {
+    const bool verbal2681 = EstVerbeTrait2681SansCooc2(complement) ||
+                            complement->ChercheDependantDroiteSelon(&EstVerbeTrait2681SansCooc2, false);
+    MultipliePoids(modes == 16 && verbal2681 ? 51 : 76);
+  }
+  return true;
 }

@@ -36,8 +36,8 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Link-record, coordination and position predicates ----
 
-bool SArbre::EstPasTraitSyntaxique33EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstPasTraitSyntaxique33EtAutres);
+bool SArbre::MotTesteLexie40() {
+  VERBULE_A_ECRIRE(SArbre::MotTesteLexie40);
   return false;
 }
 

@@ -181,6 +181,12 @@ bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
   return DonneDependantGauche(25) || DonneDependantGauche(32);
 }
 
+bool SArbre::EstPasTraitSyntaxique33EtAutres() {
+  if (ATraitSyntaxique(33)) return false;
+  if (!MotTesteLexie40()) return true;
+  return mot && mot->CommenceParMajuscule() && EstSegmentDePhrase(true);
+}
+
 // The lexeme's code-2 test is its flag 2.
 bool SArbre::MotTesteLexie2OuDependant290() { return (mot && mot->ADrapeauLexie2()) || DonneDependantDroite(290); }
 

@@ -252,6 +252,12 @@ bool EvalueAvecTampon(Mot* m) {
   return m->DonneTraitDeFormeParmi81(&code) != 0;
 }
 
+bool Mot::AFormeDicoTraitRegional() {
+  for (typTrait t : {105, 4289, 3167, 3168, 106, 3166, 107, 108})
+    if (ATrait(t)) return true;
+  return false;
+}
+
 bool Mot::ATraitDeFormeParmi94() {
   if ((categorie_ == 151 || categorie_ == 205 || categorie_ == 208) && ATrait(288)) return ATraitPourSaFlexion(288);
   const std::uint8_t nombre = DonneNombre(), genre = DonneGenre();

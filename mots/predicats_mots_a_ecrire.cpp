@@ -54,11 +54,6 @@ bool Mot::EstDescriptifSansTexte() {
   return false;
 }
 
-bool Mot::AFormeDicoTraitRegional() {
-  VERBULE_A_ECRIRE(Mot::AFormeDicoTraitRegional);
-  return false;
-}
-
 // ---- Node positions, clause limits and tree navigation ----
 
 // ---- Determiner, quantifier and number predicates ----

@@ -165,6 +165,17 @@ TEST_F(PropositionsNoyaux, MembreAdmisEtModifieur) {
   EXPECT_TRUE(g->ATraitSyntaxique45Ou117OuModifieur(nullptr, 0));
 }
 
+// A fixed segment without syntactic trait 33 passes (its lexeme test not
+// made yet reads as failing); with trait 33 it does not.
+TEST_F(PropositionsNoyaux, SegmentFigeSansTrait33) {
+  Lectures l({"Paris"});
+  SArbre* n = l.Noeud(l.Ajoute({.categorie = 68}));
+  n->MetsCategorie(725);
+  EXPECT_TRUE(n->EstPasTraitSyntaxique33EtAutres());
+  n->MetsTraitSyntaxique(33, true);
+  EXPECT_FALSE(n->EstPasTraitSyntaxique33EtAutres());
+}
+
 // A modifier 257 of the attribute must share a gender bit with the subject,
 // which must lack trait 1421; no modifier: nothing to check.
 TEST_F(PropositionsNoyaux, SujetEtModifieurAccordes) {

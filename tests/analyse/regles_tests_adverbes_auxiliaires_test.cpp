@@ -35,6 +35,31 @@ TEST_F(ReglesAdverbesAuxiliaires, NegationDevantAdverbeAjouteLeTrait102) {
   EXPECT_FALSE(RegleNegationDevantAdverbe(&c_, souvent, Noeud({.categorie = 21, .position = 0}, 21)));
 }
 
+// «pas» before «comme» is refused when it also reads as a noun after a word
+// that reads as a determiner (a determiner, a probable adjective, a masculine
+// singular trait-1064 word); after another word it is accepted.
+TEST_F(ReglesAdverbesAuxiliaires, NegationDevantCommeSelonLeMotPrecedent) {
+  const struct {
+    Lu avant;
+    bool accepte;
+  } cas[] = {
+      {{.categorie = 53, .position = 1}, false},
+      {{.categorie = 51, .position = 1, .pourcentage = 100}, false},
+      {{.categorie = 51, .position = 1, .pourcentage = 60}, true},
+      {{.categorie = 45, .position = 1, .traits = {1064}, .genre = 1, .nombre = 1}, false},
+      {{.categorie = 45, .position = 1, .traits = {1064}, .genre = 2, .nombre = 1}, true},
+  };
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"a", "un", "pas", "comme"});
+    l.Ajoute(k.avant);
+    SArbre* pas = l.Noeud(l.Ajoute({.categorie = 21, .position = 2, .fixe = 271}));
+    l.Ajoute({.categorie = 45, .position = 2});
+    SArbre* comme = l.Noeud(l.Ajoute({.categorie = 154, .position = 3, .fixe = 313}));
+    EXPECT_EQ(RegleAdverbeDevantComme(&c_, comme, pas), k.accepte) << int(k.avant.categorie);
+  }
+}
+
 TEST_F(ReglesAdverbesAuxiliaires, ToutDevantAdverbeSelonAccord) {
   // A feminine plural «tout» in mid-sentence: halved, then 85 %: 128 → 64 → 54.
   SArbre* tete = Noeud({.categorie = 35, .position = 2, .traits = {3694}}, 35);

@@ -181,3 +181,16 @@ TEST(MotTestsFormes, TraitDeFormeParmi94) {
     EXPECT_EQ(m->ATraitDeFormeParmi94(), c.attendu);
   }
 }
+
+// An anglicism or calque mark of the form (any of the eight traits) makes it
+// regional; other traits do not.
+TEST(MotTestsFormes, FormeDicoTraitRegional) {
+  for (typTrait t : {105, 4289, 3167, 3168, 106, 3166, 107, 108}) {
+    std::unique_ptr<Mot> m(Lecture<Mot_AvecMorpho>(nullptr, "forme", 45, {t}));
+    EXPECT_TRUE(m->AFormeDicoTraitRegional()) << t;
+  }
+  for (typTrait t : {111, 3172, 94}) {
+    std::unique_ptr<Mot> m(Lecture<Mot_AvecMorpho>(nullptr, "forme", 45, {t}));
+    EXPECT_FALSE(m->AFormeDicoTraitRegional()) << t;
+  }
+}
