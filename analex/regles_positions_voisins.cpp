@@ -56,10 +56,13 @@ bool EstVerbeFiltreMinuscule(Mot* m) { return EstVerbeFiltre(m) && EstMinuscule(
 bool EstSingulierPresentDeuxiemeOuTroisieme(const Mot* m) {
   return (m->DonnePersonnes() & (4 | 2)) && (m->DonneNombre() & 1) && (m->DonneTemps() & 1) && (m->DonneModes() & 1);
 }
+// The reading's form, lower-cased, is f (compared in place: no copy).
 bool FormeEst(const Mot* m, std::u16string_view f) {
-  kdt::ChaineN c = m->DonneChaine();
-  c.Minusculise();
-  return c.Vue() == f;
+  const std::u16string_view v = m->DonneChaine().Vue();
+  if (v.size() != f.size()) return false;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (kdt::UniCaractere::Minuscule(v[i]) != f[i]) return false;
+  return true;
 }
 bool EstMotAvoirOuEtre(const Mot* m) { return m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV); }
 bool EstAvoirOuEtre205(Mot* m) { return m->EstCategorie(205) && EstMotAvoirOuEtre(m); }

@@ -66,6 +66,24 @@ void RegleOr(const Position& x, Mot* r) {
     x.Echelle(r, Cat<165>, 40);
 }
 
+bool EstConjonction157Ou164Ou167(Mot* m) { return m->EstCategorie(157) || m->EstCategorie(164) || m->EstCategorie(167); }
+
+// A verb that takes an answer (trait 2148), or a noun that is also one.
+bool EstVerbeDeReponseIci(const Position& x, Mot* w) {
+  auto verbe = [](Mot* m) { return m->EstCategorie151Ou204A208() && m->ATrait(2148); };
+  return verbe(w) || (w->EstCategorie(45) && x.Autre(w, verbe));
+}
+
+// The answer-verb test of «oui» and «non»: not at a «que»; else the word or
+// one of the five before it takes an answer.
+bool EstVerbeDeReponse(const Position& x, Mot* w) {
+  auto que = [](Mot* m) { return m->EstCategorie(170); };
+  if (que(w) || x.Autre(w, que)) return false;
+  for (int i = 0; w && i <= 5; ++i, w = w->TrouveMotAGauche([](Mot*) { return true; }, false, true))
+    if (EstVerbeDeReponseIci(x, w)) return true;
+  return false;
+}
+
 void RegleOuiNon(const Position& x, Mot* r) {
   if (r->EstEnDebutDePhrase(false) || x.Precedent(
                                           r,
@@ -75,7 +93,55 @@ void RegleOuiNon(const Position& x, Mot* r) {
                                           },
                                           kSures))
     x.Ecarte(r, Cat<45>);
-  // The answer-verb cases are not written yet.
+  const bool verbeDeReponse = x.Precedent(
+                                  r, [&x](Mot* w) { return EstVerbeDeReponse(x, w); }, kToutes) != nullptr;
+  const bool estNon = r->EstMotFixe(MotFixeNonAdv);
+  if (!verbeDeReponse && estNon) {
+    auto nomNon = [](Mot* m) { return m->EstCategorie(45) && m->EstChaine(kdt::ChaineN("non")); };
+    if (x.Precedent(r, EstConjonction157Ou164Ou167, kToutes) || x.Suivant(r, Fixe<MotFixePasAdvNeg>, kToutes) ||
+        x.Suivant(
+            r, [](Mot* m) { return m->TesteDrapeauMorpho4(); }, kToutes))
+      x.Ecarte(r, nomNon);
+    else if (x.Suivant(r, EstNomProbable, kSures))
+      x.Echelle(r, nomNon, 50);
+    if (x.Suivant(
+            r,
+            [](Mot* m) {
+              return (m->EstCategorie(205) || m->EstCategorie(208)) && m->EstMotFixe(MotFixeDire) &&
+                     (m->DonneGenre() & 1) && m->TesteDrapeauMorpho4();
+            },
+            kSures)) {
+      auto nomOuAdverbeNon = [nomNon](Mot* m) { return nomNon(m) || m->EstMotFixe(MotFixeNonAdv); };
+      if (x.Precedent(
+              r,
+              [](Mot* m) {
+                return (m->EstCategorie(53) && (m->DonneGenre() & 1)) || EstCategPrepositionDeSaufOrigine1A5(m);
+              },
+              kSures))
+        x.Ecarte(r, nomOuAdverbeNon);
+      else
+        x.Echelle(r, nomOuAdverbeNon, 85);
+    }
+    if (x.Precedent(
+            r,
+            [](Mot* m) {
+              return m->EstCategorie(53) && m->ATrait(1072) && (m->DonneGenre() & 1) && !m->EstOrigineEntre1Et5(false);
+            },
+            kSures))
+      x.Echelle(r, Fixe<MotFixeNonN>, 35);
+  }
+  if (verbeDeReponse) {
+    auto aGauche = [&x, r](const Predicat& p) { return x.Precedent(r, p, kToutes) != nullptr; };
+    auto aDroite = [&x, r](const Predicat& p) { return x.Suivant(r, p, kToutes) != nullptr; };
+    const Predicat pas = Fixe<MotFixePasAdvNeg>;
+    const bool libre =
+        !estNon ||
+        (!aGauche(EstConjonction157Ou164Ou167) && !aGauche(pas) && !aDroite(pas) &&
+         !aDroite(Fixe<MotFixePlusAdvCompar>) && !aDroite([](Mot* m) {
+           return m->EstCategorie(51) || m->EstCategorie(205) || m->EstCategorie(208) || m->EstCategorie(207);
+         }));
+    if (libre) x.Garde(r, Cat<45>);
+  }
 }
 
 void RegleQuand(const Position& x, Mot* r) {

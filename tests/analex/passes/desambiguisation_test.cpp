@@ -162,6 +162,11 @@ TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
       // The conjunction «quand» of «quand que» is set aside before the chain runs.
       {"Quand à moi, je reste.", 0, 17, "quand", 1, -1, "«quand» before «à»"},
       {"Quand à moi, je reste.", 0, 12, "quant", 0, -1, "«quant» over «quand» before «à»"},
+      // The noun «non» after a conjunction or before «pas» (no verb that takes an answer before it).
+      {"Il a dit non et non.", 5, 45, "non", 2, -1, "noun «non» after «et»"},
+      {"Il a dit non et non.", 5, 35, "non", 0, -1, "noun «non» after «et»"},
+      {"Je dis non pas à toi.", 2, 45, "non", 2, -1, "noun «non» before «pas»"},
+      {"Un non catégorique.", 1, 45, "non", 0, -1, "noun «non» after «un»"},
       // The nouns «pas» and «peu» only after a determiner.
       {"Il ne mange pas de pain.", 3, 45, "pas", 3, -1, "noun «pas»"},
       {"Il ne mange pas de pain.", 3, 21, "pas", 0, -1, "noun «pas»"},
