@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/noeuds_acceptation.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -91,6 +92,21 @@ TEST(NoeudsAcceptation, UnAutonymeCompteCommePlurielSelonSesDependants) {
     EXPECT_EQ(n->EstPlurielAutonymeCompris(), c.pluriel)
         << int(c.nombre) << c.autonyme << " " << c.categorieNoeud << " " << c.relation;
   }
+}
+
+TEST(NoeudsAcceptation, UnGroupeSuiviDUneConjonctionOuDUneVirgule) {
+  ContexteAnalyse contexte{nullptr, nullptr};
+  essai::Lectures l({"chat", "et", "chien", "nous", "dort", ",", "hier"});
+  SArbre* chat = l.Noeud(l.Ajoute({.categorie = 45, .position = 0}));
+  l.Ajoute({.categorie = 157, .position = 1});
+  SArbre* chien = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+  SArbre* nous = l.Noeud(l.Ajoute({.categorie = 113, .position = 3, .fixe = MotFixeNousPronPers452}));
+  SArbre* dort = l.Noeud(l.Ajoute({.categorie = 151, .position = 4}));
+  l.Ajoute({.categorie = 184, .position = 5});
+  EXPECT_TRUE(chat->EstSuiviDeFinOuConjonction(&contexte));   // «et» follows
+  EXPECT_FALSE(chien->EstSuiviDeFinOuConjonction(&contexte));  // «nous» follows
+  EXPECT_TRUE(nous->EstSuiviDeFinOuConjonction(&contexte));    // the pronoun itself
+  EXPECT_TRUE(dort->EstSuiviDeFinOuConjonction(&contexte));    // a comma follows
 }
 
 TEST(NoeudsAcceptation, LesPronomsQuiTerminentUnGroupe) {
