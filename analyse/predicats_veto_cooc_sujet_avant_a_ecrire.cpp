@@ -16,11 +16,6 @@ bool SArbre::EstAdjectifAccordableAvec(SArbre*) {
   return false;
 }
 
-bool SArbre::EstNomAvantAutreLecture(SArbre*, Mot**) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvantAutreLecture);
-  return false;
-}
-
 bool SArbre::ALienLexical(Mot*, std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::ALienLexical);
   return false;

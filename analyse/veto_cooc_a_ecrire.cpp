@@ -20,18 +20,8 @@ bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   return false;
 }
 
-bool EstAdjectifOuNomProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifOuNomProbable);
-  return false;
-}
-
 bool SArbre::EstInfinitifAvecSuite() {
   VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecSuite);
-  return false;
-}
-
-bool ContexteAnalyse::ExclutComplementDeParticipe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutComplementDeParticipe);
   return false;
 }
 
@@ -50,10 +40,5 @@ bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
 bool VerifieComplementAvantVerbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAvantVerbe);
   return true;
-}
-
-bool EstNomDeTempsDetermine(SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomDeTempsDetermine);
-  return false;
 }
 

@@ -69,6 +69,12 @@ bool VetoCoocGroupeNominalApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::u
   }
 }
 
+bool ContexteAnalyse::ExclutComplementDeParticipe(SArbre* h, SArbre* d) {
+  if (h->DonneCategorie() != 208 && !h->EstVerbe()) return false;
+  if (d->DonneDependantGauche(122)) return false;
+  return d->EstCoordination() || (d->mot && d->mot->EstCategorie(45, false));
+}
+
 bool VetoCoocGroupeNominalAvant(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (k != 6 || d->EstVousDePolitesse(h)) return false;
   if (d->IntroducteurEstMot(1466) && !d->ATraitSyntaxique(11) && h->DonneDependantGauche(295)) return false;

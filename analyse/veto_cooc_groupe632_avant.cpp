@@ -54,3 +54,7 @@ bool VetoCoocGroupe632Avant(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
       return false;
   }
 }
+
+bool EstNomDeTempsDetermine(SArbre* n, bool, bool) {
+  return n->mot && n->mot->EstCategorie(45, false) && n->ATrait(2514) && n->DonneDependantGauche(122);
+}

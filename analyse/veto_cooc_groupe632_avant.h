@@ -9,7 +9,8 @@ class SArbre;
 
 // A complement placed before its verb is admissible there (accepts for now).
 bool VerifieComplementAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, bool option);
-// The node tests (false for now).
+// A noun of time (trait 2514) with its determiner (relation 122); the options
+// are the caller's and do not change the answer.
 bool EstNomDeTempsDetermine(SArbre* n, bool a, bool b);
 bool EstEntrerPrepositionnel(SArbre* tete, SArbre* dependant);
 bool EstQuantiteAvecInfinitif(SArbre* dependant, SArbre* tete);

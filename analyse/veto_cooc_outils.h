@@ -41,7 +41,8 @@ bool EstVirguleOuPourOuA(Mot* m);
 bool EstPrecedeDeARegi(Mot* m);
 bool EstNomSelonInfoFlexion(Mot* m);
 bool EstEnSuiviDeNomSelonInfo(Mot* m);
-// A reading of category 51 or 45, not doubtful, probable (veto_cooc_a_ecrire.cpp).
+// A reading of category 51 or 45 whose lexeme lacks flag 4, not doubtful, of
+// percentage 78 or more.
 bool EstAdjectifOuNomProbable(Mot* m);
 bool EstNomOuAdjectifSuiviDeNom(Mot* m);
 bool EstNomOuNombreSuiviDeNom(Mot* m);

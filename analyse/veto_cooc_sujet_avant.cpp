@@ -173,6 +173,13 @@ bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
 
 bool SArbre::MotEstTraitsMasqueB() { return mot && mot->ATraitLexical20(); }
 
+bool SArbre::EstNomAvantAutreLecture(SArbre* autre, Mot** lecture) {
+  *lecture = nullptr;
+  if (!mot || !mot->EstCategorie(45, false) || EstLectureDouteuse(mot) || !EstImmediatementAvant(autre, false))
+    return false;
+  return autre->TrouveAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr, lecture);
+}
+
 bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   SArbre* determinant = d->DonneDependantGauche(122);
   // 1.

@@ -399,3 +399,8 @@ bool EstNomSelonInfoFlexion(Mot* m) {
 bool EstEnSuiviDeNomSelonInfo(Mot* m) {
   return m->EstMotFixe(1445) && m->TrouveMotADroite(EstNomSelonInfoFlexion, false, false);
 }
+
+bool EstAdjectifOuNomProbable(Mot* m) {
+  return (m->EstCategorie(51, false) || m->EstCategorie(45, false)) && !m->ADrapeauLexie4() && !EstLectureDouteuse(m) &&
+         m->DonnePourcentage() >= 78;
+}

@@ -4,6 +4,7 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_groupe632_avant.h"
 #include "analyse/veto_cooc_outils.h"
 
 namespace {
@@ -55,6 +56,54 @@ TEST_F(VetoSujetsObjets, PredicatsDeLecture) {
   EXPECT_FALSE(EstVirguleOuPourOuA(Lecture("chat", 45, 0)));
   EXPECT_TRUE(EstCategorieRelativeOuSubordonnant(Lecture("que", 126, 0)));
   EXPECT_FALSE(EstCategorieRelativeOuSubordonnant(Lecture("le", 53, 0)));
+}
+
+// Readings of nouns and adjectives that the veto tests take as probable.
+TEST_F(VetoSujetsObjets, AdjectifOuNomProbable) {
+  struct Cas {
+    std::uint16_t categorie;
+    std::uint8_t pourcentage;
+    bool attendu;
+  };
+  for (const Cas& cas : {Cas{51, 128, true}, Cas{45, 78, true}, Cas{45, 77, false}, Cas{35, 128, false}}) {
+    Mot* m = Lecture("x", cas.categorie, 0);
+    m->MetsPourcentage(cas.pourcentage);
+    EXPECT_EQ(EstAdjectifOuNomProbable(m), cas.attendu) << cas.categorie << " " << int{cas.pourcentage};
+  }
+}
+
+// The noun complement of a verb or participle needs a determiner.
+TEST_F(VetoSujetsObjets, ComplementNominalDeVerbeSansDeterminant) {
+  SArbre* mange = Noeud("mange", 151, 0, 1);
+  SArbre* nu = Noeud("pommes", 45, 1);
+  SArbre* determine = arbres_.Noeud(Lecture("pommes", 45, 2), {essai::Gauche(Noeud("les", 122, 1), 122)});
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.ExclutComplementDeParticipe(mange, nu));
+  EXPECT_FALSE(c_.ExclutComplementDeParticipe(mange, determine));
+  EXPECT_FALSE(c_.ExclutComplementDeParticipe(Noeud("table", 45, 0), nu));  // not a verbal head
+  EXPECT_FALSE(c_.ExclutComplementDeParticipe(mange, Noeud("vite", 35, 1)));
+}
+
+TEST_F(VetoSujetsObjets, NomDeTempsDetermine) {
+  SArbre* le = Noeud("le", 122, 0);
+  EXPECT_TRUE(EstNomDeTempsDetermine(arbres_.Noeud(Lecture("soir", 45, 1, 0, {2514}), {essai::Gauche(le, 122)}),
+                                     false, false));
+  EXPECT_FALSE(EstNomDeTempsDetermine(Noeud("soir", 45, 1, 0, {2514}), false, false));  // no determiner
+  EXPECT_FALSE(EstNomDeTempsDetermine(arbres_.Noeud(Lecture("chat", 45, 1), {essai::Gauche(le, 122)}), false, false));
+}
+
+// «la porte ferme»: the noun right before a word of two readings gives the other one.
+TEST(VetoSujetAvant, NomAvantAutreLecture) {
+  essai::PhraseDeRegles p({"la", "porte", "ferme"});
+  SArbre* porte = p.Noeud(45, 1);
+  SArbre* ferme = p.Feuille({.categorie = 151, .position = 2, .modes = 1});
+  Mot* adjectif = p.lectures.Ajoute({.categorie = 51, .position = 2});
+  Mot* r = nullptr;
+  EXPECT_TRUE(porte->EstNomAvantAutreLecture(ferme, &r));
+  EXPECT_EQ(r, adjectif);
+  EXPECT_FALSE(p.Noeud(45, 0)->EstNomAvantAutreLecture(ferme, &r));  // not adjacent
+  EXPECT_EQ(r, nullptr);
+  EXPECT_FALSE(p.Noeud(51, 1)->EstNomAvantAutreLecture(ferme, &r));  // not a noun
 }
 
 }  // namespace
