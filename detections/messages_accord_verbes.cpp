@@ -337,7 +337,8 @@ ResultatMessage* MessageAccordPartPasseAvecAvoirSansCOD_Invariable(ResultatMessa
 }
 ResultatMessage* MessageAccordPartPasseAvecEtre_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   typContexte c;
-  if (!o.noeudReferent || !AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être du même nombre que l’auxiliaire ⟨noeudLie:1⟩."))
+  if (!o.noeudReferent ||
+      !AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être du même nombre que l’auxiliaire ⟨noeudLie:1⟩."))
     return MessageVide(out);
   return Remplis(out, c, 63, EB_AccEnNbreFautif, G_PPAvecEtre, ePrismeFR::ErreursGrammaireParticipe);
 }
@@ -364,7 +365,8 @@ ResultatMessage* MessageAccordPartPassePu_Invariable(ResultatMessage* out, Corre
       auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeAvoir) && n->DonneDependantDroite(81) != nullptr;
   typContexte c;
   AjouteGabarit(c, o, "Le participe passé de ⟨premierNoeud:2⟩");
-  c.AjouteTexte(codApres ? " est invariable (ici, son complément d’objet direct est placé après)." : " ne varie jamais.");
+  c.AjouteTexte(codApres ? " est invariable (ici, son complément d’objet direct est placé après)."
+                         : " ne varie jamais.");
   return Remplis(out, c, 47, codApres ? EB_PPInvAvoirCODApres : EB_PPInv, codApres ? G_PPAvecAvoir : G_PPTjrsInv,
                  ePrismeFR::ErreursGrammaireParticipe);
 }
@@ -422,10 +424,11 @@ ResultatMessage* MessageAccordPartPasse_Invariable_AvecEn(ResultatMessage* out, 
                              "Le participe passé ⟨premierNoeud:1⟩ est invariable dans l’expression \vGs’en donner à "
                              "cœur joie\vg.",
                              EB_PPInvCODEn, G_ClitEnCOD);
-  return RemplisInvariable(out, o,
-                           "Vos réglages demandent que le participe passé (ici, ⟨premierNoeud:1⟩) soit invariable quand "
-                           "son complément d’objet direct est le pronom \vGen\vg.",
-                           EB_PPInvCODEn, G_ClitEnCOD, IdReglageFR(reglages_fr::pos::kGeneralAccordPPAvecPronEnInv));
+  return RemplisInvariable(
+      out, o,
+      "Vos réglages demandent que le participe passé (ici, ⟨premierNoeud:1⟩) soit invariable quand "
+      "son complément d’objet direct est le pronom \vGen\vg.",
+      EB_PPInvCODEn, G_ClitEnCOD, IdReglageFR(reglages_fr::pos::kGeneralAccordPPAvecPronEnInv));
 }
 
 }  // namespace messages

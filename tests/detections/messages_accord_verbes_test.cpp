@@ -41,9 +41,9 @@ TEST_F(MessagesAccordVerbes, AuxiliaireEtPlaceDuComplement) {
   SArbre* pu = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 2}));
 
   CorrectionCandidateFR o(puCod, nullptr);
-  for (const auto f : {&messages::MessageAccordPartPassePu_Invariable,
-                       &messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable,
-                       &messages::MessageAccordPartPasseAvecEtre_Pluriel})
+  for (const auto f :
+       {&messages::MessageAccordPartPassePu_Invariable, &messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable,
+        &messages::MessageAccordPartPasseAvecEtre_Pluriel})
     EXPECT_EQ(Message(f, o).texte, "") << "the auxiliary is cited or decides";
   o.noeudReferent = avoir;
   const Message apres(&messages::MessageAccordPartPassePu_Invariable, o);
@@ -51,8 +51,8 @@ TEST_F(MessagesAccordVerbes, AuxiliaireEtPlaceDuComplement) {
             "Le participe passé de \vGpu\vg est invariable (ici, son complément d’objet direct est placé après).");
   EXPECT_EQ(apres.resultat.typeErreur, EB_PPInvAvoirCODApres);
   EXPECT_EQ(apres.resultat.article, guides::G_PPAvecAvoir);
-  EXPECT_NE(Message(&messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable, o).texte.find(
-                "ne varie jamais, puisqu’il n’a jamais de complément d’objet direct."),
+  EXPECT_NE(Message(&messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable, o)
+                .texte.find("ne varie jamais, puisqu’il n’a jamais de complément d’objet direct."),
             std::string::npos);
 
   CorrectionCandidateFR sansCod(pu, nullptr);
@@ -124,8 +124,7 @@ TEST_F(MessagesAccordVerbes, PronomEnSelonLeReglage) {
 TEST_F(MessagesAccordVerbes, FaireOuLaisserDevantInfinitif) {
   Lectures l{{"fait", "laissé"}, &perso_};
   CorrectionCandidateFR fait(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 0, .fixe = MotFixeFaireV})), nullptr);
-  CorrectionCandidateFR laisse(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeLaisser})),
-                               nullptr);
+  CorrectionCandidateFR laisse(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeLaisser})), nullptr);
   const auto f = &messages::MessageAccordPartPasseFaireOuLaisserROAvecCODInf_Invariable;
   const Message m(f, fait), n(f, laisse);
   EXPECT_EQ(m.texte, "Le participe passé de \vGfaire\vg est toujours invariable devant un infinitif.");
