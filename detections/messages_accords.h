@@ -43,6 +43,11 @@ ResultatMessage* MessageTitreCivilitePluriel(ResultatMessage* out, CorrectionCan
 // result when the related node is not a coordination.
 ResultatMessage* RemplisMessageTelOuTelSingulier(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool alerte);
 
+// "‹related node› implique le pluriel." (or the written text when there is
+// no related node); the alert adds a question and is level 0. The empty
+// result without related node and written text.
+ResultatMessage* ConstruitMessageImpliquePluriel(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool alerte);
+
 // The word's form in the gender and number it now carries (after the
 // correction action), with the case of the text as typed; no suggestion
 // when the dictionary has no such form or it is the form as typed.
