@@ -10,6 +10,7 @@
 #include "verbule/identifiants.h"
 
 class CorrectionCandidateFR;
+class Mot;
 class ResultatMessage;
 class SArbre;
 
@@ -47,6 +48,13 @@ ResultatMessage* RemplisMessageTelOuTelSingulier(ResultatMessage* out, Correctio
 // no related node); the alert adds a question and is level 0. The empty
 // result without related node and written text.
 ResultatMessage* ConstruitMessageImpliquePluriel(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool alerte);
+
+// "Puisque ‹first node› fait référence à la personne qui écrit le texte, il
+// doit s’accorder au féminin (masculin).", under the gender setting of «je».
+ResultatMessage* MessageAccordAuteur(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool feminin);
+// A verb reading in the imperative as typed (no attribute byte, not of
+// origins 1 to 6); the nodes and the option are not read.
+bool EstLectureImperative(Mot* lecture, SArbre* noeud, SArbre* autre, bool option);
 
 // The word's form in the gender and number it now carries (after the
 // correction action), with the case of the text as typed; no suggestion
