@@ -5,14 +5,20 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/sarbre.h"
+#include "constantes/articles_guides.h"
+#include "constantes/prismes_fr.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_determinants.h"
 #include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace messages {
 
@@ -128,6 +134,15 @@ ResultatMessage* MessageAccordSujetVerbe(ResultatMessage* out, CorrectionCandida
     c.AjouteTexte(".");
   }
   return Remplis(out, c, nature, typeErreur, article, prisme);
+}
+
+// An invariable participle's message from its template: nature 47, level
+// 2, the participle prism; the empty result when a cited node is missing.
+ResultatMessage* RemplisInvariable(ResultatMessage* out, CorrectionCandidateFR& o, const char* modele,
+                                   std::uint16_t typeErreur, std::int32_t article, IdReglage reglage = IdReglage()) {
+  typContexte c;
+  if (!AjouteGabarit(c, o, modele)) return MessageVide(out);
+  return Remplis(out, c, 47, typeErreur, article, ePrismeFR::ErreursGrammaireParticipe, reglage);
 }
 
 }  // namespace
@@ -275,6 +290,145 @@ ResultatMessage* MessageAccordPartPasseSansCOD_Invariable(ResultatMessage* out, 
   const std::uint16_t categorie = n->DonneCategorie();
   const std::int32_t article = categorie == 489 || categorie == 490 || categorie == 492 ? G_MepriseCOD : G_PPAvecAvoir;
   return Remplis(out, c, 47, EB_PPInvAvoirSansCOD, article, ePrismeFR::ErreursGrammaireParticipe);
+}
+
+ResultatMessage* MessageAccordPartPasseAvecAvoirImpers_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "⟨premierNoeud:1⟩ est invariable en contexte impersonnel. Le pronom \vGque\vg est ici un "
+                           "sujet réel, et non un complément d’objet direct.",
+                           EB_PPInvAvoirImpers, G_MepriseCOD);
+}
+ResultatMessage* MessageAccordPartPasseDansLEchapperBelle_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "\vGL’échapper belle\vg signifie «échapper de justesse à un danger». Dans cette expression "
+                           "figée, le participe passé est invariable.",
+                           EB_AccPPFautif, G_PPAvecAvoir);
+}
+ResultatMessage* MessageAccordPartPassePronominalAvecCOD_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "⟨premierNoeud:1⟩ (pronominal) reste ici invariable puisque son complément d’objet direct "
+                           "est placé après.",
+                           EB_PPInvPronCODApres, G_PPPronominalAvecCOD);
+}
+ResultatMessage* MessageAccordPartPassePronominalSansCOD_Invariable2(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "⟨premierNoeud:1⟩ (pronominal) est invariable ici: il n’a pas de COD (⟨premierNoeud:1⟩\vG "
+                           "quoi?\vg: pas de réponse).",
+                           EB_PPInvPronSansCOD, G_PPPronominalSansCOD);
+}
+
+// The related node is the indirect object, the auxiliary, the pronoun or the
+// reflexive as each message says; none of them goes without it.
+ResultatMessage* MessageAccordPartPasseAvecAvoirEtCOIA_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "Le participe passé de ⟨premierNoeud:2⟩ est invariable, puisqu’il n’a jamais de complément "
+                           "d’objet direct. (Ici, ⟨noeudLie:1⟩ est un complément d’objet indirect.)",
+                           EB_PPInvAvoirCOIA, G_PPTjrsInv);
+}
+ResultatMessage* MessageAccordPartPasseAvecAvoirSansCOD_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  SArbre* auxiliaire = o.noeudReferent;
+  if (!n || !auxiliaire) return MessageVide(out);
+  const bool avoir = (auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeAvoir)) || n->ATraitSyntaxique(2);
+  typContexte c;
+  AjouteGabarit(c, o, "Le participe passé de ⟨premierNoeud:2⟩ ne varie jamais");
+  c.AjouteTexte(avoir ? ", puisqu’il n’a jamais de complément d’objet direct." : ".");
+  return Remplis(out, c, 47, EB_PPInvAvoirSansCOD, G_PPTjrsInv, ePrismeFR::ErreursGrammaireParticipe);
+}
+ResultatMessage* MessageAccordPartPasseAvecEtre_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  if (!o.noeudReferent ||
+      !AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être du même nombre que l’auxiliaire ⟨noeudLie:1⟩."))
+    return MessageVide(out);
+  return Remplis(out, c, 63, EB_AccEnNbreFautif, G_PPAvecEtre, ePrismeFR::ErreursGrammaireParticipe);
+}
+ResultatMessage* MessageAccordPartPasseLeNQuIlYAEu_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "⟨premierNoeud:1⟩ reste invariable puisqu’il s’agit ici d’un emploi impersonnel. Le pronom "
+                           "⟨noeudLie:5⟩ n’est pas un complément d’objet direct, mais plutôt un \vGsujet réel\vg (sauf "
+                           "si \vGil\vg représente vraiment quelqu’un ou quelque chose).",
+                           EB_PPInv, G_MepriseCOD);
+}
+ResultatMessage* MessageAccordPartPassePronominalSansCOD_Invariable1(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisInvariable(out, o,
+                           "⟨premierNoeud:1⟩ (pronominal) est invariable ici: il n’a pas de COD et le réfléchi "
+                           "⟨noeudLie:1⟩ est un complément indirect.",
+                           EB_PPInvPronCOIA, G_PPPronominalSansCOD);
+}
+// With «avoir» and a direct object after it, «pu» is invariable for that
+// reason; otherwise it never varies.
+ResultatMessage* MessageAccordPartPassePu_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  SArbre* auxiliaire = o.noeudReferent;
+  if (!n || !auxiliaire) return MessageVide(out);
+  const bool codApres =
+      auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeAvoir) && n->DonneDependantDroite(81) != nullptr;
+  typContexte c;
+  AjouteGabarit(c, o, "Le participe passé de ⟨premierNoeud:2⟩");
+  c.AjouteTexte(codApres ? " est invariable (ici, son complément d’objet direct est placé après)."
+                         : " ne varie jamais.");
+  return Remplis(out, c, 47, codApres ? EB_PPInvAvoirCODApres : EB_PPInv, codApres ? G_PPAvecAvoir : G_PPTjrsInv,
+                 ePrismeFR::ErreursGrammaireParticipe);
+}
+
+// «fait» before an infinitive never varies; «laissé» only under the
+// spelling reform, which the message names.
+ResultatMessage* MessageAccordPartPasseFaireOuLaisserROAvecCODInf_Invariable(ResultatMessage* out,
+                                                                             CorrectionCandidateFR& o) {
+  const Mot* w = MotDuNoeud(o.premierNoeud);
+  if (w && w->EstMotFixe(MotFixeFaireV))
+    return RemplisInvariable(out, o, "Le participe passé de \vGfaire\vg est toujours invariable devant un infinitif.",
+                             EB_PPInvFaireSuiviDUnInf, G_SuiviDUnInfin);
+  return RemplisInvariable(out, o,
+                           "Le participe passé de \vGlaisser\vg, selon les rectifications de l’orthographe, est "
+                           "toujours invariable devant un infinitif.",
+                           EB_ImposerReforme, G_RectifLaisser,
+                           IdReglageFR(reglages_fr::pos::kRectificationChoixRectificationOrthographe));
+}
+
+// A determiner before the participle makes it look like a noun (an alert);
+// otherwise, with no auxiliary before it either, the participle was likely
+// mistaken for another word.
+ResultatMessage* MessageAccordPartPasse_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n) return MessageVide(out);
+  typContexte c;
+  if (o.premierMot->TrouveMotAGauche(&EstCategDeterminant53SaufOrigine1A5, false, true)) {
+    AjouteGabarit(c, o,
+                  "Le participe passé de ⟨premierNoeud:2⟩ est invariable. Ici, ⟨premierNoeud:1⟩ semble être employé "
+                  "comme nom commun");
+    c.AjouteTexte(o.DonnePreferencesPerso().SuggereAjoutDictionnairePerso()
+                      ? ". Ajoutez-le à un dictionnaire personnel au besoin. "
+                      : ", ce qui est inhabituel.");
+    return Remplis(out, c, 47, EB_AVerifier, G_PPTjrsInv, ePrismeFR::AlertesGrammaireParticipe);
+  }
+  AjouteGabarit(c, o, "⟨premierNoeud:2⟩ a un participe passé invariable.");
+  if (!n->EstFormeComposee() && !o.premierMot->TrouveMotAGauche(&EstCategAuxiliaire206SaufOrigine1A5, false, true)) {
+    c.AjouteTexte(" Il semble que le participe passé du verbe \vG").AjouteChaine(n->DonneTexteMot());
+    c.AjouteTexte("\vg ait été confondu avec un autre mot.");
+  }
+  return Remplis(out, c, 47, EB_PPInv, G_PPTjrsInv, ePrismeFR::ErreursGrammaireParticipe);
+}
+
+// Only under the setting that keeps a participle invariable after «en»;
+// «s’en donner à cœur joie» is invariable whatever the setting says.
+ResultatMessage* MessageAccordPartPasse_Invariable_AvecEn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const ReglagesFR* reglages = o.DonneReglagesFR();
+  SArbre* n = o.premierNoeud;
+  if (!n || !reglages || !reglages->Booleen(reglages_fr::pos::kGeneralAccordPPAvecPronEnInv)) return MessageVide(out);
+  SArbre* complement = n->DonneDependantDroite(64);
+  const bool coeurJoie = n->mot && n->mot->EstMotFixe(MotFixeDonner) && n->ATraitSyntaxique(2) && complement &&
+                         complement->mot && complement->mot->EstMotFixe(MotFixeACoeurJoie);
+  if (coeurJoie)
+    return RemplisInvariable(out, o,
+                             "Le participe passé ⟨premierNoeud:1⟩ est invariable dans l’expression \vGs’en donner à "
+                             "cœur joie\vg.",
+                             EB_PPInvCODEn, G_ClitEnCOD);
+  return RemplisInvariable(
+      out, o,
+      "Vos réglages demandent que le participe passé (ici, ⟨premierNoeud:1⟩) soit invariable quand "
+      "son complément d’objet direct est le pronom \vGen\vg.",
+      EB_PPInvCODEn, G_ClitEnCOD, IdReglageFR(reglages_fr::pos::kGeneralAccordPPAvecPronEnInv));
 }
 
 }  // namespace messages

@@ -226,6 +226,11 @@ ResultatMessage* MessageAccordAdjEtNom(ResultatMessage* out, CorrectionCandidate
   SArbre* n = o.premierNoeud;
   SArbre* r = o.noeudReferent;
   if (!n || !n->mot) return MessageVide(out);
+  const std::uint16_t relation = o.DonneInfoMaman();
+  if (relation == 246 && n->DonneCategorie() == 43) return MessageAccordApresMotModifie(out, o, genre, nombre);
+  if (relation == 307 && n->mot->EstMotFixe(MotFixeTelAdj))
+    return MessageAttributAvecEtreSousEntendu(out, o, genre, nombre);
+  if (relation == 289 && n->mot->EstMotFixe(MotFixeSeulAdj)) return MessageSeulAvecSensAdverbial(out, o, genre, nombre);
   std::int32_t article = G_AccordAdjNom;
   ePrismeFR prisme = ePrismeFR::ErreursGrammaireAdjectif;
   if (genre && r && r->mot && r->mot->EstMotFixe(MotFixeGens)) {

@@ -71,6 +71,11 @@ ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandida
 ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& occurrence,
                                                       bool requise);
 
+// "Dans une mise en relief, le verbe introduit par «que» doit (ne doit pas,
+// without `requis`) être au subjonctif, …": the related node is the verb
+// whose mood governs; the empty result without it.
+ResultatMessage* MessageMiseEnReliefSubjonctif(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool requis);
+
 // "En complément au verbe ⟨governing verb⟩⟨circonstance⟩, le verbe ⟨verb⟩ se
 // conjugue ⟨mode⟩.": the mood the related node requires of premierNoeud; the
 // empty result without a related node.

@@ -1,0 +1,139 @@
+// The messages of the invariable past participles: the ending chosen by the
+// auxiliary and the place of the object, the noun-like participle after a
+// determiner against the participle mistaken for another word, the «en»
+// setting that alone allows the message, «fait» against «laissé».
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/rendu_noeuds.h"
+#include "commun/reglages_fr_essai.h"
+#include "constantes/articles_guides.h"
+#include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/messages.h"
+#include "detections/messages_communs.h"
+#include "message_essai.h"
+#include "reglages/positions_reglages.h"
+
+using essai::Droite;
+using essai::Lectures;
+using essai::Lu;
+using essai::Message;
+
+namespace {
+
+namespace pos = reglages_fr::pos;
+
+class MessagesAccordVerbes : public essai::AvecReglagesFR {
+ protected:
+  MessagesAccordVerbes() { InstalleRenduNoeuds(); }
+};
+
+TEST_F(MessagesAccordVerbes, AuxiliaireEtPlaceDuComplement) {
+  Lectures l{{"il", "a", "pu", "cela"}, &perso_};
+  SArbre* avoir = l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1, .fixe = MotFixeAvoir}));
+  SArbre* etre = l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1, .texte = "est"}));
+  SArbre* cela = l.Noeud(l.Ajoute(Lu{.categorie = 120, .position = 3}));
+  SArbre* puCod = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 2}), {Droite(cela, 81)});
+  SArbre* pu = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 2}));
+
+  CorrectionCandidateFR o(puCod, nullptr);
+  for (const auto f :
+       {&messages::MessageAccordPartPassePu_Invariable, &messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable,
+        &messages::MessageAccordPartPasseAvecEtre_Pluriel})
+    EXPECT_EQ(Message(f, o).texte, "") << "the auxiliary is cited or decides";
+  o.noeudReferent = avoir;
+  const Message apres(&messages::MessageAccordPartPassePu_Invariable, o);
+  EXPECT_EQ(apres.texte,
+            "Le participe passé de \vGpu\vg est invariable (ici, son complément d’objet direct est placé après).");
+  EXPECT_EQ(apres.resultat.typeErreur, EB_PPInvAvoirCODApres);
+  EXPECT_EQ(apres.resultat.article, guides::G_PPAvecAvoir);
+  EXPECT_NE(Message(&messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable, o)
+                .texte.find("ne varie jamais, puisqu’il n’a jamais de complément d’objet direct."),
+            std::string::npos);
+
+  CorrectionCandidateFR sansCod(pu, nullptr);
+  sansCod.noeudReferent = etre;
+  const Message jamais(&messages::MessageAccordPartPassePu_Invariable, sansCod);
+  EXPECT_EQ(jamais.texte, "Le participe passé de \vGpu\vg ne varie jamais.");
+  EXPECT_EQ(jamais.resultat.typeErreur, EB_PPInv);
+  EXPECT_EQ(jamais.resultat.article, guides::G_PPTjrsInv);
+  EXPECT_EQ(Message(&messages::MessageAccordPartPasseAvecAvoirSansCOD_Invariable, sansCod).texte,
+            "Le participe passé de \vGpu\vg ne varie jamais.");
+  const Message nombre(&messages::MessageAccordPartPasseAvecEtre_Pluriel, sansCod);
+  EXPECT_EQ(nombre.texte, "\vGpu\vg doit être du même nombre que l’auxiliaire \vGest\vg.");
+  EXPECT_EQ(nombre.resultat.nature, 63);
+  EXPECT_EQ(nombre.resultat.niveau, 2u);
+  EXPECT_EQ(nombre.resultat.prisme.Numero(), static_cast<int>(ePrismeFR::ErreursGrammaireParticipe));
+}
+
+// After a determiner the participle looks like a noun (an alert); without an
+// auxiliary before a simple form it was likely mistaken for another word.
+TEST_F(MessagesAccordVerbes, ParticipeToujoursInvariable) {
+  Lectures l{{"le", "plu"}, &perso_};
+  l.Ajoute(Lu{.categorie = 53, .position = 0});
+  Mot* plu = l.Ajoute(Lu{.categorie = 151, .position = 1, .forme = "plaire"});
+  CorrectionCandidateFR o(l.Noeud(plu), nullptr);
+  const Message nom(&messages::MessageAccordPartPasse_Invariable, o);
+  EXPECT_NE(nom.texte.find("semble être employé comme nom commun. Ajoutez-le à un dictionnaire personnel"),
+            std::string::npos)
+      << nom.texte;
+  EXPECT_EQ(nom.resultat.typeErreur, EB_AVerifier);
+  EXPECT_EQ(nom.resultat.prisme.Numero(), static_cast<int>(ePrismeFR::AlertesGrammaireParticipe));
+
+  Lectures m{{"il", "plu"}, &perso_};
+  Mot* seul = m.Ajoute(Lu{.categorie = 151, .position = 1, .forme = "plaire"});
+  CorrectionCandidateFR confondu(m.Noeud(seul), nullptr);
+  const Message sansAuxiliaire(&messages::MessageAccordPartPasse_Invariable, confondu);
+  EXPECT_NE(sansAuxiliaire.texte.find("a un participe passé invariable. Il semble que le participe passé du verbe"),
+            std::string::npos)
+      << sansAuxiliaire.texte;
+  EXPECT_EQ(sansAuxiliaire.resultat.typeErreur, EB_PPInv);
+  Lectures n{{"il", "a", "plu"}, &perso_};
+  n.Ajoute(Lu{.categorie = 206, .position = 1});
+  CorrectionCandidateFR avecAuxiliaire(n.Noeud(n.Ajoute(Lu{.categorie = 151, .position = 2})), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAccordPartPasse_Invariable, avecAuxiliaire).texte.find("Il semble"),
+            std::string::npos);
+}
+
+TEST_F(MessagesAccordVerbes, PronomEnSelonLeReglage) {
+  Lectures l{{"ils", "s'en", "sont", "donné", "à cœur joie"}, &perso_};
+  SArbre* joie = l.Noeud(l.Ajoute(Lu{.categorie = 35, .position = 4, .fixe = MotFixeACoeurJoie}));
+  SArbre* donne = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 3, .fixe = MotFixeDonner}), {Droite(joie, 64)});
+  donne->MetsTraitSyntaxique(2, true);
+  SArbre* pris = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 3, .texte = "pris"}));
+  CorrectionCandidateFR expression(donne, nullptr), autre(pris, nullptr);
+  const auto f = &messages::MessageAccordPartPasse_Invariable_AvecEn;
+  reglages_->Mets(pos::kGeneralAccordPPAvecPronEnInv, false);
+  EXPECT_EQ(Message(f, expression).texte, "");
+  EXPECT_EQ(Message(f, autre).texte, "");
+  reglages_->Mets(pos::kGeneralAccordPPAvecPronEnInv, true);
+  const Message figee(f, expression);
+  EXPECT_EQ(figee.texte,
+            "Le participe passé \vGdonné\vg est invariable dans l’expression \vGs’en donner à cœur joie\vg.");
+  EXPECT_EQ(figee.resultat.reglage, IdReglage());
+  const Message reglee(f, autre);
+  EXPECT_NE(reglee.texte.find("Vos réglages demandent que le participe passé (ici, \vGpris\vg)"), std::string::npos);
+  EXPECT_EQ(reglee.resultat.reglage, IdReglageFR(pos::kGeneralAccordPPAvecPronEnInv));
+  EXPECT_EQ(reglee.resultat.typeErreur, EB_PPInvCODEn);
+}
+
+TEST_F(MessagesAccordVerbes, FaireOuLaisserDevantInfinitif) {
+  Lectures l{{"fait", "laissé"}, &perso_};
+  CorrectionCandidateFR fait(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 0, .fixe = MotFixeFaireV})), nullptr);
+  CorrectionCandidateFR laisse(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeLaisser})), nullptr);
+  const auto f = &messages::MessageAccordPartPasseFaireOuLaisserROAvecCODInf_Invariable;
+  const Message m(f, fait), n(f, laisse);
+  EXPECT_EQ(m.texte, "Le participe passé de \vGfaire\vg est toujours invariable devant un infinitif.");
+  EXPECT_EQ(m.resultat.typeErreur, EB_PPInvFaireSuiviDUnInf);
+  EXPECT_EQ(m.resultat.reglage, IdReglage());
+  EXPECT_EQ(n.resultat.typeErreur, EB_ImposerReforme);
+  EXPECT_EQ(n.resultat.article, guides::G_RectifLaisser);
+  EXPECT_EQ(n.resultat.reglage, IdReglageFR(pos::kRectificationChoixRectificationOrthographe));
+  EXPECT_EQ(n.resultat.nature, 47);
+}
+
+}  // namespace
