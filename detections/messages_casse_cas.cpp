@@ -6,6 +6,9 @@
 #include <string>
 
 #include "analyse/sarbre.h"
+#include "constantes/categories_etiquetees.h"
+#include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
@@ -47,8 +50,11 @@ Ligne Alerte(const char* g, std::uint16_t typeErreur, std::int32_t article, IdRe
   return {g, typeErreur, article, reglage, 23, 0, ePrismeFR::AlertesOrthographeMajuscule};
 }
 
-// Fills the message of the row; the empty result when a node it names is missing.
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Ligne& l) {
+// Fills the message of the row; the empty result when an object it names is
+// missing. Besides {P…}, {L…}, {D…}: {M…} the related word (the code as
+// given, word bit included), {A…} and {B…} the nodes `a` and `b`.
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Ligne& l, SArbre* a = nullptr,
+                         SArbre* b = nullptr) {
   typContexte contexte;
   std::string texte;
   for (const char* c = l.gabarit; *c; ++c) {
@@ -56,13 +62,26 @@ ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const L
       texte += *c;
       continue;
     }
-    SArbre* n = c[1] == 'P' ? o.premierNoeud : c[1] == 'L' ? o.noeudReferent : o.dernierNoeud;
-    if (!n) return MessageVide(out);
+    SArbre* n = nullptr;
+    Mot* mot = nullptr;
+    switch (c[1]) {
+      case 'P': n = o.premierNoeud; break;
+      case 'L': n = o.noeudReferent; break;
+      case 'D': n = o.dernierNoeud; break;
+      case 'A': n = a; break;
+      case 'B': n = b; break;
+      case 'M': mot = o.motReferent; break;
+      default: break;
+    }
+    if (!n && !mot) return MessageVide(out);
     char* fin = nullptr;
     const auto code = static_cast<char16_t>(std::strtoul(c + 2, &fin, 16));
     contexte.AjouteTexte(texte.c_str());
     texte.clear();
-    contexte.AjouteRefMot(Porteur(n)).AjouteCode(code);
+    if (n)
+      contexte.AjouteRefMot(Porteur(n)).AjouteCode(code);
+    else
+      contexte.AjouteRefMot(mot).AjouteCode(code);
     c = fin;  // on the closing brace
   }
   contexte.AjouteTexte(texte.c_str());
@@ -193,6 +212,95 @@ VERBULE_MESSAGE_CASSE(
     Majus("Dans le nom géographique {L1} {P1}, {P1} constitue l’élément spécifique et s’écrit avec une "
           "majuscule.",
           920))
+
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAdjSaint_Minus, Minus("La majuscule n’est pas requise ici.", 616))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeOdonyme_Minus,
+                      Minus("{P7} s’écrit avec une minuscule quand il constitue le nom générique de la voie de "
+                            "circulation.",
+                            287))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeOdonymeSecondaire_Minus,
+                      Minus("Quand {P6} est écrit sur la même ligne que l’adresse principale, {P7} s’écrit avec une "
+                            "minuscule.",
+                            287))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeDeterSpecialSurNPVille_Majus,
+                      Majus("{L6} s’écrit toujours avec une majuscule.", 287))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeOdonymeFaitPartieDeVoie_Majus,
+                      Majus("Quand {P7} fait partie intégrante du nom de la voie de circulation, il prend la "
+                            "majuscule.",
+                            287))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSaint_Majus,
+                      (Ligne{"Quand il entre dans la composition du nom d’une voie de communication, {P802} doit "
+                             "s’écrire avec une majuscule.",
+                             EB_MajusRequiseAdresse, 616, IdReglage()}))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeToutParis_Majus,
+                      (Ligne{"Quand {P1} précède {L1} pour désigner son élite, la majuscule est requise.",
+                             EB_MajusRequise, 573, IdReglage(), 22, 2, ePrismeFR::ErreursGrammaireTout}))
+
+ResultatMessage* MessageCasse_CorrigeSaint_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageSEcritEnMinusDansCeContexte(out, o, 616);
+}
+
+// «saint» is the first node or the node of the word before it; the message
+// quotes «saint» and the word after it, then names the first node.
+ResultatMessage* MessageCasse_CorrigeSaintAvecTraitSpecial(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud) return MessageVide(out);
+  auto estSaint = [](SArbre* n) { return n && n->DonneMot() && n->DonneMot()->EstMotFixe(MotFixeSaintAdj); };
+  SArbre* saint = o.premierNoeud;
+  if (!estSaint(saint)) {
+    saint = o.premierNoeud->DonneMot() ? o.premierNoeud->DonneMot()->DonneNoeudPrecedent() : nullptr;
+    if (!estSaint(saint)) return MessageVide(out);
+  }
+  SArbre* suivant = saint->DonneMot()->DonneNoeudSuivant();
+  if (!suivant) return MessageVide(out);
+  return Remplis(out, o,
+                 Majus("Dans l’expression {A1} {B1}, {P1} s’écrit normalement avec une majuscule.", 616), saint,
+                 suivant);
+}
+
+ResultatMessage* MessageCasse_CorrigePointCardinalApposay_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent) return MessageVide(out);
+  return o.noeudReferent->ATrait(1183)
+             ? Remplis(out, o,
+                       Majus("{P1} prend la majuscule quand il fait partie du nom d’une voie de communication.", 287))
+             : Remplis(out, o, Majus("{P1} prend la majuscule quand on l’appose à un nom propre.", 920));
+}
+
+namespace {
+// «l’» before a cardinal point beginning with a vowel («est», «ouest»), «le » otherwise.
+bool PointCardinalElide(const CorrectionCandidateFR& o) {
+  return o.premierNoeud && o.premierNoeud->DonneMot() && o.premierNoeud->DonneMot()->CommenceParVoyelle();
+}
+}  // namespace
+
+ResultatMessage* MessageCasse_CorrigePointCardinalNomDirection_Minus(ResultatMessage* out,
+                                                                     CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 Minus(PointCardinalElide(o) ? "La minuscule est requise puisque \vGl’\vg{P1} ne semble pas désigner "
+                                               "ici un territoire spécifique, mais plutôt une simple direction."
+                                             : "La minuscule est requise puisque \vGle \vg{P1} ne semble pas désigner "
+                                               "ici un territoire spécifique, mais plutôt une simple direction.",
+                       920));
+}
+
+ResultatMessage* MessageCasse_CorrigePointCardinalNomTerritoire_Majus(ResultatMessage* out,
+                                                                      CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 Majus(PointCardinalElide(o) ? "La majuscule est requise puisque \vGl’\vg{P1} {L1} semble désigner un "
+                                               "territoire géographique ou ethnique bien délimité."
+                                             : "La majuscule est requise puisque \vGle \vg{P1} {L1} semble désigner un "
+                                               "territoire géographique ou ethnique bien délimité.",
+                       920));
+}
+
+ResultatMessage* MessageCasse_CorrigeGentile_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool prefixe =
+      o.premierNoeud && o.premierNoeud->DonneMot() && o.premierNoeud->DonneMot()->EstCategorie(CategPrefixe);
+  return Remplis(out, o,
+                 Majus(prefixe ? "{P1} prend une majuscule quand il est uni à un nom qui désigne les personnes "
+                                 "habitant une région donnée."
+                               : "{P1} prend une majuscule quand il désigne les personnes habitant une région donnée.",
+                       246));
+}
 
 // ---- Fixed expressions, holidays and dates ------------------------------------------------------
 VERBULE_MESSAGE_CASSE(Casse_CorrigeLesTroisGraces_Minus,
