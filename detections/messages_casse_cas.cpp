@@ -65,13 +65,26 @@ ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const L
     SArbre* n = nullptr;
     Mot* mot = nullptr;
     switch (c[1]) {
-      case 'P': n = o.premierNoeud; break;
-      case 'L': n = o.noeudReferent; break;
-      case 'D': n = o.dernierNoeud; break;
-      case 'A': n = a; break;
-      case 'B': n = b; break;
-      case 'M': mot = o.motReferent; break;
-      default: break;
+      case 'P':
+        n = o.premierNoeud;
+        break;
+      case 'L':
+        n = o.noeudReferent;
+        break;
+      case 'D':
+        n = o.dernierNoeud;
+        break;
+      case 'A':
+        n = a;
+        break;
+      case 'B':
+        n = b;
+        break;
+      case 'M':
+        mot = o.motReferent;
+        break;
+      default:
+        break;
     }
     if (!n && !mot) return MessageVide(out);
     char* fin = nullptr;
@@ -252,8 +265,7 @@ ResultatMessage* MessageCasse_CorrigeSaintAvecTraitSpecial(ResultatMessage* out,
   }
   SArbre* suivant = saint->DonneMot()->DonneNoeudSuivant();
   if (!suivant) return MessageVide(out);
-  return Remplis(out, o,
-                 Majus("Dans l’expression {A1} {B1}, {P1} s’écrit normalement avec une majuscule.", 616), saint,
+  return Remplis(out, o, Majus("Dans l’expression {A1} {B1}, {P1} s’écrit normalement avec une majuscule.", 616), saint,
                  suivant);
 }
 
@@ -272,8 +284,7 @@ bool PointCardinalElide(const CorrectionCandidateFR& o) {
 }
 }  // namespace
 
-ResultatMessage* MessageCasse_CorrigePointCardinalNomDirection_Minus(ResultatMessage* out,
-                                                                     CorrectionCandidateFR& o) {
+ResultatMessage* MessageCasse_CorrigePointCardinalNomDirection_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  Minus(PointCardinalElide(o) ? "La minuscule est requise puisque \vGl’\vg{P1} ne semble pas désigner "
                                                "ici un territoire spécifique, mais plutôt une simple direction."
@@ -282,8 +293,7 @@ ResultatMessage* MessageCasse_CorrigePointCardinalNomDirection_Minus(ResultatMes
                        920));
 }
 
-ResultatMessage* MessageCasse_CorrigePointCardinalNomTerritoire_Majus(ResultatMessage* out,
-                                                                      CorrectionCandidateFR& o) {
+ResultatMessage* MessageCasse_CorrigePointCardinalNomTerritoire_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  Majus(PointCardinalElide(o) ? "La majuscule est requise puisque \vGl’\vg{P1} {L1} semble désigner un "
                                                "territoire géographique ou ethnique bien délimité."
@@ -315,8 +325,6 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigePereNoel_Minus,
                             IdReglage()))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePremierDeLAn_Minus,
                       Minus("Dans l’expression \vGle Premier de l’an\vg, {P1} s’écrit avec une minuscule.", 600))
-VERBULE_MESSAGE_CASSE(Casse_CorrigeSemMoisNumSurNom_Minus,
-                      Minus("{P1} s’écrit avec une minuscule, tout comme {D1}.", 612, IdReglage()))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeSiecleDesLumieres_Minus,
                       Minus("Ici, la majuscule sur \vGsiècle\vg fait encore débat. Nous recommandons la graphie "
                             "\vGsiècle des Lumières\vg, forme également prônée par l’Académie française.",
@@ -334,6 +342,68 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeSiecleDesLumieres_Majus,
                       Majus("Ici, la minuscule sur \vGlumières\vg fait encore débat. Nous recommandons la graphie "
                             "\vGsiècle des Lumières\vg, forme également prônée par l’Académie française.",
                             0))
+
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAuxBasques_Minus,
+                      Minus("{P1} s’écrit avec une minuscule dans l’expression {M2001} \vGaux basques\vg.", 612,
+                            IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeLesJeuxAdj_FigeeMinus,
+                      Minus("Dans l’expression {L1} {P1}, un seul des deux mots doit s’écrire avec une majuscule. "
+                            "Elle est donc superflue sur {P1}.",
+                            0))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrFeteMinusSing_Minus,
+                      Minus("{P5} s’écrit toujours avec une minuscule, même s’il fait référence à la fête.", 600))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeFigee_MereMajSiDetDefPlur,
+                      Majus("La majuscule est requise sur {P1} quand il est au pluriel dans cette expression avec "
+                            "{L1}.",
+                            0))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeLesJeuxAdj_MereMajus,
+                      Majus("Dans l’expression {P1} {L1}, un des deux mots doit s’écrire avec la majuscule.", 287))
+
+namespace {
+bool MotDuNoeudEst(SArbre* n, NoMotFixe fixe) { return n && n->DonneMot() && n->DonneMot()->EstMotFixe(fixe); }
+}  // namespace
+
+// The monument is quoted with its capital, «Arc» or «Triomphe», whatever the case written.
+ResultatMessage* MessageCasse_CorrigeArcDeTriomphe_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 Majus(MotDuNoeudEst(o.premierNoeud, MotFixeArc)
+                           ? "\vGArc\vg s’écrit avec une majuscule s’il désigne un monument spécifique et pas "
+                             "n’importe quel arc de triomphe."
+                           : "\vGTriomphe\vg s’écrit avec une majuscule s’il désigne un monument spécifique et pas "
+                             "n’importe quel arc de triomphe.",
+                       751));
+}
+
+ResultatMessage* MessageCasse_CorrigeArcDeTriomphe_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o,
+                 Minus(MotDuNoeudEst(o.premierNoeud, MotFixeArc)
+                           ? "\vGArc\vg s’écrit avec une minuscule s’il désigne un monument générique et pas un "
+                             "monument spécifique."
+                           : "\vGTriomphe\vg s’écrit avec une minuscule s’il désigne un monument générique et pas "
+                             "un monument spécifique.",
+                       751));
+}
+
+// «action de grâce» carries the holiday article; any other pair, none.
+ResultatMessage* MessageCasse_CorrigeFigee_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool actionDeGrace =
+      o.noeudReferent && MotDuNoeudEst(o.premierNoeud, MotFixeAction) && MotDuNoeudEst(o.noeudReferent, MotFixeGraceN);
+  return Remplis(out, o, Majus("La majuscule est requise sur {P1} dans cette expression.", actionDeGrace ? 600 : 0));
+}
+
+ResultatMessage* MessageCasse_CorrigeFigee_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool actionDeGrace =
+      MotDuNoeudEst(o.premierNoeud, MotFixeGraceN) && MotDuNoeudEst(o.DonneArbreMaman(), MotFixeAction);
+  return Remplis(out, o, Minus("La minuscule est requise sur {P1} dans cette expression.", actionDeGrace ? 600 : 0));
+}
+
+// Only a cardinal numeral before another node («12 Mars»).
+ResultatMessage* MessageCasse_CorrigeSemMoisNumSurNom_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud || o.premierNoeud == o.dernierNoeud || !o.premierNoeud->DonneMot() ||
+      !o.premierNoeud->DonneMot()->EstCategorie(CategNumeralCardinal))
+    return MessageVide(out);
+  return Remplis(out, o, Minus("{P1} s’écrit avec une minuscule, tout comme {D1}.", 612, IdReglage()));
+}
 
 ResultatMessage* MessageCasse_CorrigeSemJourModerne_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool mois = o.premierNoeud && o.premierNoeud->AInfoFlexionSauf(1711);

@@ -1,6 +1,7 @@
 // The capitalisation messages of fixed cases: «saint» and the word after it,
 // cardinal points in a street name or before a territory, the prefix of an
-// inhabitants' name, «tout» before a city.
+// inhabitants' name, «tout» before a city; «action de grâce», the arch, a
+// month after a number, «aux basques», «les Jeux».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,6 +131,92 @@ TEST_F(MessagesCasseCas, GentilePrefixeEtToutParis) {
   EXPECT_EQ(m.prisme.Numero(), 152);  // Erreurs/Grammaire/« tout »
   EXPECT_EQ(m.nature, 22);
   EXPECT_EQ(m.niveau, 2u);
+}
+
+// «action de grâce» carries the holiday article, on «action» through the
+// related node and on «grâce» through the mother node; other pairs none.
+TEST_F(MessagesCasseCas, ActionDeGraceEtArticle) {
+  Lectures l{{"action", "grâce", "Dieu"}};
+  SArbre* action = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 0, .fixe = MotFixeAction}));
+  SArbre* grace = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .fixe = MotFixeGraceN}));
+  SArbre* dieu = l.Noeud(l.Ajoute(Lu{.categorie = 68, .position = 2}));
+  struct Cas {
+    SArbre* lie;
+    std::int32_t article;
+  } majus[] = {{grace, 600}, {dieu, 0}, {nullptr, 0}};
+  for (const Cas& c : majus) {
+    CorrectionCandidateFR o(action, &Casse_CorrigeFigee_Majus);
+    o.MetsNoeudReferent(c.lie);
+    const ResultatMessage& m = o.CalculeMessage(nullptr, false);
+    EXPECT_EQ(Texte(m), "La majuscule est requise sur \vGaction\vg dans cette expression.");
+    EXPECT_EQ(m.article, c.article);
+    EXPECT_EQ(m.typeErreur, 250);  // EB_MajusRequise
+  }
+  Maman racine, sousAction{&racine, action, 0}, sousDieu{&racine, dieu, 0};
+  for (auto [maman, article] : {std::pair{&sousAction, 600}, std::pair{&sousDieu, 0}, std::pair{(Maman*)nullptr, 0}}) {
+    Maman feuille{maman, grace, 0};
+    CorrectionCandidateFR o(grace, &Casse_CorrigeFigee_Minus);
+    const ResultatMessage& m = o.CalculeMessage(maman ? &feuille : nullptr, false);
+    EXPECT_EQ(Texte(m), "La minuscule est requise sur \vGgrâce\vg dans cette expression.");
+    EXPECT_EQ(m.article, article);
+    EXPECT_EQ(m.typeErreur, 249);  // EB_MajusNonPertinente
+  }
+}
+
+TEST_F(MessagesCasseCas, ExpressionsFigees) {
+  Lectures l{{"triomphe", "arc", "12", "Mars", "Jeux", "Olympiques"}};
+  SArbre* triomphe = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 0}));
+  SArbre* arc = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .fixe = MotFixeArc}));
+  SArbre* douze = l.Noeud(l.Ajoute(Lu{.categorie = 71, .position = 2}));
+  SArbre* mars = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3}));
+  SArbre* jeux = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 4}));
+  SArbre* olympiques = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 5}));
+  // The arch is quoted with its capital whatever the case written.
+  CorrectionCandidateFR t(triomphe, &Casse_CorrigeArcDeTriomphe_Majus), a(arc, &Casse_CorrigeArcDeTriomphe_Minus);
+  EXPECT_EQ(Texte(t.CalculeMessage(nullptr, false)).rfind("\vGTriomphe\vg s’écrit avec une majuscule", 0), 0u);
+  const ResultatMessage& ma = a.CalculeMessage(nullptr, false);
+  EXPECT_EQ(Texte(ma).rfind("\vGArc\vg s’écrit avec une minuscule", 0), 0u);
+  EXPECT_EQ(ma.article, 751);
+  // A month after a cardinal numeral only, and over two nodes.
+  CorrectionCandidateFR mois(douze, mars, &Casse_CorrigeSemMoisNumSurNom_Minus);
+  const ResultatMessage& mm = mois.CalculeMessage(nullptr, false);
+  EXPECT_EQ(Texte(mm), "\vG12\vg s’écrit avec une minuscule, tout comme \vGMars\vg.");
+  EXPECT_EQ(mm.reglage, IdReglage());
+  CorrectionCandidateFR seul(douze, &Casse_CorrigeSemMoisNumSurNom_Minus),
+      pasNumeral(jeux, mars, &Casse_CorrigeSemMoisNumSurNom_Minus);
+  EXPECT_TRUE(seul.CalculeMessage(nullptr, false).EstVide());
+  EXPECT_TRUE(pasNumeral.CalculeMessage(nullptr, false).EstVide());
+  // «les Jeux»: the adjective named twice after the related node; the
+  // mother named before it, with the street and place article.
+  CorrectionCandidateFR adj(olympiques, &Casse_CorrigeLesJeuxAdj_FigeeMinus),
+      mere(jeux, &Casse_CorrigeLesJeuxAdj_MereMajus);
+  EXPECT_TRUE(adj.CalculeMessage(nullptr, false).EstVide());
+  CorrectionCandidateFR adjLie(olympiques, &Casse_CorrigeLesJeuxAdj_FigeeMinus);
+  adjLie.MetsNoeudReferent(jeux);
+  EXPECT_EQ(Texte(adjLie.CalculeMessage(nullptr, false)),
+            "Dans l’expression \vGJeux\vg \vGOlympiques\vg, un seul des deux mots doit s’écrire avec une majuscule. "
+            "Elle est donc superflue sur \vGOlympiques\vg.");
+  mere.MetsNoeudReferent(olympiques);
+  const ResultatMessage& mj = mere.CalculeMessage(nullptr, false);
+  EXPECT_EQ(Texte(mj),
+            "Dans l’expression \vGJeux\vg \vGOlympiques\vg, un des deux mots doit s’écrire avec la majuscule.");
+  EXPECT_EQ(mj.article, 287);
+}
+
+// «aux basques» cites the related word, not a node.
+TEST_F(MessagesCasseCas, AuxBasques) {
+  Lectures l{{"pendu", "Basques"}};
+  Mot* pendu = l.Ajoute(Lu{.categorie = 51, .position = 0});
+  SArbre* basques = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1}));
+  CorrectionCandidateFR sans(basques, &Casse_CorrigeAuxBasques_Minus);
+  EXPECT_TRUE(sans.CalculeMessage(nullptr, false).EstVide());
+  CorrectionCandidateFR o(basques, &Casse_CorrigeAuxBasques_Minus);
+  o.motReferent = pendu;
+  const ResultatMessage& m = o.CalculeMessage(nullptr, false);
+  ASSERT_EQ(m.motsReferences.size(), 2u);
+  EXPECT_NE(Texte(m).find(" s’écrit avec une minuscule dans l’expression "), std::string::npos);
+  EXPECT_NE(Texte(m).find(" \vGaux basques\vg."), std::string::npos);
+  EXPECT_EQ(m.article, 612);
 }
 
 }  // namespace
