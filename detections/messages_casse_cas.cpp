@@ -169,6 +169,64 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeRaisonSociale_Majus, Majus("{P1} s’écrit a
 VERBULE_MESSAGE_CASSE(Casse_CorrigeTrDomaineMinistere_Majus,
                       Majus("Le domaine d’un ministère doit prendre la majuscule.", 604))
 
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSaSaintetayLePapeDet2_Minus,
+                      Minus("Une minuscule est requise sur {P801} quand il détermine un second titre.", 754))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSaSaintetayLePapeTitre_Minus,
+                      Minus("Une minuscule est requise sur {P801} quand il est un second titre.", 754))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSaSaintetayLePapeDet1_Majus,
+                      Majus("La majuscule est requise sur {P801} quand il détermine un titre honorifique.", 754))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSaSaintetayLePapeTitre_Majus,
+                      Majus("La majuscule est requise sur {P801} quand il qualifie un titre honorifique.", 754))
+
+// «ministère» or «ministre»; a numbered apposition (relation 92) names the
+// domain, which keeps its capital.
+ResultatMessage* MessageCasse_CorrigeMinistere_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud) return MessageVide(out);
+  std::string texte = "Le nom \vG";
+  texte +=
+      o.premierNoeud->DonneMot() && o.premierNoeud->DonneMot()->EstMotFixe(MotFixeMinistere) ? "ministère" : "ministre";
+  texte += "\vg ne prend pas la majuscule.";
+  SArbre* domaine = o.premierNoeud->DonneDependantDroite(92);
+  if (domaine && o.premierNoeud->EstAppositionNumerotee(domaine))
+    texte += " Mais le domaine du ministère doit la prendre.";
+  return Remplis(out, o, Minus(texte.c_str(), 604));
+}
+
+// The expression is quoted in lower case for the Québec region (3), with
+// its capital elsewhere; its gender is that of the related node.
+ResultatMessage* MessageCasse_CorrigePremierMinistre_MinistreMinus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent) return MessageVide(out);
+  const bool quebec = EntierReglage(o, pos::kAuteurRegion) == 3;
+  const bool masculin = o.noeudReferent->DonneGenreLex() == 1;
+  std::string texte = "Le nom \vGministre\vg s’écrit avec une minuscule dans l’expression \vG";
+  texte += quebec ? (masculin ? "premier" : "première") : (masculin ? "Premier" : "Première");
+  texte += " ministre\vg.";
+  return Remplis(out, o, Minus(texte.c_str(), 604));
+}
+
+ResultatMessage* MessageCasse_CorrigePremierMinistre_PremierMajus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud) return MessageVide(out);
+  return Remplis(out, o,
+                 Majus(o.premierNoeud->DonneGenreLex() == 1
+                           ? "{P802} s’écrit avec une majuscule dans l’expression \vGPremier ministre\vg."
+                           : "{P802} s’écrit avec une majuscule dans l’expression \vGPremière ministre\vg.",
+                       604));
+}
+
+// The usage mark «Québ.» (165) comes first.
+ResultatMessage* MessageCasse_CorrigePremierMinistre_PremierMinus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud) return MessageVide(out);
+  typContexte contexte;
+  contexte.AjouteMarque(165);
+  contexte.AjouteTexte(" ");
+  contexte.AjouteRefMot(Porteur(o.premierNoeud)).AjouteCode(0x802);
+  contexte.AjouteTexte(o.premierNoeud->DonneGenreLex() == 1
+                           ? " s’écrit avec une minuscule dans l’expression \vGpremier ministre\vg."
+                           : " s’écrit avec une minuscule dans l’expression \vGpremière ministre\vg.");
+  return RemplisResultatMessage(out, 22, 2, EB_MajusNonPertinente, contexte, 604,
+                                IdPrisme{ePrismeFR::ErreursOrthographeMajuscule}, kInhabituelles, kSansSuggestion);
+}
+
 // ---- Places, streets, points of the compass, peoples ------------------------------------------
 VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesAdjectivaux_Minus,
                       Minus("{P1} ne prend pas la majuscule quand il est adjectif.", 501))

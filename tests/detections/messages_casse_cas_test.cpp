@@ -1,17 +1,20 @@
 // The capitalisation messages of fixed cases: «saint» and the word after it,
 // cardinal points in a street name or before a territory, the prefix of an
 // inhabitants' name, «tout» before a city; «action de grâce», the arch, a
-// month after a number, «aux basques», «les Jeux».
+// month after a number, «aux basques», «les Jeux»; «ministère» and «premier
+// ministre» after the region and the gender.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
+#include "commun/reglages_fr_essai.h"
 #include "constantes/table_mots_fixes.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
 #include "mots/occurrence_detection.h"
+#include "reglages/positions_reglages.h"
 
 using essai::Lectures;
 using essai::Lu;
@@ -217,6 +220,67 @@ TEST_F(MessagesCasseCas, AuxBasques) {
   EXPECT_NE(Texte(m).find(" s’écrit avec une minuscule dans l’expression "), std::string::npos);
   EXPECT_NE(Texte(m).find(" \vGaux basques\vg."), std::string::npos);
   EXPECT_EQ(m.article, 612);
+}
+
+class MessagesCasseTitres : public essai::AvecReglagesFR {
+ protected:
+  MessagesCasseTitres() { InstalleRenduNoeuds(); }
+};
+
+// The region chooses the case of the quoted expression, the related node's
+// gender its word; the two other types read the gender of the first node.
+TEST_F(MessagesCasseTitres, PremierMinistreSelonRegionEtGenre) {
+  Lectures l{{"Premier", "Ministre", "Première"}, &perso_};
+  SArbre* premier = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 0, .genre = 1}));
+  SArbre* ministre = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1}));
+  SArbre* premiere = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 2, .genre = 2}));
+  struct Cas {
+    std::int32_t region;
+    SArbre* lie;
+    const char* expression;
+  } cas[] = {{3, premier, "premier"}, {3, premiere, "première"}, {0, premier, "Premier"}, {2, premiere, "Première"}};
+  for (const Cas& c : cas) {
+    reglages_->Mets(reglages_fr::pos::kAuteurRegion, c.region);
+    CorrectionCandidateFR o(ministre, &Casse_CorrigePremierMinistre_MinistreMinus);
+    o.MetsNoeudReferent(c.lie);
+    const ResultatMessage& m = o.CalculeMessage(nullptr, false);
+    EXPECT_EQ(Texte(m), std::string("Le nom \vGministre\vg s’écrit avec une minuscule dans l’expression \vG") +
+                            c.expression + " ministre\vg.");
+    EXPECT_EQ(m.article, 604);
+  }
+  CorrectionCandidateFR sans(ministre, &Casse_CorrigePremierMinistre_MinistreMinus);
+  EXPECT_TRUE(sans.CalculeMessage(nullptr, false).EstVide());
+
+  for (SArbre* n : {premier, premiere}) {
+    const std::string mot = n == premier ? "emier" : "emière";
+    CorrectionCandidateFR majus(n, &Casse_CorrigePremierMinistre_PremierMajus);
+    const ResultatMessage& mj = majus.CalculeMessage(nullptr, false);
+    EXPECT_NE(Texte(mj).find(" s’écrit avec une majuscule dans l’expression \vGPr" + mot + " ministre\vg."),
+              std::string::npos);
+    EXPECT_EQ(mj.typeErreur, 250);  // EB_MajusRequise
+    CorrectionCandidateFR minus(n, &Casse_CorrigePremierMinistre_PremierMinus);
+    const ResultatMessage& mn = minus.CalculeMessage(nullptr, false);
+    EXPECT_NE(Texte(mn).find(" s’écrit avec une minuscule dans l’expression \vGpr" + mot + " ministre\vg."),
+              std::string::npos);
+    const std::size_t ref = Texte(mn).find(" l’adjectif \vGPr");  // the usage mark and a blank come first
+    EXPECT_NE(ref, std::string::npos) << Texte(mn);
+    EXPECT_GT(ref, 0u);
+    EXPECT_EQ(mn.motsReferences.size(), 1u);
+    const auto inhabituelles = reglages_fr::pos::kMajusculesMajusculesInhabituelles;
+    EXPECT_EQ(mn.reglage, IdReglage(2, inhabituelles.panneau, inhabituelles.index));
+  }
+}
+
+TEST_F(MessagesCasseTitres, MinistereOuMinistre) {
+  Lectures l{{"Ministère", "Ministre"}, &perso_};
+  SArbre* ministere = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 0, .fixe = MotFixeMinistere}));
+  SArbre* ministre = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1}));
+  CorrectionCandidateFR a(ministere, &Casse_CorrigeMinistere_Minus), b(ministre, &Casse_CorrigeMinistere_Minus);
+  EXPECT_EQ(Texte(a.CalculeMessage(nullptr, false)), "Le nom \vGministère\vg ne prend pas la majuscule.");
+  const ResultatMessage& m = b.CalculeMessage(nullptr, false);
+  EXPECT_EQ(Texte(m), "Le nom \vGministre\vg ne prend pas la majuscule.");
+  EXPECT_EQ(m.typeErreur, 249);  // EB_MajusNonPertinente
+  EXPECT_EQ(m.article, 604);
 }
 
 }  // namespace
