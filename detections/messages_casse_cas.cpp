@@ -102,6 +102,8 @@ ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const L
                                 l.reglage, kSansSuggestion);
 }
 
+bool MotDuNoeudEst(SArbre* n, NoMotFixe fixe) { return n && n->DonneMot() && n->DonneMot()->EstMotFixe(fixe); }
+
 }  // namespace
 
 #define VERBULE_MESSAGE_CASSE(nom, ligne) \
@@ -225,6 +227,110 @@ ResultatMessage* MessageCasse_CorrigePremierMinistre_PremierMinus(ResultatMessag
                            : " s’écrit avec une minuscule dans l’expression \vGpremière ministre\vg.");
   return RemplisResultatMessage(out, 22, 2, EB_MajusNonPertinente, contexte, 604,
                                 IdPrisme{ePrismeFR::ErreursOrthographeMajuscule}, kInhabituelles, kSansSuggestion);
+}
+
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAdjPostEvenement_Minus,
+                      Minus("Une minuscule est requise sur le mot {P1}, car il est placé après {L1}.", 601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAdjPostJournal_Minus,
+                      Minus("Une minuscule est requise sur le mot {P1}, car il est placé après {L1}.", 606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeComplDeLEvenement_Minus,
+                      Minus("Une minuscule est requise sur {P1}. Quand on veut désigner un évènement (ex.: Le Mois de "
+                            "la photo), la majuscule est requise uniquement sur le mot {L1}.",
+                            601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeDetContractayDevantNomDeJournal_Majus,
+                      Minus("Une minuscule est requise sur {P5} quand le déterminant du titre officiel subit une "
+                            "contraction avec une préposition.",
+                            606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementNonDenom_Minus,
+                      Minus("Une minuscule est requise sur {P1}. La majuscule est requise uniquement quand on utilise "
+                            "la dénomination officielle d’un évènement (ex.: Le Mois de la santé dentaire).",
+                            601))
+VERBULE_MESSAGE_CASSE(
+    Casse_CorrigeEvenementSansCompl_Minus,
+    Minus("{P1} s’écrit sans majuscule quand il n’a pas de complément pour lui donner un caractère d’évènement unique.",
+          601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomPlurEvenement_Minus,
+                      Minus("{P1} s’écrit sans majuscule puisqu’il perd son caractère unique à cause du pluriel.", 601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomPlurJournal_Minus,
+                      Minus("{P1} s’écrit sans majuscule puisqu’il perd son caractère unique à cause du pluriel.", 606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomSansDetDefEvenement_Minus,
+                      Minus("{P1} s’écrit sans majuscule puisque, sans le déterminant défini à droite, il ne s’agit "
+                            "pas de la dénomination officielle.",
+                            601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomSansDetDefJournal_Minus,
+                      Minus("{P1} s’écrit sans majuscule puisque, sans le déterminant défini à droite, il ne s’agit "
+                            "pas de la dénomination officielle.",
+                            606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePrixAvecNPApposay_Minus,
+                      Minus("La minuscule est requise sur {P1}, puisque ce mot désignant un prix ou une récompense est "
+                            "suivi d’un nom propre.",
+                            602, IdReglage()))
+VERBULE_MESSAGE_CASSE(
+    Casse_CorrigePrixNonOfficiel_Minus,
+    Minus(
+        "S’il ne s’agit pas de la dénomination officielle d’un prix ou d’une récompense, {P1} s’écrit sans majuscule.",
+        602, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTourDeLIle_Minus,
+                      Minus("Dans \vGTour de l’ile de Montréal\vg, \vGile\vg s’écrit avec une minuscule.", 601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeDetDevantNomDeJournal_Majus,
+                      Majus("S’il s’agit bien ici du nom d’un périodique, la majuscule est requise sur le déterminant "
+                            "{P5}, car il fait partie de sa dénomination officielle.",
+                            606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementAvecMois_ComplMajus,
+                      Majus("Dans cette expression, {P1} s’écrit avec une majuscule.", 605))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotAGauche_Majus,
+                      Majus("La majuscule est requise sur {P5}, car il précède {L1}.", 601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeJournalSansDetMaj_Majus,
+                      Majus("S’il s’agit bien du périodique non francophone, son titre doit prendre la majuscule.",
+                            606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeMotDuTitreOfficielDUnJournal_Majus,
+                      Majus("Le mot {P1} doit s’écrire avec une majuscule, car il fait partie intégrante du titre "
+                            "officiel de ce périodique.",
+                            606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNouvelObservateur_Majus,
+                      Majus("S’il s’agit bien du périodique français \vILe Nouvel Observateur\vi, l’adjectif dans son "
+                            "titre doit prendre la majuscule.",
+                            606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTourDeLIle_Majus,
+                      Majus("Dans \vGTour de l’ile de Montréal\vg, \vGtour\vg s’écrit avec une majuscule.", 601))
+VERBULE_MESSAGE_CASSE(
+    Casse_CorrigeVingtQuatreHeures_Majus,
+    Majus("La majuscule est requise sur {P5} s’il s’agit bien de la dénomination officielle d’un évènement.", 601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementAvecMois_SNMinus,
+                      (Ligne{"Dans cette expression, {P1} s’écrit avec une minuscule.", EB_MinusRequise, 605,
+                             IdReglage()}))
+
+// The ending follows the related node's trait 3669 (a title not in French).
+ResultatMessage* MessageCasse_CorrigeDetDevantNomDeJournalSansDetMaj_Minus(ResultatMessage* out,
+                                                                           CorrectionCandidateFR& o) {
+  if (!o.noeudReferent) return MessageVide(out);
+  return Remplis(
+      out, o,
+      Minus(o.noeudReferent->ATrait(3669)
+                ? "La minuscule est requise sur le déterminant {P5} si on parle bien du nom d’une "
+                  "publication non francophone."
+                : "La minuscule est requise sur le déterminant {P5} si on parle bien du nom d’un periodique.",
+            606));
+}
+
+// The title's determiner: «La» for a feminine word first, «Le Nouvel» for «observateur», «Le» otherwise.
+ResultatMessage* MessageCasse_CorrigeJournalNomSpecifique_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud) return MessageVide(out);
+  const char* texte = o.premierNoeud->DonneGenreLex() == 2
+                          ? "S’il s’agit bien du périodique \vGLa \vg{P1}, son titre doit prendre la majuscule."
+                      : MotDuNoeudEst(o.premierNoeud, MotFixeObservateur)
+                          ? "S’il s’agit bien du périodique \vGLe Nouvel \vg{P1}, son titre doit prendre la majuscule."
+                          : "S’il s’agit bien du périodique \vGLe \vg{P1}, son titre doit prendre la majuscule.";
+  return Remplis(out, o, Majus(texte, 606));
+}
+
+// With its right dependent of relation 45 («Mai 68») the expression is quoted.
+ResultatMessage* MessageCasse_CorrigeMai68_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud) return MessageVide(out);
+  SArbre* dependant = o.premierNoeud->DonneDependantDroite(45);
+  return dependant
+             ? Remplis(out, o, Majus("Dans l’expression, {P1} {A1}, {P1} s’écrit avec une majuscule.", 605), dependant)
+             : Remplis(out, o, Majus("Dans cette expression, {P1} s’écrit avec une majuscule.", 605));
 }
 
 // ---- Places, streets, points of the compass, peoples ------------------------------------------
@@ -416,10 +522,6 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeFigee_MereMajSiDetDefPlur,
                             0))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeLesJeuxAdj_MereMajus,
                       Majus("Dans l’expression {P1} {L1}, un des deux mots doit s’écrire avec la majuscule.", 287))
-
-namespace {
-bool MotDuNoeudEst(SArbre* n, NoMotFixe fixe) { return n && n->DonneMot() && n->DonneMot()->EstMotFixe(fixe); }
-}  // namespace
 
 // The monument is quoted with its capital, «Arc» or «Triomphe», whatever the case written.
 ResultatMessage* MessageCasse_CorrigeArcDeTriomphe_Majus(ResultatMessage* out, CorrectionCandidateFR& o) {

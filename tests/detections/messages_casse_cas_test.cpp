@@ -222,6 +222,47 @@ TEST_F(MessagesCasseCas, AuxBasques) {
   EXPECT_EQ(m.article, 612);
 }
 
+// Periodicals and events: the title's determiner (the gender first), the
+// ending by the related node's trait 3669, «Mai 68» quoted with its dependent.
+TEST_F(MessagesCasseCas, PeriodiquesEtEvenements) {
+  Lectures l{{"Observateur", "Presse", "Mai", "68", "The", "Times"}};
+  SArbre* observateur = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 0, .fixe = MotFixeObservateur, .genre = 1}));
+  SArbre* observatrice = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 0, .fixe = MotFixeObservateur, .genre = 2}));
+  SArbre* presse = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .genre = 1}));
+  SArbre* soixanteHuit = l.Noeud(l.Ajoute(Lu{.categorie = 71, .position = 3}));
+  SArbre* mai = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2}), {{soixanteHuit, 45, kLienADroite}});
+  SArbre* maiSeul = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2}));
+  SArbre* the = l.Noeud(l.Ajoute(Lu{.categorie = 53, .position = 4}));
+  SArbre* times = l.Noeud(l.Ajoute(Lu{.categorie = 68, .position = 5, .traits = {3669}}));
+  struct Cas {
+    SArbre* titre;
+    const char* determinant;
+  } titres[] = {{observateur, "\vGLe Nouvel \vg"}, {observatrice, "\vGLa \vg"}, {presse, "\vGLe \vg"}};
+  for (const Cas& c : titres) {
+    CorrectionCandidateFR o(c.titre, &Casse_CorrigeJournalNomSpecifique_Majus);
+    const ResultatMessage& m = o.CalculeMessage(nullptr, false);
+    EXPECT_EQ(Texte(m).rfind(std::string("S’il s’agit bien du périodique ") + c.determinant + "\vG", 0), 0u)
+        << Texte(m);
+    EXPECT_EQ(m.article, 606);
+  }
+  CorrectionCandidateFR avec(mai, &Casse_CorrigeMai68_Majus), sans(maiSeul, &Casse_CorrigeMai68_Majus);
+  EXPECT_EQ(Texte(avec.CalculeMessage(nullptr, false)),
+            "Dans l’expression, \vGMai\vg \vG68\vg, \vGMai\vg s’écrit avec une majuscule.");
+  EXPECT_EQ(Texte(sans.CalculeMessage(nullptr, false)), "Dans cette expression, \vGMai\vg s’écrit avec une majuscule.");
+  for (SArbre* lie : {times, presse, static_cast<SArbre*>(nullptr)}) {
+    CorrectionCandidateFR o(the, &Casse_CorrigeDetDevantNomDeJournalSansDetMaj_Minus);
+    o.MetsNoeudReferent(lie);
+    const ResultatMessage& m = o.CalculeMessage(nullptr, false);
+    if (!lie) {
+      EXPECT_TRUE(m.EstVide());
+      continue;
+    }
+    const std::string fin = lie == times ? "d’une publication non francophone." : "d’un periodique.";
+    EXPECT_EQ(Texte(m).substr(Texte(m).size() - fin.size()), fin);
+    EXPECT_EQ(m.typeErreur, 249);  // EB_MajusNonPertinente
+  }
+}
+
 class MessagesCasseTitres : public essai::AvecReglagesFR {
  protected:
   MessagesCasseTitres() { InstalleRenduNoeuds(); }
