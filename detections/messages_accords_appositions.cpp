@@ -26,25 +26,11 @@ using namespace guides;
 
 namespace {
 
-// A message of the family: level 2, no setting, no suggestion.
-struct Accord {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::uint16_t nature;
-  std::int32_t article;
-  ePrismeFR prisme;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Accord& a) {
-  typContexte c;
-  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return RemplisResultatMessage(out, a.nature, 2, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
-                                kSansSuggestion);
-}
+// A message of the family: level 2 unless given, no setting, no suggestion.
+using Accord = LigneMessage;
 
 ResultatMessage* ApposAttachee(ResultatMessage* out, CorrectionCandidateFR& o, bool genre, bool nombre) {
-  return MessageMemeGenreNombre(out, o, genre, nombre, G_ApposAttacheeAcc, ePrismeFR::ErreursGrammaireNom,
-                                IdReglage());
+  return MessageMemeGenreNombre(out, o, genre, nombre, G_ApposAttacheeAcc, ePrismeFR::ErreursGrammaireNom, IdReglage());
 }
 
 // «moi, le premier» under relation 184 or 213 has its own article.
@@ -53,10 +39,9 @@ ResultatMessage* ApposDetachee(ResultatMessage* out, CorrectionCandidateFR& o, b
   const std::uint16_t relation = o.DonneInfoMaman();
   const Mot* m = MotDeTete(o.premierNoeud);
   const bool adjectif = m && (m->EstCategorie(51) || m->EstCategorie(75));
-  return MessageMemeGenreNombre(out, o, genre, nombre,
-                                relation == 184 || relation == 213 ? G_MoiLePremier : G_ApposDetacheeAcc,
-                                adjectif ? ePrismeFR::ErreursGrammaireAdjectif : ePrismeFR::ErreursGrammaireNom,
-                                IdReglage());
+  return MessageMemeGenreNombre(
+      out, o, genre, nombre, relation == 184 || relation == 213 ? G_MoiLePremier : G_ApposDetacheeAcc,
+      adjectif ? ePrismeFR::ErreursGrammaireAdjectif : ePrismeFR::ErreursGrammaireNom, IdReglage());
 }
 
 // "‹first node› s’écrit généralement au singulier dans cette expression avec
@@ -101,10 +86,11 @@ ResultatMessage* MessageAlerteAtteintDeSemMaladie_HabituellementSing(ResultatMes
 }
 
 ResultatMessage* MessageAdjectifApresNom(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Quand il suit le nom, ⟨premierNoeud:801⟩ a une valeur d’adjectif; il s’accorde donc en genre et en "
-                  "nombre avec ⟨noeudLie:1⟩.",
-                  EB_AccFautif, 47, G_AucunPostposay, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(
+      out, o,
+      {"Quand il suit le nom, ⟨premierNoeud:801⟩ a une valeur d’adjectif; il s’accorde donc en genre et en "
+       "nombre avec ⟨noeudLie:1⟩.",
+       EB_AccFautif, 47, G_AucunPostposay, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordAttributAvecAgent_Prop(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -112,24 +98,24 @@ ResultatMessage* MessageAccordAttributAvecAgent_Prop(ResultatMessage* out, Corre
   std::int32_t article = 0;
   ePrismeFR prisme = ePrismeFR::SansPrisme;
   o.ChoisisArticleAccordAdjectif(false, false, article, prisme);
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ reste neutre (masculin singulier) quand il se rapporte à une proposition "
-                  "(⟨noeudLie:8⟩).",
-                  EB_AccFautif, 47, article, prisme});
+  return RemplisLigne(out, o,
+                      {"⟨premierNoeud:1⟩ reste neutre (masculin singulier) quand il se rapporte à une proposition "
+                       "(⟨noeudLie:8⟩).",
+                       EB_AccFautif, 47, article, prisme});
 }
 
 ResultatMessage* MessageAccordApposReference_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* r = o.noeudReferent;
   if (!r) return MessageVide(out);
-  return Remplis(out, o,
-                 {r->EstCoordination() ? "⟨premierNoeud:801⟩ est pluriel quand il précède ⟨noeudLie:7⟩."
-                                       : "⟨premierNoeud:801⟩ est singulier quand il précède ⟨noeudLie:7⟩.",
-                  EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, o,
+                      {r->EstCoordination() ? "⟨premierNoeud:801⟩ est pluriel quand il précède ⟨noeudLie:7⟩."
+                                            : "⟨premierNoeud:801⟩ est singulier quand il précède ⟨noeudLie:7⟩.",
+                       EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 #define VERBULE_MESSAGE_ACCORD(nom, ...)                                          \
   ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
-    return Remplis(out, o, Accord{__VA_ARGS__});                                  \
+    return RemplisLigne(out, o, Accord{__VA_ARGS__});                             \
   }
 
 VERBULE_MESSAGE_ACCORD(AccordApposAttacheeAvecNomSing_Singulier,

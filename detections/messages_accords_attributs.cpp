@@ -24,25 +24,8 @@ using namespace guides;
 
 namespace {
 
-// A message of the family: level 2, no setting, no suggestion.
-struct Accord {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::uint16_t nature;
-  std::int32_t article;
-  ePrismeFR prisme;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const Accord& a) {
-  return RemplisResultatMessage(out, a.nature, 2, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
-                                kSansSuggestion);
-}
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Accord& a) {
-  typContexte c;
-  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return Remplis(out, c, a);
-}
+// A message of the family: level 2 unless given, no setting, no suggestion.
+using Accord = LigneMessage;
 
 bool TeteDeCategorie(const SArbre* n, std::uint16_t categorie) {
   const Mot* m = MotDeTete(n);
@@ -57,7 +40,7 @@ ResultatMessage* MessageAnaphore(ResultatMessage* out, CorrectionCandidateFR& o,
   if (t.EstVide()) return MessageVide(out);
   typContexte c;
   c.AjouteTexte("Si le pronom représente \vG").AjouteChaine(t).AjouteTexte("\vg, il doit être au ").AjouteTexte(fin);
-  return Remplis(out, c, {nullptr, typeErreur, 5, M_Pronom, ePrismeFR::ErreursGrammairePronom});
+  return RemplisLigne(out, c, {nullptr, typeErreur, 5, M_Pronom, ePrismeFR::ErreursGrammairePronom});
 }
 
 ResultatMessage* MessageAnaphoreGenre(ResultatMessage* out, CorrectionCandidateFR& o, bool feminin) {
@@ -112,14 +95,15 @@ ResultatMessage* MessageAccordATTRAvecQuiconqueRelatif_Singulier(ResultatMessage
     prisme = ePrismeFR::ErreursGrammaireParticipe;
   }
   if (n->VarieEnNombre())
-    return Remplis(out, o,
-                   {"⟨premierNoeud:807⟩ doit être au singulier quand il est attribut du sujet ⟨noeudLie:7⟩, et que ce "
-                    "dernier n’a pas d’antécédent dans la phrase.",
-                    EB_SingRequis, 63, article, prisme});
+    return RemplisLigne(
+        out, o,
+        {"⟨premierNoeud:807⟩ doit être au singulier quand il est attribut du sujet ⟨noeudLie:7⟩, et que ce "
+         "dernier n’a pas d’antécédent dans la phrase.",
+         EB_SingRequis, 63, article, prisme});
   if (n->DonneNombreLex() == 2)
-    return Remplis(out, o,
-                   {"⟨premierNoeud:7⟩, toujours pluriel, et ⟨noeudLie:7⟩ sont incompatibles en nombre.",
-                    EB_NombreIncompatible, 15, article, prisme});
+    return RemplisLigne(out, o,
+                        {"⟨premierNoeud:7⟩, toujours pluriel, et ⟨noeudLie:7⟩ sont incompatibles en nombre.",
+                         EB_NombreIncompatible, 15, article, prisme});
   return MessageVide(out);
 }
 
@@ -130,19 +114,20 @@ ResultatMessage* MessageAccordAdjAvecNomsCoordEtDetSing_Singulier(ResultatMessag
   typContexte c;
   c.AjouteTexte("La présence du déterminant ");
   c.AjouteRefMot(d->DonneNoeudPorteur()).AjouteCode(0x1);
-  c.AjouteTexte(" devant ").AjouteTexte(ArbreADeterminantSingulier(r) ? "les noms coordonnés " : "chaque nom coordonné ");
+  c.AjouteTexte(" devant ")
+      .AjouteTexte(ArbreADeterminantSingulier(r) ? "les noms coordonnés " : "chaque nom coordonné ");
   AjouteGabarit(c, o, "indique que ⟨premierNoeud:1⟩ doit s’accorder au singulier.");
-  return Remplis(out, c, {nullptr, EB_AccEnNbreFautif, 63, G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAccordATTRCODCODNeutre_MascSing(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* r = o.noeudReferent;
   if (!r) return MessageVide(out);
-  return Remplis(out, o,
-                 {r->ATraitSyntaxique(53)
-                      ? "⟨premierNoeud:1⟩ reste neutre quand il est l’attribut d’un COD neutre."
-                      : "⟨premierNoeud:1⟩ reste neutre quand il est l’attribut d’un COD neutre (⟨noeudLie:6⟩).",
-                  EB_Inv, 47, G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisLigne(out, o,
+                      {r->ATraitSyntaxique(53)
+                           ? "⟨premierNoeud:1⟩ reste neutre quand il est l’attribut d’un COD neutre."
+                           : "⟨premierNoeud:1⟩ reste neutre quand il est l’attribut d’un COD neutre (⟨noeudLie:6⟩).",
+                       EB_Inv, 47, G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 namespace {
@@ -151,7 +136,7 @@ ResultatMessage* NulAutrePareil(ResultatMessage* out, CorrectionCandidateFR& o, 
                                 std::uint16_t typeErreur) {
   const Mot* m = MotDeTete(o.premierNoeud);
   const std::int32_t article = m && m->EstMotFixe(MotFixeNulDet) ? G_DeterNul : 0;
-  return Remplis(out, o, {modele, typeErreur, 63, article, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, o, {modele, typeErreur, 63, article, ePrismeFR::ErreursGrammaireNom});
 }
 
 }  // namespace
@@ -168,11 +153,10 @@ ResultatMessage* MessageAccordANulAutrePareil_Singulier(ResultatMessage* out, Co
 }
 
 ResultatMessage* MessageAccordATTRLaPlusAdj_GenreDuReferent(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ doivent être du même genre.", EB_AccEnGenreFautif, 43,
-                  G_AccordAdjNom,
-                  TeteDeCategorie(o.premierNoeud, 53) ? ePrismeFR::ErreursGrammaireNom
-                                                      : ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisLigne(
+      out, o,
+      {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ doivent être du même genre.", EB_AccEnGenreFautif, 43, G_AccordAdjNom,
+       TeteDeCategorie(o.premierNoeud, 53) ? ePrismeFR::ErreursGrammaireNom : ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAccordAdjPreFeu_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -184,7 +168,7 @@ ResultatMessage* MessageAccordAdjPreFeu_Invariable(ResultatMessage* out, Correct
                    : TeteDeCategorie(r, 68)     ? "devant le nom propre"
                                                 : "en l’absence de déterminant")
       .AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_Inv, 47, G_AccordAdjPreFeu, ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisLigne(out, c, {nullptr, EB_Inv, 47, G_AccordAdjPreFeu, ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAccordAdvTout_MasculinSingulier(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -196,12 +180,12 @@ ResultatMessage* MessageAccordAdvTout_MasculinSingulier(ResultatMessage* out, Co
                     ? " est un adjectif qui ne commence ni par un une consonne ni par un «h» aspiré."
                 : w->EstCategorie(35) || w->EstCategorie(36) ? " est un adverbe et pas un adjectif."
                                                              : " n’est pas un adjectif.");
-  return Remplis(out, c, {nullptr, EB_InvAdvTout, 47, G_AdvToutGeneral, ePrismeFR::ErreursGrammaireTout});
+  return RemplisLigne(out, c, {nullptr, EB_InvAdvTout, 47, G_AdvToutGeneral, ePrismeFR::ErreursGrammaireTout});
 }
 
 #define VERBULE_MESSAGE_ACCORD(nom, ...)                                          \
   ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
-    return Remplis(out, o, Accord{__VA_ARGS__});                                  \
+    return RemplisLigne(out, o, Accord{__VA_ARGS__});                             \
   }
 
 VERBULE_MESSAGE_ACCORD(AccordANPlurRequis_Pluriel,
@@ -215,8 +199,8 @@ VERBULE_MESSAGE_ACCORD(AccordATTRAgentInfinNeutre_Invariable,
                        "⟨premierNoeud:1⟩ reste neutre quand le sujet est une proposition infinitive.", EB_Inv, 47,
                        G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif)
 VERBULE_MESSAGE_ACCORD(AccordATTRDansCEstATTR_MascSing,
-                       "⟨premierNoeud:1⟩ est neutre (masc. sing.) quand il est attribut de ⟨noeudLie:1⟩.",
-                       EB_AccFautif, 47, M_Attribut, ePrismeFR::ErreursGrammaireAdjectif)
+                       "⟨premierNoeud:1⟩ est neutre (masc. sing.) quand il est attribut de ⟨noeudLie:1⟩.", EB_AccFautif,
+                       47, M_Attribut, ePrismeFR::ErreursGrammaireAdjectif)
 VERBULE_MESSAGE_ACCORD(AccordATTRAvecSujetCeOuCa_GenreEtNombreDuReferent,
                        "⟨premierNoeud:1⟩, attribut du sujet ⟨noeudLie:1⟩, s’accorde en genre et en nombre avec ce "
                        "mot.",
@@ -224,11 +208,11 @@ VERBULE_MESSAGE_ACCORD(AccordATTRAvecSujetCeOuCa_GenreEtNombreDuReferent,
 VERBULE_MESSAGE_ACCORD(AccordATTRAgentQui_GenreDuReferent,
                        "⟨premierNoeud:1⟩ et ⟨noeudLie:1⟩ doivent être du même nombre.", EB_AccEnNbreFautif, 63,
                        G_SujetQuiRelatif, ePrismeFR::ErreursGrammaireVerbe)
-VERBULE_MESSAGE_ACCORD(AccordATTRInterj_MascSing, "⟨premierNoeud:1⟩ est neutre dans cette expression.", EB_Inv, 47,
-                       0, ePrismeFR::ErreursOrthographeFlexion)
+VERBULE_MESSAGE_ACCORD(AccordATTRInterj_MascSing, "⟨premierNoeud:1⟩ est neutre dans cette expression.", EB_Inv, 47, 0,
+                       ePrismeFR::ErreursOrthographeFlexion)
 VERBULE_MESSAGE_ACCORD(AccordFondsAdj_Pluriel,
-                       "⟨premierNoeud:3⟩ et ⟨noeudLie:1⟩ doivent être du même genre et du même nombre.", EB_Pluriel,
-                       63, G_AccordAdjNom, ePrismeFR::ErreursGrammaireNom)
+                       "⟨premierNoeud:3⟩ et ⟨noeudLie:1⟩ doivent être du même genre et du même nombre.", EB_Pluriel, 63,
+                       G_AccordAdjNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_ACCORD(AccordLeMemeTemps_AdjSingulier, "⟨premierNoeud:1⟩ doit être au singulier.", EB_SingRequis, 63,
                        G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif)
 VERBULE_MESSAGE_ACCORD(AccordAdjDeCouleurAvecApposOuDeNFige_Invariable,

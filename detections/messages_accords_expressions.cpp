@@ -26,25 +26,8 @@ using namespace guides;
 
 namespace {
 
-// A message of the family: level 2, no setting, no suggestion.
-struct Accord {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::uint16_t nature;
-  std::int32_t article;
-  ePrismeFR prisme;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const Accord& a, std::uint32_t niveau = 2) {
-  return RemplisResultatMessage(out, a.nature, niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
-                                kSansSuggestion);
-}
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Accord& a, std::uint32_t niveau = 2) {
-  typContexte c;
-  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return Remplis(out, c, a, niveau);
-}
+// A message of the family: level 2 unless given, no setting, no suggestion.
+using Accord = LigneMessage;
 
 void Ref(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }
 
@@ -56,7 +39,7 @@ ResultatMessage* MessageFigeeAvecPreposition(ResultatMessage* out, CorrectionCan
   c.AjouteTexte("Dans cette construction avec la préposition \vG").AjouteTexte(preposition).AjouteTexte("\vg, ");
   Ref(c, o.premierNoeud, 0x1);
   c.AjouteTexte(" doit être au ").AjouteTexte(singulier ? "singulier." : "pluriel.");
-  return Remplis(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 }  // namespace
@@ -67,18 +50,18 @@ namespace {
 // related node, as an error or as the alert that asks to check the singular.
 ResultatMessage* MessageComplementPluriel(ResultatMessage* out, CorrectionCandidateFR& o, bool plusieurs, bool erreur) {
   if (plusieurs)
-    return Remplis(out, o,
-                   {"Puisqu’il y en a plusieurs, ⟨premierNoeud:7⟩ doit être pluriel.", EB_PlurRequis, 63,
-                    G_DetDeAccord, ePrismeFR::ErreursGrammaireNom});
+    return RemplisLigne(out, o,
+                        {"Puisqu’il y en a plusieurs, ⟨premierNoeud:7⟩ doit être pluriel.", EB_PlurRequis, 63,
+                         G_DetDeAccord, ePrismeFR::ErreursGrammaireNom});
   if (erreur)
-    return Remplis(out, o,
-                   {"⟨noeudLie:807⟩ requiert un complément pluriel.", EB_PlurRequis, 63, G_DeNPluriel,
-                    ePrismeFR::ErreursGrammaireNom});
-  return Remplis(out, o,
-                 {"⟨noeudLie:807⟩ requiert un complément pluriel dans certains de ses sens. Assurez-vous que le "
-                  "singulier est correct ici.",
-                  EB_HabituellementPlur, 15, G_DeNPluriel, ePrismeFR::AlertesGrammaireNom},
-                 1);
+    return RemplisLigne(out, o,
+                        {"⟨noeudLie:807⟩ requiert un complément pluriel.", EB_PlurRequis, 63, G_DeNPluriel,
+                         ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, o,
+                      {"⟨noeudLie:807⟩ requiert un complément pluriel dans certains de ses sens. Assurez-vous que le "
+                       "singulier est correct ici.",
+                       EB_HabituellementPlur, 15, G_DeNPluriel, ePrismeFR::AlertesGrammaireNom},
+                      1);
 }
 
 }  // namespace
@@ -120,7 +103,7 @@ ResultatMessage* MessageAccordFigee_Feminin(ResultatMessage* out, CorrectionCand
   c.AjouteTexte(" dans cette expression avec ");
   Ref(c, o.noeudReferent, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {nullptr, feminin ? EB_Feminin : EB_Masculin, 43, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, c, {nullptr, feminin ? EB_Feminin : EB_Masculin, 43, 0, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAccordFigee_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* l = o.dernierNoeud;
@@ -132,7 +115,8 @@ ResultatMessage* MessageAccordFigee_Pluriel(ResultatMessage* out, CorrectionCand
   c.AjouteTexte(" dans cette expression avec ");
   Ref(c, o.noeudReferent, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {nullptr, singulier ? EB_SingRequis : EB_PlurRequis, 63, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, c,
+                      {nullptr, singulier ? EB_SingRequis : EB_PlurRequis, 63, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 // No blank before the first node when the quantifier of the expression is
@@ -149,7 +133,7 @@ ResultatMessage* MessageAccordCCircDesQuePossible_Singulier(ResultatMessage* out
   if (!soude) c.AjouteTexte(" ");
   Ref(c, o.premierNoeud, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAccordCrochet_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -159,7 +143,7 @@ ResultatMessage* MessageAccordCrochet_Pluriel(ResultatMessage* out, CorrectionCa
   c.AjouteTexte("Le pluriel est requis dans l’expression \vG")
       .AjouteTexte(m && m->EstMotFixe(MotFixeVivreV) ? "vivre" : "être")
       .AjouteTexte(" aux crochets de…, à ses crochets.\vg ");
-  return Remplis(out, c, {nullptr, EB_PlurRequis, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, c, {nullptr, EB_PlurRequis, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom});
 }
 
 // The two words of the expression in text order, whichever the occurrence starts from.
@@ -179,7 +163,7 @@ ResultatMessage* MessageAccordJourEtNuit_Singulier(ResultatMessage* out, Correct
   c.AjouteTexte(" \vGet\vg ");
   Ref(c, autre, 0x2);
   c.AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 // Without a related node, a determiner cites itself.
@@ -193,12 +177,12 @@ ResultatMessage* MessageAccordLeurPleinPotentiel_Singulier(ResultatMessage* out,
   c.AjouteTexte(" est singulier dans l’expression ");
   Ref(c, n, 0x1);
   c.AjouteTexte("\vG plein potentiel\vg.");
-  return Remplis(out, c, {nullptr, EB_AccEnNbreFautif, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom});
+  return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom});
 }
 
 #define VERBULE_MESSAGE_ACCORD(nom, ...)                                          \
   ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
-    return Remplis(out, o, Accord{__VA_ARGS__});                                  \
+    return RemplisLigne(out, o, Accord{__VA_ARGS__});                             \
   }
 
 VERBULE_MESSAGE_ACCORD(AccordAvantMidiSansDetComplAdvDeTemps_Singulier,
@@ -224,8 +208,8 @@ VERBULE_MESSAGE_ACCORD(AccordCreeManierePrepN_Singulier,
 VERBULE_MESSAGE_ACCORD(AccordCrochet_DetPluriel, "Le pluriel est requis dans cette expression avec \vGcrochets.\vg",
                        EB_PlurRequis, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_ACCORD(AccordDAffaire_Pluriel,
-                       "⟨premierNoeud:1⟩ doit être pluriel dans cette expression avec ⟨noeudLie:1⟩.", EB_PlurRequis,
-                       63, 0, ePrismeFR::ErreursGrammaireNom)
+                       "⟨premierNoeud:1⟩ doit être pluriel dans cette expression avec ⟨noeudLie:1⟩.", EB_PlurRequis, 63,
+                       0, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_ACCORD(AccordDeChosesEtDAutres_Pluriel,
                        "Dans l’expression \vGde choses et d’autres\vg, ⟨premierNoeud:1⟩ est toujours au pluriel.",
                        EB_PlurRequis, 63, 0, ePrismeFR::ErreursGrammaireNom)
@@ -235,8 +219,8 @@ VERBULE_MESSAGE_ACCORD(AccordDeLeurMieux_Singulier, "Dans cette expression, ⟨p
                        EB_SingRequis, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_ACCORD(AccordDeN_Pluriel, "⟨noeudLie:807⟩ requiert un complément pluriel.", EB_PlurRequis, 63,
                        G_DeNPluriel, ePrismeFR::ErreursGrammaireNom)
-VERBULE_MESSAGE_ACCORD(AccordDeNAvecPrep_Pluriel, "⟨noeudLie:807⟩ requiert le pluriel dans ce contexte.",
-                       EB_PlurRequis, 63, 0, ePrismeFR::ErreursGrammaireNom)
+VERBULE_MESSAGE_ACCORD(AccordDeNAvecPrep_Pluriel, "⟨noeudLie:807⟩ requiert le pluriel dans ce contexte.", EB_PlurRequis,
+                       63, 0, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_ACCORD(AccordDeNPartitif_Singulier,
                        "⟨premierNoeud:807⟩ est généralement singulier en complément ⟨noeudLie:4807⟩.",
                        EB_AccEnNbreFautif, 63, G_PlurDesPartitifs, ePrismeFR::ErreursGrammaireNom)

@@ -5,6 +5,7 @@
 
 #include "analyse/sarbre.h"
 #include "detections/correction_candidate_fr.h"
+#include "detections/messages_communs.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "reglages/reglages_fr.h"
@@ -16,6 +17,18 @@ ResultatMessage* RemplisSansSuggestion(ResultatMessage* out, typContexte& c, std
                                        ePrismeFR prisme, std::uint32_t niveau) {
   return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prisme}, reglage,
                                 kSansSuggestion);
+}
+
+ResultatMessage* RemplisLigne(ResultatMessage* out, typContexte& c, const LigneMessage& ligne, std::uint32_t niveau) {
+  return RemplisResultatMessage(out, ligne.nature, niveau, ligne.typeErreur, c, ligne.article, IdPrisme{ligne.prisme},
+                                IdReglage(), kSansSuggestion);
+}
+
+ResultatMessage* RemplisLigne(ResultatMessage* out, CorrectionCandidateFR& occurrence, const LigneMessage& ligne,
+                              std::uint32_t niveau) {
+  typContexte c;
+  if (!AjouteGabarit(c, occurrence, ligne.modele)) return MessageVide(out);
+  return RemplisLigne(out, c, ligne, niveau);
 }
 
 int EntierReglage(const CorrectionCandidateFR& occurrence, reglages_fr::PositionReglage p) {

@@ -22,6 +22,23 @@ class typContexte;
 
 namespace messages {
 
+// One row of a message family's table: its template (AjouteGabarit), error
+// type, nature, guide article and prism; no setting, no suggestion.
+struct LigneMessage {
+  const char* modele;
+  std::uint16_t typeErreur;
+  std::uint16_t nature;
+  std::int32_t article;
+  ePrismeFR prisme;
+};
+// The row's message at `niveau` over a text already built in `c`.
+ResultatMessage* RemplisLigne(ResultatMessage* out, typContexte& c, const LigneMessage& ligne,
+                              std::uint32_t niveau = 2);
+// The row's template written for the occurrence; the empty result when an
+// object it cites is missing.
+ResultatMessage* RemplisLigne(ResultatMessage* out, CorrectionCandidateFR& occurrence, const LigneMessage& ligne,
+                              std::uint32_t niveau = 2);
+
 // The plain filler of the typography families: no suggestion, level 2 and
 // no prism unless given.
 ResultatMessage* RemplisSansSuggestion(ResultatMessage* out, typContexte& c, std::uint16_t nature,
@@ -130,7 +147,8 @@ ResultatMessage* RemplisMessagePleonasmeSemblerEtre(ResultatMessage* out, Correc
 
 // "Au sens de «(qui) travaille(r) pour… (chez…, à…)», ‹first node›
 // constitue une expression particulière au Québec." (the verb's wording when `verbe`).
-ResultatMessage* RemplisMessageQuebecTravaillerPour(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool verbe);
+ResultatMessage* RemplisMessageQuebecTravaillerPour(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                    bool verbe);
 
 // "Le complément infinitif ‹related node› est généralement introduit par
 // ‹à, de, à ou de, une préposition›…" by the infinitive's traits; an error, or
