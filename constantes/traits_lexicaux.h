@@ -38,22 +38,21 @@ struct TraitsLexicaux {
 // Shifts the two-word number `source` (high word first) left by n bits into
 // `destination`; bits beyond 127 are dropped.
 constexpr void DecaleMasqueAGauche(const TraitsLexicaux& source, unsigned n, TraitsLexicaux& destination) {
-  destination = TraitsLexicaux{};
-  for (unsigned j = 0; j + n <= 127; ++j) {
-    if (!source.Bit(j)) continue;
-    unsigned k = j + n;
-    if (k < 64)
-      destination.bas |= std::uint64_t{1} << k;
-    else
-      destination.haut |= std::uint64_t{1} << (k - 64);
-  }
+  if (n == 0)
+    destination = source;
+  else if (n < 64)
+    destination = {(source.haut << n) | (source.bas >> (64 - n)), source.bas << n};
+  else if (n < 128)
+    destination = {source.bas << (n - 64), 0};
+  else
+    destination = TraitsLexicaux{};
 }
 
-// The single-bit mask of trait n.
+// The single-bit mask of trait n; empty above 127.
 constexpr TraitsLexicaux MasqueTrait(unsigned n) {
-  TraitsLexicaux r;
-  DecaleMasqueAGauche(TraitsLexicaux{0, 1}, n, r);
-  return r;
+  return n < 64 ? TraitsLexicaux{0, std::uint64_t{1} << n}
+         : n < 128 ? TraitsLexicaux{std::uint64_t{1} << (n - 64), 0}
+                   : TraitsLexicaux{};
 }
 
 // The set with only bit `position`; raises std::out_of_range

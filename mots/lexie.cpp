@@ -159,18 +159,11 @@ void Lexie::CollecteAttributs(const ContextePerso*, CollecteurAttributs& collect
 }
 
 namespace {
-// The filter ahead of the codes (see CollecteurAttributs): bit `code % 128`
-// of eight 16-bit words is set for every code of the list.
+// The filter ahead of the codes (see CollecteurAttributs and Lexie::ATrait).
 constexpr std::size_t kMotsFiltreTraits = 8;
-inline bool FiltreAdmet(const typTrait* filtre, typTrait code) {
-  return (filtre[(code >> 4) & 7] >> (code & 15)) & 1;
-}
 }  // namespace
 
-bool Lexie::ATrait(typTrait code) const {
-  if (nbTraits_ == 0) return false;
-  // Code 0 is the padding's: the filter does not hold it.
-  if (code != 0 && !FiltreAdmet(traits_.data(), code)) return false;
+bool Lexie::ATraitDansBlocs(typTrait code) const {
   const typTrait* t = traits_.data() + kMotsFiltreTraits;
   const std::size_t taille = traits_.size() - kMotsFiltreTraits;
 #if defined(__SSE2__)

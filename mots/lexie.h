@@ -130,7 +130,14 @@ class Lexie : public ChainesPourFlexion {
   virtual bool ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict);
   virtual bool DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict);
   virtual bool TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie);
-  virtual bool ATrait(typTrait code) const;
+  // The code is among the lexeme's traits: the filter ahead of the codes
+  // (bit code % 128 of eight 16-bit words) answers most absent codes here.
+  bool ATrait(typTrait code) const {
+    if (nbTraits_ == 0) return false;
+    // Code 0 is the padding's: the filter does not hold it.
+    if (code != 0 && !((traits_[(code >> 4) & 7] >> (code & 15)) & 1)) return false;
+    return ATraitDansBlocs(code);
+  }
   virtual std::vector<AttributLexie> DonneAttributs(std::uint16_t code);
   virtual bool ADrapeau(unsigned bit) const { return bit < 64 && ((drapeaux_ >> bit) & 1); }
   virtual std::uint8_t PoidsAttribut(std::uint16_t code);
@@ -262,6 +269,8 @@ class Lexie : public ChainesPourFlexion {
   // Copies this lexeme's fields into `copie` (Clone's body for every class).
   void CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) const;
   bool BitGenreNombre(unsigned bit) const;
+  // ATrait past the filter: the blocks of eight codes.
+  bool ATraitDansBlocs(typTrait code) const;
   void EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur, bool& vu1131,
                   bool& vu1180);
 

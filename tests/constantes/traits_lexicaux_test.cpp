@@ -58,6 +58,25 @@ TEST(TraitsLexicaux, PositionsEtDecalage) {
   TraitsLexicaux d;
   DecaleMasqueAGauche(TraitsLexicaux{0, 3}, 127, d);
   EXPECT_EQ(d, (TraitsLexicaux{std::uint64_t{1} << 63, 0}));
+  // Shifts across the words' boundary, and out of the set.
+  const TraitsLexicaux source{std::uint64_t{1}, (std::uint64_t{1} << 63) | 1};
+  const struct {
+    unsigned n;
+    TraitsLexicaux attendu;
+  } cas[] = {{0, source},
+             {1, {3, 2}},
+             {63, {(std::uint64_t{1} << 63) | (std::uint64_t{1} << 62), std::uint64_t{1} << 63}},
+             {64, {(std::uint64_t{1} << 63) | 1, 0}},
+             {65, {2, 0}},
+             {127, {std::uint64_t{1} << 63, 0}},
+             {128, {}},
+             {500, {}}};
+  for (const auto& c : cas) {
+    DecaleMasqueAGauche(source, c.n, d);
+    EXPECT_EQ(d, c.attendu) << c.n;
+  }
+  for (unsigned n : {0u, 63u, 64u, 127u}) EXPECT_TRUE(MasqueTrait(n).Bit(n)) << n;
+  EXPECT_TRUE(MasqueTrait(128).EstVide());
 }
 
 TEST(TraitsLexicaux, Drapeaux128) {
