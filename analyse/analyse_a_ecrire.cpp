@@ -68,8 +68,8 @@ void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
 
-bool SArbre::EstNoeudAdmisSecours(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstNoeudAdmisSecours);
+bool SArbre::EstNoeudAcceptable(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstNoeudAcceptable);
   return true;
 }
 

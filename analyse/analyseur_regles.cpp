@@ -281,7 +281,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
       tete->RattacheMiseEnRelief(c, dependant, regle, tas_.get(), *aTest != 0);
       return false;
     case 15:
-      tete->RattacheRelation15(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_));
+      tete->RattacheCoocsSelonA(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_));
       return false;
     case 59:
       tete->RattacheStructureFigee(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_));

@@ -51,7 +51,7 @@ void SArbre::RattacheStructureFigeePourGenre(ContexteAnalyse* c, SArbre* d, unsi
 
 // Kind 1 is not tried on «à» right after a noun that the dependant's word
 // completes; kinds 8 and 2 always are.
-void SArbre::RattacheRelation15(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode) {
+void SArbre::RattacheCoocsSelonA(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode) {
   static const kdt::ChaineN a(u"à");
   if (!(mot && mot->DonneChaineTexte() == a && TrouveMotPrecedentAvec(EstCategNom45EtCondition, d)))
     RattacheStructureFigeePourGenre(c, d, 1, regle, tas, mode);

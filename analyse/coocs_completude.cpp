@@ -557,7 +557,7 @@ bool VerifieCoocsDuNoeud(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
       (m && !m->mere && DependantsNonVidesParmi(n, {286, 287}) && !n->EstImperatifAmbiguAvecNom()))
     return VerifiePronomHorsRegime(n, c, m);
 
-  if ((n->DonneTraitsVerbaux() & 16) && m && m->EstCompletInfinitif()) return true;
+  if ((n->DonneTraitsVerbaux() & 16) && m && m->VerifieNourricePourAgent()) return true;
 
   if (c->EstCategorie264a267OuRelation56(m) && !n->DonneDependantGauche(295)) {
     if (n->DependantsDroiteTousParmiCodes(false, {221}))

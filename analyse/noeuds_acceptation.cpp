@@ -174,7 +174,7 @@ bool SArbre::EstConstructionToleree(ContexteAnalyse* c, Maman* m) {
   }
   const std::uint16_t categorie = DonneCategorie();
   if (categorie == 282 || categorie == 283 || categorie == 341) return true;
-  if (modes == 16 && m && m->EstCompletInfinitif()) return true;
+  if (modes == 16 && m && m->VerifieNourricePourAgent()) return true;
   if (r == 147 && EstComplementSpecial147()) return true;
   if (categorie == 724 || categorie == 725 || categorie == 68) return DependantsTousParmiCodes(false, {286, 287, 173, 174});
   return false;
@@ -182,7 +182,7 @@ bool SArbre::EstConstructionToleree(ContexteAnalyse* c, Maman* m) {
 
 // The infinitive V under the record, object or indirect complement (81, 83)
 // of a verb of trait 2672 that lets its object be the infinitive's agent.
-bool Maman::EstCompletInfinitif() {
+bool Maman::VerifieNourricePourAgent() {
   SArbre* v = noeud;
   SArbre* pn = mere ? mere->noeud : nullptr;
   if (!v || !pn || !v->EstVerbe() || v->DonneTraitsVerbaux() != 16) return false;

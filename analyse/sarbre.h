@@ -488,7 +488,7 @@ class SArbre : public ObjetSysto {
                                     bool aTest);
   virtual void RattacheStructureFigee(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                                       int modeRattachement);
-  virtual void RattacheRelation15(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+  virtual void RattacheCoocsSelonA(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                                   int modeRattachement);
   // The fixed-structure attachment of one co-occurrence kind (relation
   // DonneTypeRelationCooc of the kind and the dependant), into the chart.

@@ -274,19 +274,19 @@ std::uint32_t SArbre::ComptePourStatistiques(int (&comptes)[15], int* nb173, int
 
 // No trait of the tree's own set among those the compatibility of trees
 // reads (property 0x10: 88, 89, 90, 92, 103).
-bool SArbre::EstMotCompatibleSecours() {
+bool SArbre::EstSansTraitPropriete16() {
   return !traits.Intersecte(DonneMasqueProprieteTraits(kProprieteTraitCompatibilite));
 }
 
 // A node whose traits meet the fallback mask is no valid fragment.
 bool SArbre::VerifieNoeudsSecours(ContexteAnalyse* c) {
-  if (!EstMotCompatibleSecours()) return false;
+  if (!EstSansTraitPropriete16()) return false;
   Maman racine{nullptr, this, 0, 0, 0};
   return VerifieNoeudSecours(c, &racine);
 }
 
 bool SArbre::VerifieNoeudSecours(ContexteAnalyse* c, Maman* m) {
-  if (!EstNoeudAdmisSecours(c, m)) return false;
+  if (!EstNoeudAcceptable(c, m)) return false;
   SArbre* porteur = DonneNoeudPorteur();
   for (int i = 0; i < porteur->nbLiens; ++i) {
     const LienArbre& l = porteur->liens[i];

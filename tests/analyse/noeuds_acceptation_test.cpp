@@ -181,7 +181,7 @@ TEST(NoeudsAcceptation, LInfinitifDontLObjetDuVerbeEstLAgent) {
                             : l.Noeud(laisse, {Droite(infinitif, c.relation)});
     Maman racine{nullptr, verbe, 0, 0, 0};
     Maman lien{&racine, infinitif, c.relation, kLienADroite, 0};
-    EXPECT_EQ(lien.EstCompletInfinitif(), c.admis) << c.trait2672 << c.objet << " " << c.relation;
+    EXPECT_EQ(lien.VerifieNourricePourAgent(), c.admis) << c.trait2672 << c.objet << " " << c.relation;
   }
 }
 
