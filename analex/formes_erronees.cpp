@@ -10,12 +10,15 @@
 #include "analex/formes_erronees.h"
 #include "analex/remplacements_lecture.h"
 #include "constantes/table_mots_fixes.h"
+#include "dico/formes/categories_formes.h"
+#include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
+#include "verbule/recherche_dico.h"
 
 namespace pos = reglages_fr::pos;
 
@@ -104,6 +107,79 @@ const char* Mot::DonneTypeErreurForme() const {
     if (r.ATrait(t.trait)) return t.detection;
   if (r.EstAbreviation(true)) return "Erreur_Abrev";
   return "Erreur_General";
+}
+
+namespace {
+
+// The typed text ends with an agreement ending «e», «s» or «es» (letter case
+// ignored).
+bool TermineParMarqueDAccord(const kdt::ChaineN& t) {
+  static const kdt::ChaineN kE("e"), kS("s"), kEs("es");
+  return rdico::ChaineTerminePar(t, kE, 4) || rdico::ChaineTerminePar(t, kS, 4) || rdico::ChaineTerminePar(t, kEs, 4);
+}
+
+// The detection of a nominal form that cannot be plural, by what keeps it
+// singular.
+const char* TypePlurielFautif(const Mot& r) {
+  const InfoFormeLexie f = r.DonneInfoForme();
+  if (!(f && f->EstMotInvariable())) {
+    if (r.EstSingulierSeulement()) return "Pluriel_PlurInexistant";
+    if (r.EstMotFixe(MotFixeCheval) || r.EstMotFixe(MotFixeJournal)) return "Pluriel_ChevalsJournals";
+    return "Flexion_FormeFautive";
+  }
+  if (r.EstCategorie(51) && r.DonneInfoFlexion(1547)) return "Pluriel_MotInvariable_AdjCouleur";
+  if (r.EstMotFixe(MotFixeEtDemi)) return "Pluriel_MotInvariable_EtDemi";
+  if (r.EstCategorie(71)) return "Pluriel_MotInvariable_NombreCard";
+  return "Pluriel_PlurInvariable";
+}
+
+// The detection of a faulty inflected form; null when the form is
+// explained without one.
+const char* TypeFormeFautive(const Mot& r) {
+  const typCateg c = r.DonneCategorie();
+  const kdt::ChaineN& tape = r.DonneChaineTexte();
+  const kdt::ChaineN& forme = r.DonneChaine();
+  if (c == 151 || c == 206 || c == 208 || c == 205) {
+    kdt::ChaineN infinitif;
+    if (!r.DonneInfinitif(infinitif).EstVide()) {
+      const std::uint8_t modes = r.DonneModes(), temps = r.DonneTemps();
+      if (r.DonneNoMot() == 97082 &&
+          (modes == 4 || temps == 4 ||
+           (temps == 1 && (modes & 1) && ((r.DonneNombre() & 1) || (r.DonnePersonnes() & 4)))))
+        return "Conjug_PelteEtc";
+      const bool prolonge = !(tape == forme) && tape.CommencePar(forme) && TermineParMarqueDAccord(tape);
+      if ((modes & 64) && r.AParticipePasseInvariable(1) && prolonge) return nullptr;
+      if (modes == 32 && tape.CommencePar(forme) && TermineParMarqueDAccord(tape))
+        return "Conjug_PartPresTerminaisonAdjectivale";
+      return modes == 16 ? "Conjug_Infinitif" : "Conjug_PasInfinitif";
+    }
+    return TypePlurielFautif(r);
+  }
+  if (rdico::EstCategorieNominaleOuAssimilee(c)) {
+    const InfoFormeLexie f = r.DonneInfoForme();
+    if (c == 68 && f && f->EstMotInvariable()) {
+      const bool t1215 = r.ATrait(1215) || r.ATrait(1216);
+      if ((r.DonneInfoFlexion(1726) || r.DonneInfoFlexion(1783) || r.ATrait(1213)) && !t1215)
+        return "Pluriel_MotInvariable_NP_NomOuPrenom";
+      if (t1215) return "Pluriel_MotInvariable_NP_SaufFamilleIllustre";
+      if (r.DonneInfoFlexion(1524) || r.DonneInfoFlexion(1811) || r.DonneInfoFlexion(1647) ||
+          r.DonneInfoFlexion(1560))
+        return "Pluriel_MotInvariable_NP_Lieu";
+    }
+    return TypePlurielFautif(r);
+  }
+  if (r.EstMotFixe(MotFixeQuelqueAdv)) return "Pluriel_MotInvariable_AdvQuelque";
+  if (c == 35) return r.EstLocution() ? "Pluriel_MotInvariable_LocAdv" : "Pluriel_MotInvariable_Adv";
+  return "Pluriel_MotInvariable_CategInvariable";
+}
+
+}  // namespace
+
+bool Mot::SignaleErreurForme() {
+  MetsDrapeau26(true);
+  if ((DonneAnalex() && DonneAnalex()->EstEnModeMotSeul()) || ATrait(56) || ATrait(57)) return false;
+  if (const char* type = TypeFormeFautive(*this)) AjouteDetectionLexicale(*this, type);
+  return true;
 }
 
 bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*& r) {

@@ -346,6 +346,9 @@ bool EstPronomAvantEt(Mot* m) {
 bool EstDiteParticipeFeminin(Mot* m) {
   return m->EstMotFixe(1643) && (m->EstCategorie(208, false) || m->EstCategorie(205, false)) && m->DonneGenre() == 2;
 }
+bool EstPlusMoinsOuAdverbeTrait993(Mot* m) {
+  return EstMotPlusAdvComparOuMoinsAdvCompar(m) || (m->EstCategorie(35, false) && m->ATrait(993));
+}
 bool EstNomMasculinSingulierSur(Mot* m) {
   return EstNomProbableEtGenreBit1SaufOrigine1A5(m) && (m->DonneNombre() & 1) && !m->EstOrigineEntre1Et5(false);
 }

@@ -199,6 +199,7 @@ bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* mot);
 bool EstPronomAvantEt(Mot* mot);
 // «dire» 1643 as a feminine past participle.
 bool EstDiteParticipeFeminin(Mot* mot);
+// «plus» or «moins» (comparative adverbs), or an adverb with trait 993.
 bool EstPlusMoinsOuAdverbeTrait993(Mot* mot);
 // A probable masculine singular noun, not of origin 1-5.
 bool EstNomMasculinSingulierSur(Mot* mot);

@@ -161,6 +161,10 @@ bool TesteAvoirPourAVoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
   return Ecris(certitude, confiance, 1, 100);
 }
 
+bool TesteDeuxPourDeLui(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return APositionPourLeSecondMot(m) && !Suivant(m, EstSuiteDeNombre) && !Precedent(m, EstSuiteDUn);
+}
+
 bool TesteAffairePourAFaire(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (!APositionPourLeSecondMot(m) || Precedent(m, EstContexteNominal)) return false;
   *confiance = Suivant(m, EstDeterminantOuIndefini) ? 100 : 50;

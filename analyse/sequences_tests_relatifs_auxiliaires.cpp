@@ -344,6 +344,21 @@ bool EstIlFemininApresQueExclamatif2(Mot* m, std::uint8_t*, std::uint8_t* confia
   return true;
 }
 
+// ---- «non» for «n'ont» -----------------------------------------------------------------------
+
+bool TesteNonPourNeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Suivant(m, EstCooccurrentDAvoirFiable)) return Ecris(certitude, confiance, 0, 100);
+  if (!Precedent(m, EstCategVirgule) && (Suivant(m, EstCategAdverbeNegatif21) || Suivant(m, EstCategPronomIndefini131)))
+    return Ecris(certitude, confiance, 0, 50);
+  if (const Mot* p = Precedent(m, EstCategPronomPersonnel113); p && !Precedent(p, EstVerbeFiltre))
+    return Ecris(certitude, confiance, 0, 50);
+  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
+      de && Precedent(m, EstNomProbableEtAutres) && Suivant(de, EstMotAutre))
+    return Ecris(certitude, confiance, 0, 50);
+  if (Precedent(m, EstPronom113NonElide)) return Ecris(certitude, confiance, 0, 50);
+  return false;
+}
+
 // ---- «voir» typed for «voire» ------------------------------------------------------------------
 
 bool TesteVoirPourVoire(Mot* m, std::uint8_t*, std::uint8_t*) {

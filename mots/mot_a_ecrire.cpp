@@ -35,11 +35,6 @@ bool Mot::EstSousSegmentRetenu() const {
   return false;
 }
 
-bool Mot::SignaleErreurForme() {
-  VERBULE_A_ECRIRE(Mot::SignaleErreurForme);
-  return false;
-}
-
 bool Mot::ATraitEtendu(const Mot*, typTrait, bool*) const {
   VERBULE_A_ECRIRE(Mot::ATraitEtendu);
   return false;

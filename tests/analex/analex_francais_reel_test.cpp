@@ -303,6 +303,9 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
       {"C'est trèèès bien.", 2, 3, "très", "Ortho_General"},
       {"Les frrrères sont là.", 1, 2, "frères", "Ortho_General"},
       {"La L.E.D. brille.", 1, 7, "LED", "Ortho_General"},
+      // An unknown hyphenated word read as a prefix and a known word.
+      {"Un film archi-connu.", 2, 3, "archi", ""},
+      {"Un film archi-connu.", 3, 5, "connu", ""},
   };
   for (const Cas& c : cas) {
     const auto l = Lis(c.texte).A(c.jeton);
@@ -325,6 +328,9 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
       return x.categorie == 113 && x.fin == 5 && x.detections == std::vector<std::string>{"Soudure_ApostropheRequise"};
     })) << Decrit(t.A(3));
   }
+  // Words of a compound written apart stay as typed: nothing joins them.
+  for (int jeton : {1, 2, 3})
+    for (const Lu& x : Lis("Une pomme de terre cuite.").A(jeton)) EXPECT_EQ(x.fin, jeton + 1) << x.forme;
   // «l» before a noun takes the noun's gender.
   EXPECT_TRUE(
       Existe(Lis("Il mange l table.").A(2), [](const Lu& x) { return x.forme == "le" && x.flexions == "fém. sing."; }));

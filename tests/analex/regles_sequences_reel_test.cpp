@@ -78,6 +78,9 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Chacun matin il part.", "Conf_Pron_Chacun_Det_Chaque", 0, "Chaque"},
            // A possessive for «mais».
            {"J'ai mangé, mes j'ai encore faim.", "Conf_D_Mon_Conj_Mais", 4, "mais"},
+           // One typed word for two: «n'ont», «d'eux» (the pronoun on the empty position after it).
+           {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", 1, "n’ont"},
+           {"Je me souviens deux.", "Conf_Num_Deux_MotPrepDe", 3, "de"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -110,6 +113,12 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Ma sœur est venue.", "Conf_Ma_M_A"},
            {"Mes amis sont là.", "Conf_D_Mon_Conj_Mais"},
            {"Mes amis sont là.", "Conf_Mes_M_Est"},
+           {"Il a dit non.", "Conf_Adv_Non_Adv_Ne"},
+           // «deux» in a run of numbers.
+           {"Il compte un, deux, trois.", "Conf_Num_Deux_MotPrepDe"},
+           {"Il a deux cents euros.", "Conf_Num_Deux_MotPrepDe"},
+           // «la» before «plus» after a feminine noun is the article of a superlative.
+           {"C'est la distribution la plus à jour.", "Conf_N_La_Adv_La_PA_La"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;

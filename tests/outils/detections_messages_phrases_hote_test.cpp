@@ -66,6 +66,10 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
       {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},
       {"J'ai deux chat.", "chat", "AccordDetNom_AuPlurAvecNumeral",
        "«chats» doit être au pluriel puisqu’il y en a «deux»."},
+      // A verb typed with a letter past its infinitive: the faulty form.
+      {"Il faut finire.", "finire", "Conjug_Infinitif", "«finire» est une forme fautive pour «finir»."},
+      {"Les grands-mère sont là.", "grands-mère", "Pluriel_MotCompose_PremierMotSansS",
+       "Le pluriel correct est «grand-mères» (sans"},
   };
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }

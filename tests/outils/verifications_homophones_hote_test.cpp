@@ -105,6 +105,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je m'en fou.", "Conf_Adj_Fou_V_Foutre", "fou", "fous", "Il est fou."},
       // One typed word for «ne» and «avoir»: the pair is suggested.
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
+      {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", "non", "n’ont", "Ils n'ont pas faim."},
       {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
       {"Le chemin le plus cour.", "Conf_N_Cour_Adj_Court", "cour", "court", "La cour de l'école est grande."},
       // The proposed determiner takes the spelling its next word asks.
@@ -174,7 +175,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Le mois dernier, il pleuvait.", "Il part sans manger.", "Sans dire un mot, il part.",
                         "Il s'en souvient.", "Ils s'en moquent.", "Il a confiance en lui.", "Il a plu toute la nuit.",
                         "Chacun pour soi.", "Ce livre-ci est à moi.", "Si tu viens, je pars.", "Elle est laide.",
-                        "Il a lancé les dés sur la table.", "J'ai affaire à un escroc."})
+                        "Il a lancé les dés sur la table.", "J'ai affaire à un escroc.",
+                        "Il a deux chats.", "Et non pas dans celui-ci."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
