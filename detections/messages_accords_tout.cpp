@@ -1,8 +1,8 @@
-// The agreement messages of «tout», «toute», «tous», «toutes» and of a few
-// set expressions («toujours singulier», «un par un», «tranquille» after a
-// number, «un», «il vaut mieux»): premierNoeud is the agreeing word's node,
-// noeudLie (noeudReferent) what it agrees with, the Maman node the group it
-// belongs to.
+// The agreement messages of «tout», «toute», «tous», «toutes», of a few set
+// expressions («toujours singulier», «un par un», «tranquille» after a
+// number, «un», «il vaut mieux») and of ordinals in «-ième»: premierNoeud is
+// the agreeing word's node, noeudLie (noeudReferent) what it agrees with, the
+// Maman node the group it belongs to.
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/prismes_fr.h"
@@ -79,12 +79,11 @@ ResultatMessage* MessageAccordToutReprise_Pluriel(ResultatMessage* out, Correcti
   return ToutReprise(out, o, false, true);
 }
 ResultatMessage* MessageAccordVerbeAvecApostrophe_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return MessageMemeGenreNombre(out, o, false, true, G_AccordSujetVerbe, ePrismeFR::ErreursGrammaireVerbe,
-                                IdReglage());
+  return MessageMemeGenreNombre(out, o, false, true, G_AccordSujetVerbe, ePrismeFR::ErreursGrammaireVerbe, IdReglage());
 }
 
 ResultatMessage* MessageAccordToutDansToutAdjForceElision_MasculinSingulier(ResultatMessage* out,
-                                                                           CorrectionCandidateFR& o) {
+                                                                            CorrectionCandidateFR& o) {
   SArbre* mere = o.DonneArbreMaman();
   const Mot* suivant = o.motReferent;
   if (!mere || !suivant) return MessageVide(out);
@@ -107,10 +106,9 @@ ResultatMessage* MessageAccordToutDansToutAdj_MasculinSingulier(ResultatMessage*
 ResultatMessage* MessageAccordToutDansToutAdj_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* mere = o.DonneArbreMaman();
   if (!mere) return MessageVide(out);
-  return RemplisLigne(
-      out, o,
-      {"L’adverbe ⟨premierNoeud:2⟩, généralement invariable, s’accorde ici avec ⟨motLie:1⟩.", EB_AccFautif, 47,
-       ArticleAdverbeTout(mere), kPrismeTout});
+  return RemplisLigne(out, o,
+                      {"L’adverbe ⟨premierNoeud:2⟩, généralement invariable, s’accorde ici avec ⟨motLie:1⟩.",
+                       EB_AccFautif, 47, ArticleAdverbeTout(mere), kPrismeTout});
 }
 
 // «tous les 2 mai»: M the date, Q its numeral (215), R its determiner (122).
@@ -147,8 +145,7 @@ ResultatMessage* MessageAccordToutNom_GenreDuReferent(ResultatMessage* out, Corr
 }
 
 // The implied subject of an imperative: «tu» for one person, else «vous» or «nous».
-ResultatMessage* MessageAccordToutRepriseSujetImperatif_NombreSemDuRef(ResultatMessage* out,
-                                                                      CorrectionCandidateFR& o) {
+ResultatMessage* MessageAccordToutRepriseSujetImperatif_NombreSemDuRef(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* r = o.noeudReferent;
   if (!r) return MessageVide(out);
   const char* pronom = r->DonneNombreSem(false) == 1 ? "tu" : r->DonnePersonne() == 2 ? "vous" : "nous";
@@ -159,14 +156,29 @@ ResultatMessage* MessageAccordToutRepriseSujetImperatif_NombreSemDuRef(ResultatM
   return RemplisLigne(out, c, {nullptr, EB_AccFautif, 63, G_AccordTousEtMotRepris, kPrismeTout});
 }
 
+namespace {
+
+// "L’accord au ‹valeur› est requis dans ce contexte." for a numeral.
+ResultatMessage* AccordRequisDuNumeral(ResultatMessage* out, const char* valeur, std::uint16_t typeErreur,
+                                       std::uint16_t nature) {
+  typContexte c;
+  c.AjouteTexte("L’accord au ").AjouteTexte(valeur).AjouteTexte(" est requis dans ce contexte.");
+  return RemplisLigne(out, c, {nullptr, typeErreur, nature, G_AccordNumeraux, ePrismeFR::ErreursGrammaireNumeral});
+}
+
+}  // namespace
+
+// «un» in the gender of the first node.
 ResultatMessage* MessageAccordUn_GenreSemDuReferent(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* n = o.premierNoeud;
   if (!n) return MessageVide(out);
-  typContexte c;
-  c.AjouteTexte("L’accord au ")
-      .AjouteTexte(n->DonneGenreLex() == 1 ? "masculin" : "féminin")
-      .AjouteTexte(" est requis dans ce contexte.");
-  return RemplisLigne(out, c, {nullptr, EB_AccEnGenreFautif, 43, G_AccordNumeraux, ePrismeFR::ErreursGrammaireNumeral});
+  return AccordRequisDuNumeral(out, n->DonneGenreLex() == 1 ? "masculin" : "féminin", EB_AccEnGenreFautif, 43);
+}
+// An ordinal in «-ième» in the semantic number of its referent.
+ResultatMessage* MessageAccordXieme_NombreSemDuReferent(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  return AccordRequisDuNumeral(out, r->DonneNombreSem(false) == 2 ? "pluriel" : "singulier", EB_AccEnNbreFautif, 63);
 }
 
 #define VERBULE_MESSAGE_TOUT(nom, ...)                                            \
@@ -184,8 +196,8 @@ VERBULE_MESSAGE_TOUT(AccordToutDansNousTous_Pluriel,
                      "pluriel.",
                      EB_PlurRequis, 63, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom)
 VERBULE_MESSAGE_TOUT(AccordDetNomToutNom_Singulier,
-                     "⟨premierNoeud:1⟩ et ⟨noeudLie:1⟩ doivent être du même genre et du même nombre.", EB_AccFautif,
-                     63, G_DetTout, kPrismeTout)
+                     "⟨premierNoeud:1⟩ et ⟨noeudLie:1⟩ doivent être du même genre et du même nombre.", EB_AccFautif, 63,
+                     G_DetTout, kPrismeTout)
 VERBULE_MESSAGE_TOUT(AccordToutParis_MascSing,
                      "Quand ⟨premierNoeud:1⟩ détermine un nom de ville, il doit être au masculin singulier.",
                      EB_AccFautif, 47, G_ToutParis, kPrismeTout)
@@ -198,14 +210,16 @@ VERBULE_MESSAGE_TOUT(AccordToutRepriseSujet_Invariable,
                      EB_Inv, 47, G_PronToutNeutre, kPrismeTout)
 VERBULE_MESSAGE_TOUT(AccordToutSaufAdj_MascSing, "⟨premierNoeud:807⟩ est toujours neutre dans cette construction.",
                      EB_Inv, 47, G_PronToutNeutre, kPrismeTout)
-VERBULE_MESSAGE_TOUT(AccordToutSurAdjOuSN_GenreDuReferent, "⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ doivent être du même genre.",
-                     EB_AccFautif, 43, G_AccordAdjNom, ePrismeFR::ErreursGrammaireAdjectif)
+VERBULE_MESSAGE_TOUT(AccordToutSurAdjOuSN_GenreDuReferent,
+                     "⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ doivent être du même genre.", EB_AccFautif, 43, G_AccordAdjNom,
+                     ePrismeFR::ErreursGrammaireAdjectif)
 VERBULE_MESSAGE_TOUT(AccordToutSurEnN_Singulier, "\vGToute\vg et ⟨noeudLie:1⟩ doivent être du même nombre.",
                      EB_AccEnNbreFautif, 63, G_AdvToutGeneral, kPrismeTout)
 VERBULE_MESSAGE_TOUT(AccordToutSurEnN_Invariable, "L’adverbe \vGtout\vg est invariable dans ce contexte.", EB_AccFautif,
                      47, G_AdvToutGeneral, kPrismeTout)
-VERBULE_MESSAGE_TOUT(AccordTouteCategorieConfondue_Pluriel, "Dans cette expression, ⟨premierNoeud:1⟩ doit être au pluriel.",
-                     EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom)
+VERBULE_MESSAGE_TOUT(AccordTouteCategorieConfondue_Pluriel,
+                     "Dans cette expression, ⟨premierNoeud:1⟩ doit être au pluriel.", EB_AccEnNbreFautif, 63, 0,
+                     ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_TOUT(AccordTranquilleApresNombre_Singulier,
                      "⟨premierNoeud:1⟩ reste invariable quand il sert à exprimer un nombre vague.", EB_Inv, 63, G_Dates,
                      ePrismeFR::ErreursGrammaireAdjectif)

@@ -1,9 +1,8 @@
 // The agreement messages of a verb with an unusual subject (autonym or trade
 // name, impersonal, percentage, sum of money, «la plupart», «X d’entre
 // nous»), of the mood a trigger demands, of «vingt» and «cent», of
-// «vous-même(s)» after the pronoun settings and of ordinals in «-ième»:
-// premierNoeud is the agreeing word's node, noeudLie (noeudReferent) the
-// subject, trigger or referent.
+// «vous-même(s)» after the pronoun settings: premierNoeud is the agreeing
+// word's node, noeudLie (noeudReferent) the subject, trigger or referent.
 #include <iterator>
 
 #include "analyse/predicats_adjectifs_groupes_nominaux.h"
@@ -53,7 +52,15 @@ ResultatMessage* MessageDeclencheurMode(ResultatMessage* out, CorrectionCandidat
   const Fin& fin = kFins[sorte];
   std::int32_t article = G_ModeSelonRegime;
   switch (declencheur->DonneCategorie()) {
-    case 35: case 36: case 153: case 154: case 164: case 171: case 172: case 174: case 247:
+    case 35:
+    case 36:
+    case 153:
+    case 154:
+    case 164:
+    case 171:
+    case 172:
+    case 174:
+    case 247:
       article = G_ModeSelonConj;
       break;
     default:
@@ -96,15 +103,15 @@ ResultatMessage* MessageVousMemes(ResultatMessage* out, const char* texte) {
 }  // namespace
 
 ResultatMessage* MessageAccordVerbeAvecDeclencheurTrConditionnel_Conditionnel(ResultatMessage* out,
-                                                                             CorrectionCandidateFR& o) {
+                                                                              CorrectionCandidateFR& o) {
   return MessageDeclencheurMode(out, o, 0);
 }
 ResultatMessage* MessageAccordVerbeAvecDeclencheurTrCondOuFutur_Conditionnel(ResultatMessage* out,
-                                                                            CorrectionCandidateFR& o) {
+                                                                             CorrectionCandidateFR& o) {
   return MessageDeclencheurMode(out, o, 1);
 }
 ResultatMessage* MessageAccordVerbeAvecDeclencheurTrCondOuSubj_Conditionnel(ResultatMessage* out,
-                                                                           CorrectionCandidateFR& o) {
+                                                                            CorrectionCandidateFR& o) {
   return MessageDeclencheurMode(out, o, 2);
 }
 ResultatMessage* MessageAccordVerbeAvecDeclencheurTrIndicFutur_Futur(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -124,24 +131,24 @@ ResultatMessage* MessageAccordVingtEtCentPasEnFinDeNombre_Singulier(ResultatMess
   return MessageVingtEtCentPasEnFinDeNombre(out, o, false);
 }
 ResultatMessage* MessageAccordVingtEtCentPasEnFinDeNombreRectif_Singulier(ResultatMessage* out,
-                                                                         CorrectionCandidateFR& o) {
+                                                                          CorrectionCandidateFR& o) {
   return MessageVingtEtCentPasEnFinDeNombre(out, o, true);
 }
 
 ResultatMessage* MessageAccordVousMemesViendrezTousGAccordTousEtMotReprisRGrammTout_Pluriel(ResultatMessage* out,
-                                                                                          CorrectionCandidateFR& o) {
+                                                                                            CorrectionCandidateFR& o) {
   return MessageDoitEtrePluriel(out, o, G_AccordTousEtMotRepris, ePrismeFR::ErreursGrammaireTout);
 }
 ResultatMessage* MessageAccordVousMemesViendrezTousGApposNumeraleRGrammNum_Pluriel(ResultatMessage* out,
-                                                                                 CorrectionCandidateFR& o) {
+                                                                                   CorrectionCandidateFR& o) {
   return MessageDoitEtrePluriel(out, o, G_ApposNumerale, kPrismeNumeral);
 }
 ResultatMessage* MessageAccordVousMemesViendrezTousGComplDuPronRGrammPron_Pluriel(ResultatMessage* out,
-                                                                                CorrectionCandidateFR& o) {
+                                                                                  CorrectionCandidateFR& o) {
   return MessageDoitEtrePluriel(out, o, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom);
 }
 ResultatMessage* MessageAccordVousMemesViendrezTousGInvalideRGrammPron_Pluriel(ResultatMessage* out,
-                                                                             CorrectionCandidateFR& o) {
+                                                                               CorrectionCandidateFR& o) {
   return MessageDoitEtrePluriel(out, o, 0, ePrismeFR::ErreursGrammairePronom);
 }
 
@@ -232,7 +239,7 @@ ResultatMessage* MessageAccordVerbeAvecSujetPourcentEtDetPlur_Pluriel(ResultatMe
 }
 
 ResultatMessage* MessageAccordVerbeAvecSujetXDEntreNous_PersEtNombreDuRef(ResultatMessage* out,
-                                                                         CorrectionCandidateFR& o) {
+                                                                          CorrectionCandidateFR& o) {
   SArbre* r = o.noeudReferent;
   SArbre* complement = nullptr;
   if (!r || !o.premierNoeud || !ArbreDonneComplementDroit(r, &complement) || !complement) return MessageVide(out);
@@ -244,8 +251,9 @@ ResultatMessage* MessageAccordVerbeAvecSujetXDEntreNous_PersEtNombreDuRef(Result
     Cite(c, complement, 0x1);
     AjouteGabarit(c, o, ", la règle consiste à accorder le verbe à la 3e personne du pluriel, avec ⟨noeudLie:1⟩.");
   } else {
-    AjouteGabarit(c, o, "Dans cette construction, c’est avec ⟨noeudLie:1⟩ que ⟨premierNoeud:1⟩ doit s’accorder, et "
-                        "non avec ");
+    AjouteGabarit(c, o,
+                  "Dans cette construction, c’est avec ⟨noeudLie:1⟩ que ⟨premierNoeud:1⟩ doit s’accorder, et "
+                  "non avec ");
     Cite(c, complement, 0x1);
     c.AjouteTexte(".");
   }
@@ -298,7 +306,7 @@ ResultatMessage* MessageAccordVingtEtCentPasEnFinDeNombreTrad_Pluriel(ResultatMe
 
 // Followed by another number (right dependent 16) or by «tranquille» (160).
 ResultatMessage* MessageAccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier(ResultatMessage* out,
-                                                                             CorrectionCandidateFR& o) {
+                                                                              CorrectionCandidateFR& o) {
   SArbre* n = o.premierNoeud;
   if (!n) return MessageVide(out);
   SArbre* t = n->DonneDependantDroite(160);
@@ -309,16 +317,6 @@ ResultatMessage* MessageAccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier(Re
   c.AjouteTexte(t ? "puisque \vGtranquille\vg joue ici le rôle d’un" : "quand il est suivi d’un autre")
       .AjouteTexte(" nombre qui s’y ajoute.");
   return RemplisLigne(out, c, {nullptr, EB_Inv, 63, G_AccordNumeraux, kPrismeNumeral});
-}
-
-ResultatMessage* MessageAccordXieme_NombreSemDuReferent(ResultatMessage* out, CorrectionCandidateFR& o) {
-  SArbre* r = o.noeudReferent;
-  if (!r) return MessageVide(out);
-  typContexte c;
-  c.AjouteTexte("L’accord au ")
-      .AjouteTexte(r->DonneNombreSem(false) == 2 ? "pluriel" : "singulier")
-      .AjouteTexte(" est requis dans ce contexte.");
-  return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, G_AccordNumeraux, kPrismeNumeral});
 }
 
 #define VERBULE_MESSAGE_VERBE(nom, ...)                                           \

@@ -75,7 +75,9 @@ ResultatMessage* MessageFormeLongueDestinataire(ResultatMessage* out, Correction
   const std::uint8_t genre = n->DonneGenreLex();
   typContexte c;
   AjouteGabarit(c, o, "Quand ⟨premierNoeud:7⟩ s’adresse directement ");
-  c.AjouteTexte(genre == 2 ? "à la" : genre == 1 ? "au" : "au ou à la")
+  c.AjouteTexte(genre == 2   ? "à la"
+                : genre == 1 ? "au"
+                             : "au ou à la")
       .AjouteTexte(" destinataire, la forme longue devrait être préférée à la forme abrégée.");
   return Remplis(out, c,
                  {nullptr, EB_FormeLongueRequise, std::uint16_t(alerte ? 5 : 15), alerte ? 1u : 2u, G_AppelDeLettre,
@@ -149,8 +151,8 @@ ResultatMessage* MessageAlerteAdjDeCouleurCoord_Invariable(ResultatMessage* out,
 ResultatMessage* MessageAlerteAdjDeterminay(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.premierMot || !EstCategAdjectif51OuParticipePasse208(o.premierMot)) return MessageVide(out);
   return Remplis(out, o,
-                 {"⟨premierNoeud:801⟩ semble employé comme nom commun, ce qui est inhabituel.", EB_AdjDeterminay, 15,
-                  1, kLienDicoDef, ePrismeFR::AlertesOrthographeDivers});
+                 {"⟨premierNoeud:801⟩ semble employé comme nom commun, ce qui est inhabituel.", EB_AdjDeterminay, 15, 1,
+                  kLienDicoDef, ePrismeFR::AlertesOrthographeDivers});
 }
 
 // T: the male's name, the text of dictionary trait 48 of the first node.
@@ -166,15 +168,14 @@ ResultatMessage* MessageAlerteApposAttacheeBebeFemelle(ResultatMessage* out, Cor
 }
 
 ResultatMessage* MessageAlerteApposSurTemporelLesLundisSoirs_HabituellementSing(ResultatMessage* out,
-                                                                               CorrectionCandidateFR& o) {
+                                                                                CorrectionCandidateFR& o) {
   const Mot* m = MotPremierNoeud(o);
   typContexte c;
   if (!m || !AjouteGabarit(c, o,
                            "Dans cette expression, ⟨premierNoeud:1⟩ s’écrit généralement au singulier; le pluriel, "
                            "moins fréquent, est néanmoins acceptable."))
     return MessageVide(out);
-  return Remplis(out, c,
-                 {nullptr, EB_HabituellementSing, 15, 0, G_ApposAttacheeAcc, ePrismeFR::AlertesGrammaireNom},
+  return Remplis(out, c, {nullptr, EB_HabituellementSing, 15, 0, G_ApposAttacheeAcc, ePrismeFR::AlertesGrammaireNom},
                  TypeSuggestion{m->DonneFormeSingulier()});
 }
 
@@ -201,8 +202,8 @@ VERBULE_MESSAGE_ALERTE(AlerteAbrevDansAdresse,
                        "abrégée.",
                        EB_FormeLongueAdresse, 15, 1, G_AbrevDansAdresse, ePrismeFR::AlertesLexiqueDivers)
 VERBULE_MESSAGE_ALERTE(AlerteAdvNegPlusSuperfluAvecAdvComparPlus,
-                       "Vérifiez que les deux adverbes «plus» ne sont pas redondants dans cette phrase.", EB_Doublon, 15,
-                       0, G_Doublon, ePrismeFR::AlertesSyntaxeDivers)
+                       "Vérifiez que les deux adverbes «plus» ne sont pas redondants dans cette phrase.", EB_Doublon,
+                       15, 0, G_Doublon, ePrismeFR::AlertesSyntaxeDivers)
 VERBULE_MESSAGE_ALERTE(AlerteAnneeRequiseDansEnteteDeLettre,
                        "En entête, la date devrait toujours faire mention de l’année.", EB_AnneeDansEnteteDeLettre, 15,
                        2, G_Dates, ePrismeFR::ErreursSyntaxeDivers)
@@ -226,9 +227,8 @@ VERBULE_MESSAGE_ALERTE(AlerteBienvenu_HabituellementFem,
                        "accompagné d’un déterminant défini (\vGle\vg, \vGles\vg).",
                        EB_HabituellementFem, 15, 0, G_AccDetNom, ePrismeFR::AlertesGrammaireNom)
 // With a proposed text.
-VERBULE_MESSAGE_ALERTE(AlerteApresDePourraitEtreAupresDe,
-                       "Se peut-il qu’on ait plutôt voulu écrire \vGauprès\vg ici?", EB_MotMalEcrit, 15, 0,
-                       kLienDicoDef, ePrismeFR::AlertesOrthographeDivers, IdReglage(), "auprès")
+VERBULE_MESSAGE_ALERTE(AlerteApresDePourraitEtreAupresDe, "Se peut-il qu’on ait plutôt voulu écrire \vGauprès\vg ici?",
+                       EB_MotMalEcrit, 15, 0, kLienDicoDef, ePrismeFR::AlertesOrthographeDivers, IdReglage(), "auprès")
 VERBULE_MESSAGE_ALERTE(AlerteAuSienDe,
                        "Le mot \vGsien\vg (pronom possessif) est mal écrit si on a voulu utiliser ici la locution "
                        "\vGau sein de\vg.",
@@ -270,9 +270,9 @@ bool CalqueEnAlerte(const CorrectionCandidateFR& o) {
 }
 Alerte AlerteCalque(const CorrectionCandidateFR& o, const char* modele, std::uint16_t nature, std::int32_t article) {
   const bool alerte = CalqueEnAlerte(o);
-  return {modele,      EB_Calque,
-          nature,      alerte ? 1u : 2u,
-          article,     alerte ? ePrismeFR::AlertesLexiqueAnglicismes : ePrismeFR::ErreursLexiqueAnglicismes,
+  return {modele,          EB_Calque,
+          nature,          alerte ? 1u : 2u,
+          article,         alerte ? ePrismeFR::AlertesLexiqueAnglicismes : ePrismeFR::ErreursLexiqueAnglicismes,
           ReglageCalques()};
 }
 
@@ -289,8 +289,10 @@ Concordance DecrisConcordance(std::uint8_t t1, std::uint8_t m1, bool c1, std::ui
   Concordance r;
   if (t1 == 1 && m1 == 1) {
     r.premier = c1 ? "au passé composé" : "au présent";
-    if (t2 == 2 && c2) r.second = "au plus-que-parfait";
-    else if (t2 == 8) r.second = c2 ? "au passé antérieur" : "au passé simple";
+    if (t2 == 2 && c2)
+      r.second = "au plus-que-parfait";
+    else if (t2 == 8)
+      r.second = c2 ? "au passé antérieur" : "au passé simple";
   } else if (t1 == 1 && m1 == 4) {
     r.premier = c1 ? "au conditionnel passé première forme" : "au conditionnel présent";
     if (t2 == 2 && !c2) {
@@ -431,12 +433,9 @@ ResultatMessage* MessageAlerteComplRequisRegime(ResultatMessage* out, Correction
   if (!n || !AjouteGabarit(c, o, "Le verbe ⟨premierNoeud:2⟩ n’a pas ses compléments habituels"))
     return MessageVide(out);
   const std::uint32_t v = n->DonneValeurTraitEntier(2681);
-  const bool exempleCOD =
-      n->ACoocDrapeauPrincipal(2) && n->ATrait(2681) && (v == 0 || v == 2930 || (v & 0x10) == 0);
+  const bool exempleCOD = n->ACoocDrapeauPrincipal(2) && n->ATrait(2681) && (v == 0 || v == 2930 || (v & 0x10) == 0);
   const Mot* m = MotDeTete(n);
-  c.AjouteTexte(m && m->EstMotFixe(MotFixeFalloir) ? " (ex.: «il le faut»)."
-                : exempleCOD                        ? " (ex.: COD)."
-                                                    : ".");
+  c.AjouteTexte(m && m->EstMotFixe(MotFixeFalloir) ? " (ex.: «il le faut»)." : exempleCOD ? " (ex.: COD)." : ".");
   return Remplis(out, c, {nullptr, EB_ComplRequis, 15, 0, G_RegimeDuVerbe, ePrismeFR::AlertesSyntaxeVerbe});
 }
 
@@ -493,9 +492,8 @@ VERBULE_MESSAGE_ALERTE(AlerteCalquePourAussiPeuQue,
                        "L’expression \vGpour aussi peu que (une somme)\vg est un calque de l’anglais. On écrit plutôt "
                        "\vGpour la modique somme de…\vg ou \vGpour seulement…\vg",
                        EB_Calque, 19, 2, G_Anglic, ePrismeFR::ErreursLexiqueAnglicismes, ReglageCalques())
-VERBULE_MESSAGE_ALERTE(AlerteCalquePourUn,
-                       "Dans ce contexte, l’expression \vGpour un\vg, constitue un anglicisme.", EB_Calque, 19, 1,
-                       G_Anglic, ePrismeFR::AlertesLexiqueAnglicismes, ReglageCalques())
+VERBULE_MESSAGE_ALERTE(AlerteCalquePourUn, "Dans ce contexte, l’expression \vGpour un\vg, constitue un anglicisme.",
+                       EB_Calque, 19, 1, G_Anglic, ePrismeFR::AlertesLexiqueAnglicismes, ReglageCalques())
 VERBULE_MESSAGE_ALERTE(AlerteCalqueEtreXAns,
                        "En français, pour exprimer l’âge, on dit \vGavoir\vg ⟨noeudLie:5⟩ (et non \vGêtre\vg "
                        "⟨noeudLie:5⟩, qui est un calque de l’anglais).",

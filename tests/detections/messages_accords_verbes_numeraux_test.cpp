@@ -75,8 +75,8 @@ TEST_F(MessagesAccordsVerbesNumeraux, SujetAutonymeClasseParPersonneEtNombre) {
                          Cas{4, 2, EB_AccEnNbreFautif, 63}, Cas{1, 2, EB_AccFautif, 66}}) {
     Lectures l{{"«Les", "Misérables»", "sont"}, &perso_};
     SArbre* titre = l.Noeud(l.Ajoute(Lu{.categorie = 68, .position = 0, .longueur = 2}));
-    SArbre* verbe = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 2, .nombre = cas.nombre, .modes = 1,
-                                         .temps = 1, .personnes = cas.personnes}));
+    SArbre* verbe = l.Noeud(l.Ajoute(
+        Lu{.categorie = 151, .position = 2, .nombre = cas.nombre, .modes = 1, .temps = 1, .personnes = cas.personnes}));
     CorrectionCandidateFR o(verbe, nullptr);
     EXPECT_EQ(Message(&messages::MessageAccordVerbeAvecSujetAutonyme_P3SingLex, o).texte, "");
     o.noeudReferent = titre;
@@ -94,10 +94,10 @@ TEST_F(MessagesAccordsVerbesNumeraux, SujetPourcentageSelonSonComplement) {
     const char* debut;  // empty: no message
     std::uint16_t typeErreur;
   };
-  for (const Cas& cas : {Cas{1, 1, 2, "\vG10 %\vg et son complément \vGclasse\vg sont au singulier: ", EB_SingRequis},
-                         Cas{2, 2, 2, "\vG10 %\vg et son complément \vGclasse\vg sont au pluriel: ", EB_PlurRequis},
-                         Cas{1, 2, 2, "\vGa\vg s’accorde au pluriel avec \vG10 %\vg", EB_PlurRequis},
-                         Cas{1, 2, 1, "", 0}}) {
+  for (const Cas& cas :
+       {Cas{1, 1, 2, "\vG10 %\vg et son complément \vGclasse\vg sont au singulier: ", EB_SingRequis},
+        Cas{2, 2, 2, "\vG10 %\vg et son complément \vGclasse\vg sont au pluriel: ", EB_PlurRequis},
+        Cas{1, 2, 2, "\vGa\vg s’accorde au pluriel avec \vG10 %\vg", EB_PlurRequis}, Cas{1, 2, 1, "", 0}}) {
     Lectures l{{"10 %", "classe", "a"}, &perso_};
     SArbre* classe = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .nombre = cas.nombreComplement}));
     SArbre* pourcent =
@@ -133,13 +133,12 @@ TEST_F(MessagesAccordsVerbesNumeraux, VingtEtCentSuiviDUnNombreOuDeTranquille) {
     if (cas.nombre) liens.push_back(Droite(trois, 16));
     if (cas.apres) liens.push_back(Droite(suite, 160));
     Mot* mot = l.Ajoute(Lu{.categorie = 69, .position = 0});
-    SArbre* cent = liens.empty()        ? l.Noeud(mot)
+    SArbre* cent = liens.empty()       ? l.Noeud(mot)
                    : liens.size() == 1 ? l.Noeud(mot, {liens[0]})
                                        : l.Noeud(mot, {liens[0], liens[1]});
     CorrectionCandidateFR o(cent, nullptr);
     const Message m(&messages::MessageAccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier, o);
-    EXPECT_EQ(m.texte, cas.milieu ? std::string("\vGcent\vg reste invariable ") + cas.milieu +
-                                        " nombre qui s’y ajoute."
+    EXPECT_EQ(m.texte, cas.milieu ? std::string("\vGcent\vg reste invariable ") + cas.milieu + " nombre qui s’y ajoute."
                                   : std::string());
   }
 }
@@ -157,7 +156,8 @@ TEST_F(MessagesAccordsVerbesNumeraux, ReglagesPortesParLesMessages) {
   EXPECT_EQ(rectif.resultat.typeErreur, EB_ImposerReforme);
   EXPECT_EQ(rectif.resultat.article, guides::G_RectifTDUNum);
   EXPECT_EQ(rectif.resultat.reglage, IdReglageFR(reglages_fr::pos::kRectificationChoixRectificationOrthographe));
-  for (auto f : {&messages::MessageAccordVousMemes_ReglagePluriel, &messages::MessageAccordVousMemes_ReglageSingulier}) {
+  for (auto f :
+       {&messages::MessageAccordVousMemes_ReglagePluriel, &messages::MessageAccordVousMemes_ReglageSingulier}) {
     const Message v(f, o);
     EXPECT_EQ(v.resultat.reglage, IdReglageFR(reglages_fr::pos::kPronomsVous));
     EXPECT_EQ(v.resultat.article, guides::G_PlurModestie);

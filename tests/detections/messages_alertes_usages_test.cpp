@@ -39,9 +39,9 @@ TEST_F(MessagesAlertesUsages, AdjectifDeNomsCoordonnes) {
     std::uint16_t categorie;
     const char* milieu;
   };
-  for (const Cas& cas : {Cas{2, 1, 51, "une seule est \vGpremiers\vg"}, Cas{3, 2, 51, "une seule est \vGpremiers\vg"},
-                         Cas{3, 1, 51, "un seul est \vGpremiers\vg"},
-                         Cas{1, 1, 75, "un seul occupe le \vGpremiers\vg rang"}}) {
+  for (const Cas& cas :
+       {Cas{2, 1, 51, "une seule est \vGpremiers\vg"}, Cas{3, 2, 51, "une seule est \vGpremiers\vg"},
+        Cas{3, 1, 51, "un seul est \vGpremiers\vg"}, Cas{1, 1, 75, "un seul occupe le \vGpremiers\vg rang"}}) {
     Lectures l{{"premiers", "noms"}, &perso_};
     SArbre* adjectif =
         l.Noeud(l.Ajoute(Lu{.categorie = cas.categorie, .position = 0, .genre = cas.genreAdjectif, .nombre = 1}));
@@ -102,8 +102,7 @@ TEST_F(MessagesAlertesUsages, CalquesSelonLesReglages) {
   SArbre* derniers = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 1}));
   SArbre* nombre = l.Noeud(l.Ajoute(Lu{.categorie = 69, .position = 2}));
   nombre->mot->MetsValeurNumerique(48);
-  SArbre* heures =
-      l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3, .fixe = MotFixeHeure}), {Gauche(nombre, 215)});
+  SArbre* heures = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3, .fixe = MotFixeHeure}), {Gauche(nombre, 215)});
   for (const Cas& cas : {Cas{true, false, 1, ePrismeFR::AlertesLexiqueAnglicismes},
                          Cas{true, true, 2, ePrismeFR::ErreursLexiqueAnglicismes},
                          Cas{false, false, 2, ePrismeFR::ErreursLexiqueAnglicismes}}) {
@@ -123,9 +122,10 @@ TEST_F(MessagesAlertesUsages, CalquesSelonLesReglages) {
   // «48 heures» may be a set phrase; «48 mois» may not.
   CorrectionCandidateFR o(derniers, nullptr);
   o.noeudReferent = heures;
-  EXPECT_EQ(Message(&messages::MessageAlerteCalqueLesDerniersCinqJours, o).texte,
-            "Cette formulation est un calque de l’anglais. On écrit plutôt \vG48\vg \vGderniers\vg \vGheures\vg (à moins "
-            "que le numéral et le nom forment une expression indissociable).");
+  EXPECT_EQ(
+      Message(&messages::MessageAlerteCalqueLesDerniersCinqJours, o).texte,
+      "Cette formulation est un calque de l’anglais. On écrit plutôt \vG48\vg \vGderniers\vg \vGheures\vg (à moins "
+      "que le numéral et le nom forment une expression indissociable).");
   SArbre* mois = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3, .fixe = MotFixeMois, .texte = "mois"}),
                          {Gauche(nombre, 215)});
   o.noeudReferent = mois;
@@ -154,10 +154,13 @@ TEST_F(MessagesAlertesUsages, ConcordanceDesTemps) {
            Cas{2, 1, false, 8, false, nullptr, nullptr, false},
        }) {
     Lectures l{{"dirait", "fit"}, &perso_};
-    SArbre* v1 = l.Noeud(l.Ajoute(Lu{.categorie = std::uint16_t(cas.c1 ? 205 : 151), .position = 0,
-                                     .modes = cas.m1, .temps = cas.t1, .forme = "dire"}));
-    SArbre* v2 = l.Noeud(l.Ajoute(
-        Lu{.categorie = std::uint16_t(cas.c2 ? 205 : 151), .position = 1, .modes = 1, .temps = cas.t2, .forme = "faire"}));
+    SArbre* v1 = l.Noeud(l.Ajoute(Lu{.categorie = std::uint16_t(cas.c1 ? 205 : 151),
+                                     .position = 0,
+                                     .modes = cas.m1,
+                                     .temps = cas.t1,
+                                     .forme = "dire"}));
+    SArbre* v2 = l.Noeud(l.Ajoute(Lu{
+        .categorie = std::uint16_t(cas.c2 ? 205 : 151), .position = 1, .modes = 1, .temps = cas.t2, .forme = "faire"}));
     CorrectionCandidateFR o(v1, nullptr);
     EXPECT_EQ(Message(&messages::MessageAccordPassayAnte_SubjImparf, o).texte, "");
     o.noeudReferent = v2;
@@ -167,8 +170,7 @@ TEST_F(MessagesAlertesUsages, ConcordanceDesTemps) {
       continue;
     }
     EXPECT_NE(m.texte.find(std::string("est conjugué ") + cas.a + " alors que"), std::string::npos) << m.texte;
-    EXPECT_NE(m.texte.find(std::string("est conjugué ") + cas.b + ", ce qui parait incompatible."),
-              std::string::npos)
+    EXPECT_NE(m.texte.find(std::string("est conjugué ") + cas.b + ", ce qui parait incompatible."), std::string::npos)
         << m.texte;
     EXPECT_EQ(m.texte.find("deuxième forme") != std::string::npos, cas.remarque) << m.texte;
     EXPECT_EQ(m.resultat.article, ArborescenceGuide::LienDicoConj());
