@@ -5,6 +5,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -32,6 +33,11 @@ void SignaleEntreNoeuds(SArbre* n, SArbre* autre, const char* nom, SArbre* lie, 
 
 const ReglagesFR* ReglagesDeLAnalyse(const ContexteAnalyse* contexte) {
   return contexte ? ReglagesFRDe(contexte->contextePerso) : nullptr;
+}
+
+bool EstCalqueEnAlerte(const ReglagesFR& r) {
+  return r.Booleen(reglages_fr::pos::kExpressionsAnglaisesAlerterCalques) &&
+         !r.Booleen(reglages_fr::pos::kExpressionsAnglaisesRemplacerCalques);
 }
 
 bool EstDansNimbeo(const ContexteAnalyse* contexte) {
