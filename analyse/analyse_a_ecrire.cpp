@@ -73,16 +73,6 @@ bool SArbre::EstNoeudAdmisSecours(ContexteAnalyse*, Maman*) {
   return true;
 }
 
-bool SArbre::EstComplementSansSuite() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSansSuite);
-  return false;
-}
-
-bool SArbre::EstComplementSpecial147() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSpecial147);
-  return false;
-}
-
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
 // ---- Referents, for the function texts -----------------------------------------------------------
