@@ -92,10 +92,17 @@ void CreeLectureQuiPronom(SArbre* n, ContexteAnalyse* c, Tas* tas) {
   Mot* w = n->mot;
   const MarqueTas marque = MarqueTas::Prends(*tas);
   SArbre* copie = n->Copie(c, tas);
+  // Person and number live on the reading: the copy gets a reading of its own.
+  Mot* propre = copie->CloneMotPourCorrection(c);
+  if (!propre) {
+    tas->ReculeJusquaMarque(marque);
+    return;
+  }
   copie->MetsCategorie(460);
   copie->MetsPersonne(4);
   copie->MetsNombreLex(1);
   copie->MetsNombreSem(1);
+  propre->EnregistreEtat();
   const bool initial = w->EstEnDebutDePhrase(false) && w->PremierCarJetonPrecedent() != u'(' &&
                        (!w->TrouveMotAGauche(EstCategSigneDePonctuation180EtTrait1234, false, false) ||
                         w->CommenceParMajuscule());
