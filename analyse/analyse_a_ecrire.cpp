@@ -34,10 +34,6 @@ int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
 
 // ---- Gender, number and agreement features ------------------------------------------------------
 
-void CreeLecturesAlternativesNominales(SArbre*, ContexteAnalyse*, Tas*) {
-  VERBULE_A_ECRIRE(CreeLecturesAlternativesNominales);
-}
-
 bool SArbre::CalculeVariantes() {
   VERBULE_A_ECRIRE(SArbre::CalculeVariantes);
   return false;
@@ -71,16 +67,6 @@ void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*
 bool SArbre::EstNoeudAcceptable(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstNoeudAcceptable);
   return true;
-}
-
-bool SArbre::EstComplementSansSuite() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSansSuite);
-  return false;
-}
-
-bool SArbre::EstComplementSpecial147() {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSpecial147);
-  return false;
 }
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------

@@ -23,3 +23,8 @@ void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse* contexte, const TraitsLex
   }
   if ((gagne(11) || gagne(16) || gagne(12)) && dependantAGauche) MetsTraitSyntaxique(6, true);
 }
+
+// The direct-speech expectation of «dire», «demander»… is prepared only for a
+// state whose record has its verbal expectation flag; ours carry none, so it
+// never applies.
+void SArbre::PrepareCoocsDiscoursDirect(ContexteAnalyse*, bool*, Tas*) {}

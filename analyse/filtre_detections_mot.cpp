@@ -572,3 +572,16 @@ bool Mot::MetsTraitLexical6SaufVirgule(ContexteAnalyse* contexte, int valeur, in
   MetsTraitLexical6(true);
   return true;
 }
+
+// The marks of a missing final sign and of a required comma, without a
+// context: the occurrence's state bits carry the sign itself.
+void Mot::MarquePonctuationManquante() { MetsTraitLexical50SaufSignes(nullptr, 0); }
+void Mot::MarqueVirguleRequise() { MetsTraitLexical6SaufVirgule(nullptr, 0, 0); }
+
+// A superfluous comma: lexical trait 51 on the word and its text marked as
+// changed; nothing on the comma itself.
+void Mot::MarqueVirguleDeTrop() {
+  if (EstMotFixe(MotFixeVirgule)) return;
+  MetsTraitsLexicaux(kMasqueTrait51, true);
+  MetsDrapeau3(true);
+}

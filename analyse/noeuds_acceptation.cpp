@@ -81,6 +81,12 @@ bool SArbre::EstPlurielAutonymeCompris() {
   return en && en->mot && en->mot->EstMotFixe(MotFixeEnPrep) && DependantsGaucheTousParmiCodes(false, {244, 151});
 }
 
+// A plain complement that nothing continues to the right of its head word.
+bool SArbre::EstComplementSansSuite() { return !EstCoordination() && FinitAvecSonMot(false); }
+
+// The incidental «disons», «mettons» (relation 147).
+bool SArbre::EstComplementSpecial147() { return mot && (mot->EstMotFixe(MotFixeDire) || mot->EstMotFixe(MotFixeMettre)); }
+
 bool SArbre::EstPatronAvecComplementDeNom() {
   if (EstComplementSansSuite()) return true;
   if (!mot || !mot->EstMotFixe(MotFixePatron) || !DependantsTousParmiCodes(false, {92, 222, 221})) return false;

@@ -140,11 +140,6 @@ bool SArbre::MotTesteLexie40() {
 
 // ---- Clause-joining check and other node predicates ----
 
-std::uint16_t SArbre::DonneCodeConstruction() {
-  VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
-  return 0;
-}
-
 bool EstMotSuivantSigle(Mot*) {
   VERBULE_A_ECRIRE(EstMotSuivantSigle);
   return false;
@@ -153,15 +148,4 @@ bool EstMotSuivantSigle(Mot*) {
 bool SArbre::MotEstTraitsMasqueA() {
   VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
   return false;
-}
-
-// ---- Trait and co-occurrence bookkeeping of attachments ----
-
-void SArbre::PrepareCoocsDiscoursDirect(ContexteAnalyse*, bool*, Tas*) {
-  VERBULE_A_ECRIRE(SArbre::PrepareCoocsDiscoursDirect);
-}
-
-bool ContexteAnalyse::VerifieCasseSaufSymbole(SArbre*, SArbre*, Mot*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCasseSaufSymbole);
-  return true;
 }

@@ -101,7 +101,7 @@ SArbre* ContexteAnalyse::TrouveSujetParLien(Maman* m) {
   } else if (r != 295) {
     if (qn && pn->DonneCategorie() == 698) return q->mere ? q->mere->noeud : nullptr;
     if (qn && qn->DonneCategorie() == 698) return q->mere && q->mere->mere ? q->mere->mere->noeud : nullptr;
-    return TrouveSujetSelonConstruction(n, pn, p, pn->DonneCodeConstruction());
+    return TrouveSujetSelonConstruction(n, pn, p, pn->DonneCodeCooc());
   }
   if (cat == 283) return n->DonneDependantDroite(88);
   if (cat == 419 && r == 94 && q && q->mere && qn) {

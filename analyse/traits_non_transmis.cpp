@@ -7,7 +7,6 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/traits_lexicaux.h"
-#include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 
 namespace {
@@ -42,15 +41,36 @@ bool SArbre::AccepteRelationSelonCategorie(std::uint16_t r) {
   }
 }
 
-bool SArbre::EstPropositionMarquee(bool* drapeau) {
-  VERBULE_A_ECRIRE(SArbre::EstPropositionMarquee);
-  if (drapeau) *drapeau = false;
+// The markers that make a verb group a clause of its own: a dependant 19,
+// traits 17 or 18 (on a coordination, also on its first simple member), an
+// interrogative or relative dependant 71 or 70 of trait 1048.
+bool SArbre::EstPropositionMarqueeSimple() {
+  if (DonneDependant(19)) return true;
+  if (ATraitSyntaxique(17) || ATraitSyntaxique(18)) {
+    if (!EstCoordination()) return true;
+    SArbre* premier = static_cast<Coordonnant*>(this)->DonnePremierMembreSimple();
+    if (premier && (premier->ATraitSyntaxique(17) || premier->ATraitSyntaxique(18))) return true;
+  }
+  for (std::uint16_t r : {71, 70})
+    if (SArbre* d = DonneDependant(r); d && d->ATrait(1048)) return true;
   return false;
 }
 
-bool SArbre::EstPropositionMarqueeSimple() {
-  VERBULE_A_ECRIRE(SArbre::EstPropositionMarqueeSimple);
-  return false;
+// The simple markers, then an embedded clause (trait 8) opened by a
+// dependant 268 before the head word, which the flag reports, and the
+// introduced infinitive or subordinate groups (node categories 435, 337).
+bool SArbre::EstPropositionMarquee(bool* drapeau) {
+  if (drapeau) *drapeau = false;
+  if (EstPropositionMarqueeSimple()) return true;
+  if (ATraitSyntaxique(8)) {
+    SArbre* d = DonneDependantGauche(268);
+    if (d && mot && d->DonneFin() <= mot->DonneDebut()) {
+      if (drapeau) *drapeau = true;
+      return true;
+    }
+  }
+  const std::uint16_t categorie = DonneCategorie();
+  return categorie == 435 || categorie == 337;
 }
 
 void SArbre::TraitsNonTransmis(ContexteAnalyse* c, SArbre* tete, std::uint16_t r, TraitsLexicaux& sortie) {

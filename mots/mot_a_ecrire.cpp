@@ -47,13 +47,6 @@ bool Mot::EstAnglicismeFautif(const void*) const {
 
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
 
-// The marks the later stages read for a missing final sign, a required or a
-// superfluous comma and a missing «ne»: the occurrence's state bits carry
-// the correction until then.
-void Mot::MarquePonctuationManquante() { VERBULE_A_ECRIRE(Mot::MarquePonctuationManquante); }
-void Mot::MarqueVirguleRequise() { VERBULE_A_ECRIRE(Mot::MarqueVirguleRequise); }
-void Mot::MarqueVirguleDeTrop() { VERBULE_A_ECRIRE(Mot::MarqueVirguleDeTrop); }
-
 bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
   VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
   return false;

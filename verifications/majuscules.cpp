@@ -444,3 +444,24 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   }
   Marque(n);
 }
+
+namespace {
+// A symbol-like word that has no case: presentatives, list markers, quotes,
+// brackets, parentheses, dashes and symbols.
+bool EstSymboleSansCasse(const Mot* w) {
+  switch (w->DonneCategorie()) {
+    case 48: case 49: case 85: case 176: case 177: case 178: case 179: case 188: case 191: case 192: case 197:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+bool ContexteAnalyse::VerifieCasseSaufSymbole(SArbre* n, SArbre* autre, Mot* mot, std::uint16_t relation) {
+  if (mot && EstSymboleSansCasse(mot) && relation != 291 && relation != 295 &&
+      (!mot->EstCategorie(69) || relation == 148))
+    return false;
+  if (n) n->VerifieMajusculePremierMot(this, autre, 0);
+  return true;
+}

@@ -210,4 +210,34 @@ TEST(NoeudsAcceptation, LesConstructionsQueLesPreverificationsTolerent) {
   EXPECT_FALSE(semble->EstConstructionToleree(nullptr, &racine));
 }
 
+// The incidental «disons», «mettons» under relation 147; no other verb, no other relation.
+TEST(NoeudsAcceptation, LesIncisesDeDireEtMettreSontTolerees) {
+  const struct {
+    NoMotFixe verbe;
+    std::uint16_t relation;
+    bool toleree;
+  } cas[] = {{MotFixeDire, 147, true}, {MotFixeMettre, 147, true}, {MotFixeSembler, 147, false}, {MotFixeDire, 81, false}};
+  for (const auto& c : cas) {
+    essai::Lectures l({"il", "viendra", "disons", "demain"});
+    SArbre* tete = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 2}));
+    SArbre* incise = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .fixe = c.verbe, .modes = 8}));
+    Maman racine{nullptr, tete, 0, 0, 0};
+    Maman lien{&racine, incise, c.relation, kLienADroite, 0};
+    EXPECT_EQ(incise->EstConstructionToleree(nullptr, &lien), c.toleree) << c.verbe << " " << c.relation;
+  }
+}
+
+// A complement is without continuation when nothing follows its head word.
+TEST(NoeudsAcceptation, UnComplementSansSuite) {
+  essai::Lectures l({"la", "firme", "de", "Paris"});
+  SArbre* la = l.Noeud(l.Ajoute({.categorie = 53, .position = 0}));
+  SArbre* paris = l.Noeud(l.Ajoute({.categorie = 68, .position = 3}));
+  SArbre* nu = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(la, 122)});
+  EXPECT_TRUE(nu->EstComplementSansSuite());
+  EXPECT_TRUE(nu->EstPatronAvecComplementDeNom());
+  SArbre* suivi = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(la, 122), Droite(paris, 92)});
+  EXPECT_FALSE(suivi->EstComplementSansSuite());
+  EXPECT_FALSE(suivi->EstPatronAvecComplementDeNom());
+}
+
 }  // namespace

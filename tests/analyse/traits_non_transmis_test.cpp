@@ -70,4 +70,38 @@ TEST_F(TraitsNonTransmis, CategoriesQuiGardentTout) {
   EXPECT_FALSE(Bloque(t, 20));
 }
 
+// Traits 90 and 92 of a dependant stop at a verbal head that is a marked
+// clause; a head marked by an opening dependant 268 also adds trait 41.
+TEST_F(TraitsNonTransmis, PropositionMarqueeDeLaTete) {
+  enum Marque { kAucune, kDependant19, kTrait17, kRelatif1048, kOuverture268, kCategorie435 };
+  const struct {
+    Marque marque;
+    bool bloque90, bloque92, ajoute41;
+  } cas[] = {{kAucune, false, false, false},     {kDependant19, true, true, false}, {kTrait17, true, true, false},
+             {kRelatif1048, true, true, false}, {kOuverture268, true, false, true}, {kCategorie435, true, false, false}};
+  for (const auto& k : cas) {
+    Lectures l({"que", "dit", "x"});
+    SArbre* marqueur = l.Noeud(l.Ajoute({.categorie = 126, .position = 0,
+                                         .traits = k.marque == kRelatif1048 ? std::vector<std::uint16_t>{1048}
+                                                                            : std::vector<std::uint16_t>{}}));
+    const std::uint16_t relation = k.marque == kDependant19   ? 19
+                                   : k.marque == kRelatif1048 ? 71
+                                   : k.marque == kOuverture268 ? 268
+                                                               : 0;
+    Mot* dit = l.Ajoute({.categorie = 151, .position = 1, .modes = 1});
+    SArbre* tete = relation ? l.Noeud(dit, {Gauche(marqueur, relation)}) : l.Noeud(dit);
+    if (k.marque == kTrait17) tete->traits.Mets(MasqueTrait(17), true);
+    if (k.marque == kOuverture268) tete->traits.Mets(MasqueTrait(8), true);
+    if (k.marque == kCategorie435) tete->MetsCategorie(435);
+    SArbre* d = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+    d->traits.Mets(MasqueTrait(90) | MasqueTrait(92), true);
+    ContexteAnalyse c{nullptr, nullptr};
+    TraitsLexicaux t;
+    d->TraitsNonTransmis(&c, tete, 81, t);
+    EXPECT_EQ(Bloque(t, 90), k.bloque90) << k.marque;
+    EXPECT_EQ(Bloque(t, 92), k.bloque92) << k.marque;
+    EXPECT_EQ(c.traitsAAjouter.Contient(MasqueTrait(41)), k.ajoute41) << k.marque;
+  }
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "../mots/lectures_essai.h"
 #include "commun/reglages_fr_essai.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
@@ -244,6 +246,35 @@ TEST(ActionsMots, SignesFinalsVirgulesEtMarques) {
   EXPECT_TRUE(actions::MarqueJointAGauche(doublon));
   EXPECT_TRUE(y->ATraitLexical16());
   EXPECT_FALSE(y->ATraitLexical17());
+}
+
+TEST(ActionsMots, LesMarquesDePonctuationEpargnentLesSignes) {
+  // Each action marks its first word with its own lexical trait, never a
+  // comma; the missing final sign spares the other punctuation signs too.
+  struct Cas {
+    bool (*action)(CorrectionCandidateFR&);
+    std::uint16_t categorie;
+    NoMotFixe fixe;
+    const TraitsLexicaux& trait;
+    bool marque;
+  };
+  const Cas cas[] = {
+      {actions::AjoutePointFinal, 151, 0, kMasqueTrait50, true},
+      {actions::AjoutePointFinal, 180, 0, kMasqueTrait50, false},
+      {actions::AjoutePointFinal, 184, MotFixeVirgule, kMasqueTrait50, false},
+      {actions::AjouteVirgule, 151, 0, kMasqueTrait6, true},
+      {actions::AjouteVirgule, 180, 0, kMasqueTrait6, true},
+      {actions::AjouteVirgule, 184, MotFixeVirgule, kMasqueTrait6, false},
+      {actions::EnleveVirgule, 172, 0, kMasqueTrait51, true},
+      {actions::EnleveVirgule, 184, MotFixeVirgule, kMasqueTrait51, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"mot"});
+    Mot* m = l.Ajoute({.categorie = c.categorie, .fixe = c.fixe});
+    CorrectionCandidateFR o(m, &Ponct_PointManquant_PointDeclar);
+    EXPECT_TRUE(c.action(o)) << c.categorie;
+    EXPECT_EQ(m->DonneTraitsLexicaux().Intersecte(c.trait), c.marque) << c.categorie;
+  }
 }
 
 TEST(ActionsMots, LeNeManquantSAjouteAuVerbe) {

@@ -163,4 +163,23 @@ TEST_F(Majuscules, NomAVerifierSelonReglage) {
   EXPECT_TRUE(c.EstNomAVerifier(n, n->mot, nullptr));
 }
 
+// A caseless symbol-like word stops the case check outside relations 291
+// and 295; any other word lets it run.
+TEST(MajusculesSymboles, LaCasseSaufSymbole) {
+  const struct {
+    std::uint16_t categorie;
+    std::uint16_t relation;
+    bool verifie;
+  } cas[] = {{176, 81, false}, {179, 148, false}, {197, 62, false},
+             {176, 295, true}, {188, 291, true},  {45, 81, true}};
+  for (const auto& k : cas) {
+    Lectures l({"le", "x"});
+    SArbre* tete = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 0}));
+    Mot* w = l.Ajoute(Lu{.categorie = k.categorie, .position = 1});
+    SArbre* n = l.Noeud(w);
+    ContexteAnalyse c{nullptr, nullptr};
+    EXPECT_EQ(c.VerifieCasseSaufSymbole(n, tete, w, k.relation), k.verifie) << k.categorie << " " << k.relation;
+  }
+}
+
 }  // namespace
