@@ -59,11 +59,6 @@ void Mot::MarquePonctuationManquante() { VERBULE_A_ECRIRE(Mot::MarquePonctuation
 void Mot::MarqueVirguleRequise() { VERBULE_A_ECRIRE(Mot::MarqueVirguleRequise); }
 void Mot::MarqueVirguleDeTrop() { VERBULE_A_ECRIRE(Mot::MarqueVirguleDeTrop); }
 
-bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
-  return false;
-}
-
 bool EstEncadreParPaire(Mot*) {
   VERBULE_A_ECRIRE(EstEncadreParPaire);
   return false;
@@ -116,17 +111,5 @@ bool Mot::AdmetFlexionSelonTraits(bool, bool) {
 // Reading tests of the disambiguation passes.
 bool Mot::EstFormeDicoQualifiee() const {
   VERBULE_A_ECRIRE(Mot::EstFormeDicoQualifiee);
-  return false;
-}
-bool Mot::ACombinaisonAvecMot(const Mot*, std::uint16_t, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMot);
-  return false;
-}
-bool Mot::ACombinaisonAvecMotEtLien(const Mot*, std::uint16_t, std::uint16_t, const Mot*) const {
-  VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMotEtLien);
-  return false;
-}
-bool Mot::ACombinaisonAvecMotFixe(int, std::uint16_t, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMotFixe);
   return false;
 }
