@@ -53,7 +53,7 @@ TEST(MessagesSubstitutionsTraitsUnion, PlurielSelonPhraseEtEuphonie) {
   CorrectionCandidateFR nombre(l.Ajoute(Lu{.categorie = 69, .forme = "cent"}), nullptr);
   l.Ajoute(Lu{.categorie = 71, .forme = "cent"});
   const Message dans(&messages::MessagePluriel_MotInvariable_NombreCard, nombre);
-  EXPECT_EQ(dans.texte, "Le nombre cent est toujours invariable.");
+  EXPECT_EQ(dans.texte, "Le nombre \vGcent\vg est toujours invariable.");
   EXPECT_EQ(dans.resultat.nature, 67);
   EXPECT_EQ(dans.resultat.typeErreur, EB_FormePlurInexistante);
   EXPECT_EQ(dans.resultat.article, 510);
