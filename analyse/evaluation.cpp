@@ -218,7 +218,7 @@ void ContexteAnalyse::VisiteMot(Maman* m, SArbre* n, SArbre** p, SArbre** q, SAr
     *r = *q;
     *q = *p;
   }
-  if (Mot* lie = MotLectureLiee(w)) {
+  if (Mot* lie = w->DonneMotLie()) {
     // The linked second reading gets a leaf of its own for this step only:
     // the leaf lives on the stack and nothing keeps its address.
     SArbre feuille(nullptr, lie, nullptr);

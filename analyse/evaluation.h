@@ -99,8 +99,7 @@ void MotPrepareFormeAffichee(Mot* mot, ContexteAnalyse* contexte, Mot* suivant, 
 void MotVerifieApostrophes(Mot* mot, ContexteAnalyse* contexte);
 void MotMarqueModifie(Mot* mot, bool oui);
 void MotCalculeFormeAffichee(Mot* mot, bool option);
-// The word's linked second reading, or null; the word takes over its results.
-Mot* MotLectureLiee(Mot* mot);
+// The word takes over the results of its linked second reading.
 void MotRepriseMotLie(Mot* mot, Mot* lie);
 // The word carries one of the word traits that the in-order word walk excludes.
 bool MotExcluDeLaVisite(Mot* mot);

@@ -271,6 +271,14 @@ bool Mot::AdmetRegimeAvec(std::uint16_t code, const Mot* autre, bool strict, int
   return false;
 }
 
+// The word-level frame test after the preposition `voisin`; frame code 0 is
+// the one this reading has for that preposition.
+bool Mot::TesteCooccurrence(std::uint16_t code, const Mot* voisin, int strict, int sorte,
+                            std::uint16_t construction) const {
+  if (!code && !(code = DonneCodeRegimePreposition(voisin))) return false;
+  return AdmetRegimeAvec(code, voisin, strict != 0, sorte, construction);
+}
+
 bool Mot::AArgumentCompatible(typTrait trait, const Mot* mot, int genre, std::uint16_t code, std::uint16_t type,
                               typTrait cle) const {
   if (!mot || !mot->EstCategorie(code) || !mot->EstPrepositionDuRegime(this, trait)) return false;

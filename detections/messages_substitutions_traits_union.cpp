@@ -14,6 +14,9 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
+#include "mots/mot.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/guides.h"
@@ -74,6 +77,15 @@ ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const V
   const IdReglage reglage = k.panneau < 0 ? IdReglage() : IdReglage(2, k.panneau, k.index);
   return RemplisResultatMessage(out, k.nature, k.niveau, k.typeErreur, c, k.article, IdPrisme(static_cast<ePrismeFR>(k.prisme)), reglage,
                                 kSansSuggestion);
+}
+
+// The plural messages whose nature is 67 when another reading starts where
+// the first word does in the analyser (Mot::TrouveMotSelon), else 64; `modele`
+// as AjouteGabarit takes it.
+ResultatMessage* RemplisPlurielSelonPhrase(ResultatMessage* out, CorrectionCandidateFR& o, const char* modele,
+                                           std::uint16_t typeErreur, std::int32_t article, ePrismeFR prisme) {
+  const bool dansLaPhrase = o.premierMot && o.premierMot->TrouveMotSelon([](Mot*) { return true; }, false, false);
+  return messages::RemplisLigne(out, o, {modele, typeErreur, std::uint16_t(dansLaPhrase ? 67 : 64), article, prisme});
 }
 
 }  // namespace
@@ -607,6 +619,46 @@ ResultatMessage* MessageOrtho_TremaIncorrect(ResultatMessage* out, CorrectionCan
 ResultatMessage* MessageOrtho_TremaRequis(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o, {29, 2, EB_Trema, 657, 132},
                  {{"Ce mot s’écrit avec un tréma."}});
+}
+
+// ---- Plural messages by the word's place in the analysis; the euphonic hyphen after a verb ----
+
+ResultatMessage* MessagePluriel_MotInvariable_AdjCouleur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisPlurielSelonPhrase(out, o, "Cet adjectif de couleur est invariable.", EB_FormePlurInexistante, 598,
+                                   ePrismeFR::ErreursGrammaireAdjectif);
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_AdvQuelque(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisLigne(out, o, {"{forme}, quand il est adverbe, s’écrit sans «s».", EB_Inv, 67, 270,
+                               ePrismeFR::ErreursOrthographeFlexion});
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_EtDemi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisPlurielSelonPhrase(out, o, "{forme} varie en genre seulement. Son nombre est toujours invariable.",
+                                   EB_FormePlurInexistante, 587, ePrismeFR::ErreursGrammaireAdjectif);
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_NombreCard(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisPlurielSelonPhrase(out, o, "Le nombre \u27E8premierMot:2002\u27E9 est toujours invariable.",
+                                   EB_FormePlurInexistante, 510, ePrismeFR::ErreursGrammaireNumeral);
+}
+
+ResultatMessage* MessagePluriel_PlurInexistant(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisPlurielSelonPhrase(out, o, "\u27E8premierMot:3802\u27E9 n’a pas de pluriel.", EB_FormePlurInexistante,
+                                   kLienDicoDef, ePrismeFR::ErreursOrthographeFlexion);
+}
+
+// «y» and «en» are named as written, in lower case; any other word is the euphonic «t».
+ResultatMessage* MessageTDURequis_Verbe_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* m = o.premierMot;
+  kdt::ChaineN x(u"t");
+  if (m && (EstCategPronomPersonnelY(m) || EstCategPronomPersonnelEn(m))) {
+    x = m->DonneChaine();
+    x.Minusculise();
+  }
+  typContexte c;
+  c.AjouteTexte("Il faut un trait d’union entre le verbe et le «").AjouteChaine(x).AjouteTexte("» qui suit.");
+  return RemplisLigne(out, c, {"", EB_TDURequis, 31, 142, ePrismeFR::ErreursSyntaxeEuphonie});
 }
 
 }  // namespace messages

@@ -17,10 +17,10 @@ std::uint16_t DonneCategorieCombi(const Mot* m) {
 std::int32_t DonneNoLexieCombi(const Mot* m) { return m->DonneNoMot(); }
 
 bool EstCombinaisonConnue(std::uint16_t categA, std::int32_t lexieA, std::uint16_t categB, std::int32_t lexieB,
-                          std::uint16_t relation) {
+                          std::uint16_t relation, std::int32_t liaison) {
   const CtrlCombiPub* ctrl = CtrlCombiFR::Commun();
   if (!ctrl || !ctrl->ADonnees() || lexieA == 0 || lexieB == 0) return false;
-  CombiAnalyse c(categA, categB, lexieA, lexieB, relation, 0);
+  CombiAnalyse c(categA, categB, lexieA, lexieB, relation, liaison);
   ctrl->EvalueCombi(&c, nullptr, 0);
   return c.score > 0;
 }
@@ -33,6 +33,29 @@ bool EstCombinaisonConnueAvecMotFixe(const Mot* m, NoMotFixe n, std::uint16_t ca
 bool EstCombinaisonConnueDeMotFixe(const Mot* m, NoMotFixe n, std::uint16_t categorie, std::uint16_t relation) {
   return EstCombinaisonConnue(categorie, DonneNoMotPourMotFixe(n), DonneCategorieCombi(m), DonneNoLexieCombi(m),
                               relation);
+}
+
+// The combinations a rule asks of a reading: the other reading in the given
+// category before this one, linked or not by the lemma of `lien`; this one
+// before a fixed word. The built dictionary writes no combination data, so
+// without a data file none of them holds.
+bool Mot::ACombinaisonAvecMot(const Mot* autre, std::uint16_t categorie, std::uint16_t relation) const {
+  return autre && EstCombinaisonConnue(categorie, DonneNoLexieCombi(autre), DonneCategorieCombi(this),
+                                       DonneNoLexieCombi(this), relation);
+}
+
+bool Mot::ACombinaisonAvecMotEtLien(const Mot* autre, std::uint16_t categorie, std::uint16_t relation,
+                                    const Mot* lien) const {
+  if (!autre || !lien) return false;
+  const CtrlCombiPub* ctrl = CtrlCombiFR::Commun();
+  if (!ctrl || !ctrl->ADonnees()) return false;
+  const std::int32_t liaison = ctrl->DonneNoMotLiaison(lien->DonneLemme());
+  return liaison != 0 && EstCombinaisonConnue(categorie, DonneNoLexieCombi(autre), DonneCategorieCombi(this),
+                                              DonneNoLexieCombi(this), relation, liaison);
+}
+
+bool Mot::ACombinaisonAvecMotFixe(int motFixe, std::uint16_t categorie, std::uint16_t relation) const {
+  return EstCombinaisonConnueAvecMotFixe(this, static_cast<NoMotFixe>(motFixe), categorie, relation);
 }
 
 bool EstCombinaisonAvecAussitot(Mot* m) { return EstCombinaisonConnueAvecMotFixe(m, MotFixeAussitotAdv, 35, 64); }

@@ -15,9 +15,10 @@ class Mot;
 std::uint16_t DonneCategorieCombi(const Mot* m);
 // The lexeme number used for combinations (the dictionary word number).
 std::int32_t DonneNoLexieCombi(const Mot* m);
-// The pair of word A (the head) and word B, each by category and lexeme.
+// The pair of word A (the head) and word B, each by category and lexeme,
+// linked by the linking word numbered `liaison` (0: none).
 bool EstCombinaisonConnue(std::uint16_t categA, std::int32_t lexieA, std::uint16_t categB, std::int32_t lexieB,
-                          std::uint16_t relation);
+                          std::uint16_t relation, std::int32_t liaison = 0);
 // (`m`, fixed word `n` taken in category `categorie`).
 bool EstCombinaisonConnueAvecMotFixe(const Mot* m, NoMotFixe n, std::uint16_t categorie, std::uint16_t relation);
 // (fixed word `n` taken in category `categorie`, `m`).

@@ -797,8 +797,8 @@ class Mot : protected ChampsMot {
   // This pronoun, standing before a verb after «qui», takes up `q`, the
   // personal pronoun before «qui» («moi qui me…», «vous qui vous…»).
   bool EstPronomRepete(const Mot* q) const;
-  // The combination dictionary pairs this reading with `voisin` under
-  // (valeur, valeur2, genre, code).
+  // AdmetRegimeAvec(valeur, voisin, valeur2 != 0, genre, code), frame `valeur` 0 being the one this reading has
+  // for the preposition `voisin` (regimes.cpp): the dictionary's argument frames admit it after `voisin`.
   bool TesteCooccurrence(std::uint16_t valeur, const Mot* voisin, int valeur2, int genre, std::uint16_t code) const;
   // A verb reading whose co-occurrence dictionary lists `code` under kind
   // `genre` (`sousListes`: its sub-lists too); false for other readings.

@@ -47,11 +47,6 @@ bool Mot::EstAnglicismeFautif(const void*) const {
 
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
 
-bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
-  return false;
-}
-
 bool EstEncadreParPaire(Mot*) {
   VERBULE_A_ECRIRE(EstEncadreParPaire);
   return false;
@@ -104,17 +99,5 @@ bool Mot::AdmetFlexionSelonTraits(bool, bool) {
 // Reading tests of the disambiguation passes.
 bool Mot::EstFormeDicoQualifiee() const {
   VERBULE_A_ECRIRE(Mot::EstFormeDicoQualifiee);
-  return false;
-}
-bool Mot::ACombinaisonAvecMot(const Mot*, std::uint16_t, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMot);
-  return false;
-}
-bool Mot::ACombinaisonAvecMotEtLien(const Mot*, std::uint16_t, std::uint16_t, const Mot*) const {
-  VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMotEtLien);
-  return false;
-}
-bool Mot::ACombinaisonAvecMotFixe(int, std::uint16_t, std::uint16_t) const {
-  VERBULE_A_ECRIRE(Mot::ACombinaisonAvecMotFixe);
   return false;
 }

@@ -53,10 +53,6 @@ void MotVerifieEspacesInternes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::V
 void MotVerifieApostrophes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieApostrophes); }
 void MotMarqueModifie(Mot*, bool) { VERBULE_A_ECRIRE(Mot::MarqueModifie); }
 void MotCalculeFormeAffichee(Mot*, bool) { VERBULE_A_ECRIRE(Mot::CalculeFormeAffichee); }
-Mot* MotLectureLiee(Mot*) {
-  VERBULE_A_ECRIRE(Mot::DonneLectureLiee);
-  return nullptr;
-}
 void MotRepriseMotLie(Mot*, Mot*) { VERBULE_A_ECRIRE(Mot::RepriseMotLie); }
 bool MotExcluDeLaVisite(Mot*) {
   VERBULE_A_ECRIRE(Mot::ATraitsDuMasqueExclu);

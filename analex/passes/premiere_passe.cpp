@@ -1172,10 +1172,9 @@ void Regle40(const Position& x) {
     bool max = false;
     if (t->ATrait(1094))
       if (Mot* e = t->TrouveMotAGauche(Fixe<MotFixeEnPrep>, false, true)) {
-        // Without the combinations dictionary's scores no verb and noun
-        // combine through «en»: the third alternative always holds.
-        (void)e;
-        max = true;
+        Mot* verbe = e->ChercheMotAGauche(Cat<151>, false, 3);
+        Mot* nom = verbe ? t->TrouveVariante(Cat<45>, 10, false) : nullptr;
+        max = !nom || !nom->ACombinaisonAvecMotEtLien(verbe, 151, 62, e);
       }
     if (!max && x.Suivant(t, EstPointTrait1232, true) && !t->TrouveMotAGauche(Cat<53>, false, true)) max = true;
     if (max) t->MetsPourcentageMax();
@@ -2675,8 +2674,8 @@ void Regles133A138(const Position& x) {
                  (part && s->TrouveMotADroite(Toujours, false, true) &&
                   part->ATraitEtendu(s->TrouveMotADroite(Toujours, false, true), 269));
       }
-      // The second case (the verb before «quelque» combines with «part»)
-      // needs the combinations dictionary's scores.
+      if (!ecarte && EstPluriel(q) && EstPluriel(p))
+        if (Mot* v = q->TrouveMotAGauche(Cat<151>, false, true)) ecarte = p->ACombinaisonAvecMot(v, 151, 81);
       if (ecarte) x.Ecarte(t, Fixe<MotFixeQuelquePart>);
     }
   }

@@ -1,6 +1,5 @@
 #include "verbule/contexte_perso.h"
 
-#include "kdt/a_ecrire.h"
 #include "verbule/alertes_perso.h"
 #include "verbule/localisation.h"
 #include "verbule/reglages_monolingues.h"
@@ -51,7 +50,9 @@ kdt::ChaineN ContextePerso::Localiser(const ChaineLocalisable& texte) const {
   return Localiser(texte.domaine, texte.texte);
 }
 
+// The global settings' option value is the settings mode; the standard
+// context's lacks bit 2, so mode 2 is never the standard context.
 bool ContextePerso::EstModeReglages2() const {
-  VERBULE_A_ECRIRE(ContextePerso::EstModeReglages2);
-  return false;
+  const Reglage* options = globaux_->DonneReglageOptions();
+  return options && options->ValeurEntier() == 2;
 }

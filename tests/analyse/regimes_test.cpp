@@ -152,6 +152,24 @@ TEST_F(Regimes, AvecEn) {
   EXPECT_FALSE(phrase.Noeud(Nom({2612}))->AdmetRegimeEn2612(en));  // a frame of «de» only
 }
 
+// The frame test the lexical passes ask after a preposition: the frame given,
+// or (0) the one the preposition selects, with the kind and construction.
+TEST_F(Regimes, TesteCooccurrence) {
+  Mot* en = phrase.Ajoute(Lu{.categorie = 4, .position = 0, .fixe = MotFixeEnPrep});
+  Mot* de = phrase.Ajoute(Lu{.categorie = 6, .position = 0, .fixe = MotFixeDePrep});
+  Mot* nu = Nom({2612, 4111}, 1, 1, 4129);
+  const struct {
+    std::uint16_t code;
+    Mot* preposition;
+    std::uint16_t construction;
+    bool attendu;
+  } cas[] = {{4129, en, 2612, true},  {0, en, 2612, true},   {4129, en, 2616, false},
+             {4129, de, 2612, false}, {0, de, 2612, false},  {0, nullptr, 2612, false}};
+  for (const auto& k : cas)
+    EXPECT_EQ(nu->TesteCooccurrence(k.code, k.preposition, 1, 5, k.construction), k.attendu)
+        << k.code << " " << k.construction;
+}
+
 // A noun after «avec» whose «avec» frame (4151) has an entry of kind 5
 // without determiner.
 TEST_F(Regimes, NomAvecRegimeAvec) {

@@ -153,6 +153,22 @@ TEST_F(Jeux, OptionDuContexte) {
   EXPECT_TRUE(reglages.EstContexteStandard());
 }
 
+// The second settings mode is the option value 2 exactly; the standard
+// context and a context without option setting are never in it.
+TEST_F(Jeux, ModeReglages2) {
+  const struct {
+    int options;
+    bool attendu;
+  } cas[] = {{2, true}, {0, false}, {6, false}, {3, false}};
+  for (const auto& c : cas) {
+    contexte.DonneReglagesGlobaux()->MetsOptions(c.options);
+    EXPECT_EQ(contexte.EstModeReglages2(), c.attendu) << c.options;
+  }
+  contexte.DonneReglagesGlobaux()->RetireOptions();
+  EXPECT_FALSE(contexte.EstModeReglages2());
+  contexte.DonneReglagesGlobaux()->MetsOptions(0);
+}
+
 TEST_F(Jeux, FormeTexte) {
   const std::string quebec = "\"reglages.regionalismes.alerterQuebec\": ";
   auto maximal = reglages.DonneJeuMaximal(globaux);
