@@ -10,21 +10,6 @@
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-bool SArbre::EstDescriptifAvecOuSansTexte() {
-  VERBULE_A_ECRIRE(SArbre::EstDescriptifAvecOuSansTexte);
-  return false;
-}
-
-bool SArbre::EstDescriptifSansTexte() {
-  VERBULE_A_ECRIRE(SArbre::EstDescriptifSansTexte);
-  return false;
-}
-
-bool SArbre::EstDescriptifSansTexteEtendu() {
-  VERBULE_A_ECRIRE(SArbre::EstDescriptifSansTexteEtendu);
-  return false;
-}
-
 // ---- Subject, verb and agreement checks ----
 
 
@@ -35,11 +20,6 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 // ---- Determination, suspicious combinations and time complements ----
 
 // ---- Link-record, coordination and position predicates ----
-
-bool SArbre::MotTesteLexie40() {
-  VERBULE_A_ECRIRE(SArbre::MotTesteLexie40);
-  return false;
-}
 
 // ---- Node positions, clause limits and tree navigation ----
 

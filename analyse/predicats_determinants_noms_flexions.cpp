@@ -41,7 +41,7 @@ bool ArbreEstNomDeLieuOuDePersonneNonAbrege(SArbre* n) {
   Mot* m = n ? n->mot : nullptr;
   if (!m) return false;
   if (!((m->EstCategorie(45) && (m->DonneInfoFlexion(1641) || m->ATrait(372))) || m->ATrait(1335))) return false;
-  return !m->EstAbreviation(false) && m->AdmetFlexionSelonTraits(false, true);
+  return !m->EstAbreviation(false) && m->EstUsageCourant(false, true);
 }
 bool SArbre::EstMotFilleOuMereNEtAutres2() {
   static constexpr NoMotFixe kMots[] = {MotFixePere, MotFixeFils, MotFixeMereN, MotFixeFille};

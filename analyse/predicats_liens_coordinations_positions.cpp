@@ -187,6 +187,9 @@ bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   return mot && mot->CommenceParMajuscule() && EstSegmentDePhrase(true);
 }
 
+// The lexeme's test 40 is its flag 8.
+bool SArbre::MotTesteLexie40() { return mot && mot->DonneLexie() && mot->DonneLexie()->EstDrapeau8(); }
+
 // The lexeme's code-2 test is its flag 2.
 bool SArbre::MotTesteLexie2OuDependant290() { return (mot && mot->ADrapeauLexie2()) || DonneDependantDroite(290); }
 

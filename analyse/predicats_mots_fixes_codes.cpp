@@ -12,6 +12,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/traits_descriptifs.h"
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_contextes_determinants_noms.h"
@@ -101,6 +102,32 @@ bool SArbre::EstEntreVerbeEtComplement() {
   if (TrouveMotPrecedent(EstVerbeConjugueProbable) && TrouveMotSuivant(EstMotHorsSujetOuConjonction)) return true;
   if (SArbre* i = DonneIntroducteur(); i && (!i->ATrait(421) || EstMotDuNoeud(i, MotFixeDApres))) return true;
   return DonneCategorie() == 35 || DonneCategorie() == 481;
+}
+
+namespace {
+
+// One of the descriptive traits (333 only when `etendu`), or 307 with
+// information 1645, passes `a`; else trait 135 with an empty description text.
+template <typename Test>
+bool EstDescriptifSelon(SArbre* n, bool etendu, Test a) {
+  for (std::uint16_t t : kTraitsDescriptifs)
+    if ((etendu || t != kTraitDescriptifEtendu) && a(t)) return true;
+  if (n->AInfoFlexionSauf(1645) && a(kTraitDescriptifAvec1645)) return true;
+  return n->ATrait(135) && n->DonneTexteDescriptif().EstVide();
+}
+
+}  // namespace
+
+bool SArbre::EstDescriptifAvecOuSansTexte() {
+  return EstDescriptifSelon(this, false, [this](std::int32_t t) { return ATraitRenvoiVide(t, nullptr); });
+}
+
+bool SArbre::EstDescriptifSansTexte() {
+  return EstDescriptifSelon(this, false, [this](std::int32_t t) { return ATraitRenvoiVideVrai(t); });
+}
+
+bool SArbre::EstDescriptifSansTexteEtendu() {
+  return EstDescriptifSelon(this, true, [this](std::int32_t t) { return ATraitRenvoiVideVrai(t); });
 }
 
 bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse* c, SArbre* n) {

@@ -61,7 +61,7 @@ bool SArbre::VarieEnGenreSelonReglages(bool option1, bool option2) {
     }
   }
   // 3.
-  if (!mot->AdmetFlexionSelonTraits(false, true) || mot->EstAbreviation(false)) return false;
+  if (!mot->EstUsageCourant(false, true) || mot->EstAbreviation(false)) return false;
   // 4.
   if (g == 2 && !option1 && ATrait(3888)) return false;
   if ((ATrait(3910) && (g & 1)) || (ATrait(3872) && (g & 2))) return false;

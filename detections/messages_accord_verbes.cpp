@@ -154,6 +154,27 @@ ResultatMessage* MessageAccordVerbeAvecSujet_P1Plur(ResultatMessage* out, Correc
   return MessageAccordSujetVerbe(out, o, c);
 }
 
+ResultatMessage* MessageAccordVerbeAvecCollectifPlurDeNSing_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* collectif = o.noeudReferent;
+  SArbre* complement = collectif ? collectif->DonneDependantDroite(92) : nullptr;
+  if (!o.premierNoeud || !complement) return MessageVide(out);
+  typContexte c;
+  c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(0x7);
+  c.AjouteTexte(" s’accorde avec le collectif ");
+  c.AjouteRefMot(collectif->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(" et non avec son complément ");
+  c.AjouteRefMot(complement->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(".");
+  return Remplis(out, c, 66, EB_AccFautif, G_PDL109EspeceGenreSorte, ePrismeFR::ErreursGrammaireVerbe);
+}
+
+// The conditional the context favours, in the referent's person.
+ResultatMessage* MessageAccordVerbe_CondPresPersDuRef(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Le contexte semble favoriser le conditionnel.");
+  return Remplis(out, c, 59, EB_FuturCond, G_FuturEtCond, ePrismeFR::ErreursGrammaireVerbe);
+}
+
 // ---- Attribute and subject ------------------------------------------------------------------------
 
 ResultatMessage* MessageAccordAttributAvecAgent_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -91,6 +91,18 @@ VERBULE_MESSAGE_MODE(Conjug_Subjonctif_Regime, "", "au subjonctif", EB_ModeFauti
 
 #undef VERBULE_MESSAGE_MODE
 
+// A future the context would rather have in the present conditional; the
+// suggestion conjugates the first node's word so.
+ResultatMessage* MessageAlerteFuturPeutEtreConditionnel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  c.AjouteTexte("Le contexte semble favoriser le conditionnel plutôt que le futur.");
+  TypeSuggestion suggestion;
+  if (const Mot* m = o.premierNoeud ? o.premierNoeud->mot : nullptr; m && m->DonneModes())
+    suggestion.texte = m->DonneFormeFlechie(4, 1, m->DonnePersonnes(), m->DonneGenre(), m->DonneNombre(), 0);
+  return RemplisResultatMessage(out, 15, 0, EB_FuturCond, c, G_FuturEtCond,
+                                IdPrisme{ePrismeFR::AlertesGrammaireVerbe}, IdReglage(), std::move(suggestion));
+}
+
 ResultatMessage* MessageConjug_Subjonctif(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* lie = o.noeudReferent;
   if (!lie) return MessageVide(out);

@@ -95,6 +95,14 @@ ResultatMessage* MessageMotsManquants_Ne_MalgreReglageTolerance(ResultatMessage*
   return RemplisMessageNeManquantMalgreTolerance(out, o, true);
 }
 
+ResultatMessage* MessageAlerteFamNeRequisSiYDevientIl(ResultatMessage* out, CorrectionCandidateFR&) {
+  return Texte(out,
+               "Si vous modifiez \vGy\vg pour \vGil(s)\vg, prenez soin d’ajouter également le \vGne\vg "
+               "manquant.",
+               15, EB_Fam, G_NeManquantOuDeTrop, ePrismeFR::AlertesSyntaxeNegative,
+               IdReglageFR(reglages_fr::pos::kNiveauxAlerterFamiliersMoyen), 0);
+}
+
 ResultatMessage* MessageMotsManquants_Negation(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "Cette expression s’utilise habituellement dans un contexte négatif (avec un \vGne\vg et un "

@@ -91,11 +91,6 @@ Mot* Mot::DonneMotLieSecond() const {
   return nullptr;
 }
 
-bool Mot::AdmetFlexionSelonTraits(bool, bool) {
-  VERBULE_A_ECRIRE(Mot::AdmetFlexionSelonTraits);
-  return false;
-}
-
 // Reading tests of the disambiguation passes.
 bool Mot::EstFormeDicoQualifiee() const {
   VERBULE_A_ECRIRE(Mot::EstFormeDicoQualifiee);

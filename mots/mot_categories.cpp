@@ -146,12 +146,6 @@ bool Mot::ATraitRegionalAssocieCourt() const {
   return false;
 }
 
-bool Mot::AConditionCooc() const {
-  for (std::uint16_t t : {334, 4092, 335, 318, 317, 319, 322, 332, 4054, 333, 315, 316, 320, 321, 323, 324, 309})
-    if (ATrait(t)) return true;
-  return ATrait(307) && lexie_ && lexie_->ADescripteurCode(1645);
-}
-
 bool Mot::EstUsageCourant(bool exclusionsSeules, bool partiel) const {
   InfoFormeLexie f = DonneInfoForme();
   if (ATraitRegionalAssocieQuelconque() || (f && ATraitRegionalForme(*f)) || ATrait(111) || ATrait(3172) ||

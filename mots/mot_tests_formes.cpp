@@ -10,6 +10,7 @@
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_descriptifs.h"
 #include "reglages/services_reglages.h"
 #include "verbule/recherche_dico.h"
 
@@ -212,6 +213,30 @@ typCateg Mot::DonneCategorieSimplifiee() const {
   if (categorie_ == 205 || categorie_ == 208) return 151;
   return categorie_;
 }
+
+namespace {
+
+// The word has dictionary trait `code` with a value its lexeme marks 1355,
+// holding unconditionally: an empty value text, or trait 1423.
+bool ATraitSansConditionEt1355(const Mot& m, std::uint16_t code) {
+  if (!m.ATrait(code) || !m.AttributContient1355(code)) return false;
+  return m.DonneTexteTrait(code, false).EstVide() || m.ATrait(1423);
+}
+
+// One of the descriptive traits (333 included) held unconditionally, 307
+// only with information 1645.
+bool EstDescriptifSansTexteDe(const Mot& m) {
+  for (std::uint16_t t : kTraitsDescriptifs)
+    if (ATraitSansConditionEt1355(m, t)) return true;
+  return m.AInfoFlexionSauf(1645) && ATraitSansConditionEt1355(m, kTraitDescriptifAvec1645);
+}
+
+}  // namespace
+
+bool Mot::EstDescriptifSansTexte() { return EstDescriptifSansTexteDe(*this); }
+
+// The usage test's name for the same question, on a const reading.
+bool Mot::AConditionCooc() const { return EstDescriptifSansTexteDe(*this); }
 
 // ---- Form-restricted usage traits --------------------------------------------------------------
 

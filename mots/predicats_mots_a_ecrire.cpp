@@ -49,11 +49,6 @@ bool SontFormesCompatibles(Mot*, Mot*) {
   return false;
 }
 
-bool Mot::EstDescriptifSansTexte() {
-  VERBULE_A_ECRIRE(Mot::EstDescriptifSansTexte);
-  return false;
-}
-
 // ---- Node positions, clause limits and tree navigation ----
 
 // ---- Determiner, quantifier and number predicates ----

@@ -87,6 +87,34 @@ TEST(ValeursAttributs, RenvoisVidesMarquesOuNon) {
   }
 }
 
+// The descriptive traits of a node, with or without text, and the extended
+// list that adds 333; trait 135 stands for them without a description text.
+TEST(ValeursAttributs, TraitsDescriptifs) {
+  struct Cas {
+    std::int32_t code;
+    bool texte;
+    bool avecOuSans, sansTexte, etendu;
+  };
+  const Cas cas[] = {
+      {334, false, true, true, true},    {334, true, true, false, false},  {309, false, true, true, true},
+      {333, false, false, false, true},  {307, false, false, false, false}, {310, false, false, false, false},
+      {135, false, true, true, true},
+  };
+  for (const Cas& c : cas) {
+    NoeudAttribue x;
+    std::vector<Entree> entrees{Code(1355)};
+    if (c.texte) entrees.push_back(Texte(u"voyez"));
+    x.Ajoute(c.code, ValeurTrait::Liste(std::move(entrees)));
+    EXPECT_EQ(x.n->EstDescriptifAvecOuSansTexte(), c.avecOuSans) << c.code;
+    EXPECT_EQ(x.n->EstDescriptifSansTexte(), c.sansTexte) << c.code;
+    EXPECT_EQ(x.n->EstDescriptifSansTexteEtendu(), c.etendu) << c.code;
+  }
+  // A value without mark 1355 is no descriptive trait.
+  NoeudAttribue x;
+  x.Ajoute(334, ValeurTrait::Liste({Texte(u"voyez")}));
+  EXPECT_FALSE(x.n->EstDescriptifAvecOuSansTexte());
+}
+
 TEST(ValeursAttributs, RenvoiAbsent) {
   {
     NoeudAttribue x;

@@ -136,4 +136,48 @@ TEST_F(MessagesAccordVerbes, FaireOuLaisserDevantInfinitif) {
   EXPECT_EQ(n.resultat.nature, 47);
 }
 
+// The verb agrees with the collective, not with its complement (relation 92).
+TEST_F(MessagesAccordVerbes, CollectifEtSonComplement) {
+  Lectures l{{"la", "foule", "de", "gens", "crie"}, &perso_};
+  SArbre* gens = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3}));
+  SArbre* foule = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1}), {Droite(gens, 92)});
+  SArbre* seule = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1}));
+  SArbre* crie = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 4}));
+  CorrectionCandidateFR o(crie, nullptr);
+  const auto f = &messages::MessageAccordVerbeAvecCollectifPlurDeNSing_Pluriel;
+  EXPECT_TRUE(Message(f, o).resultat.EstVide());
+  o.noeudReferent = seule;
+  EXPECT_TRUE(Message(f, o).resultat.EstVide()) << "no complement to cite";
+  o.noeudReferent = foule;
+  const Message m(f, o);
+  EXPECT_EQ(m.texte, "\vGcrie\vg s’accorde avec le collectif \vGfoule\vg et non avec son complément \vGgens\vg.");
+  EXPECT_EQ(m.resultat.typeErreur, EB_AccFautif);
+  EXPECT_EQ(m.resultat.nature, 66);
+  EXPECT_EQ(m.resultat.niveau, 2u);
+  EXPECT_EQ(m.resultat.article, guides::G_PDL109EspeceGenreSorte);
+  EXPECT_EQ(m.resultat.prisme.Numero(), static_cast<int>(ePrismeFR::ErreursGrammaireVerbe));
+}
+
+// The conditional the context favours: an error tied to a referent, or an
+// alert that proposes the present conditional.
+TEST_F(MessagesAccordVerbes, FuturOuConditionnel) {
+  Lectures l{{"il", "viendra"}, &perso_};
+  CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1})), nullptr);
+  const Message erreur(&messages::MessageAccordVerbe_CondPresPersDuRef, o);
+  EXPECT_EQ(erreur.texte, "Le contexte semble favoriser le conditionnel.");
+  EXPECT_EQ(erreur.resultat.typeErreur, EB_FuturCond);
+  EXPECT_EQ(erreur.resultat.nature, 59);
+  EXPECT_EQ(erreur.resultat.niveau, 2u);
+  EXPECT_EQ(erreur.resultat.article, guides::G_FuturEtCond);
+  EXPECT_EQ(erreur.resultat.prisme.Numero(), static_cast<int>(ePrismeFR::ErreursGrammaireVerbe));
+  const Message alerte(&messages::MessageAlerteFuturPeutEtreConditionnel, o);
+  EXPECT_EQ(alerte.texte, "Le contexte semble favoriser le conditionnel plutôt que le futur.");
+  EXPECT_EQ(alerte.resultat.typeErreur, EB_FuturCond);
+  EXPECT_EQ(alerte.resultat.nature, 15);
+  EXPECT_EQ(alerte.resultat.niveau, 0u);
+  EXPECT_EQ(alerte.resultat.article, guides::G_FuturEtCond);
+  EXPECT_EQ(alerte.resultat.prisme.Numero(), static_cast<int>(ePrismeFR::AlertesGrammaireVerbe));
+  EXPECT_TRUE(alerte.resultat.suggestion.texte.EstVide()) << "a noun has no conditional";
+}
+
 }  // namespace

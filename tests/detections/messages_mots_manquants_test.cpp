@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "../mots/lectures_essai.h"
+#include "constantes/articles_guides.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
+#include "detections/messages_communs.h"
 #include "message_essai.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -55,6 +57,20 @@ TEST(MessagesMotsManquants, NeToleraySelonLeReglage) {
   EXPECT_EQ(erreur.resultat.nature, 40);
   EXPECT_EQ(erreur.resultat.prisme.Numero(), 159);
   EXPECT_EQ(erreur.resultat.reglage, IdReglage(2, 0, 6));
+}
+
+TEST(MessagesMotsManquants, NeRequisSiYDevientIl) {
+  Lectures l{{"y", "a"}};
+  CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 150}), nullptr);
+  const Message m(&messages::MessageAlerteFamNeRequisSiYDevientIl, o);
+  EXPECT_EQ(m.texte,
+            "Si vous modifiez \vGy\vg pour \vGil(s)\vg, prenez soin d’ajouter également le \vGne\vg manquant.");
+  EXPECT_EQ(m.resultat.typeErreur, EB_Fam);
+  EXPECT_EQ(m.resultat.nature, 15);
+  EXPECT_EQ(m.resultat.niveau, 0u);
+  EXPECT_EQ(m.resultat.article, guides::G_NeManquantOuDeTrop);
+  EXPECT_EQ(m.resultat.prisme.Numero(), 199);
+  EXPECT_EQ(m.resultat.reglage, IdReglageFR(pos::kNiveauxAlerterFamiliersMoyen));
 }
 
 }  // namespace

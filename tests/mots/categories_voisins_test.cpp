@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fabrique_mots_test.h"
+#include "lectures_essai.h"
 #include "constantes/table_mots_fixes.h"
 
 using essai::Lecture;
@@ -87,6 +88,38 @@ TEST(EstCategorie, UsagesRegionauxEtCourants) {
   std::unique_ptr<Mot> simple(Lecture(nullptr, "chat", 45, {114, 140}));
   EXPECT_TRUE(simple->EstUsageCourant(true, true));
   EXPECT_FALSE(simple->EstUsageCourant(false, false));  // 114 without text decides
+}
+
+// A descriptive trait holds unconditionally with mark 1355 and an empty
+// text (or trait 1423); such a trait takes the word out of common usage.
+TEST(EstCategorie, TraitsDescriptifsSansTexte) {
+  using Entree = ValeurTrait::Entree;
+  const Entree marque{Entree::kCode, 0, {}, 1355, 0, {}};
+  const Entree texte{Entree::kTexte, 0, kdt::ChaineN(u"voyez"), 0, 0, {}};
+  struct Cas {
+    const char* quoi;
+    essai::Lu lu;
+    bool sansTexte;
+  };
+  const Cas cas[] = {
+      {"marqué sans texte", {.categorie = 45, .valeurs = {{334, ValeurTrait::Liste({marque})}}}, true},
+      {"333 fait partie de la liste", {.categorie = 45, .valeurs = {{333, ValeurTrait::Liste({marque})}}}, true},
+      {"marqué avec texte", {.categorie = 45, .valeurs = {{334, ValeurTrait::Liste({marque, texte})}}}, false},
+      {"texte et trait 1423",
+       {.categorie = 45, .traits = {1423}, .valeurs = {{334, ValeurTrait::Liste({marque, texte})}}},
+       true},
+      {"sans la marque", {.categorie = 45, .valeurs = {{334, ValeurTrait::Liste({texte})}}}, false},
+      {"307 sans l’information 1645", {.categorie = 45, .valeurs = {{307, ValeurTrait::Liste({marque})}}}, false},
+      {"307 avec l’information 1645",
+       {.categorie = 45, .valeurs = {{307, ValeurTrait::Liste({marque})}}, .infos = {1645}},
+       true},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"char"});
+    Mot* m = l.Ajoute(c.lu);
+    EXPECT_EQ(m->EstDescriptifSansTexte(), c.sansTexte) << c.quoi;
+    EXPECT_EQ(m->EstUsageCourant(true, false), !c.sansTexte) << c.quoi;
+  }
 }
 
 TEST(GenreNombre, MasquesParClasse) {
