@@ -39,10 +39,6 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   return false;
 }
 
-bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::RefuseEpithetePossible);
-  return false;
-}
 
 bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);

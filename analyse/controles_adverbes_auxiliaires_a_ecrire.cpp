@@ -41,11 +41,6 @@ bool EstConjonctionAvecMeme(SArbre*) {
   return false;
 }
 
-bool SArbre::EstHeureAvecComplement() {
-  VERBULE_A_ECRIRE(SArbre::EstHeureAvecComplement);
-  return false;
-}
-
 bool SArbre::TesteMasqueMot() {
   VERBULE_A_ECRIRE(SArbre::TesteMasqueMot);
   return false;

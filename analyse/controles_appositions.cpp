@@ -57,6 +57,15 @@ bool SArbre::EstJeAvecApposition(SArbre* a) {
          !a->ADependantAvecRelation(EstDeterminantTrait1072Marque, true);
 }
 
+// An hour whose dependants are only complements (92), epithets (150) and
+// incidents (321), with an epithet after it («heure locale») or, without one,
+// a «de» group of a cardinal point («heure de l'Est»).
+bool SArbre::EstHeureAvecComplement() {
+  if (!DependantsTousParmiCodes(false, {92, 150, 321})) return false;
+  if (DonneDependantDroite(150)) return true;
+  return ADependantSelon([](SArbre* d) { return d->DonneCategorie() == 406 && d->ATrait(996); }, false);
+}
+
 bool EstAppositionNominaleAdmise(SArbre* n, SArbre* a) {
   // 1.
   for (std::uint16_t r : {92, 150}) {

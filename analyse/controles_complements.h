@@ -224,11 +224,8 @@ bool AdmetNomPropreApresNom(ContexteAnalyse* contexte, SArbre* nom, SArbre* appo
 bool PenaliseApposition(ContexteAnalyse* contexte, SArbre* nom, SArbre* appose, bool pondere);
 // The weight of an apposable adjective reading (unchanged).
 void FavorisePaireInfoFlexion1547(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// The pair's traits make an apposition, giving a value (false); its check
-// (accepts).
+// The pair's traits make an apposition, giving a value (false).
 bool VerifieNomsJuxtaposes(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint8_t* valeur);
-bool VerifieAppositionParTraits(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint8_t valeur,
-                                bool sansEcart);
 // The qualifying apposition disagrees in gender (true refuses; false).
 bool PenaliseGenreDiscordant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // The weight of an apposition that is not contiguous (unchanged).

@@ -70,11 +70,6 @@ bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
   return false;
 }
 
-bool VerifieAppositionParTraits(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t, bool) {
-  VERBULE_A_ECRIRE(VerifieAppositionParTraits);
-  return true;
-}
-
 bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PenaliseGenreDiscordant);
   return false;

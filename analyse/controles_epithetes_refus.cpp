@@ -183,3 +183,19 @@ bool SArbre::EstParticipeAvecSujetPostpose() {
   return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && v->mot->EstDrapeauMorpho2() &&
          v->DonneDependant(295);
 }
+
+// Only «possible» is such an epithet («le plus vite possible»).
+bool SArbre::RefuseEpithetePossible(SArbre* adjectif, bool drapeau) {
+  // 1.
+  if (!adjectif || !EstMotDuNoeud(adjectif, 187) || !adjectif->DebuteAvecSonMot(false) ||
+      !adjectif->EstSansMarquesAppariees() || adjectif->DonneDependantDroite(147) || EstMotDuNoeud(this, 925))
+    return true;
+  if (!drapeau && DonneCategorie() != 285) return true;
+  if (drapeau && DonneCategorie() == 45) {
+    SArbre* d94 = DonneDependantDroite(94);
+    if (d94 && d94->DonneCategorie() == 405) return true;
+  }
+  if (DonneCategorie() != 286) return false;
+  if (EstVerbe()) return true;
+  return !DependantsDroiteTousParmiCodes(false, {27});
+}

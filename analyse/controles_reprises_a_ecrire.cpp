@@ -11,8 +11,3 @@ bool EstPronomAdmis(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(EstPronomAdmis);
   return false;
 }
-
-bool SArbre::EstAdverbeIncompatibleAvec(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeIncompatibleAvec);
-  return false;
-}

@@ -6,11 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstConformiteAdmise(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstConformiteAdmise);
-  return false;
-}
-
 bool SArbre::RelieDeuxFormesTrait1212(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RelieDeuxFormesTrait1212);
   return false;

@@ -518,7 +518,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return true;
   std::uint8_t v = 0;
   if (VerifieNomsJuxtaposes(c, tete, dependant, &v))
-    return VerifieAppositionParTraits(c, tete, dependant, v, w) &&
+    return c->EvalueRattachementApresNoyau(tete, dependant, v != 0, w) &&
            (!p || r || !PenaliseGenreDiscordant(c, tete, dependant));
   if (!tete->FinitAvecSonMot(false) || !dependant->DebuteAvecSonMot(false))
     PenaliseGroupeApposeANom(c, tete, dependant);

@@ -117,11 +117,13 @@ bool RegleMiseEnReliefDuSujet(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
 
 // ---- Relation 276: an adverb or a pronoun before an adjective group -----------------------------------
 
+// The first refusal also holds the adverb that cannot modify the adjective
+// (its other readings, its right side).
 bool RegleAdverbeModifieAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (c->RefuseAdverbeDAdjectif(tete, dependant)) return false;
   const std::uint16_t ct = tete->DonneCategorie();
   if (ct == 51) {
-    if (dependant->EstAdverbeIncompatibleAvec(tete) || !c->EvalueModificateurDeTrait1003(tete, dependant)) return false;
+    if (!c->EvalueModificateurDeTrait1003(tete, dependant)) return false;
     return ArbreEstDebutOuApresVirgule(dependant) && ArbreEstFinOuAvantVirgule(c, tete);
   }
   if (ct == 208) return dependant->ATrait(1035) && tete->DonneDependantGauche(25);

@@ -381,10 +381,9 @@ bool RegleQuoiFinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return true;
 }
 
-// Not written yet: refuse. Its check's first step (SArbre::RefuseEpithetePossible,
-// only «possible» is such an epithet) refuses nothing until written, and would
-// take any adjective after any noun.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
+bool RegleEpithetePossible(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieNoeud285AvecDeterminant(tete, dependant, true);
+}
 
 // ---- A verb as an incise, list markers and notes (relations 147, 148, 270) -------------------------
 

@@ -136,7 +136,7 @@ bool RegleInfinitifApresTelQue(ContexteAnalyse* c, SArbre* tete, SArbre* infinit
 
 bool RegleConformiteApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   const typCateg cd = dependant->DonneCategorie();
-  if ((cd == 366 && !c->EstConformiteAdmise(dependant)) || !VerifiePaireAvecVerbe(c, tete, dependant)) return false;
+  if ((cd == 366 && !c->EvalueComplement91(dependant)) || !VerifiePaireAvecVerbe(c, tete, dependant)) return false;
   if (dependant->EstEnonceIndependant(c) || EstGroupeDetache(dependant)) return true;
   if (cd != 367) return false;
   c->MultipliePoids(96);
@@ -144,7 +144,7 @@ bool RegleConformiteApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
 }
 
 bool RegleConformiteAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return c->EstConformiteAdmise(dependant) && c->VerifiePaireSelonOrdre(tete, dependant);
+  return c->EvalueComplement91(dependant) && c->VerifiePaireSelonOrdre(tete, dependant);
 }
 
 bool RegleEpitheteDetachee(ContexteAnalyse* c, SArbre* tete, SArbre* epithete) {

@@ -137,6 +137,31 @@ TEST_F(Appositions, AppositionNominaleAdmise) {
   }
 }
 
+// An hour apposed after a time: with an epithet after it, or a «de» group of
+// a cardinal point; another complement or another relation does not do.
+TEST_F(Appositions, HeureAvecComplement) {
+  Lectures l({"heure", "de", "l'", "Est", "locale"});
+  Mot* heure = l.Ajoute({.categorie = 45, .fixe = 995});
+  SArbre* locale = l.Noeud(l.Ajoute({.categorie = 51, .position = 4}));
+  SArbre* est = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = {996}}));
+  est->MetsCategorie(406);
+  SArbre* paris = l.Noeud(l.Ajoute({.categorie = 68, .position = 3}));
+  paris->MetsCategorie(406);
+  SArbre* la = l.Noeud(l.Ajoute({.categorie = 53, .position = 2}));
+  const struct {
+    const char* nom;
+    SArbre* arbre;
+    bool attendu;
+  } cas[] = {
+      {"heure locale", l.Noeud(heure, {Droite(locale, 150)}), true},
+      {"heure de l'Est", l.Noeud(heure, {Droite(est, 92)}), true},
+      {"heure de Paris", l.Noeud(heure, {Droite(paris, 92)}), false},
+      {"sans dépendant", l.Noeud(heure), false},
+      {"une épithète, puis un autre lien", l.Noeud(heure, {Gauche(la, 122), Droite(locale, 150)}), false},
+  };
+  for (const auto& k : cas) EXPECT_EQ(k.arbre->EstHeureAvecComplement(), k.attendu) << k.nom;
+}
+
 }  // namespace
 
 // An apposition admitted at its link: relation 212 always; a node with an

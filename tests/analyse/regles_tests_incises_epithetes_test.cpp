@@ -68,6 +68,44 @@ TEST_F(ReglesIncisesEpithetes, EpitheteDuPossible) {
   EXPECT_EQ(c_.poids, 76);
 }
 
+// Only «possible» is such an epithet, and not after «est»; after a 286 group
+// only when the group is no verb and its right dependants are all 27
+// («le plus vite possible»); a noun with a 405 complement 94 refuses it as an
+// epithet of relation 149.
+TEST_F(ReglesIncisesEpithetes, SeulPossibleEnEpithete) {
+  SArbre* possible = Noeud({.categorie = 51, .position = 2, .fixe = 187}, 51);
+  SArbre* autre = Noeud({.categorie = 51, .position = 2}, 51);
+  SArbre* vite = Noeud({.categorie = 35, .position = 1}, 35);
+  SArbre* c405 = Noeud({.categorie = 6, .position = 3}, 405);
+  const struct {
+    const char* nom;
+    SArbre* adjectif;
+    std::uint16_t categorie;
+    NoMotFixe tete;
+    std::uint16_t lienDroit;  // 0: none
+    bool drapeau, refuse;
+  } cas[] = {
+      {"un autre adjectif", autre, 285, 0, 0, true, true},
+      {"possible après un 285", possible, 285, 0, 0, false, false},
+      {"sans le drapeau, autre qu'un 285", possible, 45, 0, 0, false, true},
+      {"avec le drapeau, un nom", possible, 45, 0, 0, true, false},
+      {"un nom avec un complément 94 de 405", possible, 45, 0, 94, true, true},
+      {"après «est»", possible, 285, 925, 0, false, true},
+      {"un 286 aux dépendants 27", possible, 286, 0, 27, true, false},
+      {"un 286 à un autre dépendant", possible, 286, 0, 98, true, true},
+  };
+  for (const auto& k : cas) {
+    SArbre* dependant = k.lienDroit == 94 ? c405 : vite;
+    Mot* mot = l_.Ajoute({.categorie = 45, .position = 0, .fixe = k.tete});
+    SArbre* tete = k.lienDroit ? l_.Noeud(mot, {Droite(dependant, k.lienDroit)}) : l_.Noeud(mot);
+    tete->MetsCategorie(k.categorie);
+    EXPECT_EQ(tete->RefuseEpithetePossible(k.adjectif, k.drapeau), k.refuse) << k.nom;
+  }
+  SArbre* verbe = l_.Noeud(l_.Ajoute({.categorie = 151, .position = 0, .modes = 1}), {Droite(vite, 27)});
+  verbe->MetsCategorie(286);
+  EXPECT_TRUE(verbe->RefuseEpithetePossible(possible, true));
+}
+
 // «bref, quoi !»: only when the head opens the sentence, the closing sign
 // follows «quoi», and the head is no verb.
 TEST_F(ReglesIncisesEpithetes, QuoiFinal) {

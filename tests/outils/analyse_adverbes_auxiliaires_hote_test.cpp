@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: the negative adverbs of
 // real sentences are attached to their verb by their rule test, and a
-// «pas» that negates another word is not.
+// «pas» that negates another word is not; sentence adverbs and «aussi».
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +26,12 @@ TEST(AnalyseAdverbesAuxiliaires, PhrasesReelles) {
       {"Il ne dort guère.", "dort", 26, "guère", true}, {"Je ne sais pas.", "sais", 26, "pas", true},
       {"Il est là, pas toi.", "est", 26, "pas", false},  // «pas» negates «toi», not the verb
       {"Heureusement, il vient.", "vient", 64, "Heureusement", true},  // a sentence adverb on the verb
+      // After a conjunction that opens the sentence, still on the verb.
+      {"Mais heureusement, il vient.", "vient", 64, "heureusement", true},
+      {"Mais heureusement, il vient.", "Mais", 30, "heureusement", false},
+      // «aussi» after a personal pronoun set off by a comma, not before the verb.
+      {"Moi aussi, je viens.", "Moi", 31, "aussi", true},
+      {"Lui aussi est venu.", "Lui", 31, "aussi", false},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

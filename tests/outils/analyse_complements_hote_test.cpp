@@ -142,6 +142,7 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"Le style Empire plaît.", {{"style", 209, "Empire"}}},
           {"Il a le mot clé.", {{"mot", 40, "clé"}}},
           {"Je lis le code source.", {{"code", 40, "source"}}},
+          {"Le chat chat dort.", {{nullptr, 40, "chat"}}},  // the same word twice is no apposition
       },
       "appositions");
 }

@@ -16,6 +16,7 @@ TEST(AnalyseIncisesQuantites, PhrasesReelles) {
       // The amount's noun takes what is counted.
       {"J'ai acheté trois kilos de pommes.", "kilos", 92, "pommes"},
       {"J'ai acheté trois kilos de pommes.", "kilos", 122, "trois"},
+      {"J'ai acheté trois kilos de pommes.", nullptr, 117, "pommes"},  // not the numeral's
       // A day or a month with «dernier», «prochain».
       {"Il est venu lundi dernier.", "lundi", 150, "dernier"},
       {"Il viendra lundi prochain.", "lundi", 150, "prochain"},

@@ -19,6 +19,9 @@ TEST(AnalyseInversionsComposees, AuxiliaireEtSujetInverse) {
       {"Il a mangé.", "mangé", 52, "a"},
       {"Elle est venue.", "venue", 52, "est"},
       {"Elle est venue.", "venue", 295, "Elle"},
+      // «avoir» and «être» without a participle are no auxiliaries.
+      {"Il a faim.", nullptr, 52, "a"},
+      {"Elle est contente.", nullptr, 52, "est"},
       {"Avez-vous mangé ?", "mangé", 52, "Avez"},
       {"Avez-vous mangé ?", "mangé", 295, "vous"},
       {"A-t-il fini ?", "fini", 52, "A"},
