@@ -111,7 +111,7 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
         [](Mot* v) { return v->EstCategorie151Ou204A208() && v->DonneAttributOctet() == 0 && !v->EstDrapeau25(); }, 10,
         false);
   const bool formeExpliquee = m.TesteFormeDico1() || verbeTronque || m.EstInfoForme400() || m.EstPlurielEnAlsPourAux();
-  if (formeExpliquee && m.SignaleErreurForme()) return;
+  if (formeExpliquee && m.SignaleFormeFautive()) return;
   const kdt::ChaineN& forme = m.DonneChaine();
   const unsigned e = chaineling::EvalueErreursDiacr(forme, tape, nullptr);
   bool accentSurMajuscule = false;

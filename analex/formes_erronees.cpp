@@ -175,7 +175,7 @@ const char* TypeFormeFautive(const Mot& r) {
 
 }  // namespace
 
-bool Mot::SignaleErreurForme() {
+bool Mot::SignaleFormeFautive() {
   MetsDrapeau26(true);
   if ((DonneAnalex() && DonneAnalex()->EstEnModeMotSeul()) || ATrait(56) || ATrait(57)) return false;
   if (const char* type = TypeFormeFautive(*this)) AjouteDetectionLexicale(*this, type);

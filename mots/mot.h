@@ -1259,7 +1259,7 @@ class Mot : protected ChampsMot {
   Mot* DonneMotLieSecond() const;
   // Raises the specific detection of a misspelt inflection (wrong ending of a
   // conjugated or plural form) when the reading explains one; true if raised.
-  bool SignaleErreurForme();
+  bool SignaleFormeFautive();
   // A regional trait active in the user's region.
   bool EstRegionalismeActif() const;
   // A regional trait (with no trait text) of the region of reglages.auteur.region.

@@ -26,7 +26,7 @@ TEST(FormesFautives, DetectionSelonLaLecture) {
   for (const Cas& c : cas) {
     Lectures l{{"les", c.lu.texte, "."}};
     Mot* m = l.Ajoute(c.lu);
-    EXPECT_TRUE(m->SignaleErreurForme()) << c.detection;
+    EXPECT_TRUE(m->SignaleFormeFautive()) << c.detection;
     EXPECT_TRUE(ADetectionLexicale(*m, c.detection)) << c.detection;
     EXPECT_TRUE(m->EstDrapeau25()) << c.detection;
   }
@@ -34,7 +34,7 @@ TEST(FormesFautives, DetectionSelonLaLecture) {
   for (std::uint16_t t : {56, 57}) {
     Lectures l{{"les", "chevals", "."}};
     Mot* m = l.Ajoute(Lu{.categorie = 45, .position = 1, .traits = {t}, .fixe = MotFixeCheval, .nombre = 2});
-    EXPECT_FALSE(m->SignaleErreurForme());
+    EXPECT_FALSE(m->SignaleFormeFautive());
     EXPECT_FALSE(ADetectionLexicale(*m, "Pluriel_ChevalsJournals"));
   }
 }
