@@ -101,6 +101,9 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       // «plus» before «de» and a noun: the noun «plus» and «plaire» weigh less.
       {"Il y a plus de gens.", 4, 45, "plus", 0, 54, "«plus de»"},
       {"Il y a plus de gens.", 4, 151, "plaire", 0, 91, "«plus de»"},
+      // «me» without a verb or a pronoun after it is set aside.
+      {"Me Dupont plaide.", 0, 108, "me", 2, -1, "«me» before a noun"},
+      {"Il me parle.", 1, 108, "me", 0, -1, "«me» before a verb"},
       // «goutte» after a determiner is no verb.
       {"Une goutte de pluie tombe.", 1, 151, "goutter", 2, -1, "«goutte»"},
       {"Une goutte de pluie tombe.", 1, 45, "goutte", 0, -1, "«goutte»"},
