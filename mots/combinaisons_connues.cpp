@@ -39,12 +39,12 @@ bool EstCombinaisonConnueDeMotFixe(const Mot* m, NoMotFixe n, std::uint16_t cate
 // category before this one, linked or not by the lemma of `lien`; this one
 // before a fixed word. The built dictionary writes no combination data, so
 // without a data file none of them holds.
-bool Mot::ACombinaisonAvecMot(const Mot* autre, std::uint16_t categorie, std::uint16_t relation) const {
+bool Mot::ACombiAvecMot(const Mot* autre, std::uint16_t categorie, std::uint16_t relation) const {
   return autre && EstCombinaisonConnue(categorie, DonneNoLexieCombi(autre), DonneCategorieCombi(this),
                                        DonneNoLexieCombi(this), relation);
 }
 
-bool Mot::ACombinaisonAvecMotEtLien(const Mot* autre, std::uint16_t categorie, std::uint16_t relation,
+bool Mot::ACombiAvecTexte(const Mot* autre, std::uint16_t categorie, std::uint16_t relation,
                                     const Mot* lien) const {
   if (!autre || !lien) return false;
   const CtrlCombiPub* ctrl = CtrlCombiFR::Commun();
@@ -54,7 +54,7 @@ bool Mot::ACombinaisonAvecMotEtLien(const Mot* autre, std::uint16_t categorie, s
                                               DonneNoLexieCombi(this), relation, liaison);
 }
 
-bool Mot::ACombinaisonAvecMotFixe(int motFixe, std::uint16_t categorie, std::uint16_t relation) const {
+bool Mot::ACombiAvecMotFixe(int motFixe, std::uint16_t categorie, std::uint16_t relation) const {
   return EstCombinaisonConnueAvecMotFixe(this, static_cast<NoMotFixe>(motFixe), categorie, relation);
 }
 

@@ -1226,10 +1226,10 @@ class Mot : protected ChampsMot {
   // The combinations dictionary scores above 0 the reading combined with
   // `autre` (its word number), with `autre` and the link word `lien`, or with
   // fixed word `motFixe`, in that category and relation.
-  bool ACombinaisonAvecMot(const Mot* autre, std::uint16_t categorie, std::uint16_t relation) const;
-  bool ACombinaisonAvecMotEtLien(const Mot* autre, std::uint16_t categorie, std::uint16_t relation,
+  bool ACombiAvecMot(const Mot* autre, std::uint16_t categorie, std::uint16_t relation) const;
+  bool ACombiAvecTexte(const Mot* autre, std::uint16_t categorie, std::uint16_t relation,
                                  const Mot* lien) const;
-  bool ACombinaisonAvecMotFixe(int motFixe, std::uint16_t categorie, std::uint16_t relation) const;
+  bool ACombiAvecMotFixe(int motFixe, std::uint16_t categorie, std::uint16_t relation) const;
   // The word's usage value (the signed byte of its dictionary record, read
   // once by the lexeme; 0 when the dictionary records none); lexemes with
   // flag 5 answer 30 when asked `avecDrapeau`, else -1; -1 without a form.

@@ -1174,7 +1174,7 @@ void Regle40(const Position& x) {
       if (Mot* e = t->TrouveMotAGauche(Fixe<MotFixeEnPrep>, false, true)) {
         Mot* verbe = e->ChercheMotAGauche(Cat<151>, false, 3);
         Mot* nom = verbe ? t->TrouveVariante(Cat<45>, 10, false) : nullptr;
-        max = !nom || !nom->ACombinaisonAvecMotEtLien(verbe, 151, 62, e);
+        max = !nom || !nom->ACombiAvecTexte(verbe, 151, 62, e);
       }
     if (!max && x.Suivant(t, EstPointTrait1232, true) && !t->TrouveMotAGauche(Cat<53>, false, true)) max = true;
     if (max) t->MetsPourcentageMax();
@@ -2355,7 +2355,7 @@ void Regles110A113(const Position& x) {
   if (x.PeutEtre(MotFixeNonAdv) || x.PeutEtre(MotFixeNonN))
     if (Mot* t = x.Sure(non);
         t &&
-        !t->TrouveMotADroite([](Mot* m) { return m->ACombinaisonAvecMotFixe(MotFixeNonN, 45, 150); }, false, true) &&
+        !t->TrouveMotADroite([](Mot* m) { return m->ACombiAvecMotFixe(MotFixeNonN, 45, 150); }, false, true) &&
         t->TrouveMotAGauche(
             [](Mot* d) {
               return EstDeterminantTrait1066MasculinSingulier(d) &&
@@ -2675,7 +2675,7 @@ void Regles133A138(const Position& x) {
                   part->ATraitEtendu(s->TrouveMotADroite(Toujours, false, true), 269));
       }
       if (!ecarte && EstPluriel(q) && EstPluriel(p))
-        if (Mot* v = q->TrouveMotAGauche(Cat<151>, false, true)) ecarte = p->ACombinaisonAvecMot(v, 151, 81);
+        if (Mot* v = q->TrouveMotAGauche(Cat<151>, false, true)) ecarte = p->ACombiAvecMot(v, 151, 81);
       if (ecarte) x.Ecarte(t, Fixe<MotFixeQuelquePart>);
     }
   }

@@ -69,17 +69,17 @@ TEST(CombinaisonsConnues, CombinaisonsDUneLecture) {
   std::unique_ptr<Mot> verbe(essai::Lecture<Mot>(nullptr, "mettre", 151, {}, 0, 1, 0, 5001));
   std::unique_ptr<Mot> en(essai::Lecture<Mot>(nullptr, "en", 5, {}, 0, 1, 0, 5002));
   std::unique_ptr<Mot> de(essai::Lecture<Mot>(nullptr, "de", 5, {}, 0, 1, 0, 5003));
-  EXPECT_FALSE(nom->ACombinaisonAvecMot(verbe.get(), 151, 81));  // no data
+  EXPECT_FALSE(nom->ACombiAvecMot(verbe.get(), 151, 81));  // no data
   DonneesCombi donnees("L\t7\ten\n" + Ligne(5001, 151, 5000, 45, 81) +
                        "C\t5001\t151\t5000\t45\t62\t7\t50\n" +
                        Ligne(5000, 45, DonneNoMotPourMotFixe(MotFixeNonN), 45, 150));
-  EXPECT_TRUE(nom->ACombinaisonAvecMot(verbe.get(), 151, 81));
-  EXPECT_FALSE(nom->ACombinaisonAvecMot(verbe.get(), 151, 62));  // that pair needs its linking word
-  EXPECT_FALSE(verbe->ACombinaisonAvecMot(nom.get(), 45, 81));   // word A is the other reading
-  EXPECT_FALSE(nom->ACombinaisonAvecMot(nullptr, 151, 81));
-  EXPECT_TRUE(nom->ACombinaisonAvecMotEtLien(verbe.get(), 151, 62, en.get()));
-  EXPECT_FALSE(nom->ACombinaisonAvecMotEtLien(verbe.get(), 151, 62, de.get()));  // «de» is no linking word here
-  EXPECT_FALSE(nom->ACombinaisonAvecMotEtLien(verbe.get(), 151, 81, en.get()));
-  EXPECT_TRUE(nom->ACombinaisonAvecMotFixe(MotFixeNonN, 45, 150));
-  EXPECT_FALSE(nom->ACombinaisonAvecMotFixe(MotFixeBut, 45, 150));
+  EXPECT_TRUE(nom->ACombiAvecMot(verbe.get(), 151, 81));
+  EXPECT_FALSE(nom->ACombiAvecMot(verbe.get(), 151, 62));  // that pair needs its linking word
+  EXPECT_FALSE(verbe->ACombiAvecMot(nom.get(), 45, 81));   // word A is the other reading
+  EXPECT_FALSE(nom->ACombiAvecMot(nullptr, 151, 81));
+  EXPECT_TRUE(nom->ACombiAvecTexte(verbe.get(), 151, 62, en.get()));
+  EXPECT_FALSE(nom->ACombiAvecTexte(verbe.get(), 151, 62, de.get()));  // «de» is no linking word here
+  EXPECT_FALSE(nom->ACombiAvecTexte(verbe.get(), 151, 81, en.get()));
+  EXPECT_TRUE(nom->ACombiAvecMotFixe(MotFixeNonN, 45, 150));
+  EXPECT_FALSE(nom->ACombiAvecMotFixe(MotFixeBut, 45, 150));
 }
