@@ -34,10 +34,6 @@ int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
 
 // ---- Gender, number and agreement features ------------------------------------------------------
 
-void CreeLecturesAlternativesNominales(SArbre*, ContexteAnalyse*, Tas*) {
-  VERBULE_A_ECRIRE(CreeLecturesAlternativesNominales);
-}
-
 bool SArbre::CalculeVariantes() {
   VERBULE_A_ECRIRE(SArbre::CalculeVariantes);
   return false;

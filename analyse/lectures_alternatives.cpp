@@ -2,13 +2,18 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_partages.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
+#include "analex/analex.h"
 
 namespace {
 
@@ -52,4 +57,59 @@ void SArbre::CreeLecturesAlternatives(ContexteAnalyse* contexte, Tas* tas) {
     }
   }
   CreeLecturesAlternativesNominales(this, contexte, tas);
+}
+
+namespace {
+
+void AjouteCopie(SArbre* feuille, ContexteAnalyse* c, Tas* tas, std::uint16_t categorie, std::uint8_t facteur) {
+  const MarqueTas marque = MarqueTas::Prends(*tas);
+  c->analyseur->AjouteArbre(feuille->CopieRecategorisee(c, tas, categorie, facteur), marque, false, 0, nullptr,
+                            nullptr);
+}
+
+// A noun that also stands as a whole nominal group (510) or, detached
+// between commas, as an apposition (511); «qui de droit» only as a group.
+void CreeLecturesNominales(SArbre* n, ContexteAnalyse* c, Tas* tas) {
+  Mot* w = n->mot;
+  if (w->EstMotFixe(MotFixeQuiDeDroit)) {
+    n->MetsCategorie(510);
+    return;
+  }
+  if (w->ATrait(1206)) {
+    if (ArbreEstDebutOuApresVirgule(n) && ArbreEstFinOuAvantVirgule(c, n)) AjouteCopie(n, c, tas, 511, 128);
+    return;
+  }
+  if (w->ATrait(990) || w->ATrait(1207)) return;
+  if (n->AInfoFlexionSauf(1711) && w->AAutreLectureDeCategorie(167)) return;
+  AjouteCopie(n, c, tas, 510, 128);
+  w->MetsTraitsLexicaux(kMasqueTrait64, true);
+}
+
+// A verb form that reads as an imperative without its subject gets an
+// implicit «tu» over its own token span, as its first (left) dependant 295.
+void AjouteTuImplicite(SArbre* n, ContexteAnalyse* c, Tas* tas) {
+  Mot* w = n->mot;
+  Mot* tu = c->analyseur->DonneAnalex().CreeMotFixeTemporaire(MotFixeTu);
+  if (!tu) return;
+  tu->RemplaceChaines(w->DonneDebut(), w->DonneFin());
+  tu->MetsTraitsLexicaux(kMasqueTrait18, true);
+  // Its state is recorded afresh: each evaluation starts again from it.
+  tu->MetsValide(false);
+  tu->EnregistreEtat();
+  auto* sujet = new (tas) SArbre(c, tu, tas);
+  auto* liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * (n->nbLiens + 1)));
+  liens[0] = LienArbre{sujet, kLienAGauche | kLienInterne | (c->fige ? kLienFige : 0u), 295};
+  for (int i = 0; i < n->nbLiens; ++i) liens[i + 1] = n->liens[i];
+  n->liens = liens;
+  n->nbLiens = static_cast<std::uint8_t>(n->nbLiens + 1);
+}
+
+}  // namespace
+
+void CreeLecturesAlternativesNominales(SArbre* n, ContexteAnalyse* c, Tas* tas) {
+  Mot* w = n->mot;
+  if (EstCategorieExacte45EtTrait1127Ou1247OuInfoFlexion1711(w))
+    CreeLecturesNominales(n, c, tas);
+  else if (w->ATrait(1289))
+    AjouteTuImplicite(n, c, tas);
 }

@@ -7,6 +7,7 @@
 #include "analyse/analyseur_test_commun.h"
 #include "analyse/contexte_analyse.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/mots_fixes.h"
 
 using essai::ParseurEssai;
@@ -96,6 +97,33 @@ TEST_F(MotsImplicites, SujetSelonPersonneNombreEtGenre) {
     }
     EXPECT_EQ(p_.analyseur().DonneSujetImplicite(0, 0, Arbre(k.categorie, k.personnes, k.nombre, k.genre)), s);
   }
+}
+
+// The leaf alternatives made in place: an imperative-like form (trait 1289)
+// gets an implicit «tu» subject over its own span; a noun that may stand as
+// a whole group is marked (lexical trait 64) unless its traits forbid it.
+TEST_F(MotsImplicites, LecturesAlternativesDUneFeuille) {
+  Tas* tas = &p_.analyseur().DonneTas();
+  SArbre* voici = Arbre(151, 4, 1, 3, {1289});
+  voici->CreeLecturesAlternatives(p_.contexte(), tas);
+  SArbre* tu = voici->DonneDependantGauche(295);
+  ASSERT_NE(tu, nullptr);
+  EXPECT_EQ(NoMot(tu), TableMotsFixes[MotFixeTu].noMot);
+  EXPECT_TRUE(tu->mot->DonneTraitsLexicaux().Intersecte(kMasqueTrait18));
+  EXPECT_EQ(tu->mot->DonneDebut(), voici->mot->DonneDebut());
+  EXPECT_EQ(Arbre(151, 4, 1)->DonneDependant(295), nullptr);
+  const struct {
+    std::uint16_t trait;
+    bool marque;
+  } noms[] = {{1127, true}, {1247, true}, {1128, false}};
+  for (const auto& k : noms) {
+    SArbre* nom = Arbre(45, 4, 1, 3, {k.trait});
+    nom->CreeLecturesAlternatives(p_.contexte(), tas);
+    EXPECT_EQ(nom->mot->DonneTraitsLexicaux().Intersecte(kMasqueTrait64), k.marque) << k.trait;
+  }
+  SArbre* exclu = Arbre(45, 4, 1, 3, {1127, 990});
+  exclu->CreeLecturesAlternatives(p_.contexte(), tas);
+  EXPECT_FALSE(exclu->mot->DonneTraitsLexicaux().Intersecte(kMasqueTrait64));
 }
 
 }  // namespace
