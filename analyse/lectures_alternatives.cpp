@@ -8,7 +8,6 @@
 #include "mots/mot.h"
 #include "mots/predicats_mots_partages.h"
 #include "mots/predicats_noms.h"
-#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_regionalismes_divers.h"
@@ -86,35 +85,6 @@ void CreeLecturesNominales(SArbre* n, ContexteAnalyse* c, Tas* tas) {
   w->MetsTraitsLexicaux(kMasqueTrait64, true);
 }
 
-// The relative «qui» also read as a third-person singular pronoun (460),
-// likelier at the start of a sentence.
-void CreeLectureQuiPronom(SArbre* n, ContexteAnalyse* c, Tas* tas) {
-  Mot* w = n->mot;
-  const MarqueTas marque = MarqueTas::Prends(*tas);
-  SArbre* copie = n->Copie(c, tas);
-  // Person and number live on the reading: the copy gets a reading of its own.
-  Mot* propre = copie->CloneMotPourCorrection(c);
-  if (!propre) {
-    tas->ReculeJusquaMarque(marque);
-    return;
-  }
-  copie->MetsCategorie(460);
-  copie->MetsPersonne(4);
-  copie->MetsNombreLex(1);
-  copie->MetsNombreSem(1);
-  propre->EnregistreEtat();
-  const bool initial = w->EstEnDebutDePhrase(false) && w->PremierCarJetonPrecedent() != u'(' &&
-                       (!w->TrouveMotAGauche(EstCategSigneDePonctuation180EtTrait1234, false, false) ||
-                        w->CommenceParMajuscule());
-  if (initial) {
-    copie->poids = MultipliePoids(copie->poids, 115);
-    n->poids = MultipliePoids(n->poids, 25);
-  } else {
-    copie->poids = MultipliePoids(copie->poids, 83);
-  }
-  c->analyseur->AjouteArbre(copie, marque, false, 0, nullptr, nullptr);
-}
-
 // A verb form that reads as an imperative without its subject gets an
 // implicit «tu» over its own token span, as its first (left) dependant 295.
 void AjouteTuImplicite(SArbre* n, ContexteAnalyse* c, Tas* tas) {
@@ -140,8 +110,6 @@ void CreeLecturesAlternativesNominales(SArbre* n, ContexteAnalyse* c, Tas* tas) 
   Mot* w = n->mot;
   if (EstCategorieExacte45EtTrait1127Ou1247OuInfoFlexion1711(w))
     CreeLecturesNominales(n, c, tas);
-  else if (n->DonneCategorie() == 128)
-    CreeLectureQuiPronom(n, c, tas);
   else if (w->ATrait(1289))
     AjouteTuImplicite(n, c, tas);
 }

@@ -101,8 +101,7 @@ TEST_F(MotsImplicites, SujetSelonPersonneNombreEtGenre) {
 
 // The leaf alternatives made in place: an imperative-like form (trait 1289)
 // gets an implicit «tu» subject over its own span; a noun that may stand as
-// a whole group is marked (lexical trait 64) unless its traits forbid it;
-// the copy of the relative «qui» leaves the leaf's reading alone.
+// a whole group is marked (lexical trait 64) unless its traits forbid it.
 TEST_F(MotsImplicites, LecturesAlternativesDUneFeuille) {
   Tas* tas = &p_.analyseur().DonneTas();
   SArbre* voici = Arbre(151, 4, 1, 3, {1289});
@@ -125,11 +124,6 @@ TEST_F(MotsImplicites, LecturesAlternativesDUneFeuille) {
   SArbre* exclu = Arbre(45, 4, 1, 3, {1127, 990});
   exclu->CreeLecturesAlternatives(p_.contexte(), tas);
   EXPECT_FALSE(exclu->mot->DonneTraitsLexicaux().Intersecte(kMasqueTrait64));
-  // The relative «qui» read as a singular pronoun: the leaf's own reading keeps its plural.
-  SArbre* qui = Arbre(128, 4, 2);
-  qui->CreeLecturesAlternatives(p_.contexte(), tas);
-  EXPECT_EQ(qui->DonneNombreLex(), 2);
-  EXPECT_EQ(qui->DonnePersonne(), 4);
 }
 
 }  // namespace
