@@ -3,6 +3,7 @@
 // sets aside or weighs down.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../analex_test_commun.h"
@@ -118,6 +119,13 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       // «commençant par» is the participle (an extra token after «en»).
       {"En commençant par le début.", 2, 45, "commençant", 2, -1, "«commençant par»"},
       {"En commençant par le début.", 2, 151, "commencer", 0, -1, "«commençant par»"},
+      // Before «à», «avec» or «en» the participle of «commencer» stays and the
+      // other readings of its span fall to 96 %; before another preposition they keep theirs.
+      {"Il travaille en commençant avec soin.", 4, 45, "commençant", 0, 122, "«commençant avec»"},
+      {"Il travaille en commençant avec soin.", 4, 51, "commençant", 0, 122, "«commençant avec»"},
+      {"Il a mangé en commençant à parler.", 5, 45, "commençant", 0, 122, "«commençant à»"},
+      {"Il a mangé en commençant à parler.", 5, 151, "commencer", 0, 128, "«commençant à»"},
+      {"Il parle en commençant sans notes.", 4, 45, "commençant", 0, 128, "«commençant sans»"},
       // A noun that is also an adjective with trait 1000 before a noun it agrees with
       // falls to half.
       {"Un grand arbre.", 1, 45, "grand", 0, 64, "noun and adjective before a noun"},
@@ -187,7 +195,27 @@ TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
       {"Il mange tout le pain.", 2, 133, "tout", 0, 64, "pronoun «tout» before «le»"},
       {"Tous les enfants jouent.", 0, 133, "tout", 0, 96, "pronoun «tous» before «les»"},
       {"Il est tout premier.", 2, 45, "tout", 2, -1, "«tout premier»"},
+      // «quand» before «à»: its other readings fall to half at the start of the
+      // sentence, to three quarters elsewhere; without «à» they keep theirs.
+      {"Quand à moi, je reste.", 0, 41, "quand", 0, 64, "«quand à» at the start"},
+      {"Il hésite quand à partir.", 2, 41, "quand", 0, 96, "«quand à» inside"},
+      {"Il hésite quand à partir.", 2, 174, "quand", 0, 96, "«quand à» inside"},
+      {"Quand il part, je reste.", 0, 41, "quand", 0, 128, "«quand» before «il»"},
   });
+}
+
+// «quand» before «à» gets a «quant» reading carrying the confusion detection;
+// elsewhere no «quant» is added.
+TEST_F(DesambiguisationReelle, QuantPourQuand) {
+  for (const auto& [texte, position] : {std::pair{"Quand à moi, je reste.", 0}, std::pair{"Il hésite quand à partir.", 2}}) {
+    const std::vector<Lu> l = Lis(texte).A(position);
+    EXPECT_TRUE(Existe(l, [](const Lu& x) {
+      return x.categorie == 12 && x.lemme == "quant" && x.etat == 0 && x.detections.size() == 1 &&
+             x.detections[0] == "Conf_Conj_Quand_LP_Quant";
+    })) << texte << "\n" << Decrit(l);
+  }
+  const std::vector<Lu> l = Lis("Quand il part, je reste.").A(0);
+  EXPECT_FALSE(Existe(l, Lemme("quant"))) << Decrit(l);
 }
 
 TEST_F(DesambiguisationReelle, VoisinsDuMot) {
@@ -221,6 +249,17 @@ TEST_F(DesambiguisationReelle, SujetsEtClitiques) {
       {"Il est sur la table.", 1, 151, "être", 0, 128, "«est» after «il»"},
       // A determiner after the verb is left alone.
       {"Il mange la pomme.", 2, 53, "la", 0, -1, "«la» after the verb"},
+      // A «le» or a plural «lui» joined to its verb by a hyphen keeps only its
+      // complement pronouns; strongly before a noun agreeing with it.
+      {"Prends-le vite.", 1, 53, "le", 2, -1, "«-le» before an adverb"},
+      {"Prends-le vite.", 1, 148, "le", 0, -1, "«-le» before an adverb"},
+      {"Prends-les maintenant.", 1, 53, "les", 2, -1, "«-les» before an adverb"},
+      {"Mange-les pommes.", 1, 53, "les", 3, -1, "«-les» before a plural noun"},
+      {"Mange-les pommes.", 1, 148, "les", 0, -1, "«-les» before a plural noun"},
+      {"Donne-leur du pain.", 1, 53, "leur", 2, -1, "«-leur»"},
+      {"Donne-leur du pain.", 1, 45, "leur", 2, -1, "«-leur»"},
+      {"Donne-leur du pain.", 1, 109, "lui", 2, -1, "«-leur»"},
+      {"Donne-leur du pain.", 1, 149, "lui", 0, -1, "«-leur»"},
   });
 }
 
