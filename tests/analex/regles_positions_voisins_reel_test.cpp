@@ -51,6 +51,16 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Fini, le travail !", 0, 208, "finir", true, 128},
       {"Le livre mangé par le chien.", 2, 205, "manger", true, 115},
       {"Le chat a mangé la souris.", 3, 205, "manger", true, 128},
+      // «le» after a verb and before a noun it agrees with is the determiner.
+      {"Il prend le livre.", 2, 148, "le", false, 128},
+      {"Il prend le livre.", 2, 53, "le", true, 128},
+      // «peut-être» with a hyphen takes out the readings it overlaps.
+      {"Il viendra peut-être demain.", 2, 151, "pouvoir", false, 128},
+      // «peut être» before a participle: «être» is the auxiliary; before «là» its verb stays.
+      {"Le gâteau peut être mangé.", 3, 151, "être", false, 128},
+      {"Le gâteau peut être mangé.", 3, 45, "être", false, 128},
+      {"Le gâteau peut être mangé.", 3, 206, "être", true, 128},
+      {"Il peut être là.", 2, 151, "être", true, 128},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.phrase);
