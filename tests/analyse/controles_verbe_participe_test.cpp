@@ -14,12 +14,12 @@ namespace {
 using essai::Droite;
 using essai::Gauche;
 
-class ControlesVerbe : public essai::FixtureNoeuds {
+class NoeudsVerbe : public essai::FixtureNoeuds {
  protected:
-  ControlesVerbe() : FixtureNoeuds({"il", "y", "en", "a", "tant"}) {}
+  NoeudsVerbe() : FixtureNoeuds({"il", "y", "en", "a", "tant"}) {}
 };
 
-TEST_F(ControlesVerbe, PronomClitique) {
+TEST_F(NoeudsVerbe, PronomClitique) {
   SArbre* verbe = Noeud({.categorie = 151, .position = 3, .modes = 1}, 151);
   struct Cas {
     std::uint16_t categorie;
@@ -36,7 +36,7 @@ TEST_F(ControlesVerbe, PronomClitique) {
 // «il y a», «il y en a»: singular, not the infinitive, masculine «il», and a
 // dependant of relation 297 only when it is «en»; then the degree adverbs
 // «tant» and «tellement» are refused after it, others not.
-TEST_F(ControlesVerbe, AvoirAvecSujetIl) {
+TEST_F(NoeudsVerbe, AvoirAvecSujetIl) {
   struct Cas {
     std::uint8_t modes, nombre, genreIl;
     std::uint16_t categorie297;  // 0: none
