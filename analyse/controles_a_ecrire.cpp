@@ -40,11 +40,6 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
 }
 
 
-bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);
-  return false;
-}
-
 // ---- Verb complements ----
 
 bool SArbre::EstComparatifOuIciDevantVerbe(SArbre*) {
@@ -82,18 +77,8 @@ bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstAvoirConstruit() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
-  return false;
-}
-
 bool SArbre::AIntroducteurParticulier() {
   VERBULE_A_ECRIRE(SArbre::AIntroducteurParticulier);
-  return false;
-}
-
-bool SArbre::APronomClitique(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::APronomClitique);
   return false;
 }
 
@@ -119,11 +104,6 @@ bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
 
 bool SArbre::EstComparatifAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstComparatifAdmis);
-  return false;
-}
-
-bool SArbre::AdmetDavantage() {
-  VERBULE_A_ECRIRE(SArbre::AdmetDavantage);
   return false;
 }
 

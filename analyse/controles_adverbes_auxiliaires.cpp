@@ -110,6 +110,11 @@ bool SArbre::EstAdverbeToutAccordable(bool* plurielOuFeminin, bool* estTout) {
   return EstSansDependantPropre(false);
 }
 
+bool SArbre::EstAdverbeSelonRegion() {
+  if (ATrait(1451) && mot && !mot->EstLocution()) return true;
+  return DonneReglageRegion(DonneContextePerso()) != 2 && ATrait(1037) && !ATrait(1036);
+}
+
 bool SArbre::ATrait3694OuIntroducteur() {
   if (ATrait(3694)) return true;
   SArbre* introducteur = DonneIntroducteur();

@@ -129,7 +129,7 @@ bool ContexteAnalyse::VerifieNomEtNumero(SArbre* tete, SArbre* dependant, bool o
 
 bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre* tete, SArbre* dependant, bool option) {
   if (dependant->ATrait(1044) || (EstMotDuNoeud(dependant, 296) && dependant->DonneDependantGauche(34)) ||
-      (dependant->ATrait(1020) && !AdmetDegreDeLaTete(tete)))
+      (dependant->ATrait(1020) && !EvalueVerbeAvecPronomsComplements(tete)))
     return false;
   if (tete->EstAvoirAvecSujetIl() && (EstMotDuNoeud(dependant, 429) || EstMotDuNoeud(dependant, 431))) return false;
   // «aussi» keeps passing trait 17 up: kept down, the comparison it opens

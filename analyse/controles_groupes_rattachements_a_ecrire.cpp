@@ -5,11 +5,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool SArbre::EstAvoirAvecSujetIl() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirAvecSujetIl);
-  return false;
-}
-
 // False until written: with its body (commit af8e4b5c) «C'est la règle
 // numéro un.» falls back: «numéro» lacks trait 1120 in our lexicon, and with
 // it the apposition rules refuse «règle» + «numéro un».
@@ -24,11 +19,6 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
 bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
   return false;
-}
-
-bool ContexteAnalyse::AdmetDegreDeLaTete(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetDegreDeLaTete);
-  return true;
 }
 
 bool ContexteAnalyse::VerifieComparaison(SArbre*, SArbre*, bool) {

@@ -38,7 +38,7 @@ bool EstAdverbeComparatifFinal(SArbre* a, SArbre* b) {
 
 bool EstComparatifTrait375Admis(SArbre* a, SArbre* b) {
   return a->EstComparatifAdmis() && a->ATrait(375) && !b->ATrait(1046) &&
-         (!EstMotDuNoeud(a, 323) || b->AdmetDavantage());
+         (!EstMotDuNoeud(a, 323) || b->EstAdverbeSelonRegion());
 }
 
 bool SArbre::DependantsDroiteTousParmiCodes(bool saut, std::initializer_list<std::uint16_t> codes) {

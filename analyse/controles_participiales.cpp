@@ -16,7 +16,8 @@ bool EstDeuxPoints(Mot* m) {
 }  // namespace
 
 bool ContexteAnalyse::EstVerbeMode32Admis(SArbre* noeud, SArbre* autre, bool a, bool b) {
-  return noeud && noeud->EstVerbe() && noeud->DonneTraitsVerbaux() == 32 && !RefuseParticipiale(noeud, autre, a, b);
+  return noeud && noeud->EstVerbe() && noeud->DonneTraitsVerbaux() == 32 &&
+         !VerifieVerbeAvecPronomDemonstratif(noeud, autre, a, b);
 }
 
 bool ContexteAnalyse::EstComplementDeVerbeExclu(SArbre* x, SArbre* v, bool drapeau) {

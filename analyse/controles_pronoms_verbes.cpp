@@ -1,6 +1,7 @@
 // Checks of the pronouns attached to a verb: the relative pronoun that
 // completes the verb's subject or object («dont la version», «dont le
-// premier»), through the co-occurrence pair check.
+// premier»), through the co-occurrence pair check; the participial clause
+// refused beside a head.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_pronoms_verbes.h"
@@ -12,7 +13,9 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 
 bool EstDependantQuantifie(SArbre* x, SArbre*, std::uint16_t relation) {
   if (!x) return false;
@@ -48,6 +51,38 @@ bool ContexteAnalyse::VerifiePronomRelatifCooc(SArbre* tete, SArbre* dependant, 
     if (EstDependantQuantifie(l.dependant, dependant, l.relation)) return true;
   }
   return false;
+}
+
+// ---- Participial clauses ---------------------------------------------------------------------------
+
+namespace {
+
+// The adjective reading a participle also has («brillant», «fatigué»).
+bool EstLectureVerbaleSimple(Mot* m, void*) { return m->DonneCategorie() == 51; }
+bool EstNomProbableAutre(Mot* m, void*) { return EstNomProbable(m); }
+
+}  // namespace
+
+bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre* v, SArbre* x, bool drapeau, bool ceciCela) {
+  // 1. A bare form better read as an adjective.
+  if (v->AAutreLectureMemeEtendue(EstLectureVerbaleSimple, nullptr) &&
+      (v->EstSansDependantPropre(true) || (drapeau && (v->DonneDependantDroite(57) || v->DonneDependantDroite(292)))))
+    return true;
+  // 2. A probable noun whose only dependant is an object «le» that is not feminine.
+  SArbre* objet = v->DonneDependant(81);
+  if (!drapeau && objet && ACategorieDeMot(objet, 148) && objet->DonneGenreLex() != 2 &&
+      v->DependantsTousParmiCodes(false, {81}) && v->AAutreLectureMemeEtendue(EstNomProbableAutre, nullptr)) {
+    MultipliePoids(96);
+    return false;
+  }
+  // 3.
+  if (EstMotDuNoeud(v, MotFixeEtreV) && v->EstSansDependantPropre(true) &&
+      !(ceciCela && x && (EstMotDuNoeud(x, MotFixeCeci) || EstMotDuNoeud(x, MotFixeCela))))
+    return true;
+  if (!(EstMotDuNoeud(v, MotFixeSuivre) || EstMotDuNoeud(v, MotFixeMaintenir)) || v->ACoocDrapeau(2))
+    return v->ATrait(2681) && !v->ATrait(2684) && v->EstSansDependantPropre(true) && !v->EstCoordination();
+  // 4. «suivant», «maintenant».
+  return true;
 }
 
 // ---- Dates, hours and places ----------------------------------------------------------------

@@ -9,11 +9,6 @@
 #include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif);
-  return false;
-}
-
 bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::AccepteCategorieVerbale);
   return true;
@@ -98,11 +93,6 @@ bool ContexteAnalyse::RefuseTempsAvantGroupe(SArbre*, SArbre*) {
 bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bool, bool) {
   VERBULE_A_ECRIRE(VerifieActionImmediate);
   return true;
-}
-
-bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);
-  return false;
 }
 
 bool SArbre::EstTiretExclu(SArbre*) {

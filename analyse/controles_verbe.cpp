@@ -42,6 +42,19 @@ bool SArbre::EstFaconAvecComplement() {
   return EstMotDuNoeud(this, 940) && (DonneDependantDroite(40) || DonneDependantDroite(209));
 }
 
+// The other's word is a conjoint (clitic) personal pronoun: category 108 or
+// 146 to 150.
+bool SArbre::APronomClitique(SArbre* autre) { return autre && autre->mot && autre->mot->EstCategorie108Ou146A150(); }
+
+// «il y a» (not the infinitive, singular, masculine «il»), whose «en», if it
+// has one, is the only dependant of relation 297: «il y (en) a tant».
+bool SArbre::EstAvoirAvecSujetIl() {
+  if (DonneTraitsVerbaux() == 16 || !EstIlYA()) return false;
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 297 && !ACategorieDeMot(liens[i].dependant, 146)) return false;
+  return true;
+}
+
 bool SArbre::EstPronomAvecComplementIntroduit() {
   const std::uint16_t c = DonneCategorie();
   if (c != 131 && c != 144) return false;

@@ -235,7 +235,7 @@ bool RegleComplementVerbalParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* de
 
 bool RegleCeluiQue(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return dependant->EstVerbe() && dependant->DonneTraitsVerbaux() == 32 &&
-         !c->RefuseParticipiale(dependant, tete, false, false) && EstMotDuNoeud(tete, MotFixeCelui) &&
+         !c->VerifieVerbeAvecPronomDemonstratif(dependant, tete, false, false) && EstMotDuNoeud(tete, MotFixeCelui) &&
          dependant->EstSansMarquesAppariees() && PenaliseTeteAmbigue(c, dependant, tete) &&
          c->EvalueComplementsDroits(tete, dependant);
 }

@@ -526,7 +526,7 @@ bool RegleParticipialeAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* depen
 }
 
 bool RegleParticipialeAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (tete->DonneDependant(73) || c->RefuseParticipiale(dependant, tete, true, false) ||
+  if (tete->DonneDependant(73) || c->VerifieVerbeAvecPronomDemonstratif(dependant, tete, true, false) ||
       !RegleRelativeApposee(c, tete, dependant))
     return false;
   PenaliseTeteAmbigue(c, dependant, tete);

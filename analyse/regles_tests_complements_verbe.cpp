@@ -37,7 +37,8 @@ bool RegleComplementApresVerbeGeneral(ContexteAnalyse* c, SArbre* tete, SArbre* 
 }
 
 bool RegleComplementApresVerbe646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (dependant->DonneDependantGauche(235) || tete->EstConditionEtConditionEtAutres(dependant) || tete->EstAvoirConstruit())
+  if (dependant->DonneDependantGauche(235) || tete->EstConditionEtConditionEtAutres(dependant) ||
+      tete->EstAvoirAvecComplementParticulier())
     return false;
   if (!EstMotDuNoeud(tete, 1686)) c->MultipliePoids(115);
   if (!dependant->ATraitSyntaxique(21)) {

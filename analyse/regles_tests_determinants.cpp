@@ -3,6 +3,7 @@
 #include "analex/analex.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements_detaches.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -96,8 +97,26 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
         r94->DependantsTousParmi(false, nullptr, nullptr, false, 1, k249))
       return false;
   }
-  // 11. (Coordinated heads, steps 9 and 10, are tested member by member by
-  // the coordination node.)
+  // 9-10. A coordinated head, seen at each of its members.
+  if (tete->EstCoordination()) {
+    static const kdt::ChaineN oui("oui"), non("non");
+    auto* co = static_cast<Coordonnant*>(tete);
+    SArbre* premier = co->DonnePremierMembreSimple();
+    SArbre* dernier = co->DonneDernierMembreSimple();
+    if (co->EstCoordinationGenre4() && dernier && dernier->mot && dernier->mot->EstChaine(non) &&
+        !(premier && premier->mot && premier->mot->EstChaine(oui)))
+      return false;
+    SArbre* second = co->DonneMembre(2);
+    if (premier && second && !second->DonneDependant(122)) {
+      const std::uint8_t nombre2 = DonneNombreMotVariable(second);
+      SArbre* noyau = premier->DonneNoyauDroit(true);
+      SArbre* det1 = noyau ? noyau->DonneDependantGauche(122) : nullptr;
+      if (!(dependant->DonneNombreLex() & nombre2) && ACategorieMot(noyau, 45) && det1 &&
+          (det1->DonneNombreLex() & nombre2))
+        c->MultipliePoids(102);
+    }
+  }
+  // 11.
   if (tete->DonneCategorie() == 524) return dependant->ATrait(1066) && genreDet == 2 && !dependant->EstCoordination();
   // 12.
   if (EstMot(tete, 861)) {

@@ -70,7 +70,7 @@ bool RegleEpitheteNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   if (ArbreEstNecessaireOuPossibleAvecSi(dependant, false) || c->RefuseEpitheteDeNomPropre(tete, dependant) ||
       tete->EstLieAvecAutreLecture(dependant))
     return false;
-  if (dependant->ATrait(996)) return tete->EstEpitheteDeNomPropre996(dependant);
+  if (dependant->ATrait(996)) return tete->EstComplementDroitSansMarques(dependant);
   // 3.
   const bool sansMarques = dependant->EstSansMarquesAppariees();
   if (EstMotE(dependant, 53) || EstMotE(dependant, 80)) {

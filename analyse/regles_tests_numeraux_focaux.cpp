@@ -178,7 +178,7 @@ bool RegleAdverbeDevantAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* adverbe
   if (tete->ATrait(1025) && ACategorieDeMot(adverbe, 35) && !EstMotDuNoeud(adverbe, 305) &&
       !EstMotDuNoeud(adverbe, 438))
     c->MultipliePoids(102);
-  if (EstMotDuNoeud(adverbe, 323) && !tete->AdmetDavantage()) return false;
+  if (EstMotDuNoeud(adverbe, 323) && !tete->EstAdverbeSelonRegion()) return false;
   if (adverbe->DonneCategorie() != 38 && EstMotDuNoeud(adverbe, 387) && !EstMotDuNoeud(tete, 271) &&
       !EstMotDuNoeud(tete, 272)) {
     c->categorieResultat = 530;

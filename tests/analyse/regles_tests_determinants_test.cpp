@@ -123,3 +123,36 @@ TEST(DeterminantIndefini, NomsRefuses) {
     EXPECT_EQ(nom->RefuseDeterminantIndefini(tout), k.refuse) << k.nom;
   }
 }
+
+// A determiner before a coordinated noun, tried member by member: «oui ou
+// non» and «oui et non» are taken; an «et» coordination ending in «non» with
+// another first member is refused.
+TEST(DeterminantDuNom, CoordinationOuiNon) {
+  struct Cas {
+    const char* premier;
+    const char* coordonnant;
+    std::uint16_t categorie;
+    bool accepte;
+  };
+  const Cas cas[] = {
+      {"oui", "ou", 164, true},
+      {"oui", "et", 157, true},
+      {"bon", "et", 157, false},
+      {"bon", "ou", 164, true},
+  };
+  for (const Cas& k : cas) {
+    essai::PhraseDeRegles p({"un", k.premier, k.coordonnant, "non"});
+    SArbre* un = p.Noeud(53, 0);
+    SArbre* premier = p.Noeud(45, 1);
+    SArbre* coordonnant = p.Noeud(k.categorie, 2);
+    SArbre* non = p.Noeud(45, 3);
+    SArbre* co = p.Attache(p.Attache(premier, coordonnant, 3), non, 2, 45);
+    ASSERT_TRUE(co->EstCoordination());
+    ASSERT_EQ(co->EstCoordinationGenre4(), k.categorie == 157) << k.premier << " " << k.coordonnant;
+    Regle regle{};
+    regle.relation = 122;
+    regle.test = RegleDeterminantDuNom;
+    p.Prepare(34, co);
+    EXPECT_EQ(co->EvalueRegle(&p.contexte, &regle, un), k.accepte) << k.premier << " " << k.coordonnant;
+  }
+}

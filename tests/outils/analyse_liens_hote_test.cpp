@@ -24,6 +24,7 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"le livre de Paul", "Paul", 249, "de"},    // introducer «de»
       {"le livre de Paul", "livre", 92, "Paul"},  // noun complement
       {"il parle à Marie", "Marie", 245, "à"},    // introducer «à»
+      {"très grand", "grand", 25, "très"},        // degree
       {"nous les avons", nullptr, 122, "les"},    // «les» is no determiner here
       // A coordination (headed by its last member's word) with its members
       // and coordinator, subject of the verb as one node.
