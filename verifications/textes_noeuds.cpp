@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "dico/formes/lectures_valeurs.h"
 #include "mots/mot.h"
@@ -116,6 +118,23 @@ bool SArbre::ExclutAccordFinalDeterminant(SArbre* n, Maman* m) {
     return true;
   return h->EstNomDePersonneGenre(n) || h->EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(n) ||
          h->EstMotFraisN969EtNombreBit1EtTrait1066EtAutres(n, nullptr);
+}
+
+// «les élèves des plus doués»: a plural right after its «des plus» / «des moins».
+bool SArbre::EstPlurielApresDesPlusOuDesMoins() {
+  if (!(DonneNombreLex() & 2)) return false;
+  SArbre* d = DonneDependantGauche(25);
+  return d && (EstMotDuNoeud(d, MotFixeDesPlus) || EstMotDuNoeud(d, MotFixeDesMoins)) && d->EstImmediatementAvant(this, true);
+}
+
+// «feu la reine» (invariable, `apres` set) or «feu Dupont»; «la feue reine» answers false.
+bool Maman::EstFeuAvantDeterminant(SArbre* h, bool* apres) {
+  if (relation != 151 || !EstMotDuNoeud(noeud, MotFixeFeu) || !h) return false;
+  SArbre* d = h->DonneDependantGauche(122);
+  if (!d) return true;
+  if (d->DonneDebut() < coord::FinMot(noeud)) return false;
+  if (apres) *apres = true;
+  return true;
 }
 
 bool SArbre::ExclutAccordFinalEpithete(Maman* m, std::uint16_t r) {

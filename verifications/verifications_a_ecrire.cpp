@@ -14,8 +14,7 @@
 #include "verifications/verifications_surface.h"
 
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
-// The checks of the adjacent-word walk not written yet.
-void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAffichage); }
+// The check of the adjacent-word walk not written yet.
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }
@@ -71,18 +70,6 @@ bool SArbre::EstElementNegatif() {
 // ---- Services of other subsystems that the surface checks call ----------------------------------
 bool SArbre::ADependantDroitBloquantAccord() {
   VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
-  return false;
-}
-bool SArbre::EstPlurielApresDesPlusOuDesMoins() {
-  VERBULE_A_ECRIRE(SArbre::EstPlurielApresDesPlusOuDesMoins);
-  return false;
-}
-bool SArbre::EstQuImporteExclamatif() {
-  VERBULE_A_ECRIRE(SArbre::EstQuImporteExclamatif);
-  return false;
-}
-bool Maman::EstFeuAvantDeterminant(SArbre*, bool*) {
-  VERBULE_A_ECRIRE(Maman::EstFeuAvantDeterminant);
   return false;
 }
 bool ContexteAnalyse::FixeTraitsParDefaut(Maman*, int, std::uint8_t*, std::uint8_t*) {
@@ -147,7 +134,6 @@ void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse*, Maman*) {
 void Mot::ConstruitAlerteDeSens(ContexteAnalyse*, Maman*, bool, bool) { VERBULE_A_ECRIRE(Mot::ConstruitAlerteDeSens); }
 void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman*, SArbre*, bool) { VERBULE_A_ECRIRE(Mot::TraiteTraitDUnion); }
 void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain); }
-void Mot::SignaleGraphieRectifiee() { VERBULE_A_ECRIRE(Mot::SignaleGraphieRectifiee); }
 void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRIRE(Mot::AppliqueConditionsCoocLexie); }
 
 void EvalueQuantiteDeN(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(EvalueQuantiteDeN); }
@@ -161,7 +147,4 @@ void VerifieAccordsDansExpressionsFigees(ContexteAnalyse*, SArbre*, Maman*, bool
 }
 void VerifieFaireUnFouDeSoi(ContexteAnalyse*, SArbre*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieFaireUnFouDeSoi); }
 void VerifieQuiQueCeSoit(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieQuiQueCeSoit); }
-void VerifieEsperluette(ContexteAnalyse*, Maman*, Mot*) { VERBULE_A_ECRIRE(VerifieEsperluette); }
-void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
 void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
-void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }
