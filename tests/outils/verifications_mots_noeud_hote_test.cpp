@@ -1,0 +1,71 @@
+// verbule corrige on the built dictionary: the word checks of the last tree
+// walk that sentences meet, «vingt» and «cent» multiplied or not, and «&».
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+std::string Liste(const std::vector<DetectionHote>& v) {
+  std::string s;
+  for (const DetectionHote& x : v) s += x.nom + " «" + x.texte + "» ";
+  return s;
+}
+
+TEST(MotsDuNoeudHote, VingtEtCent) {
+  struct Cas {
+    const char* phrase;
+    const char* nom;  // empty: nothing raised
+    const char* texte;
+  };
+  const std::vector<Cas> cas = {
+      // Multiplied and ending the number: the plural.
+      {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent"},
+      {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt"},
+      {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent"},
+      // Not multiplied, followed by a number, before «mille», giving a rank: no «s».
+      {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents"},
+      {"Il a deux cents deux euros.", "AccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier", "cents"},
+      {"Trois cents mille personnes.", "AccordVingtEtCentPasEnFinDeNombre_Singulier", "cents"},
+      {"Lisez la page deux cents.", "AccordVingtEtCentIndiquantUnRang_Singulier", "cents"},
+      // Well written.
+      {"Il a deux cents ans.", "", ""},
+      {"Il a payé deux cent trois euros.", "", ""},
+      {"Trois cent mille personnes.", "", ""},
+      {"Lisez la page deux cent.", "", ""},
+      {"Cent personnes sont venues.", "", ""},
+      {"Il a vingt ans.", "", ""},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& k : cas) phrases.push_back(k.phrase);
+  const auto trouvees = DetectionsHoteParParagraphe(phrases, {"AccordVingtEtCent"});
+  ASSERT_EQ(trouvees.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    if (!*cas[i].nom) {
+      EXPECT_TRUE(trouvees[i].empty()) << cas[i].phrase << " : " << Liste(trouvees[i]);
+      continue;
+    }
+    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase << " : " << Liste(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, cas[i].nom) << cas[i].phrase;
+    EXPECT_EQ(trouvees[i][0].texte, cas[i].texte) << cas[i].phrase;
+  }
+}
+
+// «&» outside a firm's name: «et» is preferable.
+TEST(MotsDuNoeudHote, Esperluette) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Il mange du pain & du beurre.", "Elle aime les chats & les chiens.", "Dupont & Fils vendent des meubles."},
+      {"AlerteEsperluette"});
+  ASSERT_EQ(trouvees.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << Liste(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, "AlerteEsperluetteFormeLongue");
+    EXPECT_EQ(trouvees[i][0].texte, "&");
+  }
+  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+}
+
+}  // namespace
