@@ -291,10 +291,14 @@ void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
 namespace {
 
 bool CommenceParMajuscule(Mot* m) { return m->CommenceParMajuscule(); }
+bool CommenceParLettre(Mot* m) { return kdt::UniCaractere::EstLettre(m->PremierCarUtile()); }
 
 }  // namespace
 
 void VerifieEsperluette(ContexteAnalyse*, Maman* m, Mot* w) {
+  // Only «&» joining two words: not in a command line or a sign sequence.
+  if (!w->TrouveMotAGauche(CommenceParLettre, false, false) || !w->TrouveMotADroite(CommenceParLettre, false, false))
+    return;
   // «Dupont & Fils»: between two capitalised words the sign names a firm.
   if (w->TrouveMotAGauche(CommenceParMajuscule, false, false) && w->TrouveMotADroite(CommenceParMajuscule, false, false))
     return;

@@ -14,6 +14,7 @@
 #include "dico/formes/lectures_valeurs.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
+#include "verifications/predicats_surface.h"
 #include "constantes/table_mots_fixes.h"
 
 namespace {
@@ -120,11 +121,22 @@ bool SArbre::ExclutAccordFinalDeterminant(SArbre* n, Maman* m) {
          h->EstMotFraisN969EtNombreBit1EtTrait1066EtAutres(n, nullptr);
 }
 
-// «les élèves des plus doués»: a plural right after its «des plus» / «des moins».
+// A right dependent 17 or 208, or a bare noun complement (relation 89, node
+// category 404 with its preposition only) of inflection information 1511
+// without 1834 right after the node, keeps the node from the final agreement.
+bool SArbre::ADependantDroitBloquantAccord() {
+  if (DonneDependantDroite(17) || DonneDependantDroite(208)) return true;
+  SArbre* d = DonneDependantDroite(89);
+  return d && d->mot && d->DonneCategorie() == 404 && d->mot->DonneCategorie() == 45 && EstContigu(this, d) &&
+         d->DependantsTousParmiCodes(false, {249}) && d->AInfoFlexionSauf(1511) && !d->AInfoFlexionSauf(1834);
+}
+
+// «les élèves des plus doués»: a plural whose word comes right after its «des plus» / «des moins».
 bool SArbre::EstPlurielApresDesPlusOuDesMoins() {
   if (!(DonneNombreLex() & 2)) return false;
   SArbre* d = DonneDependantGauche(25);
-  return d && (EstMotDuNoeud(d, MotFixeDesPlus) || EstMotDuNoeud(d, MotFixeDesMoins)) && d->EstImmediatementAvant(this, true);
+  return d && mot && (EstMotDuNoeud(d, MotFixeDesPlus) || EstMotDuNoeud(d, MotFixeDesMoins)) &&
+         d->DonneFin() == mot->DonneDebut();
 }
 
 // «feu la reine» (invariable, `apres` set) or «feu Dupont»; «la feue reine» answers false.

@@ -68,10 +68,6 @@ bool SArbre::EstElementNegatif() {
 }
 
 // ---- Services of other subsystems that the surface checks call ----------------------------------
-bool SArbre::ADependantDroitBloquantAccord() {
-  VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
-  return false;
-}
 bool ContexteAnalyse::FixeTraitsParDefaut(Maman*, int, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsParDefaut);
   return false;
@@ -108,7 +104,6 @@ void Maman::FixeTraitsTelOuTel() { VERBULE_A_ECRIRE(Maman::FixeTraitsTelOuTel); 
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
 void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
-void Maman::VerifieNegationImperatif() { VERBULE_A_ECRIRE(Maman::VerifieNegationImperatif); }
 void Maman::VerifieTraitDUnionNumeral(SArbre*, Mot*) { VERBULE_A_ECRIRE(Maman::VerifieTraitDUnionNumeral); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
 void Maman::VerifieToutFeminin() { VERBULE_A_ECRIRE(Maman::VerifieToutFeminin); }

@@ -1,5 +1,6 @@
-// verbule corrige on the built dictionary: the word checks of the last tree
-// walk that sentences meet, «vingt» and «cent» multiplied or not, and «&».
+// verbule corrige on the built dictionary: the word and construction checks
+// of the tree walks that sentences meet: «vingt» and «cent» multiplied or
+// not, «&», and the object pronoun after a negative imperative.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,23 @@ TEST(MotsDuNoeudHote, Esperluette) {
     EXPECT_EQ(trouvees[i][0].texte, "&");
   }
   EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+}
+
+// «donne-moi pas»: the pronoun goes before the verb in a negative imperative.
+TEST(MotsDuNoeudHote, NegationImperatif) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Donne-moi pas ton livre.", "Ne regarde-le pas.", "Ne le regarde pas.", "Donne-moi ton livre."},
+      {"AlerteNegImper"});
+  ASSERT_EQ(trouvees.size(), 4u);
+  const char* verbes[] = {"Donne", "regarde"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << Liste(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, "AlerteNegImperMalFaite");
+    EXPECT_EQ(trouvees[i][0].texte, verbes[i]);
+  }
+  EXPECT_NE(trouvees[0][0].message.find("s’écrire «me»"), std::string::npos) << trouvees[0][0].message;
+  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+  EXPECT_TRUE(trouvees[3].empty()) << Liste(trouvees[3]);
 }
 
 }  // namespace
