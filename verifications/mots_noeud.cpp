@@ -338,3 +338,11 @@ void VerifieVingtEtCent(Maman* m) {
     SignaleSurNoeud(n, "AccordVingtEtCent_Pluriel", nullptr, m);
   }
 }
+
+// «tel que prévu» (node category 365): «comme prévu» is preferred; the
+// detection spans «tel que» and names the participle.
+void Maman::VerifieTelQueComme() {
+  SArbre* que = noeud ? noeud->DonneDependantDroite(302) : nullptr;
+  SArbre* participe = noeud ? noeud->DonneDependantDroite(304) : nullptr;
+  if (que && participe) SignaleEntreNoeuds(noeud, que, "Substitue_TelQueComme", participe, this);
+}

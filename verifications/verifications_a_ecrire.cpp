@@ -107,7 +107,6 @@ void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
 void Maman::VerifieTraitDUnionNumeral(SArbre*, Mot*) { VERBULE_A_ECRIRE(Maman::VerifieTraitDUnionNumeral); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
 void Maman::VerifieToutFeminin() { VERBULE_A_ECRIRE(Maman::VerifieToutFeminin); }
-void Maman::VerifieTelQueComme() { VERBULE_A_ECRIRE(Maman::VerifieTelQueComme); }
 void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
 void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
 void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }

@@ -1,6 +1,7 @@
 // verbule corrige on the built dictionary: the word and construction checks
 // of the tree walks that sentences meet: «vingt» and «cent» multiplied or
-// not, «&», and the object pronoun after a negative imperative.
+// not, «&», the object pronoun after a negative imperative and «tel que»
+// before a participle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,18 @@ TEST(MotsDuNoeudHote, NegationImperatif) {
   EXPECT_NE(trouvees[0][0].message.find("s’écrire «me»"), std::string::npos) << trouvees[0][0].message;
   EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
   EXPECT_TRUE(trouvees[3].empty()) << Liste(trouvees[3]);
+}
+
+// «tel que prévu» is criticised for «comme prévu»; «tels que» before a noun is not.
+TEST(MotsDuNoeudHote, TelQueComme) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Le travail a été fait tel que prévu.", "Des fruits tels que les pommes sont bons."}, {"Substitue_TelQue"});
+  ASSERT_EQ(trouvees.size(), 2u);
+  ASSERT_EQ(trouvees[0].size(), 1u) << Liste(trouvees[0]);
+  EXPECT_EQ(trouvees[0][0].texte, "tel que");
+  EXPECT_EQ(trouvees[0][0].suggestion, "comme");
+  EXPECT_NE(trouvees[0][0].message.find("«prévu»"), std::string::npos) << trouvees[0][0].message;
+  EXPECT_TRUE(trouvees[1].empty()) << Liste(trouvees[1]);
 }
 
 }  // namespace
