@@ -14,7 +14,7 @@
 #include "verifications/verifications_surface.h"
 
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
-// The check of the adjacent-word walk not written yet.
+// The usage alert of a word (its message and raising) not written yet.
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }
