@@ -300,7 +300,8 @@ void VerifieEsperluette(ContexteAnalyse*, Maman* m, Mot* w) {
   if (!w->TrouveMotAGauche(CommenceParLettre, false, false) || !w->TrouveMotADroite(CommenceParLettre, false, false))
     return;
   // «Dupont & Fils»: between two capitalised words the sign names a firm.
-  if (w->TrouveMotAGauche(CommenceParMajuscule, false, false) && w->TrouveMotADroite(CommenceParMajuscule, false, false))
+  if (w->TrouveMotAGauche(CommenceParMajuscule, false, false) &&
+      w->TrouveMotADroite(CommenceParMajuscule, false, false))
     return;
   SignaleSurNoeud(m->noeud, "AlerteEsperluetteFormeLongue", nullptr, m);
 }

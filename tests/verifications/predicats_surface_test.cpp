@@ -163,9 +163,10 @@ TEST(NoeudsPartages, FeuAvantDeterminant) {
   for (const auto& k : cas) {
     Lectures l({"feu", "la", "reine"});
     SArbre* feu = l.Noeud(l.Ajoute({.categorie = 51, .position = k.feu, .fixe = MotFixeFeu}));
-    SArbre* reine = k.determinant < 0 ? l.Noeud(l.Ajoute({.categorie = 45, .position = 2}))
-                                      : l.Noeud(l.Ajoute({.categorie = 45, .position = 2}),
-                                                {Gauche(l.Noeud(l.Ajoute({.categorie = 53, .position = k.determinant})), 122)});
+    SArbre* reine = k.determinant < 0
+                        ? l.Noeud(l.Ajoute({.categorie = 45, .position = 2}))
+                        : l.Noeud(l.Ajoute({.categorie = 45, .position = 2}),
+                                  {Gauche(l.Noeud(l.Ajoute({.categorie = 53, .position = k.determinant})), 122)});
     Maman racine{nullptr, reine, 0, 0, 0};
     Maman lien{&racine, feu, k.relation, kLienAGauche, 0};
     bool apres = false;
