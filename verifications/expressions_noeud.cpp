@@ -11,6 +11,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verifications/verifications.h"
+#include "verifications/verifications_surface.h"
 
 // ---- Gender by sense ------------------------------------------------------------------------------
 
@@ -209,6 +210,12 @@ void VerifieExpressionDuNoeud(SArbre*, ContexteAnalyse* c, Maman* m, Mot*) {
     }
     if (v == 112) SignalePleonasme(e, x, 2, 1, 0);
   }
+}
+
+void SignalePleonasme(SArbre* tete, SArbre* dependant, int sorte, int signale, int mineur) {
+  if (sorte != 2 || !signale || !tete || !dependant) return;
+  SignaleSurNoeud(dependant, mineur ? "Pleonasme_SensMereInclutSensFille_Mineur" : "Pleonasme_SensMereInclutSensFille",
+                  tete);
 }
 
 // ---- Enumerations ---------------------------------------------------------------------------------

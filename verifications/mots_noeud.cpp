@@ -2,6 +2,8 @@
 // every node (personal and sense alerts, verb mood, capitals, expressions,
 // co-occurrence conditions, numerals, doublets, unusual genders), which raise
 // their detections or reject the tree.
+#include <string_view>
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/format_nombres.h"
 #include "analyse/controles.h"
@@ -9,15 +11,18 @@
 #include "analyse/evaluation.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
 #include "verifications/verifications.h"
+#include "verifications/verifications_surface.h"
 
 namespace {
 
@@ -133,7 +138,8 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (n->DonneCategorie() == 133) m->VerifieToutFeminin();
   if (complet && n->DonneCategorie() == 245) VerifieQuiQueCeSoit(c, n);
   if (w->EstMotFixe(MotFixeChatain)) w->VerifiePlurielChatain();
-  if (w->EstMotFixe(MotFixeEsperluette)) VerifieEsperluette(c, m, w);
+  // The tree may read «&» as a symbol rather than as the fixed conjunction.
+  if (w->EstMotFixe(MotFixeEsperluette) || w->DonneChaine().Vue() == u"&") VerifieEsperluette(c, m, w);
   if (w->EstMotFixe(MotFixeEntre)) c->VerifieLienIntroducteur(m);
   if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
   if (w->EstMotFixe(MotFixeUnNumCard) && (r == 16 || r == 194))
@@ -278,4 +284,66 @@ void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
   }
   if (d->VarieEnGenre() && (a != 2 || d->ATrait(11)) && b != dd && b != 3 && dd != 3)
     SignaleSurMot(d, n->mot, "AccordMotDeGauche_GenreDuReferent");
+}
+
+// ---- Word checks of the driver ------------------------------------------------------------------
+
+namespace {
+
+bool CommenceParMajuscule(Mot* m) { return m->CommenceParMajuscule(); }
+bool CommenceParLettre(Mot* m) { return kdt::UniCaractere::EstLettre(m->PremierCarUtile()); }
+
+}  // namespace
+
+void VerifieEsperluette(ContexteAnalyse*, Maman* m, Mot* w) {
+  // Only «&» joining two words: not in a command line or a sign sequence.
+  if (!w->TrouveMotAGauche(CommenceParLettre, false, false) || !w->TrouveMotADroite(CommenceParLettre, false, false))
+    return;
+  // «Dupont & Fils»: between two capitalised words the sign names a firm.
+  if (w->TrouveMotAGauche(CommenceParMajuscule, false, false) &&
+      w->TrouveMotADroite(CommenceParMajuscule, false, false))
+    return;
+  SignaleSurNoeud(m->noeud, "AlerteEsperluetteFormeLongue", nullptr, m);
+}
+
+void Mot::SignaleGraphieRectifiee() { ::SignaleSurMot(this, "Ortho_Rectif"); }
+
+// «deux cents», «quatre-vingts»: the «s» of a multiplied «vingt» or «cent»
+// that ends the number; none when it is not multiplied, is followed by
+// another number, multiplies «mille» or gives a rank («la page deux cent»).
+void VerifieVingtEtCent(Maman* m) {
+  SArbre* n = m->noeud;
+  if (!n || !n->mot) return;
+  const std::u16string_view forme = n->mot->DonneChaine().Vue();
+  const bool pluriel = !forme.empty() && (forme.back() == u's' || forme.back() == u'S');
+  SArbre* q = n->DonneDependantGauche(202);
+  const bool multiplie = q && DonneValeurNumerale(q) >= 2;
+  SArbre* t = n->DonneDependantDroite(160);
+  const bool suivi = n->DonneDependantDroite(16) || (t && EstMotDuNoeud(t, MotFixeTranquille));
+  SArbre* h = m->mere ? m->mere->noeud : nullptr;
+  const bool avantMille = m->relation == 202 && h && h->mot && h->mot->DonneCategorie() == 71;
+  const bool rang = m->relation == 45;
+  if (pluriel) {
+    if (!q) {
+      // A multiplier the tree left out: no verdict.
+      if (!n->mot->TrouveMotAGauche(EstCategNumeralCardinal, false, false))
+        SignaleSurNoeud(n, "AccordVingtEtCent_Singulier", nullptr, m);
+    } else if (multiplie && suivi) {
+      SignaleSurNoeud(n, "AccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier", nullptr, m);
+    } else if (multiplie && avantMille) {
+      SignaleSurNoeud(n, "AccordVingtEtCentPasEnFinDeNombre_Singulier", nullptr, m);
+    } else if (multiplie && rang) {
+      SignaleSurNoeud(n, "AccordVingtEtCentIndiquantUnRang_Singulier", nullptr, m);
+    }
+  } else if (multiplie && !suivi && !rang && m->relation != 202) {
+    SignaleSurNoeud(n, "AccordVingtEtCent_Pluriel", nullptr, m);
+  }
+}
+
+// «tel que prévu» (node category 365): «comme prévu» is preferred; the
+// detection spans «tel que» and names the participle.
+void Maman::VerifieTelQueComme() {
+  SArbre* que = noeud ? noeud->DonneDependantDroite(302) : nullptr;
+  SArbre* participe = noeud ? noeud->DonneDependantDroite(304) : nullptr;
+  if (que && participe) SignaleEntreNoeuds(noeud, que, "Substitue_TelQueComme", participe, this);
 }

@@ -73,6 +73,9 @@ bool ContexteAnalyse::PeutRecevoirPointFinal(SArbre* gauche, SArbre* droite, boo
   return true;
 }
 
+// «Qu’importe!»: the exclamative «que» before «importer».
+bool SArbre::EstQuImporteExclamatif() { return EstPeuImporteOuQueImporte(false, true); }
+
 void VerifiePonctuationDuNoeud(SArbre* racine, ContexteAnalyse* c, Maman* relation, bool complet) {
   // The sentence does not know the one before it: no after-point case.
   const bool apresPoint = false;

@@ -3,15 +3,18 @@
 #include <vector>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "dico/formes/lectures_valeurs.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
+#include "verifications/predicats_surface.h"
 #include "constantes/table_mots_fixes.h"
 
 namespace {
@@ -116,6 +119,34 @@ bool SArbre::ExclutAccordFinalDeterminant(SArbre* n, Maman* m) {
     return true;
   return h->EstNomDePersonneGenre(n) || h->EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(n) ||
          h->EstMotFraisN969EtNombreBit1EtTrait1066EtAutres(n, nullptr);
+}
+
+// A right dependent 17 or 208, or a bare noun complement (relation 89, node
+// category 404 with its preposition only) of inflection information 1511
+// without 1834 right after the node, keeps the node from the final agreement.
+bool SArbre::ADependantDroitBloquantAccord() {
+  if (DonneDependantDroite(17) || DonneDependantDroite(208)) return true;
+  SArbre* d = DonneDependantDroite(89);
+  return d && d->mot && d->DonneCategorie() == 404 && d->mot->DonneCategorie() == 45 && EstContigu(this, d) &&
+         d->DependantsTousParmiCodes(false, {249}) && d->AInfoFlexionSauf(1511) && !d->AInfoFlexionSauf(1834);
+}
+
+// «les élèves des plus doués»: a plural whose word comes right after its «des plus» / «des moins».
+bool SArbre::EstPlurielApresDesPlusOuDesMoins() {
+  if (!(DonneNombreLex() & 2)) return false;
+  SArbre* d = DonneDependantGauche(25);
+  return d && mot && (EstMotDuNoeud(d, MotFixeDesPlus) || EstMotDuNoeud(d, MotFixeDesMoins)) &&
+         d->DonneFin() == mot->DonneDebut();
+}
+
+// «feu la reine» (invariable, `apres` set) or «feu Dupont»; «la feue reine» answers false.
+bool Maman::EstFeuAvantDeterminant(SArbre* h, bool* apres) {
+  if (relation != 151 || !EstMotDuNoeud(noeud, MotFixeFeu) || !h) return false;
+  SArbre* d = h->DonneDependantGauche(122);
+  if (!d) return true;
+  if (d->DonneDebut() < coord::FinMot(noeud)) return false;
+  if (apres) *apres = true;
+  return true;
 }
 
 bool SArbre::ExclutAccordFinalEpithete(Maman* m, std::uint16_t r) {

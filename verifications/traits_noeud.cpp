@@ -18,6 +18,7 @@
 #include "mots/predicats_profil_auteur.h"
 #include "constantes/table_mots_fixes.h"
 #include "verifications/verifications.h"
+#include "verifications/verifications_surface.h"
 
 namespace {
 
@@ -251,6 +252,12 @@ void VerifieConstructionsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnal
   if (c->EstHabiletePermissive(complet)) VerifieInversionInterrogative(c, m, complet);
   if (complet && n->EstVerbe()) m->VerifieNegationImperatif();
   c->VerifiePronomPersonnel(m, complet, 0);
+}
+
+// «donne-moi pas»: a negative imperative whose object pronoun follows the verb.
+void Maman::VerifieNegationImperatif() {
+  if (noeud && noeud->EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres())
+    SignaleSurNoeud(noeud, "AlerteNegImperMalFaite", nullptr, this);
 }
 
 // ---- The numeral walk -------------------------------------------------------------------------------

@@ -61,8 +61,9 @@ void VerifieVingtEtCent(Maman* relation);
 void AccordFinalDesFillesIntimes(ContexteAnalyse* contexte, SArbre* noeud, Maman* relation);
 // The capital-letter checks of a node.
 void VerifieMajuscules(SArbre* noeud, ContexteAnalyse* contexte, Maman* relation, bool complet);
-// Raises Pleonasme_SensMereInclutSensFille on the dependant with the head.
-void SignalePleonasme(SArbre* tete, SArbre* dependant, int a, int b, int c);
+// Raises Pleonasme_SensMereInclutSensFille (its _Mineur form when `mineur`)
+// on the dependant with the head; only the sort 2 with `signale` set raises.
+void SignalePleonasme(SArbre* tete, SArbre* dependant, int sorte, int signale, int mineur);
 // Capital-letter cases of titles of address and of legal texts.
 void VerifieTitreDeCivilite(Maman* relation, SArbre* noeud, std::uint16_t code, bool option);
 void VerifieTexteJuridique(SArbre* noeud);

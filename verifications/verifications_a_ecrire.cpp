@@ -14,8 +14,7 @@
 #include "verifications/verifications_surface.h"
 
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
-// The checks of the adjacent-word walk not written yet.
-void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAffichage); }
+// The usage alert of a word (its message and raising) not written yet.
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }
@@ -65,22 +64,6 @@ bool SArbre::EstElementNegatif() {
 }
 
 // ---- Services of other subsystems that the surface checks call ----------------------------------
-bool SArbre::ADependantDroitBloquantAccord() {
-  VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
-  return false;
-}
-bool SArbre::EstPlurielApresDesPlusOuDesMoins() {
-  VERBULE_A_ECRIRE(SArbre::EstPlurielApresDesPlusOuDesMoins);
-  return false;
-}
-bool SArbre::EstQuImporteExclamatif() {
-  VERBULE_A_ECRIRE(SArbre::EstQuImporteExclamatif);
-  return false;
-}
-bool Maman::EstFeuAvantDeterminant(SArbre*, bool*) {
-  VERBULE_A_ECRIRE(Maman::EstFeuAvantDeterminant);
-  return false;
-}
 bool ContexteAnalyse::FixeTraitsParDefaut(Maman*, int, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsParDefaut);
   return false;
@@ -117,11 +100,9 @@ void Maman::FixeTraitsTelOuTel() { VERBULE_A_ECRIRE(Maman::FixeTraitsTelOuTel); 
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
 void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
-void Maman::VerifieNegationImperatif() { VERBULE_A_ECRIRE(Maman::VerifieNegationImperatif); }
 void Maman::VerifieTraitDUnionNumeral(SArbre*, Mot*) { VERBULE_A_ECRIRE(Maman::VerifieTraitDUnionNumeral); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
 void Maman::VerifieToutFeminin() { VERBULE_A_ECRIRE(Maman::VerifieToutFeminin); }
-void Maman::VerifieTelQueComme() { VERBULE_A_ECRIRE(Maman::VerifieTelQueComme); }
 void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
 void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
 void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }
@@ -143,7 +124,6 @@ void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse*, Maman*) {
 void Mot::ConstruitAlerteDeSens(ContexteAnalyse*, Maman*, bool, bool) { VERBULE_A_ECRIRE(Mot::ConstruitAlerteDeSens); }
 void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman*, SArbre*, bool) { VERBULE_A_ECRIRE(Mot::TraiteTraitDUnion); }
 void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain); }
-void Mot::SignaleGraphieRectifiee() { VERBULE_A_ECRIRE(Mot::SignaleGraphieRectifiee); }
 void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRIRE(Mot::AppliqueConditionsCoocLexie); }
 
 void EvalueQuantiteDeN(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(EvalueQuantiteDeN); }
@@ -157,7 +137,4 @@ void VerifieAccordsDansExpressionsFigees(ContexteAnalyse*, SArbre*, Maman*, bool
 }
 void VerifieFaireUnFouDeSoi(ContexteAnalyse*, SArbre*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieFaireUnFouDeSoi); }
 void VerifieQuiQueCeSoit(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieQuiQueCeSoit); }
-void VerifieEsperluette(ContexteAnalyse*, Maman*, Mot*) { VERBULE_A_ECRIRE(VerifieEsperluette); }
-void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
 void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
-void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }

@@ -6,12 +6,17 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
-#include "mots/mot.h"
-#include "mots/predicats_ponctuation_limites.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/reglages.h"
+#include "mots/message_detection.h"
+#include "mots/mot.h"
+#include "mots/occurrence_detection.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/prismes.h"
 #include "verifications/verifications_surface.h"
 
 namespace {
@@ -229,4 +234,30 @@ void ContexteAnalyse::VerifieTiret(SArbre* n, Maman* m) {
   if (forme == FormeTiret::kTrait || (forme == FormeTiret::kCadratin && !cadratin) ||
       (forme == FormeTiret::kDemiCadratin && cadratin))
     SignaleSurNoeud(n, nom, nullptr, m);
+}
+
+// A lexical error or alert that ends on W, shown by the user's settings, is
+// extended to the element F (relation 170) that W introduces.
+void AjusteBornesAffichage(Maman* m, Mot* w, Mot* w2) {
+  if (!m || !w || !w2 || !m->noeud) return;
+  SArbre* f = m->noeud->DonneDependantDroite(170);
+  if (!f || !f->mot || !m->noeud->EstImmediatementAvant(f, true)) return;
+  const ContextePerso* perso = w->DonneContextePerso();
+  for (int liste = 0; liste < 2; ++liste) {
+    for (const auto& o : w->Detections(liste)) {
+      if (!o || !o->dernierMot || o->dernierMot->DonneFin() != w->DonneFin()) continue;
+      const ResultatMessage& message = o->CalculeMessage(m, true);
+      if (message.prisme == IdPrisme(ePrismeFR::SansPrisme)) continue;
+      const Filtre* filtre = FiltrePourId(message.prisme);
+      if (!filtre) continue;
+      const IdPrisme parent = filtre->DonneParent();
+      if (parent != IdPrisme(ePrismeFR::ErreursLexique) && parent != IdPrisme(ePrismeFR::AlertesLexique)) continue;
+      if (message.reglage.Module() != 0 && perso) {
+        const Reglage* reglage = perso->DonneReglage(message.reglage);
+        if (reglage && !reglage->OnAfficheDetection(true)) continue;
+      }
+      o->dernierNoeud = f;
+      o->dernierMot = f->mot;
+    }
+  }
 }

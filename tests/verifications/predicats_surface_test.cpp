@@ -4,6 +4,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "verifications/predicats_surface.h"
 
 namespace {
@@ -126,6 +127,52 @@ TEST(NoeudsPartages, TextesDuNoeud) {
   SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}));
   EXPECT_EQ(verbe->DonneTexteMot(), kdt::ChaineN("mange"));  // the canonical form of the test lexeme
   EXPECT_GT(nu->DonneNomCategorie().Longueur(), 0u);
+}
+
+// «des plus doués»: a plural right after its «des plus» / «des moins».
+TEST(NoeudsPartages, PlurielApresDesPlus) {
+  const struct {
+    NoMotFixe adverbe;
+    int position;  // of the adverb; the adjective is at 2
+    std::uint8_t nombre;
+    bool attendu;
+  } cas[] = {{MotFixeDesPlus, 1, 2, true},
+             {MotFixeDesMoins, 1, 2, true},
+             {MotFixeDesPlus, 1, 1, false},  // singular
+             {MotFixeDesPlus, 0, 2, false},  // not right before
+             {0, 1, 2, false}};              // another adverb
+  for (const auto& k : cas) {
+    Lectures l({"vraiment", "des plus", "doués"});
+    SArbre* adverbe = l.Noeud(l.Ajoute({.categorie = 35, .position = k.position, .fixe = k.adverbe}));
+    SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .nombre = k.nombre}), {Gauche(adverbe, 25)});
+    EXPECT_EQ(adjectif->EstPlurielApresDesPlusOuDesMoins(), k.attendu) << k.adverbe << " " << k.position;
+  }
+}
+
+// «feu la reine», «feu Dupont»: «feu» before the determiner, if any, of its head;
+// the out flag tells that a determiner follows it.
+TEST(NoeudsPartages, FeuAvantDeterminant) {
+  const struct {
+    int feu, determinant;  // token positions; -1: no determiner
+    std::uint16_t relation;
+    bool attendu, apres;
+  } cas[] = {{0, 1, 151, true, true},     // feu la reine
+             {1, 0, 151, false, false},   // la feue reine
+             {1, -1, 151, true, false},   // feu reine
+             {0, 1, 150, false, false}};  // another relation
+  for (const auto& k : cas) {
+    Lectures l({"feu", "la", "reine"});
+    SArbre* feu = l.Noeud(l.Ajoute({.categorie = 51, .position = k.feu, .fixe = MotFixeFeu}));
+    SArbre* reine = k.determinant < 0
+                        ? l.Noeud(l.Ajoute({.categorie = 45, .position = 2}))
+                        : l.Noeud(l.Ajoute({.categorie = 45, .position = 2}),
+                                  {Gauche(l.Noeud(l.Ajoute({.categorie = 53, .position = k.determinant})), 122)});
+    Maman racine{nullptr, reine, 0, 0, 0};
+    Maman lien{&racine, feu, k.relation, kLienAGauche, 0};
+    bool apres = false;
+    EXPECT_EQ(lien.EstFeuAvantDeterminant(reine, &apres), k.attendu) << k.feu << " " << k.determinant;
+    EXPECT_EQ(apres, k.apres) << k.feu << " " << k.determinant;
+  }
 }
 
 }  // namespace

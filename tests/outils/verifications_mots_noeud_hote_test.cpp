@@ -1,0 +1,102 @@
+// verbule corrige on the built dictionary: the word and construction checks
+// of the tree walks that sentences meet: «vingt» and «cent» multiplied or
+// not, «&», the object pronoun after a negative imperative and «tel que»
+// before a participle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+std::string Liste(const std::vector<DetectionHote>& v) {
+  std::string s;
+  for (const DetectionHote& x : v) s += x.nom + " «" + x.texte + "» ";
+  return s;
+}
+
+TEST(MotsDuNoeudHote, VingtEtCent) {
+  struct Cas {
+    const char* phrase;
+    const char* nom;  // empty: nothing raised
+    const char* texte;
+  };
+  const std::vector<Cas> cas = {
+      // Multiplied and ending the number: the plural.
+      {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent"},
+      {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt"},
+      {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent"},
+      // Not multiplied, followed by a number, before «mille», giving a rank: no «s».
+      {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents"},
+      {"Il a deux cents deux euros.", "AccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier", "cents"},
+      {"Trois cents mille personnes.", "AccordVingtEtCentPasEnFinDeNombre_Singulier", "cents"},
+      {"Lisez la page deux cents.", "AccordVingtEtCentIndiquantUnRang_Singulier", "cents"},
+      // Well written.
+      {"Il a deux cents ans.", "", ""},
+      {"Il a payé deux cent trois euros.", "", ""},
+      {"Trois cent mille personnes.", "", ""},
+      {"Lisez la page deux cent.", "", ""},
+      {"Cent personnes sont venues.", "", ""},
+      {"Il a vingt ans.", "", ""},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& k : cas) phrases.push_back(k.phrase);
+  const auto trouvees = DetectionsHoteParParagraphe(phrases, {"AccordVingtEtCent"});
+  ASSERT_EQ(trouvees.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    if (!*cas[i].nom) {
+      EXPECT_TRUE(trouvees[i].empty()) << cas[i].phrase << " : " << Liste(trouvees[i]);
+      continue;
+    }
+    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase << " : " << Liste(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, cas[i].nom) << cas[i].phrase;
+    EXPECT_EQ(trouvees[i][0].texte, cas[i].texte) << cas[i].phrase;
+  }
+}
+
+// «&» outside a firm's name: «et» is preferable.
+TEST(MotsDuNoeudHote, Esperluette) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Il mange du pain & du beurre.", "Elle aime les chats & les chiens.", "Dupont & Fils vendent des meubles."},
+      {"AlerteEsperluette"});
+  ASSERT_EQ(trouvees.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << Liste(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, "AlerteEsperluetteFormeLongue");
+    EXPECT_EQ(trouvees[i][0].texte, "&");
+  }
+  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+}
+
+// «donne-moi pas»: the pronoun goes before the verb in a negative imperative.
+TEST(MotsDuNoeudHote, NegationImperatif) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Donne-moi pas ton livre.", "Ne regarde-le pas.", "Ne le regarde pas.", "Donne-moi ton livre."},
+      {"AlerteNegImper"});
+  ASSERT_EQ(trouvees.size(), 4u);
+  const char* verbes[] = {"Donne", "regarde"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << Liste(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, "AlerteNegImperMalFaite");
+    EXPECT_EQ(trouvees[i][0].texte, verbes[i]);
+  }
+  EXPECT_NE(trouvees[0][0].message.find("s’écrire «me»"), std::string::npos) << trouvees[0][0].message;
+  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+  EXPECT_TRUE(trouvees[3].empty()) << Liste(trouvees[3]);
+}
+
+// «tel que prévu» is criticised for «comme prévu»; «tels que» before a noun is not.
+TEST(MotsDuNoeudHote, TelQueComme) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Le travail a été fait tel que prévu.", "Des fruits tels que les pommes sont bons."}, {"Substitue_TelQue"});
+  ASSERT_EQ(trouvees.size(), 2u);
+  ASSERT_EQ(trouvees[0].size(), 1u) << Liste(trouvees[0]);
+  EXPECT_EQ(trouvees[0][0].texte, "tel que");
+  EXPECT_EQ(trouvees[0][0].suggestion, "comme");
+  EXPECT_NE(trouvees[0][0].message.find("«prévu»"), std::string::npos) << trouvees[0][0].message;
+  EXPECT_TRUE(trouvees[1].empty()) << Liste(trouvees[1]);
+}
+
+}  // namespace
