@@ -2,6 +2,7 @@
 // traits, «bonne foi», «mauvaise humeur», complements joined by a hyphen.
 // Read-only node predicates; any parser's thread.
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -14,8 +15,7 @@ bool EstMotFils(Mot* m, void*) { return m->EstMotFixe(MotFixeFils); }
 
 bool ArbreATraitNominal1128(SArbre* n) {
   if (!n) return false;
-  for (std::int32_t t : {1128, 3964, 2016, 3528, 3529, 4012})
-    if (n->ATrait(t)) return true;
+  if (NoeudATraitParmi(n, {1128, 3964, 2016, 3528, 3529, 4012})) return true;
   return n->ATraitSyntaxique(79) || n->DonneDependantGauche(215);
 }
 

@@ -19,16 +19,17 @@ using predicats::MotDeCategorie;
 using predicats::MotDeCategorieParmi;
 using predicats::MotEstFixe;
 
-namespace {
-
 bool NoeudATraitParmi(SArbre* n, std::initializer_list<std::int32_t> traits) {
   if (!n) return false;
+  if (n->attributs)
+    for (std::int32_t t : traits)
+      if (n->attributs->DonneAttribut(t, nullptr)) return true;
+  const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
+  if (!lexie) return false;
   for (std::int32_t t : traits)
-    if (n->ATrait(t)) return true;
+    if (lexie->ATrait(static_cast<typTrait>(t))) return true;
   return false;
 }
-
-}  // namespace
 
 // ---- Node trait sets ----
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "analyse/predicats_arbre.h"
 
@@ -16,6 +17,10 @@ namespace kdt {
 class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
+
+// The node (may be null) has one of the codes (SArbre::ATrait of each):
+// its structure's attributes, then its word's lexeme, each read once.
+bool NoeudATraitParmi(SArbre* n, std::initializer_list<std::int32_t> traits);
 
 // trait 1053 or 1010
 bool ArbreEstTrait1053OuTrait1010(SArbre* n);

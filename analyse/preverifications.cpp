@@ -5,6 +5,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
@@ -455,8 +456,7 @@ bool PreVerifTrait116(ContexteAnalyse*, Maman* m) {
 bool PrendCheminDeterminant(ContexteAnalyse*, Maman* m) {
   SArbre* n = m->noeud;
   if (ArbreATraitNominal1128(n)) return true;
-  for (std::int32_t t : {3497, 3776, 4018, 4084, 4239, 4303, 4091})
-    if (n->ATrait(t)) return true;
+  if (NoeudATraitParmi(n, {3497, 3776, 4018, 4084, 4239, 4303, 4091})) return true;
   if (!n->EstMotSouEtNombreEgal2() || n->ALienFigeSelon(m) || m->relation == 40) return false;
   SArbre* i = n->DonneIntroducteur();
   const bool dispense = i && i->mot && !i->mot->EstOrigine10Ou11() && i->ATrait(4316) &&
@@ -538,9 +538,7 @@ bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
            (m->relation == 40 && n->mot->EstDrapeauMorpho4());
   }
   if (VerifieDetObl(c, m)) return true;
-  bool fige = false;
-  for (std::int32_t t : {3497, 4084, 4239, 4091, 4303}) fige = fige || n->ATrait(t);
-  if (fige)
+  if (NoeudATraitParmi(n, {3497, 4084, 4239, 4091, 4303}))
     return n->AUnLienFige() || (m->indicateurs & 0x1) || n->ALienFigeSelon(m) || n->DonneIndicateurLien(m, nullptr) ||
            (n->ATrait(4239) && n->ADependantSelon(ADependantGroupe631Genre1, false));
   SArbre* d245 = n->DonneDependantGauche(245);
