@@ -64,11 +64,6 @@ void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
 
-bool SArbre::EstNoeudAcceptable(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstNoeudAcceptable);
-  return true;
-}
-
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
 // ---- Referents, for the function texts -----------------------------------------------------------

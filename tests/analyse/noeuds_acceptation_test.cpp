@@ -240,4 +240,63 @@ TEST(NoeudsAcceptation, UnComplementSansSuite) {
   EXPECT_FALSE(suivi->EstPatronAvecComplementDeNom());
 }
 
+// The node test of a complete tree, on a noun under a verb or alone.
+TEST(NoeudsAcceptation, LeNoeudDUnArbreCompletSelonSaPlaceEtSaLecture) {
+  struct Cas {
+    const char* quoi;
+    bool parent;
+    std::uint16_t relation;
+    std::uint16_t categorieNoeud;
+    unsigned trait;  // syntactic trait of the node (0: none)
+    int origine;     // 1: a weak reading
+    NoMotFixe fixe;
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"nom objet", true, 81, 45, 0, 0, 0, true},
+      {"nom seul", false, 0, 45, 0, 0, 0, true},
+      {"trait 124", true, 81, 45, 124, 0, 0, false},
+      {"trait 124 sous 16", true, 16, 45, 124, 0, 0, false},
+      {"racine 308", false, 0, 308, 0, 0, 0, false},
+      {"308 sous un parent", true, 81, 308, 0, 0, 0, true},
+      {"lecture faible", true, 81, 45, 0, 1, 0, false},
+      {"lecture faible sous 16", true, 16, 45, 0, 1, 0, true},
+      {"lecture faible, trait 48", true, 81, 45, 48, 1, 0, true},
+      {"lecture faible de «côté»", true, 81, 45, 0, 1, MotFixeCotePrep, true},
+      {"trait 117", true, 81, 45, 117, 0, 0, false},
+      {"trait 43", true, 81, 45, 43, 0, 0, false},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "le", "chat"});
+    SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1}));
+    SArbre* chat =
+        l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = c.fixe, .nombre = 1, .origine = c.origine}),
+                {Gauche(le, 122)});
+    chat->MetsCategorie(c.categorieNoeud);
+    chat->codes |= SArbre::kDetermine;
+    if (c.trait) chat->MetsTraitSyntaxique(c.trait, true);
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(chat, c.relation)});
+    Maman racine{nullptr, c.parent ? voit : chat, 0, 0, 0};
+    Maman lien{&racine, chat, c.relation, kLienADroite, 0};
+    EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, c.parent ? &lien : &racine), c.acceptable) << c.quoi;
+  }
+}
+
+// A verb with a right dependant 268 needs a left dependant 203, its own or,
+// for an infinitive, its parent's.
+TEST(NoeudsAcceptation, UnVerbeAvecDependant268DemandeUnDependant203) {
+  ContexteAnalyse contexte{nullptr, nullptr};
+  essai::Lectures l({"ne", "dort", "que", "peu"});
+  SArbre* ne = l.Noeud(l.Ajoute({.categorie = 20, .position = 0}));
+  SArbre* peu = l.Noeud(l.Ajoute({.categorie = 35, .position = 3}));
+  Mot* dort = l.Ajoute({.categorie = 151, .position = 1, .modes = 2});
+  SArbre* avec = l.Noeud(dort, {Gauche(ne, 203), Droite(peu, 268)});
+  SArbre* sans = l.Noeud(dort, {Droite(peu, 268)});
+  Maman racine{nullptr, avec, 0, 0, 0};
+  EXPECT_TRUE(avec->EstNoeudAcceptable(&contexte, &racine));
+  racine.noeud = sans;
+  EXPECT_FALSE(sans->EstNoeudAcceptable(&contexte, &racine));
+}
+
 }  // namespace
