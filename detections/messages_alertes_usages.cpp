@@ -18,6 +18,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "detections/noeuds_detections.h"
@@ -31,39 +32,25 @@ namespace messages {
 
 using namespace guides;
 
+ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a, TypeSuggestion suggestion) {
+  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, a.reglage,
+                                std::move(suggestion));
+}
+ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a) {
+  return RemplisAlerte(out, c, a, a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion);
+}
+ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a) {
+  typContexte c;
+  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
+  return RemplisAlerte(out, c, a);
+}
+
+void CiteNoeud(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }
+
 namespace {
 
 constexpr std::int32_t kLienDicoDef = ArborescenceGuide::LienDicoDef();
 constexpr std::int32_t kLienDicoConj = ArborescenceGuide::LienDicoConj();
-
-// One alert: its template (AjouteGabarit), constants, governing setting and
-// proposed text (none when null).
-struct Alerte {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::uint16_t nature;
-  std::uint32_t niveau;
-  std::int32_t article;
-  ePrismeFR prisme;
-  IdReglage reglage = IdReglage();
-  const char* suggestion = nullptr;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const Alerte& a, TypeSuggestion suggestion) {
-  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, a.reglage,
-                                std::move(suggestion));
-}
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const Alerte& a) {
-  return Remplis(out, c, a, a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion);
-}
-// The template written for the occurrence; the empty result when an object it cites is missing.
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a) {
-  typContexte c;
-  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return Remplis(out, c, a);
-}
-
-void Cite(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }
 
 const Mot* MotPremierNoeud(const CorrectionCandidateFR& o) { return MotDeTete(o.premierNoeud); }
 
@@ -79,9 +66,10 @@ ResultatMessage* MessageFormeLongueDestinataire(ResultatMessage* out, Correction
                 : genre == 1 ? "au"
                              : "au ou à la")
       .AjouteTexte(" destinataire, la forme longue devrait être préférée à la forme abrégée.");
-  return Remplis(out, c,
-                 {nullptr, EB_FormeLongueRequise, std::uint16_t(alerte ? 5 : 15), alerte ? 1u : 2u, G_AppelDeLettre,
-                  alerte ? ePrismeFR::AlertesOrthographeDivers : ePrismeFR::ErreursOrthographeGraphie});
+  return RemplisAlerte(
+      out, c,
+      {nullptr, EB_FormeLongueRequise, std::uint16_t(alerte ? 5 : 15), alerte ? 1u : 2u, G_AppelDeLettre,
+       alerte ? ePrismeFR::AlertesOrthographeDivers : ePrismeFR::ErreursOrthographeGraphie});
 }
 
 }  // namespace
@@ -98,12 +86,12 @@ ResultatMessage* MessageAlerteARequisDansSNEstADjDeInf(ResultatMessage* out, Cor
   if (!a || !b) return MessageVide(out);
   typContexte c;
   c.AjouteTexte("La préposition \vGà\vg est souvent attendue entre ");
-  Cite(c, b, 0x1);
+  CiteNoeud(c, b, 0x1);
   c.AjouteTexte(" et ");
-  Cite(c, a, 0x1);
+  CiteNoeud(c, a, 0x1);
   c.AjouteTexte("Vérifiez que le \vGde\vg est pertinent ici.");
-  return Remplis(out, c,
-                 {nullptr, EB_ARequis, 15, 0, G_ComplEssentielOuNon, ePrismeFR::AlertesSyntaxeVerbe, IdReglage(), "à"});
+  return RemplisAlerte(
+      out, c, {nullptr, EB_ARequis, 15, 0, G_ComplEssentielOuNon, ePrismeFR::AlertesSyntaxeVerbe, IdReglage(), "à"});
 }
 
 ResultatMessage* MessageAlerteAccordSujetVerbeAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -115,7 +103,7 @@ ResultatMessage* MessageAlerteAccordSujetVerbeAVerifier(ResultatMessage* out, Co
     return MessageVide(out);
   o.AjouteMisPour(r, c, true, true, nullptr);
   c.AjouteTexte(" ?");
-  return Remplis(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_AccordSujetVerbe, ePrismeFR::AlertesGrammaireVerbe});
+  return RemplisAlerte(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_AccordSujetVerbe, ePrismeFR::AlertesGrammaireVerbe});
 }
 
 // The related node holds the coordinated nouns the adjective may qualify one by one.
@@ -131,8 +119,9 @@ ResultatMessage* MessageAlerteAdjCoord_NombreAVerifier(ResultatMessage* out, Cor
   c.AjouteTexte(feminin ? "une seule " : "un seul ");
   AjouteGabarit(c, o, EstNumeralOrdinal(n) ? "occupe le ⟨premierNoeud:7⟩ rang" : "est ⟨premierNoeud:7⟩");
   AjouteGabarit(c, o, ", l’adjectif est en effet singulier. Sinon, on doit accorder ⟨premierNoeud:7⟩ au pluriel.");
-  return Remplis(out, c, {nullptr, EB_NombreToutCourt, 15, 0, G_AdjUnisParEt, ePrismeFR::AlertesGrammaireAdjectif},
-                 TypeSuggestion{m->DonneFormePluriel()});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_NombreToutCourt, 15, 0, G_AdjUnisParEt, ePrismeFR::AlertesGrammaireAdjectif},
+                       TypeSuggestion{m->DonneFormePluriel()});
 }
 
 ResultatMessage* MessageAlerteAdjDeCouleurCoord_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -145,14 +134,14 @@ ResultatMessage* MessageAlerteAdjDeCouleurCoord_Invariable(ResultatMessage* out,
   AjouteGabarit(c, o,
                 "⟨noeudLie:7⟩ contient toutes les couleurs mentionnées. On l’accorde toutefois avec ⟨noeudLie:1⟩ si ");
   c.AjouteTexte(feminin ? "chacune" : "chacun").AjouteTexte(" est d’une seule couleur.");
-  return Remplis(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_CouleurCoord, ePrismeFR::AlertesGrammaireAdjectif});
+  return RemplisAlerte(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_CouleurCoord, ePrismeFR::AlertesGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAlerteAdjDeterminay(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.premierMot || !EstCategAdjectif51OuParticipePasse208(o.premierMot)) return MessageVide(out);
-  return Remplis(out, o,
-                 {"⟨premierNoeud:801⟩ semble employé comme nom commun, ce qui est inhabituel.", EB_AdjDeterminay, 15, 1,
-                  kLienDicoDef, ePrismeFR::AlertesOrthographeDivers});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:801⟩ semble employé comme nom commun, ce qui est inhabituel.", EB_AdjDeterminay,
+                        15, 1, kLienDicoDef, ePrismeFR::AlertesOrthographeDivers});
 }
 
 // T: the male's name, the text of dictionary trait 48 of the first node.
@@ -163,8 +152,8 @@ ResultatMessage* MessageAlerteApposAttacheeBebeFemelle(ResultatMessage* out, Cor
       !AjouteGabarit(c, o, "Avec ⟨noeudLie:1⟩, on utilise plus souvent le nom du mâle\u00A0: \vGbébé\vg \vG"))
     return MessageVide(out);
   c.AjouteChaine(n->DonneTexteTrait5(48)).AjouteTexte("\vg.");
-  return Remplis(out, c,
-                 {nullptr, EB_AnimalMalePlusFrequent, 15, 0, G_ApposAttacheeAcc, ePrismeFR::AlertesGrammaireNom});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_AnimalMalePlusFrequent, 15, 0, G_ApposAttacheeAcc, ePrismeFR::AlertesGrammaireNom});
 }
 
 ResultatMessage* MessageAlerteApposSurTemporelLesLundisSoirs_HabituellementSing(ResultatMessage* out,
@@ -175,21 +164,18 @@ ResultatMessage* MessageAlerteApposSurTemporelLesLundisSoirs_HabituellementSing(
                            "Dans cette expression, ⟨premierNoeud:1⟩ s’écrit généralement au singulier; le pluriel, "
                            "moins fréquent, est néanmoins acceptable."))
     return MessageVide(out);
-  return Remplis(out, c, {nullptr, EB_HabituellementSing, 15, 0, G_ApposAttacheeAcc, ePrismeFR::AlertesGrammaireNom},
-                 TypeSuggestion{m->DonneFormeSingulier()});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_HabituellementSing, 15, 0, G_ApposAttacheeAcc, ePrismeFR::AlertesGrammaireNom},
+                       TypeSuggestion{m->DonneFormeSingulier()});
 }
 
 ResultatMessage* MessageAlerteAnneeFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Il est recommandé d’écrire l’année en format de quatre chiffres (sauf pour les années du premier "
-                  "siècle de notre ère).",
-                  EB_FormeLongueRequise, 31, 2, G_Dates, ePrismeFR::ErreursOrthographeGraphie});
+  return RemplisAlerte(
+      out, o,
+      {"Il est recommandé d’écrire l’année en format de quatre chiffres (sauf pour les années du premier "
+       "siècle de notre ère).",
+       EB_FormeLongueRequise, 31, 2, G_Dates, ePrismeFR::ErreursOrthographeGraphie});
 }
-
-#define VERBULE_MESSAGE_ALERTE(nom, ...)                                          \
-  ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
-    return Remplis(out, o, Alerte{__VA_ARGS__});                                  \
-  }
 
 VERBULE_MESSAGE_ALERTE(AlerteANPlurRequis_HabituellementPlur,
                        "Dans cette expression, ⟨premierNoeud:1⟩ s’écrit habituellement au pluriel.",
@@ -336,8 +322,8 @@ ResultatMessage* MessageAccordPassayAnte_SubjImparf(ResultatMessage* out, Correc
   c.AjouteTexte(d.premier).AjouteTexte(" alors que \vG").AjouteChaine(r->DonneTexteMot());
   c.AjouteTexte("\vg est conjugué ").AjouteTexte(d.second).AjouteTexte(", ce qui parait incompatible.");
   c.AjouteTexte(d.remarque).AjouteTexte(" Consultez le dictionnaire de conjugaison au besoin.");
-  return Remplis(out, c,
-                 {nullptr, EB_ConcordanceTemps, 15, 2, kLienDicoConj, ePrismeFR::ErreursOrthographeConjugaison});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_ConcordanceTemps, 15, 2, kLienDicoConj, ePrismeFR::ErreursOrthographeConjugaison});
 }
 
 // The related node is the object pronoun the participle agrees with.
@@ -356,9 +342,9 @@ ResultatMessage* MessageAlerteCODGenreAVerifierSurPron(ResultatMessage* out, Cor
   c.AjouteTexte(". Si ce pronom représente plutôt un mot ").AjouteTexte(genre);
   AjouteGabarit(c, o, ", accordez ⟨premierNoeud:1⟩ au ");
   c.AjouteTexte(genre).AjouteTexte(".");
-  return Remplis(out, c,
-                 {nullptr, EB_GenreAVerifierSurPron, 15, 1, G_ClitLesEtLCOD, ePrismeFR::AlertesGrammairePronom,
-                  ReglagePronLesOuL()});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_GenreAVerifierSurPron, 15, 1, G_ClitLesEtLCOD, ePrismeFR::AlertesGrammairePronom,
+                        ReglagePronLesOuL()});
 }
 
 ResultatMessage* MessageAlerteCODParfoisPropSousEntendue_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -368,18 +354,19 @@ ResultatMessage* MessageAlerteCODParfoisPropSousEntendue_Invariable(ResultatMess
                            "Si le COD, le pronom \vGl’\vg, représente ici une proposition sous-entendue, "
                            "⟨premierNoeud:1⟩ est invariable, puisque \vGl’\vg équivaut alors à \vGcela\vg."))
     return MessageVide(out);
-  return Remplis(out, c,
-                 {nullptr, EB_GenreAVerifierSurPron, 15, 0, G_ClitLesEtLCOD, ePrismeFR::AlertesGrammairePronom,
-                  ReglagePronLesOuL()},
-                 TypeSuggestion{m->DonneFormeMasculinSingulier()});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_GenreAVerifierSurPron, 15, 0, G_ClitLesEtLCOD, ePrismeFR::AlertesGrammairePronom,
+                        ReglagePronLesOuL()},
+                       TypeSuggestion{m->DonneFormeMasculinSingulier()});
 }
 
 ResultatMessage* MessageAlerteCalqueEtreLaPourRester(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 AlerteCalque(o,
-                              "L’expression \vGêtre là pour rester\vg constitue un calque de l’anglais «to be there to "
-                              "stay». Remplacez-la par \vGpour de bon\vg, \vGirrévocable\vg ou \vGenraciné\vg.",
-                              19, G_Anglic));
+  return RemplisAlerte(
+      out, o,
+      AlerteCalque(o,
+                   "L’expression \vGêtre là pour rester\vg constitue un calque de l’anglais «to be there to "
+                   "stay». Remplacez-la par \vGpour de bon\vg, \vGirrévocable\vg ou \vGenraciné\vg.",
+                   19, G_Anglic));
 }
 
 // A: the numeral before the noun (related node); the phrase may be a fixed one
@@ -394,11 +381,11 @@ ResultatMessage* MessageAlerteCalqueLesDerniersCinqJours(ResultatMessage* out, C
                                   (nom->EstMotFixe(MotFixeMois) && (v == 6 || v == 12)));
   typContexte c;
   c.AjouteTexte("Cette formulation est un calque de l’anglais. On écrit plutôt ");
-  Cite(c, a, 0x1);
+  CiteNoeud(c, a, 0x1);
   AjouteGabarit(c, o, " ⟨premierNoeud:1⟩ ⟨noeudLie:1⟩");
   if (expression) c.AjouteTexte(" (à moins que le numéral et le nom forment une expression indissociable)");
   c.AjouteTexte(".");
-  return Remplis(out, c, AlerteCalque(o, nullptr, 15, G_DernierDevantNum));
+  return RemplisAlerte(out, c, AlerteCalque(o, nullptr, 15, G_DernierDevantNum));
 }
 
 ResultatMessage* MessageAlerteCeluiSuiviDUnAdj(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -412,7 +399,7 @@ ResultatMessage* MessageAlerteCeluiSuiviDUnAdj(ResultatMessage* out, CorrectionC
   AjouteGabarit(c, o, " à ⟨noeudLie:1⟩ ou reformulez par la relative: ⟨noeudLie:1⟩");
   c.AjouteTexte(pluriel ? " \vGqui sont\vg " : " \vGqui est\vg ");
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩.");
-  return Remplis(out, c, {nullptr, EB_AVerifier, 15, 1, G_CeluiSuiviDUnAdj, ePrismeFR::AlertesSyntaxePronom});
+  return RemplisAlerte(out, c, {nullptr, EB_AVerifier, 15, 1, G_CeluiSuiviDUnAdj, ePrismeFR::AlertesSyntaxePronom});
 }
 
 ResultatMessage* MessageAlerteChacunDeSNSing(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -423,7 +410,7 @@ ResultatMessage* MessageAlerteChacunDeSNSing(ResultatMessage* out, CorrectionCan
     return MessageVide(out);
   if (dernier->ATrait(1421))
     AjouteGabarit(c, o, " Remplacez par une construction du type ⟨premierNoeud:1⟩\vG des éléments du groupe\vg.");
-  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
+  return RemplisAlerte(out, c, {nullptr, EB_ImpropreSynt, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
 }
 
 // The verb lacks its usual complements; the example follows its regime (trait 2681).
@@ -436,7 +423,7 @@ ResultatMessage* MessageAlerteComplRequisRegime(ResultatMessage* out, Correction
   const bool exempleCOD = n->ACoocDrapeauPrincipal(2) && n->ATrait(2681) && (v == 0 || v == 2930 || (v & 0x10) == 0);
   const Mot* m = MotDeTete(n);
   c.AjouteTexte(m && m->EstMotFixe(MotFixeFalloir) ? " (ex.: «il le faut»)." : exempleCOD ? " (ex.: COD)." : ".");
-  return Remplis(out, c, {nullptr, EB_ComplRequis, 15, 0, G_RegimeDuVerbe, ePrismeFR::AlertesSyntaxeVerbe});
+  return RemplisAlerte(out, c, {nullptr, EB_ComplRequis, 15, 0, G_RegimeDuVerbe, ePrismeFR::AlertesSyntaxeVerbe});
 }
 
 VERBULE_MESSAGE_ALERTE(AlerteCeSontElles_Pluriel, "⟨premierNoeud:1⟩ devrait ici être pluriel.", EB_PlurRequis, 15, 2,
@@ -498,7 +485,5 @@ VERBULE_MESSAGE_ALERTE(AlerteCalqueEtreXAns,
                        "En français, pour exprimer l’âge, on dit \vGavoir\vg ⟨noeudLie:5⟩ (et non \vGêtre\vg "
                        "⟨noeudLie:5⟩, qui est un calque de l’anglais).",
                        EB_Calque, 19, 2, G_Anglic, ePrismeFR::ErreursLexiqueAnglicismes)
-
-#undef VERBULE_MESSAGE_ALERTE
 
 }  // namespace messages
