@@ -49,8 +49,7 @@ ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteMajus
 
 // The template written for the occurrence; a null premierNoeud is cited as
 // no object, a missing noeudLie gives the empty result when `besoinLie`.
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteMajus& a,
-                         bool besoinLie = false) {
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteMajus& a, bool besoinLie = false) {
   if (besoinLie && !o.noeudReferent) return MessageVide(out);
   typContexte c;
   AjouteGabarit(c, o, a.modele);
@@ -159,8 +158,7 @@ ResultatMessage* MessageAlerteMajusSelonSensEvenementSembleDenomEven(ResultatMes
                   "majuscule puisqu’il a un caractère unique.",
                   601});
 }
-ResultatMessage* MessageAlerteMajusSelonSensEvenementSembleDenomRecomp(ResultatMessage* out,
-                                                                      CorrectionCandidateFR& o) {
+ResultatMessage* MessageAlerteMajusSelonSensEvenementSembleDenomRecomp(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool evenement = PremierEstFixe(o, MotFixeCoupe) || PremierEstFixe(o, MotFixePrix);
   typContexte c;
   c.AjouteTexte("S’il s’agit ")

@@ -100,14 +100,14 @@ ResultatMessage* MessageAlerteMascOuFemAuQuebecSlmt(ResultatMessage* out, Correc
                  IdReglageFR(pos::kRegionalismesAlerterQuebecMoyen));
 }
 ResultatMessage* MessageAlerteMauvaisePrepDeInfComplDeLAdjPropExclameToi(ResultatMessage* out,
-                                                                        CorrectionCandidateFR& o) {
+                                                                         CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
   typContexte c;
   AjouteGabarit(c, o, "Le complément infinitif ⟨noeudLie:4801⟩ doit être introduit par la préposition \vGà\vg.");
   return Remplis(out, c, 849, ePrismeFR::ErreursSyntaxeVerbe, 2, 15, EB_ARequis);
 }
 ResultatMessage* MessageAlerteMauvaisePrepDeInfComplDeLAdjPropInterroge(ResultatMessage* out,
-                                                                       CorrectionCandidateFR& o) {
+                                                                        CorrectionCandidateFR& o) {
   return RemplisMessagePrepositionRequiseDevantInfinitif(out, o, true);
 }
 // Names the mood the verb reads in (mask 1 indicative, 2 subjunctive).
@@ -143,19 +143,17 @@ ResultatMessage* MessageAlerteModeFautifCondPasse2eFormeCond(ResultatMessage* ou
 ResultatMessage* MessageAlerteModeFautifCondPasse2eFormePasCond(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessageConditionnelPasse(out, o, false);
 }
-ResultatMessage* MessageAlerteModeFautifPasseAnterieurCondExclameToi(ResultatMessage* out,
-                                                                    CorrectionCandidateFR& o) {
+ResultatMessage* MessageAlerteModeFautifPasseAnterieurCondExclameToi(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessagePasseAnterieur(out, o, true, true);
 }
 ResultatMessage* MessageAlerteModeFautifPasseAnterieurCondInterroge(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessagePasseAnterieur(out, o, true, false);
 }
 ResultatMessage* MessageAlerteModeFautifPasseAnterieurPasCondExclameToi(ResultatMessage* out,
-                                                                       CorrectionCandidateFR& o) {
+                                                                        CorrectionCandidateFR& o) {
   return RemplisMessagePasseAnterieur(out, o, false, true);
 }
-ResultatMessage* MessageAlerteModeFautifPasseAnterieurPasCondInterroge(ResultatMessage* out,
-                                                                      CorrectionCandidateFR& o) {
+ResultatMessage* MessageAlerteModeFautifPasseAnterieurPasCondInterroge(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessagePasseAnterieur(out, o, false, false);
 }
 // The conjunction's advice on the subjunctive; no text (no message) without it.

@@ -68,8 +68,7 @@ ResultatMessage* RemplisMessageNombresIncompatibles(ResultatMessage* out, Correc
   return Remplis(out, c, {"", article, 2, prisme, 5});
 }
 
-ResultatMessage* RemplisMessageRepriseAuPluriel(ResultatMessage* out, CorrectionCandidateFR& o,
-                                                std::uint16_t article) {
+ResultatMessage* RemplisMessageRepriseAuPluriel(ResultatMessage* out, CorrectionCandidateFR& o, std::uint16_t article) {
   return Remplis(out, o,
                  {"⟨premierNoeud:7⟩ devrait être au pluriel quand il est repris par ⟨noeudLie:6⟩.", article, 0,
                   ePrismeFR::AlertesGrammairePronom});
@@ -124,15 +123,16 @@ static ResultatMessage* RemplisMessageApostropheGenre(ResultatMessage* out, Corr
   AjouteDebutApostrophe(c, o, d);
   c.AjouteTexte("quelqu’un de sexe ").AjouteTexte(sexe);
   if (alerte) {
-    c.AjouteTexte(". Assurez-vous que le ").AjouteTexte(g == 1 ? "masculin" : "féminin").AjouteTexte(" est justifié ici.");
+    c.AjouteTexte(". Assurez-vous que le ")
+        .AjouteTexte(g == 1 ? "masculin" : "féminin")
+        .AjouteTexte(" est justifié ici.");
   } else {
     AjouteGabarit(c, o, "; ⟨premierNoeud:1⟩ devrait donc être au ");
     c.AjouteTexte(sexe).AjouteTexte(".");
   }
-  return RemplisResultatMessage(out, alerte ? 15 : 43, alerte ? 1 : 2,
-                                alerte ? EB_GenreAVerifierSurPron : EB_GenreIncompatible, c, 414,
-                                IdPrisme{alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom},
-                                d.reglage, kSansSuggestion);
+  return RemplisResultatMessage(
+      out, alerte ? 15 : 43, alerte ? 1 : 2, alerte ? EB_GenreAVerifierSurPron : EB_GenreIncompatible, c, 414,
+      IdPrisme{alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom}, d.reglage, kSansSuggestion);
 }
 
 // The number of a word that agrees with the person addressed, as above; the
@@ -187,12 +187,12 @@ ResultatMessage* MessageAlerteNombreIncompatible_AdjTjrsPlurPropSing(ResultatMes
                   participe ? 204 : 541, 2,
                   participe ? ePrismeFR::ErreursGrammaireParticipe : ePrismeFR::ErreursGrammaireAdjectif});
 }
-ResultatMessage* MessageAlerteNombreIncompatible_AgentSingReprisePlurGAccordTousEtMotsRepris(
-    ResultatMessage* out, CorrectionCandidateFR& o) {
+ResultatMessage* MessageAlerteNombreIncompatible_AgentSingReprisePlurGAccordTousEtMotsRepris(ResultatMessage* out,
+                                                                                             CorrectionCandidateFR& o) {
   return RemplisMessageRepriseAuPluriel(out, o, 190);
 }
 ResultatMessage* MessageAlerteNombreIncompatible_AgentSingReprisePlurGInvalide(ResultatMessage* out,
-                                                                              CorrectionCandidateFR& o) {
+                                                                               CorrectionCandidateFR& o) {
   return RemplisMessageRepriseAuPluriel(out, o, 0);
 }
 ResultatMessage* MessageAlerteNombreIncompatible_AgentTjrsSingReprisePlurGAccordTousEtMotsRepris(
@@ -200,7 +200,7 @@ ResultatMessage* MessageAlerteNombreIncompatible_AgentTjrsSingReprisePlurGAccord
   return RemplisMessageRepriseDUnSingulier(out, o, 190);
 }
 ResultatMessage* MessageAlerteNombreIncompatible_AgentTjrsSingReprisePlurGInvalide(ResultatMessage* out,
-                                                                                  CorrectionCandidateFR& o) {
+                                                                                   CorrectionCandidateFR& o) {
   return RemplisMessageRepriseDUnSingulier(out, o, 0);
 }
 // Trait 1374: the complement imposes the plural in some of its senses only.
@@ -215,42 +215,42 @@ ResultatMessage* MessageAlerteNombreIncompatible_DeNTjrsSing(ResultatMessage* ou
   return Remplis(out, c, {"", 505});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DeNTjrsSingDansConstrPlur(ResultatMessage* out,
-                                                                          CorrectionCandidateFR& o) {
+                                                                           CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"⟨premierNoeud:7⟩, toujours singulier, est inhabituel dans cette construction plurielle. Reformulez "
                   "au besoin.",
                   505, 2, ePrismeFR::ErreursGrammaireNom, 5, EB_NombreIncompatible, false});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetPlurNomToujoursSing(ResultatMessage* out,
-                                                                       CorrectionCandidateFR& o) {
+                                                                        CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"⟨premierNoeud:7⟩, toujours singulier, est inhabituel dans cette construction plurielle. Reformulez "
                   "au besoin.",
                   1031, 2, ePrismeFR::ErreursGrammaireNom, 15, EB_NombreIncompatible, false});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetSingNomToujoursPlur(ResultatMessage* out,
-                                                                       CorrectionCandidateFR& o) {
+                                                                        CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"⟨premierNoeud:7⟩, toujours pluriel, requiert un déterminant pluriel. Reformulez.", 545, 2,
                   ePrismeFR::ErreursGrammaireNom, 15, EB_NombreIncompatible, false});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsPlurNomTjrsSing1(ResultatMessage* out,
-                                                                        CorrectionCandidateFR& o) {
+                                                                         CorrectionCandidateFR& o) {
   return RemplisMessageToujoursPlurielEtToujoursSingulier(out, o.premierNoeud, o.noeudReferent);
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsPlurNomTjrsSing2(ResultatMessage* out,
-                                                                        CorrectionCandidateFR& o) {
+                                                                         CorrectionCandidateFR& o) {
   return RemplisMessageToujoursPlurielEtToujoursSingulier(out, o.noeudReferent, o.premierNoeud);
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsSingNomTjrsPlur1(ResultatMessage* out,
-                                                                        CorrectionCandidateFR& o) {
+                                                                         CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"⟨premierNoeud:7⟩, toujours singulier, et ⟨noeudLie:7⟩, toujours pluriel, sont incompatibles en "
                   "nombre.",
                   919});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsSingNomTjrsPlur2(ResultatMessage* out,
-                                                                        CorrectionCandidateFR& o) {
+                                                                         CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"⟨noeudLie:7⟩, toujours singulier dans cet emploi, et ⟨premierNoeud:7⟩, toujours pluriel, sont "
                   "incompatibles en nombre.",
@@ -263,7 +263,7 @@ ResultatMessage* MessageAlerteNombreIncompatible_PasMorphoLex(ResultatMessage* o
   return RemplisMessageNombresIncompatibles(out, o, false);
 }
 ResultatMessage* MessageAlerteNombreIncompatible_PrepEntreAvecMereTjrsSing(ResultatMessage* out,
-                                                                          CorrectionCandidateFR& o) {
+                                                                           CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"La préposition ⟨noeudLie:1⟩, qui introduit habituellement un complément pluriel, est incompatible "
                   "avec ⟨premierNoeud:7⟩, toujours singulier.",
@@ -282,7 +282,7 @@ ResultatMessage* MessageAlerteNombreIncompatible_QuelquesTjrsPlur(ResultatMessag
                   271, 2, ePrismeFR::ErreursGrammaireAdjectif, 15, EB_NombreIncompatible, false});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_SujetAvecRepriseTousEtToutes(ResultatMessage* out,
-                                                                             CorrectionCandidateFR& o) {
+                                                                              CorrectionCandidateFR& o) {
   return Remplis(out, o,
                  {"Avec l’expression \vGtous et toutes\vg, le sujet repris doit être masculin et pluriel.", 190, 1,
                   ePrismeFR::AlertesGrammairePronom, 15, EB_NombreIncompatible, false});

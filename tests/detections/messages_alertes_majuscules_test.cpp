@@ -140,11 +140,10 @@ TEST_F(MessagesAlertesMajuscules, CoteEtTitresDeDeference) {
 TEST_F(MessagesAlertesMajuscules, SansNoeudLie) {
   Lectures l{{"loi"}};
   CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
-  for (auto f : {&messages::MessageAlerteMajusOKSiInstitutionCommerciale,
-                 &messages::MessageAlerteMajusTexteJuridiqueAvecAdjPost,
-                 &messages::MessageAlerteMinusTexteJuridiqueAvecCompl,
-                 &messages::MessageAlerteMinusTexteJuridiqueAvecDate,
-                 &messages::MessageAlerteMajusSelonSensCodeMorse}) {
+  for (auto f :
+       {&messages::MessageAlerteMajusOKSiInstitutionCommerciale, &messages::MessageAlerteMajusTexteJuridiqueAvecAdjPost,
+        &messages::MessageAlerteMinusTexteJuridiqueAvecCompl, &messages::MessageAlerteMinusTexteJuridiqueAvecDate,
+        &messages::MessageAlerteMajusSelonSensCodeMorse}) {
     const Message m(f, o);
     EXPECT_TRUE(m.resultat.texte.EstVide());
     EXPECT_EQ(m.resultat.article, 0);

@@ -53,8 +53,8 @@ TEST_F(MessagesNombresIncompatibles, ComplementQuiImposeLePluriel) {
   for (const bool certains : {false, true}) {
     Lectures l{{"foule", "gens"}, &perso_};
     CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
-    o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .traits = {certains ? std::uint16_t(1374)
-                                                                                               : std::uint16_t(1)}}));
+    o.noeudReferent = l.Noeud(
+        l.Ajoute(Lu{.categorie = 45, .position = 1, .traits = {certains ? std::uint16_t(1374) : std::uint16_t(1)}}));
     const Message m(&messages::MessageAlerteNombreIncompatible_DeNTjrsSing, o);
     EXPECT_EQ(m.texte, certains ? "\vGfoule\vg, toujours singulier, semble contredire \vGgens\vg, qui impose le "
                                   "pluriel dans certains de ses sens."
