@@ -1,7 +1,8 @@
 // The alerts on a gender used only in Quebec, the preposition before the
 // infinitive complement of an adjective, the mood after a conjunction, the
 // circumflex of «eût» and «fût» between a past conditional and a past
-// anterior, and a rare word that may stand for a more frequent one.
+// anterior, a rare word that may stand for a more frequent one, the mood
+// of a completive or relative clause and «haïr» with its diaeresis.
 // premierNoeud is the verb or auxiliary the alert is on, noeudLie
 // (noeudReferent) the conjunction or participle group it is judged with.
 #include <cstdint>
@@ -85,6 +86,39 @@ ResultatMessage* RemplisMessagePasseAnterieur(ResultatMessage* out, CorrectionCa
   AjouteGabarit(c, o,
                 "⟨noeudLie:3⟩, alors c'est un conditionnel passé, et ⟨premierNoeud:3⟩ prend l’accent circonflexe.");
   return Remplis(out, c, 551, ePrismeFR::AlertesOrthographeConjugaison, erreur ? 2 : 0);
+}
+
+// The mood of the verb of a completive (premierNoeud) after the governing
+// verb (noeudLie), both cited by their infinitive: kinds 0 and 1 the
+// indicative (unless hypothetical; unless close to «souhaiter»), 2 to 4 the
+// subjunctive (interrogative, negative, imperative context), 5 after «tenir
+// à ce que»; any other kind an empty text.
+ResultatMessage* RemplisMessageModeEnComplement(ResultatMessage* out, CorrectionCandidateFR& o, unsigned sorte) {
+  SArbre* gouverneur = o.noeudReferent;
+  if (!gouverneur) return MessageVide(out);
+  const kdt::ChaineN g = gouverneur->DonneTexteMot();
+  const kdt::ChaineN v = o.premierNoeud ? o.premierNoeud->DonneTexteMot() : kdt::ChaineN("");
+  typContexte c;
+  if (sorte <= 4) {
+    c.AjouteTexte("En complément au verbe \vG").AjouteChaine(g).AjouteTexte("\vg");
+    if (sorte >= 2)
+      c.AjouteTexte(sorte == 2 ? " en contexte interrogatif" : sorte == 3 ? " en contexte négatif" : " à l’impératif");
+    c.AjouteTexte(", le verbe \vG").AjouteChaine(v).AjouteTexte("\vg se conjugue normalement ");
+    if (sorte == 0) {
+      c.AjouteTexte("à l’indicatif (sauf si le contexte est hypothétique, si on veut le nier ou le mettre en doute).");
+    } else if (sorte == 1) {
+      c.AjouteTexte("à l’indicatif. Le subjonctif est toutefois admis si \vG")
+          .AjouteChaine(g)
+          .AjouteTexte("\vg se charge ici d’une valeur affective le rapprochant de \vGsouhaiter\vg.");
+    } else {
+      c.AjouteTexte("au subjonctif. L’indicatif est toutefois admis pour marquer la réalité du fait.");
+    }
+  } else if (sorte == 5) {
+    c.AjouteTexte(
+        "En complément de \vGtenir\vg, le verbe introduit par \vGà ce que\vg est normalement au subjonctif. "
+        "Assurez-vous que l’indicatif convient ici.");
+  }
+  return Remplis(out, c, 221, ePrismeFR::AlertesGrammaireVerbe, 0, 15);
 }
 
 }  // namespace
@@ -178,6 +212,43 @@ ResultatMessage* MessageAlerteMotRare(ResultatMessage* out, CorrectionCandidateF
   c.AjouteTexte("Ce mot serait-il une erreur pour un autre mot plus fréquent?");
   return Remplis(out, c, ArborescenceGuide::LienDicoDef(), ePrismeFR::AlertesOrthographeDivers, erreur ? 2 : 1, 62,
                  EB_InusiteAlerte, reglage);
+}
+
+ResultatMessage* MessageAlertePropConjQueOrdreSubjonctif(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Si cette expression s’apparente à un ordre (ex.: «Qu’il parte!»), le verbe doit être au subjonctif.");
+  return Remplis(out, c, 221, ePrismeFR::AlertesGrammaireVerbe, 0, 15);
+}
+ResultatMessage* MessageAlerteRelatIndicatif(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte(
+      "Dans une proposition relative, le verbe se conjugue le plus souvent à l’indicatif. Assurez-vous que le "
+      "subjonctif est approprié ici.");
+  return Remplis(out, c, 430, ePrismeFR::AlertesGrammaireVerbe, 0, 15);
+}
+ResultatMessage* MessageAlerteTempsFautifHairDialogue(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Au présent, \vGhaïr\vg ne prend pas de tréma sur le \vGi\vg.");
+  return Remplis(out, c, ArborescenceGuide::LienDicoConj(), ePrismeFR::ErreursOrthographeConjugaison, 2, 59,
+                 EB_TempsFautif);
+}
+ResultatMessage* MessageAlerteVerbeIndicSaufSiHypothetique(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageModeEnComplement(out, o, 0);
+}
+ResultatMessage* MessageAlerteVerbeIndicSaufSiSensSouhaiter(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageModeEnComplement(out, o, 1);
+}
+ResultatMessage* MessageAlerteVerbeSubjEnComplDUnVEnCtxtInter(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageModeEnComplement(out, o, 2);
+}
+ResultatMessage* MessageAlerteVerbeSubjEnComplDUnVEnCtxtNeg(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageModeEnComplement(out, o, 3);
+}
+ResultatMessage* MessageAlerteVerbeSubjEnComplDUnVImper(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageModeEnComplement(out, o, 4);
+}
+ResultatMessage* MessageAlerteVerbeSubjEnCtxtTenirACeQue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageModeEnComplement(out, o, 5);
 }
 
 }  // namespace messages
