@@ -36,7 +36,7 @@ ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::int32_t arti
 }
 
 // The text value of dictionary trait `trait` of the node; empty when absent.
-kdt::ChaineN ValeurTrait(SArbre* n, std::int32_t trait) {
+kdt::ChaineN TexteDuTrait(SArbre* n, std::int32_t trait) {
   kdt::ChaineN texte("");
   n->DonneValeurTraitChaine(trait, &texte, nullptr);
   return texte;
@@ -161,7 +161,7 @@ ResultatMessage* MessageAlerteModeFautifAvecCetteConj(ResultatMessage* out, Corr
   SArbre* conjonction = o.noeudReferent;
   if (!conjonction) return MessageVide(out);
   const bool indicatif = conjonction->ATrait(3186);
-  const kdt::ChaineN conseil = ValeurTrait(conjonction, indicatif ? 3186 : 3187);
+  const kdt::ChaineN conseil = TexteDuTrait(conjonction, indicatif ? 3186 : 3187);
   typContexte c;
   if (!conseil.EstVide())
     c.AjouteChaine(conseil);
@@ -194,7 +194,7 @@ ResultatMessage* MessageAlerteModeFautifPasseAnterieurPasCondInterroge(ResultatM
 ResultatMessage* MessageAlerteModeFautifTrAlerteModeSubjAuCorr(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
   typContexte c;
-  c.AjouteChaine(ValeurTrait(o.noeudReferent, 3187));
+  c.AjouteChaine(TexteDuTrait(o.noeudReferent, 3187));
   return Remplis(out, c, 893, ePrismeFR::AlertesSyntaxeVerbe);
 }
 // An error when the word's rare-word trait has no text; the setting joins
