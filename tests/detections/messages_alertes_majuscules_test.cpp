@@ -49,7 +49,7 @@ TEST_F(MessagesAlertesMajuscules, PointCardinalNomSelonLeMotEtLeSens) {
        "la direction ou l’emplacement, il faut l’écrire avec une minuscule."},
   };
   for (const Cas& c : cas) {
-    Lectures l{{c.mot}};
+    Lectures l({c.mot});
     CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45, .fixe = c.fixe})), nullptr);
     const Message majus(&messages::MessageAlerteMajusSelonSensPointCardinalNom, o);
     const Message minus(&messages::MessageAlerteMinusSelonSensPointCardinalNom, o);
@@ -116,14 +116,14 @@ TEST_F(MessagesAlertesMajuscules, EvenementOuTrophee) {
 TEST_F(MessagesAlertesMajuscules, CoteEtTitresDeDeference) {
   for (const auto& [mot, milieu] : {std::pair{"côte", "il prend une majuscule, et un"},
                                     std::pair{"Côte", "il prend en effet une majuscule, mais un"}}) {
-    Lectures l{{mot}};
+    Lectures l({mot});
     CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
     const Message m(&messages::MessageAlerteMajusSiCooteFaitPartieDeVoie, o);
     EXPECT_NE(m.texte.find(milieu), std::string::npos) << m.texte;
     EXPECT_EQ(m.resultat.typeErreur, EB_MajusRequiseAdresse);
     EXPECT_EQ(m.resultat.niveau, 1u);
   }
-  Lectures l{{"Madame"}};
+  Lectures l({"Madame"});
   CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
   const Message madame(&messages::MessageAlerteMinusMadame, o);
   const Message titre(&messages::MessageAlerteMinusTitresFonct, o);
@@ -138,7 +138,7 @@ TEST_F(MessagesAlertesMajuscules, CoteEtTitresDeDeference) {
 
 // Messages that cite the related node give none without it.
 TEST_F(MessagesAlertesMajuscules, SansNoeudLie) {
-  Lectures l{{"loi"}};
+  Lectures l({"loi"});
   CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
   for (auto f :
        {&messages::MessageAlerteMajusOKSiInstitutionCommerciale, &messages::MessageAlerteMajusTexteJuridiqueAvecAdjPost,

@@ -115,7 +115,7 @@ TEST_F(MessagesAlertesModes, ModeApresLeVerbeGouverneur) {
 // Both genders read «au féminin».
 TEST_F(MessagesAlertesModes, GenreAuQuebecEtMotRare) {
   for (const auto& [genre, type] : {std::pair{1, EB_MascAuQuebecSlmt}, std::pair{3, EB_FemAuQuebecSlmt}}) {
-    Lectures l{{"job"}};
+    Lectures l({"job"});
     CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 45, .genre = std::uint8_t(genre)}), nullptr);
     const Message m(&messages::MessageAlerteMascOuFemAuQuebecSlmt, o);
     EXPECT_NE(m.texte.find(genre == 1 ? " au masculin est propre au Québec." : " au féminin est propre au Québec."),

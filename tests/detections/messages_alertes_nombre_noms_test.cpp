@@ -39,7 +39,7 @@ TEST_F(MessagesAlertesNombreNoms, QuestionApresSans) {
        "est correct; seulement un ou une: il faut le singulier."},
   };
   for (const Cas& c : cas) {
-    Lectures l{{"idée"}};
+    Lectures l({"idée"});
     CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45, .genre = c.genre, .nombre = c.nombre})), nullptr);
     const Message m(&messages::MessageAlerteNomAvecPrepSans_NombreAVerifier, o);
     EXPECT_EQ(m.texte, c.texte);
