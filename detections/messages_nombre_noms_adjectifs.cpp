@@ -2,6 +2,8 @@
 // correct but unusual or rarer than another, a word usually singular or
 // plural, an agreement forbidden in a fixed expression, two nouns of persons
 // of different sex.
+#include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/sarbre.h"
 #include "constantes/prismes_fr.h"
 #include "constantes/table_mots_fixes.h"
@@ -145,6 +147,82 @@ ResultatMessage* MessageAlerteUnDesPlusAdjSing_HabituellementPlur(ResultatMessag
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être au pluriel.");
   return RemplisResultatMessage(out, 65, 1, EB_HabituellementPlur, c, 537,
                                 IdPrisme{ePrismeFR::AlertesGrammaireAdjectif}, IdReglage(), kSansSuggestion);
+}
+
+namespace {
+
+// A family name in the plural: the text for the word and its determiner
+// (relation 122), appended to `c`; the level and the article may change.
+void AjoutePlurielNomDeFamille(typContexte& c, CorrectionCandidateFR& o, std::uint32_t& niveau) {
+  static const char* const kInvariables =
+      "Les prénoms et les noms de famille sont normalement invariables: ⟨premierNoeud:2⟩. S’il s’agit plutôt des "
+      "membres de la famille illustre de ce nom, le pluriel avec \vGs\vg final est approprié.";
+  SArbre* nom = o.premierNoeud;
+  SArbre* det = nom->DonneDependantGauche(122);
+  if (!det || det->DonneNombreLex() != 2) return;
+  const bool le = det->mot && det->mot->EstMotFixe(MotFixeLeDet);
+  if (!(o.premierMot && o.premierMot->TexteFinitParS())) {
+    if (nom->AInfoFlexion(1783)) return;
+    AjouteGabarit(c, o,
+                  "S’il s’agit des membres de la famille illustre de ce nom, le pluriel devrait s’écrire avec un "
+                  "\vGs\vg: \vGles\vg ⟨premierNoeud:2⟩\vGs\vg.");
+    niveau = 2;
+  } else if (nom->AInfoFlexion(1783) && le) {
+    AjouteGabarit(c, o, kInvariables);
+    niveau = 1;
+  } else if (!ArbreAVoisinCompatible(nom)) {
+    AjouteGabarit(c, o, kInvariables);
+    niveau = 2;
+  } else if (le) {
+    AjouteGabarit(c, o,
+                  "S’il s’agit des membres de la famille illustre de ce nom, le pluriel s’écrit bien avec un \vGs\vg: "
+                  "\vGles\vg ⟨premierNoeud:2⟩\vGs\vg. Autrement, les noms de famille sont normalement invariables.");
+    niveau = 1;
+  }
+}
+
+// A place name in the plural: correct for a divided region or a metaphor.
+bool EstPlurielDeLieuAdmis(CorrectionCandidateFR& o) {
+  SArbre* nom = o.premierNoeud;
+  if (!(nom->mot && nom->mot->EstMotFixe(MotFixeCanada))) return true;
+  SArbre* numeral = nom->DonneDependantGauche(215);
+  if (numeral && DonneValeurNumerale(numeral) == 2) return true;
+  SArbre* det = nom->DonneDependantGauche(122);
+  if (!det) return false;
+  if (DonneValeurNumerale(det) == 2) return true;
+  SArbre* mere = o.DonneArbreMaman();
+  return mere && mere->mot && mere->mot->EstMotFixe(MotFixeUnion) && det->mot && det->mot->EstMotFixe(MotFixeLeDet) &&
+         det->DonneNombreLex() == 2 && nom->DonneCategorie() == 406;
+}
+
+}  // namespace
+
+// Proper nouns of persons (traits 1216, 1215) or places (1217) in the
+// plural; a path that writes nothing leaves the text empty (no message).
+ResultatMessage* MessageAlertePlurIncorrectNPDeLieuxOuDePersonnes(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* nom = o.premierNoeud;
+  std::uint32_t niveau = 1;
+  std::int32_t article = 506;
+  typContexte c;
+  if (nom && nom->ATrait(1216)) {
+    AjoutePlurielNomDeFamille(c, o, niveau);
+  } else if (nom && nom->ATrait(1215)) {
+    AjouteGabarit(c, o,
+                  "S’il s’agit des membres de la famille illustre de ce nom, deux pluriels sont admis: \vGles\vg "
+                  "⟨premierNoeud:2⟩ ou \vGles\vg ⟨premierNoeud:2⟩\vGs\vg. Autrement, les noms de famille sont "
+                  "normalement invariables.");
+  } else if (nom && nom->ATrait(1217) && o.premierMot && o.premierMot->TexteFinitParS()) {
+    article = nom->AInfoFlexionSauf(1677, false, 0) ? 502 : 506;
+    if (EstPlurielDeLieuAdmis(o))
+      c.AjouteTexte(
+          "On ajoute la marque du pluriel aux noms propres de régions géographiquement ou politiquement divisées "
+          "(ex.: les deux Dakotas), ou encore s’ils sont employés métaphoriquement (ex.: les Babylones des temps "
+          "modernes). Assurez-vous que le pluriel est approprié ici.");
+  }
+  return RemplisResultatMessage(
+      out, 15, niveau, EB_FormePlurIncorrecte, c, article,
+      IdPrisme{niveau == 2 ? ePrismeFR::ErreursOrthographeFlexion : ePrismeFR::AlertesOrthographeDivers}, IdReglage(),
+      kSansSuggestion);
 }
 
 }  // namespace messages

@@ -2,11 +2,16 @@
 // written in one word or in two, hyphens between nouns or colour words, a
 // superfluous or missing apostrophe, a demonym prefix that follows another
 // decision, and the calque «assistant».
+#include <utility>
+
 #include "analyse/sarbre.h"
+#include "constantes/prismes_fr.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
+#include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -208,6 +213,33 @@ ResultatMessage* MessageSubstitue_Assistant_Aide(ResultatMessage* out, Correctio
       out, c,
       {EB_Calque, G_ApposAttacheeAcc, alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom, 15,
        alerte ? 1u : 2u, IdReglageFR(pos::kExpressionsAnglaisesAlerterCalques)});
+}
+
+// A colour adjective after another: joined by a hyphen when it is a colour
+// of its own, not when it is a shade (agreement flag 4); each word proposed
+// in its node's number.
+ResultatMessage* MessageAlerteTDURequisAdjSurAdjDeCouleur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* premier = o.premierNoeud;
+  if (!premier) return MessageVide(out);
+  SArbre* second = o.dernierNoeud;
+  const Mot* motSecond = second ? second->DonneMot() : nullptr;
+  const bool nuance = motSecond && motSecond->EstDrapeauAccord4();
+  typContexte c;
+  AjouteGabarit(c, o,
+                nuance ? "Si ⟨dernierNoeud:1⟩ est une simple nuance de ⟨premierNoeud:1⟩, alors le trait d’union n’est "
+                         "pas requis."
+                       : "Si ⟨dernierNoeud:1⟩ représente une véritable couleur (comme «jaune»), il doit s’unir à "
+                         "⟨premierNoeud:1⟩ avec un trait d’union.");
+  auto forme = [](SArbre* n) {
+    const Mot* m = n ? n->DonneMot() : nullptr;
+    if (!m) return kdt::ChaineN("");
+    return (n->DonneNombreLex() & 1) ? m->DonneFormeSinguliere() : m->DonneFormePluriel();
+  };
+  kdt::ChaineN suggestion = forme(premier);
+  suggestion += kdt::ChaineN(nuance ? " " : "-");
+  suggestion += forme(second);
+  return RemplisResultatMessage(out, 91, 0, EB_TDURequis, c, 597, IdPrisme{ePrismeFR::AlertesGrammaireAdjectif},
+                                IdReglage(), TypeSuggestion{std::move(suggestion)});
 }
 
 }  // namespace messages

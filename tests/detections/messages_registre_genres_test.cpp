@@ -118,4 +118,25 @@ TEST_F(MessagesRegistreGenres, CalqueAssistantSelonLesReglages) {
   }
 }
 
+// A second colour word: a shade needs no hyphen, a true colour does; the
+// proposed words are joined by a blank or a hyphen.
+TEST_F(MessagesRegistreGenres, TraitDUnionEntreCouleurs) {
+  for (const bool nuance : {true, false}) {
+    Lectures l{{"bleu", "vert"}, &perso_};
+    SArbre* bleu = l.Noeud(l.Ajoute(Lu{.categorie = 51, .nombre = 1}));
+    Mot* vert = l.Ajoute(Lu{.categorie = 51, .position = 1, .nombre = 1});
+    vert->MetsDrapeauAccord4(nuance);
+    CorrectionCandidateFR o(bleu, l.Noeud(vert), nullptr);
+    const Message m(&messages::MessageAlerteTDURequisAdjSurAdjDeCouleur, o);
+    EXPECT_EQ(m.texte, nuance ? "Si \vGvert\vg est une simple nuance de \vGbleu\vg, alors le trait d’union n’est pas "
+                                "requis."
+                              : "Si \vGvert\vg représente une véritable couleur (comme «jaune»), il doit s’unir à "
+                                "\vGbleu\vg avec un trait d’union.");
+    const std::string suggestion = m.resultat.suggestion.texte.PreteUTF8();
+    EXPECT_NE(suggestion.find(nuance ? ' ' : '-'), std::string::npos) << suggestion;
+    EXPECT_EQ(m.resultat.typeErreur, EB_TDURequis);
+    EXPECT_EQ(m.resultat.article, 597);
+  }
+}
+
 }  // namespace
