@@ -5,9 +5,11 @@
 // and on the gender hiatus in a coordination: premierNoeud is the word the
 // alert is on, noeudLie (noeudReferent) the word it is judged by.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/prismes_fr.h"
@@ -16,11 +18,13 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_formes_mots.h"
 #include "detections/messages_remplissage.h"
 #include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
+#include "verbule/guides.h"
 
 namespace messages {
 
@@ -263,6 +267,211 @@ ResultatMessage* MessageAlerteFuturPeutEtreConditionnel_CODAvecTrait(ResultatMes
                 "(⟨noeudLie:6⟩). Assurez-vous que le futur est approprié ici.");
   return Remplis(out, c, {nullptr, EB_FuturCond, 15, 0, G_FuturEtCond, ePrismeFR::AlertesGrammaireVerbe},
                  FormeConjuguee(n, 4, 1));
+}
+
+// ---- Gender, time of day, gender hiatus ----------------------------------------
+
+namespace {
+
+const char* NomGenre(int genre) { return genre == 1 ? "masculin" : "féminin"; }
+
+// A and B, always of A's lexical gender, "sont incompatibles en genre".
+ResultatMessage* GenresIncompatibles(ResultatMessage* out, SArbre* a, SArbre* b, std::int32_t article,
+                                     ePrismeFR prisme) {
+  if (!a || !b) return MessageVide(out);
+  return RemplisMessageGenresIncompatibles(out, a, b, article, IdPrisme{prisme}, a->DonneGenreLex());
+}
+
+// The gender of the first node: of its complement of relation 14, else its
+// lexical gender (`lexical`), else the gender its scope gives it.
+ResultatMessage* MessageGenreIncompatibleMorphoLex(ResultatMessage* out, CorrectionCandidateFR& o, bool lexical) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!r || !n) return MessageVide(out);
+  SArbre* complement = n->DonneDependantDroite(14);
+  const int genre = complement ? complement->DonneGenreSem(0)
+                    : lexical  ? n->DonneGenreLex()
+                               : n->DonneGenreSelonPortee(nullptr);
+  std::int32_t article = 0;
+  ePrismeFR prisme = ePrismeFR::SansPrisme;
+  o.ChoisisArticleAccordDeterminant(n, r, article, prisme);
+  return RemplisMessageGenresIncompatibles(out, n, r, article, IdPrisme{prisme}, static_cast<std::uint8_t>(genre));
+}
+
+// "‹first node›, placé [juste ]après (devant) ‹related node›, provoque un hiatus
+// de genre.": a coordination in «et» (`et`) or in «ou».
+ResultatMessage* MessageHiatusDeGenre(ResultatMessage* out, CorrectionCandidateFR& o, bool et) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  const bool apres = n && r->DonneFinMot() <= n->DonneDebutMot();
+  SArbre* avant = apres ? r : n;
+  SArbre* ensuite = apres ? n : r;
+  const bool juste = avant && avant->EstImmediatementAvant(ensuite, false);
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩, placé ");
+  c.AjouteTexte(juste ? "juste " : "").AjouteTexte(apres ? "après" : "devant");
+  AjouteGabarit(c, o, " ⟨noeudLie:1⟩, provoque un hiatus de genre. Peut-on intervertir l’ordre des noms?");
+  return Remplis(out, c,
+                 {nullptr, EB_HiatusDeGenreSurCoord, 15, 1, et ? G_AdjAvecNomsUnisParEt : G_AdjAvecNomsUnisParOu,
+                  ePrismeFR::AlertesGrammaireAdjectif, IdReglageFR(pos::kGeneralHiatusDeGenreSurCoord)});
+}
+
+// The two numbers of a time written one in digits, the other in letters: Q,
+// the number left of the first node (relation 122), and the related node.
+ResultatMessage* MessageHeureUniforme(ResultatMessage* out, CorrectionCandidateFR& o, const char* debut,
+                                      char16_t code, const char* fin) {
+  SArbre* q = o.premierNoeud ? o.premierNoeud->DonneDependantGauche(122) : nullptr;
+  SArbre* r = o.noeudReferent;
+  if (!r || !q) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte(debut);
+  Cite(c, q, code);
+  c.AjouteTexte(" et ");
+  Cite(c, r, code);
+  c.AjouteTexte(fin);
+  return Remplis(out, c, {nullptr, EB_HeureAbrevOuFormeLongue, 15, 0, G_Heure, ePrismeFR::AlertesOrthographeDivers});
+}
+
+constexpr std::int32_t kLienDicoDef = ArborescenceGuide::LienDicoDef();
+
+}  // namespace
+
+VERBULE_MESSAGE_FIGEE(AlerteGenreIncompatible_DetFemNomMasc,
+                      "L’emploi du déterminant féminin ⟨premierNoeud:1⟩ avec le nom masculin ⟨noeudLie:1⟩ semble "
+                      "incohérent, à moins que ⟨noeudLie:1⟩ représente ici une marque de produit ou une entreprise.",
+                      EB_GenreToutCourt, 15, 0, G_AccDetNom, ePrismeFR::AlertesGrammaireNom, IdReglage(), nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteGenreIncompatible_DetMascMereGenreMixte,
+                      "La coordination ⟨noeudLie:7⟩ comporte des noms de genres opposés. Mettez plutôt un déterminant "
+                      "de genre approprié devant chaque nom.",
+                      EB_GenreIncompatible, 5, 2, G_DetAvecNomsCoord, ePrismeFR::ErreursGrammaireNom, IdReglage(),
+                      nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteGenreInusiteAlveoleFem,
+                      "⟨premierNoeud:2⟩ est maintenant accepté au féminin, car cet emploi est fréquent dans l’usage. "
+                      "L’Académie française préconise toutefois le masculin.",
+                      EB_MascRequis, 46, 0, 0, ePrismeFR::AlertesOrthographeDivers)
+
+ResultatMessage* MessageAlerteGenreIncompatible_DeAdjSurPron(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return GenresIncompatibles(out, o.premierNoeud, o.noeudReferent, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom);
+}
+ResultatMessage* MessageAlerteGenreIncompatible_DetNom(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return GenresIncompatibles(out, o.premierNoeud, o.noeudReferent, G_AccDetNom, ePrismeFR::ErreursGrammaireNom);
+}
+ResultatMessage* MessageAlerteGenreIncompatible_MonOuMaMaison(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return GenresIncompatibles(out, o.noeudReferent, o.premierNoeud, G_AccDetNom, ePrismeFR::ErreursGrammaireNom);
+}
+ResultatMessage* MessageAlerteGenreIncompatible_MorphoLex(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageGenreIncompatibleMorphoLex(out, o, true);
+}
+ResultatMessage* MessageAlerteGenreIncompatible_PasMorphoLex(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageGenreIncompatibleMorphoLex(out, o, false);
+}
+
+// S: the sense in which the word takes the other gender (trait 289 of a
+// feminine word, else 290); the general warning without it.
+ResultatMessage* MessageAlerteGenreFautifSelonSens(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* w = o.premierMot;
+  if (!w) return MessageVide(out);
+  const bool feminin = w->DonneGenre() == 2;
+  const kdt::ChaineN sens = w->DonneTexteTrait(feminin ? 289 : 290, 0);
+  typContexte c;
+  if (!sens.EstVide()) {
+    AjouteGabarit(c, o, "Si ⟨premierMot:1002⟩ est employé dans le sens de ");
+    c.AjouteChaine(sens)
+        .AjouteTexte(", ce mot et ceux qui s’accordent avec lui devraient être au ")
+        .AjouteTexte(feminin ? "masculin (et non au féminin)." : "féminin (et non au masculin).");
+  } else {
+    AjouteGabarit(c, o,
+                  "Attention: selon son sens, ⟨premierMot:1002⟩ est parfois féminin, parfois masculin. Assurez-vous "
+                  "que le genre employé ici est approprié.");
+  }
+  return Remplis(out, c,
+                 {nullptr, EB_GenreFautifSelonSens, 45, 0, kLienDicoDef, ePrismeFR::AlertesOrthographeDivers});
+}
+
+ResultatMessage* MessageAlerteGenreIncompatible_AdjTjrsFemPropMasc(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  if (!o.noeudReferent || !AjouteGabarit(c, o,
+                                         "⟨premierNoeud:1⟩, toujours féminin, est incompatible en genre avec la "
+                                         "proposition ⟨noeudLie:8⟩, qui requiert le masculin (neutre)."))
+    return MessageVide(out);
+  const Mot* w = MotDeTete(o.premierNoeud);
+  const bool participe = w && w->EstCategorie(208);
+  return Remplis(out, c,
+                 {nullptr, EB_GenreIncompatible, 15, 2, participe ? G_PPSeul : G_AccordAdjNom,
+                  participe ? ePrismeFR::ErreursGrammaireParticipe : ePrismeFR::ErreursGrammaireAdjectif});
+}
+
+ResultatMessage* MessageAlerteGenreIncompatible_Gens(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!o.noeudReferent || !n) return MessageVide(out);
+  const bool masculin = n->DonneGenreLex() == 1;
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:7⟩, toujours ");
+  c.AjouteTexte(NomGenre(masculin ? 1 : 2));
+  AjouteGabarit(c, o, ", ne doit pas être employé avec ⟨noeudLie:1⟩, car le ");
+  c.AjouteTexte(NomGenre(masculin ? 2 : 1)).AjouteTexte(" est requis à cet endroit.");
+  return Remplis(out, c, {nullptr, EB_GenreIncompatible, 5, 2, G_AccordGens, ePrismeFR::ErreursGrammaireAdjectif});
+}
+
+ResultatMessage* MessageAlerteGenreIncompatible_TitreDeCivilitayEtPrenom(ResultatMessage* out,
+                                                                         CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!r || !n) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o, "Le prénom ⟨premierNoeud:1⟩ est ");
+  c.AjouteTexte(NomGenre(n->DonneGenreLex()));
+  AjouteGabarit(c, o, ". Assurez-vous qu’il convient à ⟨noeudLie:1⟩, qui désigne une personne de sexe ");
+  c.AjouteTexte(NomGenre(r->DonneGenreLex())).AjouteTexte(".");
+  return Remplis(out, c, {nullptr, EB_GenreIncompatible, 15, 0, 0, ePrismeFR::AlertesGrammaireNom});
+}
+
+// f: a masculine word whose related node has trait 425 or 4192 is usually feminine.
+ResultatMessage* MessageAlerteGenreInusite(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* w = o.premierMot;
+  SArbre* r = o.noeudReferent;
+  if (!r || !w) return MessageVide(out);
+  const bool f = w->DonneGenre() == 1 && r->EstTrait425OuTrait4192();
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierMot:2⟩ est généralement du genre ");
+  c.AjouteTexte(f ? "féminin" : "masculin");
+  if (w->EstMotFixe(MotFixeAlveole))
+    c.AjouteTexte(" dans l’usage (mais l’Académie française préconise encore le masculin)");
+  c.AjouteTexte(". Vérifiez que son emploi au ")
+      .AjouteTexte(f ? "masculin" : "féminin")
+      .AjouteTexte(" est justifié ici.");
+  return Remplis(out, c,
+                 {nullptr, f ? EB_HabituellementFem : EB_HabituellementMasc, 46, 0, kLienDicoDef,
+                  ePrismeFR::AlertesOrthographeDivers});
+}
+
+// D: the related node's value written in digits.
+ResultatMessage* MessageAlerteHeureAbrevOuFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("L’emploi d’un nombre en chiffres (\vG")
+      .AjouteTexte(std::to_string(DonneValeurNumerale(r)).c_str());
+  AjouteGabarit(c, o,
+                "\vg) et d’un autre en lettres (⟨premierNoeud:7⟩) brouille la lecture de l’heure. Uniformisez.");
+  return Remplis(out, c, {nullptr, EB_HeureAbrevOuFormeLongue, 15, 2, G_Heure, ePrismeFR::ErreursOrthographeGraphie});
+}
+ResultatMessage* MessageAlerteHeureAbrevSiNombresEnChiffres(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageHeureUniforme(out, o, "Lorsqu’on écrit les nombres en chiffres (ici ", 0x1,
+                              ") dans l’indication de l’heure, il est recommandé d’écrire le nom en abrégé.");
+}
+ResultatMessage* MessageAlerteHeureAuLongSiNombresEnToutesLettres(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageHeureUniforme(out, o, "Lorsqu’on écrit les nombres en toutes lettres (ici ", 0x7,
+                              ") dans l’indication de l’heure, il est recommandé d’écrire les unités en toutes "
+                              "lettres aussi.");
+}
+
+ResultatMessage* MessageAlerteHiatusDeGenreSurCoordEt(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageHiatusDeGenre(out, o, true);
+}
+ResultatMessage* MessageAlerteHiatusDeGenreSurCoordOu(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageHiatusDeGenre(out, o, false);
 }
 
 }  // namespace messages
