@@ -1,14 +1,19 @@
 // The alerts on register («t’», «tranquille», «vivement», «r’»…), on the
 // number or gender a word usually takes in a fixed expression or after the
 // word that governs it, on a Québec spelling, on future and conditional, on
-// gender (by sense, incompatible, rare), on the writing of the time of day
-// and on the gender hiatus in a coordination: premierNoeud is the word the
-// alert is on, noeudLie (noeudReferent) the word it is judged by.
+// gender (by sense, incompatible, rare), on the writing of the time of day,
+// on the gender hiatus in a coordination, on homophones («aussitôt», «moi»,
+// «différend»), on «ils y avaient» and on improprieties (prepositions,
+// comparatives, relative pronouns, set formulas, «week»): premierNoeud is the
+// word the alert is on, noeudLie (noeudReferent) the word it is judged by.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
@@ -23,6 +28,8 @@
 #include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_prepositions.h"
 #include "reglages/positions_reglages.h"
 #include "verbule/guides.h"
 
@@ -472,6 +479,520 @@ ResultatMessage* MessageAlerteHiatusDeGenreSurCoordEt(ResultatMessage* out, Corr
 }
 ResultatMessage* MessageAlerteHiatusDeGenreSurCoordOu(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageHiatusDeGenre(out, o, false);
+}
+
+// ---- Homophones, «ils y avaient», improprieties -------------------------------
+
+namespace {
+
+const IdReglage kHomonymesMoyen = IdReglageFR(pos::kConfusionsAlerterHomonymesMoyen);
+const IdReglage kSemantiquesMoyen = IdReglageFR(pos::kConfusionsAlerterSemantiquesMoyen);
+const IdReglage kSemantiquesMax = IdReglageFR(pos::kConfusionsAlerterSemantiquesMax);
+
+// "\vGtous\vg", "\vGtoutes\vg" or "\vGtou(te)s\vg" by the node's lexical gender.
+const char* TousSelonGenre(SArbre* n) {
+  const std::uint8_t g = n->DonneGenreLex();
+  return g == 1 ? "\vGtous\vg" : g == 2 ? "\vGtoutes\vg" : "\vGtou(te)s\vg";
+}
+
+// "… ‹P› \vGà\vg ‹D› \vGans\vg.": the first and last simple members of a coordination.
+void CiteIntervalle(typContexte& c, Coordonnant* coordination) {
+  Cite(c, coordination->DonnePremierMembreSimple(), 0x1);
+  c.AjouteTexte(" \vGà\vg ");
+  Cite(c, coordination->DonneDernierMembreSimple(), 0x1);
+  c.AjouteTexte(" \vGans\vg.");
+}
+
+Coordonnant* CoordinationLiee(const CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  return r && r->EstCoordination() ? static_cast<Coordonnant*>(r) : nullptr;
+}
+
+}  // namespace
+
+VERBULE_MESSAGE_FIGEE(AlerteHomoAuFinaleAuFinal,
+                      "Si \vGau finale\vg peut être remplacé par \vGfinalement\vg, il faut écrire \vGau final\vg.",
+                      EB_HomoPossible, 15, 0, G_Homonyme, ePrismeFR::AlertesOrthographeHomophones, kHomonymesMoyen,
+                      "final")
+VERBULE_MESSAGE_FIGEE(AlerteHomoMoiMois,
+                      "Est-ce bien le \vGmoi\vg, l’instance psychique, ou plutôt le \vGmois\vg, la division de "
+                      "l’année?",
+                      EB_HomoPossible, 49, 0, G_Homonyme, ePrismeFR::AlertesOrthographeHomophones, kHomonymesMoyen,
+                      "mois")
+VERBULE_MESSAGE_FIGEE(AlerteImpropreDeAQuoiDeCeAQuoi,
+                      "Dans cette construction, on recommande de remplacer \vGà quoi\vg par \vGce à quoi\vg: \vGde ce "
+                      "à quoi…\vg",
+                      EB_MotManquantSymbolique, 15, 2, G_StructInterroIndir, ePrismeFR::ErreursSyntaxeInterrogative)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreDeQuoiDeCeDont,
+                      "Dans cette construction, on recommande de remplacer \vGquoi\vg par \vGce dont\vg: \vGde ce "
+                      "dont…\vg",
+                      EB_PronRelatifFautif, 15, 2, G_StructInterroIndir, ePrismeFR::ErreursSyntaxeInterrogative)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreDeQuoiQuelqueChose,
+                      "Cette tournure avec \vGde quoi\vg relève de la langue familière. Dans la langue courante, écrit "
+                      "\vGquelque chose\vg.",
+                      EB_FamErreur, 15, 2, G_Fam, ePrismeFR::ErreursSyntaxeDivers)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreIlMeFaitUnGrandPlaisirDeInf,
+                      "La formule \vGIl me fait un grand plaisir de\vg suivie d’un infinitif est à éviter. Préférez "
+                      "\vGJ’ai le grand plaisir de…\vg ou \vGC’est avec plaisir que je…\vg",
+                      EB_ImpropreSynt, 51, 2, G_FormulesIntro, ePrismeFR::ErreursSyntaxeDivers)
+VERBULE_MESSAGE_FIGEE(AlerteImproprePlusBien, "\vGPlus bien\vg est incorrect. On dit plutôt \vGmieux\vg.",
+                      EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative)
+VERBULE_MESSAGE_FIGEE(AlerteImproprePrefererAimerMieux,
+                      "Le verbe \vGpréférer\vg est fautif dans cette tournure comparative. Utilisez plutôt \vGaimer "
+                      "mieux\vg, ou remplacez \vGque\vg par \vGà\vg (\vIpréférer ceci \vSà\vs cela\vi).",
+                      EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative)
+VERBULE_MESSAGE_FIGEE(AlerteImproprePrefererQuePrefererPlutotQue,
+                      "Quand \vGpréférer\vg introduit une proposition comparative infinitive, \vGplutôt que\vg convient "
+                      "mieux que seulement \vGque\vg.",
+                      EB_MotManquantSymbolique, 15, 0, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative,
+                      IdReglage(), "plutôt que")
+VERBULE_MESSAGE_FIGEE(AlerteImpropreQueAQuoi,
+                      "Le complément d’objet indirect doit être \vGà quoi\vg (ou \vGauquel\vg, \vGà laquelle\vg, "
+                      "etc.), et non \vGque\vg. Cette erreur est fréquente à l’oral.",
+                      EB_QueAQuoi, 31, 2, G_PronRelQueFautif, ePrismeFR::ErreursSyntaxeRelative)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreRelatDeQuoi,
+                      "Dans une proposition relative, la séquence \vGde quoi\vg doit être remplacée par \vGdont\vg.",
+                      EB_PronRelatifFautif, 15, 2, I_PronRelQuoi, ePrismeFR::ErreursLexiqueImproprietes)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreTrCaLeVQueSubjOuDeInf,
+                      "L’emploi de ce verbe au passif est une impropriété. Reformulez à la voix active.",
+                      EB_ImpropreSynt, 51, 1, 0, ePrismeFR::AlertesSyntaxeVerbe)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreUnLAutre,
+                      "Cette expression s’emploie plus fréquemment avec un \vGl’\vg devant le \vGun\vg.",
+                      EB_ImpropreLex, 15, 0, 0, ePrismeFR::AlertesSyntaxeDivers, kSemantiquesMax)
+
+VERBULE_MESSAGE_FIGEE(AlerteHomoDifferentDifferend,
+                      "Si on donne à ⟨premierNoeud:1⟩ le sens de «désaccord», il faut l’écrire avec un «d»: "
+                      "\vGdifférend\vg.",
+                      EB_ConfusionDifferendEtDifferent, 15, 0, G_DifferendEtDifferent,
+                      ePrismeFR::AlertesOrthographeHomophones, IdReglage(), "différend")
+VERBULE_MESSAGE_FIGEE(AlerteIlsYAvaient_SujetSingulier,
+                      "Si ⟨premierNoeud:1⟩ ne représente pas des objets ou des êtres, le pronom doit être au "
+                      "singulier dans cette tournure impersonnelle.",
+                      EB_NombreToutCourt, 15, 0, M_SujetReel, ePrismeFR::AlertesGrammaireVerbe, IdReglage(), "il")
+VERBULE_MESSAGE_FIGEE(AlerteImpropreAgeDansLaXAine,
+                      "On écrit plutôt \vGêtre âgé de la\vg ⟨noeudLie:1⟩ ou \vGêtre dans la\vg ⟨noeudLie:1⟩.",
+                      EB_PrepFautive, 15, 2, 0, ePrismeFR::ErreursSyntaxePreposition, IdReglage(), nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreCatastropheHumanitaire,
+                      "L’adjectif ⟨premierNoeud:1⟩ signifie «qui vise au bien de l’humanité», sens qui ne convient pas "
+                      "au nom ⟨noeudLie:1⟩. Préférer: \vIcatastrophe \vGpour l’humanité\vg\vi.",
+                      EB_SensBoiteux, 15, 2, G_Asemanticitay, ePrismeFR::ErreursLexiqueImproprietes, IdReglage(),
+                      nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreChacunQui,
+                      "Il n’est pas recommandé d’employer une proposition relative comme complément du pronom "
+                      "⟨premierNoeud:7⟩.",
+                      EB_ImpropreSynt, 15, 0, G_ChacunQui, ePrismeFR::AlertesSyntaxePronom)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreDavantageSurAdv,
+                      "⟨premierNoeud:801⟩ ne devrait jamais modifier un adverbe. Remplacez-le par \vGplus\vg.",
+                      EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreEnLe, "La tournure \vGen\vg ⟨dernierNoeud:1⟩ est une impropriété. Reformulez.",
+                      EB_ImpropreSynt, 51, 2, G_PrepEnSuiviDUnDefini, ePrismeFR::ErreursSyntaxePreposition)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreEnvironVers,
+                      "⟨premierNoeud:801⟩ et la préposition \vGvers\vg impliquent tous les deux l’idée "
+                      "d’approximation. Reformulez pour supprimer la redondance.",
+                      EB_Pleonasme, 73, 2, G_Pleonasme, ePrismeFR::ErreursLexiquePleonasmes,
+                      IdReglageFR(pos::kConfusionsPleonasmesMoyen))
+VERBULE_MESSAGE_FIGEE(AlerteImpropreExactementVers,
+                      "La préposition \vGvers\vg implique l’idée d’approximation, ce qui est contradictoire avec "
+                      "⟨premierNoeud:801⟩. Reformulez.",
+                      EB_SensBoiteux, 15, 2, G_Asemanticitay, ePrismeFR::ErreursLexiqueImproprietes)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreLaPlupartDeMereSing,
+                      "⟨premierNoeud:1⟩ suivi d'un complément singulier comme ⟨noeudLie:1⟩ est vieilli; \vGla majorité "
+                      "de\vg est préférable.",
+                      EB_Vx, 51, 0, G_SujetLaPlupart, ePrismeFR::AlertesLexiqueSens, IdReglage(), "la majorité", true)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreMetropolitainSurNPDeVille,
+                      "Cet emploi de ⟨premierNoeud:2⟩ est une impropriété. Préférez, par exemple, \vGle Grand Paris\vg "
+                      "ou \vGl’agglomération parisienne\vg.",
+                      EB_ImpropreLex, 15, 2, 0, ePrismeFR::ErreursSyntaxeDivers)
+VERBULE_MESSAGE_FIGEE(AlerteImproprePlusMeilleur,
+                      "⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ est incorrect. Remplacez par ⟨noeudLie:1⟩, tout simplement.",
+                      EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative, IdReglage(),
+                      nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteImproprePlusPire,
+                      "⟨noeudLie:7⟩ signifie «plus mauvais»; ⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ signifie donc «plus plus "
+                      "mauvais». Supprimez le \vGplus\vg ou écrivez \vGbien pire\vg.",
+                      EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative, IdReglage(),
+                      nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteImpropreQueDont,
+                      "Assurez-vous que l’emploi de ⟨premierNoeud:2⟩ ne relève pas ici de la langue familière. Il se "
+                      "peut que le remplacement par \vGdont\vg soit préférable.",
+                      EB_PronRelatifFautif, 15, 0, G_Fam, ePrismeFR::AlertesLexiqueNiveaux, IdReglage(), "dont")
+VERBULE_MESSAGE_FIGEE(AlerteImpropreVousDonnerSuite,
+                      "On donne normalement suite à \vGquelque chose\vg, et non à quelqu’un. On écrit alors \vGy "
+                      "donner suite\vg. Vérifiez que l’emploi du pronom ⟨premierNoeud:3⟩ est correct ici.",
+                      EB_ClitFautif, 15, 2, G_RegimeDuVerbe, ePrismeFR::ErreursSyntaxePronom, IdReglage(), "y")
+
+// The verb in the third person singular.
+ResultatMessage* MessageAlerteIlsYAvaient_VerbeSingulier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  if (!AjouteGabarit(c, o,
+                     "Si \vGils\vg ne représente pas des objets ou des êtres, ⟨premierNoeud:1⟩ doit être au singulier "
+                     "dans cette tournure impersonnelle."))
+    return MessageVide(out);
+  TypeSuggestion suggestion;
+  if (const Mot* m = MotDeTete(o.premierNoeud); m && m->DonneModes())
+    suggestion.texte = m->DonneFormeFlechie(m->DonneModes(), m->DonneTemps(), 4, m->DonneGenre(), 1, 0);
+  return Remplis(out, c, {nullptr, EB_NombreToutCourt, 15, 0, M_SujetReel, ePrismeFR::AlertesGrammaireVerbe},
+                 std::move(suggestion));
+}
+
+// S: the one-word adverb of «bien», «si», «plus» or «aussi» followed by «tôt».
+ResultatMessage* MessageAlerteHomoAussiTotAussitot(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* w = MotDeTete(o.premierNoeud);
+  const char* s = !w                                    ? nullptr
+                  : w->EstMotFixe(MotFixeBienAdv)       ? "bientôt"
+                  : w->EstMotFixe(MotFixeSiAdvCorrel)   ? "sitôt"
+                  : w->EstMotFixe(MotFixePlusAdvCompar) ? "plutôt"
+                  : w->EstMotFixe(MotFixeAussi)         ? "aussitôt"
+                                                        : nullptr;
+  if (!s) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o,
+                "⟨premierNoeud:1⟩ ⟨dernierNoeud:1⟩ (en deux mots) est bien écrit s’il peut être remplacé par "
+                "⟨premierNoeud:1⟩\vG tard\vg. Sinon, c’est \vG");
+  c.AjouteTexte(s).AjouteTexte("\vg (en un mot) qu’il faut écrire.");
+  return Remplis(out, c,
+                 {nullptr, EB_HomoPossible, 15, 0, G_AussitotAussiTot, ePrismeFR::AlertesOrthographeHomophones,
+                  kHomonymesMoyen, s});
+}
+
+// X: «aussi», «si» or «plus», the adverb the one-word form splits into.
+ResultatMessage* MessageAlerteHomoAussitotAussiTot(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const char* x = EstMotFixeTete(o.premierNoeud, MotFixeAussitotAdv) ? "aussi"
+                  : EstMotFixeTete(o.premierNoeud, MotFixeSitotAdv)  ? "si"
+                                                                     : "plus";
+  typContexte c;
+  AjouteGabarit(c, o, "Si ⟨premierNoeud:1⟩ peut être remplacé par \vG");
+  c.AjouteTexte(x).AjouteTexte("\vg\vG tard\vg, il faut l’écrire en deux mots: \vG").AjouteTexte(x).AjouteTexte(
+      "\vg\vG tôt\vg.");
+  kdt::ChaineN suggestion(x);
+  suggestion.AjouteFin(kdt::ChaineN(" tôt"));
+  return Remplis(out, c,
+                 {nullptr, EB_HomoPossible, 15, 0, G_PlutotPlusTot, ePrismeFR::AlertesOrthographeHomophones,
+                  IdReglageFR(pos::kConfusionsAlerterHomonymesMax)},
+                 TypeSuggestion{std::move(suggestion)});
+}
+
+ResultatMessage* MessageAlerteImpropreAgeEntre2Et6Ans(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Coordonnant* coordination = CoordinationLiee(o);
+  if (!coordination) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("On dit \vGâgé(e)s de\vg ");
+  CiteIntervalle(c, coordination);
+  c.AjouteTexte(" À ne pas confondre avec \vGavoir entre x et y ans\vg.");
+  return Remplis(out, c, {nullptr, EB_PrepFautive, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
+}
+
+// M, the Maman node, is the person or place one goes to: «chez» X M.
+ResultatMessage* MessageAlerteImpropreAllerAuDocteur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* m = o.DonneArbreMaman();
+  const Mot* tete = MotDeTete(m);
+  const Mot* premier = MotDeTete(o.premierNoeud);
+  if (!m || !o.noeudReferent || !tete) return MessageVide(out);
+  const bool aller = EstMotFixeTete(o.noeudReferent, MotFixeAller);
+  typContexte c;
+  c.AjouteTexte("Si l’expression ").AjouteTexte(aller ? "\vGaller\vg" : "\vGavoir été\vg").AjouteTexte(" ");
+  Cite(c, m, 0xd);
+  c.AjouteTexte(" signifie «")
+      .AjouteTexte(aller ? "se rendre" : "s’être rendu")
+      .AjouteTexte(" chez quelqu’un», alors utilisez plutôt ");
+  const char* x;
+  const char* separateur = " ";
+  if (premier && premier->EstDrapeauMorpho0()) {
+    x = tete->EstCategorie(68) && m->ATrait(4063) ? "chez" : m->DonneNombreLex() == 1 ? "chez le" : "chez les";
+  } else if (tete->CommenceParVoyelle()) {
+    x = "chez l’";
+    separateur = "";
+  } else {
+    x = "chez la";
+  }
+  c.AjouteTexte("\vG").AjouteTexte(x).AjouteTexte("\vg").AjouteTexte(separateur);
+  Cite(c, m, 0x1);
+  c.AjouteTexte(".");
+  return Remplis(out, c,
+                 {nullptr, EB_PrepFautive, 15, 0, G_AllerAuCoiffeur, ePrismeFR::AlertesSyntaxePreposition,
+                  IdReglage(), x});
+}
+
+// An error with a complement of relation 40, else an alert under the maximal setting.
+ResultatMessage* MessageAlerteImpropreAuNiveau(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool complement = o.premierNoeud && o.premierNoeud->DonneDependantDroite(40);
+  typContexte c;
+  c.AjouteTexte(
+      "Dans le sens de «en matière (de)…» ou «du point de vue (de)…», \vGau niveau\vg est une impropriété.");
+  return Remplis(out, c,
+                 {nullptr, EB_ImpropreLex, 51, complement ? 2u : 0u, G_AuNiveauDe,
+                  complement ? ePrismeFR::ErreursLexiqueImproprietes : ePrismeFR::AlertesLexiqueSens,
+                  complement ? kSemantiquesMoyen : kSemantiquesMax});
+}
+
+ResultatMessage* MessageAlerteImpropreAussiPire(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool moins = EstMotFixeTete(o.premierNoeud, MotFixeMoinsAdvCompar);
+  typContexte c;
+  c.AjouteTexte(moins ? "\vGMoins pire\vg" : "\vGAussi pire\vg")
+      .AjouteTexte(" signifie mot à mot ")
+      .AjouteTexte(moins ? "«moins" : "«aussi")
+      .AjouteTexte(" plus mauvais», ce qui est incohérent. Remplacez l’expression par ")
+      .AjouteTexte(moins ? "«mieux», «meilleur» ou «moins mauvais»" : "«aussi mauvais», «aussi désagréable», etc.")
+      .AjouteTexte(", selon le contexte.");
+  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+}
+
+// A: the numeral of relation 215 of the related node, the time unit.
+ResultatMessage* MessageAlerteImpropreAuxDeuxJours(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  SArbre* a = r ? r->DonneDependant(215) : nullptr;
+  if (!a) return MessageVide(out);
+  typContexte c;
+  Cite(c, r, 0x8);
+  c.AjouteTexte(" est une impropriété si elle peut être remplacée par ")
+      .AjouteTexte(TousSelonGenre(r))
+      .AjouteTexte(" \vGles\vg ");
+  Cite(c, a, 0x1);
+  c.AjouteTexte(" ");
+  Cite(c, r, 0x1);
+  c.AjouteTexte(".");
+  return Remplis(out, c,
+                 {nullptr, EB_ImpropreSynt, 15, 0, G_TemporelFautifPrepA, ePrismeFR::AlertesSyntaxePreposition});
+}
+
+ResultatMessage* MessageAlerteImpropreChaqueDeuxJours(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  SArbre* a = r ? r->DonneDependantGauche(215) : nullptr;
+  if (!a) return MessageVide(out);
+  const std::uint8_t g = r->DonneGenreLex();
+  const char* x = g == 1 ? "tous les" : g == 2 ? "toutes les" : "tou(te)s les";
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩ ne doit pas être employé avec un nom pluriel. Écrivez plutôt \vG");
+  c.AjouteTexte(x).AjouteTexte("\vg ");
+  Cite(c, a, 0x1);
+  c.AjouteTexte(" ");
+  Cite(c, r, 0x1);
+  c.AjouteTexte(".");
+  return Remplis(out, c,
+                 {nullptr, EB_DeterFautif, 15, 0, G_TemporelFautif, ePrismeFR::AlertesLexiqueSens, IdReglage(), x});
+}
+
+ResultatMessage* MessageAlerteImpropreDetOblAvecNP(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o, "Le nom propre ⟨noeudLie:1⟩ doit être déterminé. On remplacera plutôt ⟨premierNoeud:1⟩ par ");
+  c.AjouteTexte(r->DonneNombreLex() & 1 ? "\vGdu\vg." : "\vGdes\vg.");
+  return Remplis(out, c,
+                 {nullptr, EB_MotManquantSymbolique, 31, 2, G_PrepNPLieux, ePrismeFR::ErreursSyntaxePreposition});
+}
+
+// E: the feminine mark when the node two links up is feminine (none without it).
+ResultatMessage* MessageAlerteImpropreEntre2Et6Ans(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* m = o.DonneArbreMaman();
+  Coordonnant* coordination = CoordinationLiee(o);
+  if (!m || !coordination) return MessageVide(out);
+  SArbre* grandMaman = o.DonneArbreGrandMaman();
+  typContexte c;
+  c.AjouteTexte("Si ");
+  Cite(c, m, 0x8);
+  c.AjouteTexte(" a le sens de «âgé")
+      .AjouteTexte(grandMaman && grandMaman->DonneGenreLex() == 2 ? "e" : "")
+      .AjouteTexte("s entre x et y ans», préférez la formulation \vGde\vg ");
+  CiteIntervalle(c, coordination);
+  return Remplis(out, c, {nullptr, EB_PrepFautive, 15, 0, 0, ePrismeFR::AlertesSyntaxePreposition});
+}
+
+ResultatMessage* MessageAlerteImpropreExpressionDeMesSalutations(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent) return MessageVide(out);
+  const char* f = EstMotFixeTete(o.noeudReferent, MotFixeExpression) ? "l’expression de" : "l’assurance de";
+  typContexte c;
+  c.AjouteTexte("La formule \vG")
+      .AjouteTexte(f)
+      .AjouteTexte("\vg doit être suivie d’un nom désignant un sentiment, comme dans «\vG")
+      .AjouteTexte(f)
+      .AjouteTexte(" mes sentiments distingués\vg».");
+  return Remplis(out, c,
+                 {nullptr, EB_ImpropreLex, 51, 2, G_FormulesSalutation, ePrismeFR::ErreursLexiqueImproprietes,
+                  kSemantiquesMoyen});
+}
+
+// «me être clair»: the stressed pronoun of the related node's person and number.
+ResultatMessage* MessageAlerteImpropreMEtreClair(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  SArbre* q = o.premierNoeud ? o.premierNoeud->DonneDependantDroite(50) : nullptr;
+  if (!r || !q) return MessageVide(out);
+  const Mot* pronom = MotDeTete(r);
+  typContexte c;
+  Cite(c, r, 0x1);
+  if (!pronom || !pronom->EstDrapeauMorpho2()) c.AjouteTexte(" ");
+  Cite(c, o.premierNoeud, 0x1);
+  c.AjouteTexte(" ");
+  Cite(c, q, 0x1);
+  c.AjouteTexte(" est une impropriété. On emploie plutôt ");
+  Cite(c, o.premierNoeud, 0x1);
+  c.AjouteTexte(" ");
+  Cite(c, q, 0x1);
+  const bool singulier = r->DonneNombreLex() == 1;
+  const std::uint8_t p = r->DonnePersonne();
+  c.AjouteTexte(" \vGpour\vg ")
+      .AjouteTexte(p == 1   ? (singulier ? "\vGmoi\vg" : "\vGnous\vg")
+                   : p == 2 ? (singulier ? "\vGtoi\vg" : "\vGvous\vg")
+                            : (singulier ? "\vGelle ou lui\vg" : "\vGelles ou eux\vg"))
+      .AjouteTexte(".");
+  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 51, 2, 0, ePrismeFR::ErreursGrammairePronom});
+}
+
+// Q: the numeral of relation 122 of the Maman node.
+ResultatMessage* MessageAlerteImpropreParDeuxJours(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* m = o.DonneArbreMaman();
+  SArbre* q = m ? m->DonneDependantGauche(122) : nullptr;
+  if (!q) return MessageVide(out);
+  typContexte c;
+  Cite(c, m, 0x8);
+  c.AjouteTexte(" est une impropriété s’il peut être remplacé par ")
+      .AjouteTexte(TousSelonGenre(m))
+      .AjouteTexte(" \vGles\vg ");
+  Cite(c, q, 0x1);
+  c.AjouteTexte(" ");
+  Cite(c, m, 0x1);
+  c.AjouteTexte(".");
+  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 0, 0, ePrismeFR::AlertesSyntaxeDivers});
+}
+
+ResultatMessage* MessageAlerteImproprePlusBon(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  const bool masculin = r->DonneGenreLex() == 1, singulier = r->DonneNombreLex() == 1;
+  const char* x = EstMotFixeTete(r, MotFixeBienAdj) ? "\vGmeilleur(es)\vg"
+                  : masculin                        ? (singulier ? "\vGmeilleur\vg" : "\vGmeilleurs\vg")
+                                                    : (singulier ? "\vGmeilleure\vg" : "\vGmeilleures\vg");
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ est incorrect. On dit plutôt ");
+  c.AjouteTexte(x).AjouteTexte(".");
+  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+}
+
+ResultatMessage* MessageAlerteImproprePointDeVue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  const std::uint8_t n = r->DonneNombreLex(), g = r->DonneGenreLex();
+  const char* x = n == 2              ? "\vGdes…\vg"
+                  : n == 1 && g == 1 ? "\vGdu…\vg"
+                  : n == 1 && g == 2 ? "\vGde la…\vg"
+                                     : "\vGdu, de la\vg ou \vGdes…\vg";
+  typContexte c;
+  AjouteGabarit(c, o, "Le nom ⟨noeudLie:1⟩ doit être introduit par une préposition. On doit dire «point de vue ");
+  c.AjouteTexte(x).AjouteTexte("»");
+  return Remplis(out, c,
+                 {nullptr, EB_MotManquantSymbolique, 51, 2, G_ErreurLex, ePrismeFR::ErreursLexiqueImproprietes,
+                  kSemantiquesMoyen});
+}
+
+ResultatMessage* MessageAlerteImproprePointDeVueAvecEpitPost(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  const Mot* adjectif = MotDeTete(r);
+  typContexte c;
+  c.AjouteTexte(o.premierNoeud && o.premierNoeud->DonneCategorie() == 406 ? "\vGDu\vg" : "\vGAu\vg")
+      .AjouteTexte(
+          "\vG point de vue \vg(généralement utilisé au sens de «en ce qui concerne», «en matière de», «dans le "
+          "domaine de») doit être suivi non pas d’un adjectif, mais de \vGdu,\vg \vGde la\vg ou \vGdes\vg (suivi "
+          "d’un nom ")
+      .AjouteTexte(adjectif && adjectif->AAutreLectureDeCategorie(45) ? "similaire à " : "pour remplacer ");
+  Cite(c, r, 0x1);
+  c.AjouteTexte(").");
+  return Remplis(out, c,
+                 {nullptr, EB_ImpropreLex, 51, 0, G_ErreurLex, ePrismeFR::AlertesLexiqueSens, kSemantiquesMax});
+}
+
+// «de» is named when the first node has trait 1419.
+ResultatMessage* MessageAlerteImproprePrepRequiseDansApposAttachee(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n || n == o.dernierNoeud) return MessageVide(out);
+  const bool de = n->ATrait(1419);
+  typContexte c;
+  c.AjouteTexte(de ? "La préposition \vGde\vg" : "Une préposition");
+  if (!AjouteGabarit(c, o, " semble avoir été omise entre ⟨premierNoeud:1⟩ et ⟨dernierNoeud:1⟩."))
+    return MessageVide(out);
+  return Remplis(out, c,
+                 {nullptr, de ? EB_DeRequis : EB_MotManquantSymbolique, 51, de ? 2u : 0u, G_ComplDuNom,
+                  ePrismeFR::AlertesSyntaxeDivers});
+}
+
+ResultatMessage* MessageAlerteImpropreQueDeQuoi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  if (!AjouteGabarit(c, o, "Utilisez \vGde quoi\vg ou \vGde qui\vg à la place de ⟨premierNoeud:7⟩"))
+    return MessageVide(out);
+  const Mot* w = MotDeTete(o.premierNoeud);
+  if (w && w->EstCategorie(116)) c.AjouteTexte(" (et inversez le sujet)");
+  c.AjouteTexte(". Cette erreur est fréquente à l’oral.");
+  return Remplis(out, c,
+                 {nullptr, EB_PronRelatifFautif, 31, 2, G_StructInterroDir, ePrismeFR::ErreursSyntaxeInterrogative});
+}
+
+// The related node is the preposition «que» stands for; R, the relative's
+// antecedent, chooses the relative pronoun.
+ResultatMessage* MessageAlerteImpropreQueJeSorsAvec(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  typContexte c;
+  if (!r) {
+    c.AjouteTexte("Remplacez \vGque\vg par une préposition suivie d’un pronom relatif.");
+  } else {
+    c.AjouteTexte("Cette construction est impropre. Remplacez \vGque\vg par ");
+    using TestMot = bool (*)(Mot*);
+    const auto autreLecture = [r](TestMot test) {
+      return r->AAutreLectureMemeEtendue([](Mot* m, void* d) { return (*static_cast<TestMot*>(d))(m); }, &test);
+    };
+    if (r->DonneCategorie() == 4 || autreLecture(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse)) {
+      Cite(c, r, 0x7);
+    } else if (autreLecture(EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse)) {
+      Cite(c, r, 0x7);
+      c.AjouteTexte("\vG de\vg ");
+    } else {
+      c.AjouteTexte("une préposition");
+    }
+    auto* contexte = static_cast<ContexteAnalyse*>(o.donnee);
+    SArbre* antecedent = contexte && o.maman ? contexte->DonneArbreCoreferent(o.maman) : nullptr;
+    if (antecedent) {
+      const bool feminin = antecedent->DonneGenreLex() == 2, singulier = antecedent->DonneNombreLex() == 1;
+      const char* p = antecedent->ATrait(1432) ? "quoi"
+                      : feminin               ? (singulier ? "laquelle" : "lesquelles")
+                                              : (singulier ? "lequel" : "lesquels");
+      c.AjouteTexte(" \vG").AjouteTexte(p).AjouteTexte("\vg.");
+    } else {
+      c.AjouteTexte(" suivie d’un pronom relatif.");
+    }
+  }
+  return Remplis(out, c,
+                 {nullptr, EB_PronRelatifFautif, 31, 2, G_StructRelatives, ePrismeFR::ErreursSyntaxeRelative});
+}
+
+// «X week»: the French construction with «la semaine» and the linking article.
+ResultatMessage* MessageAlerteImpropreXWeek(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n || !EstMotFixeTete(o.dernierNoeud, MotFixeWeek)) return MessageVide(out);
+  typContexte c;
+  if (n == o.dernierNoeud) {
+    c.AjouteTexte("Il est préférable d'utiliser le mot \vGsemaine\vg en français.");
+  } else if (n->DependantsTousParmiCodes(false, {122, 40, 209})) {
+    const Mot* w = MotDeTete(n);
+    const std::uint8_t g = n->DonneGenreLex();
+    AjouteGabarit(c, o, "La construction ⟨premierNoeud:6⟩ est un anglicisme. On écrit plutôt \vGla semaine\vg ");
+    c.AjouteTexte(DonneNombreMotVariable(n) == 2 ? "\vGdes\vg "
+                  : w && w->PermetElision()      ? "\vGde l'\vg"
+                  : g == 2                       ? "\vGde la\vg "
+                  : g == 1                       ? "\vGdu\vg "
+                                                 : "");
+    if (w && n->DoitPrendreMajuscule(false)) {
+      std::u16string texte = w->DonneChaine().U16();
+      if (!texte.empty()) texte[0] = kdt::UniCaractere::Minuscule(texte[0]);
+      c.AjouteTexte("\vG").AjouteChaine(kdt::ChaineN(std::move(texte))).AjouteTexte("\vg");
+    } else {
+      Cite(c, n, 0x1);
+    }
+    c.AjouteTexte(".");
+  } else {
+    AjouteGabarit(c, o,
+                  "La construction ⟨premierNoeud:17⟩ est un anglicisme. Il est préférable de reformuler à l'aide du "
+                  "mot français \vGsemaine\vg.");
+  }
+  return Remplis(out, c, {nullptr, EB_Anglic, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
 }
 
 }  // namespace messages
