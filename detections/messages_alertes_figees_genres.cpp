@@ -4,8 +4,10 @@
 // gender (by sense, incompatible, rare), on the writing of the time of day,
 // on the gender hiatus in a coordination, on homophones («aussitôt», «moi»,
 // «différend»), on «ils y avaient» and on improprieties (prepositions,
-// comparatives, relative pronouns, set formulas, «week»): premierNoeud is the
-// word the alert is on, noeudLie (noeudReferent) the word it is judged by.
+// comparatives, relative pronouns, set formulas, «week»), on the inversion
+// of the subject pronoun, on rare adverb constructions, on «le plus» and on
+// word order: premierNoeud is the word the alert is on, noeudLie
+// (noeudReferent) the word it is judged by.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -993,6 +995,137 @@ ResultatMessage* MessageAlerteImpropreXWeek(ResultatMessage* out, CorrectionCand
                   "mot français \vGsemaine\vg.");
   }
   return Remplis(out, c, {nullptr, EB_Anglic, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
+}
+
+// ---- Inversion, rare adverbs, superlatives, word order ------------------------
+
+namespace {
+
+// The node's word is «pire», or another reading of the same span is.
+bool EstMotPire(SArbre* n) {
+  if (EstMotFixeTete(n, MotFixePireAdj)) return true;
+  NoMotFixe pire = MotFixePireAdj;
+  return n && n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); },
+                                          &pire);
+}
+
+}  // namespace
+
+VERBULE_MESSAGE_FIGEE(AlerteIncoherenceNombreExprChiffreeApprox,
+                      "Dans une expression chiffrée approximative, les nombres doivent être tous écrits en lettres ou "
+                      "tous écrits en chiffres.",
+                      EB_IncoherenceNombres, 15, 2, G_ChiffresOuLettres, ePrismeFR::ErreursOrthographeGraphie)
+VERBULE_MESSAGE_FIGEE(AlerteInusiteAdvAutantSurAdj,
+                      "On emploie rarement l’adverbe \vGautant\vg pour modifier un adjectif. L’adverbe \vGaussi\vg "
+                      "semble préférable ici.",
+                      EB_Inusite, 51, 0, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative, IdReglage(),
+                      "aussi")
+VERBULE_MESSAGE_FIGEE(AlerteInversionAvecJeAVerifier,
+                      "L’inversion du pronom \vGje\vg avec ce verbe est très rare; il serait préférable d’opter pour "
+                      "une autre formulation.",
+                      EB_InversionAVerifier, 15, 2, G_InversionDeJe, ePrismeFR::AlertesSyntaxePronom)
+VERBULE_MESSAGE_FIGEE(AlerteInversionFautive,
+                      "Il ne faut pas inverser le pronom personnel ici, car il ne s’agit pas d’une question directe.",
+                      EB_InversionFautive, 31, 2, G_StructInterroIndir, ePrismeFR::ErreursSyntaxeInterrogative)
+VERBULE_MESSAGE_FIGEE(AlerteInversionRequiseCoord, "Un pronom personnel inversé est requis à droite du verbe.",
+                      EB_InversionRequise, 31, 2, G_StructInterroDir, ePrismeFR::ErreursSyntaxeInterrogative)
+VERBULE_MESSAGE_FIGEE(AlerteInversionRequisePronPers,
+                      "Un pronom personnel inversé («-il(s)» ou «-elle(s)») est requis à droite du verbe.",
+                      EB_InversionRequise, 31, 2, G_StructInterroDir, ePrismeFR::ErreursSyntaxeInterrogative)
+VERBULE_MESSAGE_FIGEE(AlerteInterj_HabituellementSing,
+                      "Dans cette interjection, ⟨premierNoeud:7⟩ est généralement singulier. Ce pluriel est-il voulu?",
+                      EB_HabituellementSing, 15, 1, 0, ePrismeFR::AlertesGrammaireNom)
+VERBULE_MESSAGE_FIGEE(AlerteLesOuLaFilleOrdre,
+                      "Habituellement, on met le mot singulier ⟨premierNoeud:1⟩ à gauche du \vGou,\vg et le mot pluriel "
+                      "⟨noeudLie:1⟩ à sa droite.",
+                      EB_OrdreDesMots, 15, 1, G_DetCoord, ePrismeFR::AlertesSyntaxeDivers, IdReglage(), nullptr, true)
+VERBULE_MESSAGE_FIGEE(AlerteLesUnsQueLesAutres,
+                      "La construction ⟨noeudLie:6⟩\vG que les autres\vg suppose un contexte pluriel. Assurez-vous que "
+                      "⟨premierNoeud:7⟩ au singulier est justifié.",
+                      EB_HabituellementPlur, 15, 1, G_AccordAdjNom, ePrismeFR::AlertesGrammaireAdjectif,
+                      IdReglageFR(pos::kNiveauxAlerterLitterairesMoyen), nullptr, true)
+
+ResultatMessage* MessageAlerteLangue_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  if (!AjouteGabarit(c, o, "⟨premierNoeud:7⟩ doit s’écrire au singulier s’il désigne ici une langue."))
+    return MessageVide(out);
+  const Mot* m = MotDeTete(o.premierNoeud);
+  return Remplis(out, c,
+                 {nullptr, EB_HabituellementSing, 15, 0, G_PlurDesPartitifs, ePrismeFR::AlertesGrammaireNom},
+                 m ? TypeSuggestion{m->DonneFormeSingulier()} : kSansSuggestion);
+}
+
+// «beaucoup» on an adjective: «bien» is said; on «pire» or «pis» «beaucoup» is not said at all.
+ResultatMessage* MessageAlerteInusiteAdvBeaucoupSurAdj(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  const bool pire = EstMotPire(r) || EstMotFixeTete(r, MotFixePis);
+  typContexte c;
+  AjouteGabarit(c, o,
+                pire ? "⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ est un tour inusité; on dit plutôt \vGbien\vg ⟨noeudLie:1⟩."
+                     : "Bien que ⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ ne soit pas condamné, \vGbien\vg ⟨noeudLie:1⟩ se dit "
+                       "beaucoup mieux!");
+  return Remplis(out, c, {nullptr, EB_Inusite, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+}
+
+ResultatMessage* MessageAlerteInusiteBeaucoupDavantage(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!EstMotFixeTete(o.premierNoeud, MotFixeBeaucoupAdv) || !EstMotFixeTete(o.dernierNoeud, MotFixeDavantage))
+    return MessageVide(out);
+  return Remplis(out, o,
+                 {"\vGBeaucoup\vg ⟨dernierNoeud:1⟩ est plutôt rare; on préfère généralement \vGbien\vg "
+                  "⟨dernierNoeud:1⟩ ou \vGbeaucoup plus\vg.",
+                  EB_Inusite, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+}
+
+// «je» is not cited: its inverted form is euphonic.
+ResultatMessage* MessageAlerteInversionRequise(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool je = EstMotFixeTete(o.premierNoeud, MotFixeJe);
+  return Remplis(out, o,
+                 {je ? "Dans une question directe, on place le pronom sujet \vGje\vg à droite du verbe, conjugué dans "
+                       "sa forme euphonique («Par quoi commencè-je?»)."
+                     : "Dans une question directe, on place le pronom sujet ⟨premierNoeud:1⟩ à droite du verbe "
+                       "accompagné d’un trait d’union.",
+                  EB_InversionRequise, 31, 2, G_StructInterroDir, ePrismeFR::ErreursSyntaxeInterrogative});
+}
+
+// X: the Maman node under a link of relation 122, else the first node; its
+// gender is the one the message names.
+ResultatMessage* MessageAlerteLaPlusAdjAvecDeSN(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* x = o.DonneInfoMaman() == 122 ? o.DonneArbreMaman() : o.premierNoeud;
+  if (!o.noeudReferent || !x) return MessageVide(out);
+  const std::uint8_t g = x->DonneGenreLex();
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩ semble devoir s’accorder en genre avec ⟨noeudLie:1⟩. Assurez-vous que le ");
+  c.AjouteTexte(g == 2 ? "féminin" : g == 1 ? "masculin" : "genre").AjouteTexte(" est correct ici.");
+  const Mot* m = MotDeTete(o.premierNoeud);
+  return Remplis(out, c,
+                 {nullptr, EB_AccEnGenreFautif, 15, 0, G_AccordAdjNom, ePrismeFR::AlertesGrammaireAdjectif},
+                 m ? TypeSuggestion{m->DonneFormeAutreGenre(0, false)} : kSansSuggestion);
+}
+
+// R, the adverb of degree left of the adjective (relation 20), names the degree.
+ResultatMessage* MessageAlerteLePlusAdjNonMascOuSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  SArbre* degre = r->DonneDependantGauche(20);
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩ (forme neutre) est correct si on veut signifier «");
+  if (degre) {
+    Cite(c, r, 0x1);
+    c.AjouteTexte(EstMotFixeTete(degre, MotFixePlusAdvCompar) || EstMotFixeTete(degre, MotFixeMieuxAdvCompar)
+                      ? " au plus haut degré"
+                  : EstMotFixeTete(degre, MotFixeMoinsAdvCompar) ? " au plus bas degré"
+                                                                 : " à l’extrême");
+  } else {
+    c.AjouteTexte(EstMotFixeTete(r, MotFixePireAdj) || EstMotFixeTete(r, MotFixePis) ? "au pire degré"
+                  : EstMotFixeTete(r, MotFixeMeilleur)                               ? "au meilleur degré"
+                                                                                     : "au plus bas degré");
+  }
+  AjouteGabarit(c, o,
+                "» en comparant différents degrés de la qualité désignée par ⟨noeudLie:1⟩. Si on compare plutôt "
+                "plusieurs êtres ou plusieurs choses («⟨noeudLie:5⟩ de tou(te)s»), ⟨premierNoeud:1⟩ doit alors "
+                "s’accorder avec le nom qualifié par ⟨noeudLie:1⟩.");
+  return Remplis(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_LeOuLaDansLePlusAdj, ePrismeFR::AlertesGrammaireNom});
 }
 
 }  // namespace messages
