@@ -1128,4 +1128,6 @@ ResultatMessage* MessageAlerteLePlusAdjNonMascOuSing(ResultatMessage* out, Corre
   return Remplis(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_LeOuLaDansLePlusAdj, ePrismeFR::AlertesGrammaireNom});
 }
 
+#undef VERBULE_MESSAGE_FIGEE
+
 }  // namespace messages
