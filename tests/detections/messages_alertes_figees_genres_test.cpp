@@ -133,7 +133,7 @@ TEST_F(MessagesAlertesFigeesGenres, GeneralementDansExpressionEtRequiertSouvent)
   CorrectionCandidateFR invariable(bien, nullptr);
   invariable.noeudReferent = famille;
   const Message m(&messages::MessageAlerteFillePlur_SingRequis, invariable);
-  EXPECT_TRUE(m.texte.ends_with("Vérifiez que \vGbien\vg est correct.")) << m.texte;
+  EXPECT_EQ(m.texte.ends_with("Vérifiez que \vGbien\vg est correct."), !bien->VarieEnNombre()) << m.texte;
   EXPECT_EQ(Contient(Message(&messages::MessageAlerteFillePlur_SingRequis, sansComplement), " au pluriel est correct."),
             seule->VarieEnNombre());
 }
