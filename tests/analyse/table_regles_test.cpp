@@ -168,9 +168,8 @@ TEST(TableRegles, FonctionsDeTest) {
   EXPECT_EQ(parTest["TesteToujoursVrai"], (std::vector<int>{632, 636, 1617}));
   EXPECT_EQ(TableRegles[632].test, &TesteToujoursVrai);
   EXPECT_TRUE(TableRegles[632].test(nullptr, nullptr, nullptr));
-  // A test whose decision is not written yet refuses.
   EXPECT_STREQ(TableRegles[1791].nomTest, "RegleEpithetePossible");
-  EXPECT_FALSE(TableRegles[1791].test(nullptr, nullptr, nullptr));
+  EXPECT_EQ(TableRegles[1791].test, &RegleEpithetePossible);
   EXPECT_EQ(TableRegles[920].test, &RegleCorrelativeQueInseree);
 }
 
