@@ -17,7 +17,8 @@ class SArbre;
 namespace messages {
 
 // One alert: its template (AjouteGabarit; null when the text is built by
-// the caller), constants, governing setting and proposed text (none when null).
+// the caller), constants, governing setting, proposed text (none when null)
+// and whether it needs the related node.
 struct Alerte {
   const char* modele;
   std::uint16_t typeErreur;
@@ -27,12 +28,14 @@ struct Alerte {
   ePrismeFR prisme;
   IdReglage reglage = IdReglage();
   const char* suggestion = nullptr;
+  bool besoinNoeudLie = false;
 };
 
 // The alert over a text already built in `c`, with `suggestion` or the row's own.
 ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a, TypeSuggestion suggestion);
 ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a);
-// The row's template written for the occurrence; the empty result when an object it cites is missing.
+// The row's template written for the occurrence; the empty result when an object it cites (or the related
+// node the row needs) is missing.
 ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a);
 
 // A reference to node `n` (through its carrier) in render code `code`.

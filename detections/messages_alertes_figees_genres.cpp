@@ -24,6 +24,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_formes_mots.h"
 #include "detections/messages_remplissage.h"
@@ -41,36 +42,6 @@ using namespace guides;
 namespace pos = reglages_fr::pos;
 
 namespace {
-
-// One alert: its template (AjouteGabarit), constants, governing setting,
-// proposed text (none when null) and whether it needs the related node.
-struct AlerteFigee {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::uint16_t nature;
-  std::uint32_t niveau;
-  std::int32_t article;
-  ePrismeFR prisme;
-  IdReglage reglage = IdReglage();
-  const char* suggestion = nullptr;
-  bool besoinNoeudLie = false;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteFigee& a, TypeSuggestion suggestion) {
-  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, a.reglage,
-                                std::move(suggestion));
-}
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteFigee& a) {
-  return Remplis(out, c, a, a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion);
-}
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteFigee& a) {
-  if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
-  typContexte c;
-  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return Remplis(out, c, a);
-}
-
-void Cite(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }
 
 bool EstMotFixeTete(const SArbre* n, NoMotFixe f) {
   const Mot* m = MotDeTete(n);
@@ -107,7 +78,7 @@ ResultatMessage* MessageGeneralementDansExpression(ResultatMessage* out, Correct
   if (!n->FinitAvecSonMotOuFige())
     AjouteGabarit(c, o, "; si c’est le cas, accordez en conséquence tous les mots se rapportant à ⟨premierNoeud:1⟩");
   c.AjouteTexte(".");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, typeErreur, 15, grave ? 2u : 0u, 0,
                   grave ? ePrismeFR::ErreursGrammaireNom : ePrismeFR::AlertesGrammaireNom});
 }
@@ -123,7 +94,7 @@ ResultatMessage* MessageRequiertSouvent(ResultatMessage* out, CorrectionCandidat
   AjouteGabarit(c, o, debut);
   if (n->VarieEnNombre()) c.AjouteTexte(autreNombre);
   c.AjouteTexte(" est correct.");
-  return Remplis(out, c, {nullptr, typeErreur, 15, niveau, 0, ePrismeFR::AlertesGrammaireNom});
+  return RemplisAlerte(out, c, {nullptr, typeErreur, 15, niveau, 0, ePrismeFR::AlertesGrammaireNom});
 }
 
 ResultatMessage* MessageRequiertSouventPluriel(ResultatMessage* out, CorrectionCandidateFR& o,
@@ -137,7 +108,7 @@ ResultatMessage* MessageRequiertSouventPluriel(ResultatMessage* out, CorrectionC
 
 #define VERBULE_MESSAGE_FIGEE(nom, ...)                                           \
   ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
-    return Remplis(out, o, AlerteFigee{__VA_ARGS__});                             \
+    return RemplisAlerte(out, o, Alerte{__VA_ARGS__});                             \
   }
 
 VERBULE_MESSAGE_FIGEE(AccordFamTPourTu_Euphonie,
@@ -203,12 +174,12 @@ ResultatMessage* MessageAlerteFamTropDeBonneHeure(ResultatMessage* out, Correcti
     if (w->EstMotFixe(MotFixeTellement)) {
       c.AjouteTexte("\vGsi bonne heure\vg");
     } else {
-      Cite(c, n, 0x1);
+      CiteNoeud(c, n, 0x1);
       c.AjouteTexte(" \vGbonne heure\vg");
     }
     c.AjouteTexte(".");
   }
-  return Remplis(out, c, {nullptr, EB_Fam, 40, 2, G_Fam, ePrismeFR::ErreursSyntaxeDivers, kFamiliersMoyen});
+  return RemplisAlerte(out, c, {nullptr, EB_Fam, 40, 2, G_Fam, ePrismeFR::ErreursSyntaxeDivers, kFamiliersMoyen});
 }
 
 ResultatMessage* MessageAlerteFamUniteFormantRarementUnNbre(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -246,7 +217,7 @@ ResultatMessage* MessageAlerteFlexionAuQuebecSlmt(ResultatMessage* out, Correcti
   c.AjouteMarque(165);
   AjouteGabarit(c, o, " La graphie ⟨premierMot:1⟩ est propre au Québec. Ailleurs, on écrit plutôt \vG");
   c.AjouteChaine(formes.front()).AjouteTexte("\vg.");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_Quebec, 77, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes,
                   IdReglageFR(pos::kRegionalismesAlerterQuebecMoyen)});
 }
@@ -257,7 +228,7 @@ ResultatMessage* MessageAlerteFuturCondQuandOuLorsque(ResultatMessage* out, Corr
                                          "Le verbe introduit par ⟨noeudLie:1⟩ se conjugue rarement au conditionnel. "
                                          "Assurez-vous qu’il ne s’agit pas ici d’une erreur pour le futur."))
     return MessageVide(out);
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_FuturCond, 15, 0, G_FuturEtCond, ePrismeFR::AlertesOrthographeConjugaison},
                  FormeConjuguee(o.premierNoeud, 1, 4));
 }
@@ -274,7 +245,7 @@ ResultatMessage* MessageAlerteFuturPeutEtreConditionnel_CODAvecTrait(ResultatMes
   AjouteGabarit(c, o,
                 "\vg est généralement au conditionnel quand il est accompagné d’un complément de nature verbale "
                 "(⟨noeudLie:6⟩). Assurez-vous que le futur est approprié ici.");
-  return Remplis(out, c, {nullptr, EB_FuturCond, 15, 0, G_FuturEtCond, ePrismeFR::AlertesGrammaireVerbe},
+  return RemplisAlerte(out, c, {nullptr, EB_FuturCond, 15, 0, G_FuturEtCond, ePrismeFR::AlertesGrammaireVerbe},
                  FormeConjuguee(n, 4, 1));
 }
 
@@ -321,7 +292,7 @@ ResultatMessage* MessageHiatusDeGenre(ResultatMessage* out, CorrectionCandidateF
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩, placé ");
   c.AjouteTexte(juste ? "juste " : "").AjouteTexte(apres ? "après" : "devant");
   AjouteGabarit(c, o, " ⟨noeudLie:1⟩, provoque un hiatus de genre. Peut-on intervertir l’ordre des noms?");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_HiatusDeGenreSurCoord, 15, 1, et ? G_AdjAvecNomsUnisParEt : G_AdjAvecNomsUnisParOu,
                   ePrismeFR::AlertesGrammaireAdjectif, IdReglageFR(pos::kGeneralHiatusDeGenreSurCoord)});
 }
@@ -335,11 +306,11 @@ ResultatMessage* MessageHeureUniforme(ResultatMessage* out, CorrectionCandidateF
   if (!r || !q) return MessageVide(out);
   typContexte c;
   c.AjouteTexte(debut);
-  Cite(c, q, code);
+  CiteNoeud(c, q, code);
   c.AjouteTexte(" et ");
-  Cite(c, r, code);
+  CiteNoeud(c, r, code);
   c.AjouteTexte(fin);
-  return Remplis(out, c, {nullptr, EB_HeureAbrevOuFormeLongue, 15, 0, G_Heure, ePrismeFR::AlertesOrthographeDivers});
+  return RemplisAlerte(out, c, {nullptr, EB_HeureAbrevOuFormeLongue, 15, 0, G_Heure, ePrismeFR::AlertesOrthographeDivers});
 }
 
 constexpr std::int32_t kLienDicoDef = ArborescenceGuide::LienDicoDef();
@@ -394,7 +365,7 @@ ResultatMessage* MessageAlerteGenreFautifSelonSens(ResultatMessage* out, Correct
                   "Attention: selon son sens, ⟨premierMot:1002⟩ est parfois féminin, parfois masculin. Assurez-vous "
                   "que le genre employé ici est approprié.");
   }
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_GenreFautifSelonSens, 45, 0, kLienDicoDef, ePrismeFR::AlertesOrthographeDivers});
 }
 
@@ -406,7 +377,7 @@ ResultatMessage* MessageAlerteGenreIncompatible_AdjTjrsFemPropMasc(ResultatMessa
     return MessageVide(out);
   const Mot* w = MotDeTete(o.premierNoeud);
   const bool participe = w && w->EstCategorie(208);
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_GenreIncompatible, 15, 2, participe ? G_PPSeul : G_AccordAdjNom,
                   participe ? ePrismeFR::ErreursGrammaireParticipe : ePrismeFR::ErreursGrammaireAdjectif});
 }
@@ -420,7 +391,7 @@ ResultatMessage* MessageAlerteGenreIncompatible_Gens(ResultatMessage* out, Corre
   c.AjouteTexte(NomGenre(masculin ? 1 : 2));
   AjouteGabarit(c, o, ", ne doit pas être employé avec ⟨noeudLie:1⟩, car le ");
   c.AjouteTexte(NomGenre(masculin ? 2 : 1)).AjouteTexte(" est requis à cet endroit.");
-  return Remplis(out, c, {nullptr, EB_GenreIncompatible, 5, 2, G_AccordGens, ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisAlerte(out, c, {nullptr, EB_GenreIncompatible, 5, 2, G_AccordGens, ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAlerteGenreIncompatible_TitreDeCivilitayEtPrenom(ResultatMessage* out,
@@ -433,7 +404,7 @@ ResultatMessage* MessageAlerteGenreIncompatible_TitreDeCivilitayEtPrenom(Resulta
   c.AjouteTexte(NomGenre(n->DonneGenreLex()));
   AjouteGabarit(c, o, ". Assurez-vous qu’il convient à ⟨noeudLie:1⟩, qui désigne une personne de sexe ");
   c.AjouteTexte(NomGenre(r->DonneGenreLex())).AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_GenreIncompatible, 15, 0, 0, ePrismeFR::AlertesGrammaireNom});
+  return RemplisAlerte(out, c, {nullptr, EB_GenreIncompatible, 15, 0, 0, ePrismeFR::AlertesGrammaireNom});
 }
 
 // f: a masculine word whose related node has trait 425 or 4192 is usually feminine.
@@ -450,7 +421,7 @@ ResultatMessage* MessageAlerteGenreInusite(ResultatMessage* out, CorrectionCandi
   c.AjouteTexte(". Vérifiez que son emploi au ")
       .AjouteTexte(f ? "masculin" : "féminin")
       .AjouteTexte(" est justifié ici.");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, f ? EB_HabituellementFem : EB_HabituellementMasc, 46, 0, kLienDicoDef,
                   ePrismeFR::AlertesOrthographeDivers});
 }
@@ -464,7 +435,7 @@ ResultatMessage* MessageAlerteHeureAbrevOuFormeLongue(ResultatMessage* out, Corr
       .AjouteTexte(std::to_string(DonneValeurNumerale(r)).c_str());
   AjouteGabarit(c, o,
                 "\vg) et d’un autre en lettres (⟨premierNoeud:7⟩) brouille la lecture de l’heure. Uniformisez.");
-  return Remplis(out, c, {nullptr, EB_HeureAbrevOuFormeLongue, 15, 2, G_Heure, ePrismeFR::ErreursOrthographeGraphie});
+  return RemplisAlerte(out, c, {nullptr, EB_HeureAbrevOuFormeLongue, 15, 2, G_Heure, ePrismeFR::ErreursOrthographeGraphie});
 }
 ResultatMessage* MessageAlerteHeureAbrevSiNombresEnChiffres(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageHeureUniforme(out, o, "Lorsqu’on écrit les nombres en chiffres (ici ", 0x1,
@@ -499,9 +470,9 @@ const char* TousSelonGenre(SArbre* n) {
 
 // "… ‹P› \vGà\vg ‹D› \vGans\vg.": the first and last simple members of a coordination.
 void CiteIntervalle(typContexte& c, Coordonnant* coordination) {
-  Cite(c, coordination->DonnePremierMembreSimple(), 0x1);
+  CiteNoeud(c, coordination->DonnePremierMembreSimple(), 0x1);
   c.AjouteTexte(" \vGà\vg ");
-  Cite(c, coordination->DonneDernierMembreSimple(), 0x1);
+  CiteNoeud(c, coordination->DonneDernierMembreSimple(), 0x1);
   c.AjouteTexte(" \vGans\vg.");
 }
 
@@ -633,7 +604,7 @@ ResultatMessage* MessageAlerteIlsYAvaient_VerbeSingulier(ResultatMessage* out, C
   TypeSuggestion suggestion;
   if (const Mot* m = MotDeTete(o.premierNoeud); m && m->DonneModes())
     suggestion.texte = m->DonneFormeFlechie(m->DonneModes(), m->DonneTemps(), 4, m->DonneGenre(), 1, 0);
-  return Remplis(out, c, {nullptr, EB_NombreToutCourt, 15, 0, M_SujetReel, ePrismeFR::AlertesGrammaireVerbe},
+  return RemplisAlerte(out, c, {nullptr, EB_NombreToutCourt, 15, 0, M_SujetReel, ePrismeFR::AlertesGrammaireVerbe},
                  std::move(suggestion));
 }
 
@@ -652,7 +623,7 @@ ResultatMessage* MessageAlerteHomoAussiTotAussitot(ResultatMessage* out, Correct
                 "⟨premierNoeud:1⟩ ⟨dernierNoeud:1⟩ (en deux mots) est bien écrit s’il peut être remplacé par "
                 "⟨premierNoeud:1⟩\vG tard\vg. Sinon, c’est \vG");
   c.AjouteTexte(s).AjouteTexte("\vg (en un mot) qu’il faut écrire.");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_HomoPossible, 15, 0, G_AussitotAussiTot, ePrismeFR::AlertesOrthographeHomophones,
                   kHomonymesMoyen, s});
 }
@@ -668,7 +639,7 @@ ResultatMessage* MessageAlerteHomoAussitotAussiTot(ResultatMessage* out, Correct
       "\vg\vG tôt\vg.");
   kdt::ChaineN suggestion(x);
   suggestion.AjouteFin(kdt::ChaineN(" tôt"));
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_HomoPossible, 15, 0, G_PlutotPlusTot, ePrismeFR::AlertesOrthographeHomophones,
                   IdReglageFR(pos::kConfusionsAlerterHomonymesMax)},
                  TypeSuggestion{std::move(suggestion)});
@@ -681,7 +652,7 @@ ResultatMessage* MessageAlerteImpropreAgeEntre2Et6Ans(ResultatMessage* out, Corr
   c.AjouteTexte("On dit \vGâgé(e)s de\vg ");
   CiteIntervalle(c, coordination);
   c.AjouteTexte(" À ne pas confondre avec \vGavoir entre x et y ans\vg.");
-  return Remplis(out, c, {nullptr, EB_PrepFautive, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
+  return RemplisAlerte(out, c, {nullptr, EB_PrepFautive, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
 }
 
 // M, the Maman node, is the person or place one goes to: «chez» X M.
@@ -693,7 +664,7 @@ ResultatMessage* MessageAlerteImpropreAllerAuDocteur(ResultatMessage* out, Corre
   const bool aller = EstMotFixeTete(o.noeudReferent, MotFixeAller);
   typContexte c;
   c.AjouteTexte("Si l’expression ").AjouteTexte(aller ? "\vGaller\vg" : "\vGavoir été\vg").AjouteTexte(" ");
-  Cite(c, m, 0xd);
+  CiteNoeud(c, m, 0xd);
   c.AjouteTexte(" signifie «")
       .AjouteTexte(aller ? "se rendre" : "s’être rendu")
       .AjouteTexte(" chez quelqu’un», alors utilisez plutôt ");
@@ -708,9 +679,9 @@ ResultatMessage* MessageAlerteImpropreAllerAuDocteur(ResultatMessage* out, Corre
     x = "chez la";
   }
   c.AjouteTexte("\vG").AjouteTexte(x).AjouteTexte("\vg").AjouteTexte(separateur);
-  Cite(c, m, 0x1);
+  CiteNoeud(c, m, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_PrepFautive, 15, 0, G_AllerAuCoiffeur, ePrismeFR::AlertesSyntaxePreposition,
                   IdReglage(), x});
 }
@@ -721,7 +692,7 @@ ResultatMessage* MessageAlerteImpropreAuNiveau(ResultatMessage* out, CorrectionC
   typContexte c;
   c.AjouteTexte(
       "Dans le sens de «en matière (de)…» ou «du point de vue (de)…», \vGau niveau\vg est une impropriété.");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_ImpropreLex, 51, complement ? 2u : 0u, G_AuNiveauDe,
                   complement ? ePrismeFR::ErreursLexiqueImproprietes : ePrismeFR::AlertesLexiqueSens,
                   complement ? kSemantiquesMoyen : kSemantiquesMax});
@@ -736,7 +707,7 @@ ResultatMessage* MessageAlerteImpropreAussiPire(ResultatMessage* out, Correction
       .AjouteTexte(" plus mauvais», ce qui est incohérent. Remplacez l’expression par ")
       .AjouteTexte(moins ? "«mieux», «meilleur» ou «moins mauvais»" : "«aussi mauvais», «aussi désagréable», etc.")
       .AjouteTexte(", selon le contexte.");
-  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+  return RemplisAlerte(out, c, {nullptr, EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
 }
 
 // A: the numeral of relation 215 of the related node, the time unit.
@@ -745,15 +716,15 @@ ResultatMessage* MessageAlerteImpropreAuxDeuxJours(ResultatMessage* out, Correct
   SArbre* a = r ? r->DonneDependant(215) : nullptr;
   if (!a) return MessageVide(out);
   typContexte c;
-  Cite(c, r, 0x8);
+  CiteNoeud(c, r, 0x8);
   c.AjouteTexte(" est une impropriété si elle peut être remplacée par ")
       .AjouteTexte(TousSelonGenre(r))
       .AjouteTexte(" \vGles\vg ");
-  Cite(c, a, 0x1);
+  CiteNoeud(c, a, 0x1);
   c.AjouteTexte(" ");
-  Cite(c, r, 0x1);
+  CiteNoeud(c, r, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_ImpropreSynt, 15, 0, G_TemporelFautifPrepA, ePrismeFR::AlertesSyntaxePreposition});
 }
 
@@ -766,11 +737,11 @@ ResultatMessage* MessageAlerteImpropreChaqueDeuxJours(ResultatMessage* out, Corr
   typContexte c;
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ ne doit pas être employé avec un nom pluriel. Écrivez plutôt \vG");
   c.AjouteTexte(x).AjouteTexte("\vg ");
-  Cite(c, a, 0x1);
+  CiteNoeud(c, a, 0x1);
   c.AjouteTexte(" ");
-  Cite(c, r, 0x1);
+  CiteNoeud(c, r, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_DeterFautif, 15, 0, G_TemporelFautif, ePrismeFR::AlertesLexiqueSens, IdReglage(), x});
 }
 
@@ -780,7 +751,7 @@ ResultatMessage* MessageAlerteImpropreDetOblAvecNP(ResultatMessage* out, Correct
   typContexte c;
   AjouteGabarit(c, o, "Le nom propre ⟨noeudLie:1⟩ doit être déterminé. On remplacera plutôt ⟨premierNoeud:1⟩ par ");
   c.AjouteTexte(r->DonneNombreLex() & 1 ? "\vGdu\vg." : "\vGdes\vg.");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_MotManquantSymbolique, 31, 2, G_PrepNPLieux, ePrismeFR::ErreursSyntaxePreposition});
 }
 
@@ -792,12 +763,12 @@ ResultatMessage* MessageAlerteImpropreEntre2Et6Ans(ResultatMessage* out, Correct
   SArbre* grandMaman = o.DonneArbreGrandMaman();
   typContexte c;
   c.AjouteTexte("Si ");
-  Cite(c, m, 0x8);
+  CiteNoeud(c, m, 0x8);
   c.AjouteTexte(" a le sens de «âgé")
       .AjouteTexte(grandMaman && grandMaman->DonneGenreLex() == 2 ? "e" : "")
       .AjouteTexte("s entre x et y ans», préférez la formulation \vGde\vg ");
   CiteIntervalle(c, coordination);
-  return Remplis(out, c, {nullptr, EB_PrepFautive, 15, 0, 0, ePrismeFR::AlertesSyntaxePreposition});
+  return RemplisAlerte(out, c, {nullptr, EB_PrepFautive, 15, 0, 0, ePrismeFR::AlertesSyntaxePreposition});
 }
 
 ResultatMessage* MessageAlerteImpropreExpressionDeMesSalutations(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -809,7 +780,7 @@ ResultatMessage* MessageAlerteImpropreExpressionDeMesSalutations(ResultatMessage
       .AjouteTexte("\vg doit être suivie d’un nom désignant un sentiment, comme dans «\vG")
       .AjouteTexte(f)
       .AjouteTexte(" mes sentiments distingués\vg».");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_ImpropreLex, 51, 2, G_FormulesSalutation, ePrismeFR::ErreursLexiqueImproprietes,
                   kSemantiquesMoyen});
 }
@@ -821,15 +792,15 @@ ResultatMessage* MessageAlerteImpropreMEtreClair(ResultatMessage* out, Correctio
   if (!r || !q) return MessageVide(out);
   const Mot* pronom = MotDeTete(r);
   typContexte c;
-  Cite(c, r, 0x1);
+  CiteNoeud(c, r, 0x1);
   if (!pronom || !pronom->EstDrapeauMorpho2()) c.AjouteTexte(" ");
-  Cite(c, o.premierNoeud, 0x1);
+  CiteNoeud(c, o.premierNoeud, 0x1);
   c.AjouteTexte(" ");
-  Cite(c, q, 0x1);
+  CiteNoeud(c, q, 0x1);
   c.AjouteTexte(" est une impropriété. On emploie plutôt ");
-  Cite(c, o.premierNoeud, 0x1);
+  CiteNoeud(c, o.premierNoeud, 0x1);
   c.AjouteTexte(" ");
-  Cite(c, q, 0x1);
+  CiteNoeud(c, q, 0x1);
   const bool singulier = r->DonneNombreLex() == 1;
   const std::uint8_t p = r->DonnePersonne();
   c.AjouteTexte(" \vGpour\vg ")
@@ -837,7 +808,7 @@ ResultatMessage* MessageAlerteImpropreMEtreClair(ResultatMessage* out, Correctio
                    : p == 2 ? (singulier ? "\vGtoi\vg" : "\vGvous\vg")
                             : (singulier ? "\vGelle ou lui\vg" : "\vGelles ou eux\vg"))
       .AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 51, 2, 0, ePrismeFR::ErreursGrammairePronom});
+  return RemplisAlerte(out, c, {nullptr, EB_ImpropreSynt, 51, 2, 0, ePrismeFR::ErreursGrammairePronom});
 }
 
 // Q: the numeral of relation 122 of the Maman node.
@@ -846,15 +817,15 @@ ResultatMessage* MessageAlerteImpropreParDeuxJours(ResultatMessage* out, Correct
   SArbre* q = m ? m->DonneDependantGauche(122) : nullptr;
   if (!q) return MessageVide(out);
   typContexte c;
-  Cite(c, m, 0x8);
+  CiteNoeud(c, m, 0x8);
   c.AjouteTexte(" est une impropriété s’il peut être remplacé par ")
       .AjouteTexte(TousSelonGenre(m))
       .AjouteTexte(" \vGles\vg ");
-  Cite(c, q, 0x1);
+  CiteNoeud(c, q, 0x1);
   c.AjouteTexte(" ");
-  Cite(c, m, 0x1);
+  CiteNoeud(c, m, 0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 0, 0, ePrismeFR::AlertesSyntaxeDivers});
+  return RemplisAlerte(out, c, {nullptr, EB_ImpropreSynt, 15, 0, 0, ePrismeFR::AlertesSyntaxeDivers});
 }
 
 ResultatMessage* MessageAlerteImproprePlusBon(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -867,7 +838,7 @@ ResultatMessage* MessageAlerteImproprePlusBon(ResultatMessage* out, CorrectionCa
   typContexte c;
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ est incorrect. On dit plutôt ");
   c.AjouteTexte(x).AjouteTexte(".");
-  return Remplis(out, c, {nullptr, EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+  return RemplisAlerte(out, c, {nullptr, EB_ImpropreSynt, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
 }
 
 ResultatMessage* MessageAlerteImproprePointDeVue(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -881,7 +852,7 @@ ResultatMessage* MessageAlerteImproprePointDeVue(ResultatMessage* out, Correctio
   typContexte c;
   AjouteGabarit(c, o, "Le nom ⟨noeudLie:1⟩ doit être introduit par une préposition. On doit dire «point de vue ");
   c.AjouteTexte(x).AjouteTexte("»");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_MotManquantSymbolique, 51, 2, G_ErreurLex, ePrismeFR::ErreursLexiqueImproprietes,
                   kSemantiquesMoyen});
 }
@@ -897,9 +868,9 @@ ResultatMessage* MessageAlerteImproprePointDeVueAvecEpitPost(ResultatMessage* ou
           "domaine de») doit être suivi non pas d’un adjectif, mais de \vGdu,\vg \vGde la\vg ou \vGdes\vg (suivi "
           "d’un nom ")
       .AjouteTexte(adjectif && adjectif->AAutreLectureDeCategorie(45) ? "similaire à " : "pour remplacer ");
-  Cite(c, r, 0x1);
+  CiteNoeud(c, r, 0x1);
   c.AjouteTexte(").");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_ImpropreLex, 51, 0, G_ErreurLex, ePrismeFR::AlertesLexiqueSens, kSemantiquesMax});
 }
 
@@ -912,7 +883,7 @@ ResultatMessage* MessageAlerteImproprePrepRequiseDansApposAttachee(ResultatMessa
   c.AjouteTexte(de ? "La préposition \vGde\vg" : "Une préposition");
   if (!AjouteGabarit(c, o, " semble avoir été omise entre ⟨premierNoeud:1⟩ et ⟨dernierNoeud:1⟩."))
     return MessageVide(out);
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, de ? EB_DeRequis : EB_MotManquantSymbolique, 51, de ? 2u : 0u, G_ComplDuNom,
                   ePrismeFR::AlertesSyntaxeDivers});
 }
@@ -924,7 +895,7 @@ ResultatMessage* MessageAlerteImpropreQueDeQuoi(ResultatMessage* out, Correction
   const Mot* w = MotDeTete(o.premierNoeud);
   if (w && w->EstCategorie(116)) c.AjouteTexte(" (et inversez le sujet)");
   c.AjouteTexte(". Cette erreur est fréquente à l’oral.");
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_PronRelatifFautif, 31, 2, G_StructInterroDir, ePrismeFR::ErreursSyntaxeInterrogative});
 }
 
@@ -942,9 +913,9 @@ ResultatMessage* MessageAlerteImpropreQueJeSorsAvec(ResultatMessage* out, Correc
       return r->AAutreLectureMemeEtendue([](Mot* m, void* d) { return (*static_cast<TestMot*>(d))(m); }, &test);
     };
     if (r->DonneCategorie() == 4 || autreLecture(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse)) {
-      Cite(c, r, 0x7);
+      CiteNoeud(c, r, 0x7);
     } else if (autreLecture(EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse)) {
-      Cite(c, r, 0x7);
+      CiteNoeud(c, r, 0x7);
       c.AjouteTexte("\vG de\vg ");
     } else {
       c.AjouteTexte("une préposition");
@@ -961,7 +932,7 @@ ResultatMessage* MessageAlerteImpropreQueJeSorsAvec(ResultatMessage* out, Correc
       c.AjouteTexte(" suivie d’un pronom relatif.");
     }
   }
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_PronRelatifFautif, 31, 2, G_StructRelatives, ePrismeFR::ErreursSyntaxeRelative});
 }
 
@@ -986,7 +957,7 @@ ResultatMessage* MessageAlerteImpropreXWeek(ResultatMessage* out, CorrectionCand
       if (!texte.empty()) texte[0] = kdt::UniCaractere::Minuscule(texte[0]);
       c.AjouteTexte("\vG").AjouteChaine(kdt::ChaineN(std::move(texte))).AjouteTexte("\vg");
     } else {
-      Cite(c, n, 0x1);
+      CiteNoeud(c, n, 0x1);
     }
     c.AjouteTexte(".");
   } else {
@@ -994,7 +965,7 @@ ResultatMessage* MessageAlerteImpropreXWeek(ResultatMessage* out, CorrectionCand
                   "La construction ⟨premierNoeud:17⟩ est un anglicisme. Il est préférable de reformuler à l'aide du "
                   "mot français \vGsemaine\vg.");
   }
-  return Remplis(out, c, {nullptr, EB_Anglic, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
+  return RemplisAlerte(out, c, {nullptr, EB_Anglic, 15, 2, 0, ePrismeFR::ErreursLexiqueImproprietes});
 }
 
 // ---- Inversion, rare adverbs, superlatives, word order ------------------------
@@ -1050,7 +1021,7 @@ ResultatMessage* MessageAlerteLangue_HabituellementSing(ResultatMessage* out, Co
   if (!AjouteGabarit(c, o, "⟨premierNoeud:7⟩ doit s’écrire au singulier s’il désigne ici une langue."))
     return MessageVide(out);
   const Mot* m = MotDeTete(o.premierNoeud);
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_HabituellementSing, 15, 0, G_PlurDesPartitifs, ePrismeFR::AlertesGrammaireNom},
                  m ? TypeSuggestion{m->DonneFormeSingulier()} : kSansSuggestion);
 }
@@ -1065,13 +1036,13 @@ ResultatMessage* MessageAlerteInusiteAdvBeaucoupSurAdj(ResultatMessage* out, Cor
                 pire ? "⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ est un tour inusité; on dit plutôt \vGbien\vg ⟨noeudLie:1⟩."
                      : "Bien que ⟨premierNoeud:1⟩ ⟨noeudLie:1⟩ ne soit pas condamné, \vGbien\vg ⟨noeudLie:1⟩ se dit "
                        "beaucoup mieux!");
-  return Remplis(out, c, {nullptr, EB_Inusite, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
+  return RemplisAlerte(out, c, {nullptr, EB_Inusite, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
 }
 
 ResultatMessage* MessageAlerteInusiteBeaucoupDavantage(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!EstMotFixeTete(o.premierNoeud, MotFixeBeaucoupAdv) || !EstMotFixeTete(o.dernierNoeud, MotFixeDavantage))
     return MessageVide(out);
-  return Remplis(out, o,
+  return RemplisAlerte(out, o,
                  {"\vGBeaucoup\vg ⟨dernierNoeud:1⟩ est plutôt rare; on préfère généralement \vGbien\vg "
                   "⟨dernierNoeud:1⟩ ou \vGbeaucoup plus\vg.",
                   EB_Inusite, 15, 2, G_StructCorrelative, ePrismeFR::ErreursSyntaxeCorrelative});
@@ -1080,7 +1051,7 @@ ResultatMessage* MessageAlerteInusiteBeaucoupDavantage(ResultatMessage* out, Cor
 // «je» is not cited: its inverted form is euphonic.
 ResultatMessage* MessageAlerteInversionRequise(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool je = EstMotFixeTete(o.premierNoeud, MotFixeJe);
-  return Remplis(out, o,
+  return RemplisAlerte(out, o,
                  {je ? "Dans une question directe, on place le pronom sujet \vGje\vg à droite du verbe, conjugué dans "
                        "sa forme euphonique («Par quoi commencè-je?»)."
                      : "Dans une question directe, on place le pronom sujet ⟨premierNoeud:1⟩ à droite du verbe "
@@ -1098,7 +1069,7 @@ ResultatMessage* MessageAlerteLaPlusAdjAvecDeSN(ResultatMessage* out, Correction
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ semble devoir s’accorder en genre avec ⟨noeudLie:1⟩. Assurez-vous que le ");
   c.AjouteTexte(g == 2 ? "féminin" : g == 1 ? "masculin" : "genre").AjouteTexte(" est correct ici.");
   const Mot* m = MotDeTete(o.premierNoeud);
-  return Remplis(out, c,
+  return RemplisAlerte(out, c,
                  {nullptr, EB_AccEnGenreFautif, 15, 0, G_AccordAdjNom, ePrismeFR::AlertesGrammaireAdjectif},
                  m ? TypeSuggestion{m->DonneFormeAutreGenre(0, false)} : kSansSuggestion);
 }
@@ -1111,7 +1082,7 @@ ResultatMessage* MessageAlerteLePlusAdjNonMascOuSing(ResultatMessage* out, Corre
   typContexte c;
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ (forme neutre) est correct si on veut signifier «");
   if (degre) {
-    Cite(c, r, 0x1);
+    CiteNoeud(c, r, 0x1);
     c.AjouteTexte(EstMotFixeTete(degre, MotFixePlusAdvCompar) || EstMotFixeTete(degre, MotFixeMieuxAdvCompar)
                       ? " au plus haut degré"
                   : EstMotFixeTete(degre, MotFixeMoinsAdvCompar) ? " au plus bas degré"
@@ -1125,7 +1096,7 @@ ResultatMessage* MessageAlerteLePlusAdjNonMascOuSing(ResultatMessage* out, Corre
                 "» en comparant différents degrés de la qualité désignée par ⟨noeudLie:1⟩. Si on compare plutôt "
                 "plusieurs êtres ou plusieurs choses («⟨noeudLie:5⟩ de tou(te)s»), ⟨premierNoeud:1⟩ doit alors "
                 "s’accorder avec le nom qualifié par ⟨noeudLie:1⟩.");
-  return Remplis(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_LeOuLaDansLePlusAdj, ePrismeFR::AlertesGrammaireNom});
+  return RemplisAlerte(out, c, {nullptr, EB_AccAVerifier, 15, 1, G_LeOuLaDansLePlusAdj, ePrismeFR::AlertesGrammaireNom});
 }
 
 #undef VERBULE_MESSAGE_FIGEE

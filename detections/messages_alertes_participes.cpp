@@ -10,6 +10,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -30,7 +31,6 @@ ResultatMessage* RemplisAccordAVerifier(ResultatMessage* out, typContexte& c, st
                                 IdReglage(), kSansSuggestion);
 }
 
-void Cite(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ ResultatMessage* MessageAlertePPInvOKAvecATTRCOD(ResultatMessage* out, Correctio
   AjouteGabarit(c, o,
                 "Le participe passé ⟨premierNoeud:1⟩ est bien invariable si le véritable COD est une proposition "
                 "incluant ");
-  Cite(c, cod, 5);
+  CiteNoeud(c, cod, 5);
   if (lie == cod)
     o.AjouteMisPour(cod, c, true, true, nullptr);
   else
@@ -95,13 +95,13 @@ ResultatMessage* MessageAlertePPSuiviDUnInfin_AccAVerifier(ResultatMessage* out,
   AjouteGabarit(c, o,
                 invariable ? "⟨premierNoeud:1⟩ est bien invariable si son COD, "
                            : "⟨premierNoeud:1⟩ est bien accordé si son COD, ");
-  Cite(c, cod, 5);
+  CiteNoeud(c, cod, 5);
   o.AjouteMisPour(cod, c, true, true, antecedent);
   c.AjouteTexte(invariable ? ", n’est pas le sujet sous-entendu de " : ", est le sujet sous-entendu de ");
-  Cite(c, infinitif, 7);
+  CiteNoeud(c, infinitif, 7);
   if (invariable) {
     AjouteGabarit(c, o, ". Sinon, ⟨premierNoeud:1⟩ s’accorde avec ");
-    Cite(c, cod, 1);
+    CiteNoeud(c, cod, 1);
     o.AjouteMisPour(cod, c, true, true, antecedent);
     c.AjouteTexte(".");
   } else {

@@ -40,6 +40,7 @@ ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alert
   return RemplisAlerte(out, c, a, a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion);
 }
 ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a) {
+  if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
   typContexte c;
   if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
   return RemplisAlerte(out, c, a);
