@@ -138,8 +138,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (n->DonneCategorie() == 133) m->VerifieToutFeminin();
   if (complet && n->DonneCategorie() == 245) VerifieQuiQueCeSoit(c, n);
   if (w->EstMotFixe(MotFixeChatain)) w->VerifiePlurielChatain();
-  // The tree may read «&» as a symbol rather than as the fixed conjunction.
-  if (w->EstMotFixe(MotFixeEsperluette) || w->DonneChaine().Vue() == u"&") VerifieEsperluette(c, m, w);
+  if (w->EstMotFixe(MotFixeEsperluette)) VerifieEsperluette(c, m, w);
   if (w->EstMotFixe(MotFixeEntre)) c->VerifieLienIntroducteur(m);
   if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
   if (w->EstMotFixe(MotFixeUnNumCard) && (r == 16 || r == 194))

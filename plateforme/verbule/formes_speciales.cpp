@@ -630,7 +630,7 @@ bool DetecteurFormesSpeciales::ScanSuiteDeSoulignes(const char16_t*, std::uint64
 
 bool DetecteurFormesSpeciales::ScanSymbole(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                            bool e) {
-  constexpr std::u16string_view kSymboles = u"#%&*@\\§¶‰†‡•";
+  constexpr std::u16string_view kSymboles = u"#%*@\\§¶‰†‡•";
   const char16_t c = C(0);
   if (c == 0 || (!QChar(c).isSymbol() && kSymboles.find(c) == kSymboles.npos)) return false;
   return Propose(25, b, b + 1, -1, i, t, e);

@@ -218,6 +218,19 @@ TEST_F(DesambiguisationReelle, QuantPourQuand) {
   EXPECT_FALSE(Existe(l, Lemme("quant"))) << Decrit(l);
 }
 
+// «plus» and «moins» before «de»: the determiner reading leads before a noun
+// group, the comparative readings fall before a number.
+TEST_F(DesambiguisationReelle, PlusEtMoinsDevantDe) {
+  Verifie({
+      {"Il y a moins de gens.", 4, 55, "moins", 0, 128, "the determiner «moins» before «de» + noun"},
+      {"Il y a moins de gens.", 4, 36, "moins", 0, 108, "the other readings of «moins» at 85 %"},
+      {"Il y a plus de gens.", 4, 55, "plus", 0, 128, "the determiner «plus» before «de» + noun"},
+      {"Il y a plus de gens.", 4, 36, "plus", 0, 108, "the other readings of «plus» at 85 %"},
+      {"Il a moins de dix ans.", 2, 55, "moins", 0, 32, "comparative readings at 25 % before a number"},
+      {"Il a moins de dix ans.", 2, 36, "moins", 0, 128, "the adverb stays before a number"},
+  });
+}
+
 TEST_F(DesambiguisationReelle, VoisinsDuMot) {
   Verifie({
       // The noun «par» only after a masculine determiner of its number.
