@@ -1,6 +1,7 @@
 // Recovery when a pass of the chart takes nothing, the closing, and the
 // fallback tree.
 #include <algorithm>
+#include <limits>
 
 #include "analyse/analyseur.h"
 #include "analyse/predicats.h"
@@ -309,15 +310,28 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
   std::vector<std::pair<int, SArbre*>>& meilleurs = fragments_;
   meilleurs.clear();
   for (int p = a; p < b; ++p) {
+    // The kept fragment is the last of the highest value among the trees
+    // whose nodes pass. Values are cheap and node checks are not: the trees
+    // are checked value by value from the highest, the last one first.
+    const Liste<SArbre>& arbres = DonneArbresCommencantA(p);
+    const int n = arbres.DonneNombre();
     SArbre* garde = nullptr;
     int valeur = -1;
-    for (SArbre* t : DonneArbresCommencantA(p)) {
-      if (t->DonneFin() > b || !t->VerifieNoeudsSecours(c)) continue;
-      const int v = ValeurFragment(t);
-      if (v >= valeur) {
-        valeur = v;
-        garde = t;
+    for (int plafond = std::numeric_limits<int>::max(); !garde;) {
+      int haute = -1;
+      for (int i = 0; i < n; ++i) {
+        const SArbre* t = arbres.DonneNieme(i);
+        if (t->DonneFin() > b) continue;
+        const int v = ValeurFragment(t);
+        if (v < plafond && v > haute) haute = v;
       }
+      if (haute < 0) break;
+      for (int i = n - 1; i >= 0 && !garde; --i) {
+        SArbre* t = arbres.DonneNieme(i);
+        if (t->DonneFin() <= b && ValeurFragment(t) == haute && t->VerifieNoeudsSecours(c)) garde = t;
+      }
+      valeur = haute;
+      plafond = haute;
     }
     if (!garde) continue;
     auto it = std::find_if(meilleurs.begin(), meilleurs.end(), [valeur](const auto& e) { return e.first <= valeur; });
