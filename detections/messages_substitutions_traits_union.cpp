@@ -1156,4 +1156,25 @@ ResultatMessage* MessageSubstitue_TuIlAvecFalloir(ResultatMessage* out, Correcti
   return RemplisContexte(out, c, {80, 2, EB_QuebecFam, 1037, 155, 14, 0});
 }
 
+// The quantity is the related node itself; a unit without an SI prefix (the head of the
+// visited link) adds what the value is not.
+ResultatMessage* MessageSubstitue_NombreIncoherent_AvecQuantite(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* unite = o.DonneArbreMaman();
+  if (!o.noeudReferent || !unite || !o.premierNoeud) return MessageVide(out);
+  SArbre* nombre = o.premierNoeud->DonneNoeudPorteur();
+  typContexte c;
+  c.AjouteTexte("La valeur de ");
+  c.AjouteRefMot(o.noeudReferent).AjouteCode(0x5);
+  c.AjouteTexte(" équivaut à ");
+  c.AjouteRefMot(nombre).AjouteCode(0x1);
+  if (unite->mot && unite->mot->DonnePuissancePrefixeUnite() != 0) {
+    c.AjouteTexte(".");
+  } else {
+    c.AjouteTexte(" (et non à ");
+    c.AjouteRefMot(nombre).AjouteCode(0x3);
+    c.AjouteTexte(").");
+  }
+  return RemplisContexte(out, c, {31, 2, EB_EquivalenceNombres, 0, 145});
+}
+
 }  // namespace messages

@@ -323,6 +323,21 @@ TEST(MessagesSubstitutionsTraitsUnion, SubstitutionsSelonLeContexte) {
   EXPECT_EQ(Message(&messages::MessageSubstitue_AuxAvoirEtreSansCOD, on).texte,
             "\vGconstruit\vg se conjugue avec l’auxiliaire \vGêtre\vg (sauf quand il a un COD).");
 
+  // The equivalence of a quantity: what the value is not, unless the unit has an SI prefix.
+  SArbre* quantite = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2}));
+  CorrectionCandidateFR equivalence(grands, nullptr);
+  equivalence.noeudReferent = quantite;
+  EXPECT_TRUE(Message(&messages::MessageSubstitue_NombreIncoherent_AvecQuantite, equivalence).resultat.EstVide());
+  Maman unite{.noeud = amis};
+  Maman versUnite{.mere = &unite, .noeud = grands};
+  equivalence.maman = &versUnite;
+  const Message sansPrefixe(&messages::MessageSubstitue_NombreIncoherent_AvecQuantite, equivalence);
+  EXPECT_NE(sansPrefixe.texte.find(" équivaut à \vGgrands\vg (et non à "), std::string::npos) << sansPrefixe.texte;
+  EXPECT_EQ(sansPrefixe.resultat.typeErreur, EB_EquivalenceNombres);
+  unite.noeud = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3, .traits = {1198}, .forme = "km"}));
+  const Message prefixe(&messages::MessageSubstitue_NombreIncoherent_AvecQuantite, equivalence);
+  EXPECT_TRUE(prefixe.texte.ends_with(" équivaut à \vGgrands\vg.")) << prefixe.texte;
+
   // The reflexive pronoun names the related node, or else the proposed text with its blanks cleaned.
   CorrectionCandidateFR se(l.Ajoute(Lu{.categorie = 108, .position = 6}), nullptr);
   EXPECT_TRUE(Message(&messages::MessageSubstitue_SeMe, se).resultat.EstVide());
