@@ -1,6 +1,6 @@
-// Pleonasm messages on two nodes: the sense of one word already included in
-// the definition or the sense of the other, as an error or, for the minor
-// types, as an alert.
+// Pleonasm messages: two words whose meanings overlap, or the sense of one
+// word already included in the definition or the sense of the other, as an
+// error or, for the minor types, as an alert.
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
@@ -18,6 +18,28 @@ ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, bool mineur) {
       IdPrisme{mineur ? ePrismeFR::AlertesLexiqueSens : ePrismeFR::ErreursLexiquePleonasmes},
       IdReglageFR(mineur ? reglages_fr::pos::kConfusionsPleonasmesMax : reglages_fr::pos::kConfusionsPleonasmesMoyen),
       kSansSuggestion);
+}
+
+// "La combinaison de ‹first part› et de ‹second part› constitue un pléonasme. …": the first
+// part is the first word, or the occurrence's text as written when it spans several words; the
+// second the related word, or the referent text when there is one.
+ResultatMessage* RemplisMessagePleonasme(ResultatMessage* out, CorrectionCandidateFR& o, bool mineur) {
+  if (!o.motReferent) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("La combinaison de ");
+  if (o.premierMot == o.dernierMot && o.premierMot)
+    c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);
+  else
+    c.AjouteTexte("\vG").AjouteChaine(o.DonneTexteOriginal()).AjouteTexte("\vg");
+  c.AjouteTexte(" et de ");
+  if (o.texteReferent.EstVide())
+    c.AjouteRefMot(o.motReferent).AjouteCode(0x2001);
+  else
+    c.AjouteTexte("\vG").AjouteChaine(o.texteReferent).AjouteTexte("\vg");
+  c.AjouteTexte(mineur ? " semble constituer un pléonasme. Au besoin, reformulez"
+                       : " constitue un pléonasme. Reformulez");
+  c.AjouteTexte(" de façon à supprimer la redondance de sens.");
+  return Remplis(out, c, mineur);
 }
 
 // "Le sens ‹premierNoeud› est (semble être) implicite dans ‹lieu› ‹noeudLie›, ce qui rend (peut rendre) cette ‹objet›"
@@ -56,6 +78,13 @@ ResultatMessage* RemplisMessageSensInclusDansAutre(ResultatMessage* out, Correct
 }  // namespace
 
 namespace messages {
+
+ResultatMessage* MessagePleonasme_General(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessagePleonasme(out, o, false);
+}
+ResultatMessage* MessagePleonasme_General_Mineur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessagePleonasme(out, o, true);
+}
 
 ResultatMessage* MessagePleonasme_SensFilleInclutSensMere(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessageSensInclusDansDefinition(out, o, false);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
@@ -16,10 +17,13 @@
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_passes_impositions.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_regionalismes_divers.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/guides.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -62,30 +66,58 @@ Mot* Reference(CorrectionCandidateFR& o, Objet objet) {
   return nullptr;
 }
 
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Valeurs& k,
-                         std::initializer_list<Morceau> morceaux, std::initializer_list<Objet> requis = {}) {
-  for (Objet objet : requis)
-    if (!Reference(o, objet)) return MessageVide(out);
-  typContexte c;
+// Appends the pieces; false when one cites a missing object.
+bool AjouteMorceaux(typContexte& c, CorrectionCandidateFR& o, std::initializer_list<Morceau> morceaux) {
   for (const Morceau& m : morceaux) {
     c.AjouteTexte(m.texte);
     if (m.objet == Objet::Aucun) continue;
     Mot* objet = Reference(o, m.objet);
-    if (!objet) return MessageVide(out);
+    if (!objet) return false;
     c.AjouteRefMot(objet).AjouteCode(m.code);
   }
+  return true;
+}
+
+ResultatMessage* RemplisContexte(ResultatMessage* out, typContexte& c, const Valeurs& k,
+                                 const TypeSuggestion& suggestion = kSansSuggestion) {
   const IdReglage reglage = k.panneau < 0 ? IdReglage() : IdReglage(2, k.panneau, k.index);
   return RemplisResultatMessage(out, k.nature, k.niveau, k.typeErreur, c, k.article, IdPrisme(static_cast<ePrismeFR>(k.prisme)), reglage,
-                                kSansSuggestion);
+                                suggestion);
 }
+
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Valeurs& k,
+                         std::initializer_list<Morceau> morceaux, std::initializer_list<Objet> requis = {},
+                         const TypeSuggestion& suggestion = kSansSuggestion) {
+  for (Objet objet : requis)
+    if (!Reference(o, objet)) return MessageVide(out);
+  typContexte c;
+  if (!AjouteMorceaux(c, o, morceaux)) return MessageVide(out);
+  return RemplisContexte(out, c, k, suggestion);
+}
+
+// The word of a node is that fixed word.
+bool NoeudEstMotFixe(const SArbre* n, NoMotFixe fixe) { return n && n->mot && n->mot->EstMotFixe(fixe); }
+
+// A prefix whose rectified spelling the user imposes.
+bool EstPrefixeRectifie(const CorrectionCandidateFR& o) {
+  return o.premierMot && o.premierMot->EstPrefixeEnGraphieRectifiee();
+}
+
+constexpr std::uint16_t kPrismeTDUOrtho = static_cast<std::uint16_t>(ePrismeFR::ErreursOrthographeTraitDUnion);
+constexpr std::int16_t kPanneauRectification = reglages_fr::pos::kRectificationChoixRectificationOrthographe.panneau;
+constexpr std::int16_t kIndexRectification = reglages_fr::pos::kRectificationChoixRectificationOrthographe.index;
 
 // The plural messages whose nature is 67 when another reading starts where
 // the first word does in the analyser (Mot::TrouveMotSelon), else 64; `modele`
 // as AjouteGabarit takes it.
+std::uint16_t NaturePlurielSelonPhrase(const CorrectionCandidateFR& o) {
+  const bool dansLaPhrase = o.premierMot && o.premierMot->TrouveMotSelon([](Mot*) { return true; }, false, false);
+  return dansLaPhrase ? 67 : 64;
+}
+
 ResultatMessage* RemplisPlurielSelonPhrase(ResultatMessage* out, CorrectionCandidateFR& o, const char* modele,
                                            std::uint16_t typeErreur, std::int32_t article, ePrismeFR prisme) {
-  const bool dansLaPhrase = o.premierMot && o.premierMot->TrouveMotSelon([](Mot*) { return true; }, false, false);
-  return messages::RemplisLigne(out, o, {modele, typeErreur, std::uint16_t(dansLaPhrase ? 67 : 64), article, prisme});
+  return messages::RemplisLigne(out, o, {modele, typeErreur, NaturePlurielSelonPhrase(o), article, prisme});
 }
 
 }  // namespace
@@ -648,6 +680,45 @@ ResultatMessage* MessagePluriel_PlurInexistant(ResultatMessage* out, CorrectionC
                                    kLienDicoDef, ePrismeFR::ErreursOrthographeFlexion);
 }
 
+ResultatMessage* MessagePluriel_ChevalsJournals(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool cheval = o.premierMot && o.premierMot->EstMotFixe(MotFixeCheval);
+  return RemplisPlurielSelonPhrase(out, o,
+                                   cheval ? "La forme plurielle \u27E8premierMot:2003\u27E9 est incorrecte; seul le "
+                                            "pluriel \vGchevaux\vg est accepté."
+                                          : "La forme plurielle \u27E8premierMot:2003\u27E9 est incorrecte; seul le "
+                                            "pluriel \vGjournaux\vg est accepté.",
+                                   EB_FormePlurIncorrecte, 512, ePrismeFR::ErreursOrthographeFlexion);
+}
+
+// The proposed text, else the expression or the word; the invariability of
+// some words holds only in the traditional spelling (the value of their trait 2678).
+ResultatMessage* MessagePluriel_PlurInvariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* m = o.premierMot;
+  typContexte c;
+  if (!o.texteCorrection.EstVide()) {
+    c.AjouteTexte("\vG").AjouteChaine(o.texteCorrection).AjouteTexte("\vg");
+  } else if (!m) {
+    return MessageVide(out);
+  } else if (m->EstLocution() && m->EstFormeDicoOrdinaire()) {
+    c.AjouteTexte("L’expression ");
+    c.AjouteRefMot(m).AjouteCode(0x2002);
+  } else {
+    c.AjouteRefMot(m).AjouteCode(0x2802);
+  }
+  c.AjouteTexte(" est invariable");
+  std::int32_t article = kLienDicoDef;
+  if (m) {
+    const auto valeur = static_cast<std::uint16_t>(m->ValeurEntiereAttribut(2678));
+    if (EstArg0Egal3221OuArg0Egal511OuArg0Egal516(valeur) || EstArg0Egal3807OuArg0Egal3219EtAutres3(valeur)) {
+      c.AjouteTexte(" en graphie traditionnelle");
+      article = 463;
+    }
+  }
+  c.AjouteTexte(".");
+  return RemplisLigne(out, c, {"", EB_FormePlurInexistante, NaturePlurielSelonPhrase(o), article,
+                               ePrismeFR::ErreursOrthographeFlexion});
+}
+
 // «y» and «en» are named as written, in lower case; any other word is the euphonic «t».
 ResultatMessage* MessageTDURequis_Verbe_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
   Mot* m = o.premierMot;
@@ -659,6 +730,451 @@ ResultatMessage* MessageTDURequis_Verbe_Euphonie(ResultatMessage* out, Correctio
   typContexte c;
   c.AjouteTexte("Il faut un trait d’union entre le verbe et le «").AjouteChaine(x).AjouteTexte("» qui suit.");
   return RemplisLigne(out, c, {"", EB_TDURequis, 31, 142, ePrismeFR::ErreursSyntaxeEuphonie});
+}
+
+// ---- Hyphens of appositions, numbers, particles and «avant-midi»; prefixes ----
+
+ResultatMessage* RemplisMessageTDUNonRequis(ResultatMessage* out, CorrectionCandidateFR& o, bool apresNom) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 437, kPrismeTDUOrtho},
+                 {{apresNom ? "Le trait d’union n’est pas requis ici puisqu’il s’agit d’un simple adjectif à droite d’un nom."
+                            : "Le trait d’union n’est pas requis ici."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_AutreRel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageTDUNonRequis(out, o, false);
+}
+
+ResultatMessage* MessageTDUDeTrop_REpitPost(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageTDUNonRequis(out, o, true);
+}
+
+// «avant-midi» or «après-midi» written where a preposition and «midi» may be meant: an alert
+// that proposes the two words.
+ResultatMessage* MessageTDUDeTrop_AvantMidi_Alerte(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool avant = NoeudEstMotFixe(o.premierNoeud, MotFixeAvantMidi);
+  return Remplis(out, o, {15, 0, EB_AVerifier, 0, kPrismeTDUOrtho},
+                 {{avant ? "Si \vGavant\vg" : "Si \vGaprès\vg"},
+                  {" est ici une simple préposition, supprimez le trait d’union. Si ", Objet::PremierNoeud, 0x1},
+                  {" est plutôt un complément adverbial, préférez \vGcet\vg ", Objet::PremierNoeud, 0x1},
+                  {" à l’écrit."}},
+                 {}, TypeSuggestion{kdt::ChaineN(avant ? "avant midi" : "après midi")});
+}
+
+// «clef» names the noun it is apposed to.
+ResultatMessage* MessageTDUDeTrop_DansAppos(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Valeurs v{91, 2, EB_TDUDeTrop, 239, 157};
+  if (NoeudEstMotFixe(o.dernierNoeud, MotFixeClef))
+    return Remplis(out, o, v, {{"", Objet::DernierNoeud, 0x1}, {" ne prend pas de trait d’union quand on l’appose à ", Objet::PremierNoeud, 0x1}, {"."}});
+  return Remplis(out, o, v, {{"", Objet::DernierNoeud, 0x1}, {" ne prend pas de trait d’union quand on l’appose à un autre nom."}});
+}
+
+// Names the member worth a hundred or more (the last one first); none when both are below.
+ResultatMessage* MessageTDUDeTrop_NombresPasInferieursA100(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.dernierNoeud && DonneValeurNumerale(o.dernierNoeud) >= 100     ? o.dernierNoeud
+              : o.premierNoeud && DonneValeurNumerale(o.premierNoeud) >= 100 ? o.premierNoeud
+                                                                               : nullptr;
+  if (!n) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("En graphie traditionnelle, le trait d’union n’est utilisé que pour unir deux nombres inférieurs à "
+                "cent. Or, ");
+  c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(" ne l’est pas.");
+  return RemplisContexte(out, c, {91, 2, EB_TDUDeTropTrad, 236, 151, kPanneauRectification, kIndexRectification});
+}
+
+// The noun modified has a complement (relation 92, 150 or 40): the particle is separated from
+// the head of the noun group.
+ResultatMessage* MessageTDUDeTrop_SurParticuleAdv(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* nom = o.noeudReferent;
+  if (!nom) return MessageVide(out);
+  const bool noyau = nom->DonneDependant(92) || nom->DonneDependant(150) || nom->DonneDependant(40);
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 810, 157},
+                 {{"", Objet::DernierNoeud, 0x802},
+                  {noyau ? " ne prend pas de trait d’union quand elle est séparée du noyau du groupe nominal qu’elle modifie, "
+                         : " ne prend pas de trait d’union quand elle est séparée du nom qu’elle modifie, ",
+                   Objet::NoeudLie, 0x7},
+                  {"."}});
+}
+
+ResultatMessage* MessageTDURequis_AdjPreSaint(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!NoeudEstMotFixe(o.premierNoeud, MotFixeSaintAdj)) return MessageVide(out);
+  return Remplis(out, o, {91, 2, EB_TDURequis, 616, 134},
+                 {{"Dans cette expression, ", Objet::PremierNoeud, 0x1}, {" et ", Objet::DernierNoeud, 0x1}, {" sont normalement liés par un trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_AdjPreSaint_DansAdresse(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!NoeudEstMotFixe(o.premierNoeud, MotFixeSaintAdj)) return MessageVide(out);
+  return Remplis(out, o, {91, 2, EB_TDURequis, 616, kPrismeTDUOrtho},
+                 {{"Dans la composition du nom d’une voie de communication, ", Objet::PremierNoeud, 0x1}, {" et ", Objet::DernierNoeud, 0x1}, {" doivent être liés par un trait d’union."}});
+}
+
+// Both nouns of trait 2051: the first is named.
+ResultatMessage* MessageTDURequis_Apposition_ImposayPar2eMot(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Valeurs v{91, 2, EB_TDURequis, 239, 157};
+  if (o.dernierNoeud && o.dernierNoeud->ATrait(2051) && o.premierNoeud && o.premierNoeud->ATrait(2051))
+    return Remplis(out, o, v, {{"Quand il est apposé au nom ", Objet::PremierNoeud, 0x1}, {", ", Objet::DernierNoeud, 0x801}, {" prend toujours un trait d’union."}});
+  return Remplis(out, o, v, {{"Quand il est apposé à un autre nom, ", Objet::DernierNoeud, 0x801}, {" prend toujours un trait d’union."}});
+}
+
+// The numbers before and after the «et».
+ResultatMessage* MessageTDURequis_AuLieuDeEt_DansNombre(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* a = o.DonneNoeudLiePremierMot();
+  SArbre* b = o.DonneNoeudLieDernierMot();
+  if (!a || !b) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("On met un trait d’union (plutôt qu’un \vGet\vg) entre ");
+  c.AjouteRefMot(a->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(" et ");
+  c.AjouteRefMot(b->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(".");
+  return RemplisContexte(out, c, {31, 2, EB_TDURequis, 236, 151});
+}
+
+// «avant midi» or «après midi» that may be the noun: an alert that proposes it.
+ResultatMessage* MessageTDURequis_AvantMidi_Alerte(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool avant = NoeudEstMotFixe(o.premierNoeud, MotFixeAvantPrep1432);
+  return Remplis(out, o, {91, 0, EB_TDURequis, 437, static_cast<std::uint16_t>(ePrismeFR::AlertesOrthographeDivers)},
+                 {{"Si ", Objet::PremierNoeud, 0x1}, {" ", Objet::DernierNoeud, 0x1},
+                  {" peut être remplacé par «soir» ou «matin», il s’agit du nom commun. Le trait d’union est alors requis."}},
+                 {}, TypeSuggestion{kdt::ChaineN(avant ? "avant-midi" : "après-midi")});
+}
+
+// A noun formed with a prefix; in the rectified spelling when `verifierRectification` and the
+// prefix is welded there.
+ResultatMessage* RemplisMessageTDUPrefixe(ResultatMessage* out, CorrectionCandidateFR& o, bool verifierRectification) {
+  const bool rectifie = verifierRectification && EstPrefixeRectifie(o);
+  const Valeurs v = rectifie ? Valeurs{91, 2, EB_TDURequisReforme, 242, kPrismeTDUOrtho, kPanneauRectification, kIndexRectification}
+                             : Valeurs{91, 2, EB_TDURequis, 242, kPrismeTDUOrtho};
+  return Remplis(out, o, v,
+                 {{"Un nom formé avec le préfixe ", Objet::PremierMot, 0x2001},
+                  {rectifie ? "\vG\u2060- \vg prend généralement un trait d’union en graphie rectifiée."
+                            : "\vG\u2060- \vg prend généralement un trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_Prefixe(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageTDUPrefixe(out, o, false);
+}
+
+ResultatMessage* MessageTDURequis_Prefixe_VerifRO(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageTDUPrefixe(out, o, true);
+}
+
+// The rectified clause changes neither the error type nor the setting.
+ResultatMessage* MessageTDURequis_Prefixe_Exceptions(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 242, kPrismeTDUOrtho},
+                 {{"Un mot formé avec le préfixe ", Objet::PremierMot, 0x2001},
+                  {EstPrefixeRectifie(o) ? " s’écrit normalement sans trait d’union en graphie rectifiée, mais on le conserve exceptionnellement devant "
+                                         : " s’écrit normalement sans trait d’union, mais on le conserve exceptionnellement devant ",
+                   Objet::DernierNoeud, 0x1},
+                  {"."}});
+}
+
+// One blank after the prefix as typed: a welding; otherwise a hyphen too many.
+static bool PrefixeSuiviDUnBlanc(const CorrectionCandidateFR& o) {
+  return o.premierMot && o.premierMot->DonneNbBlancsApresOrig() == 1;
+}
+
+ResultatMessage* MessageSoudure_SupprimerEspace_Prefixe_TDUFac(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {32, 2, PrefixeSuiviDUnBlanc(o) ? EB_SoudureObl : EB_TDUDeTrop, 242, kPrismeTDUOrtho},
+                 {{"Le préfixe ", Objet::PremierMot, 0x2001},
+                  {"\vG\u2060-\vg se joint au mot suivant en s’y soudant ou avec un trait d’union, mais jamais avec une espace."}});
+}
+
+// A word formed with a prefix is written welded: `sansEspace` when a blank separated them; the
+// rectified wording when `rectifie`, or when `verifierRectification` and the prefix is welded there.
+ResultatMessage* RemplisMessageSoudurePrefixe(ResultatMessage* out, CorrectionCandidateFR& o, bool sansEspace,
+                                              bool verifierRectification, bool rectifie) {
+  rectifie = rectifie || (verifierRectification && EstPrefixeRectifie(o));
+  const bool blanc = PrefixeSuiviDUnBlanc(o);
+  const std::uint16_t type = rectifie ? (blanc ? EB_SoudureOblReforme : EB_TDUDeTropReforme)
+                                      : (blanc ? EB_SoudureObl : EB_TDUDeTrop);
+  const std::uint16_t nature = sansEspace ? 32 : 91;
+  const Valeurs v = rectifie ? Valeurs{nature, 2, type, 242, kPrismeTDUOrtho, kPanneauRectification, kIndexRectification}
+                             : Valeurs{nature, 2, type, 242, kPrismeTDUOrtho};
+  typContexte c;
+  if (!AjouteMorceaux(c, o, {{"Un mot formé avec le préfixe ", Objet::PremierMot, 0x2001}})) return MessageVide(out);
+  c.AjouteTexte(sansEspace ? " s’écrit sans espace ni trait d’union" : " s’écrit sans trait d’union");
+  c.AjouteTexte(rectifie ? " en graphie rectifiée." : ".");
+  return RemplisContexte(out, c, v);
+}
+
+ResultatMessage* MessageSoudure_SupprimerEspace_Prefixe_VerifRO(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageSoudurePrefixe(out, o, true, true, false);
+}
+
+ResultatMessage* MessageSoudure_SupprimerTDU_Prefixe_RO(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageSoudurePrefixe(out, o, false, false, true);
+}
+
+ResultatMessage* MessageSoudure_SupprimerTDU_Prefixe_VerifRO(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageSoudurePrefixe(out, o, false, true, false);
+}
+
+// ---- Substitutions that read the tree: «des autres», «gens», auxiliaries, abbreviations ----
+
+// The word before the node calls for an elided «de».
+static bool SuiviDUneElision(SArbre* n) {
+  return n && n->TrouveMotSuivant([](Mot* m) { return m->PermetElision(); });
+}
+
+// The verb above the visited link (relation 81) combines with code 2537: «d’autres personnes»
+// is then an alert.
+static bool EstDAutresApresVerbeCooc(const CorrectionCandidateFR& o) {
+  const Maman* parent = o.maman ? o.maman->mere : nullptr;
+  SArbre* verbe = parent && parent->mere ? parent->mere->noeud : nullptr;
+  return verbe && verbe->EstVerbe() && parent->relation == 81 && verbe->DonneCoocsSelon(4, 2537, 0) != 0;
+}
+
+// «des autres» (mode 0), «des autres» before a noun (1), «des» before an adjective and a
+// plural noun (2); the noun is the head of the visited link.
+ResultatMessage* RemplisMessageDesAutres(ResultatMessage* out, CorrectionCandidateFR& o, int mode) {
+  SArbre* m = o.DonneArbreMaman();
+  if (!m || mode < 0 || mode > 2) return MessageVide(out);
+  constexpr std::uint16_t kPrisme = static_cast<std::uint16_t>(ePrismeFR::ErreursSyntaxeDeterminant);
+  typContexte c;
+  if (mode == 0) {
+    c.AjouteTexte("\vGDes autres\vg constitue une erreur si vous l’utilisez à la place du pronom indéfini \vGd’autres\vg.");
+    constexpr auto r = reglages_fr::pos::kConfusionsAlerterSemantiquesMoyen;
+    return RemplisContexte(out, c, {40, 2, EB_ImpropreLex, 262, kPrisme, r.panneau, r.index});
+  }
+  if (mode == 1) {
+    c.AjouteTexte("En français, dans ce contexte, on écrit \vGd’autres\vg ");
+    c.AjouteRefMot(m->DonneNoeudPorteur()).AjouteCode(0x1);
+    c.AjouteTexte(", et non \vGdes autres…\vg");
+    return RemplisContexte(out, c, {40, EstDAutresApresVerbeCooc(o) ? 0u : 2u, EB_DeterFautif, 262, kPrisme});
+  }
+  SArbre* adjectif = m->DonneDependantGauche(151);
+  if (!adjectif) return MessageVide(out);
+  c.AjouteTexte("Le déterminant \vGdes\vg suivi d’un adjectif puis d’un nom pluriel relève de la langue orale "
+                "familière. À l’écrit, on préfèrera \vGde\vg\u00A0: \vG");
+  c.AjouteTexte(SuiviDUneElision(o.premierNoeud) ? "d’" : "de ").AjouteTexte("\vg");
+  c.AjouteRefMot(adjectif->DonneNoeudPorteur()).AjouteCode(0x6).AjouteTexte(" ");
+  c.AjouteRefMot(m->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(".");
+  constexpr auto r = reglages_fr::pos::kNiveauxAlerterFamiliersMoyen;
+  return RemplisContexte(out, c, {40, 2, EB_Fam, 262, kPrisme, r.panneau, r.index});
+}
+
+ResultatMessage* MessageSubstitue_DesAutresDAutres(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageDesAutres(out, o, 0);
+}
+
+ResultatMessage* MessageSubstitue_DesAutresPersonnesDAutresPersonnes(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageDesAutres(out, o, 1);
+}
+
+ResultatMessage* MessageSubstitue_DesAdjNDAdjN(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageDesAutres(out, o, 2);
+}
+
+ResultatMessage* RemplisMessageGensPersonnes(ResultatMessage* out, CorrectionCandidateFR& o, bool avecQuelques) {
+  return Remplis(out, o, {51, 2, EB_ImpropreSynt, 249, 150},
+                 {{"Le nom \vGgens\vg est toujours de nombre indéterminé. "},
+                  {avecQuelques ? "Même avec \vGquelques\vg, il est préférable d’" : "Ici, il faut plutôt "},
+                  {"utiliser le nom \vGpersonnes\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_GensPersonnesAvecQuelques(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageGensPersonnes(out, o, true);
+}
+
+ResultatMessage* MessageSubstitue_GensPersonnesSansQuelques(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageGensPersonnes(out, o, false);
+}
+
+// In the call or the heading of a letter (the abbreviation closes the sentence with its
+// complement, or a text is proposed) or in the heading block; an alert unless the framework
+// confirms the sentence's end.
+ResultatMessage* MessageSubstitue_AbrevDansAppelDeLettreFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  auto* contexte = static_cast<ContexteAnalyse*>(o.donnee);
+  SArbre* complement = o.premierNoeud ? o.premierNoeud->DonneDependantDroite(321) : nullptr;
+  const bool appel = complement && complement->TermineLaPhrase(contexte);
+  const PhraseImpl* phrase = o.premierMot ? o.premierMot->DonnePhrase() : nullptr;
+  const std::uint32_t niveau = phrase && phrase->EstFinDePhraseConfirmee() ? 2 : 1;
+  return Remplis(out, o, {15, niveau, EB_FormeLongueRequise, appel ? 282 : 804,
+                          static_cast<std::uint16_t>(ePrismeFR::AlertesOrthographeDivers)},
+                 {{appel || !o.texteCorrection.EstVide() ? "Dans l’appel d’une lettre ou en vedette"
+                                                         : "Dans la vedette de la lettre"},
+                  {", la forme longue ", Objet::PremierNoeud, 0x1},
+                  {" est préférable."}});
+}
+
+// The abbreviation as typed: the reading the correction was made from.
+ResultatMessage* MessageSubstitue_AbrevMonsieurFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* w = o.premierMot && o.premierMot->DonneMotSource() ? o.premierMot->DonneMotSource() : o.premierMot;
+  if (!w) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Dans le corps du texte, on écrit en toutes lettres l’abréviation ");
+  c.AjouteRefMot(w).AjouteCode(0x2003);
+  c.AjouteTexte(", sauf si elle est suivie du nom ou de la fonction de la personne.");
+  return RemplisContexte(out, c, {31, 2, EB_AbrevEnToutesLettres, 615, 131});
+}
+
+ResultatMessage* MessageSubstitue_AuBanDeAuBancDe(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_HomoFautif, 666, 136},
+                 {{"Ne pas confondre \vGau ban de\vg et \vGau banc de\vg. \vGAu ban de\vg s’emploie normalement avec des noms collectifs («nation», «société», etc.). "}});
+}
+
+// A verb of trait 2681 takes «avoir» with a direct object.
+ResultatMessage* MessageSubstitue_AuxAvoirEtreSansCOD(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool sauf = o.noeudReferent && o.noeudReferent->ATrait(2681);
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 129, 149},
+                 {{"", Objet::NoeudLie, 0x2}, {sauf ? " se conjugue avec l’auxiliaire \vGêtre\vg (sauf quand il a un COD)." : " se conjugue avec l’auxiliaire \vGêtre\vg."}},
+                 {Objet::NoeudLie});
+}
+
+// The adjective of the period (right dependent 150 of the noun) and the demonstrative are redundant.
+ResultatMessage* MessageSubstitue_CetteSemaineProchaineLaSemaineProchaine(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* adjectif = o.noeudReferent ? o.noeudReferent->DonneDependantDroite(150) : nullptr;
+  if (!adjectif) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Pour désigner précisément ");
+  c.AjouteRefMot(o.noeudReferent).AjouteCode(0x5);
+  c.AjouteTexte(", le déterminant démonstratif et ");
+  c.AjouteRefMot(adjectif->DonneNoeudPorteur()).AjouteCode(0x801);
+  c.AjouteTexte(" sont redondants. Utilisez plutôt le déterminant défini.");
+  constexpr auto r = reglages_fr::pos::kConfusionsPleonasmesMoyen;
+  return RemplisContexte(out, c, {31, 2, EB_PleonasmeSynt, 549, 143, r.panneau, r.index});
+}
+
+ResultatMessage* MessageSubstitue_EtreConvenuAAvoirConvenuA(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 568, 149},
+                 {{"L’auxiliaire \vGavoir\vg est requis dans la construction \vGconvenir à…\vg"}});
+}
+
+// «lui» for a singular, «leur» otherwise.
+ResultatMessage* MessageSubstitue_LuiDonnerSuiteYDonnerSuite(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool singulier = o.premierNoeud && o.premierNoeud->DonneNombreLex() == 1;
+  return Remplis(out, o, {15, 2, EB_ClitFautif, 678, 156},
+                 {{singulier ? "On écrit \vGy donner suite\vg et non «*lui donner suite»."
+                             : "On écrit \vGy donner suite\vg et non «*leur donner suite»."}});
+}
+
+// AlerteVoixVoie_HomoFautif, Substitue_VoixVoie: the alert is shown as an error.
+ResultatMessage* MessageAlerteVoixVoie_HomoFautif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_HomoFautif, 536, 136},
+                 {{"Ne pas confondre \vGvoix\vg («sons des cordes vocales», «avis» ou «vote») et \vGvoie\vg («moyen», «intermédiaire»)."}});
+}
+
+// The unit symbol after the number.
+ResultatMessage* MessageSubstitue_NombreEnLettresParNombreEnChiffres(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* symbole = o.noeudReferent ? o.noeudReferent->TrouveMotSuivantDebutant(&EstInfoFlexion1717, false, 0) : nullptr;
+  if (!symbole) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Avec le symbole ");
+  c.AjouteRefMot(symbole).AjouteCode(0x2001);
+  c.AjouteTexte(", le nombre doit être écrit en chiffres.");
+  return RemplisContexte(out, c, {54, 2, EB_NbreEnChiffres, 183, 131});
+}
+
+// The noun is the head of the visited link, Q its determiner (left dependent 122).
+ResultatMessage* MessageSubstitue_PlusieursMultiples(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* m = o.DonneArbreMaman();
+  SArbre* q = m ? m->DonneDependantGauche(122) : nullptr;
+  if (!q || !o.premierNoeud) return MessageVide(out);
+  q = q->DonneNoeudPorteur();
+  typContexte c;
+  c.AjouteTexte("La séquence ");
+  c.AjouteRefMot(q).AjouteCode(0x1);
+  c.AjouteTexte(" \vGplusieurs\vg constitue une impropriété. On préfèrera écrire ");
+  c.AjouteRefMot(q).AjouteCode(0x1);
+  c.AjouteTexte(" ");
+  c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(" ");
+  c.AjouteRefMot(m->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(".");
+  constexpr auto r = reglages_fr::pos::kConfusionsAlerterSemantiquesMoyen;
+  return RemplisContexte(out, c, {51, 2, EB_ImpropreLex, 1560, 142, r.panneau, r.index});
+}
+
+// The syllable of the word after «on»: «con-», else «com-».
+ResultatMessage* MessageSubstitue_QuOnQueLOn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent || !o.noeudReferent->mot) return MessageVide(out);
+  kdt::ChaineN forme(o.noeudReferent->mot->DonneChaine());
+  forme.Minusculise();
+  return Remplis(out, o, {31, 2, EB_ConfusionOnEtLOn, 445, 156},
+                 {{forme.CommencePar(kdt::ChaineN(u"con"))
+                       ? "Pour des raisons d’harmonie sonore, on utilise \vGque l’on\vg au lieu de \vGqu’on\vg quand le mot qui suit commence par la syllabe \vGcon-\vg."
+                       : "Pour des raisons d’harmonie sonore, on utilise \vGque l’on\vg au lieu de \vGqu’on\vg quand le mot qui suit commence par la syllabe \vGcom-\vg."}});
+}
+
+// «lequel» alone, or the preposition and «quoi».
+ResultatMessage* MessageSubstitue_QuoiLequelRel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Valeurs v{15, 2, EB_PronRelatifFautif, 563, 161};
+  if (NoeudEstMotFixe(o.premierNoeud, MotFixeLequel))
+    return Remplis(out, o, v, {{"Ici, il faut utiliser ", Objet::PremierNoeud, 0x7}, {" plutôt que \vGquoi\vg."}});
+  return Remplis(out, o, v, {{"Ici, il faut utiliser ", Objet::DernierNoeud, 0x7}, {" plutôt que ", Objet::PremierNoeud, 0x7}, {" \vGquoi\vg."}});
+}
+
+// Substitue_SeMe, Substitue_SeNous, Substitue_SeTe, Substitue_SeVous: what the pronoun stands
+// for, the related node or else the proposed text.
+ResultatMessage* MessageSubstitue_SeMe(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.noeudReferent && (o.DonneTexteOriginal().EstVide() || o.texteCorrection.EstVide())) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Le pronom réfléchi doit être de même personne que ce qu’il représente: ");
+  if (o.noeudReferent) {
+    c.AjouteRefMot(o.noeudReferent).AjouteCode(0x5);
+  } else {
+    kdt::ChaineN texte(o.texteCorrection);
+    texte.ConsolideBlancs();
+    c.AjouteTexte("\vG").AjouteChaine(texte).AjouteTexte("\vg");
+  }
+  c.AjouteTexte(".");
+  return RemplisContexte(out, c, {31, 2, EB_AccPersFautifPronRefl, 273, 153});
+}
+
+// «très» or «super» before a past participle, from the reading the correction replaced or
+// else from the text as typed.
+ResultatMessage* MessageSubstitue_TresBeaucoup(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* origine = o.premierMot ? o.premierMot->DonneMotSource() : nullptr;
+  bool tres = false, super = false;
+  if (origine) {
+    tres = origine->EstMotFixe(MotFixeTres);
+    super = origine->EstMotFixe(MotFixeSuperAdv);
+  } else if (!o.texteCorrection.EstVide()) {
+    kdt::ChaineN texte = o.DonneTexteOriginal();
+    texte.Minusculise();
+    tres = texte == kdt::ChaineN(u"très");
+    super = texte == kdt::ChaineN(u"super");
+  }
+  if (!tres && !super) return MessageVide(out);
+  return Remplis(out, o, {31, 2, EB_Inusite, 265, 142},
+                 {{tres ? "\vGtrès\vg" : "\vGsuper\vg"},
+                  {" modifie habituellement un adjectif ou un adverbe. Son emploi entre l’auxiliaire et le verbe est à "
+                   "éviter. Utilisez plutôt \vGbeaucoup.\vg"}});
+}
+
+// The Québec interrogative «-tu» without «il» (and «ne»); «aller» is cited with «falloir».
+ResultatMessage* MessageSubstitue_TuIlAvecFalloir(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (!o.premierNoeud || o.premierNoeud == o.dernierNoeud) return MessageVide(out);
+  const bool aller = NoeudEstMotFixe(o.premierNoeud, MotFixeAller);
+  typContexte c;
+  c.AjouteTexte("L'absence du sujet \vGil\vg");
+  c.AjouteTexte(o.premierNoeud->ATraitSyntaxique(8) ? " et de la négation \vGne\vg " : " ");
+  c.AjouteTexte(aller ? " devant l’expression " : " devant le verbe ");
+  c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(aller ? 0x1 : 0x2);
+  if (aller) c.AjouteTexte(" falloir");
+  c.AjouteTexte(" ainsi que l’utilisation de la particule \vG-\u2060tu\vg après un verbe sont fréquentes au Québec "
+                "pour former une phrase interrogative ou exclamative. Ce procédé relève de la langue orale familière.");
+  return RemplisContexte(out, c, {80, 2, EB_QuebecFam, 1037, 155, 14, 0});
+}
+
+// The quantity is the related node itself; a unit without an SI prefix (the head of the
+// visited link) adds what the value is not.
+ResultatMessage* MessageSubstitue_NombreIncoherent_AvecQuantite(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* unite = o.DonneArbreMaman();
+  if (!o.noeudReferent || !unite || !o.premierNoeud) return MessageVide(out);
+  SArbre* nombre = o.premierNoeud->DonneNoeudPorteur();
+  typContexte c;
+  c.AjouteTexte("La valeur de ");
+  c.AjouteRefMot(o.noeudReferent).AjouteCode(0x5);
+  c.AjouteTexte(" équivaut à ");
+  c.AjouteRefMot(nombre).AjouteCode(0x1);
+  if (unite->mot && unite->mot->DonnePuissancePrefixeUnite() != 0) {
+    c.AjouteTexte(".");
+  } else {
+    c.AjouteTexte(" (et non à ");
+    c.AjouteRefMot(nombre).AjouteCode(0x3);
+    c.AjouteTexte(").");
+  }
+  return RemplisContexte(out, c, {31, 2, EB_EquivalenceNombres, 0, 145});
 }
 
 }  // namespace messages

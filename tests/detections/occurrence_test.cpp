@@ -110,7 +110,7 @@ TEST_F(Occurrence, MessageCalculeUneFois) {
   EXPECT_EQ(appelsMessage, 1);
   EXPECT_EQ(o.message.texte.PreteUTF8(), "Un message.");
   // A builder not written yet gives the empty result: no message, never accepted.
-  CorrectionCandidateFR aEcrire(mot.get(), &Conf_V_Etre_Adv_EstCeQue_Pron_IL);
+  CorrectionCandidateFR aEcrire(mot.get(), &Conf_CorrNeuronaleEstMemeEntree);
   const ResultatMessage& m = aEcrire.CalculeMessage(nullptr, true);
   EXPECT_TRUE(m.EstVide());
   EXPECT_EQ(m.prisme, IdPrisme(ePrismeFR::SansPrisme));
