@@ -20,6 +20,10 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       {"Il y en a trois.", "a", 177, "en"},
       // After the verb; «-en» joined to it is no preposition.
       {"Prends-en un.", "Prends", 177, "en"},
+      // The feminine numeral «une» is the object, as «un» is.
+      {"Il en veut une.", "veut", 177, "en"},
+      {"Il en veut une.", "veut", 81, "une"},
+      {"Achetez-en une qui fonctionne.", "Achetez", 81, "une"},
       {"Donnez-en deux.", "Donnez", 177, "en"},
       {"Donnez-en deux.", "Donnez", 81, "deux"},
       // Alone, «en» is the verb's object.
