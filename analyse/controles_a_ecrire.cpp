@@ -24,11 +24,6 @@ bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonRelation94);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;
@@ -133,16 +128,6 @@ bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstEpitheteExclue(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteExclue);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteSelonTraits);
-  return true;
-}
-
-bool EstResterFiltre(Mot*) {
-  VERBULE_A_ECRIRE(EstResterFiltre);
   return false;
 }
 
