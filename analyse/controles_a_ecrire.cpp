@@ -9,6 +9,10 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
+// Accepts until written: its real body admits an epithet of a determined
+// group only after a quantified noun of trait 1336, and the epithets our
+// parser attaches to the determined group («des locales connues») then go
+// to the wrong noun and raise false agreement alarms.
 bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
   return true;
@@ -24,16 +28,15 @@ bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonRelation94);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
   return true;
 }
 
+// Refuses nothing until written: the noun-and-epithet group of this rule is
+// the only tree our parser finds for an undetermined unknown word with an
+// epithet («complète cron pour les ordinateurs non allumés»); its real body
+// keeps it to time nouns and those sentences lose their trees.
 bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
   return false;
@@ -62,6 +65,9 @@ bool ContexteAnalyse::PenalisePaireVerbeGroupe(SArbre*, SArbre*, bool) {
   return true;
 }
 
+// Accepts until written: its real body refuses a detached group without a
+// participle or a complement of group 636, and a reference closed by a
+// section number («Consultez la référence …, 5.6.») lost its tree.
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
   return true;
@@ -114,6 +120,9 @@ bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   return false;
 }
 
+// Accepts until written: its real body refuses an infinitive as the main
+// verb, and instructions («Cliquer sur …», «Trier les paquets …») then read
+// as wrong imperatives, since no infinitive-clause tree stands in for them.
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
   return true;
@@ -133,16 +142,6 @@ bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstEpitheteExclue(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteExclue);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteSelonTraits);
-  return true;
-}
-
-bool EstResterFiltre(Mot*) {
-  VERBULE_A_ECRIRE(EstResterFiltre);
   return false;
 }
 

@@ -7,20 +7,35 @@
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_groupes_detaches.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
+#include "analyse/groupes_quantifies.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_mots_controles.h"
+#include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_adresses_particules.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_prepositions.h"
 
 bool EstPeriodeQuantifieeAvantCoordination(SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(3716) || !dependant->EstCoordination() || !tete->mot) return false;
@@ -238,4 +253,166 @@ bool ContexteAnalyse::RefuseElementRenforce(SArbre* tete, SArbre* dependant) {
   }
   // 6.
   return ct == 45 && !CommenceLaPhrase(tete);
+}
+
+// ---- Juxtaposed groups (relations 39 and 43) ------------------------------------------------------
+
+namespace {
+
+bool EstFinDePhrase(ContexteAnalyse* c, SArbre* n) { return n->TermineLaPhrase(c); }
+bool EstOrdinal(SArbre* n) { return ACategorieDeMot(n, 73) || ACategorieDeMot(n, 74) || ACategorieDeMot(n, 75); }
+bool EstCardinalOuOrdinal(SArbre* n) { return n && (EstNombreCardinal(n) || EstOrdinal(n)); }
+bool EstInterjectionEnTete(ContexteAnalyse* c, SArbre* h, SArbre* d) {
+  return h->mot && h->mot->AAutreLectureDeCategorie(1) && CommenceLaPhrase(h) && EstFinDePhrase(c, d);
+}
+
+// A place name apposed to its head: a postal code, a name of trait 1415, a
+// date after a place, a proper noun of another number, a number closing the
+// sentence, a coordination holding a personal pronoun.
+bool EstAppositionAuNomPropre(ContexteAnalyse* c, SArbre* h, SArbre* a) {
+  if (!a->mot || !h->mot) return false;
+  if ((a->ATrait(1415) || a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNomPropre68EtTrait1415(m); },
+                                                      nullptr) ||
+       a->mot->EstCategorie(93)) &&
+      !a->ATraitSyntaxique(20))
+    return true;
+  if ((CommenceLaPhrase(h) || h->TrouveMotPrecedent(EstCategPrepositionA)) &&
+      (h->AInfoFlexion(1524) || h->AInfoFlexion(1811) || h->AInfoFlexion(1647)) &&
+      (ArbreEstInfoFlexion1711(a) || ArbreEstInfoFlexion1664(a)))
+    return true;
+  if (a->mot->EstCategorie(68) && !a->DonneDependant(122) && a->mot->DonneNombre() != h->mot->DonneNombre()) return true;
+  if (EstEnDebutDePhrase(h) && a->ATraitSyntaxique(21) && EstFinDePhrase(c, a) && a->mot->EstCategorie(69)) return true;
+  if (h->EstInfoFlexion1783EtProprieteEgal1EtAutres() &&
+      a->EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition()) {
+    auto* coord = static_cast<Coordonnant*>(a);
+    return coord->TrouveUnMembre([](SArbre* m) { return ACategorieDeMot(m, 109) || m->DonneCategorie() == 112; });
+  }
+  return false;
+}
+
+// The juxtaposition of D to H cannot stand (true refuses). The «qui de
+// droit» head is refused on its word alone: the Part's further tests are
+// described nowhere.
+bool EstJuxtapositionImpossible(ContexteAnalyse* c, SArbre* h, SArbre* d) {
+  if (h->DonneCategorie() == 45) {
+    if (!CommenceLaPhrase(h)) return true;
+    if (d->DonneCategorie() != 513 || !ACategorieDeMot(d, 68) || !EstFinDePhrase(c, d) ||
+        d->TrouveMotSuivant([](Mot*) { return true; }))
+      c->DivisePoidsParDeux();
+    PropageTrait(c, 80, h);
+    return false;
+  }
+  if (EstMotDuNoeud(h, 1233) || h->EstCoordinationGenre1() || VerifiePairesSpeciales(c, h, d, true) ||
+      ArbreEstCategNoeud369EtCategPronomRelatifQuoi(h))
+    return true;
+  if (SArbre* v = d->DonneNiemeDependantDroite(1); v && ArbreEstCategVirgule(v)) {
+    SArbre* second = d->DonneNiemeDependantDroite(2);
+    if (EstCardinalOuOrdinal(second) && EstCardinalOuOrdinal(h)) {
+      if (second->EstCoordination()) return true;
+      c->MultipliePoids(44);
+    }
+  }
+  if (h->DonneDependantDroite(147) || EstNomPropreAvecTrait1218(h)) return true;
+  if (EstInterjectionEnTete(c, h, d) && d->AInfoFlexion(1645)) return true;
+  if (AnalyseGroupeQuantifieSimple(c, h, true, false) && !d->AInfoFlexion(1862) && !ACategorieDeMot(h, 75)) return true;
+  if (EstCategorieDansGroupe(h->DonneCategorie(), 582)) {
+    if (!EstNombreAvecComplement117(c, h)) return true;
+    const bool un = EstMotDuNoeud(h, 1385);
+    if ((un && (d->DonneNombreLex() & 2)) || (!un && (d->DonneNombreLex() & 1))) return true;
+    if (!(ArbreEstTrait1247OuTrait1127EtTrait1177(h) && !d->AInfoFlexion(1645) &&
+          !ArbreEstAnOuMoisAvecDeterminantNumeral(d)) &&
+        (!ACategorieDeMot(h, 100) || (CommenceLaPhrase(h) && !c->EstNomDeLieuAdmis(h, true))))
+      return false;
+  }
+  return false;
+}
+
+// The weights of a juxtaposed group; with `pondere` clear only the refusals
+// apply. Left out, their tests being described nowhere: the ordinal test of
+// step 1 (taken as D's word being no ordinal), the gender-dependent forms
+// of 1645 in step 2, the difference in sense of step 5 (only the genders
+// are compared) and the dependant tests that accept a coordination at once.
+bool PenaliseGroupeJuxtapose(ContexteAnalyse* c, SArbre* h, SArbre* d, bool pondere) {
+  auto moitie = [&] {
+    if (pondere) c->DivisePoidsParDeux();
+  };
+  // 1.
+  if (EstCategorieDansGroupe(d->DonneCategorie(), 626) && !ArbreEstAnOuMoisAvecDeterminantNumeral(d) &&
+      AnalyseGroupeQuantifieSimple(c, d, true, false) && !EstOrdinal(d))
+    moitie();
+  // 2.
+  if (ACategorieDeMot(d, 68) && d->AInfoFlexion(1783) && !ArbreAToutesInfosFlexion1532a1511(d) &&
+      !h->AInfoFlexion(1645) && !h->AInfoFlexion(1466))
+    moitie();
+  // 3.
+  if (EstInterjectionEnTete(c, h, d) && pondere) c->DivisePoidsParDeux(), c->DivisePoidsParDeux();
+  // 4.
+  if (!d->ATrait(2529)) {
+    Mot* p = h->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(4); });
+    SArbre* r94 = d->DonneDependantDroite(94);
+    if (p && r94 && r94->DonneCategorie() == 419) {
+      if (p->DonneDebut() == 0 && EstFinDePhrase(c, d)) return false;
+      moitie();
+    }
+  }
+  // 5.
+  if (ArbreOntMemeDeterminant(h, d) && !(h->DonneGenreLex() & d->DonneGenreLex()) && pondere) {
+    SArbre* dh = h->DonneDependantGauche(122);
+    SArbre* dd = d->DonneDependantGauche(122);
+    if (dh && dd && dh->ATrait(1066) && dd->ATrait(1066) && dh->DonneNombreLex() == dd->DonneNombreLex())
+      c->MultipliePoids(89);
+    else
+      c->DivisePoidsParDeux();
+  }
+  // 6.
+  if (d->EstCoordination()) {
+    if (h->EstCoordinationGenre1() || ArbreOntMemeDeterminant(h, d)) return false;
+    if (pondere) c->MultipliePoids(d->ATraitSyntaxique(20) ? 115 : 96);
+  }
+  // 7.
+  if (d->AInfoFlexion(1664) || d->AInfoFlexion(1711)) moitie();
+  return true;
+}
+
+}  // namespace
+
+bool VerifieJuxtaposition(ContexteAnalyse* c, SArbre* h, SArbre* d, bool drapeau) {
+  // 1-2.
+  if (!d->ATraitSyntaxique(53) && c->VerifieRepereJuxtapose(h, d, true)) return false;
+  const std::uint16_t ch = h->DonneCategorie(), cd = d->DonneCategorie();
+  if (d->EstCoordination() && ch == 68 && h->FinitAvecSonMot(false) && d->EstMotFilleOuMereNEtAutres2()) return true;
+  // 3. The pronominal refusal is the one of a personal-pronoun head (113).
+  if ((ch == 113 && c->EstAppositionPronominaleRefusee(d, h)) || EstJuxtapositionImpossible(c, h, d) ||
+      (cd == 302 && !c->EstNomDetachableEnApposition(d, true)) || (ch == 68 && EstAppositionAuNomPropre(c, h, d)) ||
+      (ch == 129 && !h->DonneDependantDroite(119) && !h->ATrait(1434)))
+    return false;
+  // 4.
+  if (ch == 510 && cd == 513 && c->VerifieRepereJuxtapose(h, d, false)) return false;
+  if (EstCategorieDansGroupe(cd, 652) && h->mot && h->mot->ChercheMotAGauche(EstTrait1184OuTrait1183EtCategNom45, true, 3))
+    return false;
+  if (!PenaliseGroupeJuxtapose(c, h, d, drapeau)) return false;
+  // 5.
+  if (d->DonneDependantGauche(316)) {
+    if (cd == 124 || cd == 258) return false;
+    if ((cd == 510 || cd == 513) && c->EstNombreAvecDeterminantPluriel(d, false, false)) return false;
+    if (!ArbreEstPluriel(h)) return false;
+  }
+  // 6.
+  if (!c->PenaliseNombreDesDeterminants(d, h)) return false;
+  // 7.
+  if (ACategorieDeMot(h, 109)) {
+    if (!d->DependantsTousParmiCodes(true, {122, 150, 151})) return false;
+    if (h->EstCoordination() || !RegleAccordAvecSujetDuDependant(c, h, d)) return false;
+    const bool excepte = d->AInfoFlexion(CalculeCodeCompose(581, 1645)) && ArbreEstPluriel(h);
+    if (!excepte && (ACategorieDeMot(d, 68) || !d->AInfoFlexionSauf(1645) ||
+                     !(h->DonneNombreLex() & d->DonneNombreLex())))
+      return false;
+  }
+  // 8.
+  SArbre* dh = h->DonneDependantGauche(122);
+  SArbre* dd = d->DonneDependantGauche(122);
+  const bool tels = dh && dd && EstMotDuNoeud(dh, 502) && EstMotDuNoeud(dd, 502) && h->AInfoFlexion(1645) &&
+                    d->AInfoFlexion(1645);
+  c->categorieResultat = tels ? 518 : ch;
+  return true;
 }

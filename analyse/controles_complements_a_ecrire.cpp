@@ -36,11 +36,6 @@ bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool VerifieJuxtaposition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifieJuxtaposition);
-  return false;
-}
-
 bool MotALecturesPour(Mot*) {
   VERBULE_A_ECRIRE(MotALecturesPour);
   return false;

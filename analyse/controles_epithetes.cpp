@@ -49,6 +49,8 @@ bool EstDeterminant1066MasculinSingulier(Mot* m) {
   return m->EstCategorie(53) && m->ATrait(1066) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
 }
 
+bool EstResterFiltre(Mot* m) { return m->EstMotFixe(1806) && m->EstCategorie151Ou206Filtre(); }
+
 bool ArbreAInfoFlexion1717Ou1703Trait3711(SArbre* n) {
   SArbre* r = n ? n->DonneNoyauDroit() : nullptr;
   return r && (r->AInfoFlexion(1717) || (r->AInfoFlexion(1703) && r->ATrait(3711)));
@@ -115,7 +117,7 @@ bool ContexteAnalyse::PenaliseAdjectifPrepositionnel(SArbre* a, int relation) {
 
 bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
   // 1.
-  if (EstEpitheteExclue(nom, a, drapeau) || !VerifieEpitheteSelonTraits(nom, a)) return false;
+  if (EstEpitheteExclue(nom, a, drapeau) || !EvalueComplementTrait996(nom, a)) return false;
   // 2. The noun «est».
   if (EstMotN(nom, 925))
     return nom->EstSansDependantPropre(false) && nom->TrouveMotPrecedent(EstDeterminant1066MasculinSingulier) &&

@@ -17,6 +17,7 @@ bool ArbreAInfoFlexion1717Ou1703Trait3711(SArbre* n);
 // before it (controles_epithetes_detachees.cpp).
 bool EstParlerInfinitifAvecAdverbeMent(SArbre* a);
 
-// Not written yet (controles_a_ecrire.cpp): false.
+// A reading of «rester» (1806) as a verb or auxiliary that passes the mode,
+// person and number filter.
 bool EstResterFiltre(Mot* m);
 bool EstVivreAuPresentSingulier(Mot* m);

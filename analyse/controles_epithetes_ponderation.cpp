@@ -324,3 +324,22 @@ bool ContexteAnalyse::EvalueEpithete(SArbre* n, SArbre* a) {
   MultipliePoids(108);
   return true;
 }
+
+// A complement of a head that already has a right dependant 94.
+bool ContexteAnalyse::PenaliseSelonRelation94(SArbre* h, SArbre* d) {
+  bool fige = false;
+  SArbre* k = h->DonneDependantDroiteEtIndicateurs(94, &fige, nullptr);
+  if (k && !(fige && k->DependantsTousParmiCodes(false, {245, 249, 244}))) {
+    if (k->DonneCategorie() == 405) {
+      if (!d->EstEnonceIndependant(this)) return false;
+      MultipliePoids(96);
+    } else if (k->EstVerbe()) {
+      if ((k->FinitAvecSonMot(false) && !h->EstLienFigeOuMarqueVers(k)) || k->EstCoordination())
+        DivisePoidsParDeux();
+      else
+        MultipliePoids(102);
+    }
+  }
+  if (d->EstCoordinationGenre16AvecCoordonnant168()) DivisePoidsParDeux();
+  return true;
+}

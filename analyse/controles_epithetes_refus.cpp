@@ -96,7 +96,7 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
     Mot* m = adjectif->mot;
     const bool ambigue = m->TrouveMotSelon(
         [m](Mot* l) { return l != m && l->DonneFin() == m->DonneFin() && l->EstCategorie(151); }, false, false);
-    if (ambigue && EstFormeParticipeAmbigue(adjectif) &&
+    if (ambigue && adjectif->EstEtatFlexion3Ou27() &&
         (!m->TrouveMotADroite(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe, false, false) ||
          m->DonneEtatCasse() == 6 || (nom->mot && adjectif->DonneDebut() != nom->mot->DonneFin())))
       return true;

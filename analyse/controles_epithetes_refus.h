@@ -5,8 +5,6 @@
 class ContexteAnalyse;
 class SArbre;
 
-// A participle form of class code 3 or 27 (the head word's class code).
-bool EstFormeParticipeAmbigue(SArbre* n);
 // Whether nodes a and b can stand in coordination or attachment with c.
 bool EvalueCoordinationPossible(ContexteAnalyse* c, SArbre* a, SArbre* b, SArbre* x, bool drapeau, SArbre** sortie,
                                 int option1, int option2);

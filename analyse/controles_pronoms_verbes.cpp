@@ -16,6 +16,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 
 bool EstDependantQuantifie(SArbre* x, SArbre*, std::uint16_t relation) {
   if (!x) return false;
@@ -126,7 +127,7 @@ bool PenaliseProposition287(ContexteAnalyse* c, SArbre* v, SArbre* d) {
 }
 
 bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre* h) {
-  if (h->DonneCategorie() != 472 && h->DonneCategorie() != 363) return EstAttributAccordable(this, h);
+  if (h->DonneCategorie() != 472 && h->DonneCategorie() != 363) return ChoisitCategorieAttribut(h);
   if (h->mot && h->mot->EstCategorie(51)) {
     categorieResultat = 507;
     return !EstAdjectifExclu(h);
@@ -162,4 +163,50 @@ bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre* x, SArbre* y) {
       return false;
   }
   return true;
+}
+
+// ---- Time complements of a verb (relation 292) ------------------------------------------------------
+
+namespace {
+
+bool EstPrepositionAvantGroupe(SArbre* a, SArbre* o) {
+  return a->mot && o->DonneCategorie() == 510 && a->mot->DonneFin() == o->DonneDebut() &&
+         a->AAutreLectureMemeEtendue(
+             [](Mot* m, void*) { return EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr);
+}
+
+// An ordinal with a definite determiner and its own complement: «le premier
+// de l'année».
+bool EstOrdinalDetermineAvecComplement(SArbre* n) {
+  SArbre* det = n->DonneDependantGauche(122);
+  if (!(ACategorieDeMot(n, 73) || ACategorieDeMot(n, 75)) || !det || !det->ATrait(1066)) return false;
+  if (n->DonneDependantDroite(117)) return true;
+  SArbre* c = n->DonneDependantDroite(135);
+  if (!c || !(EstCategorieDansGroupe(c->DonneCategorie(), 633) || EstCategorieDansGroupe(c->DonneCategorie(), 636)))
+    return false;
+  SArbre* x = c->DonneDependantGauche(245);
+  return !x || !c->AdmetRegimeCode(4138, x, true, 2, 2616);
+}
+
+}  // namespace
+
+// The weight of a bare time complement D of the verb V. The duration-verb
+// step and the halving under the word test before V are left out: their
+// tests are described nowhere.
+void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre* v, SArbre* d, bool drapeau) {
+  // 1.
+  if ((marquesCoocs[0] & 0x40) || v->ChercheDansDependantsDroiteAvec(EstPrepositionAvantGroupe, d, false))
+    MultipliePoids(108);
+  // 4-6.
+  if (v->EstEtreAvecDureeEnAnsOuMois() || EvalueParticipeDebutant(v, d)) MultipliePoids(96);
+  if (drapeau && v->ATrait(3467)) {
+    if (SArbre* p = v->DonneDependantGauche(81); p && ACategorieDeMot(p, 108)) MultipliePoids(108);
+  }
+  if (EstOrdinalDetermineAvecComplement(d)) MultipliePoids(89);
+  // 7.
+  if (Mot* depuis = d->mot ? d->mot->ChercheMotAGauche(EstMotDepuis, false, 3) : nullptr;
+      depuis && d->DonneDebut() - depuis->DonneDebut() <= 4) {
+    SArbre* r62 = v->DonneDependantDroite(62);
+    MultipliePoids(r62 && r62->DonneFin() == d->DonneDebut() ? 108 : 19);
+  }
 }

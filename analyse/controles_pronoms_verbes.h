@@ -15,6 +15,3 @@ bool PenaliseGroupe141(ContexteAnalyse* contexte, SArbre* h, SArbre* d);
 // 85 % for a clause 287 unless the verb has a dependant 312 or a plural
 // conjugated form; accepts.
 bool PenaliseProposition287(ContexteAnalyse* contexte, SArbre* v, SArbre* d);
-// Whether the head takes an attribute by its category; may set the result
-// category.
-bool EstAttributAccordable(ContexteAnalyse* contexte, SArbre* h);

@@ -81,10 +81,6 @@ bool SArbre::EstNomDetermineDefini() {
   return false;
 }
 
-void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);
-}
-
 bool ContexteAnalyse::RefuseTempsAvantGroupe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseTempsAvantGroupe);
   return false;

@@ -6,11 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool SArbre::RelieDeuxFormesTrait1212(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RelieDeuxFormesTrait1212);
-  return false;
-}
-
 // Accepts: a refusal kept every «tous» reprise before a participle out.
 bool SArbre::AdmetRepriseParticipe() {
   VERBULE_A_ECRIRE(SArbre::AdmetRepriseParticipe);

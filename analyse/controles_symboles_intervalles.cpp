@@ -246,6 +246,25 @@ bool ContexteAnalyse::VerifiePrefixeAnti(SArbre*, SArbre* x) {
 
 // ---- Inserted passages ------------------------------------------------------------------------
 
+namespace {
+
+bool EstFormeTrait1212(Mot* m) {
+  return (m->ATrait(1212) || m->DonneInfoFlexion(1674)) && m->DonneDrapeauxMorpho30() == 0;
+}
+
+}  // namespace
+
+// The dash (this) between two forms of trait 1212 or inflection information
+// 1674: H's leftmost head word on one side, the adjacent reading on the other.
+bool SArbre::RelieDeuxFormesTrait1212(SArbre* h) {
+  SArbre* noyau = h->DonneNoyauGauche();
+  Mot* m = noyau ? noyau->mot : nullptr;
+  if (!m || !EstFormeTrait1212(m)) return false;
+  if (m->DonneFin() == DonneDebut()) return TrouveMotSuivant(EstFormeTrait1212) != nullptr;
+  if (m->DonneDebut() == DonneFin()) return TrouveMotPrecedent(EstFormeTrait1212) != nullptr;
+  return false;
+}
+
 bool RefuseTiretIntercale(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (ArbreEstTiretOuSymboleTiret(h) || !ArbreEstTiretOuSymboleTiret(d) || EstEnDebutDePhrase(d, c) ||
       d->RelieDeuxFormesTrait1212(h))

@@ -1,0 +1,102 @@
+// Attachment checks of complements after a relation-94 dependant, juxtaposed
+// groups, dashes between two forms, «rester» readings and bare time
+// complements, on readings placed in a sentence.
+#include <gtest/gtest.h>
+
+#include "analyse/arbres_test.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_epithetes.h"
+
+namespace {
+
+using essai::PhraseDeRegles;
+
+TEST(ControlesGroupesPhrases, ComplementApresDependant94) {
+  // The head already has a right dependant 94: a clause 405 refuses a
+  // complement that is no statement; a verb ending with its word halves.
+  PhraseDeRegles p({"le", "fait", "qu'il", "vienne", "x", "."});
+  SArbre* nom = p.Noeud(45, 1);
+  SArbre* d = p.Noeud(45, 4);
+  p.contexte.poids = 128;
+  EXPECT_TRUE(p.contexte.PenaliseSelonRelation94(nom, d));
+  EXPECT_EQ(p.contexte.poids, 128);
+
+  SArbre* avecProposition = p.Attache(nom, p.Noeud(405, 2), 94, 45);
+  ASSERT_NE(avecProposition, nullptr);
+  p.contexte.poids = 128;
+  EXPECT_FALSE(p.contexte.PenaliseSelonRelation94(avecProposition, d));
+
+  PhraseDeRegles q({"le", "fait", "vient", "x", "."});
+  SArbre* verbe = q.Feuille({.categorie = 151, .position = 2, .modes = 1, .temps = 1, .personnes = 4});
+  SArbre* avecVerbe = q.Attache(q.Noeud(45, 1), verbe, 94, 45);
+  ASSERT_NE(avecVerbe, nullptr);
+  q.contexte.poids = 128;
+  EXPECT_TRUE(q.contexte.PenaliseSelonRelation94(avecVerbe, q.Noeud(45, 3)));
+  EXPECT_EQ(q.contexte.poids, 64);
+}
+
+TEST(ControlesGroupesPhrases, Juxtaposition) {
+  // Two groups determined by «tel» with inflection information 1645 build a
+  // 518; other groups keep the head's category. The apposed group follows
+  // a comma and closes the sentence.
+  for (bool tels : {true, false}) {
+    PhraseDeRegles p({"tel", "homme", ",", "tel", "sort", "."});
+    const NoMotFixe det = tels ? MotFixeTelDet : 0;
+    SArbre* h = p.AttacheAGauche(p.Feuille({.categorie = 45, .position = 1, .infos = {1645}, .genre = 1, .nombre = 1}),
+                                 p.Noeud(53, 0, {}, det), 122, 510);
+    SArbre* d = p.AttacheAGauche(p.Feuille({.categorie = 45, .position = 4, .infos = {1645}, .genre = 1, .nombre = 1}),
+                                 p.Noeud(53, 3, {}, det), 122, 513);
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(d, nullptr);
+    d->MetsTraitSyntaxique(21, true);
+    p.Prepare(34, h);
+    EXPECT_TRUE(VerifieJuxtaposition(&p.contexte, h, d, true)) << tels;
+    EXPECT_EQ(p.contexte.categorieResultat, tels ? 518 : 510) << tels;
+  }
+  // «nous, Dupont»: a personal pronoun 109 with a proper noun is refused.
+  PhraseDeRegles p({"nous", "Dupont", "."});
+  EXPECT_FALSE(VerifieJuxtaposition(&p.contexte, p.Noeud(109, 0), p.Noeud(68, 1), true));
+  // A common noun that does not start the sentence takes no juxtaposed group.
+  PhraseDeRegles q({"il", "voit", "homme", "sage", "."});
+  EXPECT_FALSE(VerifieJuxtaposition(&q.contexte, q.Noeud(45, 2), q.Noeud(513, 3), true));
+}
+
+TEST(ControlesGroupesPhrases, TiretEntreDeuxFormes) {
+  // The dash joins two forms of trait 1212 («Saint-Denis»), not one alone.
+  for (bool deuxFormes : {true, false}) {
+    PhraseDeRegles p({"Saint", "-", "Denis", "."});
+    SArbre* tete = p.Noeud(68, 0, {1212});
+    SArbre* tiret = p.Noeud(190, 1);
+    p.Noeud(68, 2, deuxFormes ? std::vector<std::uint16_t>{1212} : std::vector<std::uint16_t>{});
+    EXPECT_EQ(tiret->RelieDeuxFormesTrait1212(tete), deuxFormes);
+  }
+}
+
+TEST(ControlesGroupesPhrases, LectureDeRester) {
+  PhraseDeRegles p({"reste", "rester", "dort", "."});
+  Mot* conjugue = p.lectures.Ajoute(
+      {.categorie = 151, .position = 0, .fixe = MotFixeRester, .modes = 1, .temps = 1, .personnes = 4});
+  Mot* infinitif = p.lectures.Ajoute({.categorie = 151, .position = 1, .fixe = MotFixeRester, .modes = 16});
+  Mot* autre = p.lectures.Ajoute({.categorie = 151, .position = 2, .modes = 1, .temps = 1, .personnes = 4});
+  EXPECT_TRUE(EstResterFiltre(conjugue));
+  EXPECT_FALSE(EstResterFiltre(infinitif));
+  EXPECT_FALSE(EstResterFiltre(autre));
+}
+
+TEST(ControlesGroupesPhrases, ComplementDeTempsApresDepuis) {
+  // A bare time complement right after «depuis» keeps 15 % of its weight.
+  PhraseDeRegles p({"il", "dort", "depuis", "deux", "heures", "."});
+  SArbre* verbe = p.Feuille({.categorie = 151, .position = 1, .modes = 1, .temps = 1, .personnes = 4});
+  p.Noeud(4, 2, {}, MotFixeDepuis);
+  p.contexte.poids = 128;
+  p.contexte.PenaliseComplementDeVerbe292(verbe, p.Noeud(45, 4), false);
+  EXPECT_EQ(p.contexte.poids, 19);
+  PhraseDeRegles q({"il", "dort", "deux", "heures", "."});
+  SArbre* v = q.Feuille({.categorie = 151, .position = 1, .modes = 1, .temps = 1, .personnes = 4});
+  q.contexte.poids = 128;
+  q.contexte.PenaliseComplementDeVerbe292(v, q.Noeud(45, 3), false);
+  EXPECT_EQ(q.contexte.poids, 128);
+}
+
+}  // namespace
