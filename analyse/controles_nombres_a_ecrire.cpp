@@ -24,20 +24,3 @@ bool SArbre::EstComplementSemaine(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
   return false;
 }
-
-// Checks whose written bodies let wrong trees win on correct sentences while
-// the rules around them are incomplete; they keep their least answers for now.
-bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
-  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
-  return true;
-}
-
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
-  return true;
-}
-
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
-  return true;
-}

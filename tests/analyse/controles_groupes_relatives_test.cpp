@@ -2,6 +2,8 @@
 // small trees: what they refuse and how they weigh what they accept.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
@@ -354,6 +356,108 @@ TEST_F(ControlesNombresGroupes, ComplementsDeNumerauxEtGroupe87) {
   EXPECT_EQ(c_.poids, 128);
   EXPECT_TRUE(c_.VerifieGroupeRelation87(groupe, true));
   EXPECT_EQ(c_.poids, 108);
+}
+
+}  // namespace
+
+namespace {
+
+// A node of category c over a new reading of `l`.
+SArbre* NoeudDe(essai::Lectures& l, const Lu& lu, std::uint16_t c, std::initializer_list<essai::Lien> liens = {}) {
+  SArbre* n = l.Noeud(l.Ajoute(lu), liens);
+  n->MetsCategorie(c);
+  return n;
+}
+
+// A conjunction heading a clause that ends the sentence: «, et» before a
+// clause 340 only after a comma; «mais» before a clause 318, the out flag
+// telling whether a comma preceded; any other case refused.
+TEST(ConjonctionEnTete, ParConjonctionEtVirgule) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe fixe;
+    bool virgule, finale;
+    std::uint16_t categorie;
+    bool accepte, sortie;
+  };
+  const Cas cas[] = {
+      {"«, et» + 340", MotFixeEt, true, true, 340, true, true},
+      {"«et» + 340 without a comma", MotFixeEt, false, true, 340, false, true},
+      {"«, or» + 340", MotFixeOr, true, true, 340, true, true},
+      {"«mais» + 318", MotFixeMaisConj, false, true, 318, true, false},
+      {"«, mais» + 318", MotFixeMaisConj, true, true, 318, true, true},
+      {"«mais» + 318 not at the end", MotFixeMaisConj, false, false, 318, false, true},
+      {"«, mais» + 340 without infinitive", MotFixeMaisConj, true, true, 340, false, true},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"x", ",", "conj", "y", "z"});
+    ContexteAnalyse c(nullptr, nullptr);
+    l.Ajoute({.categorie = static_cast<std::uint16_t>(k.virgule ? 184 : 45), .position = 1});
+    SArbre* conjonction = NoeudDe(l, {.categorie = 157, .position = 2, .fixe = k.fixe}, 157);
+    SArbre* fin = NoeudDe(l, {.categorie = 45, .position = 4}, 45);
+    SArbre* proposition =
+        k.finale ? NoeudDe(l, {.categorie = 151, .position = 3, .modes = 1}, k.categorie, {essai::Droite(fin, 81)})
+                 : NoeudDe(l, {.categorie = 151, .position = 3, .modes = 1}, k.categorie);
+    bool sortie = true;
+    EXPECT_EQ(VerifieConjonctionEnTete(&c, conjonction, proposition, &sortie), k.accepte) << k.nom;
+    if (k.accepte) {
+      EXPECT_EQ(sortie, k.sortie) << k.nom;
+    }
+  }
+}
+
+// A linking adverb of trait 1053 or 1010 alone inside the sentence; not
+// «bon», not one with a link, not one opening the sentence.
+TEST(AdverbeTrait1053Isole, SeulDansLaPhrase) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint16_t> traits;
+    NoMotFixe fixe;
+    int position;
+    bool lie, isole;
+  };
+  const Cas cas[] = {
+      {"trait 1053", {1053}, 0, 2, false, true},
+      {"trait 1010", {1010}, 0, 2, false, true},
+      {"no trait", {}, 0, 2, false, false},
+      {"«bon»", {1053}, MotFixeBonAdv, 2, false, false},
+      {"with a dependant", {1053}, 0, 2, true, false},
+      {"opening the sentence", {1053}, 0, 0, false, false},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"a", "b", "c", "d", "."});
+    SArbre* verbe = NoeudDe(l, {.categorie = 151, .position = 1, .modes = 1}, 151);
+    SArbre* modifieur = NoeudDe(l, {.categorie = 35, .position = 3}, 35);
+    const Lu lu{.categorie = 35, .position = k.position, .traits = k.traits, .fixe = k.fixe};
+    SArbre* adverbe = k.lie ? NoeudDe(l, lu, 35, {essai::Droite(modifieur, 20)}) : NoeudDe(l, lu, 35);
+    EXPECT_EQ(EstAdverbeTrait1053Isole(verbe, adverbe), k.isole) << k.nom;
+  }
+}
+
+// «pour» or «contre» modified by an adverb of trait 1022 alone, both inside
+// the sentence.
+TEST(PrepositionModifieeIsolee, ContreOuPour) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe preposition;
+    std::vector<std::uint16_t> traits;
+    int position;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"«pour» + trait 1022", MotFixePourPrep, {1022}, 1, true},
+      {"«contre» + trait 1022", MotFixeContre, {1022}, 1, true},
+      {"another preposition", 0, {1022}, 1, false},
+      {"modifier without the trait", MotFixePourPrep, {}, 1, false},
+      {"modifier opening the sentence", MotFixePourPrep, {1022}, 0, false},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"a", "b", "c", "d", "."});
+    ContexteAnalyse c(nullptr, nullptr);
+    SArbre* p = NoeudDe(l, {.categorie = 4, .position = 2, .fixe = k.preposition}, 4);
+    SArbre* m = NoeudDe(l, {.categorie = 35, .position = k.position, .traits = k.traits}, 35);
+    EXPECT_EQ(c.VerifiePrepositionModifieeIsolee(p, m), k.admis) << k.nom;
+  }
 }
 
 }  // namespace
