@@ -117,8 +117,3 @@ bool EstMotFinDIncise(Mot*) {
   return false;
 }
 
-bool EstNomRegiParAvec(Mot*) {
-  VERBULE_A_ECRIRE(EstNomRegiParAvec);
-  return false;
-}
-
