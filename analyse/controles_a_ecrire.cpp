@@ -89,19 +89,6 @@ int DonneProprieteVerbale(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
-  return true;
-}
-
-// Accepts unchanged until written: with its body (commit 252d343c) «on la
-// placera de préférence» reads «là» with «de préférence» as its object, «de»
-// taken as a determiner.
-bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
-  return true;
-}
-
 bool SArbre::EstComparatifAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstComparatifAdmis);
   return false;

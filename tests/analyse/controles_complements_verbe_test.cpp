@@ -1,4 +1,5 @@
-// The checks of a word used alone after a verb, of a number after a noun, of
+// The checks of a verb's «de» groups and prepositional complements, of a
+// word used alone after a verb, of a number after a noun, of
 // an epithet of «midi», of a noun's complement of group 635 and the epithet
 // that competes with it, of a detached epithet after its verb, of what may
 // precede «ne», of the words that cannot be vocatives and of the agreed
@@ -40,6 +41,124 @@ class ControlesComplementsVerbe : public ::testing::Test {
   }
   ContexteAnalyse c_{nullptr, nullptr};
 };
+
+// «il parle de choses»: a «de» group keeps half the weight, a quarter under
+// kind 4 or 6; «façon» or «manière» alone is refused.
+TEST_F(ControlesComplementsVerbe, ComplementDeDuVerbe) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t marques;
+    NoMotFixe fixe;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"plain", 0, 0, true, 64},
+      {"kind 4", 0x10, 0, true, 32},
+      {"kind 6", 0x40, 0, true, 32},
+      {"«façon» alone", 0, MotFixeFacon, false, 0},
+      {"«manière» alone", 0, MotFixeManiere, false, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise(k.marques);
+    Lectures l({"il", "parle", "de", "choses"});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 1}));
+    SArbre* de = l.Noeud(l.Ajoute({.categorie = 6, .position = 2, .fixe = MotFixeDePrep}));
+    SArbre* c = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .fixe = k.fixe, .nombre = 2}), {Gauche(de, 249)});
+    c->MetsCategorie(404);
+    EXPECT_EQ(c_.VerifieComplement404DeVerbe(v, c), k.accepte);
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
+  }
+}
+
+// «il pense à chacun»: «chacun» alone is refused; a complement that cannot
+// stand by itself keeps 85 %, 25 % after the verb under kind 3 or 6; one
+// that stands by itself (here with a «près» of relation 99) keeps 60 % after the verb under kind
+// 6; the fixed-structure kinds 3 and 6 refuse a complement after the verb,
+// not one before it.
+TEST_F(ControlesComplementsVerbe, ComplementPrepositionnelDuVerbe) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t marques, marquesFigees;
+    NoMotFixe fixe;
+    bool autonome;
+    bool avant;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"plain", 0, 0, 0, false, false, true, 108},
+      {"kind 6", 0x40, 0, 0, false, false, true, 32},
+      {"kind 6 before the verb", 0x40, 0, 0, false, true, true, 108},
+      {"by itself", 0, 0, 0, true, false, true, 128},
+      {"by itself, kind 6", 0x40, 0, 0, true, false, true, 76},
+      {"fixed kind 3", 0, 0x08, 0, false, false, false, 0},
+      {"fixed kind 6 before the verb", 0, 0x40, 0, false, true, true, 108},
+      {"«chacun» alone", 0, 0, MotFixeChacun, false, false, false, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise(k.marques, k.marquesFigees);
+    Lectures l({"à", "x", "près", "il", "pense", "à", "x", "près"});
+    const int debut = k.avant ? 0 : 5;
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .modes = 1}));
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 5, .position = debut}));
+    SArbre* pres = l.Noeud(l.Ajoute({.categorie = 35, .position = debut + 2}));
+    Mot* mot = l.Ajoute({.categorie = static_cast<std::uint16_t>(k.fixe ? 133 : 45),
+                         .position = debut + 1,
+                         .fixe = k.fixe,
+                         .nombre = 1});
+    SArbre* c = k.autonome ? l.Noeud(mot, {Gauche(a, 245), Droite(pres, 99)}) : l.Noeud(mot, {Gauche(a, 245)});
+    c->MetsCategorie(390);
+    EXPECT_EQ(c_.VerifieComplementPrepositionnelDeVerbe(v, c), k.accepte);
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
+  }
+}
+
+// «page 12», «chapitre (suite) 2020»: the number after a noun is refused after
+// a time-of-day noun, after «cent», when the noun has other right dependants
+// than epithets, and after a parenthesis unless it is a four-figure year.
+TEST_F(ControlesComplementsVerbe, NombreApresNomRefuse) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe fixe;
+    std::uint16_t relation;  // of the noun's right dependant (0: none)
+    const char* nombre;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"plain noun", 0, 0, "12", false},
+      {"«midi»", MotFixeMidi, 0, "12", true},
+      {"«cent»", MotFixeCentN, 0, "12", true},
+      {"with an epithet", 0, 150, "12", false},
+      {"with a complement 81", 0, 81, "12", true},
+      {"after a parenthesis, two figures", 0, 56, "12", true},
+      {"after a parenthesis, four figures", 0, 56, "2020", false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise();
+    Lectures l({"page", "x", k.nombre});
+    Mot* mot = l.Ajoute({.categorie = 45, .position = 0, .fixe = k.fixe, .genre = 2, .nombre = 1});
+    SArbre* n = nullptr;
+    if (k.relation) {
+      SArbre* d = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
+      d->MetsCategorie(51);
+      n = l.Noeud(mot, {Droite(d, k.relation)});
+    } else {
+      n = l.Noeud(mot);
+    }
+    n->MetsCategorie(45);
+    SArbre* x = l.Noeud(l.Ajoute({.categorie = 69, .position = 2}));
+    x->MetsCategorie(69);
+    EXPECT_EQ(c_.EstComplementNumeriqueDuNomRefuse(n, x), k.refuse);
+  }
+}
 
 // «il dort dessus»: a word alone after the verb, by what follows it.
 TEST_F(ControlesComplementsVerbe, MotSeulApresVerbe) {
