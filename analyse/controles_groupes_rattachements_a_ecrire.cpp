@@ -13,14 +13,6 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   return false;
 }
 
-// Written: with it the noun's other right dependants refuse the number, and
-// «C'est la règle numéro un.» falls back, the apposition rules refusing
-// «règle» + «numéro un».
-bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComparaison(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComparaison);
   return true;
