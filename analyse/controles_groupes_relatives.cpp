@@ -712,19 +712,6 @@ bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre* preposition, SArb
   return EstPrepositionModifieeIsolee(preposition, modifieur);
 }
 
-bool VerifieConjonctionEnTete(ContexteAnalyse* c, SArbre* conjonction, SArbre* proposition, bool* virgule) {
-  *virgule = true;
-  const bool virguleAvant = ArbreEstMotPrecedentCategVirgule(conjonction);
-  if (proposition->DonneCategorie() == 340 &&
-      (EstMotDuNoeud(conjonction, 466) || EstMotDuNoeud(conjonction, 473) || EstMotDuNoeud(conjonction, 465)) &&
-      proposition->TermineLaPhrase(c) && virguleAvant)
-    return true;
-  if (!EstMotDuNoeud(conjonction, 470) && !EstMotDuNoeud(conjonction, 465)) return false;
-  if (!proposition->TermineLaPhrase(c) || conjonction->EstCategorieNoyauGauche(49)) return false;
-  if (!virguleAvant) *virgule = false;
-  return c->EstPropositionAvecInfinitif(proposition) || proposition->DonneCategorie() == 318;
-}
-
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre* adverbe) {
   if (!ArbreEstTrait1053OuTrait1010(adverbe) || adverbe->nbLiens || EstMotDuNoeud(adverbe, 307)) return false;
   if (adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(174); }, nullptr)) return false;

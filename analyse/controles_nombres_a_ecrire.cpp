@@ -24,3 +24,14 @@ bool SArbre::EstComplementSemaine(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
   return false;
 }
+
+// Written and measured (patch w27-h3-VerifieConjonctionEnTete): with it six
+// corpus sentences fall back («Mais où, et que chercher exactement ?», «…,
+// mais le flux est restitué tel quel …») and «… populaire mais il tend …»
+// gets a comma finding; the coordinated-clause checks the rule calls before
+// it (EvaluePropositionCoordonnee, RefuseIntroducteurDeProposition) are
+// still least bodies.
+bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
+  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
+  return true;
+}

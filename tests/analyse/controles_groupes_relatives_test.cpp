@@ -369,43 +369,6 @@ SArbre* NoeudDe(essai::Lectures& l, const Lu& lu, std::uint16_t c, std::initiali
   return n;
 }
 
-// A conjunction heading a clause that ends the sentence: «, et» before a
-// clause 340 only after a comma; «mais» before a clause 318, the out flag
-// telling whether a comma preceded; any other case refused.
-TEST(ConjonctionEnTete, ParConjonctionEtVirgule) {
-  struct Cas {
-    const char* nom;
-    NoMotFixe fixe;
-    bool virgule, finale;
-    std::uint16_t categorie;
-    bool accepte, sortie;
-  };
-  const Cas cas[] = {
-      {"«, et» + 340", MotFixeEt, true, true, 340, true, true},
-      {"«et» + 340 without a comma", MotFixeEt, false, true, 340, false, true},
-      {"«, or» + 340", MotFixeOr, true, true, 340, true, true},
-      {"«mais» + 318", MotFixeMaisConj, false, true, 318, true, false},
-      {"«, mais» + 318", MotFixeMaisConj, true, true, 318, true, true},
-      {"«mais» + 318 not at the end", MotFixeMaisConj, false, false, 318, false, true},
-      {"«, mais» + 340 without infinitive", MotFixeMaisConj, true, true, 340, false, true},
-  };
-  for (const Cas& k : cas) {
-    essai::Lectures l({"x", ",", "conj", "y", "z"});
-    ContexteAnalyse c(nullptr, nullptr);
-    l.Ajoute({.categorie = static_cast<std::uint16_t>(k.virgule ? 184 : 45), .position = 1});
-    SArbre* conjonction = NoeudDe(l, {.categorie = 157, .position = 2, .fixe = k.fixe}, 157);
-    SArbre* fin = NoeudDe(l, {.categorie = 45, .position = 4}, 45);
-    SArbre* proposition =
-        k.finale ? NoeudDe(l, {.categorie = 151, .position = 3, .modes = 1}, k.categorie, {essai::Droite(fin, 81)})
-                 : NoeudDe(l, {.categorie = 151, .position = 3, .modes = 1}, k.categorie);
-    bool sortie = true;
-    EXPECT_EQ(VerifieConjonctionEnTete(&c, conjonction, proposition, &sortie), k.accepte) << k.nom;
-    if (k.accepte) {
-      EXPECT_EQ(sortie, k.sortie) << k.nom;
-    }
-  }
-}
-
 // A linking adverb of trait 1053 or 1010 alone inside the sentence; not
 // «bon», not one with a link, not one opening the sentence.
 TEST(AdverbeTrait1053Isole, SeulDansLaPhrase) {
