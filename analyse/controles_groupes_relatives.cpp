@@ -712,13 +712,6 @@ bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre* preposition, SArb
   return EstPrepositionModifieeIsolee(preposition, modifieur);
 }
 
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre* adverbe) {
-  if (!ArbreEstTrait1053OuTrait1010(adverbe) || adverbe->nbLiens || EstMotDuNoeud(adverbe, 307)) return false;
-  if (adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(174); }, nullptr)) return false;
-  return !adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(156); }, nullptr) &&
-         !EstEnDebutDePhrase(adverbe);
-}
-
 // ---- The relative 453, the complement 98, a coordination after an epithet ----------------
 
 bool RefuseRelative453(ContexteAnalyse* c, SArbre* antecedent, SArbre* proposition) {

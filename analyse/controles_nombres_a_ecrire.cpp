@@ -35,3 +35,13 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
   return true;
 }
+
+// Written and measured (patch w27-h3-EstAdverbeTrait1053Isole): it sends
+// «… ; le noyau découpe alors le fil du temps …» and two other corpus
+// sentences to the fallback tree: few adverbs of our lexicon carry trait
+// 1053 or 1010, and the adverbs it refuses as clause introducers find no
+// other place in those sentences.
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
+  return true;
+}

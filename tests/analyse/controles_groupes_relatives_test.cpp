@@ -369,34 +369,6 @@ SArbre* NoeudDe(essai::Lectures& l, const Lu& lu, std::uint16_t c, std::initiali
   return n;
 }
 
-// A linking adverb of trait 1053 or 1010 alone inside the sentence; not
-// «bon», not one with a link, not one opening the sentence.
-TEST(AdverbeTrait1053Isole, SeulDansLaPhrase) {
-  struct Cas {
-    const char* nom;
-    std::vector<std::uint16_t> traits;
-    NoMotFixe fixe;
-    int position;
-    bool lie, isole;
-  };
-  const Cas cas[] = {
-      {"trait 1053", {1053}, 0, 2, false, true},
-      {"trait 1010", {1010}, 0, 2, false, true},
-      {"no trait", {}, 0, 2, false, false},
-      {"«bon»", {1053}, MotFixeBonAdv, 2, false, false},
-      {"with a dependant", {1053}, 0, 2, true, false},
-      {"opening the sentence", {1053}, 0, 0, false, false},
-  };
-  for (const Cas& k : cas) {
-    essai::Lectures l({"a", "b", "c", "d", "."});
-    SArbre* verbe = NoeudDe(l, {.categorie = 151, .position = 1, .modes = 1}, 151);
-    SArbre* modifieur = NoeudDe(l, {.categorie = 35, .position = 3}, 35);
-    const Lu lu{.categorie = 35, .position = k.position, .traits = k.traits, .fixe = k.fixe};
-    SArbre* adverbe = k.lie ? NoeudDe(l, lu, 35, {essai::Droite(modifieur, 20)}) : NoeudDe(l, lu, 35);
-    EXPECT_EQ(EstAdverbeTrait1053Isole(verbe, adverbe), k.isole) << k.nom;
-  }
-}
-
 // «pour» or «contre» modified by an adverb of trait 1022 alone, both inside
 // the sentence.
 TEST(PrepositionModifieeIsolee, ContreOuPour) {
