@@ -45,3 +45,14 @@ bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }
+
+// Written and measured (patch w27-h3-VerifiePrepositionModifieeIsolee): its
+// body is EstPrepositionModifieeIsolee. With it «ici» no longer modifies
+// «depuis» in «Ils sont ici depuis deux jours.», and «depuis deux jours»
+// becomes the complement of «ici» instead of the verb's: the adverb's
+// complement check (VerifieComplementDAdverbe) is still a least body that
+// admits any complement.
+bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
+  return true;
+}

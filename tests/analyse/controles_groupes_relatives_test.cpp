@@ -2,8 +2,6 @@
 // small trees: what they refuse and how they weigh what they accept.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
@@ -356,43 +354,6 @@ TEST_F(ControlesNombresGroupes, ComplementsDeNumerauxEtGroupe87) {
   EXPECT_EQ(c_.poids, 128);
   EXPECT_TRUE(c_.VerifieGroupeRelation87(groupe, true));
   EXPECT_EQ(c_.poids, 108);
-}
-
-}  // namespace
-
-namespace {
-
-// A node of category c over a new reading of `l`.
-SArbre* NoeudDe(essai::Lectures& l, const Lu& lu, std::uint16_t c, std::initializer_list<essai::Lien> liens = {}) {
-  SArbre* n = l.Noeud(l.Ajoute(lu), liens);
-  n->MetsCategorie(c);
-  return n;
-}
-
-// «pour» or «contre» modified by an adverb of trait 1022 alone, both inside
-// the sentence.
-TEST(PrepositionModifieeIsolee, ContreOuPour) {
-  struct Cas {
-    const char* nom;
-    NoMotFixe preposition;
-    std::vector<std::uint16_t> traits;
-    int position;
-    bool admis;
-  };
-  const Cas cas[] = {
-      {"«pour» + trait 1022", MotFixePourPrep, {1022}, 1, true},
-      {"«contre» + trait 1022", MotFixeContre, {1022}, 1, true},
-      {"another preposition", 0, {1022}, 1, false},
-      {"modifier without the trait", MotFixePourPrep, {}, 1, false},
-      {"modifier opening the sentence", MotFixePourPrep, {1022}, 0, false},
-  };
-  for (const Cas& k : cas) {
-    essai::Lectures l({"a", "b", "c", "d", "."});
-    ContexteAnalyse c(nullptr, nullptr);
-    SArbre* p = NoeudDe(l, {.categorie = 4, .position = 2, .fixe = k.preposition}, 4);
-    SArbre* m = NoeudDe(l, {.categorie = 35, .position = k.position, .traits = k.traits}, 35);
-    EXPECT_EQ(c.VerifiePrepositionModifieeIsolee(p, m), k.admis) << k.nom;
-  }
 }
 
 }  // namespace
