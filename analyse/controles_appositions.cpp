@@ -6,7 +6,6 @@
 
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
-#include "analyse/controles_numeraux_exclus.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
@@ -107,15 +106,4 @@ bool EstAppositionNominaleAdmise(SArbre* n, SArbre* a) {
   }
   // 8.
   return n->ATrait(3786) && a->EstAutonymeOuNonVariable(true);
-}
-
-bool EstAppositionNumeraleAdmise(ContexteAnalyse* c, SArbre* h, SArbre* x) {
-  SArbre* d = x->DonneDependantGauche(122);
-  if (d && (x->ATrait(1137) || h->ATrait(3957))) {
-    if (x->DependantsTousParmiCodes(false, {122})) return true;
-    if (x->DependantsTousParmiCodes(false, {122, 135}) && EstNombreCardinal(d) &&
-        !EstComplementNumeralExclu(c, d, h, false))
-      return true;
-  }
-  return EstMotDuNoeud(h, 744) && EstMoisAvecNombre(x);
 }

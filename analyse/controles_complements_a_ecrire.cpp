@@ -49,6 +49,15 @@ bool MotALecturesPour(Mot*) {
 
 
 
+// Written and measured (patch w27-h3-EstAppositionNumeraleAdmise): with its
+// body «la capacité du VG» reads «de le VG» as the noun's complement (the
+// lexicon's «Vg» is feminine and «du» gets a false gender finding), «les
+// plus « populaires »» falls back, and «Web», «Apache» get capital alerts.
+bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
+  return true;
+}
+
 bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);
   return false;

@@ -32,33 +32,6 @@ TEST_F(AppositionsNumerales, NumeralExclu) {
   }
 }
 
-// A determined apposition: X of trait 1137 (or after a head of trait 3957)
-// with only its determiner, or a cardinal one beside a dependant 135; «an»
-// with «N mois»; nothing else.
-TEST_F(AppositionsNumerales, AppositionNumeraleAdmise) {
-  SArbre* chapitre = Noeud("chapitre", 45, 0);
-  SArbre* marque = Noeud("chapitre", 45, 0, 0, {3957});
-  auto Groupe = [&](std::initializer_list<std::uint16_t> traits, std::initializer_list<essai::Lien> liens) {
-    return arbres_.Noeud(Lecture("suivant", 45, 2, 0, traits), liens);
-  };
-  SArbre* le = Noeud("le", 53, 1, 0, {1066});
-  EXPECT_TRUE(EstAppositionNumeraleAdmise(&c_, chapitre, Groupe({1137}, {Gauche(le, 122)})));
-  EXPECT_TRUE(EstAppositionNumeraleAdmise(&c_, marque, Groupe({}, {Gauche(le, 122)})));
-  EXPECT_FALSE(EstAppositionNumeraleAdmise(&c_, chapitre, Groupe({}, {Gauche(le, 122)})));
-  EXPECT_FALSE(EstAppositionNumeraleAdmise(&c_, chapitre, Groupe({1137}, {})));
-  // With a dependant 135 the determiner must be a cardinal.
-  SArbre* virgule = Noeud(",", 184, 3);
-  EXPECT_FALSE(EstAppositionNumeraleAdmise(&c_, chapitre, Groupe({1137}, {Gauche(le, 122), Droite(virgule, 135)})));
-  SArbre* trois = Noeud("trois", 71, 1);
-  trois->mot->MetsValeurNumerique(3);
-  EXPECT_TRUE(EstAppositionNumeraleAdmise(&c_, chapitre, Groupe({1137}, {Gauche(trois, 122), Droite(virgule, 135)})));
-  // «an» + «trois mois».
-  SArbre* an = Noeud("an", 45, 0, 0, {}, MotFixeAn);
-  SArbre* mois = arbres_.Noeud(Lecture("mois", 45, 2, 0, {}, 1102), {Gauche(trois, 122)});
-  EXPECT_TRUE(EstAppositionNumeraleAdmise(&c_, an, mois));
-  EXPECT_FALSE(EstAppositionNumeraleAdmise(&c_, chapitre, mois));
-}
-
 // A capitalised apposed noun: accepted at once after a capitalised head
 // when hyphenated and glued to it; never for a lower-case word, a word of
 // trait 345 or a hyphenated one elsewhere.
