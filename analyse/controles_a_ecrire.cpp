@@ -95,14 +95,11 @@ int DonneProprieteVerbale(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
-  return true;
-}
-
-// Accepts unchanged until written: with its body (commit 252d343c) «on la
-// placera de préférence» reads «là» with «de préférence» as its object, «de»
-// taken as a determiner.
+// Written and measured (patch w27-h3-VerifieComplement404DeVerbe): with its
+// body «Loin d'être isolés, ils forment …» falls back and «vos nom et
+// adresse électronique» reads «électronique» as the epithet of the
+// coordination (a false number finding); an earlier measure also had «on
+// la placera de préférence» read «là».
 bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
   return true;

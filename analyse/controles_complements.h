@@ -197,16 +197,20 @@ bool EstAppositionParTrait274(SArbre* tete, SArbre* dependant);
 bool EstNomPrefixeAntiOuPro(SArbre* tete, SArbre* dependant);
 // An adjective that is no qualifying one (false).
 bool EstAdjectifAttributExclu(SArbre* adjectif);
-// The refusals of a noun apposition (false); they may clear the qualifier
-// reading and set the byte R.
+// The refusals of a noun apposition (true refuses; may scale the weight by
+// 83/128). `qualifiant` is set on entry for a bare common noun and cleared
+// when the pair is admitted as a noun-noun compound; `verbal` tells that the
+// noun agrees in number with the head and stands right after it; `resultat`
+// is set for a fixed pairing (controles_appositions_nominales.cpp).
 bool EstAppositionNominaleRefusee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, bool* qualifiant,
                                   bool verbal, bool* resultat);
-// The head refuses an apposition after its group (false).
+// The head takes no noun apposition (true; may halve the weight).
 bool EstTeteAppositionExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // A capitalised apposition accepted at once (true); false leaves the decision
 // to the rule (controles_appositions_nominales.cpp).
 bool EstAppositionDeNomPropre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// A determined apposition admitted (true).
+// A determined apposition admitted (true): X of trait 1137 (or after a head of
+// trait 3957) with only its determiner, or a cardinal one; «an» + «N mois».
 bool EstAppositionNumeraleAdmise(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 
 // ---- Proper noun apposed to a noun (controles_appositions_noms_propres.cpp) --------------------------

@@ -41,20 +41,13 @@ bool MotALecturesPour(Mot*) {
   return false;
 }
 
-bool EstAppositionNominaleRefusee(ContexteAnalyse*, SArbre*, SArbre*, bool*, bool, bool*) {
-  VERBULE_A_ECRIRE(EstAppositionNominaleRefusee);
-  return false;
-}
-
-bool EstTeteAppositionExclue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstTeteAppositionExclue);
-  return false;
-}
 
 
-// Admits until written: with its body (commit af8e4b5c) «la capacité du VG»
-// reads «de le VG» as the noun's complement, the lexicon's «Vg» is feminine
-// and «du» gets a false gender finding.
+
+// Written and measured (patch w27-h3-EstAppositionNumeraleAdmise): with its
+// body «la capacité du VG» reads «de le VG» as the noun's complement (the
+// lexicon's «Vg» is feminine and «du» gets a false gender finding), «les
+// plus « populaires »» falls back, and «Web», «Apache» get capital alerts.
 bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
   return true;

@@ -1,6 +1,6 @@
-// The checks of a preposition or adverb used alone after a verb (relation
-// 66) and of a number after a noun (relation 45), with node tests of the
-// verb-complement checks.
+// The checks of a verb's prepositional complements (relation 63), of a
+// preposition or adverb used alone after it (relation 66) and of a number
+// after a noun (relation 45), with node tests of the verb-complement checks.
 #include "analyse/controles_complements_verbe.h"
 
 #include "analyse/contexte_analyse.h"
@@ -24,6 +24,22 @@ bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 bool ATrait2525(Mot* m, void*) { return m->ATrait(2525); }
 bool EstPrepositionFrequente(Mot* m, void*) { return EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m); }
 bool EstAdverbeFrequent(Mot* m, void*) { return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m); }
+bool EstPrepositionDe(Mot* m) { return m->EstCategorie(6); }
+bool EstMotTout(SArbre* n) { return ACategorieDeMot(n, 42); }
+bool EstMotIndefini133(SArbre* n) { return ACategorieDeMot(n, 133); }
+bool EstPronom108(SArbre* n) { return ACategorieDeMot(n, 108); }
+
+bool DependantsTous245(SArbre* n) { return n->DependantsTousParmiCodes(false, {245}); }
+
+// «faire» of origin 1-5, tense code 8, singular, with a left dependant
+// (searched down) whose word is a personal pronoun of category 108.
+bool EstFaireAvecPronom108(SArbre* n) {
+  return EstMotDuNoeud(n, MotFixeFaireV) && n->mot->EstOrigineEntre1Et5(false) && (n->DonneTempsCompose() & 8) &&
+         n->DonneNombreLex() == 1 && n->ChercheDansDependantsGauche(EstPronom108, false, false);
+}
+
+// Bits of the co-occurrence kinds in the context's kind marks.
+constexpr std::uint16_t kGenre3 = 1u << 3, kGenre6 = 1u << 6;
 
 // A reading that stands as a noun: a probable noun without trait 996, or one
 // whose form does not suit its neighbour.
@@ -47,6 +63,47 @@ bool ArbreEstSerrerConjugueSansCooc(SArbre* n) {
 bool ArbreEstNomTrait2529Plein(SArbre* n) {
   return (ACategorieDeMot(n, 45) || EstCategorieDansGroupe(n->DonneCategorie(), 631)) && !ArbreEstLectureDouteuse(n) &&
          n->ATraitValeur128(2529);
+}
+
+bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre* v, SArbre* c) {
+  // 1. «chacun» and the plural or feminine indefinite pronouns alone.
+  if (EstMotDuNoeud(c, MotFixeChacun)) {
+    if (c->TrouveMotSuivant(EstPrepositionDe)) MultipliePoids(108);
+    if (DependantsTous245(c)) return false;
+  } else if (ACategorieDeMot(c, 133) && (c->DonneNombreLex() == 2 || c->DonneGenreLex() == 2) && DependantsTous245(c)) {
+    return false;
+  }
+  // 2. «mieux» and «pire» groups before the verb.
+  if (v->mot && c->mot && v->mot->DonneDebut() >= c->mot->DonneFin() &&
+      (c->EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres() ||
+       c->EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres()))
+    return true;
+  // 3. A personal pronoun that «tout» or an indefinite right after it takes up.
+  if ((v->ATrait(2658) || ArbreEstSuivreConjugueSingulier(v) || ArbreEstSerrerConjugueSansCooc(v)) &&
+      ACategorieDeMot(c, 109) && DependantsTous245(c)) {
+    SArbre* t = v->ChercheDependantDroiteSelon(EstMotTout, false);
+    if (!t) t = v->ChercheDependantDroiteSelon(EstMotIndefini133, false);
+    if (t && t->DonneFin() == c->DonneDebut()) DivisePoidsParDeux();
+  }
+  // 4. «s'en référer à»: the complement after a reflexive pronoun.
+  if (EstMotDuNoeud(v, MotFixeReferer) && !c->AInfoFlexion(1645)) {
+    SArbre* p = v->DonneDependantGauche(84);
+    if (!p) p = v->DonneDependantGauche(81);
+    if (!p) p = v->DonneDependantGauche(287);
+    if (p && ACategorieDeMot(p, 108)) MultipliePoids(76);
+  }
+  // 5.-7. The co-occurrence kinds that a fixed structure or an earlier pair marked.
+  const bool f = v->DonneDebut() < c->DonneDebut() || c->ATraitSyntaxique(11);
+  if (EstFaireAvecPronom108(v) || (f && (marquesCoocs[1] & (kGenre3 | kGenre6)))) return false;
+  if (!AccepteSiSansMotSuivant(c, true)) {
+    MultipliePoids(f && (marquesCoocs[0] & (kGenre3 | kGenre6)) ? 32 : 108);
+    if (ACategorieDeMot(c, 51) || ACategorieDeMot(c, 208)) MultipliePoids(102);
+  } else if (f && (marquesCoocs[0] & kGenre6) &&
+             (!v->ATrait(2658) || (c->EstSansMarquesAppariees() && !c->EstNomDeNombreAvecDeterminant())) &&
+             (!v->ATrait(3729) || !c->EstTrait3732EtDependantGauche122EtTrait1066EtAutres(true))) {
+    MultipliePoids(76);
+  }
+  return true;
 }
 
 bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre* a) {

@@ -13,9 +13,12 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   return false;
 }
 
-// Written: with it the noun's other right dependants refuse the number, and
-// «C'est la règle numéro un.» falls back, the apposition rules refusing
-// «règle» + «numéro un».
+// Written and measured (patch w27-h3-EstComplementNumeriqueDuNomRefuse):
+// «C'est la règle numéro un.» falls back (the apposition rules refuse
+// «règle» + «numéro un»), and «né en mille neuf cent quatre-vingt-dix» reads
+// «neuf» as a noun after «mille» (a head its step 13 refuses) and gets a
+// false number finding: our lexical passes do not make one numeral of
+// «mille neuf cent quatre-vingt-dix».
 bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
   return false;

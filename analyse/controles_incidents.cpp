@@ -10,6 +10,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
@@ -32,7 +33,7 @@ namespace {
 
 typCateg CategorieDuMot(SArbre* n) { return n && n->mot ? n->mot->DonneCategorie() : 0; }
 
-bool EstNomRegiParAvecAutre(Mot* m, void*) { return EstNomRegiParAvec(m); }
+bool EstNomRegiParAvecAutre(Mot* m, void*) { return EstNomAvecRegimeAvec(m); }
 
 bool EstAdjectifProbableAutre(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
 

@@ -21,10 +21,8 @@ bool EstTeteInterjectionPossible(ContexteAnalyse* c, SArbre* h, SArbre* d);
 // X, an infinitive under «pouvoir», is a verb of speech or thought whose
 // co-occurrences expect an incise; `x` receives its right dependent 51.
 bool EstIncisePrevue(ContexteAnalyse* c, SArbre* x, SArbre*& sortie);
-// Word tests after «non plus», after an incise, and a noun governed by a
-// preceding «avec».
+// Word tests after «non plus» and after an incise.
 bool EstMotApresNonPlus(Mot* m);
 bool EstMotFinDIncise(Mot* m);
-bool EstNomRegiParAvec(Mot* m);
 // A noun node of the same number as o.
 bool EstNomDeMemeNombre(SArbre* n, SArbre* o);

@@ -5,6 +5,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
+#include "analyse/controles_numeraux_exclus.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
@@ -160,14 +161,14 @@ bool EstNomProbableFeminin(Mot* m) { return EstNomProbable(m) && (m->DonneGenre(
 bool EstDeterminantFemininAvantNom(Mot* m) {
   return EstCategDeterminant53EtGenreBit2(m) && m->TrouveMotADroite(EstNomProbableFeminin, false, false);
 }
-// A number or year written with two or four characters.
+bool EstAdverbeTrait1327(SArbre* n) { return n->DonneCategorie() == 35 && n->ATrait(1327); }
+}  // namespace
+
 bool EstAnneeEcrite(SArbre* n) {
   if (!ACategorieDeMot(n, 69) && !ACategorieDeMot(n, 100)) return false;
   const int l = n->DonneLongueurMot();
   return l == 2 || l == 4;
 }
-bool EstAdverbeTrait1327(SArbre* n) { return n->DonneCategorie() == 35 && n->ATrait(1327); }
-}  // namespace
 
 bool SArbre::RefuseIntroducteurDeGroupe(SArbre* introducteur) {
   if (ACategorieDeMot(introducteur, 8) && ATrait(1450)) return true;

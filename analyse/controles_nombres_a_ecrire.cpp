@@ -25,18 +25,33 @@ bool SArbre::EstComplementSemaine(SArbre*) {
   return false;
 }
 
-// Checks whose written bodies let wrong trees win on correct sentences while
-// the rules around them are incomplete; they keep their least answers for now.
+// Written and measured (patch w27-h3-VerifieConjonctionEnTete): with it six
+// corpus sentences fall back («Mais où, et que chercher exactement ?», «…,
+// mais le flux est restitué tel quel …») and «… populaire mais il tend …»
+// gets a comma finding; the coordinated-clause checks the rule calls before
+// it (EvaluePropositionCoordonnee, RefuseIntroducteurDeProposition) are
+// still least bodies.
 bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
   return true;
 }
 
+// Written and measured (patch w27-h3-EstAdverbeTrait1053Isole): it sends
+// «… ; le noyau découpe alors le fil du temps …» and two other corpus
+// sentences to the fallback tree: few adverbs of our lexicon carry trait
+// 1053 or 1010, and the adverbs it refuses as clause introducers find no
+// other place in those sentences.
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }
 
+// Written and measured (patch w27-h3-VerifiePrepositionModifieeIsolee): its
+// body is EstPrepositionModifieeIsolee. With it «ici» no longer modifies
+// «depuis» in «Ils sont ici depuis deux jours.», and «depuis deux jours»
+// becomes the complement of «ici» instead of the verb's: the adverb's
+// complement check (VerifieComplementDAdverbe) is still a least body that
+// admits any complement.
 bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
   return true;

@@ -113,8 +113,3 @@ bool EstMotFinDIncise(Mot*) {
   return false;
 }
 
-bool EstNomRegiParAvec(Mot*) {
-  VERBULE_A_ECRIRE(EstNomRegiParAvec);
-  return false;
-}
-

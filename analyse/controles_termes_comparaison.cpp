@@ -11,7 +11,6 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
-#include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 
@@ -30,11 +29,6 @@ bool EstAdverbeCorrelatifOuTrait(SArbre* y, int trait) {
       &trait);
 }
 }  // namespace
-
-bool EstAdverbe1036SansModifieur(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbe1036SansModifieur);
-  return false;
-}
 
 bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre* x, SArbre* y) {
   if (!x->EstSansMarquesAppariees()) return false;
@@ -68,7 +62,7 @@ bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre* x, SArbre* y) {
     return !EstAdjectifExclu(x);
   } else if (cx == 35) {
     if (y->DonneCategorie() == 129 && EstAdverbeCorrelatifOuTrait(y, 375)) return false;
-    return !EstAdverbe1036SansModifieur(x) && !x->ATrait(1044);
+    return !x->EstAdverbeSeulementTrait1036() && !x->ATrait(1044);
   }
   if (!EstCategorieDansGroupe(cx, 636)) {
     if (EstCategorieDansGroupe(cx, 633))

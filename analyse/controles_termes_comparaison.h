@@ -5,8 +5,5 @@
 
 class SArbre;
 
-// An adverb with trait 1036 and none of traits 1015, 1017, 1022 and no
-// modifier (not written yet: false).
-bool EstAdverbe1036SansModifieur(SArbre* adverbe);
 // The adverb has trait 2537; for «près» and «loin» only when `interne`.
 bool EstAdverbeTrait2537(SArbre* adverbe, bool interne);

@@ -9,3 +9,8 @@ bool ATraitAvecValeurs(const Mot* m, typTrait trait) {
   return lexie && m->ATrait(trait) && lexie->TrouveAttribut(trait, &v) && v.Genre() == ValeurTrait::kListe &&
          !v.Entrees().empty();
 }
+
+bool ALexieDrapeau0(const Mot* m, bool) {
+  const Lexie* lexie = m ? m->DonneLexie() : nullptr;
+  return lexie && lexie->ADrapeau(0);
+}

@@ -12,8 +12,3 @@ bool ALexieAnnexe(const Mot*) {
   VERBULE_A_ECRIRE(Mot::ALexieAnnexe);
   return false;
 }
-
-bool ALexieDrapeau0(const Mot*, bool) {
-  VERBULE_A_ECRIRE(Mot::ALexieDrapeau0);
-  return false;
-}

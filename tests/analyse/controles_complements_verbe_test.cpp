@@ -1,6 +1,6 @@
-// The checks of a word used alone after a verb, of a number after a noun, of
-// an epithet of «midi», of a noun's complement of group 635 and the epithet
-// that competes with it, of a detached epithet after its verb, of what may
+// The checks of a verb's prepositional complements, of a word used alone
+// after a verb, of a number after a noun, of an epithet of «midi», of a
+// noun's complement of group 635 and the epithet that competes with it, of a detached epithet after its verb, of what may
 // precede «ne», of the words that cannot be vocatives and of the agreed
 // forms of «savoir»: weights and refusals on nodes over readings placed in a
 // sentence.
@@ -40,6 +40,52 @@ class ControlesComplementsVerbe : public ::testing::Test {
   }
   ContexteAnalyse c_{nullptr, nullptr};
 };
+
+// «il pense à chacun»: «chacun» alone is refused; a complement that cannot
+// stand by itself keeps 85 %, 25 % after the verb under kind 3 or 6; one
+// that stands by itself (here with a «près» of relation 99) keeps 60 % after the verb under kind
+// 6; the fixed-structure kinds 3 and 6 refuse a complement after the verb,
+// not one before it.
+TEST_F(ControlesComplementsVerbe, ComplementPrepositionnelDuVerbe) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t marques, marquesFigees;
+    NoMotFixe fixe;
+    bool autonome;
+    bool avant;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"plain", 0, 0, 0, false, false, true, 108},
+      {"kind 6", 0x40, 0, 0, false, false, true, 32},
+      {"kind 6 before the verb", 0x40, 0, 0, false, true, true, 108},
+      {"by itself", 0, 0, 0, true, false, true, 128},
+      {"by itself, kind 6", 0x40, 0, 0, true, false, true, 76},
+      {"fixed kind 3", 0, 0x08, 0, false, false, false, 0},
+      {"fixed kind 6 before the verb", 0, 0x40, 0, false, true, true, 108},
+      {"«chacun» alone", 0, 0, MotFixeChacun, false, false, false, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise(k.marques, k.marquesFigees);
+    Lectures l({"à", "x", "près", "il", "pense", "à", "x", "près"});
+    const int debut = k.avant ? 0 : 5;
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .modes = 1}));
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 5, .position = debut}));
+    SArbre* pres = l.Noeud(l.Ajoute({.categorie = 35, .position = debut + 2}));
+    Mot* mot = l.Ajoute({.categorie = static_cast<std::uint16_t>(k.fixe ? 133 : 45),
+                         .position = debut + 1,
+                         .fixe = k.fixe,
+                         .nombre = 1});
+    SArbre* c = k.autonome ? l.Noeud(mot, {Gauche(a, 245), Droite(pres, 99)}) : l.Noeud(mot, {Gauche(a, 245)});
+    c->MetsCategorie(390);
+    EXPECT_EQ(c_.VerifieComplementPrepositionnelDeVerbe(v, c), k.accepte);
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
+  }
+}
 
 // «il dort dessus»: a word alone after the verb, by what follows it.
 TEST_F(ControlesComplementsVerbe, MotSeulApresVerbe) {

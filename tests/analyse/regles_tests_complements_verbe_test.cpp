@@ -174,11 +174,11 @@ TEST_F(ComplementsVerbe, TestsDeStructure) {
 
 TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
   // Relation 63: a 428 group before its verb that is no clause of its own
-  // keeps 70 %.
+  // keeps 70 %, then 85 % as a complement that cannot stand by itself.
   SArbre* verbe = Noeud("dort", 151, 1, 1);
   SArbre* groupe = Noeud("matin", 428, 0);
   EXPECT_TRUE(RegleAdverbialNominalAntepose(&c_, verbe, groupe));
-  EXPECT_EQ(c_.poids, 89);
+  EXPECT_EQ(c_.poids, 75);
   // Relation 69: a group opened by a 249 dependant right before a plural
   // trait-1066 determiner keeps 20 % under a head without co-occurrence
   // flag 1; any other group not counted at its start 85 %; both after the
