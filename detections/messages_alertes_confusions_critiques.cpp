@@ -185,7 +185,7 @@ ResultatMessage* MessageAlerteCritiquayQCSecondaire2(ResultatMessage* out, Corre
   c.AjouteTexte(n == 1 ? " («première année du secondaire»)." : ".");
   return RemplisAlerte(
       out, c,
-      {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes, IdReglage(2, 14, 19)});
+      {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes, IdReglageFR(pos::kDeriveQuebecEtMotsCritiques)});
 }
 
 ResultatMessage* MessageAlerteDance(ResultatMessage* out, CorrectionCandidateFR& o) {

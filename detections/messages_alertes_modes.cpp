@@ -204,9 +204,9 @@ ResultatMessage* MessageAlerteMotRare(ResultatMessage* out, CorrectionCandidateF
   const bool erreur = m && m->ATrait(166) && m->DonneTexteTrait(166, 0).EstVide();
   const bool homophone = m && EvalueAvecTampon(m);
   const bool paronyme = m && m->ATraitDeFormeParmi94();
-  const IdReglage reglage = homophone && paronyme ? IdReglage(2, 14, 18)
-                            : homophone           ? IdReglage(2, 14, 16)
-                            : paronyme            ? IdReglage(2, 14, 17)
+  const IdReglage reglage = homophone && paronyme ? IdReglageFR(pos::kDeriveMotsRaresEtHomonymesParonymesMin)
+                            : homophone           ? IdReglageFR(pos::kDeriveMotsRaresEtHomonymesMin)
+                            : paronyme            ? IdReglageFR(pos::kDeriveMotsRaresEtParonymesMin)
                                                   : IdReglageFR(pos::kConfusionsAlerterMotsRares);
   typContexte c;
   c.AjouteTexte("Ce mot serait-il une erreur pour un autre mot plus fréquent?");

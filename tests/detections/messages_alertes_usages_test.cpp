@@ -82,7 +82,7 @@ TEST_F(MessagesAlertesUsages, SuggestionsEtReglages) {
   EXPECT_EQ(Message(&messages::MessageAlerteAnglicDiese, o).resultat.reglage,
             IdReglageFR(reglages_fr::pos::kExpressionsAnglaisesAlerterAnglicismes));
   const Message q(&messages::MessageAlerteAnglicQcEnFaveurDe, o);
-  EXPECT_EQ(q.resultat.reglage, IdReglage(2, 14, 0));
+  EXPECT_EQ(q.resultat.reglage, IdReglageFR(reglages_fr::pos::kDeriveQuebecOuFamiliersMoyen));
   EXPECT_NE(q.texte.find("«dans l’intérêt de»  en parlant"), std::string::npos) << q.texte;
   // Only an adjective or a participle may be taken for a noun.
   EXPECT_EQ(Message(&messages::MessageAlerteAdjDeterminay, o).texte, "");
