@@ -185,7 +185,7 @@ ResultatMessage* MessageAlerteCritiquayQCSecondaire2(ResultatMessage* out, Corre
   c.AjouteTexte(n == 1 ? " («première année du secondaire»)." : ".");
   return RemplisAlerte(
       out, c,
-      {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes, IdReglageFR(pos::kDeriveQuebecEtMotsCritiques)});
+      {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes, IdReglageFR(reglages_fr::pos::kDeriveQuebecEtMotsCritiques)});
 }
 
 ResultatMessage* MessageAlerteDance(ResultatMessage* out, CorrectionCandidateFR& o) {
