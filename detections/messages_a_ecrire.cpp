@@ -15,12 +15,7 @@ namespace messages {
     return new (out) ResultatMessage();                                \
   }
 
-VERBULE_MESSAGE_A_ECRIRE(MessageAccordNetEtBrutAvecMonnaieOuMesure_Invariable)
 VERBULE_MESSAGE_A_ECRIRE(MessageAccordPartPasseNourrice_FemPlur)
-VERBULE_MESSAGE_A_ECRIRE(MessageAlerteMajusSem)
-VERBULE_MESSAGE_A_ECRIRE(MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable)
-VERBULE_MESSAGE_A_ECRIRE(MessageAlerteNomDeposayAbusif)
-VERBULE_MESSAGE_A_ECRIRE(MessageAlerteNomTrPrepEnNomSingFac_Singulier)
 VERBULE_MESSAGE_A_ECRIRE(MessageAlertePPConvenu_AuxAVerifier)
 VERBULE_MESSAGE_A_ECRIRE(MessageAlertePPConvenu_AuxFautif)
 VERBULE_MESSAGE_A_ECRIRE(MessageAlertePPDemeuray_AuxAvoirAVerifier)
