@@ -16,8 +16,6 @@ namespace messages {
   }
 
 VERBULE_MESSAGE_A_ECRIRE(MessageAccordPartPasseNourrice_FemPlur)
-VERBULE_MESSAGE_A_ECRIRE(MessageAlertePieceJointeManquante)
-VERBULE_MESSAGE_A_ECRIRE(MessageAlerteVerbePrincipalManquant)
 VERBULE_MESSAGE_A_ECRIRE(MessageAlerteVoixVoie_HomoFautif)
 VERBULE_MESSAGE_A_ECRIRE(MessageConf_AdjInter_Quel_Conj_Que_PronRel_Que)
 VERBULE_MESSAGE_A_ECRIRE(MessageConf_Adj_TelQuel_Adj_Tel)
