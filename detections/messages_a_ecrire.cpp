@@ -15,7 +15,6 @@ namespace messages {
     return new (out) ResultatMessage();                                \
   }
 
-VERBULE_MESSAGE_A_ECRIRE(MessageAccordPartPasseNourrice_FemPlur)
 VERBULE_MESSAGE_A_ECRIRE(MessageAlerteVoixVoie_HomoFautif)
 VERBULE_MESSAGE_A_ECRIRE(MessageConf_AdjInter_Quel_Conj_Que_PronRel_Que)
 VERBULE_MESSAGE_A_ECRIRE(MessageConf_Adj_TelQuel_Adj_Tel)

@@ -356,6 +356,35 @@ ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMes
   return Remplis(out, c, v.nature, v.typeErreur, article, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
 }
 
+// A participle followed by an infinitive agrees with its object when the
+// object is the infinitive's implied subject; after «faire» or «laisser»
+// only in the traditional spelling.
+ResultatMessage* MessageAccordPartPasseNourrice_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  SArbre* infinitif = n ? n->DonneDependant(83) : nullptr;
+  if (!r || !infinitif) return MessageVide(out);
+  VerdictParticipe v = ChoisisVerdictParticipe(o, r);
+  const bool sujet = n->EstDependant81EtAutres(r, infinitif);
+  typContexte c;
+  if (sujet && n->EstFaireOuLaisserAvecInfinitif()) {
+    c.AjouteTexte("En graphie traditionnelle, ");
+    v.reglage = IdReglageFR(reglages_fr::pos::kRectificationChoixRectificationOrthographe);
+  }
+  c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(" s’accorde avec son COD, ");
+  c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(0x5);
+  o.AjouteMisPour(r, c, v.genre, v.nombre, o.noeudAntecedent);
+  c.AjouteTexte(sujet ? ", qui est bien le sujet sous-entendu de " : ", si celui-ci est le sujet sous-entendu de ");
+  c.AjouteRefMot(infinitif->DonneNoeudPorteur()).AjouteCode(0x7);
+  if (sujet) {
+    c.AjouteTexte(".");
+  } else {
+    c.AjouteTexte(". Sinon, ");
+    c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(" est invariable.");
+  }
+  return Remplis(out, c, 47, v.typeErreur, G_SuiviDUnInfin, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
+}
+
 ResultatMessage* MessageAccordPartPasseAvecEtrePronEtCODAGauche_FemPlur(ResultatMessage* out,
                                                                         CorrectionCandidateFR& o) {
   SArbre* n = o.premierNoeud;
