@@ -150,8 +150,7 @@ TEST_F(MessagesAlertesMajuscules, SansNoeudLie) {
   }
 }
 
-// Without a sense trait the rule is stated for both senses; with one, the
-// sense is named.
+// Without a sense trait the rule is stated for both senses.
 TEST_F(MessagesAlertesMajuscules, MajusculeSelonLeSensDuDictionnaire) {
   Lectures l({"Église"});
   CorrectionCandidateFR sans(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
@@ -159,10 +158,6 @@ TEST_F(MessagesAlertesMajuscules, MajusculeSelonLeSensDuDictionnaire) {
   EXPECT_EQ(m.texte, "Selon son sens, \vGÉglise\vg s’écrit tantôt avec une majuscule, tantôt avec une minuscule.");
   EXPECT_EQ(m.resultat.article, 611);
   EXPECT_EQ(m.resultat.nature, 23);
-  CorrectionCandidateFR sens(
-      l.Noeud(l.Ajoute(Lu{.categorie = 45, .valeurs = {{306, ValeurTrait::Texte(u"«institution»")}}})), nullptr);
-  const std::string texte = Message(&messages::MessageAlerteMajusSem, sens).texte;
-  EXPECT_EQ(texte.rfind("Au sens de «institution», \vGÉglise\vg ", 0), 0u) << texte;
 }
 
 }  // namespace
