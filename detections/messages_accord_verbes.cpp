@@ -104,7 +104,7 @@ std::pair<std::uint16_t, std::uint16_t> ChoisisErreurSujetVerbe(SArbre* n, Mot* 
     return personne ? std::pair{EB_AccSujetVerbeFautif, std::uint16_t{66}}
                     : std::pair{EB_AccPersFautifSujetVerbe, std::uint16_t{72}};
   return (n->DonnePersonne() & w->DonnePersonnesAccord()) ? std::pair{EB_AccEnNbreFautif, std::uint16_t{63}}
-                                                           : std::pair{EB_AccSujetVerbeFautif, std::uint16_t{66}};
+                                                          : std::pair{EB_AccSujetVerbeFautif, std::uint16_t{66}};
 }
 
 // The shared subject-verb message; `c` may already hold the text.

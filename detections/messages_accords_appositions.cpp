@@ -124,7 +124,8 @@ ResultatMessage* MessageAccordSujetSousEntendu(ResultatMessage* out, CorrectionC
   kdt::ChaineN pronom;
   IdReglage reglage;
   if (!v || !o.premierNoeud || !v->DonnePronomSelonReglage(genre, nombre, pronom, reglage)) return MessageVide(out);
-  const char* valeur = genreDuReferent ? (genre == 3 ? "masculin" : "féminin") : (nombre == 1 ? "singulier" : "pluriel");
+  const char* valeur =
+      genreDuReferent ? (genre == 3 ? "masculin" : "féminin") : (nombre == 1 ? "singulier" : "pluriel");
   typContexte c;
   if (!genreDuReferent && v->DonneNombreLex() == 1) {
     AjouteGabarit(c, o, "⟨premierNoeud:7⟩ doit être du même nombre que le sujet sous-entendu de ⟨noeudLie:7⟩ (");

@@ -205,8 +205,10 @@ ResultatMessage* MessageLocutionVerbaleSingulier(ResultatMessage* out, Correctio
     c.AjouteTexte("Dans cette locution verbale, ");
   }
   c.AjouteRefMot(p->DonneNoeudPorteur()).AjouteCode(0x1);
-  c.AjouteTexte(determinant ? " et les mots qui s’y rapportent sont toujours au singulier." : " est toujours au singulier.");
-  return RemplisLigne(out, c, {nullptr, EB_SingRequis, 63, determinant ? G_AccDetNom : 0, ePrismeFR::ErreursGrammaireNom});
+  c.AjouteTexte(determinant ? " et les mots qui s’y rapportent sont toujours au singulier."
+                            : " est toujours au singulier.");
+  return RemplisLigne(out, c,
+                      {nullptr, EB_SingRequis, 63, determinant ? G_AccDetNom : 0, ePrismeFR::ErreursGrammaireNom});
 }
 }  // namespace
 

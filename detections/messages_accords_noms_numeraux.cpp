@@ -277,10 +277,13 @@ ResultatMessage* RemplisMessageInvariableApresUnite(ResultatMessage* out, Correc
   const Mot* m = MotDeTete(o.premierNoeud);
   if (!unite || !m) return MessageVide(out);
   const bool masse = unite->AInfoFlexion(1703);
-  const char* sorte = masse && unite->AInfoFlexion(1717) ? "unité" : masse ? "unité de mesure de masse" : "unité monétaire";
+  const char* sorte = masse && unite->AInfoFlexion(1717) ? "unité"
+                      : masse                            ? "unité de mesure de masse"
+                                                         : "unité monétaire";
   typContexte c;
-  AjouteGabarit(c, o, alerte ? "⟨premierNoeud:2⟩ est préférablement invariable quand il suit une "
-                             : "⟨premierNoeud:2⟩ est invariable quand il suit une ");
+  AjouteGabarit(c, o,
+                alerte ? "⟨premierNoeud:2⟩ est préférablement invariable quand il suit une "
+                       : "⟨premierNoeud:2⟩ est invariable quand il suit une ");
   c.AjouteTexte(sorte).AjouteTexte(".");
   TypeSuggestion suggestion = kSansSuggestion;
   if (alerte) suggestion.texte = m->DonneFormeMasculinSingulier();

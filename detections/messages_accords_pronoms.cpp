@@ -26,22 +26,22 @@ using Accord = LigneMessage;
 // «elle» taking up the subject (281), any other taking up.
 ResultatMessage* MessagePronomDisjoint(ResultatMessage* out, CorrectionCandidateFR& o, bool genre, bool nombre) {
   const std::uint16_t relation = o.DonneInfoMaman();
-  const std::int32_t article = relation == 281                                                  ? G_IlOuElleRepriseSuj
+  const std::int32_t article = relation == 281                                           ? G_IlOuElleRepriseSuj
                                : (relation >= 278 && relation <= 280) || relation == 282 ? G_ClitRepris
-                                                                                          : G_PronDisjRepriseSuj;
+                                                                                         : G_PronDisjRepriseSuj;
   return MessageMemeGenreNombre(out, o, genre, nombre, article, ePrismeFR::ErreursGrammairePronom, IdReglage());
 }
 
 ResultatMessage* MessagePronomRelatif(ResultatMessage* out, CorrectionCandidateFR& o, bool genre, bool nombre) {
-  return MessageMemeGenreNombre(out, o, genre, nombre, G_AccordPronRel, ePrismeFR::ErreursGrammairePronom,
-                                IdReglage());
+  return MessageMemeGenreNombre(out, o, genre, nombre, G_AccordPronRel, ePrismeFR::ErreursGrammairePronom, IdReglage());
 }
 
 ResultatMessage* MessageToutNeutreInvariable(ResultatMessage* out, CorrectionCandidateFR& o, bool entierement) {
-  return RemplisLigne(out, o,
-                      {entierement ? "⟨premierNoeud:1⟩ est invariable quand il signifie «entièrement»."
-                                   : "⟨premierNoeud:1⟩ est invariable quand il signifie «tout cela, toutes ces choses».",
-                       EB_Inv, 47, G_PronToutNeutre, ePrismeFR::ErreursGrammaireTout});
+  return RemplisLigne(
+      out, o,
+      {entierement ? "⟨premierNoeud:1⟩ est invariable quand il signifie «entièrement»."
+                   : "⟨premierNoeud:1⟩ est invariable quand il signifie «tout cela, toutes ces choses».",
+       EB_Inv, 47, G_PronToutNeutre, ePrismeFR::ErreursGrammaireTout});
 }
 
 // "Dans l’expression «tout ou partie», ⟨membre⟩ est toujours …"
@@ -83,8 +83,7 @@ ResultatMessage* MessageAccordPronRelatAntecedent_Pluriel(ResultatMessage* out, 
   return MessagePronomRelatif(out, o, false, true);
 }
 ResultatMessage* MessageAccordPronAvecCompl_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return MessageMemeGenreNombre(out, o, true, false, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom,
-                                IdReglage());
+  return MessageMemeGenreNombre(out, o, true, false, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom, IdReglage());
 }
 ResultatMessage* MessageAccordPronToutAutreRel_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageToutNeutreInvariable(out, o, false);

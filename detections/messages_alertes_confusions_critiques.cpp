@@ -193,9 +193,9 @@ ResultatMessage* MessageAlerteCritiquayQCSecondaire2(ResultatMessage* out, Corre
   c.AjouteTexte(OrdinalSecondaire(n, nombre->DonneCategorie() == 71));
   AjouteGabarit(c, o, "\vg ⟨premierNoeud:1⟩");
   c.AjouteTexte(n == 1 ? " («première année du secondaire»)." : ".");
-  return RemplisAlerte(
-      out, c,
-      {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes, IdReglageFR(reglages_fr::pos::kDeriveQuebecEtMotsCritiques)});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes,
+                        IdReglageFR(reglages_fr::pos::kDeriveQuebecEtMotsCritiques)});
 }
 
 ResultatMessage* MessageAlerteDance(ResultatMessage* out, CorrectionCandidateFR& o) {

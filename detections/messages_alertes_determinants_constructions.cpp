@@ -34,7 +34,10 @@ constexpr std::int32_t kLienDicoDef = ArborescenceGuide::LienDicoDef();
 
 // " de 3e personne)" for person 4, 2e for 2, 1re for 1; `autre` for any other.
 const char* PersonnePossesseur(std::uint8_t personne, const char* autre) {
-  return personne == 4 ? " de 3e personne)" : personne == 2 ? " de 2e personne)" : personne == 1 ? " de 1re personne)" : autre;
+  return personne == 4   ? " de 3e personne)"
+         : personne == 2 ? " de 2e personne)"
+         : personne == 1 ? " de 1re personne)"
+                         : autre;
 }
 
 // The possessive that fits `nombre` possessors of person `personne` (1, 2,
@@ -82,7 +85,9 @@ ResultatMessage* MessageAlerteDetInappropriay(ResultatMessage* out, CorrectionCa
     c.AjouteTexte(" (un possesseur").AjouteTexte(PersonnePossesseur(f, ")")).AjouteTexte(".");
   else
     c.AjouteTexte(" (plusieurs possesseurs")
-        .AjouteTexte(f == 32 ? " de 3e personne)" : f == 2 || f == 16 ? " de 2e personne)" : " de 1re personne)")
+        .AjouteTexte(f == 32             ? " de 3e personne)"
+                     : f == 2 || f == 16 ? " de 2e personne)"
+                                         : " de 1re personne)")
         .AjouteTexte(".");
   return RemplisAlerte(out, c, {nullptr, EB_DeterFautif, 15, 0, 0, ePrismeFR::AlertesGrammairePronom},
                        TypeSuggestion{kdt::ChaineN(PossessifSelon(d, l, nom->DonneGenreLex(), nom->DonneNombreLex()))});

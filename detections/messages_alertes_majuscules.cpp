@@ -118,8 +118,9 @@ ResultatMessage* MessageAlerteMajusSem(ResultatMessage* out, CorrectionCandidate
                             : ", ⟨premierNoeud:1002⟩ prend bien une majuscule. Sinon, il faut une minuscule.");
   } else {
     const bool majuscule = n->DoitPrendreMajuscule(false);
-    AjouteGabarit(c, o, majuscule ? "⟨premierNoeud:1002⟩ prend bien une majuscule au sens de "
-                                  : "⟨premierNoeud:1002⟩ prend bien une minuscule au sens de ");
+    AjouteGabarit(c, o,
+                  majuscule ? "⟨premierNoeud:1002⟩ prend bien une majuscule au sens de "
+                            : "⟨premierNoeud:1002⟩ prend bien une minuscule au sens de ");
     c.AjouteChaine(majuscule ? s1 : s2).AjouteTexte(". Toutefois, au sens de ").AjouteChaine(majuscule ? s2 : s1);
     c.AjouteTexte(majuscule ? ", il faut une minuscule." : ", il faut une majuscule.");
   }

@@ -265,7 +265,10 @@ ResultatMessage* MessageAlerteTempsFautifYionsYons(ResultatMessage* out, Correct
   AjouteGabarit(c, o, "La forme ⟨premierNoeud:1⟩ (en «");
   c.AjouteTexte(ecrite).AjouteTexte("») correspond ").AjouteTexte(imparfait ? "à l’imparfait" : "au présent");
   c.AjouteTexte(" de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec la forme ");
-  c.AjouteTexte(imparfait ? "du présent" : "de l’imparfait").AjouteTexte(" (en «").AjouteTexte(autre).AjouteTexte("»).");
+  c.AjouteTexte(imparfait ? "du présent" : "de l’imparfait")
+      .AjouteTexte(" (en «")
+      .AjouteTexte(autre)
+      .AjouteTexte("»).");
   return RemplisTemps(out, c, 809, ePrismeFR::AlertesOrthographeConjugaison, 0, MotDeTete(n), imparfait ? 1 : 2);
 }
 

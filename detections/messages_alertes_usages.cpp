@@ -243,7 +243,8 @@ VERBULE_MESSAGE_ALERTE(AlerteAnglicQcEnFaveurDe,
                        "parlant de personnes. Ce n’est qu’en anglais qu’elle signifie «être d’accord avec» ou «être "
                        "partisan de». On remplacera alors autant que possible ⟨premierNoeud:7⟩ par \vGpour\vg, "
                        "simplement.",
-                       EB_FauxAmiQc, 15, 1, G_Anglic, ePrismeFR::AlertesLexiqueAnglicismes, IdReglageFR(reglages_fr::pos::kDeriveQuebecOuFamiliersMoyen))
+                       EB_FauxAmiQc, 15, 1, G_Anglic, ePrismeFR::AlertesLexiqueAnglicismes,
+                       IdReglageFR(reglages_fr::pos::kDeriveQuebecOuFamiliersMoyen))
 
 namespace {
 

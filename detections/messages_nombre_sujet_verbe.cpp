@@ -137,8 +137,8 @@ ResultatMessage* MessageAlerteSujetPlusDUnX_HabituellementSing(ResultatMessage* 
     return MessageVide(out);
   c.AjouteRefMot(sujet->DonneNoeudPorteur()).AjouteCode(sujet->EstPlusDUn() ? 0x8 : 0x5);
   c.AjouteTexte(" implique logiquement le pluriel.");
-  return RemplisResultatMessage(out, 15, 1, EB_HabituellementSing, c, 228,
-                                IdPrisme{ePrismeFR::AlertesGrammaireVerbe}, IdReglage(), kSansSuggestion);
+  return RemplisResultatMessage(out, 15, 1, EB_HabituellementSing, c, 228, IdPrisme{ePrismeFR::AlertesGrammaireVerbe},
+                                IdReglage(), kSansSuggestion);
 }
 ResultatMessage* MessageAlerteSujetQuiInterro_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o, kQuiInterro);

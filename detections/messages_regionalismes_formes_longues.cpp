@@ -125,8 +125,8 @@ ResultatMessage* MessageAlerteSymboleProvinceFormeLongue(ResultatMessage* out, C
       c.AjouteTexte(" (avec le déterminant approprié)");
   }
   c.AjouteTexte(".");
-  return RemplisResultatMessage(out, 88, 0, EB_FormeLongueRequise, c, 288, IdPrisme{ePrismeFR::AlertesOrthographeDivers},
-                                IdReglage(), kSansSuggestion);
+  return RemplisResultatMessage(out, 88, 0, EB_FormeLongueRequise, c, 288,
+                                IdPrisme{ePrismeFR::AlertesOrthographeDivers}, IdReglage(), kSansSuggestion);
 }
 
 ResultatMessage* MessageAlerteProvinceFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {

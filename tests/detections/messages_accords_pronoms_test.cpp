@@ -37,9 +37,9 @@ TEST_F(MessagesAccordsPronoms, PronomDisjointSelonLeLien) {
     std::uint16_t relation;
     std::int32_t article;
   };
-  for (const Cas& cas : {Cas{281, guides::G_IlOuElleRepriseSuj}, Cas{278, guides::G_ClitRepris},
-                         Cas{282, guides::G_ClitRepris}, Cas{283, guides::G_PronDisjRepriseSuj},
-                         Cas{0, guides::G_PronDisjRepriseSuj}}) {
+  for (const Cas& cas :
+       {Cas{281, guides::G_IlOuElleRepriseSuj}, Cas{278, guides::G_ClitRepris}, Cas{282, guides::G_ClitRepris},
+        Cas{283, guides::G_PronDisjRepriseSuj}, Cas{0, guides::G_PronDisjRepriseSuj}}) {
     Maman m;
     m.relation = cas.relation;
     o.maman = &m;

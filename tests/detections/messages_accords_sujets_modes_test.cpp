@@ -66,9 +66,10 @@ TEST_F(MessagesAccordsSujetsModes, SoitOuVive) {
 TEST_F(MessagesAccordsSujetsModes, NoeudLieRequis) {
   Lectures l{{"qu’il", "eut", "fini"}, &perso_};
   CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1})), nullptr);
-  for (const auto f : {&messages::MessageAccordQuiEutPP_SubjonctifImparfait, &messages::MessageAccordPasBesoinQueX_Subjonctif,
-                       &messages::MessageAccordSujetAvecReprisePlur_Pluriel,
-                       &messages::MessageAccordSujetLeurNNonAudibleVerbePlurAudible_Pluriel})
+  for (const auto f :
+       {&messages::MessageAccordQuiEutPP_SubjonctifImparfait, &messages::MessageAccordPasBesoinQueX_Subjonctif,
+        &messages::MessageAccordSujetAvecReprisePlur_Pluriel,
+        &messages::MessageAccordSujetLeurNNonAudibleVerbePlurAudible_Pluriel})
     EXPECT_EQ(Message(f, o).texte, "");
   o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 208, .position = 2}));
   const Message m(&messages::MessageAccordQuiEutPP_SubjonctifImparfait, o);

@@ -70,7 +70,8 @@ TEST_F(MessagesAlertesConstruction, VerbePrincipalManquant) {
               {Gauche(en, 244), Droite(voir, 81)}),
       nullptr);
   const Message m(&messages::MessageAlerteVerbePrincipalManquant, esperant);
-  EXPECT_EQ(m.texte.rfind("Cette tournure avec \vGespérer\vg est fréquente pour conclure une lettre", 0), 0u) << m.texte;
+  EXPECT_EQ(m.texte.rfind("Cette tournure avec \vGespérer\vg est fréquente pour conclure une lettre", 0), 0u)
+      << m.texte;
   EXPECT_EQ(m.resultat.typeErreur, EB_VerbeAbsent);
   EXPECT_EQ(m.resultat.article, 424);
   // Without «en», the gerund is a verb that is not conjugated.

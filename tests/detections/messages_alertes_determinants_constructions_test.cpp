@@ -136,15 +136,25 @@ TEST_F(MessagesAlertesDeterminants, DeterminantPossessifInapproprie) {
     const char* fin;
   };
   for (const Cas& cas :
-       {Cas{MotFixeVousPronPers1415, 2, {1072}, "vos",
-            "\vGvous\vg ( de 2e personne), ce qui ne cadre pas avec \vGses\vg (plusieurs possesseurs de 1re personne)."},
-        Cas{0, 4, {}, "ses", "\vGelle\vg ( de 3e personne), ce qui ne cadre pas avec \vGses\vg (un possesseur de 3e personne)."},
+       {Cas{MotFixeVousPronPers1415,
+            2,
+            {1072},
+            "vos",
+            "\vGvous\vg ( de 2e personne), ce qui ne cadre pas avec \vGses\vg (plusieurs possesseurs de 1re "
+            "personne)."},
+        Cas{0,
+            4,
+            {},
+            "ses",
+            "\vGelle\vg ( de 3e personne), ce qui ne cadre pas avec \vGses\vg (un possesseur de 3e personne)."},
         Cas{0, 4, {1068}, "ses", "\vGelle\vg ( de 3e personne), ce qui ne cadre pas avec \vGses\vg."}}) {
     Lectures l{{"vous", "ses", "livres"}, &perso_};
     SArbre* det = l.Noeud(l.Ajoute(Lu{.categorie = 53, .position = 1, .traits = cas.traitsDet, .nombre = 2}));
     SArbre* livres = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2, .genre = 1, .nombre = 2}));
     CorrectionCandidateFR o(det, nullptr);
-    o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 113, .fixe = cas.possesseur, .personnes = cas.personne,
+    o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 113,
+                                          .fixe = cas.possesseur,
+                                          .personnes = cas.personne,
                                           .texte = cas.possesseur ? "vous" : "elle"}));
     EXPECT_EQ(Message(&messages::MessageAlerteDetInappropriay, o).texte, "") << "no possessed noun";
     Maman nom{.noeud = livres};

@@ -137,13 +137,16 @@ TEST_F(MessagesAlertesModes, TempsFautifYionsYons) {
     const char* milieu;
   };
   for (const Cas& cas :
-       {Cas{1, 1, "(en «ons») correspond au présent de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec la "
-                  "forme de l’imparfait (en «ions»)."},
-        Cas{2, 2, "(en «iez») correspond à l’imparfait de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec "
-                  "la forme du présent (en «ez»)."}}) {
+       {Cas{1, 1,
+            "(en «ons») correspond au présent de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec la "
+            "forme de l’imparfait (en «ions»)."},
+        Cas{2, 2,
+            "(en «iez») correspond à l’imparfait de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec "
+            "la forme du présent (en «ez»)."}}) {
     Lectures l{{"voyons"}};
     CorrectionCandidateFR o(
-        l.Noeud(l.Ajoute(Lu{.categorie = 151, .nombre = 2, .modes = 1, .temps = cas.temps, .personnes = cas.personnes})),
+        l.Noeud(
+            l.Ajoute(Lu{.categorie = 151, .nombre = 2, .modes = 1, .temps = cas.temps, .personnes = cas.personnes})),
         nullptr);
     const Message m(&messages::MessageAlerteTempsFautifYionsYons, o);
     EXPECT_EQ(m.texte, std::string("La forme \vGvoyons\vg ") + cas.milieu);

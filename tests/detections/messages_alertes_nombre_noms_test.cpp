@@ -134,13 +134,15 @@ TEST_F(MessagesAlertesNombreNoms, InvariableApresUnite) {
     std::vector<std::uint16_t> infos;
     const char* sorte;
   };
-  for (const Cas& cas : {Cas{{1717, 1703}, "unité"}, Cas{{1703}, "unité de mesure de masse"}, Cas{{}, "unité monétaire"}}) {
+  for (const Cas& cas :
+       {Cas{{1717, 1703}, "unité"}, Cas{{1703}, "unité de mesure de masse"}, Cas{{}, "unité monétaire"}}) {
     Lectures l{{"kilos", "nets"}};
     CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 1, .genre = 1, .nombre = 2})), nullptr);
     EXPECT_EQ(Message(&messages::MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable, o).texte, "");
     o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 45, .infos = cas.infos}));
     const Message alerte(&messages::MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable, o);
-    EXPECT_EQ(alerte.texte, std::string("\vGnets\vg est préférablement invariable quand il suit une ") + cas.sorte + ".");
+    EXPECT_EQ(alerte.texte,
+              std::string("\vGnets\vg est préférablement invariable quand il suit une ") + cas.sorte + ".");
     EXPECT_EQ(alerte.resultat.typeErreur, EB_HabituellementSing);
     EXPECT_EQ(alerte.resultat.niveau, 0u);
     const Message erreur(&messages::MessageAccordNetEtBrutAvecMonnaieOuMesure_Invariable, o);

@@ -53,7 +53,8 @@ TEST_F(MessagesRegionalismes, JeMAssisSelonLaGraphieEtLaPersonne) {
     const char* infinitif;
     const char* present;
   };
-  for (const Cas& cas : {Cas{1, 1, "assoir", "assois"}, Cas{0, 4, "asseoir", "assoit"}, Cas{2, 2, "asseoir", "assois"}}) {
+  for (const Cas& cas :
+       {Cas{1, 1, "assoir", "assois"}, Cas{0, 4, "asseoir", "assoit"}, Cas{2, 2, "asseoir", "assois"}}) {
     reglages_->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, cas.graphie);
     Lectures l{{"assis"}, &perso_};
     CorrectionCandidateFR o(
