@@ -412,3 +412,37 @@ bool SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite() {
   return mot && mot->EstCategorie(45) && ATrait(1421) &&
          EstExpressionDeQuantite(&complement, &sansComplement, false, true);
 }
+
+// ---- Quantified subjects ----
+
+namespace {
+// The node's word is the fixed word `n` or a number (category 69) of value `valeur`.
+bool EstNombreValant(const SArbre& n, NoMotFixe fixe, std::int64_t valeur) {
+  const Mot* m = n.DonneMot();
+  return m && (m->EstMotFixe(fixe) || (m->DonneCategorie() == 69 && m->DonneValeurNumerique() == valeur));
+}
+}  // namespace
+
+bool SArbre::EstPlusDUn() {
+  if (!EstNombreValant(*this, MotFixeUnNumCard, 1)) return false;
+  const SArbre* plus = DonneDependantGauche(255);
+  return plus && plus->DonneMot() && plus->DonneMot()->EstMotFixe(MotFixePlusAdvCompar);
+}
+
+bool SArbre::EstMoinsDeDeux() {
+  if (!EstNombreValant(*this, MotFixeDeux, 2)) return false;
+  const SArbre* moins = DonneDependantGauche(255);
+  const Mot* m = moins ? moins->DonneMot() : nullptr;
+  return m && (m->EstMotFixe(MotFixeMoinsAdvCompar) || m->EstMotFixe(MotFixeMoinsDet));
+}
+
+bool SArbre::EstExpressionGlobale(bool) { return DonneCategorie() == 725; }
+
+bool SArbre::EstTournureEnEsperant() {
+  const Mot* m = DonneMot();
+  if (!m || !m->EstMotFixe(MotFixeEsperer) || m->DonneModes() != 32) return false;
+  const SArbre* en = DonneIntroducteur();
+  if (!en || !en->DonneMot() || !en->DonneMot()->EstMotFixe(MotFixeEnPrep)) return false;
+  const SArbre* objet = DonneDependantDroite(81);
+  return objet && (objet->DonneCategorie() == 468 || (objet->DonneMot() && objet->DonneMot()->DonneModes() == 16));
+}

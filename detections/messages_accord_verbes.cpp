@@ -1,6 +1,8 @@
 // The messages of the agreement of verbs: the verb with its subject, the
 // attribute with its subject, the past participle with its subject or its
 // direct object, and the participles of «avoir» that stay invariable.
+#include <utility>
+
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_noms_determinants_temps.h"
@@ -94,6 +96,17 @@ ResultatMessage* MessageAccordAttributAvecAgent(ResultatMessage* out, Correction
                                 kSansSuggestion);
 }
 
+// The error type and nature of a verb against its subject, from what the
+// agreement changed: number and person (66), person only (72), number only (63).
+std::pair<std::uint16_t, std::uint16_t> ChoisisErreurSujetVerbe(SArbre* n, Mot* w) {
+  const bool personne = n->DonnePersonne() == w->DonnePersonnesAccord();
+  if (w->DonneNombreAccord() & n->DonneNombreLex())
+    return personne ? std::pair{EB_AccSujetVerbeFautif, std::uint16_t{66}}
+                    : std::pair{EB_AccPersFautifSujetVerbe, std::uint16_t{72}};
+  return (n->DonnePersonne() & w->DonnePersonnesAccord()) ? std::pair{EB_AccEnNbreFautif, std::uint16_t{63}}
+                                                          : std::pair{EB_AccSujetVerbeFautif, std::uint16_t{66}};
+}
+
 // The shared subject-verb message; `c` may already hold the text.
 ResultatMessage* MessageAccordSujetVerbe(ResultatMessage* out, CorrectionCandidateFR& o, typContexte& c) {
   SArbre* n = o.premierNoeud;
@@ -104,16 +117,7 @@ ResultatMessage* MessageAccordSujetVerbe(ResultatMessage* out, CorrectionCandida
   std::int32_t article = 0;
   ePrismeFR prisme = ePrismeFR::SansPrisme;
   o.ChoisisArticleAccordSujetVerbe(article, prisme);
-  std::uint16_t typeErreur, nature;
-  const bool personne = n->DonnePersonne() == w->DonnePersonnesAccord();
-  if (w->DonneNombreAccord() & n->DonneNombreLex()) {
-    typeErreur = personne ? EB_AccSujetVerbeFautif : EB_AccPersFautifSujetVerbe;
-    nature = personne ? 66 : 72;
-  } else {
-    const bool communes = n->DonnePersonne() & w->DonnePersonnesAccord();
-    typeErreur = communes ? EB_AccEnNbreFautif : EB_AccSujetVerbeFautif;
-    nature = communes ? 63 : 66;
-  }
+  auto [typeErreur, nature] = ChoisisErreurSujetVerbe(n, w);
   if (o.EstAccordCroiseEnPersonneEtNombre()) {
     typeErreur = EB_AccPersFautifSujetVerbe;
     nature = 66;
@@ -166,6 +170,103 @@ ResultatMessage* MessageAccordVerbeAvecCollectifPlurDeNSing_Pluriel(ResultatMess
   c.AjouteRefMot(complement->DonneNoeudPorteur()).AjouteCode(0x1);
   c.AjouteTexte(".");
   return Remplis(out, c, 66, EB_AccFautif, G_PDL109EspeceGenreSorte, ePrismeFR::ErreursGrammaireVerbe);
+}
+
+// «l’un des X qui»: the relative's antecedent is the plural complement, not
+// the pronoun that the record above the subject's carries.
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Plur_LUnDesXQui(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  Maman* m = o.maman;
+  while (m && m->noeud != r) m = m->mere;
+  SArbre* pronom = r && m && m->mere ? m->mere->noeud : nullptr;
+  if (!pronom || !pronom->mot || !pronom->mot->EstCategorie(134)) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Ici, le verbe s’accorde au pluriel, puisque l’antécédent de \vGqui\vg est le complément pluriel ");
+  c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(" (et non le pronom singulier ");
+  c.AjouteRefMot(pronom->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(").");
+  return Remplis(out, c, 63, EB_AccFautif, G_SujetQuiRelatif, ePrismeFR::ErreursGrammaireVerbe);
+}
+
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Plur_LaPlupart(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte(r->FinitAvecSonMot(true)
+                    ? "Le pronom \vGla plupart\vg employé sans complément demande toujours un verbe au pluriel."
+                    : "Le pronom \vGla plupart\vg demande toujours un verbe au pluriel.");
+  return MessageAccordSujetVerbe(out, o, c);
+}
+
+namespace {
+// «moins de deux» with a plural verb, «plus d’un» with a singular one: the
+// pronoun or noun of the subject, and the subject as a whole.
+ResultatMessage* MessageSujetQuantifie(ResultatMessage* out, CorrectionCandidateFR& o, bool pluriel) {
+  SArbre* r = o.noeudReferent;
+  if (!r || !o.premierNoeud) return MessageVide(out);
+  const bool pronom = pluriel ? r->EstMoinsDeDeux() : r->EstPlusDUn();
+  typContexte c;
+  c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(pluriel ? " s’accorde au pluriel avec le " : " s’accorde au singulier avec le ");
+  c.AjouteTexte(pronom ? "pronom" : "nom").AjouteTexte(pluriel ? " pluriel " : " singulier ");
+  c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(", même si, dans sa globalité, ");
+  c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(pronom ? 0x8 : 0x5);
+  c.AjouteTexte(pluriel ? " dénote l’idée de singularité." : " dénote l’idée de pluralité.");
+  return Remplis(out, c, 63, pluriel ? EB_PlurRequis : EB_HabituellementSing,
+                 pluriel ? G_SujetMoinsDeDeux : G_SujetPlusDUn, ePrismeFR::ErreursGrammaireVerbe);
+}
+
+// The subject-verb message over a fixed sentence citing the verb.
+ResultatMessage* MessageSujetVerbeSelon(ResultatMessage* out, CorrectionCandidateFR& o, const char* modele) {
+  typContexte c;
+  AjouteGabarit(c, o, modele);
+  return MessageAccordSujetVerbe(out, o, c);
+}
+}  // namespace
+
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Plur_MoinsDeDeux(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageSujetQuantifie(out, o, true);
+}
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Sing_PlusDUn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageSujetQuantifie(out, o, false);
+}
+
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Plur_PropCoord(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageSujetVerbeSelon(out, o,
+                                "⟨premierNoeud:1⟩ doit être conjugué à la 3e personne du pluriel puisque son sujet "
+                                "est composé de propositions coordonnées.");
+}
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Sing_Prop(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageSujetVerbeSelon(out, o,
+                                "⟨premierNoeud:1⟩ doit être conjugué à la 3e personne du singulier puisque son sujet "
+                                "est une proposition, considérée comme neutre.");
+}
+
+// An autonymous subject, or one taken as a whole expression, is singular
+// whatever the number of its words.
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Sing_Autonyme(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o, "⟨premierNoeud:1⟩ s’accorde en nombre et en personne avec ⟨noeudLie:6⟩");
+  if (r->DonneNombreLex() == 2) {
+    if (r->EstExpressionGlobale(false))
+      c.AjouteTexte(" (même si certains mots sont pluriels, l’expression dans sa globalité implique le singulier)");
+    else if (r->EstAutonyme(0))
+      c.AjouteTexte(" (même si le mot est pluriel, son emploi autonymique implique le singulier)");
+  }
+  c.AjouteTexte(".");
+  return MessageAccordSujetVerbe(out, o, c);
+}
+
+ResultatMessage* MessageAccordVerbeAvecSujet_P3Sing_QuImporte(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n || !n->mot) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte(
+      "Dans cette expression, le verbe reste obligatoirement singulier, sauf s’il est suivi d’un groupe nominal "
+      "pluriel.");
+  return Remplis(out, c, ChoisisErreurSujetVerbe(n, n->mot).second, EB_AccEnNbreFautif, G_PeuImporte,
+                 ePrismeFR::ErreursGrammaireVerbe);
 }
 
 // The conditional the context favours, in the referent's person.
@@ -253,6 +354,35 @@ ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMes
     c.AjouteTexte(", placé devant.");
   }
   return Remplis(out, c, v.nature, v.typeErreur, article, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
+}
+
+// A participle followed by an infinitive agrees with its object when the
+// object is the infinitive's implied subject; after «faire» or «laisser»
+// only in the traditional spelling.
+ResultatMessage* MessageAccordPartPasseNourrice_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  SArbre* infinitif = n ? n->DonneDependant(83) : nullptr;
+  if (!r || !infinitif) return MessageVide(out);
+  VerdictParticipe v = ChoisisVerdictParticipe(o, r);
+  const bool sujet = n->EstDependant81EtAutres(r, infinitif);
+  typContexte c;
+  if (sujet && n->EstFaireOuLaisserAvecInfinitif()) {
+    c.AjouteTexte("En graphie traditionnelle, ");
+    v.reglage = IdReglageFR(reglages_fr::pos::kRectificationChoixRectificationOrthographe);
+  }
+  c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(" s’accorde avec son COD, ");
+  c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(0x5);
+  o.AjouteMisPour(r, c, v.genre, v.nombre, o.noeudAntecedent);
+  c.AjouteTexte(sujet ? ", qui est bien le sujet sous-entendu de " : ", si celui-ci est le sujet sous-entendu de ");
+  c.AjouteRefMot(infinitif->DonneNoeudPorteur()).AjouteCode(0x7);
+  if (sujet) {
+    c.AjouteTexte(".");
+  } else {
+    c.AjouteTexte(". Sinon, ");
+    c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(0x1).AjouteTexte(" est invariable.");
+  }
+  return Remplis(out, c, 47, v.typeErreur, G_SuiviDUnInfin, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
 }
 
 ResultatMessage* MessageAccordPartPasseAvecEtrePronEtCODAGauche_FemPlur(ResultatMessage* out,

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "analyse/controles.h"
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/prismes_fr.h"
@@ -111,6 +112,41 @@ ResultatMessage* MessageAccordApposReference_Pluriel(ResultatMessage* out, Corre
                       {r->EstCoordination() ? "⟨premierNoeud:801⟩ est pluriel quand il précède ⟨noeudLie:7⟩."
                                             : "⟨premierNoeud:801⟩ est singulier quand il précède ⟨noeudLie:7⟩.",
                        EB_AccEnNbreFautif, 63, 0, ePrismeFR::ErreursGrammaireNom});
+}
+
+namespace {
+// A detached apposition whose subject is understood («tu», «nous», «vous»):
+// its gender or number is the one the pronoun settings give that subject.
+ResultatMessage* MessageAccordSujetSousEntendu(ResultatMessage* out, CorrectionCandidateFR& o, bool genreDuReferent) {
+  SArbre* r = o.noeudReferent;
+  SArbre* v = r ? DonneNoeudVerbeConjugue(r) : nullptr;
+  std::uint8_t genre = 0, nombre = 0;
+  kdt::ChaineN pronom;
+  IdReglage reglage;
+  if (!v || !o.premierNoeud || !v->DonnePronomSelonReglage(genre, nombre, pronom, reglage)) return MessageVide(out);
+  const char* valeur =
+      genreDuReferent ? (genre == 3 ? "masculin" : "féminin") : (nombre == 1 ? "singulier" : "pluriel");
+  typContexte c;
+  if (!genreDuReferent && v->DonneNombreLex() == 1) {
+    AjouteGabarit(c, o, "⟨premierNoeud:7⟩ doit être du même nombre que le sujet sous-entendu de ⟨noeudLie:7⟩ (");
+    c.AjouteChaine(pronom).AjouteTexte(").");
+  } else {
+    AjouteGabarit(c, o, "Le sujet sous-entendu de ⟨noeudLie:7⟩ (");
+    c.AjouteChaine(pronom).AjouteTexte(") a été défini comme ").AjouteTexte(valeur);
+    AjouteGabarit(c, o, " dans vos réglages; ⟨premierNoeud:3⟩ devrait donc être au ");
+    c.AjouteTexte(valeur).AjouteTexte(".");
+  }
+  return RemplisResultatMessage(out, genreDuReferent ? 43 : 63, 2,
+                                genreDuReferent ? EB_AccEnGenreFautif : EB_AccEnNbreFautif, c, G_ApposDetacheeAcc,
+                                IdPrisme{ePrismeFR::ErreursGrammaireNom}, reglage, kSansSuggestion);
+}
+}  // namespace
+
+ResultatMessage* MessageAccordApposDetacheeMQEstUnVerbe_GenreDuRef(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordSujetSousEntendu(out, o, true);
+}
+ResultatMessage* MessageAccordApposDetacheeMQEstUnVerbe_NombreDuRef(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordSujetSousEntendu(out, o, false);
 }
 
 #define VERBULE_MESSAGE_ACCORD(nom, ...)                                          \

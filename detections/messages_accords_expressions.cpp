@@ -180,6 +180,45 @@ ResultatMessage* MessageAccordLeurPleinPotentiel_Singulier(ResultatMessage* out,
   return RemplisLigne(out, c, {nullptr, EB_AccEnNbreFautif, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom});
 }
 
+namespace {
+// A noun of a verbal locution stays singular (`determinant`: its determiner,
+// the noun being the record above). The verb is named by its infinitive,
+// else cited; without a verb, or on a fixed link, the locution is.
+ResultatMessage* MessageLocutionVerbaleSingulier(ResultatMessage* out, CorrectionCandidateFR& o, bool determinant) {
+  Maman* m = o.maman;
+  for (int k = 0; k < (determinant ? 3 : 2) && m; ++k) m = m->mere;
+  SArbre* p = determinant ? o.DonneArbreMaman() : o.premierNoeud;
+  SArbre* v0 = m ? m->noeud : nullptr;
+  SArbre* n = o.noeudReferent;
+  if (!p || !n) return MessageVide(out);
+  SArbre* verbe = n->EstVerbe() ? n : v0 && v0->EstVerbe() ? v0 : nullptr;
+  typContexte c;
+  if (verbe && !n->EstLienFigeVers(p)) {
+    c.AjouteTexte("Dans cette construction verbale avec ");
+    const kdt::ChaineN infinitif = verbe->DonneTexteMot();
+    if (!infinitif.EstVide())
+      c.AjouteTexte("\vG").AjouteChaine(infinitif).AjouteTexte("\vg");
+    else
+      c.AjouteRefMot(verbe->DonneNoeudPorteur()).AjouteCode(0x7);
+    c.AjouteTexte(", ");
+  } else {
+    c.AjouteTexte("Dans cette locution verbale, ");
+  }
+  c.AjouteRefMot(p->DonneNoeudPorteur()).AjouteCode(0x1);
+  c.AjouteTexte(determinant ? " et les mots qui s’y rapportent sont toujours au singulier."
+                            : " est toujours au singulier.");
+  return RemplisLigne(out, c,
+                      {nullptr, EB_SingRequis, 63, determinant ? G_AccDetNom : 0, ePrismeFR::ErreursGrammaireNom});
+}
+}  // namespace
+
+ResultatMessage* MessageAccordFillePlur_SingRequisDet(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageLocutionVerbaleSingulier(out, o, true);
+}
+ResultatMessage* MessageAccordFillePlur_SingRequisNom(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageLocutionVerbaleSingulier(out, o, false);
+}
+
 #define VERBULE_MESSAGE_ACCORD(nom, ...)                                          \
   ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
     return RemplisLigne(out, o, Accord{__VA_ARGS__});                             \

@@ -272,6 +272,31 @@ ResultatMessage* MessageAccordNumUn_Masculin(ResultatMessage* out, CorrectionCan
                                 IdPrisme{ePrismeFR::ErreursGrammaireNumeral}, IdReglage(), kSansSuggestion);
 }
 
+ResultatMessage* RemplisMessageInvariableApresUnite(ResultatMessage* out, CorrectionCandidateFR& o, bool alerte) {
+  SArbre* unite = o.noeudReferent;
+  const Mot* m = MotDeTete(o.premierNoeud);
+  if (!unite || !m) return MessageVide(out);
+  const bool masse = unite->AInfoFlexion(1703);
+  const char* sorte = masse && unite->AInfoFlexion(1717) ? "unité"
+                      : masse                            ? "unité de mesure de masse"
+                                                         : "unité monétaire";
+  typContexte c;
+  AjouteGabarit(c, o,
+                alerte ? "⟨premierNoeud:2⟩ est préférablement invariable quand il suit une "
+                       : "⟨premierNoeud:2⟩ est invariable quand il suit une ");
+  c.AjouteTexte(sorte).AjouteTexte(".");
+  TypeSuggestion suggestion = kSansSuggestion;
+  if (alerte) suggestion.texte = m->DonneFormeMasculinSingulier();
+  return RemplisResultatMessage(
+      out, alerte ? 15 : 47, alerte ? 0 : 2, alerte ? EB_HabituellementSing : EB_Inv, c, 1618,
+      IdPrisme{alerte ? ePrismeFR::AlertesGrammaireAdjectif : ePrismeFR::ErreursGrammaireAdjectif}, IdReglage(),
+      std::move(suggestion));
+}
+
+ResultatMessage* MessageAccordNetEtBrutAvecMonnaieOuMesure_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageInvariableApresUnite(out, o, false);
+}
+
 ResultatMessage* MessageSingulierApresEn(ResultatMessage* out, CorrectionCandidateFR& o, bool alerte) {
   const Mot* m = MotDeTete(o.premierNoeud);
   if (!m) return MessageVide(out);

@@ -13,4 +13,11 @@ namespace messages {
 // to check the plural and proposes the singular of the first node's head word.
 ResultatMessage* MessageSingulierApresEn(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool alerte);
 
+// "⟨first node⟩ est invariable quand il suit une unité …": the error form,
+// or with `alerte` the alert form («préférablement») that proposes the
+// masculine singular of the first node's head word. The kind of unit comes
+// from the related node's inflection information; the empty result without it.
+ResultatMessage* RemplisMessageInvariableApresUnite(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                    bool alerte);
+
 }  // namespace messages

@@ -67,6 +67,16 @@ const char* OrdinalSecondaire(std::int64_t n, bool enLettres) {
 
 }  // namespace
 
+// The suggestion is the verb in the indicative future (mood 1, tense 4).
+ResultatMessage* MessageAlerteConditionnelPeutEtreFutur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* verbe = MotDeTete(o.premierNoeud);
+  typContexte c;
+  c.AjouteTexte(
+      "Assurez-vous que le conditionnel est correct ici et qu’il n'est pas employé erronément pour du futur.");
+  return RemplisAlerte(out, c, {nullptr, EB_FuturCond, 15, 0, G_FuturEtCond, ePrismeFR::AlertesGrammaireVerbe},
+                       TypeSuggestion{verbe ? verbe->DonneFormeModeTemps(1, 4) : kdt::ChaineN()});
+}
+
 ResultatMessage* MessageAlerteConfBelEtBienAlerteSure(ResultatMessage* out, CorrectionCandidateFR& o) {
   return ConstruitMessageBelEtBien(out, o, false);
 }
@@ -183,9 +193,9 @@ ResultatMessage* MessageAlerteCritiquayQCSecondaire2(ResultatMessage* out, Corre
   c.AjouteTexte(OrdinalSecondaire(n, nombre->DonneCategorie() == 71));
   AjouteGabarit(c, o, "\vg ⟨premierNoeud:1⟩");
   c.AjouteTexte(n == 1 ? " («première année du secondaire»)." : ".");
-  return RemplisAlerte(
-      out, c,
-      {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes, IdReglage(2, 14, 19)});
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_CritiquayQuebec, 15, 1, G_Quebec, ePrismeFR::AlertesLexiqueRegionalismes,
+                        IdReglageFR(reglages_fr::pos::kDeriveQuebecEtMotsCritiques)});
 }
 
 ResultatMessage* MessageAlerteDance(ResultatMessage* out, CorrectionCandidateFR& o) {

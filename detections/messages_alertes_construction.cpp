@@ -14,6 +14,7 @@
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "verbule/reglages_ling.h"
 
 namespace messages {
 
@@ -77,6 +78,36 @@ ResultatMessage* MessageAlertePhraseTropLongue(ResultatMessage* out, CorrectionC
   return Remplis(out, o,
                  {"Cette phrase est plutôt longue.", EB_PhraseTropLongue, 424, ePrismeFR::AlertesSyntaxeDivers, 1});
 }
+ResultatMessage* MessageAlertePieceJointeManquante(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Si ce passage fait référence à une pièce jointe, assurez-vous de la joindre à votre message.");
+  return RemplisResultatMessage(out, 15, 0, EB_PieceAJoindre, c, 0, IdPrisme{ePrismeFR::AlertesSyntaxeDivers},
+                                ReglagesLing::IdReglageAntiOupsPiecesJointes(), kSansSuggestion);
+}
+
+// «en espérant» closing a letter has its own text; an infinitive or a
+// gerund is «not conjugated»; a subject that may be an interrogative
+// pronoun asks for the inversion.
+ResultatMessage* MessageAlerteVerbePrincipalManquant(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n) return MessageVide(out);
+  typContexte c;
+  if (n->EstTournureEnEsperant()) {
+    c.AjouteTexte(
+        "Cette tournure avec \vGespérer\vg est fréquente pour conclure une lettre, mais une formule avec un sujet est "
+        "préférable (\vIJ’espère que…\vi, \vINous espérons que…\vi).");
+  } else {
+    const std::uint8_t mode = n->EstVerbe() ? n->DonneTraitsVerbaux() : 0;
+    c.AjouteTexte("Cet énoncé ne contient pas de verbe ").AjouteTexte(mode == 16 || mode == 32 ? "conjugué " : "");
+    SArbre* sujet = n->DonneDependantGauche(102);
+    c.AjouteTexte(sujet && sujet->DonneMot() && sujet->DonneMot()->AAutreLectureDeCategorie(41)
+                      ? "principal, à moins qu’il s’agisse d’une interrogation (si c’est le cas, le sujet devrait être "
+                        "inversé)."
+                      : "principal.");
+  }
+  return Remplis(out, c, {nullptr, EB_VerbeAbsent, 424, ePrismeFR::AlertesSyntaxeDivers});
+}
+
 // «tenez-le-vous pour dit» has its own ending.
 ResultatMessage* MessageAlertePositionClitSiImperatif(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* verbe = o.noeudReferent;

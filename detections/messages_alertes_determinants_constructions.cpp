@@ -5,6 +5,7 @@
 // is on, noeudReferent the word it is judged by.
 #include <cstdint>
 
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
@@ -31,7 +32,66 @@ namespace {
 
 constexpr std::int32_t kLienDicoDef = ArborescenceGuide::LienDicoDef();
 
+// " de 3e personne)" for person 4, 2e for 2, 1re for 1; `autre` for any other.
+const char* PersonnePossesseur(std::uint8_t personne, const char* autre) {
+  return personne == 4   ? " de 3e personne)"
+         : personne == 2 ? " de 2e personne)"
+         : personne == 1 ? " de 1re personne)"
+                         : autre;
+}
+
+// The possessive that fits `nombre` possessors of person `personne` (1, 2,
+// 4) before a noun of gender `genre` and number `nombreNom`; empty for
+// another person. One possessor: by the noun's gender alone.
+const char* PossessifSelon(std::uint8_t personne, std::uint8_t nombre, std::uint8_t genre, std::uint8_t nombreNom) {
+  static constexpr const char* kFormes[3][6] = {
+      // plural possessors (sing., plur.), one possessor (masc., fem.), unknown (masc., fem., plur.)
+      {"notre", "nos", "mon", "ma", "mes", ""},
+      {"votre", "vos", "ton", "ta", "tes", ""},
+      {"leur", "leurs", "son", "sa", "ses", ""}};
+  const int p = personne == 1 ? 0 : personne == 2 ? 1 : personne == 4 ? 2 : -1;
+  if (p < 0) return "";
+  const char* const* f = kFormes[p];
+  if (nombre == 2) return f[nombreNom == 2 ? 1 : 0];
+  if (nombre == 1) return f[genre == 2 ? 3 : 2];
+  return nombreNom == 2 ? f[4] : f[genre == 2 ? 3 : 2];
+}
+
 }  // namespace
+
+// A possessive (first node) whose person or number does not fit its
+// possessor (related node); the Maman node is the possessed noun.
+ResultatMessage* MessageAlerteDetInappropriay(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* p = o.premierNoeud;
+  SArbre* a = o.noeudReferent;
+  SArbre* nom = o.DonneArbreMaman();
+  if (!p || !a || !nom) return MessageVide(out);
+  const std::uint8_t d = a->DonnePersonne(), e = a->DonneNombreSem(false);
+  const bool vous = ArbreEstMotVousPronPers1415OuVsPronPers1416(a) || ArbreEstMotVousPronPers457OuVsPronPers458(a) ||
+                    ArbreEstMotVousPronPers1404OuVsPronPers1406(a) || ArbreEstMotVousMemeOuVsMeme(a);
+  const std::uint8_t l = vous ? 2 : e;
+  const std::uint8_t f = p->ATrait(1072) && p->mot ? p->mot->DonnePersonnesLexicales() : 4;
+  typContexte c;
+  c.AjouteTexte("Le possesseur de ");
+  CiteNoeud(c, nom, 0x7);
+  c.AjouteTexte(" est ");
+  CiteNoeud(c, a, 0x7);
+  c.AjouteTexte(l == 1 ? " (un seul possesseur" : e == 2 ? " (plusieurs possesseurs" : " (");
+  c.AjouteTexte(PersonnePossesseur(d, ")")).AjouteTexte(", ce qui ne cadre pas avec ");
+  CiteNoeud(c, p, 0x7);
+  if (p->ATrait(1068))
+    c.AjouteTexte(".");
+  else if (f == 1 || f == 2 || f == 4)
+    c.AjouteTexte(" (un possesseur").AjouteTexte(PersonnePossesseur(f, ")")).AjouteTexte(".");
+  else
+    c.AjouteTexte(" (plusieurs possesseurs")
+        .AjouteTexte(f == 32             ? " de 3e personne)"
+                     : f == 2 || f == 16 ? " de 2e personne)"
+                                         : " de 1re personne)")
+        .AjouteTexte(".");
+  return RemplisAlerte(out, c, {nullptr, EB_DeterFautif, 15, 0, 0, ePrismeFR::AlertesGrammairePronom},
+                       TypeSuggestion{kdt::ChaineN(PossessifSelon(d, l, nom->DonneGenreLex(), nom->DonneNombreLex()))});
+}
 
 // G: the gender of the determiner (first node), which the noun (related node) rarely takes.
 ResultatMessage* MessageAlerteDetNomGenreAmbigu(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -30,7 +30,7 @@ namespace {
 
 IdReglage FamiliersMoyen() { return IdReglageFR(reglages_fr::pos::kNiveauxAlerterFamiliersMoyen); }
 // The derived setting: the author in Belgium, familiar words and Belgian regionalisms at the middle position.
-IdReglage BelgiqueFamiliersMoyen() { return IdReglage(2, 14, 6); }
+IdReglage BelgiqueFamiliersMoyen() { return IdReglageFR(reglages_fr::pos::kDeriveBelgiqueOuFamiliersMoyen); }
 
 // The familiar-usage alert of the lexicon (EB_Fam, nature 40, level 1).
 Alerte Familier(const char* modele) {

@@ -93,6 +93,40 @@ ResultatMessage* RemplisPointCardinalNom(ResultatMessage* out, CorrectionCandida
 
 }  // namespace
 
+// S1: the sense in which the word changes its case (the first of its sense
+// traits); S2: the sense the analysis found.
+ResultatMessage* MessageAlerteMajusSem(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n) return MessageVide(out);
+  kdt::ChaineN s1;
+  for (std::int32_t trait : {306, 303, 304, 3180, 3182, 3181, 3183, 3958})
+    if (n->ATrait(trait)) {
+      s1 = n->DonneTexteTrait3(trait);
+      break;
+    }
+  const kdt::ChaineN s2 = n->DonneTexteDescriptif();
+  const bool minuscule = PremierEnMinuscule(o);
+  typContexte c;
+  if (s1.EstVide()) {
+    AjouteGabarit(c, o,
+                  "Selon son sens, ⟨premierNoeud:1002⟩ s’écrit tantôt avec une majuscule, tantôt avec une "
+                  "minuscule.");
+  } else if (s2.EstVide() || s2 == s1) {
+    c.AjouteTexte("Au sens de ").AjouteChaine(s1);
+    AjouteGabarit(c, o,
+                  minuscule ? ", ⟨premierNoeud:1002⟩ doit prendre la majuscule."
+                            : ", ⟨premierNoeud:1002⟩ prend bien une majuscule. Sinon, il faut une minuscule.");
+  } else {
+    const bool majuscule = n->DoitPrendreMajuscule(false);
+    AjouteGabarit(c, o,
+                  majuscule ? "⟨premierNoeud:1002⟩ prend bien une majuscule au sens de "
+                            : "⟨premierNoeud:1002⟩ prend bien une minuscule au sens de ");
+    c.AjouteChaine(majuscule ? s1 : s2).AjouteTexte(". Toutefois, au sens de ").AjouteChaine(majuscule ? s2 : s1);
+    c.AjouteTexte(majuscule ? ", il faut une minuscule." : ", il faut une majuscule.");
+  }
+  return Remplis(out, c, {nullptr, 611, minuscule ? EB_MajusSelonSens : EB_MinusSelonSens});
+}
+
 ResultatMessage* MessageAlerteMajusGentileSelonSensALaChinoise(ResultatMessage* out, CorrectionCandidateFR& o) {
   return PremierDoitPrendreMajuscule(o)
              ? Remplis(out, o,

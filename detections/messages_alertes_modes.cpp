@@ -15,6 +15,7 @@
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
+#include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes_codes.h"
@@ -204,9 +205,9 @@ ResultatMessage* MessageAlerteMotRare(ResultatMessage* out, CorrectionCandidateF
   const bool erreur = m && m->ATrait(166) && m->DonneTexteTrait(166, 0).EstVide();
   const bool homophone = m && EvalueAvecTampon(m);
   const bool paronyme = m && m->ATraitDeFormeParmi94();
-  const IdReglage reglage = homophone && paronyme ? IdReglage(2, 14, 18)
-                            : homophone           ? IdReglage(2, 14, 16)
-                            : paronyme            ? IdReglage(2, 14, 17)
+  const IdReglage reglage = homophone && paronyme ? IdReglageFR(pos::kDeriveMotsRaresEtHomonymesParonymesMin)
+                            : homophone           ? IdReglageFR(pos::kDeriveMotsRaresEtHomonymesMin)
+                            : paronyme            ? IdReglageFR(pos::kDeriveMotsRaresEtParonymesMin)
                                                   : IdReglageFR(pos::kConfusionsAlerterMotsRares);
   typContexte c;
   c.AjouteTexte("Ce mot serait-il une erreur pour un autre mot plus fréquent?");
@@ -226,6 +227,51 @@ ResultatMessage* MessageAlerteRelatIndicatif(ResultatMessage* out, CorrectionCan
       "subjonctif est approprié ici.");
   return Remplis(out, c, 430, ePrismeFR::AlertesGrammaireVerbe, 0, 15);
 }
+namespace {
+// A tense alert (nature 15, EB_TempsFautif) proposing `verbe` in the
+// indicative tense `temps`.
+ResultatMessage* RemplisTemps(ResultatMessage* out, typContexte& c, std::int32_t article, ePrismeFR prisme,
+                              std::uint32_t niveau, const Mot* verbe, std::uint8_t temps) {
+  return RemplisResultatMessage(out, 15, niveau, EB_TempsFautif, c, article, IdPrisme{prisme}, IdReglage(),
+                                TypeSuggestion{verbe ? verbe->DonneFormeModeTemps(1, temps) : kdt::ChaineN()});
+}
+}  // namespace
+
+ResultatMessage* MessageAlerteTempsFautifCondAvecMemeSi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  if (!o.noeudReferent ||
+      !AjouteGabarit(c, o,
+                     "Le verbe introduit par ⟨noeudLie:7⟩ se conjugue rarement au conditionnel. S’agit-il d’une "
+                     "erreur pour l’imparfait?"))
+    return MessageVide(out);
+  return RemplisTemps(out, c, 222, ePrismeFR::AlertesGrammaireVerbe, 0, MotDeTete(o.premierNoeud), 2);
+}
+ResultatMessage* MessageAlerteTempsFautifHair(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  c.AjouteTexte("Au présent, \vGhaïr\vg ne prend pas de tréma sur le \vGi\vg. Ici, il est conjugué au passé simple.");
+  return RemplisTemps(out, c, ArborescenceGuide::LienDicoConj(), ePrismeFR::AlertesOrthographeConjugaison, 2,
+                      o.premierMot, 1);
+}
+// «-ions» / «-ons», «-iez» / «-ez»: the imperfect and the present of the
+// indicative confused; the other tense is proposed.
+ResultatMessage* MessageAlerteTempsFautifYionsYons(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n) return MessageVide(out);
+  const bool imparfait = n->DonneTempsCompose() == 2;
+  const bool premiere = n->DonnePersonne() == 1;
+  const char* ecrite = premiere ? (imparfait ? "ions" : "ons") : (imparfait ? "iez" : "ez");
+  const char* autre = premiere ? (imparfait ? "ons" : "ions") : (imparfait ? "ez" : "iez");
+  typContexte c;
+  AjouteGabarit(c, o, "La forme ⟨premierNoeud:1⟩ (en «");
+  c.AjouteTexte(ecrite).AjouteTexte("») correspond ").AjouteTexte(imparfait ? "à l’imparfait" : "au présent");
+  c.AjouteTexte(" de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec la forme ");
+  c.AjouteTexte(imparfait ? "du présent" : "de l’imparfait")
+      .AjouteTexte(" (en «")
+      .AjouteTexte(autre)
+      .AjouteTexte("»).");
+  return RemplisTemps(out, c, 809, ePrismeFR::AlertesOrthographeConjugaison, 0, MotDeTete(n), imparfait ? 1 : 2);
+}
+
 ResultatMessage* MessageAlerteTempsFautifHairDialogue(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Au présent, \vGhaïr\vg ne prend pas de tréma sur le \vGi\vg.");

@@ -13,6 +13,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_accords_noms_numeraux.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -101,6 +102,27 @@ ResultatMessage* MessageAlerteNomAvecPrepSans_NombreAVerifier(ResultatMessage* o
   }
   return Remplis(out, c, {"", 0, EB_NombreToutCourt, 509}, singulier ? Pluriel(n) : Singulier(n));
 }
+ResultatMessage* MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageInvariableApresUnite(out, o, true);
+}
+ResultatMessage* MessageAlerteNomTrPrepEnNomSingFac_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageSingulierApresEn(out, o, true);
+}
+
+// Trait 4335 of a trade mark holds its generic word: shown in display mode
+// 2, proposed as its raw text. The stored text keeps its straight apostrophe.
+ResultatMessage* MessageAlerteNomDeposayAbusif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* m = o.premierMot;
+  const kdt::ChaineN generique = m ? m->DonneTexteTraitComplet(4335, 2, false, true) : kdt::ChaineN();
+  if (generique.EstVide()) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Utilisez ").AjouteChaine(generique);
+  AjouteGabarit(c, o, " s’il n'est pas question de la marque déposée ⟨premierMot:2001⟩.");
+  return Remplis(out, c,
+                 {nullptr, 1, EB_MarqueDeCommerce, ArborescenceGuide::LienDicoDef(), ePrismeFR::AlertesLexiqueDivers},
+                 TypeSuggestion{m->DonneTexteTraitComplet(4335, 7, false, false)});
+}
+
 // Trait 454 of the unit gives the dictionary word of its abbreviation.
 ResultatMessage* MessageAlerteNomDeMesureAAbregerAvecNombreDecimal(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* unite = o.premierNoeud;

@@ -7,6 +7,7 @@
 #include "analyse/controles.h"
 #include "analyse/sarbre.h"
 #include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
@@ -31,8 +32,77 @@ ResultatMessage* RemplisAccordAVerifier(ResultatMessage* out, typContexte& c, st
                                 IdReglage(), kSansSuggestion);
 }
 
+// An auxiliary alert on `premierNoeud`, the verb cited as ⟨noeudLie⟩; the
+// empty result without it. The same form with the other auxiliary is proposed.
+ResultatMessage* RemplisAuxiliaire(ResultatMessage* out, CorrectionCandidateFR& o, typContexte& c,
+                                   std::int32_t article) {
+  const Mot* auxiliaire = o.premierNoeud ? o.premierNoeud->DonneMot() : nullptr;
+  return RemplisResultatMessage(out, 15, 0, EB_AuxFautif, c, article, IdPrisme{ePrismeFR::AlertesGrammaireVerbe},
+                                IdReglage(),
+                                TypeSuggestion{auxiliaire ? auxiliaire->DonneFormeAutreAuxiliaire() : kdt::ChaineN()});
+}
+ResultatMessage* RemplisAuxiliaire(ResultatMessage* out, CorrectionCandidateFR& o, const char* modele,
+                                   std::int32_t article) {
+  typContexte c;
+  if (!o.noeudReferent || !AjouteGabarit(c, o, modele)) return MessageVide(out);
+  return RemplisAuxiliaire(out, o, c, article);
+}
 
 }  // namespace
+
+ResultatMessage* MessageAlertePPConvenu_AuxAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisAuxiliaire(
+      out, o, "Si ⟨noeudLie:2⟩ signifie «plaire» ou «être approprié», l’auxiliaire \vGavoir\vg serait préférable.",
+      568);
+}
+// The construction cited follows the verb's node: «que…» for a clause (468, 342).
+ResultatMessage* MessageAlertePPConvenu_AuxFautif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* verbe = o.noeudReferent;
+  if (!verbe) return MessageVide(out);
+  const bool proposition = verbe->DonneCategorie() == 468 || verbe->DonneCategorie() == 342;
+  typContexte c;
+  c.AjouteTexte("Dans la construction \vGconvenir ").AjouteTexte(proposition ? "que…\vg" : "de qqch.\vg");
+  c.AjouteTexte(", l’emploi de l’auxiliaire \vGêtre\vg relève de la langue soutenue.");
+  return RemplisAuxiliaire(out, o, c, 568);
+}
+ResultatMessage* MessageAlertePPDemeuray_AuxAvoirAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisAuxiliaire(out, o,
+                           "L’auxiliaire \vGavoir\vg est correct si ⟨noeudLie:2⟩ signifie «habiter». Sinon, "
+                           "l’auxiliaire \vGêtre\vg est requis.",
+                           575);
+}
+ResultatMessage* MessageAlertePPDemeuray_AuxEtreAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisAuxiliaire(out, o,
+                           "L’auxiliaire \vGêtre\vg est correct si ⟨noeudLie:2⟩ signifie «continuer à être» ou "
+                           "«s’arrêter». Sinon, l’auxiliaire \vGavoir\vg est requis.",
+                           575);
+}
+ResultatMessage* MessageAlertePPDisconvenu_AuxFautif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const Mot* verbe = o.noeudReferent ? o.noeudReferent->DonneMot() : nullptr;
+  return RemplisAuxiliaire(out, o,
+                           "Le verbe ⟨noeudLie:2⟩ se conjugue le plus souvent avec \vGavoir\vg. L’auxiliaire "
+                           "\vGêtre\vg relève de la langue soutenue.",
+                           verbe && verbe->EstMotFixe(MotFixeDisconvenir) ? 568 : 567);
+}
+ResultatMessage* MessageAlertePPMontay_AuxAvoirAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisAuxiliaire(out, o,
+                           "Si ⟨noeudLie:2⟩ signifie «atteindre un niveau plus élevé», et qu’il s’applique à un prix "
+                           "ou à un liquide, l’auxiliaire \vGavoir\vg est accepté. Sinon, on utilise \vGêtre\vg.",
+                           569);
+}
+ResultatMessage* MessageAlertePPMontay_AuxEtreAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisAuxiliaire(out, o,
+                           "Si ⟨noeudLie:2⟩ signifie «atteindre un niveau plus élevé» et s’applique à un prix, à un "
+                           "liquide, etc., il faut utiliser l’auxiliaire \vGavoir\vg.",
+                           569);
+}
+ResultatMessage* MessageAlertePPParu_AuxEtreAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisAuxiliaire(out, o,
+                           "Si ⟨noeudLie:2⟩ signifie «être publié» et qu’on veut insister sur le résultat et non sur "
+                           "l’action, l’auxiliaire \vGêtre\vg est accepté. Sinon, il faut utiliser l’auxiliaire "
+                           "\vGavoir\vg.",
+                           586);
+}
 
 // Another reading of the word, hyphenated and of trait 4015, is proposed.
 ResultatMessage* MessageAlerteOeilDeBoeuf(ResultatMessage* out, CorrectionCandidateFR& o) {

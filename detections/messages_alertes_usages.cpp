@@ -243,7 +243,8 @@ VERBULE_MESSAGE_ALERTE(AlerteAnglicQcEnFaveurDe,
                        "parlant de personnes. Ce n’est qu’en anglais qu’elle signifie «être d’accord avec» ou «être "
                        "partisan de». On remplacera alors autant que possible ⟨premierNoeud:7⟩ par \vGpour\vg, "
                        "simplement.",
-                       EB_FauxAmiQc, 15, 1, G_Anglic, ePrismeFR::AlertesLexiqueAnglicismes, IdReglage(2, 14, 0))
+                       EB_FauxAmiQc, 15, 1, G_Anglic, ePrismeFR::AlertesLexiqueAnglicismes,
+                       IdReglageFR(reglages_fr::pos::kDeriveQuebecOuFamiliersMoyen))
 
 namespace {
 
@@ -359,6 +360,61 @@ ResultatMessage* MessageAlerteCODParfoisPropSousEntendue_Invariable(ResultatMess
                        {nullptr, EB_GenreAVerifierSurPron, 15, 0, G_ClitLesEtLCOD, ePrismeFR::AlertesGrammairePronom,
                         ReglagePronLesOuL()},
                        TypeSuggestion{m->DonneFormeMasculinSingulier()});
+}
+
+namespace {
+// An auxiliary alert on the first node: "Employé sans COD, " when the main
+// verb has trait 2681, the verb cited, then `apres`; the suggestion is the
+// auxiliary's form with the other auxiliary.
+ResultatMessage* MessageAuxiliaire(ResultatMessage* out, CorrectionCandidateFR& o, SArbre* verbe, const char* apres,
+                                   std::int32_t article) {
+  const Mot* auxiliaire = MotPremierNoeud(o);
+  if (!verbe || !auxiliaire) return MessageVide(out);
+  typContexte c;
+  if (verbe->ATrait(2681)) c.AjouteTexte("Employé sans COD, ");
+  CiteNoeud(c, verbe, 0x2);
+  if (!AjouteGabarit(c, o, apres)) return MessageVide(out);
+  return RemplisAlerte(out, c, {nullptr, EB_AuxFautif, 15, 0, article, ePrismeFR::AlertesGrammaireVerbe},
+                       TypeSuggestion{auxiliaire->DonneFormeAutreAuxiliaire()});
+}
+}  // namespace
+
+ResultatMessage* MessageAlerteAvoirActionEtreEtat(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAuxiliaire(out, o, o.noeudReferent,
+                           " se conjugue avec \vGavoir\vg pour marquer l’action, et avec \vGêtre\vg pour marquer "
+                           "l’état. Assurez-vous que ⟨premierNoeud:2⟩ véhicule ici le sens voulu.",
+                           G_AvoirActionEtreEtat);
+}
+ResultatMessage* MessageAlerteAuxiliaireAvoirPlusFrequent(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAuxiliaire(out, o, o.DonneArbreMaman(), " se conjugue le plus souvent avec \vGavoir\vg.",
+                           G_AvoirActionEtreEtat);
+}
+ResultatMessage* MessageAlerteAuxiliaireEtrePlusFrequent(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* verbe = o.DonneArbreMaman();
+  const bool passer = verbe && verbe->mot && verbe->mot->EstMotFixe(MotFixePasser);
+  return MessageAuxiliaire(out, o, verbe, " se conjugue le plus souvent avec \vGêtre\vg.",
+                           passer ? G_AvoirActionEtreEtat : G_AuxVerbeDeMouvement);
+}
+
+// «faire ma journée»: the possessive says who is pleased (one first-person
+// possessor: «me», else «nous»).
+ResultatMessage* MessageAlerteCalqueFaireMaJournee(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* journee = o.dernierNoeud;
+  SArbre* d = journee ? journee->DonneDependantGauche(122) : nullptr;
+  const Mot* faire = MotPremierNoeud(o);
+  if (!d || !d->mot || !faire || !faire->EstMotFixe(MotFixeFaireV) || !journee->mot ||
+      !journee->mot->EstMotFixe(MotFixeJournee))
+    return MessageVide(out);
+  const char* p = (d->mot->DonnePersonnesLexicales() & 0xFF) == 1 ? "\vGme\vg" : "\vGnous\vg";
+  typContexte c;
+  c.AjouteTexte("L’expression \vGfaire\vg ");
+  CiteNoeud(c, d, 0x1);
+  c.AjouteTexte(" \vGjournée\vg est un calque de l’anglais. En français, on écrit plutôt ").AjouteTexte(p);
+  c.AjouteTexte(" \vGfaire un plaisir fou\vg, ").AjouteTexte(p);
+  c.AjouteTexte(" \vGrendre heureux pour la journée\vg, ou simplement ").AjouteTexte(p);
+  c.AjouteTexte(" \vGrendre très heureux\vg.");
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_Calque, 19, 2, G_Anglic, ePrismeFR::ErreursLexiqueAnglicismes, ReglageCalques()});
 }
 
 ResultatMessage* MessageAlerteCalqueEtreLaPourRester(ResultatMessage* out, CorrectionCandidateFR& o) {

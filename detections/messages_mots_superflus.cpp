@@ -360,7 +360,8 @@ ResultatMessage* MessageAlerteQuebecFamJePeuxTu(ResultatMessage* out, Correction
   return Texte(out,
                "L’utilisation de \vG-\u2060tu\vg après un verbe qui a déjà un sujet relève de la langue orale "
                "familière du Québec.",
-               {G_StructInterroDir, 80, EB_QuebecFam, ePrismeFR::ErreursSyntaxeInterrogative, IdReglage(2, 14, 0)});
+               {G_StructInterroDir, 80, EB_QuebecFam, ePrismeFR::ErreursSyntaxeInterrogative,
+                IdReglageFR(pos::kDeriveQuebecOuFamiliersMoyen)});
 }
 
 ResultatMessage* MessageMotsSuperflus_VilleX(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -127,6 +127,19 @@ ResultatMessage* MessageAlerteSujetMoinsDeDeux_Pluriel(ResultatMessage* out, Cor
 ResultatMessage* MessageAlerteSujetMoinsDeDeux_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o, kMoinsDeDeuxSingulier);
 }
+// The subject is cited as a whole when it is «plus d’un».
+ResultatMessage* MessageAlerteSujetPlusDUnX_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* sujet = o.noeudReferent;
+  typContexte c;
+  if (!sujet || !AjouteGabarit(c, o,
+                               "L’accord du verbe au pluriel est correct si le verbe implique une action réciproque. "
+                               "Sinon, ⟨premierNoeud:1⟩ devrait s’accorder au singulier, même si "))
+    return MessageVide(out);
+  c.AjouteRefMot(sujet->DonneNoeudPorteur()).AjouteCode(sujet->EstPlusDUn() ? 0x8 : 0x5);
+  c.AjouteTexte(" implique logiquement le pluriel.");
+  return RemplisResultatMessage(out, 15, 1, EB_HabituellementSing, c, 228, IdPrisme{ePrismeFR::AlertesGrammaireVerbe},
+                                IdReglage(), kSansSuggestion);
+}
 ResultatMessage* MessageAlerteSujetQuiInterro_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o, kQuiInterro);
 }

@@ -1,6 +1,8 @@
 // The alerts on expressions particular to Québec, governed by the
 // regionalism setting, and on abbreviations and symbols better written out
 // (provinces, cardinal points, the «D» of a dollar sign).
+#include <memory>
+
 #include "analyse/sarbre.h"
 #include "constantes/prismes_fr.h"
 #include "constantes/table_mots_fixes.h"
@@ -84,6 +86,48 @@ ResultatMessage* MessageAlerteQuebecVerbeDeParoleALaBlague(ResultatMessage* out,
 }
 
 // ---- Long forms ------------------------------------------------------------------------------
+
+// The passé simple of «asseoir» («je m’assis») where the present is meant;
+// the infinitive is cited in the user's spelling.
+ResultatMessage* MessageAlerteQuebecJeMAssis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  if (!n || !n->mot) return MessageVide(out);
+  const bool rectifiee = EntierReglage(o, pos::kRectificationChoixRectificationOrthographe) == 1;
+  typContexte c;
+  AjouteGabarit(c, o, "La forme ⟨premierNoeud:1⟩ correspond au passé simple du verbe ");
+  c.AjouteTexte(rectifiee ? "\vGassoir\vg" : "\vGasseoir\vg");
+  c.AjouteTexte(". Si le temps voulu est le présent, écrivez plutôt ");
+  c.AjouteTexte(n->DonnePersonne() & 4 ? "\vGassoit\vg." : "\vGassois\vg.");
+  return RemplisResultatMessage(out, 15, 1, EB_ConjugFautive, c, ArborescenceGuide::LienDicoConj(),
+                                IdPrisme{ePrismeFR::AlertesOrthographeConjugaison}, IdReglage(),
+                                TypeSuggestion{n->mot->DonneFormeModeTemps(1, 1)});
+}
+
+// The long form is the reading named by the symbol's trait 346; «à» before
+// a masculine «le Colombie-Britannique» asks for «en», a long form that
+// takes a determiner asks for one.
+ResultatMessage* MessageAlerteSymboleProvinceFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  const std::unique_ptr<Mot> longue(n && n->mot ? n->mot->CreeMotSelonTrait(346) : nullptr);
+  if (!longue) return MessageVide(out);
+  typContexte c;
+  AjouteGabarit(c, o, "Il est préférable de remplacer ici ⟨premierNoeud:2⟩ par sa forme longue \vG");
+  c.AjouteChaine(longue->DonneFormeCanonique()).AjouteTexte("\vg");
+  const SArbre* introducteur = n->DonneIntroducteur();
+  const Mot* prep = introducteur ? introducteur->DonneMot() : nullptr;
+  if (!prep || !prep->EstMotFixe(MotFixeEnPrep)) {
+    SArbre* det = n->DonneDependantGauche(122);
+    if (prep && prep->EstCategorie(5) && longue->EstMotFixe(MotFixeColombieBritannique) && det && det->DonneMot() &&
+        det->DonneMot()->EstMotFixe(MotFixeLeDet) && det->DonneGenreLex() == 1)
+      c.AjouteTexte(" (avec la préposition \vGen\vg)");
+    else if ((longue->ATrait(1128) || longue->ATrait(2016) || longue->ATrait(3528) || longue->ATrait(3964)) &&
+             !n->EstDetermine())
+      c.AjouteTexte(" (avec le déterminant approprié)");
+  }
+  c.AjouteTexte(".");
+  return RemplisResultatMessage(out, 88, 0, EB_FormeLongueRequise, c, 288,
+                                IdPrisme{ePrismeFR::AlertesOrthographeDivers}, IdReglage(), kSansSuggestion);
+}
 
 ResultatMessage* MessageAlerteProvinceFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool symbole = o.premierNoeud && o.premierNoeud->mot && o.premierNoeud->mot->EstSymbole();

@@ -985,6 +985,12 @@ class Mot : protected ChampsMot {
   // (EstFormeDicoMarquee), it has trait 987 and it is none of the fixed
   // words mettre, prendre, laisser, partir; caller-owned, or null.
   Mot* DonneParticipeAdjectif() const;
+  // The verb in mood `modes` and tense `temps` with the reading's own
+  // person, gender and number; the null text for other readings.
+  kdt::ChaineN DonneFormeModeTemps(std::uint8_t modes, std::uint8_t temps) const;
+  // For «avoir» the same form (mood, tense, person, number) of «être», and
+  // conversely; the null text for any other word.
+  kdt::ChaineN DonneFormeAutreAuxiliaire() const;
   // Texts of inflected and conjugated forms; empty for readings without them.
   virtual bool Conjugue(kdt::ChaineN& texte, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
                         std::uint32_t) const;
@@ -1450,6 +1456,13 @@ class Mot : protected ChampsMot {
   // reading has that reads as a word of the same category, transferred from
   // this one (kept by the analyser); the reading itself when none does.
   Mot* RemplaceParFormePleine();
+  // A new reading, owned by the caller, of the word that the value text of
+  // trait `code` names (346: a symbol's long form), in the reading's
+  // category; null without the trait or when no such word reads.
+  Mot* CreeMotSelonTrait(typTrait code) const;
+  // The reading's standard counterpart (an abbreviation's full word), not
+  // owned by the caller; null when none is recorded.
+  Mot* DonneMotStandard() const;
 
   // ---- Blanks, texts and positions read by the surface checks (mot_surface.cpp) ------------
   // The blanks after the reading as first typed (the committed count, 0-3).

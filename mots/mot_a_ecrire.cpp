@@ -96,3 +96,8 @@ bool Mot::EstFormeDicoQualifiee() const {
   VERBULE_A_ECRIRE(Mot::EstFormeDicoQualifiee);
   return false;
 }
+
+Mot* Mot::DonneMotStandard() const {
+  VERBULE_A_ECRIRE(Mot::DonneMotStandard);
+  return nullptr;
+}

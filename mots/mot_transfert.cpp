@@ -114,6 +114,13 @@ Mot* Mot::RemplaceParFormePleine() {
   return this;
 }
 
+Mot* Mot::CreeMotSelonTrait(typTrait code) const {
+  if (!analex_) return nullptr;
+  const kdt::ChaineN texte = DonneTexteTraitComplet(code, 7, false, false);
+  if (texte.EstVide()) return nullptr;
+  return analex_->CreeMotSelonCritere(texte, 7, ReferenceMot{kdt::ChaineN(), 0, 0}, 9, false, false);
+}
+
 bool Mot::ContientDetectionSelon(std::vector<int> listes, const std::function<bool(OccurrenceDetection&)>& predicat) {
   for (int l : listes) {
     if (l < 0 || l > 1) continue;

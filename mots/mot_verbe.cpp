@@ -1,5 +1,6 @@
 // Verb readings: conjugation facts, auxiliaries and partner words.
 #include <atomic>
+#include <memory>
 
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
@@ -70,6 +71,21 @@ bool Mot::Conjugue(kdt::ChaineN& texte, std::uint8_t modes, std::uint8_t temps, 
   texte =
       lexie_->DonnePremiereGraphie(contextePerso_, static_cast<std::uint16_t>(kDecalageFlexionVerbe + no), 4, false);
   return !texte.EstVide();
+}
+
+kdt::ChaineN Mot::DonneFormeModeTemps(std::uint8_t modes, std::uint8_t temps) const {
+  kdt::ChaineN texte;
+  Conjugue(texte, modes, temps, DonnePersonnes(), DonneGenre(), DonneNombre(), 0);
+  return texte;
+}
+
+kdt::ChaineN Mot::DonneFormeAutreAuxiliaire() const {
+  const bool avoir = EstMotFixe(MotFixeAvoir);
+  if (!avoir && !EstMotFixe(MotFixeEtreV)) return kdt::ChaineN();
+  const std::unique_ptr<Mot> autre(CopieMotFixe(avoir ? MotFixeEtreV : MotFixeAvoir, analex_));
+  kdt::ChaineN texte;
+  if (autre) autre->Conjugue(texte, DonneModes(), DonneTemps(), DonnePersonnes(), 0, DonneNombre(), 0);
+  return texte;
 }
 
 bool Mot_Verbe::AFormePersonneNombre(std::uint8_t personne, std::uint8_t nombre) const {

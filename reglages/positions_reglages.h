@@ -544,4 +544,12 @@ inline constexpr PositionReglage kPhonetiquePanneau{13, 0};
 inline constexpr PositionReglage kPhonetiqueSousPanneau{13, 1};
 inline constexpr PositionReglage kPhonetiquePrononciation{13, 2};
 
+// The derived settings of panel 14 read by the messages (ReglagesFR::CreeReglagesDerives builds them in this order).
+inline constexpr PositionReglage kDeriveQuebecOuFamiliersMoyen{14, 0};
+inline constexpr PositionReglage kDeriveBelgiqueOuFamiliersMoyen{14, 6};
+inline constexpr PositionReglage kDeriveMotsRaresEtHomonymesMin{14, 16};
+inline constexpr PositionReglage kDeriveMotsRaresEtParonymesMin{14, 17};
+inline constexpr PositionReglage kDeriveMotsRaresEtHomonymesParonymesMin{14, 18};
+inline constexpr PositionReglage kDeriveQuebecEtMotsCritiques{14, 19};
+
 }  // namespace reglages_fr::pos

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <set>
 
+#include "kdt/reglages.h"
+
 namespace {
 
 std::mutex verrou;
@@ -26,3 +28,5 @@ void ReglagesLing::MetsCorrectionNeuronale(const ContextePerso* contexte, bool a
   else
     contextesNeuronaux.erase(contexte);
 }
+
+IdReglage ReglagesLing::IdReglageAntiOupsPiecesJointes() { return IdReglage(); }

@@ -7,6 +7,7 @@
 #pragma once
 
 class ContextePerso;
+struct IdReglage;
 
 class ReglagesLing {
  public:
@@ -17,4 +18,7 @@ class ReglagesLing {
   // user: off unless switched on for that context (false for a null one).
   static bool CorrectionNeuronaleActive(const ContextePerso* contexte);
   static void MetsCorrectionNeuronale(const ContextePerso* contexte, bool active);
+  // The setting of the forgotten-attachment alert: none (the default id),
+  // the framework declaring no such setting, so the alert always shows.
+  static IdReglage IdReglageAntiOupsPiecesJointes();
 };

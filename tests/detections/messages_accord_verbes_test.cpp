@@ -19,6 +19,7 @@
 #include "reglages/positions_reglages.h"
 
 using essai::Droite;
+using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 using essai::Message;
@@ -178,6 +179,67 @@ TEST_F(MessagesAccordVerbes, FuturOuConditionnel) {
   EXPECT_EQ(alerte.resultat.article, guides::G_FuturEtCond);
   EXPECT_EQ(alerte.resultat.prisme.Numero(), static_cast<int>(ePrismeFR::AlertesGrammaireVerbe));
   EXPECT_TRUE(alerte.resultat.suggestion.texte.EstVide()) << "a noun has no conditional";
+}
+
+// «plus d’un» and «moins de deux»: the pronoun or the noun of the subject,
+// the subject cited whole (code 8) or as a group (code 5).
+TEST_F(MessagesAccordVerbes, SujetsQuantifies) {
+  Lectures l{{"plus", "d’un", "moins", "deux", "est", "viennent"}, &perso_};
+  SArbre* plus = l.Noeud(l.Ajoute(Lu{.categorie = 36, .position = 0, .fixe = MotFixePlusAdvCompar}));
+  SArbre* moins = l.Noeud(l.Ajoute(Lu{.categorie = 36, .position = 2, .fixe = MotFixeMoinsAdvCompar}));
+  SArbre* unPlus = l.Noeud(l.Ajoute(Lu{.categorie = 69, .position = 1, .fixe = MotFixeUnNumCard}), {Gauche(plus, 255)});
+  SArbre* deuxMoins = l.Noeud(l.Ajoute(Lu{.categorie = 69, .position = 3, .fixe = MotFixeDeux}), {Gauche(moins, 255)});
+  SArbre* unSeul = l.Noeud(l.Ajoute(Lu{.categorie = 69, .position = 1, .fixe = MotFixeUnNumCard}));
+  SArbre* deuxMoinsUn = l.Noeud(l.Ajoute(Lu{.categorie = 69, .position = 3, .fixe = MotFixeDeux}), {Gauche(plus, 255)});
+  EXPECT_TRUE(unPlus->EstPlusDUn());
+  EXPECT_FALSE(unSeul->EstPlusDUn());
+  EXPECT_TRUE(deuxMoins->EstMoinsDeDeux());
+  EXPECT_FALSE(deuxMoinsUn->EstMoinsDeDeux());
+  EXPECT_FALSE(unPlus->EstMoinsDeDeux());
+
+  CorrectionCandidateFR sing(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 4})), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAccordVerbeAvecSujet_P3Sing_PlusDUn, sing).texte, "");
+  sing.noeudReferent = unPlus;
+  const Message p(&messages::MessageAccordVerbeAvecSujet_P3Sing_PlusDUn, sing);
+  EXPECT_EQ(p.texte.rfind("\vGest\vg s’accorde au singulier avec le pronom singulier \vGd’un\vg, même si", 0), 0u)
+      << p.texte;
+  EXPECT_EQ(p.resultat.typeErreur, EB_HabituellementSing);
+  EXPECT_EQ(p.resultat.article, guides::G_SujetPlusDUn);
+  sing.noeudReferent = unSeul;
+  EXPECT_NE(Message(&messages::MessageAccordVerbeAvecSujet_P3Sing_PlusDUn, sing).texte.find("avec le nom singulier"),
+            std::string::npos);
+
+  CorrectionCandidateFR plur(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 5})), nullptr);
+  plur.noeudReferent = deuxMoins;
+  const Message m(&messages::MessageAccordVerbeAvecSujet_P3Plur_MoinsDeDeux, plur);
+  EXPECT_NE(m.texte.find("s’accorde au pluriel avec le pronom pluriel \vGdeux\vg"), std::string::npos) << m.texte;
+  EXPECT_NE(m.texte.find("dénote l’idée de singularité."), std::string::npos);
+  EXPECT_EQ(m.resultat.typeErreur, EB_PlurRequis);
+  EXPECT_EQ(m.resultat.article, guides::G_SujetMoinsDeDeux);
+}
+
+// «l’un des X qui»: the record of the subject must have a parent whose node
+// is an indefinite pronoun; no record further up is tried.
+TEST_F(MessagesAccordVerbes, LUnDesXQuiParLaChaineDesLiens) {
+  Lectures l{{"l’un", "des", "élèves", "qui", "viennent"}, &perso_};
+  SArbre* un = l.Noeud(l.Ajoute(Lu{.categorie = 134, .position = 0}));
+  SArbre* autre = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1}));
+  SArbre* eleves = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2, .nombre = 2}));
+  CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 4})), nullptr);
+  o.noeudReferent = eleves;
+  Maman haut{.noeud = un};
+  Maman milieu{.mere = &haut, .noeud = autre};
+  Maman sujet{.mere = &milieu, .noeud = eleves};
+  Maman lien{.mere = &sujet, .noeud = o.premierNoeud};
+  o.maman = &lien;
+  EXPECT_EQ(Message(&messages::MessageAccordVerbeAvecSujet_P3Plur_LUnDesXQui, o).texte, "");
+  sujet.mere = &haut;
+  const Message m(&messages::MessageAccordVerbeAvecSujet_P3Plur_LUnDesXQui, o);
+  EXPECT_EQ(m.texte,
+            "Ici, le verbe s’accorde au pluriel, puisque l’antécédent de \vGqui\vg est le complément pluriel "
+            "\vGélèves\vg (et non le pronom singulier \vGl’un\vg).");
+  EXPECT_EQ(m.resultat.article, guides::G_SujetQuiRelatif);
+  o.maman = nullptr;
 }
 
 }  // namespace

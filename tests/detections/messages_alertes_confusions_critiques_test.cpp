@@ -72,7 +72,7 @@ TEST_F(MessagesAlertesConfusions, SecondaireEtSonOrdinal) {
         std::string(cas.fin);
     EXPECT_NE(m.texte.find(attendu), std::string::npos) << m.texte;
     EXPECT_NE(m.texte.rfind(attendu), 0u) << "the usage mark comes first";
-    EXPECT_EQ(m.resultat.reglage, IdReglage(2, 14, 19));
+    EXPECT_EQ(m.resultat.reglage, IdReglageFR(reglages_fr::pos::kDeriveQuebecEtMotsCritiques));
     EXPECT_EQ(m.resultat.typeErreur, EB_CritiquayQuebec);
   }
   Lectures l{{"primaire", "2"}, &perso_};

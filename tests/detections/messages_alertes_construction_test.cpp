@@ -59,4 +59,33 @@ TEST_F(MessagesAlertesConstruction, OrdinalDeLEditionSelonLeGenre) {
   EXPECT_EQ(Message(&messages::MessageAlerteXeEditionDeLEvenement, sansEvenement).texte, "");
 }
 
+// «en espérant» closing a letter, an infinitive («not conjugated»), a
+// subject that may be an interrogative pronoun.
+TEST_F(MessagesAlertesConstruction, VerbePrincipalManquant) {
+  Lectures l{{"en", "espérant", "vous", "voir", "qui"}, &perso_};
+  SArbre* en = l.Noeud(l.Ajoute(Lu{.categorie = 5, .position = 0, .fixe = MotFixeEnPrep}));
+  SArbre* voir = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 3, .modes = 16}));
+  CorrectionCandidateFR esperant(
+      l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEsperer, .modes = 32}),
+              {Gauche(en, 244), Droite(voir, 81)}),
+      nullptr);
+  const Message m(&messages::MessageAlerteVerbePrincipalManquant, esperant);
+  EXPECT_EQ(m.texte.rfind("Cette tournure avec \vGespérer\vg est fréquente pour conclure une lettre", 0), 0u)
+      << m.texte;
+  EXPECT_EQ(m.resultat.typeErreur, EB_VerbeAbsent);
+  EXPECT_EQ(m.resultat.article, 424);
+  // Without «en», the gerund is a verb that is not conjugated.
+  CorrectionCandidateFR seul(
+      l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEsperer, .modes = 32}), {Droite(voir, 81)}),
+      nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteVerbePrincipalManquant, seul).texte,
+            "Cet énoncé ne contient pas de verbe conjugué principal.");
+  SArbre* qui = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 4}));
+  l.Ajoute(Lu{.categorie = 41, .position = 4});
+  CorrectionCandidateFR nom(l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 3}), {Gauche(qui, 102)}), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteVerbePrincipalManquant, nom).texte,
+            "Cet énoncé ne contient pas de verbe principal, à moins qu’il s’agisse d’une interrogation (si c’est le "
+            "cas, le sujet devrait être inversé).");
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 // without what they cite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
@@ -120,6 +122,52 @@ TEST_F(MessagesAlertesDeterminants, ReglagesEtSuggestions) {
   EXPECT_EQ(Message(&messages::MessageAlerteDetSuperfluDateEnteteDeLettre, o).texte,
             "En principe, la date n'est pas précédée du déterminant quand elle ne se trouve pas dans le corps du "
             "texte.");
+}
+
+// The possessive proposed after the possessor's person and number and the
+// possessed noun; «vous» counts as several possessors. (Fixture readings
+// carry no semantic number: the count is then left out, " (" alone.)
+TEST_F(MessagesAlertesDeterminants, DeterminantPossessifInapproprie) {
+  struct Cas {
+    NoMotFixe possesseur;
+    std::uint8_t personne;
+    std::vector<std::uint16_t> traitsDet;
+    const char* suggestion;
+    const char* fin;
+  };
+  for (const Cas& cas :
+       {Cas{MotFixeVousPronPers1415,
+            2,
+            {1072},
+            "vos",
+            "\vGvous\vg ( de 2e personne), ce qui ne cadre pas avec \vGses\vg (plusieurs possesseurs de 1re "
+            "personne)."},
+        Cas{0,
+            4,
+            {},
+            "ses",
+            "\vGelle\vg ( de 3e personne), ce qui ne cadre pas avec \vGses\vg (un possesseur de 3e personne)."},
+        Cas{0, 4, {1068}, "ses", "\vGelle\vg ( de 3e personne), ce qui ne cadre pas avec \vGses\vg."}}) {
+    Lectures l{{"vous", "ses", "livres"}, &perso_};
+    SArbre* det = l.Noeud(l.Ajoute(Lu{.categorie = 53, .position = 1, .traits = cas.traitsDet, .nombre = 2}));
+    SArbre* livres = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2, .genre = 1, .nombre = 2}));
+    CorrectionCandidateFR o(det, nullptr);
+    o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 113,
+                                          .fixe = cas.possesseur,
+                                          .personnes = cas.personne,
+                                          .texte = cas.possesseur ? "vous" : "elle"}));
+    EXPECT_EQ(Message(&messages::MessageAlerteDetInappropriay, o).texte, "") << "no possessed noun";
+    Maman nom{.noeud = livres};
+    Maman lien{.mere = &nom, .noeud = det};
+    o.maman = &lien;
+    const Message m(&messages::MessageAlerteDetInappropriay, o);
+    EXPECT_EQ(m.resultat.suggestion.texte.PreteUTF8(), cas.suggestion);
+    EXPECT_EQ(m.texte.rfind("Le possesseur de \vGlivres\vg est ", 0), 0u) << m.texte;
+    const std::string fin(cas.fin);
+    EXPECT_EQ(m.texte.substr(m.texte.size() - std::min(m.texte.size(), fin.size())), fin) << m.texte;
+    EXPECT_EQ(m.resultat.typeErreur, EB_DeterFautif);
+    EXPECT_EQ(m.resultat.niveau, 0u);
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(MessagesAlertesFamiliers, ReglagesPorteurs) {
   for (const Cas& cas :
        {Cas{&messages::MessageAlerteFamPronDemCaSiAnglo, moyen}, Cas{&messages::MessageAlerteFamDesFois, moyen},
         Cas{&messages::MessageAlerteFamCODQuoiInterro, IdReglageFR(reglages_fr::pos::kNiveauxAlerterFamiliersMax)},
-        Cas{&messages::MessageAlerteFamBelgiqueCaEst, IdReglage(2, 14, 6)},
+        Cas{&messages::MessageAlerteFamBelgiqueCaEst, IdReglageFR(reglages_fr::pos::kDeriveBelgiqueOuFamiliersMoyen)},
         Cas{&messages::MessageAlerteFamFalloirComplManquant, IdReglage()},
         Cas{&messages::MessageAlerteFamInversionRequiseAvecComme, IdReglage()}}) {
     const Message m(cas.f, o);

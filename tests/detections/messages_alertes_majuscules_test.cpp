@@ -150,4 +150,14 @@ TEST_F(MessagesAlertesMajuscules, SansNoeudLie) {
   }
 }
 
+// Without a sense trait the rule is stated for both senses.
+TEST_F(MessagesAlertesMajuscules, MajusculeSelonLeSensDuDictionnaire) {
+  Lectures l({"Église"});
+  CorrectionCandidateFR sans(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
+  const Message m(&messages::MessageAlerteMajusSem, sans);
+  EXPECT_EQ(m.texte, "Selon son sens, \vGÉglise\vg s’écrit tantôt avec une majuscule, tantôt avec une minuscule.");
+  EXPECT_EQ(m.resultat.article, 611);
+  EXPECT_EQ(m.resultat.nature, 23);
+}
+
 }  // namespace

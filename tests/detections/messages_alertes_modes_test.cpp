@@ -130,4 +130,34 @@ TEST_F(MessagesAlertesModes, GenreAuQuebecEtMotRare) {
   }
 }
 
+// The endings follow the person and the tense the verb is in.
+TEST_F(MessagesAlertesModes, TempsFautifYionsYons) {
+  struct Cas {
+    std::uint8_t personnes, temps;
+    const char* milieu;
+  };
+  for (const Cas& cas :
+       {Cas{1, 1,
+            "(en «ons») correspond au présent de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec la "
+            "forme de l’imparfait (en «ions»)."},
+        Cas{2, 2,
+            "(en «iez») correspond à l’imparfait de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec "
+            "la forme du présent (en «ez»)."}}) {
+    Lectures l{{"voyons"}};
+    CorrectionCandidateFR o(
+        l.Noeud(
+            l.Ajoute(Lu{.categorie = 151, .nombre = 2, .modes = 1, .temps = cas.temps, .personnes = cas.personnes})),
+        nullptr);
+    const Message m(&messages::MessageAlerteTempsFautifYionsYons, o);
+    EXPECT_EQ(m.texte, std::string("La forme \vGvoyons\vg ") + cas.milieu);
+    EXPECT_EQ(m.resultat.typeErreur, EB_TempsFautif);
+    EXPECT_EQ(m.resultat.article, 809);
+  }
+  Lectures l{{"serait", "même si"}};
+  CorrectionCandidateFR cond(l.Noeud(l.Ajoute(Lu{.categorie = 151, .modes = 4, .temps = 1})), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteTempsFautifCondAvecMemeSi, cond).texte, "");
+  cond.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 40, .position = 1}));
+  EXPECT_EQ(Message(&messages::MessageAlerteTempsFautifCondAvecMemeSi, cond).resultat.article, 222);
+}
+
 }  // namespace

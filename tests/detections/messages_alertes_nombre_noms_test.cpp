@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
@@ -109,6 +110,45 @@ TEST_F(MessagesAlertesNombreNoms, NumeralDeLaFraction) {
     EXPECT_EQ(m.texte, relation == 1 ? ""
                                      : "Avec \vGdeux\vg et \vGtiers\vg, l’emploi d’un déterminant singulier relève "
                                        "plutôt de l’oral. À l’écrit, le pluriel conviendrait mieux.");
+  }
+}
+
+// The generic word of trait 4335 is shown and proposed; none without it.
+TEST_F(MessagesAlertesNombreNoms, MarqueDeposee) {
+  Lectures l{{"frigidaire"}};
+  CorrectionCandidateFR sans(l.Ajoute(Lu{.categorie = 45}), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteNomDeposayAbusif, sans).texte, "");
+  CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 45, .valeurs = {{4335, ValeurTrait::Texte(u"réfrigérateur")}}}),
+                          nullptr);
+  const Message m(&messages::MessageAlerteNomDeposayAbusif, o);
+  EXPECT_EQ(m.texte, "Utilisez réfrigérateur s’il n'est pas question de la marque déposée \vGfrigidaire\vg.");
+  EXPECT_EQ(m.resultat.suggestion.texte.PreteUTF8(), "réfrigérateur");
+  EXPECT_EQ(m.resultat.typeErreur, EB_MarqueDeCommerce);
+  EXPECT_EQ(m.resultat.niveau, 1u);
+}
+
+// The kind of unit comes from the unit's inflection information; the alert
+// says «préférablement» and proposes the masculine singular.
+TEST_F(MessagesAlertesNombreNoms, InvariableApresUnite) {
+  struct Cas {
+    std::vector<std::uint16_t> infos;
+    const char* sorte;
+  };
+  for (const Cas& cas :
+       {Cas{{1717, 1703}, "unité"}, Cas{{1703}, "unité de mesure de masse"}, Cas{{}, "unité monétaire"}}) {
+    Lectures l{{"kilos", "nets"}};
+    CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 1, .genre = 1, .nombre = 2})), nullptr);
+    EXPECT_EQ(Message(&messages::MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable, o).texte, "");
+    o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 45, .infos = cas.infos}));
+    const Message alerte(&messages::MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable, o);
+    EXPECT_EQ(alerte.texte,
+              std::string("\vGnets\vg est préférablement invariable quand il suit une ") + cas.sorte + ".");
+    EXPECT_EQ(alerte.resultat.typeErreur, EB_HabituellementSing);
+    EXPECT_EQ(alerte.resultat.niveau, 0u);
+    const Message erreur(&messages::MessageAccordNetEtBrutAvecMonnaieOuMesure_Invariable, o);
+    EXPECT_EQ(erreur.texte, std::string("\vGnets\vg est invariable quand il suit une ") + cas.sorte + ".");
+    EXPECT_EQ(erreur.resultat.typeErreur, EB_Inv);
+    EXPECT_EQ(erreur.resultat.article, 1618);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "analyse/rendu_noeuds.h"
 #include "commun/reglages_fr_essai.h"
 #include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
 #include "message_essai.h"
@@ -98,6 +99,33 @@ TEST_F(MessagesAlertesParticipes, OeilDeBoeufSansLectureAvecTraitsDUnion) {
   Lectures l{{"œil", "de", "bœuf"}, &perso_};
   CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
   EXPECT_EQ(Message(&messages::MessageAlerteOeilDeBoeuf, o).texte, "");
+}
+
+// The auxiliary alerts cite the verb; «convenir» names its construction,
+// «disconvenir» has its own article.
+TEST_F(MessagesAlertesParticipes, AuxiliaireSelonLeSens) {
+  Lectures l{{"est", "convenu", "que"}, &perso_};
+  CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 206, .fixe = MotFixeEtreV})), nullptr);
+  for (const auto f : {&messages::MessageAlertePPConvenu_AuxFautif, &messages::MessageAlertePPDemeuray_AuxEtreAVerifier,
+                       &messages::MessageAlertePPParu_AuxEtreAVerifier})
+    EXPECT_EQ(Message(f, o).texte, "");
+  SArbre* convenu = l.Noeud(l.Ajoute(Lu{.categorie = 208, .position = 1}));
+  o.noeudReferent = convenu;
+  const Message m(&messages::MessageAlertePPConvenu_AuxFautif, o);
+  EXPECT_EQ(m.texte,
+            "Dans la construction \vGconvenir de qqch.\vg, l’emploi de l’auxiliaire \vGêtre\vg relève de la langue "
+            "soutenue.");
+  EXPECT_EQ(m.resultat.typeErreur, EB_AuxFautif);
+  EXPECT_EQ(m.resultat.niveau, 0u);
+  EXPECT_EQ(m.resultat.article, 568);
+  convenu->MetsCategorie(468);
+  EXPECT_NE(Message(&messages::MessageAlertePPConvenu_AuxFautif, o).texte.find("\vGconvenir que…\vg"),
+            std::string::npos);
+  EXPECT_EQ(Message(&messages::MessageAlertePPDisconvenu_AuxFautif, o).resultat.article, 567);
+  o.noeudReferent = l.Noeud(l.Ajoute(Lu{.categorie = 208, .position = 1, .fixe = MotFixeDisconvenir}));
+  const Message d(&messages::MessageAlertePPDisconvenu_AuxFautif, o);
+  EXPECT_EQ(d.resultat.article, 568);
+  EXPECT_EQ(d.texte.rfind("Le verbe \vGconvenu\vg se conjugue le plus souvent avec \vGavoir\vg.", 0), 0u) << d.texte;
 }
 
 }  // namespace

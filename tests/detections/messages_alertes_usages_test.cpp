@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
@@ -82,7 +83,7 @@ TEST_F(MessagesAlertesUsages, SuggestionsEtReglages) {
   EXPECT_EQ(Message(&messages::MessageAlerteAnglicDiese, o).resultat.reglage,
             IdReglageFR(reglages_fr::pos::kExpressionsAnglaisesAlerterAnglicismes));
   const Message q(&messages::MessageAlerteAnglicQcEnFaveurDe, o);
-  EXPECT_EQ(q.resultat.reglage, IdReglage(2, 14, 0));
+  EXPECT_EQ(q.resultat.reglage, IdReglageFR(reglages_fr::pos::kDeriveQuebecOuFamiliersMoyen));
   EXPECT_NE(q.texte.find("«dans l’intérêt de»  en parlant"), std::string::npos) << q.texte;
   // Only an adjective or a participle may be taken for a noun.
   EXPECT_EQ(Message(&messages::MessageAlerteAdjDeterminay, o).texte, "");
@@ -203,6 +204,34 @@ TEST_F(MessagesAlertesUsages, CeluiChacunEtComplements) {
             "Le verbe \vGfalloir\vg n’a pas ses compléments habituels (ex.: «il le faut»).");
   EXPECT_EQ(Message(&messages::MessageAlerteComplRequisRegime, v).texte,
             "Le verbe \vGceux\vg n’a pas ses compléments habituels.");
+}
+
+// The main verb is the Maman node («passer» has its own article) or the
+// related node; «Employé sans COD, » for a verb of trait 2681.
+TEST_F(MessagesAlertesUsages, AuxiliairePlusFrequent) {
+  Lectures l{{"est", "passé", "monté"}, &perso_};
+  CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 206, .fixe = MotFixeEtreV})), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteAuxiliaireEtrePlusFrequent, o).texte, "");
+  EXPECT_EQ(Message(&messages::MessageAlerteAvoirActionEtreEtat, o).texte, "");
+  SArbre* passe = l.Noeud(l.Ajoute(Lu{.categorie = 208, .position = 1, .fixe = MotFixePasser}));
+  SArbre* monte = l.Noeud(l.Ajoute(Lu{.categorie = 208, .position = 2, .traits = {2681}}));
+  for (const auto& [verbe, article, debut] :
+       {std::tuple{passe, guides::G_AvoirActionEtreEtat, "\vGpassé\vg"},
+        std::tuple{monte, guides::G_AuxVerbeDeMouvement, "Employé sans COD, \vGmonté\vg"}}) {
+    Maman m{.noeud = verbe};
+    Maman lien{.mere = &m, .noeud = o.premierNoeud};
+    o.maman = &lien;
+    const Message r(&messages::MessageAlerteAuxiliaireEtrePlusFrequent, o);
+    EXPECT_EQ(r.texte, std::string(debut) + " se conjugue le plus souvent avec \vGêtre\vg.");
+    EXPECT_EQ(r.resultat.article, article);
+    EXPECT_EQ(r.resultat.typeErreur, EB_AuxFautif);
+    EXPECT_EQ(r.resultat.niveau, 0u);
+    o.maman = nullptr;
+  }
+  o.noeudReferent = monte;
+  EXPECT_EQ(Message(&messages::MessageAlerteAvoirActionEtreEtat, o).texte,
+            "Employé sans COD, \vGmonté\vg se conjugue avec \vGavoir\vg pour marquer l’action, et avec \vGêtre\vg "
+            "pour marquer l’état. Assurez-vous que \vGest\vg véhicule ici le sens voulu.");
 }
 
 }  // namespace

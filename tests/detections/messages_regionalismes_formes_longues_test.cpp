@@ -12,6 +12,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
 #include "message_essai.h"
+#include "reglages/positions_reglages.h"
 
 using essai::Lectures;
 using essai::Lu;
@@ -42,6 +43,35 @@ TEST_F(MessagesRegionalismes, ExpressionsDuQuebec) {
   const Message travailler(&messages::MessageAlerteQuebecALEmploiDeRelCCirc, o);
   EXPECT_EQ(travailler.texte.rfind("Au sens de «travailler pour… (chez…, à…)», ", 0), 0u) << travailler.texte;
   EXPECT_NE(travailler.texte.find(" constitue une expression particulière au Québec."), std::string::npos);
+}
+
+// The infinitive follows the spelling choice, the present form the person.
+TEST_F(MessagesRegionalismes, JeMAssisSelonLaGraphieEtLaPersonne) {
+  struct Cas {
+    std::int32_t graphie;
+    std::uint8_t personnes;
+    const char* infinitif;
+    const char* present;
+  };
+  for (const Cas& cas :
+       {Cas{1, 1, "assoir", "assois"}, Cas{0, 4, "asseoir", "assoit"}, Cas{2, 2, "asseoir", "assois"}}) {
+    reglages_->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, cas.graphie);
+    Lectures l{{"assis"}, &perso_};
+    CorrectionCandidateFR o(
+        l.Noeud(l.Ajoute(Lu{.categorie = 151, .nombre = 1, .modes = 1, .temps = 8, .personnes = cas.personnes})),
+        nullptr);
+    const Message m(&messages::MessageAlerteQuebecJeMAssis, o);
+    EXPECT_EQ(m.texte, std::string("La forme \vGassis\vg correspond au passé simple du verbe \vG") + cas.infinitif +
+                           "\vg. Si le temps voulu est le présent, écrivez plutôt \vG" + cas.present + "\vg.");
+    EXPECT_EQ(m.resultat.typeErreur, EB_ConjugFautive);
+    EXPECT_EQ(m.resultat.niveau, 1u);
+  }
+}
+
+TEST_F(MessagesRegionalismes, SymboleSansFormeLongue) {
+  Lectures l{{"QC"}, &perso_};
+  CorrectionCandidateFR o(l.Noeud(l.Ajoute(Lu{.categorie = 45})), nullptr);
+  EXPECT_EQ(Message(&messages::MessageAlerteSymboleProvinceFormeLongue, o).texte, "");
 }
 
 }  // namespace
