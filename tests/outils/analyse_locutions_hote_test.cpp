@@ -32,4 +32,16 @@ TEST(AnalyseLocutions, LeMotQuiCompleteLaLocution) {
         << r.segments[i]["arbre"].dump();
 }
 
+// «malgré tout» is an adverbial locution: the infinitive keeps its object
+// pronoun and takes the locution as a modifier (relation 64), where reading
+// «tout» as the pronoun after «malgré» turned «l'installer» into a noun.
+TEST(AnalyseLocutions, MalgreToutAdverbial) {
+  const std::vector<CasLien> cas = {
+      {"Il veut l'installer malgré tout.", "installer", 64, "malgré tout"},
+      {"Il veut l'installer malgré tout.", "installer", 81, "l’"},
+      {"Il est venu malgré tout le monde.", "venu", 62, "monde"},
+  };
+  VerifieLiens(cas, "locutions_malgre", true);
+}
+
 }  // namespace
