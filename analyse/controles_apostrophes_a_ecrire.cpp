@@ -2,7 +2,6 @@
 // their least answers.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_apostrophes.h"
-#include "analyse/controles_groupes_mis_en_evidence.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -21,10 +20,5 @@ bool EstApostropheReconnue(ContexteAnalyse*, SArbre*, SArbre*) {
 
 bool SArbre::EstNomPropreOuTitre() {
   VERBULE_A_ECRIRE(EstNomPropreOuTitre);
-  return false;
-}
-
-bool EstCoordinationIsolee(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCoordinationIsolee);
   return false;
 }

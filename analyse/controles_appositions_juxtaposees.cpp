@@ -12,6 +12,7 @@
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -238,4 +239,17 @@ bool ContexteAnalyse::RefuseElementRenforce(SArbre* tete, SArbre* dependant) {
   }
   // 6.
   return ct == 45 && !CommenceLaPhrase(tete);
+}
+
+bool EstTrait998AvecCouleur(SArbre* a, SArbre* b) {
+  return a->ATrait(998) && (b->AInfoFlexion(1547) || EstMotDuNoeud(b, 859));
+}
+
+bool PenaliseGenreDiscordant(ContexteAnalyse* c, SArbre* a, SArbre* b) {
+  if (a->DonneGenreLex() & b->DonneGenreLex()) return true;
+  if (ArbreEstLectureDouteuse(b)) return false;
+  if (b->mot && b->mot->ADrapeauLexie2()) return true;
+  SArbre* x = b->DonneDependantDroite(40);
+  if (!(x && x->MotADrapeauMorpho4(false)) && !EstTrait998AvecCouleur(b, a)) c->MultipliePoids(38);
+  return true;
 }

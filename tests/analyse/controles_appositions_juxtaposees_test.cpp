@@ -4,6 +4,7 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_complements.h"
 
 namespace {
 
@@ -64,6 +65,34 @@ TEST(ElementRenforce, RefusParMotOuCategorie) {
     adjectif = q.AttacheAGauche(adjectif, q.Noeud(53, 2, {1066}), 122, 51);
     ASSERT_NE(adjectif, nullptr);
     EXPECT_EQ(q.contexte.RefuseElementRenforce(tete, adjectif), trait993) << trait993;
+  }
+}
+
+// The qualifying apposition of another gender: refused when doubtful, else
+// kept at 38/128 unless it is a colour word of trait 998 on a 1547 head.
+TEST(GenreDiscordant, PoidsEtRefus) {
+  struct Cas {
+    const char* nom;
+    essai::Lu tete, appose;
+    bool accepte;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"genres communs", {.categorie = 45, .genre = 1}, {.categorie = 45, .position = 1, .genre = 3}, true, 128},
+      {"genres disjoints", {.categorie = 45, .genre = 1}, {.categorie = 45, .position = 1, .genre = 2}, true, 38},
+      {"lecture douteuse", {.categorie = 45, .genre = 1},
+       {.categorie = 45, .position = 1, .traits = {1223}, .genre = 2}, false, 128},
+      {"couleur de trait 998", {.categorie = 45, .infos = {1547}, .genre = 1},
+       {.categorie = 45, .position = 1, .traits = {998}, .genre = 2}, true, 128},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"robe", "marron"});
+    SArbre* a = l.Noeud(l.Ajoute(k.tete));
+    SArbre* b = l.Noeud(l.Ajoute(k.appose));
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    EXPECT_EQ(PenaliseGenreDiscordant(&c, a, b), k.accepte) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
   }
 }
 
