@@ -3,8 +3,9 @@
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplementRefusee);
+// Named with no behaviour given («a fixed-word predicate»): false.
+bool EstMotSelonCategorie(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSelonCategorie);
   return false;
 }
 bool ContexteAnalyse::AdmetRelativeApresAdjectif(SArbre*, SArbre*) {
