@@ -65,7 +65,3 @@ bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);
-  return false;
-}
