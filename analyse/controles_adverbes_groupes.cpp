@@ -8,17 +8,22 @@
 #include "analyse/controles_complements.h"
 #include "analyse/controles_incidents.h"
 #include "analyse/controles_epithetes_ponderation.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_ponctuation_limites.h"
 
 namespace {
 
@@ -88,6 +93,72 @@ bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre* v, SArbre* a) {
   if (a->ATrait(1044) && c != 38) return true;
   if (!VerifiePaireCommune(this, v, a, true)) return true;
   return EstMotDuNoeud(a, 296) && a->DonneDependantGauche(34);
+}
+
+bool EstTermeRenforceRefuse(ContexteAnalyse* c, SArbre* h, SArbre* a, bool) {
+  // 1-3. Heads that take no stressing term.
+  const std::uint16_t t = h->DonneCategorie();
+  if (EstMotDuNoeud(h, 1233) || EstMotDuNoeud(h, 378) || !h->EstSansMarquesAppariees() || t == 455) return true;
+  if (h->DonneDependantDroite(265) && EstMotDuNoeud(a, 387)) return true;
+  if (EstMotDuNoeud(a, 378) && (t == 337 || t == 375)) return true;
+  // 4. An adverb of trait 1043 right before a left 235 of trait 1014.
+  if (ACategorieDeMot(a, 35) && a->ATrait(1043)) {
+    SArbre* g = h->DonneDependantGauche(235);
+    if (g && g->ATrait(1014) && a->EstImmediatementAvant(g, false)) return true;
+  }
+  // 5.
+  if (ArbreEstMoisSansAutreDependant(h) || ArbreEstPronomIndefiniTrait1445(h) || c->EstNumeralAvecAdverbe(h, a))
+    return true;
+  // 6. A second «soit», a marked term.
+  if (EstMotDuNoeud(a, 483) &&
+      h->ADescendantAvecRelation([](SArbre* n, std::uint16_t r) { return r == 21 && EstMotDuNoeud(n, 483); }, true))
+    return true;
+  if (!a->EstSansMarquesAppariees() && !a->DonneDependantGauche(162)) return true;
+  // 7.
+  if ((t == 109 || t == 112) && !h->EstSansDependantPropre(false)) return true;
+  return c->EstDeterminantSuiviDeNomAccorde(a, h);
+}
+
+bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* h, SArbre* a, bool final) {
+  // 1-2.
+  if (EstTermeRenforceRefuse(this, h, a, final) || !EstAdverbeModifieurAdmis(this, a, h)) return false;
+  if (ACategorieDeMot(a, 21) && !EvalueNegationPasPlus(a, h)) return false;
+  // 3-4.
+  if (final) RetireTrait7SurNegation(h, a);
+  if (final && h->DonneCategorie() == 285 && a->EstCategGroupe585SaufDireSansIncise()) MultipliePoids(96);
+  // 5. A sentence adverb, weighed by what follows its head.
+  const bool dePhrase = (ACategorieDeMot(a, 35) || ACategorieDeMot(a, 21)) && (a->ATrait(1027) || a->ATrait(3495)) &&
+                        !a->ATrait(1026) && !a->DonneDependantGauche(162);
+  if (dePhrase && (EstMotDuNoeud(a, 290) || CommenceLaPhrase(a) || a->ATrait(3495))) return false;
+  if (!final) return true;
+  if (dePhrase) {
+    MultipliePoids(96);
+    if (!h->TermineLaPhrase(this) && !h->TrouveMotSuivant(EstCategVirgule) &&
+        !h->TrouveMotSuivant(EstCategAccoladeOuCrochetOuParenthese))
+      DivisePoidsParDeux();
+  }
+  // 6.
+  if (h->DonneCategorie() == 468 &&
+      a->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return m->EstCategorie(17) && EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m); },
+          nullptr))
+    MultipliePoids(83);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre* h, SArbre* d) {
+  // 1-2. Heads and adverbs that take no focus adverb after them.
+  if (EstMotDuNoeud(h, 438) || (h->DonneCategorie() == 510 && EstMotDuNoeud(h, 1233))) return true;
+  if (h->DonneCategorie() == 455 || ArbreEstPronomIndefiniTrait1445(h) || ArbreEstMoisSansAutreDependant(h) ||
+      !d->EstSansMarquesAppariees() || !d->EstSansDependantPropre(false) || EstMotDuNoeud(d, 387))
+    return true;
+  // 3.
+  const bool c43 = d->DonneCategorie() == 43;
+  if ((!d->ATrait(1026) && !d->ATrait(1027) && !d->ATrait(3495) && !c43) || (c43 && !d->ATrait(1256))) return true;
+  // 4-6. The pair belongs to another construction.
+  if (h->DonneCategorie() == 35 && (h->EstAdverbeCombinableAvec(d) || SontAdverbesTrait3597(h, d))) return true;
+  if (EstMotDuNoeud(d, 378) && ArbreEstDemonstratifTrait1437(h)) return true;
+  return h->EstAutreOuConsorts() && EvalueAussiItouAvec(h, d, false);
 }
 
 bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {

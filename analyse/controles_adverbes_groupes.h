@@ -3,6 +3,8 @@
 // EstCombinaisonAdverbesExclue refuses.
 #pragma once
 
+class ContexteAnalyse;
+class Mot;
 class SArbre;
 
 // «tout» T before the adverb A («tout doucement»).
@@ -11,3 +13,17 @@ bool RefuseToutDevantAdverbe(SArbre* a, SArbre* t);
 bool EstAdverbeFermeAvecComplement(SArbre* h, SArbre* a);
 // Two adverbs X Y that cannot combine.
 bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y);
+// X (trait 374 at 128, no own dependant) before an attribute of the verb V
+// (trait 2658): sets *adjectif or *participe by the word after X.
+bool EstAdverbeTrait374AvantAttribut(SArbre* x, SArbre* v, bool* adjectif, bool* participe);
+// The verb V may take a direct complement; the reading is a transitive verb
+// (controles_groupes_rattachements_a_ecrire.cpp: false until written).
+bool EstComplementDirectPossible(SArbre* v);
+bool EstLectureVerbaleTransitive(Mot* m);
+// The term A may not stress or extend H (relations 21, 135, 104, 261, 75):
+// true refuses. The flag is the caller's final-attachment flag.
+bool EstTermeRenforceRefuse(ContexteAnalyse* c, SArbre* h, SArbre* a, bool final);
+// The adverb A may modify H: a sentence adverb, or an adverb of group 585,
+// with only 321, 147 and 29 on its right (controles_rattachements_a_ecrire.cpp:
+// true until written).
+bool EstAdverbeModifieurAdmis(ContexteAnalyse* c, SArbre* a, SArbre* h);

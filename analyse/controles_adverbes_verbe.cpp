@@ -3,6 +3,8 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/controles_adverbes_groupes.h"
+#include "analyse/coordination_membres_categories.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
@@ -11,6 +13,8 @@
 #include "constantes/groupes_categories.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_petites_classes.h"
 
@@ -105,11 +109,67 @@ bool SArbre::EstTeteTrait3843AvecNoyau(SArbre* autre) {
          autre->TesteNoyauGauche(ArbreATrait3843OuLecture);
 }
 
+namespace {
+
+// X has no own dependent and the trait at byte value 128, and a probable
+// adverb or a compatible adverbial phrase follows it.
+bool EstAdverbeTraitSuiviDAdverbe(SArbre* x, std::int32_t trait) {
+  return x->EstSansDependantPropre(false) && x->ATrait(trait) && x->DonneValeurTraitOctet(trait) == 128 &&
+         x->TrouveMotSuivant(
+             [](Mot* m) { return EstAdverbeProbableSansTrait1025(m) || EstExpressionAdverbialeCompatible(m); });
+}
+
+// An adverb of trait 1448 before a word of trait 3694, or of trait 1016
+// before a word of group 730.
+bool EstAdverbeSuiviDeSonComplement(SArbre* x) {
+  return (ACategorieDeMot(x, 35) && x->ATrait(1448) && x->TrouveMotSuivant(EstTrait3694)) ||
+         (x->ATrait(1016) && x->TrouveMotSuivant(EstGroupeCateg730));
+}
+
+}  // namespace
+
 bool SArbre::EstAdverbeSuiviAdmis() {
-  if (EstSansDependantPropre(false) && ATrait(374) && DonneValeurTraitOctet(374) == 128 && TrouveMotSuivant([](Mot* m) {
-        return EstAdverbeProbableSansTrait1025(m) || EstExpressionAdverbialeCompatible(m);
-      }))
+  return EstAdverbeTraitSuiviDAdverbe(this, 374) || EstAdverbeSuiviDeSonComplement(this);
+}
+
+bool EstAdverbeTrait374AvantAttribut(SArbre* x, SArbre* v, bool* adjectif, bool* participe) {
+  if (!x->ATrait(374) || x->DonneValeurTraitOctet(374) != 128 || !x->EstSansDependantPropre(false) || !v->ATrait(2658))
+    return false;
+  if (x->TrouveMotSuivantAvec(
+          [](Mot* m, Mot*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && !m->ATrait(1004); },
+          nullptr)) {
+    *adjectif = true;
     return true;
-  if (ACategorieDeMot(this, 35) && ATrait(1448) && TrouveMotSuivant(EstTrait3694)) return true;
-  return ATrait(1016) && TrouveMotSuivant(EstGroupeCateg730);
+  }
+  if (x->TrouveMotSuivantAvec([](Mot* m, Mot*) { return EstCategParticipePasse208SaufOrigine1A5(m); }, nullptr)) {
+    *participe = true;
+    return true;
+  }
+  return false;
+}
+
+void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre* a, SArbre* v) {
+  // 1. A frequent adjective reading, no own dependant, not «bien» nor «même».
+  const auto adjectif = [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); };
+  if (!a->AAutreLectureMemeEtendue(adjectif, nullptr) || !a->EstSansDependantPropre(false) ||
+      EstMotDuNoeud(a, 305) || EstMotDuNoeud(a, 378))
+    return;
+  // 2. Before the final noun of the verb group.
+  if (v->ChercheDansDependantsDroite(ArbreEstNomEntier, false) &&
+      a->AAutreLectureApparentee([](Mot* m, Mot*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }) &&
+      !a->mot->EstLocution() && !EstAdverbeFermeAvecComplement(v, a))
+    MultipliePoids(89);
+  // 3. A verb that takes no direct complement.
+  if (!EstComplementDirectPossible(v) &&
+      (!v->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstLectureVerbaleTransitive(m); }, nullptr) ||
+       v->ACoocDrapeau(2)))
+    return;
+  // 4. The adjective reading is an attribute, or an adverb follows.
+  bool attributAdjectif = false, attributParticipe = false;
+  if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(1004); }, nullptr) ||
+      EstAdverbeTrait374AvantAttribut(a, v, &attributAdjectif, &attributParticipe) ||
+      EstAdverbeTraitSuiviDAdverbe(a, 375))
+    return;
+  // 5.
+  if (!EstAdverbeSuiviDeSonComplement(a)) MultipliePoids(102);
 }

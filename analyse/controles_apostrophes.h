@@ -10,7 +10,12 @@ class SArbre;
 // «que».
 bool EstNomPropreApostropheFinal(SArbre* vocatif);
 
-// Not written yet: the vocative tests of the shared predicates (the
-// admission test accepts, the predicate answers false).
-bool EstApostropheAdmise(SArbre* tete, SArbre* vocatif, bool drapeau, bool drapeau2);
+// The vocative V after the head H is recognised: V has inflection
+// information 1783, or trait 2164 or information 1700 at the sentence end,
+// and a head of trait 2681 with its «que» co-occurrence has its object 81
+// (predicats_contextes_groupes_nominaux.cpp).
 bool EstApostropheReconnue(ContexteAnalyse* contexte, SArbre* vocatif, SArbre* tete);
+
+// Not written yet (controles_apostrophes_a_ecrire.cpp): the admission test
+// refuses.
+bool EstApostropheAdmise(SArbre* tete, SArbre* vocatif, bool drapeau, bool drapeau2);

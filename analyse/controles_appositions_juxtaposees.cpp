@@ -13,10 +13,12 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
@@ -414,5 +416,84 @@ bool VerifieJuxtaposition(ContexteAnalyse* c, SArbre* h, SArbre* d, bool drapeau
   const bool tels = dh && dd && EstMotDuNoeud(dh, 502) && EstMotDuNoeud(dd, 502) && h->AInfoFlexion(1645) &&
                     d->AInfoFlexion(1645);
   c->categorieResultat = tels ? 518 : ch;
+  return true;
+}
+
+bool EstTrait998AvecCouleur(SArbre* a, SArbre* b) {
+  return a->ATrait(998) && (b->AInfoFlexion(1547) || EstMotDuNoeud(b, 859));
+}
+
+bool PenaliseGenreDiscordant(ContexteAnalyse* c, SArbre* a, SArbre* b) {
+  if (a->DonneGenreLex() & b->DonneGenreLex()) return true;
+  if (ArbreEstLectureDouteuse(b)) return false;
+  if (b->mot && b->mot->ADrapeauLexie2()) return true;
+  SArbre* x = b->DonneDependantDroite(40);
+  if (!(x && x->MotADrapeauMorpho4(false)) && !EstTrait998AvecCouleur(b, a)) c->MultipliePoids(38);
+  return true;
+}
+
+bool EstAppositionDeTaille(ContexteAnalyse* c, SArbre* n) {
+  // «grandeur nature», «format poche», «façon cuir», «imitation cuir».
+  if (((EstMotDuNoeud(n, 988) || EstMotDuNoeud(n, 965)) && !n->FinitAvecSonMot(false)) || n->EstFaconAvecComplement())
+    return true;
+  SArbre* x = n->DonneDependantDroite(40);
+  if (EstMotDuNoeud(n, 1003) && x && (x->AInfoFlexion(1511) || x->AInfoFlexion(1466))) return true;
+  // «couleur» + a bare colour or material noun.
+  if (EstMotDuNoeud(n, 859) && x && x->DependantsGaucheTousParmiCodes(true, {25, 122, 244, 245, 249, 322}) &&
+      x->FinitAvecSonMot(false)) {
+    if (x->AInfoFlexion(1734) || x->AInfoFlexion(1632) || x->AInfoFlexion(1547)) return true;
+    if (x->AInfoFlexion(1511)) {
+      c->MultipliePoids(108);
+      return true;
+    }
+  }
+  if (n->ATrait(1182) && n->DependantsDroiteTousParmiCodes(false, {45})) return true;
+  return n->EstAvecComplementDroit40(false) || (x && x->EstAvecComplementDroit40(false));
+}
+
+bool VerifieNomsJuxtaposes(ContexteAnalyse* c, SArbre* a, SArbre* b, std::uint8_t* personnes) {
+  // 1-4.
+  if (b->ATrait(1137) && !EstMotDuNoeud(b, 859)) return false;
+  if (EstMotDuNoeud(a, 1202) || b->EstFaconAvecComplement()) return true;
+  if (a->EstMotCourantOuDebutOuFinN() && b->AInfoFlexion(1711) && b->DependantsTousParmiCodes(false, {45})) return true;
+  if (ArbreEstMotFinOuDebut(a) && b->ATrait(1419) && b->ATrait(3596)) return true;
+  // 5. «mètre», «m» after a number.
+  if (EstMotDuNoeud(a, 1082) || EstMotDuNoeud(a, 4))
+    return b->DependantsTousParmiCodes(false, {40, 150}) && b->AInfoFlexionSauf(1511) &&
+           a->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(69) && m->EstDrapeau9(); });
+  // 6a. Nouns of people.
+  if (!b->ATrait(1178) && b->ATrait(372)) {
+    if (EstMotDuNoeud(a, 743)) {
+      *personnes = 1;
+      return true;
+    }
+    if (a->ATrait(372)) {
+      if (b->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(208); }, nullptr) &&
+          !EstMotDuNoeud(b, 729))
+        c->MultipliePoids(96);
+      *personnes = 1;
+      return true;
+    }
+  }
+  // 6b.
+  if (!(a->ATrait(3831) && b->ATrait(3831)) && !EstMotDuNoeud(a, 781) &&
+      (!EstMotDuNoeud(a, 1128) || !b->AInfoFlexion(1733)) && (!EstMotDuNoeud(b, 1183) || !a->ATrait(1114)) &&
+      b->DonneCategorie() != 686) {
+    if (b->MotTesteLexie2OuDependant290() || ArbreEstExpressionNumerique(a, true)) {
+      if (EstAppositionDeTaille(c, b)) return true;
+    } else if (EstMotDuNoeud(a, 1123)) {
+      if (!a->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066); })) c->MultipliePoids(38);
+      return true;
+    } else if (a->AInfoFlexion(1547)) {
+      if (!b->ATrait(998) || !b->EstSansDependantPropre(false)) c->MultipliePoids(96);
+      return true;
+    } else if (!(a->AInfoFlexion(1745) && b->AInfoFlexion(1745)) && !(a->AInfoFlexion(1472) && b->AInfoFlexion(1472))) {
+      if (!a->EstSansDependantPropre(false)) return false;
+      if (!a->mot || !b->mot || !a->mot->ATraitEtendu(b->mot, 274) || b->nbLiens != 1) return false;
+      return b->AUnLienFige();
+    }
+  }
+  // 6c.
+  *personnes = 1;
   return true;
 }

@@ -228,10 +228,20 @@ bool AdmetNomPropreApresNom(ContexteAnalyse* contexte, SArbre* nom, SArbre* appo
 bool PenaliseApposition(ContexteAnalyse* contexte, SArbre* nom, SArbre* appose, bool pondere);
 // The weight of an apposable adjective reading (unchanged).
 void FavorisePaireInfoFlexion1547(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// The pair's traits make an apposition, giving a value (false).
+// The juxtaposed noun B of A is an apposition by the pair's traits (a
+// title, a measure, a colour, a noun of people…); *valeur is set to 1 for a
+// qualifying apposition. False leaves the pair to the other apposition tests
+// (controles_appositions_juxtaposees.cpp).
 bool VerifieNomsJuxtaposes(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint8_t* valeur);
-// The qualifying apposition disagrees in gender (true refuses; false).
+// «grandeur nature», «imitation cuir», «couleur …»: an apposition of size or
+// material; may scale by 108/128.
+bool EstAppositionDeTaille(ContexteAnalyse* contexte, SArbre* n);
+// The qualifying apposition B of A: accepted when their genders meet, refused
+// when B is a doubtful reading, else accepted at 38/128 but for a lexeme of
+// flag 2, a right 40 of morphological flag 4 or a colour (controles_appositions_juxtaposees.cpp).
 bool PenaliseGenreDiscordant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// A has trait 998 and B inflection information 1547 or is «couleur».
+bool EstTrait998AvecCouleur(SArbre* a, SArbre* b);
 // The weight of an apposition that is not contiguous (unchanged).
 void PenaliseGroupeApposeANom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // The direct apposition of the noun is admitted: a fixed complement or

@@ -53,12 +53,3 @@ bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);
-  return false;
-}
-
-bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PenaliseGenreDiscordant);
-  return false;
-}

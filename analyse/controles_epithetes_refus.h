@@ -11,3 +11,6 @@ bool EvalueCoordinationPossible(ContexteAnalyse* c, SArbre* a, SArbre* b, SArbre
 // A means complement (introducer of trait 421) set off by punctuation inside
 // the sentence, before an adjective or a frequent adverb leading to one.
 bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* complement);
+// A noun whose determiner marks a quantity (controles_nombres_a_ecrire.cpp:
+// false until written).
+bool EstQuantifieMarque(SArbre* n);

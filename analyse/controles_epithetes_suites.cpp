@@ -14,6 +14,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_determinants_quantites.h"
@@ -120,6 +121,22 @@ bool ContexteAnalyse::VerifieEpitheteApresEpithete(SArbre* a, SArbre* n, SArbre*
   SArbre* x = e->DonneDependantDroite(89);
   if (!x || CategorieMot(x) != 45 || !x->ATrait(1114)) return false;
   return !Partagent(x->DonneGenreLex(), a->DonneGenreLex()) || !Partagent(x->DonneNombreLex(), a->DonneNombreLex());
+}
+
+bool SArbre::EstOrdinalOuAutreDetermine(SArbre* o) {
+  // An ordinal, or «autre» with a determiner that marks it.
+  if (ACategorieDeMot(this, 75) || ACategorieDeMot(this, 73) || EstAutreDetermine(0)) return true;
+  if (EstMotDuNoeud(this, 769)) {
+    if (SArbre* d = DonneDependantGauche(122)) {
+      if (d->ATrait(1064) || EstCategorieDansGroupe(d->DonneCategorie(), 582) ||
+          (ACategorieDeMot(d, 53) && d->ATrait(1080) && !EstMotDuNoeud(d, 489)) || DonneDependantGauche(215))
+        return true;
+    }
+  }
+  // A quantity noun, a percentage, or a group before «pour» (279).
+  return (ATrait(1421) && EstQuantifieMarque(this) && !AComplementOuRelative(this, true)) ||
+         EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() ||
+         (DonneCategorie() == 510 && o && o->DonneCategorie() == 279);
 }
 
 bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre* a, SArbre* n, SArbre* c, bool f1, bool f2) {

@@ -131,7 +131,7 @@ bool ContexteAnalyse::VerifieTeteDuComplement(SArbre* h, SArbre* o) {
   if (h->DonneDebut() >= o->DonneDebut()) return false;
   SArbre* s = o->DonneDependantGauche(295);
   if (!ACategorieDeMot(s, 122) || !h->EstSansDependantPropre(true)) return false;
-  return h->EstCoordination() ? EstCoordinationIsolee(this, h) : EstIsoleParPonctuation(h);
+  return h->EstCoordination() ? EstIsoleParPonctuationNoeud(h) : EstIsoleParPonctuation(h);
 }
 
 namespace {

@@ -1,11 +1,8 @@
-// Not written yet (controles_apostrophes_a_ecrire.cpp): the isolated
-// coordination (false), a shared predicate of the head test of a complement.
+// Checks of noun groups put forward (relation 142).
 #pragma once
 
 class ContexteAnalyse;
 class SArbre;
-
-bool EstCoordinationIsolee(ContexteAnalyse* contexte, SArbre* coordination);
 
 // The noun group N may not be put forward before or after the verb V
 // (relation 142): true refuses (controles_groupes_mis_en_evidence.cpp).

@@ -2,6 +2,7 @@
 // adverb checks, written later: a check accepts (a refusing one answers
 // false) and leaves the weight, a node test answers false, a search null.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_adverbes_groupes.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -29,6 +30,13 @@ bool ContexteAnalyse::VerifieComparaison(SArbre*, SArbre*, bool) {
   return true;
 }
 
-void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeAdjectival);
+// Named by the adjective-adverb penalty with no behaviour given: false.
+bool EstComplementDirectPossible(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDirectPossible);
+  return false;
+}
+
+bool EstLectureVerbaleTransitive(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureVerbaleTransitive);
+  return false;
 }

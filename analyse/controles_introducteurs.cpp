@@ -5,6 +5,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adresses_lieux.h"
+#include "analyse/controles_introducteurs.h"
 #include "analyse/controles_numeraux_exclus.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_mots_constructions.h"
@@ -375,4 +376,33 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre* groupe, SArbre* prepos
   else
     DivisePoidsParDeux();
   return true;
+}
+
+bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
+  // Introducers the verb's clause cannot take.
+  if (!VerifieCompletudeNoeud(c, v, i) && !v->EstCommeAvecSemblerBon(i)) return true;
+  if (ACategorieDeMot(i, 172) && i->ATraitSyntaxique(27)) return true;
+  if (EstMotDuNoeud(i, 481) && EstMotDuNoeud(v, 1671) && v->DonneTraitsVerbaux() == 2 && v->mot->DonneTemps() == 1) {
+    SArbre* sujet = nullptr;
+    if (v->DonneDependantExclusif(295, &sujet, false) && ACategorieDeMot(sujet, 122)) return true;
+  }
+  if (i->type == 553 && !(v->DonneTraitsVerbaux() & 1)) return true;
+  if (EstMotDuNoeud(i, 462) && CommenceLaPhrase(i) && v->TermineLaPhrase(c)) return true;
+  if (i->EstCommeAvecModifieur25()) return true;
+  if (EstMotDuNoeud(v, 1569) && v->FinitAvecSonMot(false) &&
+      v->TrouveMotSuivant(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))
+    return true;
+  if (i->DonneCategorie() == 174 &&
+      v->ADependantAvecRelation([](SArbre* n, std::uint16_t r) { return r == 62 && n->DonneCategorie() == 338; }, false))
+    return true;
+  // A verb that is not an infinitive-like 32.
+  if (v->DonneTraitsVerbaux() != 32) {
+    if (i->DonneCategorie() == 154 && VerifieComparaisonAvecComme(c, v, i)) return true;
+    if (!VerifiePropositionIntroduite(c, v, i)) return true;
+    if (EstMotDuNoeud(i, 549) && i->mot->EstOrigineEntre1Et5(true) &&
+        i->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(167); }, nullptr) &&
+        v->DonneTraitsVerbaux() != 1)
+      return true;
+  }
+  return v->EstEtreAvecSujetCeEtTraits2637();
 }

@@ -3,6 +3,7 @@
 // true), the check leaves the weight unchanged.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes_refus.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -15,8 +16,11 @@ bool SArbre::AdmetDeterminantPartage(SArbre*) {
   return true;
 }
 
-bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstOrdinalOuAutreDetermine);
+// Only its first cases are given (trait 1419, a title determiner, a plural
+// determiner of trait 1064 or 1066, «quelque», «plusieurs»): the further
+// determiner tests of the words 1126, 1231, 1312 and other nouns are not.
+bool EstQuantifieMarque(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstQuantifieMarque);
   return false;
 }
 

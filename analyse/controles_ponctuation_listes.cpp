@@ -172,7 +172,7 @@ bool SArbre::EstNoeud289AvecDependant79() { return DonneCategorie() == 289 && Do
 bool ContexteAnalyse::VerifieMiseEnEvidenceParCe(SArbre* a, SArbre* b) {
   // 1-2.
   if (b->EstVerbe() || !a->TermineLaPhrase(this) || !EstEnDebutDePhrase(b, this) || b->ATraitSyntaxique(11) ||
-      b->MotEstTraitsMasqueA() || EstCategorieMot(b, 68))
+      b->EstMotTraitsMasqueA() || EstCategorieMot(b, 68))
     return false;
   // 3.
   const auto probable = [](Mot* m, typCateg c) {

@@ -3,7 +3,9 @@
 // false) and leaves the weight unchanged; a question about a node answers false.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_adverbes_groupes.h"
 #include "analyse/controles_incidents.h"
+#include "analyse/controles_introducteurs.h"
 #include "analyse/sarbre.h"
 #include "analyse/predicats_voies.h"
 #include "analyse/controles_epithetes_detachees_verbe.h"
@@ -26,13 +28,13 @@ bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeGroupe);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
+// Waits on data: its real body (w27-h1-EstAdverbeModifieurAdmis.patch)
+// admits a modifier that is no sentence adverb (traits 1026, 1027, 3495) and
+// no adverb of group 585 only when it is a preposition or 43 of trait 1256,
+// which no word of our lexicon carries: «dès» no longer modifies «lors de»
+// and «Dès lord de son arrivée» loses its «lors de» finding.
+bool EstAdverbeModifieurAdmis(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeModifieurAdmis);
   return true;
 }
 
@@ -45,6 +47,11 @@ bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   return true;
 }
 
+// Written and measured (w27-h1-RefuseAdverbeDeNom.patch): it refuses every
+// adverb before a noun but «presque», «quasi», «non» and a 374 adverb between
+// commas, and the readings that stood in for missing ones go: «à fort trafic»
+// («fort» is no epithet before its noun yet), «les droits root», «d'encore
+// avant», «comme mkfs.ext3» fall back.
 bool SArbre::RefuseAdverbeDeNom(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
   return false;
@@ -60,9 +67,16 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
+// Named by the clause-introducer refusal with no behaviour given: the
+// comparison answers false (nothing refused), the introducer check accepts.
+bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComparaisonAvecComme);
   return false;
+}
+
+bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionIntroduite);
+  return true;
 }
 
 // No Part gives the verb-side admission its steps: it admits.

@@ -125,7 +125,3 @@ bool EstMotSuivantSigle(Mot*) {
   return false;
 }
 
-bool SArbre::MotEstTraitsMasqueA() {
-  VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
-  return false;
-}

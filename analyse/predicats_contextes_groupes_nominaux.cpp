@@ -3,6 +3,7 @@
 // pronoun «en» and the relative «que». They change the context's weight
 // byte; «mon tour de» raises its agreement detections. The parser's thread.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_apostrophes.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
@@ -22,15 +23,21 @@
 #include "mots/predicats_prepositions.h"
 #include "verifications/anaphore.h"
 
-bool ContexteAnalyse::EstPossessifPremierePersonneEnFin(SArbre* n, SArbre* autre) {
+bool EstApostropheReconnue(ContexteAnalyse* c, SArbre* n, SArbre* autre) {
   // 1.
-  if (!n->AInfoFlexion(1783) && !((n->ATrait(2164) || n->AInfoFlexion(1700)) && n->TermineLaPhrase(this)))
+  if (!n->AInfoFlexion(1783) && !((n->ATrait(2164) || n->AInfoFlexion(1700)) && n->TermineLaPhrase(c)))
     return false;
   // 2.
   if (autre && autre->ATrait(2681) && !autre->ATraitSyntaxique(1) && autre->DonneCoocsSelon(1, 2616, 1)) {
     bool fige = false, interne = false;
     if (!autre->DonneDependantEtIndicateurs(81, &fige, &interne) || (interne && !fige)) return false;
   }
+  return true;
+}
+
+bool ContexteAnalyse::EstPossessifPremierePersonneEnFin(SArbre* n, SArbre* autre) {
+  // 1-2.
+  if (!EstApostropheReconnue(this, n, autre)) return false;
   // 3.
   SArbre* d = nullptr;
   if (!n->DonneDependantExclusif(122, &d, false) || !d) return false;

@@ -519,7 +519,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   std::uint8_t v = 0;
   if (VerifieNomsJuxtaposes(c, tete, dependant, &v))
     return c->EvalueRattachementApresNoyau(tete, dependant, v != 0, w) &&
-           (!p || r || !PenaliseGenreDiscordant(c, tete, dependant));
+           (!p || r || PenaliseGenreDiscordant(c, tete, dependant));
   if (!tete->FinitAvecSonMot(false) || !dependant->DebuteAvecSonMot(false))
     PenaliseGroupeApposeANom(c, tete, dependant);
   if (!EstAppositionNominaleAdmise(tete, dependant)) return AppositionNonDirecte(c, tete, dependant);

@@ -189,4 +189,90 @@ TEST_F(AdverbesGroupes, NombreApresContrePourPar) {
   }
 }
 
+// A focus adverb after its group: a sentence adverb (1026, 1027, 3495) or a
+// preposition-like adverb 43 of trait 1256, alone and unmarked.
+TEST_F(AdverbesGroupes, AdverbeDeGroupe) {
+  struct Cas {
+    const char* nom;
+    Lu tete, adverbe;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"adverbe de phrase", {.categorie = 45}, {.categorie = 35, .position = 1, .traits = {1027}}, false},
+      {"adverbe ordinaire", {.categorie = 45}, {.categorie = 35, .position = 1}, true},
+      {"«non»", {.categorie = 45}, {.categorie = 35, .position = 1, .traits = {1027}, .fixe = 387}, true},
+      {"après «très»", {.categorie = 35, .fixe = 438}, {.categorie = 35, .position = 1, .traits = {1027}}, true},
+      {"tête 455", {.categorie = 455}, {.categorie = 35, .position = 1, .traits = {1027}}, true},
+      {"43 de trait 1256", {.categorie = 45}, {.categorie = 43, .position = 1, .traits = {1256}}, false},
+      {"43 sans 1256", {.categorie = 45}, {.categorie = 43, .position = 1, .traits = {1027}}, true},
+      {"«même» après un démonstratif 1437", {.categorie = 120, .traits = {1437}},
+       {.categorie = 35, .position = 1, .traits = {1027}, .fixe = 378}, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"tete", "adv"});
+    SArbre* h = l.Noeud(l.Ajoute(k.tete));
+    EXPECT_EQ(c_.RefuseAdverbeDeGroupe(h, l.Noeud(l.Ajoute(k.adverbe))), k.refuse) << k.nom;
+  }
+  // An adverb with a dependant of its own is refused.
+  Lectures l({"tete", "adv", "dep"});
+  SArbre* h = l.Noeud(l.Ajoute({.categorie = 45}));
+  SArbre* d = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
+  SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .traits = {1027}}), {Droite(d, 24)});
+  EXPECT_TRUE(c_.RefuseAdverbeDeGroupe(h, a));
+}
+
+// A sentence adverb (trait 1027) before an adjective: unchanged with the flag
+// clear; with it 96/128, halved again unless a comma follows the head;
+// «après», and a sentence adverb opening the sentence, refused.
+TEST_F(AdverbesGroupes, AdverbeModifieur) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe adverbe;
+    int position;
+    bool final, virgule, accepte;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"sans le drapeau", 0, 1, false, false, true, 128},
+      {"virgule après la tête", 0, 1, true, true, true, 96},
+      {"rien après la tête", 0, 1, true, false, true, 48},
+      {"«après»", 290, 1, false, false, false, 128},
+      {"en tête de phrase", 0, 0, true, true, false, 128},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "adv", "tete", ",", "y"});
+    if (k.virgule) l.Ajoute({.categorie = 184, .position = 3});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = k.position, .traits = {1027}, .fixe = k.adverbe}));
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 51, .position = 2}));
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifieAdverbeModifieur(h, a, k.final), k.accepte) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+// Terms that cannot be stressed: «qui de droit», a head 455, «même» on a
+// 337 head, a second «soit».
+TEST_F(AdverbesGroupes, TermeRenforceRefuse) {
+  struct Cas {
+    const char* nom;
+    Lu tete, terme;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"adjectif ordinaire", {.categorie = 51, .position = 1}, {.categorie = 35}, false},
+      {"«qui de droit»", {.categorie = 510, .position = 1, .fixe = 1233}, {.categorie = 35}, true},
+      {"tête 455", {.categorie = 455, .position = 1}, {.categorie = 35}, true},
+      {"«même» sur 337", {.categorie = 337, .position = 1}, {.categorie = 35, .fixe = 378}, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"adv", "tete"});
+    SArbre* a = l.Noeud(l.Ajoute(k.terme));
+    EXPECT_EQ(EstTermeRenforceRefuse(&c_, l.Noeud(l.Ajoute(k.tete)), a, true), k.refuse) << k.nom;
+  }
+  Lectures l({"soit", "x", "soit", "y"});
+  SArbre* premier = l.Noeud(l.Ajoute({.categorie = 173, .fixe = 483}));
+  SArbre* h = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}), {Gauche(premier, 21)});
+  EXPECT_TRUE(EstTermeRenforceRefuse(&c_, h, l.Noeud(l.Ajoute({.categorie = 173, .position = 2, .fixe = 483})), true));
+}
+
 }  // namespace

@@ -387,4 +387,34 @@ TEST(AdverbesDuVerbe, ComplementDeParticipe) {
   }
 }
 
+// An adverb that also reads as a frequent adjective, on a verb whose group
+// ends with a noun («il parle fort le chinois»): 89/128, but for «bien» and
+// for «ferme» before a dependant of trait 3924.
+TEST(AdverbesDuVerbe, AdverbeAdjectival) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe adverbe;
+    bool nomFinal, trait3924;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"devant le nom final", 0, true, false, 89},
+      {"sans nom après", 0, false, false, 128},
+      {"«bien»", 305, true, false, 128},
+      {"«ferme» devant 3924", 356, true, true, 128},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"parle", "fort", "chinois"});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .fixe = k.adverbe}));
+    l.Ajoute({.categorie = 51, .position = 1});
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = k.nomFinal ? std::uint16_t{45} : std::uint16_t{35}, .position = 2,
+                                  .traits = k.trait3924 ? std::vector<std::uint16_t>{3924} : std::vector<std::uint16_t>{}}));
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .modes = 1}), {essai::Droite(n, 81)});
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    c.PenaliseAdverbeAdjectival(a, v);
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+}
+
 }  // namespace

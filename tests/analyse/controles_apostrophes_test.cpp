@@ -93,6 +93,10 @@ TEST_F(Apostrophes, PoidsApresLaTete) {
       {"strict après un verbe", {.categorie = 151, .modes = 1}, 151, {.categorie = 45}, false, true, false, 128},
       {"après un infinitif", {.categorie = 151, .modes = 16}, 151, {.categorie = 45}, false, false, false, 128},
       {"nom commun après un verbe", {.categorie = 151, .modes = 1}, 151, {.categorie = 45}, false, false, false, 128},
+      {"vocatif reconnu (1783) après un verbe", {.categorie = 151, .modes = 1}, 151, {.categorie = 45, .infos = {1783}},
+       false, false, true, 128},
+      {"trait 2164 hors de la fin", {.categorie = 151, .modes = 1}, 151, {.categorie = 45, .traits = {2164}}, false,
+       false, false, 128},
   };
   for (const Cas& k : cas) {
     c_.ReinitialiseEtat();

@@ -4,6 +4,7 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_complements.h"
 
 namespace {
 
@@ -64,6 +65,96 @@ TEST(ElementRenforce, RefusParMotOuCategorie) {
     adjectif = q.AttacheAGauche(adjectif, q.Noeud(53, 2, {1066}), 122, 51);
     ASSERT_NE(adjectif, nullptr);
     EXPECT_EQ(q.contexte.RefuseElementRenforce(tete, adjectif), trait993) << trait993;
+  }
+}
+
+// The qualifying apposition of another gender: refused when doubtful, else
+// kept at 38/128 unless it is a colour word of trait 998 on a 1547 head.
+TEST(GenreDiscordant, PoidsEtRefus) {
+  struct Cas {
+    const char* nom;
+    essai::Lu tete, appose;
+    bool accepte;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"genres communs", {.categorie = 45, .genre = 1}, {.categorie = 45, .position = 1, .genre = 3}, true, 128},
+      {"genres disjoints", {.categorie = 45, .genre = 1}, {.categorie = 45, .position = 1, .genre = 2}, true, 38},
+      {"lecture douteuse", {.categorie = 45, .genre = 1},
+       {.categorie = 45, .position = 1, .traits = {1223}, .genre = 2}, false, 128},
+      {"couleur de trait 998", {.categorie = 45, .infos = {1547}, .genre = 1},
+       {.categorie = 45, .position = 1, .traits = {998}, .genre = 2}, true, 128},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"robe", "marron"});
+    SArbre* a = l.Noeud(l.Ajoute(k.tete));
+    SArbre* b = l.Noeud(l.Ajoute(k.appose));
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    EXPECT_EQ(PenaliseGenreDiscordant(&c, a, b), k.accepte) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+}
+
+// Two juxtaposed nouns by their traits: refused for a 1137 noun; a title
+// («point de vue»), nouns of people (out value 1), «niveau», a 1547 head and
+// two nouns of the same information 1745; other pairs need a fixed link.
+TEST(NomsJuxtaposes, ParTraits) {
+  struct Cas {
+    const char* nom;
+    essai::Lu a, b;
+    bool accepte;
+    std::uint8_t valeur, poids;
+  };
+  const Cas cas[] = {
+      {"dépendant 1137", {.categorie = 45}, {.categorie = 45, .position = 1, .traits = {1137}}, false, 0, 128},
+      {"«point de vue»", {.categorie = 45, .fixe = 1202}, {.categorie = 45, .position = 1}, true, 0, 128},
+      {"«ami» et un nom de personne", {.categorie = 45, .fixe = 743}, {.categorie = 45, .position = 1, .traits = {372}},
+       true, 1, 128},
+      {"deux noms de personne", {.categorie = 45, .traits = {372}}, {.categorie = 45, .position = 1, .traits = {372}},
+       true, 1, 128},
+      {"«niveau» sans déterminant", {.categorie = 45, .fixe = 1123}, {.categorie = 45, .position = 1}, true, 0, 38},
+      {"tête 1547", {.categorie = 45, .infos = {1547}}, {.categorie = 45, .position = 1}, true, 0, 96},
+      {"même information 1745", {.categorie = 45, .infos = {1745}}, {.categorie = 45, .position = 1, .infos = {1745}},
+       true, 1, 128},
+      {"paire sans lien figé", {.categorie = 45}, {.categorie = 45, .position = 1}, false, 0, 128},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"ville", "nom"});
+    SArbre* a = l.Noeud(l.Ajoute(k.a));
+    SArbre* b = l.Noeud(l.Ajoute(k.b));
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    std::uint8_t v = 0;
+    EXPECT_EQ(VerifieNomsJuxtaposes(&c, a, b, &v), k.accepte) << k.nom;
+    EXPECT_EQ(v, k.valeur) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+}
+
+// «imitation cuir», «couleur marron»: a size or material apposition.
+TEST(NomsJuxtaposes, AppositionDeTaille) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe n;
+    std::uint16_t info;
+    bool taille;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"«imitation» + 1511", 1003, 1511, true, 128},
+      {"«couleur» + 1511 nu", 859, 1511, true, 108},
+      {"«couleur» + 1734 nu", 859, 1734, true, 128},
+      {"autre nom", 0, 1511, false, 128},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"couleur", "cuir"});
+    SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .infos = {k.info}}));
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = 45, .fixe = k.n}), {essai::Droite(x, 40)});
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    EXPECT_EQ(EstAppositionDeTaille(&c, n), k.taille) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
   }
 }
 

@@ -125,4 +125,37 @@ TEST_F(ControlesEpithetes, EpithetesDePronoms) {
   }
 }
 
+// The modifier after a determined group: an ordinal, «autre» with a marking
+// determiner (not «chaque»), or a 510 group before a 279 one.
+TEST(ModifieurApresGroupe, OrdinalOuAutreDetermine) {
+  if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  struct Cas {
+    const char* nom;
+    essai::Lu groupe, determinant;
+    std::uint16_t modifieur;
+    bool attendu;
+  };
+  const essai::Lu sans{};
+  const Cas cas[] = {
+      {"ordinal", {.categorie = 75, .position = 1}, sans, 45, true},
+      {"«autre» et déterminant 1080", {.categorie = 45, .position = 1, .fixe = 769}, {.categorie = 53, .traits = {1080}},
+       45, true},
+      {"«autre» après «chaque»", {.categorie = 45, .position = 1, .fixe = 769},
+       {.categorie = 53, .traits = {1080}, .fixe = 489}, 45, false},
+      {"«autre» et déterminant 1064", {.categorie = 45, .position = 1, .fixe = 769}, {.categorie = 54, .traits = {1064}},
+       45, true},
+      {"nom ordinaire", {.categorie = 45, .position = 1}, {.categorie = 53, .traits = {1080}}, 45, false},
+      {"groupe 510 devant un 279", {.categorie = 510, .position = 1}, sans, 279, true},
+      {"groupe 510 devant un nom", {.categorie = 510, .position = 1}, sans, 45, false},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"le", "autre", "x"});
+    SArbre* o = l.Noeud(l.Ajoute({.categorie = k.modifieur, .position = 2}));
+    SArbre* n = k.determinant.categorie
+                    ? l.Noeud(l.Ajoute(k.groupe), {essai::Gauche(l.Noeud(l.Ajoute(k.determinant)), 122)})
+                    : l.Noeud(l.Ajoute(k.groupe));
+    EXPECT_EQ(n->EstOrdinalOuAutreDetermine(o), k.attendu) << k.nom;
+  }
+}
+
 }  // namespace

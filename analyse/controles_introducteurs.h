@@ -1,0 +1,13 @@
+// Checks of a clause introducer on a verb that no shared header declares.
+// Pure tests of the nodes and the context's weight; the analysis thread.
+#pragma once
+
+class ContexteAnalyse;
+class SArbre;
+
+// «comme» compared after the verb (controles_rattachements_a_ecrire.cpp:
+// false until written).
+bool VerifieComparaisonAvecComme(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
+// The introducer of a clause on the verb (controles_rattachements_a_ecrire.cpp:
+// accepts until written).
+bool VerifiePropositionIntroduite(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
