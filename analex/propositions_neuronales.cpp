@@ -22,6 +22,7 @@
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -101,7 +102,7 @@ bool Analex::VetoCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, std::uint8_t es
   if (!EstMotCeDetOuSonDetEtNombreEgal2(p)) return false;
   if (p->TrouveMotADroite(EstDeterminantOuNomPropreEtAutres, false, false)) return true;
   if (p->EstMotFixe(MotFixeSonDet) && p->TrouveMotSelon(EstMotCeDetOuSonDetEtNombreEgal2, false, false)) {
-    if (p->TrouveMotADroite(EstMotDernierNSansSuite, false, false)) return true;
+    if (p->TrouveMotADroite(EstMotDernierNSansNomApres, false, false)) return true;
     return p->ChercheMotADroite(EstCategNom45EtMotADroite, true, 3) != nullptr;
   }
   return false;
@@ -147,7 +148,7 @@ void Analex::ProposeCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, i
     }
     AppliqueCasse(p, c);
   }
-  if (Mot* d = EstDeterminantPlurielConfondu(p)) {
+  if (Mot* d = nullptr; EstDeterminantPlurielAvecLectureCeSon(p, d)) {
     AjouteDetectionLexicale(*d, "AlerteConfCesSesNeuronal");
     if (estEnPlus == 1) AjouteEstNeuronal(fin, 1, c);
     return;
@@ -200,7 +201,7 @@ bool Analex::VetoEtEstNeuronal(ContexteAnalyse* /*contexte*/, Mot* t, Mot* p) co
   if (Mot* g = p->TrouveMotAGauche(EstCategDansListeA, false, false); g && !g->AAutreLectureDeCategorie(150)) {
     const auto refuse = [&](Mot* x) {
       return !p->EstVerbe() || x->DonnePersonnes() != p->DonnePersonnes() ||
-             (p->DonneModes() != 2 && g->TrouveMotAGauche(EstConjonction2339OuQueSuivi, false, false));
+             (p->DonneModes() != 2 && g->TrouveMotAGauche(EstConjonction17Trait2339OuQueApres, false, false));
     };
     if (g->EstCategorie(113) && !EstNousOuVous(g)) {
       if (refuse(g)) return true;

@@ -2,6 +2,8 @@
 
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "verbule/recherche_dico.h"
 
 bool EstValeur325Egal4(Mot* m) { return m->DonneOrigine() == 4; }
@@ -43,3 +45,12 @@ bool EstParticipePasseDAvoirOuEtre(Mot* m) {
 }
 
 bool EstJeAvecSlot83(Mot* m) { return m->EstMotFixe(MotFixeJe) && m->TesteDrapeauMorpho4(); }
+
+bool EstDeterminantPlurielAvecLectureCeSon(Mot* w, Mot*& o) {
+  if (!w->EstCategorie(53) || w->DonneNombre() != 2) return false;
+  o = w->TrouveMotSelon(EstMotCeDetOuSonDetEtNombreEgal2, false, false);
+  if (!o) return false;
+  if (!w->EstMotFixe(MotFixeCeDet)) return true;
+  if (w->TrouveMotADroite(EstMotDernierNSansNomApres, false, false)) return false;
+  return !w->TrouveMotADroiteProche(EstNomSuiviDeParticuleAdverbiale, true, 3);
+}

@@ -27,16 +27,18 @@ bool EstParticipePasseDAvoirOuEtre(Mot* m);
 // «je» with Mot::TesteDrapeauMorpho4
 bool EstJeAvecSlot83(Mot* m);
 
+// A plural determiner (category 53, number mask 2) with another reading at
+// its start that is the plural «ce» or «son» determiner: that reading goes to
+// o (o is left as it is when the word is no plural determiner). For a «ces»
+// reading (fixed word 487), false when «dernier» without a noun follows, or
+// when a noun with an adverbial particle («-ci», «-là») follows within 3.
+bool EstDeterminantPlurielAvecLectureCeSon(Mot* w, Mot*& o);
+
 // Least bodies (no body in any description yet): each answers no.
-// The typed plural determiner the proposal is confused with, or null.
-Mot* EstDeterminantPlurielConfondu(Mot* m);
 bool EstEntreDeuxDelimiteurs(Mot* m);
 bool EstQueApresEtre(Mot* m);
 bool EstContexteVetoCe(ContexteAnalyse* contexte, Mot* m);
 bool EstDeterminantOuNomPropreEtAutres(Mot* m);
-// fixed word 888 «dernier» with no qualifying word to its right
-bool EstMotDernierNSansSuite(Mot* m);
 bool EstCategNom45EtMotADroite(Mot* m);
 bool EstFormeConfondueEtEst(Mot* m);
-bool EstConjonction2339OuQueSuivi(Mot* m);
 bool EstContexteSubjonctif(Mot* m);

@@ -4,10 +4,6 @@
 #include "kdt/a_ecrire.h"
 #include "mots/predicats_propositions_neuronales.h"
 
-Mot* EstDeterminantPlurielConfondu(Mot*) {
-  VERBULE_A_ECRIRE(EstDeterminantPlurielConfondu);
-  return nullptr;
-}
 bool EstEntreDeuxDelimiteurs(Mot*) {
   VERBULE_A_ECRIRE(EstEntreDeuxDelimiteurs);
   return false;
@@ -24,11 +20,6 @@ bool EstDeterminantOuNomPropreEtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstDeterminantOuNomPropreEtAutres);
   return false;
 }
-// Which words to the right count as qualifying is not given.
-bool EstMotDernierNSansSuite(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierNSansSuite);
-  return false;
-}
 bool EstCategNom45EtMotADroite(Mot*) {
   VERBULE_A_ECRIRE(EstCategNom45EtMotADroite);
   return false;
@@ -36,10 +27,6 @@ bool EstCategNom45EtMotADroite(Mot*) {
 // Without it no typed reading is found for a class-3 proposal, which then proposes nothing.
 bool EstFormeConfondueEtEst(Mot*) {
   VERBULE_A_ECRIRE(EstFormeConfondueEtEst);
-  return false;
-}
-bool EstConjonction2339OuQueSuivi(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction2339OuQueSuivi);
   return false;
 }
 bool EstContexteSubjonctif(Mot*) {

@@ -20,14 +20,16 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"où", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeOuAdvInterr)), "", 35},
     {"ces", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCeDet)), "ce", 53, {18, 20}},
     {"ses", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeSonDet)), "son", 53, {18, 20}},
+    {"dernier", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeDernierN)), "", 51},
 });
 
-// «les enfants ou mangent des pommes .» (or another third word) with one
-// prediction for the third word.
+// «les enfants ou mangent des pommes .» (or other third and fourth words)
+// with one prediction for the third word.
 struct Prediction {
-  Prediction(ContextePerso& contexte, int classe, std::uint8_t alternative, float score, const char* tape = "ou")
+  Prediction(ContextePerso& contexte, int classe, std::uint8_t alternative, float score, const char* tape = "ou",
+             const char* suite = "mangent")
       : relais(&ctrl), analex(&contexte) {
-    const std::vector<const char*> textes = {"les", "enfants", tape, "mangent", "des", "pommes", "."};
+    const std::vector<const char*> textes = {"les", "enfants", tape, suite, "des", "pommes", "."};
     std::vector<JetonPhrase> jetons(textes.size());
     for (std::size_t k = 0; k < jetons.size(); ++k) {
       jetons[k].texte = kdt::ChaineN(textes[k]);
@@ -99,9 +101,12 @@ TEST_F(PropositionsNeuronales, OuPourOuSelonLeScore) {
 
 TEST_F(PropositionsNeuronales, RienSansAlternativeNiCorrectionNeuronale) {
   // Alternative 0 keeps the typed word; a class-1 token must be typed as
-  // «c», «s», «ces» or «ses»; without neural correction nothing runs.
-  Prediction garde(dico.contexte, 2, 0, 0.99f), autreClasse(dico.contexte, 1, 1, 0.99f);
-  for (Prediction* p : {&garde, &autreClasse}) {
+  // «c», «s», «ces» or «ses»; no stored prediction (no model ran) gives
+  // nothing; without neural correction nothing runs.
+  Prediction garde(dico.contexte, 2, 0, 0.99f), autreClasse(dico.contexte, 1, 1, 0.99f),
+      aucune(dico.contexte, 2, 1, 0.99f);
+  aucune.segment.MetsResultatsMotsManquants({});
+  for (Prediction* p : {&garde, &autreClasse, &aucune}) {
     ASSERT_EQ(p->analex.Analyse(nullptr, &p->segment), 0);
     EXPECT_EQ(p->SurOu(), (Lectures{{"ou", 0, true}}));
   }
@@ -111,13 +116,30 @@ TEST_F(PropositionsNeuronales, RienSansAlternativeNiCorrectionNeuronale) {
   EXPECT_EQ(sans.SurOu(), (Lectures{{"ou", 0, true}}));
 }
 
-TEST_F(PropositionsNeuronales, SesPourCes) {
-  // Class 1: «ses» over the typed «ces», which it marks as set aside.
-  Prediction p(dico.contexte, 1, 1, 0.95f, "ces");
-  ASSERT_EQ(p.analex.Analyse(nullptr, &p.segment), 0);
-  Mot* ses = p.Proposition();
-  ASSERT_NE(ses, nullptr);
-  EXPECT_EQ(ses->DonneChaine().PreteUTF8(), "ses");
-  EXPECT_TRUE(ADetectionLexicale(*ses, "Conf_CorrNeuronaleCes"));
-  EXPECT_EQ(p.SurOu(), (Lectures{{"ces", 0, false}, {"ses", 4, true}}));
+TEST_F(PropositionsNeuronales, CesOuSesPourUnDeterminantPluriel) {
+  // A plural determiner proposed over the other typed plural determiner
+  // becomes an alert on the typed word and is not kept; «ces» before
+  // «dernier» with no noun after it is kept, over the typed «ses» it sets
+  // aside.
+  struct Cas {
+    const char* tape;
+    std::uint8_t alternative;
+    const char* suite;
+    Lectures lectures;
+  };
+  for (const Cas& c : {Cas{"ces", 1, "mangent", {{"ces", 0, true}}}, Cas{"ses", 2, "mangent", {{"ses", 0, true}}},
+                       Cas{"ses", 2, "dernier", {{"ses", 0, false}, {"ces", 4, true}}}}) {
+    Prediction p(dico.contexte, 1, c.alternative, 0.95f, c.tape, c.suite);
+    ASSERT_EQ(p.analex.Analyse(nullptr, &p.segment), 0);
+    EXPECT_EQ(p.SurOu(), c.lectures) << c.tape << " " << c.suite;
+    Mot* propose = p.Proposition();
+    Mot* tape = nullptr;
+    for (Mot* m : p.analex.LecturesParDebut(2))
+      if (m->DonneOrigine() == 0) tape = m;
+    ASSERT_NE(tape, nullptr);
+    const bool garde = c.lectures.size() == 2;
+    EXPECT_EQ(ADetectionLexicale(*tape, "AlerteConfCesSesNeuronal"), !garde) << c.tape << " " << c.suite;
+    ASSERT_EQ(propose != nullptr, garde) << c.tape << " " << c.suite;
+    if (propose) EXPECT_TRUE(ADetectionLexicale(*propose, "Conf_CorrNeuronaleCes"));
+  }
 }
