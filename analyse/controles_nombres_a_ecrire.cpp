@@ -20,11 +20,6 @@ bool SArbre::EstOrdinalOuAutreDetermine(SArbre*) {
   return false;
 }
 
-bool SArbre::EstComplementSemaine(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
-  return false;
-}
-
 // Checks whose written bodies let wrong trees win on correct sentences while
 // the rules around them are incomplete; they keep their least answers for now.
 bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
