@@ -112,8 +112,8 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
   // Along the chain of noun complements.
   for (SArbre* d = nom->DonneDependantDroite(92); d; d = d->DonneDependantDroite(92)) {
     const std::uint16_t c = d->DonneCategorie();
-    if (!EvalueCoordinationPossible(this, adjectif, nom, d, c == 389 || c == 390 || c == 404 || c == 406, nullptr, 1,
-                                    0))
+    if (!EvalueAccordQualificatifEntreDeuxNoyaux(adjectif, nom, d, c == 389 || c == 390 || c == 404 || c == 406,
+                                                 nullptr, true, false))
       MultipliePoids(64);
   }
   return false;

@@ -5,9 +5,6 @@
 class ContexteAnalyse;
 class SArbre;
 
-// Whether nodes a and b can stand in coordination or attachment with c.
-bool EvalueCoordinationPossible(ContexteAnalyse* c, SArbre* a, SArbre* b, SArbre* x, bool drapeau, SArbre** sortie,
-                                int option1, int option2);
 // A means complement (introducer of trait 421) set off by punctuation inside
 // the sentence, before an adjective or a frequent adverb leading to one.
 bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* complement);

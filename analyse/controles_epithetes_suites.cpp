@@ -167,7 +167,8 @@ bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre* a, SArbre* n, SArbr
   // 6.
   if (d) {
     const std::uint16_t k = d->DonneCategorie();
-    if (!EvalueCoordinationPossible(this, a, n, d, k == 389 || k == 390 || k == 404 || k == 406, nullptr, 1, 0))
+    if (!EvalueAccordQualificatifEntreDeuxNoyaux(a, n, d, k == 389 || k == 390 || k == 404 || k == 406, nullptr, true,
+                                                 false))
       return false;
     if (a->EstSansMarquesAppariees() && d->DonneDependantDroite(271)) return false;
     if (!b) return true;
@@ -196,7 +197,7 @@ bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre* a, SArbre* n, SArbr
       return true;
     }
     if ((EstMotDuNoeud(i, 1439) || EstMotDuNoeud(i, 1472) || EstMotDuNoeud(i, 1466)) && !independant &&
-        !EvalueCoordinationPossible(this, a, n, c, false, nullptr, 1, 0)) {
+        !EvalueAccordQualificatifEntreDeuxNoyaux(a, n, c, false, nullptr, true, false)) {
       if (!c->EstCategNominalePourPreposition(false) && !c->EstConditionEtTrait1127(false))
         MultipliePoids(108);
       else
@@ -208,7 +209,7 @@ bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre* a, SArbre* n, SArbr
     x = b;
   }
   // 9.
-  return EvalueCoordinationPossible(this, a, n, x, false, nullptr, 1, 0) &&
+  return EvalueAccordQualificatifEntreDeuxNoyaux(a, n, x, false, nullptr, true, false) &&
          (!a->EstSansMarquesAppariees() || !x->DonneDependantDroite(271));
 }
 

@@ -306,10 +306,6 @@ bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre* tete, SArbre* preposition
 
 // ---- Nouns agreeing with a complement -------------------------------------------------------------------
 
-// Search predicate: n is a whole noun (it ends with its word, or its right
-// dependants are only epithets and complements 150, 92, 48, 40) agreeing with
-// `autre` in gender and number; a time noun (1862) answers the special pairs.
-namespace {
 bool EstNomAccordeAvec(ContexteAnalyse* c, SArbre* n, SArbre* autre) {
   if (!ACategorieDeMot(n, 45) || !autre) return false;
   if (!n->FinitAvecSonMot(false) && !n->DependantsDroiteTousParmiCodes(false, {150, 92, 48, 40})) return false;
@@ -317,7 +313,6 @@ bool EstNomAccordeAvec(ContexteAnalyse* c, SArbre* n, SArbre* autre) {
   if (autre->DonneCategorie() == 454 || autre->DonneCategorie() == 455) return true;
   return (n->DonneGenreLex() & autre->DonneGenreLex()) && (n->DonneNombreLex() & autre->DonneNombreLex());
 }
-}  // namespace
 
 void PenaliseComplementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->ChercheDansDependantsDroiteCtxAvec(EstNomAccordeAvec, c, dependant, false)) c->MultipliePoids(38);

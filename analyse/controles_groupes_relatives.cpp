@@ -985,7 +985,7 @@ bool ContexteAnalyse::RelativeSeRapporteAuComplement(SArbre* x, SArbre* y, SArbr
     SArbre* z = option ? y : x;
     const std::uint16_t cz = z->DonneCategorie();
     const bool f = cz == 389 || cz == 390 || cz == 404 || cz == 406 || z->EstDetermine();
-    return !EvalueCoordinationPossible(c, t, y, x, f, &d, 0, participe ? 1 : 0);
+    return !c->EvalueAccordQualificatifEntreDeuxNoyaux(t, y, x, f, d, false, participe);
   }
   if (t->DonneCategorie() != 454 || !t->mot || !t->mot->EstCategorie151Ou206Filtre()) return false;
   const std::uint8_t nt = t->DonneNombreLex();

@@ -24,11 +24,6 @@ bool EstQuantifieMarque(SArbre*) {
   return false;
 }
 
-bool SArbre::EstComplementSemaine(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSemaine);
-  return false;
-}
-
 // Written and measured (patch w27-h3-VerifieConjonctionEnTete): with it six
 // corpus sentences fall back («Mais où, et que chercher exactement ?», «…,
 // mais le flux est restitué tel quel …») and «… populaire mais il tend …»

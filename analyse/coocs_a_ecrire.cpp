@@ -2,19 +2,9 @@
 #include "analyse/coocs_partages.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstDependantCoocMarque(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDependantCoocMarque);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieRepriseSujet(SArbre*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepriseSujet);
   return true;
-}
-
-bool EstFormeVerbaleNous(Mot*) {
-  VERBULE_A_ECRIRE(EstFormeVerbaleNous);
-  return false;
 }
 
 bool ContexteAnalyse::VerifieAdverbeComparatifAvant(SArbre*, SArbre*) {
@@ -24,11 +14,6 @@ bool ContexteAnalyse::VerifieAdverbeComparatifAvant(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieComplementNominalApres(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementNominalApres);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieInterrogatifEstCeQue(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieInterrogatifEstCeQue);
   return true;
 }
 
@@ -52,19 +37,9 @@ bool TesteGenreParDefaut(const Mot*) {
   return false;
 }
 
-bool TesteLexieVerbale(const Mot*) {
-  VERBULE_A_ECRIRE(Mot::TesteLexieVerbale);
-  return false;
-}
-
 Mot* TrouveMotSelonVoisinage(const Mot*, bool (*)(Mot*, Mot*)) {
   VERBULE_A_ECRIRE(Mot::TrouveMotSelonVoisinage);
   return nullptr;
-}
-
-bool EstOptionContexteActiveEtHabiletePasMax(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstOptionContexteActiveEtHabiletePasMax);
-  return false;
 }
 
 // The state's condition test for one kind (the co-occurrence agreement

@@ -677,6 +677,13 @@ bool SArbre::EstIlYAAvecIlRepete(SArbre* sujet) { return ArbreEstIlYAInverse(thi
 
 bool EstMotEstAdj(Mot* m) { return m && m->EstMotFixe(82); }
 
+bool EstFormeVerbaleNous(Mot* m) {
+  return m->EstCategorie151Ou206Filtre() &&
+         ((m->DonneNombre() == 2 && m->DonnePersonnes() == 1) || m->AFormePersonneNombre(1, 2));
+}
+
+bool TesteLexieVerbale(const Mot* m) { return m->ADrapeauLexieVerbe(); }
+
 bool AAutreLectureMotFixe(const Mot* m, int n) {
   return m->TrouveMotSelon([m, n](Mot* a) { return a->FinitCommeMot(*m) && a->EstMotFixe(n); }, false, false);
 }

@@ -52,7 +52,8 @@ bool ArbreMotEstNous(SArbre* n);
 bool ArbreMotEstVous(SArbre* n);
 // The node and the verb's category-108 pronoun share a person and a number bit.
 bool VerifiePersonneAvecPronom108(ContexteAnalyse* contexte, SArbre* noeud, SArbre* verbe, SArbre* pronom);
-// The reading is a verb form of «nous».
+// A verb or auxiliary reading (filtered) of the first person plural, or whose
+// lexeme has a first person plural form.
 bool EstFormeVerbaleNous(Mot* m);
 // Readings: nominal or adjective (45, 68, 51); a probable noun, or an
 // adjective or participle after one; a verb reading of no doubtful origin;
@@ -92,13 +93,12 @@ bool EstNomPropreOuNomMarque(SArbre* n);
 // Operations of the reading (Mot::TesteGenreParDefaut, Mot::AAutreLectureMotFixe,
 // Mot::TesteLexieVerbale, Mot::TrouveMotSelonVoisinage) until the reading
 // declares them: its gender is its lexeme's default; another reading of the
-// same tokens is the fixed word n; a verb reading with the participle mark;
+// same tokens is the fixed word n; a verb reading whose lexeme has its flag
+// (Mot::ADrapeauLexieVerbe, the infinitive sounding like the participle);
 // a neighbouring reading passing the predicate with it.
 bool TesteGenreParDefaut(const Mot* m);
 bool AAutreLectureMotFixe(const Mot* m, int n);
 bool TesteLexieVerbale(const Mot* m);
 Mot* TrouveMotSelonVoisinage(const Mot* m, bool (*predicat)(Mot* voisin, Mot* mot));
-// The context option is on and the writing skill is not at its highest (not written yet: false).
-bool EstOptionContexteActiveEtHabiletePasMax(const ContextePerso* contexte);
 // The reading is the fixed word 82 «est».
 bool EstMotEstAdj(Mot* m);

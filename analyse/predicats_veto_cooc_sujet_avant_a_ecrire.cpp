@@ -20,8 +20,3 @@ bool SArbre::ALienLexical(Mot*, std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::ALienLexical);
   return false;
 }
-
-bool EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX);
-  return false;
-}

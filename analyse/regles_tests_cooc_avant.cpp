@@ -13,6 +13,7 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_reglages_espaces.h"
 
 namespace {
 
@@ -425,9 +426,7 @@ bool RegleCoocAvantPronomInterrogatif117(ContexteAnalyse*, SArbre* h, SArbre*) {
   return EstVerbeSuiviDeComplement(h);
 }
 
-bool RegleCoocAvantPronomQuEstCeQue(ContexteAnalyse* c, SArbre* h, SArbre* d) {
-  return c->VerifieInterrogatifEstCeQue(h, d);
-}
+bool RegleCoocAvantPronomQuEstCeQue(ContexteAnalyse* c, SArbre* h, SArbre* d) { return RegleQuestionEstCeQue(c, h, d); }
 
 bool RegleCoocAvantPronomInterrogatifQue(ContexteAnalyse* c, SArbre* h, SArbre*) {
   if (h->ATraitSyntaxique(16) || (h->ATrait(1280) && !CommenceLaPhrase(h))) return false;
@@ -548,7 +547,7 @@ bool VerifiePaireCooc(ContexteAnalyse* c, SArbre* h, SArbre* d) {
         if (EstHabiletePasMaxOuMinSelonOption(c->contextePerso)) {
           c->MultipliePoids(102);
         } else {
-          if (!EstOptionContexteActiveEtHabiletePasMax(c->contextePerso)) return false;
+          if (!EstRegionAutreEtHabiletePasMax(c->contextePerso)) return false;
           return EstMotNo(d, 1488) && d->EstImmediatementAvant(h, false) && h->mot &&
                  !h->mot->EstOrigineEntre1Et5(true) && !(h->DonneTraitsVerbaux() & 16) &&
                  !d->TrouveMotPrecedent(EstFormeVerbale);

@@ -180,6 +180,14 @@ void SCoocs::FiltreConditionsSatisfaites(Maman* relation) {
   });
 }
 
+void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse* contexte, Maman* relation) {
+  if (!dico || !relation || !relation->noeud) return;
+  Mot* mot = relation->noeud->mot;
+  dico->EvalueAlertesRegime(contexte, relation, mot);
+  PourChaqueBit(conditionsSatisfaites,
+                [&](std::size_t i) { dico->EvalueAlertesCooc(contexte, i, relation, mot, etats[i]); });
+}
+
 void SCoocs::AjouteRelationsSansVerification(std::uint16_t genres) {
   relationsTrouvees |= genres;
   relationsAjoutees |= genres;
@@ -352,7 +360,7 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
     if (!neutre) w.relationsAcceptees |= Bit16(trouve);
     std::uint8_t b = condition.poids;
     if (ctx->poids < 128 && (!ctx->fige || relation.poids < 128 || condition.poids < 128 ||
-                             ctx->EstDependantCoocMarque(dependant, tete, static_cast<std::uint16_t>(genre))))
+                             dependant->ATraitSyntaxique45Ou117OuModifieur(tete, static_cast<std::uint16_t>(genre))))
       b = Echelle(ctx->poids, b);
     if (relation.poids < 128) b = Echelle(b, relation.poids);
     if (b < 128) w.niveau = Echelle(w.niveau, b);

@@ -20,25 +20,7 @@ bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   return false;
 }
 
-bool SArbre::EstInfinitifAvecSuite() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecSuite);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieGroupeCirconstanciel(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeCirconstanciel);
   return true;
 }
-
-bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifDeClasseVerbe);
-  return false;
-}
-
-// ---- The veto of a nominal group before its head (analyse/veto_cooc_groupe632_avant.h) ----
-
-bool VerifieComplementAvantVerbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAvantVerbe);
-  return true;
-}
-

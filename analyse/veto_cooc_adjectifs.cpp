@@ -9,6 +9,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_attributs_objet.h"
 #include "analyse/veto_cooc_outils.h"
 
 using veto::MotDeCategorie;
@@ -77,7 +78,7 @@ bool ContexteAnalyse::VerifieAdjectifAttribut(SArbre* h, SArbre* a, bool strict)
       return true;
     if (a->ATrait(990)) {
       if (!strict) return false;
-      if (a->EstAdjectifDeClasseVerbe(h)) return true;
+      if (a->AccepteComplementPronominalSelonTraits(a, h)) return true;
       if (CommenceLaPhrase(h) || !h->TrouveMotPrecedent(EstCategPronomRelatifLequel142)) return false;
       PropageTrait(this, 104, h);
       return true;
@@ -140,6 +141,15 @@ bool SArbre::EstAttributExclu(SArbre* h, SArbre* sujet) {
 
 bool ContexteAnalyse::PondereAttributAdjectival(SArbre* d, SArbre* h, SArbre* sujet) {
   if (d->ATraitSyntaxique(21)) poids = static_cast<std::uint8_t>(poids * 3 / 4);
+  // A noun ending the head's group that agrees with the adjective competes
+  // with it, unless the pair is an attribute of «être» agreeing with its subject.
+  if (h->ChercheDansDependantsDroiteCtxAvec(EstNomAccordeAvec, this, d, true) &&
+      !(EstMotDuNoeud(h, 1569) && h->EstLAirAvecDeterminant(d, true))) {
+    SArbre* s295 = h->DonneDependant(295);
+    const bool accordeAuSujet = EstMotDuNoeud(h, 1671) && MotDeCategorie(d, 51) && !h->ACoocDrapeau(4) &&
+                                h->DonneNombreLex() && s295 && (s295->DonneGenreLex() & d->DonneGenreLex());
+    if (!accordeAuSujet) MultipliePoids(76);
+  }
   if (EstMotDuNoeud(d, 39) && (EstMotDuNoeud(h, 1671) || h->ATrait(2662)))
     poids = static_cast<std::uint8_t>(poids * 3 / 4);
   if (sujet && MotDeCategorie(sujet, 122) && h->DonneNombreLex() == 2) {

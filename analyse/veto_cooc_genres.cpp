@@ -1,6 +1,7 @@
 // Veto tests that choose on the co-occurrence kind, with at most a condition
 // or two on the head or the dependent.
 #include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_attributs_objet.h"
 #include "analyse/veto_cooc_outils.h"
 
 using veto::EstTeteExclue;
@@ -239,6 +240,7 @@ bool VetoCoocNoeud402(ContexteAnalyse*, SArbre* h, SArbre* d, std::uint16_t k) {
 bool VetoCoocNoeud454(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (k != 9) return false;
   if (SArbre* objet = h->DonneDependantDroite(81); objet && c->ExclutObjetAdjacent(objet, d)) return false;
+  if (h->ChercheDansDependantsDroiteCtxAvec(EstNomAccordeAvec, c, d, true)) c->MultipliePoids(102);
   return true;
 }
 

@@ -14,7 +14,7 @@
 bool VetoCoocGroupe632Avant(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   // 1-3.
   if (k != 0 &&
-      (d->ATraitSyntaxique(93) || !VerifieComplementAvantVerbe(c, h, d, true) || h->EstCoordinationDeMemeVerbe()))
+      (d->ATraitSyntaxique(93) || !c->VerifieComplementDeVerbe(h, d, true) || h->EstCoordinationDeMemeVerbe()))
     return false;
   if (!c->VerifieCoocTraitsDependant(d, h, k) || d->EstDateDuMois()) return false;
   if (h->EstFaireImpersonnel()) {

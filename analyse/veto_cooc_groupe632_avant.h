@@ -7,8 +7,6 @@
 class ContexteAnalyse;
 class SArbre;
 
-// A complement placed before its verb is admissible there (accepts for now).
-bool VerifieComplementAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, bool option);
 // A noun of time (trait 2514) with its determiner (relation 122); the options
 // are the caller's and do not change the answer.
 bool EstNomDeTempsDetermine(SArbre* n, bool a, bool b);

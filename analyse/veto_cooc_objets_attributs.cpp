@@ -11,7 +11,6 @@
 #include "analyse/sarbre.h"
 #include "analyse/veto_cooc_attributs_objet.h"
 #include "constantes/table_mots_fixes.h"
-#include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_determinants.h"
@@ -44,13 +43,6 @@ bool EstNomTrait372DeMemeGenre(Mot* m, Mot* autre) {
 // The node's word ends where the other's word starts.
 bool MotJuste(SArbre* avant, SArbre* apres) {
   return avant->mot && apres->mot && avant->mot->DonneFin() == apres->mot->DonneDebut();
-}
-
-// Step 2 of the attribute weights: a group of 455 whose head's last right
-// dependent is a noun agreeing with it (its noun test is another piece's).
-bool ADernierDependantNomConcurrent(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomConcurrentAccorde);
-  return false;
 }
 
 }  // namespace
@@ -185,7 +177,8 @@ bool ContexteAnalyse::PondereAttribut(SArbre* h, SArbre* d) {
     }
   }
   // 2.
-  if (d->DonneCategorie() == 455 && ADernierDependantNomConcurrent(this, h, d)) MultipliePoids(25);
+  if (d->DonneCategorie() == 455 && h->ChercheDansDependantsDroiteCtxAvec(EstNomAccordeAvec, this, d, true))
+    MultipliePoids(25);
   // 3.
   if (d->AAutreLectureApparentee(EstNomTrait372DeMemeGenre)) MultipliePoids(108);
   return true;

@@ -104,7 +104,7 @@ bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
     if (ArbreEstDeterminantTrait1064EtNombre(det, 2) && md &&
         (md->EstCategorie(71) || md->EstCategorie(69) || md->EstCategorie(75) || md->EstCategorie(73)) &&
         !h->EstFormeComposee() && (h->DonneNombreLex() != 2 || h->DonnePersonne() != 4) &&
-        AAutreLecture(h, Lecture<EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX>))
+        AAutreLecture(h, Lecture<EstNomProbablePlurielCasseIntacte>))
       return true;
   }
   // 2.
@@ -263,7 +263,7 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     SArbre* g = d->DonneDependantDroite(92);
     if (g && (ACategorieDeMot(g, 71) || ACategorieDeMot(g, 69)) && g->DonneCategorie() == 406 &&
         DonneValeurNumerale(g) > 0 && g->DependantsTousParmiCodes(false, {249}) && g->EstImmediatementAvant(h, false) &&
-        AAutreLecture(h, Lecture<EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX>))
+        AAutreLecture(h, Lecture<EstNomProbablePlurielCasseIntacte>))
       return false;
   }
   // 15. A «nous» or «vous» subject after a head of its person.

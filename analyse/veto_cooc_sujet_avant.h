@@ -19,7 +19,5 @@ bool EstLectureNominaleOuConjonction(Mot* m);
 bool EstLectureTrait1227(Mot* m);
 // «nous» (1411) or «vous» (1415) with morphological flag 4.
 bool EstNousOuVousSujetDrapeau4(Mot* m);
-// A probable plural noun of no proposed origin and not of the excluded kind.
-bool EstNomProbableEtNombreBit2SaufOrigine1A5NiOrigine1A6NiX(Mot* m);
 // A left determiner (122) with the singular bit that is no cardinal, or one of value at most 1.
 bool ArbreADeterminantSingulier(SArbre* n);

@@ -98,7 +98,7 @@ bool VetoCoocVerbeApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
            ((d->DonneTraitsVerbaux() & 8) &&
             d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }, nullptr))))
         return false;
-      if (h->DonneDependantGauche(71) && h->EstInfinitifAvecSuite()) return false;
+      if (h->DonneDependantGauche(71) && h->EstInfinitifSuiviDeVous()) return false;
       if (SArbre* n = d->TrouveDansDependantsDroite(ArbreEstCategNoeud453, false, false);
           n && ArbreEstVerbeEtTraitsVerbauxEgal16(n))
         c->MultipliePoids(89);
@@ -125,7 +125,7 @@ bool VetoCoocVerbeApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
       if (EstMotDuNoeud(h, 1671) && !h->DependantsDroiteTousParmiCodes(false, {26}) &&
           h->ChercheDansDependantsDroite([](SArbre* n) { return n->EstVerbe(); }, false))
         return false;
-      return !h->DonneDependantGauche(71) || !h->EstInfinitifAvecSuite();
+      return !h->DonneDependantGauche(71) || !h->EstInfinitifSuiviDeVous();
     case 8:
       if (EstTeteExclue(h)) return false;
       if (EstMotDuNoeud(h, 1680) && h->DonneNombreLex() == 1 && h->DonnePersonne() == 4 && EstMotAvoirOuEtre(d)) {
@@ -144,7 +144,7 @@ bool VetoCoocVerbeApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
     }
     case 10: {
       SArbre* o = h->DonneDependantDroite(81);
-      if (SArbre* g = h->DonneDependantGauche(81); g && g->ATraitSyntaxique(11) && h->EstInfinitifAvecSuite())
+      if (SArbre* g = h->DonneDependantGauche(81); g && g->ATraitSyntaxique(11) && h->EstInfinitifSuiviDeVous())
         return false;
       if (ArbreEstMotFaireVOuRefaire(h)) {
         if (o && !(o->mot && o->mot->EstCategorie108Ou146A150())) return false;

@@ -22,7 +22,10 @@
 #include "cooc/table_cooc.h"
 
 class ContexteAnalyse;
+class Mot;
 class SArbre;
+struct EtatConditionCooc;
+struct Maman;
 class LstCondCooc;
 
 // The outcome record of a condition check: a value, two weight bytes (128 =
@@ -153,6 +156,14 @@ class CoocDico {
                                        std::uint16_t masqueGenres, int* genreTrouve, std::uint16_t code,
                                        SArbre* dependant, SArbre* tete, std::uint16_t option,
                                        std::uint16_t* codeSousListe, ResultatCooc* resultat) const;
+  // The government alerts of the word `mot` on the record's node, raised
+  // into the context's detections.
+  virtual void EvalueAlertesRegime(ContexteAnalyse* contexte, Maman* maman, Mot* mot) const;
+  // The co-occurrence alerts of condition i, met on the record's node, with
+  // the condition's state record (its ranks); i out of range throws
+  // kdt::exceptions::IndexHorsBorne.
+  virtual void EvalueAlertesCooc(ContexteAnalyse* contexte, std::size_t i, Maman* maman, Mot* mot,
+                                 const EtatConditionCooc& etat) const;
   virtual std::uint32_t DonneListeRelationsMot() const { return listeRelationsMot_; }
   // The government list; writes the government trait code (0 for none).
   virtual std::uint32_t DonneRegime(std::uint16_t* codeTrait) const;

@@ -118,9 +118,6 @@ void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::Ver
 void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }
-void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SCoocs::AppliqueConditionsSatisfaites);
-}
 void Mot::ConstruitAlerteDeSens(ContexteAnalyse*, Maman*, bool, bool) { VERBULE_A_ECRIRE(Mot::ConstruitAlerteDeSens); }
 void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman*, SArbre*, bool) { VERBULE_A_ECRIRE(Mot::TraiteTraitDUnion); }
 void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain); }

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "../mots/lectures_essai.h"
 #include "analyse/arbres_test.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/veto_cooc_outils.h"
 
 namespace {
@@ -93,6 +95,45 @@ TEST_F(CoocsControles, Complement91SansConstruction) {
   EXPECT_FALSE(
       arbres_.Noeud(Lecture("facile", 51, 0, 0, {2532}), {essai::Droite(clause, 91)})->AComplement91SansTrait2532());
   EXPECT_FALSE(arbres_.Noeud(Lecture("facile", 51, 0), {essai::Droite(clause, 92)})->AComplement91SansTrait2532());
+}
+
+// The verb lexeme's flag is a first-group verb's (the infinitive sounds like
+// the participle), on its participles too; a «nous» form is a conjugated
+// verb of the first person plural or of a verb that has one (not an
+// impersonal verb, trait 2670).
+TEST(LecturesCooc, LexieVerbaleEtFormeDeNous) {
+  essai::Lectures l({"mange", "mangé", "finit", "table", "mangeons", "pleut", "manger"});
+  Mot* mange = l.Ajoute({.categorie = 151, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4, .forme = "manger"});
+  Mot* mangé = l.Ajoute({.categorie = 208, .position = 1, .modes = 64, .forme = "manger"});
+  Mot* finit = l.Ajoute(
+      {.categorie = 151, .position = 2, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4, .forme = "finir"});
+  Mot* table = l.Ajoute({.categorie = 45, .position = 3, .genre = 2, .nombre = 1});
+  Mot* mangeons = l.Ajoute(
+      {.categorie = 151, .position = 4, .nombre = 2, .modes = 1, .temps = 1, .personnes = 1, .forme = "manger"});
+  Mot* pleut = l.Ajoute({.categorie = 151,
+                         .position = 5,
+                         .traits = {2670},
+                         .nombre = 1,
+                         .modes = 1,
+                         .temps = 1,
+                         .personnes = 4,
+                         .forme = "pleuvoir"});
+  Mot* infinitif = l.Ajoute({.categorie = 151, .position = 6, .modes = 16, .forme = "manger"});
+  struct Cas {
+    const char* nom;
+    Mot* lecture;
+    bool lexieVerbale, formeNous;
+  };
+  for (const Cas& c : std::vector<Cas>{{"mange", mange, true, true},
+                                       {"mangé", mangé, true, false},
+                                       {"finit", finit, false, true},
+                                       {"table", table, false, false},
+                                       {"mangeons", mangeons, true, true},
+                                       {"pleut", pleut, false, false},
+                                       {"manger", infinitif, true, false}}) {
+    EXPECT_EQ(TesteLexieVerbale(c.lecture), c.lexieVerbale) << c.nom;
+    EXPECT_EQ(EstFormeVerbaleNous(c.lecture), c.formeNous) << c.nom;
+  }
 }
 
 }  // namespace

@@ -403,3 +403,42 @@ TEST_F(Coocs, CompletudeDesNoeuds) {
   EXPECT_TRUE(VerifieCoocsDuNoeud(participe, &c_, &racine, true));
   EXPECT_EQ(participe->poids, MultipliePoids(128, FacteurDePourcentage(60)));
 }
+
+// The data's alerts of a node: its government alerts once, then the alerts
+// of each met condition in increasing order with that condition's record.
+class DicoAlertes : public CoocDico {
+ public:
+  explicit DicoAlertes(const CoocDico& d) : CoocDico(d) {}
+  void EvalueAlertesRegime(ContexteAnalyse*, Maman* m, Mot* mot) const override { appels.push_back({-1, 0, m, mot}); }
+  void EvalueAlertesCooc(ContexteAnalyse*, std::size_t i, Maman* m, Mot* mot,
+                         const EtatConditionCooc& etat) const override {
+    appels.push_back({static_cast<int>(i), etat.rangs, m, mot});
+  }
+  struct Appel {
+    int condition;
+    std::uint8_t rangs;
+    Maman* maman;
+    Mot* mot;
+    bool operator==(const Appel&) const = default;
+  };
+  mutable std::vector<Appel> appels;
+};
+
+TEST_F(Coocs, AlertesDesConditionsSatisfaites) {
+  DicoAlertes dico(*dico_);
+  SArbre* mange = Noeud("mange", 151, 1, 1);
+  SCoocs* etat = SCoocs::Cree(&dico, tas_);
+  ASSERT_NE(etat, nullptr);
+  etat->conditionsSatisfaites = 0b101;
+  etat->etats[0].rangs = 1;
+  etat->etats[1].rangs = 2;
+  etat->etats[2].rangs = 5;
+  Maman racine;
+  etat->AppliqueConditionsSatisfaites(&c_, &racine);  // no node: nothing asked
+  EXPECT_TRUE(dico.appels.empty());
+  racine.noeud = mange;
+  etat->AppliqueConditionsSatisfaites(&c_, &racine);
+  const std::vector<DicoAlertes::Appel> attendus = {
+      {-1, 0, &racine, mange->mot}, {0, 1, &racine, mange->mot}, {2, 5, &racine, mange->mot}};
+  EXPECT_EQ(dico.appels, attendus);
+}

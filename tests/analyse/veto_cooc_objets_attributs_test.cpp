@@ -3,6 +3,7 @@
 // refuses and the weights it leaves.
 #include <gtest/gtest.h>
 
+#include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_groupe632_avant.h"
 #include "fixture_noeuds_test.h"
 #include "noeuds_test.h"
@@ -99,6 +100,44 @@ TEST_F(VetoObjetsAttributs, ClitiquesEtQuantites) {
   EXPECT_FALSE(EstQuantiteAvecInfinitif(
       beaucoup, Noeud({.categorie = 151, .position = 2, .fixe = MotFixeDire, .modes = 1}, 151)));
   EXPECT_FALSE(EstQuantiteAvecInfinitif(beaucoup, Noeud({.categorie = 151, .position = 2, .modes = 16}, 151)));
+}
+
+// A noun ending the verb's group that agrees with the attribute competes with
+// it: a group of 455 keeps 25/128, an adjective 76/128 unless it is the
+// attribute of «être» agreeing with the subject, a 454 dependent of kind 9
+// 102/128; a noun of another gender does not compete.
+TEST_F(VetoObjetsAttributs, NomConcurrentAccorde) {
+  auto Apres = [this](std::uint8_t genre, NoMotFixe verbe = 0, SArbre* sujet = nullptr) {
+    SArbre* o = Noeud({.categorie = 45, .position = 1, .genre = genre, .nombre = 1}, 45);
+    const essai::Lu v = {
+        .categorie = 151, .position = 0, .fixe = verbe, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4};
+    return sujet ? Noeud(v, 151, {Gauche(sujet, 295), Droite(o, 85)}) : Noeud(v, 151, {Droite(o, 85)});
+  };
+  SArbre* groupe = Noeud({.categorie = 45, .position = 2, .genre = 2, .nombre = 1}, 455);
+  SArbre* adjectif = Noeud({.categorie = 51, .position = 2, .genre = 2, .nombre = 1}, 51);
+  SArbre* quantite = Noeud({.categorie = 45, .position = 2, .genre = 2, .nombre = 1}, 454);
+  struct Cas {
+    const char* nom;
+    SArbre* tete;
+    std::uint8_t groupe, adjectif, quantite;
+  };
+  SArbre* elle = Noeud({.categorie = 113, .position = 0, .genre = 2, .nombre = 1}, 113);
+  SArbre* il = Noeud({.categorie = 113, .position = 0, .genre = 1, .nombre = 1}, 113);
+  for (const Cas& c : std::vector<Cas>{{"sans nom", Verbe(), 128, 128, 128},
+                                       {"nom accordé", Apres(2), 25, 76, 102},
+                                       {"nom d'un autre genre", Apres(1), 25, 128, 102},
+                                       {"être, sujet accordé", Apres(2, MotFixeEtreV, elle), 25, 128, 102},
+                                       {"être, sujet d'un autre genre", Apres(2, MotFixeEtreV, il), 25, 76, 102}}) {
+    c_.poids = 128;
+    EXPECT_TRUE(c_.PondereAttribut(c.tete, groupe));
+    EXPECT_EQ(c_.poids, c.groupe) << c.nom;
+    c_.poids = 128;
+    EXPECT_TRUE(c_.PondereAttributAdjectival(adjectif, c.tete, c.tete->DonneDependant(295)));
+    EXPECT_EQ(c_.poids, c.adjectif) << c.nom;
+    c_.poids = 128;
+    EXPECT_TRUE(VetoCoocNoeud454(&c_, c.tete, quantite, 9));
+    EXPECT_EQ(c_.poids, c.quantite) << c.nom;
+  }
 }
 
 }  // namespace
