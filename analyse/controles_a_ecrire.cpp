@@ -95,7 +95,7 @@ int DonneProprieteVerbale(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-// Written and measured (patch w27-h3-VerifieComplement404DeVerbe): with its
+// Written and measured: with its
 // body «Loin d'être isolés, ils forment …» falls back and «vos nom et
 // adresse électronique» reads «électronique» as the epithet of the
 // coordination (a false number finding); an earlier measure also had «on

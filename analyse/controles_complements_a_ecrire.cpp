@@ -44,7 +44,7 @@ bool MotALecturesPour(Mot*) {
 
 
 
-// Written and measured (patch w27-h3-EstAppositionNumeraleAdmise): with its
+// Written and measured: with its
 // body «la capacité du VG» reads «de le VG» as the noun's complement (the
 // lexicon's «Vg» is feminine and «du» gets a false gender finding), «les
 // plus « populaires »» falls back, and «Web», «Apache» get capital alerts.

@@ -14,7 +14,7 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   return false;
 }
 
-// Written and measured (patch w27-h3-EstComplementNumeriqueDuNomRefuse):
+// Written and measured:
 // «C'est la règle numéro un.» falls back (the apposition rules refuse
 // «règle» + «numéro un»), and «né en mille neuf cent quatre-vingt-dix» reads
 // «neuf» as a noun after «mille» (a head its step 13 refuses) and gets a

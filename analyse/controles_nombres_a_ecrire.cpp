@@ -24,7 +24,7 @@ bool EstQuantifieMarque(SArbre*) {
   return false;
 }
 
-// Written and measured (patch w27-h3-VerifieConjonctionEnTete): with it six
+// Written and measured: with it six
 // corpus sentences fall back («Mais où, et que chercher exactement ?», «…,
 // mais le flux est restitué tel quel …») and «… populaire mais il tend …»
 // gets a comma finding; the coordinated-clause checks the rule calls before
@@ -35,7 +35,7 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   return true;
 }
 
-// Written and measured (patch w27-h3-EstAdverbeTrait1053Isole): it sends
+// Written and measured: it sends
 // «… ; le noyau découpe alors le fil du temps …» and two other corpus
 // sentences to the fallback tree: few adverbs of our lexicon carry trait
 // 1053 or 1010, and the adverbs it refuses as clause introducers find no
@@ -45,7 +45,7 @@ bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   return true;
 }
 
-// Written and measured (patch w27-h3-VerifiePrepositionModifieeIsolee): its
+// Written and measured: its
 // body is EstPrepositionModifieeIsolee. With it «ici» no longer modifies
 // «depuis» in «Ils sont ici depuis deux jours.», and «depuis deux jours»
 // becomes the complement of «ici» instead of the verb's: the adverb's

@@ -28,7 +28,7 @@ bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   return true;
 }
 
-// Waits on data: its real body (w27-h1-EstAdverbeModifieurAdmis.patch)
+// Waits on data: its real body
 // admits a modifier that is no sentence adverb (traits 1026, 1027, 3495) and
 // no adverb of group 585 only when it is a preposition or 43 of trait 1256,
 // which no word of our lexicon carries: «dès» no longer modifies «lors de»
@@ -47,7 +47,7 @@ bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   return true;
 }
 
-// Written and measured (w27-h1-RefuseAdverbeDeNom.patch): it refuses every
+// Written and measured: it refuses every
 // adverb before a noun but «presque», «quasi», «non» and a 374 adverb between
 // commas, and the readings that stood in for missing ones go: «à fort trafic»
 // («fort» is no epithet before its noun yet), «les droits root», «d'encore

@@ -3,7 +3,7 @@
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured (w27-h1-EstPropositionComplementRefusee.patch): its
+// Written and measured: its
 // demonstrative step (VerifieDemonstratifAvecRelative) admits a clause after
 // a 120 head only when the clause is an independent statement, so «ceux qui
 // connaissent…», «celles qui s'appliquent…», «ceux que l'on peut…» fall back.
