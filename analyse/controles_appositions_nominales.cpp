@@ -66,10 +66,6 @@ bool EstAdjectifTrait255Pour(Mot* m, void* donnee) {
   return m->EstCategorie(51) && MotATraitEtendu(m, static_cast<Mot*>(donnee), 255);
 }
 
-bool EstTrait998AvecCouleur(SArbre* a, SArbre* b) {
-  return a->ATrait(998) && (b->AInfoFlexion(1547) || EstMotDuNoeud(b, 859));
-}
-
 // D and its chain of right dependants 290 are nouns or proper nouns, one of
 // them (or X) without an adjective reading of information 1547.
 bool EstSuiteDeNomsSansAdjectif(SArbre* x, SArbre* d) {
