@@ -14,25 +14,13 @@ bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
-  return false;
-}
 
-bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
-  return false;
-}
 
 bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonRelation94);
   return true;
 }
 
-bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
-  return true;
-}
 
 bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
@@ -40,42 +28,27 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
 }
 
 
-// ---- Verb complements ----
-
-bool SArbre::EstComparatifOuIciDevantVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComparatifOuIciDevantVerbe);
+// Written and measured (w27-h2-RefuseIntroducteurA.patch): refusing a bare
+// determiner after «à» reads «à la à la gare» as a repeated passage that
+// the doublon check then reports twice, and «à 100 % mais» refuses «à»
+// before the noun reading of «mais».
+bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
 }
 
-bool ContexteAnalyse::VerifiePaireVerbeComplement(SArbre*, SArbre*, SArbre*, bool, bool* apresVirgule) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireVerbeComplement);
-  if (apresVirgule) *apresVirgule = false;
-  return true;
-}
+// ---- Verb complements ----
 
-void ContexteAnalyse::PenaliseApresFormeVerbale(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApresFormeVerbale);
-}
 
-bool ContexteAnalyse::PenalisePaireVerbeGroupe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePaireVerbeGroupe);
-  return true;
-}
+
+
 
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
   return true;
 }
 
-SArbre* SArbre::DonneAttributOuAgent(bool) {
-  VERBULE_A_ECRIRE(SArbre::DonneAttributOuAgent);
-  return nullptr;
-}
 
-bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
-  return true;
-}
 
 bool SArbre::AIntroducteurParticulier() {
   VERBULE_A_ECRIRE(SArbre::AIntroducteurParticulier);
@@ -109,10 +82,6 @@ bool SArbre::EstComparatifAdmis() {
 
 // ---- Complements of degree words and adjectives ----
 
-bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
-  return false;
-}
 
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
@@ -158,7 +127,14 @@ bool EstMotHorsSujetOuConjonction(Mot*) {
 
 // ---- Presentatives and places ----
 
-bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstParticipeAvecComplement);
+
+// ---- Governed complements and introduced complements ----
+
+bool ContexteAnalyse::EstVerbeAvecComplementRegi(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstVerbeAvecComplementRegi);
   return false;
+}
+
+void ContexteAnalyse::PenaliseComplementIntroduit(SArbre*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementIntroduit);
 }
