@@ -3,7 +3,6 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_epithetes_refus.h"
-#include "analyse/coordination_outils.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/preverifications_services.h"
@@ -136,6 +135,15 @@ bool EstInfoFlexion1783Probable(Mot* m, void*) {
          m->DonnePourcentage() > 77;
 }
 bool ToutDependantEn249(SArbre* n) { return n->DependantsTousParmiCodes(false, {249}); }
+// The introducer a coordination of introduced groups carries on its own
+// links (the dependant searches read the coordination's carrier node).
+SArbre* IntroducteurDeCoordination(SArbre* n) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const std::uint16_t r = n->liens[i].relation;
+    if (r == 244 || r == 245 || r == 249 || r == 252 || r == 253) return n->liens[i].dependant;
+  }
+  return nullptr;
+}
 }  // namespace
 
 bool SArbre::EstNomPropreSuiviDeNomPropre(SArbre* autre) {
@@ -234,9 +242,8 @@ bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre* nom, SArbre* complement) 
 bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre* tete, SArbre* complement, bool option) {
   if (EstEpitheteDuComplementMalPlacee(tete, complement) || !PenaliseComplementDeNom(this, tete, complement))
     return false;
-  // A coordination of introduced groups has its introducer on its members.
-  SArbre* premier = coord::PremierMembre(complement);
-  if (SArbre* i = premier ? premier->DonneIntroducteur() : nullptr) {
+  if (SArbre* i = complement->EstCoordination() ? IntroducteurDeCoordination(complement)
+                                                : complement->DonneIntroducteur()) {
     PenaliseComplementIntroduit(complement, tete, i, option);
     return true;
   }
