@@ -4,6 +4,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
+#include "arbres_test.h"
 #include "constantes/table_mots_fixes.h"
 #include "fixture_noeuds_test.h"
 
@@ -48,6 +49,19 @@ TEST_F(ComplementsDeNom, ComplementDeQuantite) {
   SArbre* quantite = Noeud({.categorie = 69, .position = 0}, 582);
   EXPECT_TRUE(c_.VerifieComplementDeQuantite(quantite, Noeud({.categorie = 35, .position = 1}, 137), true));
   EXPECT_FALSE(c_.VerifieComplementDeQuantite(quantite, Noeud({.categorie = 45, .position = 1}, 510), true));
+}
+
+// «des fichiers en mode caractère et mode bloc»: a coordination of groups
+// under one introducer is an introduced complement.
+TEST(ComplementsDeQuantite, CoordinationIntroduite) {
+  essai::PhraseDeRegles g({"fichiers", "en", "mode", "et", "mode"});
+  SArbre* fichiers = g.Noeud(45, 0);
+  SArbre* coordination = g.Attache(g.Attache(g.Noeud(45, 2), g.Noeud(157, 3), 3), g.Noeud(45, 4), 2, 510);
+  SArbre* groupe = g.AttacheAGauche(coordination, g.Noeud(4, 1), 244, 436);
+  ASSERT_TRUE(groupe->EstCoordination());
+  g.Prepare(0);
+  EXPECT_TRUE(g.contexte.VerifieComplementDeQuantite(fichiers, groupe, false));
+  EXPECT_FALSE(g.contexte.VerifieComplementDeQuantite(fichiers, coordination, false)) << "sans introducteur";
 }
 
 TEST_F(ComplementsDeNom, Complement49) {
