@@ -18,21 +18,6 @@ bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
-  return false;
-}
-
-bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
-  return true;
-}
-
 // Refuses nothing until written: the noun-and-epithet group of this rule is
 // the only tree our parser finds for an undetermined unknown word with an
 // epithet («complète cron pour les ordinateurs non allumés»); its real body
@@ -42,44 +27,22 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   return false;
 }
 
-
-// ---- Verb complements ----
-
-bool SArbre::EstComparatifOuIciDevantVerbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComparatifOuIciDevantVerbe);
+// Written and measured (w27-h2-RefuseIntroducteurA.patch): refusing a bare
+// determiner after «à» reads «à la à la gare» as a repeated passage that
+// the doublon check then reports twice, and «à 100 % mais» refuses «à»
+// before the noun reading of «mais».
+bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
 }
 
-bool ContexteAnalyse::VerifiePaireVerbeComplement(SArbre*, SArbre*, SArbre*, bool, bool* apresVirgule) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireVerbeComplement);
-  if (apresVirgule) *apresVirgule = false;
-  return true;
-}
-
-void ContexteAnalyse::PenaliseApresFormeVerbale(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApresFormeVerbale);
-}
-
-bool ContexteAnalyse::PenalisePaireVerbeGroupe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePaireVerbeGroupe);
-  return true;
-}
+// ---- Verb complements ----
 
 // Accepts until written: its real body refuses a detached group without a
 // participle or a complement of group 636, and a reference closed by a
 // section number («Consultez la référence …, 5.6.») lost its tree.
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
-  return true;
-}
-
-SArbre* SArbre::DonneAttributOuAgent(bool) {
-  VERBULE_A_ECRIRE(SArbre::DonneAttributOuAgent);
-  return nullptr;
-}
-
-bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
   return true;
 }
 
@@ -111,11 +74,6 @@ bool SArbre::EstComparatifAdmis() {
 }
 
 // ---- Complements of degree words and adjectives ----
-
-bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
-  return false;
-}
 
 // Accepts until written: its real body refuses an infinitive as the main
 // verb, and instructions («Cliquer sur …», «Trier les paquets …») then read
@@ -154,7 +112,13 @@ bool EstMotHorsSujetOuConjonction(Mot*) {
 
 // ---- Presentatives and places ----
 
-bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstParticipeAvecComplement);
+// ---- Governed complements and introduced complements ----
+
+bool ContexteAnalyse::EstVerbeAvecComplementRegi(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstVerbeAvecComplementRegi);
   return false;
+}
+
+void ContexteAnalyse::PenaliseComplementIntroduit(SArbre*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementIntroduit);
 }

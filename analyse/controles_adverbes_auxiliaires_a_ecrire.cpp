@@ -21,15 +21,7 @@ bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
-  return false;
-}
 
-bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseInsertionEntreSignes);
-  return false;
-}
 
 bool EstGroupe436Exclu(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstGroupe436Exclu);

@@ -12,6 +12,7 @@
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_tests_complements_mots.h"
 #include "analyse/regles_tests_complements_reprises.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -19,6 +20,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 
 bool ContexteAnalyse::VerifieAdverbeNonOuSi(SArbre* adverbe, SArbre* tete) {
@@ -67,6 +69,25 @@ void ContexteAnalyse::PenaliseComplementDeNumeral(SArbre* numeral, SArbre* compl
     return;
   }
   DivisePoidsParDeux();
+}
+
+bool ContexteAnalyse::RefuseComplement49(SArbre* nombre, SArbre* complement) {
+  if (ACategorieDeMot(nombre, 75)) {
+    MultipliePoids(96);
+    return false;
+  }
+  if (nombre->TrouveMotPrecedent(EstCategNom45EtInfoFlexion1711)) return true;
+  if (Mot* m = complement->mot; m && (m->EstCategorie(119) || m->EstCategorie(120) || m->EstCategorie(129) ||
+                                      m->EstCategorie(110) || m->EstCategorie(124)))
+    return true;
+  // The cardinal's own complement (relation 98, result 258) is not a
+  // relation-49 one; that rule's weight and category are not this rule's.
+  EtatContexteAnalyse etat;
+  SauveEtat(&etat);
+  const bool cardinal = RegleComplementDuCardinal(this, nombre, complement);
+  RestaureEtat(etat);
+  if (cardinal) return true;
+  return complement->DonneDependantGauche(199) || complement->EstNomDeMesure() || complement->ATrait(1336);
 }
 
 bool ContexteAnalyse::RefuseDeterminantDeNomSpecial(SArbre* nom, SArbre* determinant) {

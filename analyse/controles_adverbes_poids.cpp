@@ -61,6 +61,29 @@ bool ContexteAnalyse::PenaliseProposition375(SArbre* proposition) {
   return true;
 }
 
+namespace {
+bool EstNomPropreTrait1415(Mot* m, void*) { return m->EstCategorie(68) && m->ATrait(1415); }
+}  // namespace
+
+bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre* tete, SArbre* incise) {
+  const std::uint16_t d = incise->DonneCategorie();
+  Mot* m = tete->mot;
+  // An opening sign does not take the closing group of another kind of sign.
+  if (m && EstCategorieDansGroupe(tete->DonneCategorie(), 628) && m->EstSigneOuvrant() &&
+      ((m->EstCategorie(179) && d == 267) || (m->EstCategorie(178) && d == 264) ||
+       (m->EstCategorie(177) && d == 266) || (m->EstCategorie(189) && d == 265)))
+    return true;
+  if (d == 267 && ACategorieDeMot(tete, 68) && ACategorieDeMot(incise, 68) &&
+      (VerifieAuxiliaireEtParticipe(tete, incise, false) ||
+       (tete->AInfoFlexion(1524) && incise->AAutreLectureMemeEtendue(EstNomPropreTrait1415, nullptr))) &&
+      CommenceLaPhrase(tete) && incise->TermineLaPhrase(this))
+    return true;
+  if (ACategorieDeMot(tete, 184) && d == 268) return true;
+  const std::uint16_t h = tete->DonneCategorie();
+  return (h == 100 || h == 69) && EstMotDuNoeud(incise, MotFixeCeDet) && incise->DependantsTousParmiCodes(true, {221, 222}) &&
+         incise->mot->DonneEtatCasse() == 2;
+}
+
 void ContexteAnalyse::PenaliseIncise56(SArbre* tete, SArbre* incise) {
   if (incise->TermineLaPhrase(this) && incise->DonneCategorie() == 268 && incise->DonneDependant(82))
     DivisePoidsParDeux();

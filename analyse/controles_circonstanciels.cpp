@@ -259,3 +259,26 @@ bool SArbre::EstNombreApresContrePourPar() {
     return false;
   return EstSansMarquesAppariees() && !EstSuiviDUnMotAdmis(false);
 }
+
+// ---- A group of category 513 after its verb -----------------------------------------------------
+
+namespace {
+// A right dependant 225 under the node whose attribute exists.
+bool AComplement225AvecAttribut(SArbre* n) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if ((l.indicateurs & kLienADroite) && l.relation == 225 && l.dependant->DonneAttributOuAgent(true)) return true;
+    if (AComplement225AvecAttribut(l.dependant)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre* tete, SArbre* groupe) {
+  if (groupe->DonneCategorie() != 513) return true;
+  if (groupe->DonneDependantDroite(291) || groupe->DonneDependantDroite(225) || AComplement225AvecAttribut(groupe))
+    return false;
+  if (groupe->EstEnonceIndependantVariante(this)) return true;
+  SArbre* p = groupe->DonneDependantGauche(291);
+  return ACategorieDeMot(p, 129) && p->DonneDebut() >= tete->DonneFin();
+}

@@ -2,6 +2,9 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes_refus.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -9,6 +12,8 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "reglages/services_reglages.h"
 #include "constantes/table_mots_fixes.h"
@@ -120,6 +125,138 @@ bool ContexteAnalyse::EstComplementDeNomExclu(SArbre* nom, SArbre* complement) {
   if (nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336NonDetermine(nom)) return true;
   return AEpitheteQuiAttendSonComplement(this, nom) || nom->EstInterjectionAvecComplement(complement);
 }
+
+namespace {
+bool EstNomLecture1711(Mot* m, void*) { return EstCategNom45EtInfoFlexion1711(m); }
+bool EstPronomIndefini131(Mot* m, void*) { return m->EstCategorie(131); }
+bool EstPrepositionVers(Mot* m, void*) { return m->EstMotFixe(MotFixeVersPrep); }
+bool EstInfoFlexion1783Probable(Mot* m, void*) {
+  return !m->ATraitsLexicauxBloquants() && m->DonneInfoFlexion(1783) && !EstLectureDouteuse(m) &&
+         m->DonnePourcentage() > 77;
+}
+bool ToutDependantEn249(SArbre* n) { return n->DependantsTousParmiCodes(false, {249}); }
+// The introducer a coordination of introduced groups carries on its own
+// links (the dependant searches read the coordination's carrier node).
+SArbre* IntroducteurDeCoordination(SArbre* n) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const std::uint16_t r = n->liens[i].relation;
+    if (r == 244 || r == 245 || r == 249 || r == 252 || r == 253) return n->liens[i].dependant;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool SArbre::EstNomPropreSuiviDeNomPropre(SArbre* autre) {
+  if (!ACategorieDeMot(autre, 68) || autre->DonneCategorie() != 406) return false;
+  for (int i = 0; i < autre->nbLiens; ++i) {
+    const LienArbre& l = autre->liens[i];
+    if (!(l.indicateurs & kLienAGauche)) continue;
+    if (l.relation != 249 && l.relation != 122) return false;
+    if (l.relation == 122 && !ArbreATrait1066EtNombre(l.dependant, 1)) return false;
+  }
+  SArbre* n = DonneNoyauDroit();
+  if (!n || !n->mot) return false;
+  if (n->mot->EstCategorie(68) && n->mot->DonneInfoFlexion(1783) && !ArbreEstLectureDouteuse(n)) return true;
+  return n->DoitPrendreMajuscule(false) && n->AAutreLectureMemeEtendue(EstInfoFlexion1783Probable, nullptr);
+}
+
+bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre* nom, SArbre* complement) {
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  if (!sansMarques && complement->ATraitSyntaxique(53)) return true;
+  // A cardinal takes a noun complement only when it is itself determined.
+  if (ACategorieDeMot(nom, 71) && !nom->DonneDependantGauche(316)) {
+    SArbre* det = nom->DonneDependantGauche(122);
+    if (!nom->DonneDependantGauche(257) || !det || !det->ATrait(1066) || !ArbreATrait1066EtNombre(det, 2)) return true;
+  }
+  if (ACategorieDeMot(nom, 69) || nom->DonneDependantGauche(317) || EstNomTrait1336NonDetermine(nom)) return true;
+  // An epithet of the complement that could rather be coordinated.
+  bool fige = false, marque20 = false;
+  SArbre* e = complement->DonneDependantDroiteEtIndicateurs(150, &fige, &marque20);
+  if (e && !fige && !marque20 && !EvalueCoordinationPossible(this, e, complement, nom, true, nullptr, 1, 0))
+    return true;
+  if (complement->DonneDependantGauche(133) &&
+      (nom->ATrait(4202) || nom->ATrait(1177) || nom->ATrait(1370) || nom->AInfoFlexion(1783)))
+    return true;
+  if (EstMotDuNoeud(nom, MotFixeMois) && ACategorieDeMot(complement, 68) &&
+      complement->AAutreLectureMemeEtendue(EstNomLecture1711, nullptr))
+    return true;
+  if (EstMotDuNoeud(complement, MotFixeUnNumCard) && ToutDependantEn249(complement)) return true;
+  if (EstMotDuNoeud(complement, MotFixeAn) && nom->AInfoFlexionSauf(1645)) {
+    SArbre* det = complement->DonneDependantGauche(122);
+    SArbre* r = complement->DonneDependantDroite(271);
+    if (det && (ACategorieDeMot(det, 69) || ACategorieDeMot(det, 71)) && r && r->DonneCategorie() == 454) return true;
+  }
+  if (nom->AInfoFlexion(1862) && complement->EstCategPronomDemonstratifCaOuMotCeciOuMotCela() &&
+      ToutDependantEn249(complement))
+    return true;
+  if (EstMotDuNoeud(nom, MotFixeCharge) && nom->EstSansDependantPropre(false) &&
+      nom->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeEnPrep); }) &&
+      EstCategorieDansGroupe(complement->DonneCategorie(), 635) && sansMarques)
+    return true;
+  if (nom->EstInterjectionAvecComplement(complement) || EvalueComplementDeTemps(nom, complement) ||
+      nom->EstDejaCompleteAvant(complement) || nom->EstNomPropreSuiviDeNomPropre(complement))
+    return true;
+  if (sansMarques) {
+    if ((EstMotDuNoeud(e, MotFixeSuivant) || EstMotDuNoeud(e, MotFixePrecedent)) && EstMotDuNoeud(nom, MotFixePeriode))
+      return true;
+    if ((nom->ATrait(4202) || ArbreEstTrait1247OuTrait1127EtTrait1177(nom)) &&
+        EstNomPropreComplementAdmis(complement, true)) {
+      SArbre* det = complement->DonneDependant(122);
+      if (!det || (det->mot && det->mot->DonneEtatCasse() == 6) || nom->ATrait(1177) ||
+          nom->EstCategorieNoyauDroit(68))
+        return true;
+    }
+    if ((EstMotDuNoeud(nom, MotFixePendantN) || EstMotDuNoeud(nom, MotFixePendantAdj)) && nom->DonneGenreLex() == 1 &&
+        nom->DonneNombreLex() == 1 && complement->ATrait(1114))
+      return true;
+    if (EstMotDuNoeud(complement, MotFixeMoiPronPers1395) && nom->EstMotCourantOuDebutOuFinN() &&
+        complement->DependantsGaucheTousParmiCodes(false, {249}))
+      return true;
+  }
+  if (nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45()) return true;
+  if (nom->AAutreLectureMemeEtendue(EstPronomIndefini131, nullptr) && nom->DonneNombreLex() == 1 &&
+      nom->EstSansDependantPropre(false) && EstMotDuNoeud(complement, MotFixeTelPronIndef) &&
+      ToutDependantEn249(complement))
+    return true;
+  if (nom->EstRepriseDuMemeNom(complement) || (!sansMarques && complement->ATraitSyntaxique(70)) ||
+      nom->DonneDependantDroite(42))
+    return true;
+  if (nom->AAutreLectureMemeEtendue(EstPrepositionVers, nullptr)) {
+    SArbre* a = complement->DonneDependantGauche(151);
+    SArbre* b = complement->DonneDependantGauche(249);
+    if (a && b && b->mot && b->mot->DonneFin() == a->DonneDebut()) return true;
+  }
+  if (nom->EstMotFemmeOuHommeOuFouN() && (ACategorieDeMot(complement, 109) || ACategorieDeMot(complement, 112)))
+    return true;
+  // «les soldes d'après Noël».
+  if (EstMotDuNoeud(nom, MotFixeSolde) && EstMotDuNoeud(complement, MotFixeNoel)) {
+    SArbre* p = complement->DonneDependantGauche(244);
+    SArbre* de = complement->DonneDependantGauche(252);
+    if (EstMotDuNoeud(p, MotFixeApresPrep) && ACategorieDeMot(de, 6) && de->EstImmediatementAvant(p, false) &&
+        p->DonneFin() == complement->mot->DonneDebut())
+      return true;
+  }
+  return false;
+}
+
+bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre* tete, SArbre* complement, bool option) {
+  if (EstEpitheteDuComplementMalPlacee(tete, complement) || !PenaliseComplementDeNom(this, tete, complement))
+    return false;
+  if (SArbre* i = complement->EstCoordination() ? IntroducteurDeCoordination(complement)
+                                                : complement->DonneIntroducteur()) {
+    PenaliseComplementIntroduit(complement, tete, i, option);
+    return true;
+  }
+  const std::uint16_t c = complement->DonneCategorie();
+  if (c == 137 || c == 139) return true;
+  // «jour par jour»: the same noun on both sides of «par».
+  if (!ACategorieDeMot(complement, 45) || !complement->ATrait(372)) return false;
+  SArbre* r = complement->DonneDependant(92);
+  SArbre* par = r ? r->DonneDependantGauche(244) : nullptr;
+  return EstMotDuNoeud(par, 1461) && complement->mot->DonneFin() == par->DonneDebut() && r->mot &&
+         par->DonneFin() == r->mot->DonneDebut() && r->mot->AMemeSens(complement->mot);
+}
+
 
 // ---- Proper-noun complements ------------------------------------------------------------------
 

@@ -31,6 +31,8 @@ bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return true;
 }
 
+// Only summarised («être» in mode 4 or 1, singular, a bare subject, the
+// exclamative «que» before it): read so, it refuses «Que c'est beau !».
 bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(EstEtreAvecQueExclamatif);
   return false;

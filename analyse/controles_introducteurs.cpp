@@ -7,15 +7,19 @@
 #include "analyse/controles_adresses_lieux.h"
 #include "analyse/controles_introducteurs.h"
 #include "analyse/controles_numeraux_exclus.h"
+#include "analyse/coordonnant.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -23,6 +27,8 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_que.h"
+#include "constantes/table_mots_fixes.h"
 
 bool ContexteAnalyse::VerifieComplementVerbalInfinitif(SArbre* verbe, SArbre*) {
   // An infinitive, simple or compound («d'avoir menti»: the node's mode is
@@ -133,6 +139,21 @@ bool EstPlusDetermine(SArbre* n) {
 }
 
 }  // namespace
+
+bool SArbre::EstAucunNulDevantNom(SArbre* determinant, SArbre* introducteur) {
+  if (!(EstMotDuNoeud(determinant, MotFixeNulDet) || EstMotDuNoeud(determinant, MotFixeAucunDet)) ||
+      !introducteur->EstImmediatementAvant(determinant, false))
+    return false;
+  // The positions are the words': this node spans its dependants.
+  if (EstMotDuNoeud(this, 1162) || EstMotDuNoeud(this, 1269)) {
+    SArbre* autre = DonneDependantGauche(151);
+    return EstMotDuNoeud(autre, 32) && determinant->EstImmediatementAvant(autre, false) &&
+           autre->DonneFin() == mot->DonneDebut();
+  }
+  if (!EstMotDuNoeud(this, 769)) return false;
+  SArbre* e = DonneDependantDroite(150);
+  return e && e->ATrait(2059) && determinant->DonneFin() == mot->DonneDebut() && mot->DonneFin() == e->DonneDebut();
+}
 
 bool ContexteAnalyse::RefuseIntroducteurDe(SArbre* groupe, SArbre* de) {
   if (groupe->EstNouveauDevantNom(de)) return true;
@@ -405,4 +426,53 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
       return true;
   }
   return v->EstEtreAvecSujetCeEtTraits2637();
+}
+
+// ---- An introduced adjective group (relations 244, 245, 249) ----------------------------------
+
+namespace {
+bool EstNomProbableLecture(Mot* m, void*) { return EstNomProbable(m); }
+bool EstNomHorsOrigine1A5(Mot* m) { return EstNomProbable(m) && !m->EstOrigineEntre1Et5(false); }
+// A noun starting right after the adjective, of one of its genders and numbers.
+bool EstNomAccordeSuivant(Mot* m, Mot* adjectif) {
+  return EstCategNom45SaufFormeCompatibleVoisine(m) && (m->DonneGenre() & adjectif->DonneGenre()) &&
+         (m->DonneNombre() & adjectif->DonneNombre());
+}
+}  // namespace
+
+bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre* adjectif, SArbre* introducteur) {
+  if (!adjectif->EstSansMarquesAppariees() || adjectif->DonneDependantDroite(25)) return true;
+  if (ArbreEstLectureDouteuse(adjectif) && adjectif->AAutreLectureMemeEtendue(EstNomProbableLecture, nullptr) &&
+      !(adjectif->DonneDependantGauche(25) && adjectif->DonneDependantGauche(20)))
+    return true;
+  Mot* m = adjectif->mot;
+  if (!m) return false;
+  const bool de = EstMotDuNoeud(introducteur, 645);
+  if (m->EstCategorie(51)) {
+    if (!EstAdjectifDeTraitsQualifiants(adjectif)) {
+      // «rien de bon»: a bare adjective after «de» and a pronoun.
+      const bool apresPronom = !introducteur->TrouveMotPrecedent(EstCategNom45) ||
+                               introducteur->TrouveMotPrecedent([](Mot* x) { return x->EstCategorie(129); });
+      if (!de || !adjectif->FinitAvecSonMot(false) || !adjectif->DependantsTousParmiCodes(false, {249, 25}) ||
+          !apresPronom)
+        return true;
+      PropageTrait(this, 105, adjectif);
+    }
+    if (adjectif->ATrait(996)) return true;
+    if (!m->EstCategorie(208) && (adjectif->ATrait(1003) || ArbreEstTrait1002OuTrait3836(adjectif))) return true;
+  }
+  if (m->EstOrigine6(false)) return true;
+  if (adjectif->EstParticipePasseFaible()) {
+    if (!de || !introducteur->TrouveMotPrecedent(EstCategPronomIndefini131Ou129SaufOrigine1A5)) return true;
+    MultipliePoids(108);
+    return false;
+  }
+  if (adjectif->ATrait(1247) && (!m->EstCategorie(208) || (adjectif->DonneNombreLex() & 2) ||
+                                 (adjectif->DonneGenreLex() & 2)) &&
+      introducteur->mot && introducteur->mot->ChercheMotAGauche(EstNomHorsOrigine1A5, false, 3))
+    return true;
+  if (ACategorieDeMot(introducteur, 5) && introducteur->mot->EstOrigineEntre1Et5(true) &&
+      (adjectif->EstNomParticipeAmbigu(introducteur) || m->EstCategorie(208)))
+    return true;
+  return DonneNombreMotVariable(adjectif) != 0 && adjectif->TrouveMotSuivantAvec(EstNomAccordeSuivant, m);
 }

@@ -19,7 +19,11 @@
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_pronoms_que.h"
+#include "analyse/predicats_reglages_espaces.h"
 #include "constantes/table_mots_fixes.h"
 
 // ---- Node reads ---------------------------------------------------------------------------------
@@ -449,5 +453,139 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre* verbe, SArbre* complement
                             complement->ChercheDependantDroiteSelon(&EstVerbeTrait2681SansCooc2, false);
     MultipliePoids(modes == 16 && verbal2681 ? 51 : 76);
   }
+  return true;
+}
+
+// ---- Complements before the verb ----------------------------------------------------------------
+
+bool SArbre::EstComparatifOuIciDevantVerbe(SArbre* verbe) {
+  if (verbe->DonneTraitsVerbaux() != 16) return false;
+  const std::uint16_t c = DonneCategorie();
+  return c == 36 || c == 37 || EstMotDuNoeud(this, MotFixeIci);
+}
+
+void ContexteAnalyse::PenaliseApresFormeVerbale(SArbre* complement, bool penalise) {
+  Mot* forme = complement->TrouveMotPrecedent(EstFormeVerbale);
+  if (!forme || !penalise) return;
+  DivisePoidsParDeux();
+  if (forme->EstMotFixe(MotFixeFaireV) && complement->EstNomTrait2058OuVieDeterminee()) DivisePoidsParDeux();
+}
+
+bool ContexteAnalyse::EstParticipeAvecComplement(SArbre* v, SArbre* o) {
+  if (v->DonneTraitsVerbaux() == 2 && v->EstAntecedentSuperlatifOuRestrictif(v, o, nullptr)) return true;
+  return EstVerbeAvecComplementRegi(v, o);
+}
+
+bool ContexteAnalyse::VerifiePaireIntroduite(SArbre* complement, SArbre* verbe, bool* marque) {
+  if (complement->ATraitSyntaxique(11) || complement->ATraitSyntaxique(16)) return true;
+  if (EstMotDuNoeud(complement, 287) || complement->ATrait(1053) || complement->ATrait(1010) ||
+      complement->EstConjonctionDeCoordination() ||
+      (complement->ATrait(422) && (!verbe->ACoocDrapeau(1) || verbe->ATraitSyntaxique(12))))
+    return true;
+  if (ACategorieDeMot(complement, 1) || ACategorieDeMot(complement, 35)) return true;
+  if (complement->EstComparatifOuIciDevantVerbe(verbe)) return true;
+  if (verbe->ATraitSyntaxique(2) || complement->EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres() ||
+      complement->EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres() ||
+      complement->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(170); }))
+    return true;
+  if (!complement->EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres()) return false;
+  if (marque) *marque = true;
+  return true;
+}
+
+namespace {
+bool EstNomProbableMasculin(Mot* m, void*) { return EstNomProbable(m) && (m->DonneGenre() & 1); }
+bool EstNomProbableFeminin(Mot* m, void*) { return EstNomProbable(m) && (m->DonneGenre() & 2); }
+bool EstConjonctionQue(Mot* m, void*) { return m->EstCategorie(170); }
+bool EstNomDuNoeud(SArbre* n) { return ACategorieDeMot(n, 45); }
+// A subject pronoun after the verb, of its person and number.
+bool EstSujetAccordeSuivant(Mot* m, Mot* verbe) {
+  return EstCategPronomPersonnel113(m) && (m->DonnePersonnes() & verbe->DonnePersonnes()) &&
+         (m->DonneNombre() & verbe->DonneNombre());
+}
+}  // namespace
+
+bool ContexteAnalyse::VerifiePaireVerbeComplement(SArbre* verbe, SArbre* complement, SArbre* sujet, bool penalise,
+                                                  bool* marque) {
+  if (marque) *marque = false;
+  // «chacun de nos amis mange»: an indefinite pronoun right before a verb
+  // that also reads as a noun of its gender.
+  const std::uint16_t k = complement->DonneCategorie();
+  if ((k == 436 || k == 390 || k == 406) && ACategorieDeMot(complement, 133) &&
+      (complement->DonneDependantGauche(244) || complement->DonneDependantGauche(245) ||
+       complement->DonneDependantGauche(249)) &&
+      complement->EstImmediatementAvant(verbe, false)) {
+    const std::uint8_t genre = complement->DonneGenreLex();
+    if (genre == 1 && (complement->DonneNombreLex() == 2 ||
+                       verbe->AAutreLectureMemeEtendue(EstNomProbableMasculin, nullptr)))
+      return false;
+    if (genre == 2 && verbe->AAutreLectureMemeEtendue(EstNomProbableFeminin, nullptr)) return false;
+  }
+  if (VerifiePaireIntroduite(complement, verbe, marque)) return true;
+  if (k == 383) {
+    if (!complement->EstCoordination() && penalise) DivisePoidsParDeux();
+    return true;
+  }
+  if (complement->EstVerbe() && complement->DonneTraitsVerbaux() == 32) {
+    if (complement->EstSansDependantPropre(false) && penalise) DivisePoidsParQuatre();
+    return true;
+  }
+  if (EstCategorieDansGroupe(k, 631) || !penalise) return true;
+  MultipliePoids(115);
+  if (sujet && sujet->DonneCategorie() == 127 && sujet->DonneDebut() == verbe->DonneDebut() &&
+      (ACategorieDeMot(complement, 45) || complement->TrouveDependantDroiteDonnant(EstNomDuNoeud, false)))
+    MultipliePoids(96);
+  if (SArbre* i = complement->DonneDependantGauche(244);
+      (verbe->DonneNombreLex() & 2) && i && i->DonneCategorie() == 174 && i->DonneDependantDroite(170) &&
+      i->AAutreLectureMemeEtendue(EstConjonctionQue, nullptr))
+    DivisePoidsParDeux();
+  if (EstMotDuNoeud(complement, MotFixeEtreV)) {
+    static constexpr std::uint16_t kCode64[] = {64};
+    SArbre* premier = nullptr;
+    if (complement->DependantsDroiteTousParmi(true, &premier, nullptr, false, 1, kCode64) &&
+        (!premier || (ACategorieDeMot(premier, 35) && !premier->ATrait(420))))
+      DivisePoidsParDeux();
+  }
+  if (EstCategorieDansGroupe(k, 611) && !CommenceLaPhrase(complement)) {
+    SArbre* i = complement->DonneIntroducteur();
+    if (i && i->ATrait(421) && i->DonneValeurTraitOctet(421) > 108) MultipliePoids(115);
+  }
+  SArbre* gauche = verbe->DonneNoyauGauche();
+  if (gauche && gauche->DonneDebut() == complement->DonneFin() &&
+      complement->EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres(gauche))
+    return false;
+  // (A noun reading of the verb right after the complement is to be weighed
+  // against the nominal readings near it; that reading test is not defined.)
+  return true;
+}
+
+bool ContexteAnalyse::PenalisePaireVerbeGroupe(SArbre* verbe, SArbre* complement, bool marque) {
+  if (complement->EstConjonctionDeCoordination()) {
+    MultipliePoids(117);
+    return true;
+  }
+  if (verbe->EstSemblerBonAvecClitique(complement)) return true;
+  const std::uint16_t k = complement->DonneCategorie();
+  const bool incise = complement->ATraitSyntaxique(11) || complement->ATraitSyntaxique(16);
+  const bool enTete =
+      CommenceLaPhrase(complement) || (incise && complement->TrouveMotPrecedent(EstCategVirgule)) ||
+      (EstMotDuNoeud(verbe, MotFixeEtreV) && verbe->DonneTraitsVerbaux() == 2 && EstCategorieDansGroupe(k, 631) &&
+       complement->EstAvecAussiOuSi() && verbe->mot && verbe->TrouveMotSuivantAvec(EstSujetAccordeSuivant, verbe->mot));
+  if (enTete && !EstCategorieDansGroupe(k, 635)) {
+    if (!marque && !verbe->ATrait(2637) && k != 35 && k != 36 && complement->EstSansMarquesAppariees() && !incise) {
+      if (verbe->ATraitSyntaxique(2))
+        MultipliePoids(115);
+      else if (EvalueComplementPrepositionnel(complement, true, false, nullptr, false) ||
+               complement->EstComplementDeLieuPrepositionnel(true, false))
+        MultipliePoids(108);
+      else if (!(verbe->DonneTraitsVerbaux() & 8))
+        MultipliePoids(76);
+    }
+  } else {
+    // (A complement of category 279 has a test of its own that is not
+    // defined; it is weighed as the others.)
+    MultipliePoids(108);
+  }
+  if (EstMotDuNoeud(verbe, 1865) && ArbreEstVerbePersonneEtNombreSelonReglage(verbe)) MultipliePoids(96);
   return true;
 }

@@ -15,10 +15,6 @@ bool ContexteAnalyse::VerifiePronomYAvecVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
-  return false;
-}
 
 bool ContexteAnalyse::VerifieGroupeCirconstanciel(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeCirconstanciel);

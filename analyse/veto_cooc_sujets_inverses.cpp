@@ -341,3 +341,8 @@ bool SArbre::AdmetSujetQuantifie(SArbre* d) {
   if (!det->ATrait(1066)) return false;
   return CommenceApresMot(d, this);
 }
+
+// The quantity a co-occurrence kind may take: the determination test of a
+// quantity, which no co-occurrence kind excludes (its one exclusion is a
+// relation's).
+bool SArbre::EstGroupeQuantitatif(std::uint16_t) { return EstDeterminationAdmise(0); }

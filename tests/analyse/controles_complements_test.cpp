@@ -30,17 +30,19 @@ class ComplementDeVerbe : public ::testing::Test, protected essai::ArbresDeRegle
 };
 
 // A group whose introducer has trait 1260 (without 421) only opens the sentence, at half weight.
+// Before a verb without subject a group keeps 90 %, then 60 % at the sentence
+// start and 85 % further (90 % more with an introducer of trait 421).
 TEST_F(ComplementDeVerbe, IntroducteurDeTrait1260EnTete) {
   const struct {
     int debut;
     std::initializer_list<std::uint16_t> traits;
     bool accepte;
     std::uint8_t poids;
-  } cas[] = {{0, {}, true, 128},
-             {5, {}, true, 128},
-             {0, {1260}, true, 64},
+  } cas[] = {{0, {}, true, 68},
+             {5, {}, true, 97},
+             {0, {1260}, true, 34},
              {5, {1260}, false, 128},
-             {5, {1260, 421}, true, 128}};
+             {5, {1260, 421}, true, 86}};
   for (const auto& k : cas) {
     c_.ReinitialiseEtat();
     SArbre* verbe = Noeud("faut", 151, 9, 1);

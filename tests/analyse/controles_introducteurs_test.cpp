@@ -1,6 +1,7 @@
 // The refusals of an introducer by what it introduces: a second introducer
 // before an introduced group, an introducer before an indefinite pronoun,
-// before a quantity or a year, and before a group that takes none.
+// before a quantity or a year, before a group that takes none, «nul» or
+// «aucun» before «autre pareil», and an introducer before an adjective group.
 #include <gtest/gtest.h>
 
 #include "analyse/contexte_analyse.h"
@@ -12,6 +13,7 @@ namespace {
 
 using essai::Droite;
 using essai::Gauche;
+using essai::Lien;
 using essai::Lu;
 
 class ControlesIntroducteurs : public essai::FixtureNoeuds {
@@ -88,6 +90,32 @@ TEST_F(ControlesIntroducteurs, GroupeSansIntroducteur) {
   // A left dependant other than 20, 25, 34 refuses.
   SArbre* determinant = Noeud({.categorie = 53, .position = 1}, 53);
   EXPECT_TRUE(Noeud({.categorie = 45, .position = 2}, 510, {Gauche(determinant, 122)})->RefuseIntroducteurDeGroupe(de));
+}
+
+TEST_F(ControlesIntroducteurs, AucunNulDevantNom) {
+  SArbre* a = Noeud({.categorie = 5, .position = 0}, 5);
+  SArbre* nul = Noeud({.categorie = 53, .position = 1, .fixe = 496}, 53);
+  SArbre* autre = Noeud({.categorie = 51, .position = 2, .fixe = 32}, 51);
+  SArbre* pareil = Noeud({.categorie = 51, .position = 3, .fixe = 1162}, 51, {Gauche(nul, 122), Gauche(autre, 151)});
+  EXPECT_TRUE(pareil->EstAucunNulDevantNom(nul, a));
+  // The determiner must follow the introducer.
+  EXPECT_FALSE(pareil->EstAucunNulDevantNom(nul, Noeud({.categorie = 5, .position = 4}, 5)));
+}
+
+TEST_F(ControlesIntroducteurs, IntroducteurDAdjectif) {
+  // «de fatigué»: a participle group after «de»; refused with a dependant 25
+  // after it, a reading of origin 6, or before a noun it agrees with.
+  SArbre* de = Noeud({.categorie = 6, .position = 0}, 6);
+  auto participe = [&](const Lu& l, std::initializer_list<Lien> liens = {}) { return Noeud(l, 631, liens); };
+  const Lu fatigue{.categorie = 208, .position = 1, .genre = 1, .nombre = 1};
+  EXPECT_FALSE(c_.RefuseIntroducteurDAdjectif(participe(fatigue), de));
+  SArbre* adverbe = Noeud({.categorie = 35, .position = 2}, 35);
+  EXPECT_TRUE(c_.RefuseIntroducteurDAdjectif(participe(fatigue, {Droite(adverbe, 25)}), de));
+  EXPECT_TRUE(c_.RefuseIntroducteurDAdjectif(participe({.categorie = 208, .position = 1, .origine = 6}), de));
+  Noeud({.categorie = 45, .position = 2, .genre = 1, .nombre = 1}, 45);
+  EXPECT_TRUE(c_.RefuseIntroducteurDAdjectif(participe(fatigue), de)) << "nom accordé après";
+  EXPECT_FALSE(c_.RefuseIntroducteurDAdjectif(participe({.categorie = 208, .position = 1, .genre = 2, .nombre = 1}), de))
+      << "nom d'un autre genre après";
 }
 
 }  // namespace

@@ -126,4 +126,128 @@ TEST_F(ControlesVerbe, VerbePlurielOuSuivi) {
   }
 }
 
+// Before an infinitive a comparative adverb or «ici» stands as it is.
+TEST_F(ControlesVerbe, ComparatifOuIciDevantInfinitif) {
+  const struct {
+    std::uint16_t categorie;
+    NoMotFixe fixe;
+    std::uint8_t modes;
+    bool admis;
+  } cas[] = {{36, 0, 16, true}, {37, 0, 16, true}, {35, MotFixeIci, 16, true}, {36, 0, 1, false}, {35, 0, 16, false}};
+  for (const auto& k : cas) {
+    Lectures l({"plus", "manger"});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = k.categorie, .fixe = k.fixe}));
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = k.modes}));
+    EXPECT_EQ(a->EstComparatifOuIciDevantVerbe(v), k.admis) << k.categorie << " " << int(k.modes);
+  }
+}
+
+// After a verbal form the complement keeps half its weight, a quarter after
+// «faire» with a noun of trait 2058; nothing without `penalise`.
+TEST_F(ControlesVerbe, ApresFormeVerbale) {
+  const struct {
+    const char* nom;
+    std::uint16_t avant;
+    NoMotFixe fixe;
+    bool trait2058, penalise;
+    int poids;
+  } cas[] = {{"sans verbe", 45, 0, false, true, 128},     {"après un verbe", 151, 0, false, true, 64},
+             {"sans pénalité", 151, 0, false, false, 128}, {"«faire» et un nom 2058", 151, MotFixeFaireV, true, true, 32},
+             {"«faire» seul", 151, MotFixeFaireV, false, true, 64}};
+  for (const auto& k : cas) {
+    Lectures l({"fait", "vie"});
+    l.Ajoute({.categorie = k.avant, .fixe = k.fixe, .modes = 1});
+    SArbre* c = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .traits = k.trait2058 ? std::vector<std::uint16_t>{2058}
+                                                                                          : std::vector<std::uint16_t>{}}));
+    c_.ReinitialiseEtat();
+    c_.PenaliseApresFormeVerbale(c, k.penalise);
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+// «chacun mange»: an introduced indefinite pronoun right before a verb that
+// also reads as a noun of its gender is refused; an adverb stands as it is,
+// a noun group costs 10 % with `penalise`.
+TEST_F(ControlesVerbe, PaireVerbeComplement) {
+  {
+    Lectures l({"de", "chacun", "ferme"});
+    SArbre* de = l.Noeud(l.Ajoute({.categorie = 6}));
+    SArbre* chacun = l.Noeud(l.Ajoute({.categorie = 133, .position = 1, .genre = 1, .nombre = 1}), {Gauche(de, 249)});
+    chacun->MetsCategorie(406);
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 1}));
+    c_.ReinitialiseEtat();
+    EXPECT_TRUE(c_.VerifiePaireVerbeComplement(v, chacun, nullptr, true, nullptr));
+    l.Ajoute({.categorie = 45, .position = 2, .genre = 1, .nombre = 1});
+    EXPECT_FALSE(c_.VerifiePaireVerbeComplement(v, chacun, nullptr, true, nullptr)) << "le verbe se lit nom masculin";
+  }
+  Lectures l({"hier", "la", "ville", "dort"});
+  SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .modes = 1}));
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifiePaireVerbeComplement(v, l.Noeud(l.Ajoute({.categorie = 35})), nullptr, true, nullptr));
+  EXPECT_EQ(c_.poids, 128);
+  SArbre* groupe = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+  groupe->MetsCategorie(510);
+  bool marque = true;
+  EXPECT_TRUE(c_.VerifiePaireVerbeComplement(v, groupe, nullptr, true, &marque));
+  EXPECT_FALSE(marque);
+  EXPECT_EQ(c_.poids, 115);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifiePaireVerbeComplement(v, groupe, nullptr, false, nullptr));
+  EXPECT_EQ(c_.poids, 128);
+}
+
+// The weights of a complement before a verb without subject: a coordinating
+// conjunction 91 %, a group at the sentence start 60 % (a verb of mode 8
+// keeps it), another group 85 %.
+TEST_F(ControlesVerbe, PaireVerbeGroupe) {
+  const struct {
+    const char* nom;
+    std::uint16_t categorie;
+    int position;
+    std::uint8_t modes;
+    int poids;
+  } cas[] = {{"conjonction", 157, 1, 1, 117}, {"groupe en tête", 45, 0, 1, 76}, {"groupe en tête, mode 8", 45, 0, 8, 128},
+             {"groupe après un mot", 45, 1, 1, 108}};
+  for (const auto& k : cas) {
+    Lectures l({"donc", "puis", "venir"});
+    SArbre* d = l.Noeud(l.Ajoute({.categorie = k.categorie, .position = k.position}));
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = k.modes}));
+    c_.ReinitialiseEtat();
+    EXPECT_TRUE(c_.PenalisePaireVerbeGroupe(v, d, false)) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+// The attribute of a verb: the verbal node itself under «être» (dependant
+// 52), none under «avoir»; «sembler» passes on its verb's.
+TEST_F(ControlesVerbe, AttributOuAgent) {
+  Lectures l({"semble", "est", "aimé"});
+  SArbre* etre = l.Noeud(l.Ajoute({.categorie = 206, .position = 1, .fixe = MotFixeEtreV, .modes = 1}));
+  SArbre* aime = l.Noeud(l.Ajoute({.categorie = 205, .position = 2, .modes = 32}), {Gauche(etre, 52)});
+  EXPECT_EQ(aime->DonneAttributOuAgent(false), aime);
+  SArbre* avoir = l.Noeud(l.Ajoute({.categorie = 206, .position = 1, .fixe = MotFixeAvoir, .modes = 1}));
+  SArbre* eu = l.Noeud(l.Ajoute({.categorie = 205, .position = 2, .modes = 32}), {Gauche(avoir, 52)});
+  EXPECT_EQ(eu->DonneAttributOuAgent(true), nullptr);
+  SArbre* semble = l.Noeud(l.Ajoute({.categorie = 151, .fixe = MotFixeSembler, .modes = 1}), {Droite(aime, 100)});
+  EXPECT_EQ(semble->DonneAttributOuAgent(false), aime);
+}
+
+// A group of category 513 after the verb: refused with a dependant 291 or 225
+// of its own; kept with an indefinite subject after the verb.
+TEST_F(ControlesVerbe, IndefiniAvecAgent) {
+  Lectures l({"vient", "quelqu'un", "ici"});
+  SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .modes = 1}));
+  SArbre* quelquun = l.Noeud(l.Ajoute({.categorie = 129, .position = 1}));
+  SArbre* ici = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
+  auto groupe = [&](std::initializer_list<essai::Lien> liens) {
+    SArbre* g = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}), liens);
+    g->MetsCategorie(513);
+    return g;
+  };
+  EXPECT_TRUE(c_.EstIndefiniAvecAgent(v, groupe({Gauche(quelquun, 291)})));
+  EXPECT_FALSE(c_.EstIndefiniAvecAgent(v, groupe({Gauche(quelquun, 291), Droite(ici, 225)})));
+  EXPECT_FALSE(c_.EstIndefiniAvecAgent(v, groupe({})));
+  EXPECT_TRUE(c_.EstIndefiniAvecAgent(v, l.Noeud(l.Ajoute({.categorie = 35, .position = 2})))) << "hors 513";
+}
+
 }  // namespace

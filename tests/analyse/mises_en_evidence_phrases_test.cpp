@@ -2,7 +2,8 @@
 // («Paul, il vient.»), and a person's name addressed before or after a verb
 // that speaks to someone («Paul, viens ici.»), on the parse of real sentences: the group hangs
 // from the verb by relation 142 and the pronoun stays the subject; the name
-// by relation 39; a plain subject is neither.
+// by relation 39; a plain subject is neither. The final «?» of a question
+// and «.» of a statement close the clause (relation 238).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +82,28 @@ TEST_F(MisesEnEvidencePhrases, GroupeMisEnEvidenceEtApostrophe) {
         ASSERT_NE(s, nullptr) << k.phrase;
         EXPECT_EQ(s->mot->DonneTexte().PreteUTF8(), k.sujet) << k.phrase;
       }
+    });
+  }
+}
+
+TEST_F(MisesEnEvidencePhrases, PonctuationFinale) {
+  struct Cas {
+    const char* phrase;
+    const char* signe;
+    const char* tete;
+  };
+  const Cas cas[] = {
+      {"Viens-tu ?", "?", "Viens"},
+      {"Il vient.", ".", "vient"},
+      {"Est-ce qu'il vient ?", "?", "Est"},
+      {"Paul, tu viens ?", "?", "viens"},
+  };
+  for (const Cas& k : cas) {
+    SurRacine(k.phrase, [&k](SArbre* racine) {
+      const Lien l = TrouveLien(racine, k.signe);
+      ASSERT_NE(l.tete, nullptr) << k.phrase;
+      EXPECT_EQ(l.relation, 238) << k.phrase;
+      EXPECT_EQ(l.tete->mot->DonneTexte().PreteUTF8(), k.tete) << k.phrase;
     });
   }
 }

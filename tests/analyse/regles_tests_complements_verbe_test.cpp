@@ -174,15 +174,18 @@ TEST_F(ComplementsVerbe, TestsDeStructure) {
 
 TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
   // Relation 63: a 428 group before its verb that is no clause of its own
-  // keeps 70 %, then 85 % as a complement that cannot stand by itself.
+  // keeps 70 %, then 85 % as a complement that cannot stand by itself, then
+  // 90 % and 60 % as a group opening the sentence before a verb without
+  // subject.
   SArbre* verbe = Noeud("dort", 151, 1, 1);
   SArbre* groupe = Noeud("matin", 428, 0);
   EXPECT_TRUE(RegleAdverbialNominalAntepose(&c_, verbe, groupe));
-  EXPECT_EQ(c_.poids, 75);
+  EXPECT_EQ(c_.poids, 47);
   // Relation 69: a group opened by a 249 dependant right before a plural
   // trait-1066 determiner keeps 20 % under a head without co-occurrence
   // flag 1; any other group not counted at its start 85 %; both after the
-  // complement check's halving (and its 85 % for the agreeing determiner).
+  // complement check's halving (and its 85 % for the agreeing determiner)
+  // and the 90 % and 60 % of a group opening the sentence.
   for (bool accorde : {true, false}) {
     Reinitialise();
     SArbre* de = Noeud("de", 249, 0);
@@ -191,7 +194,7 @@ TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
     SArbre* det = arbres_.Noeud(m);
     SArbre* nom = arbres_.Noeud(Lecture("jours", 431, 2), {essai::Gauche(de, 249), essai::Gauche(det, 122)});
     EXPECT_TRUE(RegleAdverbialNominalAnteposeBis(&c_, Noeud("partent", 151, 3, 1), nom));
-    EXPECT_EQ(c_.poids, accorde ? 10 : 54);
+    EXPECT_EQ(c_.poids, accorde ? 5 : 28);
   }
   // «fois» quantified by a plural determiner is refused.
   Reinitialise();
@@ -202,10 +205,11 @@ TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
 }
 
 TEST_F(ComplementsVerbe, AdverbesDeDegre) {
-  // Before an indicative verb: 75 %, trait 17 kept from the new node.
+  // Before an indicative verb: 75 % and 90 % as a complement before its
+  // verb, trait 17 kept from the new node.
   SArbre* verbe = Noeud("travaille", 151, 1, 1);
   EXPECT_TRUE(RegleAdverbeDeDegreAvantVerbe(&c_, verbe, Noeud("plus", 36, 0)));
-  EXPECT_EQ(c_.poids, 96);
+  EXPECT_EQ(c_.poids, 86);
   EXPECT_TRUE(c_.traitsABloquer.Bit(17));
   // A correlative before a verb: only «tant» before an infinitive.
   Reinitialise();
