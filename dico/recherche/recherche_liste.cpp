@@ -211,7 +211,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   // The sentence-mode walk is exact: a tolerant search takes the list search.
   if (options.Active(AnalyseLexicale) && !options.Active(AvecRecuperation)) {
     if (spellings.empty()) kdt::exceptions::LanceIndexHorsBorne(0, 0);
-    ListeFormesDico formes;
+    kdt::ListePretee<std::shared_ptr<InfoFormeDico>> listeFormes;
+    ListeFormesDico& formes = *listeFormes;
     lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
     const bool censure = options.Active(AvecCensure);
     for (auto& f : formes)
@@ -273,14 +274,13 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         // A correction into a form of an inverted «je» needs the «je» the
         // search does not see.
         if (item.NbErreurs != 0 && EstSeulementDevantJeInverse(*f)) continue;
-        kdt::ChaineN s = f->Forme;
         if (!sansRecasse && casse != 4) {
-          kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(s, casse);
+          kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(f->Forme, casse);
           const std::uint32_t bit = 1u << 24;
-          MetsInfoMot(*f, s2 == s ? f->InfoMot->Info & ~bit : f->InfoMot->Info | bit);
-          s = s2;
+          MetsInfoMot(*f, s2 == f->Forme ? f->InfoMot->Info & ~bit : f->InfoMot->Info | bit);
+          f->Forme = std::move(s2);
         }
-        f->Forme = s;
+        const kdt::ChaineN& s = f->Forme;
         f->Cout = item.NbErreurs;
         auto marque = [&](std::uint32_t bit, int mode) {
           if (item.NbErreurs != 0 && ChainesEgales(s, q, mode))
