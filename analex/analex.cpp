@@ -74,7 +74,7 @@ void Analex::LibereLectures() {
   for (Mot* m : lecturesTemporaires_) delete m;
   lecturesTemporaires_.clear();
   VideListesLectures();
-  infosPositions_.clear();
+  LibereInfosPositions();
   positionsVariantes_.clear();
   textesCompletion_.clear();
   lecturesCompletion_.clear();
@@ -133,16 +133,31 @@ void Analex::EmpileEtat(std::uint32_t mode) {
                         typeAnalyse_, std::move(texteAttache_), std::move(motIntroducteur_), typeMotIntroducteur_,
                         valeurTrait1_});
   pileDrapeaux_.emplace_back(std::move(drapeauxJetons_), plusPetitEcart_);
+  if (drapeauxLibres_.empty()) {
+    drapeauxJetons_ = {};
+  } else {
+    drapeauxJetons_ = std::move(drapeauxLibres_.back());
+    drapeauxLibres_.pop_back();
+  }
   drapeauxJetons_.assign(1, 0u);
   texteAttache_ = motIntroducteur_ = kdt::ChaineN();
   positionCourante_ = 0;
   typeAnalyse_ = static_cast<std::uint16_t>(mode & 0xF0FF);
   etat_ = ((mode >> 8) & 0xF) == 1 ? 2 : 1;
-  texteTravail_ = texteSegment_ = kdt::ChaineN(u"");
+  texteTravail_ = TexteLibre();
+  texteSegment_ = TexteLibre();
   rechercheCorrections_ = false;
   plagesFormesSpeciales_.clear();
   drapeauxJetons_[0] = (drapeauxJetons_[0] & ~(7u << 14)) | (1u << 13);
   plusPetitEcart_ = 30000;
+}
+
+kdt::ChaineN Analex::TexteLibre() {
+  if (textesLibres_.empty()) return kdt::ChaineN(u"");
+  std::u16string t = std::move(textesLibres_.back());
+  textesLibres_.pop_back();
+  t.clear();
+  return kdt::ChaineN(std::move(t));
 }
 
 void Analex::DepileEtat() {
@@ -151,6 +166,8 @@ void Analex::DepileEtat() {
   // Rebuilt in place rather than assigned: a short text returns to the very
   // bytes it left and a long one to its own buffer, so what the caller still
   // views of them is as it was.
+  textesLibres_.push_back(texteTravail_.Libere());
+  textesLibres_.push_back(texteSegment_.Libere());
   std::destroy_at(&texteTravail_);
   std::construct_at(&texteTravail_, std::move(e.texteTravail));
   std::destroy_at(&texteSegment_);
@@ -170,6 +187,7 @@ void Analex::DepileEtat() {
   typeMotIntroducteur_ = e.typeMotIntroducteur;
   valeurTrait1_ = e.valeurTrait1;
   pileEtats_.pop_back();
+  drapeauxLibres_.push_back(std::move(drapeauxJetons_));
   drapeauxJetons_ = std::move(pileDrapeaux_.back().first);
   plusPetitEcart_ = pileDrapeaux_.back().second;
   pileDrapeaux_.pop_back();

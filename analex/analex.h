@@ -1118,6 +1118,15 @@ class Analex final : public RelaisAnalex {
   const ContextePerso* contexte_;
   RelaisAnalyseur* analyseur_ = nullptr;
   std::map<int, _typInfoPos> infosPositions_;
+  // The record of `position`, made empty if it had none (its node and its
+  // reading list are taken from those of earlier segments).
+  _typInfoPos& InfoPosEn(int position);
+  // Empties infosPositions_ into infosLibres_.
+  void LibereInfosPositions();
+  // Empties a position record, keeping its list's storage.
+  static void VideInfoPos(_typInfoPos& info);
+  // Nodes of the records of earlier segments, kept for InfoPosEn.
+  std::vector<std::map<int, _typInfoPos>::node_type> infosLibres_;
   std::map<int, std::uint16_t> positionsVariantes_;
   std::map<int, std::vector<kdt::ChaineN>> textesCompletion_;
   std::map<int, ListeMots> lecturesCompletion_;
@@ -1145,6 +1154,12 @@ class Analex final : public RelaisAnalex {
   std::vector<std::uint32_t> drapeauxJetons_;
   int plusPetitEcart_ = 30000;
   std::deque<std::pair<std::vector<std::uint32_t>, int>> pileDrapeaux_;
+  // Flag buffers of finished nested look-ups, reused by the next ones.
+  std::vector<std::vector<std::uint32_t>> drapeauxLibres_;
+  // Text buffers of finished nested look-ups, reused by the next ones.
+  std::vector<std::u16string> textesLibres_;
+  // An empty text on a kept buffer, if any.
+  kdt::ChaineN TexteLibre();
   std::vector<std::pair<int, int>> plagesFormesSpeciales_;
   std::vector<std::uint64_t> matriceChemins_;  // see AlloueChemins
   std::size_t motsParLigneChemins_ = 1;
@@ -1164,7 +1179,9 @@ class Analex final : public RelaisAnalex {
   ListeMots* listeCollecte_ = nullptr;
   ListeMots lecturesEliminees_, lecturesDouteuses_, lecturesRetenues_, lecturesEcartees_;
   ListeMots lecturesTemporaires_;
-  std::unordered_set<const Mot*> transmises_;
+  // The readings handed over to the parser, sorted by address (a vector, so
+  // that a warm analyser hands over without allocating).
+  std::vector<const Mot*> transmises_;
   PhraseImpl* phrase_ = nullptr;
   Segment* segment_ = nullptr;
   std::vector<ListeMots> lecturesParFin_;

@@ -13,9 +13,11 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/reponses_dico_en_cache.h"
+#include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/tri_stable.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
@@ -293,7 +295,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
                                    bool exactLigatures, bool b, std::uint64_t cleCache) {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
-  std::vector<FormeFR> formes;
+  kdt::ListePretee<FormeFR> listeFormes;
+  std::vector<FormeFR>& formes = *listeFormes;
   // Only the answers of a token, or of a token and the next word (the
   // tolerant look-up of a token), are kept: a longer run of words (the
   // sentence walk of a segment) seldom comes back, and its copies would cost
@@ -305,8 +308,14 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
     ReponsesDicoEnCache::Copie(*gardees, formes);
   } else {
-    rdico::ListeFormesDico brutes;
-    recherche->DonneMots(texte, options, brutes);
+    kdt::ListePretee<std::shared_ptr<rdico::InfoFormeDico>> listeBrutes;
+    rdico::ListeFormesDico& brutes = *listeBrutes;
+    // The searched text in a list of one that the thread keeps (the search
+    // calls back no look-up, so one list serves every call).
+    thread_local std::vector<kdt::ChaineN> cherche(1);
+    cherche[0] = texte;
+    recherche->DonneMotsAvecListe(cherche, options, brutes, nullptr);
+    formes.reserve(brutes.size());
     for (auto& f : brutes)
       if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
     if (cache) cache->Garde(formes);
@@ -343,20 +352,30 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   };
   // Groups by start offset in the phrase text, in offset order (a sorted
   // list: the forms mostly come by start, and a group needs no tree node).
-  std::vector<std::pair<int, std::vector<FormeFR>>> groupes;
+  kdt::ListePretee<std::pair<int, std::vector<FormeFR>>> listeGroupes;
+  std::vector<std::pair<int, std::vector<FormeFR>>>& groupes = *listeGroupes;
+  // The groups' lists go back to the thread before the list of groups.
+  const struct RendsGroupes {
+    std::vector<std::pair<int, std::vector<FormeFR>>>& groupes;
+    ~RendsGroupes() {
+      for (auto& g : groupes) kdt::ListePretee<FormeFR>::Rends(std::move(g.second));
+    }
+  } rendsGroupes{groupes};
   const auto placeGroupe = [&](int u) {
     return std::lower_bound(groupes.begin(), groupes.end(), u, [](const auto& g, int v) { return g.first < v; });
   };
   const auto groupeDe = [&](int u) -> std::vector<FormeFR>& {
     auto it = placeGroupe(u);
-    if (it == groupes.end() || it->first != u) it = groupes.emplace(it, u, std::vector<FormeFR>());
+    if (it == groupes.end() || it->first != u) it = groupes.emplace(it, u, kdt::ListePretee<FormeFR>::Prends());
     return it->second;
   };
   const auto* exclus =
       debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_] : nullptr;
   const bool sansDecalage = surJeton || modeMot;
   // Multi-word forms that carry their entry's codes wait for the screening by code.
-  std::vector<FormeFR> locutions, verbes;
+  kdt::ListePretee<FormeFR> listeLocutions, listeVerbes;
+  std::vector<FormeFR>& locutions = *listeLocutions;
+  std::vector<FormeFR>& verbes = *listeVerbes;
   for (auto& f : formes) {
     rdico::InfoFormeDicoFrancais& x = *f;
     if (exclus && std::find(exclus->begin(), exclus->end(), x.Forme) != exclus->end()) continue;
@@ -399,6 +418,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
 
   // Codes of the locution readings kept at the start of a correcting search.
   std::set<std::uint16_t> codesInitiaux;
+  // The typed text of a form, in one buffer reused from form to form.
+  kdt::ChaineN t;
   for (auto& [g, groupe] : groupes) {
     int w = 0;
     if (surJeton) {
@@ -455,14 +476,14 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         if (pre + suf < k.Longueur()) k = k.SousChaine(pre, k.Longueur() - pre - suf);
       }
       // Typed text: the slice of the phrase text the form covers.
-      kdt::ChaineN t;
       int i = w + 1;
       int apres = -1;
       if (enPhrase) {
         const int o = phrase_->DebutJetonDansTexteOrigAnalyse(w);
         const int fin =
             surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w) : debutTexteRecherche_ + static_cast<int>(x.Fin);
-        t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o)));
+        CopieDans(
+            t, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o))));
         i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
         // A form must end where a token ends («l» is not read in «l'»).
         if (fin != phrase_->FinJetonDansTexteOrigAnalyse(i - 1)) continue;

@@ -63,7 +63,7 @@ void Analex::InsereLecture(Mot* lecture) {
   fin.insert(fin.begin(), lecture);
   NoteListeOccupee(d);
   NoteListeOccupee(f);
-  if (lecture->DonneAttributOctet() != 0) infosPositions_[d].drapeaux[7] = 1;
+  if (lecture->DonneAttributOctet() != 0) InfoPosEn(d).drapeaux[7] = 1;
 }
 
 void Analex::EnleveDeListe(ListeMots& liste, const Mot* m) {
@@ -85,7 +85,9 @@ void Analex::RetireLecture(Mot* lecture) {
   for (auto& [p, liste] : lecturesCompletion_) EnleveDeListe(liste, lecture);
   for (ListeMots* l : {&lecturesEliminees_, &lecturesDouteuses_, &lecturesRetenues_, &lecturesEcartees_})
     EnleveDeListe(*l, lecture);
-  transmises_.erase(lecture);
+  if (const auto it = std::lower_bound(transmises_.begin(), transmises_.end(), lecture);
+      it != transmises_.end() && *it == lecture)
+    transmises_.erase(it);
   if (analyseur_)
     analyseur_->AjouteLectureRetiree(lecture);
   else
@@ -109,7 +111,29 @@ ListeMots Analex::DonneToutesLectures() const {
 
 Analex::_typInfoPos* Analex::DonneInfoPos(int position) {
   if (position < 0) return nullptr;
-  return &infosPositions_[position];
+  return &InfoPosEn(position);
+}
+
+void Analex::VideInfoPos(_typInfoPos& info) {
+  ListeMots lectures = std::move(info.lectures);
+  lectures.clear();
+  info = _typInfoPos{};
+  info.lectures = std::move(lectures);
+}
+
+Analex::_typInfoPos& Analex::InfoPosEn(int position) {
+  const auto place = infosPositions_.lower_bound(position);
+  if (place != infosPositions_.end() && place->first == position) return place->second;
+  if (infosLibres_.empty()) return infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
+  auto noeud = std::move(infosLibres_.back());
+  infosLibres_.pop_back();
+  noeud.key() = position;
+  VideInfoPos(noeud.mapped());
+  return infosPositions_.insert(place, std::move(noeud))->second;
+}
+
+void Analex::LibereInfosPositions() {
+  while (!infosPositions_.empty()) infosLibres_.push_back(infosPositions_.extract(infosPositions_.begin()));
 }
 
 Mot* Analex::GardeTemporaire(Mot* mot) {

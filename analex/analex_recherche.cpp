@@ -547,13 +547,8 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
       texteAttache_ = motIntroducteur_ = kdt::ChaineN();
       const bool tolerante = articlePossible;
       rechercheCorrections_ = tolerante;
-      auto cherche = [&](const kdt::ChaineN& t) {
-        const char16_t* d = t.Donnees();
-        if (tolerante)
-          ChercheDansTexte(d, d + t.Longueur(), dicosPerso, false);
-        else
-          ChercheDansTexteExact(d, d + t.Longueur(), dicosPerso, false);
-      };
+      // As ChercheDansTexte / ChercheDansTexteExact, on the text itself (no copy).
+      auto cherche = [&](const kdt::ChaineN& t) { ChercheDansDicos(t, false, true, tolerante, dicosPerso, false); };
       // Searches a part of the copy as the working text, then restores it.
       auto chercheReste = [&](const kdt::ChaineN& reste) {
         texteTravail_ = texteSegment_ = reste;

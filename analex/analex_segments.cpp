@@ -2,6 +2,7 @@
 // spacing, the sub-segments and formatted spans, the search of each span.
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "analex/tranches_texte.h"
 
 #include <algorithm>
 #include <string>
@@ -20,8 +21,8 @@ void Analex::InitialiseInfosPositions() {
   if (!segment_) return;
   for (const auto& [s, e] : segment_->DonneIntervallesInclus())
     for (int p = s; p < e; ++p) {
-      _typInfoPos& info = infosPositions_[p];
-      info = _typInfoPos{};
+      _typInfoPos& info = InfoPosEn(p);
+      VideInfoPos(info);
       info.finIntervalle = e;
     }
 }
@@ -55,11 +56,12 @@ void Analex::PrepareTexteSegment() {
     if (phrase_->LgJetonDansTexteOrigAnalyse(p) > 0) dernierNonVide = p;
 
   // Lower-casing in place, one blank after each token.
+  kdt::ChaineN jeton(u"");
   for (int p = debutSegment_; p < finSegment_; ++p) {
     const int L = phrase_->LgJetonDansTexteOrigAnalyse(p);
     if (L == 0) continue;
     const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p);
-    kdt::ChaineN jeton = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+    CopieDans(jeton, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L)));
     const std::uint8_t casse = rdico::MinusculiseChaine(jeton);
     drapeauxJetons_[static_cast<std::size_t>(p)] |= static_cast<std::uint32_t>(casse & 0xF) << 13;
     travail.replace(static_cast<std::size_t>(o), jeton.Longueur(), jeton.U16());

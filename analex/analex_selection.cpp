@@ -1,8 +1,9 @@
 // Reading selection operations of the passes.
 #include "analex/predicats_lectures.h"
 #include "analex/selection_lectures.h"
-#include "mots/mot.h"
+#include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 #include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
@@ -86,14 +87,12 @@ Mot* Analex::TrouveLectureMemeEtendue(const ListeMots& liste, int fin, std::uint
 
 namespace {
 // The framework's recogniser of an inclusive-writing ending at the start of
-// `texte` (stand-in): a mark among «.·-/(», up to six lower-case letters,
+// `t` (stand-in): a mark among «.·-/(», up to six lower-case letters,
 // then optionally «)» or a mark and up to two more letters («·e·s»,
 // «(e)s», «/ère»), and no letter after. `suffixe` gets the suffix as typed,
 // `lettres` its letters, `compte` its length.
-bool TrouveSuffixePourGenreEtNombre(const kdt::ChaineN& texte, kdt::ChaineN& lettres, kdt::ChaineN& suffixe,
-                                    int& compte) {
+bool TrouveSuffixePourGenreEtNombre(std::u16string_view t, kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int& compte) {
   static const std::u16string_view kMarques = u".\u00B7\u2022-/(";
-  const std::u16string_view t = texte.Vue();
   if (t.empty() || kMarques.find(t[0]) == std::u16string_view::npos) return false;
   const auto minuscule = [&](std::size_t i) {
     return i < t.size() && kdt::UniCaractere::EstLettre(t[i]) && !kdt::UniCaractere::EstMajuscule(t[i]);
@@ -138,8 +137,8 @@ bool Analex::TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffi
     return false;
   const std::size_t finTexte =
       !modeMot && finTexteSegment_ > r ? static_cast<std::size_t>(finTexteSegment_) : texteSegment_.Longueur();
-  const kdt::ChaineN texte =
-      texteSegment_.SousChaine(static_cast<std::size_t>(r), finTexte - static_cast<std::size_t>(r));
+  const std::u16string_view texte =
+      TrancheDe(texteSegment_, static_cast<std::size_t>(r), finTexte - static_cast<std::size_t>(r));
   if (!TrouveSuffixePourGenreEtNombre(texte, lettres, suffixe, compte)) return false;
   compte += r - s;
   return true;

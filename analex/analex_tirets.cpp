@@ -155,7 +155,7 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
       if (info != infosPositions_.end() &&
           std::find(info->second.lectures.begin(), info->second.lectures.end(), m) != info->second.lectures.end()) {
         EnleveDeListe(info->second.lectures, m);
-        ListeMots& l = infosPositions_[d].lectures;
+        ListeMots& l = InfoPosEn(d).lectures;
         l.insert(l.begin(), m);
       }
     }

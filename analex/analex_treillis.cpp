@@ -10,6 +10,7 @@
 #include "analex/propositions_graphies.h"
 #include "analex/propositions_jonctions.h"
 #include "analex/propositions_position.h"
+#include "analex/tranches_texte.h"
 #include "kdt/tri_stable.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -58,11 +59,12 @@ void Analex::RechercheMotsDuSegment() {
     // Presumed proper noun.
     const int o = DonneDebutJetonDansTexte(p);
     const int limite = phrase_->FinJetonDansTexteOrigAnalyse(std::max(copie.finIntervalle, p + 1) - 1);
-    // Nothing past `limite` is read: copy no more of the segment.
-    const kdt::ChaineN texte =
-        texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, limite - o)));
-    const int L = BouffeNPPresumay(texte.U16(), texte.Longueur());
+    // Nothing past `limite` is read; the text is copied only for a presumed noun.
+    const std::u16string_view suite =
+        TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, limite - o)));
+    const int L = BouffeNPPresumay(suite, suite.size());
     if (L > 0) {
+      const kdt::ChaineN texte(suite.data(), suite.size());
       const int G = DonnePositionJetonPourTexte(p, L);
       const bool connu = copie.drapeaux[0] != 0;
       bool presume = !(connu && L <= 2);
@@ -389,7 +391,7 @@ bool Analex::EstPositionSurChemin(int p) const {
   return LisBit(positionsSurChemin_, static_cast<std::size_t>(p - debutSegment_));
 }
 
-bool Analex::EstTransmise(const Mot* m) const { return transmises_.count(m) != 0; }
+bool Analex::EstTransmise(const Mot* m) const { return std::binary_search(transmises_.begin(), transmises_.end(), m); }
 
 void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes) {
   ListeMots principale;
@@ -468,7 +470,7 @@ void Analex::TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const Liste
   for (Mot* r : liste) {
     if (EstTransmise(r) || !r->EstNonElimine()) continue;
     if (cheminsAlloues_ && EstPositionSurChemin(r->DonneDebut()) && EstPositionSurChemin(r->DonneFin())) {
-      transmises_.insert(r);
+      transmises_.insert(std::lower_bound(transmises_.begin(), transmises_.end(), r), r);
       if (analyseur_) analyseur_->AjouteMotInitial(contexte, r);
       nouvellesLecturesTransmises_ = true;
     } else if (etat_ != 10) {
@@ -520,7 +522,8 @@ bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
       auto it = infosPositions_.find(k);
       if (it == infosPositions_.end()) {
         if (!variantes) continue;
-        it = infosPositions_.emplace(k, _typInfoPos{}).first;
+        InfoPosEn(k);
+        it = infosPositions_.find(k);
       }
       // A word read exactly and not rare (marked in the first pass) keeps its
       // readings: respelling it there, or offering its keyboard slips, only

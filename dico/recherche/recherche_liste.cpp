@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/tri_stable.h"
 #include "verbule/analyse_lexicale.h"
 
@@ -177,6 +177,16 @@ kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
   return kdt::ChaineN(r.data(), r.size());
 }
 
+// Files `f` under `cle` in the list `liste` sorted by key, unless the key is
+// there; the place of the key and whether `f` was filed.
+template <typename Cle>
+std::pair<typename std::vector<std::pair<Cle, InfoFormeFR>>::iterator, bool> Classe(
+    std::vector<std::pair<Cle, InfoFormeFR>>& liste, Cle cle, const InfoFormeFR& f) {
+  auto it = std::lower_bound(liste.begin(), liste.end(), cle, [](const auto& e, const Cle& c) { return e.first < c; });
+  if (it != liste.end() && !(cle < it->first)) return {it, false};
+  return {liste.insert(it, {std::move(cle), f}), true};
+}
+
 // The leading words of a text, cut before each blank or hyphen, longest first.
 std::vector<kdt::ChaineN> DebutsDeTexte(const kdt::ChaineN& q) {
   std::vector<kdt::ChaineN> debuts;
@@ -201,7 +211,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   // The sentence-mode walk is exact: a tolerant search takes the list search.
   if (options.Active(AnalyseLexicale) && !options.Active(AvecRecuperation)) {
     if (spellings.empty()) kdt::exceptions::LanceIndexHorsBorne(0, 0);
-    ListeFormesDico formes;
+    kdt::ListePretee<std::shared_ptr<InfoFormeDico>> listeFormes;
+    ListeFormesDico& formes = *listeFormes;
     lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
     const bool censure = options.Active(AvecCensure);
     for (auto& f : formes)
@@ -220,11 +231,16 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   const bool plusieurs = options.Active(InclurePlusieursFormesParMot);
   const bool sansRecasse = options.Active(NePasDeMinusculiseSelonVedette);
   const bool aLaFrappe = options.Active(RechercheALaFrappe);
-  std::map<std::uint32_t, InfoFormeFR> parMot;
-  std::map<std::pair<std::uint32_t, kdt::ChaineN>, InfoFormeFR> parForme;
+  // The answers by word, or by word and spelling, sorted by key (lists the
+  // thread lends: a warm search allocates none).
+  kdt::ListePretee<std::pair<std::uint32_t, InfoFormeFR>> listeParMot;
+  kdt::ListePretee<std::pair<std::pair<std::uint32_t, kdt::ChaineN>, InfoFormeFR>> listeParForme;
+  auto& parMot = *listeParMot;
+  auto& parForme = *listeParForme;
   auto nbClefs = [&] { return plusieurs ? parForme.size() : parMot.size(); };
   // The records of one item, in one list reused from item to item.
-  std::vector<InfoFormeFR> r;
+  kdt::ListePretee<InfoFormeFR> listeR;
+  std::vector<InfoFormeFR>& r = *listeR;
 
   // Files the forms of one spelling until the table is full (then false); a
   // leading part of the text gives its exact forms its own end.
@@ -258,14 +274,13 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         // A correction into a form of an inverted «je» needs the «je» the
         // search does not see.
         if (item.NbErreurs != 0 && EstSeulementDevantJeInverse(*f)) continue;
-        kdt::ChaineN s = f->Forme;
         if (!sansRecasse && casse != 4) {
-          kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(s, casse);
+          kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(f->Forme, casse);
           const std::uint32_t bit = 1u << 24;
-          MetsInfoMot(*f, s2 == s ? f->InfoMot->Info & ~bit : f->InfoMot->Info | bit);
-          s = s2;
+          MetsInfoMot(*f, s2 == f->Forme ? f->InfoMot->Info & ~bit : f->InfoMot->Info | bit);
+          f->Forme = std::move(s2);
         }
-        f->Forme = s;
+        const kdt::ChaineN& s = f->Forme;
         f->Cout = item.NbErreurs;
         auto marque = [&](std::uint32_t bit, int mode) {
           if (item.NbErreurs != 0 && ChainesEgales(s, q, mode))
@@ -283,10 +298,10 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         }
         const std::uint32_t mot = f->DonneNoMotRepresentant();
         if (plusieurs) {
-          if (!parForme.emplace(std::make_pair(mot, s), f).second && f->NbFlexions() > 0)
-            parForme.emplace(std::make_pair(mot, s + kdt::ChaineN(std::to_string(f->NosFlexions[0].NoFlexion))), f);
+          if (!Classe(parForme, std::make_pair(mot, s), f).second && f->NbFlexions() > 0)
+            Classe(parForme, std::make_pair(mot, s + kdt::ChaineN(std::to_string(f->NosFlexions[0].NoFlexion))), f);
         } else {
-          auto [it, nouveau] = parMot.try_emplace(mot, f);
+          auto [it, nouveau] = Classe(parMot, mot, f);
           if (!nouveau && Remplace(*it->second, *f, q, aLaFrappe)) it->second = f;
         }
         if (nbClefs() >= max) return false;
@@ -311,7 +326,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
       }
   }
   // Answers of one cost come by the kind of their edit, then by word.
-  std::vector<std::pair<int, InfoFormeFR>> ordre;
+  kdt::ListePretee<std::pair<int, InfoFormeFR>> listeOrdre;
+  std::vector<std::pair<int, InfoFormeFR>>& ordre = *listeOrdre;
   ordre.reserve(nbClefs());
   const kdt::ChaineN tape = spellings.empty() ? kdt::ChaineN() : spellings.front();
   auto range = [&](const InfoFormeFR& f) { ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f); };

@@ -30,18 +30,27 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
     ++debuts_;
     std::size_t premier = formes.size();
     std::u16string_view reste(t.data() + i, n - i);
-    automate.PrefixesDe(reste, true, [&](std::size_t l, std::uint32_t no, const std::u16string& forme) {
-      std::size_t fin = i + l;
-      bool finDeJeton = fin == n || !EstDeMot(t[fin]) || kdt::UniCaractere::EstApostrophe(t[fin - 1]);
+    // One captured reference: the function object then needs no heap block.
+    const struct {
+      const std::u16string& t;
+      std::size_t n, i;
+      std::u16string_view reste;
+      kdt::ChaineN& graphie;
+      const rdico::InterfaceRechercheDicoStructure& structure;
+      rdico::ListeFormesDico& formes;
+    } lu{t, n, i, reste, graphie, structure, formes};
+    automate.PrefixesDe(reste, true, [&lu](std::size_t l, std::uint32_t no, const std::u16string& forme) {
+      std::size_t fin = lu.i + l;
+      bool finDeJeton = fin == lu.n || !EstDeMot(lu.t[fin]) || kdt::UniCaractere::EstApostrophe(lu.t[fin - 1]);
       if (!finDeJeton) return;
-      std::size_t avant = formes.size();
-      std::u16string tampon = graphie.Libere();
+      std::size_t avant = lu.formes.size();
+      std::u16string tampon = lu.graphie.Libere();
       tampon.assign(forme);
-      graphie = kdt::ChaineN(std::move(tampon));
-      structure.DonneFormesPourNo(no, graphie, formes);
-      std::uint8_t cout = reste.substr(0, l) == forme ? 0 : 1;
-      for (std::size_t k = avant; k < formes.size(); ++k)
-        formes[k]->MetsOccurrence(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(fin), cout);
+      lu.graphie = kdt::ChaineN(std::move(tampon));
+      lu.structure.DonneFormesPourNo(no, lu.graphie, lu.formes);
+      std::uint8_t cout = lu.reste.substr(0, l) == forme ? 0 : 1;
+      for (std::size_t k = avant; k < lu.formes.size(); ++k)
+        lu.formes[k]->MetsOccurrence(static_cast<std::uint16_t>(lu.i), static_cast<std::uint16_t>(fin), cout);
     });
     kdt::TrieStable(formes.begin() + static_cast<std::ptrdiff_t>(premier), formes.end(),
                     [](const auto& a, const auto& b) { return a->FinOccurrence() < b->FinOccurrence(); });

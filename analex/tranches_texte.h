@@ -1,0 +1,26 @@
+// Slices of a text without copies, and copies into a text's own storage: the
+// lexical analyser reads a slice of its segment for every position and every
+// form, and a copy in a reused buffer allocates nothing once it has grown.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "kdt/chaine.h"
+
+// The characters of `texte` from `debut` on, at most `longueur` of them
+// (empty from past the end), as ChaineN::SousChaine gives them; the view
+// lasts while `texte` is not changed.
+inline std::u16string_view TrancheDe(const kdt::ChaineN& texte, std::size_t debut,
+                                     std::size_t longueur = std::u16string_view::npos) {
+  return debut < texte.Longueur() ? texte.Vue().substr(debut, longueur) : std::u16string_view();
+}
+
+// Makes `dans` (not null) hold `source`, on the storage it already has.
+inline void CopieDans(kdt::ChaineN& dans, std::u16string_view source) {
+  std::u16string tampon = dans.Libere();
+  tampon.assign(source);
+  dans = kdt::ChaineN(std::move(tampon));
+}

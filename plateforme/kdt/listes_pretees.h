@@ -1,0 +1,55 @@
+// A vector lent by its thread's spare vectors for the life of a scoped
+// object, and given back empty (its storage kept) when the object ends: a
+// function called again and again (a dictionary look-up) then builds its
+// working lists without allocating once warm. Lenders nest freely (each
+// takes its own vector) and may end in any order.
+//
+// A ListePretee and the vectors taken with Prends belong to the thread that
+// made them; give them back on that thread. The elements are the caller's
+// until the vector is given back, when they are destroyed.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace kdt {
+
+template <typename T>
+class ListePretee {
+ public:
+  ListePretee() : liste_(Prends()) {}
+  ~ListePretee() { Rends(std::move(liste_)); }
+  ListePretee(const ListePretee&) = delete;
+  ListePretee& operator=(const ListePretee&) = delete;
+
+  std::vector<T>& operator*() { return liste_; }
+  std::vector<T>* operator->() { return &liste_; }
+
+  // A spare vector of the thread (empty), or a new one.
+  static std::vector<T> Prends() {
+    std::vector<std::vector<T>>& libres = Libres();
+    if (libres.empty()) return {};
+    std::vector<T> v = std::move(libres.back());
+    libres.pop_back();
+    return v;
+  }
+  // Empties `v` and keeps its storage for the next lender of the thread.
+  static void Rends(std::vector<T>&& v) noexcept {
+    v.clear();
+    if (v.capacity() == 0) return;
+    try {
+      Libres().push_back(std::move(v));
+    } catch (...) {
+      // No room to keep it: the vector is freed with `v`.
+    }
+  }
+
+ private:
+  static std::vector<std::vector<T>>& Libres() {
+    thread_local std::vector<std::vector<T>> libres;
+    return libres;
+  }
+  std::vector<T> liste_;
+};
+
+}  // namespace kdt

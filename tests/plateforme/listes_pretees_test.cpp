@@ -1,0 +1,44 @@
+// Lent vectors: nested lenders never share a vector, a vector given back
+// comes out again empty with its storage, and its elements are released.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "kdt/listes_pretees.h"
+
+namespace {
+
+TEST(ListePretee, LesPretsImbriquesOntChacunLeurListeEtLaRendentVide) {
+  const int* stockage = nullptr;
+  {
+    kdt::ListePretee<int> externe;
+    externe->assign(100, 1);
+    {
+      kdt::ListePretee<int> interne;
+      EXPECT_TRUE(interne->empty());
+      interne->assign(50, 2);
+      EXPECT_NE(interne->data(), externe->data());
+    }
+    // The inner one ended first: the outer list is untouched.
+    EXPECT_EQ(externe->size(), 100u);
+    EXPECT_EQ((*externe)[99], 1);
+    stockage = externe->data();
+  }
+  // The last vector given back is lent first, empty, on its storage.
+  kdt::ListePretee<int> suivante;
+  EXPECT_TRUE(suivante->empty());
+  EXPECT_GE(suivante->capacity(), 100u);
+  EXPECT_EQ(suivante->data(), stockage);
+}
+
+TEST(ListePretee, LesElementsSontLiberesAuRetour) {
+  auto forme = std::make_shared<int>(7);
+  std::vector<std::shared_ptr<int>> prise = kdt::ListePretee<std::shared_ptr<int>>::Prends();
+  prise.push_back(forme);
+  EXPECT_EQ(forme.use_count(), 2);
+  kdt::ListePretee<std::shared_ptr<int>>::Rends(std::move(prise));
+  EXPECT_EQ(forme.use_count(), 1);
+}
+
+}  // namespace
