@@ -172,7 +172,7 @@ bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre* nom, SArbre* complement) 
   // An epithet of the complement that could rather be coordinated.
   bool fige = false, marque20 = false;
   SArbre* e = complement->DonneDependantDroiteEtIndicateurs(150, &fige, &marque20);
-  if (e && !fige && !marque20 && !EvalueCoordinationPossible(this, e, complement, nom, true, nullptr, 1, 0))
+  if (e && !fige && !marque20 && !EvalueAccordQualificatifEntreDeuxNoyaux(e, complement, nom, true, nullptr, true, false))
     return true;
   if (complement->DonneDependantGauche(133) &&
       (nom->ATrait(4202) || nom->ATrait(1177) || nom->ATrait(1370) || nom->AInfoFlexion(1783)))

@@ -140,6 +140,8 @@ TEST_F(PropositionsNeuronales, CesOuSesPourUnDeterminantPluriel) {
     const bool garde = c.lectures.size() == 2;
     EXPECT_EQ(ADetectionLexicale(*tape, "AlerteConfCesSesNeuronal"), !garde) << c.tape << " " << c.suite;
     ASSERT_EQ(propose != nullptr, garde) << c.tape << " " << c.suite;
-    if (propose) EXPECT_TRUE(ADetectionLexicale(*propose, "Conf_CorrNeuronaleCes"));
+    if (propose) {
+      EXPECT_TRUE(ADetectionLexicale(*propose, "Conf_CorrNeuronaleCes"));
+    }
   }
 }

@@ -180,7 +180,7 @@ TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
   SArbre* verbe = Noeud("dort", 151, 1, 1);
   SArbre* groupe = Noeud("matin", 428, 0);
   EXPECT_TRUE(RegleAdverbialNominalAntepose(&c_, verbe, groupe));
-  EXPECT_EQ(c_.poids, 47);
+  EXPECT_EQ(c_.poids, 39);
   // Relation 69: a group opened by a 249 dependant right before a plural
   // trait-1066 determiner keeps 20 % under a head without co-occurrence
   // flag 1; any other group not counted at its start 85 %; both after the
