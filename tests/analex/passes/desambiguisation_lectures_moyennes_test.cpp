@@ -13,7 +13,7 @@
 namespace {
 
 struct Moyenne {
-  double lectures = 0;  // active readings
+  double lectures = 0;   // active readings
   double positions = 0;  // positions where at least one reading starts
   int phrases = 0;
 };

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "analex/relais_analyseur_simple.h"
-#include "mots/fabrique_mots_test.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
 
 namespace {
