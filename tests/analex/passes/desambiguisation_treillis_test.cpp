@@ -104,4 +104,31 @@ TEST(PronomsEtDeterminantsTreillis, ElementDeListeGardeSurLesLecturesLongues) {
   }
 }
 
+// A third-person present verb with trait 2681 before a hyphen-joined noun:
+// the other readings of both spans become doubtful, the verb gets marks 42
+// and 6 and the call for the position ends. A pronoun reading at the noun's
+// start keeps everything as it was.
+TEST(ReglesAvantDeuxiemePasseTreillis, VerbeAvantNomJointFinitLAppel) {
+  for (bool pronom : {false, true}) {
+    essai::Phrase p({"porte", "clés", "x"});
+    auto* verbe = p.Ajoute<Mot_Verbe>("porte", 151, 0, 1, {2681});
+    verbe->MetsNombre(1);
+    verbe->MetsPersonnes(4);
+    verbe->MetsTemps(1);
+    verbe->MetsModes(1);
+    Mot* adverbe = p.Ajoute("porte", 35, 0, 1);
+    auto* nom = p.Ajoute<Mot_AvecMorpho>("clés", 45, 1, 2);
+    nom->MetsDrapeauMorpho4(true);
+    Mot* autre = p.Ajoute<Mot_Verbe>("clés", 151, 1, 2);
+    if (pronom) p.Ajoute("clés", 113, 1, 2);
+    p.analex.MetsEtat(8);
+    EXPECT_EQ(p.analex.AppliqueReglesAvantDeuxiemePasse(0), pronom);
+    EXPECT_EQ(verbe->DonneEtat(), 0);
+    EXPECT_EQ(nom->DonneEtat(), 0);
+    EXPECT_EQ(adverbe->DonneEtat(), pronom ? 0 : 3) << pronom;
+    EXPECT_EQ(autre->DonneEtat(), pronom ? 0 : 3) << pronom;
+    EXPECT_EQ(verbe->ATraitSyntaxique(42) && verbe->ATraitSyntaxique(6), !pronom);
+  }
+}
+
 }  // namespace
