@@ -131,4 +131,39 @@ TEST(ReglesAvantDeuxiemePasseTreillis, VerbeAvantNomJointFinitLAppel) {
   }
 }
 
+// An imperfect subjunctive: doubtful beside a sure present or past reading
+// of its form; a first-person plural one over a noun is set aside at the
+// sentence start and weighs 60 % elsewhere.
+TEST(ReglesAvantDeuxiemePasseTreillis, SubjonctifImparfait) {
+  auto subjonctif = [](essai::Phrase& p, int debut, std::uint32_t personnes, std::uint32_t nombre) {
+    auto* v = p.Ajoute<Mot_Verbe>("fussions", 151, debut, debut + 1);
+    v->MetsModes(2);
+    v->MetsTemps(2);
+    v->MetsPersonnes(personnes);
+    v->MetsNombre(static_cast<std::uint8_t>(nombre));
+    return v;
+  };
+  {
+    essai::Phrase p({"fut", "x"});
+    Mot* x = subjonctif(p, 0, 4, 1);
+    auto* passe = p.Ajoute<Mot_Verbe>("fut", 151, 0, 1);
+    passe->MetsModes(1);
+    passe->MetsTemps(1);
+    p.analex.MetsEtat(8);
+    p.analex.AppliqueReglesAvantDeuxiemePasse(0);
+    EXPECT_EQ(x->DonneEtat(), 3);
+    EXPECT_EQ(passe->DonneEtat(), 0);
+  }
+  for (int debut : {0, 1}) {
+    essai::Phrase p({"a", "fussions", "x"});
+    Mot* x = subjonctif(p, debut, 1, 2);
+    p.Ajoute("fussions", 45, debut, debut + 1);
+    if (debut) p.Ajoute("a", 45, 0, 1);
+    p.analex.MetsEtat(8);
+    p.analex.AppliqueReglesAvantDeuxiemePasse(debut);
+    EXPECT_EQ(x->DonneEtat(), debut ? 0 : 2) << debut;
+    EXPECT_EQ(x->DonnePourcentage(), debut ? 128 * 60 / 100 : 128) << debut;
+  }
+}
+
 }  // namespace
