@@ -166,4 +166,26 @@ TEST(ReglesAvantDeuxiemePasseTreillis, SubjonctifImparfait) {
   }
 }
 
+// «laisser» before a respelt infinitive that is also a participle: with
+// trait 3608 only the verb readings of the infinitive's span stay. The
+// infinitive is a respelling, so the search for it takes in respellings.
+TEST(ReglesAvantDeuxiemePasseTreillis, LaisserAvantInfinitif) {
+  for (bool trait3608 : {true, false}) {
+    essai::Phrase p({"laissé", "tombé"});
+    p.Ajoute<Mot_Verbe>("laisser", 205, 0, 1, {}, No(MotFixeLaisser));
+    auto* infinitif = p.Ajoute<Mot_Verbe>(
+        "tomber", 151, 1, 2,
+        trait3608 ? std::initializer_list<std::uint16_t>{3608} : std::initializer_list<std::uint16_t>{});
+    infinitif->MetsModes(16);
+    infinitif->MetsOrigine(3);
+    Mot* participe = p.Ajoute<Mot_Verbe>("tombé", 208, 1, 2);
+    Mot* nom = p.Ajoute("tombé", 45, 1, 2);
+    p.analex.MetsEtat(8);
+    p.analex.AppliqueReglesAvantDeuxiemePasse(0);
+    EXPECT_EQ(nom->DonneEtat(), trait3608 ? 2 : 0) << trait3608;
+    EXPECT_EQ(infinitif->DonneEtat(), 0);
+    EXPECT_EQ(participe->DonneEtat(), trait3608 ? 2 : 0);
+  }
+}
+
 }  // namespace
