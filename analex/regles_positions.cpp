@@ -159,7 +159,9 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
                  m, [](Mot* v) { return v->DonneCategorie() == 208 && !v->EstOrigineEntre1Et5(false); }, false, false,
                  10, false);
     };
-    if (Mot* w = x->TrouveMotADroiteSelonFonction(infinitif, true, false))
+    // The infinitive sought is a respelling (origin 1 to 5): a search of
+    // sure readings only would never find it.
+    if (Mot* w = x->TrouveMotADroiteSelonFonction(infinitif, false, false))
       if (w->ATrait(3608) || (w->ATrait(3609) && TrouveMotPrecedent(x, EstCategPronomPersonnel108, false, false)))
         ElimineLecture(w, EstVerbe, false, false, true, false, true);
   }

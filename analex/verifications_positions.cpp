@@ -1,8 +1,11 @@
 // Reading elimination with its safety net, and the frame of the checks that
 // state 8 runs at every token position.
+#include <atomic>
+
 #include "analex/ajustements_lectures.h"
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
+#include "analex/interrupteur_desambiguisation.h"
 #include "dico/formes/categories_formes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -84,6 +87,13 @@ std::uint8_t DrapeauxDePhrase(const ListeMots& liste) {
 }
 }  // namespace
 
+namespace {
+std::atomic<bool> desambiguisationActive{true};
+}  // namespace
+
+void ActiveDesambiguisation(bool actif) { desambiguisationActive.store(actif, std::memory_order_relaxed); }
+bool DesambiguisationActive() { return desambiguisationActive.load(std::memory_order_relaxed); }
+
 void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
   VerifiePosition(position);
   DesambiguiseCategoriesVoisines(contexte, position);
@@ -98,9 +108,10 @@ void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
   if (const std::uint8_t bits = DrapeauxDePhrase(LecturesParDebut(position)))
     if (std::uint8_t* drapeaux = analyseur_ ? analyseur_->DonneDrapeauxLexicaux(contexte) : nullptr) *drapeaux |= bits;
   if (!AppliqueReglesAvantDeuxiemePasse(position)) return;
-  DesambiguiseMotsDeuxiemePasse(contexte, position);
+  const bool passes = DesambiguisationActive();
+  if (passes) DesambiguiseMotsDeuxiemePasse(contexte, position);
   AppliqueReglesApresDeuxiemePasse(contexte, position);
-  DesambiguiseMotsPremierePasse(contexte, position);
+  if (passes) DesambiguiseMotsPremierePasse(contexte, position);
 }
 
 bool Analex::VerifieLecture(ContexteAnalyse* contexte, Mot*& r) {

@@ -627,9 +627,26 @@ void SecondeChaine(const Position& x) {
     DesambiguiseSe(x, r);
     return;
   }
-  if (x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); }) ||
-      x.Sure(EstNomListeParTrait4099) || x.Sure(EstTraitsMasqueA))
+  // A proper noun that starts at r and ends after it (a reading of the position).
+  auto nomPropreLong = [&x](Mot* r, const auto& test) {
+    return x.Autre(r, [r, &test](Mot* m) { return m->DonneFin() > r->DonneFin() && m->EstCategorie(68) && test(m); });
+  };
+  auto saint = [](Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); };
+  if (Mot* r = x.Sure(saint)) {
+    Mot* s = x.Suivant(r, Toujours, kSures);
+    if ((s && s->TesteDrapeauMorpho4() && s->CommenceParMajuscule()) ||
+        nomPropreLong(r, [](Mot* m) { return !EstTraitsMasqueA(m) && m->DonneAttributOctet() == 0; }))
+      x.Ecarte(r, saint);
     return;
+  }
+  if (Mot* r = x.Sure(EstNomListeParTrait4099)) {
+    if (nomPropreLong(r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
+    return;
+  }
+  // A reading with blocking lexical traits ends the chain. Its rule (dropped
+  // before a capitalised word that a longer proper noun covers) waits: it
+  // lifts a presumed name at the sentence start to full weight.
+  if (x.Sure(EstTraitsMasqueA)) return;
   if (Mot* r = x.SureFixe(MotFixeSaufPrep)) {
     if (x.Precedent(r, EstVirgule, kSures)) x.Ecarte(r, Cat<51>, !x.Suivant(r, Cat<185>, kSures));
     return;

@@ -16,6 +16,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/interrupteur_desambiguisation.h"
 #include "analex/reaccentuation.h"
 #include "analex/relais_analyseur_simple.h"
 #include "analyse/analyseur.h"
@@ -145,16 +146,24 @@ void ImprimeLisible(const nlohmann::json& sortie) {
 
 int Execute(Hote& hote) {
   bool json = false;
+  bool sansDesambiguisation = false;
   std::string fichier, perso;
   std::vector<std::string> textes;
   OptionsCommande options(
       "verbule analex",
-      std::string("verbule analex [--json] [--perso DICO] \"texte\" | -f|--fichier FICHIER (- : entrée "
-                  "standard)") +
+      std::string("verbule analex [--json] [--perso DICO] [--sans-desambiguisation] \"texte\" | -f|--fichier "
+                  "FICHIER (- : entrée standard)") +
           kCodeLie,
-      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
-  options.Drapeau("--json", &json).Valeur("-f", &fichier).Alias("--fichier", "-f").Valeur("--perso", &perso).Positionnels(0, 1, &textes);
+      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)\n"
+      "  --sans-desambiguisation : lectures avant les deux passes de désambiguïsation");
+  options.Drapeau("--json", &json)
+      .Drapeau("--sans-desambiguisation", &sansDesambiguisation)
+      .Valeur("-f", &fichier)
+      .Alias("--fichier", "-f")
+      .Valeur("--perso", &perso)
+      .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  ActiveDesambiguisation(!sansDesambiguisation);
   const bool parFichier = !fichier.empty();
   if (parFichier == !textes.empty()) return options.Refuse("un texte ou -f FICHIER");
   const std::string texte = parFichier ? fichier : textes.front();
