@@ -15,6 +15,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_formes_mots.h"
 #include "detections/messages_remplissage.h"
@@ -28,23 +29,6 @@ using namespace guides;
 
 namespace {
 
-// A message of the family: nature 63 and level 2 unless given, no setting,
-// no suggestion.
-struct Accord {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::int32_t article;
-  ePrismeFR prisme;
-  std::uint16_t nature = 63;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Accord& a) {
-  typContexte c;
-  if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return RemplisResultatMessage(out, a.nature, 2, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
-                                kSansSuggestion);
-}
-
 bool EstTout(const SArbre* n) {
   const Mot* m = MotDeTete(n);
   return m && m->EstMotFixe(MotFixeToutN);
@@ -54,25 +38,26 @@ bool ATrait2010(SArbre* n) { return n && n->ATrait(2010); }
 
 // "du même nombre" between the first node and the related node.
 ResultatMessage* MemeNombre(ResultatMessage* out, CorrectionCandidateFR& o, std::int32_t article) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ et ⟨noeudLie:7⟩ doivent être du même nombre.", EB_AccEnNbreFautif, article,
-                  ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:1⟩ et ⟨noeudLie:7⟩ doivent être du même nombre.", EB_AccEnNbreFautif, 63, 2,
+                        article, ePrismeFR::ErreursGrammaireNom});
 }
 
 }  // namespace
 
 ResultatMessage* MessageAccordDates_MoisAuSingulier1(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Dans une date, le mois est toujours singulier.", EB_AccEnNbreFautif, G_Dates,
-                  ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"Dans une date, le mois est toujours singulier.", EB_AccEnNbreFautif, 63, 2, G_Dates,
+                        ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAccordMotNeg_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, {"Ce mot négatif est invariable.", EB_SingRequis, 0, ePrismeFR::ErreursOrthographeFlexion});
+  return RemplisAlerte(
+      out, o, {"Ce mot négatif est invariable.", EB_SingRequis, 63, 2, 0, ePrismeFR::ErreursOrthographeFlexion});
 }
 ResultatMessage* MessageAccordQuelquesTemps_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"\vGQuelque\vg est toujours singulier dans l’expression \vGquelque temps\vg.", EB_SingRequis,
-                  G_QuelqueDet, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"\vGQuelque\vg est toujours singulier dans l’expression \vGquelque temps\vg.", EB_SingRequis,
+                        63, 2, G_QuelqueDet, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAccordDates_MoisAuSingulier2(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessageNomDeMoisAuSingulier(out, o, false);
@@ -95,10 +80,10 @@ ResultatMessage* MessageAccordDetDeAdjPreNom_Pluriel(ResultatMessage* out, Corre
     article = G_NomTout;
     prisme = ePrismeFR::ErreursGrammaireTout;
   }
-  return Remplis(out, o,
-                 {"Un nom déterminé par \vGde\vg et précédé d’un adjectif est généralement au pluriel dans ce "
-                  "contexte.",
-                  EB_PlurRequis, article, prisme});
+  return RemplisAlerte(out, o,
+                       {"Un nom déterminé par \vGde\vg et précédé d’un adjectif est généralement au pluriel dans ce "
+                        "contexte.",
+                        EB_PlurRequis, 63, 2, article, prisme});
 }
 
 ResultatMessage* MessageAccordDetNom_PleinDeBeaux20$_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -112,15 +97,15 @@ ResultatMessage* MessageAccordDetNom_PleinDeBeaux20$_Pluriel(ResultatMessage* ou
     article = G_PPSeul;
     prisme = ePrismeFR::ErreursGrammaireParticipe;
   }
-  return Remplis(out, o,
-                 {"⟨noeudLie:806⟩ requiert que ⟨premierNoeud:7⟩ soit au pluriel.", EB_AccEnNbreFautif, article,
-                  prisme});
+  return RemplisAlerte(
+      out, o,
+      {"⟨noeudLie:806⟩ requiert que ⟨premierNoeud:7⟩ soit au pluriel.", EB_AccEnNbreFautif, 63, 2, article, prisme});
 }
 
 ResultatMessage* MessageAccordDetSurPronDem_PronDemPluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:3⟩ s’écrit au pluriel quand il est modifié par ⟨noeudLie:6⟩.", EB_AccEnNbreFautif, 0,
-                  ePrismeFR::ErreursGrammairePronom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:3⟩ s’écrit au pluriel quand il est modifié par ⟨noeudLie:6⟩.",
+                        EB_AccEnNbreFautif, 63, 2, 0, ePrismeFR::ErreursGrammairePronom});
 }
 
 ResultatMessage* MessageAccordMotDeGauche_GenreDuReferent(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -133,77 +118,81 @@ ResultatMessage* MessageAccordMotDeGauche_GenreDuReferent(ResultatMessage* out, 
 }
 
 ResultatMessage* MessageAccordMotSupportAvecApposNum_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:801⟩ est nécessairement au pluriel s’il y en a ⟨noeudLie:1⟩.", EB_PlurRequis,
-                  G_ApposNumerale, ePrismeFR::ErreursGrammaireNumeral});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:801⟩ est nécessairement au pluriel s’il y en a ⟨noeudLie:1⟩.", EB_PlurRequis, 63,
+                        2, G_ApposNumerale, ePrismeFR::ErreursGrammaireNumeral});
 }
 
 ResultatMessage* MessageAccordNP_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
   const Mot* m = MotDeTete(o.premierNoeud);
   const bool lieu = m && m->AInfoFlexionSauf(1677);
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ est généralement au singulier.", EB_HabituellementSing,
-                  lieu ? G_PlurNPLieux : G_PlurNPPersonnes, ePrismeFR::ErreursOrthographeFlexion});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩ est généralement au singulier.", EB_HabituellementSing, 63, 2,
+                        lieu ? G_PlurNPLieux : G_PlurNPPersonnes, ePrismeFR::ErreursOrthographeFlexion});
 }
 
 ResultatMessage* MessageAccordNomApposaySurAdv_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ est toujours singulier dans l’expression ⟨noeudLie:1⟩ ⟨premierNoeud:1⟩.",
-                  EB_SingRequis, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:1⟩ est toujours singulier dans l’expression ⟨noeudLie:1⟩ ⟨premierNoeud:1⟩.",
+                        EB_SingRequis, 63, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordNomApresNom_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Dans cette expression, les deux occurrences du nom ⟨premierNoeud:7⟩ sont habituellement au "
-                  "singulier.",
-                  EB_SingRequis, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"Dans cette expression, les deux occurrences du nom ⟨premierNoeud:7⟩ sont habituellement au "
+                        "singulier.",
+                        EB_SingRequis, 63, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordNomAvecApposNum_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.premierNoeud) return MessageVide(out);
   const bool singulier = o.premierNoeud->DonneNombreLex() == 1;
-  return Remplis(out, o,
-                 {singulier ? "⟨premierNoeud:801⟩ est au singulier dans ⟨premierNoeud:6⟩."
-                            : "⟨premierNoeud:801⟩ est au pluriel dans ⟨premierNoeud:6⟩.",
-                  singulier ? EB_SingRequis : EB_PlurRequis, G_ApposNumerale, ePrismeFR::ErreursGrammaireNumeral});
+  return RemplisAlerte(
+      out, o,
+      {singulier ? "⟨premierNoeud:801⟩ est au singulier dans ⟨premierNoeud:6⟩."
+                 : "⟨premierNoeud:801⟩ est au pluriel dans ⟨premierNoeud:6⟩.",
+       singulier ? EB_SingRequis : EB_PlurRequis, 63, 2, G_ApposNumerale, ePrismeFR::ErreursGrammaireNumeral});
 }
 
 ResultatMessage* MessageAccordNomAvecPrepEntre_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ doit être au pluriel, puisque le sens de la préposition ⟨noeudLie:1⟩ suppose le "
-                  "pluriel.",
-                  EB_PlurRequis, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:7⟩ doit être au pluriel, puisque le sens de la préposition ⟨noeudLie:1⟩ suppose le "
+       "pluriel.",
+       EB_PlurRequis, 63, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordNomAvecPrepPar_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ est invariable dans cette expression avec la préposition ⟨noeudLie:1⟩.",
-                  EB_AccFautif, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:1⟩ est invariable dans cette expression avec la préposition ⟨noeudLie:1⟩.",
+                        EB_AccFautif, 63, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordNomPartitifPoidsDetPlurFoison_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ et ⟨noeudLie:1⟩ doivent être du même nombre.", EB_NombreToutCourt,
-                  G_PlurDesPartitifs, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩ et ⟨noeudLie:1⟩ doivent être du même nombre.", EB_NombreToutCourt, 63, 2,
+                        G_PlurDesPartitifs, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordNomTrSingSiMesureDeN_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Dans ce contexte, ⟨premierNoeud:1⟩ s’écrit au singulier.", EB_AccEnNbreFautif, 0,
-                  ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"Dans ce contexte, ⟨premierNoeud:1⟩ s’écrit au singulier.", EB_AccEnNbreFautif, 63, 2, 0,
+                        ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordParAnnee_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"\vGPar\vg ⟨premierNoeud:7⟩, dans ce contexte, signifie \vGchaque\vg ⟨premierNoeud:7⟩ et requiert "
-                  "donc le singulier.",
-                  EB_SingRequis, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(
+      out, o,
+      {"\vGPar\vg ⟨premierNoeud:7⟩, dans ce contexte, signifie \vGchaque\vg ⟨premierNoeud:7⟩ et requiert "
+       "donc le singulier.",
+       EB_SingRequis, 63, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 ResultatMessage* MessageAccordParMoment_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ est toujours au pluriel dans cette expression avec la préposition ⟨noeudLie:1⟩.",
-                  EB_AccFautif, 0, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:1⟩ est toujours au pluriel dans cette expression avec la préposition ⟨noeudLie:1⟩.", EB_AccFautif,
+       63, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 
 // Trait 2010 wins over «tout» here.
@@ -231,10 +220,10 @@ ResultatMessage* MessageAccordQuelqueNumNom_NombreDuReferent(ResultatMessage* ou
 
 ResultatMessage* MessageAccordQuelquesAdj_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool trait = ATrait2010(o.premierNoeud);
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ doivent être du même nombre.", EB_PlurRequis,
-                  trait ? G_PlurAdjRegleDeBase : G_QuelquesAdj,
-                  trait ? ePrismeFR::ErreursOrthographeFlexion : ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ doivent être du même nombre.", EB_PlurRequis, 63, 2,
+                        trait ? G_PlurAdjRegleDeBase : G_QuelquesAdj,
+                        trait ? ePrismeFR::ErreursOrthographeFlexion : ePrismeFR::ErreursGrammaireAdjectif});
 }
 
 // A fraction written with a slash: the numerator is all before the last

@@ -34,8 +34,10 @@ struct Alerte {
 // The alert over a text already built in `c`, with `suggestion` or the row's own.
 ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a, TypeSuggestion suggestion);
 ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a);
-// The row's template written for the occurrence; the empty result when an object it cites (or the related
-// node the row needs) is missing.
+// The row's template written for the occurrence, with `suggestion` or the row's own; the empty result when an
+// object it cites (or the related node the row needs) is missing.
+ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a,
+                               TypeSuggestion suggestion);
 ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a);
 
 // A reference to node `n` (through its carrier) in render code `code`.

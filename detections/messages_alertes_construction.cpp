@@ -10,6 +10,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -17,32 +18,6 @@
 #include "verbule/reglages_ling.h"
 
 namespace messages {
-
-namespace {
-
-struct AlerteConstruction {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::int32_t article;
-  ePrismeFR prisme;
-  std::uint32_t niveau = 0;
-  std::uint16_t nature = 15;
-  bool besoinNoeudLie = false;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteConstruction& a) {
-  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
-                                kSansSuggestion);
-}
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteConstruction& a) {
-  if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
-  typContexte c;
-  AjouteGabarit(c, o, a.modele);
-  return Remplis(out, c, a);
-}
-
-}  // namespace
 
 ResultatMessage* RemplisMessagePrepositionRequiseDevantInfinitif(ResultatMessage* out, CorrectionCandidateFR& o,
                                                                  bool alerte) {
@@ -57,9 +32,9 @@ ResultatMessage* RemplisMessagePrepositionRequiseDevantInfinitif(ResultatMessage
   typContexte c;
   AjouteGabarit(c, o, "Le complément infinitif ⟨noeudLie:4801⟩ est généralement introduit par ");
   c.AjouteTexte(preposition).AjouteTexte(". Assurez-vous que la phrase est bien construite.");
-  return RemplisResultatMessage(out, 15, alerte ? 0 : 2, typeErreur, c, 849,
-                                IdPrisme{alerte ? ePrismeFR::AlertesSyntaxeVerbe : ePrismeFR::ErreursSyntaxeVerbe},
-                                IdReglage(), kSansSuggestion);
+  return RemplisAlerte(out, c,
+                       {nullptr, typeErreur, 15, alerte ? 0u : 2u, 849,
+                        alerte ? ePrismeFR::AlertesSyntaxeVerbe : ePrismeFR::ErreursSyntaxeVerbe});
 }
 
 // The noun by the paired sign's category.
@@ -72,17 +47,18 @@ ResultatMessage* MessageAlerteParenthesesVides(ResultatMessage* out, CorrectionC
                                        : "balises";
   typContexte c;
   c.AjouteTexte("Ciel! Ces ").AjouteTexte(nom).AjouteTexte(" sont vides.");
-  return Remplis(out, c, {"", EB_ParenthesesVides, 739, ePrismeFR::AlertesPonctuationPaires});
+  return RemplisAlerte(out, c, {nullptr, EB_ParenthesesVides, 15, 0, 739, ePrismeFR::AlertesPonctuationPaires});
 }
 ResultatMessage* MessageAlertePhraseTropLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Cette phrase est plutôt longue.", EB_PhraseTropLongue, 424, ePrismeFR::AlertesSyntaxeDivers, 1});
+  return RemplisAlerte(
+      out, o, {"Cette phrase est plutôt longue.", EB_PhraseTropLongue, 15, 1, 424, ePrismeFR::AlertesSyntaxeDivers});
 }
 ResultatMessage* MessageAlertePieceJointeManquante(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Si ce passage fait référence à une pièce jointe, assurez-vous de la joindre à votre message.");
-  return RemplisResultatMessage(out, 15, 0, EB_PieceAJoindre, c, 0, IdPrisme{ePrismeFR::AlertesSyntaxeDivers},
-                                ReglagesLing::IdReglageAntiOupsPiecesJointes(), kSansSuggestion);
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_PieceAJoindre, 15, 0, 0, ePrismeFR::AlertesSyntaxeDivers,
+                        ReglagesLing::IdReglageAntiOupsPiecesJointes()});
 }
 
 // «en espérant» closing a letter has its own text; an infinitive or a
@@ -105,7 +81,7 @@ ResultatMessage* MessageAlerteVerbePrincipalManquant(ResultatMessage* out, Corre
                         "inversé)."
                       : "principal.");
   }
-  return Remplis(out, c, {nullptr, EB_VerbeAbsent, 424, ePrismeFR::AlertesSyntaxeDivers});
+  return RemplisAlerte(out, c, {nullptr, EB_VerbeAbsent, 15, 0, 424, ePrismeFR::AlertesSyntaxeDivers});
 }
 
 // «tenez-le-vous pour dit» has its own ending.
@@ -119,50 +95,51 @@ ResultatMessage* MessageAlertePositionClitSiImperatif(ResultatMessage* out, Corr
   c.AjouteTexte(tenez ? " («tenez-\vGle-vous\vg pour dit»). Dans cette expression, l’ordre indirect + direct est "
                         "toutefois très fréquent («tenez-\vGvous-le\vg pour dit»). À vous de juger."
                       : ". Ex.: on préfère \vGdis-le-moi\vg à \vGdis-moi-le\vg.");
-  return Remplis(out, c, {"", EB_PositionClit, 564, ePrismeFR::AlertesSyntaxePronom});
+  return RemplisAlerte(out, c, {nullptr, EB_PositionClit, 15, 0, 564, ePrismeFR::AlertesSyntaxePronom});
 }
 ResultatMessage* MessageAlertePrepEntreDevantUnSeulElementAuSingulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"La préposition \vGentre\vg introduit habituellement deux éléments.", EB_HabituellementPlur, 1041,
-                  ePrismeFR::AlertesSyntaxePreposition, 1});
+  return RemplisAlerte(out, o,
+                       {"La préposition \vGentre\vg introduit habituellement deux éléments.", EB_HabituellementPlur, 15,
+                        1, 1041, ePrismeFR::AlertesSyntaxePreposition});
 }
 ResultatMessage* MessageAlertePrepRequiseDevantComplInf(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessagePrepositionRequiseDevantInfinitif(out, o, false);
 }
 ResultatMessage* MessageAlerteQueCeQue(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"On doit utiliser \vGce que\vg (et non seulement \vGque\vg) dans une interrogative indirecte.",
-                  EB_ExprFautive, 177, ePrismeFR::ErreursSyntaxeInterrogative, 2, 31});
+  return RemplisAlerte(out, o,
+                       {"On doit utiliser \vGce que\vg (et non seulement \vGque\vg) dans une interrogative indirecte.",
+                        EB_ExprFautive, 31, 2, 177, ePrismeFR::ErreursSyntaxeInterrogative});
 }
 ResultatMessage* MessageAlerteRelatPrepQui(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(
+  return RemplisAlerte(
       out, o,
       {"Une relative avec \vGqui\vg et préposition devrait modifier un nom représentant une personne, ce qui "
        "n’est pas le cas de ⟨noeudLie:1⟩.",
-       EB_SensBoiteux, 827, ePrismeFR::AlertesSyntaxePronom, 0, 15, true});
+       EB_SensBoiteux, 15, 0, 827, ePrismeFR::AlertesSyntaxePronom});
 }
 ResultatMessage* MessageAlerteRienMoinsQue(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(
+  return RemplisAlerte(
       out, o,
       {"\vGRien moins que\vg peut signifier tantôt «nullement», tantôt «absolument». Préférez un synonyme qui "
        "exposera clairement le sens souhaité.",
-       EB_ConfusionPossible, 1336, ePrismeFR::ErreursLexiqueConfusions});
+       EB_ConfusionPossible, 15, 0, 1336, ePrismeFR::ErreursLexiqueConfusions});
 }
 ResultatMessage* MessageAlerteSPPrepMorphoSNTempo(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Cet emploi de ⟨premierNoeud:1⟩ suivi d’une expression temporelle semble inhabituel. Vérifiez que la "
-                  "phrase est bien construite.",
-                  EB_AVerifier, 429, ePrismeFR::AlertesSyntaxeDivers, 1});
+  return RemplisAlerte(
+      out, o,
+      {"Cet emploi de ⟨premierNoeud:1⟩ suivi d’une expression temporelle semble inhabituel. Vérifiez que la "
+       "phrase est bien construite.",
+       EB_AVerifier, 15, 1, 429, ePrismeFR::AlertesSyntaxeDivers});
 }
 ResultatMessage* MessageAlerteTousPlusDe5(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"On n’utilise normalement pas cette expression avec un numéral supérieur à cinq.", EB_AVerifier, 645,
-                  ePrismeFR::ErreursLexiqueImproprietes, 2});
+  return RemplisAlerte(out, o,
+                       {"On n’utilise normalement pas cette expression avec un numéral supérieur à cinq.", EB_AVerifier,
+                        15, 2, 645, ePrismeFR::ErreursLexiqueImproprietes});
 }
 ResultatMessage* MessageAlerteTripleNegation(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Cette phrase présente une triple négation. Vérifiez que ce n’est pas une erreur.", EB_Negation, 581,
-                  ePrismeFR::AlertesSyntaxeNegative, 0, 31});
+  return RemplisAlerte(out, o,
+                       {"Cette phrase présente une triple négation. Vérifiez que ce n’est pas une erreur.", EB_Negation,
+                        31, 0, 581, ePrismeFR::AlertesSyntaxeNegative});
 }
 // «la 3e édition du festival» → «le 3e festival»: the ordinal «1er» or
 // «premier» in the event's gender, any other numeral cited as typed.
@@ -185,7 +162,7 @@ ResultatMessage* MessageAlerteXeEditionDeLEvenement(ResultatMessage* out, Correc
   c.AjouteTexte(" ");
   c.AjouteRefMot(evenement->DonneNoeudPorteur()).AjouteCode(0x1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {"", EB_XeEdition, 601, ePrismeFR::ErreursSyntaxeDivers, 2});
+  return RemplisAlerte(out, c, {nullptr, EB_XeEdition, 15, 2, 601, ePrismeFR::ErreursSyntaxeDivers});
 }
 
 }  // namespace messages

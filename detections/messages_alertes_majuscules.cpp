@@ -14,6 +14,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -29,32 +30,7 @@ namespace pos = reglages_fr::pos;
 const IdReglage kFacultatives = IdReglageFR(pos::kMajusculesAlerterMajusculesFacultatives);
 const IdReglage kInhabituelles = IdReglageFR(pos::kMajusculesMajusculesInhabituelles);
 const IdReglage kGentiles = IdReglageFR(pos::kMajusculesAlerterGentiles);
-
-// One capital alert; the family's defaults otherwise.
-struct AlerteMajus {
-  const char* modele;
-  std::int32_t article;
-  std::uint16_t typeErreur = EB_MajusSelonSens;
-  IdReglage reglage = kFacultatives;
-  std::uint16_t nature = 23;
-  std::uint32_t niveau = 0;
-  const char* suggestion = nullptr;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteMajus& a) {
-  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article,
-                                IdPrisme{ePrismeFR::AlertesOrthographeMajuscule}, a.reglage,
-                                a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion);
-}
-
-// The template written for the occurrence; a null premierNoeud is cited as
-// no object, a missing noeudLie gives the empty result when `besoinLie`.
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteMajus& a, bool besoinLie = false) {
-  if (besoinLie && !o.noeudReferent) return MessageVide(out);
-  typContexte c;
-  AjouteGabarit(c, o, a.modele);
-  return Remplis(out, c, a);
-}
+constexpr ePrismeFR kPrisme = ePrismeFR::AlertesOrthographeMajuscule;
 
 Mot* MotPremier(const CorrectionCandidateFR& o) { return o.premierNoeud ? o.premierNoeud->DonneMot() : nullptr; }
 bool PremierEstFixe(const CorrectionCandidateFR& o, NoMotFixe fixe) {
@@ -88,7 +64,7 @@ ResultatMessage* RemplisPointCardinalNom(ResultatMessage* out, CorrectionCandida
   }
   typContexte c;
   c.AjouteContexte(&texte);
-  return Remplis(out, c, {"", 920, typeErreur, IdReglage()});
+  return RemplisAlerte(out, c, {nullptr, typeErreur, 23, 0, 920, kPrisme});
 }
 
 }  // namespace
@@ -124,42 +100,46 @@ ResultatMessage* MessageAlerteMajusSem(ResultatMessage* out, CorrectionCandidate
     c.AjouteChaine(majuscule ? s1 : s2).AjouteTexte(". Toutefois, au sens de ").AjouteChaine(majuscule ? s2 : s1);
     c.AjouteTexte(majuscule ? ", il faut une minuscule." : ", il faut une majuscule.");
   }
-  return Remplis(out, c, {nullptr, 611, minuscule ? EB_MajusSelonSens : EB_MinusSelonSens});
+  return RemplisAlerte(
+      out, c, {nullptr, minuscule ? EB_MajusSelonSens : EB_MinusSelonSens, 23, 0, 611, kPrisme, kFacultatives});
 }
 
 ResultatMessage* MessageAlerteMajusGentileSelonSensALaChinoise(ResultatMessage* out, CorrectionCandidateFR& o) {
   return PremierDoitPrendreMajuscule(o)
-             ? Remplis(out, o,
-                       {"⟨premierNoeud:1⟩ s’écrit avec une minuscule s’il signifie «à la manière d’une "
-                        "⟨premierNoeud:1⟩».",
-                        500, EB_MinusGentileSelonSens, kGentiles})
-             : Remplis(out, o,
-                       {"⟨premierNoeud:1⟩ s’écrit avec une majuscule s’il signifie «à une personne ⟨premierNoeud:1⟩».",
-                        500, EB_MajusGentileSelonSens, kGentiles});
+             ? RemplisAlerte(out, o,
+                             {"⟨premierNoeud:1⟩ s’écrit avec une minuscule s’il signifie «à la manière d’une "
+                              "⟨premierNoeud:1⟩».",
+                              EB_MinusGentileSelonSens, 23, 0, 500, kPrisme, kGentiles})
+             : RemplisAlerte(
+                   out, o,
+                   {"⟨premierNoeud:1⟩ s’écrit avec une majuscule s’il signifie «à une personne ⟨premierNoeud:1⟩».",
+                    EB_MajusGentileSelonSens, 23, 0, 500, kPrisme, kGentiles});
 }
 ResultatMessage* MessageAlerteMajusGentileSelonSensAuxBasques(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ prend une majuscule s’il désigne les personnes habitant une région donnée.", 500,
-                  EB_MajusGentileSelonSens, kGentiles});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:1⟩ prend une majuscule s’il désigne les personnes habitant une région donnée.",
+                        EB_MajusGentileSelonSens, 23, 0, 500, kPrisme, kGentiles});
 }
 ResultatMessage* MessageAlerteMajusOKSiInstitutionCommerciale(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Si ⟨premierNoeud:7⟩ ⟨noeudLie:6⟩ est le nom officiel d’une institution commerciale, la majuscule "
-                  "sur ⟨premierNoeud:7⟩ est correcte. Si ⟨premierNoeud:7⟩ est plutôt le nom générique de la voie de "
-                  "communication, il prend la minuscule.",
-                  287, EB_MajusNonPertinente, kInhabituelles, 15, 1},
-                 true);
+  return RemplisAlerte(
+      out, o,
+      {"Si ⟨premierNoeud:7⟩ ⟨noeudLie:6⟩ est le nom officiel d’une institution commerciale, la majuscule "
+       "sur ⟨premierNoeud:7⟩ est correcte. Si ⟨premierNoeud:7⟩ est plutôt le nom générique de la voie de "
+       "communication, il prend la minuscule.",
+       EB_MajusNonPertinente, 15, 1, 287, kPrisme, kInhabituelles});
 }
 ResultatMessage* MessageAlerteMajusSelonSensCode(ResultatMessage* out, CorrectionCandidateFR& o) {
   return PremierDoitPrendreMajuscule(o)
-             ? Remplis(out, o,
-                       {"La majuscule est acceptée seulement si \vGcode\vg désigne (avec son complément) un ensemble "
-                        "de lois très précis. Ajustez au besoin.",
-                        610, EB_MinusSelonSens})
-             : Remplis(out, o,
-                       {"\vGCode\vg s’écrit avec une majuscule s’il désigne (avec son complément) un ensemble de lois "
-                        "très précis. Ajustez au besoin.",
-                        610, EB_MajusSelonSens});
+             ? RemplisAlerte(
+                   out, o,
+                   {"La majuscule est acceptée seulement si \vGcode\vg désigne (avec son complément) un ensemble "
+                    "de lois très précis. Ajustez au besoin.",
+                    EB_MinusSelonSens, 23, 0, 610, kPrisme, kFacultatives})
+             : RemplisAlerte(
+                   out, o,
+                   {"\vGCode\vg s’écrit avec une majuscule s’il désigne (avec son complément) un ensemble de lois "
+                    "très précis. Ajustez au besoin.",
+                    EB_MajusSelonSens, 23, 0, 610, kPrisme, kFacultatives});
 }
 // Cites the head of the link being visited.
 ResultatMessage* MessageAlerteMajusSelonSensCodeMorse(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -169,13 +149,14 @@ ResultatMessage* MessageAlerteMajusSelonSensCodeMorse(ResultatMessage* out, Corr
   c.AjouteTexte("C’est généralement le nom propre qu’on emploie dans l’expression ");
   c.AjouteRefMot(mere->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(" \vGMorse\vg, mais l’emploi de la minuscule tend à s’imposer dans l’usage.");
-  return Remplis(out, c, {"", 611, EB_MajusSelonSens, kFacultatives, 23, 0, "Morse"});
+  return RemplisAlerte(out, c, {nullptr, EB_MajusSelonSens, 23, 0, 611, kPrisme, kFacultatives, "Morse"});
 }
 ResultatMessage* MessageAlerteMajusSelonSensCour(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Si \vGcour\vg est utilisé dans le nom d’un organisme judiciaire unique, la majuscule initiale est "
-                  "requise.",
-                  611, EB_MajusSelonSens, kFacultatives, 22});
+  return RemplisAlerte(
+      out, o,
+      {"Si \vGcour\vg est utilisé dans le nom d’un organisme judiciaire unique, la majuscule initiale est "
+       "requise.",
+       EB_MajusSelonSens, 22, 0, 611, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusSelonSensEvenementAvecApposNP(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
@@ -184,13 +165,14 @@ ResultatMessage* MessageAlerteMajusSelonSensEvenementAvecApposNP(ResultatMessage
   AjouteGabarit(c, o,
                 " ⟨noeudLie:1⟩ désigne l’évènement, la majuscule est requise. Si on parle du trophée, alors on "
                 "l'écrit avec une minuscule.");
-  return Remplis(out, c, {"", 602});
+  return RemplisAlerte(out, c, {nullptr, EB_MajusSelonSens, 23, 0, 602, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusSelonSensEvenementSembleDenomEven(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"S’il s’agit de la dénomination officielle d’un évènement, le mot ⟨premierNoeud:1⟩ doit prendre une "
-                  "majuscule puisqu’il a un caractère unique.",
-                  601});
+  return RemplisAlerte(
+      out, o,
+      {"S’il s’agit de la dénomination officielle d’un évènement, le mot ⟨premierNoeud:1⟩ doit prendre une "
+       "majuscule puisqu’il a un caractère unique.",
+       EB_MajusSelonSens, 23, 0, 601, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusSelonSensEvenementSembleDenomRecomp(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool evenement = PremierEstFixe(o, MotFixeCoupe) || PremierEstFixe(o, MotFixePrix);
@@ -199,7 +181,7 @@ ResultatMessage* MessageAlerteMajusSelonSensEvenementSembleDenomRecomp(ResultatM
       .AjouteTexte(evenement ? "de la dénomination officielle d’un évènement ou d’une récompense"
                              : "de la dénomination officielle d’un prix ou d’une récompense");
   AjouteGabarit(c, o, ", le mot ⟨premierNoeud:1⟩ doit prendre une majuscule puisqu’il a un caractère unique.");
-  return Remplis(out, c, {"", 602});
+  return RemplisAlerte(out, c, {nullptr, EB_MajusSelonSens, 23, 0, 602, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusSelonSensPointCardinalNom(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisPointCardinalNom(
@@ -236,7 +218,7 @@ ResultatMessage* MessageAlerteMajusSelonSensSaint(ResultatMessage* out, Correcti
     c.AjouteTexte(personne);
     AjouteGabarit(c, o, ". Sinon, le trait d’union est requis entre ⟨premierNoeud:1⟩ et ⟨noeudLie:1⟩.");
   }
-  return Remplis(out, c, {"", 616, EB_MajusSelonSensSaint, IdReglage()});
+  return RemplisAlerte(out, c, {nullptr, EB_MajusSelonSensSaint, 23, 0, 616, kPrisme});
 }
 
 ResultatMessage* MessageAlerteMajusSiCooteFaitPartieDeVoie(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -247,13 +229,14 @@ ResultatMessage* MessageAlerteMajusSiCooteFaitPartieDeVoie(ResultatMessage* out,
                             "il prend en effet une majuscule, mais un trait d’union devrait unir chaque composante."
                           : "Si \vGcôte\vg fait partie du nom de la voie de circulation (ex.: \vICôte-des-Neiges\vi), "
                             "il prend une majuscule, et un trait d’union devrait unir chaque composante.");
-  return Remplis(out, c, {"", 287, EB_MajusRequiseAdresse, kFacultatives, 15, 1});
+  return RemplisAlerte(out, c, {nullptr, EB_MajusRequiseAdresse, 15, 1, 287, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusSiDansTitreOfficielDeJournal(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ s’écrit avec une majuscule s’il fait partie intégrante du titre officiel d’une "
-                  "publication. Ajustez au besoin.",
-                  606, EB_MajusRequise, IdReglage()});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:1⟩ s’écrit avec une majuscule s’il fait partie intégrante du titre officiel d’une "
+       "publication. Ajustez au besoin.",
+       EB_MajusRequise, 23, 0, 606, kPrisme});
 }
 ResultatMessage* MessageAlerteMajusTexteJuridiqueAvecAdjPost(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
@@ -263,7 +246,8 @@ ResultatMessage* MessageAlerteMajusTexteJuridiqueAvecAdjPost(ResultatMessage* ou
   AjouteGabarit(c, o,
                 minuscule ? "⟨premierNoeud:1⟩ devrait s’écrire avec une majuscule."
                           : "la majuscule est correcte. Sinon, ⟨premierNoeud:1⟩ devrait s’écrire avec une minuscule.");
-  return Remplis(out, c, {"", 610, minuscule ? EB_MajusSelonSens : EB_MinusSelonSens});
+  return RemplisAlerte(
+      out, c, {nullptr, minuscule ? EB_MajusSelonSens : EB_MinusSelonSens, 23, 0, 610, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusTexteJuridiqueAvecAppos(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool chiffre = o.premierNoeud && o.premierNoeud->DonneDependantDroite(45);
@@ -272,7 +256,7 @@ ResultatMessage* MessageAlerteMajusTexteJuridiqueAvecAppos(ResultatMessage* out,
                 "Si ⟨premierNoeud:6⟩ est bien un titre officiel d’un texte juridique, ⟨premierNoeud:1⟩ devrait "
                 "s’écrire avec une minuscule (puisqu’il est suivi d’un ");
   c.AjouteTexte(chiffre ? "chiffre" : "nom propre").AjouteTexte(" apposé).");
-  return Remplis(out, c, {"", 610, EB_MinusSelonSens});
+  return RemplisAlerte(out, c, {nullptr, EB_MinusSelonSens, 23, 0, 610, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMajusTexteJuridiqueAvecCompl(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool ajuster = PremierDoitPrendreMajuscule(o);
@@ -281,15 +265,17 @@ ResultatMessage* MessageAlerteMajusTexteJuridiqueAvecCompl(ResultatMessage* out,
                 "⟨premierNoeud:1⟩ s’écrit avec une majuscule quand il forme avec son complément le titre exact d’un "
                 "texte juridique.");
   if (ajuster) c.AjouteTexte(" Ajustez au besoin.");
-  return Remplis(out, c, {"", 610, ajuster ? EB_MinusSelonSens : EB_MajusSelonSens});
+  return RemplisAlerte(out, c,
+                       {nullptr, ajuster ? EB_MinusSelonSens : EB_MajusSelonSens, 23, 0, 610, kPrisme, kFacultatives});
 }
 
 // A courtesy title (`madame`) or a function title with a capital in running text.
 static ResultatMessage* RemplisMessageMinusculeDeference(ResultatMessage* out, CorrectionCandidateFR& o, bool madame) {
-  return Remplis(out, o,
-                 {"Dans le corps du texte, ⟨premierNoeud:1⟩ s’écrit normalement avec une minuscule. La majuscule est "
-                  "toutefois admise pour marquer la déférence.",
-                  madame ? 615 : 876, EB_MajusNonPertinente, kInhabituelles, 15});
+  return RemplisAlerte(
+      out, o,
+      {"Dans le corps du texte, ⟨premierNoeud:1⟩ s’écrit normalement avec une minuscule. La majuscule est "
+       "toutefois admise pour marquer la déférence.",
+       EB_MajusNonPertinente, 15, 0, madame ? 615 : 876, kPrisme, kInhabituelles});
 }
 ResultatMessage* MessageAlerteMinusMadame(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessageMinusculeDeference(out, o, true);
@@ -298,30 +284,30 @@ ResultatMessage* MessageAlerteMinusTitresFonct(ResultatMessage* out, CorrectionC
   return RemplisMessageMinusculeDeference(out, o, false);
 }
 ResultatMessage* MessageAlerteMinusSelonSensCour(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Si \vGCour\vg n’est pas utilisé dans le nom d’un organisme judiciaire unique, la minuscule "
-                  "initiale est requise.",
-                  611, EB_MinusSelonSens, kFacultatives, 22});
+  return RemplisAlerte(out, o,
+                       {"Si \vGCour\vg n’est pas utilisé dans le nom d’un organisme judiciaire unique, la minuscule "
+                        "initiale est requise.",
+                        EB_MinusSelonSens, 22, 0, 611, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMinusSiPasDansTitreOfficielDeJournal(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩ s’écrit avec une majuscule seulement s’il fait partie intégrante du titre officiel "
-                  "de la publication. Assurez-vous que c’est bien le cas.",
-                  606, EB_MajusNonPertinente, kInhabituelles});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:1⟩ s’écrit avec une majuscule seulement s’il fait partie intégrante du titre officiel "
+       "de la publication. Assurez-vous que c’est bien le cas.",
+       EB_MajusNonPertinente, 23, 0, 606, kPrisme, kInhabituelles});
 }
 ResultatMessage* MessageAlerteMinusTexteJuridiqueAvecCompl(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Si ⟨noeudLie:6⟩ est le titre officiel d’un texte juridique, ⟨premierNoeud:1⟩ doit s’écrire avec "
-                  "une minuscule.",
-                  610, EB_MinusSelonSens},
-                 true);
+  return RemplisAlerte(
+      out, o,
+      {"Si ⟨noeudLie:6⟩ est le titre officiel d’un texte juridique, ⟨premierNoeud:1⟩ doit s’écrire avec "
+       "une minuscule.",
+       EB_MinusSelonSens, 23, 0, 610, kPrisme, kFacultatives});
 }
 ResultatMessage* MessageAlerteMinusTexteJuridiqueAvecDate(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Si ⟨premierNoeud:5⟩ ⟨noeudLie:6⟩ est le titre d’un texte juridique, ⟨premierNoeud:1⟩ doit "
-                  "s’écrire avec une minuscule.",
-                  610, EB_MinusSelonSens},
-                 true);
+  return RemplisAlerte(out, o,
+                       {"Si ⟨premierNoeud:5⟩ ⟨noeudLie:6⟩ est le titre d’un texte juridique, ⟨premierNoeud:1⟩ doit "
+                        "s’écrire avec une minuscule.",
+                        EB_MinusSelonSens, 23, 0, 610, kPrisme, kFacultatives});
 }
 
 }  // namespace messages

@@ -14,6 +14,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_accords_noms_numeraux.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -24,30 +25,6 @@
 namespace messages {
 
 namespace {
-
-// One alert of the family: nature 15, Alertes/Grammaire/Nom and no setting unless given.
-struct AlerteNombre {
-  const char* modele;
-  std::uint32_t niveau;
-  std::uint16_t typeErreur;
-  std::int32_t article;
-  ePrismeFR prisme = ePrismeFR::AlertesGrammaireNom;
-  bool besoinLie = false;
-  std::uint16_t nature = 15;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const AlerteNombre& a,
-                         TypeSuggestion suggestion = kSansSuggestion) {
-  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, IdReglage(),
-                                std::move(suggestion));
-}
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteNombre& a,
-                         TypeSuggestion suggestion = kSansSuggestion) {
-  if (a.besoinLie && !o.noeudReferent) return MessageVide(out);
-  typContexte c;
-  AjouteGabarit(c, o, a.modele);
-  return Remplis(out, c, a, std::move(suggestion));
-}
 
 const Mot* MotDe(SArbre* n) { return n ? n->DonneMot() : nullptr; }
 
@@ -66,22 +43,28 @@ TypeSuggestion Singulier(SArbre* n) {
 ResultatMessage* MessageAlerteMaitreDeConference(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
   const bool pluriel = o.premierNoeud && o.premierNoeud->DonneNombreLex() == 2;
-  const AlerteNombre a{pluriel ? "Le pluriel est correct si l’expression ⟨noeudLie:1⟩\vG de conférences\vg a ici le "
-                                 "sens de «chargé ou chargée de cours», en Europe. Si elle signifie plutôt "
-                                 "«responsable d’une conférence téléphonique», le singulier est requis: "
-                                 "\vGconférence\vg."
-                               : "Le singulier est correct si l’expression ⟨noeudLie:1⟩\vG de conférence\vg a ici le "
-                                 "sens de «responsable d’une conférence téléphonique». Si elle signifie plutôt "
-                                 "«chargé ou chargée de cours», en Europe, le pluriel est requis: \vGconférences\vg.",
-                       0, EB_NombreToutCourt, ArborescenceGuide::LienDicoLoc(), ePrismeFR::AlertesOrthographeDivers};
-  return Remplis(out, o, a, TypeSuggestion{kdt::ChaineN(pluriel ? "conférence" : "conférences")});
+  const Alerte a{pluriel ? "Le pluriel est correct si l’expression ⟨noeudLie:1⟩\vG de conférences\vg a ici le "
+                           "sens de «chargé ou chargée de cours», en Europe. Si elle signifie plutôt "
+                           "«responsable d’une conférence téléphonique», le singulier est requis: "
+                           "\vGconférence\vg."
+                         : "Le singulier est correct si l’expression ⟨noeudLie:1⟩\vG de conférence\vg a ici le "
+                           "sens de «responsable d’une conférence téléphonique». Si elle signifie plutôt "
+                           "«chargé ou chargée de cours», en Europe, le pluriel est requis: \vGconférences\vg.",
+                 EB_NombreToutCourt,
+                 15,
+                 0,
+                 ArborescenceGuide::LienDicoLoc(),
+                 ePrismeFR::AlertesOrthographeDivers,
+                 IdReglage(),
+                 pluriel ? "conférence" : "conférences"};
+  return RemplisAlerte(out, o, a);
 }
 ResultatMessage* MessageAlerteNomAvecPrepEntre_HabituellementPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(
+  return RemplisAlerte(
       out, o,
       {"La préposition ⟨premierNoeud:1⟩ introduit habituellement un complément pluriel, ce qui ne semble pas "
        "être le cas ici avec ⟨noeudLie:7⟩.",
-       1, EB_HabituellementPlur, 0, ePrismeFR::AlertesGrammaireNom, true});
+       EB_HabituellementPlur, 15, 1, 0, ePrismeFR::AlertesGrammaireNom});
 }
 // «S’il y en avait, y aurait-il un seul … ou plusieurs?»: the question after
 // the noun's gender, the other number suggested.
@@ -100,7 +83,8 @@ ResultatMessage* MessageAlerteNomAvecPrepSans_NombreAVerifier(ResultatMessage* o
     AjouteGabarit(c, o, "ou \vGplusieurs\vg ⟨premierNoeud:1⟩? Plusieurs: le pluriel est correct; ");
     c.AjouteTexte(q).AjouteTexte(": il faut le singulier.");
   }
-  return Remplis(out, c, {"", 0, EB_NombreToutCourt, 509}, singulier ? Pluriel(n) : Singulier(n));
+  return RemplisAlerte(out, c, {nullptr, EB_NombreToutCourt, 15, 0, 509, ePrismeFR::AlertesGrammaireNom},
+                       singulier ? Pluriel(n) : Singulier(n));
 }
 ResultatMessage* MessageAlerteNetEtBrutAvecMonnaieOuMesure_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessageInvariableApresUnite(out, o, true);
@@ -118,9 +102,9 @@ ResultatMessage* MessageAlerteNomDeposayAbusif(ResultatMessage* out, CorrectionC
   typContexte c;
   c.AjouteTexte("Utilisez ").AjouteChaine(generique);
   AjouteGabarit(c, o, " s’il n'est pas question de la marque déposée ⟨premierMot:2001⟩.");
-  return Remplis(out, c,
-                 {nullptr, 1, EB_MarqueDeCommerce, ArborescenceGuide::LienDicoDef(), ePrismeFR::AlertesLexiqueDivers},
-                 TypeSuggestion{m->DonneTexteTraitComplet(4335, 7, false, false)});
+  return RemplisAlerte(
+      out, c, {nullptr, EB_MarqueDeCommerce, 15, 1, ArborescenceGuide::LienDicoDef(), ePrismeFR::AlertesLexiqueDivers},
+      TypeSuggestion{m->DonneTexteTraitComplet(4335, 7, false, false)});
 }
 
 // Trait 454 of the unit gives the dictionary word of its abbreviation.
@@ -130,23 +114,24 @@ ResultatMessage* MessageAlerteNomDeMesureAAbregerAvecNombreDecimal(ResultatMessa
   kdt::ChaineN abreviation("");
   DonneChainePourNoMot(abreviation, o.premierMot ? o.premierMot->DonneContextePerso() : nullptr,
                        static_cast<int>(unite->DonneValeurTraitEntier(454)));
-  return Remplis(out, o,
-                 {"Avec le nombre décimal ⟨noeudLie:1⟩, il est préférable d’écrire la forme abrégée du nom "
-                  "⟨premierNoeud:1⟩.",
-                  1, EB_Abreviation, 183, ePrismeFR::AlertesOrthographeDivers},
-                 TypeSuggestion{std::move(abreviation)});
+  return RemplisAlerte(out, o,
+                       {"Avec le nombre décimal ⟨noeudLie:1⟩, il est préférable d’écrire la forme abrégée du nom "
+                        "⟨premierNoeud:1⟩.",
+                        EB_Abreviation, 15, 1, 183, ePrismeFR::AlertesOrthographeDivers},
+                       TypeSuggestion{std::move(abreviation)});
 }
 ResultatMessage* MessageAlerteNomDeMesureAuLongSiPasDeNombre(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Quand elle n’est pas contigüe à un nombre écrit en chiffres, l’abréviation devrait être écrite en "
-                  "toutes lettres.",
-                  2, EB_AbrevEnToutesLettres, 183, ePrismeFR::ErreursOrthographeGraphie});
+  return RemplisAlerte(
+      out, o,
+      {"Quand elle n’est pas contigüe à un nombre écrit en chiffres, l’abréviation devrait être écrite en "
+       "toutes lettres.",
+       EB_AbrevEnToutesLettres, 15, 2, 183, ePrismeFR::ErreursOrthographeGraphie});
 }
 ResultatMessage* MessageAlerteDetDe_HabituellementPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
   typContexte c;
   c.AjouteTexte("S’il y a plus d’").AjouteTexte(o.premierNoeud && o.premierNoeud->DonneGenreLex() == 2 ? "une" : "un");
   AjouteGabarit(c, o, " ⟨premierNoeud:1⟩, il faudrait écrire ce nom au pluriel.");
-  return Remplis(out, c, {"", 1, EB_HabituellementPlur, 1031});
+  return RemplisAlerte(out, c, {nullptr, EB_HabituellementPlur, 15, 1, 1031, ePrismeFR::AlertesGrammaireNom});
 }
 // A mass noun with a plural determiner: counted episodes of an illness
 // (inflection information 1687) take the plural; the level rises when the
@@ -179,7 +164,7 @@ ResultatMessage* MessageAlerteDetNomDetPlurFoison_HabituellementPlur(ResultatMes
       niveau = verbe && verbe->EstMotFixe(MotFixeJouer) ? 1 : 2;
     }
   }
-  return Remplis(out, c, {"", niveau, EB_HabituellementPlur, article});
+  return RemplisAlerte(out, c, {nullptr, EB_HabituellementPlur, 15, niveau, article, ePrismeFR::AlertesGrammaireNom});
 }
 ResultatMessage* MessageAlerteDetDe_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
@@ -191,37 +176,40 @@ ResultatMessage* MessageAlerteDetDe_HabituellementSing(ResultatMessage* out, Cor
       "quand on l’emploie sans déterminant avec la préposition ");
   c.AjouteTexte(prep && prep->EstMotFixe(MotFixeDePrep) ? "\vGde\vg" : "\vGen\vg")
       .AjouteTexte(". Assurez-vous que le pluriel est correct ici.");
-  return Remplis(out, c, {"", 2, EB_HabituellementSing, 505, ePrismeFR::ErreursGrammaireNom});
+  return RemplisAlerte(out, c, {nullptr, EB_HabituellementSing, 15, 2, 505, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNomPartitifAvecDeterForce(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Le déterminant ⟨noeudLie:7⟩ accompagne normalement un pluriel. Si ⟨premierNoeud:7⟩ désigne une "
-                  "entité comptable, assurez-vous que le singulier est justifié.",
-                  0, EB_HabituellementPlur, 505, ePrismeFR::AlertesGrammaireNom, true},
-                 o.noeudReferent ? Pluriel(o.premierNoeud) : kSansSuggestion);
+  return RemplisAlerte(
+      out, o,
+      {"Le déterminant ⟨noeudLie:7⟩ accompagne normalement un pluriel. Si ⟨premierNoeud:7⟩ désigne une "
+       "entité comptable, assurez-vous que le singulier est justifié.",
+       EB_HabituellementPlur, 15, 0, 505, ePrismeFR::AlertesGrammaireNom},
+      o.noeudReferent ? Pluriel(o.premierNoeud) : kSansSuggestion);
 }
 ResultatMessage* MessageAlerteNombreEnToutesLettres(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"On écrit habituellement le nombre complet en lettres ou en chiffres, plutôt qu’un mélange des deux.",
-                  2, EB_NbreEnToutesLettres, 734, ePrismeFR::ErreursOrthographeGraphie});
+  return RemplisAlerte(
+      out, o,
+      {"On écrit habituellement le nombre complet en lettres ou en chiffres, plutôt qu’un mélange des deux.",
+       EB_NbreEnToutesLettres, 15, 2, 734, ePrismeFR::ErreursOrthographeGraphie});
 }
 ResultatMessage* MessageAlerteNombreEnToutesLettresAvecMesureNonAbreg(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Avec la forme non abrégée d’une mesure (⟨noeudLie:1⟩), il est préférable d’écrire en lettres les "
-                  "nombres inférieurs à dix-sept.",
-                  0, EB_NbreEnToutesLettres, 183, ePrismeFR::AlertesOrthographeDivers, true});
+  return RemplisAlerte(
+      out, o,
+      {"Avec la forme non abrégée d’une mesure (⟨noeudLie:1⟩), il est préférable d’écrire en lettres les "
+       "nombres inférieurs à dix-sept.",
+       EB_NbreEnToutesLettres, 15, 0, 183, ePrismeFR::AlertesOrthographeDivers});
 }
 ResultatMessage* MessageAlerteNombreEnToutesLettresDansLundiEn8(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"On écrit préférablement ⟨premierNoeud:1⟩ en toutes lettres.", 2, EB_NbreEnToutesLettres, 734,
-                  ePrismeFR::ErreursOrthographeGraphie});
+  return RemplisAlerte(out, o,
+                       {"On écrit préférablement ⟨premierNoeud:1⟩ en toutes lettres.", EB_NbreEnToutesLettres, 15, 2,
+                        734, ePrismeFR::ErreursOrthographeGraphie});
 }
 ResultatMessage* MessageAlerteNombreFautifArbreEtMotRef(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.motReferent) return MessageVide(out);
   typContexte c;
   AjouteGabarit(c, o, "⟨premierNoeud:2⟩ s’accorde en nombre avec \vG");
   c.AjouteChaine(o.motReferent->DonneChaine()).AjouteTexte("\vg.");
-  return Remplis(out, c, {"", 2, EB_AccEnNbreFautif, 0, ePrismeFR::ErreursGrammaireTout, false, 64});
+  return RemplisAlerte(out, c, {nullptr, EB_AccEnNbreFautif, 64, 2, 0, ePrismeFR::ErreursGrammaireTout});
 }
 // The fraction's numeral: its left dependant of relation 215, else 128.
 ResultatMessage* MessageAlerteNombreFautifDetSingAvecFraction(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -235,8 +223,8 @@ ResultatMessage* MessageAlerteNombreFautifDetSingAvecFraction(ResultatMessage* o
   AjouteGabarit(c, o,
                 " et ⟨noeudLie:1⟩, l’emploi d’un déterminant singulier relève plutôt de l’oral. À l’écrit, le pluriel "
                 "conviendrait mieux.");
-  return Remplis(out, c, {"", 0, EB_AccEnNbreFautif, 545, ePrismeFR::AlertesGrammaireNom, false, 63},
-                 Pluriel(o.premierNoeud));
+  return RemplisAlerte(out, c, {nullptr, EB_AccEnNbreFautif, 63, 0, 545, ePrismeFR::AlertesGrammaireNom},
+                       Pluriel(o.premierNoeud));
 }
 
 }  // namespace messages

@@ -36,14 +36,22 @@ ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alert
   return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, a.reglage,
                                 std::move(suggestion));
 }
-ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a) {
-  return RemplisAlerte(out, c, a, a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion);
+// The row's own suggestion.
+static TypeSuggestion SuggestionDe(const Alerte& a) {
+  return a.suggestion ? TypeSuggestion{kdt::ChaineN(a.suggestion)} : kSansSuggestion;
 }
-ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a) {
+ResultatMessage* RemplisAlerte(ResultatMessage* out, typContexte& c, const Alerte& a) {
+  return RemplisAlerte(out, c, a, SuggestionDe(a));
+}
+ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a,
+                               TypeSuggestion suggestion) {
   if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
   typContexte c;
   if (!AjouteGabarit(c, o, a.modele)) return MessageVide(out);
-  return RemplisAlerte(out, c, a);
+  return RemplisAlerte(out, c, a, std::move(suggestion));
+}
+ResultatMessage* RemplisAlerte(ResultatMessage* out, CorrectionCandidateFR& o, const Alerte& a) {
+  return RemplisAlerte(out, o, a, SuggestionDe(a));
 }
 
 void CiteNoeud(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }

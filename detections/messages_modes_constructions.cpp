@@ -11,6 +11,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -22,52 +23,76 @@ namespace {
 
 using namespace guides;
 
-struct ModeImpose {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::uint16_t nature;
-  std::int32_t article;
-  ePrismeFR prisme = ePrismeFR::ErreursGrammaireVerbe;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
-                         std::int32_t article, ePrismeFR prisme) {
-  return RemplisResultatMessage(out, nature, 2, typeErreur, c, article, IdPrisme{prisme}, IdReglage(), kSansSuggestion);
-}
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const ModeImpose& m) {
-  typContexte c;
-  if (!AjouteGabarit(c, o, m.modele)) return MessageVide(out);
-  return Remplis(out, c, m.nature, m.typeErreur, m.article, m.prisme);
-}
-
-const ModeImpose kBonLuiSembleP3{"Le verbe doit être à la troisième personne dans cette expression.",
-                                 EB_AccPersFautifSujetVerbe, 72, G_AccordSujetVerbe};
-const ModeImpose kBonLuiSembleSingulier{"Le verbe reste au singulier dans cette expression.", EB_AccEnNbreFautif, 63,
-                                        G_AccordSujetVerbe};
-const ModeImpose kFatalite{
-    "Dans cette proposition exprimant au moins deux hypothèses, le verbe doit être au subjonctif.", EB_ModeFautif, 58,
-    G_ModeSelonRegime};
-const ModeImpose kCeSontMoi{
+const Alerte kBonLuiSembleP3{"Le verbe doit être à la troisième personne dans cette expression.",
+                             EB_AccPersFautifSujetVerbe,
+                             72,
+                             2,
+                             G_AccordSujetVerbe,
+                             ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kBonLuiSembleSingulier{"Le verbe reste au singulier dans cette expression.",
+                                    EB_AccEnNbreFautif,
+                                    63,
+                                    2,
+                                    G_AccordSujetVerbe,
+                                    ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kFatalite{"Dans cette proposition exprimant au moins deux hypothèses, le verbe doit être au subjonctif.",
+                       EB_ModeFautif,
+                       58,
+                       2,
+                       G_ModeSelonRegime,
+                       ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kCeSontMoi{
     "Le verbe \vGêtre\vg doit être au singulier puisqu’il a pour sujet le pronom \vGce\vg et qu’il est suivi du pronom "
     "⟨noeudLie:1⟩.",
-    EB_SingRequis, 63, G_SujetCe};
-const ModeImpose kConcessiveIndic{"Dans une construction concessive de ce type, le verbe doit être à l’indicatif.",
-                                  EB_ModeFautif, 58, G_ModeConcessive};
-const ModeImpose kConcessiveSubj{"Dans cette construction concessive, le verbe doit être au subjonctif.", EB_ModeFautif,
-                                 58, G_ModeConcessive};
-const ModeImpose kDisloquee{"Cette proposition mise en relief requiert le subjonctif.", EB_ModeFautif, 58,
-                            G_ModeDisloquee};
-const ModeImpose kFalloir{"⟨premierNoeud:1⟩ doit être à la troisième personne du singulier.", EB_AccSujetVerbeFautif,
-                          66, G_Falloir, ePrismeFR::ErreursSyntaxeVerbe};
-const ModeImpose kIncidenteIndicatif{
-    "Le verbe de cette proposition incidente doit être à l’indicatif plutôt qu’au subjonctif.", EB_ModeFautif, 58,
-    M_ElemIncidentMode};
-const ModeImpose kIncidenteSubjonctif{
-    "Le verbe de cette proposition incidente doit être au subjonctif plutôt qu’à l’indicatif.", EB_ModeFautif, 58,
-    M_ElemIncidentMode};
-const ModeImpose kInciseIndicatif{"Le verbe d’une proposition incise doit être à l’indicatif plutôt qu’au subjonctif.",
-                                  EB_ModeFautif, 58, M_Incise};
+    EB_SingRequis,
+    63,
+    2,
+    G_SujetCe,
+    ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kConcessiveIndic{"Dans une construction concessive de ce type, le verbe doit être à l’indicatif.",
+                              EB_ModeFautif,
+                              58,
+                              2,
+                              G_ModeConcessive,
+                              ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kConcessiveSubj{"Dans cette construction concessive, le verbe doit être au subjonctif.",
+                             EB_ModeFautif,
+                             58,
+                             2,
+                             G_ModeConcessive,
+                             ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kDisloquee{"Cette proposition mise en relief requiert le subjonctif.",
+                        EB_ModeFautif,
+                        58,
+                        2,
+                        G_ModeDisloquee,
+                        ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kFalloir{"⟨premierNoeud:1⟩ doit être à la troisième personne du singulier.",
+                      EB_AccSujetVerbeFautif,
+                      66,
+                      2,
+                      G_Falloir,
+                      ePrismeFR::ErreursSyntaxeVerbe};
+const Alerte kIncidenteIndicatif{
+    "Le verbe de cette proposition incidente doit être à l’indicatif plutôt qu’au subjonctif.",
+    EB_ModeFautif,
+    58,
+    2,
+    M_ElemIncidentMode,
+    ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kIncidenteSubjonctif{
+    "Le verbe de cette proposition incidente doit être au subjonctif plutôt qu’à l’indicatif.",
+    EB_ModeFautif,
+    58,
+    2,
+    M_ElemIncidentMode,
+    ePrismeFR::ErreursGrammaireVerbe};
+const Alerte kInciseIndicatif{"Le verbe d’une proposition incise doit être à l’indicatif plutôt qu’au subjonctif.",
+                              EB_ModeFautif,
+                              58,
+                              2,
+                              M_Incise,
+                              ePrismeFR::ErreursGrammaireVerbe};
 
 }  // namespace
 
@@ -78,26 +103,26 @@ ResultatMessage* MessageMiseEnReliefSubjonctif(ResultatMessage* out, CorrectionC
       .AjouteTexte(requis ? "doit" : "ne doit pas")
       .AjouteTexte(" être au subjonctif, afin de bien s’agencer avec le mode du verbe ");
   AjouteGabarit(c, o, "⟨noeudLie:7⟩.");
-  return Remplis(out, c, 58, EB_ModeFautif, G_ModeSelonRegime, ePrismeFR::ErreursGrammaireVerbe);
+  return RemplisAlerte(out, c, {nullptr, EB_ModeFautif, 58, 2, G_ModeSelonRegime, ePrismeFR::ErreursGrammaireVerbe});
 }
 
 ResultatMessage* MessageAccordBonLuiSemble_P3(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kBonLuiSembleP3);
+  return RemplisAlerte(out, o, kBonLuiSembleP3);
 }
 ResultatMessage* MessageAccordBonLuiSemble_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kBonLuiSembleSingulier);
+  return RemplisAlerte(out, o, kBonLuiSembleSingulier);
 }
 ResultatMessage* MessageAccordCCircDeFatalitay_Subj(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kFatalite);
+  return RemplisAlerte(out, o, kFatalite);
 }
 ResultatMessage* MessageAccordCeSontMoi_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kCeSontMoi);
+  return RemplisAlerte(out, o, kCeSontMoi);
 }
 ResultatMessage* MessageAccordConcessive_Indic(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kConcessiveIndic);
+  return RemplisAlerte(out, o, kConcessiveIndic);
 }
 ResultatMessage* MessageAccordConcessive_Subj(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kConcessiveSubj);
+  return RemplisAlerte(out, o, kConcessiveSubj);
 }
 // The conjunction hangs on the Maman node of a compound verb (the first
 // node is then its auxiliary), on the verb itself otherwise; the text names
@@ -113,22 +138,22 @@ ResultatMessage* MessageAccordCondFautifAvecQuandOuLorsque_Futur(ResultatMessage
   c.AjouteRefMot(conjonction->DonneNoeudPorteur()).AjouteCode(0x1);
   c.AjouteTexte(" doit être au futur (et non au conditionnel) ").AjouteTexte(quand ? "lorsque" : "quand");
   AjouteGabarit(c, o, " le verbe de la principale est au futur (⟨noeudLie:7⟩).");
-  return Remplis(out, c, 59, EB_FuturCond, G_FuturEtCond, ePrismeFR::ErreursSyntaxeVerbe);
+  return RemplisAlerte(out, c, {nullptr, EB_FuturCond, 59, 2, G_FuturEtCond, ePrismeFR::ErreursSyntaxeVerbe});
 }
 ResultatMessage* MessageAccordDisloquee_Subj(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kDisloquee);
+  return RemplisAlerte(out, o, kDisloquee);
 }
 ResultatMessage* MessageAccordFalloir_P3Sing(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kFalloir);
+  return RemplisAlerte(out, o, kFalloir);
 }
 ResultatMessage* MessageAccordIncidente_Indicatif(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kIncidenteIndicatif);
+  return RemplisAlerte(out, o, kIncidenteIndicatif);
 }
 ResultatMessage* MessageAccordIncidente_Subjonctif(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kIncidenteSubjonctif);
+  return RemplisAlerte(out, o, kIncidenteSubjonctif);
 }
 ResultatMessage* MessageAccordIncise_Indicatif(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o, kInciseIndicatif);
+  return RemplisAlerte(out, o, kInciseIndicatif);
 }
 // Syntactic trait 11 of the related node marks an indirect question; the
 // text is the same for an exclamation.
@@ -138,8 +163,9 @@ ResultatMessage* MessageAccordInterroOuExclamIndirecte_Indicatif(ResultatMessage
   const bool interrogative = n->ATraitSyntaxique(11);
   typContexte c;
   c.AjouteTexte("Dans cette construction, le verbe doit être à l’indicatif.");
-  return Remplis(out, c, 58, EB_ModeFautif, interrogative ? G_StructInterroIndir : G_ModeStructExclam,
-                 interrogative ? ePrismeFR::ErreursSyntaxeInterrogative : ePrismeFR::ErreursGrammaireVerbe);
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_ModeFautif, 58, 2, interrogative ? G_StructInterroIndir : G_ModeStructExclam,
+                        interrogative ? ePrismeFR::ErreursSyntaxeInterrogative : ePrismeFR::ErreursGrammaireVerbe});
 }
 ResultatMessage* MessageAccordMiseEnReliefAvecQue_Indicatif(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageMiseEnReliefSubjonctif(out, o, false);

@@ -10,6 +10,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -23,25 +24,6 @@ namespace {
 
 namespace pos = reglages_fr::pos;
 
-struct AlerteNombreNom {
-  const char* modele;
-  std::uint16_t typeErreur;
-  std::int32_t article;
-  ePrismeFR prisme;
-  std::uint32_t niveau = 0;
-  std::uint16_t nature = 15;
-  bool besoinNoeudLie = false;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const AlerteNombreNom& a,
-                         TypeSuggestion suggestion = kSansSuggestion, IdReglage reglage = IdReglage()) {
-  if (a.besoinNoeudLie && !o.noeudReferent) return MessageVide(out);
-  typContexte c;
-  AjouteGabarit(c, o, a.modele);
-  return RemplisResultatMessage(out, a.nature, a.niveau, a.typeErreur, c, a.article, IdPrisme{a.prisme}, reglage,
-                                std::move(suggestion));
-}
-
 TypeSuggestion Suggere(kdt::ChaineN texte) {
   TypeSuggestion s;
   s.texte = std::move(texte);
@@ -51,10 +33,11 @@ TypeSuggestion Suggere(kdt::ChaineN texte) {
 }  // namespace
 
 ResultatMessage* MessageAlertePapas_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"S’il y a \vGplusieurs \vg⟨premierNoeud:1⟩, le pluriel est correct. Mais dans ce contexte, c’est le "
-                  "singulier qu’on emploie le plus souvent.",
-                  EB_HabituellementSing, 0, ePrismeFR::AlertesGrammaireNom, 1});
+  return RemplisAlerte(
+      out, o,
+      {"S’il y a \vGplusieurs \vg⟨premierNoeud:1⟩, le pluriel est correct. Mais dans ce contexte, c’est le "
+       "singulier qu’on emploie le plus souvent.",
+       EB_HabituellementSing, 15, 1, 0, ePrismeFR::AlertesGrammaireNom});
 }
 
 // The more frequent plural is the value of trait 4030 of the noun.
@@ -63,45 +46,48 @@ ResultatMessage* MessageAlertePlurRare(ResultatMessage* out, CorrectionCandidate
   typContexte c;
   c.AjouteTexte("La forme plurielle \vG").AjouteChaine(pluriel).AjouteTexte("\vg est plus fréquente. ");
   AjouteGabarit(c, o, "Vérifiez que le pluriel ⟨premierNoeud:1⟩ est approprié ici.");
-  return RemplisResultatMessage(out, 15, 0, EB_FormePlurRare, c, ArborescenceGuide::LienDicoDef(),
-                                IdPrisme{ePrismeFR::ErreursGrammaireNom}, IdReglageFR(pos::kAuteurHabilete),
-                                Suggere(pluriel));
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_FormePlurRare, 15, 0, ArborescenceGuide::LienDicoDef(),
+                        ePrismeFR::ErreursGrammaireNom, IdReglageFR(pos::kAuteurHabilete)},
+                       Suggere(pluriel));
 }
 
 ResultatMessage* MessageAlertePlurRareChatainMascPlurInv(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Le masculin pluriel \vGchâtains\vg est plus fréquent que \vGchâtain\vg.", EB_FormePlurRare, 541,
-                  ePrismeFR::AlertesGrammaireAdjectif});
+  return RemplisAlerte(out, o,
+                       {"Le masculin pluriel \vGchâtains\vg est plus fréquent que \vGchâtain\vg.", EB_FormePlurRare, 15,
+                        0, 541, ePrismeFR::AlertesGrammaireAdjectif});
 }
 
 ResultatMessage* MessageAlerteQuelquesChoses_Singulier(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Si l’expression \vGquelques choses\vg signifie «une chose indéterminée», et pas «un petit nombre de "
-                  "choses», alors le singulier est requis.",
-                  EB_SingRequis, 0, ePrismeFR::AlertesGrammaireNom},
-                 Suggere(kdt::ChaineN("quelque chose")));
+  return RemplisAlerte(
+      out, o,
+      {"Si l’expression \vGquelques choses\vg signifie «une chose indéterminée», et pas «un petit nombre de "
+       "choses», alors le singulier est requis.",
+       EB_SingRequis, 15, 0, 0, ePrismeFR::AlertesGrammaireNom},
+      Suggere(kdt::ChaineN("quelque chose")));
 }
 
 ResultatMessage* MessageAlerteSexeIncompatible_NomRoleOuPeuple(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ ne représentent pas des personnes de même sexe.",
-                  EB_SexeIncompatible, 176, ePrismeFR::AlertesGrammaireNom, 0, 15, true});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩ et ⟨noeudLie:7⟩ ne représentent pas des personnes de même sexe.",
+                        EB_SexeIncompatible, 15, 0, 176, ePrismeFR::AlertesGrammaireNom});
 }
 
 ResultatMessage* MessageAlerteSiNecessaire_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   const Mot* m = o.premierNoeud ? o.premierNoeud->mot : nullptr;
-  return Remplis(out, o,
-                 {"Si l’expression \vGsi nécessaire\vg signifie ici «tellement nécessaire», \vGnécessaire\vg devrait "
-                  "s’accorder au pluriel avec ⟨noeudLie:1⟩.",
-                  EB_NombreToutCourt, 0, ePrismeFR::AlertesGrammaireAdjectif, 0, 15, true},
-                 Suggere(m ? m->DonneFormePluriel() : kdt::ChaineN()));
+  return RemplisAlerte(
+      out, o,
+      {"Si l’expression \vGsi nécessaire\vg signifie ici «tellement nécessaire», \vGnécessaire\vg devrait "
+       "s’accorder au pluriel avec ⟨noeudLie:1⟩.",
+       EB_NombreToutCourt, 15, 0, 0, ePrismeFR::AlertesGrammaireAdjectif},
+      Suggere(m ? m->DonneFormePluriel() : kdt::ChaineN()));
 }
 
 ResultatMessage* MessageAlerteSimpleHommesFemmesOuDamesSing(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierMot:2001⟩ s’écrit bien au pluriel dans l’expression \vGun simple\vg ⟨premierMot:2001⟩ "
-                  "(«compétition sportive»). Autrement, il s’accorde au singulier avec \vGsimple\vg.",
-                  EB_HabituellementSing, 544, ePrismeFR::AlertesGrammaireNom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierMot:2001⟩ s’écrit bien au pluriel dans l’expression \vGun simple\vg ⟨premierMot:2001⟩ "
+                        "(«compétition sportive»). Autrement, il s’accorde au singulier avec \vGsimple\vg.",
+                        EB_HabituellementSing, 15, 0, 544, ePrismeFR::AlertesGrammaireNom});
 }
 
 // A word usually plural (singular only, trait 430) or usually singular.
@@ -112,27 +98,28 @@ ResultatMessage* MessageAlerteSingOuPlurInusite(ResultatMessage* out, Correction
   typContexte c;
   AjouteGabarit(c, o, "⟨premierMot:2002⟩ s’emploie généralement au ");
   c.AjouteTexte(pluriel ? "pluriel." : "singulier.");
-  return RemplisResultatMessage(out, 65, 0, pluriel ? EB_MotHabituellementPlur : EB_MotHabituellementSing, c,
-                                ArborescenceGuide::LienDicoDef(), IdPrisme{ePrismeFR::AlertesOrthographeDivers},
-                                IdReglage(), Suggere(pluriel ? m->DonneFormePluriel() : m->DonneFormeSinguliere()));
+  return RemplisAlerte(out, c,
+                       {nullptr, pluriel ? EB_MotHabituellementPlur : EB_MotHabituellementSing, 65, 0,
+                        ArborescenceGuide::LienDicoDef(), ePrismeFR::AlertesOrthographeDivers},
+                       Suggere(pluriel ? m->DonneFormePluriel() : m->DonneFormeSinguliere()));
 }
 
 ResultatMessage* MessageAlerteToutesEspeces_HabituellementSing(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"On accorde généralement le groupe nominal ⟨premierNoeud:5⟩ au singulier.", EB_HabituellementSing,
-                  1590, ePrismeFR::AlertesGrammaireNom, 1});
+  return RemplisAlerte(out, o,
+                       {"On accorde généralement le groupe nominal ⟨premierNoeud:5⟩ au singulier.",
+                        EB_HabituellementSing, 15, 1, 1590, ePrismeFR::AlertesGrammaireNom});
 }
 
 ResultatMessage* MessageAlerteTrAccordImpertinent(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(
+  return RemplisAlerte(
       out, o,
-      {"L’accord est interdit dans ce contexte.", EB_AccInterdit, 504, ePrismeFR::ErreursOrthographeFlexion, 2, 2});
+      {"L’accord est interdit dans ce contexte.", EB_AccInterdit, 2, 2, 504, ePrismeFR::ErreursOrthographeFlexion});
 }
 
 ResultatMessage* MessageAlerteTrMauvaisUsagePlur(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(
+  return RemplisAlerte(
       out, o,
-      {"L’accord est interdit dans ce contexte.", EB_PlurInterdit, 504, ePrismeFR::ErreursOrthographeFlexion, 2, 57});
+      {"L’accord est interdit dans ce contexte.", EB_PlurInterdit, 57, 2, 504, ePrismeFR::ErreursOrthographeFlexion});
 }
 
 // «un des plus …» or «un des moins …».
@@ -145,8 +132,7 @@ ResultatMessage* MessageAlerteUnDesPlusAdjSing_HabituellementPlur(ResultatMessag
   c.AjouteTexte(plus ? "\vGextrêmement\vg" : "\vGtrès peu\vg").AjouteTexte(". Si le sens est plutôt \vGparmi les ");
   c.AjouteTexte(plus ? "plus" : "moins").AjouteTexte("…\vg, alors ");
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être au pluriel.");
-  return RemplisResultatMessage(out, 65, 1, EB_HabituellementPlur, c, 537,
-                                IdPrisme{ePrismeFR::AlertesGrammaireAdjectif}, IdReglage(), kSansSuggestion);
+  return RemplisAlerte(out, c, {nullptr, EB_HabituellementPlur, 65, 1, 537, ePrismeFR::AlertesGrammaireAdjectif});
 }
 
 namespace {
@@ -219,10 +205,9 @@ ResultatMessage* MessageAlertePlurIncorrectNPDeLieuxOuDePersonnes(ResultatMessag
           "(ex.: les deux Dakotas), ou encore s’ils sont employés métaphoriquement (ex.: les Babylones des temps "
           "modernes). Assurez-vous que le pluriel est approprié ici.");
   }
-  return RemplisResultatMessage(
-      out, 15, niveau, EB_FormePlurIncorrecte, c, article,
-      IdPrisme{niveau == 2 ? ePrismeFR::ErreursOrthographeFlexion : ePrismeFR::AlertesOrthographeDivers}, IdReglage(),
-      kSansSuggestion);
+  return RemplisAlerte(out, c,
+                       {nullptr, EB_FormePlurIncorrecte, 15, niveau, article,
+                        niveau == 2 ? ePrismeFR::ErreursOrthographeFlexion : ePrismeFR::AlertesOrthographeDivers});
 }
 
 }  // namespace messages

@@ -14,6 +14,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
+#include "detections/messages_alertes.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/message_detection.h"
@@ -22,29 +23,6 @@
 namespace messages {
 
 namespace {
-
-// One number message: nature 15, level 2, EB_NombreIncompatible and
-// Erreurs/Grammaire/Nom unless given; no setting, no suggestion.
-struct Incompatibilite {
-  const char* modele;
-  std::int32_t article;
-  std::uint32_t niveau = 2;
-  ePrismeFR prisme = ePrismeFR::ErreursGrammaireNom;
-  std::uint16_t nature = 15;
-  std::uint16_t typeErreur = EB_NombreIncompatible;
-  bool besoinLie = true;
-};
-
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const Incompatibilite& l) {
-  return RemplisResultatMessage(out, l.nature, l.niveau, l.typeErreur, c, l.article, IdPrisme{l.prisme}, IdReglage(),
-                                kSansSuggestion);
-}
-ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Incompatibilite& l) {
-  if (l.besoinLie && !o.noeudReferent) return MessageVide(out);
-  typContexte c;
-  AjouteGabarit(c, o, l.modele);
-  return Remplis(out, c, l);
-}
 
 const char* const kNombres[] = {"", "singulier", "pluriel"};
 
@@ -65,20 +43,20 @@ ResultatMessage* RemplisMessageNombresIncompatibles(ResultatMessage* out, Correc
   AjouteGabarit(c, o, "⟨premierNoeud:7⟩, toujours ");
   c.AjouteTexte(kNombres[nombre]);
   AjouteGabarit(c, o, ", et ⟨noeudLie:7⟩ sont incompatibles en nombre.");
-  return Remplis(out, c, {"", article, 2, prisme, 5});
+  return RemplisAlerte(out, c, {nullptr, EB_NombreIncompatible, 5, 2, article, prisme});
 }
 
 ResultatMessage* RemplisMessageRepriseAuPluriel(ResultatMessage* out, CorrectionCandidateFR& o, std::uint16_t article) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ devrait être au pluriel quand il est repris par ⟨noeudLie:6⟩.", article, 0,
-                  ePrismeFR::AlertesGrammairePronom});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩ devrait être au pluriel quand il est repris par ⟨noeudLie:6⟩.",
+                        EB_NombreIncompatible, 15, 0, article, ePrismeFR::AlertesGrammairePronom});
 }
 ResultatMessage* RemplisMessageRepriseDUnSingulier(ResultatMessage* out, CorrectionCandidateFR& o,
                                                    std::uint16_t article) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩, qui est toujours au singulier, ne devrait pas être repris par ⟨noeudLie:6⟩; "
-                  "reformulez.",
-                  article});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩, qui est toujours au singulier, ne devrait pas être repris par ⟨noeudLie:6⟩; "
+                        "reformulez.",
+                        EB_NombreIncompatible, 15, 2, article, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* RemplisMessageToujoursPlurielEtToujoursSingulier(ResultatMessage* out, SArbre* pluriel,
                                                                   SArbre* singulier) {
@@ -88,7 +66,7 @@ ResultatMessage* RemplisMessageToujoursPlurielEtToujoursSingulier(ResultatMessag
   c.AjouteTexte(", toujours pluriel, et ");
   c.AjouteRefMot(singulier->DonneNoeudPorteur()).AjouteCode(7);
   c.AjouteTexte(", toujours singulier, sont incompatibles en nombre.");
-  return Remplis(out, c, {"", 545});
+  return RemplisAlerte(out, c, {nullptr, EB_NombreIncompatible, 15, 2, 545, ePrismeFR::ErreursGrammaireNom});
 }
 
 // The person addressed behind the understood subject noeudLie; false
@@ -130,9 +108,10 @@ static ResultatMessage* RemplisMessageApostropheGenre(ResultatMessage* out, Corr
     AjouteGabarit(c, o, "; ⟨premierNoeud:1⟩ devrait donc être au ");
     c.AjouteTexte(sexe).AjouteTexte(".");
   }
-  return RemplisResultatMessage(
-      out, alerte ? 15 : 43, alerte ? 1 : 2, alerte ? EB_GenreAVerifierSurPron : EB_GenreIncompatible, c, 414,
-      IdPrisme{alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom}, d.reglage, kSansSuggestion);
+  return RemplisAlerte(
+      out, c,
+      {nullptr, alerte ? EB_GenreAVerifierSurPron : EB_GenreIncompatible, std::uint16_t(alerte ? 15 : 43),
+       alerte ? 1u : 2u, 414, alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom, d.reglage});
 }
 
 // The number of a word that agrees with the person addressed, as above; the
@@ -158,10 +137,11 @@ static ResultatMessage* RemplisMessageApostropheNombre(ResultatMessage* out, Cor
     AjouteGabarit(c, o, "; ⟨premierNoeud:1⟩ devrait donc être au ");
     c.AjouteTexte(d.nombre == 2 ? "pluriel" : "singulier").AjouteTexte(".");
   }
-  return RemplisResultatMessage(out, alerte ? 15 : 63, alerte ? 0 : 2,
-                                alerte ? EB_NombreToutCourt : EB_NombreIncompatible, c, 414,
-                                IdPrisme{alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom},
-                                d.reglage, std::move(suggestion));
+  return RemplisAlerte(
+      out, c,
+      {nullptr, alerte ? EB_NombreToutCourt : EB_NombreIncompatible, std::uint16_t(alerte ? 15 : 63), alerte ? 0u : 2u,
+       414, alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom, d.reglage},
+      std::move(suggestion));
 }
 
 ResultatMessage* MessageAccordApostrophe_GenreSemDuReferent(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -181,11 +161,12 @@ ResultatMessage* MessageAlerteNombreIncompatible_PPSApostrophe(ResultatMessage* 
 ResultatMessage* MessageAlerteNombreIncompatible_AdjTjrsPlurPropSing(ResultatMessage* out, CorrectionCandidateFR& o) {
   const Mot* m = o.premierNoeud ? o.premierNoeud->DonneMot() : nullptr;
   const bool participe = m && m->EstCategorie(208);
-  return Remplis(out, o,
-                 {"⟨premierNoeud:1⟩, toujours pluriel, est incompatible en nombre avec la proposition ⟨noeudLie:8⟩, "
-                  "qui requiert le singulier.",
-                  participe ? 204 : 541, 2,
-                  participe ? ePrismeFR::ErreursGrammaireParticipe : ePrismeFR::ErreursGrammaireAdjectif});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:1⟩, toujours pluriel, est incompatible en nombre avec la proposition ⟨noeudLie:8⟩, "
+       "qui requiert le singulier.",
+       EB_NombreIncompatible, 15, 2, participe ? 204 : 541,
+       participe ? ePrismeFR::ErreursGrammaireParticipe : ePrismeFR::ErreursGrammaireAdjectif});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_AgentSingReprisePlurGAccordTousEtMotsRepris(ResultatMessage* out,
                                                                                              CorrectionCandidateFR& o) {
@@ -212,27 +193,29 @@ ResultatMessage* MessageAlerteNombreIncompatible_DeNTjrsSing(ResultatMessage* ou
   c.AjouteTexte(certains ? "semble contredire " : "contredit ");
   AjouteGabarit(c, o, "⟨noeudLie:7⟩, qui impose le pluriel");
   c.AjouteTexte(certains ? " dans certains de ses sens." : ".");
-  return Remplis(out, c, {"", 505});
+  return RemplisAlerte(out, c, {nullptr, EB_NombreIncompatible, 15, 2, 505, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DeNTjrsSingDansConstrPlur(ResultatMessage* out,
                                                                            CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩, toujours singulier, est inhabituel dans cette construction plurielle. Reformulez "
-                  "au besoin.",
-                  505, 2, ePrismeFR::ErreursGrammaireNom, 5, EB_NombreIncompatible, false});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:7⟩, toujours singulier, est inhabituel dans cette construction plurielle. Reformulez "
+       "au besoin.",
+       EB_NombreIncompatible, 5, 2, 505, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetPlurNomToujoursSing(ResultatMessage* out,
                                                                         CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩, toujours singulier, est inhabituel dans cette construction plurielle. Reformulez "
-                  "au besoin.",
-                  1031, 2, ePrismeFR::ErreursGrammaireNom, 15, EB_NombreIncompatible, false});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:7⟩, toujours singulier, est inhabituel dans cette construction plurielle. Reformulez "
+       "au besoin.",
+       EB_NombreIncompatible, 15, 2, 1031, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetSingNomToujoursPlur(ResultatMessage* out,
                                                                         CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩, toujours pluriel, requiert un déterminant pluriel. Reformulez.", 545, 2,
-                  ePrismeFR::ErreursGrammaireNom, 15, EB_NombreIncompatible, false});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩, toujours pluriel, requiert un déterminant pluriel. Reformulez.",
+                        EB_NombreIncompatible, 15, 2, 545, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsPlurNomTjrsSing1(ResultatMessage* out,
                                                                          CorrectionCandidateFR& o) {
@@ -244,17 +227,18 @@ ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsPlurNomTjrsSing2(Resulta
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsSingNomTjrsPlur1(ResultatMessage* out,
                                                                          CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩, toujours singulier, et ⟨noeudLie:7⟩, toujours pluriel, sont incompatibles en "
-                  "nombre.",
-                  919});
+  return RemplisAlerte(
+      out, o,
+      {"⟨premierNoeud:7⟩, toujours singulier, et ⟨noeudLie:7⟩, toujours pluriel, sont incompatibles en "
+       "nombre.",
+       EB_NombreIncompatible, 15, 2, 919, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_DetTjrsSingNomTjrsPlur2(ResultatMessage* out,
                                                                          CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨noeudLie:7⟩, toujours singulier dans cet emploi, et ⟨premierNoeud:7⟩, toujours pluriel, sont "
-                  "incompatibles en nombre.",
-                  545});
+  return RemplisAlerte(out, o,
+                       {"⟨noeudLie:7⟩, toujours singulier dans cet emploi, et ⟨premierNoeud:7⟩, toujours pluriel, sont "
+                        "incompatibles en nombre.",
+                        EB_NombreIncompatible, 15, 2, 545, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_MorphoLex(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessageNombresIncompatibles(out, o, true);
@@ -264,34 +248,37 @@ ResultatMessage* MessageAlerteNombreIncompatible_PasMorphoLex(ResultatMessage* o
 }
 ResultatMessage* MessageAlerteNombreIncompatible_PrepEntreAvecMereTjrsSing(ResultatMessage* out,
                                                                            CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"La préposition ⟨noeudLie:1⟩, qui introduit habituellement un complément pluriel, est incompatible "
-                  "avec ⟨premierNoeud:7⟩, toujours singulier.",
-                  0, 2, ePrismeFR::ErreursGrammaireNom, 31});
+  return RemplisAlerte(
+      out, o,
+      {"La préposition ⟨noeudLie:1⟩, qui introduit habituellement un complément pluriel, est incompatible "
+       "avec ⟨premierNoeud:7⟩, toujours singulier.",
+       EB_NombreIncompatible, 31, 2, 0, ePrismeFR::ErreursGrammaireNom});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_PronCoordDoublet(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Les pronoms coordonnés ⟨premierNoeud:1⟩ et ⟨noeudLie:1⟩ ne sont pas du même nombre. Vérifiez que "
-                  "cette différence convient au sens désiré.",
-                  209, 1, ePrismeFR::ErreursGrammaireVerbe, 15, EB_NombreToutCourt});
+  return RemplisAlerte(
+      out, o,
+      {"Les pronoms coordonnés ⟨premierNoeud:1⟩ et ⟨noeudLie:1⟩ ne sont pas du même nombre. Vérifiez que "
+       "cette différence convient au sens désiré.",
+       EB_NombreToutCourt, 15, 1, 209, ePrismeFR::ErreursGrammaireVerbe});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_QuelquesTjrsPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"\vGQuelques\vg, toujours au pluriel dans cet emploi, et ⟨premierNoeud:7⟩, toujours singulier, sont "
-                  "incompatibles.",
-                  271, 2, ePrismeFR::ErreursGrammaireAdjectif, 15, EB_NombreIncompatible, false});
+  return RemplisAlerte(
+      out, o,
+      {"\vGQuelques\vg, toujours au pluriel dans cet emploi, et ⟨premierNoeud:7⟩, toujours singulier, sont "
+       "incompatibles.",
+       EB_NombreIncompatible, 15, 2, 271, ePrismeFR::ErreursGrammaireAdjectif});
 }
 ResultatMessage* MessageAlerteNombreIncompatible_SujetAvecRepriseTousEtToutes(ResultatMessage* out,
                                                                               CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"Avec l’expression \vGtous et toutes\vg, le sujet repris doit être masculin et pluriel.", 190, 1,
-                  ePrismeFR::AlertesGrammairePronom, 15, EB_NombreIncompatible, false});
+  return RemplisAlerte(out, o,
+                       {"Avec l’expression \vGtous et toutes\vg, le sujet repris doit être masculin et pluriel.",
+                        EB_NombreIncompatible, 15, 1, 190, ePrismeFR::AlertesGrammairePronom});
 }
 ResultatMessage* MessageAlerteNombreInusite_DetPlurNomsCoordSing(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Remplis(out, o,
-                 {"⟨premierNoeud:7⟩ est au pluriel devant des noms coordonnés, tous singuliers. Vérifiez que le "
-                  "singulier est adéquat sur chacun des noms.",
-                  471, 0, ePrismeFR::AlertesGrammaireNom, 65, EB_NombreToutCourt, false});
+  return RemplisAlerte(out, o,
+                       {"⟨premierNoeud:7⟩ est au pluriel devant des noms coordonnés, tous singuliers. Vérifiez que le "
+                        "singulier est adéquat sur chacun des noms.",
+                        EB_NombreToutCourt, 65, 0, 471, ePrismeFR::AlertesGrammaireNom});
 }
 
 }  // namespace messages

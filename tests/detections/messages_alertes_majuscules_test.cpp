@@ -150,6 +150,18 @@ TEST_F(MessagesAlertesMajuscules, SansNoeudLie) {
   }
 }
 
+// Without a first node, a template that cites it gives no message rather
+// than a text with a hole; one that cites nothing is still written.
+TEST_F(MessagesAlertesMajuscules, SansPremierNoeud) {
+  CorrectionCandidateFR o(static_cast<SArbre*>(nullptr), nullptr);
+  for (auto f : {&messages::MessageAlerteMajusGentileSelonSensAuxBasques,
+                 &messages::MessageAlerteMajusSiDansTitreOfficielDeJournal, &messages::MessageAlerteMinusMadame})
+    EXPECT_TRUE(Message(f, o).resultat.texte.EstVide());
+  const Message cour(&messages::MessageAlerteMajusSelonSensCour, o);
+  EXPECT_FALSE(cour.resultat.texte.EstVide());
+  EXPECT_EQ(cour.resultat.nature, 22);
+}
+
 // Without a sense trait the rule is stated for both senses.
 TEST_F(MessagesAlertesMajuscules, MajusculeSelonLeSensDuDictionnaire) {
   Lectures l({"Église"});
