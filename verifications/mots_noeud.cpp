@@ -347,3 +347,25 @@ void Maman::VerifieTelQueComme() {
   SArbre* participe = noeud ? noeud->DonneDependantDroite(304) : nullptr;
   if (que && participe) SignaleEntreNoeuds(noeud, que, "Substitue_TelQueComme", participe, this);
 }
+
+// «trois gens», «plusieurs gens»: a number of «gens» is counted in
+// «personnes»; after «quelques» the noun is only preferred.
+void VerifieMotGens(ContexteAnalyse*, SArbre* n) {
+  SArbre* d = n ? n->DonneDependantGauche(122) : nullptr;
+  if (!d || !d->mot) return;
+  Mot* w = d->mot;
+  if (w->EstMotFixe(MotFixeQuelqueDet) && w->DonneNombre() == 2) {
+    SignaleSurNoeud(n, "Substitue_GensPersonnesAvecQuelques", nullptr, nullptr);
+  } else if (w->EstMotFixe(MotFixePlusieursDet) ||
+             ((w->DonneCategorie() == 71 || w->DonneCategorie() == 69) && DonneValeurNumerale(d) >= 2)) {
+    SignaleSurNoeud(n, "Substitue_GensPersonnesSansQuelques", nullptr, nullptr);
+  }
+}
+
+// The pronoun «tout» in the feminine is only plural: «toutes».
+void Maman::VerifieToutFeminin() {
+  SArbre* n = noeud;
+  if (!n || !n->mot || n->EstCoordination()) return;
+  if (n->DonneGenreLex() == 2 && n->DonneNombreLex() == 1)
+    SignaleSurNoeud(n, "AccordPronToutFem_Pluriel", nullptr, this);
+}

@@ -100,9 +100,7 @@ void Maman::FixeTraitsTelOuTel() { VERBULE_A_ECRIRE(Maman::FixeTraitsTelOuTel); 
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
 void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
-void Maman::VerifieTraitDUnionNumeral(SArbre*, Mot*) { VERBULE_A_ECRIRE(Maman::VerifieTraitDUnionNumeral); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
-void Maman::VerifieToutFeminin() { VERBULE_A_ECRIRE(Maman::VerifieToutFeminin); }
 void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
 void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
 void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }
@@ -127,7 +125,6 @@ void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain)
 void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRIRE(Mot::AppliqueConditionsCoocLexie); }
 
 void EvalueQuantiteDeN(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(EvalueQuantiteDeN); }
-void VerifieMotGens(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieMotGens); }
 void VerifieNombreDansConstructions(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(VerifieNombreDansConstructions);
 }
