@@ -362,10 +362,13 @@ void VerifieMotGens(ContexteAnalyse*, SArbre* n) {
   }
 }
 
-// The pronoun «tout» in the feminine is only plural: «toutes».
+// The pronoun «tout» in the feminine is only plural: «toutes». The node
+// category holds every indefinite pronoun («aucune», «chacune»), and the
+// lexicon lemmatises «toutes» apart, so the singular form is what is read.
 void Maman::VerifieToutFeminin() {
   SArbre* n = noeud;
   if (!n || !n->mot || n->EstCoordination()) return;
-  if (n->DonneGenreLex() == 2 && n->DonneNombreLex() == 1)
-    SignaleSurNoeud(n, "AccordPronToutFem_Pluriel", nullptr, this);
+  const std::u16string_view f = n->mot->DonneChaine().Vue();
+  if (f.size() != 5 || kdt::UniCaractere::Minuscule(f[0]) != u't' || f.substr(1) != u"oute") return;
+  SignaleSurNoeud(n, "AccordPronToutFem_Pluriel", nullptr, this);
 }
