@@ -95,8 +95,6 @@ void Maman::FixeTraitsNomPropre() { VERBULE_A_ECRIRE(Maman::FixeTraitsNomPropre)
 void Maman::FixeTraitsTout(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsTout); }
 void Maman::FixeTraitsUnNumeral() { VERBULE_A_ECRIRE(Maman::FixeTraitsUnNumeral); }
 void Maman::FixeTraitsOrdinal() { VERBULE_A_ECRIRE(Maman::FixeTraitsOrdinal); }
-void Maman::FixeSingulierCetEmploi() { VERBULE_A_ECRIRE(Maman::FixeSingulierCetEmploi); }
-void Maman::FixeTraitsTelOuTel() { VERBULE_A_ECRIRE(Maman::FixeTraitsTelOuTel); }
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
 void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }

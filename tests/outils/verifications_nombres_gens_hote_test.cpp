@@ -1,7 +1,8 @@
-// Word checks of the last evaluation walk on sentences as a user types
-// them: the hyphen between two numbers below one hundred, «gens» counted
-// by a number, and the correct sentences that must stay quiet (the
-// feminine pronoun «tout» among them).
+// Word checks of the evaluation walks on sentences as a user types them:
+// the hyphen between two numbers below one hundred, «gens» counted by a
+// number, the noun after «tel ou tel», «maman» without determiner, and the
+// correct sentences that must stay quiet (the feminine pronoun «tout»
+// among them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,9 +29,17 @@ TEST(NombresGensHote, DetectionsSurDesPhrasesFautives) {
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", nullptr},
       {"Trois gens sont venus.", "Substitue_GensPersonnesSansQuelques", "gens",
        "Le nom «gens» est toujours de nombre indéterminé. Ici, il faut plutôt utiliser le nom «personnes»."},
+      // Singular members: an error; plural ones: an alert. The pair is the one typed.
+      {"Il lit telle et telle revues.", "AccordTelOuTelle_Singulier", "revues",
+       "Le nom qui suit «telle et telle» est habituellement au singulier."},
+      {"Il lit tels ou tels livres.", "AlerteTelOuTelle_HabituellementSing", "livres",
+       "Le nom qui suit «tel ou tel» est habituellement au singulier. Assurez-vous que le pluriel est justifié "
+       "ici."},
+      {"Je parle à mamans.", "AlertePapas_HabituellementSing", "mamans", nullptr},
   };
   for (const Cas& k : cas) {
-    const std::vector<DetectionHote> v = DetectionsHote(k.texte, {"TDU", "Substitue"});
+    const std::vector<DetectionHote> v = DetectionsHote(k.texte, {"TDU", "Substitue", "AccordTelOuTelle",
+                                                                  "AlerteTelOuTelle", "AlertePapas"});
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].texte, k.extrait) << k.texte;
@@ -42,6 +51,9 @@ TEST(NombresGensHote, DetectionsSurDesPhrasesFautives) {
   const std::vector<DetectionHote> gens = DetectionsHote("Trois gens sont venus.", {"Substitue"});
   ASSERT_EQ(gens.size(), 1u);
   EXPECT_EQ(gens[0].suggestion, "personnes");
+  const std::vector<DetectionHote> tel = DetectionsHote("Il lit telle et telle revues.", {"AccordTelOuTelle"});
+  ASSERT_EQ(tel.size(), 1u);
+  EXPECT_EQ(tel[0].suggestion, "revue");
 }
 
 // Hyphens written, numbers from one hundred, «et» between the numbers,
@@ -51,11 +63,15 @@ TEST(NombresGensHote, PhrasesCorrectesSansDetection) {
       "Il a vingt-deux ans.",          "Il a quatre-vingt-dix ans.", "Il a cent deux ans.",
       "Il a trois cents ans.",         "Il a vingt et un ans.",      "Les gens sont venus.",
       "Elles sont toutes venues.",     "Deux mille personnes sont venues.",
+      "Il lit tel ou tel livre.",      "Maman est là.",
+      // «mais» has a noun reading, the plural of a month.
+      "Mais où, et que chercher exactement ?",
       // An indefinite pronoun in the feminine singular that is not «tout».
       "La priorité none désigne l’ensemble vide (aucune des priorités) et peut servir pour exclure un "
       "sous-système d’un ensemble de messages.",
   };
-  const auto v = DetectionsHoteParParagraphe(phrases, {"TDU", "Substitue", "AccordPronTout"});
+  const auto v = DetectionsHoteParParagraphe(phrases, {"TDU", "Substitue", "AccordPronTout", "AccordTelOuTelle", "AlerteTelOuTelle",
+                                                      "AlertePapas", "AccordToujoursSing"});
   for (std::size_t i = 0; i < phrases.size() && i < v.size(); ++i) EXPECT_TRUE(v[i].empty()) << phrases[i];
 }
 
