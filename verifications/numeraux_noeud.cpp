@@ -18,29 +18,55 @@ bool EstMotNumeral(const SArbre* n) {
 
 }  // namespace
 
-// «vingt deux», «quatre vingts»: two numbers below one hundred joined by a
-// blank, where both spellings want a hyphen. Only the join the record names
-// is read: the number added on the right (relation 16, not through «et») or
-// the multiplier of «vingt» (relation 202). The rectified spelling chosen
-// alone is checked with the number as a whole (VerifieTraitsDUnionNombre).
+// The hyphen of one join of a number written in words, the join the record
+// names: the number added on the right (relation 16, not through «et») or
+// a multiplier (relation 202) before its head. Both spellings want it
+// between two numbers below one hundred («vingt deux», «quatre vingts»);
+// the traditional spelling chosen alone refuses it elsewhere («cent-deux»,
+// «trois-cents»). The rectified spelling chosen alone is checked with the
+// number as a whole (VerifieTraitsDUnionNombre).
 void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot* w) {
   SArbre* h = mere ? mere->noeud : nullptr;
-  if (!EstMotNumeral(h) || w->EstDrapeauAccord4() || n->MotADrapeauMorpho4(false)) return;
+  if (!EstMotNumeral(h)) return;
+  SArbre* gauche = nullptr;
+  SArbre* droite = nullptr;
+  std::int64_t valeurGauche = 0, valeurDroite = 0;
   if (relation == 16) {
     if (n->DonneDependantGauche(166)) return;
-    // The written words must touch: nothing but the blank between them.
-    if (!EstMotNumeral(w->DonneNoeudPrecedent())) return;
-    const std::int64_t ajoute = DonneValeurNumerale(n);
-    const std::int64_t avant = DonneValeurNumerale(h) - ajoute;
-    if (ajoute <= 0 || ajoute >= 100 || avant <= 0 || avant >= 100) return;
-    if (rdico::DonneChoixRectification(n->DonneContextePerso()) == 1) return;
-    SignaleEntreNoeuds(n, w->DonneNoeudPrecedent(), "TDURequis_DansNombre_InfA100", nullptr, this);
+    gauche = w->DonneNoeudPrecedent();
+    droite = n;
+    valeurDroite = DonneValeurNumerale(n);
+    valeurGauche = DonneValeurNumerale(h) - valeurDroite;
   } else if (relation == 202) {
-    if (!h->mot->EstMotFixe(MotFixeVingt) || h->mot->EstDrapeauAccord4() || h->MotADrapeauMorpho4(false)) return;
-    const std::int64_t multiplicateur = DonneValeurNumerale(n);
-    if (multiplicateur < 2 || multiplicateur >= 100 || h->mot->DonneNoeudPrecedent() != n) return;
-    if (rdico::DonneChoixRectification(n->DonneContextePerso()) == 1) return;
-    SignaleEntreNoeuds(h, n, "TDURequis_DansNombre_InfA100", nullptr, this);
+    gauche = n;
+    droite = h;
+    valeurGauche = DonneValeurNumerale(n);
+    // «vingt» is the only multiplied number below one hundred.
+    valeurDroite = h->mot->EstMotFixe(MotFixeVingt) ? 20 : 100;
+    if (h->mot->DonneNoeudPrecedent() != n) return;
+  } else {
+    return;
   }
+  // The written words must touch: nothing but the blank or the hyphen between them.
+  if (!EstMotNumeral(gauche) || valeurGauche <= 0 || valeurDroite <= 0) return;
+  const bool trait = droite->mot->EstDrapeauAccord4() || droite->MotADrapeauMorpho4(false);
+  const int choix = rdico::DonneChoixRectification(n->DonneContextePerso());
+  const bool sousCent = valeurGauche < 100 && valeurDroite < 100;
+  if (!trait && sousCent && choix != 1)
+    SignaleEntreNoeuds(droite, gauche, "TDURequis_DansNombre_InfA100", nullptr, this);
+  else if (trait && !sousCent && choix == 0)
+    SignaleEntreNoeuds(droite, gauche, "TDUDeTrop_NombresPasInferieursA100", nullptr, this);
 }
 
+// «vingt-et un», «vingt et-un»: the traditional spelling chosen alone
+// writes «et» between blanks in a number. The node is the «et» (relation
+// 166) of the number it adds.
+void SArbre::VerifieTraitDUnionAdditionNumerale() {
+  if (!mot || rdico::DonneChoixRectification(DonneContextePerso()) != 0) return;
+  if (mot->EstDrapeauAccord4() && EstMotNumeral(mot->DonneNoeudPrecedent()))
+    SignaleEntreNoeuds(this, mot->DonneNoeudPrecedent(), "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
+  // The number after «et», written with a hyphen before it.
+  SArbre* apres = mot->DonneNoeudSuivant();
+  if (EstMotNumeral(apres) && apres->mot->EstDrapeauAccord4())
+    SignaleEntreNoeuds(apres, this, "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
+}

@@ -110,7 +110,6 @@ std::uint16_t Maman::DonneCodeRelationAccord(bool* sortie) {
 }
 
 // ---- Node and word checks of other subsystems -------------------------------------------------
-void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::VerifieTraitDUnionAdditionNumerale); }
 void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }

@@ -1,5 +1,5 @@
 // Word checks of the evaluation walks on sentences as a user types them:
-// the hyphen between two numbers below one hundred, «gens» counted by a
+// the hyphens inside a number written in words, «gens» counted by a
 // number, the noun after «tel ou tel», «maman» without determiner, and the
 // correct sentences that must stay quiet (the feminine pronoun «tout»
 // among them).
@@ -27,6 +27,14 @@ TEST(NombresGensHote, DetectionsSurDesPhrasesFautives) {
       {"Il y a deux mille vingt deux personnes.", "TDURequis_DansNombre_InfA100", "vingt deux", infA100},
       // The multiplier of «vingt».
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", nullptr},
+      // The traditional spelling (the settings' default): no hyphen from one hundred on, nor around «et».
+      {"Il a cent-deux ans.", "TDUDeTrop_NombresPasInferieursA100", "cent-deux",
+       "En graphie traditionnelle, le trait d’union n’est utilisé que pour unir deux nombres inférieurs à cent. "
+       "Or, «cent» ne l’est pas."},
+      {"Il a trois-cents ans.", "TDUDeTrop_NombresPasInferieursA100", "trois-cents", nullptr},
+      {"Il a vingt-et un ans.", "TDUDeTrop_DansNombreUniParEt", "vingt-et",
+       "En graphie traditionnelle, on interdit le trait d’union entre le «et» et le nombre à gauche ou à droite."},
+      {"Il a vingt et-un ans.", "TDUDeTrop_DansNombreUniParEt", "et-un", nullptr},
       {"Trois gens sont venus.", "Substitue_GensPersonnesSansQuelques", "gens",
        "Le nom «gens» est toujours de nombre indéterminé. Ici, il faut plutôt utiliser le nom «personnes»."},
       // Singular members: an error; plural ones: an alert. The pair is the one typed.
