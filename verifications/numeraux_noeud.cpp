@@ -33,8 +33,11 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot* w) {
   std::int64_t valeurGauche = 0, valeurDroite = 0;
   if (relation == 16) {
     if (n->DonneDependantGauche(166)) return;
+    // A multiplied number added («cent quatre-vingts») starts with its multiplier.
+    SArbre* multiplicateur = n->DonneDependantGauche(202);
+    droite = multiplicateur && multiplicateur->mot ? multiplicateur : n;
+    w = droite->mot;
     gauche = w->DonneNoeudPrecedent();
-    droite = n;
     valeurDroite = DonneValeurNumerale(n);
     valeurGauche = DonneValeurNumerale(h) - valeurDroite;
   } else if (relation == 202) {

@@ -198,6 +198,15 @@ void Maman::FixeTraitsTelOuTel() {
                   mere);
 }
 
+// «parmi les souris»: the noun that «parmi» introduces (relation 244) is a
+// plural, or a collective singular that keeps its number; an open number is
+// settled plural, so that its determiner and epithets agree with it.
+void Maman::VerifieParmi() {
+  SArbre* nom = mere ? mere->noeud : nullptr;
+  if (relation != 244 || !nom || !nom->mot || !nom->mot->EstCategorie(45) || nom->EstCoordination()) return;
+  if (nom->DonneNombreLex() == 3) nom->ImposeNombre(2, false);
+}
+
 // ---- First walk: features ---------------------------------------------------------------------------
 
 namespace {

@@ -96,7 +96,6 @@ void Maman::FixeTraitsTout(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsTout); }
 void Maman::FixeTraitsUnNumeral() { VERBULE_A_ECRIRE(Maman::FixeTraitsUnNumeral); }
 void Maman::FixeTraitsOrdinal() { VERBULE_A_ECRIRE(Maman::FixeTraitsOrdinal); }
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
-void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
 void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }

@@ -1,6 +1,7 @@
 // Word checks of the evaluation walks on sentences as a user types them:
 // the hyphens inside a number written in words, «gens» counted by a
-// number, the noun after «tel ou tel», «maman» without determiner, and the
+// number, the noun after «tel ou tel», «maman» without determiner, the
+// number settled by «parmi», and the
 // correct sentences that must stay quiet (the feminine pronoun «tout»
 // among them).
 #include <gtest/gtest.h>
@@ -44,10 +45,12 @@ TEST(NombresGensHote, DetectionsSurDesPhrasesFautives) {
        "Le nom qui suit «tel ou tel» est habituellement au singulier. Assurez-vous que le pluriel est justifié "
        "ici."},
       {"Je parle à mamans.", "AlertePapas_HabituellementSing", "mamans", nullptr},
+      // «parmi» settles the open number of «souris» plural: the epithet follows it.
+      {"Il choisit parmi les souris blanche.", "AccordAdjEtNom_Pluriel", "blanche", nullptr},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = DetectionsHote(k.texte, {"TDU", "Substitue", "AccordTelOuTelle",
-                                                                  "AlerteTelOuTelle", "AlertePapas"});
+                                                                  "AlerteTelOuTelle", "AlertePapas", "AccordAdjEtNom"});
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].texte, k.extrait) << k.texte;
@@ -72,6 +75,9 @@ TEST(NombresGensHote, PhrasesCorrectesSansDetection) {
       "Il a trois cents ans.",         "Il a vingt et un ans.",      "Les gens sont venus.",
       "Elles sont toutes venues.",     "Deux mille personnes sont venues.",
       "Il lit tel ou tel livre.",      "Maman est là.",
+      "Il choisit parmi les souris blanches.", "Il choisit parmi la foule.",
+      // A multiplied number added to a number from one hundred on.
+      "Il est né en mille neuf cent quatre-vingt-dix.",
       // «mais» has a noun reading, the plural of a month.
       "Mais où, et que chercher exactement ?",
       // An indefinite pronoun in the feminine singular that is not «tout».
