@@ -1,5 +1,5 @@
-// The word checks of numbers written in words that the evaluation walks
-// run on one link: the hyphen between two numbers below one hundred.
+// The hyphens of numbers written in words that the evaluation walks check
+// on one link: a join between two numbers, and the «et» of an addition.
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_rattachements.h"
@@ -25,7 +25,7 @@ bool EstMotNumeral(const SArbre* n) {
 // the traditional spelling chosen alone refuses it elsewhere («cent-deux»,
 // «trois-cents»). The rectified spelling chosen alone is checked with the
 // number as a whole (VerifieTraitsDUnionNombre).
-void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot* w) {
+void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
   SArbre* h = mere ? mere->noeud : nullptr;
   if (!EstMotNumeral(h)) return;
   SArbre* gauche = nullptr;
@@ -36,8 +36,7 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot* w) {
     // A multiplied number added («cent quatre-vingts») starts with its multiplier.
     SArbre* multiplicateur = n->DonneDependantGauche(202);
     droite = multiplicateur && multiplicateur->mot ? multiplicateur : n;
-    w = droite->mot;
-    gauche = w->DonneNoeudPrecedent();
+    gauche = droite->mot->DonneNoeudPrecedent();
     valeurDroite = DonneValeurNumerale(n);
     valeurGauche = DonneValeurNumerale(h) - valeurDroite;
   } else if (relation == 202) {
