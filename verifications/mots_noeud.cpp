@@ -346,3 +346,28 @@ void Maman::VerifieTelQueComme() {
   SArbre* participe = noeud ? noeud->DonneDependantDroite(304) : nullptr;
   if (que && participe) SignaleEntreNoeuds(noeud, que, "Substitue_TelQueComme", participe, this);
 }
+
+// «trois gens», «plusieurs gens»: a number of «gens» is counted in
+// «personnes»; after «quelques» the noun is only preferred.
+void VerifieMotGens(ContexteAnalyse*, SArbre* n) {
+  SArbre* d = n ? n->DonneDependantGauche(122) : nullptr;
+  if (!d || !d->mot) return;
+  Mot* w = d->mot;
+  if (w->EstMotFixe(MotFixeQuelqueDet) && w->DonneNombre() == 2) {
+    SignaleSurNoeud(n, "Substitue_GensPersonnesAvecQuelques", nullptr, nullptr);
+  } else if (w->EstMotFixe(MotFixePlusieursDet) ||
+             ((w->DonneCategorie() == 71 || w->DonneCategorie() == 69) && DonneValeurNumerale(d) >= 2)) {
+    SignaleSurNoeud(n, "Substitue_GensPersonnesSansQuelques", nullptr, nullptr);
+  }
+}
+
+// The pronoun «tout» in the feminine is only plural: «toutes». The node
+// category holds every indefinite pronoun («aucune», «chacune»), and the
+// lexicon lemmatises «toutes» apart, so the singular form is what is read.
+void Maman::VerifieToutFeminin() {
+  SArbre* n = noeud;
+  if (!n || !n->mot || n->EstCoordination()) return;
+  const std::u16string_view f = n->mot->DonneChaine().Vue();
+  if (f.size() != 5 || kdt::UniCaractere::Minuscule(f[0]) != u't' || f.substr(1) != u"oute") return;
+  SignaleSurNoeud(n, "AccordPronToutFem_Pluriel", nullptr, this);
+}

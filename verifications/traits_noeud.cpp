@@ -2,6 +2,7 @@
 // node settled (gender, number, person), the construction checks, and the
 // numeral walk that runs after the agreement checks.
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -154,6 +155,56 @@ void ContexteAnalyse::FixeTraitsVous(Maman* m) { FixeTraitsPronom(m, 2, 0); }
 void SArbre::FixeSingulierUnique() {
   ImposeNombre(1, false);
   if (SArbre* d = DonneDependantGauche(122)) d->ImposeNombre(1, false);
+}
+
+// A noun used without determiner in a use that keeps it singular («papa est
+// là», a month): settled singular when its number is open; written plural,
+// an error, or only an alert for «papa» and «maman» (several may be meant).
+void Maman::FixeSingulierCetEmploi() {
+  SArbre* n = noeud;
+  if (!n || !n->mot || n->EstCoordination()) return;
+  const std::uint8_t nombre = n->DonneNombreLex();
+  if (nombre == 3) {
+    n->ImposeNombre(1, false);
+  } else if (nombre == 2) {
+    // «mais», «pas»: a plural of this kind that is also another word is
+    // that word misread, not a number to correct.
+    if (n->AAutreLectureMemeEtendue([](Mot* x, void*) { return !x->EstCategorie(45); }, nullptr)) return;
+    const bool parent = n->mot->EstMotFixe(MotFixeMaman) || n->mot->EstMotFixe(MotFixePapa);
+    SignaleSurNoeud(n, parent ? "AlertePapas_HabituellementSing" : "AccordToujoursSingDansCetEmploi", nullptr, this);
+  }
+}
+
+// «tel ou tel livre»: the noun after the coordinated «tel» is singular;
+// after singular members a plural noun is an error, after plural ones
+// («tels ou tels livres») only unusual. The detection names the coordination.
+void Maman::FixeTraitsTelOuTel() {
+  SArbre* n = noeud;
+  SArbre* nom = mere ? mere->noeud : nullptr;
+  if (!n || !n->EstCoordination() || relation != 122 || !nom || !nom->mot || !nom->mot->EstCategorie(45)) return;
+  if (nom->DonneNombreLex() != 2) return;
+  auto* k = static_cast<Coordonnant*>(n);
+  // The walk shows the coordination member by member: once, at the first.
+  if (k->IndiceMembreCourant > 0) return;
+  SArbre* membre = k->DonnePremierMembreSimple();
+  if (!membre || !membre->mot) return;
+  const std::uint8_t nombreMembre = membre->DonneNombreLex();
+  if (nombreMembre != 1 && nombreMembre != 2) return;
+  // The detection names the group, which the member view would replace with
+  // the member: group view while it is raised, the visit restored after.
+  EtatMembreSauve visite(k);
+  k->IndiceMembreCourant = -1;
+  SignaleSurNoeud(nom, nombreMembre == 1 ? "AccordTelOuTelle_Singulier" : "AlerteTelOuTelle_HabituellementSing", n,
+                  mere);
+}
+
+// «parmi les souris»: the noun that «parmi» introduces (relation 244) is a
+// plural, or a collective singular that keeps its number; an open number is
+// settled plural, so that its determiner and epithets agree with it.
+void Maman::VerifieParmi() {
+  SArbre* nom = mere ? mere->noeud : nullptr;
+  if (relation != 244 || !nom || !nom->mot || !nom->mot->EstCategorie(45) || nom->EstCoordination()) return;
+  if (nom->DonneNombreLex() == 3) nom->ImposeNombre(2, false);
 }
 
 // ---- First walk: features ---------------------------------------------------------------------------

@@ -95,14 +95,9 @@ void Maman::FixeTraitsNomPropre() { VERBULE_A_ECRIRE(Maman::FixeTraitsNomPropre)
 void Maman::FixeTraitsTout(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsTout); }
 void Maman::FixeTraitsUnNumeral() { VERBULE_A_ECRIRE(Maman::FixeTraitsUnNumeral); }
 void Maman::FixeTraitsOrdinal() { VERBULE_A_ECRIRE(Maman::FixeTraitsOrdinal); }
-void Maman::FixeSingulierCetEmploi() { VERBULE_A_ECRIRE(Maman::FixeSingulierCetEmploi); }
-void Maman::FixeTraitsTelOuTel() { VERBULE_A_ECRIRE(Maman::FixeTraitsTelOuTel); }
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
-void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
-void Maman::VerifieTraitDUnionNumeral(SArbre*, Mot*) { VERBULE_A_ECRIRE(Maman::VerifieTraitDUnionNumeral); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
-void Maman::VerifieToutFeminin() { VERBULE_A_ECRIRE(Maman::VerifieToutFeminin); }
 void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
 void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
 void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }
@@ -114,7 +109,6 @@ std::uint16_t Maman::DonneCodeRelationAccord(bool* sortie) {
 }
 
 // ---- Node and word checks of other subsystems -------------------------------------------------
-void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::VerifieTraitDUnionAdditionNumerale); }
 void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }
@@ -124,7 +118,6 @@ void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain)
 void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRIRE(Mot::AppliqueConditionsCoocLexie); }
 
 void EvalueQuantiteDeN(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(EvalueQuantiteDeN); }
-void VerifieMotGens(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieMotGens); }
 void VerifieNombreDansConstructions(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(VerifieNombreDansConstructions);
 }

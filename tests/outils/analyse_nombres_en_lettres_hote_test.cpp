@@ -1,7 +1,8 @@
 // verbule on the built dictionary: numbers written in words are built as one
 // number tree (multiplier 202, added number 16, «et» 166) from the values of
-// their numeral words, and the hyphens of the rectified spelling are asked
-// for under that setting only; the first word of a number is never checked.
+// their numeral words; the hyphens of the rectified spelling are asked for
+// under that setting only, those of the traditional spelling refused from
+// one hundred on under that one; the first word of a number is never checked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,10 +64,12 @@ TEST(NombresEnLettres, TraitsDUnionSelonLaGraphie) {
   };
   const std::vector<std::string> aucune;
   const std::string requis = "TDURequis_DansNombre_Reforme ";
-  // 0: no check; 2: both spellings accepted (numbers without spelling marks pass).
-  for (int choix : {0, 2})
-    EXPECT_EQ(TraitsDUnion(paragraphes, choix), std::vector<std::vector<std::string>>(paragraphes.size(), aucune))
-        << choix;
+  // 2: both spellings accepted (numbers without spelling marks pass).
+  EXPECT_EQ(TraitsDUnion(paragraphes, 2), std::vector<std::vector<std::string>>(paragraphes.size(), aucune));
+  // 0: traditional spelling imposed, no hyphen from one hundred on («vingt-et-un» is one word of the lexicon).
+  const std::vector<std::vector<std::string>> traditionnelle = {
+      {}, {}, {"TDUDeTrop_NombresPasInferieursA100 deux-cents"}, {}, {}};
+  EXPECT_EQ(TraitsDUnion(paragraphes, 0), traditionnelle);
   // 1: rectified spelling imposed, every join hyphenated.
   const std::vector<std::vector<std::string>> attendu = {
       {},

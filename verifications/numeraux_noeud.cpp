@@ -1,0 +1,74 @@
+// The hyphens of numbers written in words that the evaluation walks check
+// on one link: a join between two numbers, and the «et» of an addition.
+#include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "dico/formes/graphies_flexion.h"
+#include "mots/mot.h"
+#include "verifications/verifications.h"
+#include "verifications/verifications_surface.h"
+
+namespace {
+
+bool EstMotNumeral(const SArbre* n) {
+  return n && n->mot && (n->mot->DonneCategorie() == 71 || n->mot->DonneCategorie() == 75);
+}
+
+}  // namespace
+
+// The hyphen of one join of a number written in words, the join the record
+// names: the number added on the right (relation 16, not through «et») or
+// a multiplier (relation 202) before its head. Both spellings want it
+// between two numbers below one hundred («vingt deux», «quatre vingts»);
+// the traditional spelling chosen alone refuses it elsewhere («cent-deux»,
+// «trois-cents»). The rectified spelling chosen alone is checked with the
+// number as a whole (VerifieTraitsDUnionNombre).
+void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
+  SArbre* h = mere ? mere->noeud : nullptr;
+  if (!EstMotNumeral(h)) return;
+  SArbre* gauche = nullptr;
+  SArbre* droite = nullptr;
+  std::int64_t valeurGauche = 0, valeurDroite = 0;
+  if (relation == 16) {
+    if (n->DonneDependantGauche(166)) return;
+    // A multiplied number added («cent quatre-vingts») starts with its multiplier.
+    SArbre* multiplicateur = n->DonneDependantGauche(202);
+    droite = multiplicateur && multiplicateur->mot ? multiplicateur : n;
+    gauche = droite->mot->DonneNoeudPrecedent();
+    valeurDroite = DonneValeurNumerale(n);
+    valeurGauche = DonneValeurNumerale(h) - valeurDroite;
+  } else if (relation == 202) {
+    gauche = n;
+    droite = h;
+    valeurGauche = DonneValeurNumerale(n);
+    // «vingt» is the only multiplied number below one hundred.
+    valeurDroite = h->mot->EstMotFixe(MotFixeVingt) ? 20 : 100;
+    if (h->mot->DonneNoeudPrecedent() != n) return;
+  } else {
+    return;
+  }
+  // The written words must touch: nothing but the blank or the hyphen between them.
+  if (!EstMotNumeral(gauche) || valeurGauche <= 0 || valeurDroite <= 0) return;
+  const bool trait = droite->mot->EstDrapeauAccord4() || droite->MotADrapeauMorpho4(false);
+  const int choix = rdico::DonneChoixRectification(n->DonneContextePerso());
+  const bool sousCent = valeurGauche < 100 && valeurDroite < 100;
+  if (!trait && sousCent && choix != 1)
+    SignaleEntreNoeuds(droite, gauche, "TDURequis_DansNombre_InfA100", nullptr, this);
+  else if (trait && !sousCent && choix == 0)
+    SignaleEntreNoeuds(droite, gauche, "TDUDeTrop_NombresPasInferieursA100", nullptr, this);
+}
+
+// «vingt-et un», «vingt et-un»: the traditional spelling chosen alone
+// writes «et» between blanks in a number. The node is the «et» (relation
+// 166) of the number it adds.
+void SArbre::VerifieTraitDUnionAdditionNumerale() {
+  if (!mot || rdico::DonneChoixRectification(DonneContextePerso()) != 0) return;
+  if (mot->EstDrapeauAccord4() && EstMotNumeral(mot->DonneNoeudPrecedent()))
+    SignaleEntreNoeuds(this, mot->DonneNoeudPrecedent(), "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
+  // The number after «et», written with a hyphen before it.
+  SArbre* apres = mot->DonneNoeudSuivant();
+  if (EstMotNumeral(apres) && apres->mot->EstDrapeauAccord4())
+    SignaleEntreNoeuds(apres, this, "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
+}
