@@ -27,7 +27,7 @@ bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
   return false;
 }
 
-// Written and measured (w27-h2-RefuseIntroducteurA.patch): refusing a bare
+// Written and measured: refusing a bare
 // determiner after «à» reads «à la à la gare» as a repeated passage that
 // the doublon check then reports twice, and «à 100 % mais» refuses «à»
 // before the noun reading of «mais».
