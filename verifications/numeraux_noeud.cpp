@@ -72,3 +72,21 @@ void SArbre::VerifieTraitDUnionAdditionNumerale() {
   if (EstMotNumeral(apres) && apres->mot->EstDrapeauAccord4())
     SignaleEntreNoeuds(apres, this, "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
 }
+
+// «vingt et un pages»: the «un» that ends a number takes the gender of the
+// noun the number determines. The number is climbed through its additions
+// (relation 16) and multiplications (202) up to its determiner link (122);
+// «vingt et un mille» is left alone.
+void Maman::VerifieUnNumeral() {
+  SArbre* n = noeud;
+  if (!n || !n->mot) return;
+  Maman* m = mere;
+  while (m && m->mere && m->relation == 16) m = m->mere;
+  if (!m || !m->mere || m->relation != 122 || !EstMotNumeral(m->noeud)) return;
+  SArbre* nom = m->mere->noeud;
+  if (!nom || !nom->mot || !nom->mot->EstCategorie(45)) return;
+  const std::uint8_t voulu = nom->DonneGenreSem(false);
+  const std::uint8_t genre = n->DonneGenreLex();
+  if ((voulu != 1 && voulu != 2) || (genre != 1 && genre != 2) || voulu == genre) return;
+  SignaleSurNoeud(n, "AccordUn_GenreSemDuReferent", nom, this);
+}

@@ -98,7 +98,6 @@ void Maman::FixeTraitsOrdinal() { VERBULE_A_ECRIRE(Maman::FixeTraitsOrdinal); }
 void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
 void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
 void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
-void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
 void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
 void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }
 void Maman::SignaleQuantitePartitive(SArbre*) { VERBULE_A_ECRIRE(Maman::SignaleQuantitePartitive); }

@@ -56,6 +56,19 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
   }
 }
 
+// «un» at the end of a compound number takes the gender of the noun it counts.
+TEST(MotsDuNoeudHote, UnSelonLeNom) {
+  const auto trouvees = DetectionsHoteParParagraphe(
+      {"Il y a trente et un femmes.", "Il y a trente et une femmes.", "Vingt et un hommes sont venus."},
+      {"AccordUn_"});
+  ASSERT_EQ(trouvees.size(), 3u);
+  ASSERT_EQ(trouvees[0].size(), 1u) << Liste(trouvees[0]);
+  EXPECT_EQ(trouvees[0][0].nom, "AccordUn_GenreSemDuReferent");
+  EXPECT_EQ(trouvees[0][0].texte, "un");
+  EXPECT_TRUE(trouvees[1].empty()) << Liste(trouvees[1]);
+  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+}
+
 // «&» outside a firm's name: «et» is preferable.
 TEST(MotsDuNoeudHote, Esperluette) {
   const auto trouvees = DetectionsHoteParParagraphe(
