@@ -406,7 +406,7 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
   elimine(v, NEstNiVerbeNiAuxiliaire);
 }
 
-void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
+void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int position) {
   const ListeMots& liste = LecturesParDebut(position);
   const bool attente = RelanceEnAttente(*this);
   auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
@@ -432,9 +432,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
         AjustePourcentageLectures(x, NEstPasPreposition14, 50, false);
     }
 
-  // II-5, II-6, II-9 to II-14: swallowed words, «non-», «la», «un», «une», «avoir» and «être».
+  // II-5, II-6, II-8 to II-14: swallowed words, «non-», a determiner starting
+  // its sentence, «la», «un», «une», «avoir» and «être».
   regles_positions::MotsAvales(*this, liste);
   regles_positions::NonDansNomCompose(*this, liste);
+  regles_positions::DeterminantAvantVerbe(*this, liste);
   regles_positions::LaUnUneEtPremierePersonne(*this, liste);
   regles_positions::AuxiliairesEtParticipes(*this, liste);
   regles_positions::ParticipeApresAvoir(*this, liste);
@@ -638,6 +640,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   regles_positions::VerbeAvantNomProbable(*this, liste);
   regles_positions::InfinitifApresDe(*this, liste);
   regles_positions::NomsMasculinsSinguliers(*this, liste);
+
+  // II-32: a verb before a noun its co-occurrence lists admit.
+  regles_positions::VerbeAvantComplementNominal(contexte, *this, liste);
 
   // II-33: a verb that is also an adjective, between a word 439 or 291 and «pour».
   const Predicat verbeEtAdjectif = [this](Mot* m) {

@@ -36,6 +36,14 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste);
 void NomDouteuxSansAccord(Analex& a, const ListeMots& liste);
 // A presumed verb before a probable noun.
 void VerbeAvantNomProbable(Analex& a, const ListeMots& liste);
+// A determiner starting its sentence before a finite verb: the determiner
+// or the clitic stays, by what follows the verb.
+void DeterminantAvantVerbe(Analex& a, const ListeMots& liste);
+// A verb whose co-occurrence lists admit the noun after it as a complement:
+// the noun readings of the verb's span and the other readings of the noun's
+// weigh 75 %; the verb readings weigh 75 % when the verb before admits the
+// noun ending with it.
+void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const ListeMots& liste);
 // The noun readings of an infinitive after «de» and a word of trait 2532 weigh 75 %.
 void InfinitifApresDe(Analex& a, const ListeMots& liste);
 // A participle 205 with a participle 208 beside it and no auxiliary before it

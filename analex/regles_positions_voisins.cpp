@@ -472,6 +472,80 @@ void VerbeAvantNomProbable(Analex& a, const ListeMots& liste) {
     if (!p->ATrait(991) || (p->DonneModes() != 1 && p->DonnePersonnes() != 4)) Ecarte(a, p, EstVerbeOuAuxiliaire206);
 }
 
+void DeterminantAvantVerbe(Analex& a, const ListeMots& liste) {
+  const Analex* analex = &a;
+  auto rivale = [analex](Mot* o) {
+    return o->EstFormeCompatibleVoisine() &&
+           (!EstCategPreposition14(o) || analex->TrouveMotSuivant(o, EstCategPrepositionDeSaufOrigine1A5, false, false));
+  };
+  Mot* x = Sure(a, liste, [analex, &rivale](Mot* m) {
+    return m->EstCategorie(53) && m->ATrait(1066) && m->EstFormeCompatibleVoisine() && !m->EstDrapeauMorpho0() &&
+           m->EstEnDebutDePhrase(false) && !analex->TrouveAutreLecture(m, rivale, false, false);
+  });
+  if (!x) return;
+  Mot* k = a.TrouveMotSuivant(
+      x, [](Mot* m) { return EstVerbeFiltre(m) && m->EstFormeCompatibleVoisine(); }, false, true);
+  if (!k) return;
+  // «Rendez-vous»: the imperative before a hyphen-attached «vous».
+  if (k->EstMotFixe(MotFixeRendre) && k->DonnePersonnes() == 2 && k->DonneNombre() == 2 && (k->DonneTemps() & 1) &&
+      (k->DonneModes() & 1) && x->DonneGenre() != 2 &&
+      a.TrouveMotSuivant(
+          k, [](Mot* m) { return m->EstMotVous() && m->TesteDrapeauMorpho4(); }, false, false))
+    return;
+  if (k->ATrait(1289)) {
+    Ajuste(a, x, EstCategDeterminant53, 50);
+    Ecarte(a, k, EstPrepositionSimple);
+    Ecarte(a, k, EstCategInterjection);
+    return;
+  }
+  if (a.TrouveMotSuivant(k, EstPronomSujetPersonnel, false, false)) {
+    Ecarte(a, x, EstPronomPersonnelComplement, false, true);
+    Ecarte(a, k, EstVerbeFiltre, false, true);
+    return;
+  }
+  if ((k->DonneModes() & 8) && a.TrouveMotSuivant(
+                                   k, [](Mot* m) { return m->EstMotFixe(MotFixePasN); }, true, true))
+    return;
+  if (!a.TrouveMotSuivant(
+          x,
+          [](Mot* m) {
+            return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && !m->EstOrigineEntre1Et5(false);
+          },
+          false, false))
+    Ecarte(a, x, EstCategDeterminant53, false, true);
+  Ecarte(a, k, VerbeFiltreAEcarter(a));
+}
+
+void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const ListeMots& liste) {
+  auto admet = [contexte](Mot* verbe, Mot* nom) {
+    for (std::int16_t sorte : {1, 2, 8})
+      if (verbe->ACoocAvecMot(contexte, nom, sorte)) return true;
+    return false;
+  };
+  const Analex* analex = &a;
+  Mot* x = Sure(a, liste, [analex](Mot* m) {
+    return (m->EstCategorie(151) || m->EstCategorie(205)) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
+           analex->TrouveCategA(45, m->DonneDebut(), m->DonneFin(), false, m);
+  });
+  if (!x) return;
+  if (Mot* n = a.TrouveMotSuivant(x, EstCategNom45, true, true); n && admet(x, n)) {
+    Ajuste(a, x, EstCategNom45, 75);
+    const bool auxiliaire = x->EstMotFixe(MotFixeEtreV) || x->EstMotFixe(MotFixeAvoir);
+    if (!auxiliaire || (!a.TrouveAutreLecture(n, EstCategorieExacte205, false, false) &&
+                        !a.ChercheMotADroite(n->DonneFin(), EstCategorieExacte205, false, 2)))
+      Ajuste(
+          a, n, [](Mot* m) { return !m->EstCategorie(45); }, 75);
+  }
+  Mot* v = a.TrouveVarianteMemeFin(x, x->DonneDebut(), x->DonneFin(), 10, EstCategNom45, false);
+  Mot* avant = a.TrouveMotPrecedent(
+      x,
+      [](Mot* m) {
+        return (m->EstCategorie(151) || m->EstCategorie(205) || m->EstCategorie(206)) && !EstMotAvoirOuEtre(m);
+      },
+      true, true);
+  if (v && avant && admet(avant, v)) Ajuste(a, x, EstVerbe, 75);
+}
+
 void InfinitifApresDe(Analex& a, const ListeMots& liste) {
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {

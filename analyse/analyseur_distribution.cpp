@@ -192,19 +192,18 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
     for (SArbre* t : secondsADistribuer_) membresADistribuer_.Ajoute(t);
   if (!change) return false;
   Liste<SArbre>* faits = &membresADistribuer_;
-  for (SArbre* t : *faits) {
-    // A new tree may join only the coordinations it was made for; an equal
-    // tree already in the chart keeps its list (none: any head).
-    SArbre* existant = nullptr;
-    const MarqueTas marque = MarqueTas::Prends(*tas_);
-    const bool nouveau = AjouteArbre(t, marque, true, 0, nullptr, &existant);
-    SArbre* entre = nouveau ? t : existant;
-    if (!entre) continue;
-    if (nouveau) {
-      void* place = tas_->Donne(sizeof(Liste<SArbre>));
-      entre->arbresLies = new (place) Liste<SArbre>(tas_.get());
-    }
-    if (entre->arbresLies && !entre->arbresLies->EstMembre(tete)) entre->arbresLies->Ajoute(tete);
-  }
+  for (SArbre* t : *faits) EntreArbreLie(*this, t, tete);
   return false;
+}
+
+SArbre* EntreArbreLie(Analyseur& analyseur, SArbre* arbre, SArbre* tete) {
+  Tas& tas = analyseur.DonneTas();
+  SArbre* existant = nullptr;
+  const MarqueTas marque = MarqueTas::Prends(tas);
+  const bool nouveau = analyseur.AjouteArbre(arbre, marque, true, 0, nullptr, &existant);
+  SArbre* entre = nouveau ? arbre : existant;
+  if (!entre) return nullptr;
+  if (nouveau) entre->arbresLies = new (tas.Donne(sizeof(Liste<SArbre>))) Liste<SArbre>(&tas);
+  if (entre->arbresLies && !entre->arbresLies->EstMembre(tete)) entre->arbresLies->Ajoute(tete);
+  return entre;
 }

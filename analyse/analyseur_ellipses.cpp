@@ -12,6 +12,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/sarbre.h"
+#include "analyse/tetes_liees.h"
 #include "mots/mot.h"
 
 namespace {
@@ -110,16 +111,8 @@ int Analyseur::CompleteEllipses() {
         return erreur.code;
       }
       testCoordinationFait_ = distributionFaite;
-      for (SArbre* r : resultat) {
-        SArbre* existant = nullptr;
-        const MarqueTas marque = MarqueTas::Prends(*tas_);
-        const bool nouveau = AjouteArbre(r, marque, true, 0, nullptr, &existant);
-        SArbre* entre = nouveau ? r : existant;
-        if (!entre) continue;
-        if (nouveau) entre->arbresLies = new (tas_->Donne(sizeof(Liste<SArbre>))) Liste<SArbre>(tas_.get());
-        if (entre->arbresLies && !entre->arbresLies->EstMembre(t)) entre->arbresLies->Ajoute(t);
-        plusGrand = std::max(plusGrand, entre->numero);
-      }
+      for (SArbre* r : resultat)
+        if (SArbre* entre = EntreArbreLie(*this, r, t)) plusGrand = std::max(plusGrand, entre->numero);
       if (const int code = VerifieTempsLimite()) return code;
     }
   }

@@ -7,6 +7,8 @@
 #include "analyse/sarbre.h"
 #include "verbule/liste.h"
 
+class Analyseur;
+
 struct MemoTeteLiee {
   const Liste<SArbre>* liste;
   int nombre;  // the list's length when asked (the lists only grow)
@@ -29,3 +31,12 @@ class PaireTetesLiees {
  private:
   MemoTeteLiee avant_;
 };
+
+// Enters a tree completed for the coordination `tete` (a distributed member
+// or an elliptic completion) into the chart. A tree the chart takes gets a
+// list of admissible heads of its own, so it may join only the coordinations
+// it was made for; an equal tree already there is used instead and keeps its
+// list (none: it stays free to attach anywhere). `tete` is added to the list
+// the entered tree has. Returns the tree entered, or null when the chart
+// takes neither. The list lives on the parser's arena.
+SArbre* EntreArbreLie(Analyseur& analyseur, SArbre* arbre, SArbre* tete);

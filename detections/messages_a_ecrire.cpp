@@ -16,7 +16,6 @@ namespace messages {
   }
 
 VERBULE_MESSAGE_A_ECRIRE(MessageConf_CorrNeuronaleEstMemeEntree)
-VERBULE_MESSAGE_A_ECRIRE(MessageOrtho_AbrevAEviter)
 VERBULE_MESSAGE_A_ECRIRE(MessageOrtho_Rectif)
 VERBULE_MESSAGE_A_ECRIRE(MessageTDUDeTrop_SurClitEnOuYPrecedayDUnClitEliday)
 

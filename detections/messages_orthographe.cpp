@@ -7,6 +7,7 @@
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
+#include "kdt/chaine_variantes.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "verbule/guides.h"
@@ -193,6 +194,30 @@ ResultatMessage* MessageOrtho_CedilleRequise(ResultatMessage* out, CorrectionCan
 }
 ResultatMessage* MessageOrtho_CedilleRequise_Ca(ResultatMessage* out, CorrectionCandidateFR&) {
   return Cedille(out, "Le pronom \vGça\vg s’écrit avec une cédille.", EB_CedilleRequise);
+}
+
+// The full word, when the abbreviation knows it, is cited; else the typed
+// text (an expression when it holds a blank) or the proposed text.
+ResultatMessage* MessageOrtho_AbrevAEviter(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* standard = o.premierMot ? o.premierMot->DonneMotStandard() : nullptr;
+  const kdt::ChaineN tape = o.DonneTexteOriginal();
+  if (!standard && (tape.EstVide() || o.texteReferent.EstVide())) return MessageVide(out);
+  typContexte c;
+  if (standard && standard->EstLocution()) {
+    c.AjouteTexte("L’expression ");
+    c.AjouteRefMot(standard).AjouteCode(0x2002).AjouteTexte(" contient un mot qu’on doit éviter d’abréger.");
+  } else if (standard) {
+    c.AjouteTexte("On doit éviter d’abréger le mot ");
+    c.AjouteRefMot(o.premierMot).AjouteCode(0x2001).AjouteTexte(".");
+  } else if (tape.Contient(kdt::ChaineN(u" "))) {
+    c.AjouteTexte("L’expression \vG").AjouteChaine(kdt::NettoieBlancs(tape));
+    c.AjouteTexte("\vg contient un mot qu’on doit éviter d’abréger.");
+  } else {
+    c.AjouteTexte("On doit éviter d’abréger le mot \vG").AjouteChaine(kdt::NettoieBlancs(o.texteReferent));
+    c.AjouteTexte("\vg.");
+  }
+  return Remplis(out, c, 1, EB_AbrevAEviter, 0, ePrismeFR::ErreursOrthographeGraphie,
+                 IdReglageFR(reglages_fr::pos::kGeneralAbrevAEviter));
 }
 
 ResultatMessage* MessageOrtho_AbrevHeure(ResultatMessage* out, CorrectionCandidateFR&) {

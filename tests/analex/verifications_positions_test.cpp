@@ -231,4 +231,41 @@ TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
   }
 }
 
+// A verb whose co-occurrence lists hold the readings given.
+struct VerbeAdmettant : Mot_Verbe {
+  std::vector<const Mot*> admis;
+  CoocDico* TrouveCoocAvecMot(ContexteAnalyse*, SArbre*, SArbre*, Mot* partenaire, std::int16_t, std::uint8_t*,
+                              bool) override {
+    for (const Mot* m : admis)
+      if (m == partenaire) return reinterpret_cast<CoocDico*>(this);  // only compared with null
+    return nullptr;
+  }
+};
+
+// Rule II-32: a verb that admits the noun after it weighs down its own noun
+// readings and the noun's other readings; a verb before it that admits the
+// noun reading ending with it weighs down its verb readings.
+TEST(VerbeAvantComplementNominal, SelonLesCooccurrences) {
+  struct Cas {
+    bool admetLeNom, admetLaVariante;
+    int nomDuVerbe, verbeDuNom, verbe;
+  };
+  for (const Cas& c : {Cas{false, false, 128, 128, 128}, Cas{true, false, 96, 96, 128}, Cas{false, true, 128, 128, 96},
+                       Cas{true, true, 96, 96, 96}}) {
+    essai::Phrase p({"voit", "ferme", "porte"});
+    auto* voit = p.Ajoute<VerbeAdmettant>("voit", 151, 0, 1);
+    auto* ferme = p.Ajoute<VerbeAdmettant>("ferme", 151, 1, 2);
+    Mot* fermeNom = p.Ajoute("ferme", 45, 1, 2);
+    Mot* porte = p.Ajoute("porte", 45, 2, 3);
+    Mot* porteVerbe = p.Ajoute<Mot_Verbe>("porte", 151, 2, 3);
+    if (c.admetLeNom) ferme->admis.push_back(porte);
+    if (c.admetLaVariante) voit->admis.push_back(fermeNom);
+    regles_positions::VerbeAvantComplementNominal(nullptr, p.analex, p.analex.LecturesParDebut(1));
+    EXPECT_EQ(fermeNom->DonnePourcentage(), c.nomDuVerbe) << c.admetLeNom << c.admetLaVariante;
+    EXPECT_EQ(porteVerbe->DonnePourcentage(), c.verbeDuNom) << c.admetLeNom << c.admetLaVariante;
+    EXPECT_EQ(ferme->DonnePourcentage(), c.verbe) << c.admetLeNom << c.admetLaVariante;
+    EXPECT_EQ(porte->DonnePourcentage(), 128);
+  }
+}
+
 }  // namespace

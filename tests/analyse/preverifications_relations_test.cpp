@@ -104,6 +104,41 @@ TEST_F(PreVerifsParRelation, AdjectifsAvantEtMere) {
   EXPECT_TRUE(Lien(maison, mere, 151, kLienADroite | 0x4));
 }
 
+// A coordination ending in «avant» passes without a marked link when it is
+// an «et» or «ou» pair of «avant» and «arrière» (two different words); the
+// same word twice, a comma pair or three members are refused.
+TEST_F(PreVerifsParRelation, AvantCoordonneAArriere) {
+  const struct {
+    const char* nom;
+    NoMotFixe premier;
+    std::uint16_t coordonnant;
+    bool troisMembres;
+    bool accepte;
+  } cas[] = {
+      {"arrière et avant", 29, 157, false, true},
+      {"arrière ou avant", 29, 164, false, true},
+      {"avant et avant", 33, 157, false, false},
+      {"arrière, avant", 29, 184, false, false},
+      {"avant, arrière et avant", 33, 157, true, false},
+  };
+  for (const auto& k : cas) {
+    essai::PhraseDeNoeuds g({"roues", "x", "et", "y", "et", "avant"});
+    SArbre* roues = g.Feuille({.categorie = 45});
+    SArbre* groupe = g.Feuille({.categorie = 51, .position = 1, .fixe = k.premier});
+    if (k.troisMembres) {
+      SArbre* virgule = g.Feuille({.categorie = 184, .position = 2});
+      groupe = g.Attache(g.Attache(groupe, virgule, 3, 51), g.Feuille({.categorie = 51, .position = 3, .fixe = 29}),
+                         2, 51);
+    }
+    SArbre* coordonnant = g.Feuille({.categorie = k.coordonnant, .position = 4});
+    SArbre* paire = g.Attache(g.Attache(groupe, coordonnant, 3, 51), g.Feuille({.categorie = 51, .position = 5, .fixe = 33}), 2, 51);
+    ASSERT_TRUE(paire->EstCoordination()) << k.nom;
+    Maman racine{nullptr, roues, 0, 0, 0};
+    Maman lien{&racine, paire, 150, kLienADroite, 0};
+    EXPECT_EQ(PreVerifParRelation(paire, &g.contexte, &lien, true), k.accepte) << k.nom;
+  }
+}
+
 // «avoir» and its dependant 297: refused from 8 positions between them, unless
 // the link is fixed or marked.
 TEST_F(PreVerifsParRelation, AvoirEloigneDeSonComplement) {

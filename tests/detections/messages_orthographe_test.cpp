@@ -152,3 +152,31 @@ TEST(MessagesFormesMots, PrefixesEtLigatures) {
 }
 
 }  // namespace
+
+namespace {
+
+// An abbreviation to avoid, without a known full word: the proposed text is
+// cited, or the typed text when it holds a blank; without either, no message.
+TEST(MessagesFormesMots, AbreviationAEviter) {
+  PhraseAvecContexte p({"Il", "mange", "bcp", "p.", "ex."});
+  CorrectionCandidateFR sansTexte(p.Ajoute("bcp", 35, 2), nullptr);
+  EXPECT_TRUE(Message(&messages::MessageOrtho_AbrevAEviter, sansTexte).resultat.EstVide());
+
+  CorrectionCandidateFR mot(p.Ajoute("bcp", 35, 2), nullptr);
+  mot.texteReferent = kdt::ChaineN(u"beaucoup");
+  const Message m(&messages::MessageOrtho_AbrevAEviter, mot);
+  EXPECT_EQ(m.texte, u"On doit éviter d’abréger le mot \vGbeaucoup\vg.");
+  EXPECT_EQ(m.resultat.typeErreur, EB_AbrevAEviter);
+  EXPECT_EQ(m.resultat.nature, 1);
+  EXPECT_EQ(m.resultat.niveau, 2u);
+  EXPECT_EQ(m.resultat.article, 0);
+  EXPECT_EQ(m.resultat.prisme.Numero(), 131);
+  EXPECT_EQ(m.resultat.reglage, IdReglage(2, 0, 7));
+
+  CorrectionCandidateFR expression(p.Ajoute("p.", 35, 3), p.Ajoute("ex.", 35, 4), nullptr);
+  expression.texteReferent = kdt::ChaineN(u"par exemple");
+  EXPECT_EQ(Message(&messages::MessageOrtho_AbrevAEviter, expression).texte,
+            u"L’expression \vGp.ex.\vg contient un mot qu’on doit éviter d’abréger.");
+}
+
+}  // namespace
