@@ -361,6 +361,32 @@ bool EstPropositionDeConfusion(const Mot* m) {
   return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
 }
 
+// A token that is one hyphen or dash; a token that ends with a letter or a digit.
+bool EstJetonTiret(const PhraseImpl& phrase, int jeton) {
+  const kdt::ChaineN t = phrase.DonneChaineOrigAnalyse(jeton, jeton + 1);
+  return t.Longueur() == 1 && ClassesCar::EstTiretOuTDU(t[0]);
+}
+
+bool EstJetonMot(const PhraseImpl& phrase, int jeton) {
+  const kdt::ChaineN t = phrase.DonneChaineOrigAnalyse(jeton, jeton + 1);
+  return !t.EstVide() &&
+         (kdt::UniCaractere::EstLettre(t[t.Longueur() - 1]) || kdt::UniCaractere::EstChiffre(t[t.Longueur() - 1]));
+}
+
+// The first token of the hyphenated word whose part after the hyphen at token
+// `tiret` is unknown («git-buildpackage», «non-DD»): the parts written before
+// it without blanks, back to the first one. A hyphen set apart from the word
+// before by a blank belongs to no word: the word starts after it.
+int DebutMotAvecTiret(const PhraseImpl& phrase, int tiret) {
+  int debut = tiret;
+  while (debut > 0 && phrase.DonneNbBlancsOrig(debut - 1) == 0 && EstJetonMot(phrase, debut - 1)) {
+    debut -= 1;
+    if (debut == 0 || phrase.DonneNbBlancsOrig(debut - 1) != 0 || !EstJetonTiret(phrase, debut - 1)) break;
+    debut -= 1;
+  }
+  return debut == tiret ? tiret + 1 : debut;
+}
+
 // The corrected text of tokens [debut, fin) when a correction action changed
 // a word there (a contraction, an elision, a capital, spaces, a replacement
 // text); else the null text. `mots` are the retained words in text order.
@@ -650,6 +676,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const Mot* suite = nullptr;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
+  std::vector<std::pair<int, int>> composes;  // the token spans of unknown hyphenated words
   const ServicesDetections& services = DonneServicesDetections();
   // The findings of a word joined to its neighbour (contracted, superfluous)
   // go with the visible word before it, or the first one.
@@ -671,6 +698,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
                 avecMessage ? d->message.reglage : d->CalculeMessage(nullptr, true).reglage, contexte_))
           continue;
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
+        // An unknown word after a hyphen is told whole, from the first part
+        // of its hyphenated word.
+        if (nom && phrase_ && (!d->premierMot || d->premierMot == w) && std::string_view(nom) == kOrthoMotInconnu &&
+            de + 1 < w->DonneFin() && EstJetonTiret(*phrase_, de)) {
+          de = DebutMotAvecTiret(*phrase_, de);
+          composes.emplace_back(de, w->DonneFin());
+        }
         // A finding from the word over an extra token takes in its host, whose
         // text it shares («au école» → «à l’école»).
         if (phrase_ && phrase_->EstJetonExtra(de)) de = phrase_->DonneJetonHote(de);
@@ -728,6 +762,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           trouvees[k].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr, fe != finMot, blancs});
       }
   }
+  // The unknown parts inside an unknown hyphenated word are told with it.
+  for (const auto& [debutCompose, finCompose] : composes)
+    for (auto& liste : trouvees)
+      std::erase_if(liste, [&](const Trouvee& t) {
+        return t.nom && std::string_view(t.nom) == kOrthoMotInconnu && t.debut >= debutCompose && t.fin <= finCompose &&
+               (t.debut != debutCompose || t.fin != finCompose);
+      });
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
     // The group grows over the next words while a finding of it reaches

@@ -160,6 +160,8 @@ TEST(CorrigeSignesEtBlancs, SignesAppariesCorrectsSansTrouvaille) {
       "Il a crié « Au secours ! » et personne n'est venu.",
       "Le film, qu'il appelle « un chef-d'œuvre », dure trois heures.",
       "Il a dit : « Viens vite. Il est tard. » Elle est venue.",
+      // The closing mark ends a later sentence, after a suspension mark.
+      "« Il a dit : rien ne va. Il manque plus de 600 Mo… ».",
       "Le mot « liberté » (du latin) figure sur la façade.",
       "Pour détacher la console, on utilisera la combinaison de touches Ctrl+].",
   };

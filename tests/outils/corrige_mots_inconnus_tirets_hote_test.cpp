@@ -1,0 +1,52 @@
+// verbule corrige --json on the built dictionary: an unknown part of a
+// hyphenated word is reported with the whole word, at the word's offsets,
+// once (a proper name whose two parts are unknown raises one finding).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+// The UTF-16 length of a UTF-8 text of the basic plane.
+int LongueurUtf16(const std::string& texte) {
+  int n = 0;
+  for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> textes;  // the unknown-word findings, in order
+    int debut;                        // UTF-16 offset of the first one
+  };
+  const Cas cas[] = {
+      // A known first part («git»), an unknown last one.
+      {"git-buildpackage peut être configuré dans ~/.gbp.conf.", {"git-buildpackage"}, 0},
+      {"Cette section est donc utile aussi aux non-DD.", {"non-DD"}, 39},
+      // Both parts unknown: one finding for the compound name.
+      {"Maintenant, elle est maintenue par Javier Fernández-Sanguino Peña.", {"Fernández-Sanguino", "Peña"}, 42},
+      // Three parts.
+      {"Il a mis le fichier truc-machin-bidulx là.", {"truc-machin-bidulx"}, 20},
+      // Wholly unknown, as before.
+      {"Pour la commande dpkg-buildpackage :", {"dpkg-buildpackage"}, 17},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_MotInconnu"});
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::vector<std::string> textes;
+    for (const DetectionHote& d : r[i]) textes.push_back(d.texte);
+    EXPECT_EQ(textes, cas[i].textes) << cas[i].phrase;
+    if (!r[i].empty()) {
+      EXPECT_EQ(r[i][0].debut, cas[i].debut) << cas[i].phrase;
+      EXPECT_EQ(r[i][0].fin - r[i][0].debut, LongueurUtf16(cas[i].textes[0])) << cas[i].phrase;
+    }
+  }
+}
+
+}  // namespace
