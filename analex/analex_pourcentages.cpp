@@ -2,20 +2,30 @@
 // small token accessors of the passes.
 #include "analex/analex.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
 bool Analex::EstLectureProtegee(const Mot*) const { return false; }
 
 namespace {
-// The start list as it is before the walk: the action may take readings out.
-ListeMots Copie(const ListeMots& liste) { return liste; }
+// The start list as it is before the walk (the action may take readings
+// out), in a vector lent by the thread: no allocation once warm.
+class CopieListe {
+ public:
+  explicit CopieListe(const ListeMots& liste) { copie_->assign(liste.begin(), liste.end()); }
+  ListeMots::const_iterator begin() { return copie_->cbegin(); }
+  ListeMots::const_iterator end() { return copie_->cend(); }
+
+ private:
+  kdt::ListePretee<Mot*> copie_;
+};
 }  // namespace
 
 void Analex::AjustePourcentageLectures(Mot* reference, const Predicat& p, int n, bool auDela) {
   const int debut = reference->DonneDebut(), fin = reference->DonneFin();
   VerifiePosition(debut);
-  for (Mot* m : Copie(LecturesParDebut(debut))) {
+  for (Mot* m : CopieListe(LecturesParDebut(debut))) {
     if (!m->EstNonElimine() || m->ATraitLexical77() || (!auDela && m->DonneFin() > fin) || EstLectureProtegee(m))
       continue;
     if (!p || p(m)) m->AppliquePourcentage(n);
@@ -25,7 +35,7 @@ void Analex::AjustePourcentageLectures(Mot* reference, const Predicat& p, int n,
 void Analex::AjustePourcentageLecturesSelonMot(Mot* reference, const std::function<bool(Mot*, Mot*)>& p, int n) {
   const int debut = reference->DonneDebut(), fin = reference->DonneFin();
   VerifiePosition(debut);
-  for (Mot* m : Copie(LecturesParDebut(debut))) {
+  for (Mot* m : CopieListe(LecturesParDebut(debut))) {
     if (m == reference || !m->EstNonElimine() || m->DonneFin() > fin || EstLectureProtegee(m)) continue;
     if (p(m, reference)) m->AppliquePourcentage(n);
   }
@@ -35,7 +45,7 @@ void Analex::AjustePourcentageAutresLectures(Mot* reference, int n, const Predic
                                              const std::function<void(Mot*)>& action) {
   const int debut = reference->DonneDebut(), fin = reference->DonneFin();
   VerifiePosition(debut);
-  for (Mot* m : Copie(LecturesParDebut(debut))) {
+  for (Mot* m : CopieListe(LecturesParDebut(debut))) {
     if (m == reference || m->DonneFin() != fin || (p && p(m))) continue;
     m->AppliquePourcentage(n);
     if (action) action(m);
@@ -47,7 +57,7 @@ void Analex::AjustePourcentageLecturesInterieures(Mot* reference, int n, const P
   const int debut = reference->DonneDebut(), fin = reference->DonneFin();
   for (int q = debut; q < fin; ++q) {
     VerifiePosition(q);
-    for (Mot* m : Copie(LecturesParDebut(q))) {
+    for (Mot* m : CopieListe(LecturesParDebut(q))) {
       if (m == reference) continue;
       const bool interieure = m->DonneFin() < fin || (m->DonneFin() == fin && q > debut);
       if (!interieure || (p && p(m))) continue;

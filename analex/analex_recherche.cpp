@@ -537,7 +537,11 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
     if (!prefixe && n > 1 && (typeAnalyse == 3 || typeAnalyse == 4) && texte[0] == u'-')
       texteAttache_ = kdt::ChaineN("-");
     if (n > 0) {
-      kdt::ChaineN copie = texte;
+      // In a spare buffer of the analyser, given back below: a nested look-up
+      // allocates no copy of its text once warm.
+      std::u16string tampon = TexteLibre().Libere();
+      tampon.assign(texte.U16());
+      kdt::ChaineN copie(std::move(tampon));
       bool apostrophes = true;
       for (char16_t c : copie.U16()) apostrophes &= kdt::UniCaractere::EstApostrophe(c);
       if (!apostrophes) copie.NormaliseApostrophe();
@@ -568,6 +572,7 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
         chercheReste(copie.SousChaine(0, copie.Longueur() - introducteur.Longueur() - 1));
       }
       rechercheCorrections_ = false;
+      textesLibres_.push_back(copie.Libere());
     }
   } catch (...) {
     // The readings collected so far are the answer.

@@ -9,6 +9,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
@@ -29,6 +30,17 @@ void Analex::InitialiseInfosPositions() {
 
 namespace {
 bool EstEspace(char16_t c) { return c == u' ' || c == 0xA0 || c == 0x202F || c == 0x2009 || c == u'\t'; }
+
+// Sets the number of (empty) reading lists to n: the lists dropped go to the
+// thread's spare vectors with their storage and the lists added come from
+// them, so that sentences of changing lengths allocate no list once warm.
+void AjusteNombreListes(std::vector<ListeMots>& listes, std::size_t n) {
+  while (listes.size() > n) {
+    kdt::ListePretee<Mot*>::Rends(std::move(listes.back()));
+    listes.pop_back();
+  }
+  while (listes.size() < n) listes.push_back(kdt::ListePretee<Mot*>::Prends());
+}
 }  // namespace
 
 void Analex::PrepareTexteSegment() {
@@ -41,8 +53,8 @@ void Analex::PrepareTexteSegment() {
   positionsVariantes_.clear();
   for (auto& [p, info] : infosPositions_) info.lectures.clear();
   VideListesLectures();
-  lecturesParDebut_.resize(static_cast<std::size_t>(n));
-  lecturesParFin_.resize(static_cast<std::size_t>(n));
+  AjusteNombreListes(lecturesParDebut_, static_cast<std::size_t>(n));
+  AjusteNombreListes(lecturesParFin_, static_cast<std::size_t>(n));
   drapeauxJetons_.assign(static_cast<std::size_t>(n), 0u);
   typeAnalyse_ = 9;
   // Copied into the buffers of the previous segment: a long phrase's text

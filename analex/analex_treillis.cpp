@@ -2,6 +2,7 @@
 // model, the ordering of the lists, and the hand-over to the parser with its
 // recovery operations.
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "analex/analex.h"
@@ -51,7 +52,14 @@ void Analex::RechercheMotsDuSegment() {
     const int p = it->first;
     if (static_cast<std::size_t>(p) >= drapeauxJetons_.size()) break;
     if (!(DonneDrapeauxJeton(p) & 1u) || DonneLgJeton(p) == 0) continue;
-    const _typInfoPos copie = it->second;
+    // The position's flags and interval as they are before the search (its
+    // reading list is not needed: copying it would allocate at every position).
+    struct {
+      std::uint8_t drapeaux[sizeof(_typInfoPos::drapeaux)];
+      int finIntervalle;
+    } copie;
+    std::copy(std::begin(it->second.drapeaux), std::end(it->second.drapeaux), copie.drapeaux);
+    copie.finIntervalle = it->second.finIntervalle;
     positionCourante_ = p;
     const int portee = DonnePorteeLectures(p);
     int etendueNP = 0;

@@ -34,12 +34,13 @@ bool Mot::EstFormeElideeOuEuphonique() const {
   const std::size_t n = forme_.Longueur();
   if (n < 2) return false;
   if (EstApostrophe(forme_[n - 1])) return ATrait(1228);
+  const bool possessif = ATrait(18);
+  if (!possessif && !ATrait(19)) return false;
   kdt::ChaineN f = forme_;
   f.Minusculise();
   // «mon», «ton», «son» stand for «ma», «ta», «sa» before a vowel: the
   // elision check clears the flag before a consonant.
-  if (ATrait(18)) return f == kdt::ChaineN("mon") || f == kdt::ChaineN("ton") || f == kdt::ChaineN("son");
-  if (!ATrait(19)) return false;
+  if (possessif) return f == kdt::ChaineN("mon") || f == kdt::ChaineN("ton") || f == kdt::ChaineN("son");
   static const std::array<kdt::ChaineN, 6> euphoniques = {kdt::ChaineN("cet"),    kdt::ChaineN("bel"),
                                                           kdt::ChaineN("nouvel"), kdt::ChaineN("vieil"),
                                                           kdt::ChaineN("fol"),    kdt::ChaineN("mol")};

@@ -536,7 +536,19 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
   if (nbFormes_ == 0) return;
   const auto& replis = ReplisEnMinuscule();
   const auto& plages = PlagesReplisLatin1();
-  std::u16string chemin;
+  // The walked path in a buffer the thread keeps (a walk called back from
+  // another one has its own): a prefix walk runs at every word start.
+  thread_local std::u16string cheminFil;
+  thread_local bool filOccupe = false;
+  std::u16string local;
+  std::u16string& chemin = filOccupe ? local : cheminFil;
+  struct Occupe {
+    bool& occupe;
+    const bool avant;
+    explicit Occupe(bool& o) : occupe(o), avant(o) { occupe = true; }
+    ~Occupe() { occupe = avant; }
+  } garde(filOccupe);
+  chemin.clear();
   auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> void {
     if (chemin.size() >= texte.size()) return;
     const char16_t c = texte[chemin.size()];
