@@ -622,9 +622,10 @@ bool EstExtensionConnue(std::u16string_view x) {
 
 // Length of the file name at offset 0 of a reader, 0 when none: a name
 // without a folder, «file.old», «NEWS.Debian», «sources.list.d» (a name, then
-// dotted parts one of which is a known extension), a pattern «*.desktop», or
-// a search term «?widen» glued to its question mark. Nothing is glued before
-// it, and a final full stop is left to the sentence.
+// dotted parts one of which is a known extension), a pattern «*.desktop», a
+// known extension alone after a blank («.gz»), or a search term «?widen»
+// glued to its question mark. Nothing is glued before it, and a final full
+// stop is left to the sentence.
 template <typename Lire>
 std::uint64_t LongueurNomFichier(Lire lire) {
   const char16_t avant = lire(-1);
@@ -634,9 +635,9 @@ std::uint64_t LongueurNomFichier(Lire lire) {
     const std::uint64_t n = 1 + Run(lire, 1, EstCarNomFichier);
     return n >= 4 ? n : 0;
   }
-  const bool motif = lire(0) == u'*';
-  if (!motif && !EstLettreAscii(lire(0))) return 0;
-  std::uint64_t k = motif ? 1 : Run(lire, 0, EstCarNomFichier);
+  const bool etoile = lire(0) == u'*', seule = lire(0) == u'.' && UC::EstBlanc(avant);
+  if (!etoile && !seule && !EstLettreAscii(lire(0))) return 0;
+  std::uint64_t k = etoile ? 1 : seule ? 0 : Run(lire, 0, EstCarNomFichier);
   bool extension = false, partie = false;
   while (lire(k) == u'.' && EstCarNomFichier(lire(k + 1))) {
     const std::uint64_t n = Run(lire, k + 1, EstCarNomFichier);
@@ -650,7 +651,7 @@ std::uint64_t LongueurNomFichier(Lire lire) {
   }
   const char16_t apres = lire(k);
   if (!partie || EstAlphaNumerique(apres) || apres == u'@' || apres == u'\'' || apres == u'\u2019') return 0;
-  return extension || (motif && UC::EstLettre(lire(2))) ? k : 0;
+  return extension || (etoile && UC::EstLettre(lire(2))) ? k : 0;
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST(FormesSpecialesPlateforme, Scanneurs) {
       {"sources.list.d.", 43, "sources.list.d"},
       {"*.desktop sont", 43, "*.desktop"},
       {"?widen.", 43, "?widen"},
+      {"une extension .gz d\u00E9note", 43, ".gz", 14},
+      {"fin .il", 43, "", 4},
       {"debian.org", 43, ""},
       {"fini.Il", 43, ""},
       {"fini.h'", 43, ""},
