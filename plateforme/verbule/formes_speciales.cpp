@@ -602,9 +602,64 @@ bool DetecteurFormesSpeciales::ScanCheminUnix(std::uint64_t b, std::size_t& i, T
   return Propose(4, b, b + k, -1, i, t, e);
 }
 
+namespace {
+
+bool EstCarNomFichier(char16_t c) {
+  return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'_' || c == u'-' || c == u'+';
+}
+
+// Extensions (and suffixes) of file names, in lower case; none is a French
+// word, so that «fin.Il» or «partie.Elle», a missing space, stays two words.
+bool EstExtensionConnue(std::u16string_view x) {
+  static constexpr std::u16string_view kExtensions[] = {
+      u"asc", u"bak", u"bin", u"bz2", u"cc", u"cfg", u"cmake", u"cnf", u"conf", u"cpp", u"crt", u"css", u"csv", u"db",
+      u"deb", u"debian", u"desktop", u"diff", u"dll", u"dsc", u"exe", u"gif", u"gpg", u"gz", u"h", u"hpp", u"htm",
+      u"html", u"img", u"ini", u"iso", u"jpeg", u"jpg", u"js", u"json", u"key", u"list", u"lock", u"log", u"md",
+      u"mount", u"new", u"old", u"orig", u"pdf", u"pem", u"php", u"pl", u"png", u"py", u"rej", u"sh", u"socket",
+      u"svg", u"tar", u"target", u"tgz", u"timer", u"txt", u"udeb", u"xml", u"xz", u"yaml"};
+  return std::find(std::begin(kExtensions), std::end(kExtensions), x) != std::end(kExtensions);
+}
+
+// Length of the file name at offset 0 of a reader, 0 when none: a name
+// without a folder, «file.old», «NEWS.Debian», «sources.list.d» (a name, then
+// dotted parts one of which is a known extension), a pattern «*.desktop», a
+// known extension alone after a blank («.gz»), or a search term «?widen»
+// glued to its question mark. Nothing is glued before it, and a final full
+// stop is left to the sentence.
+template <typename Lire>
+std::uint64_t LongueurNomFichier(Lire lire) {
+  const char16_t avant = lire(-1);
+  if (EstAlphaNumerique(avant) || std::u16string_view(u"./~-*?").find(avant) != std::u16string_view::npos) return 0;
+  if (lire(0) == u'?') {
+    if (!EstLettreAscii(lire(1)) || !UC::EstMinuscule(lire(1))) return 0;
+    const std::uint64_t n = 1 + Run(lire, 1, EstCarNomFichier);
+    return n >= 4 ? n : 0;
+  }
+  const bool etoile = lire(0) == u'*', seule = lire(0) == u'.' && UC::EstBlanc(avant);
+  if (!etoile && !seule && !EstLettreAscii(lire(0))) return 0;
+  std::uint64_t k = etoile ? 1 : seule ? 0 : Run(lire, 0, EstCarNomFichier);
+  bool extension = false, partie = false;
+  while (lire(k) == u'.' && EstCarNomFichier(lire(k + 1))) {
+    const std::uint64_t n = Run(lire, k + 1, EstCarNomFichier);
+    if (!extension && n <= 7) {
+      char16_t x[7];
+      for (std::uint64_t p = 0; p < n; ++p) x[p] = UC::Minuscule(lire(k + 1 + p));
+      extension = EstExtensionConnue(std::u16string_view(x, n));
+    }
+    k += 1 + n;
+    partie = true;
+  }
+  const char16_t apres = lire(k);
+  if (!partie || EstAlphaNumerique(apres) || apres == u'@' || apres == u'\'' || apres == u'\u2019') return 0;
+  return extension || (etoile && UC::EstLettre(lire(2))) ? k : 0;
+}
+
+}  // namespace
+
 bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                                  bool e) {
-  // C:\dossier\fichier, \\serveur\partage; /etc/apt/sources.list, ~/.profil, ~jean/notes.txt
+  // C:\dossier\fichier, \\serveur\partage; /etc/apt/sources.list, ~/.profil, ~jean/notes.txt;
+  // file.old, *.desktop, ?widen
   std::uint64_t k = 0;
   if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {
     k = 3;
@@ -613,7 +668,8 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
   } else if (C(0) == u'/' || C(0) == u'~') {
     return ScanCheminUnix(b, i, t, e);
   } else {
-    return false;
+    const std::uint64_t n = LongueurNomFichier([&](std::int64_t p) { return C(p); });
+    return n != 0 && Propose(4, b, b + n, -1, i, t, e);
   }
   if (UC::EstLettre(C(-1))) return false;
   k += Run([&](std::uint64_t p) { return C(p); }, k, [](char16_t c) { return c > u' ' && c != 0xFFFF && c != u'"'; });

@@ -34,6 +34,12 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Elle a raison.",
       "Il a peur du noir.",
       "Nous avons besoin de temps.",
+      // A file name, a pattern or a search term glued to its sign reads as
+      // one technical word; «comme suit» is an adverb, not a verb to agree.
+      "Le fichier file.old est maintenant identique à file.new.",
+      "Les fichiers *.desktop sont analysés comme suit :",
+      "Cependant, il peut toujours être utilisé avec ?widen.",
+      "Voici un exemple de fichier NEWS.Debian réel :",
       // «sinon» as a linking adverb before a comma, as «cependant».
       "Sinon, il part.",
       "Cependant, il part.",
