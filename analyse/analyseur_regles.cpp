@@ -217,7 +217,10 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
-  if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
+  // The pair veto reads the trees alone and seldom refuses: when the rule's
+  // test is asked first (below), the veto waits for its acceptance.
+  const bool testAvance = r != 9 && regle->test && !distribue;
+  if (!testAvance && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
   // Most trials end in their rule's test, after the context vetoes that
@@ -233,8 +236,9 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // dependants, which changes the trees; relation 9 asks its test later.
   EtatEssai avantTest, apresTest;
   bool testFait = false;
-  if (r != 9 && regle->test && !distribue) {
+  if (testAvance) {
     if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
+    if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
     testFait = true;
   }
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
