@@ -4,6 +4,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
+#include "analyse/dependants_communs.h"
 #include "analyse/index_regles.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/relations_recueillies.h"
@@ -211,13 +212,27 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // read the trees alone run first (the context vetoes change only the rule
   // state, which a refusal drops). The admissible heads come after the
   // distribution of common dependants whenever it runs.
-  const bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
+  bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
   auto refuseParTetesAdmises = [&] {
     if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
-  if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
+  // A distribution that would attach nothing changes no tree: the trial goes
+  // on as an ordinary one, and only notes the coordination test as done once
+  // the context vetoes pass, where the distribution would have run. A trial
+  // of the pair that refuses before leaves it undone, as the distribution
+  // does: the next one asks again, of the same two trees.
+  bool distributionVide = false;
+  if (distribue) {
+    DependantsCommuns communs;
+    distributionVide = !TrouveDependantsCommuns(tete, dependant, &communs);
+    distribue = !distributionVide;
+  }
+  // The pair veto reads the trees alone and seldom refuses: when the rule's
+  // test is asked first (below), the veto waits for its acceptance.
+  const bool testAvance = r != 9 && regle->test && !distribue;
+  if (!testAvance && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
   // Most trials end in their rule's test, after the context vetoes that
@@ -233,12 +248,14 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // dependants, which changes the trees; relation 9 asks its test later.
   EtatEssai avantTest, apresTest;
   bool testFait = false;
-  if (r != 9 && regle->test && !distribue) {
+  if (testAvance) {
     if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
+    if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
     testFait = true;
   }
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
   if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
+  if (distributionVide) testCoordinationFait_ = 1;
   if (distribue) {
     testCoordinationFait_ = 1;
     DistribueDependantsCommuns(tete, dependant, regle);
