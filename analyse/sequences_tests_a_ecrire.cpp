@@ -12,17 +12,18 @@ bool VerifieComplementVerbe(ContexteAnalyse*, Mot*, Mot*, bool) {
   return false;
 }
 // «est» for «ait» after a «que» further left, certain at 95 %: written and
-// measured, the proposal wins where the correct clause gets no tree as good
-// («Une fois qu'elle est terminée», «il est probable que la carte ait…»,
-// «Maintenant que la base … contient»): any «que» to the left is taken.
+// measured, the proposal wins where the parser finds no good tree for the
+// correct clause («Une fois qu'elle est terminée» gets 72 against 121 with
+// «qu'» read as the object of «ait terminée»; «alors que la carte est sous
+// tension»; «Maintenant que la base … contient, il est temps»).
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAies);
   return false;
 }
-// «de» for «ne» before a verb reading, certain at 100 %: written and
-// measured, it fires on correct noun complements («un certain nombre de
-// patches», «l'ensemble de règles contenu», «un ensemble de patches») whose
-// noun is also read as a probable verb with no compatible form.
+// «de» for «ne» before a verb reading, certain at 100 %: written, it needs
+// the real SontFormesCompatibles; with its least body no verb reading has a
+// compatible form and its proposal wins on noun complements («un certain nombre
+// de patches», «l'ensemble de règles contenu»).
 bool TesteDePourNe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDePourNe);
   return false;

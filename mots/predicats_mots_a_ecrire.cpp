@@ -44,6 +44,11 @@
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
+// Written and measured: with the real comparison a finite verb has a
+// compatible neighbour in the participle the verb-form checks propose over it
+// («ralenti» over «ralentit»), so the second pass's lone-determiner rule sets
+// aside the pronoun «les» before it («ce qui les ralentit») and the parser
+// falls back; three more callers lose a tree or raise a false agreement.
 bool SontFormesCompatibles(Mot*, Mot*) {
   VERBULE_A_ECRIRE(SontFormesCompatibles);
   return false;
