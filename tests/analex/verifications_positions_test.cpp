@@ -231,6 +231,27 @@ TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
   }
 }
 
+// Rule F: a correction too far from the typed text (difference 4 up to 10
+// letters, 6 beyond) is eliminated when an exact sound reading shares its
+// start; a nearer one, or one without such a rival, stays.
+TEST(AjustementsLectures, CorrectionTropEloignee) {
+  struct Cas {
+    const char* forme;
+    bool rivalSain;
+    int etat;
+  };
+  for (const Cas& c : {Cas{"abracadabras", true, 0}, Cas{"abracada", true, 1}, Cas{"abracada", false, 0}}) {
+    essai::Phrase p({c.forme});
+    Mot* rival = p.Ajoute(c.forme, 45, 0, 1, {}, 2000);
+    if (!c.rivalSain) rival->MetsPourcentage(50);
+    Mot* correction = p.Ajoute(c.forme, 45, 0, 1);
+    correction->MetsAttributOctet(5);
+    p.analex.VerifieLecture(nullptr, correction);
+    EXPECT_EQ(correction->DonneEtat(), c.etat) << c.forme << " " << c.rivalSain;
+    EXPECT_EQ(rival->DonneEtat(), 0);
+  }
+}
+
 // A verb whose co-occurrence lists hold the readings given.
 struct VerbeAdmettant : Mot_Verbe {
   std::vector<const Mot*> admis;
