@@ -1,8 +1,12 @@
 // Reading elimination with its safety net, and the per-position checks on
 // hand-laid lattices and on the built dictionary.
+#include "analex/ajustements_lectures.h"
 #include "analex/regles_positions.h"
 #include "analex_test_commun.h"
 #include "mots/fabrique_mots_test.h"
+#include "mots/lectures_essai.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -249,6 +253,28 @@ TEST(AjustementsLectures, CorrectionTropEloignee) {
     p.analex.VerifieLecture(nullptr, correction);
     EXPECT_EQ(correction->DonneEtat(), c.etat) << c.forme << " " << c.rivalSain;
     EXPECT_EQ(rival->DonneEtat(), 0);
+  }
+}
+
+// Rule E: of the traditional and rectified spellings of one word, the one
+// the setting does not choose weighs 85 %; with both allowed, neither.
+TEST(AjustementsLectures, GraphiesRectifieesSelonLeReglage) {
+  ContextePerso perso;
+  auto reglages = std::make_shared<ReglagesFR>(perso);
+  perso.InstalleReglages(1, reglages, true);
+  struct Cas {
+    int choix, traditionnelle, rectifiee;
+  };
+  for (const Cas& c : {Cas{1, 108, 128}, Cas{0, 128, 108}, Cas{2, 128, 128}}) {
+    reglages->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, c.choix);
+    essai::Lectures l({"gateau"}, &perso);
+    Mot* traditionnelle = l.Ajoute({.categorie = 45, .fixe = MotFixeGateau});
+    Mot* rectifiee = l.Ajoute({.categorie = 45, .fixe = MotFixeGateau});
+    traditionnelle->MetsDrapeauMorpho28Seul();
+    rectifiee->MetsDrapeauMorpho29Seul();
+    for (Mot* r : {traditionnelle, rectifiee}) ajustements::PondereGraphiesRectifiees(l.DonneAnalex(), r);
+    EXPECT_EQ(traditionnelle->DonnePourcentage(), c.traditionnelle) << c.choix;
+    EXPECT_EQ(rectifiee->DonnePourcentage(), c.rectifiee) << c.choix;
   }
 }
 
