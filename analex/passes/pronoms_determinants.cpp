@@ -643,10 +643,14 @@ void SecondeChaine(const Position& x) {
     if (nomPropreLong(r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
     return;
   }
-  // A reading with blocking lexical traits ends the chain. Its rule (dropped
-  // before a capitalised word that a longer proper noun covers) waits: it
-  // lifts a presumed name at the sentence start to full weight.
-  if (x.Sure(EstTraitsMasqueA)) return;
+  if (Mot* r = x.Sure(EstTraitsMasqueA)) {
+    Mot* s = x.Suivant(r, Toujours, kSures);
+    if (s && s->CommenceParMajuscule() && nomPropreLong(r, Toujours)) {
+      x.Ecarte(r, EstTraitsMasqueA);
+      if (!s->EstLocution()) x.Ecarte(s, Cat<68>);
+    }
+    return;
+  }
   if (Mot* r = x.SureFixe(MotFixeSaufPrep)) {
     if (x.Precedent(r, EstVirgule, kSures)) x.Ecarte(r, Cat<51>, !x.Suivant(r, Cat<185>, kSures));
     return;

@@ -23,6 +23,7 @@ struct Cas {
   const char* lemme;
   bool active;  // the reading stays active (state 0)
   int maximum;  // its percentage is at most this (128: no bound)
+  int etat = -1;  // its state when given (3: set aside as doubtful)
 };
 
 // The reading of the typed form with that category and lemma.
@@ -61,6 +62,14 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Le gâteau peut être mangé.", 3, 45, "être", false, 128},
       {"Le gâteau peut être mangé.", 3, 206, "être", true, 128},
       {"Il peut être là.", 2, 151, "être", true, 128},
+      // A word after «ni» that reads as a finite verb and as something else: the verb is doubtful.
+      {"Il n'y a ni porte ni fenêtre.", 6, 151, "porter", false, 128, 3},
+      {"Il n'y a ni porte ni fenêtre.", 6, 45, "porte", true, 128},
+      // «avoir» before a participle: its verb reading is doubtful, the auxiliary stays.
+      {"Il a été mangé.", 1, 151, "avoir", false, 128, 3},
+      {"Il a été mangé.", 1, 206, "avoir", true, 128},
+      // «elle» starting a sentence before a verb: the subject pronoun only.
+      {"Elle mange une pomme.", 0, 109, "elle", false, 128, 2},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.phrase);
@@ -69,6 +78,7 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
     ASSERT_NE(l, nullptr) << c.phrase << "\n" << Decrit(lectures);
     EXPECT_EQ(l->etat == 0, c.active) << c.phrase << "\n" << Decrit(lectures);
     EXPECT_LE(l->pourcentage, c.maximum) << c.phrase << "\n" << Decrit(lectures);
+    if (c.etat >= 0) EXPECT_EQ(l->etat, c.etat) << c.phrase << "\n" << Decrit(lectures);
   }
 }
 

@@ -29,11 +29,13 @@ TEST(VerificationsFormes, NomsPropresComposes) {
     std::vector<std::pair<std::string, int>> noms;
   };
   // The name the look-up presumed over the capitalised words is not composed
-  // a second time; a determiner at the start ends a name on its left. A run
-  // of three that starts with a known word is no presumed name: the chain
-  // composes it, at 70 % (each name word costs 10).
+  // a second time; a determiner at the start ends a name on its left. At the
+  // sentence start the unknown reading of «Pomme» gives way to the name,
+  // which is then the best reading there and weighs 100 %. A run of three
+  // that starts with a known word is no presumed name: the chain composes
+  // it, at 70 % (each name word costs 10).
   for (const Cas& c : {Cas{"les Pomme Valjean mangent", 1, 3, {{"Pomme Valjean", 102}}},
-                       Cas{"Pomme Valjean mangent", 0, 2, {{"Pomme Valjean", 102}}},
+                       Cas{"Pomme Valjean mangent", 0, 2, {{"Pomme Valjean", 128}}},
                        Cas{"les Pomme Jean Valjean mangent", 1, 4, {{"Pomme Jean Valjean", 89}}},
                        Cas{"les Valjean mangent", 0, 2, {}}}) {
     AnalyseTest a(dico.contexte, c.texte);

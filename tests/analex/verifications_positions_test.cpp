@@ -1,8 +1,12 @@
 // Reading elimination with its safety net, and the per-position checks on
 // hand-laid lattices and on the built dictionary.
+#include "analex/ajustements_lectures.h"
 #include "analex/regles_positions.h"
 #include "analex_test_commun.h"
 #include "mots/fabrique_mots_test.h"
+#include "mots/lectures_essai.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -228,6 +232,49 @@ TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
     regles_positions::NomDouteuxSansAccord(p.analex, p.analex.LecturesParDebut(1));
     EXPECT_EQ(rare->DonneEtat(), c.ecarte ? 2 : 0) << c.determinant << (c.adjectif ? c.adjectif : "");
     EXPECT_EQ(feminin->DonneEtat(), 0);
+  }
+}
+
+// Rule F: a correction too far from the typed text (difference 4 up to 10
+// letters, 6 beyond) is eliminated when an exact sound reading shares its
+// start; a nearer one, or one without such a rival, stays.
+TEST(AjustementsLectures, CorrectionTropEloignee) {
+  struct Cas {
+    const char* forme;
+    bool rivalSain;
+    int etat;
+  };
+  for (const Cas& c : {Cas{"abracadabras", true, 0}, Cas{"abracada", true, 1}, Cas{"abracada", false, 0}}) {
+    essai::Phrase p({c.forme});
+    Mot* rival = p.Ajoute(c.forme, 45, 0, 1, {}, 2000);
+    if (!c.rivalSain) rival->MetsPourcentage(50);
+    Mot* correction = p.Ajoute(c.forme, 45, 0, 1);
+    correction->MetsAttributOctet(5);
+    p.analex.VerifieLecture(nullptr, correction);
+    EXPECT_EQ(correction->DonneEtat(), c.etat) << c.forme << " " << c.rivalSain;
+    EXPECT_EQ(rival->DonneEtat(), 0);
+  }
+}
+
+// Rule E: of the traditional and rectified spellings of one word, the one
+// the setting does not choose weighs 85 %; with both allowed, neither.
+TEST(AjustementsLectures, GraphiesRectifieesSelonLeReglage) {
+  ContextePerso perso;
+  auto reglages = std::make_shared<ReglagesFR>(perso);
+  perso.InstalleReglages(1, reglages, true);
+  struct Cas {
+    int choix, traditionnelle, rectifiee;
+  };
+  for (const Cas& c : {Cas{1, 108, 128}, Cas{0, 128, 108}, Cas{2, 128, 128}}) {
+    reglages->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, c.choix);
+    essai::Lectures l({"gateau"}, &perso);
+    Mot* traditionnelle = l.Ajoute({.categorie = 45, .fixe = MotFixeGateau});
+    Mot* rectifiee = l.Ajoute({.categorie = 45, .fixe = MotFixeGateau});
+    traditionnelle->MetsDrapeauMorpho28Seul();
+    rectifiee->MetsDrapeauMorpho29Seul();
+    for (Mot* r : {traditionnelle, rectifiee}) ajustements::PondereGraphiesRectifiees(l.DonneAnalex(), r);
+    EXPECT_EQ(traditionnelle->DonnePourcentage(), c.traditionnelle) << c.choix;
+    EXPECT_EQ(rectifiee->DonnePourcentage(), c.rectifiee) << c.choix;
   }
 }
 

@@ -1,11 +1,15 @@
 // Disambiguation rules on hand-laid lattices, where the built dictionary
 // cannot give the readings they need: the elided «te», a set-aside participle
 // of «commencer» coming back, the firm pronoun «en» and its sentence flag, a
-// proper-noun list item kept over its longer readings.
+// proper-noun list item kept over its longer readings, a blocked reading
+// before a longer proper noun.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "analex/relais_analyseur_simple.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
 
@@ -101,6 +105,32 @@ TEST(PronomsEtDeterminantsTreillis, ElementDeListeGardeSurLesLecturesLongues) {
     if (propre) {
       EXPECT_EQ(propre->DonneEtat(), 2);
     }
+  }
+}
+
+// A reading with blocking lexical traits before a capitalised word, where a
+// longer proper noun starts: it goes, and so does the proper-noun reading of
+// the next word unless that word is a locution. Without the longer name, or
+// before a lower-case word, nothing changes.
+TEST(PronomsEtDeterminantsTreillis, LectureBloqueeAvantNomPropreLong) {
+  struct Cas {
+    const char* suivant;
+    bool longue;
+    bool ecarte;
+  };
+  for (const Cas& c : {Cas{"Valjean", true, true}, Cas{"Valjean", false, false}, Cas{"valjean", true, false}}) {
+    essai::Phrase p({"Pomme", c.suivant});
+    Mot* bloquee = p.Ajoute("Pomme", 45, 0, 1);
+    bloquee->MetsTraitsLexicaux(kMasqueTraits33a36, true);
+    Mot* nom = p.Ajoute("Pomme", 45, 0, 1);
+    if (c.longue) p.Ajoute((std::string("Pomme ") + c.suivant).c_str(), 68, 0, 2);
+    Mot* propre = p.Ajoute(c.suivant, 68, 1, 2);
+    p.Ajoute(c.suivant, 45, 1, 2);
+    p.analex.MetsEtat(8);
+    p.analex.DesambiguisePronomsEtDeterminants(nullptr, 0);
+    EXPECT_EQ(bloquee->DonneEtat(), c.ecarte ? 2 : 0) << c.suivant << c.longue;
+    EXPECT_EQ(propre->DonneEtat(), c.ecarte ? 2 : 0) << c.suivant << c.longue;
+    EXPECT_EQ(nom->DonneEtat(), 0) << c.suivant << c.longue;
   }
 }
 
