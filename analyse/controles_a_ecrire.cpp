@@ -10,9 +10,12 @@
 #include "kdt/a_ecrire.h"
 
 // Accepts until written: its real body admits an epithet of a determined
-// group only after a quantified noun of trait 1336, and the epithets our
-// parser attaches to the determined group («des locales connues») then go
-// to the wrong noun and raise false agreement alarms.
+// group only after a quantified noun of trait 1336. Where our lexicon has
+// the noun only as an adjective («des locales connues», «les applicatifs
+// utilisateur») the epithet then goes to another noun and raises a false
+// agreement alarm; and while RefuseEpitheteDeNomDeTemps lets any bare noun
+// and its epithet make a group, «Il parle aux garçon sage.» reads «aux» as
+// a pronoun and loses its determiner finding.
 bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
   return true;
@@ -39,8 +42,11 @@ bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
 // ---- Verb complements ----
 
 // Accepts until written: its real body refuses a detached group without a
-// participle or a complement of group 636, and a reference closed by a
-// section number («Consultez la référence …, 5.6.») lost its tree.
+// participle or a complement of group 636. A name detached before the verb
+// («Paul, il vient.», «Paul, viens ici.») then gets its relation-62 tree
+// from RegleComplementAttributifAvantVerbe at full weight (the chart keeps
+// the first of two equal trees, and this rule's tree, at 75 %, came first),
+// and that tree beats the highlighted group and the apostrophe.
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
   return true;
@@ -78,6 +84,8 @@ bool SArbre::EstComparatifAdmis() {
 // Accepts until written: its real body refuses an infinitive as the main
 // verb, and instructions («Cliquer sur …», «Trier les paquets …») then read
 // as wrong imperatives, since no infinitive-clause tree stands in for them.
+// «Voici … :» loses its tree too: our verb reading of «voici» is an
+// infinitive.
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
   return true;
