@@ -3,9 +3,12 @@
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-// Named with no behaviour given («a fixed-word predicate»): false.
-bool EstMotSelonCategorie(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSelonCategorie);
+// Written and measured: its
+// demonstrative step (VerifieDemonstratifAvecRelative) admits a clause after
+// a 120 head only when the clause is an independent statement, so «ceux qui
+// connaissent…», «celles qui s'appliquent…», «ceux que l'on peut…» fall back.
+bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplementRefusee);
   return false;
 }
 bool ContexteAnalyse::AdmetRelativeApresAdjectif(SArbre*, SArbre*) {
