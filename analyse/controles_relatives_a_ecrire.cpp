@@ -3,10 +3,11 @@
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured: its
-// demonstrative step (VerifieDemonstratifAvecRelative) admits a clause after
-// a 120 head only when the clause is an independent statement, so «ceux qui
-// connaissent…», «celles qui s'appliquent…», «ceux que l'on peut…» fall back.
+// Written and measured twice: our lexicon files «ceux», «celle», «celles»
+// under category 120 (that of «celui-ci»), where the demonstrative step
+// (VerifieDemonstratifAvecRelative) refuses a bound clause, so «ceux qui
+// connaissent…» falls back; filed under 121 with «celui», the clause attaches
+// but «celle de Debian», «celles posées par…» find no rule (no 121 + 406 one).
 bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplementRefusee);
   return false;
