@@ -161,6 +161,21 @@ bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre* h, SArbre* d) {
   return h->EstAutreOuConsorts() && EvalueAussiItouAvec(h, d, false);
 }
 
+bool SArbre::RefuseAdverbeDeNom(SArbre* a) {
+  // 1. Other adverbs only between commas, a 374 adverb on a 372 noun that has
+  // no adjective or participle reading.
+  if (!EstMotDuNoeud(a, 410) && !EstMotDuNoeud(a, 414) && !EstMotDuNoeud(a, 387)) {
+    if (!a->ATrait(374) || !ATrait(372) ||
+        AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51) || m->EstCategorie(208); },
+                                 nullptr) ||
+        !a->TrouveMotPrecedent(EstCategVirgule) || !TrouveMotSuivant(EstCategVirgule))
+      return true;
+  }
+  // 2.
+  return !a->EstSansMarquesAppariees() || EstMotDuNoeud(this, 925) || ArbreEstMotMidiOuMinuit(this) ||
+         DonneDependant(199) || EstNomDeMesure() || !FinitAvecSonMot(false) || !a->EstImmediatementAvant(this, false);
+}
+
 bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
   if (x->ATrait(991) || (EstMotDuNoeud(x, 393) && EstMotDuNoeud(y, 420))) return true;
   if (x->ATrait(1344) || y->ATrait(1344) || x->DonneDependantDroite(6) || y->DonneDependantDroite(6)) return true;

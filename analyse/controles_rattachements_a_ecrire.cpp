@@ -47,16 +47,6 @@ bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
   return true;
 }
 
-// Written and measured: it refuses every
-// adverb before a noun but «presque», «quasi», «non» and a 374 adverb between
-// commas, and the readings that stood in for missing ones go: «à fort trafic»
-// («fort» is no epithet before its noun yet), «les droits root», «d'encore
-// avant», «comme mkfs.ext3» fall back.
-bool SArbre::RefuseAdverbeDeNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
-  return false;
-}
-
 bool SArbre::EstGerondifExclu() {
   VERBULE_A_ECRIRE(SArbre::EstGerondifExclu);
   return false;

@@ -189,6 +189,43 @@ TEST_F(AdverbesGroupes, NombreApresContrePourPar) {
   }
 }
 
+// An adverb before a noun: «presque», «quasi», «non» right before it; any
+// other adverb of trait 374 only between commas on a noun of trait 372.
+TEST_F(AdverbesGroupes, AdverbeDeNom) {
+  struct Cas {
+    const char* nom;
+    Lu adverbe, nom_;
+    bool virgules, lectureAdjectif, refuse;
+  };
+  const Cas cas[] = {
+      {"«presque» devant le nom", {.categorie = 35, .position = 1, .fixe = 410}, {.categorie = 45, .position = 2},
+       false, false, false},
+      {"«presque» loin du nom", {.categorie = 35, .position = 0, .fixe = 410}, {.categorie = 45, .position = 2},
+       false, false, true},
+      {"«presque» devant «est»", {.categorie = 35, .position = 1, .fixe = 410},
+       {.categorie = 45, .position = 2, .fixe = 925}, false, false, true},
+      {"374 sur 372 entre virgules", {.categorie = 35, .position = 1, .traits = {374}},
+       {.categorie = 45, .position = 2, .traits = {372}}, true, false, false},
+      {"374 sur 372 sans virgules", {.categorie = 35, .position = 1, .traits = {374}},
+       {.categorie = 45, .position = 2, .traits = {372}}, false, false, true},
+      {"sans trait 374", {.categorie = 35, .position = 1}, {.categorie = 45, .position = 2, .traits = {372}}, true,
+       false, true},
+      {"nom lu aussi adjectif", {.categorie = 35, .position = 1, .traits = {374}},
+       {.categorie = 45, .position = 2, .traits = {372}}, true, true, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({",", "adv", "nom", ","});
+    if (k.virgules) {
+      l.Ajoute({.categorie = 184, .position = 0});
+      l.Ajoute({.categorie = 184, .position = 3});
+    }
+    SArbre* a = l.Noeud(l.Ajoute(k.adverbe));
+    SArbre* n = l.Noeud(l.Ajoute(k.nom_));
+    if (k.lectureAdjectif) l.Ajoute({.categorie = 51, .position = 2});
+    EXPECT_EQ(n->RefuseAdverbeDeNom(a), k.refuse) << k.nom;
+  }
+}
+
 // A focus adverb after its group: a sentence adverb (1026, 1027, 3495) or a
 // preposition-like adverb 43 of trait 1256, alone and unmarked.
 TEST_F(AdverbesGroupes, AdverbeDeGroupe) {

@@ -21,6 +21,9 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       {"Les anciens paquets sont supprimés.", "paquets", 151, "anciens"},
       {"Les principaux paquets sont installés.", "paquets", 151, "principaux"},
       {"Les rares amis sont venus.", "amis", 151, "rares"},
+      // «fort» before a noun is its epithet, not an adverb of the noun (23).
+      {"Les sites à fort trafic sont lents.", "trafic", 151, "fort"},
+      {"Les sites à fort trafic sont lents.", nullptr, 23, "fort"},
       {"un rouge livre", nullptr, 151, "rouge"},             // an adjective that is also a likely noun stays after
       {"Il ne mange que des pommes.", "mange", 268, "que"},  // restrictive «ne … que»
       {"Je n'ai qu'un frère.", "ai", 268, "qu’"},            // elided before a vowel
