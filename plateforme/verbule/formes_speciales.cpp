@@ -654,12 +654,43 @@ std::uint64_t LongueurNomFichier(Lire lire) {
   return extension || (etoile && UC::EstLettre(lire(2))) ? k : 0;
 }
 
+// Length of the relative path at offset 0 of a reader, 0 when none: lower
+// case names joined by «/», «incoming/» or «debian-installer/binary-arch»;
+// unless the path ends with its «/», one of its names holds a «-», «_», «.»
+// or a digit, so that «et/ou» or «km/h» stay words.
+template <typename Lire>
+std::uint64_t LongueurCheminRelatif(Lire lire) {
+  auto estCar = [](char16_t c) {
+    return (EstLettreAscii(c) && !UC::EstMajuscule(c)) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.';
+  };
+  const char16_t avant = lire(-1);
+  if (EstAlphaNumerique(avant) || std::u16string_view(u"./~-").find(avant) != std::u16string_view::npos ||
+      !EstLettreAscii(lire(0)))
+    return 0;
+  std::uint64_t k = 0, barres = 0;
+  bool marque = false;
+  for (;;) {
+    const std::uint64_t debut = k;
+    while (estCar(lire(k))) {
+      marque = marque || !EstLettreAscii(lire(k));
+      ++k;
+    }
+    if (k == debut || lire(k) != u'/') break;
+    ++k;
+    ++barres;
+  }
+  while (k > 0 && lire(k - 1) == u'.') --k;
+  const char16_t apres = lire(k);
+  if (barres == 0 || EstAlphaNumerique(apres) || apres == u'/' || apres == u'\'' || apres == u'\u2019') return 0;
+  return lire(k - 1) == u'/' || marque ? k : 0;
+}
+
 }  // namespace
 
 bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                                  bool e) {
   // C:\dossier\fichier, \\serveur\partage; /etc/apt/sources.list, ~/.profil, ~jean/notes.txt;
-  // file.old, *.desktop, ?widen
+  // file.old, *.desktop, ?widen; incoming/, debian-installer/binary-arch
   std::uint64_t k = 0;
   if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {
     k = 3;
@@ -668,7 +699,8 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
   } else if (C(0) == u'/' || C(0) == u'~') {
     return ScanCheminUnix(b, i, t, e);
   } else {
-    const std::uint64_t n = LongueurNomFichier([&](std::int64_t p) { return C(p); });
+    const auto lire = [&](std::int64_t p) { return C(p); };
+    const std::uint64_t n = std::max(LongueurNomFichier(lire), LongueurCheminRelatif(lire));
     return n != 0 && Propose(4, b, b + n, -1, i, t, e);
   }
   if (UC::EstLettre(C(-1))) return false;

@@ -40,6 +40,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Les fichiers *.desktop sont analysés comme suit :",
       "Cependant, il peut toujours être utilisé avec ?widen.",
       "Voici un exemple de fichier NEWS.Debian réel :",
+      "Ils sont présents dans un répertoire debian-installer/binary-architecture.",
+      "Une extension .gz dénote un fichier compressé.",
       // «sinon» as a linking adverb before a comma, as «cependant».
       "Sinon, il part.",
       "Cependant, il part.",
