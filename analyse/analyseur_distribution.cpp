@@ -4,7 +4,6 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
-#include "analyse/dependants_communs.h"
 #include "analyse/tetes_liees.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -93,7 +92,8 @@ Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& t
   return rattaches_.EstVide() ? nullptr : &rattaches_;
 }
 
-bool TrouveDependantsCommuns(SArbre* tete, SArbre* membre, DependantsCommuns* d) {
+bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle*) {
+  testCoordinationFait_ = 1;
   if (!tete->EstCoordination() || membre->EstCoordination()) return false;
   if (membre->arbresLies && !EstTeteLiee(*membre->arbresLies, tete)) return false;
   auto* h = static_cast<Coordonnant*>(tete);
@@ -131,10 +131,10 @@ bool TrouveDependantsCommuns(SArbre* tete, SArbre* membre, DependantsCommuns* d)
   }
   if (!distribue || membre->DonneDependantGauche(295)) return false;
   // M's left dependents, nearest first, parenthetical links passed over.
-  SArbre** gauches = d->gauches;
-  std::uint16_t* relations = d->relations;
+  SArbre* gauches[16];
+  std::uint16_t relations[16];
   int nb = 0;
-  for (std::uint16_t i = 0; i < m->nbLiens && nb < DependantsCommuns::kMax; ++i) {
+  for (std::uint16_t i = 0; i < m->nbLiens && nb < 16; ++i) {
     const LienArbre& l = m->liens[i];
     if (!(l.indicateurs & kLienAGauche) || (l.indicateurs & 0x200)) continue;
     int k = nb++;
@@ -146,34 +146,9 @@ bool TrouveDependantsCommuns(SArbre* tete, SArbre* membre, DependantsCommuns* d)
     gauches[k] = l.dependant;
     relations[k] = l.relation;
   }
-  d->premier = m;
-  d->nombre = nb;
-  d->participeNu = participeNu;
-  d->compose = membre->EstFormeComposee();
-  d->sujetRequis = participeNu && (!tete->EstCoordinationMarquee() || membre->DonneDependantGauche(26) != nullptr);
-  // A dependant is tried only under these relations (a subject after a bare
-  // participle only once its auxiliary was shared).
-  for (int i = 0; i < nb; ++i) {
-    const std::uint16_t r = relations[i];
-    if ((r == 295 && !participeNu) || (participeNu && (r == 52 || r == 53 || r == 281)) ||
-        (!d->compose && gauches[i]->mot && gauches[i]->mot->EstCategorie108Ou146A150()) ||
-        (d->sujetRequis && (r == 203 || r == 26 || r == 268)))
-      return true;
-  }
-  return false;
-}
-
-bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle*) {
-  testCoordinationFait_ = 1;
-  DependantsCommuns communs;
-  if (!TrouveDependantsCommuns(tete, membre, &communs)) return false;
-  SArbre* m = communs.premier;
-  SArbre* const* gauches = communs.gauches;
-  const std::uint16_t* relations = communs.relations;
-  const int nb = communs.nombre;
-  const bool participeNu = communs.participeNu;
-  const bool compose = communs.compose;
-  const bool sujetRequis = communs.sujetRequis;
+  const bool compose = membre->EstFormeComposee();
+  const bool sujetRequis =
+      participeNu && (!tete->EstCoordinationMarquee() || membre->DonneDependantGauche(26) != nullptr);
   bool auxiliaireVu = false, sujetFait = false;
   membresADistribuer_.Vide();
   membresADistribuer_.Ajoute(membre);

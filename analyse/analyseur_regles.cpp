@@ -4,7 +4,6 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
-#include "analyse/dependants_communs.h"
 #include "analyse/index_regles.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/relations_recueillies.h"
@@ -218,21 +217,21 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
-  // A distribution that would attach nothing changes no tree: the trial goes
-  // on as an ordinary one, and only notes the coordination test as done once
-  // the context vetoes pass, where the distribution would have run. A trial
-  // of the pair that refuses before leaves it undone, as the distribution
-  // does: the next one asks again, of the same two trees.
-  bool distributionVide = false;
-  if (distribue) {
-    DependantsCommuns communs;
-    distributionVide = !TrouveDependantsCommuns(tete, dependant, &communs);
-    distribue = !distributionVide;
-  }
+  // The distribution of common dependants attaches nothing under a head
+  // that is not a coordination: such a trial goes on as an ordinary one,
+  // and only notes the coordination test as done once the context vetoes
+  // pass, where the distribution would have run. A trial of the pair that
+  // refuses before leaves it undone, as the distribution does: the next one
+  // asks again, of the same two trees.
+  const bool distributionVide = distribue && !tete->EstCoordination();
+  if (distributionVide) distribue = false;
   // The pair veto reads the trees alone and seldom refuses: when the rule's
-  // test is asked first (below), the veto waits for its acceptance.
+  // test is asked first (below), the veto waits for its acceptance, unless
+  // a tree is a coordination (its test, asked member by member, costs more
+  // than the veto it would spare).
   const bool testAvance = r != 9 && regle->test && !distribue;
-  if (!testAvance && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
+  const bool vetoApresTest = testAvance && !tete->EstCoordination() && !dependant->EstCoordination();
+  if (!vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
   // Most trials end in their rule's test, after the context vetoes that
@@ -250,7 +249,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   bool testFait = false;
   if (testAvance) {
     if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
-    if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
+    if (vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
     testFait = true;
   }
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
