@@ -86,11 +86,14 @@ TEST(Analyseur, DoublonRejeteEtTasRecule) {
   Tas& tas = a.DonneTas();
   const MarqueTas marque = MarqueTas::Prends(tas);
   const std::size_t avant = tas.DonneTailleUtilisee();
+  mot->poids = 96;
   SArbre* copie = mot->Copie(p.contexte(), &tas);
   copie->MetsTraitSyntaxique(36, true);  // ignored by the comparison
+  copie->poids = 128;                     // so is the weight: the first tree stays
   SArbre* existant = nullptr;
   EXPECT_FALSE(a.AjouteArbre(copie, marque, true, 0, nullptr, &existant));
   EXPECT_EQ(existant, mot);
+  EXPECT_EQ(mot->poids, 96);
   EXPECT_EQ(tas.DonneTailleUtilisee(), avant);
 }
 
