@@ -78,7 +78,9 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
     ASSERT_NE(l, nullptr) << c.phrase << "\n" << Decrit(lectures);
     EXPECT_EQ(l->etat == 0, c.active) << c.phrase << "\n" << Decrit(lectures);
     EXPECT_LE(l->pourcentage, c.maximum) << c.phrase << "\n" << Decrit(lectures);
-    if (c.etat >= 0) EXPECT_EQ(l->etat, c.etat) << c.phrase << "\n" << Decrit(lectures);
+    if (c.etat >= 0) {
+      EXPECT_EQ(l->etat, c.etat) << c.phrase << "\n" << Decrit(lectures);
+    }
   }
 }
 
