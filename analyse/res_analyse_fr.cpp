@@ -387,6 +387,16 @@ int DebutMotAvecTiret(const PhraseImpl& phrase, int tiret) {
   return debut == tiret ? tiret + 1 : debut;
 }
 
+// The end (token after the last) of the hyphenated word whose part ends
+// before token `fin`: the parts joined after it by hyphens without blanks
+// («x-window-manager»).
+int FinMotAvecTiret(const PhraseImpl& phrase, int fin) {
+  while (fin > 0 && fin + 1 < phrase.NbJetons() && phrase.DonneNbBlancsOrig(fin - 1) == 0 &&
+         EstJetonTiret(phrase, fin) && phrase.DonneNbBlancsOrig(fin) == 0 && EstJetonMot(phrase, fin + 1))
+    fin += 2;
+  return fin;
+}
+
 // The corrected text of tokens [debut, fin) when a correction action changed
 // a word there (a contraction, an elision, a capital, spaces, a replacement
 // text); else the null text. `mots` are the retained words in text order.
@@ -700,15 +710,17 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
         // An unknown word after a hyphen is told whole, from the first part
         // of its hyphenated word.
+        int finCompose = 0;
         if (nom && phrase_ && (!d->premierMot || d->premierMot == w) && std::string_view(nom) == kOrthoMotInconnu &&
             de + 1 < w->DonneFin() && EstJetonTiret(*phrase_, de)) {
           de = DebutMotAvecTiret(*phrase_, de);
-          composes.emplace_back(de, w->DonneFin());
+          finCompose = FinMotAvecTiret(*phrase_, w->DonneFin());
+          composes.emplace_back(de, finCompose);
         }
         // A finding from the word over an extra token takes in its host, whose
         // text it shares («au école» → «à l’école»).
         if (phrase_ && phrase_->EstJetonExtra(de)) de = phrase_->DonneJetonHote(de);
-        int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
+        int finMot = std::max({d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1, finCompose});
         // A spacing finding of the tree, named or raised with its message,
         // takes in the blank its correction changed.
         bool blancs = false;

@@ -29,8 +29,12 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       {"Cette section est donc utile aussi aux non-DD.", {"non-DD"}, 39},
       // Both parts unknown: one finding for the compound name.
       {"Maintenant, elle est maintenue par Javier Fernández-Sanguino Peña.", {"Fernández-Sanguino", "Peña"}, 42},
-      // Three parts.
+      // Three parts, the unknown one inside: the word is told to its end.
       {"Il a mis le fichier truc-machin-bidulx là.", {"truc-machin-bidulx"}, 20},
+      {"Ainsi, la commande x-window-manager invoque un gestionnaire de fenêtres.", {"x-window-manager"}, 19},
+      {"Les paquets openssh-blacklist et openssh-blacklist-extra sont là.",
+       {"openssh-blacklist", "openssh-blacklist-extra"},
+       12},
       // Wholly unknown, as before.
       {"Pour la commande dpkg-buildpackage :", {"dpkg-buildpackage"}, 17},
   };
