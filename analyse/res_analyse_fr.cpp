@@ -375,8 +375,8 @@ bool EstJetonMot(const PhraseImpl& phrase, int jeton) {
 
 // The first token of the hyphenated word whose part after the hyphen at token
 // `tiret` is unknown («git-buildpackage», «non-DD»): the parts written before
-// it without blanks, back to the first one. A hyphen set apart from the word
-// before by a blank belongs to no word: the word starts after it.
+// it without blanks, back to the first one; the hyphen itself when a blank
+// sets it apart from the word before («netstat -tupan»).
 int DebutMotAvecTiret(const PhraseImpl& phrase, int tiret) {
   int debut = tiret;
   while (debut > 0 && phrase.DonneNbBlancsOrig(debut - 1) == 0 && EstJetonMot(phrase, debut - 1)) {
@@ -384,7 +384,7 @@ int DebutMotAvecTiret(const PhraseImpl& phrase, int tiret) {
     if (debut == 0 || phrase.DonneNbBlancsOrig(debut - 1) != 0 || !EstJetonTiret(phrase, debut - 1)) break;
     debut -= 1;
   }
-  return debut == tiret ? tiret + 1 : debut;
+  return debut;
 }
 
 // The end (token after the last) of the hyphenated word whose part ends

@@ -1,6 +1,7 @@
 // verbule corrige --json on the built dictionary: an unknown part of a
 // hyphenated word is reported with the whole word, at the word's offsets,
-// once (a proper name whose two parts are unknown raises one finding).
+// once (a proper name whose two parts are unknown raises one finding); an
+// option after a blank keeps its hyphen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,8 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       {"Les paquets openssh-blacklist et openssh-blacklist-extra sont là.",
        {"openssh-blacklist", "openssh-blacklist-extra"},
        12},
+      // A hyphen after a blank opens a command option: it stays in the word.
+      {"On lance souvent la commande ls -tupan ici.", {"ls", "-tupan"}, 29},
       // Wholly unknown, as before.
       {"Pour la commande dpkg-buildpackage :", {"dpkg-buildpackage"}, 17},
   };
