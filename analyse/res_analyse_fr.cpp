@@ -375,8 +375,8 @@ bool EstJetonMot(const PhraseImpl& phrase, int jeton) {
 
 // The first token of the hyphenated word whose part after the hyphen at token
 // `tiret` is unknown («git-buildpackage», «non-DD»): the parts written before
-// it without blanks, back to the first one. A hyphen set apart from the word
-// before by a blank belongs to no word: the word starts after it.
+// it without blanks, back to the first one; the hyphen itself when a blank
+// sets it apart from the word before («netstat -tupan»).
 int DebutMotAvecTiret(const PhraseImpl& phrase, int tiret) {
   int debut = tiret;
   while (debut > 0 && phrase.DonneNbBlancsOrig(debut - 1) == 0 && EstJetonMot(phrase, debut - 1)) {
@@ -384,7 +384,17 @@ int DebutMotAvecTiret(const PhraseImpl& phrase, int tiret) {
     if (debut == 0 || phrase.DonneNbBlancsOrig(debut - 1) != 0 || !EstJetonTiret(phrase, debut - 1)) break;
     debut -= 1;
   }
-  return debut == tiret ? tiret + 1 : debut;
+  return debut;
+}
+
+// The end (token after the last) of the hyphenated word whose part ends
+// before token `fin`: the parts joined after it by hyphens without blanks
+// («x-window-manager»).
+int FinMotAvecTiret(const PhraseImpl& phrase, int fin) {
+  while (fin > 0 && fin + 1 < phrase.NbJetons() && phrase.DonneNbBlancsOrig(fin - 1) == 0 &&
+         EstJetonTiret(phrase, fin) && phrase.DonneNbBlancsOrig(fin) == 0 && EstJetonMot(phrase, fin + 1))
+    fin += 2;
+  return fin;
 }
 
 // The corrected text of tokens [debut, fin) when a correction action changed
@@ -700,15 +710,17 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
         // An unknown word after a hyphen is told whole, from the first part
         // of its hyphenated word.
+        int finCompose = 0;
         if (nom && phrase_ && (!d->premierMot || d->premierMot == w) && std::string_view(nom) == kOrthoMotInconnu &&
             de + 1 < w->DonneFin() && EstJetonTiret(*phrase_, de)) {
           de = DebutMotAvecTiret(*phrase_, de);
-          composes.emplace_back(de, w->DonneFin());
+          finCompose = FinMotAvecTiret(*phrase_, w->DonneFin());
+          composes.emplace_back(de, finCompose);
         }
         // A finding from the word over an extra token takes in its host, whose
         // text it shares («au école» → «à l’école»).
         if (phrase_ && phrase_->EstJetonExtra(de)) de = phrase_->DonneJetonHote(de);
-        int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
+        int finMot = std::max({d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1, finCompose});
         // A spacing finding of the tree, named or raised with its message,
         // takes in the blank its correction changed.
         bool blancs = false;

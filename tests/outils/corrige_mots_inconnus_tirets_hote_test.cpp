@@ -1,6 +1,7 @@
 // verbule corrige --json on the built dictionary: an unknown part of a
 // hyphenated word is reported with the whole word, at the word's offsets,
-// once (a proper name whose two parts are unknown raises one finding).
+// once (a proper name whose two parts are unknown raises one finding); an
+// option after a blank keeps its hyphen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +30,14 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       {"Cette section est donc utile aussi aux non-DD.", {"non-DD"}, 39},
       // Both parts unknown: one finding for the compound name.
       {"Maintenant, elle est maintenue par Javier Fernández-Sanguino Peña.", {"Fernández-Sanguino", "Peña"}, 42},
-      // Three parts.
+      // Three parts, the unknown one inside: the word is told to its end.
       {"Il a mis le fichier truc-machin-bidulx là.", {"truc-machin-bidulx"}, 20},
+      {"Ainsi, la commande x-window-manager invoque un gestionnaire de fenêtres.", {"x-window-manager"}, 19},
+      {"Les paquets openssh-blacklist et openssh-blacklist-extra sont là.",
+       {"openssh-blacklist", "openssh-blacklist-extra"},
+       12},
+      // A hyphen after a blank opens a command option: it stays in the word.
+      {"On lance souvent la commande ls -tupan ici.", {"ls", "-tupan"}, 29},
       // Wholly unknown, as before.
       {"Pour la commande dpkg-buildpackage :", {"dpkg-buildpackage"}, 17},
   };
