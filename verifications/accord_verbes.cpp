@@ -391,8 +391,8 @@ SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
   // A reflexive beside a direct object after the verb is its indirect
   // object, whatever link it has («elle s'est lavé les mains»).
   if (SArbre* objet = participe->DonneDependantDroite(81); objet && !objet->EstCoordination() && objet->mot &&
-                                                            !objet->mot->EstCategorie(151) &&
-                                                            !objet->mot->EstCategorie(206))
+                                                           !objet->mot->EstCategorie(151) &&
+                                                           !objet->mot->EstCategorie(206))
     return nullptr;
   if (SArbre* r = participe->DonneDependantGauche(287)) {
     *sansFonction = true;
@@ -464,12 +464,17 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   }
   if (!auxiliaire->mot->EstMotFixe(MotFixeAvoir)) return;
   SArbre* objet = nullptr;
-  if (SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet)) {
+  SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
+  // An object between the auxiliary and the participle («ils ont tout mangé»,
+  // «les prix ont beaucoup augmenté») stands after the verb form: the
+  // participle does not agree with it.
+  const bool objetApresAuxiliaire = objet && objet == referent && objet->DonneDebut() >= auxiliaire->DonneFin();
+  if (referent && !objetApresAuxiliaire) {
     const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;
   }
-  if (objet) return;
+  if (objet && !objetApresAuxiliaire) return;
   // «la fille que j'ai vue»: a «que» read as the conjunction may be the
   // relative pronoun, the object before the participle.
   if (SArbre* que = participe->DonneDependantGauche(103); que && CategorieMot(que, 170)) return;
@@ -477,7 +482,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   const Mot* w = participe->mot;
   const bool varie = (w->DonneGenre() == 2 && w->VarieEnGenre()) || (w->DonneNombre() == 2 && w->VarieEnNombre());
   if (!varie) return;
-  const bool objetApres = participe->DonneDependantDroite(81) != nullptr;
+  const bool objetApres = objetApresAuxiliaire || participe->DonneDependantDroite(81) != nullptr;
   participe->SignaleDetection(TypeDetectionArbre(objetApres ? "AccordPartPasseAvecAvoirEtCODADroite_Invariable"
                                                             : "AccordPartPasseSansCOD_Invariable"),
                               nullptr, 0, nullptr, &relation);

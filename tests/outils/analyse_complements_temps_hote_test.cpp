@@ -57,6 +57,27 @@ TEST(AnalyseComplementsTemps, GroupesEnANu) {
   VerifieLiens(cas, "analyse_complements_en_a", true);
 }
 
+// «midi» and «minuit» without a determiner name an hour: after «à» they are
+// the verb's time complement (the bare noun itself is refused after «à»),
+// alone, with an epithet or «pile», or after an earlier complement.
+TEST(AnalyseComplementsTemps, HeuresNommeesApresA) {
+  const std::vector<CasLien> cas = {
+      {"Il arrive à midi.", "arrive", 62, "midi"},
+      {"Il arrive à midi.", "midi", 245, "à"},
+      {"On se retrouve à midi.", "retrouve", 62, "midi"},
+      {"Il mange à midi.", "mange", 62, "midi"},
+      {"Il arrive à minuit.", "arrive", 62, "minuit"},
+      {"Il arrive à midi précis.", "arrive", 62, "midi"},
+      {"On se retrouve devant la gare à midi.", "retrouve", 62, "midi"},
+      {"Il arrive vers midi.", "arrive", 62, "midi"},
+      // «pile» after an hour is the adverb; before a verb or after a determiner, the noun.
+      {"Il part à midi pile.", "part", 62, "midi"},
+      {"Il part à huit heures pile.", "part", 62, "heures"},
+      {"La pile est vide.", "pile", 122, "La"},
+  };
+  VerifieLiens(cas, "heures_nommees_apres_a", true);
+}
+
 // A preposition before an adverb that takes it: «de», «par», «jusque»
 // before a place adverb, «à», «pour», «dès» before a time adverb, «de»
 // before «même», «trop» (relation 249, 245 or 244 under the adverb); «bien

@@ -24,4 +24,17 @@ TEST(AnalyseSubordonnees, ConjonctionEtPropositionAvantLeVerbe) {
   VerifieLiens(cas, "analyse_subordonnees", true);
 }
 
+// «malgré que» opens a clause as «bien que» does («malgré» heads the
+// conjunction, «que» completes it); before a noun «malgré» stays the preposition.
+TEST(AnalyseSubordonnees, MalgreQue) {
+  const std::vector<CasLien> cas = {
+      {"Malgré qu'il pleuve, nous sortons.", "pleuve", 102, "Malgré"},
+      {"Malgré qu'il pleuve, nous sortons.", "Malgré", 170, "qu’"},
+      {"Malgré qu'il pleuve, nous sortons.", "sortons", 62, "pleuve"},
+      {"Malgré la pluie, nous sortons.", "pluie", 244, "Malgré"},
+      {"Nous sortons malgré la pluie.", "pluie", 244, "malgré"},
+  };
+  VerifieLiens(cas, "analyse_malgre_que", true);
+}
+
 }  // namespace

@@ -44,6 +44,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 22, "partis",
        "Les enfants sont partis."},
       {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},
+      // A word between the auxiliary and the participle, even one that reads as
+      // an object pronoun, is no object placed before it.
+      {"Les prix ont beaucoup augmentés.", "AccordPartPasseSansCOD_Invariable", 22, 31, "augmenté",
+       "Les prix ont beaucoup augmenté."},
+      {"Ils ont tout mangés.", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", 13, 19, "mangé",
+       "Ils ont tout mangé."},
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
@@ -105,7 +111,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // A reflexive indirect object leaves the participle invariable.
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
         // Also when the reflexive's link is that of a pronominal construction with an object.
-        "Elle s'est lavé les mains.", "Elle s'est fait mal au genou."})
+        "Elle s'est lavé les mains.", "Elle s'est fait mal au genou.",
+        // The object before the auxiliary still rules, with an adverb before the participle.
+        "Les pommes, il les a beaucoup aimées.", "Des pommes, il en a beaucoup mangé."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

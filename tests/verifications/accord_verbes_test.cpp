@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "../analyse/fixture_noeuds_test.h"
+#include "../mots/detections_essai.h"
 #include "analyse/evaluation.h"
 #include "commun/reglages_fr_essai.h"
-#include "mots/occurrence_detection.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/occurrence_detection.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verifications/accord_verbes.h"
-#include "../mots/detections_essai.h"
 
 using essai::Droite;
 using essai::Gauche;
@@ -85,7 +85,9 @@ TEST_F(AccordVerbes, SujetEtVerbeEnPersonneEtNombre) {
             Lu{.categorie = 151, .position = 1, .nombre = k.nombre, .modes = 1, .temps = 1, .personnes = k.personnes}),
         {Gauche(s, 295)});
     Lance(v, &c_, 295, AccordeSujetVerbe);
-    EXPECT_EQ(essai::NomsDetections(v->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{}) << k.sujet;
+    EXPECT_EQ(essai::NomsDetections(v->mot),
+              k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+        << k.sujet;
   }
 }
 
@@ -152,7 +154,8 @@ TEST_F(AccordVerbes, AttributDuSujet) {
                                     .personnes = 4}),
                         {Gauche(s, 295), Droite(attribut, 50)});
     Lance(v, &c_, 50, AccordeAttributDuSujet);
-    EXPECT_EQ(essai::NomsDetections(attribut->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+    EXPECT_EQ(essai::NomsDetections(attribut->mot),
+              k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
         << (k.attendu ? k.attendu : "rien");
   }
   reglages_->Mets(pos::kPronomsVous, std::int32_t{3});
@@ -170,17 +173,18 @@ TEST_F(AccordVerbes, AttributDuSujet) {
 
 // The participle of a compound form: with «être» it agrees with the
 // subject; with «avoir» with the object before it, else stays masculine
-// singular (object after it, or none).
+// singular (object after it, or none; an object between the auxiliary and
+// the participle is after the verb form).
 TEST_F(AccordVerbes, ParticipePasse) {
   struct Cas {
     NoMotFixe auxiliaire;
     Lu participe;
-    int objet;  // 0 none, 1 «les» before (feminine plural), 2 a noun after
+    int objet;  // 0 none, 1 «les» before (feminine plural), 2 a noun after, 3 a pronoun between
     const char* attendu;
   };
-  const Lu parti{.categorie = 205, .position = 2, .genre = 1, .nombre = 1, .modes = 32};
-  const Lu partis{.categorie = 205, .position = 2, .genre = 1, .nombre = 2, .modes = 32};
-  const Lu parties{.categorie = 205, .position = 2, .genre = 2, .nombre = 2, .modes = 32};
+  const Lu parti{.categorie = 205, .position = 4, .genre = 1, .nombre = 1, .modes = 32};
+  const Lu partis{.categorie = 205, .position = 4, .genre = 1, .nombre = 2, .modes = 32};
+  const Lu parties{.categorie = 205, .position = 4, .genre = 2, .nombre = 2, .modes = 32};
   const Cas cas[] = {
       {MotFixeEtreV, parti, 0, "AccordPartPasseAvecEtreAvecSujet_FemPlur"},
       {MotFixeEtreV, parties, 0, nullptr},
@@ -189,22 +193,27 @@ TEST_F(AccordVerbes, ParticipePasse) {
       {MotFixeAvoir, partis, 2, "AccordPartPasseAvecAvoirEtCODADroite_Invariable"},
       {MotFixeAvoir, parti, 1, "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur"},
       {MotFixeAvoir, parties, 1, nullptr},
+      {MotFixeAvoir, parties, 3, "AccordPartPasseAvecAvoirEtCODADroite_Invariable"},
   };
   for (const Cas& k : cas) {
-    Lectures l({"filles", "aux", "participe", "objet"}, &perso_);
+    Lectures l({"filles", "les", "aux", "tout", "participe", "objet"}, &perso_);
     SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 45, .genre = 2, .nombre = 2, .personnes = 4}));
     SArbre* a = l.Noeud(l.Ajoute(Lu{
-        .categorie = 206, .position = 1, .fixe = k.auxiliaire, .nombre = 2, .modes = 1, .temps = 1, .personnes = 4}));
-    SArbre* o = l.Noeud(l.Ajoute(Lu{.categorie = k.objet == 1 ? std::uint16_t{112} : std::uint16_t{45},
-                                    .position = 3,
+        .categorie = 206, .position = 2, .fixe = k.auxiliaire, .nombre = 2, .modes = 1, .temps = 1, .personnes = 4}));
+    SArbre* o = l.Noeud(l.Ajoute(Lu{.categorie = k.objet == 2 ? std::uint16_t{45} : std::uint16_t{112},
+                                    .position = k.objet == 1   ? 1
+                                                : k.objet == 3 ? 3
+                                                               : 5,
                                     .genre = 2,
                                     .nombre = 2,
                                     .personnes = 4}));
-    SArbre* p = k.objet == 1   ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(o, 81), Gauche(a, 52)})
+    SArbre* p = k.objet == 1 || k.objet == 3
+                    ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(o, 81), Gauche(a, 52)})
                 : k.objet == 2 ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52), Droite(o, 81)})
                                : l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52)});
     Lance(p, &c_, 52, AccordeParticipePasse);
-    EXPECT_EQ(essai::NomsDetections(p->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+    EXPECT_EQ(essai::NomsDetections(p->mot),
+              k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
         << (k.attendu ? k.attendu : "rien");
   }
 }
