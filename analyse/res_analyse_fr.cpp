@@ -775,12 +775,14 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       }
   }
   // The unknown parts inside an unknown hyphenated word are told with it.
-  for (const auto& [debutCompose, finCompose] : composes)
+  for (const auto& compose : composes) {
+    const int debutCompose = compose.first, finCompose = compose.second;
     for (auto& liste : trouvees)
       std::erase_if(liste, [&](const Trouvee& t) {
         return t.nom && std::string_view(t.nom) == kOrthoMotInconnu && t.debut >= debutCompose && t.fin <= finCompose &&
                (t.debut != debutCompose || t.fin != finCompose);
       });
+  }
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
     // The group grows over the next words while a finding of it reaches
