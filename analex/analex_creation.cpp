@@ -28,6 +28,7 @@
 #include "verbule/dico_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
+#include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -582,8 +583,7 @@ void Analex::MarquePlurielS(Mot* m, const kdt::ChaineN& canonique, bool exactLig
   if (!ajout) return;
   m->MetsDrapeauPlurielS();
   if (!exactLigatures && !rdico::EstCategorieNominaleOuAssimilee(m->DonneCategorie()) && m->DonneLexie()) {
-    kdt::ChaineN copie = canonique;
-    m->DonneLexie()->MetsCodeCasseBas(rdico::MinusculiseChaine(copie));
+    m->DonneLexie()->MetsCodeCasseBas(rdico::CodeCasseChaine(canonique));
   }
 }
 

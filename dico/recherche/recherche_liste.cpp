@@ -13,6 +13,7 @@
 #include "kdt/listes_pretees.h"
 #include "kdt/tri_stable.h"
 #include "verbule/analyse_lexicale.h"
+#include "verbule/code_casse.h"
 
 namespace rdico {
 
@@ -249,8 +250,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
       std::uint64_t m = options.Valeur(MaxErreurRecuperation) & 0xFF;
       optionsAutomate.MaxErreurs = m ? static_cast<std::uint8_t>(m) : lex::NombreErreurMaxSelonChaine(q.Longueur(), 1);
     }
-    kdt::ChaineN minuscule = q;
-    const std::uint8_t casse = MinusculiseChaine(minuscule);
+    const std::uint8_t casse = CodeCasseChaine(q);
     Formes items;
     if (options.Active(MotEntier)) {
       ChercheMotsEntiers(items, q, optionsAutomate, recuperation, structure.AutomateMotsEntiers(),
@@ -329,7 +329,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   kdt::ListePretee<std::pair<int, InfoFormeFR>> listeOrdre;
   std::vector<std::pair<int, InfoFormeFR>>& ordre = *listeOrdre;
   ordre.reserve(nbClefs());
-  const kdt::ChaineN tape = spellings.empty() ? kdt::ChaineN() : spellings.front();
+  static const kdt::ChaineN kRienTape;
+  const kdt::ChaineN& tape = spellings.empty() ? kRienTape : spellings.front();
   auto range = [&](const InfoFormeFR& f) { ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f); };
   if (plusieurs)
     for (auto& [clef, f] : parForme) range(f);
