@@ -59,21 +59,31 @@ bool ToucheVoisine(char16_t a, char16_t b) {
   return (ra == rb && std::abs(ca - cb) == 1) || (std::abs(ra - rb) == 1 && std::abs(ca - cb) <= 1);
 }
 
-std::u16string Replie(const kdt::ChaineN& t) {
-  std::u16string r;
-  for (char16_t c : t.U16()) r.push_back(kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)));
-  return r;
+// The longest texts CoutTypeEdition compares (longer ones cost 0).
+constexpr std::size_t kMaxCoutEdition = 64;
+
+// `t` in lower case without accents, into `sortie` (t has at most
+// kMaxCoutEdition characters).
+void Replie(const kdt::ChaineN& t, char16_t* sortie) {
+  for (char16_t c : t.U16()) *sortie++ = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
 }
 
 }  // namespace
 
 int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
-  const std::u16string a = Replie(tape), b = Replie(forme);
-  const std::size_t n = a.size(), m = b.size();
-  if (n > 64 || m > 64) return 0;
+  const std::size_t n = tape.Longueur(), m = forme.Longueur();
+  if (n > kMaxCoutEdition || m > kMaxCoutEdition) return 0;
+  // The folded texts and the cost table on the stack: every answer of a
+  // tolerant search is ranked by this, and none allocates.
+  char16_t a[kMaxCoutEdition], b[kMaxCoutEdition];
+  Replie(tape, a);
+  Replie(forme, b);
   // Weighted edit distance (with transpositions): the slips typing makes
-  // often cost less than any change of letter.
-  std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1, 0));
+  // often cost less than any change of letter. d(i) is row i of the table.
+  int table[(kMaxCoutEdition + 1) * (kMaxCoutEdition + 1)];
+  const std::size_t largeur = m + 1;
+  auto d = [&](std::size_t i) { return table + i * largeur; };
+  d(0)[0] = 0;
   auto supprime = [&](std::size_t i) {  // a[i - 1] typed in excess
     if (i == n && (a[i - 1] == u's' || a[i - 1] == u'x' || a[i - 1] == u'e')) return 4;
     if (i >= 2 && a[i - 1] == a[i - 2]) return 4;
@@ -84,8 +94,8 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
     if (j >= 2 && b[j - 1] == b[j - 2]) return 4;
     return 8;
   };
-  for (std::size_t i = 1; i <= n; ++i) d[i][0] = d[i - 1][0] + supprime(i);
-  for (std::size_t j = 1; j <= m; ++j) d[0][j] = d[0][j - 1] + insere(j);
+  for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + supprime(i);
+  for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere(j);
   static const std::u16string_view kVoyelles = u"aeiouy";
   for (std::size_t i = 1; i <= n; ++i)
     for (std::size_t j = 1; j <= m; ++j) {
@@ -95,11 +105,11 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
         sub = ToucheVoisine(x, y)                                                                                  ? 6
               : (kVoyelles.find(x) != std::u16string_view::npos && kVoyelles.find(y) != std::u16string_view::npos) ? 8
                                                                                                                    : 10;
-      int v = std::min({d[i - 1][j - 1] + sub, d[i - 1][j] + supprime(i), d[i][j - 1] + insere(j)});
-      if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d[i - 2][j - 2] + 6);
-      d[i][j] = v;
+      int v = std::min({d(i - 1)[j - 1] + sub, d(i - 1)[j] + supprime(i), d(i)[j - 1] + insere(j)});
+      if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d(i - 2)[j - 2] + 6);
+      d(i)[j] = v;
     }
-  return d[n][m];
+  return d(n)[m];
 }
 
 namespace {
