@@ -174,7 +174,10 @@ kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
   kdt::ChaineN ecrite = q;
   if (!(ecrite.Deligature() == q)) return ecrite;
   const std::u16string& t = q.U16();
-  std::u16string r;
+  // Written into the copy's buffer (as long as q, and equal to it here): no
+  // allocation but that copy, whatever the length of the text.
+  std::u16string r = ecrite.Libere();
+  r.clear();
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i], b = kdt::UniCaractere::Minuscule(c);
     if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') {
@@ -185,7 +188,7 @@ kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
       r.push_back(c);
     }
   }
-  return kdt::ChaineN(r.data(), r.size());
+  return kdt::ChaineN(std::move(r));
 }
 
 // Files `f` under `cle` in the list `liste` sorted by key, unless the key is
