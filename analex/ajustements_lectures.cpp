@@ -152,9 +152,8 @@ void PondereGraphiesRectifiees(Analex& a, Mot* r) {
 }
 
 void EcarteCorrectionsEloignees(Analex& a, Mot* r) {
-  kdt::ChaineN reference;
-  r->DonneChaineDeLexie(reference);
-  const std::size_t limite = reference.Longueur() > 10 ? 6 : 4;
+  const std::size_t longueur = r->DonneLexie() ? r->DonneLexie()->DonneTexte().Longueur() : 0;
+  const std::size_t limite = longueur > 10 ? 6 : 4;
   if (r->DonneAttributOctet() >= limite) {
     if (a.TrouveAutreLecture(r, EstLectureSaineExacte, false, false))
       a.ElimineLecture(

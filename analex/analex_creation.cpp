@@ -28,6 +28,7 @@
 #include "verbule/dico_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
+#include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -418,8 +419,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
 
   // Codes of the locution readings kept at the start of a correcting search.
   std::set<std::uint16_t> codesInitiaux;
-  // The typed text of a form, in one buffer reused from form to form.
-  kdt::ChaineN t;
+  // The typed and canonical texts of a form, in buffers reused from form to form.
+  kdt::ChaineN t, k;
   for (auto& [g, groupe] : groupes) {
     int w = 0;
     if (surJeton) {
@@ -466,7 +467,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       }
       // Canonical text: a non-verb elided spelling reads as its word; an
       // affixed form loses its affixes.
-      kdt::ChaineN k = x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique;
+      k = x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique;
       if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && !(x.Forme == x.InfoMot->ChaineMot) &&
           FinitParApostrophe(x.Forme))
         k = x.InfoMot->ChaineMot;
@@ -582,8 +583,7 @@ void Analex::MarquePlurielS(Mot* m, const kdt::ChaineN& canonique, bool exactLig
   if (!ajout) return;
   m->MetsDrapeauPlurielS();
   if (!exactLigatures && !rdico::EstCategorieNominaleOuAssimilee(m->DonneCategorie()) && m->DonneLexie()) {
-    kdt::ChaineN copie = canonique;
-    m->DonneLexie()->MetsCodeCasseBas(rdico::MinusculiseChaine(copie));
+    m->DonneLexie()->MetsCodeCasseBas(rdico::CodeCasseChaine(canonique));
   }
 }
 

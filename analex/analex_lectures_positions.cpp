@@ -6,6 +6,7 @@
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
+#include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
 int Analex::CompteJetonsAvecLectures(int n) const {
@@ -23,8 +24,7 @@ std::u16string_view Analex::DonneTexteOrigAPosition(int i) const {
 }
 
 std::uint8_t Analex::DonneCasseChaine(const kdt::ChaineN& texte) {
-  kdt::ChaineN t = texte.SousChaine(0, 90);
-  return rdico::MinusculiseChaine(t);
+  return rdico::CodeCasseChaine(texte);
 }
 
 bool Analex::RejetteEnModeMot1(const Mot* m) const {

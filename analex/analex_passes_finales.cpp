@@ -5,6 +5,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
 #include "analex/predicats_lectures.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -96,9 +97,11 @@ bool Analex::GardeLectureExterne(const Mot* externe, const Mot* interne) const {
 
 void Analex::ArbitreLecturesMultiJetons() {
   const int dernier = DonneDernierJetonNonVide(finPlage_);
-  // Copies of the lists walked (a merge inserts readings), their storage
-  // reused from one position to the next.
-  ListeMots lectures, suivantes;
+  // Copies of the lists walked (a merge inserts readings), in vectors lent by
+  // the thread: their storage serves every position and every segment.
+  kdt::ListePretee<Mot*> listeLectures, listeSuivantes;
+  ListeMots& lectures = *listeLectures;
+  ListeMots& suivantes = *listeSuivantes;
   for (int p = debutPlage_; p <= dernier && p < finPlage_; ++p) {
     const ListeMots& aP = LecturesParDebut(p);
     lectures.assign(aP.begin(), aP.end());

@@ -15,6 +15,7 @@
 #include "mots/mots_fixes.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/formes_presumees.h"
+#include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -31,9 +32,8 @@ void MarqueGraphies(Mot* m, const FlexionDevinee& v) {
 // Gives a presumed reading the case code of its span (in the single-word
 // modes, of its text) and its forms that case; returns the code.
 std::uint8_t MetsCassePresumee(const Analex& a, Mot* m, const kdt::ChaineN& texte, int debut, int fin) {
-  kdt::ChaineN minuscule = texte;
   const std::uint8_t casse =
-      a.DonnePhrase() && !a.EstEnModeMotSeul() ? a.DonneCasseEtendue(debut, fin) : rdico::MinusculiseChaine(minuscule);
+      a.DonnePhrase() && !a.EstEnModeMotSeul() ? a.DonneCasseEtendue(debut, fin) : rdico::CodeCasseChaine(texte);
   m->MetsEtatCasse(casse);
   RestaureCasseMot(casse, false, false, m);
   return casse;

@@ -12,6 +12,7 @@
 #include "analex/propositions_jonctions.h"
 #include "analex/propositions_position.h"
 #include "analex/tranches_texte.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/tri_stable.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -402,7 +403,8 @@ bool Analex::EstPositionSurChemin(int p) const {
 bool Analex::EstTransmise(const Mot* m) const { return std::binary_search(transmises_.begin(), transmises_.end(), m); }
 
 void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes) {
-  ListeMots principale;
+  kdt::ListePretee<Mot*> listePrincipale;
+  ListeMots& principale = *listePrincipale;
   for (int i = debutSegment_; i < finSegment_; ++i)
     for (Mot* p : LecturesParDebut(i)) {
       if (p->DonneFin() > finSegment_) continue;

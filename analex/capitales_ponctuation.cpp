@@ -29,9 +29,10 @@ bool ATraitSelonRegion(const Mot* m, std::uint16_t trait, bool quebec) {
 
 bool ATraitCapitales(const Mot* m, bool quebec) { return m->ATrait(1420) || (!quebec && m->ATrait(4308)); }
 
-kdt::ChaineN TexteLexie(const Mot* m) {
-  kdt::ChaineN t;
-  return m->DonneChaineDeLexie(t);
+// The text of the reading's lexeme (empty without one), not copied.
+const kdt::ChaineN& TexteLexie(const Mot* m) {
+  static const kdt::ChaineN kSansLexie;
+  return m->DonneLexie() ? m->DonneLexie()->DonneTexte() : kSansLexie;
 }
 
 bool EstCasseDouteuse(Mot* m) {
@@ -60,11 +61,11 @@ void Analex::ArbitreVariantesParTrait(std::uint16_t trait, Mot* r) {
   const kdt::ChaineN particule = DonneParticuleSelonCategorie(*r);
   if (!particule.EstVide() && v.TerminePar(particule)) v = v.SousChaine(0, v.Longueur() - particule.Longueur());
   if (v.EstVide()) return;
-  const kdt::ChaineN texteR = TexteLexie(r);
+  const kdt::ChaineN& texteR = TexteLexie(r);
   for (Mot* s : LecturesParDebut(r->DonneDebut())) {
     if (s == r || !r->EstNonElimine() || !s->EstNonElimine()) continue;
     if (r->DonneAttributOctet() == 0 && s->DonneAttributOctet() == 0) continue;
-    const kdt::ChaineN w = TexteLexie(s);
+    const kdt::ChaineN& w = TexteLexie(s);
     if (w == v) {
       if (r->DonneAttributOctet() < s->DonneAttributOctet())
         s->MetsEtat(3);

@@ -10,6 +10,7 @@
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "verbule/code_casse.h"
 
 namespace rdico {
 
@@ -181,8 +182,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     mot->MetsDrapeauMorpho2(f.Info & 0x100);
     if ((infoMot.Info >> 22) & 1) {
       // A split demonym: noun with a capital initial, adjective in lower case.
-      kdt::ChaineN minuscule = f.Forme;
-      lexie->MetsCodeCasseBas(MinusculiseChaine(minuscule));
+      lexie->MetsCodeCasseBas(CodeCasseChaine(f.Forme));
       lexie->MetsDrapeau7(true);
       if (categorie == kCategAdjectif) lexie->MetsDrapeau4(true);
       if (kdt::UniCaractere::EstMajuscule(texteEcrit[0]) == (categorie == kCategAdjectif)) mot->AppliquePourcentage(90);

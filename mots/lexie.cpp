@@ -326,8 +326,15 @@ const kdt::ChaineN& Lexie::DonneTexte(const ContextePerso*) {
 
 bool Lexie::DonneNoModeleConjugaison(std::int32_t&) { return false; }
 
-void Lexie::MetsFormeCanonique(const kdt::ChaineN& texte) { formeCanonique_ = BlancsConsolides(texte); }
-void Lexie::MetsTexte(const kdt::ChaineN& texte) { texte_ = BlancsConsolides(texte); }
+// Copied into the lexeme's own buffers (kept when large enough), then consolidated.
+void Lexie::MetsFormeCanonique(const kdt::ChaineN& texte) {
+  formeCanonique_ = texte;
+  formeCanonique_.ConsolideBlancs();
+}
+void Lexie::MetsTexte(const kdt::ChaineN& texte) {
+  texte_ = texte;
+  texte_.ConsolideBlancs();
+}
 
 void Lexie::MetsDrapeau4(bool oui) {
   MetsDrapeau(4, oui);

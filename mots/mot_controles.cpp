@@ -11,6 +11,7 @@
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
+#include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -180,8 +181,7 @@ bool Mot::EstSigleAvecS() const {
     const std::uint8_t casse = DonneEtatCasse();
     return casse == 1 || casse == 2 || casse == 6 || (chaineling::ASlmtDesMajuscules(B) && minuscule);
   }
-  kdt::ChaineN copie = texte_;
-  const bool toutEnCapitales = rdico::MinusculiseChaine(copie) == 2;
+  const bool toutEnCapitales = rdico::CodeCasseChaine(texte_) == 2;
   kdt::ChaineN capitales = B;
   capitales.Majusculise();
   for (const kdt::ChaineN& g : {forme_, DonneFormeCanonique()}) {

@@ -74,8 +74,15 @@ std::uint32_t Mot::MetsNombre(std::uint8_t n) {
   return avant;
 }
 
-void Mot::MetsForme(const kdt::ChaineN& t) { forme_ = BlancsConsolides(t); }
-void Mot::MetsTexte(const kdt::ChaineN& t) { texte_ = BlancsConsolides(t); }
+// Copied into the reading's own buffers (kept when large enough), then consolidated.
+void Mot::MetsForme(const kdt::ChaineN& t) {
+  forme_ = t;
+  forme_.ConsolideBlancs();
+}
+void Mot::MetsTexte(const kdt::ChaineN& t) {
+  texte_ = t;
+  texte_.ConsolideBlancs();
+}
 
 void Mot::AttacheCopie(std::vector<std::unique_ptr<Mot>>& proprietaire, const Mot& r) {
   Mot* copie = r.Clone(nullptr, 0);

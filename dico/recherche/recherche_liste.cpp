@@ -13,6 +13,7 @@
 #include "kdt/listes_pretees.h"
 #include "kdt/tri_stable.h"
 #include "verbule/analyse_lexicale.h"
+#include "verbule/code_casse.h"
 
 namespace rdico {
 
@@ -58,21 +59,31 @@ bool ToucheVoisine(char16_t a, char16_t b) {
   return (ra == rb && std::abs(ca - cb) == 1) || (std::abs(ra - rb) == 1 && std::abs(ca - cb) <= 1);
 }
 
-std::u16string Replie(const kdt::ChaineN& t) {
-  std::u16string r;
-  for (char16_t c : t.U16()) r.push_back(kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)));
-  return r;
+// The longest texts CoutTypeEdition compares (longer ones cost 0).
+constexpr std::size_t kMaxCoutEdition = 64;
+
+// `t` in lower case without accents, into `sortie` (t has at most
+// kMaxCoutEdition characters).
+void Replie(const kdt::ChaineN& t, char16_t* sortie) {
+  for (char16_t c : t.U16()) *sortie++ = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
 }
 
 }  // namespace
 
 int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
-  const std::u16string a = Replie(tape), b = Replie(forme);
-  const std::size_t n = a.size(), m = b.size();
-  if (n > 64 || m > 64) return 0;
+  const std::size_t n = tape.Longueur(), m = forme.Longueur();
+  if (n > kMaxCoutEdition || m > kMaxCoutEdition) return 0;
+  // The folded texts and the cost table on the stack: every answer of a
+  // tolerant search is ranked by this, and none allocates.
+  char16_t a[kMaxCoutEdition], b[kMaxCoutEdition];
+  Replie(tape, a);
+  Replie(forme, b);
   // Weighted edit distance (with transpositions): the slips typing makes
-  // often cost less than any change of letter.
-  std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1, 0));
+  // often cost less than any change of letter. d(i) is row i of the table.
+  int table[(kMaxCoutEdition + 1) * (kMaxCoutEdition + 1)];
+  const std::size_t largeur = m + 1;
+  auto d = [&](std::size_t i) { return table + i * largeur; };
+  d(0)[0] = 0;
   auto supprime = [&](std::size_t i) {  // a[i - 1] typed in excess
     if (i == n && (a[i - 1] == u's' || a[i - 1] == u'x' || a[i - 1] == u'e')) return 4;
     if (i >= 2 && a[i - 1] == a[i - 2]) return 4;
@@ -83,8 +94,8 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
     if (j >= 2 && b[j - 1] == b[j - 2]) return 4;
     return 8;
   };
-  for (std::size_t i = 1; i <= n; ++i) d[i][0] = d[i - 1][0] + supprime(i);
-  for (std::size_t j = 1; j <= m; ++j) d[0][j] = d[0][j - 1] + insere(j);
+  for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + supprime(i);
+  for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere(j);
   static const std::u16string_view kVoyelles = u"aeiouy";
   for (std::size_t i = 1; i <= n; ++i)
     for (std::size_t j = 1; j <= m; ++j) {
@@ -94,11 +105,11 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
         sub = ToucheVoisine(x, y)                                                                                  ? 6
               : (kVoyelles.find(x) != std::u16string_view::npos && kVoyelles.find(y) != std::u16string_view::npos) ? 8
                                                                                                                    : 10;
-      int v = std::min({d[i - 1][j - 1] + sub, d[i - 1][j] + supprime(i), d[i][j - 1] + insere(j)});
-      if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d[i - 2][j - 2] + 6);
-      d[i][j] = v;
+      int v = std::min({d(i - 1)[j - 1] + sub, d(i - 1)[j] + supprime(i), d(i)[j - 1] + insere(j)});
+      if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d(i - 2)[j - 2] + 6);
+      d(i)[j] = v;
     }
-  return d[n][m];
+  return d(n)[m];
 }
 
 namespace {
@@ -163,7 +174,10 @@ kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
   kdt::ChaineN ecrite = q;
   if (!(ecrite.Deligature() == q)) return ecrite;
   const std::u16string& t = q.U16();
-  std::u16string r;
+  // Written into the copy's buffer (as long as q, and equal to it here): no
+  // allocation but that copy, whatever the length of the text.
+  std::u16string r = ecrite.Libere();
+  r.clear();
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i], b = kdt::UniCaractere::Minuscule(c);
     if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') {
@@ -174,7 +188,7 @@ kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
       r.push_back(c);
     }
   }
-  return kdt::ChaineN(r.data(), r.size());
+  return kdt::ChaineN(std::move(r));
 }
 
 // Files `f` under `cle` in the list `liste` sorted by key, unless the key is
@@ -249,8 +263,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
       std::uint64_t m = options.Valeur(MaxErreurRecuperation) & 0xFF;
       optionsAutomate.MaxErreurs = m ? static_cast<std::uint8_t>(m) : lex::NombreErreurMaxSelonChaine(q.Longueur(), 1);
     }
-    kdt::ChaineN minuscule = q;
-    const std::uint8_t casse = MinusculiseChaine(minuscule);
+    const std::uint8_t casse = CodeCasseChaine(q);
     Formes items;
     if (options.Active(MotEntier)) {
       ChercheMotsEntiers(items, q, optionsAutomate, recuperation, structure.AutomateMotsEntiers(),
@@ -329,7 +342,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   kdt::ListePretee<std::pair<int, InfoFormeFR>> listeOrdre;
   std::vector<std::pair<int, InfoFormeFR>>& ordre = *listeOrdre;
   ordre.reserve(nbClefs());
-  const kdt::ChaineN tape = spellings.empty() ? kdt::ChaineN() : spellings.front();
+  static const kdt::ChaineN kRienTape;
+  const kdt::ChaineN& tape = spellings.empty() ? kRienTape : spellings.front();
   auto range = [&](const InfoFormeFR& f) { ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f); };
   if (plusieurs)
     for (auto& [clef, f] : parForme) range(f);

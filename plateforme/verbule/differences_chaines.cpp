@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
 namespace chaineling {
@@ -114,8 +115,7 @@ unsigned EvalueErreursDiacr(const kdt::ChaineN& forme, const kdt::ChaineN& tape,
 }
 
 void EvalueErreurCasse(const kdt::ChaineN& reference, const kdt::ChaineN& tape, int& erreurs, std::uint8_t& codeCasse) {
-  kdt::ChaineN minuscule = tape;
-  codeCasse = rdico::MinusculiseChaine(minuscule);
+  codeCasse = rdico::CodeCasseChaine(tape);
   erreurs = 0;
   if (reference.Longueur() != tape.Longueur() || codeCasse == 2) return;
   for (std::size_t i = 0; i < tape.Longueur(); ++i) {

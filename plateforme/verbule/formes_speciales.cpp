@@ -112,25 +112,34 @@ bool AUnAjoutsDeSSurPetitMots(const ChaineN& tape, const ChaineN& forme, int& pe
 }
 
 std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
-  std::vector<std::uint64_t> frontieres;
   const std::size_t n = texte.Longueur();
-  std::size_t i = 0;
-  while (i < n) {
-    frontieres.push_back(i);
-    char16_t c = texte[i];
-    if (EstChiffreAscii(c)) {
-      while (i < n && EstChiffreAscii(texte[i])) ++i;
-    } else if (EstLettreOuMarque(c)) {
-      while (i < n && EstLettreOuMarque(texte[i])) ++i;
-    } else if (UC::EstBlanc(c)) {
-      while (i < n && UC::EstBlanc(texte[i])) ++i;
-    } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF) {
-      i += 2;
-    } else {
-      ++i;
+  // Calls `borne` with the start of each run, then with n.
+  auto parcours = [&](auto&& borne) {
+    std::size_t i = 0;
+    while (i < n) {
+      borne(i);
+      char16_t c = texte[i];
+      if (EstChiffreAscii(c)) {
+        while (i < n && EstChiffreAscii(texte[i])) ++i;
+      } else if (EstLettreOuMarque(c)) {
+        while (i < n && EstLettreOuMarque(texte[i])) ++i;
+      } else if (UC::EstBlanc(c)) {
+        while (i < n && UC::EstBlanc(texte[i])) ++i;
+      } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF) {
+        i += 2;
+      } else {
+        ++i;
+      }
     }
-  }
-  frontieres.push_back(n);
+    borne(n);
+  };
+  // Counted first: one allocation for the list (the look-up runs this on
+  // every segment and every text looked up alone).
+  std::size_t nombre = 0;
+  parcours([&](std::size_t) { ++nombre; });
+  std::vector<std::uint64_t> frontieres;
+  frontieres.reserve(nombre);
+  parcours([&](std::size_t i) { frontieres.push_back(i); });
   return frontieres;
 }
 

@@ -1,5 +1,7 @@
 #include "verbule/recherche_dico.h"
 
+#include "verbule/code_casse.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -94,7 +96,7 @@ char16_t Replie(char16_t c, int mode) {
 }
 }  // namespace
 
-std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
+std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte) {
   bool minuscule = false, majuscule = false, premiere = false, autreMajuscule = false;
   std::size_t lettres = 0;
   for (std::size_t i = 0; i < texte.Longueur() && i < 90; ++i) {
@@ -108,12 +110,17 @@ std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
     (maj ? majuscule : minuscule) = true;
     ++lettres;
   }
-  texte.Minusculise();
   if (lettres == 0) return 0;
   if (!majuscule) return 1;
   if (!minuscule) return lettres == 1 ? 6 : 2;
   if (premiere && !autreMajuscule) return 6;
   return 3;
+}
+
+std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
+  const std::uint8_t code = CodeCasseChaine(texte);
+  texte.Minusculise();
+  return code;
 }
 
 kdt::ChaineN DeMinusculiseChaineSelonCode(const kdt::ChaineN& texte, std::uint8_t code) {

@@ -328,3 +328,24 @@ TEST(RechercheListe, OptionsDeLaRechercheDuLexique) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rank of a tolerant answer: typing slips cost less than other changes,
+// case and accents cost nothing, and texts past 64 characters are not ranked.
+TEST(RechercheListe, CoutTypeEditionSelonLaFaute) {
+  const struct {
+    const char* tape;
+    const char* forme;
+    int cout;
+  } cas[] = {
+      {"maison", "maison", 0},  {"Maisón", "maison", 0},  {"mzison", "maison", 6},   {"moison", "maison", 8},
+      {"mbison", "maison", 10}, {"miason", "maison", 6},  {"maiso", "maison", 8},    {"maison", "maisons", 4},
+      {"apeler", "appeler", 4}, {"maisonn", "maison", 4}, {"", "le", 12},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(rdico::CoutTypeEdition(kdt::ChaineN(c.tape), kdt::ChaineN(c.forme)), c.cout) << c.tape << " / " << c.forme;
+  EXPECT_EQ(rdico::CoutTypeEdition(kdt::ChaineN(std::u16string(65, u'a')), kdt::ChaineN("a")), 0);
+}
+
+}  // namespace
