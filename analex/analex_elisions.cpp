@@ -268,10 +268,7 @@ void Analex::ElideMotDevantApostrophe() {
         delete r;
         continue;
       }
-      const ChaineN& f = r->DonneChaine();
-      const std::size_t l = f.Longueur();
-      const bool oi = l > 2 && UC::Minuscule(f[l - 2]) == u'o' && UC::Minuscule(f[l - 1]) == u'i';
-      const ChaineN elidee = f.SousChaine(0, l - (oi ? 2 : 1)) + ChaineN(std::u16string(1, t.back()));
+      const ChaineN elidee = FormeElidee(r->DonneChaine(), t.back());
       r->MetsForme(elidee);
       r->MetsFormeSauvee(elidee);
       r->MetsDrapeauMorpho2(true);

@@ -125,6 +125,13 @@ void SupprimeTout(ListeMots& liste) {
 
 bool EstChaineFormantMotEliday(std::u16string_view texte) { return TrouveElidee(texte) != nullptr; }
 
+ChaineN FormeElidee(const ChaineN& f, char16_t apostrophe) {
+  const std::size_t l = f.Longueur();
+  if (l == 0) return f;
+  const bool oi = l > 2 && UC::Minuscule(f[l - 2]) == u'o' && UC::Minuscule(f[l - 1]) == u'i';
+  return f.SousChaine(0, l - (oi ? 2 : 1)) + ChaineN(std::u16string(1, apostrophe));
+}
+
 void InstalleServicesPropositions(const ServicesPropositions& services) { Services() = services; }
 const ServicesPropositions& DonneServicesPropositions() { return Services(); }
 

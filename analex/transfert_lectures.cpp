@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "analex/detections_lexicales.h"
+#include "analex/elisions.h"
 #include "mots/mot.h"
 #include "verbule/recherche_dico.h"
 
@@ -29,6 +30,21 @@ bool ASoudureDisjoindre(Mot* m) {
 bool FinitParApostrophe(const Mot* m) {
   const kdt::ChaineN& f = m->DonneChaine();
   return !f.EstVide() && kdt::UniCaractere::EstApostrophe(f[f.Longueur() - 1]);
+}
+
+// A target filed over a typed elided word («se» over «c’») whose own elided
+// spelling is an elidable word («s’») is spelt so, and that mark is the one
+// the parser starts each candidate from (EstDrapeauMorpho2Orig).
+void ElideCommeTapee(const Mot* second, Mot* cible) {
+  if (!second->EstDrapeauMorpho2() || !cible->ATrait(1228) || !FinitParApostrophe(second) ||
+      FinitParApostrophe(cible))
+    return;
+  const kdt::ChaineN& typee = second->DonneChaine();
+  const kdt::ChaineN forme = FormeElidee(cible->DonneChaine(), typee[typee.Longueur() - 1]);
+  if (!EstChaineFormantMotEliday(forme.Vue().substr(0, forme.Longueur() - 1))) return;
+  cible->MetsForme(forme);
+  cible->MetsFormeSauvee(forme);
+  cible->MetsDrapeauAccord2(true);
 }
 
 }  // namespace
@@ -71,8 +87,10 @@ void TransmetsInfoMots(Mot* premier, Mot* second, Mot* cible, std::uint8_t optio
     } else {
       if (!(options & kTransmetsSansDrapeauMorpho2)) {
         const bool verbeCible = cible->EstCategorie151Ou204A208(), verbeSecond = second->EstCategorie151Ou204A208();
-        if ((cible->ATrait(1228) && second->ATrait(1228)) || verbeCible != verbeSecond)
+        if ((cible->ATrait(1228) && second->ATrait(1228)) || verbeCible != verbeSecond) {
           cible->MetsDrapeauMorpho2(second->EstDrapeauMorpho2());
+          ElideCommeTapee(second, cible);
+        }
       }
       cible->MetsEspaceApres(second->DonneDrapeauxMorpho30(), second->DonneTypeEspaceApres());
     }

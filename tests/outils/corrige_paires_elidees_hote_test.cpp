@@ -1,7 +1,8 @@
 // verbule corrige on the built dictionary: one typed word that stands for an
 // elided pronoun and a verb («ma» for «m'a», «ta» for «t'a»), or for «ne» and
 // «y» («ni» for «n'y»), gets one finding over the word's exact offsets whose
-// suggestion is the whole pair; the same words used right get none of these
+// suggestion is the whole pair; an elided word typed for another («c'» for
+// «s'») is proposed elided; the same words used right get none of these
 // findings, and no sentence falls back.
 #include <gtest/gtest.h>
 
@@ -32,10 +33,21 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
   }
 }
 
+// An elided «c’» typed for «s’» before a verb: the «se» filed over it keeps
+// the elision, so the tree with it is built and the suggestion is «s’».
+TEST(PairesElidees, UnCElideTapePourSeResteElide) {
+  VerifieTrouvees({
+      {"Il c’arrête.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Elle c’habille vite.", {"5-7 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"On c’amuse bien.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+  });
+}
+
 TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
   for (const char* phrase : {"Il m’a dit la vérité.", "Ma mère est venue.", "Mon ami est parti.",
                              "Mes amis sont là.", "Ta sœur chante.", "Ces livres sont lourds.",
-                             "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère."}) {
+                             "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère.",
+                             "Il s’arrête.", "C’est une belle journée.", "C’était hier."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

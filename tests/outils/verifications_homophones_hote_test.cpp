@@ -57,11 +57,11 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
-// «s’est» typed for «c’est»: the pronoun «ce» is proposed, elided and welded
-// to «est» in the suggestion; «se» before a verb it belongs to stays.
+// «s’est» typed for «c’est»: the pronoun «ce» is proposed over «s’», elided
+// as typed («c’»); «se» before a verb it belongs to stays.
 TEST(HomophonesHote, SEstPourCEst) {
   for (const auto& [texte, suggestion] : std::vector<std::pair<std::string, std::string>>{
-           {"Je me suis trompé, s'est de ma faute.", "c’est"}, {"S'est vraiment une bonne idée.", "C’est"}}) {
+           {"Je me suis trompé, s'est de ma faute.", "c’"}, {"S'est vraiment une bonne idée.", "C’"}}) {
     const auto v = DetectionsHote(texte);
     ASSERT_FALSE(v.empty()) << texte;
     EXPECT_EQ(v[0].nom, "Conf_Clit_Se_PDSimple_Ce_PDSuj_Ce") << texte;
