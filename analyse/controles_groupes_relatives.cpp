@@ -1049,3 +1049,99 @@ bool VerifieDemonstratifAvecRelative(ContexteAnalyse* c, SArbre* h, SArbre* r) {
   c->MultipliePoids(108);
   return r->EstEnonceIndependant(c);
 }
+
+// ---- The clause complement of a noun, adjective or pronoun (relation 271) ----
+
+namespace {
+
+bool EstCategorie488A492(SArbre* n) {
+  const std::uint16_t c = n->DonneCategorie();
+  return c >= 488 && c <= 492;
+}
+
+// The clause starts where the head's word ends.
+bool CommenceApresLeMot(SArbre* proposition, SArbre* tete) {
+  return tete->mot && proposition->DonneDebut() == tete->mot->DonneFin();
+}
+
+}  // namespace
+
+bool AdmetPropositionApresNom(ContexteAnalyse* c, SArbre* n, SArbre* p) {
+  for (std::uint16_t r : {256, 317, 23, 215})
+    if (n->DonneDependantGauche(r)) return false;
+  for (std::uint16_t r : {306, 149, 45, 110, 218})
+    if (n->DonneDependantDroite(r)) return false;
+  const bool p488 = EstCategorie488A492(p);
+  if (EstMotDuNoeud(n, 1176) && n->DonneNombreLex() == 1 && p488 && CommenceApresLeMot(p, n)) return false;
+  if (SArbre* e = n->DonneDependantDroite(150)) {
+    const std::uint16_t ce = e->DonneCategorie();
+    if (ce == 366 || ce == 66 || ce == 285) return false;
+  }
+  if (p488 && n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(171); }, nullptr)) return false;
+  if (SArbre* k = n->DonneDependantDroite(94)) {
+    const std::uint16_t ck = k->DonneCategorie();
+    if (ck == 419 || ck == 423 || ck == 435 || ck == 692) return false;
+  }
+  if (SArbre* x = n->DonneDependantDroite(209); x && x->DonneCategorie() == 300) return false;
+  if (EstMotDuNoeud(n, 784) && n->DonneNombreLex() == 1 && n->EstSansDependantPropre(false) &&
+      p->DonneCategorie() == 488)
+    return false;
+  if (p488 && n->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(1466); })) c->MultipliePoids(51);
+  return true;
+}
+
+bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre* h, SArbre* p) {
+  // 1-2.
+  if (EstMotDuNoeud(h, 1233) || h->ATraitSyntaxique(11)) return true;
+  const bool p488 = EstCategorie488A492(p);
+  if (EstMotDuNoeud(h->DonneDependantGauche(122), 500) && p488 &&
+      (h->DonneDependantGauche(151) ||
+       h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51) || m->EstCategorie(208); },
+                                   nullptr)) &&
+      (EstMotDuNoeud(p, 1671) || p->EstMotSemblerOuPouvoirOuDevoirV()) && (p->DonneTraitsVerbaux() & 2)) {
+    SArbre* r10 = p->DonneDependantGauche(10);
+    if (p->ACoocDrapeau(4) || (r10 && p->DonneDependant(50) == r10)) return true;
+  }
+  // 3-5.
+  if (h->DonneCategorie() == 45 && !AdmetPropositionApresNom(this, h, p)) return true;
+  if (EstCategorieDansGroupe(h->DonneCategorie(), 631)) {
+    if (h->EstMotPendantAdjEtGenreEgal1EtNombreEgal1() && p488 && CommenceApresLeMot(p, h) &&
+        p->EstSansMarquesAppariees())
+      return true;
+    if (ArbreEstNecessaireOuPossibleAvecSi(h, false) ||
+        h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr))
+      return true;
+  }
+  if (h->DonneDependantDroite(265)) return true;
+  // 6-9.
+  if (p488) {
+    SArbre* noyau = h->DonneNoyauDroit(false);
+    if (noyau && noyau->mot && EstMotSelonCategorie(noyau->mot)) return true;
+    SArbre* que = p->DonneDependantGauche(50);
+    if (que && ACategorieDeMot(que, 126) && p->DonneCoocsSelon(2, 2616, 0) == 0) return true;
+  }
+  if (p->DonneCategorie() == 476) {
+    SArbre* e = h->DonneDependantGauche(151);
+    if (!e || !e->ATraitSyntaxique(17)) return true;
+  }
+  if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(380); }, nullptr) &&
+      h->EstDependantGauche122EtCategNoeudLie254())
+    return true;
+  if (h->DonneCategorie() == 333 && !p->EstSansMarquesAppariees()) {
+    SArbre* r119 = h->DonneDependantDroite(119);
+    if (r119 && r119->EstCategNoeud406EtCategPronomPersonnel109EtNombreBit2EtAutres()) return true;
+  }
+  // 10-12.
+  if (!VerifieDemonstratifAvecRelative(this, h, p)) return true;
+  if (EstCategorieDansGroupe(h->DonneCategorie(), 582) && !EstMotDuNoeud(h, 1385) && p->EstSansMarquesAppariees()) {
+    SArbre* r117 = h->DonneDependantDroite(117);
+    if (r117 && r117->DonneCategorie() == 406) return true;
+  }
+  if (h->AInfoFlexion(1862) && p488) {
+    SArbre* d = h->DonneDependantDroite(42);
+    if (d && d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(17); }, nullptr) &&
+        CommenceApresLeMot(p, d))
+      return true;
+  }
+  return false;
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class ContexteAnalyse;
+class Mot;
 class SArbre;
 
 // Every rule of 271: the pair of the antecedent and a simple clause. Refused
@@ -18,7 +19,13 @@ class SArbre;
 // incomplete clause, or a clause 494/495 that is not independent.
 bool VerifiePaireSimple(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 
+// The clause P may complete the noun N (relation 271); a clause 488-492 right
+// after «pour» + N costs 51/128.
+bool AdmetPropositionApresNom(ContexteAnalyse* contexte, SArbre* n, SArbre* p);
+
 // ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
+// The word a noun's rightmost head may not be before a clause 488-492.
+bool EstMotSelonCategorie(Mot* m);
 // Clauses 454, 480, 488, 698, 476, 479 of a noun (true refuses).
 bool RefuseRelativeDeNom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // Clauses 453 (true refuses).

@@ -3,13 +3,9 @@
 #include "analyse/controles_relatives.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured twice: our lexicon files «ceux», «celle», «celles»
-// under category 120 (that of «celui-ci»), where the demonstrative step
-// (VerifieDemonstratifAvecRelative) refuses a bound clause, so «ceux qui
-// connaissent…» falls back; filed under 121 with «celui», the clause attaches
-// but «celle de Debian», «celles posées par…» find no rule (no 121 + 406 one).
-bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplementRefusee);
+// Named with no behaviour given («a fixed-word predicate»): false.
+bool EstMotSelonCategorie(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSelonCategorie);
   return false;
 }
 bool ContexteAnalyse::AdmetRelativeApresAdjectif(SArbre*, SArbre*) {

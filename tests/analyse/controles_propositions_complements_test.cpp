@@ -199,4 +199,64 @@ TEST_F(PropositionsComplements, DemonstratifAvecRelative) {
   }
 }
 
+TEST_F(PropositionsComplements, PropositionApresNom) {
+  // What the noun already carries refuses the clause; «pour» + noun before
+  // a clause 488-492 keeps 51/128 of the weight.
+  struct Cas {
+    const char* nom;
+    Lu nom_;
+    std::uint16_t relationDroite;
+    bool pour, admise;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"nom seul", {.categorie = 45, .position = 1}, 0, false, true, 128},
+      {"nom et apposition 45", {.categorie = 45, .position = 1}, 45, false, false, 128},
+      {"«bien» singulier", {.categorie = 45, .position = 1, .fixe = 784, .nombre = 1}, 0, false, false, 128},
+      {"après «pour»", {.categorie = 45, .position = 1}, 0, true, true, 51},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"pour", "nom", "x", "que", "y"});
+    if (k.pour) l.Ajoute({.categorie = 4, .fixe = 1466});
+    SArbre* n = k.relationDroite
+                    ? l.Noeud(l.Ajoute(k.nom_), {Droite(l.Noeud(l.Ajoute({.categorie = 45, .position = 2})), k.relationDroite)})
+                    : l.Noeud(l.Ajoute(k.nom_));
+    SArbre* p = l.Noeud(l.Ajoute({.categorie = 488, .position = 3, .longueur = 2}));
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    EXPECT_EQ(AdmetPropositionApresNom(&c, n, p), k.admise) << k.nom;
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+}
+
+TEST_F(PropositionsComplements, PropositionComplementRefusee) {
+  // «qui de droit», a head with a right 265, a clause 476 without an epithet
+  // of trait 17, and a «que» clause without its co-occurrence are refused.
+  struct Cas {
+    const char* nom;
+    Lu tete;
+    std::uint16_t proposition, relationTete;
+    bool que, refusee;
+  };
+  const Cas cas[] = {
+      {"nom et proposition 454", {.categorie = 45}, 454, 0, false, false},
+      {"«qui de droit»", {.categorie = 510, .fixe = 1233}, 454, 0, false, true},
+      {"tête avec un 265", {.categorie = 51}, 454, 265, false, true},
+      {"proposition 476 sans épithète", {.categorie = 51}, 476, 0, false, true},
+      {"«que» sans co-occurrence", {.categorie = 51}, 488, 0, true, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"nom", "x", "que", "y"});
+    SArbre* h = k.relationTete
+                    ? l.Noeud(l.Ajoute(k.tete), {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = 1})), k.relationTete)})
+                    : l.Noeud(l.Ajoute(k.tete));
+    SArbre* p = k.que ? l.Noeud(l.Ajoute({.categorie = k.proposition, .position = 3}),
+                                {Gauche(l.Noeud(l.Ajoute({.categorie = 126, .position = 2})), 50)})
+                      : l.Noeud(l.Ajoute({.categorie = k.proposition, .position = 2, .longueur = 2}));
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    EXPECT_EQ(c.EstPropositionComplementRefusee(h, p), k.refusee) << k.nom;
+  }
+}
+
 }  // namespace
