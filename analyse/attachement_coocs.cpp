@@ -4,6 +4,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_negation_conditions.h"
@@ -140,6 +141,10 @@ bool SArbre::VerifieListeConditions(ContexteAnalyse* contexte, const LstCondCooc
 void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
                               Liste<SArbre>* sortie) {
   if (!coocs) return;
+  // A coordination builds on its members' own states, none of them a
+  // coordination (RattachePourGenreCooc): without them no kind can build,
+  // and the rule's test, asked member by member, would be asked in vain.
+  if (EstCoordination() && (AUnMembreCoordination() || !static_cast<Coordonnant*>(this)->CoocsMembres)) return;
   if (!sortie && !EvalueRegle(c, regle, d)) return;
   const std::uint16_t attendues = coocs->relationsAttendues;
   EtatContexteAnalyse sauve;
