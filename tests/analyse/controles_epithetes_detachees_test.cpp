@@ -41,7 +41,12 @@ TEST(EpithetesDetachees, AdjectifSansComplementExclu) {
   Phrase p({"prêt", ",", "il", "vient"});
   SArbre* verbe = p.Noeud(151, 3);
   EXPECT_TRUE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0, {981}), false));
-  EXPECT_FALSE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0), false));
+  // Set off by its comma, a bare adjective opening the sentence stands
+  // detached; without the comma it is no clause of its own and is refused.
+  SArbre* virgule = p.Noeud(51, 0);
+  virgule->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(p.contexte.EstEpitheteDetacheeExclue(verbe, virgule, false));
+  EXPECT_TRUE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0), false));
   // A bare «pire» never stands detached.
   EXPECT_TRUE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0, {}, 181), false));
 }
