@@ -4,13 +4,6 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
-// Until an unknown lowercase word opening a sentence can be its subject, the
-// real test leaves such sentences («noauto désactive…») with no tree.
-bool EstVerbeSansComplementDetache(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstVerbeSansComplementDetache);
-  return false;
-}
-
 bool MotATraitEtendu(Mot*, Mot*, std::int32_t) {
   VERBULE_A_ECRIRE(MotATraitEtendu);
   return false;

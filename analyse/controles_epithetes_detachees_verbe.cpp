@@ -94,6 +94,20 @@ bool EstEpitheteDetacheeParticipe(SArbre* n, std::uint16_t r) {
          !n->AAutreLectureMemeEtendue(EstVerbeProbableLecture, nullptr);
 }
 
+bool EstVerbeSansComplementDetache(ContexteAnalyse* c, SArbre* tete, SArbre* n) {
+  // A participle or adjective that is no clause of its own must be set off
+  // (or open the sentence) and read as no probable verb.
+  if (!n->EstEnonceIndependantVariante(c) && !n->ChercheDansDependantsDroite(EstCategNoeud268, false)) {
+    if (tete->EstCoordination() || !EstParticipeOuAdjectif(n)) return true;
+    if (!tete->ChercheDansDependantsGaucheAvecRelation(EstEpitheteDetacheeParticipe, true, false)) return true;
+    if (!CommenceLaPhrase(n) && !n->ATraitSyntaxique(21)) return true;
+    if (n->AAutreLectureMemeEtendue(EstVerbeProbableLecture, nullptr)) return true;
+  }
+  if (!EstVerbeSuiviDeComplement(tete) || tete->DonneDependantGauche(104) || tete->ATraitSyntaxique(4)) return true;
+  SArbre* sujet = tete->DonneDependantGauche(295);
+  return sujet && sujet->EstCategPronomDemonstratifCaOuMotCeciOuMotCela();
+}
+
 bool EstIncidentOuDePlus(SArbre* n) {
   if (!n) return false;
   if (n->DonneCategorie() == 286 && n->DonneDependantGauche(131)) return true;

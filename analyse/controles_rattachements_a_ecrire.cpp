@@ -75,11 +75,6 @@ bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstEpitheteDiscordante(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteDiscordante);
-  return false;
-}
-
 bool SArbre::EstNomDetermineDefini() {
   VERBULE_A_ECRIRE(SArbre::EstNomDetermineDefini);
   return false;

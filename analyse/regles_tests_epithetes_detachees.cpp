@@ -67,7 +67,7 @@ bool RegleEpitheteDetacheeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* 
   if (SArbre* sujet = verbe->DonneDependantGauche(295)) {
     if (!sujet->EstSujetCompatibleEpithete(verbe, epithete) || !c->VerifieEpitheteEtSujet(epithete, sujet))
       return false;
-    if (epithete->EstEpitheteDiscordante(sujet)) {
+    if (epithete->EstVerbeEnAppositionVirgule(sujet)) {
       if (verbe->DonneDependantGauche(39)) return false;
       c->MultipliePoids(76);
     }

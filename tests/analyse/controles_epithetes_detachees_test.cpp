@@ -41,9 +41,35 @@ TEST(EpithetesDetachees, AdjectifSansComplementExclu) {
   Phrase p({"prêt", ",", "il", "vient"});
   SArbre* verbe = p.Noeud(151, 3);
   EXPECT_TRUE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0, {981}), false));
-  EXPECT_FALSE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0), false));
+  // Set off by its comma, a bare adjective opening the sentence stands
+  // detached; without the comma it is no clause of its own and is refused.
+  SArbre* virgule = p.Noeud(51, 0);
+  virgule->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(p.contexte.EstEpitheteDetacheeExclue(verbe, virgule, false));
+  EXPECT_TRUE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0), false));
   // A bare «pire» never stands detached.
   EXPECT_TRUE(p.contexte.EstEpitheteDetacheeExclue(verbe, p.Noeud(51, 0, {}, 181), false));
+}
+
+TEST(EpithetesDetachees, DiscordanteDuSujet) {
+  // «Calme, les enfants dorment.»: a detached word that also reads as an
+  // imperative, set off by its comma, disagrees with the subject it precedes.
+  struct Cas {
+    const char* nom;
+    std::uint8_t nombreSujet;
+    bool imperatif, virgule, attendu;
+  };
+  for (const Cas& k : std::vector<Cas>{{"discordante", 2, true, true, true},
+                                       {"accordée", 1, true, true, false},
+                                       {"sans lecture de verbe", 2, false, true, false},
+                                       {"sans virgule", 2, true, false, false}}) {
+    Phrase p({"calme", ",", "les", "enfants", "dorment"});
+    SArbre* a = p.Feuille({.categorie = 51, .position = 0, .genre = 3, .nombre = 1});
+    if (k.imperatif) p.Feuille({.categorie = 151, .position = 0, .modes = 8, .temps = 1, .personnes = 2});
+    if (k.virgule) p.Feuille({.categorie = 184, .position = 1});
+    SArbre* sujet = p.Feuille({.categorie = 45, .position = 3, .genre = 3, .nombre = k.nombreSujet});
+    EXPECT_EQ(a->EstVerbeEnAppositionVirgule(sujet), k.attendu) << k.nom;
+  }
 }
 
 TEST(EpithetesDetachees, PoidsAvantLeVerbe) {

@@ -47,4 +47,15 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
 }
 
+// An infinitive with its object as the subject is no participle detached
+// before the verb: the participle would need its comma and reads as a verb.
+TEST(FormesVerbalesHote, InfinitifSujetSansTrouvaille) {
+  for (const char* t : {"Manger des fruits est bon.", "Surveiller la maison peut aider.",
+                        "Regarder la télévision fatigue les yeux.", "Lire un livre me détend.",
+                        "Apprendre une langue demande du temps."}) {
+    const auto v = DetectionsHote(t);
+    EXPECT_TRUE(v.empty()) << t << " : " << v[0].nom;
+  }
+}
+
 }  // namespace
