@@ -39,17 +39,6 @@ bool SArbre::CalculeVariantes() {
   return false;
 }
 
-// ---- Traits and fixed structures ---------------------------------------------------------------
-
-void SArbre::RemplitPositionsFigees(std::uint8_t, std::vector<int>&) {
-  VERBULE_A_ECRIRE(SArbre::RemplitPositionsFigees);
-}
-
-bool SArbre::AccepteDansPositionsFigees(SArbre*, const std::vector<int>&) {
-  VERBULE_A_ECRIRE(SArbre::AccepteDansPositionsFigees);
-  return false;
-}
-
 // ---- Co-occurrence state ---------------------------------------------------------------------------
 
 void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*) {

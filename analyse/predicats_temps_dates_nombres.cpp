@@ -2,6 +2,7 @@
 // year after «en» or «depuis». Read-only node predicates; any parser's thread.
 #include <string_view>
 
+#include "analyse/conditions_structures_figees.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -70,6 +71,16 @@ Mot* LecturePrecedenteTemps(SArbre* n, bool (*p)(Mot*)) {
 }
 
 bool EstMotJusteAdv(Mot* m, void*) { return m->EstMotFixe(MotFixeJusteAdv); }
+bool EstMotImportant(Mot* m, void*) { return m->EstMotFixe(MotFixeImportant); }
+
+// A time (category 90, or «heure» after a number) facing a node that also
+// reads `lecture` over the same span.
+bool EstHeureAvecLecture(SArbre* heure, SArbre* autre, bool (*lecture)(Mot*, void*)) {
+  const bool estHeure = heure->DonneCategorie() == 90 ||
+                        (EstMotDuNoeud(heure, MotFixeHeure) &&
+                         LecturePrecedenteTemps(heure, EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard));
+  return estHeure && autre && autre->AAutreLectureMemeEtendue(lecture, nullptr);
+}
 
 }  // namespace
 
@@ -122,12 +133,8 @@ bool SArbre::EstInfoFlexionCommuneMotsDistincts(SArbre* autre, std::uint16_t rel
   return a && a->TrouveMotAPosition(autre->DonneFin(), EstMotDernierAdjOuMotProchainEtAutres2, false, true);
 }
 
-bool SArbre::EstHeureAvecJuste(SArbre* autre) {
-  const bool heure = DonneCategorie() == 90 ||
-                     (EstMotDuNoeud(this, MotFixeHeure) &&
-                      LecturePrecedenteTemps(this, EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard));
-  return heure && autre && autre->AAutreLectureMemeEtendue(EstMotJusteAdv, nullptr);
-}
+bool SArbre::EstHeureAvecJuste(SArbre* autre) { return EstHeureAvecLecture(this, autre, EstMotJusteAdv); }
+bool EstHeureAvecImportant(SArbre* heure, SArbre* autre) { return EstHeureAvecLecture(heure, autre, EstMotImportant); }
 bool SArbre::EstMomentSansDeterminantContraire() {
   if ((EstMotDuNoeud(this, MotFixeDebut) || EstMotDuNoeud(this, MotFixeCourant) ||
        EstMotDuNoeud(this, MotFixeMilieu)) &&

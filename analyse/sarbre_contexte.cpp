@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "analyse/conditions_structures_figees.h"
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
@@ -55,13 +56,10 @@ bool EstParmi(std::uint16_t r, std::initializer_list<std::uint16_t> codes) {
 }  // namespace
 
 bool SArbre::EstMotsSeulementLegers() {
-  static constexpr std::uint16_t k171 = 171;
-  static constexpr std::uint16_t k17Et208[] = {17, 208};
-  if (mot && mot->EstCategorie(51) && ATrait(996) && DependantsTousParmi(false, nullptr, nullptr, false, 1, &k171))
-    return true;
-  if (AInfoFlexion(1547) && DependantsTousParmi(false, nullptr, nullptr, false, 2, k17Et208)) return true;
+  if (EstAdjectifTrait996OuInfoFlexion1547(this)) return true;
   SArbre* p = DonneNoeudPorteur();
-  const bool annee = mot && (mot->EstMotFixe(MotFixeAnnee) || mot->EstMotFixe(MotFixeAn));
+  bool annee = false;
+  MarqueMotAnOuAnnee(this, &annee);
   for (int i = 0; i < p->nbLiens && (p->liens[i].indicateurs & kLienAGauche); ++i) {
     const LienArbre& l = p->liens[i];
     if (l.indicateurs & (kLienIncident | kLienFige)) continue;
