@@ -299,4 +299,27 @@ TEST(NoeudsAcceptation, UnVerbeAvecDependant268DemandeUnDependant203) {
   EXPECT_FALSE(sans->EstNoeudAcceptable(&contexte, &racine));
 }
 
+// The weight of the implicit subject added before an isolated verb: halved
+// unless the group starts with a clitic (relation 148), and lowered further
+// when the verb of trait 1 or 2 has an adverbial left dependant.
+TEST(NoeudsAcceptation, LePoidsDuSujetImpliciteSelonLaRelationDeGauche) {
+  essai::Lectures l({"le", "demain", "voit"});
+  const struct {
+    std::uint16_t gauche;
+    bool trait1, adverbial;
+    std::uint8_t poids;
+  } cas[] = {
+      {148, false, false, 128}, {81, false, false, 64}, {148, true, true, 96},
+      {81, true, true, 48},     {148, true, false, 128}, {81, false, true, 64},
+  };
+  for (const auto& c : cas) {
+    SArbre* premier = l.Noeud(l.Ajoute({.categorie = 148, .position = 0}));
+    SArbre* adverbe = l.Noeud(l.Ajoute({.categorie = 35, .position = 1}));
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 1}),
+                            {Gauche(premier, c.gauche), Gauche(adverbe, c.adverbial ? 57 : 17)});
+    verbe->MetsTraitSyntaxique(1, c.trait1);
+    EXPECT_EQ(verbe->DonnePoidsSelonRelationMere(), c.poids) << c.gauche << " " << c.trait1 << c.adverbial;
+  }
+}
+
 }  // namespace

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
+#include "../mots/table_predicats_essai.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/controles_reprises.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/regles_predicats.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "mots/predicats_ponctuation_limites.h"
 
 namespace {
 
@@ -125,6 +130,113 @@ TEST(PredicatsMotsControles, CliticsAvantParticipe) {
   Mot* le2 = m.Ajoute({.categorie = 148});
   m.Ajoute({.categorie = 151, .position = 1, .modes = 1});
   EXPECT_FALSE(EstVerbeMode16ApresClitique(le2));
+}
+
+// The list's one-reading members, each at the edge that tells it apart:
+// a whole gender or number value against one bit, a category against a
+// code, one trait of a pair, a mode mask exactly.
+TEST(PredicatsMotsControles, TableDesLecturesSeules) {
+  essai::VerifieSeul({
+      {P(EstTrait993Ou1056Ou1033), {.categorie = 45, .traits = {1056}}, true},
+      {P(EstTrait993Ou1056Ou1033), {.categorie = 45, .traits = {994}}, false},
+      {P(EstPreposition4), {.categorie = 4}, true},
+      {P(EstPreposition4), {.categorie = 5}, false},
+      {P(EstDeterminantTrait1064), {.categorie = 53, .traits = {1064}}, true},
+      {P(EstDeterminantTrait1064), {.categorie = 53, .traits = {1066}}, false},
+      {P(EstDeterminantPlein), {.categorie = 62}, true},
+      {P(EstDeterminantPlein), {.categorie = 53, .traits = {1073}}, true},
+      {P(EstDeterminantPlein), {.categorie = 53, .fixe = 489}, true},
+      {P(EstDeterminantPlein), {.categorie = 53, .traits = {1064}}, false},
+      {P(EstDeterminantPleinSansChaque), {.categorie = 53, .traits = {1073}}, true},
+      {P(EstDeterminantPleinSansChaque), {.categorie = 53, .fixe = 489}, false},
+      {P(EstTraitDeterminant), {.categorie = 45, .traits = {1072}}, true},
+      {P(EstTraitDeterminant), {.categorie = 53, .traits = {1073}}, false},
+      {P(EstDeterminantSingulier1064Ou1066), {.categorie = 53, .traits = {1066}, .nombre = 1}, true},
+      {P(EstDeterminantSingulier1064Ou1066), {.categorie = 53, .traits = {1066}, .nombre = 2}, false},
+      {P(EstDeterminantSingulier1064Ou1066), {.categorie = 53, .traits = {1064}, .genre = 1, .nombre = 1}, true},
+      {P(EstDeterminantSingulier1064Ou1066), {.categorie = 53, .traits = {1064}, .genre = 2, .nombre = 1}, false},
+      {P(EstUnMasculinSingulier), {.categorie = 53, .traits = {1064}, .genre = 1, .nombre = 3}, true},
+      {P(EstUnMasculinSingulier), {.categorie = 53, .traits = {1064}, .genre = 3, .nombre = 1}, false},
+      {P(EstDeterminantOuVirgule), {.categorie = 184}, true},
+      {P(EstDeterminantOuVirgule), {.categorie = 45}, false},
+      {P(EstMotDurant), {.categorie = 4, .fixe = 1444}, true},
+      {P(EstCode163), {.categorie = 163}, true},
+      {P(EstCode163), {.categorie = 157}, false},
+      {P(EstInterjection2539), {.categorie = 1, .traits = {2539}}, true},
+      {P(EstInterjection2539), {.categorie = 1, .traits = {2532}}, false},
+      {P(EstPreposition14Ou15OuDeterminant55Ou57), {.categorie = 57}, true},
+      {P(EstPreposition14Ou15OuDeterminant55Ou57), {.categorie = 56}, false},
+      {P(EstConjonction17Trait2339), {.categorie = 17, .traits = {2339}}, true},
+      {P(EstConjonction17Trait2339), {.categorie = 16, .traits = {2339}}, false},
+      {P(EstPrepositionSimpleOuLocution), {.categorie = 14}, true},
+      {P(EstPrepositionSimpleOuLocution), {.categorie = 4}, false},
+      {P(EstNomTrait1343), {.categorie = 45, .traits = {1343}}, true},
+      {P(EstNomTrait1343), {.categorie = 51, .traits = {1343}}, false},
+      {P(EstNomTrait1168Ou1169), {.categorie = 45, .traits = {1169}}, true},
+      {P(EstParticipe208Trait2683), {.categorie = 208, .traits = {2683}}, true},
+      {P(EstParticipe208Trait2683), {.categorie = 205, .traits = {2683}}, false},
+      {P(EstParticipe205Trait3736), {.categorie = 205, .traits = {3736}}, true},
+      {P(EstNomPropreTrait1210), {.categorie = 68, .traits = {1210}}, true},
+      {P(EstNomPropreTrait1210), {.categorie = 45, .traits = {1210}}, false},
+      {P(EstPointTrait1231), {.categorie = 180, .traits = {1231}}, true},
+      {P(EstPointTrait1231), {.categorie = 180}, false},
+      {P(EstFinDePhraseOuEgal), {.categorie = 187}, true},
+      {P(EstFinDePhraseOuEgal), {.categorie = 185}, true},
+      {P(EstFinDePhraseOuEgal), {.categorie = 196, .fixe = 1535}, true},
+      {P(EstFinDePhraseOuEgal), {.categorie = 184}, false},
+      {P(EstPreposition43OuSauf), {.categorie = 43}, true},
+      {P(EstPreposition43OuSauf), {.categorie = 4, .fixe = 1469}, true},
+      {P(EstPrepositionOuRelatif), {.categorie = 145}, true},
+      {P(EstPrepositionOuRelatif), {.categorie = 127}, false},
+      {P(EstCaOuCela), {.categorie = 119}, true},
+      {P(EstCaOuCela), {.categorie = 121, .fixe = 1497}, true},
+      {P(EstCaOuCela), {.categorie = 120}, false},
+      {P(EstIndefiniTrait1434Et1436), {.categorie = 129, .traits = {1434, 1436}}, true},
+      {P(EstIndefiniTrait1434Et1436), {.categorie = 129, .traits = {1434}}, false},
+      {P(EstIndefini131OuQuoi), {.categorie = 144}, true},
+      {P(EstSymboleTypographique), {.categorie = 196}, true},
+      {P(EstSymboleTypographique), {.categorie = 180}, false},
+      {P(EstSignePoint), {.categorie = 180}, true},
+      {P(EstVerbeTrait2154Present),
+       {.categorie = 151, .traits = {2154}, .nombre = 1, .modes = 1, .temps = 1, .personnes = 2}, true},
+      {P(EstVerbeTrait2154Present),
+       {.categorie = 151, .traits = {2154}, .nombre = 1, .modes = 1, .temps = 1, .personnes = 1}, false},
+      {P(EstVerbeTrait2153), {.categorie = 151, .traits = {2153}}, true},
+      {P(EstVerbeTrait2153), {.categorie = 45, .traits = {2153}}, false},
+      {P(EstDonnerPresentSingulier), {.categorie = 151, .fixe = 1646, .nombre = 1, .modes = 1, .temps = 1}, true},
+      {P(EstDonnerPresentSingulier), {.categorie = 151, .fixe = 1646, .nombre = 2, .modes = 1, .temps = 1}, false},
+      {P(EstParlerInfinitif), {.categorie = 151, .fixe = 1749, .modes = 32}, true},
+      {P(EstParlerInfinitif), {.categorie = 151, .fixe = 1749, .modes = 33}, false},
+      {P(EstVirguleOuEt157), {.categorie = 157}, true},
+      {P(EstVirguleOuEt157), {.categorie = 155}, false},
+      {P(EstVirguleOuConjonction157Ou167), {.categorie = 167}, true},
+      {P(EstVivrePresentSingulier),
+       {.categorie = 151, .fixe = 1863, .nombre = 1, .modes = 2, .temps = 1, .personnes = 1}, true},
+      {P(EstVivrePresentSingulier),
+       {.categorie = 151, .fixe = 1863, .nombre = 1, .modes = 2, .temps = 1, .personnes = 4}, false},
+      {P(EstMotPendantMasculinSingulier), {.categorie = 4, .fixe = 177, .genre = 1, .nombre = 1}, true},
+      {P(EstMotPendantMasculinSingulier), {.categorie = 4, .fixe = 177, .genre = 3, .nombre = 1}, false},
+      {P(EstAdverbeTrait1015), {.categorie = 35, .traits = {1015}}, true},
+      {P(EstAdverbeTrait1015), {.categorie = 36, .traits = {1015}}, false},
+      {P(EstPasNom), {.categorie = 51}, true},
+      {P(EstPasNom), {.categorie = 45}, false},
+      {P(EstNomOuAdjectifFeminin), {.categorie = 51, .traits = {1003}, .genre = 2}, true},
+      {P(EstNomOuAdjectifFeminin), {.categorie = 51, .genre = 2}, false},
+      {P(EstNomOuAdjectifFeminin), {.categorie = 45, .genre = 1}, false},
+  });
+}
+
+// A comma defers to the word on its left, and a comma before it to its own.
+TEST(PredicatsMotsControles, DebutDePropositionAGauche) {
+  Lectures l({"vient", ",", ","});
+  l.Ajoute({.categorie = 151});
+  Mot* premiere = l.Ajoute({.categorie = 184, .position = 1});
+  Mot* seconde = l.Ajoute({.categorie = 184, .position = 2});
+  EXPECT_TRUE(EstDebutDePropositionAGauche(premiere));
+  EXPECT_TRUE(EstDebutDePropositionAGauche(seconde));
+  Lectures m({"chat", ","});
+  m.Ajoute({.categorie = 45});
+  EXPECT_FALSE(EstDebutDePropositionAGauche(m.Ajoute({.categorie = 184, .position = 1})));
 }
 
 }  // namespace
