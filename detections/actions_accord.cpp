@@ -7,6 +7,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
 #include "verifications/accord.h"
 
@@ -65,6 +66,43 @@ bool SurPremier(CorrectionCandidateFR& o, std::initializer_list<Etape> etapes) {
 bool SurDernier(CorrectionCandidateFR& o, std::initializer_list<Etape> etapes) {
   if (SArbre* n = o.dernierNoeud)
     for (const Etape& e : etapes) Applique(n, e);
+  return true;
+}
+
+// The head word of the node after the word, past one quotation mark, dash
+// (category 191) or sign of trait 1234.
+Mot* MotSuivantHorsPonctuation(const Mot* m) {
+  Mot* s = MotDeTete(NoeudSuivantMot(m));
+  if (s && (s->EstCategorie(176) || s->EstCategorie(191) || EstCategSigneDePonctuation180EtTrait1234(s)))
+    s = MotDeTete(NoeudSuivantMot(s));
+  return s;
+}
+
+// The last word (a determiner whose gender or number changed) elides again,
+// or no longer, before a next word whose own reading turns on that
+// elision; then its contraction with a preceding «à» or «de».
+void AjusteElisionDuDernierMot(CorrectionCandidateFR& o) {
+  Mot* m = o.dernierMot;
+  Mot* s = m ? MotSuivantHorsPonctuation(m) : nullptr;
+  if (s && s->ChangementAffectantLElision()) {
+    const bool elidable = m->EstDeterminantElidable();
+    if (!m->EstDrapeauMorpho2() && s->PermetElision() && elidable) {
+      m->MetsDrapeauMorpho2(true);
+      m->MetsEspacesApres(0, 0);
+      o.etat |= EtatJointADroite;
+    } else if (m->EstDrapeauMorpho2() && (s->EmpecheElision() || !elidable)) {
+      m->MetsDrapeauMorpho2(false);
+      m->MetsEspacesApres(1, 0);
+      o.etat |= EtatJointADroite;
+    }
+  }
+  o.AjusteContraction();
+}
+
+// The steps on the determiner, then its elision and contraction again.
+bool SurDeterminant(CorrectionCandidateFR& o, std::initializer_list<Etape> etapes) {
+  SurDernier(o, etapes);
+  AjusteElisionDuDernierMot(o);
   return true;
 }
 
@@ -167,7 +205,7 @@ VERBULE_ACTION(AccordeAuPlurEtPropage, {Etape::NombrePropage, 2})
 
 // ---- The determiner of the occurrence ----
 #define VERBULE_ACTION_DET(nom, ...) \
-  bool nom(CorrectionCandidateFR& o) { return SurDernier(o, {__VA_ARGS__}); }
+  bool nom(CorrectionCandidateFR& o) { return SurDeterminant(o, {__VA_ARGS__}); }
 
 VERBULE_ACTION_DET(AccordeLeDetAuFem, {Etape::Genre, 2})
 VERBULE_ACTION_DET(AccordeLeDetAuMasc, {Etape::Genre, 1})
@@ -184,7 +222,7 @@ bool AccordeLeDetAuGenreSelonFige(CorrectionCandidateFR& o) {
   SArbre* r = o.noeudReferent;
   if (!r || !r->mot || !r->mot->ATraitLexical38()) return false;
   const std::uint8_t genre = r->mot->ATraitLexical39() ? 1 : 2;
-  return SurDernier(o, {{Etape::Genre, genre}});
+  return SurDeterminant(o, {{Etape::Genre, genre}});
 }
 
 // ---- Only a real change keeps the occurrence (no correction controller asks to keep it) ----

@@ -181,4 +181,30 @@ TEST(ActionsAccord, GenreDuDeterminantDuReferent) {
   }
 }
 
+// A determiner whose gender changes contracts with the «de» before it, or
+// no longer does.
+TEST(ActionsAccord, LeDeterminantCorrigeSeContracteOuNon) {
+  for (const bool versMasculin : {true, false}) {
+    essai::Lectures l({"de", "la"});
+    SArbre* de = l.Noeud(Lecture(l, {.categorie = 6, .position = 0}));
+    SArbre* det = l.Noeud(Lecture(l, {.categorie = 53,
+                                      .position = 1,
+                                      .traits = {1066},
+                                      .genre = static_cast<std::uint8_t>(versMasculin ? 2 : 1),
+                                      .nombre = 1}));
+    de->mot->MetsNoeudSuivant(det);
+    det->mot->MetsNoeudPrecedent(de);
+    if (!versMasculin) {
+      de->mot->MetsDrapeauMorpho0(true);
+      det->mot->MetsDrapeauMorpho0(true);
+      det->mot->MetsDrapeauMorpho1(true);
+    }
+    CorrectionCandidateFR o(det, &AccordAdjEtNom_Feminin);
+    EXPECT_TRUE(versMasculin ? actions::AccordeLeDetAuMasc(o) : actions::AccordeLeDetAuFem(o));
+    EXPECT_EQ(det->mot->DonneGenre(), versMasculin ? 1 : 2);
+    EXPECT_EQ(de->mot->EstDrapeauMorpho0(), versMasculin);
+    EXPECT_EQ(det->mot->EstDrapeauMorpho1(), versMasculin);
+  }
+}
+
 }  // namespace
