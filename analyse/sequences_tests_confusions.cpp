@@ -7,6 +7,7 @@
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_partages.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 
 namespace {
@@ -26,6 +27,12 @@ bool EstSuiviDAdjectifEtNom(const Mot* m) {
   if (const Mot* p = Suivant(m, EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse))
     if (EstAdjectifSuiviDeNom(const_cast<Mot*>(p))) return true;
   return Suivant(m, EstNomProbable);
+}
+
+// A noun built with «à» + infinitive (trait 2529) that «à» follows: «a intérêt à»,
+// «a tendance à», where «a» is the verb of the locution.
+bool EstNomConstruitAvecASuiviDeA(Mot* m) {
+  return m->EstCategorie(45, false) && m->ATrait(2529) && Suivant(m, EstCategPrepositionASaufOrigine1A6);
 }
 
 }  // namespace
@@ -54,6 +61,7 @@ bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     const bool c = EstHabiletePasMax(perso);
     return Ecris(certitude, confiance, c, c ? 75 : 50);
   }
+  if (Suivant(m, EstNomConstruitAvecASuiviDeA)) return Ecris(certitude, confiance, 0, 50);
   std::uint8_t a = 80;
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) {
     if (!Suivant(m, EstTrait2665NomAvantPreposition)) {

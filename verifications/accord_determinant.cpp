@@ -49,13 +49,26 @@ Votes CompteGroupe(SArbre* nom, SArbre* determinant, Lecture&& lecture, Varie&& 
   return v;
 }
 
+// The number of the verb whose subject (relation 295) is the group's noun,
+// `m` being the determiner's record; 0 when there is none or it is not marked.
+std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
+  if (!m || !m->mere || m->mere->noeud != nom || m->mere->relation != 295 || !m->mere->mere) return 0;
+  SArbre* verbe = m->mere->mere->noeud;
+  const std::uint8_t n = verbe && verbe->mot ? verbe->DonneNombreLex() : 0;
+  return EstNet(n) ? n : 0;
+}
+
 // The group's number: the value of a word that cannot change, else the
-// majority of the group, the plural (the marked value) on a tie.
-std::uint8_t NombreDuGroupe(SArbre* nom, SArbre* d) {
+// majority of the group; on a tie, the number of the verb the group is the
+// subject of («Quels heure est-il ?»: «Quelle»), else the plural (the marked
+// value).
+std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!DeterminantVarie(d, true)) return d->DonneNombreLex();
   if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
+  if (v.deux == v.un)
+    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom)) return n;
   return v.deux >= v.un ? 2 : 1;
 }
 
@@ -187,7 +200,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // with its determiner: the tree that took the noun gives way.
   if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
     MultipliePoidsArbre(nom, m, 40, "homophone propose");
-  const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(nom, d);
+  const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(m, nom, d);
   const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe ? gN : GenreDuGroupe(nom, d);
   // The determiner: the values of the group it lacks.
   const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;

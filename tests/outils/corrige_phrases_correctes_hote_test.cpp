@@ -34,6 +34,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Elle a raison.",
       "Il a peur du noir.",
       "Nous avons besoin de temps.",
+      // A noun built with «à» + infinitive after «a»: the verb of the set
+      // phrase, not «à», even when the subject also reads as an adjective.
+      "L'utilisateur a intérêt à changer de groupe.",
+      "L'utilisateur a tendance à oublier son mot de passe.",
       // A file name, a pattern or a search term glued to its sign reads as
       // one technical word; «comme suit» is an adverb, not a verb to agree.
       "Le fichier file.old est maintenant identique à file.new.",

@@ -100,6 +100,32 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
   EXPECT_EQ(r[0][0].texte, "enfant");
 }
 
+// A determiner and a noun that disagree in number with no other word of the
+// group to outvote one of them: the verb the group is the subject of settles
+// the number, and the verb then agrees; without such a verb, the plural.
+TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;
+    const char* suggestion;
+  };
+  const std::vector<Cas> cas = {
+      {"Quels heure est-il ?", "Quels", "Quelle"},
+      {"Les chat dort sur le canapé.", "Les", "Le"},
+      {"Le enfants dorment.", "Le", "Les"},
+      {"J'aime les chat.", "chat", "chats"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.emplace_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases);
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase << " : " << Liste(r[i]);
+    EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
+    EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
+  }
+}
+
 // A reference cites the reading's form, which the correction has rebuilt.
 TEST(AccordsGroupeNominal, Messages) {
   const auto r = Corrige({"Les enfant jouent.", "Il ouvre le porte.", "Ils habitent une grand maison."});
