@@ -26,8 +26,14 @@ namespace {
 // capitalised when asked, becomes the saved form (and the form while it is
 // unchanged).
 void RestaureCasseMot(Mot& mot, bool majusculeInitiale) {
+  if (!majusculeInitiale) {
+    // The saved form stays as it is (and the form, equal to it or not).
+    const kdt::ChaineN& sauvee = mot.DonneChaineCasse();
+    if (!sauvee.EstVide() && kdt::UniCaractere::EstMajuscule(sauvee[0])) mot.MetsDrapeauMorpho3Bis(true);
+    return;
+  }
   kdt::ChaineN resultat = mot.DonneChaineCasse();
-  if (majusculeInitiale) resultat.MajusculisePremiereLettre();
+  resultat.MajusculisePremiereLettre();
   if (!resultat.EstVide() && kdt::UniCaractere::EstMajuscule(resultat[0])) mot.MetsDrapeauMorpho3Bis(true);
   if (mot.DonneChaine() == mot.DonneChaineCasse()) mot.MetsForme(resultat);
   mot.MetsFormeSauvee(resultat);
