@@ -10,6 +10,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
+#include "mots/stockages_gardes.h"
 #include "reglages/services_reglages.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
@@ -55,67 +56,23 @@ bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, 
 
 namespace {
 
-// The lists of the lexemes a thread destroyed, their storage kept for the
-// next lexemes it fills (an analyser drops and builds its readings' lexemes
-// sentence after sentence). At most kMaxListesGardees of each kind are kept.
-constexpr std::size_t kMaxListesGardees = 512;
-
-// Set once the thread's reserve is destroyed: the lexemes destroyed after it
-// (objects of static or thread storage) free their lists.
-thread_local bool reserveListesFermee = false;
-
-struct ReserveListesLexies {
-  std::vector<std::vector<typTrait>> traits;
-  std::vector<std::vector<DescripteurSemantique>> descripteurs;
-  std::vector<std::vector<AttributLexie>> attributs;
-  ~ReserveListesLexies() { reserveListesFermee = true; }
-};
-
-ReserveListesLexies* Reserve() {
-  if (reserveListesFermee) return nullptr;
-  thread_local ReserveListesLexies reserve;
-  return &reserve;
-}
-
-template <typename T>
-void GardeListe(std::vector<std::vector<T>>& gardees, std::vector<T>& liste) noexcept {
-  if (liste.capacity() == 0 || gardees.size() >= kMaxListesGardees) return;
-  liste.clear();
-  try {
-    gardees.push_back(std::move(liste));
-  } catch (...) {
-    // No room to keep it: freed with the lexeme.
-  }
-}
-
-// `liste`, when it has no storage, takes a kept list (empty).
-template <typename T>
-void ReprendsListe(std::vector<std::vector<T>>& gardees, std::vector<T>& liste) {
-  if (liste.capacity() != 0 || gardees.empty()) return;
-  liste = std::move(gardees.back());
-  gardees.pop_back();
-}
-
 // The lexeme's lists before they are filled (CollecteurAttributs, CopieDans).
 void ReprendsListes(std::vector<typTrait>& traits, std::vector<DescripteurSemantique>& descripteurs,
                     std::vector<AttributLexie>& attributs) {
-  if (ReserveListesLexies* r = Reserve()) {
-    ReprendsListe(r->traits, traits);
-    ReprendsListe(r->descripteurs, descripteurs);
-    ReprendsListe(r->attributs, attributs);
-  }
+  mots::StockagesGardes<std::vector<typTrait>>::Reprends(traits);
+  mots::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs);
+  mots::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs);
 }
 
 }  // namespace
 
 Lexie::Lexie() = default;
 
+// The lists' storage is kept for the thread's next lexemes.
 Lexie::~Lexie() {
-  if (ReserveListesLexies* r = Reserve()) {
-    GardeListe(r->traits, traits_);
-    GardeListe(r->descripteurs, descripteurs_);
-    GardeListe(r->attributs, attributs_);
-  }
+  mots::StockagesGardes<std::vector<typTrait>>::Garde(traits_);
+  mots::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs_);
+  mots::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs_);
 }
 
 const kdt::ChaineN& Lexie::IdentDico() const { return rdico::kIdentDicoPlumeralFR; }
