@@ -10,7 +10,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
-#include "mots/stockages_gardes.h"
+#include "kdt/stockages_gardes.h"
 #include "reglages/services_reglages.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
@@ -59,9 +59,9 @@ namespace {
 // The lexeme's lists before they are filled (CollecteurAttributs, CopieDans).
 void ReprendsListes(std::vector<typTrait>& traits, std::vector<DescripteurSemantique>& descripteurs,
                     std::vector<AttributLexie>& attributs) {
-  mots::StockagesGardes<std::vector<typTrait>>::Reprends(traits);
-  mots::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs);
-  mots::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs);
+  kdt::StockagesGardes<std::vector<typTrait>>::Reprends(traits);
+  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs);
+  kdt::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs);
 }
 
 }  // namespace
@@ -70,9 +70,9 @@ Lexie::Lexie() = default;
 
 // The lists' storage is kept for the thread's next lexemes.
 Lexie::~Lexie() {
-  mots::StockagesGardes<std::vector<typTrait>>::Garde(traits_);
-  mots::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs_);
-  mots::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs_);
+  kdt::StockagesGardes<std::vector<typTrait>>::Garde(traits_);
+  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs_);
+  kdt::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs_);
 }
 
 const kdt::ChaineN& Lexie::IdentDico() const { return rdico::kIdentDicoPlumeralFR; }

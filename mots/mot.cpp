@@ -3,7 +3,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
-#include "mots/stockages_gardes.h"
+#include "kdt/stockages_gardes.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
@@ -12,7 +12,7 @@ Mot::Mot() = default;
 
 namespace {
 
-using TextesGardes = mots::StockagesGardes<std::u16string>;
+using TextesGardes = kdt::StockagesGardes<std::u16string>;
 
 void GardeTexte(kdt::ChaineN& texte) noexcept {
   std::u16string t = texte.Libere();
