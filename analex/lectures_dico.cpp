@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "analex/analex.h"
+#include "analex/tranches_texte.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/dico_grimoire.h"
@@ -115,6 +116,19 @@ Lexie* PrepareLexie(Lexie* lexie, const std::shared_ptr<const InfoPartageeLexie>
   return lexie;
 }
 
+// Buffers of a reading's creation, and the mark of the one under way.
+struct TamponsLecture {
+  kdt::ChaineN forme, texte;
+  bool occupe = false;
+};
+struct OccupeTampons {
+  explicit OccupeTampons(TamponsLecture& t) : tampons(t) { tampons.occupe = true; }
+  ~OccupeTampons() { tampons.occupe = false; }
+  OccupeTampons(const OccupeTampons&) = delete;
+  OccupeTampons& operator=(const OccupeTampons&) = delete;
+  TamponsLecture& tampons;
+};
+
 Mot* Complete(Mot* mot) {
   if (mot && EstNoMotPresume(static_cast<std::uint32_t>(mot->DonneNoMot())) && mot->DonneLexie())
     mot->DonneLexie()->MetsDrapeau(3, true);
@@ -155,15 +169,21 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   if (!info || !info->InfoMot) return nullptr;
   const InfoFormeDicoFrancais& f = *info;
   const InfoMotDicoFrancais& infoMot = *f.InfoMot;
+  // The form and typed text handed to the reading, in the thread's buffers
+  // (a creation called back from within this one takes its own).
+  thread_local TamponsLecture tamponsFil;
+  TamponsLecture local;
+  TamponsLecture& tampons = tamponsFil.occupe ? local : tamponsFil;
+  const OccupeTampons occupe(tampons);
   // The reading keeps the dictionary spelling even when found as typed: the
   // analyser's spelling-distance gate compares it with the typed text.
-  const kdt::ChaineN g = BlancsConsolides(texteEcrit);
-  kdt::ChaineN d = forme;
+  kdt::ChaineN& d = tampons.forme;
+  d = forme;
   if (f.Info & 0x20) {
     // An affixed spelling, prefix + stem + suffix (the structure built it so):
     // the reading's form is the stem.
     const std::size_t p = infoMot.LongueurPrefixe, s = infoMot.LongueurSuffixe;
-    if (p + s <= d.Longueur()) d = d.SousChaine(p, d.Longueur() - p - s);
+    if (p + s <= d.Longueur()) CopieDans(d, TrancheDe(forme, p, forme.Longueur() - p - s));
   }
   d.NormaliseApostrophe();
   const bool info2 = f.Info & 2, info1 = f.Info & 1;
@@ -174,7 +194,8 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
     Lexie* lexie = PrepareLexie(new LexieMorpho, infosMot, analex, formeCanonique, info);
-    kdt::ChaineN c = texteEcrit;
+    kdt::ChaineN& c = tampons.texte;
+    c = texteEcrit;
     c.NormaliseApostrophe();
     auto* mot = new Mot_AvecMorpho;
     mot->InitialiseAvecMorpho(debut, fin, d, c, f.Cout, lexie, morpho.genre, morpho.nombre);
@@ -256,7 +277,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   mot->MetsDrapeauMorpho2(f.Info & 0x100);
   MarqueEcartsFormeTexte(*mot);
   static const kdt::ChaineN kEtOu("et ou"), kEtOuAccent(u"et où"), kBarre("/");
-  if (g == kEtOuAccent && (forme.Contient(kBarre) || forme == kEtOu)) {
+  if ((forme.Contient(kBarre) || forme == kEtOu) && BlancsConsolides(texteEcrit) == kEtOuAccent) {
     delete mot;
     return nullptr;
   }

@@ -1,6 +1,7 @@
 #include "mots/lexie.h"
 
 #include <algorithm>
+#include <iterator>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -9,6 +10,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
+#include "kdt/stockages_gardes.h"
 #include "reglages/services_reglages.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
@@ -52,8 +54,26 @@ bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, 
 
 // ---- Lexie -------------------------------------------------------------------
 
+namespace {
+
+// The lexeme's lists before they are filled (CollecteurAttributs, CopieDans).
+void ReprendsListes(std::vector<typTrait>& traits, std::vector<DescripteurSemantique>& descripteurs,
+                    std::vector<AttributLexie>& attributs) {
+  kdt::StockagesGardes<std::vector<typTrait>>::Reprends(traits);
+  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs);
+  kdt::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs);
+}
+
+}  // namespace
+
 Lexie::Lexie() = default;
-Lexie::~Lexie() = default;
+
+// The lists' storage is kept for the thread's next lexemes.
+Lexie::~Lexie() {
+  kdt::StockagesGardes<std::vector<typTrait>>::Garde(traits_);
+  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs_);
+  kdt::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs_);
+}
 
 const kdt::ChaineN& Lexie::IdentDico() const { return rdico::kIdentDicoPlumeralFR; }
 
@@ -364,6 +384,7 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   copie.frequence_.store(frequence_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   copie.troisiemeInfo_ = troisiemeInfo_;
   for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));
+  ReprendsListes(copie.traits_, copie.descripteurs_, copie.attributs_);
   copie.descripteurs_ = descripteurs_;
   copie.attributs_ = attributs_;
   copie.nbTraits_ = nbTraits_;
@@ -693,23 +714,26 @@ void CollecteurAttributs::AjouteAttribut(std::int32_t code, const ValeurAttribut
 void CollecteurAttributs::AjouteAttributCompose(const DescripteurSemantique& entree) { composes_->push_back(entree); }
 
 CollecteurAttributs::~CollecteurAttributs() {
-  proprietaire_.descripteurs_ = *composes_;
-  proprietaire_.attributs_ = *simples_;
+  // Moved out: the scratch lists keep their capacity, the values their buffers.
+  ReprendsListes(proprietaire_.traits_, proprietaire_.descripteurs_, proprietaire_.attributs_);
+  proprietaire_.descripteurs_.assign(std::make_move_iterator(composes_->begin()),
+                                     std::make_move_iterator(composes_->end()));
+  proprietaire_.attributs_.assign(std::make_move_iterator(simples_->begin()), std::make_move_iterator(simples_->end()));
   const std::size_t n = simples_->size();
   proprietaire_.nbTraits_ = n;
   proprietaire_.traits_.clear();
   if (n > 0) {
     // A filter of the codes (eight words), then the codes padded for the
     // eight-at-a-time search: the block after the last full one starts with
-    // 0 when the list is longer than eight.
+    // 0 when the list is longer than eight. Sized once: the codes and at
+    // least one padding 0, in whole blocks.
     std::vector<typTrait>& t = proprietaire_.traits_;
-    t.assign(kMotsFiltreTraits + (n / 8) * 8 + 9, 0);
+    t.assign(kMotsFiltreTraits + (n / 8 + 2) * 8, 0);
     for (std::size_t i = 0; i < n; ++i) {
-      const auto code = static_cast<typTrait>((*simples_)[i].code);
+      const auto code = static_cast<typTrait>(proprietaire_.attributs_[i].code);
       t[kMotsFiltreTraits + i] = code;
       t[(code >> 4) & 7] = static_cast<typTrait>(t[(code >> 4) & 7] | (1u << (code & 15)));
     }
-    t.resize(kMotsFiltreTraits + ((t.size() - kMotsFiltreTraits + 7) / 8) * 8, 0);
   }
   composes_->clear();
   simples_->clear();

@@ -1,6 +1,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 
 #include "dico/formes/info_mot_modifiable.h"
+#include "kdt/stockages_gardes.h"
 
 namespace rdico {
 
@@ -73,8 +74,10 @@ InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
       Descripteurs(a.Descripteurs),
       ValeursRecherche(a.ValeursRecherche) {}
 
+// In a block of the thread's reserve: copies are made and dropped for every
+// reading of every sentence.
 std::shared_ptr<InfoFormeDicoFrancais> InfoFormeDicoFrancais::Clone() const {
-  return std::make_shared<InfoFormeDicoFrancais>(*this);
+  return std::allocate_shared<InfoFormeDicoFrancais>(kdt::AllocateurGarde<InfoFormeDicoFrancais>(), *this);
 }
 
 std::size_t InfoFormeDicoFrancais::NbFlexions() const {

@@ -299,7 +299,7 @@ class CacheInfosFormes {
     Renouvelle();
     std::vector<InfoFormeFR>& copies = actuelles_[cle_];
     copies.clear();
-    for (std::size_t i = 0; i < n; ++i) copies.push_back(std::make_shared<InfoFormeDicoFrancais>(*modeles[i]));
+    for (std::size_t i = 0; i < n; ++i) copies.push_back(modeles[i]->Clone());
   }
 
  private:
@@ -333,7 +333,7 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormeCompletes(std
   thread_local CacheInfosFormes cache;
   if (const std::vector<InfoFormeFR>* gardees = cache.Trouve(noInstance_, noForme, forme)) {
     // Copies: callers change the records they are given.
-    for (const InfoFormeFR& f : *gardees) liste.push_back(std::make_shared<InfoFormeDicoFrancais>(*f));
+    for (const InfoFormeFR& f : *gardees) liste.push_back(f->Clone());
     return;
   }
   std::size_t premier = liste.size();

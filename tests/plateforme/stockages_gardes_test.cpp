@@ -1,0 +1,93 @@
+// Kept storage: a container given back comes out again empty on its storage,
+// the reserve is bounded, blocks of the allocator are reused, and what is
+// given back once the thread's reserve is gone is freed, not kept.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kdt/stockages_gardes.h"
+
+namespace {
+
+using Gardes = kdt::StockagesGardes<std::vector<std::shared_ptr<int>>>;
+
+TEST(StockagesGardes, UnConteneurRenduRevientVideSurSonStockage) {
+  auto valeur = std::make_shared<int>(7);
+  std::vector<std::shared_ptr<int>> rendu(40, valeur);
+  const auto* stockage = rendu.data();
+  Gardes::Garde(rendu);
+  EXPECT_EQ(valeur.use_count(), 1) << "the elements are released when given back";
+  std::vector<std::shared_ptr<int>> repris;
+  Gardes::Reprends(repris);
+  EXPECT_TRUE(repris.empty());
+  EXPECT_EQ(repris.data(), stockage);
+  // A container with storage of its own keeps it.
+  std::vector<std::shared_ptr<int>> autre(3);
+  const auto* sien = autre.data();
+  Gardes::Reprends(autre);
+  EXPECT_EQ(autre.data(), sien);
+  EXPECT_EQ(autre.size(), 3u);
+}
+
+TEST(StockagesGardes, LaReserveEstBornee) {
+  using Textes = kdt::StockagesGardes<std::u16string>;
+  // The thread's reserve emptied first (the readings of other tests keep texts there).
+  for (;;) {
+    std::u16string t;
+    Textes::Reprends(t);
+    if (t.capacity() <= std::u16string().capacity()) break;
+  }
+  // A text within the string's own buffer has nothing to keep.
+  std::u16string court = u"abc";
+  Textes::Garde(court);
+  EXPECT_EQ(court, u"abc");
+  std::vector<std::u16string> rendus(kdt::kMaxStockagesGardes + 5, std::u16string(40, u'x'));
+  for (auto& t : rendus) Textes::Garde(t);
+  std::size_t repris = 0;
+  for (std::size_t i = 0; i < kdt::kMaxStockagesGardes + 5; ++i) {
+    std::u16string t;
+    Textes::Reprends(t);
+    repris += t.capacity() >= 40;
+  }
+  EXPECT_EQ(repris, kdt::kMaxStockagesGardes);
+}
+
+struct Compte {
+  explicit Compte(int* vivants) : vivants_(vivants) { ++*vivants_; }
+  ~Compte() { --*vivants_; }
+  int* vivants_;
+};
+
+TEST(AllocateurGarde, UnBlocLibereSertLObjetSuivant) {
+  int vivants = 0;
+  auto premier = std::allocate_shared<Compte>(kdt::AllocateurGarde<Compte>(), &vivants);
+  const void* bloc = premier.get();
+  premier.reset();
+  EXPECT_EQ(vivants, 0);
+  auto second = std::allocate_shared<Compte>(kdt::AllocateurGarde<Compte>(), &vivants);
+  EXPECT_EQ(second.get(), bloc);
+  EXPECT_EQ(vivants, 1);
+}
+
+// Given back by an object of the thread destroyed after the thread's reserve:
+// freed with its owner (under AddressSanitizer, a write into the destroyed
+// reserve shows here).
+TEST(StockagesGardes, RenduApresLaFinDeLaReserveDuFil) {
+  struct Detenteur {
+    std::vector<std::shared_ptr<int>> liste;
+    ~Detenteur() { Gardes::Garde(liste); }
+  };
+  std::thread fil([] {
+    thread_local Detenteur detenteur;  // made before the reserve: destroyed after it
+    detenteur.liste.assign(10, std::make_shared<int>(1));
+    std::vector<std::shared_ptr<int>> autre(10);
+    Gardes::Garde(autre);  // makes the thread's reserve
+  });
+  fil.join();
+  SUCCEED();
+}
+
+}  // namespace
