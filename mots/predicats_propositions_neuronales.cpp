@@ -2,6 +2,7 @@
 
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "verbule/recherche_dico.h"
@@ -54,3 +55,10 @@ bool EstDeterminantPlurielAvecLectureCeSon(Mot* w, Mot*& o) {
   if (w->TrouveMotADroite(EstMotDernierNSansNomApres, false, false)) return false;
   return !w->TrouveMotADroiteProche(EstNomSuiviDeParticuleAdverbiale, true, 3);
 }
+
+bool EstFormeConfondueEtEst(Mot* m) {
+  return m->DonneOrigine() != 4 && (m->EstMotFixe(MotFixeEt) || m->EstMotFixe(MotFixeAvoir) ||
+                                    m->EstMotFixe(MotFixeEtreV) || m->EstMotFixe(MotFixeAller));
+}
+
+bool EstContexteSubjonctif(Mot* m) { return EstCategConjonctionDeSubordinationQue(m); }

@@ -40,5 +40,10 @@ bool EstQueApresEtre(Mot* m);
 bool EstContexteVetoCe(ContexteAnalyse* contexte, Mot* m);
 bool EstDeterminantOuNomPropreEtAutres(Mot* m);
 bool EstCategNom45EtMotADroite(Mot* m);
+
+// A typed reading of the «et» / «est» class: «et» (fixed word 466) or a
+// reading of «avoir», «être» or «aller» (the forms «ai», «es», «aille»… the
+// lexicon or its proposals give), not itself a neural proposal (origin 4).
 bool EstFormeConfondueEtEst(Mot* m);
+// A subjunctive may follow: the reading is a subordinating «que» (category 170).
 bool EstContexteSubjonctif(Mot* m);

@@ -24,12 +24,3 @@ bool EstCategNom45EtMotADroite(Mot*) {
   VERBULE_A_ECRIRE(EstCategNom45EtMotADroite);
   return false;
 }
-// Without it no typed reading is found for a class-3 proposal, which then proposes nothing.
-bool EstFormeConfondueEtEst(Mot*) {
-  VERBULE_A_ECRIRE(EstFormeConfondueEtEst);
-  return false;
-}
-bool EstContexteSubjonctif(Mot*) {
-  VERBULE_A_ECRIRE(EstContexteSubjonctif);
-  return false;
-}

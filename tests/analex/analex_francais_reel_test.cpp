@@ -195,13 +195,15 @@ TEST_F(AnalexFrancaisReel, VerbesPresumes) {
   }
 }
 
-// Numbers, ordinals, addresses and identifiers read as special forms over
-// their whole span.
+// Numbers, ordinals, hours, postal codes, telephone numbers, coordinates,
+// addresses and identifiers read as special forms over their whole span,
+// with the typographic detection of a form written otherwise.
 TEST_F(AnalexFrancaisReel, FormesSpeciales) {
   struct Cas {
     const char* texte;
     int debut, fin, categorie;
     const char* forme;
+    const char* detection = nullptr;
   };
   const Cas cas[] = {
       {"Il pèse 2,5 kg.", 2, 5, 69, "2,5"},
@@ -212,11 +214,19 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
       {"Au XIXe siècle.", 2, 3, 74, "XIXe"},  // «Au» holds an extra token
       {"Voir http://exemple.fr/a/b pour cela.", 1, 12, 84, "http://exemple.fr/a/b"},
       {"Écrivez à jean@exemple.fr demain.", 2, 7, 84, "jean@exemple.fr"},
+      {"Il arrive à 14h30.", 3, 4, 90, "14 h 30", "Typo_Heures_NbDEspaces"},
+      {"Il habite au 75001 Paris.", 4, 5, 93, "75001"},  // «au» holds an extra token
+      {"Appelez le 01 23 45 67 89 demain.", 2, 7, 87, "01 23 45 67 89"},
+      {"Il est situé à 45°30′N.", 4, 9, 92, "45°30′N", "Typo_CoordGeoEtDimImperiales_EspacesEntreParties"},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.texte);
     EXPECT_TRUE(Existe(t.A(c.debut),
-                       [&](const Lu& l) { return l.categorie == c.categorie && l.fin == c.fin && l.forme == c.forme; }))
+                       [&](const Lu& l) {
+                         return l.categorie == c.categorie && l.fin == c.fin && l.forme == c.forme &&
+                                (!c.detection || std::find(l.detections.begin(), l.detections.end(), c.detection) !=
+                                                     l.detections.end());
+                       }))
         << c.texte << "\n"
         << Decrit(t.lectures);
   }

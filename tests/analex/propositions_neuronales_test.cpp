@@ -1,7 +1,8 @@
 // The neural homophone proposals, driven by predictions the test stores on
 // the segment (no model is packaged): «ou» typed where «où» is predicted gets
 // an «où» reading with its detection; its score decides whether the typed
-// word is set aside or the proposal weighs less.
+// word is set aside or the proposal weighs less. The same for «est» over a
+// typed «et», and for the forms of «aller» and «avoir».
 #include <set>
 #include <tuple>
 
@@ -21,6 +22,15 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"ces", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCeDet)), "ce", 53, {18, 20}},
     {"ses", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeSonDet)), "son", 53, {18, 20}},
     {"dernier", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeDernierN)), "", 51},
+    {"et", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeEt)), "", 157},
+    // «est»: 3rd singular present indicative; «aille», «ait»: 3rd singular present subjunctive.
+    {"est", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeEtreV)), "être", 151, {23}},
+    {"aille", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeAller)), "aller", 151, {47}},
+    {"ait", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeAvoir)), "avoir", 151, {47}},
+    {"que", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeQueConj)), "", 170},
+    {"Paul", 70, "", 68},
+    {"hier", 71, "", 35},
+    {"faim", 72, "", 45},
 });
 
 // «les enfants ou mangent des pommes .» (or other third and fourth words)
@@ -28,8 +38,12 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
 struct Prediction {
   Prediction(ContextePerso& contexte, int classe, std::uint8_t alternative, float score, const char* tape = "ou",
              const char* suite = "mangent")
+      : Prediction(contexte, classe, alternative, score, {"les", "enfants", tape, suite, "des", "pommes", "."}) {}
+  // The prediction is for the third of `textes`.
+  Prediction(ContextePerso& contexte, int classe, std::uint8_t alternative, float score,
+             const std::vector<const char*>& textes)
       : relais(&ctrl), analex(&contexte) {
-    const std::vector<const char*> textes = {"les", "enfants", tape, suite, "des", "pommes", "."};
+    const char* tape = textes[2];
     std::vector<JetonPhrase> jetons(textes.size());
     for (std::size_t k = 0; k < jetons.size(); ++k) {
       jetons[k].texte = kdt::ChaineN(textes[k]);
@@ -67,7 +81,9 @@ struct Prediction {
 };
 
 struct PropositionsNeuronales : ::testing::Test {
-  PropositionsNeuronales() : dico(kFormes), detecteur({"rien"}, {{"ce", "ses", "ces", "c'est"}, {"ou", "où"}, {}}) {
+  PropositionsNeuronales()
+      : dico(kFormes),
+        detecteur({"rien"}, {{"ce", "ses", "ces", "c'est"}, {"ou", "où"}, {"et", "est", "ait", "aille"}}) {
     dico.contexte.InstalleReglages(1, std::make_shared<ReglagesFR>(dico.contexte), true);
     ReglagesLing::MetsCorrectionNeuronale(&dico.contexte, true);
   }
@@ -142,6 +158,52 @@ TEST_F(PropositionsNeuronales, CesOuSesPourUnDeterminantPluriel) {
     ASSERT_EQ(propose != nullptr, garde) << c.tape << " " << c.suite;
     if (propose) {
       EXPECT_TRUE(ADetectionLexicale(*propose, "Conf_CorrNeuronaleCes"));
+    }
+  }
+}
+
+TEST_F(PropositionsNeuronales, EstPourEtSelonLeScore) {
+  // «est» predicted over a typed «et»: its detection always; from 0.95 its
+  // weight stays, from 0.9 it keeps 90 %, from 0.6 40 % (a single-precision
+  // 0.9 is just below 0.9), below that the proposal is set aside again.
+  struct Cas {
+    float score;
+    int pourcentage;  // of the proposal's first weight; -1: set aside
+  };
+  for (const Cas& c : {Cas{0.97f, 100}, Cas{0.92f, 90}, Cas{0.9f, 40}, Cas{0.7f, 40}, Cas{0.5f, -1}}) {
+    Prediction p(dico.contexte, 3, 1, c.score, "et");
+    ASSERT_EQ(p.analex.Analyse(nullptr, &p.segment), 0);
+    Mot* est = p.Proposition();
+    ASSERT_NE(est, nullptr) << c.score;
+    EXPECT_TRUE(est->EstMotFixe(MotFixeEtreV)) << c.score;
+    EXPECT_TRUE(ADetectionLexicale(*est, "Conf_Conj_Et_V_Etre")) << c.score;
+    EXPECT_EQ(p.SurOu(), (Lectures{{"et", 0, true}, {"est", 4, c.pourcentage >= 0}})) << c.score;
+    if (c.pourcentage >= 0) {
+      Prediction reference(dico.contexte, 3, 1, 0.99f, "et");
+      ASSERT_EQ(reference.analex.Analyse(nullptr, &reference.segment), 0);
+      ASSERT_NE(reference.Proposition(), nullptr);
+      EXPECT_EQ(est->DonnePourcentage(), reference.Proposition()->DonnePourcentage() * c.pourcentage / 100)
+          << c.score;
+    }
+  }
+}
+
+TEST_F(PropositionsNeuronales, FormesDAllerEtSubjonctif) {
+  // A typed «aille» is left alone when «est» is predicted; «ait» over it is
+  // proposed after a «que», refused without one (a subjunctive needs it).
+  struct Cas {
+    std::uint8_t alternative;
+    const char* premier;
+    bool propose;
+  };
+  for (const Cas& c : {Cas{1, "que", false}, Cas{2, "que", true}, Cas{2, "hier", false}}) {
+    Prediction p(dico.contexte, 3, c.alternative, 0.97f, {c.premier, "Paul", "aille", "faim", "."});
+    ASSERT_EQ(p.analex.Analyse(nullptr, &p.segment), 0);
+    Mot* propose = p.Proposition();
+    ASSERT_EQ(propose != nullptr, c.propose) << int(c.alternative) << " " << c.premier;
+    if (propose) {
+      EXPECT_TRUE(propose->EstMotFixe(MotFixeAvoir));
+      EXPECT_TRUE(ADetectionLexicale(*propose, "Conf_V_Aller_V_Avoir"));
     }
   }
 }
