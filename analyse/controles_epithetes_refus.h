@@ -8,6 +8,6 @@ class SArbre;
 // A means complement (introducer of trait 421) set off by punctuation inside
 // the sentence, before an adjective or a frequent adverb leading to one.
 bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* complement);
-// A noun whose determiner marks a quantity (controles_nombres_a_ecrire.cpp:
-// false until written).
+// A noun of trait 1419 whose determiner (left dependant 122) marks a
+// quantity (controles_epithetes_suites.cpp).
 bool EstQuantifieMarque(SArbre* n);

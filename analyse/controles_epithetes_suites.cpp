@@ -88,6 +88,20 @@ bool EstPrepositionAOuDe(SArbre* i) { return CategorieMot(i) == 5 || CategorieMo
 
 }  // namespace
 
+// A noun of trait 1419 whose determiner marks a quantity: a title
+// determiner, a plural determiner of trait 1064 or 1066, «quelque» or
+// «plusieurs». The further determiner tests of «nombre», «quantité», «taux»
+// and other nouns are not described: those answer false.
+bool EstQuantifieMarque(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(122);
+  if (!d || !n->ATrait(1419)) return false;
+  if (d->EstDeterminantDeTitre()) return true;
+  if (!d->mot) return false;
+  return EstDeterminant1064Ou1066OuQuantitatif(d->mot) &&
+         (d->mot->EstMotFixe(static_cast<NoMotFixe>(500)) || d->mot->EstMotFixe(static_cast<NoMotFixe>(498)) ||
+          Partagent(d->DonneNombreLex(), 2));
+}
+
 bool ContexteAnalyse::VerifieEpitheteApresEpithete(SArbre* a, SArbre* n, SArbre* e) {
   // 1.
   if (e->ATrait(996)) {

@@ -16,14 +16,6 @@ bool SArbre::AdmetDeterminantPartage(SArbre*) {
   return true;
 }
 
-// Only its first cases are given (trait 1419, a title determiner, a plural
-// determiner of trait 1064 or 1066, «quelque», «plusieurs»): the further
-// determiner tests of the words 1126, 1231, 1312 and other nouns are not.
-bool EstQuantifieMarque(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstQuantifieMarque);
-  return false;
-}
-
 // Written and measured: with it six
 // corpus sentences fall back («Mais où, et que chercher exactement ?», «…,
 // mais le flux est restitué tel quel …») and «… populaire mais il tend …»

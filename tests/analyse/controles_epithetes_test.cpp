@@ -126,7 +126,8 @@ TEST_F(ControlesEpithetes, EpithetesDePronoms) {
 }
 
 // The modifier after a determined group: an ordinal, «autre» with a marking
-// determiner (not «chaque»), or a 510 group before a 279 one.
+// determiner (not «chaque»), a noun of quantity whose determiner marks it, or
+// a 510 group before a 279 one.
 TEST(ModifieurApresGroupe, OrdinalOuAutreDetermine) {
   if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
   struct Cas {
@@ -147,6 +148,16 @@ TEST(ModifieurApresGroupe, OrdinalOuAutreDetermine) {
       {"nom ordinaire", {.categorie = 45, .position = 1}, {.categorie = 53, .traits = {1080}}, 45, false},
       {"groupe 510 devant un 279", {.categorie = 510, .position = 1}, sans, 279, true},
       {"groupe 510 devant un nom", {.categorie = 510, .position = 1}, sans, 45, false},
+      // A noun of quantity (1421, 1419) after a determiner that marks it.
+      {"quantité après un pluriel 1066", {.categorie = 45, .position = 1, .traits = {1421, 1419}},
+       {.categorie = 53, .traits = {1066}, .nombre = 2}, 45, true},
+      {"quantité après un singulier 1066", {.categorie = 45, .position = 1, .traits = {1421, 1419}},
+       {.categorie = 53, .traits = {1066}, .nombre = 1}, 45, false},
+      {"quantité après «plusieurs»", {.categorie = 45, .position = 1, .traits = {1421, 1419}},
+       {.categorie = 53, .fixe = 498, .nombre = 2}, 45, true},
+      {"quantité sans 1419", {.categorie = 45, .position = 1, .traits = {1421}},
+       {.categorie = 53, .traits = {1066}, .nombre = 2}, 45, false},
+      {"quantité sans déterminant", {.categorie = 45, .position = 1, .traits = {1421, 1419}}, sans, 45, false},
   };
   for (const Cas& k : cas) {
     essai::Lectures l({"le", "autre", "x"});
