@@ -38,14 +38,57 @@ Sauts SautsI(bool incise) { return Sauts{0, incise, false}; }
 Sauts SautsP() { return Sauts{kLienIncident, false, false}; }
 Sauts SautsSI(bool incise, bool virgules = false) { return Sauts{kLienInterne, incise, virgules}; }
 
-// The first link of the walk, not skipped, that passes `test`, or null.
+// A coordination posing as its member during a member-by-member visit: the
+// first of its own links (neither members, relation 2, nor coordinators, 3)
+// on the side the walk names that passes `essaie`: before the first member
+// for the left walks, after the last one for the right walks.
+template <class Essaie>
+const LienArbre* ChercheLiensPropres(SArbre* c, Parcours parcours, Essaie& essaie) {
+  const LienArbre* liens = c->liens;
+  const int nb = c->nbLiens;
+  int premier = nb, dernier = -1;
+  for (int i = 0; i < nb; ++i)
+    if (liens[i].relation == 2) {
+      if (premier == nb) premier = i;
+      dernier = i;
+    }
+  auto propre = [&](int i) { return liens[i].relation != 3 && essaie(liens[i]); };
+  switch (parcours) {
+    case Parcours::kTous:
+      for (int i = 0; i < nb; ++i)
+        if (liens[i].relation != 2 && propre(i)) return &liens[i];
+      break;
+    case Parcours::kDroiteDepuisFin:
+      for (int i = nb - 1; i > dernier; --i)
+        if (propre(i)) return &liens[i];
+      break;
+    case Parcours::kDroiteEnOrdre:
+      for (int i = dernier + 1; i < nb; ++i)
+        if (propre(i)) return &liens[i];
+      break;
+    case Parcours::kGaucheEnOrdre:
+      for (int i = 0; i < premier; ++i)
+        if (propre(i)) return &liens[i];
+      break;
+    case Parcours::kGaucheDepuisFin:
+      for (int i = premier - 1; i >= 0; --i)
+        if (propre(i)) return &liens[i];
+      break;
+  }
+  return nullptr;
+}
+
+// The first link of the walk, not skipped, that passes `test`, or null; a
+// coordination during a visit asks its own links first, then its member's.
 // Inlined: each caller's walk and skips are constants.
 template <class Test>
 [[gnu::always_inline]] inline const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
   SArbre* p = n->DonneNoeudPorteur();
+  auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
+  if (p != n)
+    if (const LienArbre* l = ChercheLiensPropres(n, parcours, essaie)) return l;
   const LienArbre* liens = p->liens;
   const int nb = p->nbLiens;
-  auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
   switch (parcours) {
     case Parcours::kTous:
       for (int i = 0; i < nb; ++i)

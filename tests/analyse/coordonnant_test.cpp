@@ -427,6 +427,37 @@ TEST(Coordonnant, DependantDistribueSurLesMembres) {
   EXPECT_FALSE(fige);
 }
 
+// During a visit the lookups ask the coordination's own dependants first,
+// on the side asked, then the current member's: «les» of «les A et un B de C»
+// answers for each member, «de C» only to the right-hand lookups.
+TEST(Coordonnant, LesRecherchesEnVisiteVoientLesDependantsDuGroupeDAbord) {
+  Groupe g({"les", "A", "et", "un", "B", "de C"});
+  SArbre* un = g.Feuille({.categorie = 53, .position = 3});
+  SArbre* b = g.Attache(g.Nom(4, 1), un, 122, 45);
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  SArbre* les = g.Feuille({.categorie = 53, .position = 0});
+  auto* groupe = static_cast<Coordonnant*>(g.Attache(ab, les, 122, 510));
+  SArbre* deC = g.Feuille({.categorie = 389, .position = 5});
+  groupe = static_cast<Coordonnant*>(g.Attache(groupe, deC, 92, 510));
+  std::vector<SArbre*> determinants, complements, aDroite;
+  groupe->VisiteMembres([&](SArbre*, bool) {
+    determinants.push_back(groupe->DonneDependantGauche(122));
+    complements.push_back(groupe->DonneDependant(92));
+    aDroite.push_back(groupe->DonneDependantGauche(92));
+    return true;
+  });
+  EXPECT_EQ(determinants, (std::vector<SArbre*>{les, les}));
+  EXPECT_EQ(complements, (std::vector<SArbre*>{deC, deC}));
+  EXPECT_EQ(aDroite, (std::vector<SArbre*>{nullptr, nullptr}));
+  // Without a determiner of the group, each member answers its own.
+  determinants.clear();
+  ab->VisiteMembres([&](SArbre*, bool) {
+    determinants.push_back(ab->DonneDependantGauche(122));
+    return true;
+  });
+  EXPECT_EQ(determinants, (std::vector<SArbre*>{nullptr, un}));
+}
+
 TEST(Coordonnant, TexteDesLexiesEtVariationDesMembres) {
   Groupe g({"A", ",", "B", "et", "C"});
   auto nom = [&](int position, const char* forme, std::uint8_t genre) {
