@@ -6,6 +6,7 @@
 #include "analex/premiere_lecture.h"
 #include "analex/regles_positions.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/complement_cooccurrent.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -517,18 +518,13 @@ void DeterminantAvantVerbe(Analex& a, const ListeMots& liste) {
 }
 
 void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const ListeMots& liste) {
-  auto admet = [contexte](Mot* verbe, Mot* nom) {
-    for (std::int16_t sorte : {1, 2, 8})
-      if (verbe->ACoocAvecMot(contexte, nom, sorte)) return true;
-    return false;
-  };
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return (m->EstCategorie(151) || m->EstCategorie(205)) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
            analex->TrouveCategA(45, m->DonneDebut(), m->DonneFin(), false, m);
   });
   if (!x) return;
-  if (Mot* n = a.TrouveMotSuivant(x, EstCategNom45, true, true); n && admet(x, n)) {
+  if (Mot* n = a.TrouveMotSuivant(x, EstCategNom45, true, true); n && AdmetComplementCooccurrent(contexte, x, n)) {
     Ajuste(a, x, EstCategNom45, 75);
     const bool auxiliaire = x->EstMotFixe(MotFixeEtreV) || x->EstMotFixe(MotFixeAvoir);
     if (!auxiliaire || (!a.TrouveAutreLecture(n, EstCategorieExacte205, false, false) &&
@@ -543,7 +539,7 @@ void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const Lis
         return (m->EstCategorie(151) || m->EstCategorie(205) || m->EstCategorie(206)) && !EstMotAvoirOuEtre(m);
       },
       true, true);
-  if (v && avant && admet(avant, v)) Ajuste(a, x, EstVerbe, 75);
+  if (v && avant && AdmetComplementCooccurrent(contexte, avant, v)) Ajuste(a, x, EstVerbe, 75);
 }
 
 void InfinitifApresDe(Analex& a, const ListeMots& liste) {

@@ -1,5 +1,5 @@
-// The verb's argument test against another reading (the lexicon gives no
-// argument frames yet: no reading is admitted). The analyser's thread.
+// The verb's argument test against another reading: its co-occurrence lists
+// (mots/complement_cooccurrent.h). No effect; the analyser's thread.
 #pragma once
 
 class ContexteAnalyse;
@@ -7,4 +7,5 @@ class Mot;
 
 // (context, verb reading, other reading, flag) Whether the verb admits the
 // other reading as its complement; false for readings that are not verbs.
+// The flag is accepted for the callers' shape and changes nothing.
 bool VerifieComplementVerbe(ContexteAnalyse* contexte, Mot* verbe, Mot* autre, bool option);

@@ -1,21 +1,14 @@
 // Word tests of the sequence rules whose decision is not written yet: each
 // refuses, so its rows propose nothing.
 
-#include "analyse/complement_verbe.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-// The verb's argument test is known only by its summary, and our lexicon has
-// no argument frames: no complement is admitted.
-bool VerifieComplementVerbe(ContexteAnalyse*, Mot*, Mot*, bool) {
-  VERBULE_A_ECRIRE(Mot::VerifieComplementVerbe);
-  return false;
-}
 // «est» for «ait» after a «que» further left, certain at 95 %: written and
 // measured, the proposal wins where the parser finds no good tree for the
-// correct clause («Une fois qu'elle est terminée» gets 72 against 121 with
-// «qu'» read as the object of «ait terminée»; «alors que la carte est sous
-// tension»; «Maintenant que la base … contient, il est temps»).
+// correct indicative clause after a conjunction ending in «que» («alors que
+// la carte est sous tension», «Maintenant que la base … contient, il est
+// temps», «une socket nommée est que»).
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAies);
   return false;

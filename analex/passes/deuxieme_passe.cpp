@@ -626,6 +626,72 @@ bool EstNonNominale(Mot* m) {
          !m->ATrait(1079) && !m->EstCategorie(71) && !m->EstCategorie(69);
 }
 
+bool EstNombre71Ou69(const Mot* m) { return m && (m->EstCategorie(71) || m->EstCategorie(69)); }
+
+// Whether the locution «une fois» is preferred to «une» and the noun when a
+// simple preposition follows it: by the word the preposition leads to (a
+// number or «chaque» after «par» or «en» is passed over), which must not
+// have trait 548; «sur» before a number wants a noun after it.
+bool PrefereUneFoisAvantPreposition(const Position& x, Mot* s, Mot* a) {
+  auto apres = [&x](Mot* m) { return m ? x.Suivant(m, Toujours, true) : nullptr; };
+  Mot* cible;
+  if (s->EstMotFixe(MotFixeParPrep) || s->EstMotFixe(MotFixeEnPrep)) {
+    if (EstNombre71Ou69(a)) {
+      cible = apres(a);
+    } else if (!a->EstMotFixe(MotFixeChaque)) {
+      cible = a;
+    } else {
+      Mot* b = apres(a);
+      cible = EstNombre71Ou69(b) ? apres(b) : b;
+    }
+  } else if (s->EstCategorie(5) && a->EstCategorie(53) && a->ATrait(1066) && a->DonneNombre() == 2 &&
+             EstNombre71Ou69(apres(a))) {
+    cible = apres(apres(a));
+  } else {
+    cible = a;
+  }
+  bool prefere = !cible || !cible->ATrait(548);
+  if (s->EstMotFixe(MotFixeSurPrep) && EstNombre71Ou69(a)) {
+    Mot* n = apres(a);
+    prefere = prefere && n && EstNomProbable(n);
+  }
+  return prefere;
+}
+
+// «une fois»: the locution, or the determiner and the noun «fois». Before a
+// «que» the locution is a conjunction's first half and its nouns go.
+void RegleUneFois(const Position& x, Mot* w) {
+  Mot* determinant = x.Autre(w, Cat<53>);
+  auto echelleNomApresDeterminant = [&x, determinant](int n) {
+    if (!determinant) return;
+    if (Mot* f = x.Suivant(determinant, Toujours, true)) x.Echelle(f, Cat<45>, n);
+  };
+  bool prefere;
+  if (x.Suivant(w, Cat<126>, true)) {
+    x.Ecarte(w, Cat<45>, true);
+    echelleNomApresDeterminant(25);
+    prefere = false;
+  } else {
+    Mot* s = x.Suivant(w, EstPrepositionSimple, true);
+    Mot* a = s ? x.Suivant(s, Toujours, true) : nullptr;
+    prefere = a ? PrefereUneFoisAvantPreposition(x, s, a) : !x.Suivant(w, Fixe<MotFixeEtDemi>, false);
+  }
+  const bool apresComparatif =
+      x.Precedent(w, Trait<1016>, true) ||
+      x.Precedent(
+          w,
+          [&x](Mot* m) {
+            return (m->EstCategorie(6) || m->AAutreLectureDeCategorie(6)) && x.Precedent(m, Cat<36>, true);
+          },
+          true);
+  if (apresComparatif || !prefere) {
+    x.Echelle(w, Fixe<MotFixeUneFois>, 75);
+  } else {
+    x.Echelle(w, [](Mot* m) { return !m->EstMotFixe(MotFixeUneFois); }, 75);
+    echelleNomApresDeterminant(75);
+  }
+}
+
 void RegleLa(const Position& x, Mot* l) {
   auto suivantes = [&x, l](const Predicat& t) { return x.Suivant(l, t, true) != nullptr; };
   if (l->EstEnDebutDePhrase(false) && suivantes(Toujours) && !suivantes(EstNonNominale)) {
@@ -796,7 +862,13 @@ bool ChaineG5(const Position& x) {
              [&x](Mot* m) {
                return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
              }) ||
-      x.SureFixe(MotFixeFortAdv) || x.SureFixe(MotFixeUneFois) || x.SureFixe(MotFixeFonds) ||
+      x.SureFixe(MotFixeFortAdv))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeUneFois)) {
+    RegleUneFois(x, w);
+    return true;
+  }
+  if (x.SureFixe(MotFixeFonds) ||
       x.SureFixe(MotFixeFraisN970))
     return true;
   if (Mot* w = x.SureFixe(MotFixeFuir)) {

@@ -2,6 +2,7 @@
 // hand-laid lattices and on the built dictionary.
 #include "analex/ajustements_lectures.h"
 #include "analex/regles_positions.h"
+#include "analyse/complement_verbe.h"
 #include "analex_test_commun.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/lectures_essai.h"
@@ -313,6 +314,20 @@ TEST(VerbeAvantComplementNominal, SelonLesCooccurrences) {
     EXPECT_EQ(ferme->DonnePourcentage(), c.verbe) << c.admetLeNom << c.admetLaVariante;
     EXPECT_EQ(porte->DonnePourcentage(), 128);
   }
+}
+
+// The verb's argument test of the sequence rules is the same co-occurrence
+// test: a verb admits what its lists hold, and a reading that is no verb
+// admits nothing.
+TEST(VerifieComplementVerbe, SelonLesCooccurrences) {
+  essai::Phrase p({"prend", "prix"});
+  auto* prend = p.Ajoute<VerbeAdmettant>("prend", 151, 0, 1);
+  Mot* prix = p.Ajoute("prix", 45, 1, 2);
+  EXPECT_FALSE(VerifieComplementVerbe(nullptr, prend, prix, true));
+  prend->admis.push_back(prix);
+  EXPECT_TRUE(VerifieComplementVerbe(nullptr, prend, prix, true));
+  EXPECT_FALSE(VerifieComplementVerbe(nullptr, prix, prend, true));
+  EXPECT_FALSE(VerifieComplementVerbe(nullptr, prend, nullptr, true));
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Il avance à mesure que le temps passe.",
       "Il attend jusqu'à ce que tu viennes.",
       "Il travaille jusqu'à ce qu'il soit fatigué.",
+      // «une fois que» with the indicative: no «ait» for «est».
+      "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
+      "Une fois que les données auront été copiées, le disque pourra être intégré.",
       // Prepositional locutions completed by «de» and an infinitive.
       "Il part à moins de pleuvoir.",
       "Il part à condition de dormir.",

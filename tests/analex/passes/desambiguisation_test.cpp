@@ -163,6 +163,12 @@ TEST_F(DesambiguisationReelle, DeuxiemePasse) {
       {"En en parlant, il a compris.", 0, 146, "en", 2, -1, "«en en» + participle"},
       // The conjunctive «lui» without a verb is set aside.
       {"Je pense à lui.", 3, 149, "lui", 2, -1, "singular «lui»"},
+      // «une fois»: before «que» its nouns go; before «par» the locution is
+      // preferred and the determiner and the noun fall to three quarters.
+      {"Une fois qu'elle est terminée.", 0, 45, "une", 3, -1, "«une fois que»"},
+      {"Une fois qu'elle est terminée.", 0, 17, "une fois", 0, 128, "«une fois que»"},
+      {"Il vient une fois par semaine.", 2, 53, "une", 0, 72, "«une fois par»"},
+      {"Il vient une fois par semaine.", 3, 45, "fois", 0, 72, "«une fois par»"},
       // «été» after «avoir» is the participle.
       {"Nous avons été surpris.", 2, 45, "été", 2, -1, "«été»"},
   });
