@@ -326,7 +326,7 @@ bool ContexteAnalyse::VerifieIncisePropagee(SArbre* incise, std::uint16_t catego
   if (!PropageTrait(this, 6, incise)) return false;
   if ((incise->DonneTraitsVerbaux() & 8) && !incise->ACoocDrapeau(1) && !EstMotDuNoeud(incise, 1680) &&
       !EstMotDuNoeud(incise, 1854) && !EstMotDuNoeud(incise, 1806) && !EstMotDuNoeud(incise, 1699) &&
-      !incise->EstAvoirSingulierIsole())
+      !incise->EstYASansIl())
     return false;
   return AccepteCategorieVerbale(incise, categorie);
 }
