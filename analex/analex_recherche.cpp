@@ -200,7 +200,10 @@ namespace {
 
 // The readings of a token's shape when it cannot begin a proper noun: an
 // adverb and a noun in -ment, a guessed first-group verb, or a noun and an
-// adjective (the caller reads lone characters).
+// adjective (the caller reads lone characters). The noun and the adjective
+// come with a weaker proper-noun reading: an unknown word in lower case is
+// often a product or command name («dpkg gère les paquets»), which stands
+// as a subject or an object without a determiner.
 void PresumeSelonForme(Analex& a, const kdt::ChaineN& t, int p, int fin) {
   if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
     a.CreeLecturePresumee(t, p, fin, 35, 102, false, true);
@@ -208,6 +211,7 @@ void PresumeSelonForme(Analex& a, const kdt::ChaineN& t, int p, int fin) {
   } else if (!a.AjouteLecturesVerbeDevine(t, p, fin)) {
     a.CreeLecturePresumee(t, p, fin, 45, 102, false, true);
     a.CreeLecturePresumee(t, p, fin, 51, 102, false, true);
+    a.CreeLecturePresumee(t, p, fin, 68, 64, false, true);
   }
 }
 

@@ -9,27 +9,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Accepts until written: its real body admits an epithet of a determined
-// group only after a quantified noun of trait 1336. Where our lexicon has
-// the noun only as an adjective («des locales connues», «les applicatifs
-// utilisateur») the epithet then goes to another noun and raises a false
-// agreement alarm; and while RefuseEpitheteDeNomDeTemps lets any bare noun
-// and its epithet make a group, «Il parle aux garçon sage.» reads «aux» as
-// a pronoun and loses its determiner finding.
-bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomQuantifieAdmis);
-  return true;
-}
-
-// Refuses nothing until written: the noun-and-epithet group of this rule is
-// the only tree our parser finds for an undetermined unknown word with an
-// epithet («complète cron pour les ordinateurs non allumés»); its real body
-// keeps it to time nouns and those sentences lose their trees.
-bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseEpitheteDeNomDeTemps);
-  return false;
-}
-
 // Written and measured: refusing a bare
 // determiner after «à» reads «à la à la gare» as a repeated passage that
 // the doublon check then reports twice, and «à 100 % mais» refuses «à»
@@ -80,16 +59,6 @@ bool SArbre::EstComparatifAdmis() {
 }
 
 // ---- Complements of degree words and adjectives ----
-
-// Accepts until written: its real body refuses an infinitive as the main
-// verb, and instructions («Cliquer sur …», «Trier les paquets …») then read
-// as wrong imperatives, since no infinitive-clause tree stands in for them.
-// «Voici … :» loses its tree too: our verb reading of «voici» is an
-// infinitive.
-bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
-  return true;
-}
 
 bool SArbre::EstDeterminantDeTitre() {
   VERBULE_A_ECRIRE(SArbre::EstDeterminantDeTitre);

@@ -20,6 +20,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
@@ -107,6 +108,20 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
 bool SArbre::AEpitheteTrait975Determinee(SArbre* d) {
   SArbre* e = DonneDependantDroite(150);
   return e && e->ATrait(975) && EstCardinalOuSingulier1064(d);
+}
+
+// A quantified noun of trait 1336 («la plupart», «nombre») under its epithet.
+bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre* n, SArbre* e, bool pondere) {
+  if (!ArbreEstCategNom45EtTrait1336(n)) return false;
+  SArbre* det = n->DonneDependantGauche(122);
+  if (det && det->ATrait(1066) && n->DonneDependantGauche(215) && n->DependantsTousParmiCodes(false, {122, 215})) {
+    if (e->DonneCategorie() != 285 && pondere) MultipliePoids(108);
+    return true;
+  }
+  if (det && EstNombreCardinal(det) && n->DependantsTousParmiCodes(false, {122}))
+    return det->TrouveMotPrecedent(
+        [](Mot* m) { return m->EstMotFixe(MotFixeDont) && !m->EstOrigineEntre1Et5(false); });
+  return false;
 }
 
 bool EstEpitheteDetacheeVerbale(ContexteAnalyse* c, SArbre* v, SArbre* a) {

@@ -120,6 +120,17 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
 }
 
 
+// An epithet of a time noun: a date, an hour, a day or month word.
+bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre* adjectif) {
+  const bool mois = ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(this);
+  const bool temps = ArbreEstInfoFlexion1664(this) || ATrait(1202) || ATrait(1206) || ATrait(1207) || mois ||
+                     ArbreEstMotMidiOuMinuit(this) || AInfoFlexion(1711) || ATrait(2020);
+  if (!temps && !adjectif->ATrait(996) && !adjectif->ATrait(1328)) return true;
+  if (mois && !DonneDependantGauche(199)) return true;
+  if ((AInfoFlexion(1664) || AInfoFlexion(1711)) && !adjectif->EstDernierProchainOuPasse()) return true;
+  return ArbreEstNecessaireOuPossibleAvecSi(adjectif, false);
+}
+
 namespace {
 
 // An adjective or participle that is no preposition, or a frequent adverb

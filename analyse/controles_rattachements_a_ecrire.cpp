@@ -16,11 +16,6 @@ bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
   return true;
 }
 
-bool SArbre::EstAvoirSingulierIsole() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirSingulierIsole);
-  return false;
-}
-
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {

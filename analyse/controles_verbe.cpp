@@ -5,11 +5,13 @@
 #include "analyse/controles_prepositions.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_adresses_membres.h"
@@ -18,6 +20,7 @@
 #include "constantes/groupes_categories.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -326,7 +329,7 @@ bool ContexteAnalyse::VerifieIncisePropagee(SArbre* incise, std::uint16_t catego
   if (!PropageTrait(this, 6, incise)) return false;
   if ((incise->DonneTraitsVerbaux() & 8) && !incise->ACoocDrapeau(1) && !EstMotDuNoeud(incise, 1680) &&
       !EstMotDuNoeud(incise, 1854) && !EstMotDuNoeud(incise, 1806) && !EstMotDuNoeud(incise, 1699) &&
-      !incise->EstAvoirSingulierIsole())
+      !incise->EstYASansIl())
     return false;
   return AccepteCategorieVerbale(incise, categorie);
 }
@@ -587,5 +590,95 @@ bool ContexteAnalyse::PenalisePaireVerbeGroupe(SArbre* verbe, SArbre* complement
     MultipliePoids(108);
   }
   if (EstMotDuNoeud(verbe, 1865) && ArbreEstVerbePersonneEtNombreSelonReglage(verbe)) MultipliePoids(96);
+  return true;
+}
+
+// ---- Main clauses before their closing punctuation -------------------------------------------------
+
+namespace {
+
+bool EstAdverbeInterrogatifEnTete(SArbre* x) {
+  return x && x->mot && x->mot->EstCategorie(41) && x->mot->AAutreLectureDeCategorie(164) &&
+         !x->mot->EstOrigineEntre1Et5(true) && CommenceLaPhrase(x);
+}
+
+bool EstRelationDeComplementPronominal(SArbre* n, std::uint16_t r) {
+  if (r == 203) return true;
+  if (!n->mot || !n->mot->EstCategorie108Ou146A150() || n->mot->EstCategorie(146)) return false;
+  switch (r) {
+    case 50: case 51: case 57: case 58: case 60: case 61: case 81: case 83: case 84: case 85:
+    case 100: case 286: case 287: case 295: case 297:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EstRelation104(SArbre*, std::uint16_t r) { return r == 104; }
+
+bool EstNousOuVous(SArbre* n) { return ArbreEstPropriete406Ou435(n); }
+
+}  // namespace
+
+bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre* x, SArbre* y) {
+  // 1-4.
+  if (x->ATraitSyntaxique(44)) MultipliePoids(108);
+  const std::uint16_t cat = x->DonneCategorie();
+  if ((cat == 362 || cat == 231) && !x->DonneDependant(180)) return false;
+  if (cat == 340 || cat == 470 || cat == 317 || x->DonneDependantDroite(269)) return true;
+  if (!x->mot || !x->mot->EstCategorie151Ou204A208()) return false;
+  // A presentative («Voici la liste :») stands as a sentence whatever mode
+  // its verb reading was given.
+  if (EstMotDuNoeud(x, MotFixeVoici) || EstMotDuNoeud(x, MotFixeVoilaV)) return true;
+  // 5-7.
+  const std::uint8_t t = x->DonneTraitsVerbauxBruts();
+  SArbre* s = x->DonneDependant(295);
+  SArbre* conjugue = DonneNoeudVerbeConjugue(x);
+  if (x->EstInfinitifAvecVous()) MultipliePoids(102);
+  if (x->ATraitSyntaxique(71)) return false;
+  // The framework's sentence count is not kept here: only the paragraph
+  // flag is read.
+  if (y && y->ATrait(1231) && ArbreATraitParmi1272(x) && EstEnDebutDePhrase(x) && !EstDebutDeParagrapheBrut() &&
+      x->DonneDependantDroite(295))
+    MultipliePoids(102);
+  // 8.
+  if (s) {
+    if (y && y->ATrait(1232) && EstNousOuVous(s) && (t & 8) && conjugue && conjugue->EstImmediatementAvant(s, false)) {
+      if (x->ATraitSyntaxique(11) && EstAdverbeInterrogatifEnTete(x->DonneDependantGauche(71))) return true;
+      poids = static_cast<std::uint8_t>(poids * 25 >> 7);
+    }
+    return true;
+  }
+  // 9. An infinitive stands as an instruction («Cliquer sur le bouton.»).
+  if (t == 0 || t == 8 || t == 16) return true;
+  if (t == 32) {
+    if (y && (EstMotDuNoeud(x, 1669) || (EstMotDuNoeud(x, 1608) && x->DonneDependantDroite(81) &&
+                                        x->DonneDependantDroite(81)->DonneCategorie() == 468)))
+      return true;
+    if (x->DonneDebut() != x->mot->DonneDebut()) {
+      if (x->ChercheDansDependantsGaucheAvecRelation(EstRelationDeComplementPronominal, true, false)) return true;
+      if (!x->ChercheDansDependantsGaucheAvecRelation(EstRelation104, true, false)) return false;
+    }
+    if (x->mot->EstOrigineEntre1Et5(false)) return false;
+    if (ArbreAVoisinCompatible(x) &&
+        x->AAutreLectureMemeEtendue(
+            [](Mot* m, void*) { return EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m); }, nullptr))
+      return false;
+    MultipliePoids(108);
+    return true;
+  }
+  if (ArbreEstFalloirOuVaFalloir(x, nullptr, nullptr) || x->EstConditionEtOption1EtAutres(false) ||
+      ArbreEstMotValoirEtVerbeEtDependant57EtAutres(x) || x->EstDitAvecObjetEnTete() ||
+      x->EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres())
+    return true;
+  if (x->EstSemblerBonDe(true, false) || x->EstPeuImporteOuQueImporte(false, false)) return true;
+  Maman relation{nullptr, x};
+  if (!(t & 8) || !EvalueTrait73(&relation, true)) return false;
+  if (y && ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(y)) {
+    SArbre* d = x->TrouveDependantSelon(EstNousOuVous, false);
+    if (d && conjugue && (conjugue->DonneNombreLex() & 2) && d->DonnePersonne() == x->DonnePersonne() &&
+        conjugue->EstImmediatementAvant(d, false))
+      return false;
+  }
   return true;
 }

@@ -382,8 +382,10 @@ bool RegleComplementNominalAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* 
          c->EvalueNomEnApposition(dependant, nullptr, true);
 }
 
+// A detached name is no attribute of the verb: «Paul, il vient.» is a name
+// put forward or called upon.
 bool RegleComplementAttributifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!c->EstIndefiniAvecAgent(tete, dependant) || !VerifiePaireCommune(c, tete, dependant, true)) return false;
+  if (ACategorieDeMot(dependant, 68) || !c->EstIndefiniAvecAgent(tete, dependant) || !VerifiePaireCommune(c, tete, dependant, true)) return false;
   c->BloqueTrait(7);
   return true;
 }

@@ -120,7 +120,12 @@ ResultatMessage* MessageOrtho_MotInconnu(ResultatMessage* out, CorrectionCandida
   std::uint16_t type = EB_MotInconnu;
   std::uint32_t niveau = 2;
   IdReglage reglage;
-  switch (m->DonneCategorieLexie()) {
+  // A name typed in lower case («dpkg») reads as a proper noun in the tree
+  // but is reported as the unknown noun it is written as.
+  const kdt::ChaineN& texte = m->DonneChaineTexte();
+  const bool minuscule = !texte.EstVide() && !kdt::UniCaractere::EstMajuscule(texte[0]);
+  const std::uint16_t categorie = m->DonneCategorieLexie() == 68 && minuscule ? 45 : m->DonneCategorieLexie();
+  switch (categorie) {
     case 35:
       type = EB_AdvPresumay;
       break;

@@ -85,12 +85,16 @@ TEST(AnalexLectures, MotInconnuPresume) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "les zorglubs mangent");
   ASSERT_EQ(a.Analyse(), 0);
-  EXPECT_EQ(Categories(a, 1), (std::vector<int>{45, 51}));
+  // A noun and an adjective, and a weaker proper noun (a command name).
+  EXPECT_EQ(Categories(a, 1), (std::vector<int>{45, 51, 68}));
   for (Mot* m : a.analex.LecturesParDebut(1)) {
     EXPECT_EQ(m->DonneChaine().PreteUTF8(), "zorglubs");
     EXPECT_TRUE(m->EstDrapeau8());
     EXPECT_EQ(m->DonneAttributOctet(), 1);
-    EXPECT_EQ(m->DonnePourcentage(), 128);  // 102 rescaled: the best of its span
+    if (m->DonneCategorie() == 68)
+      EXPECT_LT(m->DonnePourcentage(), 128);
+    else
+      EXPECT_EQ(m->DonnePourcentage(), 128);  // 102 rescaled: the best of its span
     EXPECT_TRUE(ADetectionLexicale(*m, kOrthoMotInconnu));
   }
   // An unknown capitalised word inside the sentence: a presumed proper noun.

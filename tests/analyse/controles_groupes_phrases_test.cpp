@@ -99,4 +99,96 @@ TEST(ControlesGroupesPhrases, ComplementDeTempsApresDepuis) {
   EXPECT_EQ(q.contexte.poids, 128);
 }
 
+TEST(ControlesGroupesPhrases, PhrasePrincipale) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    std::uint8_t modes;
+    NoMotFixe fixe;
+    bool accepte;
+  };
+  const Cas cas[] = {
+      {"groupe 340", 340, 0, 0, true},
+      {"groupe 231 sans dépendant 180", 231, 0, 0, false},
+      {"nom", 45, 0, 0, false},
+      {"impératif sans sujet", 151, 8, 0, true},
+      {"indicatif sans sujet", 151, 1, 0, false},
+      // An instruction: «Cliquer sur le bouton.»
+      {"infinitif sans sujet", 151, 16, 0, true},
+      // «Voici la liste :», whatever mode its verb reading has.
+      {"voici", 151, 1, MotFixeVoici, true},
+      {"voilà", 151, 1, MotFixeVoilaV, true},
+  };
+  for (const Cas& k : cas) {
+    PhraseDeRegles p({"venez", "."});
+    SArbre* x = p.Feuille(
+        {.categorie = k.categorie, .position = 0, .fixe = k.fixe, .modes = k.modes, .temps = 1, .personnes = 2});
+    p.contexte.poids = 128;
+    EXPECT_EQ(p.contexte.VerifiePhrasePrincipale(x, p.Noeud(180, 1)), k.accepte) << k.nom;
+  }
+  // Syntactic trait 44 costs 85 %.
+  PhraseDeRegles p({"oui", "."});
+  SArbre* x = p.Noeud(45, 0);
+  x->MetsCategorie(340);
+  x->MetsTraitSyntaxique(44, true);
+  p.contexte.poids = 128;
+  EXPECT_TRUE(p.contexte.VerifiePhrasePrincipale(x, nullptr));
+  EXPECT_EQ(p.contexte.poids, 108);
+}
+
+TEST(ControlesGroupesPhrases, NomQuantifie) {
+  // A noun of trait 1336 after a definite determiner and a left dependant
+  // 215 is admitted (85 % with the weighting); a bare noun is not.
+  PhraseDeRegles p({"la", "plupart", "x", "."});
+  SArbre* e = p.Noeud(51, 2);
+  EXPECT_FALSE(p.contexte.EstNomQuantifieAdmis(p.Noeud(45, 1), e, true));
+  EXPECT_FALSE(p.contexte.EstNomQuantifieAdmis(p.Noeud(45, 1, {1336}), e, true));
+
+  PhraseDeRegles q({"tout", "la", "plupart", "x", "."});
+  SArbre* nom = q.AttacheAGauche(q.Noeud(45, 2, {1336}), q.Noeud(53, 1, {1066}), 122, 45);
+  ASSERT_NE(nom, nullptr);
+  nom = q.AttacheAGauche(nom, q.Noeud(35, 0), 215, 45);
+  ASSERT_NE(nom, nullptr);
+  for (bool pondere : {true, false}) {
+    q.contexte.poids = 128;
+    EXPECT_TRUE(q.contexte.EstNomQuantifieAdmis(nom, q.Noeud(51, 3), pondere));
+    EXPECT_EQ(q.contexte.poids, pondere ? 108 : 128);
+  }
+
+  // Under a cardinal determiner, only right after «dont».
+  for (NoMotFixe avant : {NoMotFixe{MotFixeDont}, NoMotFixe{0}}) {
+    PhraseDeRegles r({"dont", "deux", "plupart", "x", "."});
+    r.Noeud(136, 0, {}, avant);
+    SArbre* n = r.AttacheAGauche(r.Noeud(45, 2, {1336}), r.Noeud(71, 1), 122, 45);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(r.contexte.EstNomQuantifieAdmis(n, r.Noeud(51, 3), true), avant != 0);
+  }
+}
+
+TEST(ControlesGroupesPhrases, EpitheteDeNomDeTemps) {
+  // «le lundi dernier», «le mois prochain»: the noun must read as a time
+  // word, and a day (1711) or date (1664) takes only «dernier», «prochain» or
+  // «passé».
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint16_t> traitsNom, infosNom, traitsAdjectif;
+    NoMotFixe adjectif;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"nom ordinaire", {}, {}, {}, 0, true},
+      {"nom ordinaire, adjectif de trait 996", {}, {}, {996}, 0, false},
+      {"nom de trait 1202", {1202}, {}, {}, 0, false},
+      {"jour suivi de «dernier»", {}, {1711}, {}, MotFixeDernierAdj, false},
+      {"jour suivi d'un autre adjectif", {}, {1711}, {}, 0, true},
+      {"date suivie de «prochain»", {}, {1664}, {}, MotFixeProchain, false},
+  };
+  for (const Cas& k : cas) {
+    PhraseDeRegles p({"le", "lundi", "x", "."});
+    SArbre* nom = p.Feuille({.categorie = 45, .position = 1, .traits = k.traitsNom, .infos = k.infosNom});
+    SArbre* adjectif = p.Noeud(51, 2, k.traitsAdjectif, k.adjectif);
+    EXPECT_EQ(nom->RefuseEpitheteDeNomDeTemps(adjectif), k.refuse) << k.nom;
+  }
+}
+
 }  // namespace

@@ -120,6 +120,14 @@ TEST(MessagesFormesMots, MotInconnuSelonCategorieEtEmploi) {
   EXPECT_EQ(presume.resultat.niveau, 1u);
   EXPECT_EQ(presume.resultat.reglage, IdReglage(2, 5, 2));
 
+  // A name typed in lower case is reported as an unknown noun.
+  PhraseAvecContexte r({"Il", "voit", "zorglub", "."});
+  Mot* minuscule = r.Ajoute("zorglub", 68, 2);
+  CorrectionCandidateFR nm(minuscule, nullptr);
+  Message enMinuscule(&messages::MessageOrtho_MotInconnu, nm);
+  EXPECT_EQ(enMinuscule.resultat.typeErreur, EB_NomPresumay);
+  EXPECT_EQ(enMinuscule.resultat.niveau, 2u);
+
   Mot* commun = q.Ajoute("zorglub", 45, 2);
   CorrectionCandidateFR nc(commun, nullptr);
   EXPECT_EQ(Message(&messages::MessageOrtho_MotInconnu, nc).resultat.niveau, 2u);

@@ -28,6 +28,13 @@ void AttendSansDetectionNiEchec(const std::vector<std::string>& phrases) {
 
 TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
   const std::vector<std::string> phrases = {
+      // An infinitive instruction is a sentence, not a wrong imperative; a
+      // presentative keeps its sentence.
+      "Cliquer sur le bouton.",
+      "Sélectionner les paquets à installer.",
+      "Trier les paquets par taille.",
+      "Voici la liste des paquets :",
+      "Voilà le résultat.",
       // «avoir» with a bare noun of a set phrase.
       "Il a faim.",
       "La réunion a lieu demain.",
