@@ -50,9 +50,14 @@ Votes CompteGroupe(SArbre* nom, SArbre* determinant, Lecture&& lecture, Varie&& 
 }
 
 // The number of the verb whose subject (relation 295) is the group's noun,
-// `m` being the determiner's record; 0 when there is none or it is not marked.
-std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
+// `m` being the determiner's record; 0 when there is none or it is not marked,
+// or when the determiner `d` (elidable, or the definite article) would elide
+// onto the noun in the singular («Les enfant joue»: the plural keeps both
+// words apart, as without a verb).
+std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom, SArbre* d) {
   if (!m || !m->mere || m->mere->noeud != nom || m->mere->relation != 295 || !m->mere->mere) return 0;
+  if (nom->mot && d->mot && (d->mot->EstDeterminantElidable() || d->mot->ATrait(1066)) && nom->mot->PermetElision())
+    return 0;
   SArbre* verbe = m->mere->mere->noeud;
   const std::uint8_t n = verbe && verbe->mot ? verbe->DonneNombreLex() : 0;
   return EstNet(n) ? n : 0;
@@ -68,7 +73,7 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
   if (v.deux == v.un)
-    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom)) return n;
+    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom, d)) return n;
   return v.deux >= v.un ? 2 : 1;
 }
 
