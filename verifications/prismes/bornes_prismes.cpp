@@ -3,10 +3,12 @@
 #include <array>
 #include <initializer_list>
 
+#include "analyse/controles.h"
 #include "analyse/sarbre.h"
 #include "constantes/prismes_fr.h"
 #include "mots/mot.h"
 #include "verbule/res_analyse.h"
+#include "verifications/prismes/prismes_accords.h"
 
 namespace {
 
@@ -160,6 +162,22 @@ void AjouteBornePrismeNoeud(SortiePrismes& sortie, SArbre* noeud, std::uint16_t 
   auto* borne = sortie.resultat.Cree<BornePrismeMsg>(debut, fin, prisme, 17);
   borne->PrendsMsg(info);
   sortie.bornes.push_back(borne);
+}
+
+void AjouteBornePrismeExtraitsNoeud(SortiePrismes& sortie, SArbre* noeud, std::uint16_t genre, IdPrisme prisme) {
+  if (!noeud || prisme.EstVide()) return;
+  SArbre* n = noeud->DonneNoeudPorteur();
+  std::uint16_t debut = 0, fin = 0;
+  n->DonneBornesDetection(&debut, &fin, genre, false);
+  const bool participiale = prisme == IdPrisme(ePrismeFR::VerbauxPropParticipiales);
+  if (participiale && n->DonneCategorie() == 512)
+    if (SArbre* g = n->DonneDependantGauche(291)) debut = static_cast<std::uint16_t>(g->DonneFin());
+  BornePrismeMsg* b = AjouteBornePrismeExtraitsPhrase(sortie, debut, fin, prisme, 17);
+  if (!b) return;
+  SArbre* tete = n;
+  if (participiale || prisme == IdPrisme(ePrismeFR::VerbauxPropInfinitives))
+    if (SArbre* v = DonneNoeudVerbeConjugue(n); v && v->mot) tete = v;
+  if (tete->mot) b->AjouteExtrait({tete->mot->DonneDebut(), tete->mot->DonneFin(), kRoleMotDuGroupe});
 }
 
 void AjouteBornePrismeMot(SortiePrismes& sortie, Mot* mot, IdPrisme prisme) {

@@ -16,6 +16,9 @@ class Mot;
 class ResAnalyseImpl;
 class SArbre;
 
+// The kind of a sentence extract that names a group's head word.
+inline constexpr std::uint32_t kRoleMotDuGroupe = 51;
+
 // Where a prism pass writes: the result's store and the analysis's bounds.
 struct SortiePrismes {
   ResAnalyseImpl& resultat;
@@ -33,5 +36,11 @@ void AjouteBornePrisme(SortiePrismes& sortie, int debut, int fin, IdPrisme prism
 // with error information, a message bound of options 17, else a plain one.
 void AjouteBornePrismeNoeud(SortiePrismes& sortie, SArbre* noeud, std::uint16_t genre, IdPrisme prisme,
                             const ErrInfoImpl* info = nullptr);
+// A bound with one sentence extract over the detection bounds of kind
+// `genre` of the node's carrier (options 17): the extract is the head word
+// of the carrier, or for the infinitive and participial clause prisms of
+// its conjugated verb when it has one; a participial clause (category 512)
+// starts where its left dependant 291 ends.
+void AjouteBornePrismeExtraitsNoeud(SortiePrismes& sortie, SArbre* noeud, std::uint16_t genre, IdPrisme prisme);
 // A plain bound over the word's span.
 void AjouteBornePrismeMot(SortiePrismes& sortie, Mot* mot, IdPrisme prisme);

@@ -32,7 +32,6 @@ bool EstCategorieNominaleOuAssimilee(std::uint16_t categorie);
 namespace {
 
 constexpr std::uint32_t kLienSaute = 0x100;
-constexpr std::uint32_t kRoleMotDuGroupe = 51;
 
 bool EstEnVisiteMembre(SArbre* n) {
   return n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres();
@@ -107,21 +106,13 @@ void AjoutePrismeGroupe(SArbre* n, IdPrisme groupe, PassePrismes& p) {
     AjouteBornePrismeNoeud(p.sortie, n, 15, groupe);
     return;
   }
-  std::uint16_t debut = 0, fin = 0;
-  n->DonneNoeudPorteur()->DonneBornesDetection(&debut, &fin, 15, false);
-  Mot* mot = n->mot;
-  if (groupe == IdPrisme(ePrismeFR::VerbauxPropIncises)) {
-    debut = static_cast<std::uint16_t>(n->DonneDebut());
-    fin = static_cast<std::uint16_t>(n->DonneFin());
-  } else if (groupe == IdPrisme(ePrismeFR::VerbauxPropInfinitives) ||
-             groupe == IdPrisme(ePrismeFR::VerbauxPropParticipiales)) {
-    if (SArbre* v = DonneNoeudVerbeConjugue(n); v && v->mot) mot = v->mot;
-    SArbre* g = n->DonneDependantGauche(291);
-    if (groupe == IdPrisme(ePrismeFR::VerbauxPropParticipiales) && n->DonneCategorie() == 512 && g)
-      debut = static_cast<std::uint16_t>(g->DonneFin());
+  if (groupe != IdPrisme(ePrismeFR::VerbauxPropIncises)) {
+    AjouteBornePrismeExtraitsNoeud(p.sortie, n, 15, groupe);
+    return;
   }
-  BornePrismeMsg* b = AjouteBornePrismeExtraitsPhrase(p.sortie, debut, fin, groupe, 17);
-  if (b && mot) b->AjouteExtrait({mot->DonneDebut(), mot->DonneFin(), kRoleMotDuGroupe});
+  // An incidental clause: over the node's span, its head word emphasised.
+  BornePrismeMsg* b = AjouteBornePrismeExtraitsPhrase(p.sortie, n->DonneDebut(), n->DonneFin(), groupe, 17);
+  if (b && n->mot) b->AjouteExtrait({n->mot->DonneDebut(), n->mot->DonneFin(), kRoleMotDuGroupe});
 }
 
 // Part-of-speech and group prisms of the link's node.

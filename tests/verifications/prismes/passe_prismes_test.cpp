@@ -103,4 +103,35 @@ TEST(PassePrismes, GenresSelonLaCategorie) {
   EXPECT_FALSE(AccepteGenre(vide, nullptr));
 }
 
+// Bounds of a node and a word: plain without error information; a bound
+// with an extract (options 17) names for an infinitive clause its
+// conjugated verb, and the node's own head word when it has none.
+TEST(BornesPrismes, BornesDUnNoeud) {
+  ParseurEssai p({"le", "chat", "dort"}, {RegleEssai(45, 53, 122, false), RegleEssai(151, 45, 295, false)});
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2);
+  p.Lecture("dort", 151, 2, 3);
+  ResultatAnalyseur* r = p.Analyse();
+  ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+  SArbre* dort = r->DonneAnalyseRetenue()->arbre;
+  ASSERT_NE(dort, nullptr);
+  SArbre* chat = dort->DonneDependant(295);
+  ASSERT_NE(chat, nullptr);
+  std::vector<BornePrismeMsg*> liste;
+  SortiePrismes sortie{*r, liste};
+  AjouteBornePrismeNoeud(sortie, chat, 15, IdPrisme(ePrismeFR::Sujets));
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0]->DonneOptions(), 0);
+  EXPECT_EQ(liste[0]->DonneMsg(), nullptr);
+  EXPECT_EQ(Bornes(liste)[0], (Borne{1, 2, ePrismeFR::Sujets}));  // kind 15: the head word
+  AjouteBornePrismeExtraitsNoeud(sortie, dort, 15, IdPrisme(ePrismeFR::VerbauxPropInfinitives));
+  AjouteBornePrismeExtraitsNoeud(sortie, chat, 15, IdPrisme(ePrismeFR::VerbauxPropInfinitives));
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_EQ(liste[1]->DonneOptions(), 17);
+  EXPECT_EQ(liste[1]->DonneExtraits(), (std::vector<ExtraitPhrase>{{2, 3, kRoleMotDuGroupe}}));
+  EXPECT_EQ(liste[2]->DonneExtraits(), (std::vector<ExtraitPhrase>{{1, 2, kRoleMotDuGroupe}}));
+  AjouteBornePrismeMot(sortie, chat->mot, IdPrisme(ePrismeFR::NomsCommuns));
+  EXPECT_EQ(Bornes(liste).back(), (Borne{1, 2, ePrismeFR::NomsCommuns}));
+}
+
 }  // namespace
