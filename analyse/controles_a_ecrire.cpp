@@ -43,16 +43,6 @@ int DonneProprieteVerbale(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-// Written and measured: with its
-// body «Loin d'être isolés, ils forment …» falls back and «vos nom et
-// adresse électronique» reads «électronique» as the epithet of the
-// coordination (a false number finding); an earlier measure also had «on
-// la placera de préférence» read «là».
-bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
-  return true;
-}
-
 bool SArbre::EstComparatifAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstComparatifAdmis);
   return false;

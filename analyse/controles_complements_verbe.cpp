@@ -1,6 +1,7 @@
-// The checks of a verb's prepositional complements (relation 63), of a
-// preposition or adverb used alone after it (relation 66) and of a number
-// after a noun (relation 45), with node tests of the verb-complement checks.
+// The checks of a verb's prepositional complements (relation 63), of its
+// «de» groups of category 404 (relation 69), of a preposition or adverb used
+// alone after it (relation 66) and of a number after a noun (relation 45),
+// with node tests of the verb-complement checks.
 #include "analyse/controles_complements_verbe.h"
 
 #include "analyse/contexte_analyse.h"
@@ -25,11 +26,14 @@ bool ATrait2525(Mot* m, void*) { return m->ATrait(2525); }
 bool EstPrepositionFrequente(Mot* m, void*) { return EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m); }
 bool EstAdverbeFrequent(Mot* m, void*) { return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m); }
 bool EstPrepositionDe(Mot* m) { return m->EstCategorie(6); }
+bool EstInfinitifProbable(Mot* m, void*) { return EstVerbeMode16Probable(m); }
 bool EstMotTout(SArbre* n) { return ACategorieDeMot(n, 42); }
 bool EstMotIndefini133(SArbre* n) { return ACategorieDeMot(n, 133); }
 bool EstPronom108(SArbre* n) { return ACategorieDeMot(n, 108); }
 
 bool DependantsTous245(SArbre* n) { return n->DependantsTousParmiCodes(false, {245}); }
+bool DependantsTous249(SArbre* n) { return n->DependantsTousParmiCodes(false, {249}); }
+bool EstFaconOuManiere(SArbre* n) { return EstMotDuNoeud(n, MotFixeFacon) || EstMotDuNoeud(n, MotFixeManiere); }
 
 // «faire» of origin 1-5, tense code 8, singular, with a left dependant
 // (searched down) whose word is a personal pronoun of category 108.
@@ -39,7 +43,7 @@ bool EstFaireAvecPronom108(SArbre* n) {
 }
 
 // Bits of the co-occurrence kinds in the context's kind marks.
-constexpr std::uint16_t kGenre3 = 1u << 3, kGenre6 = 1u << 6;
+constexpr std::uint16_t kGenre3 = 1u << 3, kGenre4 = 1u << 4, kGenre6 = 1u << 6;
 
 // A reading that stands as a noun: a probable noun without trait 996, or one
 // whose form does not suit its neighbour.
@@ -102,6 +106,34 @@ bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre* v, SArbre* 
              (!v->ATrait(2658) || (c->EstSansMarquesAppariees() && !c->EstNomDeNombreAvecDeterminant())) &&
              (!v->ATrait(3729) || !c->EstTrait3732EtDependantGauche122EtTrait1066EtAutres(true))) {
     MultipliePoids(76);
+  }
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre* v, SArbre* c) {
+  // 1. Months alone, complements already given, «semaine», «façon» and «manière» alone.
+  if (ArbreEstMoisSansAutreDependant(c) || v->EstDejaCompleteAvant(c) || v->EstSemaineQuantifiee(c) ||
+      (EstFaconOuManiere(c) && DependantsTous249(c)))
+    return false;
+  if (!c->EstLocutionNominaleFigee()) {
+    // 2.
+    if (marquesCoocs[0] & (kGenre4 | kGenre6)) {
+      DivisePoidsParQuatre();
+    } else {
+      DivisePoidsParDeux();
+      if (c->EstSansMarquesAppariees() && c->AAutreLectureMemeEtendue(EstInfinitifProbable, nullptr)) {
+        if (v->EstEtreAvecMieux65()) DivisePoidsParDeux();
+        SArbre* objet = v->DonneDependantDroite(81);
+        if (objet && ACategorieDeMot(objet, 45) && objet->ATrait(2532) && objet->DonneValeurTraitOctet(2532) > 108 &&
+            c->DonneDebut() == objet->DonneFin())
+          DivisePoidsParDeux();
+      }
+      if (c->EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition(v)) MultipliePoids(96);
+    }
+  } else if ((marquesCoocs[0] & kGenre6) &&
+             (!v->ATrait(2658) || v->DonneDebut() >= c->DonneDebut() || !c->EstEnonceIndependant(this))) {
+    // 3.
+    DivisePoidsParDeux();
   }
   return true;
 }

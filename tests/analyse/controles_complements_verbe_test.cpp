@@ -1,6 +1,7 @@
-// The checks of a verb's prepositional complements, of a word used alone
-// after a verb, of a number after a noun, of an epithet of «midi», of a
-// noun's complement of group 635 and the epithet that competes with it, of a detached epithet after its verb, of what may
+// The checks of a verb's «de» groups and prepositional complements, of a
+// word used alone after a verb, of a number after a noun, of
+// an epithet of «midi», of a noun's complement of group 635 and the epithet
+// that competes with it, of a detached epithet after its verb, of what may
 // precede «ne», of the words that cannot be vocatives and of the agreed
 // forms of «savoir»: weights and refusals on nodes over readings placed in a
 // sentence.
@@ -40,6 +41,38 @@ class ControlesComplementsVerbe : public ::testing::Test {
   }
   ContexteAnalyse c_{nullptr, nullptr};
 };
+
+// «il parle de choses»: a «de» group keeps half the weight, a quarter under
+// kind 4 or 6; «façon» or «manière» alone is refused.
+TEST_F(ControlesComplementsVerbe, ComplementDeDuVerbe) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t marques;
+    NoMotFixe fixe;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"plain", 0, 0, true, 64},
+      {"kind 4", 0x10, 0, true, 32},
+      {"kind 6", 0x40, 0, true, 32},
+      {"«façon» alone", 0, MotFixeFacon, false, 0},
+      {"«manière» alone", 0, MotFixeManiere, false, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise(k.marques);
+    Lectures l({"il", "parle", "de", "choses"});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 1}));
+    SArbre* de = l.Noeud(l.Ajoute({.categorie = 6, .position = 2, .fixe = MotFixeDePrep}));
+    SArbre* c = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .fixe = k.fixe, .nombre = 2}), {Gauche(de, 249)});
+    c->MetsCategorie(404);
+    EXPECT_EQ(c_.VerifieComplement404DeVerbe(v, c), k.accepte);
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
+  }
+}
 
 // «il pense à chacun»: «chacun» alone is refused; a complement that cannot
 // stand by itself keeps 85 %, 25 % after the verb under kind 3 or 6; one
