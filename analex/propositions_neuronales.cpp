@@ -103,7 +103,7 @@ bool Analex::VetoCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, std::uint8_t es
   if (p->TrouveMotADroite(EstDeterminantOuNomPropreEtAutres, false, false)) return true;
   if (p->EstMotFixe(MotFixeSonDet) && p->TrouveMotSelon(EstMotCeDetOuSonDetEtNombreEgal2, false, false)) {
     if (p->TrouveMotADroite(EstMotDernierNSansNomApres, false, false)) return true;
-    return p->ChercheMotADroite(EstCategNom45EtMotADroite, true, 3) != nullptr;
+    return p->ChercheMotADroite(EstNomSuiviDeParticuleAdverbiale, true, 3) != nullptr;
   }
   return false;
 }

@@ -39,7 +39,6 @@ bool EstEntreDeuxDelimiteurs(Mot* m);
 bool EstQueApresEtre(Mot* m);
 bool EstContexteVetoCe(ContexteAnalyse* contexte, Mot* m);
 bool EstDeterminantOuNomPropreEtAutres(Mot* m);
-bool EstCategNom45EtMotADroite(Mot* m);
 
 // A typed reading of the «et» / «est» class: «et» (fixed word 466) or a
 // reading of «avoir», «être» or «aller» (the forms «ai», «es», «aille»… the

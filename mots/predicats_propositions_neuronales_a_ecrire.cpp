@@ -20,7 +20,3 @@ bool EstDeterminantOuNomPropreEtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstDeterminantOuNomPropreEtAutres);
   return false;
 }
-bool EstCategNom45EtMotADroite(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNom45EtMotADroite);
-  return false;
-}

@@ -31,6 +31,7 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"Paul", 70, "", 68},
     {"hier", 71, "", 35},
     {"faim", 72, "", 45},
+    {"-ci", 73, "", 34},
 });
 
 // «les enfants ou mangent des pommes .» (or other third and fourth words)
@@ -160,6 +161,12 @@ TEST_F(PropositionsNeuronales, CesOuSesPourUnDeterminantPluriel) {
       EXPECT_TRUE(ADetectionLexicale(*propose, "Conf_CorrNeuronaleCes"));
     }
   }
+  // «ses» over a typed «ces» whose noun has «-ci» within reach is vetoed:
+  // neither proposal nor alert.
+  Prediction ci(dico.contexte, 1, 1, 0.95f, {"les", "enfants", "ces", "pommes", "-ci", "."});
+  ASSERT_EQ(ci.analex.Analyse(nullptr, &ci.segment), 0);
+  EXPECT_EQ(ci.SurOu(), (Lectures{{"ces", 0, true}}));
+  for (Mot* m : ci.analex.LecturesParDebut(2)) EXPECT_FALSE(ADetectionLexicale(*m, "AlerteConfCesSesNeuronal"));
 }
 
 TEST_F(PropositionsNeuronales, EstPourEtSelonLeScore) {
