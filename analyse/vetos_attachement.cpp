@@ -22,6 +22,7 @@
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_symboles.h"
 #include "analyse/sarbre.h"
 #include "analyse/trace_vetos.h"
 #include "constantes/groupes_categories.h"
@@ -281,7 +282,10 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
       if (x && !MotFixe(x, 1495)) return TraceVetos::Refuse("7");
     }
   }
-  // 8 needs the sentence's token property (TesteJetonDebutDansPhrase), which the sentence does not give yet.
+  // 8
+  if (!dep->EstCoordination() && dep->traits.Bit(51) && !dep->traits.Bit(52) && !tete->InterrogePhraseAuDebut() &&
+      dep->InterrogePhraseAuDebut() && !dep->TermineLaPhrase(this))
+    return TraceVetos::Refuse("8");
   // 9
   if (tete->traits.Bit(85) && (!teteAGauche || !Parmi(r, {271, 225, 92, 94}))) return TraceVetos::Refuse("9");
   // 10
@@ -501,7 +505,10 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (MotCateg(dep, 725) && !dep->mot->EstSegmentFormate1(false) &&
       ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) || (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
     return TraceVetos::Refuse("17");
-  // 18 needs EstNombreIsoleParStyle, not written yet (no refusal).
+  // 18
+  if ((dep->mot && (dep->mot->AAttributStyle2() || dep->mot->AAttributStyle3())) &&
+      (Categ(dep, 69) || Categ(dep, 70) || Categ(dep, 45)) && r != 300 && RegleNombreEnStyle(this, tete, dep))
+    return TraceVetos::Refuse("18");
 
   if (teteAGauche) {
     // 19
@@ -709,7 +716,10 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     SArbre* d92 = dep->DonneDependantDroite(92);
     if (Categ(d92, 406) && d92->AInfoFlexionSauf(1711) && d92->DependantsTousParmiCodes(false, {249, 45})) return TraceVetos::Refuse("40");
   }
-  // 41 needs the reference trait of the reading (Mot::ATraitDeReference), not given by the reading yet.
+  // 41
+  if (!teteAGauche && MotFixe(dep, 1408) && dep->DonneNombreLex() == 1 && dep->DonneGenreLex() == 1 &&
+      dep->mot->ATraitRegionalAssocie(58))
+    return TraceVetos::Refuse("41");
   // 42-44
   if (dep->traits.Bit(91) && (!tete->EstVerbe() || !tete->traits.Bit(8))) return TraceVetos::Refuse("42");
   if (Categ(dep, 330) && MotFixe(dep, 371) && !dep->DonneDependantGauche(25)) return TraceVetos::Refuse("43");
@@ -724,7 +734,12 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     if (MotFixe(p, 132) && q->ATrait1168Ou1169()) return TraceVetos::Refuse("45");
     if (MotFixe(p, 145) && q->ATrait(3930)) return TraceVetos::Refuse("45");
   }
-  // 46, 47 need the reading's fourth flag word and indicator field, not given by the reading yet.
+  // 46 needs the reading's fourth flag word, which the reading does not keep.
+  // 47
+  if (r == 9 && MotFixe(tete, 1641) && MotAutreLectureFixe(tete, 1647)) {
+    SArbre* d62 = dep->DonneDependantGauche(62);
+    if (d62 && d62->mot && d62->mot->AIndicateurs(32)) return TraceVetos::Refuse("47");
+  }
   // 48-50
   if (r != 210 && (vd & kT4057) && !(vd & kF364)) return TraceVetos::Refuse("48");
   if (r != 211 && (vd & kT4056) && !(vd & kF370)) return TraceVetos::Refuse("48");
