@@ -99,16 +99,13 @@ bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, 
   return accepte;
 }
 
-// A veto refuses the trial (false). With a trace on this thread, the pair is
-// recorded when the rule's test accepts it (`testAccepte`: already known).
-bool RefusParVeto(ContexteAnalyse* c, const Regle* regle, std::uint16_t indice, SArbre* tete, SArbre* dependant,
-                  VetoAttachement veto, bool testAccepte) {
-  TraceVetos* trace = TraceVetos::Courante();
-  if (!trace) return false;
+// A veto refuses the trial: the trace records the pair when the rule's test
+// accepts it (`testAccepte`: already known).
+void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle, std::uint16_t indice, SArbre* tete,
+                      SArbre* dependant, VetoAttachement veto, bool testAccepte) {
   EtatEssai avant, apres;
   if (testAccepte || !regle->test || TestAccepteSansVetos(c, regle, tete, dependant, &avant, &apres))
-    trace->Note(indice, regle->relation, regle->teteAGauche != 0, veto, tete, dependant);
-  return false;
+    trace.Note(indice, regle->relation, regle->teteAGauche != 0, veto, tete, dependant);
 }
 
 }  // namespace
@@ -229,15 +226,18 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
+  // A veto refuses the trial (false), recorded when a trace is open. The
+  // pair veto may refuse before the trait mask and the admissible heads are
+  // asked: a pair that these refuse too is not recorded.
   auto refusParVeto = [&](VetoAttachement veto, bool testAccepte) {
-    if (!TraceVetos::Courante()) return false;
-    // The pair veto may refuse before the trait mask and the admissible
-    // heads are asked: a pair that these refuse too is not recorded.
-    if (veto == VetoAttachement::kPaire && !testAccepte &&
-        ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) || (!distribue && refuseParTetesAdmises())))
+    TraceVetos* trace = TraceVetos::Courante();
+    if (!trace || (veto == VetoAttachement::kPaire && !testAccepte &&
+                   ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
+                    (!distribue && refuseParTetesAdmises()))))
       return false;
-    return RefusParVeto(c, regle, static_cast<std::uint16_t>(regle - (regles_ ? regles_ : TableRegles)), tete,
-                        dependant, veto, testAccepte);
+    NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - (regles_ ? regles_ : TableRegles)), tete,
+                     dependant, veto, testAccepte);
+    return false;
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
   // The distribution of common dependants attaches nothing under a head
