@@ -724,17 +724,18 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (dep->traits.Bit(91) && (!tete->EstVerbe() || !tete->traits.Bit(8))) return TraceVetos::Refuse("42");
   if (Categ(dep, 330) && MotFixe(dep, 371) && !dep->DonneDependantGauche(25)) return TraceVetos::Refuse("43");
   if (dep->traits.Bit(115) && !(r == 9 && MotFixe(tete, 1679))) return TraceVetos::Refuse("44");
-  // 45
+  // 45: P the rightmost head of the left-hand tree, Q the leftmost head of the right-hand one
   SArbre* gauche = teteAGauche ? tete : dep;
   SArbre* droite = teteAGauche ? dep : tete;
-  SArbre* p = r != 151 ? NoyauDroit(analyseur, gauche) : nullptr;
-  SArbre* q = MotCateg(p, 51) ? droite->DonneNoyauGauche() : nullptr;
-  if (MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
+  SArbre* p = NoyauDroit(analyseur, gauche);
+  SArbre* q = p && p->mot ? droite->DonneNoyauGauche() : nullptr;
+  if (r != 151 && MotCateg(p, 51) && MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
     if (MotFixe(p, 42) && q->ATrait1122Ou1123Ou2128()) return TraceVetos::Refuse("45");
     if (MotFixe(p, 132) && q->ATrait1168Ou1169()) return TraceVetos::Refuse("45");
     if (MotFixe(p, 145) && q->ATrait(3930)) return TraceVetos::Refuse("45");
   }
-  // 46 needs the reading's fourth flag word, which the reading does not keep.
+  // 46: bit 8 of P's fourth flag word against bit 9 of Q's
+  if (q && q->mot && p->mot->EstDrapeauEtat8() != q->mot->EstDrapeauEtat9()) return TraceVetos::Refuse("46");
   // 47
   if (r == 9 && MotFixe(tete, 1641) && MotAutreLectureFixe(tete, 1647)) {
     SArbre* d62 = dep->DonneDependantGauche(62);
