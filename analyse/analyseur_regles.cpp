@@ -9,6 +9,7 @@
 #include "analyse/relations_recueillies.h"
 #include "analyse/table_regles.h"
 #include "analyse/tetes_liees.h"
+#include "analyse/trace_vetos.h"
 #include "mots/mot.h"
 
 namespace {
@@ -96,6 +97,15 @@ bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, 
   if (accepte) apres->Prends(*c);
   avant->Remets(*c);
   return accepte;
+}
+
+// A veto refuses the trial: the trace records the pair when the rule's test
+// accepts it (`testAccepte`: already known).
+void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle, std::uint16_t indice, SArbre* tete,
+                      SArbre* dependant, VetoAttachement veto, bool testAccepte) {
+  EtatEssai avant, apres;
+  if (testAccepte || !regle->test || TestAccepteSansVetos(c, regle, tete, dependant, &avant, &apres))
+    trace.Note(indice, regle->relation, regle->teteAGauche != 0, veto, tete, dependant);
 }
 
 }  // namespace
@@ -216,6 +226,19 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
+  // A veto refuses the trial (false), recorded when a trace is open. The
+  // pair veto may refuse before the trait mask and the admissible heads are
+  // asked: a pair that these refuse too is not recorded.
+  auto refusParVeto = [&](VetoAttachement veto, bool testAccepte) {
+    TraceVetos* trace = TraceVetos::Courante();
+    if (!trace || (veto == VetoAttachement::kPaire && !testAccepte &&
+                   ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
+                    (!distribue && refuseParTetesAdmises()))))
+      return false;
+    NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - (regles_ ? regles_ : TableRegles)), tete,
+                     dependant, veto, testAccepte);
+    return false;
+  };
   if (RefusParTraits(regle, tete, dependant)) return false;
   // The distribution of common dependants attaches nothing under a head
   // that is not a coordination: such a trial goes on as an ordinary one,
@@ -231,7 +254,8 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // than the veto it would spare).
   const bool testAvance = r != 9 && regle->test && !distribue;
   const bool vetoApresTest = testAvance && !tete->EstCoordination() && !dependant->EstCoordination();
-  if (!vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
+  if (!vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche))
+    return refusParVeto(VetoAttachement::kPaire, false);
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
   // Most trials end in their rule's test, after the context vetoes that
@@ -249,11 +273,13 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   bool testFait = false;
   if (testAvance) {
     if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
-    if (vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
+    if (vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche))
+      return refusParVeto(VetoAttachement::kPaire, true);
     testFait = true;
   }
-  if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
-  if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
+  if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return refusParVeto(VetoAttachement::kTete, testFait);
+  if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche))
+    return refusParVeto(VetoAttachement::kDependant, testFait);
   if (distributionVide) testCoordinationFait_ = 1;
   if (distribue) {
     testCoordinationFait_ = 1;
@@ -267,7 +293,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     if (coordination->DernierMembreATrait(38)) return false;
   }
   if (r != 9) {
-    if (tete->VetoAttachementTete(dependant, teteAGauche, r)) return false;
+    if (tete->VetoAttachementTete(dependant, teteAGauche, r)) return refusParVeto(VetoAttachement::kTeteVerbale, testFait);
     *aTest = regle->test != nullptr;
     if (testFait && avantTest.EstCeluiDe(*c))
       apresTest.Remets(*c);

@@ -22,7 +22,9 @@
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_symboles.h"
 #include "analyse/sarbre.h"
+#include "analyse/trace_vetos.h"
 #include "constantes/groupes_categories.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -250,21 +252,21 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
   Vues(analyseur, tete, dep, vt, vd);
   // 1
   if (!incidente) {
-    if (vt & kNom1197) return true;
-    if ((vt & kT4055) && !(vt & (kF364 | kF370))) return true;
+    if (vt & kNom1197) return TraceVetos::Refuse("1");
+    if ((vt & kT4055) && !(vt & (kF364 | kF370))) return TraceVetos::Refuse("1");
   }
   // 2
-  if (teteAGauche && r != 2 && r != 3 && !tete->EstCoordination() && ADependantDroite(tete, 210, 211)) return true;
+  if (teteAGauche && r != 2 && r != 3 && !tete->EstCoordination() && ADependantDroite(tete, 210, 211)) return TraceVetos::Refuse("2");
   // 3
-  if (tete->traits.Bit(53) && r != 322) return true;
+  if (tete->traits.Bit(53) && r != 322) return TraceVetos::Refuse("3");
   // 4
-  if (tete->traits.Bit(124) && (tete->poids < 96 || dep->poids < 96)) return true;
+  if (tete->traits.Bit(124) && (tete->poids < 96 || dep->poids < 96)) return TraceVetos::Refuse("4");
   // 5
-  if (MotCateg(tete, 129) && MotAutreLectureFixe(tete, 431)) return true;
+  if (MotCateg(tete, 129) && MotAutreLectureFixe(tete, 431)) return TraceVetos::Refuse("5");
   // 6
   if (tete->traits.Bit(118) && r != 271 && r != 94 && !tete->DonneDependantDroite(271) &&
       !tete->DonneDependantDroite(94))
-    return true;
+    return TraceVetos::Refuse("6");
   // 7
   if (!(r == 56 || r == 2 || (r == 9 && (tete->ATrait(2165) || tete->ATrait(2658))))) {
     if (dep->traits.Bit(43)) return false;
@@ -277,30 +279,33 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
       }
     } else if (r == 142) {
       SArbre* x = tete->DonneDependant(142);
-      if (x && !MotFixe(x, 1495)) return true;
+      if (x && !MotFixe(x, 1495)) return TraceVetos::Refuse("7");
     }
   }
-  // 8 needs the sentence's token property (TesteJetonDebutDansPhrase), which the sentence does not give yet.
+  // 8
+  if (!dep->EstCoordination() && dep->traits.Bit(51) && !dep->traits.Bit(52) && !tete->InterrogePhraseAuDebut() &&
+      dep->InterrogePhraseAuDebut() && !dep->TermineLaPhrase(this))
+    return TraceVetos::Refuse("8");
   // 9
-  if (tete->traits.Bit(85) && (!teteAGauche || !Parmi(r, {271, 225, 92, 94}))) return true;
+  if (tete->traits.Bit(85) && (!teteAGauche || !Parmi(r, {271, 225, 92, 94}))) return TraceVetos::Refuse("9");
   // 10
-  if (vt & kF818) return r != 249;
+  if (vt & kF818) return r != 249 && TraceVetos::Refuse("10");
   // 11
-  if (Trait100SoiMeme(analyseur, tete)) return !(MotCateg(dep, 8) || MotFixe(dep, 1440));
+  if (Trait100SoiMeme(analyseur, tete)) return !(MotCateg(dep, 8) || MotFixe(dep, 1440)) && TraceVetos::Refuse("11");
   // 12, 13
-  if (tete->traits.Bit(42)) return true;
-  if (tete->traits.Bit(102) && r == 203) return true;
+  if (tete->traits.Bit(42)) return TraceVetos::Refuse("12");
+  if (tete->traits.Bit(102) && r == 203) return TraceVetos::Refuse("13");
   // 14
   if (tete->traits.Bit(98) && tete->DonneDebut() < dep->DonneDebut()) {
     const bool finitAvecMot = tete->FinitAvecSonMot(true);
-    if (finitAvecMot && dep->TermineLaPhrase(this)) return true;
-    if (!finitAvecMot && (DonneProprieteRelation(r) & 0x2)) return true;
+    if (finitAvecMot && dep->TermineLaPhrase(this)) return TraceVetos::Refuse("14");
+    if (!finitAvecMot && (DonneProprieteRelation(r) & 0x2)) return TraceVetos::Refuse("14");
   }
   // 15
   if (tete->EstVerbe() || MotCateg(tete, 205)) {
-    if (dep->traits.Bit(97)) return true;
+    if (dep->traits.Bit(97)) return TraceVetos::Refuse("15");
     if (dep->traits.Bit(117)) {
-      if (dep->EstCoordination()) return true;
+      if (dep->EstCoordination()) return TraceVetos::Refuse("15");
       MultipliePoids(44);
       BloqueTrait(117);
     }
@@ -318,18 +323,18 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
   // 16
   if ((vt & kT1417) || Categ(tete, 709)) {
     if (!teteAGauche && !(MotCateg(dep, 179) || MotCateg(dep, 177) || MotCateg(dep, 178) || MotCateg(dep, 184)))
-      return true;
-    if (!(incidente || r == 221 || r == 222 || r == 322)) return true;
+      return TraceVetos::Refuse("16");
+    if (!(incidente || r == 221 || r == 222 || r == 322)) return TraceVetos::Refuse("16");
   }
   // 17, 18
-  if (MotCateg(tete, 68) && tete->ATrait(1210)) return true;
-  if ((vt & kF105) && (!teteAGauche || !incidente)) return true;
+  if (MotCateg(tete, 68) && tete->ATrait(1210)) return TraceVetos::Refuse("17");
+  if ((vt & kF105) && (!teteAGauche || !incidente)) return TraceVetos::Refuse("18");
   // 19
   if (r == 152) {
     if (tete->EstCoordination()) {
-      if (tete->ADejaRelation(152)) return true;
+      if (tete->ADejaRelation(152)) return TraceVetos::Refuse("19");
       if (static_cast<Coordonnant*>(tete)->ChercheUnMembre([](SArbre* m) { return m->ADejaRelation(152); }))
-        return true;
+        return TraceVetos::Refuse("19");
     } else if (SArbre* x = tete->DonneDependant(152)) {
       SArbre* noyau = tete->DonneNoyauDroit(false);
       const bool douteuse =
@@ -340,22 +345,22 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
           EstRelationIncidente(x->DonneCodeRelationMere());
       if (douteuse &&
           (teteAGauche || x->DonneDebut() != dep->DonneFin() || (!x->EstCoordination() && !dep->EstCoordination())))
-        return true;
+        return TraceVetos::Refuse("19");
     }
   }
   // 20
   if (MotCateg(tete, 725) && !tete->mot->EstSegmentFormate1(false)) {
     if (tete->traits.Bit(31)) {
-      if (!(EstEnDebutDePhrase(tete) || tete->traits.Bit(30) || r == 173)) return true;
+      if (!(EstEnDebutDePhrase(tete) || tete->traits.Bit(30) || r == 173)) return TraceVetos::Refuse("20");
     } else if (!(EstEnFinDePhrase(tete, this) || r == 174)) {
-      return true;
+      return TraceVetos::Refuse("20");
     }
   }
   if (!teteAGauche) {
     // 21
-    if (r != 122 && tete->traits.Bit(79)) return true;
-    if (tete->traits.Bit(72) && !Parmi(r, {75, 104, 222, 254, 288, 309})) return true;
-    if (tete->traits.Bit(64) && r != 103 && tete->DonneDependant(295)) return true;
+    if (r != 122 && tete->traits.Bit(79)) return TraceVetos::Refuse("21");
+    if (tete->traits.Bit(72) && !Parmi(r, {75, 104, 222, 254, 288, 309})) return TraceVetos::Refuse("21");
+    if (tete->traits.Bit(64) && r != 103 && tete->DonneDependant(295)) return TraceVetos::Refuse("21");
   } else {
     // 22
     if (Categ(dep, 406)) {
@@ -366,7 +371,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
             if (MotFixe(n, 328) && !n->traits.Bit(20)) return true;
             return Categ(n, 249) && MotFixe(n, 262) && n->DependantsTousParmiCodes(false, {249});
           }))
-        return true;
+        return TraceVetos::Refuse("22");
     }
     // 23
     if (MotCateg(dep, 51) && MotFixe(dep, 42)) {
@@ -378,7 +383,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
         if (w->DonneGenre() == dep->DonneGenreLex() || w->ATrait(2028) ||
             (perso && EstRegionQuebecCanada(perso) && w->ATrait(2029)) ||
             (perso && EstHabiletePasMaxEtOptionSansBit2(perso)))
-          return true;
+          return TraceVetos::Refuse("23");
       }
     }
     // 24
@@ -387,22 +392,22 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
       if (MotCateg(coordination->DonnePremierMembreSimple(), 63) &&
           MotFixe(coordination->DonneDernierMembreSimple(), 1168) && !incidente && r != 147 && dep->mot &&
           !Parmi(dep->mot->DonneCategorie(), {1, 176, 177, 178, 179, 180, 184, 188, 189, 190, 191, 193, 194, 196, 197}))
-        return true;
+        return TraceVetos::Refuse("24");
     }
     // 25
     if (dep->traits.Bit(7) && !dep->traits.Bit(8) && tete->EstVerbe() && !tete->traits.Bit(8) &&
         tete->ChercheDansDependantsDroite(
             [](SArbre* n) { return n->EstVerbe() && n->traits.Bit(8) && !n->traits.Bit(7); }, true))
-      return true;
+      return TraceVetos::Refuse("25");
     // 26
-    if (r != 40 && tete->EstImmediatementAvant(dep, false) && (vt & kT3786) && dep->EstAutonyme(false)) return true;
+    if (r != 40 && tete->EstImmediatementAvant(dep, false) && (vt & kT3786) && dep->EstAutonyme(false)) return TraceVetos::Refuse("26");
     // 27
     if ((vt & kF1671) && Categ(dep, 390) && (MotFixe(dep, 1404) || MotFixe(dep, 1402)) &&
         dep->DependantsGaucheTousParmiCodes(false, {245}) &&
         tete->ChercheDansDependantsDroiteAvecRelation(
             [](SArbre* n, std::uint16_t rel) { return rel == 64 && MotCateg(n, 42) && n->FinitAvecSonMot(false); },
             true))
-      return true;
+      return TraceVetos::Refuse("27");
   }
   // 28
   if ((vd & kF1313) && Categ(dep, 390)) {
@@ -411,12 +416,12 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
     if (a && MotFixe(a, 146) && a->DonneNombreLex() == 1 && t && t->ATrait(1066) && t->mot &&
         t->mot->EstDrapeauMorpho0() && t->DonneNombreLex() == 1 && t->EstImmediatementAvant(a, false) &&
         a->EstImmediatementAvant(dep, false) && dep->DependantsDroiteTousParmiCodes(false, {321, 261})) {
-      if (!teteAGauche) return true;
-      if (!MotFixe(tete, 1605) && !MotFixe(tete, 843)) return true;
+      if (!teteAGauche) return TraceVetos::Refuse("28");
+      if (!MotFixe(tete, 1605) && !MotFixe(tete, 843)) return TraceVetos::Refuse("28");
     }
   }
   // 29
-  return r != 45 && (vt & kT4094) && !tete->DonneDependantDroite(45);
+  return r != 45 && (vt & kT4094) && !tete->DonneDependantDroite(45) && TraceVetos::Refuse("29");
 }
 
 // ---- Dependent side ----------------------------------------------------------------------------
@@ -427,24 +432,24 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   std::uint32_t vt, vd;
   Vues(analyseur, tete, dep, vt, vd);
   // 1-4
-  if (r != 9 && r != 52 && dep->traits.Bit(64)) return true;
-  if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return true;
-  if (dep->traits.Bit(118) && !dep->DonneDependantDroite(271) && !dep->DonneDependantDroite(94)) return true;
+  if (r != 9 && r != 52 && dep->traits.Bit(64)) return TraceVetos::Refuse("1");
+  if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return TraceVetos::Refuse("2");
+  if (dep->traits.Bit(118) && !dep->DonneDependantDroite(271) && !dep->DonneDependantDroite(94)) return TraceVetos::Refuse("3");
   if (r == 168) {
     SArbre* x = tete->DonneDependant(168);
-    if (x && (!CommenceLaPhrase(x) || !dep->TermineLaPhrase(this))) return true;
+    if (x && (!CommenceLaPhrase(x) || !dep->TermineLaPhrase(this))) return TraceVetos::Refuse("4");
   }
   // 5-7
-  if (dep->traits.Bit(42)) return r != 242;
-  if (dep->traits.Bit(124) && (dep->poids < 96 || tete->poids < 96)) return true;
-  if (Categ(dep, 689)) return !Parmi(r, {2, 62, 150, 152});
+  if (dep->traits.Bit(42)) return r != 242 && TraceVetos::Refuse("5");
+  if (dep->traits.Bit(124) && (dep->poids < 96 || tete->poids < 96)) return TraceVetos::Refuse("6");
+  if (Categ(dep, 689)) return !Parmi(r, {2, 62, 150, 152}) && TraceVetos::Refuse("7");
   // 8
-  if (Trait100SoiMeme(analyseur, dep)) return true;
-  if (dep->traits.Bit(102) && tete->DonneDependantGauche(203) && !tete->traits.Bit(7)) return true;
+  if (Trait100SoiMeme(analyseur, dep)) return TraceVetos::Refuse("8");
+  if (dep->traits.Bit(102) && tete->DonneDependantGauche(203) && !tete->traits.Bit(7)) return TraceVetos::Refuse("8");
   // 9
   if (dep->traits.Bit(105)) {
-    if (r != 115 && r != 97) return true;
-    if (MotCateg(dep, 51) && !MotCateg(tete, 129) && !MotCateg(tete, 131)) return true;
+    if (r != 115 && r != 97) return TraceVetos::Refuse("9");
+    if (MotCateg(dep, 51) && !MotCateg(tete, 129) && !MotCateg(tete, 131)) return TraceVetos::Refuse("9");
   }
   // 10: undetermined nouns
   if (MotCateg(dep, 45) && !Groupe(dep, 630) && !dep->DonneDependantGauche(122) &&
@@ -455,15 +460,15 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     // a number as quantity (215) determines the noun as the amount (199) does
     SArbre* quantite = dep->DonneDependantGauche(215);
     const bool nombre = quantite && (quantite->DonneCategorie() == 69 || quantite->DonneCategorie() == 71);
-    if (!nombre && !ArbreEstDeterminationSuffisante(tete, dep, r, true)) return true;
+    if (!nombre && !ArbreEstDeterminationSuffisante(tete, dep, r, true)) return TraceVetos::Refuse("10");
   }
   // 11, 12
-  if ((vt & kF1569) && (vd & kF927) && !dep->EstDetermine()) return true;
-  if (dep->traits.Bit(106) && !tete->traits.Bit(4)) return true;
-  if (dep->traits.Bit(71) && !(r == 157 && (Groupe(dep, 613) || Categ(dep, 271)))) return true;
-  if (dep->traits.Bit(38)) return true;
+  if ((vt & kF1569) && (vd & kF927) && !dep->EstDetermine()) return TraceVetos::Refuse("11");
+  if (dep->traits.Bit(106) && !tete->traits.Bit(4)) return TraceVetos::Refuse("12");
+  if (dep->traits.Bit(71) && !(r == 157 && (Groupe(dep, 613) || Categ(dep, 271)))) return TraceVetos::Refuse("12");
+  if (dep->traits.Bit(38)) return TraceVetos::Refuse("12");
   // 13
-  if (dep->traits.Bit(72) && r != 230 && r != 231 && r != 56) return true;
+  if (dep->traits.Bit(72) && r != 230 && r != 231 && r != 56) return TraceVetos::Refuse("13");
   if (r == 9 && Categ(dep, 45) && tete->mot && tete->mot->EstCategorie151Ou204A208() &&
       tete->DonneDebut() < dep->DonneDebut()) {
     SArbre* d151 = dep->DonneDependantGauche(151);
@@ -471,36 +476,39 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
         d151 && d151->mot ? d151->mot->TrouveMotAGauche(EstMotPlusAdvComparOuMoinsAdvCompar, false, true) : nullptr;
     if (plus) {
       SArbre* d26 = tete->DonneDependantDroite(26);
-      if (tete->DependantsDroiteTousParmiCodes(false, {26, 65}) && !d26) return true;
+      if (tete->DependantsDroiteTousParmiCodes(false, {26, 65}) && !d26) return TraceVetos::Refuse("13");
       if (tete->DonneDependantGauche(203) && d26 && d26->mot && d26->mot->DonneDebut() != plus->DonneDebut())
-        return true;
+        return TraceVetos::Refuse("13");
     }
   }
-  if (r != 15 && (vd & kNom1197)) return true;
+  if (r != 15 && (vd & kNom1197)) return TraceVetos::Refuse("13");
   // 14: «cesse»
   if (vd & kF818) {
-    if (r == 15) return !dep->EstSansDependantPropre(false);
-    if (r == 9) return !((vt & kF1569) && dep->DonneDependantGauche(249));
-    return true;
+    if (r == 15) return !dep->EstSansDependantPropre(false) && TraceVetos::Refuse("14");
+    if (r == 9) return !((vt & kF1569) && dep->DonneDependantGauche(249)) && TraceVetos::Refuse("14");
+    return TraceVetos::Refuse("14");
   }
   // 15
   if ((vd & kT1417) || Categ(dep, 709)) {
-    if (!teteAGauche) return true;
-    if ((Categ(dep, 45) || Categ(dep, 709)) && !(r == 40 || EstRelationIncidente(r))) return true;
-    if (Categ(dep, 51) && r != 150) return true;
+    if (!teteAGauche) return TraceVetos::Refuse("15");
+    if ((Categ(dep, 45) || Categ(dep, 709)) && !(r == 40 || EstRelationIncidente(r))) return TraceVetos::Refuse("15");
+    if (Categ(dep, 51) && r != 150) return TraceVetos::Refuse("15");
   }
   // 16
   if (Categ(dep, 404) || Categ(dep, 406)) {
     SArbre* noyau = tete->DonneNoyauDroit(false);
     if (noyau && noyau != tete && noyau->mot && tete->mot && noyau->mot->DonneNoMot() != tete->mot->DonneNoMot() &&
         noyau->ATrait(1421) && noyau->EstDetermine())
-      return true;
+      return TraceVetos::Refuse("16");
   }
   // 17
   if (MotCateg(dep, 725) && !dep->mot->EstSegmentFormate1(false) &&
       ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) || (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
-    return true;
-  // 18 needs EstNombreIsoleParStyle, not written yet (no refusal).
+    return TraceVetos::Refuse("17");
+  // 18
+  if ((dep->mot && (dep->mot->AAttributStyle2() || dep->mot->AAttributStyle3())) &&
+      (Categ(dep, 69) || Categ(dep, 70) || Categ(dep, 45)) && r != 300 && RegleNombreEnStyle(this, tete, dep))
+    return TraceVetos::Refuse("18");
 
   if (teteAGauche) {
     // 19
@@ -522,7 +530,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
                nullptr) ||
            d->ATrait(3595) || d->ATrait(3831) ||
            d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(3595) || m->ATrait(3831); }, nullptr)))
-        return true;
+        return TraceVetos::Refuse("19.1");
     }
     if (d) {
       SArbre* intro = Introducteur(analyseur, dep);
@@ -533,28 +541,28 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
             return (rel == 311 || rel == 312) && Categ(x, 63) && x->EstSansDependantPropre(false) &&
                    x->DonneNombreLex() == 1 && x->DonneGenreLex() == 1;
           }))
-        return true;
+        return TraceVetos::Refuse("19.2");
     }
     if (d && Categ(d, 436)) {
       if (!n) n = h->DonneNoyauDroit(false);
       SArbre* intro = d->DonneIntroducteur();
-      if ((MotFixe(intro, 1432) || MotFixe(intro, 1430)) && n && n->ATrait(1050)) return true;
+      if ((MotFixe(intro, 1432) || MotFixe(intro, 1430)) && n && n->ATrait(1050)) return TraceVetos::Refuse("19.3");
     }
     if (d && Categ(d, 419) && h->TesteNoyauDroit([](SArbre* x) {
           return MotFixe(x, 1569) && Parmi(x->DonneCategorie(), {488, 490, 491});
         }))
-      return true;
+      return TraceVetos::Refuse("19.4");
     if (dep->traits.Bit(7) && tete->TrouveDansDependantsDroite(ArbreEstCategDeuxPoints, false, true)) BloqueTrait(7);
-    if (tete->EstVerbe() && dep->EstVerbe() && dep->DonneDependantGauche(147) && r != 230) return true;
+    if (tete->EstVerbe() && dep->EstVerbe() && dep->DonneDependantGauche(147) && r != 230) return TraceVetos::Refuse("19.6");
     if (Categ(dep, 45) && (dep->DonneGenreLex() & 1) && !ArbreEstLectureDouteuse(dep) && dep->mot &&
         !dep->mot->EstOrigineEntre1Et5(false)) {
       SArbre* p = tete->DonneDependantDroite(292);
       if (p && (MotFixe(p, 1366) || MotFixe(p, 8)) && p->DonneGenreLex() == 1 && p->EstImmediatementAvant(dep, false) &&
           p->DependantsTousParmiCodes(true, {122}))
-        return true;
+        return TraceVetos::Refuse("19.7");
     }
     // 20
-    if (Categ(dep, 286) && dep->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(187); })) return true;
+    if (Categ(dep, 286) && dep->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(187); })) return TraceVetos::Refuse("20");
     // 21
     if (r != 44 && Categ(dep, 510)) {
       SArbre* det = dep->DonneDependantGauche(122);
@@ -569,7 +577,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
                      return !(d94 && d94->DonneCategorie() == 405);
                    },
                    true))
-        return true;
+        return TraceVetos::Refuse("21");
     }
     // 22
     if (Categ(dep, 510) && r != 98) {
@@ -578,48 +586,48 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
           tete->ChercheDansDependantsDroiteAvec(
               [](SArbre* x, SArbre* o) { return Categ(x, 285) && (x->DonneGenreLex() & o->DonneGenreLex()); }, dep,
               true))
-        return true;
+        return TraceVetos::Refuse("22");
     }
   } else {
     // 23
-    if (r != 180 && dep->traits.Bit(29)) return true;
+    if (r != 180 && dep->traits.Bit(29)) return TraceVetos::Refuse("23");
     // 24
     if (Categ(dep, 71) && dep->MotADrapeauMorpho4(false) && dep->EstSansDependantPropre(true) &&
         (r == 122 || r == 199 || r == 215))
-      return true;
+      return TraceVetos::Refuse("24");
     // 25
     if (dep->AInfoFlexion(1664) && dep->FinitAvecSonMot(false) && !tete->DebuteAvecSonMot(false) &&
         tete->TesteNoyauGauche([](SArbre* x) { return MotFixe(x, 770) || MotFixe(x, 758); }))
-      return true;
+      return TraceVetos::Refuse("25");
     // 26
     if (r == 122 && tete->traits.Bit(101) && !MotCateg(dep, 71) && !ArbreEstDeterminantTrait1064Singulier(dep))
-      return true;
-    if (r != 40 && dep->EstImmediatementAvant(tete, false) && (vd & kT3786) && tete->EstAutonyme(false)) return true;
+      return TraceVetos::Refuse("26");
+    if (r != 40 && dep->EstImmediatementAvant(tete, false) && (vd & kT3786) && tete->EstAutonyme(false)) return TraceVetos::Refuse("26");
   }
   // 27
-  if (dep->traits.Bit(56) && !(r == 180 && tete->traits.Bit(52))) return true;
+  if (dep->traits.Bit(56) && !(r == 180 && tete->traits.Bit(52))) return TraceVetos::Refuse("27");
   // 28
   if (MotCateg(dep, 51)) {
     if (dep->ATrait(974)) {
       SArbre* d25 = dep->DonneDependantDroite(25);
-      if (MotCateg(d25, 30)) return true;
+      if (MotCateg(d25, 30)) return TraceVetos::Refuse("28");
     }
-    if (MotFixe(dep, 105) && !(r == 150 && Categ(tete, 68))) return true;
+    if (MotFixe(dep, 105) && !(r == 150 && Categ(tete, 68))) return TraceVetos::Refuse("28");
     if (MotFixe(dep, 38) && r != 150 && r != 152) {
-      if (r != 9) return true;
-      if (vt & kF1671) return true;
+      if (r != 9) return TraceVetos::Refuse("28");
+      if (vt & kF1671) return TraceVetos::Refuse("28");
     }
   }
   // 29
-  if (MotCateg(dep, 129) && MotAutreLectureFixe(dep, 431) && r != 297) return true;
+  if (MotCateg(dep, 129) && MotAutreLectureFixe(dep, 431) && r != 297) return TraceVetos::Refuse("29");
   // 30 (relation 9 goes on with step 31)
   if (dep->mot && dep->mot->EstDrapeauMorpho2() && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
-    if (r != 9) return true;
+    if (r != 9) return TraceVetos::Refuse("30");
   } else if (r != 9) {
     if ((vt & kFaireV) && (MotFixe(dep, 784) || MotFixe(dep, 39)) && (dep->DonneNombreLex() & 1) &&
         dep->DependantsTousParmiCodes(true, {249, 122, 147})) {
       SArbre* det = dep->DonneDependantGauche(122);
-      if (det && det->ATrait(1066)) return true;
+      if (det && det->ATrait(1066)) return TraceVetos::Refuse("30");
     }
     if (dep->traits.Bit(55)) return false;
   }
@@ -627,16 +635,16 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (dep->traits.Bit(99)) {
     if (MotCateg(dep, 208)) {
       SArbre* sujet = tete->DonneDependantGauche(295);
-      if (!(r == 9 && (vt & kF1671) && Categ(sujet, 122))) return true;
+      if (!(r == 9 && (vt & kF1671) && Categ(sujet, 122))) return TraceVetos::Refuse("31");
     }
-    if (dep->EstVerbe()) return true;
+    if (dep->EstVerbe()) return TraceVetos::Refuse("31");
   }
   // 32
   if (Categ(dep, 5) && dep->mot && dep->mot->EstOrigineEntre1Et5(true) && dep->traits.Bit(34) &&
       (!CommenceLaPhrase(dep) || !dep->mot->CommenceParMajuscule()))
-    return true;
+    return TraceVetos::Refuse("32");
   // 33
-  if (r != 224 && (vd & kT1210)) return true;
+  if (r != 224 && (vd & kT1210)) return TraceVetos::Refuse("33");
   // 34
   bool versEtape36 = false;
   if (dep->traits.Bit(45)) {
@@ -655,13 +663,13 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (!versEtape36 && (r == 122 || r == 215) &&
       (dep->DonneDependantDroite(180) || dep->DonneDependantDroite(147) || dep->DonneDependantDroite(188) ||
        dep->DonneDependantDroite(189)))
-    return true;
+    return TraceVetos::Refuse("35");
   // 36
   if (Categ(dep, 35) && dep->ATrait(1327)) {
-    if (!teteAGauche || r != 42) return true;
+    if (!teteAGauche || r != 42) return TraceVetos::Refuse("36");
     if (!(Categ(tete, 100) || Categ(tete, 69) || MotFixe(tete, 1278) || MotFixe(tete, 6) || MotFixe(tete, 744) ||
           MotFixe(tete, 748) || MotFixe(tete, 1090)))
-      return true;
+      return TraceVetos::Refuse("36");
   }
   // 37
   if (dep->traits.Bit(13)) {
@@ -669,76 +677,85 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
       if (tete->DonneCoocsSelon(1, 2619, 0) || tete->DonneCoocsSelon(4, 2619, 0) || tete->DonneCoocsSelon(6, 2619, 0))
         BloqueTrait(11);
       else
-        return true;
+        return TraceVetos::Refuse("37");
     } else if (r == 2) {
       BloqueTrait(11);
     } else {
-      return true;
+      return TraceVetos::Refuse("37");
     }
   }
   // 38
   if (vd & kF406) {
-    if (r == 147 && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(tete)) return true;
+    if (r == 147 && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(tete)) return TraceVetos::Refuse("38");
     SArbre* sujet = tete->DonneDependantGauche(295);
     if (MotFixe(tete, 1774) && sujet && (MotFixe(sujet, 1497) || MotCateg(sujet, 119)) &&
         tete->ChercheDependantDroiteParTest(
             [](SArbre* x) { return (Categ(x, 510) || Categ(x, 406)) && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(x); },
             true))
-      return true;
+      return TraceVetos::Refuse("38");
   }
   // 39
   if (r == 147) {
     if (SArbre* x = tete->DonneDependant(147)) {
-      if (!tete->EstVerbe() || !Categ(dep, 341) || !Categ(x, 341)) return true;
+      if (!tete->EstVerbe() || !Categ(dep, 341) || !Categ(x, 341)) return TraceVetos::Refuse("39");
       if (teteAGauche) {
-        if (x->mot && tete->mot && x->mot->DonneFin() > tete->mot->DonneDebut()) return true;
-        if (!EvalueVerbeEtSujet(dep, false, true)) return true;
+        if (x->mot && tete->mot && x->mot->DonneFin() > tete->mot->DonneDebut()) return TraceVetos::Refuse("39");
+        if (!EvalueVerbeEtSujet(dep, false, true)) return TraceVetos::Refuse("39");
       } else {
-        if (x->mot && tete->mot && tete->mot->DonneFin() > x->mot->DonneDebut()) return true;
-        if (!EstExpressionVerbaleAutonome(tete, dep)) return true;
+        if (x->mot && tete->mot && tete->mot->DonneFin() > x->mot->DonneDebut()) return TraceVetos::Refuse("39");
+        if (!EstExpressionVerbaleAutonome(tete, dep)) return TraceVetos::Refuse("39");
       }
     }
-    if (dep->EstCoordinationGenre1() && static_cast<Coordonnant*>(dep)->NbMembres == 2 && dep->EstVerbe()) return true;
+    if (dep->EstCoordinationGenre1() && static_cast<Coordonnant*>(dep)->NbMembres == 2 && dep->EstVerbe()) return TraceVetos::Refuse("39");
   }
   // 40
   if (Categ(dep, 45) && (MotFixe(dep, 957) || MotFixe(dep, 877) || MotFixe(dep, 863))) {
-    if (dep->DonneDependantDroite(45)) return true;
+    if (dep->DonneDependantDroite(45)) return TraceVetos::Refuse("40");
     SArbre* d40 = dep->DonneDependantDroite(40);
-    if (d40 && d40->AInfoFlexionSauf(1711)) return true;
+    if (d40 && d40->AInfoFlexionSauf(1711)) return TraceVetos::Refuse("40");
     SArbre* d92 = dep->DonneDependantDroite(92);
-    if (Categ(d92, 406) && d92->AInfoFlexionSauf(1711) && d92->DependantsTousParmiCodes(false, {249, 45})) return true;
+    if (Categ(d92, 406) && d92->AInfoFlexionSauf(1711) && d92->DependantsTousParmiCodes(false, {249, 45})) return TraceVetos::Refuse("40");
   }
-  // 41 needs the reference trait of the reading (Mot::ATraitDeReference), not given by the reading yet.
+  // 41
+  if (!teteAGauche && MotFixe(dep, 1408) && dep->DonneNombreLex() == 1 && dep->DonneGenreLex() == 1 &&
+      dep->mot->ATraitRegionalAssocie(58))
+    return TraceVetos::Refuse("41");
   // 42-44
-  if (dep->traits.Bit(91) && (!tete->EstVerbe() || !tete->traits.Bit(8))) return true;
-  if (Categ(dep, 330) && MotFixe(dep, 371) && !dep->DonneDependantGauche(25)) return true;
-  if (dep->traits.Bit(115) && !(r == 9 && MotFixe(tete, 1679))) return true;
-  // 45
+  if (dep->traits.Bit(91) && (!tete->EstVerbe() || !tete->traits.Bit(8))) return TraceVetos::Refuse("42");
+  if (Categ(dep, 330) && MotFixe(dep, 371) && !dep->DonneDependantGauche(25)) return TraceVetos::Refuse("43");
+  if (dep->traits.Bit(115) && !(r == 9 && MotFixe(tete, 1679))) return TraceVetos::Refuse("44");
+  // 45: P the rightmost head of the left-hand tree, Q the leftmost head of the right-hand one
   SArbre* gauche = teteAGauche ? tete : dep;
   SArbre* droite = teteAGauche ? dep : tete;
-  SArbre* p = r != 151 ? NoyauDroit(analyseur, gauche) : nullptr;
-  SArbre* q = MotCateg(p, 51) ? droite->DonneNoyauGauche() : nullptr;
-  if (MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
-    if (MotFixe(p, 42) && q->ATrait1122Ou1123Ou2128()) return true;
-    if (MotFixe(p, 132) && q->ATrait1168Ou1169()) return true;
-    if (MotFixe(p, 145) && q->ATrait(3930)) return true;
+  SArbre* p = NoyauDroit(analyseur, gauche);
+  SArbre* q = p && p->mot ? droite->DonneNoyauGauche() : nullptr;
+  if (r != 151 && MotCateg(p, 51) && MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
+    if (MotFixe(p, 42) && q->ATrait1122Ou1123Ou2128()) return TraceVetos::Refuse("45");
+    if (MotFixe(p, 132) && q->ATrait1168Ou1169()) return TraceVetos::Refuse("45");
+    if (MotFixe(p, 145) && q->ATrait(3930)) return TraceVetos::Refuse("45");
   }
-  // 46, 47 need the reading's fourth flag word and indicator field, not given by the reading yet.
+  // 46: bit 8 of P's fourth flag word against bit 9 of Q's
+  if (q && q->mot && p->mot->EstDrapeauEtat8() != q->mot->EstDrapeauEtat9()) return TraceVetos::Refuse("46");
+  // 47
+  if (r == 9 && MotFixe(tete, 1641) && MotAutreLectureFixe(tete, 1647)) {
+    SArbre* d62 = dep->DonneDependantGauche(62);
+    if (d62 && d62->mot && d62->mot->AIndicateurs(32)) return TraceVetos::Refuse("47");
+  }
   // 48-50
-  if (r != 210 && (vd & kT4057) && !(vd & kF364)) return true;
-  if (r != 211 && (vd & kT4056) && !(vd & kF370)) return true;
-  if ((vd & kT4094) && !dep->DonneDependantDroite(45)) return true;
+  if (r != 210 && (vd & kT4057) && !(vd & kF364)) return TraceVetos::Refuse("48");
+  if (r != 211 && (vd & kT4056) && !(vd & kF370)) return TraceVetos::Refuse("48");
+  if ((vd & kT4094) && !dep->DonneDependantDroite(45)) return TraceVetos::Refuse("49");
   if (dep->traits.Bit(125) &&
       !(MotCateg(tete, 205) && (tete->ATrait(2671) || tete->ATrait(4402) || tete->ATrait(2026) || tete->ATrait(2025))))
-    return true;
+    return TraceVetos::Refuse("50");
   // 51
   if (r != 92) {
     SArbre* intro = Introducteur(analyseur, dep);
-    if (MotFixe(intro, 463) && intro->DonneDependantGauche(25)) return true;
+    if (MotFixe(intro, 463) && intro->DonneDependantGauche(25)) return TraceVetos::Refuse("51");
   }
   // 52
   if (Categ(dep, 510) && dep->ChercheDansDependantsGauche([](SArbre* x) { return MotFixe(x, 302); }, false, true))
-    return true;
+    return TraceVetos::Refuse("52");
   return false;
 }
 

@@ -5,12 +5,15 @@
 // co-occurrence state of verbal nodes), the
 // recovery stage reached, whether the fallback tree was used, and the
 // revision-filter bounds (prisms) written for the retained analysis. With
-// --fichier, each line of the file is a sentence. --json writes one object
+// --vetos, the attachments that the parser's vetoes refused although the
+// rule's own test accepted them: the rule, the two trees, the veto and its
+// step. With --fichier, each line of the file is a sentence. --json writes one object
 // per segment, one per line. Runs the lexical analyser and the parser on the
 // dictionary of the data folder.
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "analyse/res_analyse_fr.h"
 #include "analyse/scoocs.h"
 #include "analyse/tables_analyse.h"
+#include "analyse/trace_vetos.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_detection_arbre.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -212,13 +216,44 @@ nlohmann::json Style(const GraPhrase* graphe, const PhraseImpl& phrase) {
   return style;
 }
 
+const char* NomVeto(VetoAttachement v) {
+  switch (v) {
+    case VetoAttachement::kTete:
+      return "tete";
+    case VetoAttachement::kDependant:
+      return "dependant";
+    case VetoAttachement::kPaire:
+      return "paire";
+    case VetoAttachement::kTeteVerbale:
+      return "tete verbale";
+  }
+  return "";
+}
+
+nlohmann::json Vetos(const TraceVetos& trace) {
+  nlohmann::json refus = nlohmann::json::array();
+  for (const RefusVeto& r : trace.DonneRefus())
+    refus.push_back({{"regle", r.regle},
+                     {"relation", r.relation},
+                     {"tete_a_gauche", r.teteAGauche},
+                     {"veto", NomVeto(r.veto)},
+                     {"etape_essai", static_cast<int>(r.veto)},
+                     {"etape", r.etape},
+                     {"tete", {{"forme", r.tete}, {"debut", r.debutTete}, {"fin", r.finTete}}},
+                     {"dependant", {{"forme", r.dependant}, {"debut", r.debutDependant}, {"fin", r.finDependant}}}});
+  return refus;
+}
+
 // Analyses one sentence; false after an error (written on stderr).
-bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
+bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bool vetos) {
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
   CtrlCorrection ctrl;
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
     std::unique_ptr<ResultatAnalyseur> resultat;
+    TraceVetos trace;
     try {
+      std::optional<EcouteVetos> ecoute;
+      if (vetos) ecoute.emplace(trace);
       resultat.reset(analyseur.Analyse(&ctrl, &segment));
     } catch (const kdt::exceptions::Exception& e) {
       std::fprintf(stderr, "verbule analyse : %s\n", e.what());
@@ -239,6 +274,7 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                                                : nlohmann::json(nullptr)},
                              {"prismes", Prismes(graphe)}};
     sortie["style"] = Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase);
+    if (vetos) sortie["vetos"] = Vetos(trace);
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
@@ -266,6 +302,17 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                       e["suggestion"].get<std::string>().c_str());
         std::printf("\n");
       }
+      if (vetos)
+        for (const auto& v : sortie["vetos"]) {
+          const std::string etape = v["etape"].get<std::string>();
+          std::printf("  veto %s (essai %d%s) : règle %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
+                      v["veto"].get<std::string>().c_str(), v["etape_essai"].get<int>(),
+                      etape.empty() ? "" : (", étape " + etape).c_str(), v["regle"].get<int>(),
+                      v["relation"].get<int>(), v["tete"]["forme"].get<std::string>().c_str(),
+                      v["tete"]["debut"].get<int>(), v["tete"]["fin"].get<int>(),
+                      v["tete_a_gauche"].get<bool>() ? "→" : "←", v["dependant"]["forme"].get<std::string>().c_str(),
+                      v["dependant"]["debut"].get<int>(), v["dependant"]["fin"].get<int>());
+        }
     }
     analyseur.TermineSegment();
   }
@@ -277,12 +324,16 @@ int Execute(Hote& hote) {
   std::string fichier;
   std::vector<std::string> textes;
   bool illimite = false;
+  bool vetos = false;
   std::string perso;
   OptionsCommande options(
-      "verbule analyse", "verbule analyse [--json] [--temps-illimite] [--perso DICO] \"texte\" | -f|--fichier CHEMIN",
-      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
+      "verbule analyse",
+      "verbule analyse [--json] [--temps-illimite] [--vetos] [--perso DICO] \"texte\" | -f|--fichier CHEMIN",
+      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)\n"
+      "  --vetos : les rattachements que les vetos refusent et que le test de leur règle accepte");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
+      .Drapeau("--vetos", &vetos)
       .Valeur("--perso", &perso)
       .Valeur("--fichier", &fichier)
       .Alias("-f", "--fichier")
@@ -308,16 +359,15 @@ int Execute(Hote& hote) {
     }
     bool ok = true;
     for (std::string ligne; std::getline(entree, ligne);)
-      if (!ligne.empty()) ok = AnalysePhrase(analyseur, ligne, json) && ok;
+      if (!ligne.empty()) ok = AnalysePhrase(analyseur, ligne, json, vetos) && ok;
     return ok ? 0 : 1;
   }
-  return AnalysePhrase(analyseur, texte, json) ? 0 : 1;
+  return AnalysePhrase(analyseur, texte, json, vetos) ? 0 : 1;
 }
 
 }  // namespace
 
 VERBULE_COMMANDE(analyse, "analyse",
-                 "analyse [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : arbre retenu de chaque segment, "
-                 "étape de relance, "
-                 "arbre de secours",
+                 "analyse [--json] [--temps-illimite] [--vetos] \"texte\" | --fichier CHEMIN : arbre retenu de chaque "
+                 "segment, étape de relance, arbre de secours, refus des vetos",
                  false, Execute);

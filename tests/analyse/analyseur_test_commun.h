@@ -12,6 +12,7 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/table_regles.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/fabrique_mots_test.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
@@ -92,10 +93,11 @@ class ParseurEssai {
     regles_.push_back(Regle{});  // terminator
     analyseur_.MetsRegles(regles_.data(), [this](std::uint16_t g, std::uint16_t d) { return listes_.Trouve(g, d); });
   }
-  // A reading over [debut, fin) with a weight and syntactic traits.
+  // A reading over [debut, fin) with a weight, syntactic traits and a fixed word.
   Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, int fin, std::uint8_t poids = 128,
-               std::initializer_list<unsigned> traits = {}) {
-    Mot* m = essai::Lecture<Mot>(nullptr, texte, categorie, {}, debut, fin);
+               std::initializer_list<unsigned> traits = {}, NoMotFixe fixe = 0) {
+    Mot* m = essai::Lecture<Mot>(nullptr, texte, categorie, {}, debut, fin, 0,
+                                 fixe ? TableMotsFixes[fixe].noMot : 1000);
     m->MetsPourcentage(poids);
     for (unsigned t : traits) m->MetsTraitsLexicaux(MasqueTrait(t), true);
     lectures_.emplace_back(m);

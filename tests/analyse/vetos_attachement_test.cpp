@@ -111,6 +111,23 @@ TEST_F(Vetos, DependantApresPreposition) {
   EXPECT_FALSE(seul->VetoAttachementDependant(h, 81, false));
 }
 
+// Dependent side, step 46: bit 8 of the fourth flag word of the left tree's
+// rightmost head word against bit 9 of the right tree's leftmost one, on
+// either side of the head and whatever their categories.
+TEST_F(Vetos, DrapeauxDesNoyauxVoisins) {
+  SArbre* g = Noeud("x", 35, 0);
+  SArbre* d = Noeud("y", 35, 1);
+  EXPECT_FALSE(Dependant(d, g, 81, true));
+  g->mot->MetsDrapeauEtat8(true);
+  EXPECT_TRUE(Dependant(d, g, 81, true));
+  EXPECT_TRUE(Dependant(g, d, 81, false));
+  d->mot->MetsDrapeauEtat9(true);
+  EXPECT_FALSE(Dependant(d, g, 81, true));
+  EXPECT_FALSE(Dependant(g, d, 81, false));
+  g->mot->MetsDrapeauEtat8(false);
+  EXPECT_TRUE(Dependant(g, d, 81, false));
+}
+
 TEST_F(Vetos, VetoDeLaTete) {
   SArbre* verbe = Noeud("voit", 151, 0, 1);
   SArbre* d = Noeud("x", 45, 1);

@@ -19,13 +19,15 @@ struct AnalysesHote {
   std::vector<nlohmann::json> segments;  // one parsed object per output line
 };
 
-inline AnalysesHote AnalysePhrasesEnJson(const std::vector<std::string>& phrases, const std::string& nom) {
+// `options`: further options of the command (such as "--vetos").
+inline AnalysesHote AnalysePhrasesEnJson(const std::vector<std::string>& phrases, const std::string& nom,
+                                         const std::string& options = "") {
   const auto fichier = std::filesystem::temp_directory_path() / (nom + "_" + std::to_string(getpid()) + ".txt");
   {
     std::ofstream f(fichier);
     for (const std::string& p : phrases) f << p << "\n";
   }
-  AnalysesHote r{LanceHote("analyse --json --fichier " + fichier.string(), false), {}};
+  AnalysesHote r{LanceHote("analyse --json " + options + (options.empty() ? "" : " ") + "--fichier " + fichier.string(), false), {}};
   std::filesystem::remove(fichier);
   if (r.hote.code != 0) return r;
   std::istringstream lignes(r.hote.sortie);
