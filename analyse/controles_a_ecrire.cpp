@@ -20,17 +20,6 @@ bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
 
 // ---- Verb complements ----
 
-// Accepts until written: its real body refuses a detached group without a
-// participle or a complement of group 636. A name detached before the verb
-// («Paul, il vient.», «Paul, viens ici.») then gets its relation-62 tree
-// from RegleComplementAttributifAvantVerbe at full weight (the chart keeps
-// the first of two equal trees, and this rule's tree, at 75 %, came first),
-// and that tree beats the highlighted group and the apostrophe.
-bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
-  return true;
-}
-
 bool SArbre::AIntroducteurParticulier() {
   VERBULE_A_ECRIRE(SArbre::AIntroducteurParticulier);
   return false;

@@ -9,6 +9,8 @@
 #include "analyse/controles_groupes_detaches.h"
 #include "analyse/coordonnant.h"
 #include "analyse/groupes_quantifies.h"
+#include "analyse/predicats_adjectifs_groupes_nominaux.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_noms_determinants_temps.h"
@@ -289,4 +291,20 @@ bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre* x, SArbre* p) {
     return !(x->EstNomNonDetermineDate() && !ArbreATraits1177EtNegation(x));
   // 7.
   return true;
+}
+
+// A detached group carried by its participle (150) or its complement (92).
+bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre* n, bool a) {
+  SArbre* e = n->DonneDependantDroite(150);
+  const bool participe = e && e->DonneCategorie() == 208 && (a || !(e->mot && e->mot->EstOrigineEntre1Et6(false)));
+  if (participe) {
+    if (!a) MultipliePoids(96);
+  } else {
+    e = n->DonneDependantDroite(92);
+    if (!e || !EstCategorieDansGroupe(e->DonneCategorie(), 636)) return false;
+    MultipliePoids(a ? 115 : 108);
+  }
+  return (e->DonneFin() == n->DonneFin() || (n->DonneCategorie() == 513 && ArbreEstMotSuivantCategVirgule(e))) &&
+         (a || n->EstEnonceIndependant(this)) && !ArbreEstPronomIndefiniTrait1445(n) &&
+         !AnalyseGroupeQuantifieSimple(this, n, true, false) && !ArbreEvalueNomEnApposition(this, n);
 }

@@ -382,10 +382,12 @@ bool RegleComplementNominalAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* 
          c->EvalueNomEnApposition(dependant, nullptr, true);
 }
 
-// A detached name is no attribute of the verb: «Paul, il vient.» is a name
-// put forward or called upon.
+// A detached attribute before the verb is a bare noun group («Enfant, il
+// jouait.»): a name or a determined group is put forward («Paul, il vient.»,
+// «Le chat, il dort.»), called upon or a complement («L'an dernier, …»).
 bool RegleComplementAttributifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (ACategorieDeMot(dependant, 68) || !c->EstIndefiniAvecAgent(tete, dependant) || !VerifiePaireCommune(c, tete, dependant, true)) return false;
+  if (ACategorieDeMot(dependant, 68) || dependant->DonneDependantGauche(122) ||
+      !c->EstIndefiniAvecAgent(tete, dependant) || !VerifiePaireCommune(c, tete, dependant, true)) return false;
   c->BloqueTrait(7);
   return true;
 }

@@ -191,4 +191,35 @@ TEST(ControlesGroupesPhrases, EpitheteDeNomDeTemps) {
   }
 }
 
+TEST(ControlesGroupesPhrases, GroupeDetacheAvecComplement) {
+  // The group is carried by its participle (relation 150) or, failing that,
+  // by a complement 92 of group 636 (90 % with the flag); a participle of
+  // origin 1-6 without the flag falls through to the complement test.
+  struct Cas {
+    const char* nom;
+    std::uint16_t relation, categorie;
+    int origine;
+    bool option, accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"participe, avec l'option", 150, 208, 0, true, true, 128},
+      {"complément 92 du groupe 636", 92, 436, 0, true, true, 115},
+      {"complément 92 hors du groupe 636", 92, 45, 0, true, false, 128},
+      {"participe d'origine 3 sans l'option", 150, 208, 3, false, false, 128},
+      {"sans dépendant", 0, 0, 0, true, false, 128},
+  };
+  for (const Cas& k : cas) {
+    PhraseDeRegles p({"le", "livre", "lu", "."});
+    SArbre* n = p.Noeud(45, 1);
+    if (k.relation) {
+      n = p.Attache(n, p.Feuille({.categorie = k.categorie, .position = 2, .origine = k.origine}), k.relation, 45);
+      ASSERT_NE(n, nullptr) << k.nom;
+    }
+    p.contexte.poids = 128;
+    EXPECT_EQ(p.contexte.VerifieGroupeDetacheAvecComplement(n, k.option), k.accepte) << k.nom;
+    EXPECT_EQ(p.contexte.poids, k.poids) << k.nom;
+  }
+}
+
 }  // namespace
