@@ -45,13 +45,17 @@ bool EstNomOuPronom133Morpho4(Mot* m) {
   return m->EstDrapeauMorpho4() && (m->DonneCategorie() == 133 || EstNomProbable(m));
 }
 
+// The infinitive «faire»: the second pass sets aside the noun of its span
+// («le faire» after a verb), so that noun is no ground to drop the pronoun.
+bool EstInfinitifFaire(Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); }
+
 bool EstPronomLeAvantNomAccorde(Mot* m) {
   if (m->DonneCategorie() != 148 || m->TesteDrapeauMorpho4()) return false;
   const Mot* pronom = m;
   return m->TrouveMotADroiteSelonFonction(
              [pronom](Mot* n) {
                return EstCategNom45SaufFormeCompatibleVoisine(n) && (n->DonneGenre() & pronom->DonneGenre()) &&
-                      (n->DonneNombre() & pronom->DonneNombre());
+                      (n->DonneNombre() & pronom->DonneNombre()) && !n->TrouveMotSelon(EstInfinitifFaire, false, false);
              },
              false, false) != nullptr;
 }

@@ -49,31 +49,30 @@ Votes CompteGroupe(SArbre* nom, SArbre* determinant, Lecture&& lecture, Varie&& 
   return v;
 }
 
+// An exclamative or interrogative determiner: its number is not heard
+// («quel» / «quels»), so its written number is no firmer than the noun's.
+bool EstNombreInaudible(SArbre* d) { return d->mot->EstCategorie(61) || d->mot->EstCategorie(62); }
+
 // The number of the verb whose subject (relation 295) is the group's noun,
-// `m` being the determiner's record; 0 when there is none or it is not marked,
-// or when the determiner `d` (elidable, or the definite article) would elide
-// onto the noun in the singular («Les enfant joue»: the plural keeps both
-// words apart, as without a verb).
-std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom, SArbre* d) {
+// `m` being the determiner's record; 0 when there is none or it is not marked.
+std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
   if (!m || !m->mere || m->mere->noeud != nom || m->mere->relation != 295 || !m->mere->mere) return 0;
-  if (nom->mot && d->mot && (d->mot->EstDeterminantElidable() || d->mot->ATrait(1066)) && nom->mot->PermetElision())
-    return 0;
   SArbre* verbe = m->mere->mere->noeud;
   const std::uint8_t n = verbe && verbe->mot ? verbe->DonneNombreLex() : 0;
   return EstNet(n) ? n : 0;
 }
 
 // The group's number: the value of a word that cannot change, else the
-// majority of the group; on a tie, the number of the verb the group is the
-// subject of («Quels heure est-il ?»: «Quelle»), else the plural (the marked
-// value).
+// majority of the group; on a tie, with «quel», the number of the verb the
+// group is the subject of («Quels heure est-il ?»: «Quelle»), else the plural
+// (the marked value).
 std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!DeterminantVarie(d, true)) return d->DonneNombreLex();
   if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
-  if (v.deux == v.un)
-    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom, d)) return n;
+  if (v.deux == v.un && EstNombreInaudible(d))
+    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom)) return n;
   return v.deux >= v.un ? 2 : 1;
 }
 

@@ -45,6 +45,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // phrase, not «à», even when the subject also reads as an adjective.
       "L'utilisateur a intérêt à changer de groupe.",
       "L'utilisateur a tendance à oublier son mot de passe.",
+      // «le» before the infinitive «faire» after a verb is its object pronoun.
+      "Tu peux le faire.",
+      "Il va le faire.",
+      "Je suis sûr que tu peux le faire.",
+      "Il veut le faire vite.",
       // A file name, a pattern or a search term glued to its sign reads as
       // one technical word; «comme suit» is an adverb, not a verb to agree.
       "Le fichier file.old est maintenant identique à file.new.",

@@ -101,26 +101,27 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
 }
 
 // A determiner and a noun that disagree in number with no other word of the
-// group to outvote one of them: the verb the group is the subject of settles
-// the number, and the verb then agrees; without such a verb, the plural.
+// group to outvote one of them: with «quel», whose number is not heard, the
+// verb the group is the subject of settles it; otherwise, the plural.
 TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
   struct Cas {
     const char* phrase;
     const char* texte;
     const char* suggestion;
+    std::size_t detections;  // of the sentence, the verb's agreement included
   };
   const std::vector<Cas> cas = {
-      {"Quels heure est-il ?", "Quels", "Quelle"},
-      {"Les chat dort sur le canapé.", "Les", "Le"},
-      {"Le enfants dorment.", "Le", "Les"},
-      {"J'aime les chat.", "chat", "chats"},
+      {"Quels heure est-il ?", "Quels", "Quelle", 1},
+      {"Quelles voiture est à vendre ?", "Quelles", "Quelle", 1},
+      {"Les enfant dort.", "enfant", "enfants", 2},
+      {"J'aime les chat.", "chat", "chats", 1},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
   const auto r = DetectionsHoteParParagraphe(phrases);
   ASSERT_EQ(r.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) {
-    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase << " : " << Liste(r[i]);
+    ASSERT_EQ(r[i].size(), cas[i].detections) << cas[i].phrase << " : " << Liste(r[i]);
     EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
     EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
   }
