@@ -200,22 +200,24 @@ namespace {
 
 // The readings of a token's shape when it cannot begin a proper noun: an
 // adverb and a noun in -ment, a guessed first-group verb, or a noun and an
-// adjective (the caller reads lone characters). The noun and the adjective
-// come with a weaker proper-noun reading: an unknown word in lower case is
-// often a product or command name («dpkg gère les paquets»), which stands
-// as a subject or an object without a determiner.
+// adjective (the caller reads lone characters).
 void PresumeSelonForme(Analex& a, const kdt::ChaineN& t, int p, int fin) {
   if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
     a.CreeLecturePresumee(t, p, fin, 35, 102, false, true);
     a.CreeLecturePresumee(t, p, fin, 45, 64, false, true);
   } else if (!a.AjouteLecturesVerbeDevine(t, p, fin)) {
-    a.CreeLecturePresumee(t, p, fin, 45, 102, false, true);
-    a.CreeLecturePresumee(t, p, fin, 51, 102, false, true);
-    a.CreeLecturePresumee(t, p, fin, 68, 64, false, true);
+    PresumeNomAdjectifOuNomPropre(a, t, p, fin);
   }
 }
 
 }  // namespace
+
+void PresumeNomAdjectifOuNomPropre(Analex& a, const kdt::ChaineN& t, int debut, int fin) {
+  a.CreeLecturePresumee(t, debut, fin, 45, 102, false, true);
+  a.CreeLecturePresumee(t, debut, fin, 51, 102, false, true);
+  // A word in capitals has its proper-noun reading already.
+  if (!t.EstVide() && !kdt::UniCaractere::EstMajuscule(t[0])) a.CreeLecturePresumee(t, debut, fin, 68, 64, false, true);
+}
 
 void Analex::AjouteLectureNomPropreAPosition(int p) {
   const auto info = infosPositions_.find(p);

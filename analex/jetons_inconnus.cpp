@@ -9,6 +9,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
+#include "analex/recherche_jeton.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
@@ -364,8 +365,7 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   const int fin = DonneJetonSuivantNonVide(i);
   const ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
                                                  static_cast<std::size_t>(longueur));
-  CreeLecturePresumee(texte, k, fin, 45, 102, false, true);
-  CreeLecturePresumee(texte, k, fin, 51, 102, false, true);
+  PresumeNomAdjectifOuNomPropre(*this, texte, k, fin);
   return true;
 }
 

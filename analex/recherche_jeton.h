@@ -44,3 +44,8 @@ void RechercheAvecRecuperation(Analex& analex, int position, bool connu);
 // other than punctuation, an adverb and a noun in -ment, a guessed
 // first-group verb, or a noun and an adjective.
 void AjouteLecturesPresumeesJeton(Analex& analex, int position);
+// The presumed readings of an unknown word that is no name by its shape: a
+// noun and an adjective, and, in lower case, a weaker proper noun: such a
+// word is often a command or product name («dpkg gère les paquets») that
+// stands as a subject or an object without a determiner.
+void PresumeNomAdjectifOuNomPropre(Analex& analex, const kdt::ChaineN& texte, int debut, int fin);
