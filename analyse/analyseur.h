@@ -200,6 +200,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::uint32_t DonneModeRattachement() const { return modeRattachement_; }
   // Draws the next node number of the segment.
   std::int32_t DonneNumeroNoeud() { return numeroNoeud_++; }
+  // Whether a link of the compound directions' relations (210, 211) was made
+  // in the segment: until then no tree holds one, and searches for them can
+  // be skipped. Set by the link constructors, cleared with the segment.
+  void NoteRelationDirection() { relationDirection_ = true; }
+  bool ARelationDirection() const { return relationDirection_; }
 
   // ---- Anaphora (records in verifications/anaphore.h) -----------------------------------
   // The mention list of the tree under evaluation (not owned), or null.
@@ -531,6 +536,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   int fin_ = 0;
   int codeAnalyse_ = 0;
   std::int32_t numeroNoeud_ = 1;
+  bool relationDirection_ = false;
   int nbArbresAjoutes_ = 0;
   std::uint8_t seuilTraitement_ = 112;
   std::uint8_t seuilAcceptation_ = 19;

@@ -138,6 +138,7 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   meilleur_ = nullptr;
   seuilAcceptation_ = 19;
   numeroNoeud_ = 1;
+  relationDirection_ = false;
   OublieVuesNoeuds();
   nbArbresAjoutes_ = 0;
   travail_ = 0;

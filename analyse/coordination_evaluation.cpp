@@ -4,6 +4,7 @@
 // category, then a dispatch on the coordination's type and one on the
 // member's category, each handing the decision to the member checks of
 // coordination_membres.cpp and coordination_verbes.cpp.
+#include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordination_membres_categories.h"
@@ -21,13 +22,13 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
-#include "constantes/table_mots_fixes.h"
 
 using coord::CategGroupe;
 using coord::Groupe;
@@ -483,8 +484,9 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   }
   // 12.
   if (SontSegmentsIndependants(membre, tete)) return true;
-  // 13.
-  if (tete->ChercheDependantRecursif(210) || membre->ChercheDependantRecursif(211)) {
+  // 13. Without a link of these relations in the segment, both searches find nothing.
+  if ((!analyseur || analyseur->ARelationDirection()) &&
+      (tete->ChercheDependantRecursif(210) || membre->ChercheDependantRecursif(211))) {
     SArbre* f = Recherche(coord::PremierMembre(tete), 210);
     if (f) {
       SArbre* g = Recherche(membre, 211);

@@ -19,6 +19,12 @@ namespace {
 
 constexpr TraitsLexicaux kSansBit127 = ~MasqueTrait(127);
 
+// Tells the segment's parser that a link of relation r is made, when r is one
+// of the compound directions' relations that its searches look for.
+void NoteRelation(ContexteAnalyse* c, std::uint16_t r) {
+  if ((r == 210 || r == 211) && c->analyseur) c->analyseur->NoteRelationDirection();
+}
+
 bool GardeTypeDeTete(std::uint16_t c) { return (c >= 537 && c <= 539) || c == 542 || c == 543; }
 
 bool EstCategorieAPoidsProportionnel(std::uint16_t c) {
@@ -93,6 +99,7 @@ SArbre::SArbre(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t r, int mo
   if (h->EstCoordination()) f |= kLienTeteCoordination;
   f |= c->indicateurs;
   lien = {d, f, r};
+  NoteRelation(c, r);
 
   // The dependent's weight; a bracketed stretch counts in proportion to its span.
   std::uint8_t t = d->poids;
@@ -235,6 +242,7 @@ void SArbre::AjouteLienSansSpan(ContexteAnalyse* c, SArbre* d, std::uint16_t r, 
   std::uint32_t f = genre == 1 ? 0x901 : genre == 2 ? 0x1101 : 0x101;
   if (!c->fige) f &= ~kLienFige;
   nouveaux[0] = {d, f, r};
+  NoteRelation(c, r);
   liens = nouveaux;
   ++nbLiens;
   if (r != 52 && coocs) coocs->AjouteRelation(c, rang, true, false);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analyse/analyseur.h"
@@ -74,6 +75,24 @@ TEST(Analyseur, DependantADroite) {
   ASSERT_EQ(racine->nbLiens, 1);
   EXPECT_EQ(racine->liens[0].indicateurs, kLienADroite);
   EXPECT_EQ(racine->DonneFin(), 2);
+}
+
+// The parser notes a link of relation 210 or 211 made in the segment (the
+// coordination checks skip their searches for them without one), and forgets
+// it with the next segment.
+TEST(Analyseur, RelationsDeDirectionNotees) {
+  for (auto [relation, notee] : {std::pair{210, true}, {211, true}, {30, false}}) {
+    ParseurEssai p({"nord", "est"}, {RegleEssai(45, 35, static_cast<std::uint16_t>(relation), true)});
+    p.Lecture("nord", 45, 0, 1);
+    p.Lecture("est", 35, 1, 2);
+    const SArbre* racine = p.Analyse()->DonneArbreRetenu();
+    ASSERT_NE(racine, nullptr);
+    ASSERT_EQ(racine->nbLiens, 1);
+    EXPECT_EQ(p.analyseur().ARelationDirection(), notee) << relation;
+    p.controle.syntaxeRestante = 0;
+    p.Analyse();
+    EXPECT_FALSE(p.analyseur().ARelationDirection()) << relation;
+  }
 }
 
 TEST(Analyseur, DoublonRejeteEtTasRecule) {
