@@ -40,6 +40,10 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       {"On lance souvent la commande ls -tupan ici.", {"ls", "-tupan"}, 29},
       // Wholly unknown, as before.
       {"Pour la commande dpkg-buildpackage :", {"dpkg-buildpackage"}, 17},
+      // Unknown words typed in lower case are names of their own: they join
+      // no neighbour into one name.
+      {"On démarre avec la commande pon dsl-provider.", {"pon", "dsl-provider"}, 28},
+      {"Les outils sont dans IPv6 ping6.", {"ping6"}, 26},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
@@ -54,6 +58,14 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       EXPECT_EQ(r[i][0].fin - r[i][0].debut, LongueurUtf16(cas[i].textes[0])) << cas[i].phrase;
     }
   }
+}
+
+// A lower-case part after the hyphen of a name is not a roman numeral apposed
+// to it («debian-cd»): no spacing finding between the two.
+TEST(CorrigeMotsInconnusTirets, MinusculesApresTiretSansNumeralAppose) {
+  const auto r = DetectionsHoteParParagraphe({"C'est précisément le rôle de debian-cd."}, {"CM_ApposNumEspRequise"});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_TRUE(r[0].empty());
 }
 
 }  // namespace
