@@ -26,7 +26,7 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t* nombre, std::uint8_t* nombre70, 
   if (ACategorieDeMot(a, 70)) {
     // A lower-case «cd», «mix» after a word is part of a name, not a numeral.
     const kdt::ChaineN& t = a->mot->DonneChaineTexte();
-    if (!t.EstVide() && !kdt::UniCaractere::EstMajuscule(t[0])) return false;
+    if (!t.EstVide() && kdt::UniCaractere::EstMinuscule(t[0])) return false;
     if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneInfoFlexion(1674); }, nullptr)) return false;
     if (nombre70) *nombre70 = 1;
     return true;
