@@ -22,6 +22,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/reponses_treillis.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -137,8 +138,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   // 8.
   if (tete->ATraitSyntaxique(47) && !membre->EstVerbe()) return false;
   // 9. Quotation marks around one side only.
-  const bool hGuillemets = tete->mot && tete->mot->EstEntreGuillemets();
-  const bool mGuillemets = membre->mot && membre->mot->EstEntreGuillemets();
+  const bool hGuillemets = tete->mot && EstMotEntreGuillemets(tete->mot);
+  const bool mGuillemets = membre->mot && EstMotEntreGuillemets(membre->mot);
   if (hGuillemets != mGuillemets) {
     SArbre* dedans = hGuillemets ? tete : membre;
     if (!dedans->TrouveDescendantSelon([](SArbre* n) { return MotCateg(n, 176) || MotCateg(n, 177); }, false))

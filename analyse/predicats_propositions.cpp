@@ -16,6 +16,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/reponses_verbe_sujet.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
@@ -193,13 +194,11 @@ struct EtatVerbeEtSujet {
   bool trait5 = false;
 };
 
-}  // namespace
-
-// Departure: the reading before the node that makes final check 5 is read as
-// a «que» of category 170 (EstCategConjonctionDeSubordinationQue), as in
-// final check 3.
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
-  if (!n) return false;
+// The evaluation of EvalueVerbeEtSujet; r notes the rule-state writes it
+// makes. Departure: the reading before the node that makes final check 5 is
+// read as a «que» of category 170 (EstCategConjonctionDeSubordinationQue), as
+// in final check 3.
+bool VerbeEtSujet(ContexteAnalyse* c, SArbre* n, bool propage, bool strict, ReponsesVerbeEtSujet::Reponse& r) {
   if (n->ATraitSyntaxique(98)) return true;
   EtatVerbeEtSujet e;
   e.sujet = n->DonneDependant(295);
@@ -207,8 +206,7 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
     e.compte = true;
     e.exempte = !n->TrouveMotSuivant(EstCategQueOuMemeAussiQueOuPasQue);
   }
-  if ((ArbreEstDisMoi(this, n) || ArbreEstDireDeuxiemePersonneAutonome(this, n)) &&
-      !n->TrouveMotPrecedent(EstMotTuOuApresTu))
+  if ((ArbreEstDisMoi(c, n) || ArbreEstDireDeuxiemePersonneAutonome(c, n)) && !n->TrouveMotPrecedent(EstMotTuOuApresTu))
     return true;
 
   const bool savoir = EstMotDuNoeud(n, MotFixeSavoir);
@@ -219,29 +217,27 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
     if (n->TrouveMotSuivant(EstCategConjonctionDeSubordinationQue)) return false;
     if (n->TrouveMotPrecedent(EstCategPronom117Ou127Ou128)) return false;
     if (n->TrouveMotPrecedent(EstCategConjonctionDeSubordinationQue)) {
-      if (n->TermineLaPhrase(this)) return false;
+      if (n->TermineLaPhrase(c)) return false;
       if (!n->EstCategorieNoyauGauche(184) && !n->TrouveMotPrecedent(EstCategVirgule) &&
           !n->EstCategorieNoyauDroit(184) && !n->TrouveMotSuivant(EstCategVirgule))
         return false;
     }
-    if (!e.exempte && !EstDelimiteParVirgules(n, e.unSeulCote)) return false;
-    if (e.marque) {
-      EnleveTrait(11);
-      EnleveTrait(12);
-    }
-    return e.trait5 ? PropageTrait(this, 5, n) : true;
+    if (!e.exempte && !c->EstDelimiteParVirgules(n, e.unSeulCote)) return false;
+    r.enleve = e.marque;
+    r.propage5 = e.trait5;
+    return ReponsesVerbeEtSujet::Applique(c, n, r, true);
   };
   const auto accepte = [&]() {
     e.exempte = false;
     e.marque = true;
     return finales();
   };
-  const auto queue = [&](bool d, bool m, bool c) {
+  const auto queue = [&](bool d, bool m, bool finPermise) {
     const bool h = CommenceLaPhrase(n);
-    const bool l = n->TermineLaPhrase(this);
+    const bool l = n->TermineLaPhrase(c);
     if (!d && h) return false;
     if (!m && !h && !l) return false;
-    if (!c && l) return false;
+    if (!finPermise && l) return false;
     e.marque = e.fin;
     return finales();
   };
@@ -257,13 +253,13 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
     e.marque = true;
     return finales();
   }
-  if (ArbreEstSavoirAvecPronomSujet(this, n)) {
-    const bool d = EstDelimiteParVirgules(n, false);
+  if (ArbreEstSavoirAvecPronomSujet(c, n)) {
+    const bool d = c->EstDelimiteParVirgules(n, false);
     e.exempte = !n->TrouveMotSuivant(EstCategQueOuMemeAussiQueOuPasQue);
-    e.fin = n->TermineLaPhrase(this);
+    e.fin = n->TermineLaPhrase(c);
     return queue(d, d, true);
   }
-  if (EstMotDuNoeud(n, MotFixeVoilaV) && n->TermineLaPhrase(this) && n->DependantsTousParmiCodes(true, {81, 295})) {
+  if (EstMotDuNoeud(n, MotFixeVoilaV) && n->TermineLaPhrase(c) && n->DependantsTousParmiCodes(true, {81, 295})) {
     if (SArbre* objet = n->DonneDependant(81); ACategorieDeMot(objet, 133)) {
       e.exempte = !n->TrouveMotSuivant(EstPronomCe);
       return regleB(false);
@@ -271,15 +267,15 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
   }
   if (n->EstVoilaAvecDependant64()) {
     e.marque = true;
-    e.exempte = n->TermineLaPhrase(this);
+    e.exempte = n->TermineLaPhrase(c);
     return finales();
   }
   if (EstMotDuNoeud(n, MotFixeVoir) || EstMotDuNoeud(n, MotFixeComprendre) || EstMotDuNoeud(n, MotFixePenserV)) {
     SArbre* droit = n->DonneDependantDroite(295);
     if (EstMotDuNoeud(droit, MotFixeTu) && droit->mot->EstDrapeauAccord4() &&
         n->DependantsTousParmiCodes(true, {295})) {
-      const bool v = n->TermineLaPhrase(this);
-      if (v && propage) PropageTrait(this, 49, n);
+      const bool v = n->TermineLaPhrase(c);
+      if (v && propage) PropageTrait(c, 49, n);
       e.marque = v;
       e.exempte = v;
       return finales();
@@ -306,7 +302,7 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
           (d62->DonneCategorie() == 435 || d62->DonneCategorie() == 337)) {
         e.compte = true;
         etre = true;
-        e.exempte = n->TermineLaPhrase(this);
+        e.exempte = n->TermineLaPhrase(c);
       }
     }
     bool d = etre;
@@ -342,9 +338,9 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
     e.exempte = !n->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5) && !n->TrouveMotSuivant(EstMotPourPrep);
     return regleB(true);
   }
-  if (ArbreEstSemblerOuParaitreAvecIl(this, n, e.sujet, false) ||
+  if (ArbreEstSemblerOuParaitreAvecIl(c, n, e.sujet, false) ||
       (EstMotDuNoeud(n, MotFixeFalloir) && n->ACoocDrapeau(256) && n->DonneNbMots() <= 6 && !n->DonneDependant(10))) {
-    e.exempte = ArbreEstSemblerOuParaitreAvecIl(this, n, e.sujet, true);
+    e.exempte = ArbreEstSemblerOuParaitreAvecIl(c, n, e.sujet, true);
     return regleB(true);
   }
   if (!strict &&
@@ -384,6 +380,32 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
                    (!n->DonneDependantGauche(203) || n->DonneDependant(26));
   }
   return accepte();
+}
+
+}  // namespace
+
+thread_local ReponsesVerbeEtSujet* ReponsesVerbeEtSujet::courantes_ = nullptr;
+
+bool ReponsesVerbeEtSujet::Applique(ContexteAnalyse* c, SArbre* n, const Reponse& r, bool valeur) {
+  if (r.enleve) {
+    c->EnleveTrait(11);
+    c->EnleveTrait(12);
+  }
+  return r.propage5 ? PropageTrait(c, 5, n) : valeur;
+}
+
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
+  if (!n) return false;
+  ReponsesVerbeEtSujet* gardees = propage ? nullptr : ReponsesVerbeEtSujet::Courantes();
+  if (gardees)
+    if (const ReponsesVerbeEtSujet::Reponse* r = gardees->Trouve(n, strict))
+      return ReponsesVerbeEtSujet::Applique(this, n, *r, r->valeur);
+  ReponsesVerbeEtSujet::Reponse r;
+  r.noeud = n;
+  r.strict = strict;
+  r.valeur = VerbeEtSujet(this, n, propage, strict, r);
+  if (gardees) gardees->Garde(r);
+  return r.valeur;
 }
 
 bool ContexteAnalyse::EstDelimiteParVirgules(SArbre* n, bool unSeulCote) {

@@ -1,6 +1,7 @@
 #include "analyse/reponses_treillis.h"
 
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 
 thread_local ReponsesTreillis* ReponsesTreillis::courantes_ = nullptr;
 
@@ -19,4 +20,15 @@ bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c) {
   ReponsesTreillis* r = ReponsesTreillis::Courantes();
   if (!r || !r->GardeMot(m)) return m->EstEnFinDePhrase(c);
   return r->Donne(ReponsesTreillis::kFinDePhraseDuMot, m->DonneFin(), [m, c] { return m->EstEnFinDePhrase(c); });
+}
+
+// Its two halves, asked at its start and at its end.
+bool EstMotEntreGuillemets(Mot* m) {
+  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  if (!r || !r->GardeMot(m)) return m->EstEntreGuillemets();
+  return r->Donne(ReponsesTreillis::kGuillemetOuvrantAvant, m->DonneDebut(), [m] {
+    return m->TrouveMotAGauche(EstGuillemetOuvrant, true, false) != nullptr;
+  }) && r->Donne(ReponsesTreillis::kGuillemetFermantApres, m->DonneFin(), [m] {
+    return m->TrouveMotADroite(EstGuillemetFermant, true, false) != nullptr;
+  });
 }

@@ -36,6 +36,8 @@ class ReponsesTreillis {
     kFrontiereAvant,         // an active reading ending there passes EstMotFrontiere
     kFrontiereEtendueAvant,  // the same with EstMotFrontiereEtendue
     kSeparateurApres,        // the first active reading starting there is a memorised separator
+    kGuillemetOuvrantAvant,  // a reading ending there, doubtful ones left out, opens a quotation
+    kGuillemetFermantApres,  // a reading starting there, doubtful ones left out, closes a quotation
     kNbQuestions
   };
 
@@ -146,5 +148,6 @@ class SuspensionTreillis {
 
 // The cached forms of the lattice questions of the trials (the same answers
 // as the plain calls they stand for).
-bool EstMotEnDebutDePhrase(Mot* m);                 // m->EstEnDebutDePhrase(false)
+bool EstMotEnDebutDePhrase(Mot* m);                    // m->EstEnDebutDePhrase(false)
 bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c);  // m->EstEnFinDePhrase(c)
+bool EstMotEntreGuillemets(Mot* m);                    // m->EstEntreGuillemets()

@@ -7,6 +7,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/reponses_verbe_sujet.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 
@@ -105,6 +106,42 @@ TEST_F(VerbeEtSujet, DejaValidee) {
   c_.ReinitialiseEtat();
   EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, false, true));
   EXPECT_FALSE(Retire(11));
+}
+
+// Within a scope the answers are kept by node and mode: asked again on a
+// reset rule state, a kept acceptance writes its removals again, and the
+// strict refusal stays apart from it. The node changed meanwhile (trait 98
+// would pass it) shows the kept answer; an inner scope asks anew, and the
+// outer one is given back when it closes.
+TEST_F(VerbeEtSujet, ReponsesGardeesLeTempsDUneEtendue) {
+  const std::initializer_list<const char*> jetons = {"Il", "viendra", ",", "je", "pense", ",", "demain"};
+  Lectures l(jetons);
+  LitPonctuation(l, jetons);
+  SArbre* sujet = l.Noeud(l.Ajoute({.categorie = 113, .position = 3, .fixe = MotFixeJe}));
+  SArbre* verbe =
+      l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .traits = {1288}, .modes = 1}), {Gauche(sujet, 295)});
+  ASSERT_EQ(ReponsesVerbeEtSujet::Courantes(), nullptr);
+  {
+    ReponsesVerbeEtSujet gardees;
+    EXPECT_EQ(ReponsesVerbeEtSujet::Courantes(), &gardees);
+    for (int tour = 0; tour < 2; ++tour) {  // computed, then kept
+      if (tour == 1) verbe->MetsTraitSyntaxique(98, true);
+      c_.ReinitialiseEtat();
+      EXPECT_FALSE(c_.EvalueVerbeEtSujet(verbe, false, true)) << tour;
+      EXPECT_FALSE(Retire(11)) << tour;
+      EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, false, false)) << tour;
+      EXPECT_TRUE(Retire(11) && Retire(12)) << tour;
+    }
+    {
+      ReponsesVerbeEtSujet interieures;
+      EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, false, true));
+    }
+    EXPECT_EQ(ReponsesVerbeEtSujet::Courantes(), &gardees);
+    EXPECT_FALSE(c_.EvalueVerbeEtSujet(verbe, false, true));
+    EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, true, true));  // with propagation: never kept
+  }
+  EXPECT_EQ(ReponsesVerbeEtSujet::Courantes(), nullptr);
+  EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, false, true));
 }
 
 TEST_F(VerbeEtSujet, DelimiteParVirgules) {
