@@ -215,6 +215,11 @@ class Coordonnant : public SArbre {
   bool EstCoordinationGenre16() const override { return GenreCoordination == 16; }
   bool EstCoordinationGenre64() const override { return GenreCoordination == 64; }
   bool EstCoordinationGenre8192() const override { return GenreCoordination == 8192; }
+  bool EstCoordinationGenre2() const override { return GenreCoordination == 2; }
+  bool EstCoordinationGenre128() const override { return GenreCoordination == 128; }
+  bool EstCoordinationGenre256() const override { return GenreCoordination == 256; }
+  bool EstCoordinationGenre512() const override { return GenreCoordination == 512; }
+  bool EstCoordinationGenre1024() const override { return GenreCoordination == 1024; }
   bool EstCoordinationMarquee() const override { return GenresCoordonnants & 32; }
   bool EstNoeudSimple() const override { return false; }
   // In member view the current member's answer; else verbal when the
@@ -224,6 +229,14 @@ class Coordonnant : public SArbre {
   bool AUnMembreCoordination() const override;
   SArbre* DonneNoeudDeTete() override { return DonnePremierMembreSimple(); }
   SArbre* DonneNoeudDeQueue() override { return DonneDernierMembreSimple(); }
+  SArbre* DonneNoeudProcheDe(const SArbre* autre) override;
+  int DonneDebutDeTete() const override { return DonneDebut(); }
+  int DonneFinDeTete() const override { return DonneFin(); }
+  bool MotMarqueSansTrait18() const override { return false; }
+  void DonneRelationExtremeGauche(std::uint16_t& relation) override;
+  void AppliqueAChaqueMembreSimple(FonctionMembreSimple f, void* a, void* b, bool force) override;
+  void AppliqueAChaqueMembre(void* a, FonctionMembre f, void* donnee, bool force) override;
+  bool AppliqueEtRend(FonctionEtRend f, void* donnee, bool force) override;
   bool ATraitSyntaxiqueDeTete(unsigned trait) override;
   bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) override;
   bool VarieEnGenre() override;

@@ -255,3 +255,43 @@ void Coordonnant::VisiteMotsDansLOrdre(void* sortie, int (*rappel)(Mot*, SArbre*
   for (int i = 0; i < nbLiens; ++i)
     if (!(liens[i].indicateurs & kLienInterne)) liens[i].dependant->VisiteMotsDansLOrdre(sortie, rappel, vd, w, force);
 }
+
+// ---- Nearest member, leftmost relation, calls on the members -------------------------------------
+
+SArbre* Coordonnant::DonneNoeudProcheDe(const SArbre* autre) {
+  return autre && autre->DonneDebut() < DonneDebut() ? DonnePremierMembreSimple() : DonneDernierMembreSimple();
+}
+
+void Coordonnant::DonneRelationExtremeGauche(std::uint16_t& relation) {
+  for (int i = 0; i < nbLiens && relation == 0; ++i) {
+    const LienArbre& l = liens[i];
+    if (l.indicateurs & kLienInterne) continue;
+    l.dependant->DonneRelationExtremeGauche(relation);
+    if (relation == 0) relation = l.relation;
+  }
+}
+
+void Coordonnant::AppliqueAChaqueMembreSimple(FonctionMembreSimple f, void* a, void* b, bool force) {
+  if (!force && !EstHorsVisiteMembres()) {
+    f(this, a, b);
+    return;
+  }
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2) liens[i].dependant->AppliqueAChaqueMembreSimple(f, a, b, false);
+}
+
+void Coordonnant::AppliqueAChaqueMembre(void* a, FonctionMembre f, void* donnee, bool force) {
+  if (!force && !EstHorsVisiteMembres()) {
+    f(a, donnee, this);
+    return;
+  }
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2) f(a, donnee, liens[i].dependant);
+}
+
+bool Coordonnant::AppliqueEtRend(FonctionEtRend f, void* donnee, bool force) {
+  if (!force && !EstHorsVisiteMembres()) return f(this, donnee);
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2) liens[i].dependant->AppliqueEtRend(f, donnee, false);
+  return false;
+}

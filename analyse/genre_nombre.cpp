@@ -59,6 +59,11 @@ std::uint8_t SArbre::DonneGenreLex() {
   return mot->AGenre() ? mot->DonneGenre() : 0;
 }
 
+bool SArbre::GenreAccordDiffere(SArbre* autre) {
+  if (!mot || !mot->DonneAnaphore() || mot->DonneGenreAccord() == DonneGenreLex()) return false;
+  return autre && autre->mot && autre->mot->DonneGenreAccord() != autre->DonneGenreLex();
+}
+
 std::uint8_t SArbre::DonneGenreSem(bool) {
   if (!mot || (ATraitSyntaxique(36) && !mot->AGenre())) return 0;
   return mot->DonneGenreSauve();

@@ -334,11 +334,50 @@ class SArbre : public ObjetSysto {
   virtual bool EstCoordinationGenre16() const { return false; }
   virtual bool EstCoordinationGenre64() const { return false; }
   virtual bool EstCoordinationGenre8192() const { return false; }
+  virtual bool EstCoordinationGenre2() const { return false; }
+  virtual bool EstCoordinationGenre128() const { return false; }
+  virtual bool EstCoordinationGenre256() const { return false; }
+  virtual bool EstCoordinationGenre512() const { return false; }
+  virtual bool EstCoordinationGenre1024() const { return false; }
   // Some member is itself a coordination (false for a plain node).
   virtual bool AUnMembreCoordination() const { return false; }
   // The first / last simple member of a coordination; the node itself.
   virtual SArbre* DonneNoeudDeTete() { return this; }
   virtual SArbre* DonneNoeudDeQueue() { return this; }
+  // The node standing for the group next to `autre`: the node itself; a
+  // coordination answers its first simple member when `autre` starts before
+  // it, else its last.
+  virtual SArbre* DonneNoeudProcheDe(const SArbre* autre);
+  // Start and end tokens of the head: the head word's (the node's without a
+  // word); a coordination answers its own span.
+  virtual int DonneDebutDeTete() const;
+  virtual int DonneFinDeTete() const;
+  // The head word is marked (Mot::EstDrapeau3) and lacks kMasqueTrait18;
+  // false for a coordination.
+  virtual bool MotMarqueSansTrait18() const;
+  // When `relation` is 0, gives it the code of the first link found depth
+  // first (each link's node asked before the link itself), links 0x100
+  // passed over; a plain node looks at its left dependants only, a
+  // coordination at all its links.
+  virtual void DonneRelationExtremeGauche(std::uint16_t& relation);
+  // Calls on the node itself, or on a coordination's members:
+  // - AppliqueAChaqueMembreSimple: f(node, a, b); a coordination in group
+  //   view, or with `force`, passes the call to every member (force clear),
+  //   so nested coordinations reach their simple members; in member view
+  //   without force, f runs on the coordination itself.
+  // - AppliqueAChaqueMembre: f(a, donnee, node); a coordination in group
+  //   view or with `force` calls f on every member as it is (nested
+  //   coordinations not entered); else on the coordination.
+  // - AppliqueEtRend: f(node, donnee) and its answer; a coordination in
+  //   member view without force does the same on itself, otherwise passes
+  //   the call to every member (force clear) and answers false.
+  // f must not change the coordination's links.
+  using FonctionMembreSimple = void (*)(SArbre* noeud, void* a, void* b);
+  using FonctionMembre = void (*)(void* a, void* donnee, SArbre* noeud);
+  using FonctionEtRend = bool (*)(SArbre* noeud, void* donnee);
+  virtual void AppliqueAChaqueMembreSimple(FonctionMembreSimple f, void* a, void* b, bool force);
+  virtual void AppliqueAChaqueMembre(void* a, FonctionMembre f, void* donnee, bool force);
+  virtual bool AppliqueEtRend(FonctionEtRend f, void* donnee, bool force);
   // Trait b of the node; of the first member's entry for a coordination.
   virtual bool ATraitSyntaxiqueDeTete(unsigned trait) { return ATraitSyntaxique(trait); }
   // The trait set meets the mask; a coordination: some member's entry does.
@@ -387,6 +426,9 @@ class SArbre : public ObjetSysto {
   // (trait 36: the word does not show its features on this node). A
   // coordination answers for its members (coordonnant.h).
   virtual std::uint8_t DonneGenreLex();
+  // The head word has an anaphora and both head words (this node's and
+  // `autre`'s) agree in a gender other than their node's lexical gender.
+  bool GenreAccordDiffere(SArbre* autre);
   virtual std::uint8_t DonneGenreSem(bool force = false);
   virtual std::uint8_t DonneNombreLex();
   virtual std::uint8_t DonneNombreSem(bool force = false);

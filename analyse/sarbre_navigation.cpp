@@ -169,6 +169,24 @@ bool ChaineDroiteSelonCode(SArbre* n, bool (*p)(SArbre*, std::uint16_t), bool sa
 
 SArbre* SArbre::DonneNoyauDroit() { return DonneNoyauDroit(false); }
 
+SArbre* SArbre::DonneNoeudProcheDe(const SArbre*) { return this; }
+int SArbre::DonneDebutDeTete() const { return mot ? mot->DonneDebut() : DonneDebut(); }
+int SArbre::DonneFinDeTete() const { return mot ? mot->DonneFin() : DonneFin(); }
+bool SArbre::MotMarqueSansTrait18() const { return mot && mot->EstDrapeau3() && !mot->ATraitLexical18(); }
+
+void SArbre::DonneRelationExtremeGauche(std::uint16_t& relation) {
+  for (int i = 0; i < nbLiens && relation == 0; ++i) {
+    const LienArbre& l = liens[i];
+    if (!(l.indicateurs & kLienAGauche) || (l.indicateurs & kLienInterne)) continue;
+    l.dependant->DonneRelationExtremeGauche(relation);
+    if (relation == 0) relation = l.relation;
+  }
+}
+
+void SArbre::AppliqueAChaqueMembreSimple(FonctionMembreSimple f, void* a, void* b, bool) { f(this, a, b); }
+void SArbre::AppliqueAChaqueMembre(void* a, FonctionMembre f, void* donnee, bool) { f(a, donnee, this); }
+bool SArbre::AppliqueEtRend(FonctionEtRend f, void* donnee, bool) { return f(this, donnee); }
+
 SArbre* SArbre::DonneNoyauGauche() {
   SArbre* n = this;
   while (const LienArbre* l = PremierLienGauche(n, kLienInterne)) n = l->dependant;

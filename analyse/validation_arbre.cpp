@@ -46,7 +46,7 @@ std::vector<ErreurAValider> ErreursAValiderDuMot(const Mot& mot) {
 
 std::uint32_t EvalueErreursDiacr(const SArbre& noeud, const PhraseImpl* phrase) {
   const Mot* w = noeud.mot;
-  if (noeud.EstCoordination() || !w || !phrase || !w->EstDrapeau3() || w->ATraitLexical18()) return 0;
+  if (!w || !phrase || !noeud.MotMarqueSansTrait18()) return 0;
   const int debut = w->DonneDebut(), fin = w->DonneFin();
   if (fin <= debut) return 0;
   // The corrected text: the replacement text, else the reading's form.

@@ -474,3 +474,160 @@ TEST(Coordonnant, TexteDesLexiesEtVariationDesMembres) {
   kdt::ChaineN un;
   EXPECT_EQ(ab->DonneMembre(1)->DonneChaineLexie(un).PreteUTF8(), "chat");
 }
+
+// ---- Slots a coordination answers for its group ---------------------------------------------------
+
+TEST(Coordonnant, ChaqueGenreDeCoordinationRepondSeul) {
+  Groupe g({"A", "et", "B"});
+  Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  SArbre* simple = c->DonneMembre(1);
+  using Test = bool (SArbre::*)() const;
+  const std::vector<std::pair<std::int32_t, Test>> genres = {
+      {1, &SArbre::EstCoordinationGenre1},       {2, &SArbre::EstCoordinationGenre2},
+      {4, &SArbre::EstCoordinationGenre4},       {8, &SArbre::EstCoordinationGenre8},
+      {16, &SArbre::EstCoordinationGenre16},     {64, &SArbre::EstCoordinationGenre64},
+      {128, &SArbre::EstCoordinationGenre128},   {256, &SArbre::EstCoordinationGenre256},
+      {512, &SArbre::EstCoordinationGenre512},   {1024, &SArbre::EstCoordinationGenre1024},
+      {8192, &SArbre::EstCoordinationGenre8192},
+  };
+  for (const auto& [genre, test] : genres) {
+    c->GenreCoordination = genre;
+    for (const auto& [autre, autreTest] : genres) EXPECT_EQ((c->*autreTest)(), autre == genre) << genre << " " << autre;
+    EXPECT_FALSE((simple->*test)()) << genre;
+  }
+  c->GenreCoordination = 4096;  // mixed kinds: none of them
+  for (const auto& [genre, test] : genres) EXPECT_FALSE((c->*test)()) << genre;
+}
+
+// «X A et B de C Y»: the member next to a node, the head's span, the
+// marked-word test.
+TEST(Coordonnant, NoeudProcheEtEtendueDeLaTete) {
+  Groupe g({"X", "A", "et", "B", "de C", "Y"});
+  SArbre* x = g.Nom(0, 1);
+  SArbre* y = g.Nom(5, 1);
+  SArbre* a = g.Nom(1, 1);
+  SArbre* b = g.Attache(g.Nom(3, 1), g.Feuille({.categorie = 389, .position = 4}), 92, 45);
+  Coordonnant* c = g.Paire(a, g.Conjonction(2, 157), b);
+  EXPECT_EQ(c->DonneNoeudProcheDe(x), a);
+  EXPECT_EQ(c->DonneNoeudProcheDe(y), b);
+  EXPECT_EQ(b->DonneNoeudProcheDe(x), b);
+  // A plain node's head is its word; a coordination's, its whole span.
+  EXPECT_EQ(b->DonneDebutDeTete(), 3);
+  EXPECT_EQ(b->DonneFinDeTete(), 4);
+  EXPECT_EQ(b->DonneFin(), 5);
+  EXPECT_EQ(c->DonneDebutDeTete(), 1);
+  EXPECT_EQ(c->DonneFinDeTete(), 5);
+  // Marked without trait 18: the plain node asks its word; a coordination
+  // is never marked, whatever its head word.
+  a->mot->MetsDrapeau3(true);
+  EXPECT_TRUE(a->MotMarqueSansTrait18());
+  a->mot->MetsTraitsLexicaux(kMasqueTrait18, true);
+  EXPECT_FALSE(a->MotMarqueSansTrait18());
+  b->mot->MetsDrapeau3(true);
+  ASSERT_EQ(c->mot, b->mot);
+  EXPECT_TRUE(b->MotMarqueSansTrait18());
+  EXPECT_FALSE(c->MotMarqueSansTrait18());
+}
+
+TEST(Coordonnant, RelationExtremeGauche) {
+  essai::PhraseDeRegles g({"le", "A", "et", "B", "de C"});
+  SArbre* le = g.Noeud(53, 0);
+  SArbre* a = g.AttacheAGauche(g.Noeud(45, 1), le, 122, 45);
+  SArbre* b = g.Attache(g.Noeud(45, 3), g.Noeud(389, 4), 92, 45);
+  std::uint16_t r = 0;
+  a->DonneRelationExtremeGauche(r);
+  EXPECT_EQ(r, 122);
+  // A plain node looks at its left dependants only; a value already set stays.
+  r = 0;
+  b->DonneRelationExtremeGauche(r);
+  EXPECT_EQ(r, 0);
+  r = 7;
+  a->DonneRelationExtremeGauche(r);
+  EXPECT_EQ(r, 7);
+  // A coordination asks its first link's node first: the first member's determiner...
+  auto* c = static_cast<Coordonnant*>(g.Attache(g.Attache(a, g.Noeud(157, 2), 3), b, 2, 45));
+  ASSERT_TRUE(c->EstCoordination());
+  r = 0;
+  c->DonneRelationExtremeGauche(r);
+  EXPECT_EQ(r, 122);
+  // ...and takes the link's own code when that node has nothing on its left.
+  auto* sansDeterminant = static_cast<Coordonnant*>(g.Attache(g.Attache(g.Noeud(45, 1), g.Noeud(157, 2), 3), b, 2, 45));
+  r = 0;
+  sansDeterminant->DonneRelationExtremeGauche(r);
+  EXPECT_EQ(r, 2);
+}
+
+
+namespace {
+
+std::vector<SArbre*>* noeudsVus = nullptr;
+void NoteSimple(SArbre* n, void*, void*) { noeudsVus->push_back(n); }
+void NoteMembre(void*, void*, SArbre* n) { noeudsVus->push_back(n); }
+bool NoteEtRend(SArbre* n, void*) { return noeudsVus->push_back(n), true; }
+
+// [[A et B], C]: calls on every simple member, on every direct member, or on
+// the coordination itself in member view.
+TEST(Coordonnant, AppelsSurChaqueMembre) {
+  Groupe g({"A", "et", "B", ",", "C"});
+  SArbre* a = g.Nom(0, 1);
+  SArbre* b = g.Nom(2, 1);
+  SArbre* cc = g.Nom(4, 1);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(1, 157), b);
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(virgule, cc, 2, 45));
+  ASSERT_EQ(abc->NbMembres, 2);
+  auto* imbriquee = static_cast<Coordonnant*>(abc->DonneMembre(1));
+  ASSERT_TRUE(imbriquee->EstCoordination());
+  std::vector<SArbre*> vus;
+  noeudsVus = &vus;
+  abc->AppliqueAChaqueMembreSimple(NoteSimple, nullptr, nullptr, false);
+  EXPECT_EQ(vus, (std::vector<SArbre*>{imbriquee->DonneMembre(1), imbriquee->DonneMembre(2), cc}));
+  vus.clear();
+  abc->AppliqueAChaqueMembre(nullptr, NoteMembre, nullptr, false);
+  EXPECT_EQ(vus, (std::vector<SArbre*>{imbriquee, cc}));
+  vus.clear();
+  EXPECT_FALSE(abc->AppliqueEtRend(NoteEtRend, nullptr, false));
+  EXPECT_EQ(vus.size(), 3u);
+  // In member view the coordination itself, unless forced.
+  vus.clear();
+  std::vector<bool> rendus;
+  abc->VisiteMembres([&](SArbre*, bool coordination) {
+    if (coordination) return true;
+    abc->AppliqueAChaqueMembreSimple(NoteSimple, nullptr, nullptr, false);
+    abc->AppliqueAChaqueMembre(nullptr, NoteMembre, nullptr, false);
+    rendus.push_back(abc->AppliqueEtRend(NoteEtRend, nullptr, false));
+    return true;
+  });
+  EXPECT_EQ(vus, (std::vector<SArbre*>{abc, abc, abc}));
+  EXPECT_EQ(rendus, std::vector<bool>{true});
+  vus.clear();
+  abc->VisiteMembres([&](SArbre*, bool coordination) {
+    if (!coordination) abc->AppliqueAChaqueMembre(nullptr, NoteMembre, nullptr, true);
+    return true;
+  });
+  EXPECT_EQ(vus, (std::vector<SArbre*>{imbriquee, cc}));
+  noeudsVus = nullptr;
+}
+
+// The agreement gender of an anaphora against the lexical genders of both nodes.
+TEST(Coordonnant, GenreAccordDiffereDUneAnaphore) {
+  Groupe g({"il", "table"});
+  SArbre* il = g.Nom(0, 1);
+  SArbre* table = g.Nom(1, 2);
+  int marque = 0;
+  auto* anaphore = reinterpret_cast<Anaphore*>(&marque);  // only tested for null
+  auto accord = [](SArbre* n, std::uint8_t genre) { n->mot->MetsDrapeauxAccord(std::uint32_t{genre} << 5); };
+  accord(il, 2);
+  accord(table, 1);
+  EXPECT_FALSE(il->GenreAccordDiffere(table));  // no anaphora
+  il->mot->MetsAnaphore(anaphore);
+  EXPECT_TRUE(il->GenreAccordDiffere(table));
+  accord(table, 2);
+  EXPECT_FALSE(il->GenreAccordDiffere(table));  // the other agrees in its own gender
+  accord(table, 1);
+  accord(il, 1);
+  EXPECT_FALSE(il->GenreAccordDiffere(table));  // the word agrees in its own gender
+  il->mot->MetsAnaphore(nullptr);
+}
+
+}  // namespace
