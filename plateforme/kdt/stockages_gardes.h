@@ -20,6 +20,29 @@ namespace kdt {
 
 inline constexpr std::size_t kMaxStockagesGardes = 512;
 
+// The calling thread's one R, made at its first request; null once it is
+// destroyed at the thread's exit (it is marked closed before R's own
+// destructor runs), so that late callers free instead of keeping.
+template <typename R>
+class ReserveDuFil {
+ public:
+  static R* Donne() noexcept {
+    if (Fermee()) return nullptr;
+    thread_local Garde garde;
+    return &garde.reserve;
+  }
+
+ private:
+  struct Garde {
+    R reserve;
+    ~Garde() { Fermee() = true; }
+  };
+  static bool& Fermee() noexcept {
+    thread_local bool fermee = false;
+    return fermee;
+  }
+};
+
 // T: a std::vector or std::basic_string.
 template <typename T>
 class StockagesGardes {
@@ -48,17 +71,8 @@ class StockagesGardes {
  private:
   struct Reserve {
     std::vector<T> gardes;
-    ~Reserve() { Fermee() = true; }
   };
-  static bool& Fermee() noexcept {
-    thread_local bool fermee = false;
-    return fermee;
-  }
-  static Reserve* LaReserve() noexcept {
-    if (Fermee()) return nullptr;
-    thread_local Reserve reserve;
-    return &reserve;
-  }
+  static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
 };
 
 // An allocator whose one-object blocks come from and go back to the thread's
@@ -100,19 +114,10 @@ class AllocateurGarde {
   struct Reserve {
     std::vector<T*> blocs;
     ~Reserve() {
-      Fermee() = true;
       for (T* b : blocs) std::allocator<T>().deallocate(b, 1);
     }
   };
-  static bool& Fermee() noexcept {
-    thread_local bool fermee = false;
-    return fermee;
-  }
-  static Reserve* LaReserve() noexcept {
-    if (Fermee()) return nullptr;
-    thread_local Reserve reserve;
-    return &reserve;
-  }
+  static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
 };
 
 }  // namespace kdt

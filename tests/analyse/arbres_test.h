@@ -51,12 +51,7 @@ struct PhraseDeNoeuds {
   Tas tas{1 << 16, 1 << 16};
   ContexteAnalyse contexte{nullptr, nullptr};
 
-  SArbre* Feuille(const Lu& lu) {
-    Mot* m = lectures.Ajoute(lu);
-    m->MetsGenreSauve(m->DonneGenreMorpho());
-    m->MetsNombreSauve(m->DonneNombreMorpho());
-    return new (&tas) SArbre(&contexte, m, &tas);
-  }
+  SArbre* Feuille(const Lu& lu) { return new (&tas) SArbre(&contexte, lectures.AjouteAccordSauve(lu), &tas); }
   // The parser's attachment of `dependant` under `tete` (head on the left)
   // with relation r and result `categorie`.
   SArbre* Attache(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie = 562) {

@@ -18,13 +18,6 @@ using essai::Droite;
 using essai::Gauche;
 using essai::Lu;
 
-Mot* Lecture(essai::Lectures& l, Lu lu) {
-  Mot* m = l.Ajoute(lu);
-  m->MetsGenreSauve(m->DonneGenreMorpho());
-  m->MetsNombreSauve(m->DonneNombreMorpho());
-  return m;
-}
-
 std::vector<int> Sortes(SArbre* tete, bool option) {
   std::vector<int> sortes = {999};  // emptied first
   tete->RemplitPositionsFigees(option ? 1 : 0, sortes);
@@ -38,15 +31,15 @@ TEST(ConditionsStructuresFigees, LaSorteSelonLaCategorieDeLaTete) {
     bool determine, option;
     std::vector<int> attendu;
   } cas[] = {
-      {45, 45, false, false, {274}},  {68, 68, false, false, {274}},  {51, 51, false, true, {255}},
-      {208, 208, false, false, {256}}, {389, 68, true, false, {264}}, {389, 68, false, false, {268}},
-      {389, 45, true, false, {268}},  {390, 68, false, false, {268}}, {390, 45, false, false, {264}},
-      {404, 68, true, false, {267}},  {404, 45, true, false, {269}},  {406, 68, false, false, {269}},
-      {406, 45, false, false, {267}}, {419, 151, false, false, {257}}, {423, 151, false, false, {258}},
-      {436, 45, true, false, {263}},  {436, 45, false, false, {262}}, {100, 45, false, false, {}},
+      {45, 45, false, false, {274}},   {68, 68, false, false, {274}},   {51, 51, false, true, {255}},
+      {208, 208, false, false, {256}}, {389, 68, true, false, {264}},   {389, 68, false, false, {268}},
+      {389, 45, true, false, {268}},   {390, 68, false, false, {268}},  {390, 45, false, false, {264}},
+      {404, 68, true, false, {267}},   {404, 45, true, false, {269}},   {406, 68, false, false, {269}},
+      {406, 45, false, false, {267}},  {419, 151, false, false, {257}}, {423, 151, false, false, {258}},
+      {436, 45, true, false, {263}},   {436, 45, false, false, {262}},  {100, 45, false, false, {}},
   };
   for (const auto& c : cas) {
-    SArbre* n = l.Noeud(Lecture(l, {.categorie = c.categorieMot, .position = 1}));
+    SArbre* n = l.Noeud(l.AjouteAccordSauve({.categorie = c.categorieMot, .position = 1}));
     n->MetsCategorie(c.categorieNoeud);
     if (c.determine) n->codes |= SArbre::kDetermine;
     EXPECT_EQ(Sortes(n, c.option), c.attendu) << c.categorieNoeud << " sur " << c.categorieMot;
@@ -56,25 +49,26 @@ TEST(ConditionsStructuresFigees, LaSorteSelonLaCategorieDeLaTete) {
 TEST(ConditionsStructuresFigees, LaFilleSelonLaSorte) {
   essai::Lectures l({"coup", "de", "pied", "très", "fort"});
   // 256: the daughter starts with its word and the head ends with its own.
-  SArbre* fille = l.Noeud(Lecture(l, {.categorie = 45, .position = 2}));
-  SArbre* tete = l.Noeud(Lecture(l, {.categorie = 51, .position = 3}));
+  SArbre* fille = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}));
+  SArbre* tete = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3}));
   EXPECT_TRUE(fille->AccepteDansPositionsFigees(tete, {256}));
-  SArbre* avant = l.Noeud(Lecture(l, {.categorie = 51, .position = 1}));
-  SArbre* filleAvecAvant = l.Noeud(Lecture(l, {.categorie = 45, .position = 2}), {Gauche(avant, 150)});
+  SArbre* avant = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 1}));
+  SArbre* filleAvecAvant = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Gauche(avant, 150)});
   EXPECT_FALSE(filleAvecAvant->AccepteDansPositionsFigees(tete, {256}));
   // 255 on a head of trait 996: the daughter ends with its word, the head
   // has no dependant of its own.
-  SArbre* tete996 = l.Noeud(Lecture(l, {.categorie = 51, .position = 3, .traits = {996}}));
-  SArbre* apres = l.Noeud(Lecture(l, {.categorie = 35, .position = 4}));
-  SArbre* tete996Modifiee = l.Noeud(Lecture(l, {.categorie = 51, .position = 3, .traits = {996}}), {Droite(apres, 81)});
+  SArbre* tete996 = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3, .traits = {996}}));
+  SArbre* apres = l.Noeud(l.AjouteAccordSauve({.categorie = 35, .position = 4}));
+  SArbre* tete996Modifiee =
+      l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3, .traits = {996}}), {Droite(apres, 81)});
   EXPECT_TRUE(fille->AccepteDansPositionsFigees(tete996, {255}));
   EXPECT_FALSE(fille->AccepteDansPositionsFigees(tete996Modifiee, {255}));
   // 274: a proper-noun head without dependants takes a bare daughter; any
   // other head takes one whose right dependants are all of relation 40.
-  SArbre* nomPropre = l.Noeud(Lecture(l, {.categorie = 68, .position = 0}));
-  SArbre* complement = l.Noeud(Lecture(l, {.categorie = 51, .position = 3}));
-  SArbre* fille40 = l.Noeud(Lecture(l, {.categorie = 45, .position = 2}), {Droite(complement, 40)});
-  SArbre* filleObjet = l.Noeud(Lecture(l, {.categorie = 45, .position = 2}), {Droite(complement, 81)});
+  SArbre* nomPropre = l.Noeud(l.AjouteAccordSauve({.categorie = 68, .position = 0}));
+  SArbre* complement = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3}));
+  SArbre* fille40 = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Droite(complement, 40)});
+  SArbre* filleObjet = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Droite(complement, 81)});
   EXPECT_TRUE(fille->AccepteDansPositionsFigees(nomPropre, {274}));
   EXPECT_TRUE(fille40->AccepteDansPositionsFigees(tete, {274}));
   EXPECT_FALSE(filleObjet->AccepteDansPositionsFigees(nomPropre, {274}));
@@ -86,18 +80,18 @@ TEST(ConditionsStructuresFigees, LaFilleSelonLaSorte) {
 
 TEST(ConditionsStructuresFigees, LesGenresImposesMarquentLeMot) {
   essai::Lectures l({"la", "main", "froide"});
-  SArbre* fille = l.Noeud(Lecture(l, {.categorie = 45, .position = 1, .genre = 2}));
-  SArbre* masculin = l.Noeud(Lecture(l, {.categorie = 51, .position = 2, .genre = 1}));
+  SArbre* fille = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1, .genre = 2}));
+  SArbre* masculin = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 2, .genre = 1}));
   const TraitsLexicaux t38 = MasqueTrait(38), t39 = MasqueTrait(39);
   // Kind 255: the head's gender is imposed without being tested.
   EXPECT_TRUE(VerifieConditionCombinaison(fille, masculin, 255, kConditionTeteFeminine, nullptr, 0, 0, 0));
   EXPECT_TRUE(masculin->mot->ATraitsLexicaux(t38));
   EXPECT_FALSE(masculin->mot->ATraitsLexicaux(t39));
   // Another kind tests it; a head of both genders passes.
-  SArbre* autre = l.Noeud(Lecture(l, {.categorie = 51, .position = 2, .genre = 1}));
+  SArbre* autre = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 2, .genre = 1}));
   EXPECT_FALSE(VerifieConditionCombinaison(fille, autre, 263, kConditionTeteFeminine, nullptr, 0, 0, 0));
   EXPECT_FALSE(autre->mot->ATraitsLexicaux(t38));
-  SArbre* epicene = l.Noeud(Lecture(l, {.categorie = 51, .position = 2, .genre = 3}));
+  SArbre* epicene = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 2, .genre = 3}));
   EXPECT_TRUE(VerifieConditionCombinaison(fille, epicene, 263, kConditionTeteMasculine, nullptr, 0, 0, 0));
   EXPECT_TRUE(epicene->mot->ATraitsLexicaux(t38 | t39));
   // The daughter's gender is always tested.
@@ -112,10 +106,11 @@ TEST(ConditionsStructuresFigees, LesGenresImposesMarquentLeMot) {
 
 TEST(ConditionsStructuresFigees, LeNombreDuDeterminantDeLaTete) {
   essai::Lectures l({"des", "pieds", "agiles"});
-  SArbre* fille = l.Noeud(Lecture(l, {.categorie = 45, .position = 0}));
-  SArbre* des = l.Noeud(Lecture(l, {.categorie = 53, .position = 0, .nombre = 2}));
-  SArbre* teteDeterminee = l.Noeud(Lecture(l, {.categorie = 45, .position = 1, .genre = 1}), {Gauche(des, 122)});
-  SArbre* teteNue = l.Noeud(Lecture(l, {.categorie = 45, .position = 1, .genre = 1}));
+  SArbre* fille = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 0}));
+  SArbre* des = l.Noeud(l.AjouteAccordSauve({.categorie = 53, .position = 0, .nombre = 2}));
+  SArbre* teteDeterminee =
+      l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1, .genre = 1}), {Gauche(des, 122)});
+  SArbre* teteNue = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1, .genre = 1}));
   const struct {
     SArbre* tete;
     std::uint16_t sorte, code;
@@ -137,10 +132,10 @@ TEST(ConditionsStructuresFigees, LeNombreDuDeterminantDeLaTete) {
 
 TEST(ConditionsStructuresFigees, LeDependant25DeLaTete) {
   essai::Lectures l({"tout", "à", "fait"});
-  SArbre* fille = l.Noeud(Lecture(l, {.categorie = 45, .position = 0}));
-  SArbre* tout = l.Noeud(Lecture(l, {.categorie = 35, .position = 0, .fixe = MotFixeToutAdv}));
-  SArbre* tete = l.Noeud(Lecture(l, {.categorie = 45, .position = 1}), {Gauche(tout, 25)});
-  SArbre* nue = l.Noeud(Lecture(l, {.categorie = 45, .position = 1}));
+  SArbre* fille = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 0}));
+  SArbre* tout = l.Noeud(l.AjouteAccordSauve({.categorie = 35, .position = 0, .fixe = MotFixeToutAdv}));
+  SArbre* tete = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1}), {Gauche(tout, 25)});
+  SArbre* nue = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1}));
   const std::int32_t noTout = tout->mot->DonneNoMot();
   const struct {
     SArbre* tete;
@@ -155,15 +150,14 @@ TEST(ConditionsStructuresFigees, LeDependant25DeLaTete) {
       {tete, {0, 0, {noTout + 1}}, false},  // not listed
   };
   for (const auto& c : cas)
-    EXPECT_EQ(VerifieConditionCombinaison(fille, c.tete, 264, kConditionDependant25, &c.condition, 0, 0, 0),
-              c.attendu);
+    EXPECT_EQ(VerifieConditionCombinaison(fille, c.tete, 264, kConditionDependant25, &c.condition, 0, 0, 0), c.attendu);
 }
 
 TEST(ConditionsStructuresFigees, LeDeterminantDeLaTete) {
   essai::Lectures l({"ces", "deux", "mains"});
   auto tete = [&](Lu det) {
-    SArbre* d = l.Noeud(Lecture(l, det));
-    return l.Noeud(Lecture(l, {.categorie = 45, .position = 2}), {Gauche(d, 122)});
+    SArbre* d = l.Noeud(l.AjouteAccordSauve(det));
+    return l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Gauche(d, 122)});
   };
   SArbre* ces = tete({.categorie = 53, .position = 0, .traits = {1068}, .nombre = 2});
   SArbre* ce = tete({.categorie = 53, .position = 0, .traits = {1068}, .nombre = 1});
@@ -185,11 +179,11 @@ TEST(ConditionsStructuresFigees, LeDeterminantDeLaTete) {
   EXPECT_TRUE(VerifieDeterminantCombinaison(le, 0, noLe, 77, true));
   EXPECT_FALSE(VerifieDeterminantCombinaison(le, 0, noLe + 1, 77, true));
   // The condition code passes through to the determiner test.
-  SArbre* fille = l.Noeud(Lecture(l, {.categorie = 45, .position = 1}));
+  SArbre* fille = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1}));
   EXPECT_TRUE(VerifieConditionCombinaison(fille, le, 264, kConditionDeterminant, nullptr, 1066, 0, 0));
   EXPECT_FALSE(VerifieConditionCombinaison(fille, le, 264, kConditionDeterminantMot, nullptr, 1066, noLe + 1, 77));
   // Without a determiner only a head of category 406 passes.
-  SArbre* nue = l.Noeud(Lecture(l, {.categorie = 45, .position = 2}));
+  SArbre* nue = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}));
   EXPECT_FALSE(VerifieDeterminantCombinaison(nue, 1066, 0, 0, false));
   nue->MetsCategorie(406);
   EXPECT_TRUE(VerifieDeterminantCombinaison(nue, 1066, 0, 0, false));
@@ -200,9 +194,9 @@ TEST(ConditionsStructuresFigees, LeDeterminantDeLaTete) {
 TEST(ConditionsStructuresFigees, LeTestDeGroupeDeLaTete) {
   essai::Lectures l({"un", "an", "2020", "très", "sûr"});
   // «an» admits a number after it; another noun does not.
-  SArbre* nombre = l.Noeud(Lecture(l, {.categorie = 69, .position = 2}));
-  SArbre* an = l.Noeud(Lecture(l, {.categorie = 45, .position = 1, .fixe = MotFixeAn}), {Droite(nombre, 45)});
-  SArbre* nom = l.Noeud(Lecture(l, {.categorie = 45, .position = 1}), {Droite(nombre, 45)});
+  SArbre* nombre = l.Noeud(l.AjouteAccordSauve({.categorie = 69, .position = 2}));
+  SArbre* an = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1, .fixe = MotFixeAn}), {Droite(nombre, 45)});
+  SArbre* nom = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1}), {Droite(nombre, 45)});
   bool marque = false;
   MarqueMotAnOuAnnee(nom, &marque);
   EXPECT_FALSE(marque);
@@ -211,12 +205,14 @@ TEST(ConditionsStructuresFigees, LeTestDeGroupeDeLaTete) {
   EXPECT_TRUE(an->EstMotsSeulementLegers());
   EXPECT_FALSE(nom->EstMotsSeulementLegers());
   // Inflection information 1547 counts on an adjective only.
-  SArbre* tres = l.Noeud(Lecture(l, {.categorie = 35, .position = 3}));
-  SArbre* adjectif = l.Noeud(Lecture(l, {.categorie = 51, .position = 4, .infos = {1547}}), {Gauche(tres, 17)});
-  SArbre* nom1547 = l.Noeud(Lecture(l, {.categorie = 45, .position = 4, .infos = {1547}}), {Gauche(tres, 17)});
+  SArbre* tres = l.Noeud(l.AjouteAccordSauve({.categorie = 35, .position = 3}));
+  SArbre* adjectif =
+      l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 4, .infos = {1547}}), {Gauche(tres, 17)});
+  SArbre* nom1547 = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 4, .infos = {1547}}), {Gauche(tres, 17)});
   EXPECT_TRUE(EstAdjectifTrait996OuInfoFlexion1547(adjectif));
   EXPECT_FALSE(EstAdjectifTrait996OuInfoFlexion1547(nom1547));
-  SArbre* adjectif996 = l.Noeud(Lecture(l, {.categorie = 51, .position = 4, .traits = {996}}), {Gauche(tres, 17)});
+  SArbre* adjectif996 =
+      l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 4, .traits = {996}}), {Gauche(tres, 17)});
   EXPECT_FALSE(EstAdjectifTrait996OuInfoFlexion1547(adjectif996));
 }
 

@@ -20,13 +20,6 @@ struct Etat {
   std::uint8_t genre, nombre, personne;
 };
 
-Mot* Lecture(essai::Lectures& l, Lu lu) {
-  Mot* m = l.Ajoute(lu);
-  m->MetsGenreSauve(m->DonneGenreMorpho());
-  m->MetsNombreSauve(m->DonneNombreMorpho());
-  return m;
-}
-
 Etat EtatDe(const Mot* m) { return {m->DonneGenre(), m->DonneNombre(), m->DonnePersonnes()}; }
 
 TEST(ActionsAccord, GenreEtNombreSurLePremierNoeud) {
@@ -45,8 +38,8 @@ TEST(ActionsAccord, GenreEtNombreSurLePremierNoeud) {
   };
   for (const Cas& c : cas) {
     essai::Lectures l({"petites"});
-    SArbre* n = l.Noeud(
-        Lecture(l, {.categorie = 45, .position = 0, .genre = c.avant.genre, .nombre = c.avant.nombre, .personnes = 4}));
+    SArbre* n = l.Noeud(l.AjouteAccordSauve(
+        {.categorie = 45, .position = 0, .genre = c.avant.genre, .nombre = c.avant.nombre, .personnes = 4}));
     CorrectionCandidateFR o(n, &AccordAdjEtNom_Feminin);
     EXPECT_TRUE(c.action(o)) << c.nom;
     const Etat e = EtatDe(n->mot);
@@ -57,8 +50,9 @@ TEST(ActionsAccord, GenreEtNombreSurLePremierNoeud) {
 
 TEST(ActionsAccord, TraitsPrisDUnAutreNoeud) {
   essai::Lectures l({"la", "table", "on"});
-  SArbre* det = l.Noeud(Lecture(l, {.categorie = 53, .position = 0, .genre = 1, .nombre = 2, .personnes = 4}));
-  SArbre* table = l.Noeud(Lecture(l, {.categorie = 45, .position = 1, .genre = 2, .nombre = 1, .personnes = 4}));
+  SArbre* det = l.Noeud(l.AjouteAccordSauve({.categorie = 53, .position = 0, .genre = 1, .nombre = 2, .personnes = 4}));
+  SArbre* table =
+      l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1, .genre = 2, .nombre = 1, .personnes = 4}));
   CorrectionCandidateFR sansReferent(det, &AccordAdjEtNom_Feminin);
   EXPECT_FALSE(actions::AccordeAuGenreEtNombreDuReferent(sansReferent));
   EXPECT_EQ(EtatDe(det->mot).genre, 1);
@@ -68,8 +62,8 @@ TEST(ActionsAccord, TraitsPrisDUnAutreNoeud) {
   EXPECT_EQ(EtatDe(det->mot).genre, 2);
   EXPECT_EQ(EtatDe(det->mot).nombre, 1);
   // «on» as the referent word gives the singular, whatever its own number.
-  Mot* on = Lecture(l, {.categorie = 137, .position = 2, .fixe = MotFixeOn, .nombre = 2, .personnes = 4});
-  SArbre* nom = l.Noeud(Lecture(l, {.categorie = 45, .position = 1, .genre = 2, .nombre = 2, .personnes = 4}));
+  Mot* on = l.AjouteAccordSauve({.categorie = 137, .position = 2, .fixe = MotFixeOn, .nombre = 2, .personnes = 4});
+  SArbre* nom = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 1, .genre = 2, .nombre = 2, .personnes = 4}));
   CorrectionCandidateFR parOn(nom, &AccordAdjEtNom_Feminin);
   parOn.motReferent = on;
   EXPECT_TRUE(actions::AccordeAuNombreDuMotReferent(parOn));
@@ -80,11 +74,11 @@ TEST(ActionsAccord, UneCoordinationCorrigeChaqueMembre) {
   essai::Lectures l({"chat", "et", "chien"});
   Tas tas{1 << 14, 1 << 14};
   ContexteAnalyse contexte{nullptr, nullptr};
-  SArbre* chat =
-      new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 45, .position = 0, .genre = 1, .nombre = 1}), &tas);
-  SArbre* et = new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 157, .position = 1}), &tas);
-  SArbre* chien =
-      new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 45, .position = 2, .genre = 1, .nombre = 1}), &tas);
+  SArbre* chat = new (&tas)
+      SArbre(&contexte, l.AjouteAccordSauve({.categorie = 45, .position = 0, .genre = 1, .nombre = 1}), &tas);
+  SArbre* et = new (&tas) SArbre(&contexte, l.AjouteAccordSauve({.categorie = 157, .position = 1}), &tas);
+  SArbre* chien = new (&tas)
+      SArbre(&contexte, l.AjouteAccordSauve({.categorie = 45, .position = 2, .genre = 1, .nombre = 1}), &tas);
   Regle regle{};
   regle.relation = 3;
   contexte.categorieResultat = 562;
@@ -115,7 +109,8 @@ TEST(ActionsAccord, IndicatifSelonLeMode) {
   } const cas[] = {{2, true, 1}, {8, true, 1}, {1, false, 1}, {4, false, 4}, {16, false, 16}};
   for (const Cas& c : cas) {
     essai::Lectures l({"soit"});
-    SArbre* n = l.Noeud(Lecture(l, {.categorie = 151, .position = 0, .modes = c.avant, .temps = 1, .personnes = 4}));
+    SArbre* n =
+        l.Noeud(l.AjouteAccordSauve({.categorie = 151, .position = 0, .modes = c.avant, .temps = 1, .personnes = 4}));
     CorrectionCandidateFR o(n, &AccordAdjEtNom_Feminin);
     EXPECT_EQ(actions::AccordeALIndicSelonMode(o), c.garde) << int(c.avant);
     EXPECT_EQ(n->DonneTraitsVerbaux(), c.apres) << int(c.avant);
@@ -145,7 +140,7 @@ TEST(ActionsAccord, AppositionInvariable) {
     essai::Lectures l({"témoins"});
     essai::Lu lu{.categorie = 45, .position = 0, .genre = 2, .nombre = 2, .personnes = 4};
     if (c.valeur4211) lu.valeurs = {{4211, ValeurTrait::Entier(c.valeur4211)}};
-    SArbre* n = l.Noeud(Lecture(l, lu));
+    SArbre* n = l.Noeud(l.AjouteAccordSauve(lu));
     n->mot->DonneLexie()->DonneInfoForme()->InfoMot->GenreNombre = c.genreNombreLexeme;
     CorrectionCandidateFR o(n, &AccordAdjEtNom_Feminin);
     EXPECT_EQ(actions::AccordeApposEnInvariable(o), c.garde) << c.nom;
@@ -167,8 +162,8 @@ TEST(ActionsAccord, GenreDuDeterminantDuReferent) {
                    {"déterminant des deux genres", 3, false, 1}};
   for (const Cas& c : cas) {
     essai::PhraseDeRegles p({"un", "élève", "brillante"});
-    SArbre* det = p.Feuille({.categorie = 53, .position = 0, .genre = c.genreDet, .nombre = 1,
-                             .morpho = c.elide ? 0x4u : 0u});
+    SArbre* det =
+        p.Feuille({.categorie = 53, .position = 0, .genre = c.genreDet, .nombre = 1, .morpho = c.elide ? 0x4u : 0u});
     SArbre* eleve = p.Feuille({.categorie = 45, .position = 1, .genre = 1, .nombre = 1, .personnes = 4});
     SArbre* adj = p.Feuille({.categorie = 51, .position = 2, .genre = 2, .nombre = 1});
     eleve = p.AttacheAGauche(eleve, det, 122, 45);
@@ -186,12 +181,12 @@ TEST(ActionsAccord, GenreDuDeterminantDuReferent) {
 TEST(ActionsAccord, LeDeterminantCorrigeSeContracteOuNon) {
   for (const bool versMasculin : {true, false}) {
     essai::Lectures l({"de", "la"});
-    SArbre* de = l.Noeud(Lecture(l, {.categorie = 6, .position = 0}));
-    SArbre* det = l.Noeud(Lecture(l, {.categorie = 53,
-                                      .position = 1,
-                                      .traits = {1066},
-                                      .genre = static_cast<std::uint8_t>(versMasculin ? 2 : 1),
-                                      .nombre = 1}));
+    SArbre* de = l.Noeud(l.AjouteAccordSauve({.categorie = 6, .position = 0}));
+    SArbre* det = l.Noeud(l.AjouteAccordSauve({.categorie = 53,
+                                               .position = 1,
+                                               .traits = {1066},
+                                               .genre = static_cast<std::uint8_t>(versMasculin ? 2 : 1),
+                                               .nombre = 1}));
     de->mot->MetsNoeudSuivant(det);
     det->mot->MetsNoeudPrecedent(de);
     if (!versMasculin) {

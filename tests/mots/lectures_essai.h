@@ -63,6 +63,15 @@ class Lectures {
     analex_.MetsEtat(5);
   }
 
+  // The reading with its gender and number saved as well, as the agreement
+  // checks read them.
+  Mot* AjouteAccordSauve(const Lu& l) {
+    Mot* m = Ajoute(l);
+    m->MetsGenreSauve(m->DonneGenreMorpho());
+    m->MetsNombreSauve(m->DonneNombreMorpho());
+    return m;
+  }
+
   Mot* Ajoute(const Lu& l) {
     const char* texte = l.texte ? l.texte : jetons_.at(static_cast<std::size_t>(l.position));
     const std::int32_t noMot = l.fixe ? TableMotsFixes[l.fixe].noMot : 100000 + static_cast<std::int32_t>(nb_++);
