@@ -5,13 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "../mots/graphies_flexion_essai.h"
 #include "analyse/analyseur.h"
 #include "analyse/predicats_doublets_genre.h"
 #include "analyse/res_analyse_fr.h"
 #include "analyse/sarbre.h"
 #include "commun/analyse_donnees_test.h"
-#include "dico/donnees_annexes/flexions_variantes_francais.h"
-#include "dico/formes/graphies_flexion.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -26,17 +25,9 @@ SArbre* TrouveNoeud(SArbre* n, const char* texte) {
   return nullptr;
 }
 
-class DoubletsGenre : public AnalyseDonneesTest {
+// The other-gender forms come from the built inflection data.
+class DoubletsGenre : public essai::AvecGraphiesFlexion<AnalyseDonneesTest> {
  protected:
-  // The other-gender forms come from the built inflection data.
-  static void SetUpTestSuite() {
-    AnalyseDonneesTest::SetUpTestSuite();
-    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
-  }
-  static void TearDownTestSuite() {
-    rdico::InstalleSourceGraphiesFlexion(nullptr);
-    AnalyseDonneesTest::TearDownTestSuite();
-  }
   // Parses the sentence and hands the node of `mot` in the first kept
   // analysis to `f`.
   template <typename F>

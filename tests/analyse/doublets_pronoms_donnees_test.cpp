@@ -3,27 +3,16 @@
 // of « de » before a consonant, with «d’» before a vowel.
 #include <gtest/gtest.h>
 
+#include "../mots/graphies_flexion_essai.h"
 #include "../mots/lectures_donnees_essai.h"
 #include "analyse/predicats_doublets_genre.h"
-#include "dico/donnees_annexes/flexions_variantes_francais.h"
-#include "dico/formes/graphies_flexion.h"
 #include "noeuds_test.h"
 
 namespace {
 
 // Readings of the built dictionary (an AnalyseDonneesTest), their other-gender
 // forms from the built inflection data.
-class DoubletsPronomsDonnees : public essai::LecturesDonnees {
- protected:
-  static void SetUpTestSuite() {
-    AnalyseDonneesTest::SetUpTestSuite();
-    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
-  }
-  static void TearDownTestSuite() {
-    rdico::InstalleSourceGraphiesFlexion(nullptr);
-    AnalyseDonneesTest::TearDownTestSuite();
-  }
-};
+class DoubletsPronomsDonnees : public essai::AvecGraphiesFlexion<essai::LecturesDonnees> {};
 
 TEST_F(DoubletsPronomsDonnees, ApresDe) {
   const struct {

@@ -8,25 +8,16 @@
 #include <vector>
 
 #include "analex/analex.h"
-#include "dico/donnees_annexes/flexions_variantes_francais.h"
-#include "dico/formes/graphies_flexion.h"
+#include "graphies_flexion_essai.h"
 #include "lectures_donnees_essai.h"
 #include "mots/mot.h"
 #include "verbule/identificateur_mot.h"
 
 namespace {
 
-class MotFormesFlechiesTest : public essai::LecturesDonnees {
+// The spellings of every inflection come from the built inflection data.
+class MotFormesFlechiesTest : public essai::AvecGraphiesFlexion<essai::LecturesDonnees> {
  protected:
-  // The spellings of every inflection come from the built inflection data.
-  static void SetUpTestSuite() {
-    AnalyseDonneesTest::SetUpTestSuite();
-    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
-  }
-  static void TearDownTestSuite() {
-    rdico::InstalleSourceGraphiesFlexion(nullptr);
-    AnalyseDonneesTest::TearDownTestSuite();
-  }
   static std::vector<std::string> Textes(const std::vector<kdt::ChaineN>& formes) {
     std::vector<std::string> t;
     for (const auto& f : formes) t.push_back(f.PreteUTF8());
