@@ -568,12 +568,11 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2452:
       return c == 146;
     case 2454: {
-      // A reflexive pronoun: one that can refer to the verb's subject. Before
-      // the subject is attached only «se» is known to be one (the person of
-      // the other clitics is settled with the tree).
+      // A reflexive pronoun: one that can refer to the verb's subject (before
+      // the subject is attached, to the verb's own person and number).
       if (c != 108) return false;
       if (mode == 3) return t->ATraitSyntaxique(2);
-      const bool reflechi = t->DonneDependant(295) ? SujetDuVerbeConcordant(t, d) : EstMotFixe(d, MotFixeSe);
+      const bool reflechi = SujetDuVerbeConcordant(t, d);
       if (mode == 0) return reflechi;
       if (t->ATraitSyntaxique(2)) return true;
       if (!reflechi) return false;

@@ -32,13 +32,21 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       // «en face» after «moi»: the preposition.
       {"Regarde-moi en face.", nullptr, 177, "en"},
       // A reflexive pronoun beside an object: «se laver les mains» (the verb's reflexive construction with an
-      // object; «me», «nous» as pronouns beside the verb).
+      // object), the pronoun of the subject's person as well.
       {"Il se lave les mains.", "lave", 287, "se"},
       {"Elle se brosse les dents.", "brosse", 81, "dents"},
       {"Il se lave les mains.", "lave", 81, "mains"},
-      {"Je me lave les mains.", "lave", 179, "me"},
-      {"Nous nous lavons les mains.", "lavons", 179, "nous"},
+      {"Je me lave les mains.", "lave", 287, "me"},
+      {"Nous nous lavons les mains.", "lavons", 287, "nous"},
       {"Garde-moi une place.", "Garde", 179, "moi"},
+      // Verbs only used pronominally, in every person: the pronoun is the reflexive before and after the subject
+      // is attached.
+      {"Je me souviens.", "souviens", 287, "me"},
+      {"Tu te souviens de lui.", "souviens", 287, "te"},
+      {"Nous nous souvenons de son nom.", "souvenons", 287, "nous"},
+      {"Vous vous évanouissez.", "évanouissez", 287, "vous"},
+      {"Je ne me souviens plus de son nom.", "souviens", 287, "me"},
+      {"Je me suis souvenu.", "souvenu", 287, "me"},
       // Without an object, the pronoun is the object.
       {"Il se lave.", "lave", 81, "se"},
       {"Il se lave.", nullptr, 179, "se"},
