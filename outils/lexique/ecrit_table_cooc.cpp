@@ -88,8 +88,9 @@ const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
     "féliciter", "remercier", "excuser", "avertir",  "prévenir",  "soupçonner", "menacer", "blâmer"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
-// («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»).
-const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir"};
+// («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
+// «faire semblant de dormir»).
+const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir", "faire"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -251,7 +252,9 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
-  if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x') ajoute(kReflechi, kCodeReflechi);
+  // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
+  if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
+    ajoute(kReflechi, kCodeReflechi);
   if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
     c.pronominalDe = true;
     c.deSeulementPronominal = !c.A(kIndirectDe);

@@ -47,6 +47,9 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       {"Vous vous évanouissez.", "évanouissez", 287, "vous"},
       {"Je ne me souviens plus de son nom.", "souviens", 287, "me"},
       {"Je me suis souvenu.", "souvenu", 287, "me"},
+      // «s'en aller»: the reflexive, and «en» beside the verb.
+      {"Je m'en vais.", "vais", 287, "m’"},
+      {"Ils s'en vont demain.", "vont", 177, "en"},
       // Without an object, the pronoun is the object.
       {"Il se lave.", "lave", 81, "se"},
       {"Il se lave.", nullptr, 179, "se"},

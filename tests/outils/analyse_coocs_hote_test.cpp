@@ -252,6 +252,8 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Il pense à sa mère.", "pense", 84, "mère"},
           {"Il a besoin de partir.", "a", 85, "partir"},
           {"Et vous n'avez pas besoin de nous rétribuer.", "avez", 85, "rétribuer"},
+          {"Il a fait semblant de dormir.", "fait", 85, "dormir"},
+          {"Il a fait semblant de dormir.", "fait", 81, "semblant"},
       },
       "objets_regimes", true);
 }
