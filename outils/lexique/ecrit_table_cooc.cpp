@@ -64,6 +64,12 @@ const std::set<std::string> kVerbesInfinitif = {
     "paraître", "oser",     "préférer", "aimer",     "adorer",   "détester", "espérer",   "souhaiter", "désirer",
     "compter",  "voir",     "entendre", "sentir",    "regarder", "écouter",  "envoyer",   "daigner",   "prétendre",
     "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir"};
+// Verbs of perception and «faire», «laisser», whose infinitive comes with a
+// direct object, its agent («je vois les enfants jouer», «je l'entends
+// chanter», «je le laisse partir»); at 85 %, so that a participle after the
+// object keeps its reading («des machines qui se verront assignées une adresse»).
+const std::set<std::string> kVerbesObjetPuisInfinitif = {"voir",    "entendre", "sentir", "regarder",
+                                                         "écouter", "laisser",  "faire",  "envoyer"};
 // Verbs of motion, whose «y» and «en» are place complements rather than
 // their verbal complement, and whose infinitive says what one goes to do
 // («passe me voir»): that condition weighs 85 %.
@@ -84,8 +90,8 @@ const std::set<std::string> kVerbesDeInfinitif = {
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
-    "prier",   "supplier", "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
-    "féliciter", "remercier", "excuser", "avertir",  "prévenir",  "soupçonner", "menacer", "blâmer"};
+    "prier",     "supplier",  "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
+    "féliciter", "remercier", "excuser",  "avertir",    "prévenir",  "soupçonner", "menacer", "blâmer"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
@@ -107,10 +113,10 @@ const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "termin
 // («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
 // serveur»): that complement stands only beside the reflexive pronoun.
 const std::set<std::string> kVerbesPronominauxDe = {
-    "agir",    "contenter", "occuper",  "souvenir", "servir",     "moquer",    "charger",     "méfier",
-    "passer",  "approcher", "douter",   "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
-    "excuser", "éloigner",  "inspirer", "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
-    "dépêcher", "hâter",    "empresser", "retenir", "garder",     "lasser",    "étonner",     "permettre"};
+    "agir",     "contenter", "occuper",   "souvenir", "servir",     "moquer",    "charger",     "méfier",
+    "passer",   "approcher", "douter",    "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
+    "excuser",  "éloigner",  "inspirer",  "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
+    "dépêcher", "hâter",     "empresser", "retenir",  "garder",     "lasser",    "étonner",     "permettre"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
@@ -119,16 +125,17 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
-// plainte», «tenir compte», «perdre pied», «mettre fin»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",  "prendre", "donner", "rendre",  "porter",
-                                                 "tenir", "perdre", "mettre",  "garder", "demander"};
+// plainte», «tenir compte», «perdre pied», «mettre fin», «souhaiter bonne
+// chance»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire", "prendre", "donner", "rendre", "porter",
+                                                 "souhaiter", "tenir", "perdre",  "mettre", "garder", "demander"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
-    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",  "dire",      "montrer",
-    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",  "deviner",
+    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
+    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
     "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
-    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",  "déterminer"};
+    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
@@ -191,6 +198,7 @@ struct Constructions {
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
+  bool objetPuisInfinitif = false;                  // a direct object beside a bare infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   bool deParCadre = false;                          // a «de» object from the government frames only
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
@@ -216,6 +224,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
+  c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
   c.mouvement = dans(kVerbesDeMouvement);
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
@@ -228,7 +237,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
-    ajoute(kAttribut, kCodeNomNu);  // «il est médecin», «il est temps»
+    ajoute(kAttribut, kCodeNomNu);                               // «il est médecin», «il est temps»
     if (m.lemme == "être") ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
   }
   // The government frames of regimes.tsv name the preposition the lexicon's
@@ -359,6 +368,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
+      if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauObjetConcurrent});
       if (k.objetPuisDe || k.deSeulementApresObjet)
         conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
       // The reflexive as indirect object beside a direct one («il se lave les
@@ -366,8 +376,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.A(kObjet) && k.A(kReflechi)) conditions.push_back({condition({kReflechi, kObjet}), niveauObjet});
       // Below an epithet of the object («je trouve cette fille belle»): the
       // attribute stands where the object is a pronoun («je la trouve belle»).
-      if (k.A(kAttributDeLObjet))
-        conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});
+      if (k.A(kAttributDeLObjet)) conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
       for (const auto& cond : conditions) {
         U32(entrees, cond.first);

@@ -254,6 +254,7 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Et vous n'avez pas besoin de nous rétribuer.", "avez", 85, "rétribuer"},
           {"Il a fait semblant de dormir.", "fait", 85, "dormir"},
           {"Il a fait semblant de dormir.", "fait", 81, "semblant"},
+          {"Je te souhaite bonne chance.", "souhaite", 81, "chance"},
       },
       "objets_regimes", true);
 }
