@@ -2,12 +2,14 @@
 // a negative word without its «ne» («On a pas le temps») is reported or the
 // tree lowered; the node and link predicates it reads.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/evaluation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine_malgray.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
@@ -60,6 +62,11 @@ bool NegationDUnAutreMot(const Mot* verbe, Mot* negatif) {
   return false;
 }
 
+bool EstAuSubjonctif(SArbre* n) {
+  SArbre* v = DonneNoeudVerbeConjugue(n);
+  return v && (v->DonneTraitsVerbaux() & kModeSubjonctif);
+}
+
 // A negative word without «ne»: lowered with a restriction, «plus» or a
 // locution, reported otherwise (once per word: lexical trait 29 marks it).
 void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restriction, SArbre* negatif, bool option) {
@@ -72,6 +79,13 @@ void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restricti
     return;
   }
   if (negatif && negatif->mot && NegationDUnAutreMot(w, negatif->mot)) {
+    w->MetsTraitsLexicaux(kMasqueTrait29, true);
+    return;
+  }
+  // «jamais» in the reference clause of a comparison or in a relative clause
+  // in the subjunctive is no negation: «le meilleur film que j'aie jamais
+  // vu», «la plus belle ville que j'aie jamais visitée».
+  if (EstMotDuNoeud(negatif, 368) && m && (m->relation == 261 || (m->relation == 271 && EstAuSubjonctif(n)))) {
     w->MetsTraitsLexicaux(kMasqueTrait29, true);
     return;
   }

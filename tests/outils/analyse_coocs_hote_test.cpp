@@ -255,6 +255,11 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Il a fait semblant de dormir.", "fait", 85, "dormir"},
           {"Il a fait semblant de dormir.", "fait", 81, "semblant"},
           {"Je te souhaite bonne chance.", "souhaite", 81, "chance"},
+          // The object of a verb of perception or of «laisser» beside its infinitive.
+          {"Je l'entends chanter.", "entends", 81, "l’"},
+          {"Je l'entends chanter.", "entends", 100, "chanter"},
+          {"Je le laisse partir.", "laisse", 81, "le"},
+          {"On les a vus partir ensemble.", "vus", 81, "les"},
       },
       "objets_regimes", true);
 }

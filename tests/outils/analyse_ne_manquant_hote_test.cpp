@@ -28,6 +28,8 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       // The «ne» goes before the clitic pronouns of the verb.
       {"Je le sais pas.", "MotsManquants_Ne_Fam", 3, 5, "ne le"},
       {"Il y a pas de problème.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
+      // A relative clause in the indicative: «jamais» negates.
+      {"C'est une ville que j'ai jamais visitée.", "MotsManquants_Ne_Fam", 20, 24, "je n’ai"},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = NeManquants(k.texte);
@@ -44,7 +46,10 @@ TEST(NeManquantHote, PasSansNegation) {
   for (const char* texte : {"Ce n'est pas mal.", "Il a pas mal de livres.", "Pas du tout.", "Pas de chance.",
                             "On n'a pas le temps.", "Je ne sais pas.", "Il ne vient pas.",
                             // The second member shares the auxiliary: no verb of its own for «ne».
-                            "Le paquet est installé, mais pas configuré.", "Il a mangé mais pas bu."})
+                            "Le paquet est installé, mais pas configuré.", "Il a mangé mais pas bu.",
+                            // «jamais» after a superlative or a comparison: «ever».
+                            "C'est le meilleur film que j'aie jamais vu.",
+                            "C'est la plus belle ville que j'aie jamais visitée.", "Il est plus grand que jamais."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
 

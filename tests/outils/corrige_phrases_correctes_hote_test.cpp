@@ -74,6 +74,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "C'est le moment de les utiliser.",
       "C'est mon tour de jouer.",
       "Son rêve de voyager est réalisé.",
+      // The object of a verb of perception, then its infinitive: no participle.
+      "Je vois les enfants jouer.",
+      "Vous pouvez avoir des machines qui se verront assignées des adresses.",
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
