@@ -441,8 +441,16 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
 
 void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArbre* auxiliaire, bool complet,
                            std::int32_t) {
-  if (!complet || !participe || !auxiliaire || !auxiliaire->mot || !participe->mot || EstArbreDouteux(m)) return;
-  if (!participe->mot->EstCategorie(205) || participe->EstCoordination()) return;
+  if (!complet || !participe || !auxiliaire || !auxiliaire->mot || EstArbreDouteux(m)) return;
+  // A coordination visited member by member poses as the member that has
+  // this auxiliary («Il a mangés les gâteaux et il dort»): the member agrees.
+  // An auxiliary shared by the members hangs on the group, which is left be.
+  if (participe->EstCoordination()) {
+    SArbre* membre = participe->DonneNoeudPorteur();
+    if (membre == participe || membre->EstCoordination()) return;
+    participe = membre;
+  }
+  if (!participe->mot || !participe->mot->EstCategorie(205)) return;
   Maman* lienParticipe = m ? m->mere : nullptr;
   Maman relation{lienParticipe ? lienParticipe->mere : nullptr, participe,
                  lienParticipe ? lienParticipe->relation : std::uint16_t{0}, 0, 0};

@@ -75,6 +75,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
+      // The participle of a clause coordinated with another agrees as in a clause of its own.
+      {"Nous avons bien reçus votre demande et nous la traiterons rapidement.",
+       "AccordPartPasseAvecAvoirEtCODADroite_Invariable", 16, 21, "reçu",
+       "Nous avons bien reçu votre demande et nous la traiterons rapidement."},
+      {"Elles ont beaucoup travaillés et elles dorment.", "AccordPartPasseSansCOD_Invariable", 19, 29, "travaillé",
+       "Elles ont beaucoup travaillé et elles dorment."},
+      {"Elles sont arrivé hier et elles repartent demain.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 11, 17,
+       "arrivées", "Elles sont arrivées hier et elles repartent demain."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
@@ -113,7 +121,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // Also when the reflexive's link is that of a pronominal construction with an object.
         "Elle s'est lavé les mains.", "Elle s'est fait mal au genou.",
         // The object before the auxiliary still rules, with an adverb before the participle.
-        "Les pommes, il les a beaucoup aimées.", "Des pommes, il en a beaucoup mangé."})
+        "Les pommes, il les a beaucoup aimées.", "Des pommes, il en a beaucoup mangé.",
+        // Coordinated clauses: each participle agrees with its own object or subject.
+        "Il les a vus et il les a salués.", "Les fleurs qu'il a cueillies et qu'elle a rangées sont belles.",
+        "Elle est partie tôt et elle est rentrée tard."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
