@@ -104,8 +104,8 @@ const std::set<std::string> kVerbesAInfinitif = {
     "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
 // Verbs whose direct object takes an attribute («je la trouve belle», «cela
 // rend les clients heureux»).
-const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",   "considérer",
-                                                       "estimer", "croire", "déclarer"};
+const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",    "considérer",
+                                                       "estimer", "croire", "déclarer", "laisser"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};

@@ -260,6 +260,7 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Je l'entends chanter.", "entends", 100, "chanter"},
           {"Je le laisse partir.", "laisse", 81, "le"},
           {"On les a vus partir ensemble.", "vus", 81, "les"},
+          {"Il me laisse tranquille.", "laisse", 81, "me"},
       },
       "objets_regimes", true);
 }
