@@ -17,7 +17,10 @@
 //     object or that takes a real subject, whose «de» group or noun group
 //     after the verb is that one rather than an object;
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
-//     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take);
+//     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take),
+//     and at 75 % beside a direct object for the causative and perception
+//     verbs («il le fait venir», «je les vois partir»: below the readings
+//     where the object and the infinitive are not the verb's own);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
 //     marked n, a few verbs of giving and telling and the verbs whose
 //     government frame is «à», «à» + infinitive; «de» + noun group or «en»
@@ -36,7 +39,8 @@
 //     direct object for the transitive ones («il se lave les mains»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
-//     «que» clause;
+//     «que» clause; with an «à» object beside it for those that take one
+//     («il lui faut partir», «il lui suffit de lire»);
 //   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
 //     «y» without logical function (kind 11) and a noun group as real
 //     subject.
@@ -64,6 +68,11 @@ const std::set<std::string> kVerbesInfinitif = {
     "paraître", "oser",     "préférer", "aimer",     "adorer",   "détester", "espérer",   "souhaiter", "désirer",
     "compter",  "voir",     "entendre", "sentir",    "regarder", "écouter",  "envoyer",   "daigner",   "prétendre",
     "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir"};
+// Causative and perception verbs, whose infinitive may follow their direct
+// object, the infinitive's own subject («il le fait venir», «je les entends
+// chanter», «laisse-moi partir»).
+const std::set<std::string> kVerbesObjetPuisInfinitif = {"faire",  "laisser",  "voir",    "entendre",
+                                                         "sentir", "regarder", "écouter", "envoyer"};
 // Verbs of motion, whose «y» and «en» are place complements rather than
 // their verbal complement, and whose infinitive says what one goes to do
 // («passe me voir»): that condition weighs 85 %.
@@ -74,22 +83,23 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",
 const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
-    "permettre", "essayer",   "éviter",   "décider",   "oublier",  "refuser",    "tenter",      "choisir",
-    "continuer", "arrêter",   "cesser",   "accepter",  "finir",    "terminer",   "proposer",    "demander",
-    "dire",      "promettre", "craindre", "regretter", "mériter",  "envisager",  "empêcher",    "risquer",
-    "venir",     "menacer",   "suffire",  "convenir",  "importer", "conseiller", "recommander", "interdire",
-    "suggérer",  "ordonner",  "indiquer", "tâcher",    "prier",    "parler",     "rêver",       "attendre",
-    "jurer",     "négliger",  "omettre",  "projeter",  "feindre",  "affirmer",   "déclarer",    "nier",
-    "prévoir",   "avouer",    "défendre", "exiger",    "redouter", "achever",    "juger"};
+    "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
+    "arrêter",   "cesser",    "accepter",   "finir",       "terminer",  "proposer", "demander", "dire",     "promettre",
+    "craindre",  "regretter", "mériter",    "envisager",   "empêcher",  "risquer",  "venir",    "menacer",  "suffire",
+    "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
+    "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
+    "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
+    "juger",     "impliquer", "nécessiter"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
-    "prier",   "supplier", "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
-    "féliciter", "remercier", "excuser", "avertir",  "prévenir",  "soupçonner", "menacer", "blâmer"};
+    "prier",     "supplier",  "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
+    "féliciter", "remercier", "excuser",  "avertir",    "prévenir",  "soupçonner", "menacer", "blâmer"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
-// («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»).
-const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir"};
+// («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
+// «prendre soin de vérifier», «prendre garde de tomber»).
+const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir", "prendre"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -106,10 +116,10 @@ const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "termin
 // («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
 // serveur»): that complement stands only beside the reflexive pronoun.
 const std::set<std::string> kVerbesPronominauxDe = {
-    "agir",    "contenter", "occuper",  "souvenir", "servir",     "moquer",    "charger",     "méfier",
-    "passer",  "approcher", "douter",   "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
-    "excuser", "éloigner",  "inspirer", "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
-    "dépêcher", "hâter",    "empresser", "retenir", "garder",     "lasser",    "étonner",     "permettre"};
+    "agir",     "contenter", "occuper",   "souvenir", "servir",     "moquer",    "charger",     "méfier",
+    "passer",   "approcher", "douter",    "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
+    "excuser",  "éloigner",  "inspirer",  "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
+    "dépêcher", "hâter",     "empresser", "retenir",  "garder",     "lasser",    "étonner",     "permettre"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
@@ -118,16 +128,16 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
-// plainte», «tenir compte», «perdre pied», «mettre fin»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",  "prendre", "donner", "rendre",  "porter",
-                                                 "tenir", "perdre", "mettre",  "garder", "demander"};
+// plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",  "prendre", "donner", "rendre",   "porter",
+                                                 "tenir", "perdre", "mettre",  "garder", "demander", "poser"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
-    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",  "dire",      "montrer",
-    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",  "deviner",
+    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
+    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
     "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
-    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",  "déterminer"};
+    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
@@ -186,6 +196,7 @@ enum Genre : int {
 struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
+  bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
@@ -216,6 +227,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
   c.mouvement = dans(kVerbesDeMouvement);
+  c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -227,7 +239,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
-    ajoute(kAttribut, kCodeNomNu);  // «il est médecin», «il est temps»
+    ajoute(kAttribut, kCodeNomNu);                               // «il est médecin», «il est temps»
     if (m.lemme == "être") ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
   }
   // The government frames of regimes.tsv name the preposition the lexicon's
@@ -327,6 +339,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
   // The impersonal construction: the subject «il» and the real subject.
   const std::uint32_t conditionImpersonnelle =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}});
+  const std::uint32_t conditionImpersonnelleA =
+      listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kIndirectA, 0}, {kSujetReel, 0}});
   const std::uint32_t conditionIlYA =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}, {kPronomSansFonction, 0}});
 
@@ -354,17 +368,18 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (sujetReel && k.A(kIndirectA)) conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       if (k.objetPuisDe || k.deSeulementApresObjet)
         conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+      if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       // The reflexive as indirect object beside a direct one («il se lave les
       // mains», «elle s'achète une voiture», «je me demande pourquoi»).
       if (k.A(kObjet) && k.A(kReflechi)) conditions.push_back({condition({kReflechi, kObjet}), niveauObjet});
       // Below an epithet of the object («je trouve cette fille belle»): the
       // attribute stands where the object is a pronoun («je la trouve belle»).
-      if (k.A(kAttributDeLObjet))
-        conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});
+      if (k.A(kAttributDeLObjet)) conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
       for (const auto& cond : conditions) {
         U32(entrees, cond.first);
