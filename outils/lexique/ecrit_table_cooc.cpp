@@ -98,8 +98,10 @@ const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
-// «prendre soin de vérifier», «prendre garde de tomber»).
+// «prendre soin de vérifier», «prendre garde de tomber»); for «prendre»
+// only a bare noun («je vous pris de partir» is «prie»).
 const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir", "prendre"};
+const std::set<std::string> kVerbesNomNuSeulPuisDeInfinitif = {"prendre"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -202,6 +204,7 @@ struct Constructions {
   bool deSeulementPronominal = false;               // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
+  bool deApresNomNuSeul = false;                    // and that object a bare noun
   bool deParCadre = false;                          // a «de» object from the government frames only
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
@@ -276,6 +279,7 @@ Constructions Lis(const Mot& m) {
   }
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
+    c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);
     ajoute(kIndirectDe, kCodeDeInfinitif);
   }
   if (impersonnel) {
@@ -371,7 +375,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (sujetReel && k.A(kIndirectA)) conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
-      if (k.objetPuisDe || k.deSeulementApresObjet)
+      if (k.deApresNomNuSeul)
+        conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeNomNu})}, {kIndirectDe, 0}}), niveauObjet});
+      else if (k.objetPuisDe || k.deSeulementApresObjet)
         conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       // The reflexive as indirect object beside a direct one («il se lave les
