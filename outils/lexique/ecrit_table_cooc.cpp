@@ -17,7 +17,10 @@
 //     object or that takes a real subject, whose «de» group or noun group
 //     after the verb is that one rather than an object;
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
-//     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take);
+//     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take),
+//     and at 75 % beside a direct object for the causative and perception
+//     verbs («il le fait venir», «je les vois partir»: below the readings
+//     where the object and the infinitive are not the verb's own);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
 //     marked n, a few verbs of giving and telling and the verbs whose
 //     government frame is «à», «à» + infinitive; «de» + noun group or «en»
@@ -36,7 +39,8 @@
 //     direct object for the transitive ones («il se lave les mains»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
-//     «que» clause;
+//     «que» clause; with an «à» object beside it for those that take one
+//     («il lui faut partir», «il lui suffit de lire»);
 //   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
 //     «y» without logical function (kind 11) and a noun group as real
 //     subject.
@@ -64,12 +68,11 @@ const std::set<std::string> kVerbesInfinitif = {
     "paraître", "oser",     "préférer", "aimer",     "adorer",   "détester", "espérer",   "souhaiter", "désirer",
     "compter",  "voir",     "entendre", "sentir",    "regarder", "écouter",  "envoyer",   "daigner",   "prétendre",
     "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir"};
-// Verbs of perception and «faire», «laisser», whose infinitive comes with a
-// direct object, its agent («je vois les enfants jouer», «je l'entends
-// chanter», «je le laisse partir»); at 85 %, so that a participle after the
-// object keeps its reading («des machines qui se verront assignées une adresse»).
-const std::set<std::string> kVerbesObjetPuisInfinitif = {"voir",    "entendre", "sentir", "regarder",
-                                                         "écouter", "laisser",  "faire",  "envoyer"};
+// Causative and perception verbs, whose infinitive may follow their direct
+// object, the infinitive's own subject («il le fait venir», «je les entends
+// chanter», «laisse-moi partir»).
+const std::set<std::string> kVerbesObjetPuisInfinitif = {"faire",  "laisser",  "voir",    "entendre",
+                                                         "sentir", "regarder", "écouter", "envoyer"};
 // Verbs of motion, whose «y» and «en» are place complements rather than
 // their verbal complement, and whose infinitive says what one goes to do
 // («passe me voir»): that condition weighs 85 %.
@@ -80,13 +83,13 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",
 const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
-    "permettre", "essayer",   "éviter",   "décider",   "oublier",  "refuser",    "tenter",      "choisir",
-    "continuer", "arrêter",   "cesser",   "accepter",  "finir",    "terminer",   "proposer",    "demander",
-    "dire",      "promettre", "craindre", "regretter", "mériter",  "envisager",  "empêcher",    "risquer",
-    "venir",     "menacer",   "suffire",  "convenir",  "importer", "conseiller", "recommander", "interdire",
-    "suggérer",  "ordonner",  "indiquer", "tâcher",    "prier",    "parler",     "rêver",       "attendre",
-    "jurer",     "négliger",  "omettre",  "projeter",  "feindre",  "affirmer",   "déclarer",    "nier",
-    "prévoir",   "avouer",    "défendre", "exiger",    "redouter", "achever",    "juger"};
+    "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
+    "arrêter",   "cesser",    "accepter",   "finir",       "terminer",  "proposer", "demander", "dire",     "promettre",
+    "craindre",  "regretter", "mériter",    "envisager",   "empêcher",  "risquer",  "venir",    "menacer",  "suffire",
+    "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
+    "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
+    "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
+    "juger",     "impliquer", "nécessiter"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
@@ -95,8 +98,11 @@ const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
-// «faire semblant de dormir»).
-const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir", "faire"};
+// «prendre soin de vérifier», «prendre garde de tomber», «faire semblant de
+// dormir»); for «prendre» and «faire» only a bare noun («je vous pris de
+// partir» is «prie»).
+const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir", "prendre", "faire"};
+const std::set<std::string> kVerbesNomNuSeulPuisDeInfinitif = {"prendre", "faire"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -125,10 +131,11 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
-// plainte», «tenir compte», «perdre pied», «mettre fin», «souhaiter bonne
-// chance»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire", "prendre", "donner", "rendre", "porter",
-                                                 "souhaiter", "tenir", "perdre",  "mettre", "garder", "demander"};
+// plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
+// «souhaiter bonne chance»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",  "donner", "rendre",
+                                                 "porter",   "tenir", "perdre",   "mettre", "garder",
+                                                 "demander", "poser", "souhaiter"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
@@ -194,12 +201,13 @@ enum Genre : int {
 struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
+  bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
-  bool objetPuisInfinitif = false;                  // a direct object beside a bare infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
+  bool deApresNomNuSeul = false;                    // and that object a bare noun
   bool deParCadre = false;                          // a «de» object from the government frames only
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
@@ -224,8 +232,8 @@ Constructions Lis(const Mot& m) {
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
-  c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
   c.mouvement = dans(kVerbesDeMouvement);
+  c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -276,6 +284,7 @@ Constructions Lis(const Mot& m) {
   }
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
+    c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);
     ajoute(kIndirectDe, kCodeDeInfinitif);
   }
   if (impersonnel) {
@@ -339,6 +348,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
   // The impersonal construction: the subject «il» and the real subject.
   const std::uint32_t conditionImpersonnelle =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}});
+  const std::uint32_t conditionImpersonnelleA =
+      listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kIndirectA, 0}, {kSujetReel, 0}});
   const std::uint32_t conditionIlYA =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}, {kPronomSansFonction, 0}});
 
@@ -366,11 +377,14 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (sujetReel && k.A(kIndirectA)) conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
-      if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauObjetConcurrent});
-      if (k.objetPuisDe || k.deSeulementApresObjet)
+      if (k.deApresNomNuSeul)
+        conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeNomNu})}, {kIndirectDe, 0}}), niveauObjet});
+      else if (k.objetPuisDe || k.deSeulementApresObjet)
         conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+      if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       // The reflexive as indirect object beside a direct one («il se lave les
       // mains», «elle s'achète une voiture», «je me demande pourquoi»).
       if (k.A(kObjet) && k.A(kReflechi)) conditions.push_back({condition({kReflechi, kObjet}), niveauObjet});

@@ -231,18 +231,18 @@ TEST_F(PetitLexique, NumerosReservesJamaisPris) {
 // preposition or a kind out of range is refused.
 TEST_F(PetitLexique, RegimesChoisis) {
   auto c = Compile(kChoisis, kFixes);
-  const auto regimes = lexique::ChargeRegimes(
-      Ecris("r.tsv", "#en-tête\nmanger\t151\tavec|de\t6\t0\t100\tmanger avec, de\n"
-                     "manger\t151\tde\t6\t0\t100\tdeux fois la même\n"));
+  const auto regimes = lexique::ChargeRegimes(Ecris("r.tsv",
+                                                    "#en-tête\nmanger\t151\tavec|de\t6\t0\t100\tmanger avec, de\n"
+                                                    "manger\t151\tde\t6\t0\t100\tdeux fois la même\n"));
   c.AjouteRegimes(regimes);
   const lexique::Mot* manger = c.MotsPour("manger", 151).at(0);
   ASSERT_EQ(manger->cadres.size(), 2u);
   EXPECT_EQ(manger->cadres[0].code, 4151);
   EXPECT_EQ(manger->cadres[1].code, 4145);
   EXPECT_EQ(manger->cadres[1].genre, 6u);
-  for (const char* ligne : {"manger\t45\tde\t6\t0\t100\tpas un nom\n", "manger\t151\tcontre\t6\t0\t100\tx\n",
-                            "manger\t151\tde\t9\t0\t100\tx\n", "manger\t151\tde\t6\t2613\t100\tx\n",
-                            "manger\t151\tde\t6\t0\t100\n"})
+  for (const char* ligne :
+       {"manger\t45\tde\t6\t0\t100\tpas un nom\n", "manger\t151\tcontre\t6\t0\t100\tx\n",
+        "manger\t151\tde\t9\t0\t100\tx\n", "manger\t151\tde\t6\t2613\t100\tx\n", "manger\t151\tde\t6\t0\t100\n"})
     EXPECT_THROW(c.AjouteRegimes(lexique::ChargeRegimes(Ecris("r.tsv", ligne))), lexique::ErreurLexique) << ligne;
 }
 
@@ -381,7 +381,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"falloir", "falloir", ":V3__tnem_a:Y/*"},
                     {"avoir", "avoir", ":V0a_t____a:Y/*"},
                     {"agir", "agir", ":V2_i__x__a:Y/*"},
-                    {"trouver", "trouver", ":V1_it____a:Y/*"}});
+                    {"trouver", "trouver", ":V1_it____a:Y/*"},
+                    {"laisser", "laisser", ":V1_it____a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -395,9 +396,17 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
       // x: a pronominal use of its own («cela se mange», «il se peut»), also beside an object («il se mange
       // les ongles»).
-      {"manger", {0x1, 0x3, 0x21, 0x23}, {128, 128, 128, 128}, {{1, 2616}, {5, 2454}}, {{7, 2525}, {3, 2539}, {4, 2537}}},
+      {"manger",
+       {0x1, 0x3, 0x21, 0x23},
+       {128, 128, 128, 128},
+       {{1, 2616}, {5, 2454}},
+       {{7, 2525}, {3, 2539}, {4, 2537}}},
       // Modal: a bare infinitive (kind 7).
-      {"pouvoir", {0x1, 0x3, 0x21, 0x81, 0x23}, {128, 128, 128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
+      {"pouvoir",
+       {0x1, 0x3, 0x21, 0x81, 0x23},
+       {128, 128, 128, 128, 128},
+       {{1, 2616}, {7, 2525}},
+       {{1, 2525}, {3, 2539}}},
       // «s'agir de»: the «de» complement only beside the reflexive pronoun.
       {"agir", {0x1, 0x21, 0x31}, {128, 128, 128}, {{5, 2454}, {4, 2537}, {4, 2532}}, {{1, 2616}}},
       // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together.
@@ -412,14 +421,22 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {128, 128, 128, 128, 128, 128, 128},
        {{3, 2529}, {3, 2539}, {6, 2527}},
        {{1, 2532}, {4, 2537}}},
+      // Causative: the bare infinitive also beside the direct object («il le laisse partir»), at 75 %; the
+      // object with its attribute («laisse-moi tranquille»).
+      {"laisser",
+       {0x1, 0x3, 0x81, 0x83, 0x203},
+       {128, 128, 128, 96, 96},
+       {{1, 2616}, {7, 2525}, {9, 2613}},
+       {{3, 2539}}},
       // The object with its attribute (kind 9), below the epithet of a noun object.
       {"trouver", {0x1, 0x3, 0x203}, {128, 128, 96}, {{1, 2616}, {9, 2613}}, {{9, 2612}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
-      // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to.
+      // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to,
+      // also beside the «à» object («il lui faut partir»).
       {"falloir",
-       {0x1, 0x3, 0x9, 0x101, 0xB},
-       {96, 108, 128, 128, 108},
+       {0x1, 0x3, 0x9, 0x101, 0x109, 0xB},
+       {96, 108, 128, 128, 128, 108},
        {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}},
        {{1, 2481}, {1, 2525}}},
       // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight;

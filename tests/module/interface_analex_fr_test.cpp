@@ -222,9 +222,13 @@ TEST_F(InterfaceAnalexFRTest, MotsFaitsDUnNumeroDUnTexteOuDUneLecture) {
       EXPECT_TRUE(l->EstVide());
     }
   }
+  // A verb's number asked as a noun with a text it does not have.
+  auto manger = Mot("manger", 151);
+  ASSERT_NE(manger, nullptr);
   for (const char* texte : {"xqzwk", "", "<b></b>"}) {
     SCOPED_TRACE(texte);
-    std::unique_ptr<MotResultatFR> m(interface_.CreeMotResultatPourNoMotEtChaine(54166, kdt::ChaineN(texte), 45));
+    std::unique_ptr<MotResultatFR> m(
+        interface_.CreeMotResultatPourNoMotEtChaine(manger->NoMot(), kdt::ChaineN(texte), 45));
     EXPECT_TRUE(m->EstVide());
     EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN(texte)).empty());
   }

@@ -141,6 +141,18 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
       {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
+      // An «à» object beside the real subject.
+      {{"Il lui a fallu recourir à de nombreux contributeurs.", "fallu", 297, "recourir"}, true},
+      {{"Il lui faut partir.", "faut", 84, "lui"}, true},
+      // The infinitive after the object of a causative or perception verb.
+      {{"Il le fera savoir.", "fera", 100, "savoir"}, true},
+      {{"Il le fera savoir.", "fera", 81, "le"}, true},
+      {{"Je les vois partir.", "vois", 100, "partir"}, true},
+      // «de» + infinitive as object, and beside the bare noun of a set phrase.
+      {{"Cela impliquera de réduire la partition.", "impliquera", 81, "réduire"}, true},
+      {{"On prendra soin de vérifier ce fichier.", "prendra", 85, "vérifier"}, true},
+      {{"On prendra soin de vérifier ce fichier.", "prendra", 81, "soin"}, true},
+      {{"Les archives privées posent alors problème.", "posent", 81, "problème"}, true},
       // «il y a»: «y» without logical function, the real subject; no real
       // subject for «avoir» without «y», nor for a verb without «il».
       {{"Il y a trois fichiers.", "a", 286, "y"}, true},

@@ -138,6 +138,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il y a deux champs, dont le premier est le nom.",
       // A house number before its street takes the masculine determiner.
       "Il habite au 12 rue de la Paix, Paris.",
+      // «socket» is of both genders, once its relatives parse.
+      "La raison pour laquelle nous utilisons un port plutôt qu'une socket nommée est simple.",
+      "Il n'a pas accès au répertoire dans lequel la socket est créée.",
   };
   AttendSansDetectionNiEchec(phrases);
 }
