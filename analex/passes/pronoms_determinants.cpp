@@ -317,7 +317,7 @@ bool PremiereChaine(const Position& x) {
     RegleOr(x, r);
     return true;
   }
-  if (Mot* r = x.Sure([&x](Mot* m) {
+  if (Mot* r = x.Sure(Cat<164>, [&x](Mot* m) {
         return m->DonneCategorie() == 164 && !x.Autre(m, [](Mot* o) { return o->DonneOrigine() == 4; });
       })) {
     if (r->EstEnDebutDePhrase(false) && r->PremierCarJetonPrecedent() != u'(') x.Echelle(r, CatExacte<164>, 90);
@@ -429,7 +429,7 @@ bool PremiereChaine(const Position& x) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
       }) ||
-      x.SureFixe(MotFixePresente) || x.Sure([](Mot* m) {
+      x.SureFixe(MotFixePresente) || x.Sure(Cat<166>, [](Mot* m) {
         return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
       }))
     return true;
@@ -656,7 +656,7 @@ void SecondeChaine(const Position& x) {
     return;
   }
   if (x.Sure(MotFixeSecond, [](Mot* m) { return m->EstMotFixe(MotFixeSecond) && m->DonneGenre() == 2; }) ||
-      x.Sure([](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); }))
+      x.Sure(Cat<171>, [](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); }))
     return;
   auto sen = [](Mot* m) { return m->EstMotFixe(MotFixeSen) && (m->DonneNombre() & 2); };
   if (Mot* r = x.Sure(sen)) {
@@ -665,7 +665,7 @@ void SecondeChaine(const Position& x) {
   }
   // A third-person possessive pronoun is no proper noun but where a capital
   // may be explained.
-  if (Mot* r = x.Sure([](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; })) {
+  if (Mot* r = x.Sure(Cat<123>, [](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; })) {
     if (!r->CommenceParMajuscule() && !r->EstEnDebutDePhrase(false) &&
         !x.Precedent(
             r, [](Mot* m) { return m->EstCategorie(184) || EstPrepositionSimple(m); }, false))

@@ -19,7 +19,7 @@ bool EstVirguleOuPonctuation1232Ou1234(Mot* m) {
 
 // Step 1: the other readings of a cited word in a formatted run weigh less.
 void MotsCites(const Position& x) {
-  Mot* a = x.Sure([](Mot* m) { return m->EstCategorie(724) && m->EstSegmentFormate1(false); });
+  Mot* a = x.Sure(Cat<724>, [](Mot* m) { return m->EstCategorie(724) && m->EstSegmentFormate1(false); });
   if (a)
     x.Echelle(
         a, [](Mot* m) { return !(m->EstCategorie(724) && m->EstSegmentFormate1(false)); }, 85);
