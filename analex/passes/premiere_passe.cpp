@@ -1936,7 +1936,7 @@ void Regle47(const Position& x) {
   };
   Mot* t = x.Sure(meTe);
   if (!t) return;
-  const Predicat suite = [&x](Mot* m) {
+  const Predicat suite = [](Mot* m) {
     return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
            m->EstCategorie(206) || (m->EstCategorie(2) && m->TrouveMotADroite(Cat<151>, false, true));
   };
