@@ -7,6 +7,7 @@
 
 #include "analex/ajustements_lectures.h"
 #include "analex/analex.h"
+#include "analex/copie_lectures.h"
 #include "analex/predicats_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -138,7 +139,8 @@ void RetablitNomApresDeterminant(Analex& a, Mot* r) {
 }
 
 void PondereGraphiesRectifiees(Analex& a, Mot* r) {
-  if (!r->AJumelleOrthographique()) return;
+  // A spelling twin pairs a reading of bit 28 alone with one of bit 29 alone.
+  if ((!r->EstDrapeauMorpho28Seul() && !r->EstDrapeauMorpho29Seul()) || !r->AJumelleOrthographique()) return;
   const ReglagesFR* reglages = a.DonneReglagesFR();
   if (!reglages) return;
   const std::int32_t choix = reglages->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe);
@@ -161,7 +163,7 @@ void EcarteCorrectionsEloignees(Analex& a, Mot* r) {
     return;
   }
   if (!EstLectureDeCorrection(r)) return;
-  const ListeMots lectures = a.LecturesParDebut(r->DonneDebut());
+  const CopieLectures lectures(a.LecturesParDebut(r->DonneDebut()));
   bool toutesCorrections = true;
   for (Mot* m : lectures)
     if (!EstCorrectionLarge(m) || a.TrouveMotEnglobantDepuisGauche(

@@ -2,6 +2,7 @@
 // (exact readings, «le» before a noun, verb forms, «laisser», «peut-être»,
 // «peut être», a verb before a noun-like word) and after it.
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "analex/analex.h"
@@ -415,6 +416,13 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   const bool attente = RelanceEnAttente(*this);
   auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
   auto toute = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, false); };
+  // A trigger of one of the categories `c`: none when no listed reading is.
+  const EmpreinteCategories categories(liste);
+  auto de = [&categories](std::initializer_list<typCateg> c) {
+    for (const typCateg x : c)
+      if (categories.PeutEtre(x)) return true;
+    return false;
+  };
   const Predicat quelconque = [](Mot*) { return true; };
 
   // II-1: «ni» before a finite verb that has a rival.
@@ -428,7 +436,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::PrepositionAvantVerbe(*this, liste);
 
   // II-4: a preposition 14 of trait 3493 before «de».
-  if (Mot* x = sure(EstPreposition14DeTrait3493))
+  if (Mot* x = de({14}) ? sure(EstPreposition14DeTrait3493) : nullptr)
     if (Mot* n = TrouveMotSuivant(x, EstCategPrepositionDeSaufOrigine1A5, true, true)) {
       if (TrouveMotSuivant(n, EstNomProbable, true, true))
         ElimineLecture(x, EstCategPreposition14, false, true, false, false, true);
@@ -469,13 +477,13 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
 
   // II-18, II-19: readings brought back to full weight.
   if (Mot* x = sure(EstTrait3560AvantPronom120Ou121)) x->MetsPourcentageMax();
-  if (Mot* x = sure(EstAbreviationDeMesureApresNombre))
+  if (Mot* x = de({45}) ? sure(EstAbreviationDeMesureApresNombre) : nullptr)
     if (!TrouveMotEnglobant(
             x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))
       x->MetsPourcentageMax();
 
   // II-20: a determiner or adjective reading alone in the segment.
-  if (Mot* x = sure(EstDeterminantOuAdjectifMorpho2))
+  if (Mot* x = de({53, 51}) ? sure(EstDeterminantOuAdjectifMorpho2) : nullptr)
     if (!TrouveMotPrecedent(x, quelconque, false, false) && !TrouveMotSuivant(x, quelconque, false, false) &&
         TrouveAutreLecture(x, quelconque, false, false))
       ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
@@ -568,11 +576,12 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   }
 
   // II-25: the other personal pronouns.
-  if (Mot* x = sure([](Mot* m) { return m->DonneCategorie() == 150 && !m->TesteDrapeauMorpho4(); })) {
+  if (Mot* x =
+          de({150}) ? sure([](Mot* m) { return m->DonneCategorie() == 150 && !m->TesteDrapeauMorpho4(); }) : nullptr) {
     DesambiguiseSujetEtClitiques(x, true);
-  } else if (Mot* x = sure(EstPronomPersonnelIsole)) {
+  } else if (Mot* x = de({108}) ? sure(EstPronomPersonnelIsole) : nullptr) {
     DesambiguiseSujetEtClitiques(x, x->EstMotFixe(MotFixeTe));
-  } else if (Mot* x = sure([this](Mot* m) {
+  } else if (Mot* x = !de({108}) ? nullptr : sure([this](Mot* m) {
                if (m->DonneCategorie() != 108 || !m->EstDrapeauMorpho2() || m->EstMotNousPronPers452OuNsPronPers453() ||
                    m->EstMotVous() || m->DonnePersonnes() == 4)
                  return false;
@@ -630,13 +639,14 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
     });
 
   // II-27: the verbs against the personal pronoun next to them.
-  if (Mot* x = sure(EstVerbeModeInfinitifOuParticipePresent))
+  if (Mot* x = de({151, 206}) ? sure(EstVerbeModeInfinitifOuParticipePresent) : nullptr)
     DesambiguiseSelonVoisinage(x, EstVerbeModeInfinitifOuParticipePresent);
-  if (Mot* x = toute(EstVerbeFiltre)) DesambiguiseSelonVoisinage(x, EstVerbeFiltre);
+  if (Mot* x = de({151, 206}) ? toute(EstVerbeFiltre) : nullptr) DesambiguiseSelonVoisinage(x, EstVerbeFiltre);
 
   // II-28: a hyphen-attached verb that is also a noun («peut-être» aside).
-  if (Mot* x = toute(
-          [this](Mot* m) { return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false); }))
+  if (Mot* x = !de({151, 206}) ? nullptr : toute([this](Mot* m) {
+        return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false);
+      }))
     if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
       ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
 
@@ -652,12 +662,12 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   const Predicat verbeEtAdjectif = [this](Mot* m) {
     return m->DonneCategorie() == 151 && TrouveCategA(51, m->DonneDebut(), m->DonneFin(), false, m) != nullptr;
   };
-  if (Mot* x = toute(verbeEtAdjectif))
+  if (Mot* x = de({151}) ? toute(verbeEtAdjectif) : nullptr)
     if (TrouveMotPrecedent(x, EstMotFixe439Ou291, false, false) && TrouveMotSuivant(x, EstMotPourPrep, false, false))
       ElimineLecture(x, verbeEtAdjectif, false, false, false, false, true);
 
   // II-34: a lower-case adjective or noun that a capitalised form has, after a noun of trait 1110.
-  if (Mot* x = sure(EstAdjectifOuNomCapitalise))
+  if (Mot* x = de({51, 45}) ? sure(EstAdjectifOuNomCapitalise) : nullptr)
     if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
       const Mot* ref = x;
       if (TrouveMotPrecedent(

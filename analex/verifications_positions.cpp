@@ -6,6 +6,7 @@
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/interrupteur_desambiguisation.h"
+#include "analex/premiere_lecture.h"
 #include "dico/formes/categories_formes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -147,7 +148,9 @@ Mot* ChoisitLectureJumelleAEcarter(Mot* a, Mot* b) {
 
 void Analex::DepartageLecturesJumelles(int position) {
   const ListeMots& liste = LecturesParDebut(position);
+  const EmpreinteCategories categories(liste);
   for (const typCateg categorie : {typCateg{205}, typCateg{208}, typCateg{151}}) {
+    if (!categories.PeutEtre(categorie)) continue;
     Mot* a = TrouveDansListe([categorie](Mot* m) { return m->DonneCategorie() == categorie; }, liste, false, true);
     if (!a) continue;
     Mot* b = TrouveAutreLecture(

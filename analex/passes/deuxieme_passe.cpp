@@ -341,7 +341,7 @@ bool ChaineG3(const Position& x) {
     return true;
   if (x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj)) return true;
   if (x.TouteFixe(MotFixeDavantage)) return true;
-  if (x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure([&x](Mot* m) {
+  if (x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure(Cat<35>, [&x](Mot* m) {
         return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
       })))
     return true;

@@ -11,9 +11,9 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/premiere_lecture.h"
-#include "mots/mot.h"
 #include "constantes/no_mot_fixe.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 
 namespace passes {
 
@@ -44,8 +44,15 @@ template <typTrait T>
 struct TestTrait : TestLecture<TestTrait<T>> {
   static bool Teste(Mot* m) { return m->ATrait(T); }
 };
+// Any of the categories C.
+template <typCateg... C>
+struct TestCats : TestLecture<TestCats<C...>> {
+  static bool Teste(Mot* m) { return (m->EstCategorie(C) || ...); }
+};
 template <typCateg C>
 inline constexpr TestCat<C> Cat{};
+template <typCateg... C>
+inline constexpr TestCats<C...> Cats{};
 template <typCateg C>
 inline constexpr TestCatExacte<C> CatExacte{};
 template <NoMotFixe N>
@@ -143,6 +150,46 @@ struct Position {
   Mot* Toute(NoMotFixe n, const T& t) const {
     return PeutEtre(n) ? Toute(t) : nullptr;
   }
+  // Whether a reading of the position may be of category c.
+  bool PeutEtreCategorie(typCateg c) const { return categories_.PeutEtre(c); }
+  // The same for a test that only readings of category C pass, and for the
+  // category tests themselves.
+  template <typCateg C, class T>
+  Mot* Sure(const TestCat<C>&, const T& t) const {
+    return categories_.PeutEtre(C) ? Sure(t) : nullptr;
+  }
+  template <typCateg C, class T>
+  Mot* Toute(const TestCat<C>&, const T& t) const {
+    return categories_.PeutEtre(C) ? Toute(t) : nullptr;
+  }
+  template <typCateg... C, class T>
+  Mot* Sure(const TestCats<C...>&, const T& t) const {
+    return (categories_.PeutEtre(C) || ...) ? Sure(t) : nullptr;
+  }
+  template <typCateg... C, class T>
+  Mot* Toute(const TestCats<C...>&, const T& t) const {
+    return (categories_.PeutEtre(C) || ...) ? Toute(t) : nullptr;
+  }
+  template <typCateg... C>
+  Mot* Sure(const TestCats<C...>& t) const {
+    return (categories_.PeutEtre(C) || ...) ? Premiere(t, true) : nullptr;
+  }
+  template <typCateg C>
+  Mot* Sure(const TestCat<C>& t) const {
+    return categories_.PeutEtre(C) ? Premiere(t, true) : nullptr;
+  }
+  template <typCateg C>
+  Mot* Toute(const TestCat<C>& t) const {
+    return categories_.PeutEtre(C) ? Premiere(t, false) : nullptr;
+  }
+  template <typCateg C>
+  Mot* Sure(const TestCatExacte<C>& t) const {
+    return categories_.PeutEtre(C) ? Premiere(t, true) : nullptr;
+  }
+  template <typCateg C>
+  Mot* Toute(const TestCatExacte<C>& t) const {
+    return categories_.PeutEtre(C) ? Premiere(t, false) : nullptr;
+  }
   [[gnu::always_inline]] Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, true) : nullptr; }
   [[gnu::always_inline]] Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, false) : nullptr; }
   Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
@@ -186,6 +233,7 @@ struct Position {
   std::array<std::int32_t, 32> nos{};
   int nbNos = 0;
   std::uint64_t empreinte = 0;
+  const EmpreinteCategories categories_{liste};
 };
 
 }  // namespace passes

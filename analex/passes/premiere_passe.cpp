@@ -53,7 +53,7 @@ bool EstVerbeOuAuxiliaireSansFormeCompatible(Mot* m) {
 
 // Rule 1: a verb without compatible neighbouring form after a determiner.
 void Regle1(const Position& x) {
-  Mot* v = x.Toute(EstVerbeOuAuxiliaireSansFormeCompatible);
+  Mot* v = x.Toute(Cats<151, 206>, EstVerbeOuAuxiliaireSansFormeCompatible);
   if (!v) return;
   Mot* d = x.Precedent(v, Cat<53>, true);
   if (!d) return;
@@ -67,7 +67,7 @@ void Regle1(const Position& x) {
 
 // Rule 2: «avoir» (not «a») before an infinitive of no compatible form.
 void Regle2(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<151>, [&x](Mot* m) {
     return m->EstCategorie(151) && m->EstMotFixe(MotFixeAvoir) && !FormeEst(m, u"a") &&
            (!m->EstOrigineEntre1Et5(true) || !x.Autre(m, Cat<5>));
   });
@@ -104,7 +104,7 @@ void Regle4(const Position& x) {
 // its left word contradicts.
 void ReglesNombre(const Position& x, bool pluriel) {
   const typTrait trait = pluriel ? 426 : 430;
-  Mot* t = x.Sure([&x, pluriel, trait](Mot* m) {
+  Mot* t = x.Sure(Cat<45>, [&x, pluriel, trait](Mot* m) {
     return m->EstCategorie(45) && (pluriel ? EstPluriel(m) : EstSingulier(m)) &&
            x.Autre(m, [trait](Mot* o) { return o->ATrait(trait); });
   });
@@ -197,7 +197,7 @@ void Regle23(const Position& x) {
 // Rule 12: a noun after «à» whose frame of «à» admits it, after «à» and a
 // number: only the nouns stay.
 void Regle12(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) &&
            x.Precedent(
                m, [m](Mot* a) { return a->EstCategorie(5) && m->AArgumentCompatible(4138, a, 1, 5, 2616, 4133); },
@@ -219,7 +219,7 @@ bool EstAdjectifQualifie1103(Mot* m) {
   return m->EstCategorie(51) && m->ATrait(1103) && !m->ATrait(1128) && m->EstFormeDicoQualifiee();
 }
 void Regle18(const Position& x) {
-  if (Mot* t = x.Sure(EstAdjectifQualifie1103);
+  if (Mot* t = x.Sure(Cat<51>, EstAdjectifQualifie1103);
       t && !EstLectureDouteuseOuPasPourcentageSup77(t) && !t->ATrait(1226))
     x.Echelle(t, EstAdjectifQualifie1103, 80);
 }
@@ -260,12 +260,13 @@ void Regle24(const Position& x) {
     x.Garde(t, EstPronomRelatifOuInterrogatif, true);
     return;
   }
-  if (Mot* t = x.Sure(
-          [&x](Mot* m) { return EstRelatifEnDebut(m) && !x.Precedent(m, EstParentheseMarqueeOuTiret, true); })) {
+  if (Mot* t = x.Sure(Cats<126, 138, 140, 142>, [&x](Mot* m) {
+        return EstRelatifEnDebut(m) && !x.Precedent(m, EstParentheseMarqueeOuTiret, true);
+      })) {
     x.Ecarte(t, EstRelatifEnDebut, true);
     return;
   }
-  if (Mot* t = x.Sure([&x](Mot* m) {
+  if (Mot* t = x.Sure(Cat<145>, [&x](Mot* m) {
         return EstQuoiEnDebut(m) && !x.Suivant(
                                         m, [](Mot* s) { return s->DonneCategorie() == 126 || s->DonneCategorie() == 170; },
                                         true);
@@ -285,16 +286,16 @@ void MarqueDixMots(Mot* r) {
 }
 
 void Regles25Et26(const Position& x) {
-  Mot* t = x.Toute([](Mot* m) {
+  Mot* t = x.Toute(Cats<61, 62>, [](Mot* m) {
     return (m->EstCategorie(61) || m->EstCategorie(62)) &&
            (m->DonneOrigine() == 0 || (m->DonneOrigine() == 2 && m->DonnePourcentage() == 128));
   });
   if (!t)
-    t = x.Sure([&x](Mot* m) {
+    t = x.Sure(Cats<58, 59>, [&x](Mot* m) {
       return (m->EstCategorie(58) || m->EstCategorie(59)) && x.Suivant(m, EstCategPrepositionDeSaufOrigine1A5, true);
     });
   if (t) MarqueDixMots(t);
-  Mot* u = x.Sure([&x](Mot* m) {
+  Mot* u = x.Sure(Cats<127, 141, 139, 137, 114, 118>, [&x](Mot* m) {
     const typCateg c = m->DonneCategorie();
     return (c == 127 || c == 141 || c == 139 || c == 137 || c == 114 || c == 118) &&
            x.Suivant(m, EstCategPrepositionDeSaufOrigine1A5, true);
@@ -312,8 +313,9 @@ void Regle29(const Position& x) {
 
 // Rule 28: a small number after «secondaire».
 void Regle28(const Position& x) {
-  Mot* t = x.Sure(
-      [](Mot* m) { return m->EstCategorie(70) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 5; });
+  Mot* t = x.Sure(Cat<70>, [](Mot* m) {
+    return m->EstCategorie(70) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 5;
+  });
   if (!t) return;
   if (Mot* s = x.Precedent(t, Fixe<MotFixeSecondaire>, true)) {
     x.Garde(t, Cat<70>);
@@ -340,7 +342,7 @@ void Regle31(const Position& x) {
 
 // Rule 32: of two point readings, the shorter forms go.
 void Regle32(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) { return m->EstCategorie(180) && x.Autre(m, Cat<180>); });
+  Mot* t = x.Sure(Cat<180>, [&x](Mot* m) { return m->EstCategorie(180) && x.Autre(m, Cat<180>); });
   if (!t) return;
   x.a.ElimineLectureSelonMot(
       t,
@@ -352,6 +354,7 @@ void Regle32(const Position& x) {
 
 // Rules 34 to 37: a word with trait 1251 before «même» and its partner.
 void RegleMeme(const Position& x, typCateg c1, typCateg c2, const passes::Predicat& partenaire) {
+  if (!x.PeutEtreCategorie(c1) && !x.PeutEtreCategorie(c2)) return;
   Mot* t = x.Sure([c1, c2](Mot* m) { return (m->EstCategorie(c1) || m->EstCategorie(c2)) && m->ATrait(1251); });
   if (!t) return;
   Mot* meme = x.Suivant(t, Fixe<MotFixeMemeAdv>, true);
@@ -420,7 +423,7 @@ void Regle3(const Position& x) {
 // Rule 5: a capitalised family name at the start of the sentence is no
 // abbreviation of a unit.
 void Regle5(const Position& x) {
-  Mot* t = x.Toute([](Mot* m) {
+  Mot* t = x.Toute(Cat<68>, [](Mot* m) {
     return m->EstCategorie(68) && m->DonneInfoFlexion(1783) && !m->ATraitsLexicauxBloquants() && !m->EstDrapeau8() &&
            m->DonneEtatCasse() == 6 && m->EstEnDebutDePhrase(false);
   });
@@ -436,7 +439,7 @@ bool EstNomHumain(Mot* m) { return (EstNomProbable(m) || m->EstCategorie(68)) &&
 
 // Rule 6: adjectives with trait 1003 before their noun; «feu» before a person.
 void Regle6(const Position& x) {
-  Mot* t = x.Sure(EstAdjectif1003SaufTel);
+  Mot* t = x.Sure(Cat<51>, EstAdjectif1003SaufTel);
   if (!t) return;
   if (t->EstMotFixe(MotFixeFeu)) {
     bool personne = false;
@@ -543,7 +546,7 @@ bool EstAdjectifQualificatif(Mot* m) {
 // Rule 8: a doubtful noun whose sure adjective or determiner reading its
 // neighbours contradict gets its rarity undone.
 void Regle8(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     if (!m->EstCategorie(45) || !EstLectureDouteuse(m)) return false;
     if (x.Autre(m, EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN, true)) return false;
     if (x.Autre(
@@ -589,7 +592,7 @@ void Regle8(const Position& x) {
 // Rule 13: a rare noun whose probable adjective reading agrees with the
 // determiner before it gets its rarity undone.
 void Regle13(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) && m->ATrait(1226) && !x.Autre(m, EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN, true);
   });
   if (!t || !x.Autre(
@@ -606,7 +609,7 @@ void Regle13(const Position& x) {
 // Rule 14: «pour» and an infinitive with trait 3463 or 3838: its doubtful
 // noun readings go.
 void Regle14(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) {
+  Mot* t = x.Sure(Cats<151, 206>, [](Mot* m) {
     return (m->EstCategorie(151) || m->EstCategorie(206)) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine();
   });
   if (!t || EstLectureDouteuseOuPasPourcentageSup77(t) || !(t->ATrait(3463) || t->ATrait(3838))) return;
@@ -642,7 +645,7 @@ bool EstNomAbreviationUnite(Mot* m) {
 
 // Rule 19: an abbreviated unit after a number.
 void Regle19(const Position& x) {
-  Mot* t = x.Sure(EstNomAbreviationUnite);
+  Mot* t = x.Sure(Cat<45>, EstNomAbreviationUnite);
   if (!t) return;
   Mot* n = x.Precedent(t, Cat<69>, true);
   if (!n) return;
@@ -671,7 +674,7 @@ bool EstUniteOuS(Mot* m) { return m->ATrait(1416) || m->EstMotFixe(MotFixeSN17);
 
 // Rule 21: a unit noun beside numbers and symbols.
 void Regle21(const Position& x) {
-  Mot* t = x.Sure(EstNomUnite);
+  Mot* t = x.Sure(Cat<45>, EstNomUnite);
   if (!t) return;
   if (x.Autre(t, [](Mot* o) { return o->EstCategorie(68) && !o->ATrait(4193); }) &&
       (x.Precedent(
@@ -690,7 +693,7 @@ void Regle21(const Position& x) {
 
 // Rule 27: a month name that may be written in lower case is no proper noun.
 void Regle27(const Position& x) {
-  if (Mot* t = x.Sure([&x](Mot* m) {
+  if (Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
         return m->EstCategorie(45) && m->DonneInfoFlexion(1711) && m->EstMinusculeAutorisee() && x.Autre(m, Cat<68>);
       }))
     x.Ecarte(t, Cat<68>);
@@ -730,13 +733,13 @@ bool EstAdverbeSaufBien(Mot* m) { return m->EstCategorie(35) && !m->EstMotFixe(M
 // Rule 33: conjunctions of category 17 inside a clause, or that are also
 // adverbs before «que».
 void Regle33(const Position& x) {
-  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(17) && m->ATrait(1100); })) {
+  if (Mot* t = x.Sure(Cat<17>, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(1100); })) {
     if (!t->EstEnDebutDePhrase(false) && !x.Precedent(t, EstFrontiereOuVirgule, true))
       x.Echelle(
           t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(1100); }, 50);
     return;
   }
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<17>, [&x](Mot* m) {
     return m->EstCategorie(17) && !EstLectureDouteuse(m) && x.Autre(m, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse);
   });
   if (!t || !x.Suivant(t, Cat<170>, true)) return;
@@ -756,7 +759,7 @@ bool EstAdverbe3682(Mot* m) { return m->EstCategorie(35) && m->ATrait(3682); }
 
 // Rule 39: an adverb with trait 3682 that no number or measure precedes.
 void Regle39(const Position& x) {
-  Mot* t = x.Sure(EstAdverbe3682);
+  Mot* t = x.Sure(Cat<35>, EstAdverbe3682);
   if (!t) return;
   auto ecarte = [&x, t]() {
     if (x.Precedent(
@@ -803,7 +806,7 @@ bool EstDeterminant1066Morpho0(Mot* m) { return m->EstCategorie(53) && m->EstDra
 
 // Rule 43: ordinals of categories 73 and 74.
 void Regle43(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return EstOrdinal73Ou74(m) && m->EstFormeCompatibleVoisine(); });
+  Mot* t = x.Sure(Cats<73, 74>, [](Mot* m) { return EstOrdinal73Ou74(m) && m->EstFormeCompatibleVoisine(); });
   if (!t) return;
   x.Ecarte(t, [](Mot* m) { return m->EstCategorie(68) || m->EstCategorie(84); });
   if (t->EstCategorie(74)) {
@@ -902,7 +905,7 @@ bool EstPrepositionDeSure(Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m
 
 // Rule 52: a partitive determiner with no «de» after it.
 void Regle52(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(55) || m->EstCategorie(57); });
+  Mot* t = x.Sure(Cats<55, 57>);
   if (!t) return;
   if (!t->ChercheMotADroite(EstPrepositionDeSure, false, 0) && !x.Suivant(t, EstVirgule, true))
     x.Echelle(t, Cat<55>, 75);
@@ -935,7 +938,7 @@ bool EstPrefixe1641(Mot* m) { return m->EstCategorie(2) && m->DonneInfoFlexion(1
 
 // Rule 55: a prefix with attribute 1641 before a word that has it.
 void Regle55(const Position& x) {
-  Mot* t = x.Toute(EstPrefixe1641);
+  Mot* t = x.Toute(Cat<2>, EstPrefixe1641);
   if (t && x.Suivant(
                t,
                [](Mot* m) { return (m->EstCategorie(51) || m->EstCategorie(45)) && m->DonneInfoFlexion(1641); },
@@ -947,7 +950,7 @@ bool EstNomMesure(Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(17
 
 // Rule 56: a measure noun after a number or «de».
 void Regle56(const Position& x) {
-  Mot* t = x.Toute([](Mot* m) { return EstNomMesure(m) && !m->TexteCommenceParMajuscule(); });
+  Mot* t = x.Toute(Cat<45>, [](Mot* m) { return EstNomMesure(m) && !m->TexteCommenceParMajuscule(); });
   if (!t) return;
   if (!x.Precedent(
           t,
@@ -958,7 +961,7 @@ void Regle56(const Position& x) {
           },
           false))
     return;
-  if (Mot* n = x.Toute([&x](Mot* m) {
+  if (Mot* n = x.Toute(Cat<45>, [&x](Mot* m) {
         return m->EstCategorie(45) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
                x.Autre(m, [](Mot* o) {
                  return (o->EstCategorie(51) || o->EstCategorie(45)) && o->DonneInfoFlexion(1641);
@@ -1010,7 +1013,7 @@ void Regle60(const Position& x) {
 
 // Rule 62: a common noun that is also a first name of the other gender.
 void Regle62(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) && x.Autre(m, [m](Mot* o) {
       return o->EstCategorie(68) && o->DonneInfoFlexion(1645) && o->DonneGenre() != m->DonneGenre();
     });
@@ -1042,7 +1045,7 @@ void Regle62(const Position& x) {
 
 // Rule 65: a preposition of category 43 that is also a participle.
 void Regle65(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<43>, [&x](Mot* m) {
     return m->EstCategorie(43) && x.Autre(m, [](Mot* o) {
       return o->EstCategorie(205) || o->EstCategorie(207) || o->EstCategorie(208);
     });
@@ -1063,7 +1066,7 @@ bool EstParticipePresentOrigine3(Mot* m) { return EstVerbeOuAuxiliaire206EtModes
 
 // Rule 66: a present participle of origin code 3 not after «en».
 void Regle66(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) { return EstParticipePresentOrigine3(m) && !x.Autre(m, Trait<1428>); });
+  Mot* t = x.Sure(Cats<151, 206>, [&x](Mot* m) { return EstParticipePresentOrigine3(m) && !x.Autre(m, Trait<1428>); });
   if (t && !x.Precedent(t, Fixe<MotFixeEnPrep>, false)) x.Ecarte(t, EstParticipePresentOrigine3);
 }
 
@@ -1091,7 +1094,7 @@ void Regle67(const Position& x) {
 // Rule 68: «en» and a present participle of origin code 3 that is also a
 // third-person plural verb.
 void Regle68(const Position& x) {
-  Mot* t = x.Toute([&x](Mot* m) {
+  Mot* t = x.Toute(Cats<151, 206>, [&x](Mot* m) {
     return EstParticipePresentOrigine3(m) && x.Autre(m, [](Mot* o) {
       return EstVerbeFiltre(o) && (o->DonnePersonnes() & 4) && (o->DonneNombre() & 2) && (o->DonneModes() & 1) &&
              (o->DonneTemps() & 1);
@@ -1105,7 +1108,7 @@ void Regle68(const Position& x) {
 
 // Rule 69: an adjective with attribute 1547 after «en» that is also a noun.
 void Regle69(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(51) && m->DonneInfoFlexion(1547); });
+  Mot* t = x.Sure(Cat<51>, [](Mot* m) { return m->EstCategorie(51) && m->DonneInfoFlexion(1547); });
   if (!t || !x.Precedent(t, Fixe<MotFixeEnPrep>, true) || !x.Autre(t, Cat<45>, false)) return;
   if (Mot* n = x.Autre(t, [](Mot* o) {
         return o->EstCategorie(45) && o->DonneInfoFlexion(1547) && EstLectureDouteuseOuPasPourcentageSup77(o);
@@ -1119,10 +1122,10 @@ bool EstNomClasse1547(Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexio
 // Rules 71 and 72: after a noun of class 1547, a noun or an adjective with
 // trait 998 is no verb.
 void Regles71Et72(const Position& x) {
-  if (Mot* t = x.Sure(EstNomClasse1547);
+  if (Mot* t = x.Sure(Cat<45>, EstNomClasse1547);
       t && x.Precedent(t, EstNomClasse1547, true) && t->AAutreLectureDeCategorie(151))
     x.Ecarte(t, Cat<151>);
-  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(51) && m->ATrait(998); });
+  if (Mot* t = x.Sure(Cat<51>, [](Mot* m) { return m->EstCategorie(51) && m->ATrait(998); });
       t && x.Precedent(t, EstNomClasse1547, true) && t->AAutreLectureDeCategorie(151))
     x.Ecarte(t, Cat<151>);
 }
@@ -1140,7 +1143,7 @@ void Regle77(const Position& x) {
 // Rule 86: a participle proposed with origin 12 after a reading of origin 10
 // or 11: the auxiliaries of that reading go.
 void Regle86(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Cat<205>, [&x](Mot* m) {
     return EstCategorieExacte205(m) && m->DonneOrigine() == 12 &&
            x.Autre(m, [](Mot* o) { return o->EstCategorie151Ou206Filtre() && ((o->DonneDrapeauxMorpho() >> 25) & 1u); });
   });
@@ -1159,7 +1162,7 @@ bool EstPointTrait1232(Mot* m) { return m->EstCategorie(180) && m->ATrait(1232);
 
 // Rule 40: interjections weighed against the other readings of their token.
 void Regle40(const Position& x) {
-  Mot* i = x.Sure([&x](Mot* m) {
+  Mot* i = x.Sure(Cat<1>, [&x](Mot* m) {
     return EstInterjection(m) && !EstLectureDouteuse(m) &&
            (m->ATrait(1095) ||
             (m->EstFormeCompatibleVoisine() && x.Autre(m, EstPourcentageSup77SaufLexie59NiLectureDouteuse) &&
@@ -1167,7 +1170,8 @@ void Regle40(const Position& x) {
   });
   if (!i) {
     // 7. A doubtful interjection of class 1665.
-    Mot* t = x.Sure([](Mot* m) { return EstInterjection(m) && m->DonneInfoFlexion(1665) && EstLectureDouteuse(m); });
+    Mot* t =
+        x.Sure(Cat<1>, [](Mot* m) { return EstInterjection(m) && m->DonneInfoFlexion(1665) && EstLectureDouteuse(m); });
     if (!t) return;
     bool max = false;
     if (t->ATrait(1094))
@@ -1315,7 +1319,7 @@ void Regle53(const Position& x) {
     return;
   }
   if (Mot* t = x.Sure([](Mot* m) { return m->ATrait(18) && m->DonneGenre() == 3 && m->DonneNombre() == 1; })) {
-    if (Mot* n = x.Sure([&x](Mot* m) {
+    if (Mot* n = x.Sure(Cat<45>, [&x](Mot* m) {
           return m->EstCategorie(45) &&
                  x.Precedent(
                      m, [](Mot* p) { return p->ATrait(1064) && p->DonneGenre() == 1 && p->DonneNombre() == 1; }, true);
@@ -1345,7 +1349,7 @@ void Regle53(const Position& x) {
       x.Ecarte(t, EstNousVous);
     return;
   }
-  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(35) && m->ATrait(1057); })) {
+  if (Mot* t = x.Sure(Cat<35>, [](Mot* m) { return m->EstCategorie(35) && m->ATrait(1057); })) {
     if (Mot* p = x.Precedent(t, EstAussiBienPlusSi, true))
       x.Garde(p, [](Mot* m) { return EstAussiBienPlusSi(m) || m->EstMotFixe(MotFixeAussitotAdv); });
     else if (Mot* q = x.Precedent(t, EstAdverbe375Probable, true))
@@ -1368,7 +1372,7 @@ bool EstProprePleinementClasse(Mot* m) {
 
 // Rule 57: a prefix with a compatible neighbouring form.
 void Regle57(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(2) && m->EstFormeCompatibleVoisine(); });
+  Mot* t = x.Sure(Cat<2>, [](Mot* m) { return m->EstCategorie(2) && m->EstFormeCompatibleVoisine(); });
   if (!t) return;
   if (x.Autre(t, [](Mot* o) {
         return (o->EstCategorie(151) || o->EstCategorie(206)) && o->DonneModes() == 1 && o->DonnePersonnes() == 4 &&
@@ -1435,7 +1439,7 @@ bool EstNomPropreTrait2138(Mot* m) {
 
 // Rule 63: a proper noun that is also a common noun, by its determiner.
 void Regle63(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) {
+  Mot* t = x.Sure(Cat<68>, [](Mot* m) {
     if (!m->EstCategorie(68) || m->TesteDrapeauMorpho4() || !m->AAutreLectureDeCategorie(45)) return false;
     for (typTrait c : {2138, 2141, 2142, 2139, 2140, 2137, 2144})
       if (m->ATrait(c)) return true;
@@ -1567,7 +1571,7 @@ void Regles70A86(const Position& x) {
     }
   Regles71Et72(x);
   // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
-  if (Mot* t = x.Sure([&x](Mot* m) {
+  if (Mot* t = x.Sure(Cats<151, 206>, [&x](Mot* m) {
         return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
                x.Autre(m, EstNomProbableSaufOrigine1A5);
       }))
@@ -1633,7 +1637,7 @@ void Regles70A86(const Position& x) {
                       [](Mot* m) { return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false); }))
     if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
   // 81. A noun that is also a verb after «que» and a subject pronoun.
-  if (Mot* t = x.Sure([](Mot* m) {
+  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) {
         return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
       }))
     if (Mot* s = x.Precedent(t, Cat<113>, true))
@@ -1921,7 +1925,7 @@ bool EstVerbeAccordeSuiviDeNom(Mot* n) {
 }
 
 void Regle47(const Position& x) {
-  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
+  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
     if (!x.Suivant(
             t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(84); }, true))
       x.Ecarte(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); });
@@ -1932,7 +1936,7 @@ void Regle47(const Position& x) {
   };
   Mot* t = x.Sure(meTe);
   if (!t) return;
-  const Predicat suite = [&x](Mot* m) {
+  const Predicat suite = [](Mot* m) {
     return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
            m->EstCategorie(206) || (m->EstCategorie(2) && m->TrouveMotADroite(Cat<151>, false, true));
   };
@@ -2281,7 +2285,7 @@ void Regles102A108(const Position& x) {
     x.MetsA(t, Fixe<MotFixeManoeuvre>, 128);
   }
   // 103.
-  if (Mot* t = x.Sure([](Mot* m) { return m->EstCategorie(45) && FormeEst(m, u"non"); })) {
+  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) { return m->EstCategorie(45) && FormeEst(m, u"non"); })) {
     const bool combinaison = t->DeclareCombinaisonSelonTrait(
         255, [](Mot* m) { return m->EstCategorie(51) || m->EstCategorie(75) || m->EstCategorie(208); });
     if (combinaison && !x.Precedent(t, EstNomProbable, false))
@@ -2500,7 +2504,7 @@ void Regles118A125(const Position& x) {
     }
   }
   // 121. A noun of both genders after «quelques-uns des deux …».
-  if (Mot* t = x.Sure([&x](Mot* m) {
+  if (Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
         return m->EstCategorie(45) && m->DonneGenre() == 1 && x.Autre(m, [m](Mot* o) {
           return o->EstCategorie(45) && o->DonneGenre() == 2 && o->DonneChaine() == m->DonneChaine();
         });

@@ -317,7 +317,7 @@ bool PremiereChaine(const Position& x) {
     RegleOr(x, r);
     return true;
   }
-  if (Mot* r = x.Sure([&x](Mot* m) {
+  if (Mot* r = x.Sure(Cat<164>, [&x](Mot* m) {
         return m->DonneCategorie() == 164 && !x.Autre(m, [](Mot* o) { return o->DonneOrigine() == 4; });
       })) {
     if (r->EstEnDebutDePhrase(false) && r->PremierCarJetonPrecedent() != u'(') x.Echelle(r, CatExacte<164>, 90);
@@ -429,7 +429,7 @@ bool PremiereChaine(const Position& x) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
       }) ||
-      x.SureFixe(MotFixePresente) || x.Sure([](Mot* m) {
+      x.SureFixe(MotFixePresente) || x.Sure(Cat<166>, [](Mot* m) {
         return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
       }))
     return true;
@@ -566,8 +566,10 @@ void SecondeChaine(const Position& x) {
     if (x.Suivant(r, Cat<71>, kSures)) r->MetsPourcentageMax();
     return;
   }
-  if (Mot* r = x.Sure(
-          [](Mot* m) { return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52); })) {
+  if (Mot* r = x.PeutEtre(MotFixeQuelqueDet) || x.PeutEtreCategorie(31) || x.PeutEtreCategorie(52) ? x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52);
+      })
+                                                                                                   : nullptr) {
     if (x.Precedent(r, EstPrepositionSimple, kSures))
       x.Ecarte(r, Cat<52>, true);
     else if (x.Precedent(r, EstCategDeterminant53SaufFormeCompatibleVoisine, kSures))
@@ -600,7 +602,7 @@ void SecondeChaine(const Position& x) {
     return;
   }
   auto renouveler = [](Mot* m) { return m->EstMotFixe(MotFixeRenouveler) && m->DonneModes() == 16; };
-  if (Mot* r = x.Sure(renouveler)) {
+  if (Mot* r = x.Sure(MotFixeRenouveler, renouveler)) {
     if (Mot* a = x.Precedent(r, Cat<5>, kSures)) {
       x.Ecarte(r, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(208) || m->EstCategorie(207); });
       x.Garde(a, Cat<5>);
@@ -632,7 +634,7 @@ void SecondeChaine(const Position& x) {
     return x.Autre(r, [r, &test](Mot* m) { return m->DonneFin() > r->DonneFin() && m->EstCategorie(68) && test(m); });
   };
   auto saint = [](Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); };
-  if (Mot* r = x.Sure(saint)) {
+  if (Mot* r = x.PeutEtre(MotFixeSaintN) || x.PeutEtre(MotFixeSaintAdj) ? x.Sure(saint) : nullptr) {
     Mot* s = x.Suivant(r, Toujours, kSures);
     if ((s && s->TesteDrapeauMorpho4() && s->CommenceParMajuscule()) ||
         nomPropreLong(r, [](Mot* m) { return !EstTraitsMasqueA(m) && m->DonneAttributOctet() == 0; }))
@@ -656,16 +658,16 @@ void SecondeChaine(const Position& x) {
     return;
   }
   if (x.Sure(MotFixeSecond, [](Mot* m) { return m->EstMotFixe(MotFixeSecond) && m->DonneGenre() == 2; }) ||
-      x.Sure([](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); }))
+      x.Sure(Cat<171>, [](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); }))
     return;
   auto sen = [](Mot* m) { return m->EstMotFixe(MotFixeSen) && (m->DonneNombre() & 2); };
-  if (Mot* r = x.Sure(sen)) {
+  if (Mot* r = x.Sure(MotFixeSen, sen)) {
     if (!x.Precedent(r, Cat<69>, kSures)) x.Ecarte(r, Fixe<MotFixeSen>);
     return;
   }
   // A third-person possessive pronoun is no proper noun but where a capital
   // may be explained.
-  if (Mot* r = x.Sure([](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; })) {
+  if (Mot* r = x.Sure(Cat<123>, [](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; })) {
     if (!r->CommenceParMajuscule() && !r->EstEnDebutDePhrase(false) &&
         !x.Precedent(
             r, [](Mot* m) { return m->EstCategorie(184) || EstPrepositionSimple(m); }, false))
@@ -673,7 +675,7 @@ void SecondeChaine(const Position& x) {
     return;
   }
   auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
-  if (Mot* r = x.Sure(soir)) {
+  if (Mot* r = x.Sure(MotFixeSoir, soir)) {
     x.Garde(r, soir, true);
     return;
   }
@@ -695,7 +697,7 @@ void SecondeChaine(const Position& x) {
   // The scaling of «sur» by its place is left out for now: lowering the
   // adjectives costs the parser the trees of the preposition («le livre sur
   // la table» ends with «table» read as a verb).
-  if (x.Sure(sur)) return;
+  if ((x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur)) return;
   if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>)) return;
   if (Mot* r = x.Sure(Cat<133>)) {
     RegleIndefini133(x, r);

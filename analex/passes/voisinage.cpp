@@ -19,7 +19,7 @@ bool EstVirguleOuPonctuation1232Ou1234(Mot* m) {
 
 // Step 1: the other readings of a cited word in a formatted run weigh less.
 void MotsCites(const Position& x) {
-  Mot* a = x.Sure([](Mot* m) { return m->EstCategorie(724) && m->EstSegmentFormate1(false); });
+  Mot* a = x.Sure(Cat<724>, [](Mot* m) { return m->EstCategorie(724) && m->EstSegmentFormate1(false); });
   if (a)
     x.Echelle(
         a, [](Mot* m) { return !(m->EstCategorie(724) && m->EstSegmentFormate1(false)); }, 85);
@@ -53,7 +53,7 @@ void InterjectionOuNiveau(const Position& x) {
     return m->EstCategorie(1) &&
            x.a.TrouveVarianteMemeFin(m->DonneDebut(), m->DonneFin(), Cat<157>, m, false, false, 0, false);
   };
-  if (Mot* i = x.Sure(interjection)) {
+  if (Mot* i = x.Sure(Cat<1>, interjection)) {
     if (!i->EstEnDebutDePhrase(false) || !OuvreLaSuite(x, i)) x.Ecarte(i, interjection);
     return;
   }
@@ -101,7 +101,7 @@ bool EstNom3683(Mot* m) { return m->EstCategorie(45) && m->ATrait(3683); }
 // Step 4: nouns of trait 3683, against their readings of trait 2918 and
 // after a coordinating conjunction.
 void Noms3683(const Position& x) {
-  Mot* r = x.Toute(EstNom3683);
+  Mot* r = x.Toute(Cat<45>, EstNom3683);
   if (!r) return;
   bool a2918 = false;
   for (Mot* m : x.liste)
