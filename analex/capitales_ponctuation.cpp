@@ -195,19 +195,16 @@ void Analex::TraiteMajusculesEtPonctuation() {
       }
   // E: the doubtful case variants inside a case-marked reading. The proper
   // noun presumed for a lower-case word leaves the noun guessed beside it
-  // when a determiner or a preposition lets that noun head a group («le
-  // setup du BIOS»).
-  const auto introduit = [this](const Mot* m) {
+  // after a determiner, which only that noun takes («le setup du BIOS»).
+  const auto determine = [this](const Mot* m) {
     const ListeMots& avant = LecturesParFin(m->DonneDebut());
-    return std::any_of(avant.begin(), avant.end(), [](Mot* d) {
-      const typCateg c = d->DonneCategorie();
-      return d->EstNonElimine() && (c == 53 || c == 5 || c == 6);
-    });
+    return std::any_of(avant.begin(), avant.end(),
+                       [](Mot* d) { return d->EstNonElimine() && d->DonneCategorie() == 53; });
   };
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
     for (Mot* r : LecturesParDebut(p))
       if (r->EstNonElimine() && (r->ATraitLexical25() || r->ATraitLexical20()) &&
-          !(EstNomProprePresumeEnMinuscule(*r) && introduit(r))) {
+          !(EstNomProprePresumeEnMinuscule(*r) && determine(r))) {
         const Predicat casse = EstCasseDouteuse;
         MarqueLecturesCouvertes(r, &casse, 6, false, false);
         break;

@@ -1,7 +1,6 @@
 // Attachment of two adjacent trees by the rules of their category pair.
 #include <optional>
 
-#include "analex/predicats_lectures.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
@@ -241,13 +240,6 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     return false;
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
-  // The proper noun presumed for an unknown word in lower case (a command
-  // name) stands bare: it takes no dependant, and is attached only by the
-  // co-occurrence rules (a subject, an object) or as an apposition to a noun.
-  if (tete->DonneCategorie() == 68 && tete->mot && EstNomProprePresumeEnMinuscule(*tete->mot)) return false;
-  if (dependant->DonneCategorie() == 68 && r != 9 && r != 209 && dependant->mot &&
-      EstNomProprePresumeEnMinuscule(*dependant->mot))
-    return false;
   // The distribution of common dependants attaches nothing under a head
   // that is not a coordination: such a trial goes on as an ordinary one,
   // and only notes the coordination test as done once the context vetoes
