@@ -22,6 +22,16 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
 
 }  // namespace
 
+// Such a name keeps its own dependants: an apposed number, a preposition.
+TEST(AnalyseMotsInconnus, NomDeCommandeAvecSesDependants) {
+  const std::vector<CasLien> cas = {
+      {"Pour plus d'informations, veuillez consulter debdiff 1.", "debdiff", 45, "1"},
+      {"Voici un exemple de fichier crontab(5).", "crontab", 56, "5"},
+      {"Ceux-ci sont remplacés par des targets sous systemd.", "systemd", 244, "sous"},
+  };
+  VerifieLiens(cas, "analyse_mots_inconnus_dependants", true);
+}
+
 // After a determiner the unknown word is a noun heading its group: its
 // proper-noun reading does not hold the noun back to a later stage.
 TEST(AnalyseMotsInconnus, NomApresDeterminantDesLaPremiereEtape) {
