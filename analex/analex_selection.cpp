@@ -48,7 +48,7 @@ Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regle
     if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4()) continue;
     // The proper noun presumed for an unknown word typed in lower case (a
     // command or product name) stands alone: it joins no name of several words.
-    if (c == 68 && x->DonneAttributOctet() != 0 && !w.EstVide() && kdt::UniCaractere::EstMinuscule(w[0])) continue;
+    if (EstNomProprePresumeEnMinuscule(*x)) continue;
     // A reading that rules out any proper noun here.
     if (x->ATrait(1207) || x->ATrait(1370) || x->ATrait(1210) || x->ATrait(1183)) return nullptr;
     if (x->DonneFrequence(false) >= 60 && c != 68 && !EstCategoriePronom(c) && !x->EstMotFixe(MotFixeSaintAdj) &&

@@ -193,10 +193,18 @@ void Analex::TraiteMajusculesEtPonctuation() {
         MarqueLecturesCouvertes(r, &douteuse, 6, false, false);
         break;
       }
-  // E: the doubtful case variants inside a case-marked reading.
+  // E: the doubtful case variants inside a case-marked reading. The proper
+  // noun presumed for a lower-case word leaves the noun guessed beside it
+  // after a determiner, which only that noun takes («le setup du BIOS»).
+  const auto determine = [this](const Mot* m) {
+    const ListeMots& avant = LecturesParFin(m->DonneDebut());
+    return std::any_of(avant.begin(), avant.end(),
+                       [](Mot* d) { return d->EstNonElimine() && d->DonneCategorie() == 53; });
+  };
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
     for (Mot* r : LecturesParDebut(p))
-      if (r->EstNonElimine() && (r->ATraitLexical25() || r->ATraitLexical20())) {
+      if (r->EstNonElimine() && (r->ATraitLexical25() || r->ATraitLexical20()) &&
+          !(EstNomProprePresumeEnMinuscule(*r) && determine(r))) {
         const Predicat casse = EstCasseDouteuse;
         MarqueLecturesCouvertes(r, &casse, 6, false, false);
         break;

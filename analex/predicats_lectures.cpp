@@ -11,6 +11,11 @@ bool EstCategorie(Mot* m, typCateg c) { return m->DonneCategorie() == c; }
 }  // namespace
 
 bool EstCategNomPropre68(Mot* m) { return m->EstCategorie(68, false); }
+bool EstNomProprePresumeEnMinuscule(const Mot& m) {
+  const kdt::ChaineN& t = m.DonneChaineTexte();
+  return m.DonneCategorie() == 68 && m.DonneAttributOctet() != 0 && !t.EstVide() &&
+         kdt::UniCaractere::EstMinuscule(t[0]);
+}
 bool EstCategNumeralOrdinal73(Mot* m) { return EstCategorie(m, 73); }
 bool EstCategAnnee(Mot* m) { return EstCategorie(m, 100); }
 bool EstCategDeuxPoints(Mot* m) { return EstCategorie(m, 185); }

@@ -13,6 +13,9 @@ class Mot;
 
 // ---- Categories and traits -------------------------------------------------------------
 bool EstCategNomPropre68(Mot* m);
+// The weaker proper noun presumed for an unknown word typed in lower case (a
+// command or product name): it stands alone, and outranks no other reading.
+bool EstNomProprePresumeEnMinuscule(const Mot& m);
 bool EstCategNumeralOrdinal73(Mot* m);
 bool EstCategAnnee(Mot* m);       // 100
 bool EstCategDeuxPoints(Mot* m);  // 185

@@ -3,6 +3,7 @@
 // a determiner.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "analyse_phrases_hote.h"
@@ -20,3 +21,29 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
 }
 
 }  // namespace
+
+// Such a name keeps its own dependants: an apposed number, a preposition.
+TEST(AnalyseMotsInconnus, NomDeCommandeAvecSesDependants) {
+  const std::vector<CasLien> cas = {
+      {"Pour plus d'informations, veuillez consulter debdiff 1.", "debdiff", 45, "1"},
+      {"Voici un exemple de fichier crontab(5).", "crontab", 56, "5"},
+      {"Ceux-ci sont remplacés par des targets sous systemd.", "systemd", 244, "sous"},
+  };
+  VerifieLiens(cas, "analyse_mots_inconnus_dependants", true);
+}
+
+// After a determiner the unknown word is a noun heading its group: its
+// proper-noun reading does not hold the noun back to a later stage.
+TEST(AnalyseMotsInconnus, NomApresDeterminantDesLaPremiereEtape) {
+  const std::vector<std::string> phrases = {"c'est le setup du BIOS qui permet de le configurer.",
+                                            "Il règle le setup."};
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_nom_apres_determinant");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_EQ(j["etape"].get<int>(), 0) << phrases[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << phrases[i];
+    EXPECT_TRUE(ALien(j["arbre"], "setup", 122, "le")) << phrases[i] << "\n" << j["arbre"].dump();
+  }
+}
