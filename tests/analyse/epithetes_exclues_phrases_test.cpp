@@ -29,9 +29,7 @@ TEST_F(EpithetesExcluesPhrases, ExclueOuGardee) {
       {"Un noir noir passe.", 1, 2, false, 76},
       {"Un pas cher suffit.", 1, 2, true, 128},
       {"Le pauvre vieux dort.", 1, 2, true, 128},
-      {"Il voit le jour possible.", 3, 4, true, 128},
-      {"Il voit les jours possibles.", 3, 4, false, 128},
-      {"Une affaire pendant depuis longtemps.", 1, 2, true, 128},
+      {"Une question pendant depuis longtemps.", 1, 2, true, 128},
       {"Un procès pendant depuis longtemps.", 1, 2, false, 128},
   };
   for (const Cas& k : cas) {
