@@ -51,8 +51,13 @@ bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
 
 // ---- Epithet checks (analyse/controles_epithetes.cpp) ----
 
-bool ContexteAnalyse::EstEpitheteExclue(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteExclue);
+bool ContexteAnalyse::RefuseEpitheteCommune(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteCommune);
+  return false;
+}
+
+bool SArbre::EstNomSansEpithete() {
+  VERBULE_A_ECRIRE(SArbre::EstNomSansEpithete);
   return false;
 }
 

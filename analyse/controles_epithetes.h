@@ -4,6 +4,8 @@
 // thread.
 #pragma once
 
+#include <cstdint>
+
 class Mot;
 class SArbre;
 
@@ -21,3 +23,6 @@ bool EstParlerInfinitifAvecAdverbeMent(SArbre* a);
 // person and number filter.
 bool EstResterFiltre(Mot* m);
 bool EstVivreAuPresentSingulier(Mot* m);
+// A dependant d of relation 150 whose word has the sense of `autre`'s (an
+// SArbre*) and after which `autre` does not start right away.
+bool EstEpitheteDeMemeSens(SArbre* d, void* autre, std::uint16_t relation);

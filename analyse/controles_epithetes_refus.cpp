@@ -2,16 +2,21 @@
 // complement and an adverb on an adjective (a true answer refuses), the
 // modifier of trait 993, 1056 or 1033, and the noun whose epithet also reads
 // as a noun.
+#include "analyse/controles_epithetes_refus.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes.h"
-#include "analyse/controles_epithetes_refus.h"
+#include "analyse/controles_nombres_correlatifs.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -19,6 +24,7 @@
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 
 namespace {
@@ -119,7 +125,6 @@ bool ContexteAnalyse::RefuseEpitheteDeNomPropre(SArbre* nom, SArbre* adjectif) {
   return false;
 }
 
-
 // An epithet of a time noun: a date, an hour, a day or month word.
 bool SArbre::RefuseEpitheteDeNomDeTemps(SArbre* adjectif) {
   const bool mois = ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(this);
@@ -209,4 +214,153 @@ bool SArbre::RefuseEpithetePossible(SArbre* adjectif, bool drapeau) {
   if (DonneCategorie() != 286) return false;
   if (EstVerbe()) return true;
   return !DependantsDroiteTousParmiCodes(false, {27});
+}
+
+bool EstNomAMajuscule(SArbre* n) { return ACategorieDeMot(n, 45) && n->DoitPrendreMajuscule(false); }
+
+bool EstNomDeMemeGenre(SArbre* n, SArbre* o) {
+  return n && ACategorieDeMot(n, 45) && o && (n->DonneGenreLex() & o->DonneGenreLex()) != 0;
+}
+
+bool ADeterminantAdverbeComparatif(SArbre* n) { return n && ACategorieDeMot(n->DonneDependantGauche(122), 101); }
+
+namespace {
+
+constexpr NoMotFixe kFois = 962;
+constexpr NoMotFixe kCher = 49;
+
+bool AutreLectureVite(SArbre* n) {
+  return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotVite(m); }, nullptr);
+}
+
+// The adjective would reach over too long a chain of noun complements: more
+// than two determined ones (three after a coordination), one bare one aside.
+bool DepasseChaineDeNoms(SArbre* nom) {
+  const int n = nom->EstCoordination() ? 4 : 3;
+  int i = 0;
+  bool nu = false;
+  SArbre* x = nom;
+  while (i < n && x) {
+    x = x->TrouveDansDependantsDroite(ArbreEstCategNom45, false, false);
+    if (!x || nu || x->DonneDependantGauche(122))
+      ++i;
+    else
+      nu = true;
+  }
+  return x && i == n;
+}
+
+// A after a coordinated epithet whose last member also reads as a noun, and
+// agreeing with that member rather than with the noun.
+bool SuitEpitheteNominale(SArbre* nom, SArbre* a, SArbre* r) {
+  if (!r->EstCoordination() || !a->mot) return false;
+  SArbre* l = static_cast<Coordonnant*>(r)->DonneDernierMembreSimple();
+  if (!ACategorieDeMot(l, 51) ||
+      !l->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) ||
+      a->mot->TrouveMotAGauche(EstCategVirgule, false, false))
+    return false;
+  if (TesteMotHorsParticipeB(l) && (a->DonneNombreLex() & l->DonneNombreLex()) &&
+      !(nom->DonneNombreLex() & l->DonneNombreLex()))
+    return true;
+  return TesteMotHorsParticipeA(l) && (a->DonneGenreLex() & l->DonneGenreLex()) &&
+         !(nom->DonneGenreLex() & l->DonneGenreLex());
+}
+
+bool EstAdjectif285Exclu(SArbre* a) {
+  SArbre* det = a->DonneDependantGauche(122);
+  if (!det || !(det->ATrait(1066) || det->ATrait(1067))) return true;
+  if (SArbre* d = a->DonneDependantDroite(271); d && (!d->EstSansMarquesAppariees() || d->DonneCategorie() == 485))
+    return true;
+  SArbre* d98 = a->DonneDependantDroite(98);
+  return d98 && EstCategorieDansGroupe(d98->DonneCategorie(), 635) && !d98->EstSansMarquesAppariees();
+}
+
+}  // namespace
+
+bool ContexteAnalyse::EstEpitheteExclue(SArbre* nom, SArbre* a, bool drapeau) {
+  // 1.
+  if (EstEpitheteIncompatible(nom, a) || nom->EstNomSansEpithete() || EstEpitheteExclueParContexte(nom, a, drapeau))
+    return true;
+  // 2.
+  if (!a->ATraitSyntaxique(21) && !nom->TrouveDansDependantsDroite(ArbreEstCategVirgule, false, false) &&
+      DepasseChaineDeNoms(nom))
+    return true;
+  // 3.
+  if (RefuseEpitheteCommune(nom, a)) return true;
+  // 4. «émissions zéro net».
+  if (EstMotDuNoeud(a, 159)) {
+    SArbre* d = nom->DonneDependantDroite(40);
+    if (EstMotDuNoeud(d, 911) && EstMotDuNoeud(d->DonneDependantGauche(122), 1388)) return true;
+  }
+  // 5.
+  if (EstMotDuNoeud(nom, kFois)) {
+    SArbre* p = nom->DonneDependantGauche(151);
+    if (AutreLectureVite(a) || (p && p->EstMotCertainOuSeulEtAutres9())) return true;
+  } else if (EstMotDuNoeud(nom, 1127) && a->DebuteAvecSonMot(false) && nom->TrouveMotPrecedent(EstNomProbable)) {
+    return true;
+  }
+  // 7.
+  if (nom->mot && AAutreLectureMotFixe(nom->mot, 176) && EstMotDuNoeud(a, 258)) return true;
+  // 8.
+  if (PartageDependantTrait3845(nom, a)) return true;
+  // 9.
+  if (SArbre* r = nom->DonneDependantDroite(150)) {
+    if ((EstMotDuNoeud(r, 41) && EstMotDuNoeud(a, 140)) || r->ATrait(3929) || SuitEpitheteNominale(nom, a, r))
+      return true;
+  }
+  // 10.
+  if (EstMotDuNoeud(nom, 1169) && EstMotDuNoeud(a, kCher)) return true;
+  // 11.
+  if ((nom->DonneCategorie() == 90 && !a->ATrait(2033)) || nom->DonneDependantDroite(265) ||
+      (a->DoitPrendreMajuscule(false) && a->EstSansMarquesAppariees() && !nom->FinitAvecSonMot(false) &&
+       nom->TesteNoyauDroit(EstNomAMajuscule)))
+    return true;
+  // 12.
+  if (a->DonneCategorie() == 285 && EstAdjectif285Exclu(a)) return true;
+  // 13.
+  if (EstMotDuNoeud(a, kCher)) {
+    SArbre* d = a->DonneDependantGauche(25);
+    SArbre* noyau = nom->DonneNoyauDroit();
+    if ((d && d->EstDePlusOuPlusGradue()) || (noyau && noyau->EstDePlusOuPlusGradue())) return true;
+  }
+  // 14.
+  if (SArbre* d = nom->DonneDependantDroite(92)) {
+    if ((ADeterminantAdverbeComparatif(d) && EstMotDuNoeud(a, 187)) ||
+        (EstMotDuNoeud(nom, 1202) && EstCategorieDansGroupe(d->DonneCategorie(), 635)))
+      return true;
+  }
+  // 15.
+  if (EstMotDuNoeud(a, 33) && a->DebuteAvecSonMot(false) && nom->AInfoFlexion(1862) && !nom->AInfoFlexion(1711))
+    return true;
+  // 16.
+  if (EstMotDuNoeud(a, 67) &&
+      a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(892) && !m->EstOrigineEntre1Et5(false); },
+                                  nullptr) &&
+      nom->DonneGenreLex() == 1 &&
+      (nom->AAutreLectureMemeEtendue(
+           [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr) ||
+       !nom->FinitAvecSonMot(false)))
+    return true;
+  // 17.
+  if ((a->DonneCategorie() == 112 && a->DonnePersonne() != 4) || (nom->DonneCategorie() == 69 && !a->ATrait(996)) ||
+      nom->EstCherEnTete(a))
+    return true;
+  // 18.
+  if (nom->DonneCategorie() == 544 && (!(nom->DonneGenreLex() & a->DonneGenreLex()) ||
+                                       nom->ChercheDansDependantsDroiteAvec(EstNomDeMemeGenre, a, false)))
+    return true;
+  // 19. A disagreeing pair goes on to the agreement check.
+  if (!(nom->mot && a->mot && MotATraitEtendu(nom->mot, a->mot, 255)) && EvalueAccordAdjectifNom(nom, a) &&
+      !nom->EstCombinaisonConnue(150, a) && !PropageTrait(this, 88, nom))
+    return false;
+  // 20.
+  if (nom->EstNombreIncompatibleAvecVariante(a) &&
+      !(a->EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29() && (a->DonneNombreLex() & 1) &&
+        (a->DonneGenreLex() & 1)))
+    return true;
+  // A noun repeated as its own epithet («un noir noir»).
+  if (nom->EstImmediatementAvant(a, false) && nom->mot && a->mot &&
+      nom->mot->DonneChaineTexte() == a->mot->DonneChaineTexte())
+    MultipliePoids(76);
+  return false;
 }

@@ -125,6 +125,53 @@ TEST_F(ControlesEpithetes, EpithetesDePronoms) {
   }
 }
 
+// An epithet after the noun's complements: 15 positions away it still
+// belongs to the noun, 16 are too far for a pair neither bound nor known.
+TEST_F(ControlesEpithetes, DistanceAuNom) {
+  for (const int ecart : {15, 16}) {
+    SArbre* cpl = Noeud("complément", 45, 1, 1, 1, 0, {essai::Droite(Chaine(ecart - 1, 2), 64)});
+    SArbre* nom = Noeud("nom", 45, 0, 1, 1, 0, {essai::Droite(cpl, 92)});
+    SArbre* a = Noeud("rouge", 51, 1 + ecart, 3, 1);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.EstEpitheteExclue(nom, a, false), ecart > 15) << ecart;
+  }
+}
+
+// «le nom du n1 du n2 du n3 rouge»: over three determined noun complements
+// (four after a coordinated noun) the epithet no longer reaches the noun; a
+// bare complement in the chain is passed once.
+TEST_F(ControlesEpithetes, ChaineDeComplementsDuNom) {
+  struct Cas {
+    const char* nom;
+    std::vector<bool> determines;
+    bool exclue;
+  };
+  const Cas cas[] = {
+      {"deux déterminés", {true, true}, false},
+      {"trois déterminés", {true, true, true}, true},
+      {"un nu puis deux déterminés", {false, true, true}, false},
+      {"un nu puis trois déterminés", {false, true, true, true}, true},
+  };
+  for (const Cas& k : cas) {
+    const int n = static_cast<int>(k.determines.size());
+    SArbre* suite = nullptr;
+    for (int i = n - 1; i >= 0; --i) {
+      const int p = 2 * i + 2;
+      SArbre* det = k.determines[i] ? Noeud("le", 53, p - 1, 1, 1) : nullptr;
+      if (det && suite)
+        suite = Noeud("n", 45, p, 1, 1, 0, {essai::Gauche(det, 122), essai::Droite(suite, 92)});
+      else if (det)
+        suite = Noeud("n", 45, p, 1, 1, 0, {essai::Gauche(det, 122)});
+      else
+        suite = Noeud("n", 45, p, 1, 1, 0, {essai::Droite(suite, 92)});
+    }
+    SArbre* nom = Noeud("nom", 45, 0, 1, 1, 0, {essai::Droite(suite, 92)});
+    SArbre* a = Noeud("rouge", 51, 2 * n + 1, 3, 1);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.EstEpitheteExclue(nom, a, false), k.exclue) << k.nom;
+  }
+}
+
 // The modifier after a determined group: an ordinal, «autre» with a marking
 // determiner (not «chaque»), a noun of quantity whose determiner marks it, or
 // a 510 group before a 279 one.
