@@ -10,6 +10,7 @@
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
+#include "kdt/ligatures.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/tri_stable.h"
 #include "verbule/analyse_lexicale.h"
@@ -166,6 +167,20 @@ void AjouteFormesSpeciales(const RechercheDicoGrimoireFrancaisPrive::Structure& 
       if (resultats.size() >= max) break;
     }
   }
+}
+
+// Whether VarianteLigatures gives another spelling than q: q holds a
+// ligature, or an «oe» or «ae» (whatever the case). Most texts hold none, and
+// are then not copied.
+bool AVarianteLigatures(const kdt::ChaineN& q) {
+  const std::u16string& t = q.U16();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char16_t c = t[i];
+    if (kdt::EstLigature(c)) return true;
+    const char16_t b = kdt::UniCaractere::Minuscule(c);
+    if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') return true;
+  }
+  return false;
 }
 
 // The spelling with «oe» and «ae» joined into «œ» and «æ» (whatever the
@@ -326,7 +341,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   const bool ligatures = options.Active(MalgrayLigature);
   for (const kdt::ChaineN& q : spellings) {
     cherche(q, false);
-    if (!ligatures) continue;
+    if (!ligatures || !AVarianteLigatures(q)) continue;
     const kdt::ChaineN autre = VarianteLigatures(q);
     if (!(autre == q)) cherche(autre, false);
   }

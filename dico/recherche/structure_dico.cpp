@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 
 #include "dico/recherche/index_locutions.h"
@@ -351,7 +352,7 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneFormesPourNo(std::uint3
   thread_local std::vector<InfoFormeFR> formes;
   formes.clear();
   DonneInfosFormeCompletes(noForme, formes, forme);
-  liste.insert(liste.end(), formes.begin(), formes.end());
+  liste.insert(liste.end(), std::make_move_iterator(formes.begin()), std::make_move_iterator(formes.end()));
   formes.clear();
 }
 

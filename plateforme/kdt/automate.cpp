@@ -245,7 +245,11 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
     }
     return lo;
   };
-  std::u16string chemin;
+  // The walked path in a buffer the thread keeps (the walk calls nothing
+  // back): the exact search of every looked-up token comes here.
+  thread_local std::u16string cheminFil;
+  std::u16string& chemin = cheminFil;
+  chemin.clear();
   auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> void {
     Etat e = LisEtat(s);
     if (i == forme.size()) {

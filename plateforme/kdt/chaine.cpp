@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+#include "kdt/ligatures.h"
+
 namespace kdt {
 
 std::u16string Utf8VersUtf16(std::string_view s, bool* malforme) {
@@ -204,10 +206,7 @@ ChaineN& ChaineN::EnleveCarNonAlpha() {
 
 ChaineN& ChaineN::Deligature() {
   // Most texts hold no ligature: they are left as they are, uncopied.
-  if (std::none_of(texte_.begin(), texte_.end(), [](char16_t c) {
-        return c == u'œ' || c == u'Œ' || c == u'æ' || c == u'Æ' || (c >= u'\uFB00' && c <= u'\uFB06');
-      }))
-    return *this;
+  if (std::none_of(texte_.begin(), texte_.end(), kdt::EstLigature)) return *this;
   std::u16string r;
   r.reserve(texte_.size());
   for (char16_t c : texte_) {

@@ -289,7 +289,8 @@ TEST(RechercheListe, OptionsDeLaRechercheDuLexique) {
                  {"oeil", 3, ""},
                  {"porte-monnaie", 4, ""},
                  {"porte", 5, ""},
-                 {"pomme", 6, ""}});
+                 {"pomme", 6, ""},
+                 {"fin", 7, ""}});
   auto r = dico.Ouvre();
   rdico::ListeFormesDico l;
   auto cherche = [&](const char* texte, std::initializer_list<std::pair<const kdt::ChaineN*, int>> options) {
@@ -312,6 +313,8 @@ TEST(RechercheListe, OptionsDeLaRechercheDuLexique) {
   EXPECT_EQ(cherche("OEdipe", {{&rdico::MalgrayLigature, 1}}), V{"Œdipe"});
   EXPECT_EQ(cherche("œil", {{&rdico::MalgrayLigature, 1}}), V{"oeil"});
   EXPECT_EQ(cherche("cœur", {{&rdico::MalgrayLigature, 1}}), V{"cœur"});
+  EXPECT_EQ(cherche("coEur", {{&rdico::MalgrayLigature, 1}}), V{"cœur"});
+  EXPECT_EQ(cherche("\uFB01n", {{&rdico::MalgrayLigature, 1}}), V{"fin"});
   // Prefix search: the leading words when the text answers nothing.
   const std::pair<const kdt::ChaineN*, int> prefixe{&rdico::RechercheParPrefixe, 1};
   EXPECT_EQ(cherche("pomme verte", {}), V{});
