@@ -65,7 +65,8 @@ bool Mot::PermetElision() const {
     const char16_t b = Minuscule(SansAccent(forme_[1]));
     return forme_.Longueur() == 1 || !(b == u'a' || b == u'e' || b == u'i' || b == u'o' || b == u'u');
   }
-  if (p != u'a' && p != u'e' && p != u'i' && p != u'o' && p != u'u') return false;
+  // The ligatures are vowels too («l’œuvre», «l’œil»).
+  if (p != u'a' && p != u'e' && p != u'i' && p != u'o' && p != u'u' && p != u'œ' && p != u'æ') return false;
   return !EstSansElision(forme_);
 }
 

@@ -74,6 +74,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "C'est le moment de les utiliser.",
       "C'est mon tour de jouer.",
       "Son rêve de voyager est réalisé.",
+      // The elision before a ligature, a vowel.
+      "L'œuvre est belle.", "J'ai mangé l'œuf.",
       // The object of a verb of perception, then its infinitive: no participle.
       "Je vois les enfants jouer.",
       "Vous pouvez avoir des machines qui se verront assignées des adresses.",
