@@ -317,21 +317,32 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
     const Liste<SArbre>& arbres = DonneArbresCommencantA(p);
     const int n = arbres.DonneNombre();
     ordre.clear();
+    int haute = -1;
     for (int i = 0; i < n; ++i) {
       const SArbre* t = arbres.DonneNieme(i);
-      if (t->DonneFin() <= b) ordre.emplace_back(ValeurFragment(t), i);
+      if (t->DonneFin() > b) continue;
+      ordre.emplace_back(ValeurFragment(t), i);
+      haute = std::max(haute, ordre.back().first);
     }
-    std::sort(ordre.begin(), ordre.end(), [](const auto& x, const auto& y) {
-      return x.first != y.first ? x.first > y.first : x.second > y.second;
-    });
+    // Most often a tree of the highest value passes: the order is sorted
+    // only when none does.
     SArbre* garde = nullptr;
-    int valeur = -1;
-    for (const auto& [v, i] : ordre) {
-      SArbre* t = arbres.DonneNieme(i);
-      if (t->VerifieNoeudsSecours(c)) {
-        garde = t;
-        valeur = v;
-        break;
+    int valeur = haute;
+    for (auto e = ordre.rbegin(); e != ordre.rend() && !garde; ++e)
+      if (e->first == haute && arbres.DonneNieme(e->second)->VerifieNoeudsSecours(c))
+        garde = arbres.DonneNieme(e->second);
+    if (!garde) {
+      std::sort(ordre.begin(), ordre.end(), [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first > y.first : x.second > y.second;
+      });
+      for (const auto& [v, i] : ordre) {
+        if (v == haute) continue;
+        SArbre* t = arbres.DonneNieme(i);
+        if (t->VerifieNoeudsSecours(c)) {
+          garde = t;
+          valeur = v;
+          break;
+        }
       }
     }
     if (!garde) continue;
