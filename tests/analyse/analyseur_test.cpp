@@ -248,6 +248,11 @@ std::array<SArbre*, 3> MotsAuTableau(ParseurEssai& p) {
   return mots;
 }
 
+// t with d attached by relation r, a new tree of p's arena.
+SArbre* Relie(ParseurEssai& p, SArbre* t, SArbre* d, std::uint16_t r) {
+  return t->RattacheGardantTraits(p.contexte(), d, r, &p.analyseur().DonneTas());
+}
+
 TEST(Analyseur, FragmentsDeSecoursSelonLEtape) {
   // At position 0 a tree over [0, 2) and the word; the longer one wins when
   // built at stage 0 and loses when built at stage 11 (factor 0.2).
@@ -255,9 +260,7 @@ TEST(Analyseur, FragmentsDeSecoursSelonLEtape) {
     ParseurEssai p({"a", "b", "c"});
     const std::array<SArbre*, 3> mots = MotsAuTableau(p);
     Analyseur& a = p.analyseur();
-    Tas* tas = &a.DonneTas();
-    ContexteAnalyse* c = p.contexte();
-    SArbre* ab = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
+    SArbre* ab = Relie(p, mots[0], mots[1], 7);
     ab->passe = passe;
     a.AjouteArbreADebut(ab, 0);
     SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
@@ -276,9 +279,7 @@ TEST(Analyseur, FragmentDeSecoursSansTraitDeCompatibilite) {
     ParseurEssai p({"a", "b", "c"});
     const std::array<SArbre*, 3> mots = MotsAuTableau(p);
     Analyseur& a = p.analyseur();
-    Tas* tas = &a.DonneTas();
-    ContexteAnalyse* c = p.contexte();
-    SArbre* ab = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
+    SArbre* ab = Relie(p, mots[0], mots[1], 7);
     if (trait) ab->traits.Mets(MasqueTrait(88), true);
     a.AjouteArbreADebut(ab, 0);
     SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
@@ -296,15 +297,13 @@ TEST(Analyseur, FragmentDeSecoursLeDernierAValeurEgale) {
     ParseurEssai p({"a", "b", "c"});
     const std::array<SArbre*, 3> mots = MotsAuTableau(p);
     Analyseur& a = p.analyseur();
-    Tas* tas = &a.DonneTas();
-    ContexteAnalyse* c = p.contexte();
-    SArbre* premier = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
-    SArbre* dernier = mots[0]->RattacheGardantTraits(c, mots[1], 8, tas);
+    SArbre* premier = Relie(p, mots[0], mots[1], 7);
+    SArbre* dernier = Relie(p, mots[0], mots[1], 8);
     ASSERT_EQ(premier->poids, dernier->poids);
     a.AjouteArbreADebut(premier, 0);
     a.AjouteArbreADebut(dernier, 0);
     if (echecEnHaut) {
-      SArbre* long3 = premier->RattacheGardantTraits(c, mots[2], 9, tas);
+      SArbre* long3 = Relie(p, premier, mots[2], 9);
       long3->traits.Mets(MasqueTrait(88), true);
       a.AjouteArbreADebut(long3, 0);
     }
