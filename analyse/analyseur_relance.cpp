@@ -1,7 +1,6 @@
 // Recovery when a pass of the chart takes nothing, the closing, and the
 // fallback tree.
 #include <algorithm>
-#include <limits>
 
 #include "analyse/analyseur.h"
 #include "analyse/predicats.h"
@@ -309,29 +308,42 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
   // The best fragment of each position, then the best fragments that do not overlap.
   std::vector<std::pair<int, SArbre*>>& meilleurs = fragments_;
   meilleurs.clear();
+  // (value, index) of one position's trees, kept by the thread.
+  thread_local std::vector<std::pair<int, int>> ordre;
   for (int p = a; p < b; ++p) {
     // The kept fragment is the last of the highest value among the trees
-    // whose nodes pass. Values are cheap and node checks are not: the trees
-    // are checked value by value from the highest, the last one first.
+    // whose nodes pass: the trees ending by b are checked from the highest
+    // value, the last one first among equal values.
     const Liste<SArbre>& arbres = DonneArbresCommencantA(p);
     const int n = arbres.DonneNombre();
+    ordre.clear();
+    int haute = -1;
+    for (int i = 0; i < n; ++i) {
+      const SArbre* t = arbres.DonneNieme(i);
+      if (t->DonneFin() > b) continue;
+      ordre.emplace_back(ValeurFragment(t), i);
+      haute = std::max(haute, ordre.back().first);
+    }
+    // Most often a tree of the highest value passes: the order is sorted
+    // only when none does.
     SArbre* garde = nullptr;
-    int valeur = -1;
-    for (int plafond = std::numeric_limits<int>::max(); !garde;) {
-      int haute = -1;
-      for (int i = 0; i < n; ++i) {
-        const SArbre* t = arbres.DonneNieme(i);
-        if (t->DonneFin() > b) continue;
-        const int v = ValeurFragment(t);
-        if (v < plafond && v > haute) haute = v;
-      }
-      if (haute < 0) break;
-      for (int i = n - 1; i >= 0 && !garde; --i) {
+    int valeur = haute;
+    for (auto e = ordre.rbegin(); e != ordre.rend() && !garde; ++e)
+      if (e->first == haute && arbres.DonneNieme(e->second)->VerifieNoeudsSecours(c))
+        garde = arbres.DonneNieme(e->second);
+    if (!garde) {
+      std::sort(ordre.begin(), ordre.end(), [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first > y.first : x.second > y.second;
+      });
+      for (const auto& [v, i] : ordre) {
+        if (v == haute) continue;
         SArbre* t = arbres.DonneNieme(i);
-        if (t->DonneFin() <= b && ValeurFragment(t) == haute && t->VerifieNoeudsSecours(c)) garde = t;
+        if (t->VerifieNoeudsSecours(c)) {
+          garde = t;
+          valeur = v;
+          break;
+        }
       }
-      valeur = haute;
-      plafond = haute;
     }
     if (!garde) continue;
     auto it = std::find_if(meilleurs.begin(), meilleurs.end(), [valeur](const auto& e) { return e.first <= valeur; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,23 +232,35 @@ TEST(Analyseur, ArbreDeSecoursSansRegle) {
   EXPECT_EQ(racine->liens[1].dependant->mot->DonneChaine(), kdt::ChaineN("dort"));
 }
 
+// The words «a b c» of p (category 45) entered in its chart as word trees,
+// the segment ready for a fallback tree.
+std::array<SArbre*, 3> MotsAuTableau(ParseurEssai& p) {
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  a.PrepareSegment(&p.controle, &p.segment());
+  std::array<SArbre*, 3> mots{};
+  const char* textes[] = {"a", "b", "c"};
+  for (int i = 0; i < 3; ++i) {
+    mots[static_cast<std::size_t>(i)] =
+        new (&a.DonneTas()) SArbre(p.contexte(), p.Lecture(textes[i], 45, i, i + 1), &a.DonneTas());
+    a.AjouteArbreADebut(mots[static_cast<std::size_t>(i)], 0);
+  }
+  return mots;
+}
+
+// t with d attached by relation r, a new tree of p's arena.
+SArbre* Relie(ParseurEssai& p, SArbre* t, SArbre* d, std::uint16_t r) {
+  return t->RattacheGardantTraits(p.contexte(), d, r, &p.analyseur().DonneTas());
+}
+
 TEST(Analyseur, FragmentsDeSecoursSelonLEtape) {
   // At position 0 a tree over [0, 2) and the word; the longer one wins when
   // built at stage 0 and loses when built at stage 11 (factor 0.2).
   for (std::uint32_t passe : {0u, 11u}) {
     ParseurEssai p({"a", "b", "c"});
-    p.Analyse();
+    const std::array<SArbre*, 3> mots = MotsAuTableau(p);
     Analyseur& a = p.analyseur();
-    a.PrepareSegment(&p.controle, &p.segment());
-    Tas* tas = &a.DonneTas();
-    ContexteAnalyse* c = p.contexte();
-    SArbre* mots[3];
-    const char* textes[] = {"a", "b", "c"};
-    for (int i = 0; i < 3; ++i) {
-      mots[i] = new (tas) SArbre(c, p.Lecture(textes[i], 45, i, i + 1), tas);
-      a.AjouteArbreADebut(mots[i], 0);
-    }
-    SArbre* ab = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
+    SArbre* ab = Relie(p, mots[0], mots[1], 7);
     ab->passe = passe;
     a.AjouteArbreADebut(ab, 0);
     SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
@@ -264,24 +277,41 @@ TEST(Analyseur, FragmentsDeSecoursSelonLEtape) {
 TEST(Analyseur, FragmentDeSecoursSansTraitDeCompatibilite) {
   for (bool trait : {false, true}) {
     ParseurEssai p({"a", "b", "c"});
-    p.Analyse();
+    const std::array<SArbre*, 3> mots = MotsAuTableau(p);
     Analyseur& a = p.analyseur();
-    a.PrepareSegment(&p.controle, &p.segment());
-    Tas* tas = &a.DonneTas();
-    ContexteAnalyse* c = p.contexte();
-    SArbre* mots[3];
-    const char* textes[] = {"a", "b", "c"};
-    for (int i = 0; i < 3; ++i) {
-      mots[i] = new (tas) SArbre(c, p.Lecture(textes[i], 45, i, i + 1), tas);
-      a.AjouteArbreADebut(mots[i], 0);
-    }
-    SArbre* ab = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
+    SArbre* ab = Relie(p, mots[0], mots[1], 7);
     if (trait) ab->traits.Mets(MasqueTrait(88), true);
     a.AjouteArbreADebut(ab, 0);
     SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
     ASSERT_NE(secours, nullptr);
     ASSERT_GE(secours->nbLiens, 1);
     EXPECT_EQ(secours->liens[0].relation, trait ? 1 : 7) << trait;
+  }
+}
+
+// Among fragments of equal value the one entered last is kept, whether a
+// tree of the highest value passes or all of them fail (a longer tree
+// holding trait 88 before them).
+TEST(Analyseur, FragmentDeSecoursLeDernierAValeurEgale) {
+  for (bool echecEnHaut : {false, true}) {
+    ParseurEssai p({"a", "b", "c"});
+    const std::array<SArbre*, 3> mots = MotsAuTableau(p);
+    Analyseur& a = p.analyseur();
+    SArbre* premier = Relie(p, mots[0], mots[1], 7);
+    SArbre* dernier = Relie(p, mots[0], mots[1], 8);
+    ASSERT_EQ(premier->poids, dernier->poids);
+    a.AjouteArbreADebut(premier, 0);
+    a.AjouteArbreADebut(dernier, 0);
+    if (echecEnHaut) {
+      SArbre* long3 = Relie(p, premier, mots[2], 9);
+      long3->traits.Mets(MasqueTrait(88), true);
+      a.AjouteArbreADebut(long3, 0);
+    }
+    SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
+    ASSERT_NE(secours, nullptr);
+    ASSERT_EQ(secours->nbLiens, 2) << echecEnHaut;
+    EXPECT_EQ(secours->liens[0].relation, 8) << echecEnHaut;
+    EXPECT_EQ(secours->liens[1].dependant, mots[2]) << echecEnHaut;
   }
 }
 
