@@ -164,7 +164,7 @@ class BlocsGardes {
         } catch (...) {
           // No room to keep it: freed below.
         }
-    ::operator delete(b, taille);
+    ::operator delete(b);
   }
 
  private:
@@ -190,7 +190,7 @@ class BlocsGardes {
       for (Pile& p : piles)
         for (void* b : p.blocs) {
           Marque(b, p.taille, false);
-          ::operator delete(b, p.taille);
+          ::operator delete(b);
         }
     }
   };
