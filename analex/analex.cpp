@@ -11,6 +11,7 @@
 #include "analex/reponses_dico_en_cache.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "reglages/reglages_fr.h"
@@ -112,9 +113,10 @@ void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {
 
 void Analex::RedimensionneTables(int n) {
   const std::size_t taille = static_cast<std::size_t>(std::max(n, 0));
+  // Added lists are the thread's spare ones, with their storage.
   if (lecturesParDebut_.size() < taille) {
-    lecturesParDebut_.resize(taille);
-    lecturesParFin_.resize(taille);
+    kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, taille);
+    kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, taille);
   }
   if (drapeauxJetons_.size() < taille) drapeauxJetons_.resize(taille, 0u);
 }

@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/tranches_texte.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
@@ -63,12 +64,15 @@ void Analex::PresumeNomPropreFrequent(int p) {
   const bool compte = L == 0;
   if (compte) {
     const int maxNP = static_cast<int>(phrase_->LongueurMaxNPsPotentiels());
+    // Each text tried is copied into the one buffer.
+    kdt::ChaineN essai;
     for (int i = p; i < finPlage_ && L == 0; ++i) {
       if (phrase_->EstJetonExtra(i)) continue;
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(i) - static_cast<int>(o);
       if (f > maxNP) break;
       if (f <= 0) continue;
-      const int n = phrase_->FrequenceChaineDansNPsPotentiels(texteSegment_.SousChaine(o, static_cast<std::size_t>(f)));
+      CopieDans(essai, TrancheDe(texteSegment_, o, static_cast<std::size_t>(f)));
+      const int n = phrase_->FrequenceChaineDansNPsPotentiels(essai);
       if (n >= 2 || (n == 1 && p == 0)) L = f;
     }
     if (L == 0) return;

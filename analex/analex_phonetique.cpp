@@ -10,6 +10,8 @@
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -95,9 +97,16 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   if (!kdt::UniCaractere::EstLettre(t[0]) || chaineling::ContientCaractereSpecial(t) ||
       t.Vue().find_first_of(u"- ") != std::u16string_view::npos)
     return;
-  // A copy: the searches below may make the thread's cache renew itself.
-  const std::vector<kdt::ChaineN> graphies = GraphiesDuMot(t);
-  if (graphies.empty()) return;
+  // A copy (the searches below may make the thread's cache renew itself), in
+  // a lent list on the thread's kept text buffers, given back at the end.
+  kdt::ListePretee<kdt::ChaineN> listeGraphies;
+  std::vector<kdt::ChaineN>& graphies = *listeGraphies;
+  {
+    const std::vector<kdt::ChaineN>& enCache = GraphiesDuMot(t);
+    if (enCache.empty()) return;
+    graphies.resize(enCache.size());
+    for (std::size_t i = 0; i < enCache.size(); ++i) kdt::CopieTexte(graphies[i], enCache[i]);
+  }
   int s = p + 1;
   while (s < finSegment_ && DonneLgJeton(s) == 0) ++s;
   if (s > finSegment_) s = finSegment_;
@@ -168,4 +177,5 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   }
   if (garde)
     if (_typInfoPos* info = DonneInfoPos(p)) info->drapeaux[6] = 1;
+  for (kdt::ChaineN& g : graphies) kdt::GardeTexte(g);
 }

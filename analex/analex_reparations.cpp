@@ -12,6 +12,8 @@
 #include "analex/services_propositions.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/proximite_clavier.h"
@@ -429,7 +431,10 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
       &ProximiteToucheClavier::DonneCarGauche, &ProximiteToucheClavier::DonneCarDroite,
       &ProximiteToucheClavier::DonneCarGaucheAZERTY, &ProximiteToucheClavier::DonneCarDroiteAZERTY};
   const auto& trigramme = DonneServicesPropositions().trigrammePossible;
-  std::vector<ChaineN> candidats;
+  // The candidates' list is lent and their texts are on the thread's kept
+  // buffers, given back once searched.
+  kdt::ListePretee<ChaineN> listeCandidats;
+  std::vector<ChaineN>& candidats = *listeCandidats;
   for (std::size_t j = 0; j < n; ++j) {
     const char16_t c = UC::Minuscule(o[j]);
     const bool double_ = j + 1 < n && o[j + 1] == c;
@@ -442,16 +447,19 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
       }
       if (UC::EstMajuscule(o[j])) g = UC::Majuscule(g);
       if ((j > 0 && g == o[j - 1]) || (j + 1 < n && g == o[j + 1])) continue;
-      std::u16string t(o.substr(0, j));
+      std::u16string t = kdt::TexteGarde();
+      t.assign(o.substr(0, j));
       t += g;
       if (double_) t += g;
       t += o.substr(j + (double_ ? 2 : 1), n - j - (double_ ? 2 : 1));
-      candidats.emplace_back(t);
+      candidats.emplace_back(std::move(t));
     }
     if (double_) ++j;
   }
-  ListeMots liste;
+  kdt::ListePretee<Mot*> listeLectures;
+  ListeMots& liste = *listeLectures;
   for (const ChaineN& t : candidats) CreeMotsPourChaine(liste, t, false, true, false, true, 9, false, 0);
+  for (ChaineN& t : candidats) kdt::GardeTexte(t);
   static constexpr std::uint16_t kCourtes[] = {206, 157, 168, 165, 164, 170, 171, 174, 53, 205, 208, 4, 5, 6, 151};
   bool garde = false;
   for (Mot* x : liste) {

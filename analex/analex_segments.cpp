@@ -30,17 +30,6 @@ void Analex::InitialiseInfosPositions() {
 
 namespace {
 bool EstEspace(char16_t c) { return c == u' ' || c == 0xA0 || c == 0x202F || c == 0x2009 || c == u'\t'; }
-
-// Sets the number of (empty) reading lists to n: the lists dropped go to the
-// thread's spare vectors with their storage and the lists added come from
-// them, so that sentences of changing lengths allocate no list once warm.
-void AjusteNombreListes(std::vector<ListeMots>& listes, std::size_t n) {
-  while (listes.size() > n) {
-    kdt::ListePretee<Mot*>::Rends(std::move(listes.back()));
-    listes.pop_back();
-  }
-  while (listes.size() < n) listes.push_back(kdt::ListePretee<Mot*>::Prends());
-}
 }  // namespace
 
 void Analex::PrepareTexteSegment() {
@@ -53,8 +42,9 @@ void Analex::PrepareTexteSegment() {
   positionsVariantes_.clear();
   for (auto& [p, info] : infosPositions_) info.lectures.clear();
   VideListesLectures();
-  AjusteNombreListes(lecturesParDebut_, static_cast<std::size_t>(n));
-  AjusteNombreListes(lecturesParFin_, static_cast<std::size_t>(n));
+  // Lists of a longer sentence come from the thread's spare ones.
+  kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, static_cast<std::size_t>(n));
+  kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, static_cast<std::size_t>(n));
   drapeauxJetons_.assign(static_cast<std::size_t>(n), 0u);
   typeAnalyse_ = 9;
   // Copied into the buffers of the previous segment: a long phrase's text

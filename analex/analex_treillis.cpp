@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <span>
 
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
@@ -190,12 +191,24 @@ void Analex::CompleteTreillis() {
   for (auto& [p, info] : infosPositions_) {
     if (LecturesParDebut(p).empty() || !(info.drapeaux[7] || info.drapeaux[5] || info.drapeaux[6])) continue;
     cache.clear();
-    std::map<int, ListeMots> groupes;
+    // The readings kept, grouped by end (in lattice order within a group),
+    // in lists lent for the position.
+    kdt::ListePretee<Mot*> listeParFin, listeAGauche;
+    kdt::ListePretee<Candidat> listeCandidats;
+    ListeMots& parFin = *listeParFin;
     for (Mot* m : LecturesParDebut(p))
-      if (m->EstNonElimine()) groupes[m->DonneFin()].push_back(m);
-    for (auto& [fin, groupe] : groupes) {
+      if (m->EstNonElimine()) parFin.push_back(m);
+    kdt::TrieStable(parFin.begin(), parFin.end(),
+                    [](const Mot* a, const Mot* b) { return a->DonneFin() < b->DonneFin(); });
+    for (auto debutGroupe = parFin.begin(); debutGroupe != parFin.end();) {
+      const int fin = (*debutGroupe)->DonneFin();
+      const auto finGroupe =
+          std::find_if(debutGroupe, parFin.end(), [&](const Mot* m) { return m->DonneFin() != fin; });
+      const std::span<Mot*> groupe(debutGroupe, finGroupe);
+      debutGroupe = finGroupe;
       if (groupe.size() < 2 || groupe.front()->EstDrapeauEtat1()) continue;
-      ListeMots aGauche;
+      ListeMots& aGauche = *listeAGauche;
+      aGauche.clear();
       CollecteMotsAGauche(p, aGauche);
       // A lone word whose uncorrected readings reach as far: its corrections
       // go unscored.
@@ -206,7 +219,8 @@ void Analex::CompleteTreillis() {
         for (Mot* r : corrigees) RetireLecture(r);
         continue;
       }
-      std::vector<Candidat> candidats;
+      std::vector<Candidat>& candidats = *listeCandidats;
+      candidats.clear();
       if (scores) {
         const int o = DonneDebutJetonDansTexte(p);
         const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);

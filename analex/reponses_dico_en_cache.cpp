@@ -1,6 +1,8 @@
 // The analyser's cache of main-dictionary answers.
 #include "analex/reponses_dico_en_cache.h"
 
+#include <utility>
+
 #include "dico/formes/info_forme_dico_francais.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
@@ -21,6 +23,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   if (recherche == recherche_ && memesReglages && memesOptions) return;
   reponses_.clear();
   precedentes_.clear();
+  noeudsLibres_.clear();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
@@ -46,17 +49,30 @@ const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::Inte
 
 void ReponsesDicoEnCache::Renouvelle() {
   if (reponses_.size() < kMaxReponses) return;
-  precedentes_ = std::move(reponses_);
-  reponses_.clear();
+  noeudsLibres_.reserve(precedentes_.size());
+  while (!precedentes_.empty()) {
+    noeudsLibres_.push_back(precedentes_.extract(precedentes_.begin()));
+    noeudsLibres_.back().mapped().clear();
+  }
+  // The emptied table keeps its buckets for the new generation.
+  std::swap(precedentes_, reponses_);
 }
 
 void ReponsesDicoEnCache::Garde(const Formes& formes) {
   if (!cleValide_) return;
   cleValide_ = false;
   Renouvelle();
-  Formes copies;
-  Copie(formes, copies);
-  reponses_.emplace(cle_, std::move(copies));
+  if (noeudsLibres_.empty()) {
+    Formes copies;
+    Copie(formes, copies);
+    reponses_.emplace(cle_, std::move(copies));
+    return;
+  }
+  auto noeud = std::move(noeudsLibres_.back());
+  noeudsLibres_.pop_back();
+  noeud.key() = cle_;
+  Copie(formes, noeud.mapped());
+  reponses_.insert(std::move(noeud));
 }
 
 void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {

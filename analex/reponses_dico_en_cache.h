@@ -64,7 +64,8 @@ struct ReponsesDicoEnCache {
   static constexpr std::size_t kMaxReponses = 4096;
 
  private:
-  // Makes the current generation the previous one when it is full.
+  // Makes the current generation the previous one when it is full; the
+  // nodes of the generation dropped are kept for the next answers.
   void Renouvelle();
   bool actif_ = false;
   // The last Trouve found nothing and its key may be kept.
@@ -76,4 +77,6 @@ struct ReponsesDicoEnCache {
   // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
   std::u16string cle_;
   std::unordered_map<std::u16string, Formes> reponses_, precedentes_;
+  // Emptied nodes (their key and list storage kept) for Garde.
+  std::vector<std::unordered_map<std::u16string, Formes>::node_type> noeudsLibres_;
 };

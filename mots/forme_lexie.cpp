@@ -17,7 +17,7 @@ ValeurTrait ValeurComplete(const rdico::InfoFormeDicoFrancais& forme, const rdic
   if (entree.Decalage == 0 || !forme.InfoMot || !forme.InfoMot->Lecteur) return entree.Valeur;
   rdico::EntreeAttribut copie = entree;
   forme.InfoMot->Lecteur->LisValeurDifferee(copie);
-  return copie.Valeur;
+  return std::move(copie.Valeur);
 }
 
 std::uint8_t PoidsDeValeur(std::uint16_t code, const ValeurTrait& valeur) { return DonnePoidsAttribut(code, valeur); }

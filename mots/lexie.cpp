@@ -11,6 +11,7 @@
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
 #include "kdt/stockages_gardes.h"
+#include "kdt/textes_gardes.h"
 #include "reglages/services_reglages.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
@@ -68,11 +69,14 @@ void ReprendsListes(std::vector<typTrait>& traits, std::vector<DescripteurSemant
 
 Lexie::Lexie() = default;
 
-// The lists' storage is kept for the thread's next lexemes.
+// The lists' and texts' storage is kept for the thread's next lexemes.
 Lexie::~Lexie() {
   kdt::StockagesGardes<std::vector<typTrait>>::Garde(traits_);
   kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs_);
   kdt::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs_);
+  kdt::GardeTexte(formeCanonique_);
+  kdt::GardeTexte(texte_);
+  kdt::GardeTexte(troisiemeTexte_);
 }
 
 const kdt::ChaineN& Lexie::IdentDico() const { return rdico::kIdentDicoPlumeralFR; }
@@ -314,7 +318,7 @@ bool Lexie::TesteForme() const { return false; }
 bool Lexie::EstFormeParticuliere() const { return !forme_ || EstFormeDeGenreParticulier(*forme_); }
 
 void Lexie::CalculeFormeAffichee(int) {
-  formeCanonique_ = texte_;
+  kdt::CopieTexte(formeCanonique_, texte_);
   if (EstDrapeau7()) {
     if (EstDrapeau4())
       formeCanonique_.Minusculise();
@@ -339,7 +343,7 @@ kdt::ChaineN Lexie::DonneCopieFormeCanonique(const ContextePerso* contexte) { re
 const kdt::ChaineN& Lexie::DonneTexte(const ContextePerso*) {
   if (texte_.EstVide()) {
     CalculeFormeCanonique(0);
-    texte_ = formeCanonique_;
+    kdt::CopieTexte(texte_, formeCanonique_);
   }
   return texte_;
 }
@@ -348,11 +352,11 @@ bool Lexie::DonneNoModeleConjugaison(std::int32_t&) { return false; }
 
 // Copied into the lexeme's own buffers (kept when large enough), then consolidated.
 void Lexie::MetsFormeCanonique(const kdt::ChaineN& texte) {
-  formeCanonique_ = texte;
+  kdt::CopieTexte(formeCanonique_, texte);
   formeCanonique_.ConsolideBlancs();
 }
 void Lexie::MetsTexte(const kdt::ChaineN& texte) {
-  texte_ = texte;
+  kdt::CopieTexte(texte_, texte);
   texte_.ConsolideBlancs();
 }
 
@@ -389,9 +393,9 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   copie.attributs_ = attributs_;
   copie.nbTraits_ = nbTraits_;
   copie.traits_ = traits_;
-  copie.formeCanonique_ = formeCanonique_;
-  copie.texte_ = texte_;
-  copie.troisiemeTexte_ = troisiemeTexte_;
+  kdt::CopieTexte(copie.formeCanonique_, formeCanonique_);
+  kdt::CopieTexte(copie.texte_, texte_);
+  kdt::CopieTexte(copie.troisiemeTexte_, troisiemeTexte_);
   copie.codeAlerte_ = codeAlerte_;
   copie.classeForme_ = classeForme_;
   copie.indicateur_ = indicateur_;
@@ -704,10 +708,10 @@ CollecteurAttributs::CollecteurAttributs(RelaisAnalex* analex, Lexie& proprietai
   simples_->clear();
 }
 
-void CollecteurAttributs::AjouteAttribut(std::int32_t code, const ValeurAttribut& valeur) {
+void CollecteurAttributs::AjouteAttribut(std::int32_t code, ValeurAttribut valeur) {
   AttributLexie a;
   a.code = static_cast<std::int16_t>(code);
-  a.valeur = valeur;
+  a.valeur = std::move(valeur);
   simples_->push_back(std::move(a));
 }
 

@@ -6,7 +6,8 @@
 // A lexeme belongs to one reading (which deletes it) and to the analysis
 // thread of that reading; its dictionary form and shared records are shared
 // read-only with other lexemes. No operation reports errors: without a form
-// every form query answers false, 0 or the null string.
+// every form query answers false, 0 or the null string. The blocks of deleted
+// lexemes are kept for the thread's next ones.
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,7 @@
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine.h"
+#include "kdt/stockages_gardes.h"
 
 class RelaisAnalex;
 class ContextePerso;
@@ -96,6 +98,9 @@ class Lexie : public ChainesPourFlexion {
   ~Lexie() override;
   Lexie(const Lexie&) = delete;
   Lexie& operator=(const Lexie&) = delete;
+  // Lexemes of every class live in blocks kept per thread, by size.
+  static void* operator new(std::size_t taille) { return kdt::BlocsGardes<Lexie>::Donne(taille); }
+  static void operator delete(void* p, std::size_t taille) noexcept { kdt::BlocsGardes<Lexie>::Rends(p, taille); }
 
   // ChainesPourFlexion.
   const kdt::ChaineN& IdentDico() const override;
@@ -394,7 +399,8 @@ class CollecteurAttributs {
   CollecteurAttributs(const CollecteurAttributs&) = delete;
   CollecteurAttributs& operator=(const CollecteurAttributs&) = delete;
 
-  void AjouteAttribut(std::int32_t code, const ValeurAttribut& valeur);
+  // The value is taken (moved from a temporary, copied otherwise).
+  void AjouteAttribut(std::int32_t code, ValeurAttribut valeur);
   void AjouteAttributCompose(const DescripteurSemantique& entree);
   std::size_t NbAttributs() const { return simples_->size(); }
   std::size_t NbComposes() const { return composes_->size(); }

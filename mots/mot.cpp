@@ -3,41 +3,20 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
-#include "kdt/stockages_gardes.h"
+#include "kdt/textes_gardes.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 
 Mot::Mot() = default;
 
-namespace {
-
-using TextesGardes = kdt::StockagesGardes<std::u16string>;
-
-void GardeTexte(kdt::ChaineN& texte) noexcept {
-  std::u16string t = texte.Libere();
-  TextesGardes::Garde(t);
-}
-
-// `source` copied into `cible`, in a kept buffer when `cible` has none large enough.
-void CopieTexte(kdt::ChaineN& cible, const kdt::ChaineN& source) {
-  if (source.Longueur() > cible.U16().capacity()) {
-    std::u16string t;
-    TextesGardes::Reprends(t);
-    if (t.capacity() >= source.Longueur()) cible = kdt::ChaineN(std::move(t));
-  }
-  cible = source;
-}
-
-}  // namespace
-
 // The texts' storage is kept for the thread's next readings.
 Mot::~Mot() {
   if (motReference_ != this) delete motReference_;
   delete lexie_;
-  GardeTexte(forme_);
-  GardeTexte(formeSauvee_);
-  GardeTexte(texte_);
+  kdt::GardeTexte(forme_);
+  kdt::GardeTexte(formeSauvee_);
+  kdt::GardeTexte(texte_);
 }
 
 Mot_Verbe::~Mot_Verbe() {
@@ -112,10 +91,10 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
     const typCateg c = lexie_->DonneCategorie();
     if (c == 69 || c == 71 || c == 76) valeurNumerique_ = lexie_->DonneValeurTrait447();
   }
-  CopieTexte(forme_, forme);
+  kdt::CopieTexte(forme_, forme);
   forme_.ConsolideBlancs();
-  CopieTexte(formeSauvee_, forme_);
-  CopieTexte(texte_, texte);
+  kdt::CopieTexte(formeSauvee_, forme_);
+  kdt::CopieTexte(texte_, texte);
   texte_.ConsolideBlancs();
 
   InfoFormeLexie infoForme = DonneInfoForme();

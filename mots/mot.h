@@ -12,6 +12,7 @@
 // every thread once built: their memoised predicates write their cache bits
 // atomically, so concurrent queries on them are safe; any other change needs a
 // copy. Readings and texts returned by an operation belong to the caller.
+// The blocks of deleted readings are kept for the thread's next ones.
 #pragma once
 
 #include <atomic>
@@ -23,6 +24,7 @@
 
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine.h"
+#include "kdt/stockages_gardes.h"
 #include "mots/lexie.h"
 #include "constantes/no_mot_fixe.h"
 #include "constantes/table_mots_fixes.h"
@@ -139,6 +141,9 @@ class Mot : protected ChampsMot {
   virtual ~Mot();
   Mot(const Mot&) = delete;
   Mot& operator=(const Mot&) = delete;
+  // Readings of every class live in blocks kept per thread, by size.
+  static void* operator new(std::size_t taille) { return kdt::BlocsGardes<Mot>::Donne(taille); }
+  static void operator delete(void* p, std::size_t taille) noexcept { kdt::BlocsGardes<Mot>::Rends(p, taille); }
 
   // ---- Construction, initialisation, copies ----------------------------
   // Fills a constructed reading; the reading takes the lexeme.

@@ -33,6 +33,16 @@ class ListePretee {
     libres.pop_back();
     return v;
   }
+  // Sets the number of lists of `listes` to n: the lists dropped are given
+  // back and the lists added are taken, so that a table of lists whose length
+  // changes allocates no list once warm.
+  static void AjusteNombre(std::vector<std::vector<T>>& listes, std::size_t n) {
+    while (listes.size() > n) {
+      Rends(std::move(listes.back()));
+      listes.pop_back();
+    }
+    while (listes.size() < n) listes.push_back(Prends());
+  }
   // Empties `v` and keeps its storage for the next lender of the thread.
   static void Rends(std::vector<T>&& v) noexcept {
     v.clear();

@@ -1,8 +1,9 @@
 // Storage that a thread's objects drop, kept for the next ones the thread
 // makes: the containers of the readings and lexemes (their lists and texts),
-// and the blocks of the dictionary form records (AllocateurGarde). An
-// analyser that drops and builds them sentence after sentence then reuses
-// them instead of asking the heap again.
+// the blocks of the dictionary form records (AllocateurGarde), and the blocks
+// of the readings and lexemes themselves (BlocsGardes). An analyser that drops
+// and builds them sentence after sentence then reuses them instead of asking
+// the heap again.
 //
 // Each thread has its own reserve of at most kMaxStockagesGardes containers
 // (or blocks) of each type; what another thread than the one that made it
@@ -13,8 +14,20 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KDT_BLOCS_POISONNES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KDT_BLOCS_POISONNES 1
+#endif
+#endif
+#ifdef KDT_BLOCS_POISONNES
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace kdt {
 
@@ -117,6 +130,79 @@ class AllocateurGarde {
       for (T* b : blocs) std::allocator<T>().deallocate(b, 1);
     }
   };
+  static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
+};
+
+// The raw blocks of a family of classes (F: its base, whose operator new and
+// delete call Donne and Rends), kept by size: a block given back serves the
+// thread's next object of the same size. At most kMaxStockagesGardes blocks of
+// each of kTaillesGardees sizes are kept; others are freed. Under
+// AddressSanitizer a kept block is poisoned until it serves again, so that a
+// use after delete still shows.
+template <typename F>
+class BlocsGardes {
+ public:
+  static constexpr std::size_t kTaillesGardees = 8;
+
+  static void* Donne(std::size_t taille) {
+    if (Reserve* r = LaReserve())
+      if (Pile* p = r->Cherche(taille, false); p && !p->blocs.empty()) {
+        void* b = p->blocs.back();
+        p->blocs.pop_back();
+        Marque(b, taille, false);
+        return b;
+      }
+    return ::operator new(taille);
+  }
+  static void Rends(void* b, std::size_t taille) noexcept {
+    if (!b) return;
+    if (Reserve* r = LaReserve())
+      if (Pile* p = r->Cherche(taille, true); p && p->blocs.size() < kMaxStockagesGardes) try {
+          p->blocs.push_back(b);
+          Marque(b, taille, true);
+          return;
+        } catch (...) {
+          // No room to keep it: freed below.
+        }
+    ::operator delete(b);
+  }
+
+ private:
+  struct Pile {
+    std::size_t taille = 0;  // 0: not yet given a size
+    std::vector<void*> blocs;
+  };
+  struct Reserve {
+    Pile piles[kTaillesGardees];
+    // The pile of that size; with `cree`, the first free pile takes it.
+    Pile* Cherche(std::size_t taille, bool cree) noexcept {
+      for (Pile& p : piles) {
+        if (p.taille == taille) return &p;
+        if (p.taille == 0) {
+          if (!cree) return nullptr;
+          p.taille = taille;
+          return &p;
+        }
+      }
+      return nullptr;
+    }
+    ~Reserve() {
+      for (Pile& p : piles)
+        for (void* b : p.blocs) {
+          Marque(b, p.taille, false);
+          ::operator delete(b);
+        }
+    }
+  };
+  static void Marque([[maybe_unused]] void* b, [[maybe_unused]] std::size_t taille,
+                     [[maybe_unused]] bool garde) noexcept {
+#ifdef KDT_BLOCS_POISONNES
+    if (garde)
+      ASAN_POISON_MEMORY_REGION(b, taille);
+    else
+      ASAN_UNPOISON_MEMORY_REGION(b, taille);
+#endif
+  }
   static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
 };
 

@@ -75,7 +75,8 @@ TEST(ReponsesDicoEnCache, ClesEtCopies) {
 }
 
 // A full cache starts a new generation: an answer asked again stays through
-// any number of generations, one never asked again goes.
+// any number of generations, one never asked again goes, and a new answer in
+// the node of a dropped one has only its own forms.
 TEST(ReponsesDicoEnCache, LesReponsesRedemandeesRestent) {
   ContextePerso contexte;
   auto recherche = std::make_shared<rdico::InterfaceRechercheDico>();
@@ -102,7 +103,12 @@ TEST(ReponsesDicoEnCache, LesReponsesRedemandeesRestent) {
   ASSERT_EQ(de->size(), 1u);
   EXPECT_EQ((*de)[0]->Forme.PreteUTF8(), "de");
   EXPECT_EQ(cache.Trouve(recherche.get(), kdt::ChaineN("oubliée"), 1), nullptr);
-  EXPECT_NE(cache.Trouve(recherche.get(), kdt::ChaineN("m" + std::to_string(n - 1)), 1), nullptr);
+  // The last answers are kept in the nodes of dropped ones: their own forms only.
+  const std::string dernier = "m" + std::to_string(n - 1);
+  const Formes* derniere = cache.Trouve(recherche.get(), kdt::ChaineN(dernier), 1);
+  ASSERT_NE(derniere, nullptr);
+  ASSERT_EQ(derniere->size(), 1u);
+  EXPECT_EQ((*derniere)[0]->Forme.PreteUTF8(), dernier);
   EXPECT_LE(cache.Taille(), 2 * ReponsesDicoEnCache::kMaxReponses);
 }
 

@@ -1,4 +1,5 @@
-// Readings: initialisation, weights, flag words, traits, character tests.
+// Readings: initialisation, weights, flag words, traits, character tests, and
+// the blocks a deleted reading leaves to the next one.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -52,6 +53,20 @@ TEST(MotInitialisation, ChampsDeDepart) {
   Mot* l = p.Ajoute("le", 53, 0, 1);  // the typed text begins with a capital
   EXPECT_EQ(l->DonneChaine(), kdt::ChaineN("Le"));
   EXPECT_TRUE(l->EstDrapeauMorpho3());
+}
+
+TEST(MotInitialisation, LesBlocsDUneLectureDetruiteServentLaSuivante) {
+  Mot_Verbe* verbe = Lecture<Mot_Verbe>(nullptr, "mange", 151, {}, 0, 1, 11);
+  const void* blocLecture = verbe;
+  const void* blocLexie = verbe->DonneLexie();
+  delete static_cast<Mot*>(verbe);  // through the bases, as the lattice deletes them
+  std::unique_ptr<Mot> nom(Lecture(nullptr, "chat", 45));
+  EXPECT_NE(static_cast<const void*>(nom.get()), blocLecture) << "a reading of another class has another size";
+  std::unique_ptr<Mot> suivant(Lecture<Mot_Verbe>(nullptr, "boit", 151));
+  EXPECT_EQ(static_cast<const void*>(suivant.get()), blocLecture);
+  EXPECT_EQ(static_cast<const void*>(suivant->DonneLexie()), blocLexie);
+  EXPECT_EQ(suivant->DonnePourcentage(), 128) << "nothing of the deleted reading is left";
+  EXPECT_EQ(suivant->DonneChaine(), kdt::ChaineN("boit"));
 }
 
 TEST(MotPoids, OperationsArithmetiques) {

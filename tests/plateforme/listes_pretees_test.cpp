@@ -1,5 +1,6 @@
 // Lent vectors: nested lenders never share a vector, a vector given back
-// comes out again empty with its storage, and its elements are released.
+// comes out again empty with its storage, its elements are released, and a
+// table of lists that shrinks then grows gets its lists' storage back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,6 +40,20 @@ TEST(ListePretee, LesElementsSontLiberesAuRetour) {
   EXPECT_EQ(forme.use_count(), 2);
   kdt::ListePretee<std::shared_ptr<int>>::Rends(std::move(prise));
   EXPECT_EQ(forme.use_count(), 1);
+}
+
+TEST(ListePretee, UneTableQuiRaccourcitPuisGranditRetrouveSesListes) {
+  std::vector<std::vector<int>> table(2);
+  kdt::ListePretee<int>::AjusteNombre(table, 4);
+  ASSERT_EQ(table.size(), 4u);
+  table[3].assign(30, 3);
+  const int* stockage = table[3].data();
+  kdt::ListePretee<int>::AjusteNombre(table, 3);
+  EXPECT_EQ(table.size(), 3u);
+  kdt::ListePretee<int>::AjusteNombre(table, 4);
+  ASSERT_EQ(table.size(), 4u);
+  EXPECT_TRUE(table[3].empty());
+  EXPECT_EQ(table[3].data(), stockage);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Kept storage: a container given back comes out again empty on its storage,
-// the reserve is bounded, blocks of the allocator are reused, and what is
-// given back once the thread's reserve is gone is freed, not kept.
+// the reserve is bounded, blocks of the allocator and of a class family are
+// reused (by size, on the thread that gave them back), and what is given back
+// once the thread's reserve is gone is freed, not kept.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,6 +71,50 @@ TEST(AllocateurGarde, UnBlocLibereSertLObjetSuivant) {
   auto second = std::allocate_shared<Compte>(kdt::AllocateurGarde<Compte>(), &vivants);
   EXPECT_EQ(second.get(), bloc);
   EXPECT_EQ(vivants, 1);
+}
+
+// A family of classes of two sizes whose base takes its blocks from the reserve.
+struct Base {
+  virtual ~Base() = default;
+  static void* operator new(std::size_t taille) { return kdt::BlocsGardes<Base>::Donne(taille); }
+  static void operator delete(void* p, std::size_t taille) noexcept { kdt::BlocsGardes<Base>::Rends(p, taille); }
+  int valeur = 1;
+};
+struct Derivee : Base {
+  char donnees[200] = {};
+};
+
+TEST(BlocsGardes, UnBlocRenduSertLObjetSuivantDeMemeTaille) {
+  Base* derivee = new Derivee;
+  const void* blocDerivee = derivee;
+  delete derivee;  // through the base: the derived class's size comes back
+  Base* base = new Base;
+  EXPECT_NE(static_cast<const void*>(base), blocDerivee) << "a block serves only its own size";
+  Base* autre = new Derivee;
+  EXPECT_EQ(static_cast<const void*>(autre), blocDerivee);
+  EXPECT_EQ(autre->valeur, 1);
+  delete autre;
+  delete base;
+  // Past the sizes kept, blocks are freed, and the kept sizes still serve.
+  for (std::size_t t = 1; t <= kdt::BlocsGardes<Base>::kTaillesGardees + 2; ++t)
+    kdt::BlocsGardes<Base>::Rends(kdt::BlocsGardes<Base>::Donne(t * 1000), t * 1000);
+  Base* encore = new Derivee;
+  EXPECT_EQ(static_cast<const void*>(encore), blocDerivee);
+  delete encore;
+}
+
+TEST(BlocsGardes, UnBlocRenduParUnAutreFilRejointSaReserve) {
+  Base* faite = new Derivee;
+  const void* bloc = faite;
+  const void* repris = nullptr;
+  std::thread fil([&] {
+    delete faite;
+    Base* b = new Derivee;
+    repris = b;
+    delete b;
+  });
+  fil.join();
+  EXPECT_EQ(repris, bloc);
 }
 
 // Given back by an object of the thread destroyed after the thread's reserve:

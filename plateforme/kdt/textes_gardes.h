@@ -1,0 +1,36 @@
+// The buffers of texts that a thread's objects drop (readings, lexemes), kept
+// in the thread's reserve of strings (StockagesGardes) for the copies of the
+// next ones. Same threading as StockagesGardes.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "kdt/chaine.h"
+#include "kdt/stockages_gardes.h"
+
+namespace kdt {
+
+// `texte`'s buffer given to the thread's reserve; `texte` is left null.
+inline void GardeTexte(ChaineN& texte) noexcept {
+  std::u16string t = texte.Libere();
+  StockagesGardes<std::u16string>::Garde(t);
+}
+
+// An empty text on a kept buffer when the thread has one.
+inline std::u16string TexteGarde() noexcept {
+  std::u16string t;
+  StockagesGardes<std::u16string>::Reprends(t);
+  return t;
+}
+
+// `source` copied into `cible`, in a kept buffer when `cible` has none large enough.
+inline void CopieTexte(ChaineN& cible, const ChaineN& source) {
+  if (source.Longueur() > cible.U16().capacity()) {
+    std::u16string t = TexteGarde();
+    if (t.capacity() >= source.Longueur()) cible = ChaineN(std::move(t));
+  }
+  cible = source;
+}
+
+}  // namespace kdt
