@@ -759,6 +759,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           if (finHote > de + 1 && memeJeton != trouvees[k].end()) {
             memeJeton->fin = std::max(memeJeton->fin, fe);
             memeJeton->suite = w;
+            // The finding's last word is the proposal over the extra token («qu’» + «elle»).
+            if (OccurrenceDetection* o = memeJeton->occurrence; o && o->dernierMot == o->premierMot) o->dernierMot = w;
             continue;
           }
           // A later group's proposal (flag 0x80) of the same row over the

@@ -187,10 +187,9 @@ namespace {
 // two («plutôt» for «plus tôt», «quelque» for «quel que», «avenir» for «à
 // venir», «y» for «y a», «quelle» for «qu'elle»). Any case, whole tokens only.
 bool PeutValoirDeuxMots(std::u16string_view t) {
-  static constexpr std::u16string_view kMots[] = {u"au",       u"aux",    u"du",     u"des",   u"quelque", u"y",
-                                                  u"en",       u"ça",     u"plutôt", u"parce", u"quoique", u"fusse",
-                                                  u"fût",      u"avenir", u"avoir",  u"deux",  u"affaire", u"aider",
-                                                  u"pourquoi", u"quel",   u"quelle"};
+  static constexpr std::u16string_view kMots[] = {
+      u"au",      u"aux",   u"du",  u"des",    u"quelque", u"y",    u"en",      u"ça",    u"plutôt",   u"parce",
+      u"quoique", u"fusse", u"fût", u"avenir", u"avoir",   u"deux", u"affaire", u"aider", u"pourquoi", u"quelle"};
   if (t.empty() || t.size() > 8) return false;
   char16_t bas[9];
   for (std::size_t i = 0; i < t.size(); ++i) {

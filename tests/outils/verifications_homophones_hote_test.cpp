@@ -188,4 +188,11 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// The explanation of «quelle» for «qu'elle» names both words of the proposal.
+TEST(HomophonesHote, QuellePourQuElleNommeLesDeuxMots) {
+  const auto v = DetectionsHote("Il faut quelle parte avant midi.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "Ne pas confondre «quelle» (en un seul mot) et «qu’»«elle» (en deux mots).");
+}
+
 }  // namespace
