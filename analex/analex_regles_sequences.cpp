@@ -10,6 +10,7 @@
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "mots/formes_elidees.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
@@ -274,7 +275,9 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
       if (categorie == 151) p->MetsPersonnes(PersonnesPourForme(p, declencheur));
       forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(), p->DonneGenreAccord(),
                                    p->DonneNombre(), p->DonneOptionsGraphie());
-    }
+    } else if (noMotFixe == MotFixeIl)
+      // «il» is a word of its own in each gender: «il» for «quelle» is «elle».
+      forme = kdt::ChaineN(TexteIl(p->DonneGenre(), p->DonneNombre()));
     else if (p->DonneGenre() != genre || p->DonneNombre() != nombre)
       // A pronoun or determiner the action inflected: «lui» made plural is «leur».
       forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());

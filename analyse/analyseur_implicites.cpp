@@ -7,6 +7,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
+#include "mots/formes_elidees.h"
 #include "mots/mot.h"
 
 namespace {
@@ -17,13 +18,6 @@ void PrepareLectureImplicite(Mot* m, int debut, int fin) {
   const TraitsLexicaux anciens = m->DonneTraitsLexicaux();
   m->MetsTraitsLexicaux(anciens, false);
   m->MetsTraitsLexicauxEtDrapeau1(kMasqueTrait18);
-}
-
-// The text of «il» for a gender (2 feminine) and a number (2 plural).
-const char* TexteIl(std::uint8_t genre, std::uint8_t nombre) {
-  const bool feminin = genre == 2, pluriel = nombre == 2;
-  if (feminin) return pluriel ? "elles" : "elle";
-  return pluriel ? "ils" : "il";
 }
 
 void MetsTexteImplicite(Mot* m, const char* texte) {

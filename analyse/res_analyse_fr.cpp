@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
+#include "analex/regles_sequences.h"
+#include "analyse/sequences_actions.h"
 #include "analyse/validation_arbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
@@ -503,6 +505,19 @@ bool MemesSignesHorsBlancs(const kdt::ChaineN& a, const kdt::ChaineN& b) {
   return sansBlancs(a) == sansBlancs(b);
 }
 
+// A word that its sequence rule's action marks elided (the parse puts the
+// typed elision mark back on every reading), before a word that begins with
+// a vowel or h.
+bool EstEliseDevant(const Mot& m, const Mot& suivant) {
+  const std::span<const RegleSequenceMots> regles = ReglesSequencesMots();
+  const int r = m.DonneRegleSequence();
+  if (r < 0 || static_cast<std::size_t>(r) >= regles.size() ||
+      regles[static_cast<std::size_t>(r)].actions[0] != &MetsDrapeauMorpho2SansDrapeaux30)
+    return false;
+  const kdt::ChaineN& f = suivant.DonneChaine();
+  return !f.EstVide() && kdt::UniCaractere::EstVoyelleOuH(f[0]);
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -744,6 +759,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           if (finHote > de + 1 && memeJeton != trouvees[k].end()) {
             memeJeton->fin = std::max(memeJeton->fin, fe);
             memeJeton->suite = w;
+            // The finding's last word is the proposal over the extra token («qu’» + «elle»).
+            if (OccurrenceDetection* o = memeJeton->occurrence; o && o->dernierMot == o->premierMot) o->dernierMot = w;
             continue;
           }
           // A later group's proposal (flag 0x80) of the same row over the
@@ -850,7 +867,12 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
           suggestion.texte = FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
       }
-      if (t.suite) suggestion.texte = t.mot->DonneChaine() + kdt::ChaineN(u" ") + t.suite->DonneChaine();
+      if (t.suite) {
+        // The first word elided before the second («quelle» → «qu’elle»), else a blank between them.
+        const kdt::ChaineN premier = t.mot->DonneChaine();
+        suggestion.texte = EstEliseDevant(*t.mot, *t.suite) ? FormeElidee(premier) + t.suite->DonneChaine()
+                                                            : premier + kdt::ChaineN(u" ") + t.suite->DonneChaine();
+      }
       // «l homme» → «l’homme»: the elided form welded to the words after it.
       if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
         suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);

@@ -6,3 +6,9 @@ kdt::ChaineN FormeElidee(kdt::ChaineN t) {
   if (fin == u'e' || fin == u'a' || fin == u'i') t.EnleveFin(1);
   return t.AjouteFin(u'\u2019');
 }
+
+const char* TexteIl(std::uint8_t genre, std::uint8_t nombre) {
+  const bool feminin = genre == 2, pluriel = nombre == 2;
+  if (feminin) return pluriel ? "elles" : "elle";
+  return pluriel ? "ils" : "il";
+}

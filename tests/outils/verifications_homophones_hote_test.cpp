@@ -107,6 +107,13 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
       {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", "non", "n’ont", "Ils n'ont pas faim."},
       {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
+      // «quelle» for «qu'elle»: the pronoun takes a position of its own and the suggestion elides «que».
+      {"Il faut quelle parte avant midi.", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que", "quelle", "qu’elle",
+       "Il faut qu'elle parte avant midi."},
+      {"Penses-tu quelle acceptera notre invitation ?", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que", "quelle", "qu’elle",
+       "Je ne sais pas quelle robe choisir."},
+      {"Est-ce quelle vient demain ?", "Conf_V_Etre_Adv_EstCeQue_Pron_IL", "Est-ce quelle", "Est-ce qu’elle",
+       "Est-ce qu'elle vient demain ?"},
       {"Le chemin le plus cour.", "Conf_N_Cour_Adj_Court", "cour", "court", "La cour de l'école est grande."},
       // The proposed determiner takes the spelling its next word asks.
       {"Je prends t'a voiture.", "Conf_T_AOuAs_Ta", "t'a", "ta", "Il t'a vu hier."},
@@ -176,8 +183,16 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Il s'en souvient.", "Ils s'en moquent.", "Il a confiance en lui.", "Il a plu toute la nuit.",
                         "Chacun pour soi.", "Ce livre-ci est à moi.", "Si tu viens, je pars.", "Elle est laide.",
                         "Il a lancé les dés sur la table.", "J'ai affaire à un escroc.",
-                        "Il a deux chats.", "Et non pas dans celui-ci."})
+                        "Il a deux chats.", "Et non pas dans celui-ci.", "Quelle belle journée !",
+                        "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?"})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
+// The explanation of «quelle» for «qu'elle» names both words of the proposal.
+TEST(HomophonesHote, QuellePourQuElleNommeLesDeuxMots) {
+  const auto v = DetectionsHote("Il faut quelle parte avant midi.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "Ne pas confondre «quelle» (en un seul mot) et «qu’»«elle» (en deux mots).");
 }
 
 }  // namespace
