@@ -448,11 +448,19 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
       if (UC::EstMajuscule(o[j])) g = UC::Majuscule(g);
       if ((j > 0 && g == o[j - 1]) || (j + 1 < n && g == o[j + 1])) continue;
       std::u16string t = kdt::TexteGarde();
-      t.assign(o.substr(0, j));
+      t.assign(o, 0, j);
       t += g;
       if (double_) t += g;
-      t += o.substr(j + (double_ ? 2 : 1), n - j - (double_ ? 2 : 1));
+      t.append(o, j + (double_ ? 2 : 1), n - j - (double_ ? 2 : 1));
+// GCC 12 takes the moved text's local buffer for uninitialised here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
       candidats.emplace_back(std::move(t));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     }
     if (double_) ++j;
   }
