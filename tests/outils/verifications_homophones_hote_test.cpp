@@ -151,6 +151,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je vous pris de partir.", "Conf_V_Prendre_V_Prier", "pris", "prie", "Il a pris de la confiture."},
       {"La plante vie encore.", "Conf_N_Vie_V_Vivre", "vie", "vit", "La vie est belle."},
       {"Le plu grand des deux.", "Conf_Plu_Plus", "plu", "plus", "Ce film m'a plu."},
+      // The rare adjective «sur» (sour) gives way to «sûr».
+      {"Je ne suis pas sur.", "Conf_Adj_SurSansACCENT_Adj_SurAvecACCENT", "sur", "sûr", "Je compte sur toi."},
       // A verb proposed for several persons is spelled with its subject's.
       {"Il faut qu'il aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut qu'il aille au marché."},
       {"Il faut que j'aille fini.", "Conf_V_Aller_V_Avoir", "aille", "aie", "Il faut que j'aille au marché."},
