@@ -139,8 +139,7 @@ void RetablitNomApresDeterminant(Analex& a, Mot* r) {
 }
 
 void PondereGraphiesRectifiees(Analex& a, Mot* r) {
-  // A spelling twin pairs a reading of bit 28 alone with one of bit 29 alone.
-  if ((!r->EstDrapeauMorpho28Seul() && !r->EstDrapeauMorpho29Seul()) || !r->AJumelleOrthographique()) return;
+  if (!r->AJumelleOrthographique()) return;
   const ReglagesFR* reglages = a.DonneReglagesFR();
   if (!reglages) return;
   const std::int32_t choix = reglages->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe);

@@ -210,7 +210,8 @@ bool Mot::EstPrecedeDAuxiliaire() const {
 }
 
 bool Mot::AJumelleOrthographique() const {
-  if (EstCategorie(151)) return false;
+  // A twin pairs a reading of bit 28 alone with one of bit 29 alone.
+  if (EstCategorie(151) || (!EstDrapeauMorpho28Seul() && !EstDrapeauMorpho29Seul())) return false;
   const Mot* r = this;
   return TrouveMotSelon(
              [r](Mot* m) {
