@@ -517,6 +517,28 @@ bool ACasseSignificative(const std::string& lemme, std::uint16_t categorie) {
   return t.size() < 3 || (categorie != 68 && !std::all_of(t.begin(), t.end(), kdt::UniCaractere::EstLettre));
 }
 
+// A verb whose second person singular present sounds like its participle
+// and differs by its last letter: «fais»/«fait» (trait 1371), «finis»/«fini»
+// (trait 1372). Its readings then propose the participle for the conjugated
+// form typed after an auxiliary («tu as fais»).
+void MarqueParticipeHomophone(Mot& m) {
+  if (m.categorie != 151) return;
+  const std::string *present = nullptr, *participe = nullptr;
+  auto porte = [](const Forme& f, std::uint8_t no) {
+    return std::any_of(f.flexions.begin(), f.flexions.end(), [no](const Flexion& x) { return x.no == no; });
+  };
+  for (const Forme& f : m.formes) {
+    if (!present && porte(f, kFlexionPresent2eSingulier)) present = &f.graphie;
+    if (!participe && porte(f, kFlexionParticipeMasculinSingulier)) participe = &f.graphie;
+  }
+  if (!present || !participe || participe->empty() || !present->ends_with('s')) return;
+  const std::string_view radical(present->data(), present->size() - 1);
+  if (participe->back() == 't' && std::string_view(*participe).substr(0, participe->size() - 1) == radical)
+    m.traits.insert(kTraitParticipeEnT);
+  else if (participe->back() == 'i' && *participe == radical)
+    m.traits.insert(kTraitParticipeEnI);
+}
+
 }  // namespace
 
 void Compilateur::CompleteMots() {
@@ -524,6 +546,7 @@ void Compilateur::CompleteMots() {
   for (auto& m : mots_) {
     m.info |= kMotEntree;
     if (ACasseSignificative(m.lemme, m.categorie)) m.traits.insert(kTraitCasseSignificative);
+    MarqueParticipeHomophone(m);
     std::sort(m.formes.begin(), m.formes.end(),
               [](const Forme& a, const Forme& b) { return VersU16(a.graphie) < VersU16(b.graphie); });
     bool masc = false, fem = false, sing = false, plur = false, invariable = !m.formes.empty();

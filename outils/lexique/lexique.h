@@ -38,6 +38,14 @@ inline constexpr std::uint16_t kTraitElidable = 1228;
 // (fixed words and chosen words the lexicon lacks) carries it.
 inline constexpr std::uint16_t kTraitLocutionSecable = 1104;
 
+// A verb whose participle sounds like its second person singular present
+// with a «t» («fait»/«fais») or without the «s» («fini»/«finis»).
+inline constexpr std::uint16_t kTraitParticipeEnT = 1371;
+inline constexpr std::uint16_t kTraitParticipeEnI = 1372;
+// Verb inflection numbers: present indicative, second person singular; past
+// participle, masculine singular.
+inline constexpr std::uint8_t kFlexionPresent2eSingulier = 22;
+inline constexpr std::uint8_t kFlexionParticipeMasculinSingulier = 65;
 // Word flag bits and form flag bits that the compiler sets.
 inline constexpr std::uint32_t kFormeTraditionnelle = 0x1;
 inline constexpr std::uint32_t kFormeRectifiee = 0x2;

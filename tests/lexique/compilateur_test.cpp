@@ -475,3 +475,22 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   EXPECT_FALSE(d->VerifieCondition(nullptr, 3, 0, 2616, true, nullptr, nullptr, false, false, false, true));
   EXPECT_TRUE(d->VerifieCondition(nullptr, 3, 8, 2481, true, nullptr, nullptr, false, false, false, true));
 }
+
+// A verb whose participle sounds like its second person singular present
+// ends in «t» or «i»: «fais»/«fait», «finis»/«fini»; not «dors»/«dormi».
+TEST_F(PetitLexique, ParticipesHomophonesDuPresent) {
+  auto c = Compile(kChoisis, kFixes, {},
+                   {{"fais", "faire", ":V3_it____a:Ip:1s:2s/*"},
+                    {"fait", "faire", ":V3_it____a:Q:A:m:s/*"},
+                    {"finis", "finir", ":V2_it____a:Ip:1s:2s/*"},
+                    {"fini", "finir", ":V2_it____a:Q:A:m:s/*"},
+                    {"dors", "dormir", ":V3_i_____a:Ip:1s:2s/*"},
+                    {"dormi", "dormir", ":V3_i_____a:Q:e:i/*"}});
+  for (const auto& [lemme, t, i] : std::vector<std::tuple<const char*, bool, bool>>{
+           {"faire", true, false}, {"finir", false, true}, {"dormir", false, false}, {"manger", false, false}}) {
+    auto v = c.MotsPour(lemme, 151);
+    ASSERT_EQ(v.size(), 1u) << lemme;
+    EXPECT_EQ(v[0]->traits.count(lexique::kTraitParticipeEnT) == 1, t) << lemme;
+    EXPECT_EQ(v[0]->traits.count(lexique::kTraitParticipeEnI) == 1, i) << lemme;
+  }
+}
