@@ -185,6 +185,24 @@ bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
 }
 
 
+// The receiver is the modified adverb, `y` its modifier: a degree adverb
+// (trait 375: «très bien», «un peu plus») or, on a negation, a modifier of
+// negations (trait 376: «presque jamais», «toujours pas»; «non pas»).
+bool SArbre::EstAdverbeCombinableAvec(SArbre* y) {
+  if (EstCombinaisonAdverbesExclue(this, y)) return false;
+  if (ATrait(1036) && y->ATrait(1036)) return false;
+  const std::uint16_t c = DonneCategorie();
+  const bool non = EstMotDuNoeud(y, MotFixeNonAdv);
+  if (!((c == 35 || c == 38) && (y->ATrait(375) || non)) &&
+      !(c == 21 && (y->ATrait(376) || (non && EstMotDuNoeud(this, MotFixePasAdvNeg)))))
+    return false;
+  if (!y->EstSansMarquesAppariees() &&
+      !(c == 21 && y->ATraitSyntaxique(20) && y->ATraitSyntaxique(21) && y->EstSansDependantPropre(true)))
+    return false;
+  static constexpr std::uint16_t kDroite[] = {24};
+  return y->DependantsDroiteTousParmi(false, nullptr, nullptr, true, 1, kDroite) && FinitAvecSonMot(false);
+}
+
 // ---- Adverb node tests of the modifier relations -----------------------------------------------
 
 bool SArbre::EstJamaisSeul() { return EstMotDuNoeud(this, 368) && EstSansDependantPropre(true); }

@@ -33,15 +33,6 @@ bool EstAdverbeModifieurAdmis(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-// Waits on data: its real body admits a pair of adverbs only when the second
-// has trait 375 (or 376 after a negative adverb), which no adverb of our
-// lexicon carries; every adverb before an adverb was refused («là-bas» in
-// «Il est allé la bas.» lost its confusion finding).
-bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
-  return true;
-}
-
 bool SArbre::EstGerondifExclu() {
   VERBULE_A_ECRIRE(SArbre::EstGerondifExclu);
   return false;
