@@ -76,6 +76,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Son rêve de voyager est réalisé.",
       // The elision before a ligature, a vowel.
       "L'œuvre est belle.", "J'ai mangé l'œuf.",
+      // A degree adverb before a comparative is no negation; a noun «IP».
+      "Ce protocole est un peu plus connu pour la voix sur IP et la vidéo.",
+      "Il court beaucoup trop vite.", "Elle vient presque toujours le lundi.",
+      // The present typed for the participle only after an auxiliary.
+      "Tu fais toujours la même erreur.", "Je te dis la vérité.",
       // The object of a verb of perception, then its infinitive: no participle.
       "Je vois les enfants jouer.",
       "Vous pouvez avoir des machines qui se verront assignées des adresses.",
