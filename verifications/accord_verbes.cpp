@@ -459,6 +459,15 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   if (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV))) {
     SArbre* reflechi = nullptr;
     bool sansFonction = false;
+    // A pronominal verbal locution holds its direct object («elle s'est rendu
+    // compte»): its reflexive is an indirect object, its participle stays
+    // masculine singular.
+    if (EstPronominal(participe) && participe->mot->EstLocution()) {
+      if (participe->mot->DonneGenre() != 1 || participe->mot->DonneNombre() != 1)
+        participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
+                                    nullptr, &relation);
+      return;
+    }
     if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) return;
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet) return;

@@ -244,7 +244,7 @@ Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> c
   for (std::size_t i = 0; i < choisis_.size(); ++i)
     if (choisis_[i].etiquette[0] == '>')
       fusions_[{choisis_[i].lemme, choisis_[i].categorie}] = choisis_[i].etiquette.substr(1);
-    else if (choisis_[i].etiquette != "+" && choisis_[i].etiquette != "=") {
+    else if (choisis_[i].etiquette != "+" && choisis_[i].etiquette != "+V" && choisis_[i].etiquette != "=") {
       const std::string& e = choisis_[i].etiquette;
       surcharges_[{choisis_[i].lemme, e[0] == '-' ? e.substr(1) : e}] = i;
     }
@@ -343,9 +343,35 @@ void Compilateur::AjouteFormesChoisies(Mot& m, const MotChoisi& c) {
   }
 }
 
+// A verbal locution: each form of the verb its lemma begins with, followed by
+// the rest of the lemma, with the form's inflections (all four participles:
+// «les projets qu'il a menés à bien»). It keeps the verb's auxiliary traits.
+void Compilateur::AjouteLocutionVerbale(const MotChoisi& c) {
+  const auto blanc = c.lemme.find(' ');
+  if (c.categorie != 151 || blanc == std::string::npos)
+    throw ErreurLexique("locution verbale «" + c.lemme + "» : un verbe (151) suivi d’au moins un mot attendu");
+  if (index_.count({c.lemme, 151})) return;  // the lexicon has it
+  const std::string verbe = c.lemme.substr(0, blanc), reste = c.lemme.substr(blanc);
+  auto v = index_.find({verbe, 151});
+  if (v == index_.end()) throw ErreurLexique("locution verbale «" + c.lemme + "» : verbe «" + verbe + "» absent");
+  const Mot source = mots_[v->second];  // a copy: DonneMot may move the words
+  Mot& m = DonneMot(c.lemme, 151);
+  m.origine = Origine::Ajoute;
+  ++bilan_.motsAjoutes;
+  for (std::uint16_t t : {2665, 2666})
+    if (source.traits.count(t)) m.traits.insert(t);
+  for (const Forme& f : source.formes)
+    for (const Flexion& x : f.flexions) AjouteForme(m, f.graphie + reste, {x.no}, x.regions);
+  m.constructionsVerbe = c.formes.empty() ? std::string() : c.formes.front();
+  m.info |= kMotLocution;
+  m.traits.insert(kTraitLocutionSecable);
+}
+
 void Compilateur::AppliqueChoisis() {
   for (const auto& c : choisis_) {
-    if (c.etiquette == "+" && !index_.count({c.lemme, c.categorie})) {
+    if (c.etiquette == "+V") {
+      AjouteLocutionVerbale(c);
+    } else if (c.etiquette == "+" && !index_.count({c.lemme, c.categorie})) {
       Mot& m = DonneMot(c.lemme, c.categorie);
       m.origine = Origine::Ajoute;
       ++bilan_.motsAjoutes;

@@ -67,7 +67,8 @@ const std::set<std::string> kVerbesInfinitif = {
     "pouvoir",  "devoir",   "vouloir",  "savoir",    "aller",    "venir",    "faire",     "laisser",   "sembler",
     "paraître", "oser",     "préférer", "aimer",     "adorer",   "détester", "espérer",   "souhaiter", "désirer",
     "compter",  "voir",     "entendre", "sentir",    "regarder", "écouter",  "envoyer",   "daigner",   "prétendre",
-    "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir"};
+    "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir",
+    "avoir beau"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
@@ -122,13 +123,14 @@ const std::set<std::string> kVerbesPronominauxDe = {
     "agir",     "contenter", "occuper",   "souvenir", "servir",     "moquer",    "charger",     "méfier",
     "passer",   "approcher", "douter",    "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
     "excuser",  "éloigner",  "inspirer",  "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
-    "dépêcher", "hâter",     "empresser", "retenir",  "garder",     "lasser",    "étonner",     "permettre"};
+    "dépêcher", "hâter",     "empresser", "retenir",  "garder",     "lasser",    "étonner",     "permettre",
+    "rendre compte"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
                                                    "sembler", "paraître", "résulter", "advenir"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
-const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
+const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieux"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,

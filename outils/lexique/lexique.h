@@ -160,13 +160,17 @@ std::vector<RegimesChoisis> ChargeRegimes(const std::string& chemin);
 // A row of the hand-chosen words (outils/lexique/mots_choisis.tsv).
 struct MotChoisi {
   std::string lemme;
-  std::string etiquette;  // the lexicon's part-of-speech atom, "+" for a word of ours, ">lemma" to join a word
+  // The lexicon's part-of-speech atom, "+" for a word of ours, "+V" for a
+  // verbal locution of ours, ">lemma" to join a word.
+  std::string etiquette;
   std::uint16_t categorie = 0;
   std::uint32_t noMot = 0;
   std::set<std::uint16_t> traits;
   std::map<std::uint16_t, int> valeurs;
   std::set<std::uint16_t> descripteurs;  // semantic classes ("~code" in the attributes)
-  std::vector<std::string> formes;       // for "+": its spellings (the lemma when empty)
+  // For "+": its spellings (the lemma when empty); for "+V": one item, the
+  // locution's construction letters, placed as in the lexicon's verb codes.
+  std::vector<std::string> formes;
 };
 
 struct MotFixe {
@@ -228,6 +232,7 @@ class Compilateur {
                    std::uint8_t regions);
   void AjouteFormesChoisies(Mot& mot, const MotChoisi& choisi);
   void AppliqueChoisis();
+  void AjouteLocutionVerbale(const MotChoisi& choisi);
   void PlaceMotsFixes();
   // The attributes and spellings of the "=" rows of words that only a fixed word makes
   // (a fixed word's category the lexicon does not give its lemma).

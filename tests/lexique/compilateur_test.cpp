@@ -338,6 +338,31 @@ TEST_F(PetitLexique, VerbesAjoutesConjugues) {
     EXPECT_EQ((f.info & lexique::kFormeCanonique) != 0, f.graphie == "texter") << f.graphie;
 }
 
+// A verbal locution of ours: the verb's forms followed by its other words,
+// with their inflections, the verb's auxiliary, the row's constructions.
+TEST_F(PetitLexique, LocutionsVerbales) {
+  const Entrees rendre = {{"rend", "rendre", ":V3_it_q__a:Ip:3s/*"},
+                                                {"rendre", "rendre", ":V3_it_q__a:Y/*"},
+                                                {"rendu", "rendre", ":V3_it_q__a:Q:A:m:s/*"},
+                                                {"rendue", "rendre", ":V3_it_q__a:Q:A:f:s/*"}};
+  auto c = Compile(kChoisis + "rendre compte\t+V\t151\t\t\t_____xp\tlocution\n", kFixes, {}, rendre);
+  const auto mots = c.MotsPour("rendre compte", 151);
+  ASSERT_EQ(mots.size(), 1u);
+  std::map<std::string, std::vector<int>> formes;
+  for (const auto& f : mots[0]->formes)
+    for (const auto& x : f.flexions) formes[f.graphie].push_back(x.no);
+  EXPECT_EQ(formes, (std::map<std::string, std::vector<int>>{
+                        {"rend compte", {23}}, {"rendre compte", {63}}, {"rendu compte", {65}}, {"rendue compte", {66}}}));
+  EXPECT_TRUE(mots[0]->info & lexique::kMotLocution);
+  EXPECT_TRUE(mots[0]->traits.count(lexique::kTraitLocutionSecable));
+  EXPECT_EQ(mots[0]->constructionsVerbe, "_____xp");
+  EXPECT_NE(mots[0]->no, c.MotsPour("rendre", 151)[0]->no);
+  // A row that names no verb of the lexicon, or a single word, is refused.
+  for (const char* ligne : {"prendre garde\t+V\t151\t\t\t\tverbe absent\n", "rendre\t+V\t151\t\t\t\tun seul mot\n",
+                            "rendre compte\t+V\t45\t\t\t\tpas un verbe\n"})
+    EXPECT_THROW(Compile(kChoisis + ligne, kFixes, {}, rendre), lexique::ErreurLexique) << ligne;
+}
+
 // A word of the traditional spelling only and one of the rectified spelling
 // only, of one category and differing by accents or hyphens, are variants of
 // each other; an ambiguous group links nothing.
@@ -371,7 +396,8 @@ TEST_F(PetitLexique, VariantesOrthographiques) {
 // The co-occurrence table made from the verb codes, the hand lists of the
 // builder and the chosen words' «que» clause trait, read back as conditions.
 TEST_F(PetitLexique, TableCoocDesConstructions) {
-  const std::string choisis = kChoisis + "falloir\t:V\t151\t\t2587\t\tcomplétive\n";
+  const std::string choisis = kChoisis + "falloir\t:V\t151\t\t2587\t\tcomplétive\n" +
+                              "rendre compte\t+V\t151\t\t\t_____xp\tlocution\n";
   auto c = Compile(choisis, kFixes, {},
                    {{"dormir", "dormir", ":V3_i_____a:Y/*"},
                     {"pouvoir", "pouvoir", ":V3_it_xx_a:Y/*"},
@@ -382,7 +408,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"avoir", "avoir", ":V0a_t____a:Y/*"},
                     {"agir", "agir", ":V2_i__x__a:Y/*"},
                     {"trouver", "trouver", ":V1_it____a:Y/*"},
-                    {"laisser", "laisser", ":V1_it____a:Y/*"}});
+                    {"laisser", "laisser", ":V1_it____a:Y/*"},
+                    {"rendre", "rendre", ":V3_it_q__a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -432,6 +459,12 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
       {"trouver", {0x1, 0x3, 0x203}, {128, 128, 96}, {{1, 2616}, {9, 2613}}, {{9, 2612}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
+      // A verbal locution takes its row's constructions, not its verb's: «se rendre compte de», no object.
+      {"rendre compte",
+       {0x1, 0x11, 0x21, 0x31},
+       {96, 128, 128, 128},
+       {{4, 2537}, {4, 2532}, {5, 2454}},
+       {{1, 2616}}},
       // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to,
       // also beside the «à» object («il lui faut partir»).
       {"falloir",

@@ -187,6 +187,17 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Il part à moins de pleuvoir.",
       "Il part à condition de dormir.",
       "Il lit au lieu de dormir.",
+      // Verbal locutions, whose noun or adverb is no object of the verb alone;
+      // their verb's words still read apart («Ce livre vaut mieux que l'autre»).
+      "Elle s'est rendu compte de son erreur.",
+      "Ils ne se sont pas rendu compte du danger.",
+      "Le disque fait partie d'un jeu.",
+      "Il a mené à bien ce projet.",
+      "Il vaut mieux partir tôt.",
+      "Il vaut mieux que tu partes.",
+      "Ce livre vaut mieux que l'autre.",
+      "Tu as beau dire, il a raison.",
+      "Si jamais tu viens, préviens-moi.",
   });
 }
 

@@ -83,6 +83,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles ont beaucoup travaillé et elles dorment."},
       {"Elles sont arrivé hier et elles repartent demain.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 11, 17,
        "arrivées", "Elles sont arrivées hier et elles repartent demain."},
+      // A pronominal verbal locution holds its object: its participle does not agree.
+      {"Elle s'est rendue compte de son erreur.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
+       "rendu compte", "Elle s'est rendu compte de son erreur."},
+      {"Ils se sont rendus compte du danger.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 25,
+       "rendu compte", "Ils se sont rendu compte du danger."},
+      // Otherwise it agrees as its verb does, here with the object placed before.
+      {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,
+       "menés à bien", "Les projets qu'il a menés à bien sont finis."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
@@ -124,7 +132,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les pommes, il les a beaucoup aimées.", "Des pommes, il en a beaucoup mangé.",
         // Coordinated clauses: each participle agrees with its own object or subject.
         "Il les a vus et il les a salués.", "Les fleurs qu'il a cueillies et qu'elle a rangées sont belles.",
-        "Elle est partie tôt et elle est rentrée tard."})
+        "Elle est partie tôt et elle est rentrée tard.", "Il ne s'est pas rendu compte du danger."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
