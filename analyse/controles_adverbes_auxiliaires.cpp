@@ -24,6 +24,19 @@
 
 // ---- Word and node predicates ------------------------------------------------------------------------
 
+// «avant» or «moins» before the subordinating «que» of «avant que», «à
+// moins que», whose clause takes a «ne» of its own.
+bool EstMotAvantQue(Mot* m) {
+  return m->EstMotFixe(MotFixeAvantConj) || m->EstMotFixe(MotFixeAvantPrep575) ||
+         m->EstMotFixe(MotFixeAvantPrep1432) || m->EstMotFixe(MotFixeAvantAdv) || m->EstMotFixe(MotFixeMoinsAdvCompar);
+}
+
+// «et», «ou», «mais» or «voire» before «même» («et même», «voire même»).
+bool EstConjonctionAvecMeme(SArbre* h) {
+  return EstMotDuNoeud(h, MotFixeEt) || EstMotDuNoeud(h, MotFixeOuConj) || EstMotDuNoeud(h, MotFixeMaisConj) ||
+         EstMotDuNoeud(h, MotFixeVoire);
+}
+
 bool EstAdjectifFemininTrait2015(Mot* m) { return m->EstCategorie(51) && m->ATrait(2015) && (m->DonneGenre() & 2); }
 
 bool EstLeLaOuDeterminant1066(Mot* m) {

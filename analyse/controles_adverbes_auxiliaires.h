@@ -15,7 +15,8 @@ bool ArbreEstNomEnGroupeNominal(SArbre* n);
 // written yet: false.
 bool EstVerbeProbableParticipe(Mot* m);
 // The word before a subordinating «que» that lets a verb after it take its
-// negation without «ne». Not written yet: false.
+// negation without further weight: «avant» or «moins» («avant que», «à moins
+// que»).
 bool EstMotAvantQue(Mot* m);
 
 // An adjective (51) with trait 2015 whose gender has bit 2.
@@ -47,8 +48,8 @@ bool EstDependantNegationAdmis(SArbre* dependant, SArbre* negation);
 bool EstMotPrecedentDeterminant(Mot* m, bool a, bool b);
 // The tests of a group after a coordinating conjunction (relation 30):
 // the adverb is incompatible with that conjunction; a group 436 of the kinds
-// excluded there; the conjunction admits «même» after it. Not written yet:
-// false.
+// excluded there (not written yet: false); the conjunction admits «même»
+// after it («et», «ou», «mais», «voire»).
 bool EstAdverbeAvecTete(SArbre* adverbe, SArbre* conjonction);
 bool EstGroupe436Exclu(SArbre* groupe);
 bool EstConjonctionAvecMeme(SArbre* conjonction);

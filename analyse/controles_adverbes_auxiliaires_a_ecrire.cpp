@@ -7,12 +7,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// No fixed words are known for the word before a subordinating «que».
-bool EstMotAvantQue(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvantQue);
-  return false;
-}
-
 // Written (commit 9d5dbaea) and measured: refusing a plain adverb after its
 // adjective made «des fichiers fonctionnels directement utilisables» fall
 // back (the second epithet with its adverb finds no attachment).
@@ -25,11 +19,6 @@ bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
 
 bool EstGroupe436Exclu(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstGroupe436Exclu);
-  return false;
-}
-
-bool EstConjonctionAvecMeme(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstConjonctionAvecMeme);
   return false;
 }
 

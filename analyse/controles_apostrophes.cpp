@@ -44,6 +44,11 @@ bool ALectureNomProbable(SArbre* n) {
   return n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr);
 }
 bool CommenceAvant(SArbre* a, SArbre* b) { return a->DonneDebut() < b->DonneDebut(); }
+// A third-person personal pronoun (113) whose gender and number meet the noun's.
+bool EstPronomDeReprise(Mot* m, Mot* nom) {
+  return m->EstCategorie(113) && (m->DonnePersonnes() & 4) && (m->DonneGenre() & nom->DonneGenre()) &&
+         (m->DonneNombre() & nom->DonneNombre());
+}
 
 // Step 2 of VerifieCategorieApostrophe, case 45: set off by commas or
 // sentence bounds on both sides.
@@ -73,6 +78,18 @@ bool EstNomPropreApostropheFinal(SArbre* v) {
   if (!v->DependantsTousParmiCodes(true, {212}) || v->mot->EstOrigineEntre1Et5(false)) return false;
   return !v->mot->EstOrigine6(false) && (AInfo(v, 1783) || AInfo(v, 1726)) && !ArbreAToutesInfosFlexion1532a1511(v) &&
          !v->ATrait(1212) && !ALectureNomProbable(v);
+}
+
+// A group before the verb taken up by its subject pronoun is that subject
+// set forward, no addressee («Mon frère, il est parti.»).
+bool EstRepriseParSujetPronom(SArbre* verbe, SArbre* groupe) {
+  if (!verbe || !verbe->mot || !groupe || !groupe->mot) return false;
+  if (SArbre* s = verbe->DonneDependantGauche(295))
+    return s->mot && groupe->DonneFin() <= s->DonneDebut() && EstPronomDeReprise(s->mot, groupe->mot);
+  // Before the subject is attached: the pronoun right after the group,
+  // before the verb's word.
+  Mot* p = groupe->TrouveMotSuivantAvec(EstPronomDeReprise, groupe->mot);
+  return p && p->DonneFin() <= verbe->mot->DonneDebut();
 }
 
 // A noun that may be addressed: a person's name, or a noun group of a
@@ -170,7 +187,7 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
     return true;
   }
   // 8.
-  if (!h->EstVerbe() || !h->mot || h->mot->DonneModes() == 16) return false;
+  if (!h->EstVerbe() || !h->mot || h->DonneTraitsVerbaux() == 16) return false;
   // 9.
   const bool t = v->EstTrait4024EtDeterminant1066Pluriel();
   SArbre* r81 = h->DonneDependantDroite(81);
@@ -221,8 +238,8 @@ bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
   if (!h->EstVerbe() || !h->mot) return true;
   const bool avant = CommenceAvant(v, h);
   if (CommenceAvant(h, v) && !VerifiePaireAvecVerbe(c, h, v)) return false;
-  if (avant && !EstVerbeSuiviDeComplement(h)) return false;
-  const std::uint8_t modes = h->mot->DonneModes();
+  if (avant && (!EstVerbeSuiviDeComplement(h) || EstRepriseParSujetPronom(h, v))) return false;
+  const std::uint8_t modes = h->DonneTraitsVerbaux();
   if (ALectureNomProbable(h) && CommenceLaPhrase(h) && h->DebuteAvecSonMot(false) && v->DonneCategorie() == 513 &&
       ACategorieDeMot(v, 68) && v->TermineLaPhrase(c) &&
       (modes == 16 || h->ATraitSyntaxique(5) || ((modes & 8) && !h->ACoocDrapeau(1))))

@@ -16,6 +16,12 @@ bool EstNomPropreApostropheFinal(SArbre* vocatif);
 // (predicats_contextes_groupes_nominaux.cpp).
 bool EstApostropheReconnue(ContexteAnalyse* contexte, SArbre* vocatif, SArbre* tete);
 
+// The group G before the verb V is taken up by V's subject (or, not attached
+// yet, by the pronoun right after G, before V's word), a third-person
+// personal pronoun (113) whose gender and number meet G's («Mon frère, il
+// est parti.»).
+bool EstRepriseParSujetPronom(SArbre* verbe, SArbre* groupe);
+
 // Not written yet (controles_apostrophes_a_ecrire.cpp): the admission test
 // refuses.
 bool EstApostropheAdmise(SArbre* tete, SArbre* vocatif, bool drapeau, bool drapeau2);

@@ -1,6 +1,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_apostrophes.h"
 #include "analyse/controles.h"
 #include "analyse/controles_groupes_mis_en_evidence.h"
 #include "analyse/predicats_jonctions_propositions.h"
@@ -259,9 +260,12 @@ bool RegleGroupeNominalMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArb
 
 bool RegleNomMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!VerifieGroupeEtTete(c, tete, dependant) || !c->VerifieMiseEnEvidence(tete, dependant)) return false;
+  // A group that could be addressed («mon frère», «les enfants») is still
+  // set forward when the subject pronoun takes it up.
   if (dependant->EstPremierMembreCourant() &&
-      (c->EvalueDeterminationAlternative(dependant, tete) || EvalueAllegementSansOption(c, dependant) ||
-       EstGroupeTitreAvecAdjectif(dependant, true) || c->EvalueNomEnApposition(dependant, nullptr, false)))
+      ((c->EvalueDeterminationAlternative(dependant, tete) && !EstRepriseParSujetPronom(tete, dependant)) ||
+       EvalueAllegementSansOption(c, dependant) || EstGroupeTitreAvecAdjectif(dependant, true) ||
+       c->EvalueNomEnApposition(dependant, nullptr, false)))
     return false;
   return dependant->EstEnonceIndependant(c) || dependant->EstDebutOuApresSeparateur(false);
 }

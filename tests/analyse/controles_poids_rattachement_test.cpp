@@ -239,6 +239,46 @@ TEST_F(ControlesPoids, NegationDuVerbe) {
   EXPECT_EQ(c_.poids, 128);
 }
 
+TEST_F(ControlesPoids, NegationApresAvantQue) {
+  // In the clause of «avant que», «à moins que» the negation is taken as
+  // it stands.
+  int p = 0;
+  for (const Lu& mot : {Lu{.categorie = 17, .fixe = 546}, Lu{.categorie = 36, .fixe = 382}}) {
+    c_.ReinitialiseEtat();
+    Lu l = mot;
+    l.position = p;
+    Noeud(l, l.categorie);
+    Noeud({.categorie = 170, .position = p + 1}, 170);
+    SArbre* v = Noeud({.categorie = 151, .position = p + 2, .modes = 1}, 151);
+    EXPECT_TRUE(c_.VerifieNegationDuVerbe(v, Noeud({.categorie = 21, .position = p + 3, .fixe = 271}, 21), true));
+    EXPECT_EQ(c_.poids, 128) << mot.fixe;
+    p += 4;
+  }
+}
+
+TEST_F(ControlesPoids, MemeApresConjonction) {
+  // «Et même…», «Mais même…» open a sentence; another adverb after a
+  // conjunction opening the sentence is refused.
+  struct Cas {
+    std::uint16_t categorie;
+    NoMotFixe conjonction, adverbe;
+    bool admis;
+  };
+  const Cas cas[] = {{157, 466, 378, true}, {167, 470, 378, true}, {157, 466, 305, false}};
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"Et", "même"});
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = k.categorie, .fixe = k.conjonction}));
+    h->MetsCategorie(k.categorie);
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = 1, .fixe = k.adverbe}));
+    a->MetsCategorie(35);
+    EXPECT_EQ(c_.VerifieGroupeApresConjonction(h, a), k.admis) << k.conjonction << " " << k.adverbe;
+    if (k.admis) {
+      EXPECT_EQ(c_.poids, 128);
+    }
+  }
+}
+
 TEST_F(ControlesPoids, NegationAvecComplement) {
   // 90 %, 81 % with «jamais».
   SArbre* pas = Noeud({.categorie = 21, .position = 1, .fixe = 271}, 21);

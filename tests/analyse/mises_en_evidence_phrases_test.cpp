@@ -66,6 +66,12 @@ TEST_F(MisesEnEvidencePhrases, GroupeMisEnEvidenceEtApostrophe) {
       {"Paul, il vient.", "Paul", 142, "il"},
       {"Le chat, il dort.", "chat", 142, "il"},
       {"Les enfants, ils jouent dehors.", "enfants", 142, "ils"},
+      // A person noun that may be addressed, taken up by the subject
+      // pronoun; addressed when the verb speaks to it, compound or not.
+      {"Mon frère, il est parti.", "frère", 142, "il"},
+      {"Mes amis, ils sont partis.", "amis", 142, "ils"},
+      {"Mon ami, tu es parti trop tôt.", "ami", 39, "tu"},
+      {"Mes amis, venez ici.", "amis", 39, nullptr},
       {"Le chat dort.", "chat", 295, nullptr},
       {"Paul, viens ici.", "Paul", 39, nullptr},
       {"Viens ici, Paul.", "Paul", 39, nullptr},

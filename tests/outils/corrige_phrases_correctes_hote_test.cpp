@@ -246,6 +246,13 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
       "Nous avons visité le musée du Louvre pendant les vacances.",
       "Le gouvernement a annoncé de nouvelles mesures économiques.",
       "Mon frère travaille dans une entreprise informatique.",
+      // A relative after a preposition on a person noun; a person noun
+      // opening the sentence before its verb, taken up by a pronoun or not.
+      "C'est un ami sur qui je peux compter.",
+      "La femme à qui j'ai parlé est partie.",
+      "Mon frère, il est parti.",
+      "Mes amis, ils sont partis.",
+      "Mon ami, tu es parti trop tôt.",
       "Il faut que tu finisses tes devoirs avant le dîner.",
       "Les prix de l'essence ont beaucoup augmenté cette année.",
       "Quand il pleut, je reste à la maison.",
