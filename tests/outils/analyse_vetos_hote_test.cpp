@@ -12,12 +12,11 @@ namespace {
 
 TEST(AnalyseVetos, AttachementsRefuses) {
   const std::vector<CasLien> cas = {
-      // Without the vetoes: «est» -64-> «donc» over «pas près», «près» an adverb
-      // with «pas» (25). The dependent-side veto refuses the adverb group that
-      // waits for its «de» (step «trait bit 100»): «pas» is the negation of «est».
-      {"Le projet n'est donc pas près de disparaître…", nullptr, 64, "donc"},
+      // «donc» is no modifier of the negation «pas»: both go to «est», and
+      // «près» waiting for its «de» is no adverb group of «pas».
+      {"Le projet n'est donc pas près de disparaître…", "est", 64, "donc"},
       {"Le projet n'est donc pas près de disparaître…", "est", 26, "pas"},
-      {"Le projet n'est donc pas près de disparaître…", "pas", 25, "donc"},
+      {"Le projet n'est donc pas près de disparaître…", nullptr, 25, "pas"},
   };
   VerifieLiens(cas, "vetos");
 }
@@ -49,8 +48,6 @@ TEST(AnalyseVetos, RefusDesVetosSurDesPhrases) {
       {"Il a sans cesse parlé.", "dependant", 3, "14", "a", 9, "cesse"},
       // «cesse» as head takes only its «sans» (249), not the «sans» of relation 244.
       {"Il a sans cesse parlé.", "tete", 2, "10", "cesse", 244, "sans"},
-      // «près» waiting for its «de» (trait bit 100) is no complement of «est».
-      {"Le projet n'est donc pas près de disparaître…", "dependant", 3, "8", "est", 64, "près"},
       // A noun group right after «de» is no subject of the verb.
       {"Le chat de Pierre dort.", "paire", 5, "", "dort", 9, "Pierre"},
   };

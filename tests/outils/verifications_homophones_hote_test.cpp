@@ -84,7 +84,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
       {"Il faut que tu ais du courage.", "Conf_CorrNeuronaleEst", "ais", "aies", "Il faut que tu aies du courage."},
       {"Il faut palier ce problème.", "Conf_N_Palier_V_Pallier", "palier", "pallier", "Le palier est sombre."},
-      {"Le fais est que je pars.", "Conf_V_Faire_N_Fait", "fais", "fait", "Je le fais bien."},
+      {"C'est un fais divers.", "Conf_V_Faire_N_Fait", "fais", "fait", "Je le fais bien."},
       {"Je vois m'est amis.", "Conf_M_Est_Mes", "m'est", "mes", "Il m'est cher."},
       {"Je te le di.", "Conf_NP_Di_V_Dire", "di", "dis", "Je te le dis."},
       {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
