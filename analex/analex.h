@@ -176,6 +176,10 @@ class Analex final : public RelaisAnalex {
   // state 7 sorts them); empty outside the tables.
   const ListeMots& LecturesParDebut(int position) const override;
   const ListeMots& LecturesParFin(int position) const override;
+  // Moves each time a reading is filed in a list by start or end (not when
+  // one is removed): a print of a list made at one version holds until the
+  // next.
+  std::uint64_t DonneVersionListes() const { return versionListes_; }
   // Every reading of the segment, position by position (a new list).
   ListeMots DonneToutesLectures() const;
   // The record of a position (created on demand), or null outside the tables.
@@ -1189,7 +1193,11 @@ class Analex final : public RelaisAnalex {
   // The positions whose reading lists may be non-empty, [debut, fin): the
   // lists are emptied over this range only, not over the whole phrase.
   std::size_t debutListesOccupees_ = SIZE_MAX, finListesOccupees_ = 0;
+  std::uint64_t versionListes_ = 0;
+  // Every filing of a reading in a list by start or end notes its
+  // position here, and moves the lists' version.
   void NoteListeOccupee(int position) {
+    ++versionListes_;
     const auto p = static_cast<std::size_t>(position);
     debutListesOccupees_ = std::min(debutListesOccupees_, p);
     finListesOccupees_ = std::max(finListesOccupees_, p + 1);

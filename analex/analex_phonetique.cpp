@@ -10,6 +10,7 @@
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "kdt/cache_deux_generations.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
@@ -27,32 +28,23 @@ constexpr int kEcartGraphies = 2;
 
 // The spellings a typed word sounds like, closest to it first, then in code
 // order; they depend on the word alone, so each thread keeps those of the
-// words it met last (two generations, like the dictionary answers: a word
-// asked again stays). Empty when the word has no key good enough.
+// words it met last (kdt::CacheDeuxGenerations, like the dictionary answers).
+// Empty when the word has no key good enough.
 class GraphiesEnCache {
  public:
   const std::vector<kdt::ChaineN>& Donne(const kdt::ChaineN& t) {
-    if (const auto it = actuelles_.find(t.U16()); it != actuelles_.end()) return it->second;
-    if (auto noeud = precedentes_.extract(t.U16()); !noeud.empty()) {
-      Renouvelle();
-      return actuelles_.insert(std::move(noeud)).position->second;
-    }
-    std::vector<kdt::ChaineN> graphies = Calcule(t);
-    Renouvelle();
-    return actuelles_.emplace(t.U16(), std::move(graphies)).first->second;
+    if (const std::vector<kdt::ChaineN>* gardees = cache_.Trouve(t.U16())) return *gardees;
+    std::vector<kdt::ChaineN>& graphies = cache_.Insere(t.U16());
+    Calcule(t, graphies);
+    return graphies;
   }
 
  private:
   static constexpr std::size_t kMaxMots = 1024;
-  void Renouvelle() {
-    if (actuelles_.size() < kMaxMots) return;
-    precedentes_ = std::move(actuelles_);
-    actuelles_.clear();
-  }
-  std::vector<kdt::ChaineN> Calcule(const kdt::ChaineN& t) const {
-    std::vector<kdt::ChaineN> graphies;
+  // Fills `graphies`, empty.
+  void Calcule(const kdt::ChaineN& t, std::vector<kdt::ChaineN>& graphies) const {
     const auto cles = generateur_.Genere(nullptr, t, 2);
-    if (cles.empty() || cles.front().first < 0.2) return graphies;
+    if (cles.empty() || cles.front().first < 0.2) return;
     const double b = cles.front().first;
     std::unordered_set<std::u16string> vues;
     for (const auto& [d, cle] : cles) {
@@ -71,10 +63,9 @@ class GraphiesEnCache {
       return a.first != c.first ? a.first < c.first : a.second.U16() < c.second.U16();
     });
     for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
-    return graphies;
   }
   const rdicophon::GenerateurPhonetiqueFR generateur_{};
-  std::unordered_map<std::u16string, std::vector<kdt::ChaineN>> actuelles_, precedentes_;
+  kdt::CacheDeuxGenerations<std::u16string, std::vector<kdt::ChaineN>> cache_{kMaxMots};
 };
 
 const std::vector<kdt::ChaineN>& GraphiesDuMot(const kdt::ChaineN& t) {

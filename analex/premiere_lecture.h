@@ -6,7 +6,6 @@
 // Reads the list and the readings only; the caller's thread owns both.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -42,16 +41,18 @@ Mot* PremiereLectureActive(const Analex& a, const ListeMots& liste, const T& t, 
 // The categories of one position's readings, for a quick refusal of the
 // rules whose trigger has a given category: one bit per category modulo 64
 // of every listed reading, whatever its state (a reading set aside may come
-// back). Readings are filed at the head of the list: when its size or its
-// head changed the print is read again. Holds a reference to the list, which
-// must outlive it; the caller's thread owns both.
+// back; one removed leaves its bit, which only costs a walk). The print is
+// read again once the analyser filed a reading anywhere
+// (Analex::DonneVersionListes); a reading whose category changes in place
+// is not seen. Holds references to the analyser and the list, which must
+// outlive it; the caller's thread owns them.
 class EmpreinteCategories {
  public:
-  explicit EmpreinteCategories(const ListeMots& liste) : liste_(liste) {}
+  EmpreinteCategories(const Analex& analex, const ListeMots& liste) : analex_(analex), liste_(liste) {}
 
   // False when no listed reading is of category c.
   bool PeutEtre(typCateg c) const {
-    if (liste_.size() != taille_ || (!liste_.empty() && liste_.front() != tete_)) Lis();
+    if (analex_.DonneVersionListes() != version_ || !lue_) Lis();
     return (bits_ >> (c & 63u)) & 1u;
   }
 
@@ -59,12 +60,13 @@ class EmpreinteCategories {
   void Lis() const {
     bits_ = 0;
     for (const Mot* m : liste_) bits_ |= std::uint64_t{1} << (m->DonneCategorie() & 63u);
-    taille_ = liste_.size();
-    tete_ = liste_.empty() ? nullptr : liste_.front();
+    version_ = analex_.DonneVersionListes();
+    lue_ = true;
   }
 
+  const Analex& analex_;
   const ListeMots& liste_;
   mutable std::uint64_t bits_ = 0;
-  mutable std::size_t taille_ = ~std::size_t{0};
-  mutable const Mot* tete_ = nullptr;
+  mutable std::uint64_t version_ = 0;
+  mutable bool lue_ = false;
 };

@@ -54,9 +54,9 @@ bool SeulementLettres(const ChaineN& t) {
   return true;
 }
 
-bool EstPluriel(const ChaineN& t) {
-  if (t.EstVide()) return false;
-  const char16_t c = UC::Minuscule(t[t.Longueur() - 1]);
+bool EstPluriel(std::u16string_view t) {
+  if (t.empty()) return false;
+  const char16_t c = UC::Minuscule(t.back());
   return c == u's' || c == u'x';
 }
 
@@ -75,6 +75,15 @@ ChaineN TexteJeton(const Analex& a, int i) {
 
 bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16string_view texte, std::size_t limite,
                                 bool* separeParBlanc, bool blancs) {
+  std::u16string_view a, b;
+  if (!DonneDeuxPartiesMotCompose(a, b, texte, limite, separeParBlanc, blancs)) return false;
+  premier = ChaineN(a.data(), a.size());
+  second = ChaineN(b.data(), b.size());
+  return true;
+}
+
+bool DonneDeuxPartiesMotCompose(std::u16string_view& premier, std::u16string_view& second, std::u16string_view texte,
+                                std::size_t limite, bool* separeParBlanc, bool blancs) {
   texte = texte.substr(0, std::min(texte.size(), limite));
   std::size_t i = 0;
   while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
@@ -84,8 +93,8 @@ bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16strin
   std::size_t j = i + 1;
   while (j < texte.size() && UC::EstLettre(texte[j])) ++j;
   if (j == i + 1) return false;
-  premier = ChaineN(texte.data(), i);
-  second = ChaineN(texte.data() + i + 1, j - i - 1);
+  premier = texte.substr(0, i);
+  second = texte.substr(i + 1, j - i - 1);
   if (separeParBlanc) *separeParBlanc = blanc;
   return true;
 }
@@ -188,11 +197,13 @@ void ProposeComposeSelf(Analex& a, int debut) {
 
 void VerifiePlurielComposes(Analex& a, int p) {
   if (!EstEnModePhrase(a)) return;
-  ChaineN p1, p2;
+  std::u16string_view v1, v2;
   bool blanc = false;
-  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), &blanc, true)) return;
-  const bool pl1 = EstPluriel(p1), pl2 = EstPluriel(p2);
+  if (!DonneDeuxPartiesMotCompose(v1, v2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), &blanc, true)) return;
+  // Most word pairs stop here: the parts are copied only beyond.
+  const bool pl1 = EstPluriel(v1), pl2 = EstPluriel(v2);
   if (!pl1 && !pl2) return;
+  const ChaineN p1(v1.data(), v1.size()), p2(v2.data(), v2.size());
   if (!pl1 && blanc) return;
   if (pl1 && blanc && !a.TrouveLectureAPosition(p, EstCategorieNominaleOuAssimileePluriel, true) &&
       !a.TrouveLectureAPosition(a.DonneJetonSuivantNonVide(p), EstCategorieNominaleOuAssimileePluriel, true))

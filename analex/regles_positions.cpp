@@ -417,7 +417,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
   auto toute = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, false); };
   // A trigger of one of the categories `c`: none when no listed reading is.
-  const EmpreinteCategories categories(liste);
+  const EmpreinteCategories categories(*this, liste);
   auto de = [&categories](std::initializer_list<typCateg> c) {
     for (const typCateg x : c)
       if (categories.PeutEtre(x)) return true;

@@ -21,9 +21,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   const bool memesReglages = reglages ? reglages_ && reglages->Egal(*reglages_) : !reglages_;
   const bool memesOptions = options ? options_ && options->Egal(*options_) : !options_;
   if (recherche == recherche_ && memesReglages && memesOptions) return;
-  reponses_.clear();
-  precedentes_.clear();
-  noeudsLibres_.clear();
+  reponses_.Vide();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
@@ -36,43 +34,15 @@ const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::Inte
   cle_.clear();
   for (int i = 0; i < 4; ++i) cle_.push_back(static_cast<char16_t>(cle >> (16 * i)));
   cle_.append(texte.U16());
-  if (const auto it = reponses_.find(cle_); it != reponses_.end()) {
-    cleValide_ = false;
-    return &it->second;
-  }
-  auto noeud = precedentes_.extract(cle_);
-  if (noeud.empty()) return nullptr;
-  cleValide_ = false;
-  Renouvelle();
-  return &reponses_.insert(std::move(noeud)).position->second;
-}
-
-void ReponsesDicoEnCache::Renouvelle() {
-  if (reponses_.size() < kMaxReponses) return;
-  noeudsLibres_.reserve(precedentes_.size());
-  while (!precedentes_.empty()) {
-    noeudsLibres_.push_back(precedentes_.extract(precedentes_.begin()));
-    noeudsLibres_.back().mapped().clear();
-  }
-  // The emptied table keeps its buckets for the new generation.
-  std::swap(precedentes_, reponses_);
+  const Formes* formes = reponses_.Trouve(cle_);
+  if (formes) cleValide_ = false;
+  return formes;
 }
 
 void ReponsesDicoEnCache::Garde(const Formes& formes) {
   if (!cleValide_) return;
   cleValide_ = false;
-  Renouvelle();
-  if (noeudsLibres_.empty()) {
-    Formes copies;
-    Copie(formes, copies);
-    reponses_.emplace(cle_, std::move(copies));
-    return;
-  }
-  auto noeud = std::move(noeudsLibres_.back());
-  noeudsLibres_.pop_back();
-  noeud.key() = cle_;
-  Copie(formes, noeud.mapped());
-  reponses_.insert(std::move(noeud));
+  Copie(formes, reponses_.Insere(cle_));
 }
 
 void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {

@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "kdt/cache_deux_generations.h"
 #include "kdt/chaine.h"
 
 class ContextePerso;
@@ -52,21 +52,16 @@ struct ReponsesDicoEnCache {
   // key: call it after a Trouve that found nothing).
   void Garde(const Formes& formes);
   // Answers kept, both generations.
-  std::size_t Taille() const { return reponses_.size() + precedentes_.size(); }
+  std::size_t Taille() const { return reponses_.Taille(); }
 
   // Fresh copies of kept forms, appended to `sortie`.
   static void Copie(const Formes& formes, Formes& sortie);
 
-  // Beyond this many answers the kept ones become the previous generation
-  // and the cache starts again empty: an answer of the previous generation
-  // that is asked again comes back into the current one, so the frequent
-  // tokens stay (two generations: a few MiB of forms at most).
+  // Answers per generation (kdt::CacheDeuxGenerations: the frequent tokens
+  // stay; a few MiB of forms at most).
   static constexpr std::size_t kMaxReponses = 4096;
 
  private:
-  // Makes the current generation the previous one when it is full; the
-  // nodes of the generation dropped are kept for the next answers.
-  void Renouvelle();
   bool actif_ = false;
   // The last Trouve found nothing and its key may be kept.
   bool cleValide_ = false;
@@ -76,7 +71,5 @@ struct ReponsesDicoEnCache {
   bool avecOptions_ = false;
   // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
   std::u16string cle_;
-  std::unordered_map<std::u16string, Formes> reponses_, precedentes_;
-  // Emptied nodes (their key and list storage kept) for Garde.
-  std::vector<std::unordered_map<std::u16string, Formes>::node_type> noeudsLibres_;
+  kdt::CacheDeuxGenerations<std::u16string, Formes> reponses_{kMaxReponses};
 };

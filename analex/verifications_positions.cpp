@@ -148,7 +148,7 @@ Mot* ChoisitLectureJumelleAEcarter(Mot* a, Mot* b) {
 
 void Analex::DepartageLecturesJumelles(int position) {
   const ListeMots& liste = LecturesParDebut(position);
-  const EmpreinteCategories categories(liste);
+  const EmpreinteCategories categories(*this, liste);
   for (const typCateg categorie : {typCateg{205}, typCateg{208}, typCateg{151}}) {
     if (!categories.PeutEtre(categorie)) continue;
     Mot* a = TrouveDansListe([categorie](Mot* m) { return m->DonneCategorie() == categorie; }, liste, false, true);

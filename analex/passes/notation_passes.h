@@ -233,7 +233,7 @@ struct Position {
   std::array<std::int32_t, 32> nos{};
   int nbNos = 0;
   std::uint64_t empreinte = 0;
-  const EmpreinteCategories categories_{liste};
+  const EmpreinteCategories categories_{a, liste};
 };
 
 }  // namespace passes

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <cstring>
 #include <iterator>
-#include <unordered_map>
 
 #include "dico/recherche/index_locutions.h"
 #include "dico/recherche/recuperation_forme_fr.h"
+#include "kdt/cache_deux_generations.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers_partages.h"
 #include "kdt/serialiseurs.h"
@@ -280,37 +280,24 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormePourNoForme(s
 namespace {
 
 // The complete records of the forms a thread read last, by structure, form
-// number and spelling, in two generations: when the current one is full it
-// becomes the previous one, and an entry of the previous one asked again
-// comes back into the current one, so the frequent forms stay.
+// number and spelling (kdt::CacheDeuxGenerations: the frequent forms stay).
 class CacheInfosFormes {
  public:
   const std::vector<InfoFormeFR>* Trouve(std::uint64_t instance, std::uint32_t no, const kdt::ChaineN& forme) {
     cle_.instance = instance;
     cle_.no = no;
     cle_.forme.assign(forme.U16());
-    if (const auto it = actuelles_.find(cle_); it != actuelles_.end()) return &it->second;
-    auto noeud = precedentes_.extract(cle_);
-    if (noeud.empty()) return nullptr;
-    Renouvelle();
-    return &actuelles_.insert(std::move(noeud)).position->second;
+    return cache_.Trouve(cle_);
   }
   // Keeps copies of `modeles` under the key last looked for.
   void Garde(const InfoFormeFR* modeles, std::size_t n) {
-    Renouvelle();
-    std::vector<InfoFormeFR>& copies = actuelles_[cle_];
-    copies.clear();
+    std::vector<InfoFormeFR>& copies = cache_.Insere(cle_);
     for (std::size_t i = 0; i < n; ++i) copies.push_back(modeles[i]->Clone());
   }
 
  private:
   // Entries per generation.
   static constexpr std::size_t kMaxEntrees = 4096;
-  void Renouvelle() {
-    if (actuelles_.size() < kMaxEntrees) return;
-    precedentes_ = std::move(actuelles_);
-    actuelles_.clear();
-  }
   struct Cle {
     std::uint64_t instance = 0;
     std::uint32_t no = 0;
@@ -323,7 +310,7 @@ class CacheInfosFormes {
     }
   };
   Cle cle_;
-  std::unordered_map<Cle, std::vector<InfoFormeFR>, Hache> actuelles_, precedentes_;
+  kdt::CacheDeuxGenerations<Cle, std::vector<InfoFormeFR>, Hache> cache_{kMaxEntrees};
 };
 
 }  // namespace

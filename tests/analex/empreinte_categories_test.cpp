@@ -1,44 +1,37 @@
 // The category print of a position's readings: it must never refuse a
-// category a listed reading has, whatever its state and however the list
+// category a listed reading has, whatever its state and however the lists
 // changed since the print was read.
-#include <gtest/gtest.h>
+#include "analex_test_commun.h"
 
 #include "analex/premiere_lecture.h"
-#include "mots/mot.h"
 
 namespace {
 
-struct Lectures {
-  Mot nom, verbe, determinant, virgule;
-  ListeMots liste;
-  Lectures() {
-    nom.MetsCategorie(45);
-    verbe.MetsCategorie(151);
-    determinant.MetsCategorie(53);
-    virgule.MetsCategorie(184);
-  }
-  // Readings are filed at the head of their list.
-  void Classe(Mot& m) { liste.insert(liste.begin(), &m); }
-};
-
-TEST(EmpreinteCategories, CompteLesLecturesEcarteesEtSuitLaListe) {
-  Lectures l;
-  l.Classe(l.nom);
-  l.Classe(l.verbe);
-  l.verbe.MetsEtat(1);  // set aside: it may come back
-  const EmpreinteCategories c(l.liste);
+TEST(EmpreinteCategories, CompteLesLecturesEcarteesEtSuitLesListes) {
+  TreillisManuel t(3);
+  Mot* nom = t.Ajoute(1, 2, 0, 0, 128, 45);
+  t.Ajoute(1, 2, 1, 0, 128, 151);  // set aside: it may come back
+  const EmpreinteCategories c(t.analex, t.analex.LecturesParDebut(1));
   EXPECT_TRUE(c.PeutEtre(45));
   EXPECT_TRUE(c.PeutEtre(151));
   EXPECT_FALSE(c.PeutEtre(53));
   // Filed after the print was read.
-  l.Classe(l.determinant);
+  t.Ajoute(1, 3, 0, 0, 128, 53);
   EXPECT_TRUE(c.PeutEtre(53));
-  // One taken out and another filed: same size, another head.
-  l.liste.pop_back();
-  l.Classe(l.virgule);
+  // One taken out, then a reading moved to the end of the list (as the
+  // look-up moves a sign's reading to the next position): same size, same
+  // head; the filing moves the version (here a filing elsewhere stands for it).
+  ListeMots& liste = const_cast<ListeMots&>(t.analex.LecturesParDebut(1));
+  EXPECT_FALSE(c.PeutEtre(184));
+  auto* virgule = new Mot;
+  virgule->Initialise(1, 2, kdt::ChaineN(","), kdt::ChaineN(","), 0, nullptr);
+  virgule->MetsCategorie(184);
+  std::erase(liste, nom);
+  liste.push_back(virgule);
+  t.Ajoute(2, 3, 0, 0, 128, 17);
   EXPECT_TRUE(c.PeutEtre(184));
-  l.liste.clear();
   EXPECT_FALSE(c.PeutEtre(45));
+  delete nom;
 }
 
 }  // namespace

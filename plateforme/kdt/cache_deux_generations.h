@@ -1,0 +1,86 @@
+// A bounded cache in two generations: when the current generation holds its
+// maximum it becomes the previous one, and an entry of the previous one asked
+// again comes back into the current one, so the entries asked often stay
+// while the others go. The nodes of a dropped generation (their key and value
+// storage) are kept for the next entries: once warm, keeping an entry
+// allocates nothing beyond what its value needs.
+//
+// Owns its keys and values; a pointer or reference it returns stays valid
+// until the next call that may renew a generation (Trouve, Insere, Vide).
+// Not synchronised: one thread uses a cache (callers keep one per thread or
+// per analyser).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace kdt {
+
+// Valeur is default-constructible and has clear(), which empties it while
+// keeping its storage when it can.
+template <class Cle, class Valeur, class Hache = std::hash<Cle>>
+class CacheDeuxGenerations {
+ public:
+  explicit CacheDeuxGenerations(std::size_t maxParGeneration) : max_(maxParGeneration ? maxParGeneration : 1) {}
+
+  // The value kept under `cle`, or null.
+  Valeur* Trouve(const Cle& cle) {
+    if (const auto it = actuelles_.find(cle); it != actuelles_.end()) return &it->second;
+    auto noeud = precedentes_.extract(cle);
+    if (noeud.empty()) return nullptr;
+    Renouvelle();
+    return &actuelles_.insert(std::move(noeud)).position->second;
+  }
+
+  // The value to fill under `cle`, empty: the caller has just seen Trouve
+  // find nothing under that key (otherwise the kept value is emptied).
+  Valeur& Insere(const Cle& cle) {
+    if (const auto it = actuelles_.find(cle); it != actuelles_.end()) {
+      it->second.clear();
+      return it->second;
+    }
+    precedentes_.erase(cle);
+    Renouvelle();
+    if (libres_.empty()) return actuelles_.try_emplace(cle).first->second;
+    auto noeud = std::move(libres_.back());
+    libres_.pop_back();
+    noeud.key() = cle;
+    return actuelles_.insert(std::move(noeud)).position->second;
+  }
+
+  // Entries kept, both generations.
+  std::size_t Taille() const { return actuelles_.size() + precedentes_.size(); }
+
+  // Drops every entry and its storage.
+  void Vide() {
+    actuelles_.clear();
+    precedentes_.clear();
+    libres_.clear();
+  }
+
+ private:
+  using Table = std::unordered_map<Cle, Valeur, Hache>;
+
+  // Makes the current generation the previous one when it is full; the
+  // nodes of the generation dropped go to libres_, their values emptied.
+  void Renouvelle() {
+    if (actuelles_.size() < max_) return;
+    while (!precedentes_.empty()) {
+      auto noeud = precedentes_.extract(precedentes_.begin());
+      if (libres_.size() >= max_) continue;
+      noeud.mapped().clear();
+      libres_.push_back(std::move(noeud));
+    }
+    // The emptied table keeps its buckets for the new generation.
+    std::swap(precedentes_, actuelles_);
+  }
+
+  std::size_t max_;
+  Table actuelles_, precedentes_;
+  std::vector<typename Table::node_type> libres_;
+};
+
+}  // namespace kdt
