@@ -618,6 +618,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // Working lists of the choice and of the fallback tree, kept across segments.
   std::vector<AnalyseCandidate*> restants_;
   std::vector<std::pair<int, SArbre*>> fragments_;
+  std::vector<std::pair<int, int>> ordreFragments_;  // (value, index) of one position's trees
   std::vector<SArbre*> fragmentsChoisis_;
   std::vector<std::unique_ptr<Mot>> lecturesRetirees_;
 };

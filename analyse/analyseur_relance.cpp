@@ -308,8 +308,7 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
   // The best fragment of each position, then the best fragments that do not overlap.
   std::vector<std::pair<int, SArbre*>>& meilleurs = fragments_;
   meilleurs.clear();
-  // (value, index) of one position's trees, kept by the thread.
-  thread_local std::vector<std::pair<int, int>> ordre;
+  std::vector<std::pair<int, int>>& ordre = ordreFragments_;
   for (int p = a; p < b; ++p) {
     // The kept fragment is the last of the highest value among the trees
     // whose nodes pass: the trees ending by b are checked from the highest

@@ -145,19 +145,30 @@ std::unique_ptr<TablePairesRegles> tablePaires;
 std::unique_ptr<std::uint16_t[]> listesReglesParPaire;
 std::uint16_t longueurListes = 0;
 // The pair table laid out by (left, right) for the parser's look-ups, both
-// categories 0-1023: the position of the pair's list, kSansListe without one.
+// categories 0-1023: the position of the pair's list in bits 0-15 and its
+// number of rules in bits 16-31, 0 without a list (a list holds one rule at
+// least). Beside it, whether each category is of class 1.
 constexpr std::uint32_t kCategoriesDenses = 1024;
-constexpr std::uint16_t kSansListe = 0xFFFF;
-std::unique_ptr<std::uint16_t[]> positionsParPaire;
+std::unique_ptr<std::uint32_t[]> listesParPaire;
+std::unique_ptr<bool[]> classe1ParCategorie;
 
 void RangePositionsParPaire() {
-  positionsParPaire = std::make_unique_for_overwrite<std::uint16_t[]>(kCategoriesDenses * kCategoriesDenses);
-  std::fill_n(positionsParPaire.get(), kCategoriesDenses * kCategoriesDenses, kSansListe);
+  listesParPaire = std::make_unique<std::uint32_t[]>(kCategoriesDenses * kCategoriesDenses);
   for (std::uint32_t i = 0; i < tablePaires->capacite; ++i) {
     const CellulePaireRegles& c = tablePaires->cellules[i];
-    if (c.gauche != 0 && c.gauche < kCategoriesDenses && c.droite < kCategoriesDenses)
-      positionsParPaire[c.gauche * kCategoriesDenses + c.droite] = c.position;
+    if (c.gauche != 0 && c.gauche < kCategoriesDenses && c.droite < kCategoriesDenses) {
+      const auto nombre = static_cast<std::uint32_t>(ReglesDePaire(&listesReglesParPaire[c.position]).size());
+      listesParPaire[c.gauche * kCategoriesDenses + c.droite] = c.position | nombre << 16;
+    }
   }
+  classe1ParCategorie = std::make_unique<bool[]>(kCategoriesDenses);
+  for (std::uint16_t c = 0; c < kCategoriesDenses; ++c) classe1ParCategorie[c] = EstCategorieDeClasse1(c);
+}
+
+// The pair's list in the dense table (both categories below kCategoriesDenses).
+ReglesDePaire ListeDense(std::uint16_t gauche, std::uint16_t droite) {
+  const std::uint32_t e = listesParPaire[gauche * kCategoriesDenses + droite];
+  return e ? ReglesDePaire(&listesReglesParPaire[e & 0xFFFF], e >> 16) : ReglesDePaire();
 }
 
 template <class Paire>
@@ -281,17 +292,15 @@ void InitialiseGroupesCategories() {
 void LibereIndexRegles() {
   tablePaires.reset();
   listesReglesParPaire.reset();
-  positionsParPaire.reset();
+  listesParPaire.reset();
+  classe1ParCategorie.reset();
   longueurListes = 0;
 }
 
 bool IndexReglesConstruit() { return tablePaires != nullptr; }
 
 ReglesDePaire TrouveReglesDePaire(std::uint16_t gauche, std::uint16_t droite) {
-  if (positionsParPaire && gauche < kCategoriesDenses && droite < kCategoriesDenses) {
-    const std::uint16_t p = positionsParPaire[gauche * kCategoriesDenses + droite];
-    return p == kSansListe ? ReglesDePaire() : ReglesDePaire(&listesReglesParPaire[p]);
-  }
+  if (listesParPaire && gauche < kCategoriesDenses && droite < kCategoriesDenses) return ListeDense(gauche, droite);
   const CellulePaireRegles* c = nullptr;
   if (!tablePaires || !TrouvePaireRegles(*tablePaires, gauche, droite, &c)) return {};
   return ReglesDePaire(&listesReglesParPaire[c->position]);
@@ -302,7 +311,13 @@ bool EstCategorieDeClasse1(std::uint16_t categorie) {
 }
 
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b) {
-  return ReglesPourArbresSelon(a, b, TrouveReglesDePaire);
+  if (!listesParPaire || a >= kCategoriesDenses || b >= kCategoriesDenses)
+    return ReglesPourArbresSelon(a, b, TrouveReglesDePaire);
+  ReglesPourArbres r;
+  r.exacte = ListeDense(a, b);
+  if (!classe1ParCategorie[a]) r.jokerAGauche = ListeDense(kCategorieQuelconque, b);
+  if (!classe1ParCategorie[b]) r.jokerADroite = ListeDense(a, kCategorieQuelconque);
+  return r;
 }
 
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b,

@@ -56,6 +56,8 @@ class ReglesDePaire {
  public:
   ReglesDePaire() = default;
   explicit ReglesDePaire(const std::uint16_t* premiere);
+  // The list of `nombre` rules from its first cell (its length known).
+  ReglesDePaire(const std::uint16_t* premiere, std::size_t nombre) : cellules_(premiere), nombre_(nombre) {}
   std::size_t size() const { return nombre_; }
   bool empty() const { return nombre_ == 0; }
   std::uint16_t operator[](std::size_t i) const { return cellules_[i] & 0x7FFF; }

@@ -4,6 +4,7 @@
 // co-occurrences, the clitics before it and its co-occurrence traits.
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -16,6 +17,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/reponses_treillis.h"
 #include "analyse/reponses_verbe_sujet.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -394,16 +396,81 @@ bool ReponsesVerbeEtSujet::Applique(ContexteAnalyse* c, SArbre* n, const Reponse
   return r.propage5 ? PropageTrait(c, 5, n) : valeur;
 }
 
+namespace {
+
+// The answers of EvalueVerbeEtSujet(n, false, strict) kept across the rule
+// trials of a parse: each tree meets many neighbours, each asking the same
+// of it. What the evaluation reads (the tree, its subtree, its words and
+// the lattice) holds still while the window of the lattice answers does
+// (ReponsesTreillis): an answer is kept under the window's series, which
+// every change of the readings and every evaluation of a tree renews, and
+// under the fields of the node that may still change (its traits, links
+// and co-occurrence state). A coordination, whose word and traits follow
+// the member being visited, is never kept.
+struct ReponsesDuNoeud {
+  std::uint64_t serie = 0;
+  const SArbre* noeud = nullptr;
+  std::int32_t numero = 0;
+  const Mot* mot = nullptr;
+  const SCoocs* coocs = nullptr;
+  TraitsLexicaux traits;
+  std::uint8_t nbLiens = 0;
+  std::uint8_t connues = 0;  // bit 0: the plain answer, bit 1: the strict one
+  ReponsesVerbeEtSujet::Reponse reponses[2];
+
+  bool EstDe(std::uint64_t s, const SArbre* n) const {
+    return serie == s && noeud == n && numero == n->numero && mot == n->mot && coocs == n->coocs &&
+           traits == n->traits && nbLiens == n->nbLiens;
+  }
+};
+// Indexed by the node's serial number (modulo the size); allocated on the
+// thread's first use.
+constexpr std::uint32_t kNbReponsesDuNoeud = 4096;
+thread_local std::unique_ptr<ReponsesDuNoeud[]> reponsesDuNoeud;
+
+ReponsesDuNoeud* EntreeDuNoeud(ContexteAnalyse* c, SArbre* n) {
+  if (n->numero <= 0 || !n->mot || c->evaluationEnCours || n->EstCoordination()) return nullptr;
+  ReponsesTreillis* t = ReponsesTreillis::Courantes();
+  if (!t || !t->GardeMot(n->mot)) return nullptr;
+  std::unique_ptr<ReponsesDuNoeud[]>& table = reponsesDuNoeud;
+  if (!table) table = std::make_unique<ReponsesDuNoeud[]>(kNbReponsesDuNoeud);
+  ReponsesDuNoeud& e = table[static_cast<std::uint32_t>(n->numero) % kNbReponsesDuNoeud];
+  if (!e.EstDe(t->DonneSerie(), n)) {
+    e.serie = t->DonneSerie();
+    e.noeud = n;
+    e.numero = n->numero;
+    e.mot = n->mot;
+    e.coocs = n->coocs;
+    e.traits = n->traits;
+    e.nbLiens = n->nbLiens;
+    e.connues = 0;
+  }
+  return &e;
+}
+
+}  // namespace
+
 bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
   if (!n) return false;
   ReponsesVerbeEtSujet* gardees = propage ? nullptr : ReponsesVerbeEtSujet::Courantes();
   if (gardees)
     if (const ReponsesVerbeEtSujet::Reponse* r = gardees->Trouve(n, strict))
       return ReponsesVerbeEtSujet::Applique(this, n, *r, r->valeur);
+  ReponsesDuNoeud* e = propage ? nullptr : EntreeDuNoeud(this, n);
+  const std::uint8_t bit = strict ? 2 : 1;
+  if (e && (e->connues & bit)) {
+    const ReponsesVerbeEtSujet::Reponse& r = e->reponses[strict];
+    if (gardees) gardees->Garde(r);
+    return ReponsesVerbeEtSujet::Applique(this, n, r, r.valeur);
+  }
   ReponsesVerbeEtSujet::Reponse r;
   r.noeud = n;
   r.strict = strict;
   r.valeur = VerbeEtSujet(this, n, propage, strict, r);
+  if (e) {
+    e->reponses[strict] = r;
+    e->connues |= bit;
+  }
   if (gardees) gardees->Garde(r);
   return r.valeur;
 }

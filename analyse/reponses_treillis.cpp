@@ -4,6 +4,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 
 thread_local ReponsesTreillis* ReponsesTreillis::courantes_ = nullptr;
+std::atomic<std::uint64_t> ReponsesTreillis::prochaineSerie_{1};
 
 bool ReponsesTreillis::GardeMot(const Mot* m) const {
   return GardeTreillis(m->DonneAnalex()) && m->DonneSegment() == segment_ && m->PorteOuverte();

@@ -20,6 +20,7 @@
 // owns.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "analyse/analyseur.h"
@@ -51,6 +52,11 @@ class ReponsesTreillis {
   // a reading of this lattice and segment, its lattice open to it.
   bool GardeMot(const Mot* m) const;
 
+  // A number that no other state of any window of the process had: it
+  // changes whenever the answers are forgotten, so that answers about the
+  // parse's trees may be kept under it (ContexteAnalyse::EvalueVerbeEtSujet).
+  std::uint64_t DonneSerie() const { return serie_; }
+
   // The answer to q at the position, computed by calcul() unless it is kept.
   // The caller has checked GardeTreillis() or GardeMot().
   template <class Calcul>
@@ -74,6 +80,7 @@ class ReponsesTreillis {
   };
 
   void Oublie() {
+    serie_ = prochaineSerie_.fetch_add(1, std::memory_order_relaxed);
     if (++version_ == 0) {
       for (auto& ligne : entrees_)
         for (Entree& e : ligne) e.version = 0;
@@ -82,11 +89,13 @@ class ReponsesTreillis {
   }
 
   static thread_local ReponsesTreillis* courantes_;
+  static std::atomic<std::uint64_t> prochaineSerie_;
 
   const RelaisAnalex* analex_ = nullptr;
   const Segment* segment_ = nullptr;
   int suspensions_ = 0;
   std::uint32_t version_ = 1;
+  std::uint64_t serie_ = 0;  // 0 until the first window: no answer is kept under it
   Entree entrees_[kNbQuestions][kMaxPositionsAnalyse + 1];
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -73,6 +74,35 @@ TEST(ReponsesTreillis, GardeParQuestionEtPositionJusquAUneSuspension) {
   }
   EXPECT_EQ(ReponsesTreillis::Courantes(), nullptr);
   EXPECT_FALSE(r->GardeTreillis(Treillis(a)));
+}
+
+// The series under which answers about the parse's trees are kept: renewed
+// by every window and every suspension, never shared by two records, and
+// given up when a nested window closes (the outer answers are forgotten).
+TEST(ReponsesTreillis, SerieRenouveleeAChaqueOubli) {
+  const int a = 0;
+  auto reponses = std::make_unique<ReponsesTreillis>();
+  auto autres = std::make_unique<ReponsesTreillis>();
+  ReponsesTreillis* r = reponses.get();
+  EXPECT_EQ(r->DonneSerie(), 0u);
+  const FenetreTreillis fenetre(*r, Treillis(a), nullptr);
+  const std::uint64_t ouverte = r->DonneSerie();
+  EXPECT_NE(ouverte, 0u);
+  EXPECT_EQ(r->DonneSerie(), ouverte);  // stable while the readings hold still
+  {
+    const SuspensionTreillis suspension;
+    EXPECT_NE(r->DonneSerie(), ouverte);
+  }
+  const std::uint64_t apresSuspension = r->DonneSerie();
+  EXPECT_NE(apresSuspension, ouverte);
+  {
+    const FenetreTreillis autre(*autres, Treillis(a), nullptr);
+    EXPECT_NE(autres->DonneSerie(), apresSuspension);
+    EXPECT_NE(autres->DonneSerie(), ouverte);
+    const FenetreTreillis interieure(*r, Treillis(a), nullptr);
+    EXPECT_NE(r->DonneSerie(), apresSuspension);
+  }
+  EXPECT_NE(r->DonneSerie(), apresSuspension);
 }
 
 }  // namespace
