@@ -61,16 +61,6 @@ bool SArbre::EstNomSansEpithete() {
   return false;
 }
 
-bool EstVerbeConjugueProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeConjugueProbable);
-  return false;
-}
-
-bool EstMotHorsSujetOuConjonction(Mot*) {
-  VERBULE_A_ECRIRE(EstMotHorsSujetOuConjonction);
-  return false;
-}
-
 // ---- Presentatives and places ----
 
 // ---- Governed complements and introduced complements ----

@@ -392,6 +392,13 @@ bool EstSujetNonPronominal(Mot* m) {
 bool EstIndefiniTrait1434Et1436(Mot* m) { return Cat(m, 129) && m->ATrait(1434) && m->ATrait(1436); }
 bool EstIndefiniTrait2537(Mot* m) { return CatEtTrait(m, 129, 2537); }
 bool EstIndefini131OuQuoi(Mot* m) { return EstCategPronomIndefini131(m) || Cat(m, 144); }
+bool EstVerbeConjugueProbable(Mot* m) {
+  return m->EstCategorie151Ou206Filtre() && (m->DonneModes() & 15) && EstLectureProbable(m) &&
+         !m->EstOrigineEntre1Et5(false);
+}
+bool EstMotHorsSujetOuConjonction(Mot* m) {
+  return !Cat(m, 113) && !EstPronomSujetPersonnel(m) && !EstConjonction(m);
+}
 bool EstPronomSujetCe(Mot* m) {
   return m->TesteDrapeauMorpho4() && ((Cat(m, 113) && !Fixe(m, 1410)) || Cat(m, 122));
 }

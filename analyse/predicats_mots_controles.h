@@ -126,9 +126,10 @@ bool EstPreposition14Ou15OuDeterminant55Ou57(Mot* m);
 // ---- Relatives, pronouns and subjects
 bool EstPronomRelatifCompose(Mot* m);
 bool EstSujetNonPronominal(Mot* m);
-// The reading before a node between a verb and its complement: a probable
-// conjugated verb; the reading after it: neither a subject word nor a
-// conjunction. Not written yet (no definition of their own).
+// A verb or auxiliary reading of an indicative, subjunctive, conditional or
+// imperative mood, probable and typed (no proposal)
+bool EstVerbeConjugueProbable(Mot* m);
+// neither a subject pronoun (category 113 or a personal subject pronoun) nor a conjunction
 bool EstVerbeConjugueProbable(Mot* m);
 bool EstMotHorsSujetOuConjonction(Mot* m);
 bool EstIndefiniTrait1434Et1436(Mot* m);

@@ -2,6 +2,7 @@
 // «quel», «près» / «prêt», «tant» / «temps», «mai» / «mais», «par» / «part»,
 // «es» / «aies», «m'est» / «mes»…
 
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
@@ -181,6 +182,46 @@ bool TesteEsPourAies2Sg(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
   if (m->DonneModes() != 1 || m->DonneTemps() != 1 || m->DonnePersonnes() != 2 || m->DonneNombre() != 1) return false;
   const bool complement = Suivant(m, EstCooccurrentDAvoirFiable);
   return Ecris(certitude, confiance, complement, complement ? 100 : 20);
+}
+
+namespace {
+
+// Conjunctions ending in «que» that take the indicative («alors que»,
+// «parce que», «maintenant que», «dès que»…), and the «que» of a comparison
+// («plutôt que», «plus que») or after «être» («la raison est que»).
+bool TermineLocutionIndicative(const Mot* que) {
+  static constexpr std::u16string_view kAvantQue[] = {
+      u"alors", u"parce", u"maintenant", u"pendant", u"tandis", u"dès", u"depuis", u"après", u"ainsi",
+      u"fois", u"vu", u"sitôt", u"aussitôt", u"tant", u"lors", u"même", u"outre", u"attendu", u"donné",
+      u"autant", u"selon", u"sauf", u"excepté", u"hormis", u"mesure", u"plutôt", u"plus", u"mieux",
+      u"aussi", u"davantage"};
+  const Mot* avant = Precedent(que, [](Mot* x) {
+    if (x->EstMotFixe(MotFixeEtreV)) return true;  // «la raison est que»
+    const std::u16string_view f = x->DonneFormeCanonique().Vue();
+    for (std::u16string_view a : kAvantQue)
+      if (f == a) return true;
+    return false;
+  });
+  return avant != nullptr;
+}
+
+}  // namespace
+
+// «qu'il est un doute» for the subjunctive «ait»: certain after a «que»
+// whose clause the word belongs to; not after a conjunction of the
+// indicative, nor when a conjugated verb stands between (the «que» heads a
+// relative or another clause).
+bool TesteEsPourAies(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!m->TrouveMotSelon(EstMotEstN, false, false) || Precedent(m, EstCeElideOuPronom108Personne3Elide) ||
+      Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }))
+    return false;
+  const Mot* que = m->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 0);
+  if (que && !TermineLocutionIndicative(que)) {
+    const Mot* verbe = m->ChercheMotAGauche(EstVerbeConjugueProbable, false, 0);
+    if (!verbe || verbe->DonneDebut() < que->DonneFin())
+      return Ecris(certitude, confiance, 1, Suivant(m, EstCooccurrentDAvoirFiable) ? 100 : 95);
+  }
+  return Ecris(certitude, confiance, 0, 30);
 }
 
 // «que tu est» for «que tu aies».

@@ -210,6 +210,29 @@ bool TesteCompeterPourCompleterParticipe(Mot* m, std::uint8_t* certitude, std::u
 
 // ---- «de» typed for «se», «être» for «savoir» -------------------------------------------
 
+// «je de sais pas» for «ne»: a verb or participle follows that is not an
+// infinitive, nor a form a «de» + noun reading could hide; without a subject
+// pronoun before, a verb in the third person only.
+bool TesteDePourNe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  Mot* p = m->TrouveMotADroite(EstParticipeOuVerbeProbable, false, false);
+  if (!p || p->ATrait(3462) || p->ATrait(1426) || p->DonneAttributOctet() != 0) return false;
+  if (m->TrouveMotSelon([](Mot* x) { return x->EstLocution(); }, false, false)) return false;
+  if (m->DonneEtatCasse() != 1 || p->DonneEtatCasse() != 1 || p->DonneModes() == 16) return false;
+  if (p->EstVerbeLexieMarque()) {
+    const int c = p->DonneCategorie();
+    if (c == 208 || c == 205) return false;
+    if (c == 151 && p->DonneTemps() == 1 && (p->DonneModes() & 1) && p->DonnePersonnes() == 2 && p->DonneNombre() == 2)
+      return false;
+  }
+  if (!Precedent(m, EstCategPronomPersonnel113)) {
+    if (!EstNonNulSansFormeCompatible(p)) return false;
+    // Without a subject pronoun, only a third person can have the words
+    // before as subject («un certain nombre de patches»).
+    if (p->DonneCategorie() == 151 && !(p->DonnePersonnes() & 4)) return false;
+  }
+  return Ecris(certitude, confiance, 1, 100);
+}
+
 bool TesteDePourSe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->EstDrapeauMorpho2()) return false;
   Mot* p = m->TrouveMotADroite(EstVerbeFiltre, true, false);

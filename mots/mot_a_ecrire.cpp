@@ -57,11 +57,6 @@ bool Mot::EstDrapeauMorphoB0() const {
   return false;
 }
 
-bool Mot::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*) const {
-  VERBULE_A_ECRIRE(Mot::EstGenreNombreCompatible);
-  return false;
-}
-
 bool Mot::EstAccordableEn(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const {
   VERBULE_A_ECRIRE(Mot::EstAccordableEn);
   return true;

@@ -144,6 +144,12 @@ bool Mot::DiffereParCasseEtTiret() const {
   return casse && tiret;
 }
 
+bool Mot::EstGenreNombreCompatible(std::uint8_t genre, std::uint8_t nombre, std::uint8_t* sortie) const {
+  if (!(DonneGenre() & genre) || !(DonneNombre() & nombre)) return false;
+  if (sortie) *sortie = 1;
+  return true;
+}
+
 bool Mot::AAutreLectureDeCategorie(typCateg c) const {
   return PorteOuverte() && analex_->TrouveCategA(c, debut_, fin_, false, this) != nullptr;
 }

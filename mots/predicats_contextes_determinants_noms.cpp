@@ -9,6 +9,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_regionalismes_divers.h"
@@ -84,6 +85,19 @@ bool EstNiDeterminantNiConjonctionNiPlus(Mot* m) {
 bool EstLieAPartOuDeterminant(Mot* m) {
   const Mot* part = DonneMotFixe(MotFixePart);
   return (part && part->ATraitEtendu(m, 269)) || m->EstCategorie(53);
+}
+
+bool EstMasculinSingulierAvantNom1645(Mot* m) {
+  if (m->DonneGenre() != 1 || m->DonneNombre() != 1) return false;
+  Mot* d = m->TrouveMotADroite(EstCategDeterminant53, false, true);
+  if (d && !EstCategDeterminant53EtTrait1066OuTrait1072(d)) return false;
+  const Mot* ancre = d ? d : m;
+  return ancre->TrouveMotADroite(
+             [](Mot* x) {
+               return EstCategNom45EtInfoFlexion1645EtPourcentageSup77SaufLectureDouteuse(x) ||
+                      EstCategNomPropre68EtInfoFlexion1645(x);
+             },
+             false, true) != nullptr;
 }
 
 bool EstMotInfoFlexion1783OuTraits1183(Mot* m) {

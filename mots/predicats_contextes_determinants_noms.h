@@ -32,6 +32,10 @@ bool EstLieAPartOuDeterminant(Mot* m);
 bool EstNomPropreFiable(Mot* m);
 // not Mot::ATraitsMasqueA, no other reading of the span of category 85 (CategEnumerateur), and …
 bool EstMotInfoFlexion1783Simple(Mot* m);
+// masculine singular, and the reading to its right (past a determiner with
+// trait 1066 or 1072, when one follows) a probable noun or a proper noun with
+// inflection information 1645
+bool EstMasculinSingulierAvantNom1645(Mot* m);
 // title-like words: inflection information of the 1783 family, proper nouns
 // with inflection information 1692, 1532, 1524 or 1560, traits 1183, 1184, 1187 …
 bool EstMotInfoFlexion1783OuTraits1183(Mot* m);

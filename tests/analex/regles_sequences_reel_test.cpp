@@ -10,7 +10,7 @@
 namespace {
 
 struct Proposition {
-  int debut = 0, fin = 0, regle = -1;
+  int debut = 0, fin = 0, regle = -1, origine = 0;
   std::string forme;
   std::vector<std::string> detections;
 };
@@ -19,7 +19,7 @@ struct Proposition {
 std::vector<Proposition> Propositions(const std::string& texte) {
   std::vector<Proposition> r;
   for (const Lu& l : Lis(texte).lectures)
-    if (l.regle >= 0) r.push_back({l.debut, l.fin, l.regle, l.forme, l.detections});
+    if (l.regle >= 0) r.push_back({l.debut, l.fin, l.regle, l.origine, l.forme, l.detections});
   return r;
 }
 
@@ -81,6 +81,8 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            // One typed word for two: «n'ont», «d'eux» (the pronoun on the empty position after it).
            {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", 1, "n’ont"},
            {"Je me souviens deux.", "Conf_Num_Deux_MotPrepDe", 3, "de"},
+           {"Je de sais pas.", "Conf_MotPrepDe_AdvNeg_Ne", 1, "ne"},
+           {"Il faut qu'il est du courage.", "Conf_V_Etre_V_Avoir", 4, "ait"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -122,6 +124,35 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;
+}
+
+// «est» after a «que» is proposed as «ait» for sure only in the clause that
+// «que» opens, and not after a conjunction of the indicative; «de» is «ne»
+// only before a verb its subject can have.
+TEST_F(ReglesSequencesReel, SubjonctifEtNegationSelonLaProposition) {
+  struct Cas {
+    std::string texte, detection;
+    bool sure;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Il faut qu'il est du courage.", "Conf_V_Etre_V_Avoir", true},
+           {"Bien qu'il est malade, il travaille.", "Conf_V_Etre_V_Avoir", true},
+           {"Alors que la carte est sous tension, il attend.", "Conf_V_Etre_V_Avoir", false},
+           {"Maintenant que la base contient tout, il est temps.", "Conf_V_Etre_V_Avoir", false},
+           {"Parce que la porte est fermée, il attend.", "Conf_V_Etre_V_Avoir", false},
+           {"Le fichier que tu as créé est vide.", "Conf_V_Etre_V_Avoir", false},
+           // Neither «est» of a comparison nor after «être … que».
+           {"Nous utilisons un port plutôt qu'une socket nommée est que le démon est enfermé.", "Conf_V_Etre_V_Avoir",
+            false},
+           {"Un certain nombre de patches.", "Conf_MotPrepDe_AdvNeg_Ne", false},
+           {"L'ensemble de règles contenu ici.", "Conf_MotPrepDe_AdvNeg_Ne", false},
+       }) {
+    bool sure = false;
+    for (const Proposition& p : Propositions(c.texte))
+      for (const std::string& d : p.detections)
+        if (d == c.detection && p.origine != 3) sure = true;
+    EXPECT_EQ(sure, c.sure) << c.texte;
+  }
 }
 
 }  // namespace

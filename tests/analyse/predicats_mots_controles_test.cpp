@@ -50,6 +50,18 @@ TEST(PredicatsMotsControles, LectureSeule) {
       {EstNiNomNiAdjectif, {.categorie = 51}, false, "adjectif"},
       {EstPonctuationDeMasque, {.categorie = 196}, true, "symbole"},
       {EstPonctuationDeMasque, {.categorie = 184}, false, "virgule"},
+      {EstVerbeConjugueProbable, {.categorie = 151, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, true,
+       "indicatif"},
+      {EstVerbeConjugueProbable, {.categorie = 206, .nombre = 1, .modes = 2, .temps = 1, .personnes = 4}, true,
+       "auxiliaire au subjonctif"},
+      {EstVerbeConjugueProbable, {.categorie = 151, .modes = 16}, false, "infinitif"},
+      {EstVerbeConjugueProbable, {.categorie = 151, .modes = 1, .pourcentage = 60}, false, "verbe improbable"},
+      {EstVerbeConjugueProbable, {.categorie = 151, .modes = 1, .origine = 1}, false, "verbe proposé"},
+      {EstVerbeConjugueProbable, {.categorie = 45}, false, "nom"},
+      {EstMotHorsSujetOuConjonction, {.categorie = 45}, true, "nom"},
+      {EstMotHorsSujetOuConjonction, {.categorie = 113}, false, "pronom sujet"},
+      {EstMotHorsSujetOuConjonction, {.categorie = 157}, false, "conjonction de coordination"},
+      {EstMotHorsSujetOuConjonction, {.categorie = 170}, false, "que"},
   };
   for (const auto& c : cas) {
     Lectures l({"mot"});

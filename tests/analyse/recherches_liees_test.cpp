@@ -288,6 +288,13 @@ TEST(RecherchesLiees, GenreNombreEtAccordDuNoeud) {
   std::uint8_t sortie = 0;
   EXPECT_TRUE(belle->EstGenreNombreCompatible(3, 1, &sortie));
   EXPECT_EQ(sortie, 1);
+  // The word answers by its own masks; a mismatch leaves the out value alone.
+  sortie = 0;
+  EXPECT_FALSE(belle->mot->EstGenreNombreCompatible(1, 3, &sortie));
+  EXPECT_FALSE(belle->mot->EstGenreNombreCompatible(2, 2, &sortie));
+  EXPECT_EQ(sortie, 0);
+  EXPECT_TRUE(belle->mot->EstGenreNombreCompatible(2, 1, &sortie));
+  EXPECT_EQ(sortie, 1);
   SArbre* mange =
       l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}));
   EXPECT_TRUE(mange->EstAccordableEn(mange->DonneTempsCompose(), 1, 4, 1, 3));

@@ -3,6 +3,8 @@
 // determiner before it).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "lectures_essai.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
@@ -40,6 +42,35 @@ TEST(ContextesDeterminantsNoms, Voisins) {
   l.Ajoute({.categorie = 53, .position = 1, .genre = 1});
   EXPECT_TRUE(EstDeterminantOuAdjectifAvantDeterminant(meme));
   EXPECT_TRUE(EstApresDeterminantMasculin(dernier));
+}
+
+// «le» before a noun of class 1645, past a determiner of trait 1072; any
+// other determiner between stops it.
+TEST(ContextesDeterminantsNoms, MasculinSingulierAvantNom1645) {
+  struct Cas {
+    const char* quoi;
+    std::vector<std::uint16_t> traitsDeterminant;  // empty: no determiner between
+    bool nomDeClasse, attendu;
+  };
+  const Cas cas[] = {
+      {"déterminant 1072 puis nom 1645", {1072}, true, true},
+      {"nom 1645 juste après", {}, true, true},
+      {"déterminant sans 1066 ni 1072", {1064}, true, false},
+      {"nom sans 1645", {1072}, false, false},
+  };
+  for (const Cas& c : cas) {
+    Lectures l({"le", "même", "docteur"});
+    Mot* le = l.Ajoute({.categorie = 53, .position = 0, .genre = 1, .nombre = 1});
+    const int nom = c.traitsDeterminant.empty() ? 1 : 2;
+    if (!c.traitsDeterminant.empty()) l.Ajoute({.categorie = 53, .position = 1, .traits = c.traitsDeterminant});
+    l.Ajoute({.categorie = 45, .position = nom, .infos = c.nomDeClasse ? std::vector<std::uint16_t>{1645}
+                                                                        : std::vector<std::uint16_t>{}});
+    EXPECT_EQ(EstMasculinSingulierAvantNom1645(le), c.attendu) << c.quoi;
+  }
+  Lectures l({"la", "docteure"});
+  Mot* la = l.Ajoute({.categorie = 53, .position = 0, .genre = 2, .nombre = 1});
+  l.Ajoute({.categorie = 45, .position = 1, .infos = {1645}});
+  EXPECT_FALSE(EstMasculinSingulierAvantNom1645(la));
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il faut qu'il aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut qu'il aille au marché."},
       {"Il faut que j'aille fini.", "Conf_V_Aller_V_Avoir", "aille", "aie", "Il faut que j'aille au marché."},
       {"Il faut que Paul aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut que Paul aille au marché."},
+      {"Je de sais pas.", "Conf_MotPrepDe_AdvNeg_Ne", "de", "ne", "Je ne sais pas."},
       // Two typed words for two proposed ones: one finding writing both, and
       // the blank typed between them kept.
       {"Dès lord de son arrivée, il a parlé.", "Conf_N_Lord_NombreSing", "lord de", "lors de",
@@ -186,7 +187,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Chacun pour soi.", "Ce livre-ci est à moi.", "Si tu viens, je pars.", "Elle est laide.",
                         "Il a lancé les dés sur la table.", "J'ai affaire à un escroc.",
                         "Il a deux chats.", "Et non pas dans celui-ci.", "Quelle belle journée !",
-                        "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?"})
+                        "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?",
+                        "Alors que la carte est sous tension, il attend.", "Le fichier que tu as créé est vide.",
+                        "Maintenant que la base contient tout, il est temps."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
