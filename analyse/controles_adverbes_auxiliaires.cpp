@@ -15,6 +15,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/sequences_predicats.h"
+#include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -175,6 +176,15 @@ bool ContexteAnalyse::VerifieAuxiliaire(SArbre* verbe, SArbre* auxiliaire) {
 
 // ---- Relation 26: the negative adverb of a verb ---------------------------------------------------------
 
+bool EstDependantNegationAdmis(SArbre* verbe, SArbre* x, SArbre* negation) {
+  if (!x || x == negation || !verbe->mot || x->DonneDebut() < verbe->mot->DonneFin() ||
+      x->DonneFin() > negation->DonneDebut())
+    return false;
+  const std::uint16_t c = x->DonneCategorie();
+  if (c == 113 || c == 122 || c == 176 || EstCategorieAdverbe(c)) return false;
+  return !x->mot || (!x->mot->EstCategorie108Ou146A150() && !EstCategorieAdverbe(x->mot->DonneCategorie()));
+}
+
 bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negation, bool poids) {
   if (ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv(negation) || EstPlusApresAvoir(verbe, negation) ||
       !VerifiePaireAvecVerbe(this, verbe, negation))
@@ -196,7 +206,7 @@ bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negati
   if (r && r->EstAdverbeCombinableAvec(negation) && !negation->DonneDependantGauche(25)) return false;
   bool dependantAdmis = false;
   for (int i = 0; i < verbe->nbLiens && !dependantAdmis; ++i)
-    dependantAdmis = EstDependantNegationAdmis(verbe->liens[i].dependant, negation);
+    dependantAdmis = EstDependantNegationAdmis(verbe, verbe->liens[i].dependant, negation);
   if (!verbe->EstFormeComposee() && !dependantAdmis) return true;
   return negation->ATrait(1041) && (!poids || VerifieNegationAvecComplement(verbe, negation));
 }
