@@ -176,7 +176,11 @@ bool ContexteAnalyse::VerifieAuxiliaire(SArbre* verbe, SArbre* auxiliaire) {
 
 // ---- Relation 26: the negative adverb of a verb ---------------------------------------------------------
 
-bool EstDependantNegationAdmis(SArbre* verbe, SArbre* x, SArbre* negation) {
+bool EstDependantNegationAdmis(SArbre* verbe, SArbre* x, std::uint16_t relation, SArbre* negation) {
+  // A coordination's members are its dependants: the negation follows its
+  // last verb. The attribute is left to its own checks: «C'est un faut pas.»
+  // finds «faux pas» only through the tree where «pas» follows it.
+  if (verbe->EstCoordination() || relation == 50) return false;
   if (!x || x == negation || !verbe->mot || x->DonneDebut() < verbe->mot->DonneFin() ||
       x->DonneFin() > negation->DonneDebut())
     return false;
@@ -206,7 +210,7 @@ bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negati
   if (r && r->EstAdverbeCombinableAvec(negation) && !negation->DonneDependantGauche(25)) return false;
   bool dependantAdmis = false;
   for (int i = 0; i < verbe->nbLiens && !dependantAdmis; ++i)
-    dependantAdmis = EstDependantNegationAdmis(verbe, verbe->liens[i].dependant, negation);
+    dependantAdmis = EstDependantNegationAdmis(verbe, verbe->liens[i].dependant, verbe->liens[i].relation, negation);
   if (!verbe->EstFormeComposee() && !dependantAdmis) return true;
   return negation->ATrait(1041) && (!poids || VerifieNegationAvecComplement(verbe, negation));
 }
