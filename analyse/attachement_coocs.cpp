@@ -46,6 +46,37 @@ bool ServiceGardeCe(SArbre* tete) {
          (tete->ATrait(2497) || tete->ATrait(2496));
 }
 bool ServiceEstIlImpersonnel(SArbre* d) { return d && d->ATraitSyntaxique(4) && EstMotFixe(d, MotFixeIl); }
+bool ServiceEstNeutre(SArbre* n) { return n->ATraitSyntaxique(53); }
+
+// The condition codes that test the node itself: its lexical gender (forced
+// in the government mode), its person, the relations of its dependants.
+bool ServiceVerifieCodeNoeud(ContexteAnalyse*, const typCondCooc& e, SArbre* n, SArbre*, ResultatCooc*) {
+  const bool alerte = e.mode == 2 || e.mode == 3;
+  const bool neutre = alerte && n->ATraitSyntaxique(53);
+  switch (e.code) {
+    case 2243:
+    case 2244:
+    case 2245: {
+      if (neutre) return false;
+      const std::uint8_t g = e.code == 2245 ? 2 : 1;
+      if (e.mode != 2) return (n->DonneGenreLex() & g) != 0;
+      if (n->DonneGenreLex() == 3) n->ImposeGenre(g, true);
+      return true;
+    }
+    case 2365: {
+      if (neutre) return false;
+      const std::uint32_t k = e.sousListe & 0xFFFF;
+      return (n->DonnePersonne() & (k == 3 ? 0x4 : k == 2 ? 0x2 : 0x1)) != 0;
+    }
+    case 2367:
+      if (neutre) return true;
+      if (!(e.sousListe & 3)) return false;
+      return (!(e.sousListe & 1) || n->DependantsGaucheTousParmiCodes(false, {317})) &&
+             (!(e.sousListe & 2) || n->DependantsDroiteTousParmiCodes(false, {147}));
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
@@ -55,6 +86,8 @@ void InstalleServicesCoocAnalyse() {
   s.verifieListe = ServiceVerifieListe;
   s.gardeCe = ServiceGardeCe;
   s.estIlImpersonnel = ServiceEstIlImpersonnel;
+  s.estNeutre = ServiceEstNeutre;
+  s.verifieCodeNoeud = ServiceVerifieCodeNoeud;
   InstalleServicesCooc(s);
 }
 

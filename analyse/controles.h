@@ -88,9 +88,13 @@ bool EstEnDebutDePhrase(SArbre* noeud);
 // the sentence start, else when its category is a conjunction's.
 bool EstDebutDePropositionAGauche(Mot* mot);
 
+// A right dependant of a presenting head that bars the
+// presented nucleus `noyau` (true blocks): trait 1058 while the nucleus has
+// no right dependant 150; «aussi» right after «être» or «avoir». Nothing
+// else bars it.
+bool EstDependantVerbalAdmis(SArbre* dependant, SArbre* noyau);
+
 // ---- Not written yet (controles_rattachements_a_ecrire.cpp): refuse nothing -----------------
-// The right dependant of a verb (of that relation) admits a presented nucleus.
-bool EstDependantVerbalAdmis(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation);
 // Two adverbs of traits 1018/1014 and 3597 without own dependants.
 bool SontAdverbesTrait3597(SArbre* adverbe, SArbre* autre);
 // The introducer of a locution is refused; true refuses.

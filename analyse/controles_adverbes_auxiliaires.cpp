@@ -15,6 +15,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/sequences_predicats.h"
+#include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -188,6 +189,19 @@ bool ContexteAnalyse::VerifieAuxiliaire(SArbre* verbe, SArbre* auxiliaire) {
 
 // ---- Relation 26: the negative adverb of a verb ---------------------------------------------------------
 
+bool EstDependantNegationAdmis(SArbre* verbe, SArbre* x, std::uint16_t relation, SArbre* negation) {
+  // A coordination's members are its dependants: the negation follows its
+  // last verb. The attribute is left to its own checks: «C'est un faut pas.»
+  // finds «faux pas» only through the tree where «pas» follows it.
+  if (verbe->EstCoordination() || relation == 50) return false;
+  if (!x || x == negation || !verbe->mot || x->DonneDebut() < verbe->mot->DonneFin() ||
+      x->DonneFin() > negation->DonneDebut())
+    return false;
+  const std::uint16_t c = x->DonneCategorie();
+  if (c == 113 || c == 122 || c == 176 || EstCategorieAdverbe(c)) return false;
+  return !x->mot || (!x->mot->EstCategorie108Ou146A150() && !EstCategorieAdverbe(x->mot->DonneCategorie()));
+}
+
 bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negation, bool poids) {
   if (ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv(negation) || EstPlusApresAvoir(verbe, negation) ||
       !VerifiePaireAvecVerbe(this, verbe, negation))
@@ -209,7 +223,7 @@ bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negati
   if (r && r->EstAdverbeCombinableAvec(negation) && !negation->DonneDependantGauche(25)) return false;
   bool dependantAdmis = false;
   for (int i = 0; i < verbe->nbLiens && !dependantAdmis; ++i)
-    dependantAdmis = EstDependantNegationAdmis(verbe->liens[i].dependant, negation);
+    dependantAdmis = EstDependantNegationAdmis(verbe, verbe->liens[i].dependant, verbe->liens[i].relation, negation);
   if (!verbe->EstFormeComposee() && !dependantAdmis) return true;
   return negation->ATrait(1041) && (!poids || VerifieNegationAvecComplement(verbe, negation));
 }

@@ -40,9 +40,12 @@ bool AParticipeInvariable(const Mot* m);
 // The word start admits a feminine «toutes» before it as the quantifier:
 // the word elides what precedes it (Mot::PermetElision).
 bool EstInitialeAdmise(const Mot* m);
-// A dependent of the verb that admits the negation beside it. Not written
-// yet: false.
-bool EstDependantNegationAdmis(SArbre* dependant, SArbre* negation);
+// A dependent of the verb (under that relation) that stands between the
+// verb's word and its negative adverb («Il ne mange la soupe pas.»): no
+// pronoun (113, the clitics), determiner group (122), quotation mark (176),
+// adverb («Ne mange-t-il pas ?», «Il ne mange toujours pas.»), attribute of
+// the subject (50), nor member of a coordinated verb.
+bool EstDependantNegationAdmis(SArbre* verbe, SArbre* dependant, std::uint16_t relation, SArbre* negation);
 // The word before «comme» reads as a determiner: category 53, a probable
 // adjective (above 77), or a masculine singular word of trait 1064.
 bool EstMotPrecedentDeterminant(Mot* m, bool a, bool b);

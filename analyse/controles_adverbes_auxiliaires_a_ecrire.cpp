@@ -26,8 +26,3 @@ bool SArbre::TesteMasqueMot() {
   VERBULE_A_ECRIRE(SArbre::TesteMasqueMot);
   return false;
 }
-
-bool EstDependantNegationAdmis(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstDependantNegationAdmis);
-  return false;
-}

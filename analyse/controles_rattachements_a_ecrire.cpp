@@ -16,13 +16,6 @@ bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
   return true;
 }
 
-// Until it is written it refuses every presented element, for the same
-// reason: admitting them all let every noun after a verb through.
-bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(EstDependantVerbalAdmis);
-  return true;
-}
-
 // Waits on data: its real body
 // admits a modifier that is no sentence adverb (traits 1026, 1027, 3495) and
 // no adverb of group 585 only when it is a preposition or 43 of trait 1256,

@@ -27,21 +27,6 @@ bool SArbre::EstAvoirAvecDependantSpecial() {
   return false;
 }
 
-bool SArbre::EstNegationPortantSur(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNegationPortantSur);
-  return false;
-}
-
-bool TesteGenreParDefaut(const Mot*) {
-  VERBULE_A_ECRIRE(Mot::TesteGenreParDefaut);
-  return false;
-}
-
-Mot* TrouveMotSelonVoisinage(const Mot*, bool (*)(Mot*, Mot*)) {
-  VERBULE_A_ECRIRE(Mot::TrouveMotSelonVoisinage);
-  return nullptr;
-}
-
 // The state's condition test for one kind (the co-occurrence agreement
 // subsystem) is not written: no condition answers.
 int SArbre::EvalueConditionsCooc(ContexteAnalyse*, int, Maman*, SArbre*, std::uint8_t*) {

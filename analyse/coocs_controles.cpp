@@ -684,6 +684,29 @@ bool EstFormeVerbaleNous(Mot* m) {
 
 bool TesteLexieVerbale(const Mot* m) { return m->ADrapeauLexieVerbe(); }
 
+// A word before which the masculine forms stand for the feminine («mon
+// amie», «cet ancienne»…) is one that elides what precedes it.
+bool TesteGenreParDefaut(const Mot* m) { return m->PermetElision(); }
+
+Mot* TrouveMotSelonVoisinage(const Mot* m, bool (*predicat)(Mot* voisin, Mot* mot)) {
+  return m->TrouveAutreLectureSelonMot(predicat, false, false);
+}
+
 bool AAutreLectureMotFixe(const Mot* m, int n) {
   return m->TrouveMotSelon([m, n](Mot* a) { return a->FinitCommeMot(*m) && a->EstMotFixe(n); }, false, false);
 }
+
+// «ne» not yet attached right before the verb, or its negation «ne» (203)
+// that is no restriction «ne … que» (268) nor of relations 7 and 10, outside
+// «n'avoir de cesse» and with a subject without syntactic trait 7.
+bool SArbre::EstNegationPortantSur(SArbre*) {
+  if (!DonneDependantGauche(203))
+    return TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeNe); }) != nullptr;
+  if (DonneDependant(7) || DonneDependant(10) || DonneDependant(268)) return false;
+  if (EstMotDuNoeud(this, MotFixeAvoir) &&
+      ADependantSelon([](SArbre* n) { return EstMotDuNoeud(n, MotFixeCesse); }, false))
+    return false;
+  SArbre* sujet = DonneDependant(295);
+  return !sujet || !sujet->ATraitSyntaxique(7);
+}
+

@@ -92,7 +92,8 @@ bool ArbreEstNomAvecComplement92Fige(SArbre* n);
 bool EstNomPropreOuNomMarque(SArbre* n);
 // Operations of the reading (Mot::TesteGenreParDefaut, Mot::AAutreLectureMotFixe,
 // Mot::TesteLexieVerbale, Mot::TrouveMotSelonVoisinage) until the reading
-// declares them: its gender is its lexeme's default; another reading of the
+// declares them: the word lets what precedes it elide (the masculine forms
+// then stand for the feminine: «mon amie»); another reading of the
 // same tokens is the fixed word n; a verb reading whose lexeme has its flag
 // (Mot::ADrapeauLexieVerbe, the infinitive sounding like the participle);
 // a neighbouring reading passing the predicate with it.

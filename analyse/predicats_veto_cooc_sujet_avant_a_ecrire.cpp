@@ -15,8 +15,3 @@ bool SArbre::EstAdjectifAccordableAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAccordableAvec);
   return false;
 }
-
-bool SArbre::ALienLexical(Mot*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::ALienLexical);
-  return false;
-}

@@ -64,9 +64,18 @@ bool RegleNoyauPresente(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     }
   }
   return VerifiePaireAvecVerbe(c, tete, dependant) &&
-         !tete->ADependantDroiteCtx([](ContexteAnalyse* ctx, SArbre* d, std::int32_t,
-                                       std::uint16_t r) { return !EstDependantVerbalAdmis(ctx, d, r); },
-                                    c, 0, true);
+         !tete->ADependantDroiteAvecDonneeEtRelation(
+             [](SArbre* x, void* noyau, std::uint16_t) {
+               return EstDependantVerbalAdmis(x, static_cast<SArbre*>(noyau));
+             },
+             dependant, true);
+}
+
+bool EstDependantVerbalAdmis(SArbre* x, SArbre* noyau) {
+  if (x->ATrait(1058)) return !noyau || !noyau->DonneDependantDroite(150);
+  return EstMotDuNoeud(x, MotFixeAussi) && x->TrouveMotPrecedent([](Mot* m) {
+           return m->EstMotFixe(MotFixeEtreV) || m->EstMotFixe(MotFixeAvoir);
+         }) != nullptr;
 }
 
 bool RegleNombresComposes(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

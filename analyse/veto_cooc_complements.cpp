@@ -75,6 +75,12 @@ bool ContexteAnalyse::ExclutComplementDeParticipe(SArbre* h, SArbre* d) {
   return d->EstCoordination() || (d->mot && d->mot->EstCategorie(45, false));
 }
 
+// The pair check of complements; its preposition-group tests are those of
+// that check.
+bool ContexteAnalyse::VerifieGroupeCirconstanciel(SArbre* h, SArbre* d, bool penalise) {
+  return VerifiePaireCommune(this, h, d, penalise);
+}
+
 bool VetoCoocGroupeNominalAvant(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (k != 6 || d->EstVousDePolitesse(h)) return false;
   if (d->IntroducteurEstMot(1466) && !d->ATraitSyntaxique(11) && h->DonneDependantGauche(295)) return false;

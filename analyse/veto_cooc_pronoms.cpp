@@ -84,6 +84,16 @@ bool VetoCoocPronomPersonnel108(ContexteAnalyse* c, SArbre* h, SArbre* d, std::u
   return true;
 }
 
+// «y» read as the subject («Y a pas de souci.»): only at the start of the
+// sentence and never for a singular «avoir», whose «y» is the adverbial
+// pronoun of «il y a»; a singular verb other than «aller» costs weight.
+bool ContexteAnalyse::VerifiePronomYAvecVerbe(SArbre* y, SArbre* verbe) {
+  const bool pluriel = (verbe->DonneNombreLex() & 2) != 0;
+  if ((EstMotDuNoeud(verbe, 1569) && !pluriel) || !CommenceLaPhrase(y)) return false;
+  if (!verbe->ATrait(2670) && !pluriel && !EstMotDuNoeud(verbe, 1553)) MultipliePoids(44);
+  return true;
+}
+
 bool VetoCoocPronomPersonnel113(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (k != 0) return false;
   if (AAutreLectureDuMot(h, 262) && DonneNombreMotVariable(h) == 2 && h->DonneGenreLex() == 1 &&

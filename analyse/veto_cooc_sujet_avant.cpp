@@ -180,6 +180,9 @@ bool SArbre::EstNomAvantAutreLecture(SArbre* autre, Mot** lecture) {
   return autre->TrouveAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr, lecture);
 }
 
+// The combinations dictionary knows the pair of lexemes under that relation.
+bool SArbre::ALienLexical(Mot* lecture, std::uint16_t code) { return EstCombinaisonConnueAvecMot(code, lecture); }
+
 bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   SArbre* determinant = d->DonneDependantGauche(122);
   // 1.

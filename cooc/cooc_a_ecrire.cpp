@@ -2,11 +2,6 @@
 #include "cooc/cooc_dico.h"
 #include "kdt/a_ecrire.h"
 
-bool typCondCooc::Verifie(ContexteAnalyse*, SArbre*, SArbre*, int, ResultatCooc*, bool*) const {
-  VERBULE_A_ECRIRE(typCondCooc::Verifie);
-  return true;
-}
-
 void CoocDico::EvalueAlertesRegime(ContexteAnalyse*, Maman*, Mot*) const {
   VERBULE_A_ECRIRE(CoocDico::EvalueAlertesRegime);
 }

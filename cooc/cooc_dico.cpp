@@ -1,5 +1,7 @@
 #include "cooc/cooc_dico.h"
 
+#include <algorithm>
+
 #include "constantes/codes_attributs.h"
 #include "constantes/groupes_categories.h"
 #include "kdt/exceptions.h"
@@ -94,6 +96,35 @@ bool LstCondCooc::Verifie(ContexteAnalyse* contexte, SArbre* noeud, SArbre* autr
   while (reponse && continuer && it.Suivant(&e))
     reponse = e.Verifie(contexte, noeud, autre, genre, resultat, &continuer);
   return reponse;
+}
+
+bool typCondCooc::Verifie(ContexteAnalyse* contexte, SArbre* noeud, SArbre* autre, int, ResultatCooc* resultat,
+                          bool*) const {
+  const bool neutre = noeud && services.estNeutre && services.estNeutre(noeud);
+  if ((mode == 1 || mode == 2) && neutre) return true;
+  // In the alert modes an element fails on such a node.
+  const bool refuseNeutre = (mode == 2 || mode == 3) && neutre;
+  switch (code) {
+    case 439:
+      if (refuseNeutre) return false;
+      resultat->valeur = sousListe;
+      return true;
+    case 1387: case 1388: case 1389: case 2428: case 2430: case 2433: case 2435:
+      return !refuseNeutre;
+    case 2312:
+      if (mode <= 1) {
+        const unsigned k = sousListe & 0xFF;
+        resultat->poids = static_cast<std::uint8_t>(std::min(255u, resultat->poids * k >> 7));
+        resultat->poidsSecondaire = static_cast<std::uint8_t>(std::min(255u, resultat->poidsSecondaire * k >> 7));
+      }
+      return true;
+    case 2335: case 2336: case 2339: case 2340: case 2341: case 2342: case 2343: case 2350: case 2351: case 2352:
+    case 4357:
+      return true;
+    default:
+      return !noeud || !services.verifieCodeNoeud ||
+             services.verifieCodeNoeud(contexte, *this, noeud, autre, resultat);
+  }
 }
 
 IterCondCooc::IterCondCooc(const TableCooc* table, std::uint32_t offset, std::uint8_t genre) : table_(table) {

@@ -27,6 +27,7 @@ class SArbre;
 struct EtatConditionCooc;
 struct Maman;
 class LstCondCooc;
+class typCondCooc;
 
 // The outcome record of a condition check: a value, two weight bytes (128 =
 // 100 %, lowered by the checks) and a flag.
@@ -51,6 +52,12 @@ struct ServicesCooc {
   bool (*gardeCe)(SArbre* tete) = nullptr;
   // The dependent is «il» with syntactic trait 4.
   bool (*estIlImpersonnel)(SArbre* dependant) = nullptr;
+  // The node has syntactic trait 53 (the conditions do not bear on it).
+  bool (*estNeutre)(SArbre* noeud) = nullptr;
+  // An element whose code tests the node itself (gender, person, its
+  // dependants' relations); codes it does not know pass.
+  bool (*verifieCodeNoeud)(ContexteAnalyse* contexte, const typCondCooc& element, SArbre* noeud, SArbre* autre,
+                           ResultatCooc* resultat) = nullptr;
 };
 void InstalleServicesCooc(const ServicesCooc& services);
 const ServicesCooc& DonneServicesCooc();
@@ -61,7 +68,10 @@ class typCondCooc {
   virtual ~typCondCooc() = default;
   virtual std::uint32_t DonneSousListe() const { return sousListe; }
   // The element checked on a node (the other node, the kind); may clear
-  // *continuer to end its list with its own answer.
+  // *continuer to end its list with its own answer. The codes that carry a
+  // value, a weight or nothing are decided here, those that test the node
+  // by the parser's service; word lists, trait lists, determiners, numbers,
+  // constructions and semantic classes pass.
   bool Verifie(ContexteAnalyse* contexte, SArbre* noeud, SArbre* autre, int genre, ResultatCooc* resultat,
                bool* continuer) const;
 

@@ -1,6 +1,8 @@
 // The veto tests of pronoun dependents and the nodes 400 and 401.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "analyse/veto_cooc_test.h"
 
 namespace {
@@ -94,6 +96,31 @@ TEST_F(VetoPronoms, RepriseParPronomSujet) {
     if (genre == 1) {
       EXPECT_EQ(c_.poids, 96);
     }
+  }
+}
+
+// «y» read as a subject: only at the start of the sentence and never for a
+// singular «avoir» («il y a»); a singular verb other than «aller» costs weight.
+TEST_F(VetoPronoms, YSujet) {
+  struct Cas {
+    const char* verbe;
+    NoMotFixe fixe;
+    std::uint8_t nombre;
+    int debutY;
+    bool accepte;
+    std::uint8_t poids;
+  };
+  const std::vector<Cas> cas = {
+      {"a", MotFixeAvoir, 1, 0, false, 128},   {"ont", MotFixeAvoir, 2, 0, true, 128},
+      {"faut", 0, 1, 0, true, 44},             {"va", MotFixeAller, 1, 0, true, 128},
+      {"faut", 0, 1, 2, false, 128},
+  };
+  for (const Cas& k : cas) {
+    SArbre* y = Noeud("y", 113, k.debutY, 0, {}, MotFixeYPronPers1417);
+    SArbre* v = Noeud(k.verbe, 151, k.debutY + 1, 1, {}, k.fixe);
+    v->mot->MetsNombre(k.nombre);
+    EXPECT_EQ(Essaie(VetoCoocPronomPersonnel113, v, y, 0), k.accepte) << k.verbe << " " << k.debutY;
+    EXPECT_EQ(c_.poids, k.poids) << k.verbe << " " << k.debutY;
   }
 }
 

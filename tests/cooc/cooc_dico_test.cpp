@@ -143,4 +143,33 @@ TEST(CoocDico, GenresVersCodesDeRelation) {
   EXPECT_TRUE(EstCodeCoocEquivalent(2616, 2452, 5, 1));
 }
 
+// The elements that carry a value or a weight decide alone, without a node:
+// the weight factor lowers both weights of an attachment check only.
+TEST(CoocDico, ElementsAValeurOuPoids) {
+  struct Cas {
+    std::uint16_t code;
+    std::uint32_t sousListe, mode;
+    std::uint32_t valeur;
+    std::uint8_t poids;
+  };
+  const std::vector<Cas> cas = {
+      {439, 77, 0, 77, 128},  {2312, 96, 0, 0, 96}, {2312, 96, 1, 0, 96},
+      {2312, 96, 3, 0, 128},  {2312, 0x1E2, 0, 0, 226}, {2335, 0, 3, 0, 128},
+      {4357, 0, 2, 0, 128},
+  };
+  for (const Cas& c : cas) {
+    typCondCooc e;
+    e.code = c.code;
+    e.sousListe = c.sousListe;
+    e.mode = c.mode;
+    ResultatCooc r;
+    bool continuer = true;
+    EXPECT_TRUE(e.Verifie(nullptr, nullptr, nullptr, 15, &r, &continuer)) << c.code;
+    EXPECT_EQ(r.valeur, c.valeur) << c.code;
+    EXPECT_EQ(r.poids, c.poids) << c.code << " mode " << c.mode;
+    EXPECT_EQ(r.poidsSecondaire, c.poids) << c.code << " mode " << c.mode;
+    EXPECT_TRUE(continuer);
+  }
+}
+
 }  // namespace
