@@ -9,12 +9,13 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured: refusing a bare
-// determiner after «à» reads «à la à la gare» as two repeated words that
-// the doublon check reports apart; «à 100 % mais» refuses «à» before the noun
-// readings of «mais» (the group is followed by a noun) and falls back;
-// «destinée à la Chimie» gets a capital alert and «accès à sa propre
-// interface réseau, sa table de routage» a «ça».
+// Written and measured: refusing a bare determiner after «à» makes the
+// doublon relation chain «la» + «à» + «la» in «Il est allé à la à la gare.»,
+// which is then reported twice («à» and «la»; the doublon host test wants
+// one alert); «destinée à la Chimie» gets a capital alert, and «accès à sa
+// propre interface réseau» (no tree joins an anteposed epithet and an
+// apposed noun) a fallback tree with «ça»; «à 100 % mais» falls back unless
+// a number group followed by a word that also reads as a conjunction is kept.
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
