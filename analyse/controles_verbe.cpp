@@ -87,12 +87,6 @@ bool EstIntroduitParDependant25(SArbre* n) {
   return modifieur && EstPrepositionModifieeIsolee(preposition, modifieur);
 }
 
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre* adverbe) {
-  return ArbreEstTrait1053OuTrait1010(adverbe) && adverbe->nbLiens == 0 && !EstMotDuNoeud(adverbe, MotFixeBonAdv) &&
-         adverbe->mot && !adverbe->mot->AAutreLectureDeCategorie(174) &&
-         !adverbe->mot->AAutreLectureDeCategorie(156) && !CommenceLaPhrase(adverbe);
-}
-
 bool EstHeureAutonome(ContexteAnalyse* c, SArbre* n) { return n->EstHeure() && n->EstEnonceIndependant(c); }
 
 // ---- Pair checks ------------------------------------------------------------------------------
