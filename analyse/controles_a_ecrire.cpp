@@ -9,10 +9,13 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured: refusing a bare
-// determiner after «à» reads «à la à la gare» as a repeated passage that
-// the doublon check then reports twice, and «à 100 % mais» refuses «à»
-// before the noun reading of «mais».
+// Written and measured: refusing a bare determiner after «à» makes the
+// doublon relation chain «la» + «à» + «la» in «Il est allé à la à la gare.»,
+// which is then reported twice («à» and «la»; the doublon host test wants
+// one alert); «destinée à la Chimie» gets a capital alert, and «accès à sa
+// propre interface réseau» (no tree joins an anteposed epithet and an
+// apposed noun) a fallback tree with «ça»; «à 100 % mais» falls back unless
+// a number group followed by a word that also reads as a conjunction is kept.
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
@@ -70,9 +73,13 @@ bool ContexteAnalyse::EstVerbeAvecComplementRegi(SArbre*, SArbre*) {
   return false;
 }
 
-// Written and measured: it weighs an introduced complement by its
-// introducer's byte value of trait 421, which no word of our lexicon carries,
-// so every one takes 85 % instead, and ten corpus sentences fall back.
+// Written and measured again: it weighs an introduced complement by its
+// introducer's byte value of trait 421, which no word of our lexicon
+// carries, so every one takes 85 % and the later factors: five corpus
+// sentences fall back («… voir ce qui passe réellement sur le réseau, paquet
+// par paquet.», «… en mode bloc …») and «pertinents», «données», «sur» get
+// false findings, while three false findings of today go («assurée»,
+// «créer», «supprimer»).
 void ContexteAnalyse::PenaliseComplementIntroduit(SArbre*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementIntroduit);
 }

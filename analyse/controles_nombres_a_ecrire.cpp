@@ -16,22 +16,24 @@ bool SArbre::AdmetDeterminantPartage(SArbre*) {
   return true;
 }
 
-// Written and measured: with it six
-// corpus sentences fall back («Mais où, et que chercher exactement ?», «…,
-// mais le flux est restitué tel quel …») and «… populaire mais il tend …»
-// gets a comma finding; the coordinated-clause checks the rule calls before
-// it (EvaluePropositionCoordonnee, RefuseIntroducteurDeProposition) are
-// still least bodies.
+// Written and measured again: the rule of a conjunction before its clause
+// then refuses or halves every conjunction that is not clause-initial and not
+// «mais» or «donc» before an infinitive, and «…, même s'il ne …», «… et s'il
+// aboutit …», «Mais où, et que chercher exactement ?», «…, mais le flux est
+// restitué tel quel …» fall back: the coordinated-clause checks the rule
+// calls before it (EvaluePropositionCoordonnee,
+// RefuseIntroducteurDeProposition) are still least bodies.
 bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
   return true;
 }
 
-// Written and measured: it sends
-// «… ; le noyau découpe alors le fil du temps …» and two other corpus
-// sentences to the fallback tree: few adverbs of our lexicon carry trait
-// 1053 or 1010, and the adverbs it refuses as clause introducers find no
-// other place in those sentences.
+// Written and measured again: no word of our lexicon carries trait 1053
+// or 1010, so every adverb is refused as a clause introducer, and three
+// corpus sentences fall back where the adverb is no linking one («plus
+// vite», «il vaut mieux» + infinitive, and «alors» before «le fil du temps
+// … et exécute …»): giving «alors» its trait brings that last tree back, and
+// «plus vite», «mieux» have no right tree yet.
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;

@@ -323,7 +323,11 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
           // without a language model to prune the readings, nearly every noun
           // keeps one («files», «source», «serveur»), and asking refused most
           // noun-noun appositions («la méthode files», «le paquet source»).
-          if (tete->nbLiens || dependant->nbLiens || LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
+          // The head's epithets before it do not count as its links: the
+          // epithet takes a noun that ends with its word, so «une nouvelle
+          // interface réseau» is parsed with its apposition last.
+          const bool teteLiee = tete->nbLiens && !tete->DependantsTousParmiCodes(false, {151});
+          if (teteLiee || dependant->nbLiens || LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
         }

@@ -33,6 +33,20 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
   VerifieLiens(cas, "analyse_epithetes_degres");
 }
 
+// An epithet before a noun that has an apposed noun: the epithet takes the
+// noun first, the apposition follows, and the sentence parses whole.
+TEST(AnalyseEpithetesDegres, AvantUnNomAppose) {
+  const std::vector<CasLien> cas = {
+      {"Il a une nouvelle interface réseau.", "interface", 151, "nouvelle"},
+      {"Il a une nouvelle interface réseau.", "interface", 40, "réseau"},
+      {"Il a un vieux câble réseau.", "câble", 151, "vieux"},
+      {"Il a un vieux câble réseau.", "câble", 40, "réseau"},
+      {"Il aura accès à sa propre interface réseau.", "interface", 40, "réseau"},
+      {"Il a une nouvelle carte graphique.", "carte", 150, "graphique"},  // an adjective after it
+  };
+  VerifieLiens(cas, "analyse_epithetes_nom_appose", true);
+}
+
 // An epithet after the noun's complement goes to the complement, a
 // participle's complement stays under the participle; «nous autres».
 TEST(AnalyseEpithetesDegres, ApresUnComplement) {
