@@ -110,17 +110,23 @@ bool SArbre::EstCoocTraitsSatisfaite() {
   return drapeau == 0 || !ACoocDrapeau(drapeau);
 }
 
-// Departure: a left subject does not require a compound form (that rule
-// would refuse every simple clause whose subject precedes its verb).
+// Departures: a left subject does not require a compound form (that rule
+// would refuse every simple clause whose subject precedes its verb); the
+// clitics «y» and «en» (relations 72 and 177) may stand before the verb as
+// the object clitics do («j'y vais»); a «ne» refuses the clause only when
+// alone, without the second part of the negation («je ne sors pas» is a
+// clause, «il ne cesse de» keeps the words that admit the lone «ne»).
 bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
   if (ATrait(2057) && !ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, true)) return false;
-  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 52, 102, 203};
+  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 52, 102, 203, 72, 177};
   if (!DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
   if (SArbre* d62 = DonneDependantGauche(62); d62 && d62->DonneCategorie() != 35) return false;
-  if (DonneDependantGauche(203) && this == b && !EstMotDuNoeud(this, 1560) && !EstMotDuNoeud(this, 1583) &&
-      !EstMotDuNoeud(this, 1707))
+  if (DonneDependantGauche(203) && this == b && !DonneDependantDroite(26) && !EstMotDuNoeud(this, 1560) &&
+      !EstMotDuNoeud(this, 1583) && !EstMotDuNoeud(this, 1707))
     return false;
+  for (std::uint16_t r : {72, 177})
+    if (!EstMotClitique(DonneDependantGauche(r))) return false;
   for (std::uint16_t r : {84, 287, 85, 81})
     if (!EstMotClitique(b->DonneDependantGauche(r))) return false;
   return true;

@@ -25,6 +25,12 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Elle rit, il pleure.", "rit", "pleure"},
       {"Je suis fatigué, je vais dormir.", "fatigué", "vais"},
       {"La porte s'ouvre, un homme entre.", "ouvre", "entre"},
+      // A negated second clause, and the clitics «y» and «en» before its verb.
+      {"J'essaie, je ne réussis pas.", "essaie", "réussis"},
+      {"J'ai beau essayer, je n'y arrive pas.", "ai", "arrive"},
+      {"Il pleut, j'y vais.", "pleut", "vais"},
+      {"Il pleut, je n'en veux plus.", "pleut", "veux"},
+      {"Je ne sais pas, je vais voir.", "sais", "vais"},
   };
   std::vector<std::string> phrases;
   for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);

@@ -33,6 +33,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // An error inside either of two clauses joined by a comma, the second one negated.
+      {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
+      {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},
+      {"Elle est fatigué, je ne sors pas.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 9, 16, "fatiguée",
+       "Elle est fatiguée, je ne sors pas."},
       {"Je mangeons une pomme.", "AccordVerbeAvecSujet_P1Sing", 3, 11, "mange", "Je mange une pomme."},
       // The imperative «mange» is of the second person, the indicative is not.
       {"Tu mange trop vite.", "AccordVerbeAvecSujet_P2Sing", 3, 8, "manges", "Tu manges trop vite."},
