@@ -11,11 +11,6 @@
 #include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteCategorieVerbale);
-  return true;
-}
-
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
@@ -61,12 +56,6 @@ bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre*) {
 
 bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionIntroduite);
-  return true;
-}
-
-// No Part gives the verb-side admission its steps: it admits.
-bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetEpitheteDetachee);
   return true;
 }
 
