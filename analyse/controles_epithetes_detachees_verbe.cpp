@@ -161,8 +161,11 @@ bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre* participe, SArbr
   return e->EstSansMarquesAppariees() && !EstMotDuNoeud(e, MotFixeSeulAdj);
 }
 
-// Only the verbal modes are known: a head without one admits none.
-bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre* v, SArbre*) { return v->DonneTraitsVerbaux() != 0; }
+// Only the verbal modes are known: a head that is neither a verb nor a
+// participle and has no verbal mode admits no detached epithet.
+bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre* v, SArbre*) {
+  return v->EstVerbe() || v->DonneTraitsVerbaux() != 0 || ACategorieDeMot(v, 205) || ACategorieDeMot(v, 208);
+}
 
 bool ContexteAnalyse::EstVerbeSansEpitheteDetachee(SArbre* x, SArbre* y) {
   if (EstMotDuNoeud(y, MotFixeFaireV)) return true;
