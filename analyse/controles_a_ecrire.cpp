@@ -54,16 +54,6 @@ bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
 
 // ---- Epithet checks (analyse/controles_epithetes.cpp) ----
 
-bool ContexteAnalyse::RefuseEpitheteCommune(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteCommune);
-  return false;
-}
-
-bool SArbre::EstNomSansEpithete() {
-  VERBULE_A_ECRIRE(SArbre::EstNomSansEpithete);
-  return false;
-}
-
 // ---- Presentatives and places ----
 
 // ---- Governed complements and introduced complements ----

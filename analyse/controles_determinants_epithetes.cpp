@@ -2,11 +2,12 @@
 // inflection information, compared magnitudes («un plus grand nombre»), a
 // number before a proper noun, and the detached epithet on a verb or noun
 // head.
+#include "analyse/controles_determinants_epithetes.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/coordonnant.h"
 #include "analyse/controles_complements.h"
-#include "analyse/controles_determinants_epithetes.h"
+#include "analyse/controles_epithetes_detachees_verbe.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_noms_determinants_temps.h"
@@ -22,6 +23,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 
@@ -50,21 +52,27 @@ bool EstAutreLectureDeNombreDifferent(Mot* autre, Mot* mot) {
          (autre->DonneGenre() & mot->DonneGenre()) && autre->DonneChaineTexte() == mot->DonneChaineTexte();
 }
 
-// A measure noun quantified by a left dependant 215 with an adjective, or a
-// masculine singular determiner without trait 1066 while the noun's
-// ordinal-like left epithet is an adjective.
-bool EstMesureQuantifiee(SArbre* h, SArbre* x) {
-  if (!(h->AInfoFlexion(1703) || h->AInfoFlexion(1717)) || !h->DonneDependantGauche(215)) return false;
-  if (ACategorieDeMot(x, 51) && EstAdjectifDeTraitsQualifiants(x)) return true;
-  SArbre* e = h->DonneDependantGauche(151);
-  return x->DonneGenreLex() == 1 && x->DonneNombreLex() == 1 && !x->ATrait(1066) && ACategorieDeMot(e, 51) &&
-         EstAdjectifDeTraitsQualifiants(e);
+bool EstDeterminantDeTrait1072Ou1068Pluriel(Mot* m) {
+  return m->ATrait(1072) || (m->ATrait(1068) && m->DonneNombre() == 2);
+}
+
+// The determiner itself, or a word varying in gender right after it («les
+// petites»); one step only, so that the search stays linear.
+bool EstDeterminantVariable(Mot* m) {
+  return EstDeterminantDeTrait1072Ou1068Pluriel(m) ||
+         (m->VarieEnGenre() && m->TrouveMotAGauche(EstDeterminantDeTrait1072Ou1068Pluriel, false, false));
 }
 
 }  // namespace
 
+bool EstOrdinalOuApresDeterminant(SArbre* n) {
+  if (n->DonneCategorie() == 73) return false;
+  return n->TrouveMotPrecedent(EstDeterminantVariable) || n->DonneDependantGauche(32);
+}
+
 bool EstPeriodeAvecAdjectifRelatif(SArbre* n, SArbre* a) {
-  return n->AInfoFlexionSauf(1711) && (a->EstDernierProchainOuPasse() || EstMotDuNoeud(a, 234) || EstMotDuNoeud(a, 189));
+  return n->AInfoFlexionSauf(1711) &&
+         (a->EstDernierProchainOuPasse() || EstMotDuNoeud(a, 234) || EstMotDuNoeud(a, 189));
 }
 
 bool SArbre::AInfoFlexionNominaleCourante() {
@@ -105,6 +113,21 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
   return n->DependantsTousParmiCodes(false, {150}) && e && e->ATrait(996);
 }
 
+bool SArbre::EstNomSansEpithete() {
+  if (DonneDependantGauche(317) || EstMotDuNoeud(this, 10)) return true;
+  if (AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdverbe36Fiable(m); }, nullptr)) return true;
+  if (AAutreLectureMemeEtendue(EstCroireParticipe205, nullptr) &&
+      TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(206); }))
+    return true;
+  if (AInfoFlexion(1711) && DonneDependantDroite(45)) return true;
+  if (EstPeuAvecComplementAdjacent() && TrouveMotPrecedent(EstTrait1064EtNombreEgal1EtGenreEgal1)) return true;
+  if (!FinitAvecSonMot(false) && TesteNoyauDroit(EstIncidentOuDePlus)) return true;
+  // «en apparence»
+  SArbre* d = DonneDependantDroite(92);
+  return EstMotDuNoeud(d, MotFixeApparence) && d->DonneNombreLex() == 1 && d->DonneDependantGauche(249) &&
+         d->DependantsGaucheTousParmiCodes(false, {249}) && d->FinitAvecSonMot(false);
+}
+
 bool SArbre::AEpitheteTrait975Determinee(SArbre* d) {
   SArbre* e = DonneDependantDroite(150);
   return e && e->ATrait(975) && EstCardinalOuSingulier1064(d);
@@ -119,8 +142,7 @@ bool ContexteAnalyse::EstNomQuantifieAdmis(SArbre* n, SArbre* e, bool pondere) {
     return true;
   }
   if (det && EstNombreCardinal(det) && n->DependantsTousParmiCodes(false, {122}))
-    return det->TrouveMotPrecedent(
-        [](Mot* m) { return m->EstMotFixe(MotFixeDont) && !m->EstOrigineEntre1Et5(false); });
+    return det->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeDont) && !m->EstOrigineEntre1Et5(false); });
   return false;
 }
 
@@ -162,7 +184,7 @@ bool SArbre::EstNombreIncompatibleAvecVariante(SArbre* x) {
   if ((EstMotDuNoeud(x, 486) || EstMotDuNoeud(x, 496)) && x->DonneNombreLex() == 1 && DonneNombreLex() == 2 &&
       !(mot && mot->VarieEnNombre()))
     return false;
-  if (EstMesureQuantifiee(this, x)) return false;
+  if (EstMesureAvecAdjectifBonBeau(x)) return false;
   // 4.
   return !(DonneNombreLex() & x->DonneNombreLex()) && AAutreLectureApparentee(EstAutreLectureDeNombreDifferent);
 }
@@ -196,8 +218,14 @@ bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre* c, SArbre* e) {
 
 bool EstTroisiemePersonneNominale(SArbre* x) {
   switch (x->DonneCategorie()) {
-    case 68: case 122: case 131: case 132: case 133: return false;
-    default: break;
+    case 68:
+    case 122:
+    case 131:
+    case 132:
+    case 133:
+      return false;
+    default:
+      break;
   }
   return (x->DonnePersonne() & 4) && !ArbreEstMotOnOuLOn(x) && !EstNombreDifferentDeUn(x) &&
          !ArbreEstVerbalInfinitifOuCategVerbale(x);

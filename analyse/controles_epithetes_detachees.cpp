@@ -85,6 +85,10 @@ bool EstAdjectifAttributExclu(SArbre* a) {
   return a->ATrait(1003) || a->ATrait(1002) || a->ATrait(3836);
 }
 
+bool ContexteAnalyse::EstAdjectifExcluOuIncomplet(SArbre* a) {
+  return ACategorieDeMot(a, 51) && (EstAdjectifAttributExclu(a) || !EstAdjectifDeTraitsQualifiants(this, a));
+}
+
 bool SArbre::EstLectureDouteuseNominale() {
   SArbre* x = this;
   return ArbreEstLectureDouteuse(x) && x->AAutreLectureMemeEtendue(EstLectureNomProbable, nullptr);
@@ -112,7 +116,7 @@ bool ContexteAnalyse::EstAdjectifNonDetachable(SArbre* a, bool postpose) {
   }
   if (EstMotDuNoeud(a->DonneDependantGauche(25), 313)) {
     if (ACategorieDeMot(a, 208)) return true;
-    if (!ACategorieDeMot(a, 51) || (!EstAdjectifAttributExclu(a) && EstAdjectifDeTraitsQualifiants(c, a))) return true;
+    if (!EstAdjectifExcluOuIncomplet(a)) return true;
   }
   if (!postpose || marques) return false;
   SArbre* membre = a;

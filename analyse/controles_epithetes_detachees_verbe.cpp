@@ -1,11 +1,11 @@
 // The verb side of a detached epithet (relations 152, 153 and the related
 // element 95): whether the verbal head refuses the epithet, the participle
 // head's own refusal, and the verbs that keep a detached complement out.
+#include "analyse/controles_epithetes_detachees_verbe.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_complements_verbe.h"
-#include "analyse/controles_epithetes_detachees_verbe.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -22,12 +22,13 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_pronoms_que.h"
 
+bool EstCroireParticipe205(Mot* m, void*) { return m->EstMotFixe(MotFixeCroire) && m->EstCategorie(205); }
+
 namespace {
 
 bool EstNomProbableLecture(Mot* m, void*) { return EstNomProbable(m); }
 bool EstAdverbeProbableLecture(Mot* m, void*) { return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m); }
 bool EstVerbeProbableLecture(Mot* m, void*) { return EstVerbeFiltreProbable(m); }
-bool EstCroireParticipe205(Mot* m, void*) { return m->EstMotFixe(MotFixeCroire) && m->EstCategorie(205); }
 bool EstLectureQuelconque(Mot*, void*) { return true; }
 bool EstPronom108Ou148(SArbre* n) { return ACategorieDeMot(n, 108) || ACategorieDeMot(n, 148); }
 
@@ -158,6 +159,12 @@ bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre* participe, SArbr
   if (!VerifieAdjectifDetache(e, false) || !RegleRelativeApposee(this, participe, e)) return true;
   if (participe->ATraitSyntaxique(4) || participe->ATraitSyntaxique(8)) return true;
   return e->EstSansMarquesAppariees() && !EstMotDuNoeud(e, MotFixeSeulAdj);
+}
+
+// Only the verbal modes are known: a head that is neither a verb nor a
+// participle and has no verbal mode admits no detached epithet.
+bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre* v, SArbre*) {
+  return v->EstVerbe() || v->DonneTraitsVerbaux() != 0 || ACategorieDeMot(v, 205) || ACategorieDeMot(v, 208);
 }
 
 bool ContexteAnalyse::EstVerbeSansEpitheteDetachee(SArbre* x, SArbre* y) {

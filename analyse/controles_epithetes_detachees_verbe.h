@@ -14,3 +14,7 @@ bool EstEpitheteDetacheeParticipe(SArbre* noeud, std::uint16_t relation);
 // A group of category 286 with a left dependant 131, «de plus» (328), or the
 // comparative «plus» or «moins» (null: false).
 bool EstIncidentOuDePlus(SArbre* noeud);
+class Mot;
+// The reading is the participle (205) of «croire»; the second argument is
+// unused (a reading test of SArbre::AAutreLectureMemeEtendue).
+bool EstCroireParticipe205(Mot* m, void*);

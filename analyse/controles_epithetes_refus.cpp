@@ -56,6 +56,8 @@ bool SArbre::EstModifieurTrait993Ou1056Ou1033() {
   return dependants && (ATrait(993) || ATrait(1056) || ATrait(1033));
 }
 
+bool ContexteAnalyse::RefuseEpitheteCommune(SArbre*, SArbre* adjectif) { return EstAdjectifIncomplet(this, adjectif); }
+
 bool ContexteAnalyse::RefuseAdjectifIncomplet(SArbre*, SArbre* adjectif) {
   return EstMotDuNoeud(adjectif, kTel) || EstAdjectifIncomplet(this, adjectif);
 }
@@ -299,6 +301,13 @@ bool ContexteAnalyse::EstEpitheteExclue(SArbre* nom, SArbre* a, bool drapeau) {
   } else if (EstMotDuNoeud(nom, 1127) && a->DebuteAvecSonMot(false) && nom->TrouveMotPrecedent(EstNomProbable)) {
     return true;
   }
+  // 6. A participle that also reads as a conjugated verb and whose form
+  // does not show which.
+  if (ACategorieDeMot(a, 208) && a->mot->AAutreLectureDeCategorie(151) && a->EstEtatFlexion3Ou27() &&
+      !a->mot->ParticipeTermineParI() && !a->mot->ParticipeTermineParU() &&
+      (!(nom->DonneGenreLex() & 1) || (!a->mot->ParticipeTermineParIT() && !a->mot->ParticipeTermineParIS())) &&
+      !a->EstTrait381AvantGroupeNominal() && !a->mot->ATraitsLexicauxMasqueD())
+    DivisePoidsParDeux();
   // 7.
   if (nom->mot && AAutreLectureMotFixe(nom->mot, 176) && EstMotDuNoeud(a, 258)) return true;
   // 8.

@@ -37,17 +37,14 @@ SArbre* SArbre::DonneDependantGauche199Ou215Ou122() {
   return DonneDependantGauche(122);
 }
 
-bool SArbre::EstCeOuDemonstratif() { return EstMotDuNoeud(this, 1392) || EstCategPronomDemonstratifCaOuMotCeciOuMotCela(); }
-
-namespace {
-
-// «peu» with a right dependant 92 of category 404 starting where «peu» ends.
-bool EstPeuAvecComplementAdjacent(SArbre* n) {
-  SArbre* d = n->DonneDependantDroite(92);
-  return EstMotDuNoeud(n, 1185) && d && d->DonneCategorie() == 404 && n->mot && d->DonneDebut() == n->mot->DonneFin();
+bool SArbre::EstCeOuDemonstratif() {
+  return EstMotDuNoeud(this, 1392) || EstCategPronomDemonstratifCaOuMotCeciOuMotCela();
 }
 
-}  // namespace
+bool SArbre::EstPeuAvecComplementAdjacent() {
+  SArbre* d = DonneDependantDroite(92);
+  return EstMotDuNoeud(this, 1185) && d && d->DonneCategorie() == 404 && mot && d->DonneDebut() == mot->DonneFin();
+}
 
 bool ContexteAnalyse::VerifieApproximationNumerale(SArbre* a, SArbre* n, SArbre* q) {
   // 1. A next number («deux ou trois»).
@@ -60,11 +57,12 @@ bool ContexteAnalyse::VerifieApproximationNumerale(SArbre* a, SArbre* n, SArbre*
     return true;
   }
   // 2.
-  if (EstNombreCardinal(a) || (ArbreEstDeterminantTrait1064Singulier(a) && !EstPeuAvecComplementAdjacent(n)))
+  if (EstNombreCardinal(a) || (ArbreEstDeterminantTrait1064Singulier(a) && !n->EstPeuAvecComplementAdjacent()))
     return true;
   // 3. «quelque … moins».
   if (q->DonneCategorie() != 277 || !EstMotDuNoeud(a, 500)) return false;
-  return !(EstMotDuNoeud(q, 382) && q->mot->EstOrigineEntre1Et5(true) && (EstMotDuNoeud(n, 1268) || EstMotDuNoeud(n, 1016)));
+  return !(EstMotDuNoeud(q, 382) && q->mot->EstOrigineEntre1Et5(true) &&
+           (EstMotDuNoeud(n, 1268) || EstMotDuNoeud(n, 1016)));
 }
 
 bool ContexteAnalyse::VerifieAccordAvecDeterminant(SArbre* x, SArbre* y, bool appliquer) {
@@ -77,7 +75,8 @@ bool ContexteAnalyse::VerifieAccordAvecDeterminant(SArbre* x, SArbre* y, bool ap
   SArbre* autre = nullptr;
   if (!x->DonneDependantExclusif(192, &autre, false) || (autre && !EstMotDuNoeud(autre, 32))) return false;
   // 4.
-  if (!(d->DonneNombreLex() & x->DonneNombreLex()) && !(EstMotDuNoeud(x, 1394) && x->DonneGenreLex() == 2)) return false;
+  if (!(d->DonneNombreLex() & x->DonneNombreLex()) && !(EstMotDuNoeud(x, 1394) && x->DonneGenreLex() == 2))
+    return false;
   // 5.
   if (!(x->DonneGenreLex() & d->DonneGenreLex())) return false;
   // 6.

@@ -130,3 +130,47 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre* n, SArbre* d) {
   // 4.
   return d->DonneCategorie() == 69 && n->ATrait(996) && d->mot && n->mot && d->mot->DonneFin() == n->mot->DonneDebut();
 }
+
+bool EstAdverbeComparatifSeul(SArbre* n) {
+  return (n->DonneCategorie() == 36 || n->DonneCategorie() == 37) && n->FinitAvecSonMot(false) && !n->ATrait(1047);
+}
+
+namespace {
+
+bool EstAvantAutre(Mot* m) {
+  return m->EstCategorie(53) || EstCategPrepositionDeSaufOrigine1A5(m) || m->EstCategorie(71) || m->EstCategorie(69);
+}
+
+bool EstDeterminant53(Mot* m) { return m->EstCategorie(53); }
+
+bool EstAvantMeme(Mot* m) {
+  return m->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(MotFixeEnPrep);
+}
+
+}  // namespace
+
+bool RefuseElementCorrelatif(SArbre* x) {
+  const std::uint16_t cat = x->DonneCategorie();
+  // 1.
+  if (cat == 323 || (ACategorieDeMot(x, 35) && x->DonneDependantDroite(6)) ||
+      x->ChercheDansDependantsDroite(EstAdverbeComparatifSeul, true))
+    return true;
+  // 2. «le même que» keeps its «que».
+  if (cat == 51 && (x->ATrait(996) || (EstMotDuNoeud(x, 146) && !x->TrouveMotPrecedent(EstDeterminant53)) ||
+                    x->DonneDependantDroite(25)))
+    return true;
+  // 3.
+  if (cat == 131 || cat == 144) {
+    SArbre* d = x->DonneDependantDroite(119);
+    if (!d) d = x->DonneDependantDroite(98);
+    SArbre* d115 = x->DonneDependantDroite(115);
+    return !((d && d->DonneCategorie() == 249) || (d115 && d115->DonneCategorie() == 252));
+  }
+  // 4. A bare noun calls «que» only through «autre» or «même».
+  if (cat != 45) return false;
+  SArbre* e = x->DonneDependantGauche(151);
+  if (!e) return true;
+  if (EstMotDuNoeud(e, 32)) return e->TrouveMotPrecedent(EstAvantAutre) != nullptr;
+  if (!EstMotDuNoeud(e, 146)) return true;
+  return e->TrouveMotPrecedent(EstAvantMeme) == nullptr;
+}

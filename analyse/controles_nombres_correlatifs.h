@@ -18,3 +18,11 @@ bool PartageDependantTrait3845(SArbre* x, SArbre* y);
 // word that also reads as a noun, a complement with its own 271 or 147, or
 // a bare «de» complement that reads as a noun of trait 1343 after a measure.
 bool EstComplementNumeralExclu(SArbre* d, SArbre* h);
+// A comparative or correlative adverb (36, 37) standing alone: it ends with
+// its word and lacks trait 1047.
+bool EstAdverbeComparatifSeul(SArbre* n);
+// The head X of a comparative «que» (relation 265) that cannot call it: a
+// group 323, an adverb with its own 6, an adjective of trait 996, «même» or
+// with a 25, a pronoun 131 or 144 without its comparative complement, a bare
+// noun without «autre» or «même» in their places; true refuses.
+bool RefuseElementCorrelatif(SArbre* x);

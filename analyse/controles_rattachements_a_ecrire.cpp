@@ -11,11 +11,6 @@
 #include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteCategorieVerbale);
-  return true;
-}
-
 // Waits on data: its real body
 // admits a modifier that is no sentence adverb (traits 1026, 1027, 3495) and
 // no adverb of group 585 only when it is a preposition or 43 of trait 1256,
@@ -45,12 +40,6 @@ bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre*) {
 
 bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionIntroduite);
-  return true;
-}
-
-// No Part gives the verb-side admission its steps: it admits.
-bool ContexteAnalyse::AdmetEpitheteDetachee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetEpitheteDetachee);
   return true;
 }
 

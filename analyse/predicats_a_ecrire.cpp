@@ -120,8 +120,4 @@
 
 // ---- Clause-joining check and other node predicates ----
 
-bool EstMotSuivantSigle(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSuivantSigle);
-  return false;
-}
 

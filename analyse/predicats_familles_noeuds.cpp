@@ -23,6 +23,10 @@ bool EstNomLieAuNoyauParTrait255(Mot* m, SArbre* n) {
   return m->EstCategorie(45) && n && n->mot && m->ATraitEtendu(n->mot, 255);
 }
 
+bool EstMotSuivantSigle(Mot* m) {
+  return (m->EstCategorie(68) && (m->ATrait(1212) || !m->EstFormeCompatibleVoisine())) || m->EstCategorie(83);
+}
+
 bool EstNomProbableEtConditionEtCondition(Mot* m, SArbre* n) {
   return EstNomProbable(m) && n && (n->DonneGenreLex() & m->DonneGenre()) && (n->DonneNombreLex() & m->DonneNombre());
 }

@@ -22,5 +22,6 @@ bool EstCategNom45EtCondition(Mot* m, SArbre* n);
 // EstNomProbable, and the node's gender (SArbre::DonneGenreLex) shares a bit with the word's gender mask …
 bool EstNomProbableEtConditionEtCondition(Mot* m, SArbre* n);
 
-// a word that may follow an initial in an acronym (not written yet: false)
+// a word that may follow an initial: another initial (83) or a proper noun
+// that is not a neighbouring-form reading, or one of trait 1212
 bool EstMotSuivantSigle(Mot* m);

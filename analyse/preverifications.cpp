@@ -71,6 +71,8 @@ bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
   return true;
 }
 
+bool ContexteAnalyse::AccepteCategorieVerbale(SArbre* n, std::uint16_t) { return n->EstVerbe(); }
+
 bool PreVerifCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) { return VerifieCoocsDuNoeud(n, c, m, f); }
 
 bool CoocsASatisfaites(SCoocs* coocs) { return coocs->conditionsSatisfaites != 0; }

@@ -6,6 +6,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_determinants_epithetes.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -265,9 +266,10 @@ bool RegleGroupe637AvantNom311(ContexteAnalyse*, SArbre* tete, SArbre* dependant
 bool RegleGroupe637AvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1.
   if (!tete->FinitAvecSonMot(false) || !dependant->DependantsDroiteTousParmiCodes(false, {16})) return false;
-  // 2. (A preceding determinative is not looked for yet: such a head is refused.)
+  // 2.
   if (tete->DonneCategorie() == 45) {
-    if (EstMotDuNoeud(tete, 925) || tete->DonneDependantGauche(317) || (AInfo(tete, 1711) && dependant->ATrait(1082)))
+    if (EstMotDuNoeud(tete, 925) || tete->DonneDependantGauche(317) ||
+        (AInfo(tete, 1711) && dependant->ATrait(1082) && !EstOrdinalOuApresDeterminant(dependant)))
       return false;
   } else if (tete->DonneCategorie() == 68 && tete->mot && tete->mot->ATraitLexical34()) {
     return false;

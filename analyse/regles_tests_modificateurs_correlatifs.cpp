@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_nombres_correlatifs.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -23,10 +24,6 @@ bool AInfo(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneI
 // A word calling a correlative (trait 17 or 18) whose clause is not attached yet.
 bool EstTrait17SansDependant261(SArbre* n) { return n->ATraitSyntaxique(17) && !n->DonneDependantDroite(261); }
 bool EstTrait18SansDependant261(SArbre* n) { return n->ATraitSyntaxique(18) && !n->DonneDependantDroite(261); }
-// A comparative or correlative adverb standing alone.
-bool EstAdverbeComparatifSeul(SArbre* n) {
-  return (n->DonneCategorie() == 36 || n->DonneCategorie() == 37) && n->FinitAvecSonMot(false) && !n->ATrait(1047);
-}
 
 bool RefusesCorrelativesUsuelles(SArbre* tete, SArbre* dependant) {
   return dependant->ATraitSyntaxique(16) || dependant->ATraitSyntaxique(53) ||
@@ -395,6 +392,8 @@ bool RegleCorrelativeFormeComposeeQue(ContexteAnalyse* c, SArbre* tete, SArbre* 
 // ---- Relation 265: the comparative «que» ---------------------------------------------------
 
 bool RegleQueCorrelatifComparatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (RefuseElementCorrelatif(tete)) return false;
   // 2.
   if (SArbre* r285 = tete->DonneDependantDroite(285);
       r285 && !r285->ATraitSyntaxique(20) && !r285->ATraitSyntaxique(21) && dependant->DonneDebut() == r285->DonneFin())
@@ -455,7 +454,8 @@ bool EstNomPropre1415Autre(Mot* m, void*) { return EstCategNomPropre68EtTrait141
 
 // A place name that is no name of trait 1415, nor may be read as one.
 bool EstLieuDeQuartier(ContexteAnalyse* c, SArbre* n) {
-  return c->VerifieNomDeLieu(n, true) && !n->ATrait(1415) && !n->AAutreLectureMemeEtendue(EstNomPropre1415Autre, nullptr);
+  return c->VerifieNomDeLieu(n, true) && !n->ATrait(1415) &&
+         !n->AAutreLectureMemeEtendue(EstNomPropre1415Autre, nullptr);
 }
 
 }  // namespace
@@ -472,7 +472,8 @@ bool RegleApproximationNombre(ContexteAnalyse*, SArbre* tete, SArbre*) {
 
 // «que» for a relative pronoun after a verb that awaits one (syntactic trait 19).
 bool RegleRelativeQueFautive(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (dependant->ATraitSyntaxique(57) || !tete->ATraitSyntaxique(19) || !c->VerifieRelativeQueAvecOption(tete, dependant))
+  if (dependant->ATraitSyntaxique(57) || !tete->ATraitSyntaxique(19) ||
+      !c->VerifieRelativeQueAvecOption(tete, dependant))
     return false;
   c->traitsAEnlever.Mets(MasqueTrait(19), true);
   return true;
@@ -532,4 +533,3 @@ bool RegleInterrogationQuEstCeQue(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   if (!dependant->TermineLaPhrase(c)) c->MultipliePoids(102);
   return AInfo(tete, 1511);
 }
-

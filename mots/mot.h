@@ -276,6 +276,9 @@ class Mot : protected ChampsMot {
   void MetsTraitsLexicaux(const TraitsLexicaux& masque, bool oui) { traitsLexicaux_.Mets(masque, oui); }
   // The lexical traits meet the four blocking bits (33 to 36).
   bool ATraitsLexicauxBloquants() const { return traitsLexicaux_.Intersecte(kMasqueTraits33a36); }
+  // The lexical traits meet the mask that keeps an ambiguous participle from
+  // losing weight as an epithet.
+  bool ATraitsLexicauxMasqueD() const;
   const TraitsLexicaux& DonneTraitsLexicaux() const { return traitsLexicaux_; }
   const TraitsLexicaux& DonneTraitsLexicauxSauves() const { return traitsLexicauxSauves_; }
 #define VERBULE_OPERATIONS_TRAIT(n)                                                   \

@@ -96,3 +96,8 @@ Mot* Mot::DonneMotStandard() const {
   VERBULE_A_ECRIRE(Mot::DonneMotStandard);
   return nullptr;
 }
+
+bool Mot::ATraitsLexicauxMasqueD() const {
+  VERBULE_A_ECRIRE(Mot::ATraitsLexicauxMasqueD);
+  return false;
+}

@@ -34,6 +34,8 @@ bool EstVerbeOuAuxiliaire206OuConjonction170Ou175(Mot* m) {
   return VerbeOu206(m) || m->EstCategorie(170) || m->EstCategorie(175);
 }
 bool EstVerbeFiltre(Mot* m) { return Filtre(m); }
+// The further test is not known: the filtered verb reading alone.
+bool EstLectureVerbaleFiltree(Mot* m) { return Filtre(m); }
 bool EstVerbeFiltreOuCategParticipePasse205(Mot* m) { return Filtre(m) || m->EstCategorie(205); }
 bool EstCategVerbeEtTrait2681(Mot* m) { return Verbe(m) && m->ATrait(2681); }
 bool EstCategVerbeEtTraits2662Et2637Et2663(Mot* m) {

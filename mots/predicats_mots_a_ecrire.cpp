@@ -79,11 +79,6 @@ bool SontFormesCompatibles(Mot*, Mot*) {
 
 // ---- Adjective and past-participle word predicates ----
 
-bool EstLectureVerbaleFiltree(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureVerbaleFiltree);
-  return false;
-}
-
 // ---- Pronoun word predicates ----
 
 // ---- Adverb and negation word predicates ----

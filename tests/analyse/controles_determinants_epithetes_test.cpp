@@ -18,6 +18,7 @@ using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 using essai::PhraseDeNoeuds;
+using essai::PhraseDeRegles;
 
 class DeterminantsEpithetes : public ::testing::Test {
  protected:
@@ -96,6 +97,88 @@ TEST_F(DeterminantsEpithetes, EpitheteDeTroisiemePersonne) {
   c_.ReinitialiseEtat();
   c_.VerifieEpitheteDeTroisiemePersonne(enfants, elles, true);
   EXPECT_EQ(c_.poids, 64);
+}
+
+// The nouns that take no epithet after them: «°», a noun that also reads as
+// a sure comparative adverb, a period noun with a complement 45, a noun with
+// a left dependant 317, «un peu de» with its complement; a plain noun, a
+// doubtful adverb reading and a period noun alone take one.
+TEST_F(DeterminantsEpithetes, NomSansEpithete) {
+  struct Cas {
+    const char* nom;
+    Lu lu;
+    Lu autre;                // another reading of the noun's token (category 0: none)
+    std::uint16_t relation;  // a dependant of that relation (0: none); 317 on the left
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"nom simple", {.categorie = 45}, {}, 0, false},
+      {"«°»", {.categorie = 45, .fixe = 10}, {}, 0, true},
+      {"aussi adverbe comparatif", {.categorie = 45}, {.categorie = 36}, 0, true},
+      {"adverbe comparatif douteux", {.categorie = 45}, {.categorie = 36, .origine = 3}, 0, false},
+      {"période avec complément 45", {.categorie = 45, .infos = {1711}}, {}, 45, true},
+      {"période seule", {.categorie = 45, .infos = {1711}}, {}, 0, false},
+      {"dépendant gauche 317", {.categorie = 45}, {}, 317, true},
+  };
+  for (const Cas& k : cas) {
+    PhraseDeRegles g({"x", "nom", "y"});
+    Lu lu = k.lu;
+    lu.position = 1;
+    SArbre* nom = g.Feuille(lu);
+    if (k.autre.categorie) {
+      Lu autre = k.autre;
+      autre.position = 1;
+      g.lectures.Ajoute(autre);
+    }
+    if (k.relation == 317)
+      nom = g.AttacheAGauche(nom, g.Feuille({.categorie = 35}), 317, 45);
+    else if (k.relation)
+      nom = g.Attache(nom, g.Feuille({.categorie = 45, .position = 2}), k.relation, 45);
+    ASSERT_TRUE(nom) << k.nom;
+    EXPECT_EQ(nom->EstNomSansEpithete(), k.refuse) << k.nom;
+  }
+  // «un peu (de) sel»: the masculine singular determiner before «peu» refuses.
+  for (const bool determine : {true, false}) {
+    PhraseDeRegles g({"un", "peu", "sel"});
+    if (determine) g.Feuille({.categorie = 53, .traits = {1064}, .genre = 1, .nombre = 1});
+    SArbre* peu = g.Feuille({.categorie = 45, .position = 1, .fixe = 1185});
+    SArbre* sel = g.Feuille({.categorie = 45, .position = 2});
+    sel->MetsCategorie(404);
+    peu = g.Attache(peu, sel, 92, 45);
+    ASSERT_TRUE(peu);
+    EXPECT_EQ(peu->EstNomSansEpithete(), determine) << determine;
+  }
+}
+
+// An adjective before a period noun after a determiner: «les derniers
+// (jours)», «les toutes premières (heures)» pass; a bare one, one after an
+// indefinite singular determiner and an ordinal of category 73 do not.
+TEST_F(DeterminantsEpithetes, OrdinalOuApresDeterminant) {
+  struct Cas {
+    const char* nom;
+    std::vector<Lu> avant;  // the readings before the adjective, one a token
+    std::uint16_t categorie;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"les derniers", {{.categorie = 53, .traits = {1072}, .nombre = 2}}, 51, true},
+      {"des derniers (1068 pluriel)", {{.categorie = 53, .traits = {1068}, .nombre = 2}}, 51, true},
+      {"un dernier (1068 singulier)", {{.categorie = 53, .traits = {1068}, .nombre = 1}}, 51, false},
+      {"les toutes premières",
+       {{.categorie = 53, .traits = {1072}, .nombre = 2}, {.categorie = 51, .position = 1, .genre = 3}},
+       51,
+       true},
+      {"sans déterminant", {{.categorie = 45}}, 51, false},
+      {"ordinal 73", {{.categorie = 53, .traits = {1072}, .nombre = 2}}, 73, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", "y", "z"});
+    for (const Lu& a : k.avant) l.Ajoute(a);
+    const int position = static_cast<int>(k.avant.size());
+    SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = position}));
+    adjectif->MetsCategorie(k.categorie);
+    EXPECT_EQ(EstOrdinalOuApresDeterminant(adjectif), k.admis) << k.nom;
+  }
 }
 
 // The subject of a detached epithet's verb: a third-person noun agrees, «on»

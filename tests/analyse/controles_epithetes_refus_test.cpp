@@ -84,8 +84,10 @@ TEST_F(EpithetesRefus, ModifieurTrait993) {
   EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 36}))->EstModifieurTrait993Ou1056Ou1033());
   // Dependants other than 170 take it off.
   SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
-  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 36, .traits = {1056}}), {Droite(x, 170)})->EstModifieurTrait993Ou1056Ou1033());
-  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 36, .traits = {1056}}), {Droite(x, 92)})->EstModifieurTrait993Ou1056Ou1033());
+  EXPECT_TRUE(
+      l.Noeud(l.Ajoute({.categorie = 36, .traits = {1056}}), {Droite(x, 170)})->EstModifieurTrait993Ou1056Ou1033());
+  EXPECT_FALSE(
+      l.Noeud(l.Ajoute({.categorie = 36, .traits = {1056}}), {Droite(x, 92)})->EstModifieurTrait993Ou1056Ou1033());
 }
 
 TEST_F(EpithetesRefus, PaireInfoFlexion1547) {
@@ -166,6 +168,35 @@ TEST_F(EpithetesRefus, EpitheteDeNomPropre) {
   SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
   SArbre* nom = l.Noeud(l.Ajoute({.categorie = 68}), {Droite(x, 271)});
   EXPECT_TRUE(c_.RefuseEpitheteDeNomPropre(nom, l.Noeud(l.Ajoute({.categorie = 51, .position = 2}))));
+}
+
+// A participle put for a conjugated verb of the same form («une pomme
+// mangé»: class code 3 or 27) keeps half its weight as an epithet; one that
+// no repair made, or with no verbal reading beside it, keeps it all.
+TEST_F(EpithetesRefus, ParticipeAmbiguAPoidsReduit) {
+  struct Cas {
+    const char* nom;
+    int code;
+    bool verbe;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"code 3 avec lecture verbale", 3, true, 64},
+      {"code 27 avec lecture verbale", 27, true, 64},
+      {"sans code", 0, true, 128},
+      {"sans lecture verbale", 3, false, 128},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"pomme", "mangé"});
+    SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .genre = 2, .nombre = 1}));
+    Mot* participe = l.Ajoute({.categorie = 208, .position = 1, .genre = 2, .nombre = 1});
+    participe->MetsCodeFormeVerbale(k.code);
+    if (k.verbe) l.Ajoute({.categorie = 151, .position = 1, .modes = 64, .personnes = 4});
+    c_.ReinitialiseEtat();
+    c_.poids = 128;
+    EXPECT_FALSE(c_.EstEpitheteExclue(nom, l.Noeud(participe), false)) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
 }
 
 // The epithet after a complement: admitted after a bare complement, refused
