@@ -27,7 +27,7 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"La porte s'ouvre, un homme entre.", "ouvre", "entre"},
       // A negated second clause, and the clitics «y» and «en» before its verb.
       {"J'essaie, je ne réussis pas.", "essaie", "réussis"},
-      {"J'ai beau essayer, je n'y arrive pas.", "ai", "arrive"},
+      {"J'ai beau essayer, je n'y arrive pas.", "ai beau", "arrive"},
       {"Il pleut, j'y vais.", "pleut", "vais"},
       {"Il pleut, je n'en veux plus.", "pleut", "veux"},
       {"Je ne sais pas, je vais voir.", "sais", "vais"},
