@@ -46,6 +46,13 @@ constexpr std::u16string_view kTextesJetonCeSe[] = {u"c", u"s", u"ces", u"ses"};
 // Where a class-1 proposal ends: the first of these found at the token.
 constexpr std::u16string_view kTextesCeSeEtendus[] = {u"c'est", u"s'est", u"ces", u"ses"};
 
+// A noun joined by a hyphen to «-ci» or «-là» (the particle spans the hyphen
+// token): «jours-ci», not «amis là» nor «affaires là-bas».
+bool EstParticuleLiee(Mot* m) { return m->EstCategorie(34) && m->DonneFin() - m->DonneDebut() == 2; }
+bool EstNomSuiviDeParticuleLiee(Mot* m) {
+  return m->EstCategorie(45) && m->TrouveMotADroite(EstParticuleLiee, false, false);
+}
+
 bool EstMotEtreV3Sg(Mot* m) { return EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(m); }
 
 // The typed blanks after token b − 1 (none in states 1 and 2).
@@ -287,7 +294,31 @@ void Analex::ProposeEtEstNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, 
 }
 
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
-  if (!segment_ || !phrase_ || !ReglagesLing::CorrectionNeuronaleActive(contexte_)) return;
+  if (!segment_ || !phrase_) return;
+  if (!ReglagesLing::CorrectionNeuronaleActive(contexte_)) {
+    // Without the network, a typed «ses» before a noun joined to «-ci» or
+    // «-là» is the class-1 case its context settles alone: «ces» is proposed
+    // as the network's proposal would be.
+    for (int i = debutSegment_; i < finSegment_; ++i) {
+      Mot* ses = nullptr;
+      for (Mot* m : LecturesParDebut(i))
+        if (m->DonneOrigine() == 0 && m->EstNonElimine() && m->EstMotFixe(MotFixeSonDet) &&
+            EstMotCeDetOuSonDetEtNombreEgal2(m) && m->TrouveMotADroite(EstNomSuiviDeParticuleLiee, false, false)) {
+          ses = m;
+          break;
+        }
+      if (!ses) continue;
+      ListeMots lus;
+      CreeMotsPourChaine(lus, kdt::ChaineN(u"ces"), false, true, false, false, 11, false, 0);
+      for (Mot* p : lus) {
+        bool prise = false;
+        if (EstMotCeDetOuSonDetEtNombreEgal2(p)) ProposeCeSeNeuronal(contexte, p, i, ses->DonneFin(), 0, prise);
+        if (!prise) delete p;
+      }
+      lus.clear();
+    }
+    return;
+  }
   AnalyseNeuronale::DetectionMotsManquantsFR* detecteur = DonneDetecteurMotsManquants();
   const Segment* predictions = segment_->PremierAncetreAvecResultatsMotsManquants();
   if (!detecteur || !predictions || predictions->DonneResultatsMotsManquants().empty()) return;
@@ -381,3 +412,4 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
     lus.clear();
   }
 }
+

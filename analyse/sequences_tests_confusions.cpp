@@ -315,11 +315,23 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 
 // ---- «ce» / «se», «ça» / «son», «donc» / «dont» ------------------------------------------------
 
-// The subject «ce» typed for «se».
+namespace {
+bool EstPronomSujetPersonne3(Mot* m) { return EstCategPronomPersonnel113(m) && m->DonnePersonnes() == 4; }
+}  // namespace
+
+// The subject «ce» typed for «se». Before «est», only «C'est-il» or a third
+// person subject pronoun and a participle («il c'est trompé»): «c'est fini»
+// stays.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
-    if (!m->CommenceParMajuscule() || !Suivant(p, EstCategPronomPersonnel113)) return false;
-    *confiance = 100;
+    if (m->CommenceParMajuscule() && Suivant(p, EstCategPronomPersonnel113)) {
+      *confiance = 100;
+      return true;
+    }
+    if (m->CommenceParMajuscule() || !Precedent(m, EstPronomSujetPersonne3) ||
+        !Suivant(p, EstCategParticipePasse205OuAuxiliaire207))
+      return false;
+    *confiance = 70;
     return true;
   }
   if (!Suivant(m, EstVerbeOuPronomAvantVerbe)) return false;

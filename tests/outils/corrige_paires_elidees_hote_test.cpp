@@ -40,6 +40,10 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"Il c’arrête.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Elle c’habille vite.", {"5-7 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"On c’amuse bien.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // «c’est» after a subject pronoun and before a participle: «s’est».
+      {"Il c’est trompé de chemin en rentrant.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Elle c’est levée tard ce matin.", {"5-7 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"On c’est trompé de route.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
   });
 }
 
@@ -47,7 +51,9 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
   for (const char* phrase : {"Il m’a dit la vérité.", "Ma mère est venue.", "Mon ami est parti.",
                              "Mes amis sont là.", "Ta sœur chante.", "Ces livres sont lourds.",
                              "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère.",
-                             "Il s’arrête.", "C’est une belle journée.", "C’était hier."}) {
+                             "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
+                             "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
+                             "Je pense que c’est fini.", "Il dit que c’est réglé."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

@@ -72,6 +72,25 @@ TEST(HomophonesHote, SEstPourCEst) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// «ses» before a noun joined to «-ci» or «-là»: «ces» is proposed over the
+// typed word, named by the message; the possessive elsewhere (a «là» apart,
+// «là-bas»), and «ces» with its particle, stay.
+TEST(HomophonesHote, SesPourCesDevantUneParticule) {
+  for (const auto& [t, debut] : std::vector<std::pair<const char*, int>>{
+           {"Il fait très froid ses jours-ci.", 19}, {"J'aime beaucoup ses chansons-là.", 16},
+           {"Ses jours-là sont passés.", 0}}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "Conf_CorrNeuronaleCes") << t;
+    EXPECT_EQ(v[0].debut, debut) << t;
+    EXPECT_EQ(v[0].fin, debut + 3) << t;
+    EXPECT_NE(v[0].message.find("ces"), std::string::npos) << v[0].message;
+  }
+  for (const char* t : {"Il fait très froid ces jours-ci.", "J'aime beaucoup ces chansons-là.",
+                        "Il aime ses chansons.", "Il range ses affaires là-bas.", "Elle a vu ses amis là."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 // Word-sequence rules on everyday homophones and slips: the detection on the
 // typed word with its suggestion, among the others, and nothing of that name
 // on the correct twin.
