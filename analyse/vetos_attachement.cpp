@@ -798,9 +798,11 @@ bool EstApresNomOuNomPropre(const Mot* m) {
   // A head ending with the «a» proposed over a typed «à» right after a noun
   // or a name takes what follows as its own: the preposition is the reading
   // the head replaces.
-  const bool apresAvoirPropose = !teteADroite && tete->mot && tete->mot->DonneFin() == n->DonneDebut() &&
-                                 EstAvoirProposePourA(tete->mot) && EstApresNomOuNomPropre(tete->mot);
-  if (refusable && !apresAvoirPropose && prepositionAvant()) {
+  auto apresAvoirPropose = [&] {
+    return !teteADroite && tete->mot && tete->mot->DonneFin() == n->DonneDebut() && EstAvoirProposePourA(tete->mot) &&
+           EstApresNomOuNomPropre(tete->mot);
+  };
+  if (refusable && prepositionAvant() && !apresAvoirPropose()) {
     if (categorie == 109 || categorie == 112) return true;
     if (MotFixe(n, 370) && !mot->EstOrigineEntre1Et5(true) && n->EstSansDependantPropre(false)) return true;
     if (EstCategorieDansGroupe(categorie, 632) && c != 193) {
