@@ -166,7 +166,8 @@ bool VerifieDeterminantDAdjectif(ContexteAnalyse* c, SArbre* g, SArbre* d) {
 
 // An adjectival group takes a determiner when it is graded («le plus
 // grand»); another one only when both agree («les mêmes», «la première»; not
-// «son malades»): the lexicon marks no comparative adjective.
+// «son malades») and, when the adjective has complements, its word has no
+// noun reading: the lexicon marks no comparative adjective.
 bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre* d) {
   if (!groupe || !d) return true;
   if (groupe->EstCoordination()) {
@@ -181,6 +182,9 @@ bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre
       !EstAdjectifDeTraitsQualifiants(this, groupe))
     return true;
   if (groupe->EstTrait993OuAvecAdverbeComparatif()) return !VerifieDeterminantDAdjectif(this, groupe, d);
+  // An ungraded adjective with a complement of its own is a noun when its
+  // word reads as one: «Mon voisin à une maison» is no determined adjective.
+  if (!groupe->FinitAvecSonMot(false) && groupe->mot && groupe->mot->AAutreLectureDeCategorie(45)) return true;
   auto differe = [](std::uint8_t a, std::uint8_t b) { return (a == 1 || a == 2) && (b == 1 || b == 2) && a != b; };
   return differe(d->DonneNombreLex(), groupe->DonneNombreLex()) || differe(d->DonneGenreLex(), groupe->DonneGenreLex());
 }

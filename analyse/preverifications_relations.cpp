@@ -802,6 +802,19 @@ bool PreVerifImperatifSeul(Maman* m) {
   return n->mot->DonneAttributOctet() == 0;
 }
 
+// A sentence-initial imperative that also reads as a proper noun, right
+// before an «à» over which «a» was proposed («Pierre à une voiture»): the
+// name is more likely the subject of «a»; the verbal analysis is lowered.
+void PreVerifImperatifNomPropreAvantA(Maman* m) {
+  SArbre* n = m->noeud;
+  if (!EstRacine(m) || !n->EstVerbe() || !(Modes(n) & 8) || !n->mot || !CommenceLaPhrase(n) ||
+      !n->AAutreLectureMemeEtendue([](Mot* w, void*) { return w->EstCategorie(68); }, nullptr))
+    return;
+  const Mot* a = n->mot->TrouveMotADroite(EstAvoirProposePourA, false, false);
+  if (a && a->DonneDebut() == n->mot->DonneFin())
+    MultipliePoidsArbre(n, m, 50, "Le Poids de cet arbre vient d’être baissé de 50% (impératif ou nom propre)");
+}
+
 bool PreVerifAllerInfinitif(Maman* m) {
   SArbre* n = m->noeud;
   SArbre* parent = Parent(m);
@@ -945,6 +958,25 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
                         "avec proto sur analyse nominale)");
     i->SignaleDetection(TypeDetectionArbre("AlerteConfPrepAAuxA"), nullptr, 0, nullptr, m);
     return;
+  }
+  // «à» for which the sequence rules proposed «a», after a noun with a
+  // possessive or a name («Pierre»), before a group that reads as an object rather than the
+  // noun's complement: one without the definite article («Mon voisin à une
+  // maison», «Mon père à raison») or with its own complement («Mon fils à
+  // peur du noir»). The noun analysis gives the verbal one its chance.
+  if (!EstNoeudCategorie(g, 419) && EstMotCategorie(i, 5) && i->AAutreLectureMemeEtendue([](Mot* w, void*) { return EstAvoirProposePourA(w); }, nullptr)) {
+    SArbre* detG = g->DonneDependantGauche(122);
+    SArbre* detX = x->DonneDependantGauche(122);
+    const bool nomPropre =
+        !detX && (EstMotCategorie(x, 68) ||
+                  x->AAutreLectureMemeEtendue([](Mot* w, void*) { return w->EstCategorie(68); }, nullptr));
+    if (((detX && detX->ATrait(1072)) || nomPropre) &&
+        (!detG || !detG->ATrait(1066) || g->DonneDependantDroite(92) || g->DonneDependantDroite(94))) {
+      MultipliePoidsArbre(x, m, 50,
+                          "Le Poids de cet arbre vient d’être baissé de 50% (ASN "
+                          "face à «a» proposé)");
+      return;
+    }
   }
   if (!EstNoeudCategorie(g, 419)) return;
   if (x->ATrait(2529)) return;
@@ -1219,6 +1251,7 @@ bool PreVerifParRelation(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
   if (ArbreEstSuivreConjugueSingulier(n) && c->EvalueEtrePlutotQueSuivre(n, false, m)) return false;
   if (!PreVerifNomPropreVille(m) || !PreVerifRelative(c, m) || !PreVerifTrait2681(m)) return false;
   PreVerifTuFam(m);
+  PreVerifImperatifNomPropreAvantA(m);
   if (!PreVerifImperatifSeul(m) || !PreVerifAllerInfinitif(m) || !PreVerifAvoirEloigne(m) ||
       !PreVerifMasqueTraits(m, drapeau) || !PreVerifVousSingulier(c, m, drapeau) || !PreVerifTrait54(m) ||
       !PreVerifLectureNouvelle(m))

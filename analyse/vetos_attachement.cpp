@@ -771,6 +771,12 @@ namespace {
 
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
+// A noun or proper-noun reading ends right where the reading starts.
+bool EstApresNomOuNomPropre(const Mot* m) {
+  const Mot* g = m->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) || w->EstCategorie(68); }, false, false);
+  return g && g->DonneFin() == m->DonneDebut();
+}
+
 [[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
                                                  Analyseur::VueArbrePaire* paire) {
   Mot* const mot = n->mot;
@@ -789,7 +795,14 @@ namespace {
     }
     return paire->prepositionAvant;
   };
-  if (refusable && prepositionAvant()) {
+  // A head ending with the «a» proposed over a typed «à» right after a noun
+  // or a name takes what follows as its own: the preposition is the reading
+  // the head replaces.
+  auto apresAvoirPropose = [&] {
+    return !teteADroite && tete->mot && tete->mot->DonneFin() == n->DonneDebut() && EstAvoirProposePourA(tete->mot) &&
+           EstApresNomOuNomPropre(tete->mot);
+  };
+  if (refusable && prepositionAvant() && !apresAvoirPropose()) {
     if (categorie == 109 || categorie == 112) return true;
     if (MotFixe(n, 370) && !mot->EstOrigineEntre1Et5(true) && n->EstSansDependantPropre(false)) return true;
     if (EstCategorieDansGroupe(categorie, 632) && c != 193) {

@@ -170,3 +170,7 @@ bool EstVerbePremierGroupe(Mot* m) {
   const auto* verbe = dynamic_cast<const Mot_Verbe*>(m);
   return verbe && verbe->DonneGroupe() == 1;
 }
+
+bool EstAvoirProposePourA(Mot* m) {
+  return m->EstMotFixe(1569) && m->EstOrigine3(true) && (m->EstCategorie(151) || m->EstCategorie(206));
+}

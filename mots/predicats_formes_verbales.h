@@ -126,3 +126,5 @@ bool EstSuiviVerbeDeuxiemePluriel(Mot* m);
 bool EstSuiviVerbePremierPluriel(Mot* m);
 // category 184 (CategVirgule) and a reading to the left that passes EstVerbeFiltreEtAutres
 bool EstCategVirguleApresVerbe(Mot* m);
+// the uncertain «avoir» (verb or auxiliary, origin 3) that a sequence rule proposed over a typed «à»
+bool EstAvoirProposePourA(Mot* m);

@@ -57,6 +57,31 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// «à» typed for «a» after a noun subject: the noun analysis with «à» as the
+// noun's complement, an adjective taking the determiner, or an imperative
+// read in a first name give way to «avoir». A noun's own complement with «à»
+// and «à» after a verb stay.
+TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"Mon voisin à une très grande maison.", "Mon voisin a une très grande maison."},
+      {"Ma sœur à trois enfants.", "Ma sœur a trois enfants."},
+      {"Mon fils à peur du noir.", "Mon fils a peur du noir."},
+      {"Mon père à raison.", "Mon père a raison."},
+      {"Pierre à une voiture rouge.", "Pierre a une voiture rouge."},
+  };
+  for (const auto& [texte, correcte] : cas) {
+    const auto v = DetectionsHote(texte);
+    ASSERT_EQ(v.size(), 1u) << texte;
+    EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir") << texte;
+    EXPECT_EQ(v[0].texte, "à") << texte;
+    EXPECT_EQ(v[0].suggestion, "a") << texte;
+    EXPECT_TRUE(DetectionsHote(correcte).empty()) << correcte;
+  }
+  for (const char* t : {"Je pense à une voiture rouge.", "Il tient à sa maison.", "Pierre, à table !",
+                        "Une tasse à café.", "Un homme à la mer.", "Une maison à deux étages.", "Mes parents à la plage."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 // «s’est» typed for «c’est»: the pronoun «ce» is proposed over «s’», elided
 // as typed («c’»); «se» before a verb it belongs to stays.
 TEST(HomophonesHote, SEstPourCEst) {
