@@ -229,10 +229,13 @@ bool ObjetNominalAvantLeVerbe(SArbre* verbe) {
 }
 
 // A tree that rules and checks have lowered this much (below half its
-// weight) is a reading of last resort: its agreements are not reported.
-bool EstArbreDouteux(Maman* m) {
+// weight) is a reading of last resort: its agreements are not reported. A
+// subject and verb that disagree have already halved the tree that holds
+// them (`ContexteAnalyse::VerifieAccordSujetVerbe`): that halving is the
+// mismatch itself, not a doubt on the tree, and is left out of the measure.
+bool EstArbreDouteux(Maman* m, bool sujetDiscordant = false) {
   Maman* racine = m ? m->DonneRacine() : nullptr;
-  return !racine || !racine->noeud || racine->noeud->poids < 64;
+  return !racine || !racine->noeud || racine->noeud->poids < (sujetDiscordant ? 32 : 64);
 }
 
 // The subject's determiner and noun disagree in number («Les pseudo»): the
@@ -290,13 +293,16 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // The element «c'est» highlights before «que» (relation 11) is the clause's
   // object by construction («C'est Paul que tout le monde connaît»).
   const bool miseEnRelief = lienVerbe && lienVerbe->relation == 11;
-  if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) || EstArbreDouteux(m)) return;
+  if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) || !m) return;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
   if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
-  // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
+  bool discordant = false;
+  VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, false, &discordant, complet, nullptr);
+  if (EstArbreDouteux(m, discordant)) return;
+  // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   Maman* racine = m->DonneRacine();
   // A coordination is judged by its members above (a shared subject may
   // lower the tree when a member disagrees with the first one); a member

@@ -36,6 +36,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},
+      // A subject and verb that differ in person and number, with a clitic between them that costs the
+      // tree a little weight of its own.
+      {"Je n'y vont pas.", "AccordVerbeAvecSujet_P1Sing", 7, 11, "vais", "Je n'y vais pas."},
+      {"Il pleut, je n'y vont pas.", "AccordVerbeAvecSujet_P1Sing", 17, 21, "vais", "Il pleut, je n'y vais pas."},
+      {"Nous n'y va pas.", "AccordVerbeAvecSujet_P1Plur", 9, 11, "allons", "Nous n'y allons pas."},
+      {"Tu n'y va pas.", "AccordVerbeAvecSujet_P2Sing", 7, 9, "vas", "Tu n'y vas pas."},
+      {"Nous n'en veut pas.", "AccordVerbeAvecSujet_P1Plur", 10, 14, "voulons", "Nous n'en voulons pas."},
+      {"Ils ne le mange pas.", "AccordVerbeAvecSujet_P3Plur", 10, 15, "mangent", "Ils ne le mangent pas."},
       {"Elle est fatigué, je ne sors pas.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 9, 16, "fatiguée",
        "Elle est fatiguée, je ne sors pas."},
       {"Je mangeons une pomme.", "AccordVerbeAvecSujet_P1Sing", 3, 11, "mange", "Je mange une pomme."},
