@@ -336,7 +336,10 @@ void MetsNoeudLie(OccurrenceDetection* candidat, SArbre* lie) {
 void SArbre::SignaleDetection(const TypeDeDetectionFR* fabrique, SArbre* lie, std::int32_t valeur, void* donnee,
                               Maman* m) {
   auto candidat = Occurrence(mot, mot, fabrique, valeur, donnee);
-  if (candidat) candidat->premierNoeud = candidat->dernierNoeud = this;
+  // A coordination seen as its current member signals on that member: the
+  // messages, built after the visit, must not read whichever member the
+  // group shows then.
+  if (candidat) candidat->premierNoeud = candidat->dernierNoeud = DonneNoeudPorteur();
   MetsNoeudLie(candidat.get(), lie);
   EnregistreDetection(std::move(candidat), m);
 }
@@ -366,8 +369,8 @@ void SArbre::SignaleDetectionEntre(SArbre* autre, const TypeDeDetectionFR* fabri
   auto candidat = Occurrence(premier ? premier->mot : nullptr, dernier->mot, fabrique, valeur, donnee);
   // The messages read the nodes the occurrence spans.
   if (candidat) {
-    candidat->premierNoeud = premier;
-    candidat->dernierNoeud = dernier;
+    candidat->premierNoeud = premier ? premier->DonneNoeudPorteur() : nullptr;
+    candidat->dernierNoeud = dernier->DonneNoeudPorteur();
   }
   MetsNoeudLie(candidat.get(), lie);
   EnregistreDetection(std::move(candidat), m);

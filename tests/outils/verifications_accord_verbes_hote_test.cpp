@@ -131,6 +131,43 @@ TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
   EXPECT_EQ(v[0].message, "«levée» (pronominal) s’accorde avec «s’», son complément d’objet direct placé devant.");
 }
 
+// Each message cites the verb it is about, with a determiner fault in the
+// same sentence or not, and when verbs sharing the subject are coordinated.
+TEST(AccordVerbesHote, LesMessagesCitentLeBonVerbe) {
+  struct Cas {
+    const char* texte;
+    std::vector<std::string> attendus;  // "word: message" of every agreement finding, in text order
+  };
+  const Cas cas[] = {
+      {"Les enfants mange.", {"mange: «mangent» s’accorde en nombre avec «enfants»."}},
+      {"Les chat dort.",
+       {"chat: «chats» et «les» doivent être du même nombre.", "dort: «dorment» s’accorde en nombre avec «chats»."}},
+      {"Les enfants mange et dort.",
+       {"mange: «mangent» s’accorde en nombre avec «enfants».",
+        "dort: «dorment» s’accorde en nombre avec «enfants»."}},
+      {"Le chien aboient et courent.",
+       {"aboient: «aboie» s’accorde en nombre avec «chien».", "courent: «court» s’accorde en nombre avec «chien»."}},
+      {"Paul et Léa chante et danse.",
+       {"chante: «chantent» s’accorde en nombre avec «Paul et Léa».",
+        "danse: «dansent» s’accorde en nombre avec «Paul et Léa»."}},
+      {"Les fille chante, danse et rit.",
+       {"fille: «filles» et «les» doivent être du même nombre.",
+        "chante: «chantent» s’accorde en nombre avec «filles».", "danse: «dansent» s’accorde en nombre avec «filles».",
+        "rit: «rient» s’accorde en nombre avec «filles»."}},
+      {"Les enfant mange des pomme rouges et est content.",
+       {"enfant: «enfants» et «les» doivent être du même nombre.",
+        "mange: «mangent» s’accorde en nombre avec «enfants».",
+        "pomme: «pommes» et «des» doivent être du même nombre.", "est: «sont» s’accorde en nombre avec «enfants».",
+        "content: «contents» et «les enfants» doivent être du même genre et du même nombre."}},
+  };
+  for (const Cas& k : cas) {
+    std::vector<std::string> vus;
+    for (const DetectionHote& d : Corrige(k.texte))
+      if (d.nom.starts_with("Accord")) vus.push_back(d.texte + ": " + d.message);
+    EXPECT_EQ(vus, k.attendus) << k.texte;
+  }
+}
+
 // What a reader would not call a mistake: politeness, «on», a collective
 // or a quantity, a pronominal participle, an object after «avoir».
 TEST(AccordVerbesHote, CasLaissesTranquilles) {
