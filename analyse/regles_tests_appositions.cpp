@@ -14,6 +14,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_conjonctions.h"
 
 // ---- Relation 36: apostrophe or subject taken up ------------------------------------------------------
 
@@ -325,9 +326,15 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
           // noun-noun appositions («la méthode files», «le paquet source»).
           // The head's epithets before it do not count as its links: the
           // epithet takes a noun that ends with its word, so «une nouvelle
-          // interface réseau» is parsed with its apposition last.
+          // interface réseau» is parsed with its apposition last. A form of
+          // four characters may be apposed («une carte mère», «un poisson
+          // chat») unless it also reads as a conjunction («un système
+          // d’exploitation mais…»); shorter forms are too often a misspelt
+          // verb there («la plante vie encore»).
           const bool teteLiee = tete->nbLiens && !tete->DependantsTousParmiCodes(false, {151});
-          if (teteLiee || dependant->nbLiens || LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
+          const bool dependantCourt = LongueurMot(dependant) < 4 ||
+                                      (LongueurMot(dependant) < 5 && dw->TrouveMotSelon(EstConjonction, true, false));
+          if (teteLiee || dependant->nbLiens || LongueurMot(tete) < 4 || dependantCourt)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
         }

@@ -143,6 +143,11 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"Il a le mot clé.", {{"mot", 40, "clé"}}},
           {"Je lis le code source.", {{"code", 40, "source"}}},
           {"Le chat chat dort.", {{nullptr, 40, "chat"}}},  // the same word twice is no apposition
+          // Short apposed nouns after a noun that names no kind.
+          {"Il a une carte mère.", {{"carte", 40, "mère"}}},
+          {"Il change les cartes mères.", {{"cartes", 40, "mères"}}},
+          {"Il pêche un poisson chat.", {{"poisson", 40, "chat"}}},
+          {"Il utilise un système d'exploitation mais il le change.", {{nullptr, 40, "mais"}}},  // a conjunction
       },
       "appositions");
 }
