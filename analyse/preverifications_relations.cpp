@@ -20,6 +20,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_mots_fixes.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -970,8 +971,12 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
     const bool nomPropre =
         !detX && (EstMotCategorie(x, 68) ||
                   x->AAutreLectureMemeEtendue([](Mot* w, void*) { return w->EstCategorie(68); }, nullptr));
-    if (((detX && detX->ATrait(1072)) || nomPropre) &&
-        (!detG || !detG->ATrait(1066) || g->DonneDependantDroite(92) || g->DonneDependantDroite(94))) {
+    // A bare noun without its own complement is the noun's complement
+    // («Ma tasse à café»), «raison» aside («Mon père à raison»).
+    const bool complementG = g->DonneDependantDroite(92) || g->DonneDependantDroite(94);
+    const bool objet = detG ? !detG->ATrait(1066) || complementG
+                            : complementG || (g->mot && EstMotRaison(g->mot));
+    if (((detX && detX->ATrait(1072)) || nomPropre) && objet) {
       MultipliePoidsArbre(x, m, 50,
                           "Le Poids de cet arbre vient d’être baissé de 50% (ASN "
                           "face à «a» proposé)");

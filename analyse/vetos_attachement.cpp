@@ -23,6 +23,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_symboles.h"
+#include "analyse/reponses_treillis.h"
 #include "analyse/sarbre.h"
 #include "analyse/trace_vetos.h"
 #include "constantes/groupes_categories.h"
@@ -31,6 +32,7 @@
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
@@ -771,10 +773,16 @@ namespace {
 
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
-// A noun or proper-noun reading ends right where the reading starts.
-bool EstApresNomOuNomPropre(const Mot* m) {
-  const Mot* g = m->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) || w->EstCategorie(68); }, false, false);
-  return g && g->DonneFin() == m->DonneDebut();
+// A noun or proper-noun reading ends right where the reading starts, and its
+// group, over the determiners and adjectives before it, starts the sentence
+// or follows a comma: a subject, not a noun inside a label or after another
+// group («le cas de BSD la nouvelle licence à 3 clauses»).
+bool EstApresSujetNomOuNomPropre(const Mot* m) {
+  Mot* g = m->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) || w->EstCategorie(68); }, false, false);
+  if (!g || g->DonneFin() != m->DonneDebut()) return false;
+  while (Mot* w = g->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(53) || x->EstCategorie(51); }, false, false))
+    g = w;
+  return EstMotEnDebutDePhrase(g) || g->TrouveMotAGauche(EstCategVirgule, false, false);
 }
 
 [[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
@@ -800,7 +808,7 @@ bool EstApresNomOuNomPropre(const Mot* m) {
   // the head replaces.
   auto apresAvoirPropose = [&] {
     return !teteADroite && tete->mot && tete->mot->DonneFin() == n->DonneDebut() && EstAvoirProposePourA(tete->mot) &&
-           EstApresNomOuNomPropre(tete->mot);
+           EstApresSujetNomOuNomPropre(tete->mot);
   };
   if (refusable && prepositionAvant() && !apresAvoirPropose()) {
     if (categorie == 109 || categorie == 112) return true;

@@ -68,6 +68,7 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"Mon fils à peur du noir.", "Mon fils a peur du noir."},
       {"Mon père à raison.", "Mon père a raison."},
       {"Pierre à une voiture rouge.", "Pierre a une voiture rouge."},
+      {"Hier, mon voisin à une maison.", "Hier, mon voisin a une maison."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -78,7 +79,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(correcte).empty()) << correcte;
   }
   for (const char* t : {"Je pense à une voiture rouge.", "Il tient à sa maison.", "Pierre, à table !",
-                        "Une tasse à café.", "Un homme à la mer.", "Une maison à deux étages.", "Mes parents à la plage."})
+                        "Une tasse à café.", "Un homme à la mer.", "Une maison à deux étages.", "Mes parents à la plage.",
+                        // a bare noun complement, and a noun group that is no subject
+                        "Ma tasse à café.", "Ma machine à laver.",
+                        "(dans le cas de BSD la nouvelle licence à 3 clauses)"})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
