@@ -329,9 +329,11 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
       MultipliePoids(89);
     // A first verb still awaiting its object, that the «où» proposed at the
     // conjunction's place would give it: «je ne sais pas ou il habite».
+    // The second clause's own subject opens it right after «ou».
     const SCoocs* co = l->coocs;
-    if (co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2) && d->DonneDependantGauche(295) &&
-        c->mot->TrouveMotSelon(EstOuAdverbeOuPronomOrigine2, false, true))
+    SArbre* sujet = d->DonneDependantGauche(295);
+    if (co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2) && sujet &&
+        sujet->DonneDebut() == c->DonneFin() && c->mot->TrouveMotSelon(EstOuAdverbeOuPronomOrigine2, false, true))
       MultipliePoids(96);
   }
   // 3. A subject after the verb on one side only.
