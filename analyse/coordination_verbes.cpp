@@ -12,6 +12,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/scoocs.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -20,6 +21,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_propositions_neuronales.h"
 
 using coord::MotCateg;
 using coord::MotFixe;
@@ -325,6 +327,14 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
     if (EstTournureExistentielle(this, l, c) ||
         l->ChercheDansDependantsDroiteCtxAvec(EstTournureExistentielle, this, c, true))
       MultipliePoids(89);
+    // A first verb still awaiting its object, that the «où» proposed at the
+    // conjunction's place would give it: «je ne sais pas ou il habite».
+    // The second clause's own subject opens it right after «ou».
+    const SCoocs* co = l->coocs;
+    SArbre* sujet = d->DonneDependantGauche(295);
+    if (co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2) && sujet &&
+        sujet->DonneDebut() == c->DonneFin() && c->mot->TrouveMotSelon(EstOuAdverbeOuPronomOrigine2, false, true))
+      MultipliePoids(96);
   }
   // 3. A subject after the verb on one side only.
   bool fige = false, interne = false;

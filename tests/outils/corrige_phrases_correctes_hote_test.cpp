@@ -125,6 +125,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",
+      // «ou» between clauses whose first verb needs no object, or has its own.
+      "Je mange ou je dors.",
+      "Je ne sais pas si je reste ou je pars.",
       "Il mange et il boit.",
       "Il mange et boit.",
       "Elle lit et écrit.",

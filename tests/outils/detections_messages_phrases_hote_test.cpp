@@ -114,6 +114,9 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
       {"La ville ou il habite est belle.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
+      // The first verb's object is missing and «où» would bring it.
+      {"Je ne sais pas ou il habite.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
+       "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
       {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
   };
