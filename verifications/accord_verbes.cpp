@@ -250,9 +250,13 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
 // écrit et dessine»), less the 85 % that a shared subject costs a member
 // that disagrees with the first one («… et dessinent»), and no member has a
 // direct object other than a clitic before its verb (a clause the parse
-// joined to the wrong subject).
-bool EstMembreVerbalSur(SArbre* verbe, Maman* racine) {
-  if (racine->noeud->poids < 81 || verbe->DonneNoeudPorteur()->poids < 100) return false;
+// joined to the wrong subject). A member whose forms exclude its personal
+// pronoun subject was kept at half the weight (the parse keeps such a pair
+// so that it can be reported): the weights are then read against that half.
+bool EstMembreVerbalSur(SArbre* verbe, Maman* racine, bool exclu) {
+  const unsigned depart = exclu ? 64 : 128;
+  if (racine->noeud->poids * 128u < 81 * depart || verbe->DonneNoeudPorteur()->poids * 128u < 100 * depart)
+    return false;
   return static_cast<Coordonnant*>(verbe)->IterMembresRec([](SArbre* membre) {
     SArbre* o = membre->DonneDependantGauche(81);
     return !o || !o->mot || o->mot->EstCategorie108Ou146A150();
@@ -290,7 +294,10 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // The element «c'est» highlights before «que» (relation 11) is the clause's
   // object by construction («C'est Paul que tout le monde connaît»).
   const bool miseEnRelief = lienVerbe && lienVerbe->relation == 11;
-  if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) || EstArbreDouteux(m)) return;
+  // A coordination's confidence is judged by its members below.
+  if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) ||
+      (!verbe->EstCoordination() && EstArbreDouteux(m)))
+    return;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
   if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))
@@ -303,7 +310,9 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // that may be a participle, on a lowered tree, is in doubt («…, enlevés,
   // rafraîchis»).
   if (verbe->EstCoordination()) {
-    if (!EstMembreVerbalSur(verbe, racine)) return;
+    bool faux = false;
+    if (RangDuPronom(s)) VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, false, &faux, complet, nullptr);
+    if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
   } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) {
