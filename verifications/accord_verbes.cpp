@@ -253,9 +253,13 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
 // écrit et dessine»), less the 85 % that a shared subject costs a member
 // that disagrees with the first one («… et dessinent»), and no member has a
 // direct object other than a clitic before its verb (a clause the parse
-// joined to the wrong subject).
-bool EstMembreVerbalSur(SArbre* verbe, Maman* racine) {
-  if (racine->noeud->poids < 81 || verbe->DonneNoeudPorteur()->poids < 100) return false;
+// joined to the wrong subject). A member whose forms exclude its personal
+// pronoun subject was kept at half the weight (the parse keeps such a pair
+// so that it can be reported): the weights are then read against that half.
+bool EstMembreVerbalSur(SArbre* verbe, Maman* racine, bool exclu) {
+  const unsigned depart = exclu ? 64 : 128;
+  if (racine->noeud->poids * 128u < 81 * depart || verbe->DonneNoeudPorteur()->poids * 128u < 100 * depart)
+    return false;
   return static_cast<Coordonnant*>(verbe)->IterMembresRec([](SArbre* membre) {
     SArbre* o = membre->DonneDependantGauche(81);
     return !o || !o->mot || o->mot->EstCategorie108Ou146A150();
@@ -301,7 +305,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   bool discordant = false;
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, false, &discordant, complet, nullptr);
-  if (EstArbreDouteux(m, discordant)) return;
+  // A coordination's confidence is judged by its members below.
+  if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   Maman* racine = m->DonneRacine();
   // A coordination is judged by its members above (a shared subject may
@@ -309,7 +314,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // that may be a participle, on a lowered tree, is in doubt («…, enlevés,
   // rafraîchis»).
   if (verbe->EstCoordination()) {
-    if (!EstMembreVerbalSur(verbe, racine)) return;
+    const bool faux = discordant && RangDuPronom(s);
+    if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
   } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) {

@@ -27,6 +27,10 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       // The second verb shares the subject of the first.
       {"Ils mangent et boit.", "AccordVerbeAvecSujet_P3Plur", 15, 19, "boivent", "Ils mangent et boivent."},
       {"Elle chante et dansent.", "AccordVerbeAvecSujet_P3Sing", 15, 22, "danse", "Elle chante et danse."},
+      // A member whose person or number excludes the subject, first or last.
+      {"Nous mange et dormons.", "AccordVerbeAvecSujet_P1Plur", 5, 10, "mangeons", "Nous mangeons et dormons."},
+      {"Nous mangeons et dort.", "AccordVerbeAvecSujet_P1Plur", 17, 21, "dormons", "Nous mangeons et dormons."},
+      {"Il mange et dormons.", "AccordVerbeAvecSujet_P3Sing", 12, 19, "dort", "Il mange et dort."},
       // The same after transitive verbs left without their object.
       {"Elle lit, écrit et dessinent.", "AccordVerbeAvecSujet_P3Sing", 19, 28, "dessine",
        "Elle lit, écrit et dessine."},
