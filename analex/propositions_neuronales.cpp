@@ -412,4 +412,3 @@ void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
     lus.clear();
   }
 }
-

@@ -961,11 +961,13 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
     return;
   }
   // «à» for which the sequence rules proposed «a», after a noun with a
-  // possessive or a name («Pierre»), before a group that reads as an object rather than the
-  // noun's complement: one without the definite article («Mon voisin à une
-  // maison», «Mon père à raison») or with its own complement («Mon fils à
-  // peur du noir»). The noun analysis gives the verbal one its chance.
-  if (!EstNoeudCategorie(g, 419) && EstMotCategorie(i, 5) && i->AAutreLectureMemeEtendue([](Mot* w, void*) { return EstAvoirProposePourA(w); }, nullptr)) {
+  // possessive or a name («Pierre»), before a group that reads as an object
+  // rather than the noun's complement: one without the definite article
+  // («Mon voisin à une maison», «Mon père à raison») or with its own
+  // complement («Mon fils à peur du noir»). The noun analysis gives the
+  // verbal one its chance.
+  if (!EstNoeudCategorie(g, 419) && EstMotCategorie(i, 5) &&
+      i->AAutreLectureMemeEtendue([](Mot* w, void*) { return EstAvoirProposePourA(w); }, nullptr)) {
     SArbre* detG = g->DonneDependantGauche(122);
     SArbre* detX = x->DonneDependantGauche(122);
     const bool nomPropre =

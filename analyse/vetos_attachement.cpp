@@ -771,8 +771,6 @@ namespace {
   return Vue(vues, n);
 }
 
-// The pair veto of the dependant n; `paire`, when not null, keeps n's facts
-// for the other rules of the pair under trial.
 // A noun or proper-noun reading ends right where the reading starts, and its
 // group, over the determiners and adjectives before it, starts the sentence
 // or follows a comma: a subject, not a noun inside a label or after another
@@ -785,6 +783,8 @@ bool EstApresSujetNomOuNomPropre(const Mot* m) {
   return EstMotEnDebutDePhrase(g) || g->TrouveMotAGauche(EstCategVirgule, false, false);
 }
 
+// The pair veto of the dependant n; `paire`, when not null, keeps n's facts
+// for the other rules of the pair under trial.
 [[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
                                                  Analyseur::VueArbrePaire* paire) {
   Mot* const mot = n->mot;

@@ -305,14 +305,12 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   bool discordant = false;
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, false, &discordant, complet, nullptr);
-  // A coordination's confidence is judged by its members below.
+  // A coordination is judged by its members, not by the whole tree's weight
+  // (a shared subject may lower the tree when a member disagrees with the
+  // first one); a member that may be a participle, on a lowered tree, is in
+  // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb.
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
-  // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   Maman* racine = m->DonneRacine();
-  // A coordination is judged by its members above (a shared subject may
-  // lower the tree when a member disagrees with the first one); a member
-  // that may be a participle, on a lowered tree, is in doubt («…, enlevés,
-  // rafraîchis»).
   if (verbe->EstCoordination()) {
     const bool faux = discordant && RangDuPronom(s);
     if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
