@@ -92,6 +92,13 @@ inline Mot* InstalleRemplacement(Analex& a, Mot* r, NoMotFixe n, typCateg c, con
 // One rule's view of the position: the trigger searches, the neighbour
 // searches (`sures`: sure readings only; `saut`: over a quotation mark) and
 // the actions on the readings that start where a reading starts.
+//
+// The trigger searches first ask the position's prints whether a reading
+// may pass: a test of categories reads the category print, a test of a
+// fixed word (or a guard `Sure(n, t)` naming one) the word-number print.
+// Both prints are read again once the analyser filed a reading anywhere
+// (Analex::DonneVersionListes), so a reading a rule adds is seen by the
+// rules after it.
 struct Position {
   Position(Analex& analex, ContexteAnalyse* c, int position)
       : a(analex),
@@ -99,15 +106,7 @@ struct Position {
         p(position),
         liste(analex.LecturesParDebut(position)),
         relanceEnAttente(RelanceEnAttente(analex)) {
-    for (const Mot* m : liste) {
-      if (nbNos == static_cast<int>(nos.size())) {
-        nbNos = -1;  // too many to list: every fixed word may be there
-        empreinte = ~std::uint64_t{0};
-        break;
-      }
-      nos[static_cast<std::size_t>(nbNos++)] = m->DonneNoMot();
-      empreinte |= Bit(m->DonneNoMot());
-    }
+    LisNos();
   }
 
   Analex& a;
@@ -120,14 +119,42 @@ struct Position {
   // with the fixed-word searches: asked about a hundred times a position,
   // nearly always refused on the print.
   [[gnu::always_inline]] bool PeutEtre(NoMotFixe n) const {
+    if (a.DonneVersionListes() != versionNos_) LisNos();
     // DonneNoMotPourMotFixe, read in place.
     const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
-    if (!(empreinte & Bit(no))) return false;
-    if (nbNos < 0) return true;
-    for (int i = 0; i < nbNos; ++i)
-      if (nos[static_cast<std::size_t>(i)] == no) return true;
+    if (!(empreinte_ & Bit(no))) return false;
+    if (nbNos_ < 0) return true;
+    for (int i = 0; i < nbNos_; ++i)
+      if (nos_[static_cast<std::size_t>(i)] == no) return true;
     return false;
   }
+  // Whether a reading of the position may be of category c.
+  bool PeutEtreCategorie(typCateg c) const { return categories_.PeutEtre(c); }
+
+  // Whether a reading of the position may pass t, from the prints alone:
+  // true for a test they cannot tell.
+  template <class T>
+  bool PeutPasser(const T&) const {
+    return true;
+  }
+  bool PeutPasser(NoMotFixe n) const { return PeutEtre(n); }
+  template <NoMotFixe N>
+  bool PeutPasser(const TestFixe<N>&) const {
+    return PeutEtre(N);
+  }
+  template <typCateg C>
+  bool PeutPasser(const TestCat<C>&) const {
+    return categories_.PeutEtre(C);
+  }
+  template <typCateg C>
+  bool PeutPasser(const TestCatExacte<C>&) const {
+    return categories_.PeutEtre(C);
+  }
+  template <typCateg... C>
+  bool PeutPasser(const TestCats<C...>&) const {
+    return (categories_.PeutEtre(C) || ...);
+  }
+
   // The trigger: the first active reading passing t, sure ones only or any
   // (Analex::TrouveDansListe, strict; a test written in place is called
   // directly, not through a Predicat: these run for every rule and position).
@@ -135,60 +162,21 @@ struct Position {
   Mot* Toute(const Predicat& t) const { return a.TrouveDansListe(t, liste, false, true); }
   template <class T>
   Mot* Sure(const T& t) const {
-    return Premiere(t, true);
+    return PeutPasser(t) ? Premiere(t, true) : nullptr;
   }
   template <class T>
   Mot* Toute(const T& t) const {
-    return Premiere(t, false);
+    return PeutPasser(t) ? Premiere(t, false) : nullptr;
   }
-  // The same for a test that only fixed word n passes.
-  template <class T>
-  Mot* Sure(NoMotFixe n, const T& t) const {
-    return PeutEtre(n) ? Sure(t) : nullptr;
+  // The same, refused at once when no reading may pass `garde` (a fixed
+  // word or a category test that every reading passing t passes).
+  template <class G, class T>
+  Mot* Sure(const G& garde, const T& t) const {
+    return PeutPasser(garde) ? Sure(t) : nullptr;
   }
-  template <class T>
-  Mot* Toute(NoMotFixe n, const T& t) const {
-    return PeutEtre(n) ? Toute(t) : nullptr;
-  }
-  // Whether a reading of the position may be of category c.
-  bool PeutEtreCategorie(typCateg c) const { return categories_.PeutEtre(c); }
-  // The same for a test that only readings of category C pass, and for the
-  // category tests themselves.
-  template <typCateg C, class T>
-  Mot* Sure(const TestCat<C>&, const T& t) const {
-    return categories_.PeutEtre(C) ? Sure(t) : nullptr;
-  }
-  template <typCateg C, class T>
-  Mot* Toute(const TestCat<C>&, const T& t) const {
-    return categories_.PeutEtre(C) ? Toute(t) : nullptr;
-  }
-  template <typCateg... C, class T>
-  Mot* Sure(const TestCats<C...>&, const T& t) const {
-    return (categories_.PeutEtre(C) || ...) ? Sure(t) : nullptr;
-  }
-  template <typCateg... C, class T>
-  Mot* Toute(const TestCats<C...>&, const T& t) const {
-    return (categories_.PeutEtre(C) || ...) ? Toute(t) : nullptr;
-  }
-  template <typCateg... C>
-  Mot* Sure(const TestCats<C...>& t) const {
-    return (categories_.PeutEtre(C) || ...) ? Premiere(t, true) : nullptr;
-  }
-  template <typCateg C>
-  Mot* Sure(const TestCat<C>& t) const {
-    return categories_.PeutEtre(C) ? Premiere(t, true) : nullptr;
-  }
-  template <typCateg C>
-  Mot* Toute(const TestCat<C>& t) const {
-    return categories_.PeutEtre(C) ? Premiere(t, false) : nullptr;
-  }
-  template <typCateg C>
-  Mot* Sure(const TestCatExacte<C>& t) const {
-    return categories_.PeutEtre(C) ? Premiere(t, true) : nullptr;
-  }
-  template <typCateg C>
-  Mot* Toute(const TestCatExacte<C>& t) const {
-    return categories_.PeutEtre(C) ? Premiere(t, false) : nullptr;
+  template <class G, class T>
+  Mot* Toute(const G& garde, const T& t) const {
+    return PeutPasser(garde) ? Toute(t) : nullptr;
   }
   [[gnu::always_inline]] Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, true) : nullptr; }
   [[gnu::always_inline]] Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, false) : nullptr; }
@@ -230,9 +218,26 @@ struct Position {
   // One bit per word number modulo 64 of the listed readings: most fixed
   // words asked are refused on it without the list.
   static std::uint64_t Bit(std::int32_t no) { return std::uint64_t{1} << (static_cast<std::uint32_t>(no) & 63u); }
-  std::array<std::int32_t, 32> nos{};
-  int nbNos = 0;
-  std::uint64_t empreinte = 0;
+  // The word numbers of the listed readings (at most 32, else nbNos_ < 0
+  // and every number may be there) and their print.
+  void LisNos() const {
+    nbNos_ = 0;
+    empreinte_ = 0;
+    versionNos_ = a.DonneVersionListes();
+    for (const Mot* m : liste) {
+      if (nbNos_ == static_cast<int>(nos_.size())) {
+        nbNos_ = -1;
+        empreinte_ = ~std::uint64_t{0};
+        return;
+      }
+      nos_[static_cast<std::size_t>(nbNos_++)] = m->DonneNoMot();
+      empreinte_ |= Bit(m->DonneNoMot());
+    }
+  }
+  mutable std::array<std::int32_t, 32> nos_{};
+  mutable int nbNos_ = 0;
+  mutable std::uint64_t empreinte_ = 0;
+  mutable std::uint64_t versionNos_ = 0;
   const EmpreinteCategories categories_{a, liste};
 };
 
