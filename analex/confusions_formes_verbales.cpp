@@ -359,6 +359,8 @@ void Confusions::Verbe() {
     if (r_->EstMotFixe(MotFixeDire) && Apres([](Mot* m) { return m->EstMotFixe(MotFixeDoncConj); }) &&
         (r_->EstEnDebutDePhrase(false) || Avant([](Mot* m) { return m->DonneCategorie() == 184; })))
       return;
+    // After a determiner the form is the noun's homophone («Le fais est que…»).
+    if (Avant([](Mot* m) { return m->DonneCategorie() == 53; })) return;
     AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, (personnes & 1) ? 1 : 2, 3, 85, "Conjug_PP_EnT_PasEnS"));
   }
 }
