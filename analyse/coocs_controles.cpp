@@ -179,6 +179,16 @@ bool ContexteAnalyse::EstIlYAAvecNomPropreIntroduit(SArbre* h, SArbre* d, SArbre
   return n->mot->DonneCategorie() == 68 && !n->EstDetermine() && i && EvalueNomInfoFlexion1783(n, i, false);
 }
 
+// «Paul vient-il ?» built the other way round: the subject d comes to a head
+// whose resuming pronoun r (relation 281) is already there; the same check as
+// when the pronoun comes to the subject.
+bool ContexteAnalyse::VerifieRepriseSujet(SArbre* d, SArbre* r, SArbre* h, bool option) {
+  return VerifieAccordAttribut(d, r, h, option);
+}
+
+// «le mieux payé», «aussi connu»: the adverb stands right before the participle.
+bool ContexteAnalyse::VerifieAdverbeComparatifAvant(SArbre* h, SArbre* d) { return d->EstImmediatementAvant(h, false); }
+
 // ---- Complements after the verb -------------------------------------------------------------
 
 bool EstParticipeAvecCooc2539(SArbre* n) {

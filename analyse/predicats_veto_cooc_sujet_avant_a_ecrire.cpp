@@ -5,13 +5,9 @@
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 
-// The second fixed trait mask is not given.
+// The second fixed trait mask is not given (the word-level test it forwards
+// to is itself a least body).
 bool SArbre::ATraitsMasqueC() {
   VERBULE_A_ECRIRE(SArbre::ATraitsMasqueC);
-  return false;
-}
-
-bool SArbre::EstAdjectifAccordableAvec(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifAccordableAvec);
   return false;
 }

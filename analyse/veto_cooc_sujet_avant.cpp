@@ -180,6 +180,27 @@ bool SArbre::EstNomAvantAutreLecture(SArbre* autre, Mot** lecture) {
   return autre->TrouveAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr, lecture);
 }
 
+// «la petite porte»: the subject could be an epithet of a noun reading of the
+// head: it stands right before the head without an epithet before it (151),
+// and its adjective reading (its own word or a probable one of its span)
+// agrees with its determiner and with that noun reading.
+bool SArbre::EstAdjectifAccordableAvec(SArbre* tete) {
+  if (!mot || !tete || !tete->mot || DonneDependantGauche(151) || EstCoordination() ||
+      !EstImmediatementAvant(tete, false))
+    return false;
+  Mot* adjectif = mot->DonneCategorie() == 51 ? mot : nullptr;
+  if (!adjectif) TrouveAutreLectureMemeEtendue(Lecture<EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse>,
+                                               nullptr, &adjectif);
+  Mot* nom = nullptr;
+  if (!adjectif || !tete->TrouveAutreLectureMemeEtendue(Lecture<EstNomProbable>, nullptr, &nom) || !nom) return false;
+  const auto seRencontrent = [](std::uint8_t a, std::uint8_t b) { return !a || !b || (a & b); };
+  const std::uint8_t genre = adjectif->DonneGenre(), nombre = adjectif->DonneNombre();
+  if (!seRencontrent(genre, nom->DonneGenre()) || !seRencontrent(nombre, nom->DonneNombre())) return false;
+  SArbre* determinant = DonneDependantGauche(122);
+  return !determinant ||
+         (seRencontrent(genre, determinant->DonneGenreLex()) && seRencontrent(nombre, determinant->DonneNombreLex()));
+}
+
 // The combinations dictionary knows the pair of lexemes under that relation.
 bool SArbre::ALienLexical(Mot* lecture, std::uint16_t code) { return EstCombinaisonConnueAvecMot(code, lecture); }
 

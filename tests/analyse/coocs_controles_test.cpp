@@ -1,6 +1,6 @@
 // The co-occurrence predicates shared by the rules and the vetoes: the cost
 // of a head's long right subtrees, «il y a» with a real subject, and the
-// relation-91 complement test.
+// relation-91 complement test, a subject «il» (relation 281) resumes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -133,6 +133,32 @@ TEST(LecturesCooc, LexieVerbaleEtFormeDeNous) {
                                        {"manger", infinitif, true, false}}) {
     EXPECT_EQ(TesteLexieVerbale(c.lecture), c.lexieVerbale) << c.nom;
     EXPECT_EQ(EstFormeVerbaleNous(c.lecture), c.formeNous) << c.nom;
+  }
+}
+
+// «Paul vient-il ?» with «il» (relation 281) already on «vient»: the subject
+// that comes to the verb must be one «il» can resume.
+TEST(CoocsControlesPhrase, SujetRepris) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    NoMotFixe fixe;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"un nom", 45, 0, true},
+      {"«on»", 113, MotFixeOn, false},
+      {"un pronom sujet", 113, 0, false},
+      {"un pronom de la catégorie 112", 112, 0, false},
+  };
+  for (const Cas& k : cas) {
+    essai::PhraseDeRegles p({"Paul", "vient", "il"});
+    SArbre* vient = p.Feuille({.categorie = 151, .position = 1, .modes = 1, .personnes = 4});
+    SArbre* il = p.Feuille({.categorie = 113, .position = 2, .fixe = MotFixeIl, .genre = 1, .nombre = 1, .personnes = 4});
+    SArbre* sujet =
+        p.Feuille({.categorie = k.categorie, .position = 0, .fixe = k.fixe, .genre = 1, .nombre = 1, .personnes = 4});
+    p.contexte.ReinitialiseEtat();
+    EXPECT_EQ(p.contexte.VerifieRepriseSujet(sujet, il, vient, false), k.attendu) << k.nom;
   }
 }
 

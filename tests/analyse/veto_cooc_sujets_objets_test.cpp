@@ -106,4 +106,36 @@ TEST(VetoSujetAvant, NomAvantAutreLecture) {
   EXPECT_FALSE(p.Noeud(51, 1)->EstNomAvantAutreLecture(ferme, &r));  // not a noun
 }
 
+// «la petite porte …»: the subject «la petite» could be an epithet of the
+// noun reading of «porte»; each case breaks one of the conditions.
+TEST(VetoSujetAvant, AdjectifAccordableAvecLeNomDeLaTete) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorieSujet;  // 51 the adjective itself, 45 a noun with an adjective reading
+    std::uint8_t genreDeterminant, genreNom;
+    bool positionAdjacente, epithete, lectureNom, attendu;
+  };
+  const Cas cas[] = {
+      {"adjectif accordé", 51, 2, 2, true, false, true, true},
+      {"lecture adjectif du nom", 45, 2, 2, true, false, true, true},
+      {"le nom de la tête est masculin", 51, 2, 1, true, false, true, false},
+      {"le déterminant est masculin", 51, 1, 2, true, false, true, false},
+      {"pas juste avant la tête", 51, 2, 2, false, false, true, false},
+      {"une épithète avant lui", 51, 2, 2, true, true, true, false},
+      {"la tête n'a pas de lecture de nom", 51, 2, 2, true, false, false, false},
+  };
+  for (const Cas& k : cas) {
+    essai::PhraseDeRegles p({"la", "si", "petite", "porte", "ferme"});
+    const int position = k.positionAdjacente ? 2 : 1;
+    SArbre* petite = p.Noeud(k.categorieSujet, position, {}, 0, 2, 1);
+    if (k.categorieSujet != 51) p.lectures.Ajoute({.categorie = 51, .position = position, .genre = 2, .nombre = 1});
+    SArbre* sujet = p.AttacheAGauche(petite, p.Noeud(53, 0, {}, 0, k.genreDeterminant, 1), 122, 285);
+    if (k.epithete) sujet = p.AttacheAGauche(sujet, p.Noeud(51, 1, {}, 0, 2, 1), 151, 285);
+    SArbre* porte = p.Feuille({.categorie = 151, .position = 3, .modes = 1, .personnes = 4});
+    if (k.lectureNom) p.lectures.Ajoute({.categorie = 45, .position = 3, .genre = k.genreNom, .nombre = 1});
+    ASSERT_TRUE(sujet) << k.nom;
+    EXPECT_EQ(sujet->EstAdjectifAccordableAvec(porte), k.attendu) << k.nom;
+  }
+}
+
 }  // namespace

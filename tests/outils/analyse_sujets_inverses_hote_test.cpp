@@ -2,7 +2,8 @@
 // verb is its inverted subject only when the persons allow it. After a
 // second-person plural imperative that is also an indicative, a singular
 // third-person group is the object; after «va» it stays the subject; a
-// presentative takes an object.
+// presentative takes an object. Around the verb: «que» before a verb whose
+// subject follows, a resumed subject, a subject that may read as an epithet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,23 @@ TEST(AnalyseSujetsInverses, SelonLaPersonneDuVerbe) {
       // A presentative has no subject: what follows or precedes it is its object.
       {"Voici le livre.", "Voici", 81, "livre"},
       {"Le voici.", "voici", 81, "Le"},
+  };
+  VerifieLiens(cas, "analyse_sujets_inverses", true);
+}
+
+// The subject around «que», a resuming pronoun and an adjective reading: «que»
+// takes a verb whose subject comes after it, a subject comes to a verb whose
+// resuming pronoun is there, and a subject that could be an epithet of the
+// verb's noun reading is only weighed down.
+TEST(AnalyseSujetsInverses, ApresQueRepriseEtLectureAdjectif) {
+  const std::vector<CasLien> cas = {
+      {"Que fait ton frère ?", "fait", 295, "frère"},
+      {"Que fait ton frère ?", "fait", 81, "Que"},
+      {"Cela est-il vrai ?", "est", 295, "Cela"},
+      {"Cela est-il vrai ?", "est", 281, "il"},
+      {"La petite porte grince.", "grince", 295, "porte"},
+      {"La petite porte un chapeau.", "porte", 295, "petite"},
+      {"La petite porte un chapeau.", "porte", 81, "chapeau"},
   };
   VerifieLiens(cas, "analyse_sujets_inverses", true);
 }
