@@ -16,8 +16,8 @@ bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y);
 // X (trait 374 at 128, no own dependant) before an attribute of the verb V
 // (trait 2658): sets *adjectif or *participe by the word after X.
 bool EstAdverbeTrait374AvantAttribut(SArbre* x, SArbre* v, bool* adjectif, bool* participe);
-// The verb V may take a direct complement; the reading is a transitive verb
-// (controles_groupes_rattachements_a_ecrire.cpp: false until written).
+// The verb V is transitive (trait 2681) and has no direct object (81) yet;
+// the reading is a verb of trait 2681.
 bool EstComplementDirectPossible(SArbre* v);
 bool EstLectureVerbaleTransitive(Mot* m);
 // The term A may not stress or extend H (relations 21, 135, 104, 261, 75):

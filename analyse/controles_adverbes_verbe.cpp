@@ -34,10 +34,13 @@ bool EstAdverbeProbableSansTrait1025(Mot* m) {
   return m->EstCategorie(35) && EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m) && !m->ATrait(1025);
 }
 
-// A word that may open the sentence before an adverb reading of its span.
-bool EstMotInitialAdmis(Mot*) {
-  VERBULE_A_ECRIRE(EstMotInitialAdmis);
-  return false;
+// A word that may open the sentence before an adverb reading of its span: a
+// locution without byte attribute. A determiner or preposition of categories
+// 54, 55, 57 and 14 needs a word after it whose test is not given: refused.
+bool EstMotInitialAdmis(Mot* m) {
+  if (m->DonneAttributOctet() != 0) return false;
+  if (m->EstCategorie(54) || m->EstCategorie(55) || m->EstCategorie(57) || m->EstCategorie(14)) return false;
+  return m->EstLocution();
 }
 
 }  // namespace
@@ -89,6 +92,10 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre* tete, SArbre* dependant) {
   return EstMotDuNoeud(dependant, 1681) && (dependant->DonnePersonne() & 6) && (dependant->DonneTraitsVerbaux() & 1) &&
          (dependant->DonneTempsCompose() & 1);
 }
+
+bool EstLectureVerbaleTransitive(Mot* m) { return m->EstVerbe() && m->ATrait(2681); }
+
+bool EstComplementDirectPossible(SArbre* v) { return v->EstVerbe() && v->ATrait(2681) && !v->DonneDependant(81); }
 
 bool SArbre::EstAdverbeInitialAvecLecture() {
   SArbre* x = this;

@@ -150,6 +150,10 @@ bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
   return c->VerifieApostropheNom(h, v, true);
 }
 
+bool SArbre::EstNomPropreOuTitre() {
+  return ACategorieDeMot(this, 68) || (ACategorieDeMot(this, 45) && ATrait(1177));
+}
+
 bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, bool f) {
   // 1.
   if (v->EstEnonceIndependant(c)) return true;
@@ -157,7 +161,7 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
             (v->TermineLaPhrase(c) && v->TrouveMotPrecedent(EstCategVirgule))))
     return true;
   // 2.
-  if (CommenceAvant(v, h)) return v->ATraitSyntaxique(20) || EstApostropheAdmise(h, v, f, false);
+  if (CommenceAvant(v, h)) return v->ATraitSyntaxique(20) || v->EstApostrophe(h, v, f);
   // 3.
   if (h->DonneCategorie() == 1) return true;
   // 4.
@@ -167,7 +171,7 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
   }
   // 5.
   if (strict) return false;
-  if (EstApostropheReconnue(c, v, h) || (v->EstNomPropreOuTitre() && EstApostropheAdmise(h, v, false, false)))
+  if (EstApostropheReconnue(c, v, h) || (v->EstNomPropreOuTitre() && v->EstApostrophe(h, v, false)))
     return true;
   // 6.
   if (EstApostropheAvecCher(v)) {

@@ -21,7 +21,3 @@ bool EstApostropheReconnue(ContexteAnalyse* contexte, SArbre* vocatif, SArbre* t
 // personal pronoun (113) whose gender and number meet G's («Mon frère, il
 // est parti.»).
 bool EstRepriseParSujetPronom(SArbre* verbe, SArbre* groupe);
-
-// Not written yet (controles_apostrophes_a_ecrire.cpp): the admission test
-// refuses.
-bool EstApostropheAdmise(SArbre* tete, SArbre* vocatif, bool drapeau, bool drapeau2);

@@ -30,13 +30,3 @@ bool ContexteAnalyse::VerifieComparaison(SArbre*, SArbre*, bool) {
   return true;
 }
 
-// Named by the adjective-adverb penalty with no behaviour given: false.
-bool EstComplementDirectPossible(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementDirectPossible);
-  return false;
-}
-
-bool EstLectureVerbaleTransitive(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureVerbaleTransitive);
-  return false;
-}

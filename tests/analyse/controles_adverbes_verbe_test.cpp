@@ -417,4 +417,63 @@ TEST(AdverbesDuVerbe, AdverbeAdjectival) {
   }
 }
 
+// The same adverb right after its verb («il parle fort»): 102/128 when the
+// verb is transitive (trait 2681, or another reading of its span) and has
+// no direct object yet; unchanged after an intransitive verb or an object.
+TEST(AdverbesDuVerbe, AdverbeAdjectivalApresTransitif) {
+  struct Cas {
+    const char* nom;
+    bool transitif, autreLectureTransitive, objet;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"verbe transitif", true, false, false, 102},
+      {"verbe intransitif", false, false, false, 128},
+      {"autre lecture transitive", false, true, false, 102},
+      {"objet déjà là", true, false, true, 128},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"le", "parle", "fort"});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
+    l.Ajoute({.categorie = 51, .position = 2});
+    const std::vector<std::uint16_t> t2681 = {2681};
+    Mot* verbe = l.Ajoute({.categorie = 151, .position = 1, .traits = k.transitif ? t2681 : std::vector<std::uint16_t>{},
+                           .modes = 1});
+    if (k.autreLectureTransitive) l.Ajoute({.categorie = 151, .position = 1, .traits = t2681, .modes = 1});
+    SArbre* v = k.objet ? l.Noeud(verbe, {essai::Gauche(l.Noeud(l.Ajoute({.categorie = 109})), 81)}) : l.Noeud(verbe);
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    c.PenaliseAdverbeAdjectival(a, v);
+    EXPECT_EQ(c.poids, k.poids) << k.nom;
+  }
+}
+
+// An adverb starting the sentence whose span also reads as a locution
+// without byte attribute; a determiner or preposition reading (54, 55, 57,
+// 14) does not count.
+TEST(AdverbesDuVerbe, AdverbeInitialAvecLocution) {
+  struct Cas {
+    const char* nom;
+    Lu autre;
+    bool debut, attendu;
+  };
+  const Cas cas[] = {
+      {"locution", {.categorie = 17, .forme = "en fait"}, true, true},
+      {"locution hors du début", {.categorie = 17, .forme = "en fait"}, false, false},
+      {"mot simple", {.categorie = 17}, true, false},
+      {"attribut octet", {.categorie = 17, .attribut = 1, .forme = "en fait"}, true, false},
+      {"déterminant 54", {.categorie = 54, .forme = "en fait"}, true, false},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l = k.debut ? essai::Lectures({"enfait", "il", "vient"}) : essai::Lectures({"et", "enfait", "vient"});
+    const int p = k.debut ? 0 : 1;
+    if (!k.debut) l.Ajoute({.categorie = 157});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 35, .position = p}));
+    Lu autre = k.autre;
+    autre.position = p;
+    l.Ajoute(autre);
+    EXPECT_EQ(a->EstAdverbeInitialAvecLecture(), k.attendu) << k.nom;
+  }
+}
+
 }  // namespace

@@ -157,6 +157,41 @@ TEST_F(Apostrophes, VocatifDevantLeVerbe) {
   }
 }
 
+TEST_F(Apostrophes, VocatifEnTeteNonDetache) {
+  // A vocative before its verb, not detached: a name or title starting the
+  // sentence right before a subject pronoun («Paul tu viens»).
+  struct Cas {
+    const char* nom;
+    std::vector<const char*> jetons;
+    Lu vocatif;
+    Lu suivant;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"prénom devant «tu»", {"Paul", "tu", "viens"}, {.categorie = 68}, {.categorie = 113}, true},
+      {"titre devant «tu»", {"Docteur", "tu", "viens"}, {.categorie = 45, .traits = {1247, 1177}}, {.categorie = 113},
+       true},
+      {"nom commun devant «tu»", {"Garçon", "tu", "viens"}, {.categorie = 45}, {.categorie = 113}, false},
+      {"prénom devant un nom", {"Paul", "maison", "viens"}, {.categorie = 68}, {.categorie = 45}, false},
+      {"prénom hors du début", {"et", "Paul", "tu", "viens"}, {.categorie = 68, .position = 1},
+       {.categorie = 113, .position = 2}, false},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l(k.jetons.size() == 3 ? Lectures({k.jetons[0], k.jetons[1], k.jetons[2]})
+                                    : Lectures({k.jetons[0], k.jetons[1], k.jetons[2], k.jetons[3]}));
+    const int debut = k.vocatif.position;
+    if (debut) l.Ajoute({.categorie = 157});
+    SArbre* v = l.Noeud(l.Ajoute(k.vocatif));
+    Lu suivant = k.suivant;
+    suivant.position = debut + 1;
+    l.Ajoute(suivant);
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .position = debut + 2, .modes = 1, .personnes = 2}));
+    EXPECT_EQ(PenaliseApostrophe(&c_, h, v, false, false), k.admis) << k.nom;
+    EXPECT_EQ(c_.poids, 128) << k.nom;
+  }
+}
+
 TEST_F(Apostrophes, NomPropreFinal) {
   struct Cas {
     const char* nom;

@@ -256,6 +256,9 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
       "Mon frère, il est parti.",
       "Mes amis, ils sont partis.",
       "Mon ami, tu es parti trop tôt.",
+      // A degree or manner adverb before an epithet after its noun.
+      "C'est un livre vraiment intéressant.",
+      "Il a des fichiers directement utilisables.",
       "Il faut que tu finisses tes devoirs avant le dîner.",
       "Les prix de l'essence ont beaucoup augmenté cette année.",
       "Quand il pleut, je reste à la maison.",
