@@ -67,6 +67,9 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"Ma sœur à trois enfants.", "Ma sœur a trois enfants."},
       {"Mon fils à peur du noir.", "Mon fils a peur du noir."},
       {"Mon père à raison.", "Mon père a raison."},
+      // the other bare nouns of the set phrases of «avoir»
+      {"Mon frère à faim.", "Mon frère a faim."},
+      {"Pierre à tort.", "Pierre a tort."},
       {"Pierre à une voiture rouge.", "Pierre a une voiture rouge."},
       {"Hier, mon voisin à une maison.", "Hier, mon voisin a une maison."},
   };
