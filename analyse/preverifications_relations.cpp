@@ -18,6 +18,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
@@ -961,7 +962,7 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
     return;
   }
   // «à» for which the sequence rules proposed «a», after a noun with a
-  // possessive or a name («Pierre»), before a group that reads as an object
+  // possessive, a definite article or a name («Pierre»), before a group that reads as an object
   // rather than the noun's complement: one without the definite article
   // («Mon voisin à une maison», «Mon père à raison») or with its own
   // complement («Mon fils à peur du noir»). The noun analysis gives the
@@ -974,11 +975,15 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
         !detX && (EstMotCategorie(x, 68) ||
                   x->AAutreLectureMemeEtendue([](Mot* w, void*) { return w->EstCategorie(68); }, nullptr));
     // A bare noun without its own complement is the noun's complement
-    // («Ma tasse à café»), «raison» aside («Mon père à raison»).
+    // («Ma tasse à café»), but for the nouns of the set phrases of «avoir»
+    // («Mon père à raison», «Mon frère à faim»).
     const bool complementG = g->DonneDependantDroite(92) || g->DonneDependantDroite(94);
     const bool objet = detG ? !detG->ATrait(1066) || complementG
-                            : complementG || (g->mot && EstMotRaison(g->mot));
-    if (((detX && detX->ATrait(1072)) || nomPropre) && objet) {
+                            : complementG || (g->mot && EstNomPrisNuParAvoir(g->mot));
+    // After the definite article, only an indefinite one after «à» («Le chat
+    // à une maison»): a number there names a kind («la chambre à deux lits»).
+    const bool defini = detX && detX->ATrait(1066) && detG && detG->ATrait(1064);
+    if (((detX && detX->ATrait(1072)) || nomPropre || defini) && objet) {
       MultipliePoidsArbre(x, m, 50,
                           "Le Poids de cet arbre vient d’être baissé de 50% (ASN "
                           "face à «a» proposé)");

@@ -26,6 +26,8 @@ bool EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(Mot* m);
 bool EstNiDeterminantNiConjonctionNiPlus(Mot* m);
 // not Mot::EstOrigineEntre1Et5(false) and Mot::EstCooccurrentDAvoir
 bool EstCooccurrentDAvoirFiable(Mot* m);
+// a noun that «avoir» takes bare in a set phrase («avoir faim», «avoir raison»): trait 4990
+bool EstNomPrisNuParAvoir(Mot* m);
 // the prebuilt reading of fixed word 1166 (MotFixePart, «part») lists relation code 269 for the word …
 bool EstLieAPartOuDeterminant(Mot* m);
 // category 68, not Mot::EstOrigineEntre1Et6(false), and not (Mot::TexteCommenceParMinuscule …

@@ -46,7 +46,6 @@ bool EstMotMoyen(Mot* m) { return m->EstMotFixe(MotFixeMoyen); }
 bool EstMotNoel(Mot* m) { return m->EstMotFixe(MotFixeNoel); }
 bool EstMotPlusN(Mot* m) { return m->EstMotFixe(MotFixePlusN); }
 bool EstMotQuart(Mot* m) { return m->EstMotFixe(MotFixeQuart); }
-bool EstMotRaison(Mot* m) { return m->EstMotFixe(MotFixeRaison); }
 bool EstMotScene(Mot* m) { return m->EstMotFixe(MotFixeScene); }
 bool EstMotSecondaire(Mot* m) { return m->EstMotFixe(MotFixeSecondaire); }
 bool EstMotSuiteN(Mot* m) { return m->EstMotFixe(MotFixeSuiteN); }

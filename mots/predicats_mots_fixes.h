@@ -86,8 +86,6 @@ bool EstMotNoel(Mot* m);
 bool EstMotPlusN(Mot* m);
 // 1232 MotFixeQuart «quart»
 bool EstMotQuart(Mot* m);
-// 1237 MotFixeRaison «raison»
-bool EstMotRaison(Mot* m);
 // 1264 MotFixeScene «scène»
 bool EstMotScene(Mot* m);
 // 1266 MotFixeSecondaire «secondaire»

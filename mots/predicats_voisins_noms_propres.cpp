@@ -21,3 +21,5 @@ bool EstCooccurrentDAvoirFiable(Mot* m) {
   const Mot* avoir = DonneMotFixe(MotFixeAvoir);
   return avoir && (avoir->AMotCoocRelation1(m->DonneNoMot()) || avoir->AMotCoocRelation8(m->DonneNoMot()));
 }
+
+bool EstNomPrisNuParAvoir(Mot* m) { return m->EstCategorie(45) && m->ATrait(4990); }

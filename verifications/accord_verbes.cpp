@@ -377,16 +377,25 @@ bool EstPronominal(SArbre* participe) {
   return CategorieMot(d, 108) || CategorieMot(d, 109);
 }
 
-// Verbs whose reflexive pronoun is most often an indirect object: «ils se
-// sont parlé», «elles se sont écrit», «ils se sont rendu compte».
-bool EstReflechiSouventIndirect(const Mot* w) {
-  static constexpr NoMotFixe kVerbes[] = {
-      MotFixeParler,    MotFixeDire,     MotFixeDemander, MotFixeDonner,   MotFixeEcrire,  MotFixePermettre,
-      MotFixePromettre, MotFixeRepondre, MotFixePlaire,   MotFixeNuire,    MotFixeSuffire, MotFixeFaireV,
-      MotFixeLaisser,   MotFixeRendre,   MotFixeJurer,    MotFixeConvenir, MotFixeFigurer};
+// Verbs whose reflexive pronoun is always an indirect object («elles se sont
+// parlé», «je me suis permis de», «ils se sont plu»).
+bool EstReflechiToujoursIndirect(const Mot* w) {
+  static constexpr NoMotFixe kVerbes[] = {MotFixeParler, MotFixeDemander, MotFixePermettre, MotFixePromettre,
+                                          MotFixeRepondre, MotFixePlaire, MotFixeNuire, MotFixeSuffire};
   for (NoMotFixe n : kVerbes)
     if (w->EstMotFixe(n)) return true;
   return w->DonneLemme() == kdt::ChaineN("téléphoner");
+}
+
+// Verbs whose reflexive pronoun is most often an indirect object: those
+// above and «ils se sont dit», «elles se sont écrit», «ils se sont rendu
+// compte».
+bool EstReflechiSouventIndirect(const Mot* w) {
+  static constexpr NoMotFixe kVerbes[] = {MotFixeDire,    MotFixeDonner, MotFixeEcrire, MotFixeFaireV,  MotFixeLaisser,
+                                          MotFixeRendre,  MotFixeJurer,  MotFixeConvenir, MotFixeFigurer};
+  for (NoMotFixe n : kVerbes)
+    if (w->EstMotFixe(n)) return true;
+  return EstReflechiToujoursIndirect(w);
 }
 
 // What the reflexive pronoun of a pronominal participle makes it agree with:
@@ -417,6 +426,27 @@ SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
     if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
     if (rel == 81 || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206)))) return nullptr;
+  }
+  return r;
+}
+
+// The reflexive pronoun of a participle when it is its indirect object: linked
+// as one, or the reflexive of a verb that takes no other, whatever its link.
+// Null when a direct object stands before the participle («les libertés
+// qu'elle s'est permises»), with which it agrees.
+SArbre* ReflechiIndirect(SArbre* participe) {
+  SArbre* r = nullptr;
+  for (std::uint8_t i = 0; i < participe->nbLiens; ++i) {
+    SArbre* d = participe->liens[i].dependant;
+    if (!d || d->DonneDebut() >= participe->mot->DonneDebut()) continue;
+    const std::uint16_t rel = participe->liens[i].relation;
+    const bool reflechi = CategorieMot(d, 108) || CategorieMot(d, 109);
+    if (rel == 84 && reflechi)
+      r = d;
+    else if ((rel == 81 || rel == 287) && reflechi && EstReflechiToujoursIndirect(participe->mot))
+      r = d;
+    else if (rel == 81 || CategorieMot(d, 126))
+      return nullptr;
   }
   return r;
 }
@@ -476,6 +506,18 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       if (participe->mot->DonneGenre() != 1 || participe->mot->DonneNombre() != 1)
         participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                     nullptr, &relation);
+      return;
+    }
+    // A reflexive indirect object leaves the participle masculine singular.
+    if (SArbre* indirect = ReflechiIndirect(participe)) {
+      if (!(participe->mot->DonneGenre() & 1) || !(participe->mot->DonneNombre() & 1)) {
+        if (participe->DonneDependantDroite(81))
+          participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
+                                      nullptr, &relation);
+        else
+          participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalSansCOD_Invariable1"), indirect, 0,
+                                      nullptr, &relation);
+      }
       return;
     }
     if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) return;

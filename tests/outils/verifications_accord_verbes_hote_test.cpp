@@ -65,6 +65,16 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Ils ont tout mangé."},
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
+      // A reflexive indirect object leaves the participle masculine singular,
+      // whatever link the parse gives the reflexive of a verb that has no other.
+      {"Ils se sont parlés hier soir.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
+       "Ils se sont parlé hier soir."},
+      {"Ils se sont téléphonés hier.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 22, "téléphoné",
+       "Ils se sont téléphoné hier."},
+      {"Je me suis permise de vous écrire.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 18, "permis",
+       "Je me suis permis de vous écrire."},
+      {"Elles se sont promises de revenir.", "AccordPartPassePronominalAvecCOD_Invariable", 14, 22, "promis",
+       "Elles se sont promis de revenir."},
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
@@ -178,6 +188,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
         // Also when the reflexive's link is that of a pronominal construction with an object.
         "Elle s'est lavé les mains.", "Elle s'est fait mal au genou.",
+        // An object before the participle rules over the indirect reflexive.
+        "Les libertés qu'elle s'est permises.", "Elle s'est dite satisfaite.",
         // The object before the auxiliary still rules, with an adverb before the participle.
         "Les pommes, il les a beaucoup aimées.", "Des pommes, il en a beaucoup mangé.",
         // Coordinated clauses: each participle agrees with its own object or subject.

@@ -67,6 +67,11 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"Ma sœur à trois enfants.", "Ma sœur a trois enfants."},
       {"Mon fils à peur du noir.", "Mon fils a peur du noir."},
       {"Mon père à raison.", "Mon père a raison."},
+      // the other bare nouns of the set phrases of «avoir»
+      {"Mon frère à faim.", "Mon frère a faim."},
+      {"Pierre à tort.", "Pierre a tort."},
+      // a definite article before the subject, an indefinite one after «à»
+      {"Le chat à une maison.", "Le chat a une maison."},
       {"Pierre à une voiture rouge.", "Pierre a une voiture rouge."},
       {"Hier, mon voisin à une maison.", "Hier, mon voisin a une maison."},
   };
@@ -81,7 +86,7 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
   for (const char* t : {"Je pense à une voiture rouge.", "Il tient à sa maison.", "Pierre, à table !",
                         "Une tasse à café.", "Un homme à la mer.", "Une maison à deux étages.", "Mes parents à la plage.",
                         // a bare noun complement, and a noun group that is no subject
-                        "Ma tasse à café.", "Ma machine à laver.",
+                        "Ma tasse à café.", "Ma machine à laver.", "La chambre à deux lits.", "La tarte à la crème.",
                         "(dans le cas de BSD la nouvelle licence à 3 clauses)"})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
