@@ -710,8 +710,10 @@ void RegleLa(const Position& x, Mot* l) {
             },
             false) != nullptr;
     if (l->EstDrapeauMorpho2() || !apresImperatif) {
-      // The gender check of the next noun is not written yet.
-      if (x.Suivant(l, EstNonNominale, false)) {
+      // The gender check of the next noun is not written yet. A verb reading
+      // after L, even one that is also a noun («les a», «le lit») or a
+      // respelling, keeps the pronoun: a clitic stands before its verb.
+      if (x.Suivant(l, EstNonNominale, false) && !x.Suivant(l, EstVerbeOuAuxiliaire206, false)) {
         Mot* pronom = x.Suivant(l, Cat<146>, true);
         if (!FormeEst(l, u"la") && pronom) {
           x.Garde(l, EstPronomPersonnelComplement);
