@@ -173,6 +173,13 @@ TEST_F(DesambiguisationReelle, DeuxiemePasse) {
       {"Il vient une fois par semaine.", 3, 45, "fois", 0, 72, "«une fois par»"},
       // «été» after «avoir» is the participle.
       {"Nous avons été surpris.", 2, 45, "été", 2, -1, "«été»"},
+      // «le», «les» read as lone determiners keep their pronoun before a verb
+      // reading, even one that is also a noun, or another clitic; after a
+      // preposition only before an infinitive.
+      {"On les a vus partir ensemble.", 1, 148, "les", 0, -1, "«les» before «a»"},
+      {"Il le lui a demandé.", 1, 148, "le", 0, -1, "«le» before «lui»"},
+      {"Il faut du temps pour le faire.", 6, 148, "le", 0, -1, "«pour le» before an infinitive"},
+      {"Il travaille sur le célèbre logiciel.", 3, 148, "le", 2, -1, "«sur le» before a finite verb"},
   });
 }
 
