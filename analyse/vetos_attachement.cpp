@@ -32,6 +32,7 @@
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
@@ -783,6 +784,16 @@ bool EstApresSujetNomOuNomPropre(const Mot* m) {
   return EstMotEnDebutDePhrase(g) || g->TrouveMotAGauche(EstCategVirgule, false, false);
 }
 
+// A preposition right before a dependant, as `EstPrepositionDeAOuAutre`, but
+// an adjective homograph («sur», «sauf») does not hide a preposition of
+// category 4: the word stays a preposition before a determiner.
+bool EstPrepositionAvantDependant(Mot* m) {
+  if (EstPrepositionDeAOuAutre(m)) return true;
+  if (!m || !m->EstCategorie(4) || m->ATrait(423) || m->EstDrapeauMorpho0()) return false;
+  auto rivalNonAdjectif = [](Mot* a, Mot* b) { return !a->EstCategorie(51) && SontFormesCompatibles(a, b); };
+  return m->TrouveAutreLectureSelonMot(rivalNonAdjectif, false, false) == nullptr;
+}
+
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
 [[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
@@ -796,9 +807,9 @@ bool EstApresSujetNomOuNomPropre(const Mot* m) {
   const bool refusable = categorie == 109 || categorie == 112 || (EstCategorieDansGroupe(categorie, 632) && c != 193) ||
                          (mot && mot->EstCategorie(68, false)) || (VueDuDependant(n, paire) & (kF370 | kT1212));
   auto prepositionAvant = [&] {
-    if (!paire) return n->TrouveMotPrecedent(EstPrepositionDeAOuAutre) != nullptr;
+    if (!paire) return n->TrouveMotPrecedent(EstPrepositionAvantDependant) != nullptr;
     if (!(paire->faits & kFaitPrepositionAvant)) {
-      paire->prepositionAvant = n->TrouveMotPrecedent(EstPrepositionDeAOuAutre) != nullptr;
+      paire->prepositionAvant = n->TrouveMotPrecedent(EstPrepositionAvantDependant) != nullptr;
       paire->faits |= kFaitPrepositionAvant;
     }
     return paire->prepositionAvant;

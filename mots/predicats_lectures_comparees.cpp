@@ -1,12 +1,12 @@
 // Two readings of one span compared: a real alternative the analysis must
 // keep in mind (another category or lexeme), or the same word. No effect;
-// any thread that owns the readings. SontFormesCompatibles itself is still
-// on its least body (predicats_mots_a_ecrire.cpp).
+// any thread that owns the readings.
 #include <cstdint>
 
 #include "mots/predicats_lectures_comparees.h"
 
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
@@ -52,7 +52,35 @@ bool EstHomographeAutreAccord(Mot* a, Mot* b, const OptionsHomographe& o) {
   return a->DonneNombre() != b->DonneNombre() && (ga & gb) != 0;
 }
 
+bool EstParticipe(int c) { return c == 205 || c == 208; }
+
+// An infinitive of the first group, a reading with morphological flag 2, or
+// a first-tense first-mode form of the second person plural: a verb form a
+// past participle is not an alternative to.
+bool EstFormeVerbaleProcheDuParticipe(Mot* x) {
+  if (x->EstDrapeauMorpho2()) return true;
+  if (x->DonneModes() == 16 && EstVerbePremierGroupe(x)) return true;
+  return (x->DonneModes() & 1) && (x->DonneTemps() & 1) && (x->DonnePersonnes() & 2) && (x->DonneNombre() & 2);
+}
+
 }  // namespace
+
+bool SontFormesCompatibles(Mot* a, Mot* b) {
+  if (!a || !b) return false;
+  if (a->DonneDebut() != b->DonneDebut() && !b->EstDrapeauMorpho0()) return false;
+  if (a->EstOrigine6(false) && !b->EstOrigine6(false)) return false;
+  if (a->ATraitsLexicauxBloquants()) return false;
+  const int ca = a->DonneCategorie(), cb = b->DonneCategorie();
+  if ((ca == 151 && cb == 206) || (ca == 206 && cb == 151)) return false;
+  if (a->DonneOrigine() == 10 && b->DonneOrigine() != 10) return false;
+  if (EstParticipe(cb)) {
+    if (EstParticipe(ca)) return false;
+    return ca != 151 || !EstFormeVerbaleProcheDuParticipe(a);
+  }
+  if (cb == 151 && EstFormeVerbaleProcheDuParticipe(b)) return ca != 151 && !EstParticipe(ca);
+  if (ca == 206 || cb == 206) return ca != cb && a->DonneNoLexie() != b->DonneNoLexie();
+  return ca != cb;
+}
 
 bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot* a, Mot* b) {
   // The regional-usage test of the reading is its flag 25 or its form's test.

@@ -44,17 +44,6 @@
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
-// Written and measured: with the real comparison every «le», «la», «les»
-// that also reads as a pronoun becomes a lone determiner, and the «la» rule
-// of the second pass sets its pronoun aside before any verb that has a
-// compatible form (a noun «faire», a participle proposed over «ralentit»);
-// set-aside readings come back only when no path spans the segment, so the
-// parser falls back («comment le faire», «ce qui les ralentit»).
-bool SontFormesCompatibles(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatibles);
-  return false;
-}
-
 // ---- Node positions, clause limits and tree navigation ----
 
 // ---- Determiner, quantifier and number predicates ----

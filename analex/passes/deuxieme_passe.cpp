@@ -713,10 +713,20 @@ void RegleLa(const Position& x, Mot* l) {
       // The gender check of the next noun is not written yet.
       if (x.Suivant(l, EstNonNominale, false)) {
         Mot* pronom = x.Suivant(l, Cat<146>, true);
+        // A clitic stands before its verb or another clitic: a verb reading
+        // after L, even one that is also a noun («les a», «le lit») or a
+        // respelling, or a complement pronoun («le lui») keeps the pronoun;
+        // after a preposition only an infinitive does («pour le faire», not
+        // «sur le célèbre logiciel»).
+        const bool apresPreposition = x.Precedent(l, EstPrepositionSimple, true) != nullptr;
+        auto cliticeSuit = [apresPreposition](Mot* m) {
+          if (EstPronomPersonnelComplement(m)) return true;
+          return EstVerbeOuAuxiliaire206(m) && (!apresPreposition || (m->DonneModes() & 16));
+        };
         if (!FormeEst(l, u"la") && pronom) {
           x.Garde(l, EstPronomPersonnelComplement);
           x.Garde(pronom, EstPronomPersonnelComplement);
-        } else {
+        } else if (!x.Suivant(l, cliticeSuit, false)) {
           x.Ecarte(
               l, [](Mot* m) { return EstPronomPersonnelComplement(m) || (m->EstCategorie(45) && FormeEst(m, u"la")); });
         }

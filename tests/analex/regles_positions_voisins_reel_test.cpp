@@ -38,8 +38,8 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       // A determiner then a finite verb after a preposition: the verb and the pronoun go.
       {"Il sort de la porte.", 4, 151, "porter", false, 128},
       {"Il sort de la porte.", 4, 45, "porte", true, 128},
-      // «La» at the start before a finite verb: the verb weighs 35 %.
-      {"La porte grince.", 1, 151, "porter", true, 45},
+      // «La» at the start before a verb that is also a noun: neither weighs less.
+      {"La porte grince.", 1, 151, "porter", true, 128},
       {"La porte grince.", 1, 45, "porte", true, 128},
       // «être» before a participle: the auxiliary, not the verb.
       {"Il est mangé par le chat.", 1, 206, "être", true, 128},
@@ -52,9 +52,11 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Fini, le travail !", 0, 208, "finir", true, 128},
       {"Le livre mangé par le chien.", 2, 205, "manger", true, 115},
       {"Le chat a mangé la souris.", 3, 205, "manger", true, 128},
-      // «le» after a verb and before a noun it agrees with is the determiner.
-      {"Il prend le livre.", 2, 148, "le", false, 128},
-      {"Il prend le livre.", 2, 53, "le", true, 128},
+      // «le» after a verb and before a noun it agrees with is the determiner;
+      // before a noun that is also a verb («livre») both readings stay.
+      {"Il prend le chapeau.", 2, 148, "le", false, 128},
+      {"Il prend le chapeau.", 2, 53, "le", true, 128},
+      {"Il prend le livre.", 2, 148, "le", true, 128},
       // «peut-être» with a hyphen takes out the readings it overlaps.
       {"Il viendra peut-être demain.", 2, 151, "pouvoir", false, 128},
       // «peut être» before a participle: «être» is the auxiliary; before «là» its verb stays.

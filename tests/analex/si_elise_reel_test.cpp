@@ -1,5 +1,6 @@
 // The elided «si» on the built dictionary: «s’» reads as the conjunction only
-// before «il» or «ils»; before any other word it is the pronoun alone.
+// before «il» or «ils», where the pronoun «se» is set aside; before any other
+// word it is the pronoun alone.
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ TEST(SiElise, ConjonctionSeulementDevantIl) {
                                        {"Il s'y trouve.", 1, false}}) {
     const std::vector<Lu> actives = Lis(c.texte).ActivesA(c.position);
     EXPECT_EQ(Existe(actives, Categorie(169)), c.conjonction) << c.texte << "\n" << Decrit(actives);
-    EXPECT_TRUE(Existe(actives, Categorie(108))) << c.texte << "\n" << Decrit(actives);
+    EXPECT_NE(Existe(actives, Categorie(108)), c.conjonction) << c.texte << "\n" << Decrit(actives);
   }
 }
 

@@ -109,7 +109,9 @@ TEST_F(ControlesIntroducteurs, IntroducteurDAdjectif) {
   auto participe = [&](const Lu& l, std::initializer_list<Lien> liens = {}) { return Noeud(l, 631, liens); };
   const Lu fatigue{.categorie = 208, .position = 1, .genre = 1, .nombre = 1};
   EXPECT_FALSE(c_.RefuseIntroducteurDAdjectif(participe(fatigue), de));
-  SArbre* adverbe = Noeud({.categorie = 35, .position = 2}, 35);
+  // The adverb stands apart from the noun below: a second reading at the
+  // noun's position would give it a compatible neighbouring form.
+  SArbre* adverbe = Noeud({.categorie = 35, .position = 3}, 35);
   EXPECT_TRUE(c_.RefuseIntroducteurDAdjectif(participe(fatigue, {Droite(adverbe, 25)}), de));
   EXPECT_TRUE(c_.RefuseIntroducteurDAdjectif(participe({.categorie = 208, .position = 1, .origine = 6}), de));
   Noeud({.categorie = 45, .position = 2, .genre = 1, .nombre = 1}, 45);

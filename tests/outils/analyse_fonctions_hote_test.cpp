@@ -35,11 +35,12 @@ TEST(AnalyseFonctions, TextesDesMotsDeLArbreRetenu) {
       {"Les enfants ont été punis.", "ont",
        "auxiliaire de l’auxiliaire «être», servant à former le passé composé passif (ou décrivant un état)"},
       {"Il est content.", "content", "attribut du sujet «il»"},
-      // Several trees are accepted; another one reads «la glace» as a pronoun
-      // and a verb: the retained tree's texts show, not the last evaluated.
-      {"La petite brise la glace.", "petite", "sujet de «brise»"},
-      {"La petite brise la glace.", "la", "détermine le nom «glace»"},
-      {"La petite brise la glace.", "glace", "complément d’objet direct de «brise»"},
+      // Several trees are accepted; another one reads «brise» as the verb and
+      // «la glace» as a noun group: the retained tree's texts show, not the
+      // last evaluated.
+      {"La petite brise la glace.", "petite", "épithète du nom «brise»"},
+      {"La petite brise la glace.", "la", "complément d’objet direct de «glace»"},
+      {"La petite brise la glace.", "glace", "noyau de la proposition"},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.phrase);

@@ -31,6 +31,16 @@ TEST(AnalyseVetos, NombreApresPreposition) {
   VerifieLiens(cas, "vetos_nombre");
 }
 
+// «sur» is also an adjective: the preposition still keeps the group that
+// follows it from being an epithet of the noun before («sûr» was retained).
+TEST(AnalyseVetos, PrepositionAussiAdjectif) {
+  const std::vector<CasLien> cas = {
+      {"Un filtre basé sur le célèbre logiciel.", "logiciel", 244, "sur"},
+      {"Un filtre basé sur le célèbre logiciel.", "basé", 62, "logiciel"},
+  };
+  VerifieLiens(cas, "vetos_sur");
+}
+
 // verbule analyse --vetos: attachments that a rule's own test accepts and
 // that a veto refuses, with the veto (its step in the rule trial) and, for
 // the two context vetoes, the step of the veto that refused.

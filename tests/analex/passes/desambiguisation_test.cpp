@@ -120,12 +120,14 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       {"En commençant par le début.", 2, 45, "commençant", 2, -1, "«commençant par»"},
       {"En commençant par le début.", 2, 151, "commencer", 0, -1, "«commençant par»"},
       // Before «à», «avec» or «en» the participle of «commencer» stays and the
-      // other readings of its span fall to 96 %; before another preposition they keep theirs.
-      {"Il travaille en commençant avec soin.", 4, 45, "commençant", 0, 122, "«commençant avec»"},
+      // other readings of its span fall to 96 %; before another preposition they
+      // keep theirs. After «en», the noun is set aside before a complement.
+      {"Il travaille en commençant avec soin.", 4, 45, "commençant", 2, 122, "«commençant avec»"},
       {"Il travaille en commençant avec soin.", 4, 51, "commençant", 0, 122, "«commençant avec»"},
-      {"Il a mangé en commençant à parler.", 5, 45, "commençant", 0, 122, "«commençant à»"},
+      {"Il a mangé en commençant à parler.", 5, 51, "commençant", 0, 122, "«commençant à»"},
       {"Il a mangé en commençant à parler.", 5, 151, "commencer", 0, 128, "«commençant à»"},
-      {"Il parle en commençant sans notes.", 4, 45, "commençant", 0, 128, "«commençant sans»"},
+      {"Il parle en commençant sans notes.", 4, 45, "commençant", 2, 128, "«commençant sans»"},
+      {"Il parle en commençant sans notes.", 4, 51, "commençant", 0, 128, "«commençant sans»"},
       // A noun that is also an adjective with trait 1000 before a noun it agrees with
       // falls to half.
       {"Un grand arbre.", 1, 45, "grand", 0, 64, "noun and adjective before a noun"},
@@ -171,6 +173,13 @@ TEST_F(DesambiguisationReelle, DeuxiemePasse) {
       {"Il vient une fois par semaine.", 3, 45, "fois", 0, 72, "«une fois par»"},
       // «été» after «avoir» is the participle.
       {"Nous avons été surpris.", 2, 45, "été", 2, -1, "«été»"},
+      // «le», «les» read as lone determiners keep their pronoun before a verb
+      // reading, even one that is also a noun, or another clitic; after a
+      // preposition only before an infinitive.
+      {"On les a vus partir ensemble.", 1, 148, "les", 0, -1, "«les» before «a»"},
+      {"Il le lui a demandé.", 1, 148, "le", 0, -1, "«le» before «lui»"},
+      {"Il faut du temps pour le faire.", 6, 148, "le", 0, -1, "«pour le» before an infinitive"},
+      {"Il travaille sur le célèbre logiciel.", 3, 148, "le", 2, -1, "«sur le» before a finite verb"},
   });
 }
 
@@ -273,8 +282,10 @@ TEST_F(DesambiguisationReelle, SujetsEtClitiques) {
       {"Prends-le vite.", 1, 53, "le", 2, -1, "«-le» before an adverb"},
       {"Prends-le vite.", 1, 148, "le", 0, -1, "«-le» before an adverb"},
       {"Prends-les maintenant.", 1, 53, "les", 2, -1, "«-les» before an adverb"},
-      {"Mange-les pommes.", 1, 53, "les", 3, -1, "«-les» before a plural noun"},
-      {"Mange-les pommes.", 1, 148, "les", 0, -1, "«-les» before a plural noun"},
+      {"Bois-les verres.", 1, 53, "les", 3, -1, "«-les» before a plural noun"},
+      {"Bois-les verres.", 1, 148, "les", 0, -1, "«-les» before a plural noun"},
+      // A noun that is also a verb («pommes») is no agreeing noun: weakly.
+      {"Mange-les pommes.", 1, 53, "les", 2, -1, "«-les» before a noun that is also a verb"},
       {"Donne-leur du pain.", 1, 53, "leur", 2, -1, "«-leur»"},
       {"Donne-leur du pain.", 1, 45, "leur", 2, -1, "«-leur»"},
       {"Donne-leur du pain.", 1, 109, "lui", 2, -1, "«-leur»"},
