@@ -91,6 +91,25 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// Adverbial locutions with «à», opening the sentence or inside it, are read
+// whole: neither «tout» as a subject nor a coordination takes an «a» there.
+// Without the locution, «à» after such a subject still stands for «a».
+TEST(HomophonesHote, LocutionsAdverbialesEnA) {
+  for (const char* t :
+       {"Tout à coup, il est parti.", "Il est parti tout à coup.", "Au fur et à mesure, il apprend.",
+        "Il apprend au fur et à mesure.", "Il range les livres au fur et à mesure de leur arrivée.",
+        "Petit à petit, l'oiseau fait son nid.", "Il progresse petit à petit.", "Mot à mot, il traduit.",
+        "Il traduit mot à mot.", "Côte à côte, ils marchent.", "Ils marchent côte à côte.",
+        "Face à face, ils parlent.", "Ils se retrouvent face à face.", "Pierre, tout à coup, est parti."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+  for (const char* t : {"Tout à un prix.", "Il à raison."}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir") << t;
+    EXPECT_EQ(v[0].suggestion, "a") << t;
+  }
+}
+
 // «s’est» typed for «c’est»: the pronoun «ce» is proposed over «s’», elided
 // as typed («c’»); «se» before a verb it belongs to stays.
 TEST(HomophonesHote, SEstPourCEst) {
