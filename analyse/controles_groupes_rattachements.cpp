@@ -67,6 +67,12 @@ bool SArbre::AMotEntre(SArbre* autre, bool (*p)(Mot*)) {
 
 bool SArbre::APlusEnDependant20() { return EstMotDuNoeud(DonneDependantGauche(20), 262); }
 
+bool SArbre::AMultimotSansNegation(SArbre* autre) {
+  return (autre->APlusEnDependant20() ||
+          autre->EstCategAdjectif51EtDependantGauche25EtCategNoeudLieAdverbeNegatif21EtAutres()) &&
+         DonneDependantGauche(203) && !DonneDependant(26) && !DonneDependant(268) && !ATraitSyntaxique(7);
+}
+
 bool SArbre::ADependantDroiteComplementaire() {
   if (DonneDependantDroite(271) || DonneDependantDroite(223)) return true;
   SArbre* c94 = DonneDependantDroite(94);
@@ -232,11 +238,7 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, b
     if (EstMotDuNoeud(dependant, 378) && dependant->mot->EstDrapeau25() &&
         tete->ChercheDansDependantsDroite(ArbreEstDemonstratifTrait1437, false))
       MultipliePoids(96);
-    if ((dependant->APlusEnDependant20() ||
-         dependant->EstCategAdjectif51EtDependantGauche25EtCategNoeudLieAdverbeNegatif21EtAutres()) &&
-        tete->DonneDependantGauche(203) && !tete->DonneDependant(26) && !tete->DonneDependant(268) &&
-        !tete->ATraitSyntaxique(7))
-      MultipliePoids(89);
+    if (tete->AMultimotSansNegation(dependant)) MultipliePoids(89);
     if (a) PenaliseAdverbeAdjectival(dependant, tete);
     Mot* cher = nullptr;
     if (dependant->AAutreLectureMemeEtendue(

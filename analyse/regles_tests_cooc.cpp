@@ -1,6 +1,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
 #include "analyse/regles_tests_cooc.h"
 #include "mots/mot.h"
 
@@ -89,6 +90,11 @@ bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 }
 
 bool RegleCoocApresCategorie631(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->RefuseAdjectifApresVerbe(tete, dependant) || !c->PondereAdjectifApresVerbe(tete, dependant)) return false;
+  // Coordinated adjectives with a member of category 390.
+  if (dependant->DonneCategorie() == 354 && dependant->EstCoordination() &&
+      static_cast<Coordonnant*>(dependant)->ChercheUnMembre(SArbre::EstCategorie390))
+    c->MultipliePoids(70);
   if (dependant->ATrait(1004) && !EstMotNo(dependant, 53)) return false;
   return !EstMotNo(dependant, 1553) && VerifiePaireAvecVerbe(c, tete, dependant);
 }

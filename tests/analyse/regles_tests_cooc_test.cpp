@@ -1,5 +1,5 @@
 // The co-occurrence rule tests on hand-made trees: the order of the clitics
-// before the verb, «c'est», a year after the verb.
+// before the verb, «c'est», a year after the verb, coordinated adjectives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "analyse/arbres_test.h"
 #include "analyse/regles_tests.h"
 #include "analyse/table_regles.h"
+#include "analyse/coordonnant.h"
 #include "constantes/table_mots_fixes.h"
 
 namespace {
@@ -65,6 +66,29 @@ TEST_F(RegleCooc, AnneeApresLeVerbe) {
   EXPECT_FALSE(RegleCoocApresCategorie386(&c_, Noeud("manger", 151, 0, 16), Noeud("1999", 100, 1)));
   // Before the verb's word.
   EXPECT_FALSE(RegleCoocApresCategorie386(&c_, Noeud("naître", 151, 1, 16, {2037}), Noeud("1999", 100, 0)));
+}
+
+// «reste calme et X» under the adjective rule: coordinated adjectives with a
+// member of category 390 cost 70 / 128; «aller» is never the adjective.
+TEST(RegleCoocAdjectifs, AdjectifsCoordonnesApresLeVerbe) {
+  essai::PhraseDeRegles p({"reste", "calme", "et", "serein"});
+  SArbre* reste = p.Feuille({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .personnes = 4});
+  const auto coordination = [&](std::uint16_t premier) {
+    SArbre* et = p.Attache(p.Noeud(premier, 1), p.Noeud(157, 2), 3);
+    return p.Attache(et, p.Noeud(51, 3), 2, 354);
+  };
+  SArbre* simple = coordination(51);
+  SArbre* avec390 = coordination(390);
+  ASSERT_TRUE(simple->EstCoordination());
+  ASSERT_EQ(avec390->DonneCategorie(), 354);
+  p.Prepare(646, reste);
+  EXPECT_TRUE(RegleCoocApresCategorie631(&p.contexte, reste, simple));
+  EXPECT_EQ(p.contexte.poids, 128);
+  p.Prepare(646, reste);
+  EXPECT_TRUE(RegleCoocApresCategorie631(&p.contexte, reste, avec390));
+  EXPECT_EQ(p.contexte.poids, 70);
+  p.Prepare(646, reste);
+  EXPECT_FALSE(RegleCoocApresCategorie631(&p.contexte, reste, p.Noeud(208, 1, {}, MotFixeAller)));
 }
 
 }  // namespace
