@@ -1,7 +1,7 @@
 // Refusal tests of numbers and correlatives: a number added to another
 // («vingt et un», «cent deux»), «seul» or «même» after a group, a
-// conjunction inside a number, and the element a correlative may follow. A
-// true answer refuses.
+// conjunction inside a number, the element a correlative may follow and the
+// head of the reference of a comparison. A true answer refuses.
 #include "analyse/controles_nombres_correlatifs.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -11,6 +11,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
@@ -173,4 +174,66 @@ bool RefuseElementCorrelatif(SArbre* x) {
   if (EstMotDuNoeud(e, 32)) return e->TrouveMotPrecedent(EstAvantAutre) != nullptr;
   if (!EstMotDuNoeud(e, 146)) return true;
   return e->TrouveMotPrecedent(EstAvantMeme) == nullptr;
+}
+
+// ---- The reference of a comparison after «que» ------------------------------------------------
+
+bool VerifieAdjectifPossibleCorrelatif(ContexteAnalyse* c, SArbre* x, SArbre* y) {
+  // 1.
+  if (ACategorieDeMot(x, 208)) {
+    if (!x->ATrait(1290)) c->MultipliePoids(96);
+    return true;
+  }
+  // 2.
+  if (!ACategorieDeMot(x, 51)) return false;
+  // 3. «possible» after a bare adverb needs «aussi» («aussi vite que possible»).
+  const bool apresAdverbe = ACategorieDeMot(y, 35) && !EstMotDuNoeud(y->DonneDependantGauche(20), MotFixeAussi) &&
+                            x->DonneCategorie() != 323;
+  if (!(EstMotDuNoeud(x, MotFixePossible) && !apresAdverbe) && !EstMotDuNoeud(x, MotFixeNecessaire)) return false;
+  // 4.
+  return x->DependantsTousParmiCodes(true, {234});
+}
+
+bool EstAdjectifCorrelatif(ContexteAnalyse* c, SArbre* x, SArbre* y) {
+  const std::uint16_t k = y->DonneCategorie();
+  if (k == 557 || EstCategorieDansGroupe(k, 631)) return true;
+  if ((k == 560 || k == 151) && y->ACoocDrapeau(516)) return true;
+  if ((k == 559 || k == 510) && y->DonneDependantDroite(150)) return true;
+  return VerifieAdjectifPossibleCorrelatif(c, x, y);
+}
+
+namespace {
+
+// «deux fois», «x fois»: a determiner F of «fois» without flag 10 that is
+// «x» or a cardinal of 2 or more.
+bool EstMultiplicateurDeFois(SArbre* h) {
+  if (!EstMotDuNoeud(h, MotFixeFois)) return false;
+  SArbre* f = nullptr;
+  if (h->DonneCategorie() == 510) {
+    if (!h->DonneDependantExclusif(122, &f, false)) f = nullptr;
+  } else if (h->DonneCategorie() == 428 && h->DependantsTousParmiCodes(false, {122, 245, 182})) {
+    f = h->DonneDependant(122);
+  }
+  if (!f || !f->mot || f->mot->EstDrapeau10()) return false;
+  return EstMotDuNoeud(f, MotFixeXN) || (EstNombreDifferentDeUn(f) && DonneValeurNumerale(f) >= 2);
+}
+
+}  // namespace
+
+bool RefuseCorrelativeDeFois(ContexteAnalyse* c, SArbre* h, SArbre* d) {
+  const std::uint16_t kh = h->DonneCategorie();
+  // 1.
+  if (EstMotDuNoeud(h, MotFixeTelAdj) || kh == 323) return true;
+  if (kh == 51 && (h->DonneDependantDroite(25) || h->ATrait(996))) return true;
+  if (kh == 35 && (h->ATrait(1344) || h->DonneDependantDroite(6))) return true;
+  if (d->DonneCategorie() == 323 && (!EstAdjectifCorrelatif(c, d, h) || d->ATrait(996))) return true;
+  // 2. Only «fois» asks for its multiplier: the other heads of these
+  // relations (verbs, adjective groups, adverbs) have none.
+  if (EstMotDuNoeud(h, MotFixeFois) && !EstMultiplicateurDeFois(h) &&
+      !(h->EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() && h->DependantsTousParmiCodes(false, {122})))
+    return true;
+  // A «plus que», «moins que», «autant que» reference (a 326 whose 234
+  // has trait 993, 1056 or 1033) is kept: those words carry these traits,
+  // and refusing it left «Il travaille plus que lui.» without a parse.
+  return false;
 }

@@ -2,6 +2,7 @@
 // tests of the nodes; any thread.
 #pragma once
 
+class ContexteAnalyse;
 class SArbre;
 
 // A conjunction D inside the number X («deux ou trois», «plus ou moins»)
@@ -26,3 +27,19 @@ bool EstAdverbeComparatifSeul(SArbre* n);
 // with a 25, a pronoun 131 or 144 without its comparative complement, a bare
 // noun without «autre» or «même» in their places; true refuses.
 bool RefuseElementCorrelatif(SArbre* x);
+// The adjective X (a group 323 or of group 631) may be the reference of a
+// comparison under Y (relations 261 and 9): Y is a 557 or of group 631, a
+// 560 or 151 with co-occurrence flag 4 or 512, a 559 or 510 with a right
+// 150; else VerifieAdjectifPossibleCorrelatif. May scale the weight.
+bool EstAdjectifCorrelatif(ContexteAnalyse* contexte, SArbre* x, SArbre* y);
+// A past participle (×96 without trait 1290), or «nécessaire» or
+// «possible» («possible» not after an adverb 35 that «aussi» does not
+// modify, unless X is a group 323) with only dependants 234.
+bool VerifieAdjectifPossibleCorrelatif(ContexteAnalyse* contexte, SArbre* x, SArbre* y);
+// The head H of the reference D of a comparison (relations 261 and 9) that
+// cannot take it: «tel», a group 323, an adjective with its own 25 or of
+// trait 996, an adverb of trait 1344 or with its own 6, a «fois» without a
+// multiplier («deux fois», «x fois», «plusieurs fois»), an adjective D
+// (group 323) of trait 996 or that fails EstAdjectifCorrelatif. True
+// refuses.
+bool RefuseCorrelativeDeFois(ContexteAnalyse* contexte, SArbre* h, SArbre* d);

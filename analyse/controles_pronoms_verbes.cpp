@@ -1,7 +1,8 @@
 // Checks of the pronouns attached to a verb: the relative pronoun that
 // completes the verb's subject or object («dont la version», «dont le
 // premier»), through the co-occurrence pair check; the participial clause
-// refused beside a head.
+// refused beside a head; the clause of «à peine … que» and the tenses of its
+// two verbs.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_pronoms_verbes.h"
@@ -15,6 +16,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 
@@ -209,4 +211,56 @@ void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre* v, SArbre* d, bool dr
     SArbre* r62 = v->DonneDependantDroite(62);
     MultipliePoids(r62 && r62->DonneFin() == d->DonneDebut() ? 108 : 19);
   }
+}
+
+namespace {
+
+// 1: present or future, 2: past, 0: either.
+int EpoqueDuTemps(SArbre* v) {
+  if (!v || v->DonneTraitsVerbaux() != 1) return 0;
+  switch (v->DonneTempsCompose()) {
+    case 1:
+    case 4:
+    case 64:
+      return 1;
+    case 2:
+    case 8:
+    case 32:
+    case 128:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool EstConcordanceDesTemps(SArbre* a, SArbre* b) {
+  const int ea = EpoqueDuTemps(a), eb = EpoqueDuTemps(b);
+  return !ea || !eb || ea == eb;
+}
+
+bool VerifieProposition294(ContexteAnalyse* c, SArbre* x, SArbre* y, SArbre* z, bool avant, bool entre,
+                           bool toutJuste) {
+  // 1.
+  if (y->AUnLienIndicateur2() || y->ATraitSyntaxique(4) || x->TrouveMotPrecedent(EstCategVirgule)) return false;
+  // 2.
+  if (x->DonneCategorie() != 463) {
+    c->MultipliePoids(115);
+    if (y->DonneCoocsSelon(1, 2481, 0) > 0 || y->DonneCoocsSelon(4, 2481, 0) > 0 || y->DonneCoocsSelon(8, 2481, 0) > 0)
+      c->MultipliePoids(96);
+  }
+  // 3.
+  SArbre* vy = DonneNoeudVerbeConjugue(y);
+  SArbre* vx = DonneNoeudVerbeConjugue(x);
+  if ((vy && vy->DonneTraitsVerbaux() == 2) || (vx && vx->DonneTraitsVerbaux() == 2)) return false;
+  if (!EstConcordanceDesTemps(vy, vx)) c->DivisePoidsParDeux();
+  // 4.
+  if (!avant && !entre && (y->EstFormeComposee() || !y->EstImmediatementAvant(z, false))) {
+    if (toutJuste) return false;
+    c->MultipliePoids(108);
+  }
+  // 5.
+  if (!y->ATrait(2637)) c->MultipliePoids(121);
+  return true;
 }

@@ -55,10 +55,6 @@ bool ContexteAnalyse::RefuseTempsAvantGroupe(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bool, bool) {
-  VERBULE_A_ECRIRE(VerifieActionImmediate);
-  return true;
-}
 
 bool SArbre::EstTiretExclu(SArbre*) {
   VERBULE_A_ECRIRE(EstTiretExclu);

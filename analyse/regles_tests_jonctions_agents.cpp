@@ -5,6 +5,7 @@
 
 #include "analex/analex.h"
 #include "analyse/controles.h"
+#include "analyse/controles_pronoms_verbes.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -195,13 +196,13 @@ bool RegleActionImmediate(ContexteAnalyse* c, SArbre* verbe, SArbre* proposition
   SArbre* aux = verbe->DonneAuxiliaire();
   const int debutMot = verbe->mot->DonneDebut(), finMot = verbe->mot->DonneFin();
   if (adverbe->DonneDebut() >= finMot)
-    return c->VerifieActionImmediate(proposition, verbe, adverbe, false, false, toutJuste);
+    return VerifieProposition294(c, proposition, verbe, adverbe, false, false, toutJuste);
   if (aux && adverbe->DonneDebut() == aux->DonneFin() && debutMot == adverbe->DonneFin())
-    return c->VerifieActionImmediate(proposition, verbe, adverbe, false, true, toutJuste);
+    return VerifieProposition294(c, proposition, verbe, adverbe, false, true, toutJuste);
   if (verbe->DonneDebut() != adverbe->DonneDebut() || toutJuste) return false;
   if (sujet->DonneDebut() >= finMot || (aux && sujet->DonneDebut() >= aux->DonneFin()) ||
       verbe->DonneDependantDroite(281))
-    return c->VerifieActionImmediate(proposition, verbe, adverbe, true, false, toutJuste);
+    return VerifieProposition294(c, proposition, verbe, adverbe, true, false, toutJuste);
   return false;
 }
 

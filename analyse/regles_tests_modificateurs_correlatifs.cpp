@@ -328,6 +328,8 @@ bool RegleCorrelativeParticipe(ContexteAnalyse*, SArbre*, SArbre* dependant) {
 }
 
 bool RegleCorrelativeQueInseree(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (RefuseCorrelativeDeFois(c, tete, dependant)) return false;
   // 2.
   if (tete->EstVerbe()) {
     if (tete->mot && tete->mot->DonneDebut() < (dependant->mot ? dependant->mot->DonneFin() : dependant->DonneFin())) {
