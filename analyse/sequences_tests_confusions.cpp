@@ -258,6 +258,10 @@ bool TesteOuPourOuPronom(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::
 
 // «ou» typed for «où», adverb or pronoun.
 bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  // After «oui» or «non», which no relative nor indirect question follows,
+  // «ou» offers the other answer: «Tu dis oui ou tu dis non ?».
+  if (Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeOuiAdv) || x->EstMotFixe(MotFixeOuiN) || EstMotNonAdv(x); }))
+    return false;
   if (!EstOuAccentuePlusProbable(contexte, m, 0) || EstContexteConjonctionOu(contexte, m)) return false;
   if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
     *confiance = 100;

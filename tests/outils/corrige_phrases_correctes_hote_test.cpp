@@ -128,6 +128,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «ou» between clauses whose first verb needs no object, or has its own.
       "Je mange ou je dors.",
       "Je ne sais pas si je reste ou je pars.",
+      // «ou» after «oui» offers the other answer.
+      "Tu dis oui ou tu dis non ?",
       // «où» with its verb after a noun of time, or ending a question.
       "C'est le jour où Paul vient.",
       "Il a rangé le livre où ?",
