@@ -844,6 +844,10 @@ class Analex final : public RelaisAnalex {
   bool AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
                                      std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
                                      std::uint8_t nombre, std::uint32_t code, int pourcentage);
+  // The plural noun «étés» typed after «avoir» (an adverb between or not):
+  // the participle «été», which never agrees, is read there as written, so
+  // that the agreement check names it («Ils ont étés gentils»).
+  void AjouteParticipeEteAccorde(Mot* r);
   // The agreeing participle (208) beside the past-participle reading `r`
   // (person mask 4, at 90 % of its percentage so that «est appelée» stays a
   // passive where the copula reading ties), unless its span has one of the

@@ -423,6 +423,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
     const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* r : lectures) {
+      if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
       // Only these categories have a rule.
       const typCateg c = r->DonneCategorie();
       if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68) continue;
@@ -447,6 +448,36 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
     }
     ++k;
   }
+}
+
+void Analex::AjouteParticipeEteAccorde(Mot* r) {
+  if (r->DonneNombre() != 2 || r->DonneOrigine() != 0) return;
+  const auto avoir = [](Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); };
+  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
+  const Mot* avant = r;
+  for (int n = 0; n < 3 && !TrouveMotPrecedent(avant, avoir, true, false); ++n)
+    if (!(avant = TrouveMotPrecedent(avant, adverbe, true, false))) return;
+  if (!TrouveMotPrecedent(avant, avoir, true, false)) return;
+  ListeMots lus;
+  CreeMotsPourChaine(lus, kdt::ChaineN(u"\u00e9t\u00e9"), false, true, false, false, 11, false, 0);
+  for (Mot* p : lus) {
+    if (p->DonneCategorie() != 205 || !p->EstMotFixe(MotFixeEtreV)) {
+      delete p;
+      continue;
+    }
+    p->MetsPositions(r->DonneDebut(), r->DonneFin());
+    p->MetsNombre(2);
+    p->MetsForme(r->DonneChaine());
+    p->MetsTexte(r->DonneChaineTexte());
+    p->MetsDrapeau25(true);
+    p->MetsOrigine(1);
+    p->AppliquePourcentage(85);
+    const int fin = r->DonneFin();
+    if (phrase_ && etat_ != 1 && etat_ != 2 && fin > 0)
+      p->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+    if (!AjouteLecture(p)) delete p;
+  }
+  lus.clear();
 }
 
 void Analex::AjouteLectureParticipePasse(Mot* r) {

@@ -398,8 +398,13 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   SArbre* DonneVerbeImplicite(int debut, int fin, SArbre* arbre);
   // An implicit copy of `modele` with that word value and category.
   SArbre* DonneMotImplicite(int debut, int fin, int valeur, std::uint16_t categorie, Mot* modele);
-  // The implicit subject pronoun of a verbal tree, after its person, gender and number.
+  // The implicit subject pronoun of a verbal tree, after its person, gender
+  // and number; «ce» for a verb read for a typed pair that holds it
+  // (`EstVerbeAvecSujetCeElide`).
   SArbre* DonneSujetImplicite(int debut, int fin, SArbre* arbre);
+  // A verb proposed for one typed token that stands for «c'» and the verb
+  // («ces» or «cet» typed for «c'est»): spelled «c'» + the verb.
+  static bool EstVerbeAvecSujetCeElide(const Mot* m);
   // The implicit-word tree at (debut, fin) with that word value and category
   // (and gender and number when not 0), or null.
   SArbre* TrouveArbreImplicite(int debut, int fin, int valeur, std::uint16_t categorie, std::uint8_t genre,

@@ -78,8 +78,23 @@ SArbre* Analyseur::DonneMotImplicite(int debut, int fin, int valeur, std::uint16
   return t;
 }
 
+bool Analyseur::EstVerbeAvecSujetCeElide(const Mot* m) {
+  if (!m || m->DonneOrigine() != 3 || m->DonneRegleSequence() < 0 || !m->EstVerbe()) return false;
+  const std::u16string_view f = m->DonneChaine().U16();
+  return f.size() > 2 && (f[0] == u'c' || f[0] == u'C') && f[1] == u'\u2019';
+}
+
 SArbre* Analyseur::DonneSujetImplicite(int debut, int fin, SArbre* arbre) {
   if (!arbre) return nullptr;
+  if (EstVerbeAvecSujetCeElide(arbre->mot)) {
+    const Mot* ce = Analex::DonneMotFixe(MotFixeCePronDem1393);
+    if (!ce) return nullptr;
+    if (SArbre* t = TrouveArbreImplicite(debut, fin, ce->DonneNoMot(), ce->DonneCategorie(), 0, 0)) return t;
+    Mot* m = analex_->CreeMotFixeTemporaire(MotFixeCePronDem1393);
+    if (!m) return nullptr;
+    MetsTexteImplicite(m, "c\u2019");
+    return CreeArbreMotImplicite(m, debut, fin);
+  }
   const std::uint32_t personne = arbre->DonnePersonne();
   std::uint8_t genre = arbre->DonneGenreLex();
   if (arbre->EstVerbe() && !arbre->EstFormeComposee()) genre = 3;

@@ -318,6 +318,9 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   if (arbre->EstVerbeEnTeteIsole())
     AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonnePoidsSelonRelationMere(), 295,
                              arbre->DonneCategorie());
+  else if (arbre->nbLiens == 0 && EstVerbeAvecSujetCeElide(arbre->mot))
+    AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(arbre->DonneDebut(), arbre->DonneDebut(), arbre), 128, 295,
+                             arbre->DonneCategorie());
   return true;
 }
 

@@ -118,8 +118,23 @@ bool TesteCePourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool TesteSonPourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneNombre() == 2 && m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113);
 }
-// «cet» typed for «c'est».
+namespace {
+
+// A word no plural determiner stands before: a singular determiner, or a
+// preposition that cannot be read as a noun or an adjective («pour», not
+// «sous»).
+bool ExclutDeterminantPluriel(Mot* x) {
+  if (x->EstCategorie(53, false)) return x->DonneNombre() == 1;
+  return (x->EstCategorie(4, false) || x->EstCategorie(5, false) || x->EstCategorie(6, false)) &&
+         !x->AAutreLectureDeCategorie(45) && !x->AAutreLectureDeCategorie(51) && !x->AAutreLectureDeCategorie(53);
+}
+
+}  // namespace
+
+// «cet» typed for «c'est»; also «ces» before a word no plural determiner
+// stands before: «ces une bonne idée», «Ces le meilleur», «ces pour ça».
 bool TesteCePourCeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() == 2) return Suivant(m, ExclutDeterminantPluriel) != nullptr;
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 

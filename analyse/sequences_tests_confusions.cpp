@@ -6,6 +6,7 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
@@ -214,6 +215,17 @@ bool EcritEstMieux(Mot* m, const char* remplacement, const char* capitale) {
   return m->CalculeScoreModeleDeLangue(kdt::ChaineN()) > m->CalculeScoreModeleDeLangue(r);
 }
 
+// Between two nouns the second of which ends the clause: no verb follows for
+// the relative or the interrogative adverb, even after a noun of time («Il
+// viendra lundi où mardi.»; «le jour où il viendra» has one).
+bool EstEntreDeuxNomsEnFinDeProposition(Mot* ou) {
+  const auto nom = [](Mot* x) { return x->EstCategorie(45, false); };
+  const Mot* apres = Suivant(ou, nom);
+  if (!apres || !Precedent(ou, nom)) return false;
+  return apres->EstEnFinDeSegment() || Suivant(apres, [](Mot* x) { return x->EstCategorie(180, false); }) ||
+         Suivant(apres, EstCategVirgule);
+}
+
 }  // namespace
 
 // «où» typed for the conjunction.
@@ -227,6 +239,7 @@ bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot* m, std::uint8_t* certitude,
     if (const Mot* o = m->ChercheMotADroite(EstCategConjonctionDeCoordinationOu, true, 0))
       f = Suivant(o, EstCategPronomPersonnel113);
   if (f) return Ecris(certitude, confiance, 1, 75);
+  if (EstEntreDeuxNomsEnFinDeProposition(m)) return Ecris(certitude, confiance, 1, 75);
   if (Precedent(m, EstDeOuJusqueElideOuTrait1349) || Suivant(m, EstMotOnOuLOn) || m->EstEnDebutDePhrase(false) ||
       Suivant(m, EstInfinitifOuSuiviDeVerbe2Pl))
     return false;
@@ -245,6 +258,10 @@ bool TesteOuPourOuPronom(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::
 
 // «ou» typed for «où», adverb or pronoun.
 bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  // After «oui» or «non», which no relative nor indirect question follows,
+  // «ou» offers the other answer: «Tu dis oui ou tu dis non ?».
+  if (Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeOuiAdv) || x->EstMotFixe(MotFixeOuiN) || EstMotNonAdv(x); }))
+    return false;
   if (!EstOuAccentuePlusProbable(contexte, m, 0) || EstContexteConjonctionOu(contexte, m)) return false;
   if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
     *confiance = 100;

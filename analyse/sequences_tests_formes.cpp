@@ -108,6 +108,34 @@ bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
                 m->ChercheMotADroite(EstVerbeOuAuxiliaireModeTempsBit16, false, 5));
   return true;
 }
+namespace {
+
+// A preposition with no adverb reading: no finite verb follows it.
+bool EstPrepositionSeule(Mot* x) {
+  return (x->EstCategorie(4, false) || x->EstCategorie(5, false) || x->EstCategorie(6, false)) &&
+         !x->AAutreLectureDeCategorie(35);
+}
+
+bool EstNomSingulier(Mot* x) { return x->EstCategorie(45, false) && (x->DonneNombre() & 1); }
+
+// A singular noun with no reading an attribute or a verb could take.
+bool EstNomSingulierSeul(Mot* x) {
+  if (!EstNomSingulier(x)) return false;
+  for (typCateg c : {typCateg(51), typCateg(151), typCateg(205), typCateg(35), typCateg(53)})
+    if (x->AAutreLectureDeCategorie(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+// «sont» typed for the possessive «son» before a singular noun: after a
+// preposition («avec sont chien»), or after a participle when nothing but a
+// noun reads the next word («Il a perdu sont portefeuille»).
+bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
+  if (Precedent(m, EstPrepositionSeule)) return Suivant(m, EstNomSingulier) != nullptr;
+  return Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }) && Suivant(m, EstNomSingulierSeul);
+}
 bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m) &&
          Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);

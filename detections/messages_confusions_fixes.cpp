@@ -103,7 +103,7 @@ constexpr ConfusionFixe kConf_Au_Ai{"Ne pas confondre \vGau\vg («à» + «le»)
 constexpr ConfusionFixe kConf_C_Est_Cet{"Ne pas confondre la séquence \vGc’est\vg (pronom suivi du verbe \vGêtre\vg) et \vGcet\vg (déterminant démonstratif).", EB_SEcritEnUnSeulMot, 138, 687, 25};
 constexpr ConfusionFixe kConf_C_S{"Ne pas confondre «s’» et «c’».", EB_ConfusionCEtS, 136, 157, 25};
 constexpr ConfusionFixe kConf_Ces_S_Est{"Ne pas confondre \vGces\vg (démonstratif) et la séquence \vGs’est\vg (pronom suivi du verbe \vGêtre\vg).", EB_SEcritEnDeuxMots, 138, 687, 25};
-constexpr ConfusionFixe kConf_Cet_C_Est{"Ne pas confondre \vGcet\vg (démonstratif) et la séquence \vGc’est\vg (pronom suivi du verbe \vGêtre\vg).", EB_SEcritEnDeuxMots, 138, 687, 25};
+constexpr ConfusionFixe kConf_Cet_C_Est{"Ne pas confondre \x02 (démonstratif) et la séquence \vGc’est\vg (pronom suivi du verbe \vGêtre\vg).", EB_SEcritEnDeuxMots, 138, 687, 25};
 constexpr ConfusionFixe kConf_Clit_En_Adv_EnSoi{"Ne pas confondre \vGen soi\vg (locution adverbiale) et \vGen soit\vg (préposition avec verbe «être»).", EB_ConfusionGraphique, 136, 472, 25};
 constexpr ConfusionFixe kConf_Clit_En_V_Enfuir{"Le verbe \vGs’enfuir\vg s’écrit en un seul mot.", EB_SEcritEnUnSeulMot, 138, 687, 67};
 constexpr ConfusionFixe kConf_Clit_Le_PPS_IL{"On n’écrit jamais \vGsi l’en\vg, mais bien \vGs’il en\vg.", EB_ConfusionGraphique, 138, 687, 25};

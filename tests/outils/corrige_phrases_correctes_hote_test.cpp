@@ -128,6 +128,19 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «ou» between clauses whose first verb needs no object, or has its own.
       "Je mange ou je dors.",
       "Je ne sais pas si je reste ou je pars.",
+      // «ou» after «oui» offers the other answer.
+      "Tu dis oui ou tu dis non ?",
+      // «où» with its verb after a noun of time, or ending a question.
+      "C'est le jour où Paul vient.",
+      "Il a rangé le livre où ?",
+      // «ces» before a plural noun or a word that can be one; «sont» after a
+      // participle before an adjective; the plural noun «étés».
+      "Ces chaussures sont trop petites.",
+      "Ces livres sont pour toi.",
+      "Je pense à ces sous.",
+      "Les livres lus sont intéressants.",
+      "Les étés sont chauds dans le sud.",
+      "Ils ont été très gentils.",
       "Il mange et il boit.",
       "Il mange et boit.",
       "Elle lit et écrit.",

@@ -119,6 +119,26 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
       {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      // «ces» before a word no plural determiner stands before, in a clause,
+      // at the head of the sentence (the verb then takes «c’» as subject) and
+      // before a preposition.
+      {"Je crois que ces une bonne idée.", "ces", "Conf_Cet_C_Est",
+       "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      {"Ces le meilleur restaurant de la ville.", "Ces", "Conf_Cet_C_Est",
+       "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      {"Il est tombé, ces pour ça qu'il boite.", "ces", "Conf_Cet_C_Est",
+       "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      // No verb follows «où» between two nouns, even after a noun of time.
+      {"Il viendra lundi où mardi.", "où", "Conf_Adv_Ou_Conj_Ou",
+       "Ne pas confondre «où» (pronom relatif ou adverbe de lieu) et «ou» (conjonction indiquant un choix)."},
+      // «sont» after a participle or a preposition, before a singular noun.
+      {"Il a perdu sont portefeuille.", "sont", "Conf_V_Etre_D_Son",
+       "Ne pas confondre «sont» (du verbe «être») et «son» (déterminant possessif)."},
+      {"Elle téléphone à sont frère tous les soirs.", "sont", "Conf_V_Etre_D_Son",
+       "Ne pas confondre «sont» (du verbe «être») et «son» (déterminant possessif)."},
+      // The noun «étés» after «avoir» is the participle, which never agrees.
+      {"Ils ont étés très gentils.", "étés", "AccordPartPasse_Invariable", "«être» a un participe passé invariable."},
+      {"Ils n'ont pas étés gentils.", "étés", "AccordPartPasse_Invariable", "«être» a un participe passé invariable."},
   };
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
