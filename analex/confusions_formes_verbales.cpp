@@ -8,11 +8,14 @@
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
+#include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
+#include "mots/mots_fixes.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
 #include "verbule/phrase.h"
 
@@ -71,6 +74,8 @@ bool ChaineAIntervalleAnnee(const kdt::ChaineN& texte) {
 
 bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
 
+bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
+
 // The walk over one reading; `k` counts the positions with readings already
 // finished, `commeActive` treats an inactive «ai» as active.
 class Confusions {
@@ -123,6 +128,7 @@ class Confusions {
   }
 
   bool AuxiliaireAuxiliaire(Mot* m) const;
+  void SommePourSommes();
   void Participe();
   bool TestTerminaison() const;
   void Verbe();
@@ -292,6 +298,10 @@ void Confusions::Verbe() {
     }
     return;
   }
+  if (r_->EstMotFixe(MotFixeSommer) && forme_ == kdt::ChaineN("somme")) {
+    SommePourSommes();
+    return;
+  }
   if (VerbeIndicatif()) return;
   // 4B6: an imperfect subjunctive in -ût or -ît after an auxiliary.
   if (nombre == 1 && personnes == 4 && (modes & 2) && (temps & 2) && s.size() > 1 && s.back() == u't' &&
@@ -363,6 +373,33 @@ void Confusions::Verbe() {
     if (Avant([](Mot* m) { return m->DonneCategorie() == 53; })) return;
     AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, (personnes & 1) ? 1 : 2, 3, 85, "Conjug_PP_EnT_PasEnS"));
   }
+}
+
+// «nous somme» for «nous sommes»: a subject «nous» opening its clause makes
+// the typed form «être», verb and auxiliary. «Il nous somme de partir»
+// keeps «sommer»: its «nous» follows the subject.
+void Confusions::SommePourSommes() {
+  Mot* nous = Avant(EstNousSujet);
+  if (!nous || !(nous->EstEnDebutDePhrase(false) || a_.TrouveMotPrecedent(nous, EstMotFrontiere, false, false)))
+    return;
+  Mot* etre = CopieMotFixe(MotFixeEtreV, &a_);
+  if (!etre) return;
+  etre->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
+  TransmetsInfoMots(r_, nullptr, etre, 0, true, 1, nullptr);
+  etre->MetsEspaceApres(r_->DonneDrapeauxMorpho30(), r_->DonneTypeEspaceApres());
+  etre->MetsMorphoVerbe(1, 1, 1, 0, 2);
+  etre->MetsCategorie(151);
+  etre->MetsDrapeau25(true);
+  etre->RegenereForme(nullptr, nullptr, false);
+  if (!a_.AjouteLecture(etre)) {
+    delete etre;
+    return;
+  }
+  if (commeActive_) etre->Reactive();
+  AjouteDetectionLexicale(*etre, "Conjug_1rePP_Ons");
+  Mot* aux = etre->Clone(&a_, 0);
+  aux->MetsCategorie(206);
+  if (!a_.AjouteLecture(aux)) delete aux;
 }
 
 // 4B5: a third person singular in -t, -d or -c for the participle or the

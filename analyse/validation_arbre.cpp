@@ -10,6 +10,7 @@
 #include "constantes/classes_types_erreur.h"
 #include "constantes/no_mot_fixe.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/tri_chaine.h"
 #include "kdt/a_ecrire.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
@@ -156,6 +157,11 @@ class ValidationArbre::Vue final : public VueNoeud {
     return trait >= 0 && trait <= 126 && n_->ATraitSyntaxique(static_cast<unsigned>(trait));
   }
   int NoMot() const override { return w_ ? w_->DonneNoMot() : 0; }
+  int CompareLemme(std::u16string_view borne) const override {
+    if (!w_) return 0;
+    static const kdt::TriChaineNLocale tri(kdt::kfr_FR);
+    return tri.Compare(w_->DonneLemme(), kdt::ChaineN(borne.data(), borne.size()));
+  }
   int Poids() const override { return n_->poids; }
   int Longueur() const override {
     if (!w_ || !phrase_) return 0;

@@ -45,6 +45,9 @@ struct Lecture {
   bool weightGt(const VueNoeud* x, int k) const { return a(x) && weight(x) > k; }
   static bool numLe(const VueNoeud* x, int k) { return a(x) && num(x) <= k; }
   static bool numGt(const VueNoeud* x, int k) { return a(x) && num(x) > k; }
+  // A verb up to `borne` in collation order, for thresholds set where verbs
+  // were numbered alphabetically.
+  static bool verbLe(const VueNoeud* x, std::u16string_view borne) { return a(x) && x->CompareLemme(borne) <= 0; }
   static bool lenLe(const VueNoeud* x, int k) { return a(x) && len(x) <= k; }
   static bool lacks(const VueNoeud* x, int bits, int (*f)(const VueNoeud*)) { return a(x) && !(f(x) & bits); }
 };
@@ -341,6 +344,9 @@ bool ValidePPInvAvoir(const PositionNoeud& p, const StatistiquesPhrase& s) {
   return (L::persons(A) & 1) ? kGarde : kRejette;
 }
 
+// The list's thresholds on the participle were set where verbs were numbered
+// in alphabetical order; each is kept as the verb lemma it fell on. Those on
+// the neighbours (any class) stay word numbers.
 bool ValidePPInvPron(const PositionNoeud& p, const StatistiquesPhrase& s) {
   const Lecture l(p, s);
   auto N = l.N, A = l.A, B = l.B, AA = l.AA, BB = l.BB;
@@ -364,7 +370,7 @@ bool ValidePPInvPron(const PositionNoeud& p, const StatistiquesPhrase& s) {
     if (L::cat(B) == 89) return kRejette;
     if (L::cat(B) == 4) {
       if (!L::a(N)) return kRejette;
-      if (L::a(AA) && L::flag(AA, 2)) return L::num(N) <= 95032 ? kGarde : kRejette;
+      if (L::a(AA) && L::flag(AA, 2)) return L::verbLe(N, u"enrouler") ? kGarde : kRejette;
       return l.weight(N) <= 20 ? kGarde : kRejette;
     }
     if (L::num(B) <= 20150) {
@@ -399,14 +405,14 @@ bool ValidePPInvPron(const PositionNoeud& p, const StatistiquesPhrase& s) {
   if (relAA == 179) {
     if (L::cat(B) == 68) return kGarde;
     if (!L::a(N) || !L::trait(N, 2068)) return kRejette;
-    return L::num(N) <= 94742 ? kGarde : kRejette;
+    return L::verbLe(N, u"embringuer") ? kGarde : kRejette;
   }
   if (L::trait(N, 2110)) return kGarde;
   if (L::cat(B) == 6) {
     if (L::trait(N, 2068)) return kGarde;
     if (relAA == 287) return kGarde;
     if (!L::a(N)) return kGarde;
-    return L::num(N) <= 99615 ? kRejette : kGarde;
+    return L::verbLe(N, u"voir") ? kRejette : kGarde;
   }
   if (L::cat(B) == 151) {
     if (!L::a(N)) return kRejette;
@@ -431,15 +437,15 @@ bool ValidePPInvPron(const PositionNoeud& p, const StatistiquesPhrase& s) {
       if (s.RatioPresumes() > 0.022472) return kRejette;
       if (L::persons(AA) & 1) {
         if (!L::a(N)) return kRejette;
-        return L::num(N) <= 95912 ? kGarde : kRejette;
+        return L::verbLe(N, u"guindailler") ? kGarde : kRejette;
       }
       if (L::flag(AA, 2)) return kGarde;
       if (!L::a(BB)) return kGarde;
       return L::num(BB) <= 31154 ? kRejette : kGarde;
     }
     if (!L::a(N)) return kRejette;
-    if (L::num(N) > 97015) return kRejette;
-    if (L::num(N) <= 95961) return kRejette;
+    if (!L::verbLe(N, u"parloter")) return kRejette;
+    if (L::verbLe(N, u"hérisser")) return kRejette;
     return kGarde;
   }
   if (L::trait(N, 2068)) {
@@ -451,9 +457,9 @@ bool ValidePPInvPron(const PositionNoeud& p, const StatistiquesPhrase& s) {
       }
       if (L::num(B) <= 91423) return kRejette;
     }
-    if (L::numLe(N, 95470)) return kRejette;
+    if (L::verbLe(N, u"fendiller")) return kRejette;
     if (L::numLe(B, 91430)) return kGarde;
-    if (L::numLe(N, 95779)) return kGarde;
+    if (L::verbLe(N, u"glatir")) return kGarde;
     return kRejette;
   }
   if (relAA != 52) return kRejette;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 // What the validation reads of a node and its head word. A coordination
@@ -27,6 +28,10 @@ class VueNoeud {
   virtual bool Info(int code) const = 0;    // inflection information of the lexeme
   virtual bool Syn(int trait) const = 0;    // syntactic trait of the node
   virtual int NoMot() const = 0;
+  // The word's lemma against `borne` in French collation (accents and case
+  // weigh last): below 0 when it sorts before, 0 when equal; 0 for a node
+  // without a word.
+  virtual int CompareLemme(std::u16string_view borne) const = 0;
   virtual int Poids() const = 0;
   virtual int Longueur() const = 0;  // characters of the word in the text as typed
   virtual int Genre() const = 0;     // 1 masculine, 2 feminine (bits)

@@ -20,6 +20,7 @@ struct Noeud : VueNoeud {
   bool majuscule = false, exigeMajuscule = false, marque = false, expression = false;
   int detections = 0;
   std::uint32_t diacr = 0;
+  std::u16string lemme;
 
   bool EstCoordination() const override { return coordination; }
   int Categorie() const override { return cat; }
@@ -29,6 +30,7 @@ struct Noeud : VueNoeud {
   bool Info(int c) const override { return infos.count(c); }
   bool Syn(int k) const override { return syns.count(k); }
   int NoMot() const override { return noMot; }
+  int CompareLemme(std::u16string_view borne) const override { return lemme.compare(borne); }
   int Poids() const override { return poids; }
   int Longueur() const override { return longueur; }
   int Genre() const override { return genre; }
@@ -294,6 +296,16 @@ TEST(ValideErreurs, ListesDeDecision) {
       {"ppinv pron, suivant verbe", ValidePPInvPron, [](Noeud&, Noeud&, Noeud&, Noeud& B, Noeud&) { B.cat = 151; }, false},
       {"ppinv pron, pas de second suivant", ValidePPInvPron, rien, true, 4},
       {"ppinv pron, par défaut", ValidePPInvPron, rien, false},
+      // Participle after an indirect reflexive: kept for the verbs from «hérisser» (excluded) to «parloter».
+      {"ppinv pron, verbe de la plage gardée", ValidePPInvPron,
+       [](Noeud& AA, Noeud&, Noeud& N, Noeud& B, Noeud&) { AA.genreSem = 1; B.noMot = 91365; B.cat = 5; N.lemme = u"parler"; },
+       true},
+      {"ppinv pron, verbe avant la plage", ValidePPInvPron,
+       [](Noeud& AA, Noeud&, Noeud& N, Noeud& B, Noeud&) { AA.genreSem = 1; B.noMot = 91365; B.cat = 5; N.lemme = u"aimer"; },
+       false},
+      {"ppinv pron, verbe après la plage", ValidePPInvPron,
+       [](Noeud& AA, Noeud&, Noeud& N, Noeud& B, Noeud&) { AA.genreSem = 1; B.noMot = 91365; B.cat = 5; N.lemme = u"prendre"; },
+       false},
       // Invariables.
       {"inv féminin sémantique court", ValideInv, [](Noeud&, Noeud&, Noeud& N, Noeud&, Noeud&) { N.genreSem = 2; }, false},
       {"inv masculin", ValideInv, [](Noeud&, Noeud&, Noeud& N, Noeud&, Noeud&) { N.genre = 1; }, true},

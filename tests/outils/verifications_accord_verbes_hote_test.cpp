@@ -109,6 +109,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A pronominal verbal locution holds its object: its participle does not agree.
       {"Elle s'est rendue compte de son erreur.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
        "rendu compte", "Elle s'est rendu compte de son erreur."},
+      // The reflexive of «se parler» is its indirect object, whatever follows the participle.
+      {"Elles se sont parlées au téléphone.", "AccordPartPassePronominalSansCOD_Invariable1", 14, 21, "parlé",
+       "Elles se sont parlé au téléphone."},
       {"Ils se sont rendus compte du danger.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 25,
        "rendu compte", "Ils se sont rendu compte du danger."},
       // Otherwise it agrees as its verb does, here with the object placed before.
@@ -196,6 +199,27 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il les a vus et il les a salués.", "Les fleurs qu'il a cueillies et qu'elle a rangées sont belles.",
         "Elle est partie tôt et elle est rentrée tard.", "Il ne s'est pas rendu compte du danger."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
+}
+
+// «somme» after a subject «nous» that opens its clause is «sommes», verb or
+// auxiliary; the noun, «en somme», «somme toute» and «sommer» stay as typed.
+TEST(AccordVerbesHote, SommeApresNousSujet) {
+  struct Cas {
+    const char* texte;
+    int debut, fin;
+  };
+  const Cas cas[] = {{"Nous somme arrivés hier.", 5, 10}, {"Nous somme contents.", 5, 10}, {"Et nous somme heureux.", 8, 13}};
+  for (const Cas& k : cas) {
+    const std::vector<DetectionHote> v = Corrige(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, "Conjug_1rePP_Ons") << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_EQ(v[0].suggestion, "sommes") << k.texte;
+  }
+  for (const char* texte : {"Nous sommes arrivés hier.", "La somme est due.", "En somme, tout va bien.",
+                            "Nous faisons la somme.", "Somme toute, nous avons gagné."})
+    EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 
 // The mood of a «que» clause: the subjunctive after a verb of necessity or
