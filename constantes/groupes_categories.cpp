@@ -1,11 +1,14 @@
 #include "constantes/groupes_categories.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
 namespace {
 
+using groupes_categories_detail::groupesDesMasques;
 using groupes_categories_detail::kDefinitionsGroupes;
+using groupes_categories_detail::masquesGroupes;
 
 struct TableClasses {
   std::array<std::uint8_t, kNbCategories> noGroupe{};
@@ -31,11 +34,6 @@ const TableClasses& Classes() {
 
 // The list pointers by group number (entry 0 unused).
 std::array<const std::uint16_t*, kNbGroupes + 1> listesGroupes{};
-std::array<std::array<std::uint32_t, 3>, kNbCategories> masquesGroupes{};
-// The group number of each group code, copied with the masks so that the
-// membership test reads two plain tables (0 until the masks are built, when
-// every mask is empty too).
-std::array<std::uint8_t, kNbCategories> groupesDesMasques{};
 std::atomic<bool> masquesConstruits{false};
 
 void RelieListesGroupes() {
@@ -58,24 +56,22 @@ void MarqueMembresGroupe(int g, int mot, std::uint32_t bit) {
 
 }  // namespace
 
+namespace groupes_categories_detail {
+std::uint32_t masquesGroupes[kNbCategories][3] = {};
+std::uint8_t groupesDesMasques[kNbCategories] = {};
+}  // namespace groupes_categories_detail
+
 bool EstCodeGroupe(std::uint16_t c) { return c == 574 || (c < kNbCategories && Classes().noGroupe[c] != 0); }
 
 int DonneNoGroupeCategorie(std::uint16_t c) { return c < kNbCategories ? Classes().noGroupe[c] : -1; }
 
 std::uint8_t DonneDrapeauxClasseCategorie(std::uint16_t c) { return c < kNbCategories ? Classes().drapeaux[c] : 0; }
 
-bool EstCategorieDansGroupe(std::uint16_t categorie, std::uint16_t codeGroupe) {
-  if (codeGroupe >= kNbCategories || categorie >= kNbCategories) return false;
-  const int g = groupesDesMasques[codeGroupe];
-  if (g == 0) return false;
-  return (masquesGroupes[categorie][(g - 1) / 32] >> ((g - 1) % 32)) & 1u;
-}
-
 void ConstruisMasquesGroupesCategories() {
   RelieListesGroupes();
-  for (auto& m : masquesGroupes) m = {0, 0, 0};
+  for (auto& m : masquesGroupes) m[0] = m[1] = m[2] = 0;
   for (int b = 0; b < 96; ++b) MarqueMembresGroupe(b + 1, b / 32, 1u << (b % 32));
-  groupesDesMasques = Classes().noGroupe;
+  std::copy(Classes().noGroupe.begin(), Classes().noGroupe.end(), groupesDesMasques);
   masquesConstruits.store(true, std::memory_order_release);
 }
 

@@ -13,7 +13,8 @@ inline constexpr int kNbCategories = 763;
 
 // True when `categorie` belongs to the group named by `codeGroupe`, directly
 // or through nested groups; false for codes above 762 and non-group codes.
-bool EstCategorieDansGroupe(std::uint16_t categorie, std::uint16_t codeGroupe);
+// Inline: the rules' tests ask it millions of times a corpus.
+inline bool EstCategorieDansGroupe(std::uint16_t categorie, std::uint16_t codeGroupe);
 // True for the 94 group codes and 574.
 bool EstCodeGroupe(std::uint16_t categorie);
 // Group number 1-94 of a group code, 0 for another code up to 762, -1 above.
@@ -32,4 +33,18 @@ struct DefinitionGroupe {
 };
 // In group-number order (entry i is group i + 1).
 extern const DefinitionGroupe kDefinitionsGroupes[kNbGroupes];
+// Bit g - 1 of masquesGroupes[c] is set when category c belongs to group
+// number g; groupesDesMasques gives the group number of each group code,
+// copied with the masks so that the membership test reads two plain tables
+// (0 until the masks are built, when every mask is empty too).
+extern std::uint32_t masquesGroupes[kNbCategories][3];
+extern std::uint8_t groupesDesMasques[kNbCategories];
 }  // namespace groupes_categories_detail
+
+inline bool EstCategorieDansGroupe(std::uint16_t categorie, std::uint16_t codeGroupe) {
+  using namespace groupes_categories_detail;
+  if (codeGroupe >= kNbCategories || categorie >= kNbCategories) return false;
+  const int g = groupesDesMasques[codeGroupe];
+  if (g == 0) return false;
+  return (masquesGroupes[categorie][(g - 1) / 32] >> ((g - 1) % 32)) & 1u;
+}
