@@ -45,7 +45,7 @@ bool EstAdjectifQualifiantApparente(Mot* autre, Mot* mot) {
          (autre->ATrait(1005) || autre->ATrait(1000) || ALectureAdjectifTrait997(autre, nullptr)) &&
          autre->DonneOrigine() == mot->DonneOrigine();
 }
-bool ATraitEtendu274(SArbre* h, SArbre* x) { return h->mot && x->mot && MotATraitEtendu(h->mot, x->mot, 274); }
+bool ATraitEtendu274(SArbre* h, SArbre* x) { return h->mot && x->mot && h->mot->ATraitEtendu(x->mot, 274); }
 
 bool EstAdjectif1547(Mot* m, void*) { return EstAdjectif1547Probable(m); }
 bool EstAdjectifTrait996(Mot* m, void*) { return m->EstCategorie(51) && m->ATrait(996); }
@@ -63,7 +63,7 @@ bool EstAdjectifOuParticipeSansAutreGenre(Mot* m, void*) {
 }
 // An adjective reading with the extended trait 255 for the word `donnee`.
 bool EstAdjectifTrait255Pour(Mot* m, void* donnee) {
-  return m->EstCategorie(51) && MotATraitEtendu(m, static_cast<Mot*>(donnee), 255);
+  return m->EstCategorie(51) && m->ATraitEtendu(static_cast<Mot*>(donnee), 255);
 }
 
 // D and its chain of right dependants 290 are nouns or proper nouns, one of
@@ -147,7 +147,7 @@ bool EstAppositionAdmise(SArbre* x, SArbre* h, bool* figee) {
   // 5. After a numeric expression.
   if (ArbreEstExpressionNumerique(h, false)) {
     const bool particuliere = ALexieAnnexe(hw) && h->ATrait(274) && ALexieDrapeau0(xw, false) &&
-                              MotATraitEtendu(hw, xw, 274) && h->EstImmediatementAvant(x, false);
+                              hw->ATraitEtendu(xw, 274) && h->EstImmediatementAvant(x, false);
     if (!particuliere && !(x->EstAutonymeOuNonVariable(false) && xw->CommenceParMajuscule()) &&
         !x->EstAutonymeOuNonVariable(true) &&
         ((x->DonneGenreLex() & h->DonneGenreLex()) ||

@@ -282,7 +282,7 @@ bool BloqueAppositionDeNomPropre(SArbre* h, SArbre* x, bool a) {
 
 bool EstAppositionDeNomPropreBloquee(ContexteAnalyse* c, SArbre* h, SArbre* x, bool a, bool b) {
   if (ACategorieDeMot(x, 68)) {
-    if (h->mot && MotATraitEtendu(h->mot, x->mot, 274) && MotSuit(h, x)) return false;
+    if (h->mot && h->mot->ATraitEtendu(x->mot, 274) && MotSuit(h, x)) return false;
     if (x->ATrait(345)) return false;
   }
   if (EstMotDuNoeud(h, 5) && DonneNombreMotVariable(h) == 2 && !x->EstCoordinationGenre4() &&

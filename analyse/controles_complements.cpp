@@ -452,7 +452,7 @@ bool ContexteAnalyse::EvalueNomPredicatif(SArbre* a, SArbre* b, std::uint8_t opt
   // 1.
   SArbre* attribut = nullptr;
   if (b->DonneDependantDroiteExclusif(50, &attribut, false) && attribut && attribut->EstSansDependantPropre(false) &&
-      a->mot && complement->mot && MotATraitEtendu(a->mot, complement->mot, 258) &&
+      a->mot && complement->mot && a->mot->ATraitEtendu(complement->mot, 258) &&
       (attribut->DonneNombreLex() & a->DonneNombreLex()) && (attribut->DonneGenreLex() & a->DonneGenreLex()))
     return false;
   // 2.

@@ -83,8 +83,6 @@ bool EstVerbeSansComplementDetache(ContexteAnalyse* contexte, SArbre* verbe, SAr
 bool EstComplementContigu(SArbre* verbe, SArbre* objet, SArbre* complement);
 // The noun phrase is a fixed nominal phrase.
 bool EstLocutionNominaleFigee(SArbre* noeud);
-// The extended dictionary trait of the word for the partner word.
-bool MotATraitEtendu(Mot* mot, Mot* partenaire, std::int32_t trait);
 // Twin of TesteMotHorsParticipeA asking the word's other test.
 bool TesteMotHorsParticipeB(SArbre* noeud);
 

@@ -4,11 +4,6 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
-bool MotATraitEtendu(Mot*, Mot*, std::int32_t) {
-  VERBULE_A_ECRIRE(MotATraitEtendu);
-  return false;
-}
-
 bool TesteMotHorsParticipeB(SArbre*) {
   VERBULE_A_ECRIRE(TesteMotHorsParticipeB);
   return false;

@@ -137,7 +137,7 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
     }
   } else if (nom->EstBienSingulier()) {
     if (!VerifieEpitheteDeBien(nom, a)) return false;
-  } else if (EstMotN(nom, 1169) && !(a->mot && MotATraitEtendu(nom->mot, a->mot, 255))) {
+  } else if (EstMotN(nom, 1169) && !(a->mot && nom->mot->ATraitEtendu(a->mot, 255))) {
     if (genreA == 2) return false;
     if (genreA & 2) MultipliePoids(108);
   } else if (nom->mot && nom->mot->AAutreLectureDeCategorie(150) && a->EstParticipePasseMarque() && a->mot &&

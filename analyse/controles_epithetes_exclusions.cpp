@@ -49,7 +49,7 @@ bool AutreLectureMotFixe(SArbre* n, NoMotFixe f) {
   return n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); }, &f);
 }
 
-bool ATraitEtendu255(SArbre* n, SArbre* a) { return n->mot && a->mot && MotATraitEtendu(n->mot, a->mot, 255); }
+bool ATraitEtendu255(SArbre* n, SArbre* a) { return n->mot && a->mot && n->mot->ATraitEtendu(a->mot, 255); }
 
 // The «verb» reading of a complement that makes an adjective belong to it:
 // trait 2658, or one of the «suivre» readings, with no origin 1 to 5.

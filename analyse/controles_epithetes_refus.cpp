@@ -359,7 +359,7 @@ bool ContexteAnalyse::EstEpitheteExclue(SArbre* nom, SArbre* a, bool drapeau) {
                                        nom->ChercheDansDependantsDroiteAvec(EstNomDeMemeGenre, a, false)))
     return true;
   // 19. A disagreeing pair goes on to the agreement check.
-  if (!(nom->mot && a->mot && MotATraitEtendu(nom->mot, a->mot, 255)) && EvalueAccordAdjectifNom(nom, a) &&
+  if (!(nom->mot && a->mot && nom->mot->ATraitEtendu(a->mot, 255)) && EvalueAccordAdjectifNom(nom, a) &&
       !nom->EstCombinaisonConnue(150, a) && !PropageTrait(this, 88, nom))
     return false;
   // 20.

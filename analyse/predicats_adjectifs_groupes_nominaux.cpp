@@ -42,7 +42,7 @@ bool SArbre::EstTrait993OuAvecAdverbeComparatif() {
 bool SArbre::EstEpitheteCompatible631(SArbre* m, bool adjacent, bool etendu) {
   if (!m || !coord::CategGroupe(m, 631) || m->DonneDebut() < coord::FinMot(this)) return false;
   if (EstLienFigeVers(m)) return true;
-  if (etendu && mot && m->mot && MotATraitEtendu(mot, m->mot, 255)) return true;
+  if (etendu && mot && m->mot && mot->ATraitEtendu(m->mot, 255)) return true;
   return ATrait(1110) && m->AInfoFlexion(1641) && m->EstSansDependantPropre(false) &&
          (!adjacent || EstImmediatementAvant(m, false));
 }

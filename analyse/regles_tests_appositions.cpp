@@ -267,7 +267,7 @@ bool EstAdjectifProbable51(Mot* m, void*) { return EstCategAdjectif51EtPourcenta
 // The head word's base word number, else its word number.
 std::int32_t NoMotDeBase(Mot* m) { return m->DonneNoMot(); }
 bool TraitEtendu274(SArbre* tete, SArbre* dependant) {
-  return tete->mot && dependant->mot && MotATraitEtendu(tete->mot, dependant->mot, 274);
+  return tete->mot && dependant->mot && tete->mot->ATraitEtendu(dependant->mot, 274);
 }
 bool EstNonVariable(SArbre* n, bool option) {
   return n->DonneCategorie() == 725 || n->type == 725 || (!option && n->mot && n->mot->EstAutonymeOuCategorie725());

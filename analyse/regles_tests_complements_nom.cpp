@@ -252,7 +252,7 @@ bool RegleComplementSuperlatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant
 bool RegleComplementOrdinalOuNombre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (ACategorieDeMot(tete, 75) && !tete->DonneDependantGauche(122)) {
     if ((dependant->mot &&
-         (MotATraitEtendu(tete->mot, dependant->mot, 263) || MotATraitEtendu(tete->mot, dependant->mot, 262))) ||
+         (tete->mot->ATraitEtendu(dependant->mot, 263) || tete->mot->ATraitEtendu(dependant->mot, 262))) ||
         tete->EstCombinaisonConnue(92, dependant))
       return true;
     if (!dependant->AInfoFlexionSauf(1512) && !dependant->AInfoFlexionSauf(1901) && !dependant->AInfoFlexionSauf(1811))
@@ -497,7 +497,7 @@ bool RegleComplementInfinitifDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dep
   } else if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 14; }, nullptr) &&
              dependant->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)) {
     c->DivisePoidsParQuatre();
-  } else if ((tete->ATrait(257) && tete->mot && dependant->mot && MotATraitEtendu(tete->mot, dependant->mot, 257) &&
+  } else if ((tete->ATrait(257) && tete->mot && dependant->mot && tete->mot->ATraitEtendu(dependant->mot, 257) &&
               dependant->DonneDebut() == tete->mot->DonneFin()) ||
              tete->ChercheDependantDroiteEnProfondeur(271)) {
     c->MultipliePoids(108);

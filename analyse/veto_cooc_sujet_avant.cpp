@@ -227,7 +227,7 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (ACategorieDeMot(h, 205) && h->mot->EstDrapeau25()) {
     SArbre* a = h->DonneAuxiliaire();
     if (EstMotDuNoeud(a, MotFixeAvoir) && a->EstImmediatementAvant(h, false) && d->EstImmediatementAvant(a, false) &&
-        d->mot && MotATraitEtendu(d->mot, h->mot, 257))
+        d->mot && d->mot->ATraitEtendu(h->mot, 257))
       return false;
   }
   // 7.

@@ -216,6 +216,19 @@ bool Lexie::TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie) {
   return false;
 }
 
+bool Lexie::ListePartenaire(typTrait code, std::int32_t noMot) const {
+  if (!tableCombinaisons_) return false;
+  for (const AttributLexie& a : attributs_) {
+    if (static_cast<typTrait>(a.code) != code) continue;
+    // The first record of the code decides.
+    if (a.valeur.Genre() != ValeurAttribut::kListe) return false;
+    for (const ValeurAttribut::Entree& e : a.valeur.Entrees())
+      if (e.entier == noMot) return true;
+    return false;
+  }
+  return false;
+}
+
 std::vector<AttributLexie> Lexie::DonneAttributs(std::uint16_t code) {
   std::vector<AttributLexie> liste;
   for (const AttributLexie& a : attributs_)
@@ -386,7 +399,7 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   copie.infoPartagee_ = infoPartagee_;
   copie.forme_ = forme_ ? forme_->Clone() : nullptr;
   copie.frequence_.store(frequence_.load(std::memory_order_relaxed), std::memory_order_relaxed);
-  copie.troisiemeInfo_ = troisiemeInfo_;
+  copie.tableCombinaisons_ = tableCombinaisons_;
   for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));
   ReprendsListes(copie.traits_, copie.descripteurs_, copie.attributs_);
   copie.descripteurs_ = descripteurs_;
@@ -725,6 +738,7 @@ CollecteurAttributs::~CollecteurAttributs() {
   proprietaire_.attributs_.assign(std::make_move_iterator(simples_->begin()), std::make_move_iterator(simples_->end()));
   const std::size_t n = simples_->size();
   proprietaire_.nbTraits_ = n;
+  proprietaire_.tableCombinaisons_ = false;
   proprietaire_.traits_.clear();
   if (n > 0) {
     // A filter of the codes (eight words), then the codes padded for the
@@ -735,6 +749,8 @@ CollecteurAttributs::~CollecteurAttributs() {
     t.assign(kMotsFiltreTraits + (n / 8 + 2) * 8, 0);
     for (std::size_t i = 0; i < n; ++i) {
       const auto code = static_cast<typTrait>(proprietaire_.attributs_[i].code);
+      if (EstCodeCombinaison(code) && proprietaire_.attributs_[i].valeur.Genre() == ValeurAttribut::kListe)
+        proprietaire_.tableCombinaisons_ = true;
       t[kMotsFiltreTraits + i] = code;
       t[(code >> 4) & 7] = static_cast<typTrait>(t[(code >> 4) & 7] | (1u << (code & 15)));
     }

@@ -42,6 +42,13 @@ std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte);
 // The text with runs of blanks consolidated (ChaineN::ConsolideBlancs).
 kdt::ChaineN BlancsConsolides(kdt::ChaineN texte);
 
+// The combination codes under which a lexeme's table lists partner words,
+// each such attribute a list of the partners' word numbers (Mot::ATraitEtendu).
+constexpr bool EstCodeCombinaison(std::uint32_t code) {
+  return (code >= 255 && code <= 258) || code == 262 || code == 263 || code == 264 || code == 267 || code == 268 ||
+         code == 269 || code == 274;
+}
+
 // One attribute of a lexeme.
 struct AttributLexie {
   std::int16_t code = 0;
@@ -236,8 +243,11 @@ class Lexie : public ChainesPourFlexion {
   virtual kdt::ChaineN DonneVarianteCommune(const ContextePerso* contexte);
   virtual bool AVarianteOrthographique2(const ContextePerso* contexte);
   virtual InfoFormeLexie DonneInfoForme() const { return forme_; }
-  // The optional linked record (the third shared record) is present.
-  bool AObjetLie() const { return troisiemeInfo_ != nullptr; }
+  // The lexeme has a combination table (an attribute of a combination code
+  // whose value lists partner word numbers).
+  bool AObjetLie() const { return tableCombinaisons_; }
+  // The combination table lists word number `noMot` under `code`.
+  bool ListePartenaire(typTrait code, std::int32_t noMot) const;
   // The usage value of the form's word record (its signed byte), read on the
   // first request and kept; -1 without a form or word record.
   std::int32_t DonneFrequenceForme() const;
@@ -289,7 +299,7 @@ class Lexie : public ChainesPourFlexion {
   RelaisAnalex* analex_ = nullptr;
   std::shared_ptr<const InfoPartageeLexie> infoPartagee_;
   InfoFormeLexie forme_;
-  std::shared_ptr<const void> troisiemeInfo_;
+  bool tableCombinaisons_ = false;
   std::size_t nbTraits_ = 0;
   std::vector<typTrait> traits_;  // blocks of eight codes, see ATrait
   std::vector<DescripteurSemantique> descripteurs_;

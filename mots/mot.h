@@ -311,7 +311,7 @@ class Mot : protected ChampsMot {
   bool ADrapeauLexie11() const { return lexie_ && lexie_->ADrapeau(11); }
   bool LexieADrapeau0() const { return lexie_ && lexie_->ADrapeau(0); }
   bool LexieADrapeau1() const { return lexie_ && lexie_->ADrapeau(1); }
-  // The lexeme carries its optional linked record.
+  // The lexeme has its combination table (Lexie::AObjetLie).
   bool LexieAObjetLie() const { return lexie_ && lexie_->AObjetLie(); }
   // The reading has dictionary trait `code` and the trait's list of
   // inflections holds one of the reading's own.
@@ -321,8 +321,9 @@ class Mot : protected ChampsMot {
   // other readings.
   virtual bool ADrapeauLexieVerbe() const { return false; }
   // The lexeme lists `autre`'s word number under combination trait `code`
-  // in its extra trait table (false when `autre`'s lexeme has flag 5);
-  // `sousTrait` (optional) is set when the entry carries sub-trait 4345.
+  // in its combination table (false when `autre`'s lexeme has flag 5);
+  // `sousTrait` (optional) would be set by an entry with sub-trait 4345, which
+  // our tables do not carry.
   bool ATraitEtendu(const Mot* autre, typTrait code, bool* sousTrait = nullptr) const;
   // The combination tests: a neighbour and the dictionary's partner lists
   // agree on this reading. `alternative` (optional) is set when a typed-form

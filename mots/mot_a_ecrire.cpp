@@ -35,11 +35,6 @@ bool Mot::EstSousSegmentRetenu() const {
   return false;
 }
 
-bool Mot::ATraitEtendu(const Mot*, typTrait, bool*) const {
-  VERBULE_A_ECRIRE(Mot::ATraitEtendu);
-  return false;
-}
-
 bool Mot::EstAnglicismeFautif(const void*) const {
   VERBULE_A_ECRIRE(Mot::EstAnglicismeFautif);
   return false;

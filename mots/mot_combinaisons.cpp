@@ -69,6 +69,11 @@ Mot* Avant(const Mot* m) { return m->TrouveMotAGauche(Toute, true, true); }
 
 }  // namespace
 
+// Our tables carry no sub-traits: `sousTrait` is never set.
+bool Mot::ATraitEtendu(const Mot* autre, typTrait code, bool*) const {
+  return autre && !autre->ADrapeauLexie() && lexie_ && lexie_->ListePartenaire(code, autre->DonneNoMot());
+}
+
 bool EstTraitEtenduSelonRecord(const Mot* m, bool* valeur, const RecordTraitEtendu& record) {
   return m->LexieAObjetLie() && m->ATrait(record.trait) && m->ATraitEtendu(record.lecture, record.trait, valeur);
 }

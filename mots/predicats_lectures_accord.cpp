@@ -10,6 +10,8 @@ bool ATraitAvecValeurs(const Mot* m, typTrait trait) {
          !v.Entrees().empty();
 }
 
+bool ALexieAnnexe(const Mot* m) { return m && m->LexieAObjetLie(); }
+
 bool ALexieDrapeau0(const Mot* m, bool) {
   const Lexie* lexie = m ? m->DonneLexie() : nullptr;
   return lexie && lexie->ADrapeau(0);

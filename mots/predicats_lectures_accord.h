@@ -12,7 +12,7 @@ class Mot;
 bool EstVerbeMarque375(const Mot* m);
 // Mot::ATraitAvecValeurs: the reading's trait has a value record of kind 3 (a list) with at least one entry.
 bool ATraitAvecValeurs(const Mot* m, typTrait trait);
-// Mot::ALexieAnnexe: the lexeme has its extra record. Mot::ALexieDrapeau0:
+// Mot::ALexieAnnexe: the lexeme has its combination table. Mot::ALexieDrapeau0:
 // the reading's lexeme has flag 0 (set from trait 1341); false without a
 // lexeme. `a` selects nothing more for our lexemes.
 bool ALexieAnnexe(const Mot* m);

@@ -7,8 +7,3 @@ bool EstVerbeMarque375(const Mot*) {
   VERBULE_A_ECRIRE(Mot::EstVerbeMarque375);
   return false;
 }
-
-bool ALexieAnnexe(const Mot*) {
-  VERBULE_A_ECRIRE(Mot::ALexieAnnexe);
-  return false;
-}

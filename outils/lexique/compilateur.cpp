@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "kdt/chaine.h"
+#include "mots/lexie.h"
 #include "outils/lexique/lexique.h"
 
 namespace lexique {
@@ -47,21 +48,33 @@ void PourChaqueLigne(const std::string& chemin, F&& f) {
   }
 }
 
-// "1440,1066,442=3,~1862": attributes without value, integer-valued ones,
-// and semantic classes (descriptors, "~code").
-void LisTraits(const std::string& s, std::set<std::uint16_t>& traits, std::map<std::uint16_t, int>& valeurs,
-               std::set<std::uint16_t>& descripteurs, const std::string& ou) {
+// "1440,1066,442=3,~1862,274>clé": attributes without value, integer-valued
+// ones, semantic classes (descriptors, "~code") and combination partners.
+void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
   std::istringstream in(s);
   std::string t;
   while (std::getline(in, t, ',')) {
     if (t.empty()) continue;
     auto egal = t.find('=');
-    if (t[0] == '~')
-      descripteurs.insert(static_cast<std::uint16_t>(Nombre(t.substr(1), ou)));
+    if (auto chevron = t.find('>'); chevron != std::string::npos && egal == std::string::npos) {
+      MotChoisi::Partenaire p;
+      const std::uint32_t code = Nombre(t.substr(0, chevron), ou);
+      if (!EstCodeCombinaison(code)) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
+      p.code = static_cast<std::uint16_t>(code);
+      p.lemme = t.substr(chevron + 1);
+      p.categorie = m.categorie;
+      if (auto deuxPoints = p.lemme.rfind(':'); deuxPoints != std::string::npos) {
+        p.categorie = static_cast<std::uint16_t>(Nombre(p.lemme.substr(deuxPoints + 1), ou));
+        p.lemme.resize(deuxPoints);
+      }
+      if (p.lemme.empty()) throw ErreurLexique(ou + ": partenaire sans lemme « " + t + " »");
+      m.partenaires.push_back(std::move(p));
+    } else if (t[0] == '~')
+      m.descripteurs.insert(static_cast<std::uint16_t>(Nombre(t.substr(1), ou)));
     else if (egal == std::string::npos)
-      traits.insert(static_cast<std::uint16_t>(Nombre(t, ou)));
+      m.traits.insert(static_cast<std::uint16_t>(Nombre(t, ou)));
     else
-      valeurs[static_cast<std::uint16_t>(Nombre(t.substr(0, egal), ou))] =
+      m.valeurs[static_cast<std::uint16_t>(Nombre(t.substr(0, egal), ou))] =
           static_cast<int>(Nombre(t.substr(egal + 1), ou));
   }
 }
@@ -145,7 +158,8 @@ std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin) {
     m.categorie = static_cast<std::uint16_t>(Nombre(c[2], ou));
     if (m.categorie == 0 || m.categorie > 762) throw ErreurLexique(ou + ": catégorie hors de 1-762");
     m.noMot = Nombre(c[3], ou);
-    LisTraits(c[4], m.traits, m.valeurs, m.descripteurs, ou);
+    m.ou = ou;
+    LisTraits(c[4], m, ou);
     std::istringstream in(c[5]);
     std::string f;
     while (std::getline(in, f, '|'))
@@ -651,8 +665,29 @@ void Compilateur::Termine() {
   ConjugueVerbesSansFormes();
   PlaceLecturesAjoutees();
   Numerote();
+  RelieCombinaisons();
   CompleteMots();
   termine_ = true;
+}
+
+void Compilateur::RelieCombinaisons() {
+  for (const MotChoisi& c : choisis_) {
+    if (c.partenaires.empty()) continue;
+    const std::string lemme = c.etiquette[0] == '>' ? c.etiquette.substr(1) : c.lemme;
+    auto it = index_.find({lemme, c.categorie});
+    if (it == index_.end()) throw ErreurLexique(c.ou + ": aucun mot « " + lemme + " » pour ses partenaires");
+    for (const MotChoisi::Partenaire& p : c.partenaires) {
+      auto q = index_.find({p.lemme, p.categorie});
+      if (q == index_.end())
+        throw ErreurLexique(c.ou + ": aucun mot « " + p.lemme + " » de catégorie " + std::to_string(p.categorie));
+      // A partner is a word that combines (trait 1341: lexeme flag 0).
+      mots_[q->second].traits.insert(1341);
+      std::vector<std::uint32_t>& liste = mots_[it->second].partenaires[p.code];
+      const std::uint32_t no = mots_[q->second].no;
+      if (auto place = std::lower_bound(liste.begin(), liste.end(), no); place == liste.end() || *place != no)
+        liste.insert(place, no);
+    }
+  }
 }
 
 void Compilateur::AjouteTraitAuxMotsFixes(const std::set<int>& numeros, std::uint16_t trait) {

@@ -37,6 +37,20 @@ rdico::MotEcrit MotPourEcrivain(const Mot& m) {
     a.Valeur = ValeurTrait::Liste({entree});
     e.Attributs.push_back(std::move(a));
   }
+  // A combination code: the list of its partners' word numbers.
+  for (const auto& [code, nos] : m.partenaires) {
+    std::vector<ValeurTrait::Entree> entrees;
+    for (std::uint32_t no : nos) {
+      ValeurTrait::Entree entree;
+      entree.typeCle = ValeurTrait::Entree::kEntier;
+      entree.entier = static_cast<std::int32_t>(no);
+      entrees.push_back(entree);
+    }
+    rdico::AttributEcrit a;
+    a.Code = code;
+    a.Valeur = ValeurTrait::Liste(std::move(entrees));
+    e.Attributs.push_back(std::move(a));
+  }
   // A frame: its weight (2312), construction and kind, as the frame reader takes them.
   for (const CadreRegime& c : m.cadres) {
     auto code = [](std::uint16_t x, ValeurTrait v = {}) {

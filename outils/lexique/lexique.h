@@ -135,6 +135,9 @@ struct Mot {
   std::set<std::uint16_t> traits;
   std::map<std::uint16_t, int> valeurs;
   std::set<std::uint16_t> descripteurs;
+  // Its combination table: for a combination code, the partner words' numbers
+  // (Mot::ATraitEtendu), sorted.
+  std::map<std::uint16_t, std::vector<std::uint32_t>> partenaires;
   std::vector<Forme> formes;  // by spelling
   Origine origine = Origine::Lexique;
   std::uint32_t noEpingle = 0;  // pinned number, 0 for none
@@ -168,6 +171,15 @@ struct MotChoisi {
   std::set<std::uint16_t> traits;
   std::map<std::uint16_t, int> valeurs;
   std::set<std::uint16_t> descripteurs;  // semantic classes ("~code" in the attributes)
+  // Combination partners ("code>lemma" or "code>lemma:category" in the
+  // attributes; the row's category when none is given).
+  struct Partenaire {
+    std::uint16_t code = 0;
+    std::string lemme;
+    std::uint16_t categorie = 0;
+  };
+  std::vector<Partenaire> partenaires;
+  std::string ou;  // file and line, for the errors
   // For "+": its spellings (the lemma when empty); for "+V": one item, the
   // locution's construction letters, placed as in the lexicon's verb codes.
   std::vector<std::string> formes;
@@ -241,6 +253,9 @@ class Compilateur {
   // that ends most like them (outils/lexique/ecrit_conjugaisons.cpp).
   void ConjugueVerbesSansFormes();
   void Numerote();
+  // The rows' combination partners, by number (after Numerote); a partner
+  // the lexicon lacks raises ErreurLexique.
+  void RelieCombinaisons();
   void PlaceLecturesAjoutees();
   void CompleteMots();
   void VerifieCapacites() const;

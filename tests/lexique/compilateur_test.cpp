@@ -110,6 +110,23 @@ TEST_F(PetitLexique, ClassesSemantiquesChoisies) {
   EXPECT_THROW(Compile(kChoisis + "beau\t=\t45\t\t~x\t\tnom\n", kFixes), lexique::ErreurLexique);
 }
 
+// "code>lemma[:category]" lists a partner under a combination code, once, by
+// its number, and marks the partner as a word that combines (trait 1341); an
+// unknown code, partner or empty lemma is refused.
+TEST_F(PetitLexique, PartenairesDeCombinaison) {
+  auto c = Compile(kChoisis + "beau\t=\t45\t\t274>beau:51,274>beau:51,255>beau:51\t\tnom\n", kFixes);
+  const lexique::Mot* nom = c.MotsPour("beau", 45).at(0);
+  const lexique::Mot* adjectif = c.MotsPour("beau", 51).at(0);
+  ASSERT_EQ(nom->partenaires.size(), 2u);
+  EXPECT_EQ(nom->partenaires.at(274), std::vector<std::uint32_t>{adjectif->no});
+  EXPECT_EQ(nom->partenaires.at(255), std::vector<std::uint32_t>{adjectif->no});
+  EXPECT_TRUE(adjectif->traits.count(1341));
+  EXPECT_FALSE(nom->traits.count(1341));
+  for (const char* attributs : {"274>zzz", "274>beau:53", "999>beau:51", "274>:51"})
+    EXPECT_THROW(Compile(kChoisis + "beau\t=\t45\t\t" + attributs + "\t\tnom\n", kFixes), lexique::ErreurLexique)
+        << attributs;
+}
+
 // A chosen row for a category that only a fixed word gives the lemma (the
 // preposition «au», derived from the determiner) reaches that fixed word.
 TEST_F(PetitLexique, AttributsChoisisDUnMotFixe) {

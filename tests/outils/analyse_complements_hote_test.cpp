@@ -147,6 +147,11 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"Il a une carte mère.", {{"carte", 40, "mère"}}},
           {"Il change les cartes mères.", {{"cartes", 40, "mères"}}},
           {"Il pêche un poisson chat.", {{"poisson", 40, "chat"}}},
+          // Shorter ones that the head word lists as its partners.
+          {"Il a un point clé.", {{"point", 40, "clé"}}},
+          {"Ce sont des points clés.", {{"points", 40, "clés"}}},
+          {"C'est un enfant roi.", {{"enfant", 40, "roi"}}},
+          {"C'est un homme roi.", {{nullptr, 40, "roi"}}, false},  // «roi» is no partner of «homme»
           {"Il utilise un système d'exploitation mais il le change.", {{nullptr, 40, "mais"}}},  // a conjunction
       },
       "appositions");

@@ -21,6 +21,10 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       {"Les anciens paquets sont supprimés.", "paquets", 151, "anciens"},
       {"Les principaux paquets sont installés.", "paquets", 151, "principaux"},
       {"Les rares amis sont venus.", "amis", 151, "rares"},
+      {"Les derniers jours de mai furent chauds.", "jours", 151, "derniers"},
+      {"Les derniers jours de mai furent chauds.", nullptr, 40, "jours"},  // not a noun «derniers»
+      {"Les prochains jours seront chauds.", "jours", 151, "prochains"},
+      {"Il est parti l'an dernier.", "an", 150, "dernier"},  // still after a noun of time
       // «fort» before a noun is its epithet, not an adverb of the noun (23).
       {"Les sites à fort trafic sont lents.", "trafic", 151, "fort"},
       {"Les sites à fort trafic sont lents.", nullptr, 23, "fort"},

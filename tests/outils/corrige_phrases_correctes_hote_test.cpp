@@ -214,6 +214,15 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Ce livre vaut mieux que l'autre.",
       "Tu as beau dire, il a raison.",
       "Si jamais tu viens, préviens-moi.",
+      // «en même temps que» before a pronoun or a noun, and before a clause;
+      // «en même temps» alone stays an adverbial phrase.
+      "Elle travaille en même temps que lui.",
+      "Elle arrive en même temps que son frère.",
+      "Elle arrive en même temps que je pars.",
+      "Il mange et boit en même temps.",
+      // «en» + adjective + noun without a determiner, as set phrases.
+      "Ils acceptent en dernier recours l'intégration.",
+      "En dernier lieu, il faut fermer la porte.",
   });
 }
 
