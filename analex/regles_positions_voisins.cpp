@@ -111,6 +111,11 @@ void PrepositionAvantVerbe(Analex& a, const ListeMots& liste) {
   const Analex* analex = &a;
   auto determinant = [analex](Mot* m) {
     if (EstCategDeterminant53SaufFormeCompatibleVoisine(m) || m->ATrait(1072)) return true;
+    // «une» stays a determiner here though it also reads as a noun or a numeral.
+    auto autreRivale = [](Mot* o, Mot* r) {
+      return !o->EstCategorie(45) && !EstCategNumeralCardinalOuNombre69(o) && SontFormesCompatibles(o, r);
+    };
+    if (m->EstCategorie(53) && !m->TrouveAutreLectureSelonMot(autreRivale, false, false)) return true;
     return m->EstCategorie(53) && m->ATrait(1066) && m->EstFormeCompatibleVoisine() && !m->EstDrapeauMorpho0() &&
            !analex->TrouveAutreLecture(m, EstVerbeOuAuxiliaire206EtModesEgal32, false, false);
   };
@@ -121,7 +126,13 @@ void PrepositionAvantVerbe(Analex& a, const ListeMots& liste) {
         Ecarte(a, c, EstPronomPersonnelComplement);
       Ecarte(a, f, VerbeFiltreAEcarter(a));
     } else if (Mot* adj = a.TrouveMotSuivant(
-                   c, [](Mot* m) { return m->EstCategorie(51) && !m->EstFormeCompatibleVoisine(); }, true, false)) {
+                   c,
+                   [](Mot* m) {
+                     // A noun homograph («autre») leaves the adjective an adjective.
+                     auto rivale = [](Mot* o, Mot* r) { return !o->EstCategorie(45) && SontFormesCompatibles(o, r); };
+                     return m->EstCategorie(51) && !m->TrouveAutreLectureSelonMot(rivale, false, false);
+                   },
+                   true, false)) {
       // Only when a noun reading of the verb's form agrees with the adjective
       // («des dernières versions»); «du voisin joue» keeps its verb.
       Mot* f2 = a.TrouveMotSuivant(adj, EstVerbeFiltre, false, true);
@@ -129,7 +140,8 @@ void PrepositionAvantVerbe(Analex& a, const ListeMots& liste) {
         return m->EstNonElimine() && m->EstCategorie(45) && (m->DonneGenre() & adj->DonneGenre()) &&
                (m->DonneNombre() & adj->DonneNombre());
       };
-      if (f2 && a.TrouveAutreLecture(f2, accordeAdjectif, false, false)) {
+      // A form of «être» or «avoir» there is the verb («de l'administrateur est»).
+      if (f2 && !EstMotAvoirOuEtre(f2) && a.TrouveAutreLecture(f2, accordeAdjectif, false, false)) {
         Ecarte(a, c, EstPronomPersonnelComplement);
         Ecarte(a, f2, EstVerbeFiltre);
       }

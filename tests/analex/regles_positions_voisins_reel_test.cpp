@@ -38,6 +38,12 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       // A determiner then a finite verb after a preposition: the verb and the pronoun go.
       {"Il sort de la porte.", 4, 151, "porter", false, 128},
       {"Il sort de la porte.", 4, 45, "porte", true, 128},
+      // The same with «une», also a noun and a numeral, and an adjective also a noun between.
+      {"Il pense à une machine.", 4, 151, "machiner", false, 128},
+      {"Il parle d'une autre machine.", 5, 151, "machiner", false, 128},
+      {"Il parle d'une autre machine.", 5, 45, "machine", true, 128},
+      // «être» there stays the verb, though «est» is also a noun.
+      {"Le bureau de l'administrateur est fermé.", 5, 206, "être", true, 128},
       // «La» at the start before a verb that is also a noun: neither weighs less.
       {"La porte grince.", 1, 151, "porter", true, 128},
       {"La porte grince.", 1, 45, "porte", true, 128},
