@@ -12,6 +12,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_pronoms_que.h"
 #include "verbule/phrase.h"
@@ -46,15 +47,6 @@ bool AVousAGauche(const Mot* m) {
                       AVousAGauche(g);
              },
              false, false) != nullptr;
-}
-
-bool EstVerbeAppelantInfinitif(Mot* m) {
-  if (m->EstMotFixe(MotFixePouvoir))
-    return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); }, false,
-                              true);
-  for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
-    if (m->EstMotFixe(n)) return true;
-  return false;
 }
 
 // «1914-1918», «1939–45»: a year, a dash, a year of two or four digits.
