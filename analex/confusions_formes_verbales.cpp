@@ -14,6 +14,7 @@
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
@@ -49,15 +50,6 @@ bool AVousAGauche(const Mot* m) {
                       AVousAGauche(g);
              },
              false, false) != nullptr;
-}
-
-bool EstVerbeAppelantInfinitif(Mot* m) {
-  if (m->EstMotFixe(MotFixePouvoir))
-    return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); }, false,
-                              true);
-  for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
-    if (m->EstMotFixe(n)) return true;
-  return false;
 }
 
 // «1914-1918», «1939–45»: a year, a dash, a year of two or four digits.

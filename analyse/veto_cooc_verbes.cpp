@@ -6,6 +6,7 @@
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_liens_coordinations_positions.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
@@ -44,6 +45,10 @@ bool ContexteAnalyse::VerifieCoocParticipeSuivi(SArbre* h, SArbre* d, std::uint1
       poids = static_cast<std::uint8_t>(poids * 3 / 4);
     return true;
   }
+  // A bare infinitive proposed for a participle complements only a verb that
+  // calls for one: after any other verb the participle is a detached
+  // attribute («il rentre fatigué», but «je vais acheté»).
+  if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) && ArbreEstSansDependantPropre(d)) return false;
   if (h->ATrait(2662) && h->DonneDependantGauche(177)) return false;
   if (!h->ATrait(2658) || h->ATrait(2654)) return true;
   SArbre* sujet = h->DonneDependant(295);

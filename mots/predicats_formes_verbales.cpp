@@ -174,3 +174,12 @@ bool EstVerbePremierGroupe(Mot* m) {
 bool EstAvoirProposePourA(Mot* m) {
   return m->EstMotFixe(1569) && m->EstOrigine3(true) && (m->EstCategorie(151) || m->EstCategorie(206));
 }
+
+bool EstVerbeAppelantInfinitif(Mot* m) {
+  if (m->EstMotFixe(MotFixePouvoir))
+    return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); }, false,
+                              true);
+  for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
+    if (m->EstMotFixe(n)) return true;
+  return false;
+}

@@ -128,3 +128,7 @@ bool EstSuiviVerbePremierPluriel(Mot* m);
 bool EstCategVirguleApresVerbe(Mot* m);
 // the uncertain «avoir» (verb or auxiliary, origin 3) that a sequence rule proposed over a typed «à»
 bool EstAvoirProposePourA(Mot* m);
+// a verb that calls for an infinitive, so that a participle after it is rather a confused one:
+// «aller», «arrêter», «devoir», «faillir», «faire», «manquer», and «pouvoir» unless a reading of
+// its span is «puis» or «peu»
+bool EstVerbeAppelantInfinitif(Mot* m);

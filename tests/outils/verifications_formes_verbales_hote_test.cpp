@@ -27,6 +27,11 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // A pronoun object with its attribute after the participle.
       {"Je l'ai trouver génial.", "Conjug_PP_PasInfEr", "trouvé"},
       {"Je vais acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
+      {"Il faut mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // A verb calling for an infinitive takes the bare one.
+      {"Il doit mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // A motion verb takes an infinitive that has its own complement.
+      {"Il court acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);
@@ -42,6 +47,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
 TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
   for (const char* t : {"Il est temps de les utiliser.", "C'est le moment de les utiliser.",
                         "Il faut la démarrer une fois.", "Il a choisi de le supprimer.",
+                        // A bare participle after a motion verb is a detached attribute.
+                        "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // The second person plural proposed for an infinitive fits no subject «ce».
                         "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
