@@ -2,17 +2,14 @@
 // alone and the start of the determiner part.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "../mots/graphies_flexion_essai.h"
-#include "analyse/analyseur.h"
 #include "analyse/predicats_doublets_genre.h"
-#include "analyse/res_analyse_fr.h"
+#include "analyse/racines_phrases_test.h"
 #include "analyse/sarbre.h"
-#include "commun/analyse_donnees_test.h"
 #include "mots/mot.h"
-#include "verbule/phrase.h"
 
 namespace {
 
@@ -32,20 +29,13 @@ class DoubletsGenre : public essai::AvecGraphiesFlexion<AnalyseDonneesTest> {
   // analysis to `f`.
   template <typename F>
   void SurNoeud(const char* phrase, const char* mot, F f) {
-    Analyseur analyseur(*contexte_);
-    analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
-      return new ResAnalyseFR(segment, ctrl, a);
+    essai::SurAnalysesGardees(*contexte_, phrase, [&](const std::vector<SArbre*>& racines) {
+      SArbre* n = nullptr;
+      for (SArbre* r : racines)
+        if (!n) n = TrouveNoeud(r, mot);
+      ASSERT_NE(n, nullptr) << phrase << " / " << mot;
+      f(n);
     });
-    CtrlCorr ctrl;
-    auto p = PhraseImpl::Jetonise(kdt::ChaineN(phrase));
-    auto segments = DecoupeEnSegments(*p);
-    std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
-    SArbre* n = nullptr;
-    for (AnalyseCandidate* c : analyseur.DonneCandidats())
-      if (c->garde && !n) n = TrouveNoeud(c->arbre, mot);
-    ASSERT_NE(n, nullptr) << phrase << " / " << mot;
-    f(n);
-    analyseur.TermineSegment();
   }
   static std::string Texte(const kdt::ChaineN& t) { return t.PreteUTF8(); }
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "analyse/analyseur.h"
 #include "analyse/res_analyse_fr.h"
@@ -30,25 +31,34 @@ inline Lien TrouveLien(SArbre* n, const char* texte) {
   return {};
 }
 
+// Parses the sentence with the analyser context `contexte` and hands `f`
+// the roots of its kept analyses, first to last.
+template <typename Contexte, typename F>
+void SurAnalysesGardees(Contexte& contexte, const char* phrase, F f) {
+  Analyseur analyseur(contexte);
+  analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+    return new ResAnalyseFR(segment, ctrl, a);
+  });
+  CtrlCorr ctrl;
+  auto p = PhraseImpl::Jetonise(kdt::ChaineN(phrase));
+  auto segments = DecoupeEnSegments(*p);
+  std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
+  std::vector<SArbre*> racines;
+  for (AnalyseCandidate* c : analyseur.DonneCandidats())
+    if (c->garde) racines.push_back(c->arbre);
+  f(racines);
+  analyseur.TermineSegment();
+}
+
 class RacinesPhrases : public AnalyseDonneesTest {
  protected:
   // Parses the sentence and hands the root of the first kept analysis to `f`.
   template <typename F>
   void SurRacine(const char* phrase, F f) {
-    Analyseur analyseur(*contexte_);
-    analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
-      return new ResAnalyseFR(segment, ctrl, a);
+    SurAnalysesGardees(*contexte_, phrase, [&](const std::vector<SArbre*>& racines) {
+      ASSERT_FALSE(racines.empty()) << phrase;
+      f(racines.front());
     });
-    CtrlCorr ctrl;
-    auto p = PhraseImpl::Jetonise(kdt::ChaineN(phrase));
-    auto segments = DecoupeEnSegments(*p);
-    std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
-    SArbre* racine = nullptr;
-    for (AnalyseCandidate* c : analyseur.DonneCandidats())
-      if (c->garde && !racine) racine = c->arbre;
-    ASSERT_NE(racine, nullptr) << phrase;
-    f(racine);
-    analyseur.TermineSegment();
   }
 };
 
