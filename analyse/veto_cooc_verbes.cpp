@@ -28,6 +28,24 @@ namespace {
 
 bool EstInfinitif(SArbre* n) { return n->DonneTraitsVerbaux() == 16; }
 
+// A typed participle of `d`'s span shows a feminine or plural ending that the
+// subject of `h` shares («elle revient épuisée»): an infinitive never agrees.
+bool EstParticipeAccordeAuSujet(SArbre* h, SArbre* d) {
+  SArbre* sujet = h->DonneDependant(295);
+  if (!sujet) return false;
+  struct Accord {
+    std::uint8_t genre, nombre;
+  } a{sujet->DonneGenreSem(), sujet->DonneNombreSem()};
+  return d->AAutreLectureMemeEtendue(
+      [](Mot* m, void* x) {
+        if (!EstCategParticipePasse208SaufOrigine1A5(m)) return false;
+        const auto* s = static_cast<Accord*>(x);
+        const std::uint8_t g = m->DonneGenre(), n = m->DonneNombre();
+        return (g == 2 || n == 2) && (g & s->genre) && (n & s->nombre);
+      },
+      &a);
+}
+
 bool EstNomDetermineSansComplement271(SArbre* n) {
   return MotDeCategorie(n, 45) && n->EstDetermine() && !ArbreEstLectureDouteuse(n) && !n->DonneDependantDroite(271);
 }
@@ -48,7 +66,11 @@ bool ContexteAnalyse::VerifieCoocParticipeSuivi(SArbre* h, SArbre* d, std::uint1
   // A bare infinitive proposed for a participle complements only a verb that
   // calls for one: after any other verb the participle is a detached
   // attribute («il rentre fatigué», but «je vais acheté»).
-  if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) && ArbreEstSansDependantPropre(d)) return false;
+  // So does one whose participle agrees with the subject («elle revient
+  // épuisée du travail»).
+  if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) &&
+      (ArbreEstSansDependantPropre(d) || EstParticipeAccordeAuSujet(h, d)))
+    return false;
   if (h->ATrait(2662) && h->DonneDependantGauche(177)) return false;
   if (!h->ATrait(2658) || h->ATrait(2654)) return true;
   SArbre* sujet = h->DonneDependant(295);

@@ -32,6 +32,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il doit mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       // A motion verb takes an infinitive that has its own complement.
       {"Il court acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
+      // An agreeing participle is still the confused infinitive after a calling verb.
+      {"Elles vont mangées.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);
@@ -49,6 +51,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Il faut la démarrer une fois.", "Il a choisi de le supprimer.",
                         // A bare participle after a motion verb is a detached attribute.
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
+                        // So is one agreeing with the subject, even with a complement.
+                        "Elle revient épuisée du travail.",
                         // The second person plural proposed for an infinitive fits no subject «ce».
                         "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
