@@ -226,6 +226,22 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   });
 }
 
+// «rien» is a pronoun of its own category that takes a «de» + adjective
+// complement; it still completes «ne».
+TEST(CorrigePhrasesCorrectes, PronomRien) {
+  AttendSansDetectionNiEchec({
+      "Il n'a rien d'autre que ça.",
+      "Il n'a rien de neuf.",
+      "Il ne fait rien.",
+      "Je n'ai rien vu.",
+      "Rien ne va.",
+      "Il n'y a rien à faire.",
+      "Ça ne sert à rien.",
+      "Il se fâche pour rien.",
+      "Il ne mange rien du tout.",
+  });
+}
+
 // Everyday sentences that used to end in the fallback tree: set phrases of
 // politeness, compound infinitives after «de», dates with a day of the week
 // or the first of the month, elliptic concessive clauses.
