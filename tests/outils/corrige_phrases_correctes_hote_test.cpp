@@ -242,6 +242,22 @@ TEST(CorrigePhrasesCorrectes, PronomRien) {
   });
 }
 
+// «autant» is a comparative adverb: «autant que» takes its point of
+// reference as «plus que» does.
+TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
+  AttendSansDetectionNiEchec({
+      "Il travaille autant que lui.",
+      "Elle mange autant que moi.",
+      "Elle en sait autant que toi.",
+      "Il gagne autant que son frère.",
+      "Il travaille autant qu'il peut.",
+      "Il y a autant de filles que de garçons.",
+      "Je t'aime d'autant plus.",
+      "Pour autant, il reste.",
+      "Il mange autant.",
+  });
+}
+
 // Everyday sentences that used to end in the fallback tree: set phrases of
 // politeness, compound infinitives after «de», dates with a day of the week
 // or the first of the month, elliptic concessive clauses.
