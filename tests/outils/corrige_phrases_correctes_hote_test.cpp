@@ -227,10 +227,12 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
 }
 
 // «rien» is a pronoun of its own category that takes a «de» + adjective
-// complement; it still completes «ne».
+// complement, as «quelque chose» and «quelqu'un» do; it still completes «ne».
 TEST(CorrigePhrasesCorrectes, PronomRien) {
   AttendSansDetectionNiEchec({
       "Il n'a rien d'autre que ça.",
+      "Il veut quelque chose d'autre que ça.",
+      "J'ai vu quelqu'un d'autre que lui.",
       "Il n'a rien de neuf.",
       "Il ne fait rien.",
       "Je n'ai rien vu.",
