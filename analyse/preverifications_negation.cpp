@@ -95,11 +95,11 @@ void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restricti
   w->MetsTraitsLexicaux(kMasqueTrait29, true);
 }
 
-// A negative indefinite («rien», «personne», which the lexicon files under
-// category 133), or a node determined by «aucun» or «nul».
+// A negative indefinite («rien», category 132; «personne», which the lexicon
+// files under category 133), or a node determined by «aucun» or «nul».
 bool EstPronomIndefiniNegatif(SArbre* x) {
   SArbre* d = x->DonneDependantGauche(122);
-  return EstPronomIndefini131(x) || ACategorieDeMot(x, 133) || (d && d->mot && EstLectureNegative(d->mot));
+  return EstPronomIndefini131(x) || ACategorieDeMot(x, 132) || ACategorieDeMot(x, 133) || (d && d->mot && EstLectureNegative(d->mot));
 }
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }
@@ -140,7 +140,7 @@ bool NegationAdmiseSansSecondMot(Maman* m, SArbre* n, SArbre* restriction) {
 }  // namespace
 
 bool EstLectureNegative(Mot* x) {
-  if (x->EstCategorie(21) || x->EstCategorie(133)) return true;
+  if (x->EstCategorie(21) || x->EstCategorie(132) || x->EstCategorie(133)) return true;
   if (!x->DonneLexie()) return false;
   const kdt::ChaineN lemme = x->DonneLexie()->DonneFormeCanonique(x->DonneContextePerso());
   return lemme.Vue() == u"aucun" || lemme.Vue() == u"nul";

@@ -302,7 +302,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"auparavant", 35, 16781},  // 295
     {u"aussi", 36, 16823},  // 296
     {u"aussit\u00F4t", 35, 16825},  // 297
-    {u"autant", 37, 16858},  // 298
+    {u"autant", 36, 16858},  // 298
     {u"autour", 35, 17203},  // 299
     {u"autrement", 35, 17220},  // 300
     {u"avant", 35, 17270},  // 301

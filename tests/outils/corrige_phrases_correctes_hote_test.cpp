@@ -226,6 +226,40 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   });
 }
 
+// «rien» is a pronoun of its own category that takes a «de» + adjective
+// complement, as «quelque chose» and «quelqu'un» do; it still completes «ne».
+TEST(CorrigePhrasesCorrectes, PronomRien) {
+  AttendSansDetectionNiEchec({
+      "Il n'a rien d'autre que ça.",
+      "Il veut quelque chose d'autre que ça.",
+      "J'ai vu quelqu'un d'autre que lui.",
+      "Il n'a rien de neuf.",
+      "Il ne fait rien.",
+      "Je n'ai rien vu.",
+      "Rien ne va.",
+      "Il n'y a rien à faire.",
+      "Ça ne sert à rien.",
+      "Il se fâche pour rien.",
+      "Il ne mange rien du tout.",
+  });
+}
+
+// «autant» is a comparative adverb: «autant que» takes its point of
+// reference as «plus que» does.
+TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
+  AttendSansDetectionNiEchec({
+      "Il travaille autant que lui.",
+      "Elle mange autant que moi.",
+      "Elle en sait autant que toi.",
+      "Il gagne autant que son frère.",
+      "Il travaille autant qu'il peut.",
+      "Il y a autant de filles que de garçons.",
+      "Je t'aime d'autant plus.",
+      "Pour autant, il reste.",
+      "Il mange autant.",
+  });
+}
+
 // Everyday sentences that used to end in the fallback tree: set phrases of
 // politeness, compound infinitives after «de», dates with a day of the week
 // or the first of the month, elliptic concessive clauses.
