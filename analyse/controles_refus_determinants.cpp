@@ -28,6 +28,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -85,6 +86,19 @@ int RefuseDeterminantDiscordant(ContexteAnalyse* c, SArbre* nom, SArbre* det, SA
   return 0;
 }
 
+// «Le ciel et bleu.»: the members under one singular determiner close the
+// sentence (an adverb may follow), and the «et» between them also reads as
+// the proposed «est»; the sentence has then no verb but that one.
+bool EstAttributPrisPourCoordination(Coordonnant* coordination) {
+  SArbre* et = nullptr;
+  for (int i = 0; i < coordination->nbLiens; ++i)
+    if (coordination->liens[i].relation == 3) et = coordination->liens[i].dependant;
+  SArbre* dernier = coordination->DonneDernierMembreSimple();
+  if (!et || !dernier || !dernier->mot || !FinitLaPhraseSaufAdverbe(dernier->mot)) return false;
+  return et->AAutreLectureMemeEtendue(
+      [](Mot* m, void*) { return m->EstOrigine3(false) && m->EstMotFixe(MotFixeEtreV); }, nullptr);
+}
+
 }  // namespace
 
 bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
@@ -123,6 +137,7 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
           return true;
         MultipliePoids(108);
       }
+      if (EstAttributPrisPourCoordination(coordination)) MultipliePoids(32);
     }
   } else {
     // 8: agreement with the noun, through the epithet placed before it.

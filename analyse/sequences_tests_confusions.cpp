@@ -8,6 +8,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 
@@ -293,7 +294,7 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
       attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
   if (!attribut) return false;
   return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
-         Suivant(attribut, EstPrepositionSimple);
+         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufAdverbe(attribut);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ bool EstSigneDePonctuation180EnFin(Mot* m) {
 }
 
 bool EstCategDansListeB(Mot* m) { return EstCategorieSigne(m->DonneCategorie()); }
+bool FinitLaPhraseSaufAdverbe(const Mot* m) {
+  if (m->EstEnFinDeSegmentOuAvantSeparateur()) return true;
+  const Mot* adverbe = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(35, false); }, false, true);
+  return adverbe && adverbe->EstEnFinDeSegmentOuAvantSeparateur();
+}
 bool EstCategorieSigneOuTrait346(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) || m->ATrait(346); }
 bool EstCategorieSigneSauf196(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) && m->DonneCategorie() != 196; }
 bool EstCategorieSigneOuTrait4094Ou1120(Mot* m) {
