@@ -1,9 +1,9 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 358 rows of ReglesSequencesMots, in application order (the rows of one
-// trigger word are consecutive). Every field a row does not name is zero or
-// null.
+// The 357 extracted rows of ReglesSequencesMots and one of ours (marked), in
+// application order (the rows of one trigger word are consecutive). Every
+// field a row does not name is zero or null.
 // clang-format off
 
 #include <array>

@@ -21,16 +21,26 @@ class TableSequences : public ::testing::Test {
  protected:
   void SetUp() override { ConstruitReglesSequencesMots(); }
   std::span<const RegleSequenceMots> Regles() const { return ReglesSequencesMots(); }
+  // The rows of ours added to the extracted ones: the shape figures below
+  // are the extracted table's.
+  static bool EstLigneAjoutee(const RegleSequenceMots& r) { return r.testMot == &TesteSontPourSon; }
+  std::vector<RegleSequenceMots> ReglesExtraites() const {
+    std::vector<RegleSequenceMots> v;
+    for (const RegleSequenceMots& r : Regles())
+      if (!EstLigneAjoutee(r)) v.push_back(r);
+    return v;
+  }
   int Compte(bool (*f)(const RegleSequenceMots&)) const {
     int n = 0;
-    for (const RegleSequenceMots& r : Regles()) n += f(r) ? 1 : 0;
+    for (const RegleSequenceMots& r : ReglesExtraites()) n += f(r) ? 1 : 0;
     return n;
   }
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  const auto regles = Regles();
-  ASSERT_EQ(regles.size(), 358u);
+  ASSERT_EQ(Regles().size(), 358u);
+  const auto regles = ReglesExtraites();
+  ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
   std::set<int> vus;
   int declencheurs = 0;
@@ -44,7 +54,7 @@ TEST_F(TableSequences, FormeDeLaTable) {
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.categoriesMotsSuivants[0] != 0; }), 71);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.categoriesMotsSuivants[1] != 0; }), 6);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.categoriesMotsSuivants[2] != 0; }), 2);
-  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot != nullptr; }), 319);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot != nullptr; }), 318);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot == &TesteMotToujoursFaux; }), 1);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot == &TesteMotToujoursVrai; }), 4);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMotContexte != nullptr; }), 14);
@@ -94,10 +104,10 @@ TEST_F(TableSequences, FormeDeLaTable) {
     ++confiances[r.confiance];
   }
   EXPECT_EQ(options,
-            (std::map<int, int>{{0, 297}, {1, 19}, {2, 19}, {4, 7}, {8, 1}, {16, 2}, {20, 3}, {32, 9}, {64, 1}}));
+            (std::map<int, int>{{0, 296}, {1, 19}, {2, 19}, {4, 7}, {8, 1}, {16, 2}, {20, 3}, {32, 9}, {64, 1}}));
   EXPECT_EQ(confiances, (std::map<int, int>{{100, 102},
                                             {0, 85},
-                                            {50, 36},
+                                            {50, 35},
                                             {85, 34},
                                             {75, 30},
                                             {60, 19},
@@ -124,9 +134,9 @@ TEST_F(TableSequences, FormeDeLaTable) {
   }
   tests.erase(reinterpret_cast<const void*>(&TesteMotToujoursVrai));
   tests.erase(reinterpret_cast<const void*>(&TesteMotToujoursFaux));
-  EXPECT_EQ(tests.size(), 346u);
+  EXPECT_EQ(tests.size(), 345u);
 
-  // 321 registry names, 303 detection types (some types answer to several names).
+  // 320 registry names, 302 detection types (some types answer to several names).
   const ServicesDetections& s = DonneServicesDetections();
   ASSERT_NE(s.fabriquePourNom, nullptr);
   std::set<std::string> noms;
@@ -137,8 +147,8 @@ TEST_F(TableSequences, FormeDeLaTable) {
     noms.insert(r.typeDetection);
     types.insert(f);
   }
-  EXPECT_EQ(noms.size(), 321u);
-  EXPECT_EQ(types.size(), 303u);
+  EXPECT_EQ(noms.size(), 320u);
+  EXPECT_EQ(types.size(), 302u);
 }
 
 TEST_F(TableSequences, CodesEtBlocsAtteignables) {
