@@ -63,11 +63,11 @@ bool ContexteAnalyse::VerifieCoocParticipeSuivi(SArbre* h, SArbre* d, std::uint1
       poids = static_cast<std::uint8_t>(poids * 3 / 4);
     return true;
   }
-  // A bare infinitive proposed for a participle complements only a verb that
-  // calls for one: after any other verb the participle is a detached
-  // attribute («il rentre fatigué», but «je vais acheté»).
-  // So does one whose participle agrees with the subject («elle revient
-  // épuisée du travail»).
+  // An infinitive proposed for a participle, after a verb that does not call
+  // for one, is refused when it has no dependants of its own («il rentre
+  // fatigué», but «je vais acheté») or when the typed participle agrees with
+  // the subject («elle revient épuisée du travail»): the participle is then a
+  // detached attribute.
   if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) &&
       (ArbreEstSansDependantPropre(d) || EstParticipeAccordeAuSujet(h, d)))
     return false;
