@@ -95,7 +95,8 @@ bool Mot::DeclareCombinaisonSelonTrait(typTrait t, bool (*partenaire)(Mot*), boo
         adjectif ? adjectif->TrouveMotADroite([](Mot* m) { return m->EstCategorie(196); }, false, true) : nullptr;
     return symbole && symbole->TrouveMotADroiteSelonFonction(qualifie, true, true);
   }
-  if (t != 257 && t != 258 && (t < 262 || t > 264) && (t < 267 || t > 269)) return false;
+  // 256 is declared from the word before (DeclareCombinaison256AvecPrecedent).
+  if (t == 256 || !EstCodeCombinaison(t)) return false;
   Mot* lien = TrouveMotADroite(LienDuTrait(t), true, true);
   if (!lien) return false;
   if (t == 263 || t == 264 || t == 267) {
