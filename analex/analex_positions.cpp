@@ -5,6 +5,7 @@
 #include "analex/predicats_lectures.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
+#include "mots/predicats_mots_fixes.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
@@ -88,27 +89,13 @@ void Analex::VerifieDeuxPoints() {
   }
 }
 
-namespace {
-
-// «il», or its plural, which the lexicon files as a word of its own.
-bool EstPronomIlOuIls(Mot* m) {
-  if (m->EstMotFixe(MotFixeIl)) return true;
-  static const kdt::ChaineN kIls[] = {kdt::ChaineN("ils"), kdt::ChaineN("Ils"), kdt::ChaineN("ILS")};
-  if (m->DonneCategorie() != 113) return false;
-  for (const kdt::ChaineN& f : kIls)
-    if (m->DonneChaine() == f) return true;
-  return false;
-}
-
-}  // namespace
-
 void Analex::ReserveSiEliseAIl() {
   for (int p = debutPlage_; p < finPlage_; ++p)
     for (Mot* s : LecturesParDebut(p)) {
-      if (!s->EstNonElimine() || s->DonneCategorie() != 169) continue;
+      if (!s->EstNonElimine() || s->DonneCategorie() != 171 || !s->EstDrapeauMorpho2()) continue;
       bool il = false;
       if (s->DonneFin() < finPlage_)
-        for (Mot* m : LecturesParDebut(s->DonneFin())) il = il || (m->EstNonElimine() && EstPronomIlOuIls(m));
+        for (Mot* m : LecturesParDebut(s->DonneFin())) il = il || (m->EstNonElimine() && EstIlOuIlsMasculin(m));
       if (!il) s->MetsEtat(1);
     }
 }

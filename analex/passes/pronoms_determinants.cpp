@@ -449,11 +449,6 @@ bool PremiereChaine(const Position& x) {
 
 // `Mot::DesambiguiseSe` of the second chain, on a reading R at the position.
 void DesambiguiseSe(const Position& x, Mot* r) {
-  // The masculine «il», «ils» included: the lexicon lists «ils» as a word of its own.
-  auto ilMasculin = [](Mot* m) {
-    return (m->EstMotFixe(MotFixeIl) && (m->DonneGenre() & 1)) ||
-           (m->EstCategorie(113) && (FormeEst(m, u"ils") || FormeEst(m, u"Ils") || FormeEst(m, u"ILS")));
-  };
   const bool suiteVerbale = x.Suivant(
                                 r,
                                 [](Mot* m) {
@@ -462,7 +457,7 @@ void DesambiguiseSe(const Position& x, Mot* r) {
                                          (m->EstCategorie(2) && m->TrouveMotADroite(EstVerbeOuAuxiliaire, false, true));
                                 },
                                 kToutes) != nullptr;
-  if (!suiteVerbale && !x.Suivant(r, ilMasculin, kSures)) {
+  if (!suiteVerbale && !x.Suivant(r, EstIlOuIlsMasculin, kSures)) {
     x.Echelle(r, Toujours, 10);
     if (Mot* c = x.a.TrouveLectureParTest(
             x.p,
@@ -476,7 +471,7 @@ void DesambiguiseSe(const Position& x, Mot* r) {
     return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2() && m->EstFormeCompatibleVoisine();
   });
   if (!s) return;
-  if (x.Suivant(s, ilMasculin, kSures)) {
+  if (x.Suivant(s, EstIlOuIlsMasculin, kSures)) {
     x.Ecarte(s, Fixe<MotFixeSe>);
     return;
   }

@@ -22,7 +22,10 @@ TEST(SiElise, ConjonctionSeulementDevantIl) {
                                        {"On s’appelle demain.", 1, false},
                                        {"Il s'y trouve.", 1, false}}) {
     const std::vector<Lu> actives = Lis(c.texte).ActivesA(c.position);
-    EXPECT_EQ(Existe(actives, Categorie(169)), c.conjonction) << c.texte << "\n" << Decrit(actives);
+    // The elided reading alone: a repair may propose «si» over «s'y».
+    const bool conjonction =
+        Existe(actives, [&](const Lu& l) { return l.categorie == 171 && l.fin == c.position + 1; });
+    EXPECT_EQ(conjonction, c.conjonction) << c.texte << "\n" << Decrit(actives);
     EXPECT_NE(Existe(actives, Categorie(108)), c.conjonction) << c.texte << "\n" << Decrit(actives);
   }
 }
