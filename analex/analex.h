@@ -876,7 +876,7 @@ class Analex final : public RelaisAnalex {
   void VerifieDeuxPoints();
   // The readings of word 109233 get a reading of «à» (91365) over their span.
   void AjouteLecturePrepositionA();
-  // The elided «si» (category 171) stays only before «il» or «ils»: «s’» before
+  // The elided «si» (category 171, «s’», «même s’») stays only before «il» or «ils»: «s’» before
   // any other word is the pronoun.
   void ReserveSiEliseAIl();
   // One reading of an identifier (84), or of a proper noun (68) when

@@ -92,7 +92,8 @@ void Analex::VerifieDeuxPoints() {
 void Analex::ReserveSiEliseAIl() {
   for (int p = debutPlage_; p < finPlage_; ++p)
     for (Mot* s : LecturesParDebut(p)) {
-      if (!s->EstNonElimine() || s->DonneCategorie() != 171 || !s->EstDrapeauMorpho2()) continue;
+      if (!s->EstNonElimine() || s->DonneCategorie() != 171 || !(s->EstDrapeauMorpho2() || s->FinitParApostrophe()))
+        continue;
       bool il = false;
       if (s->DonneFin() < finPlage_)
         for (Mot* m : LecturesParDebut(s->DonneFin())) il = il || (m->EstNonElimine() && EstIlOuIlsMasculin(m));
