@@ -337,12 +337,13 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
 namespace {
 
 // What disagrees between a word that agrees (gender g, number n of its
-// reading) and what it agrees with; the word's own invariability is kept.
+// reading) and what it agrees with.
 struct Desaccord {
   bool genre = false;
   bool nombre = false;
-  std::uint8_t genreVise = 0;   // the gender the word should have, 1 or 2 (0: its own)
-  std::uint8_t nombreVise = 0;  // the same for the number
+  std::uint8_t genreVise = 0;      // the gender the word should have, 1 or 2 (0: its own)
+  std::uint8_t nombreVise = 0;     // the same for the number
+  bool viseSansDesaccord = false;  // a wanted value the form does not tell («gris»: sing./plur.)
 };
 
 Desaccord Compare(const Mot* w, const TraitsImposes& t) {
@@ -350,15 +351,26 @@ Desaccord Compare(const Mot* w, const TraitsImposes& t) {
   const std::uint8_t g = w->DonneGenre(), n = w->DonneNombre();
   if ((t.genre == 1 || t.genre == 2) && (g == 1 || g == 2) && w->VarieEnGenre() && g != t.genre) d.genre = true;
   if ((t.nombre == 1 || t.nombre == 2) && (n == 1 || n == 2) && w->VarieEnNombre() && n != t.nombre) d.nombre = true;
-  d.genreVise = d.genre ? t.genre : (g == 1 || g == 2 ? g : 1);
-  d.nombreVise = d.nombre ? t.nombre : (n == 1 || n == 2 ? n : 1);
+  // A form of both numbers («assis», «pris») or both genders takes the wanted
+  // value; the type names both when the word has a form of it («gris» →
+  // «grises»; «rapide» stays a matter of number).
+  auto vise = [&d](bool desaccord, std::uint8_t voulu, std::uint8_t propre, auto varie) -> std::uint8_t {
+    const bool defini = voulu == 1 || voulu == 2;
+    if (desaccord) return voulu;
+    if (propre == 1 || propre == 2) return propre;
+    if (defini && (d.genre || d.nombre) && varie()) d.viseSansDesaccord = true;
+    return defini ? voulu : 1;
+  };
+  d.genreVise = vise(d.genre, t.genre, g, [w] { return !w->EstInvariableEnGenre(); });
+  d.nombreVise = vise(d.nombre, t.nombre, n, [w] { return w->VarieEnNombre(); });
   return d;
 }
 
 // The suffix of a gender-number type: "FemPlur"…, "Feminin"…, "Pluriel"….
 const char* Suffixe(const Desaccord& d, bool lesDeux) {
   const bool fem = d.genreVise == 2, plur = d.nombreVise == 2;
-  if (lesDeux || (d.genre && d.nombre)) return fem ? (plur ? "FemPlur" : "FemSing") : (plur ? "MascPlur" : "MascSing");
+  if (lesDeux || (d.genre && d.nombre) || d.viseSansDesaccord)
+    return fem ? (plur ? "FemPlur" : "FemSing") : (plur ? "MascPlur" : "MascSing");
   if (d.genre) return fem ? "Feminin" : "Masculin";
   return plur ? "Pluriel" : "Singulier";
 }

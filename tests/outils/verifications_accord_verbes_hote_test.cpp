@@ -114,6 +114,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont parlé au téléphone."},
       {"Ils se sont rendus compte du danger.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 25,
        "rendu compte", "Ils se sont rendu compte du danger."},
+      // A form of both numbers («assis», «pris», «gris») takes the number it agrees with.
+      {"Elles se sont assis sur le banc.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "assises",
+       "Elles se sont assises sur le banc."},
+      {"Les lettres que j'ai pris sont là.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 21, 25, "prises",
+       "Les lettres que j'ai prises sont là."},
+      {"Elles sont gris.", "AccordAttributAvecAgent_FemPlur", 11, 15, "grises", "Elles sont grises."},
       // Otherwise it agrees as its verb does, here with the object placed before.
       {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,
        "menés à bien", "Les projets qu'il a menés à bien sont finis."},
