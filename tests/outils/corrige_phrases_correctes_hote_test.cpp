@@ -133,11 +133,14 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «où» with its verb after a noun of time, or ending a question.
       "C'est le jour où Paul vient.",
       "Il a rangé le livre où ?",
-      // «ces» before a plural noun or a word that can be one; «sont» after a
-      // participle before an adjective; the plural noun «étés».
+      // «ces» before a plural noun or a word that can be one, also past an
+      // adverb; «sont» after a participle before an adjective; the plural
+      // noun «étés».
       "Ces chaussures sont trop petites.",
       "Ces livres sont pour toi.",
       "Je pense à ces sous.",
+      "J'aime ces très belles fleurs.",
+      "Ces très beaux jours sont passés.",
       "Les livres lus sont intéressants.",
       "Les étés sont chauds dans le sud.",
       "Ils ont été très gentils.",
