@@ -167,6 +167,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «socket» is of both genders, once its relatives parse.
       "La raison pour laquelle nous utilisons un port plutôt qu'une socket nommée est simple.",
       "Il n'a pas accès au répertoire dans lequel la socket est créée.",
+      // «partir» takes a bare infinitive as the other verbs of motion do; a
+      // noun of feeling its «de» + infinitive in a verbless exclamation.
+      "Il part manger.",
+      "Mes parents sont partis se promener.",
+      "Quelle surprise de te voir ici !",
   };
   AttendSansDetectionNiEchec(phrases);
 }
