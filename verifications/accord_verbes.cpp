@@ -308,7 +308,9 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // A coordination is judged by its members, not by the whole tree's weight
   // (a shared subject may lower the tree when a member disagrees with the
   // first one); a member that may be a participle, on a lowered tree, is in
-  // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb.
+  // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb, on a
+  // lowered tree. «être» is no such noun: its copula without an attribute
+  // («est sur la table») is what lowers the tree, not the noun «est».
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -316,7 +318,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
-  } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) {
+  } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
+             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 128) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)

@@ -44,6 +44,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Tu n'y va pas.", "AccordVerbeAvecSujet_P2Sing", 7, 9, "vas", "Tu n'y vas pas."},
       {"Nous n'en veut pas.", "AccordVerbeAvecSujet_P1Plur", 10, 14, "voulons", "Nous n'en voulons pas."},
       {"Ils ne le mange pas.", "AccordVerbeAvecSujet_P3Plur", 10, 15, "mangent", "Ils ne le mangent pas."},
+      // «être» before a place complement: its noun reading «est» is no doubt on the tree.
+      {"Les livres est sur la table.", "AccordVerbeAvecSujet_P3Plur", 11, 14, "sont", "Les livres sont sur la table."},
+      {"Les livres de mon frère est sur la table.", "AccordVerbeAvecSujet_P3Plur", 24, 27, "sont",
+       "Les livres de mon frère sont sur la table."},
       {"Elle est fatigué, je ne sors pas.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 9, 16, "fatiguée",
        "Elle est fatiguée, je ne sors pas."},
       {"Je mangeons une pomme.", "AccordVerbeAvecSujet_P1Sing", 3, 11, "mange", "Je mange une pomme."},
