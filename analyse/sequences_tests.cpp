@@ -129,12 +129,28 @@ bool ExclutDeterminantPluriel(Mot* x) {
          !x->AAutreLectureDeCategorie(45) && !x->AAutreLectureDeCategorie(51) && !x->AAutreLectureDeCategorie(53);
 }
 
+bool EstNomOuAdjectif(Mot* x) { return x->EstCategorie(45, false) || x->EstCategorie(51, false); }
+bool EstNomOuAdjectifPluriel(Mot* x) { return EstNomOuAdjectif(x) && (x->DonneNombre() & 2); }
+bool EstAdverbeSeul(Mot* x) {
+  return x->EstCategorie(35, false) && !x->AAutreLectureDeCategorie(45) && !x->AAutreLectureDeCategorie(51) &&
+         !x->AAutreLectureDeCategorie(53);
+}
+
+// The same past an adverb, or a noun or adjective of the singular only
+// («ces vraiment dommage»; «ces très beaux jours» stays).
+bool ExclutDeterminantPlurielApresAdverbe(const Mot* m) {
+  const Mot* adverbe = Suivant(m, EstAdverbeSeul);
+  if (!adverbe || Suivant(adverbe, ExclutDeterminantPluriel)) return adverbe != nullptr;
+  return Suivant(adverbe, EstNomOuAdjectif) && !Suivant(adverbe, EstNomOuAdjectifPluriel);
+}
+
 }  // namespace
 
 // «cet» typed for «c'est»; also «ces» before a word no plural determiner
-// stands before: «ces une bonne idée», «Ces le meilleur», «ces pour ça».
+// stands before: «ces une bonne idée», «Ces le meilleur», «ces pour ça»,
+// «Ces vraiment dommage».
 bool TesteCePourCeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (m->DonneNombre() == 2) return Suivant(m, ExclutDeterminantPluriel) != nullptr;
+  if (m->DonneNombre() == 2) return Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m);
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 

@@ -275,13 +275,17 @@ bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint
 
 namespace {
 
-// «Le repas et prêt.», «…, mon frère et content.»: a noun with its determiner
-// opens the clause, and an adjective or participle that agrees with it ends
-// the clause after «et».
+// «Le repas et prêt.», «…, mon frère et content.», «Elle et partie.»: a noun
+// with its determiner, or a subject «elle», opens the clause, and an
+// adjective or participle that agrees with it ends the clause after «et».
 bool EstNomDetermineAvantAttributFinal(const Mot* et) {
   const Mot* nom = Precedent(et, EstNomProbable);
-  if (!nom) return false;
-  const Mot* d = Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); });
+  const Mot* d = nom ? Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); }) : nullptr;
+  if (!nom && (nom = Precedent(et, [](Mot* x) {
+                 return EstCategPronomPersonnel113(x) && x->DonnePersonnes() == 4 && x->DonneGenre() == 2 &&
+                        x->DonneNombre() == 1;
+               })))
+    d = nom;
   if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule))) return false;
   const auto accorde = [](Mot* x, Mot* n) {
     return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
@@ -294,7 +298,7 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
       attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
   if (!attribut) return false;
   return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
-         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufAdverbe(attribut);
+         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufAdverbeOuTemps(attribut);
 }
 
 }  // namespace

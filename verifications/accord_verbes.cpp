@@ -308,7 +308,9 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // A coordination is judged by its members, not by the whole tree's weight
   // (a shared subject may lower the tree when a member disagrees with the
   // first one); a member that may be a participle, on a lowered tree, is in
-  // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb.
+  // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb, on a
+  // lowered tree. «être» is no such noun: its copula without an attribute
+  // («est sur la table») is what lowers the tree, not the noun «est».
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -316,7 +318,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
-  } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) {
+  } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
+             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 128) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
@@ -337,12 +340,13 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
 namespace {
 
 // What disagrees between a word that agrees (gender g, number n of its
-// reading) and what it agrees with; the word's own invariability is kept.
+// reading) and what it agrees with.
 struct Desaccord {
   bool genre = false;
   bool nombre = false;
-  std::uint8_t genreVise = 0;   // the gender the word should have, 1 or 2 (0: its own)
-  std::uint8_t nombreVise = 0;  // the same for the number
+  std::uint8_t genreVise = 0;      // the gender the word should have, 1 or 2 (0: its own)
+  std::uint8_t nombreVise = 0;     // the same for the number
+  bool viseSansDesaccord = false;  // a wanted value the form does not tell («gris»: sing./plur.)
 };
 
 Desaccord Compare(const Mot* w, const TraitsImposes& t) {
@@ -350,15 +354,26 @@ Desaccord Compare(const Mot* w, const TraitsImposes& t) {
   const std::uint8_t g = w->DonneGenre(), n = w->DonneNombre();
   if ((t.genre == 1 || t.genre == 2) && (g == 1 || g == 2) && w->VarieEnGenre() && g != t.genre) d.genre = true;
   if ((t.nombre == 1 || t.nombre == 2) && (n == 1 || n == 2) && w->VarieEnNombre() && n != t.nombre) d.nombre = true;
-  d.genreVise = d.genre ? t.genre : (g == 1 || g == 2 ? g : 1);
-  d.nombreVise = d.nombre ? t.nombre : (n == 1 || n == 2 ? n : 1);
+  // A form of both numbers («assis», «pris») or both genders takes the wanted
+  // value; the type names both when the word has a form of it («gris» →
+  // «grises»; «rapide» stays a matter of number).
+  auto vise = [&d](bool desaccord, std::uint8_t voulu, std::uint8_t propre, auto varie) -> std::uint8_t {
+    const bool defini = voulu == 1 || voulu == 2;
+    if (desaccord) return voulu;
+    if (propre == 1 || propre == 2) return propre;
+    if (defini && (d.genre || d.nombre) && varie()) d.viseSansDesaccord = true;
+    return defini ? voulu : 1;
+  };
+  d.genreVise = vise(d.genre, t.genre, g, [w] { return !w->EstInvariableEnGenre(); });
+  d.nombreVise = vise(d.nombre, t.nombre, n, [w] { return w->VarieEnNombre(); });
   return d;
 }
 
 // The suffix of a gender-number type: "FemPlur"…, "Feminin"…, "Pluriel"….
 const char* Suffixe(const Desaccord& d, bool lesDeux) {
   const bool fem = d.genreVise == 2, plur = d.nombreVise == 2;
-  if (lesDeux || (d.genre && d.nombre)) return fem ? (plur ? "FemPlur" : "FemSing") : (plur ? "MascPlur" : "MascSing");
+  if (lesDeux || (d.genre && d.nombre) || d.viseSansDesaccord)
+    return fem ? (plur ? "FemPlur" : "FemSing") : (plur ? "MascPlur" : "MascSing");
   if (d.genre) return fem ? "Feminin" : "Masculin";
   return plur ? "Pluriel" : "Singulier";
 }

@@ -64,11 +64,11 @@ const std::set<std::string> kVerbesAttributifs = {"être",     "devenir", "redev
                                                   "paraître", "rester",  "demeurer"};
 // Verbs followed by a bare infinitive.
 const std::set<std::string> kVerbesInfinitif = {
-    "pouvoir",  "devoir",   "vouloir",  "savoir",    "aller",    "venir",    "faire",     "laisser",   "sembler",
-    "paraître", "oser",     "préférer", "aimer",     "adorer",   "détester", "espérer",   "souhaiter", "désirer",
-    "compter",  "voir",     "entendre", "sentir",    "regarder", "écouter",  "envoyer",   "daigner",   "prétendre",
-    "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir",
-    "avoir beau"};
+    "pouvoir",   "devoir",    "vouloir",   "savoir",   "aller",    "venir",    "faire",     "laisser",
+    "sembler",   "paraître",  "oser",      "préférer", "aimer",    "adorer",   "détester",  "espérer",
+    "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
+    "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
+    "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
@@ -77,8 +77,9 @@ const std::set<std::string> kVerbesObjetPuisInfinitif = {"faire",  "laisser",  "
 // Verbs of motion, whose «y» and «en» are place complements rather than
 // their verbal complement, and whose infinitive says what one goes to do
 // («passe me voir»): that condition weighs 85 %.
-const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",    "repasser", "monter", "descendre",
-                                                  "sortir", "rentrer", "retourner", "revenir",  "courir"};
+const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer",  "repasser",  "monter",
+                                                  "descendre", "sortir", "rentrer", "retourner", "revenir",
+                                                  "courir",    "partir", "repartir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
 // («il me prête son parapluie», «raconter une histoire à ses enfants»).
 const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
@@ -120,11 +121,11 @@ const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "termin
 // («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
 // serveur»): that complement stands only beside the reflexive pronoun.
 const std::set<std::string> kVerbesPronominauxDe = {
-    "agir",     "contenter", "occuper",   "souvenir", "servir",     "moquer",    "charger",     "méfier",
-    "passer",   "approcher", "douter",    "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
-    "excuser",  "éloigner",  "inspirer",  "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
-    "dépêcher", "hâter",     "empresser", "retenir",  "garder",     "lasser",    "étonner",     "permettre",
-    "rendre compte"};
+    "agir",      "contenter",   "occuper",   "souvenir",  "servir",       "moquer",     "charger",
+    "méfier",    "passer",      "approcher", "douter",    "soucier",      "préoccuper", "plaindre",
+    "vanter",    "réjouir",     "excuser",   "éloigner",  "inspirer",     "abstenir",   "efforcer",
+    "dispenser", "débarrasser", "emparer",   "dépêcher",  "hâter",        "empresser",  "retenir",
+    "garder",    "lasser",      "étonner",   "permettre", "rendre compte"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",

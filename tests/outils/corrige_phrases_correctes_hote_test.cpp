@@ -133,11 +133,14 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «où» with its verb after a noun of time, or ending a question.
       "C'est le jour où Paul vient.",
       "Il a rangé le livre où ?",
-      // «ces» before a plural noun or a word that can be one; «sont» after a
-      // participle before an adjective; the plural noun «étés».
+      // «ces» before a plural noun or a word that can be one, also past an
+      // adverb; «sont» after a participle before an adjective; the plural
+      // noun «étés».
       "Ces chaussures sont trop petites.",
       "Ces livres sont pour toi.",
       "Je pense à ces sous.",
+      "J'aime ces très belles fleurs.",
+      "Ces très beaux jours sont passés.",
       "Les livres lus sont intéressants.",
       "Les étés sont chauds dans le sud.",
       "Ils ont été très gentils.",
@@ -164,6 +167,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «socket» is of both genders, once its relatives parse.
       "La raison pour laquelle nous utilisons un port plutôt qu'une socket nommée est simple.",
       "Il n'a pas accès au répertoire dans lequel la socket est créée.",
+      // «partir» takes a bare infinitive as the other verbs of motion do; a
+      // noun of feeling its «de» + infinitive in a verbless exclamation.
+      "Il part manger.",
+      "Mes parents sont partis se promener.",
+      "Quelle surprise de te voir ici !",
   };
   AttendSansDetectionNiEchec(phrases);
 }

@@ -128,6 +128,9 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
       {"Il est tombé, ces pour ça qu'il boite.", "ces", "Conf_Cet_C_Est",
        "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      // The same past an adverb, before a noun of the singular only.
+      {"Ces vraiment dommage que tu ne viennes pas.", "Ces", "Conf_Cet_C_Est",
+       "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
       // No verb follows «où» between two nouns, even after a noun of time.
       {"Il viendra lundi où mardi.", "où", "Conf_Adv_Ou_Conj_Ou",
        "Ne pas confondre «où» (pronom relatif ou adverbe de lieu) et «ou» (conjonction indiquant un choix)."},

@@ -44,6 +44,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Tu n'y va pas.", "AccordVerbeAvecSujet_P2Sing", 7, 9, "vas", "Tu n'y vas pas."},
       {"Nous n'en veut pas.", "AccordVerbeAvecSujet_P1Plur", 10, 14, "voulons", "Nous n'en voulons pas."},
       {"Ils ne le mange pas.", "AccordVerbeAvecSujet_P3Plur", 10, 15, "mangent", "Ils ne le mangent pas."},
+      // «être» before a place complement: its noun reading «est» is no doubt on the tree.
+      {"Les livres est sur la table.", "AccordVerbeAvecSujet_P3Plur", 11, 14, "sont", "Les livres sont sur la table."},
+      {"Les livres de mon frère est sur la table.", "AccordVerbeAvecSujet_P3Plur", 24, 27, "sont",
+       "Les livres de mon frère sont sur la table."},
       {"Elle est fatigué, je ne sors pas.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 9, 16, "fatiguée",
        "Elle est fatiguée, je ne sors pas."},
       {"Je mangeons une pomme.", "AccordVerbeAvecSujet_P1Sing", 3, 11, "mange", "Je mange une pomme."},
@@ -114,6 +118,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont parlé au téléphone."},
       {"Ils se sont rendus compte du danger.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 25,
        "rendu compte", "Ils se sont rendu compte du danger."},
+      // A form of both numbers («assis», «pris», «gris») takes the number it agrees with.
+      {"Elles se sont assis sur le banc.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "assises",
+       "Elles se sont assises sur le banc."},
+      {"Les lettres que j'ai pris sont là.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 21, 25, "prises",
+       "Les lettres que j'ai prises sont là."},
+      {"Elles sont gris.", "AccordAttributAvecAgent_FemPlur", 11, 15, "grises", "Elles sont grises."},
       // Otherwise it agrees as its verb does, here with the object placed before.
       {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,
        "menés à bien", "Les projets qu'il a menés à bien sont finis."},

@@ -34,10 +34,17 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Ma sœur et contente de son cadeau.", "Conf_Conj_Et_V_Etre", "et", "est", "Ma sœur est contente de son cadeau."},
       {"Mon frère et très content de son nouveau vélo.", "Conf_Conj_Et_V_Etre", "et", "est",
        "Mon frère est très content de son nouveau vélo."},
+      // A subject «elle» opening the clause takes the same attribute.
+      {"Elle et partie sans dire au revoir.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Elle est partie sans dire au revoir."},
+      {"Elle et malade depuis hier.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est malade depuis hier."},
       // The noun and the adjective after «et» are no coordination under one determiner.
       {"Le ciel et bleu.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu."},
       {"Le repas et prêt.", "Conf_Conj_Et_V_Etre", "et", "est", "Le repas est prêt."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
+      // A time complement without preposition may close the sentence too.
+      {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
+      {"Elle et fatiguée ce soir.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est fatiguée ce soir."},
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
@@ -58,8 +65,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
   for (const char* t :
        {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.", "Il est le plus grand.",
         "Les malades dorment.", "Le chat et la souris dorment.", "Le pain et le beurre sont sur la table.",
-        "Le pain et le vin.", "Il aime le rouge et le bleu.", "Le ciel et la mer sont bleus.", "Sel et poivre.",
-        "Le rouge et noir."})
+        "Le pain et le vin.", "Le pain et le beurre le matin.", "Il aime le rouge et le bleu.",
+        "Le ciel et la mer sont bleus.", "Sel et poivre.", "Le rouge et noir.", "Elle et moi sommes parties.",
+        "Elle et toute sa famille sont parties.", "Elles et leurs amies sont contentes."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
