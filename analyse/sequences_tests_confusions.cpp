@@ -294,7 +294,7 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
       attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
   if (!attribut) return false;
   return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
-         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufAdverbe(attribut);
+         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufCirconstanciel(attribut);
 }
 
 }  // namespace

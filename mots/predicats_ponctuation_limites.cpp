@@ -105,10 +105,16 @@ bool EstSigneDePonctuation180EnFin(Mot* m) {
 }
 
 bool EstCategDansListeB(Mot* m) { return EstCategorieSigne(m->DonneCategorie()); }
-bool FinitLaPhraseSaufAdverbe(const Mot* m) {
+bool FinitLaPhraseSaufCirconstanciel(const Mot* m) {
   if (m->EstEnFinDeSegmentOuAvantSeparateur()) return true;
   const Mot* adverbe = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(35, false); }, false, true);
-  return adverbe && adverbe->EstEnFinDeSegmentOuAvantSeparateur();
+  if (adverbe && adverbe->EstEnFinDeSegmentOuAvantSeparateur()) return true;
+  const Mot* det = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(53, false); }, false, true);
+  const Mot* temps =
+      det ? det->TrouveMotADroite([](Mot* x) { return x->EstCategorie(45, false) && (x->ATrait(1349) || x->DonneInfoFlexion(1862)); },
+                                   false, true)
+          : nullptr;
+  return temps && temps->EstEnFinDeSegmentOuAvantSeparateur();
 }
 bool EstCategorieSigneOuTrait346(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) || m->ATrait(346); }
 bool EstCategorieSigneSauf196(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) && m->DonneCategorie() != 196; }
