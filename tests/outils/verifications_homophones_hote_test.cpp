@@ -38,6 +38,19 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le ciel et bleu.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu."},
       {"Le repas et prêt.", "Conf_Conj_Et_V_Etre", "et", "est", "Le repas est prêt."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
+      {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
+      // «est» before a clause of its own: a subject pronoun and its verb, or
+      // a verb no attribute reads.
+      {"Elle est partie tôt est elle est rentrée tard.", "Conf_Conj_Et_V_Etre", "est", "et",
+       "Elle est partie tôt et elle est rentrée tard."},
+      {"Versez la farine dans un saladier est ajoutez les œufs.", "Conf_Conj_Et_V_Etre", "est", "et",
+       "Versez la farine dans un saladier et ajoutez les œufs."},
+      // «sont» after «avec», a preposition that may be an adverb, after a verb.
+      {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
+      // The infinitive has a clitic for object, which could be the indirect
+      // object it also awaits: «où» brings the direct one.
+      {"Tu peux me dire ou tu as garé la voiture ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
+       "Tu peux me dire où tu as garé la voiture ?"},
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
@@ -54,12 +67,15 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
     EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
     EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte;
   }
-  // A determiner and an adjective that agree make a group of their own.
+  // A determiner and an adjective that agree make a group of their own; the
+  // near twins of the confusions above stay clean.
   for (const char* t :
        {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.", "Il est le plus grand.",
         "Les malades dorment.", "Le chat et la souris dorment.", "Le pain et le beurre sont sur la table.",
         "Le pain et le vin.", "Il aime le rouge et le bleu.", "Le ciel et la mer sont bleus.", "Sel et poivre.",
-        "Le rouge et noir."})
+        "Le rouge et noir.", "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
+        "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
+        "Tu peux me le dire ou tu préfères te taire ?", "Elle est contente et elle chante."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
