@@ -300,18 +300,19 @@ bool EstTournureExistentielle(ContexteAnalyse*, SArbre* v, SArbre* coordonnant) 
 namespace {
 
 // The clause before the coordinator `c` awaits a direct object: the
-// member's verb has none, or the infinitive ending it has a clitic «me»,
-// «te», «nous», «vous» and no other object, while it awaits the object or
-// the indirect object that clitic is not («Tu peux me dire ou…»). An
-// infinitive with no clitic is often used without an object: «Tu veux
-// regarder ou tu veux jouer ?».
+// member's verb has none, or the verb ending the clause (the member's, or
+// its infinitive) has a clitic «me», «te», «nous», «vous» and no other
+// object, while it awaits the object or the indirect object that clitic is
+// not («Tu peux me dire ou…», «Il me demande ou…»). An infinitive with no
+// clitic is often used without an object: «Tu veux regarder ou tu veux
+// jouer ?».
 bool AttendObjetAvant(SArbre* l, SArbre* c) {
   // Kinds of complement still awaited and found: bit 2 the direct object,
   // bit 8 the indirect one.
   if (const SCoocs* co = l->coocs; co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2)) return true;
-  SArbre* v = l->DonneDependantDroite(100);
-  while (v && v->DonneFin() == c->DonneDebut() && v->DonneDependantDroite(100)) v = v->DonneDependantDroite(100);
-  if (!v || v->DonneFin() != c->DonneDebut() || !v->coocs) return false;
+  SArbre* v = l;
+  while (v->DonneDependantDroite(100) && v->DonneFin() == c->DonneDebut()) v = v->DonneDependantDroite(100);
+  if (v->DonneFin() != c->DonneDebut() || !v->coocs) return false;
   const auto clitique = [](SArbre* x) {
     return MotFixe(x, MotFixeMe) || MotFixe(x, MotFixeTe) || MotFixe(x, MotFixeNousPronPers452) ||
            MotFixe(x, MotFixeVousPronPers457);

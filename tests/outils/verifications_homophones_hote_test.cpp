@@ -47,10 +47,11 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Versez la farine dans un saladier et ajoutez les œufs."},
       // «sont» after «avec», a preposition that may be an adverb, after a verb.
       {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
-      // The infinitive has a clitic for object, which could be the indirect
-      // object it also awaits: «où» brings the direct one.
+      // The verb ending the clause has a clitic for object, which could be
+      // the indirect object it also awaits: «où» brings the direct one.
       {"Tu peux me dire ou tu as garé la voiture ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
        "Tu peux me dire où tu as garé la voiture ?"},
+      {"Il me demande ou je vais.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Il me demande où je vais."},
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
@@ -75,7 +76,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Le pain et le vin.", "Il aime le rouge et le bleu.", "Le ciel et la mer sont bleus.", "Sel et poivre.",
         "Le rouge et noir.", "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
         "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
-        "Tu peux me le dire ou tu préfères te taire ?", "Elle est contente et elle chante."})
+        "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
+        "Elle est contente et elle chante."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
