@@ -87,14 +87,15 @@ int RefuseDeterminantDiscordant(ContexteAnalyse* c, SArbre* nom, SArbre* det, SA
 }
 
 // «Le ciel et bleu.»: the members under one singular determiner close the
-// sentence (an adverb or a time complement may follow), and the «et» between them also reads as
-// the proposed «est»; the sentence has then no verb but that one.
+// sentence (an adverb or a time complement may follow), and the «et» between
+// them also reads as the proposed «est»; the sentence has then no verb but
+// that one.
 bool EstAttributPrisPourCoordination(Coordonnant* coordination) {
   SArbre* et = nullptr;
   for (int i = 0; i < coordination->nbLiens; ++i)
     if (coordination->liens[i].relation == 3) et = coordination->liens[i].dependant;
   SArbre* dernier = coordination->DonneDernierMembreSimple();
-  if (!et || !dernier || !dernier->mot || !FinitLaPhraseSaufAdverbeOuTemps(dernier->mot)) return false;
+  if (!et || !dernier || !dernier->mot || !FinitLaPhraseSaufCirconstanciel(dernier->mot)) return false;
   return et->AAutreLectureMemeEtendue(
       [](Mot* m, void*) { return m->EstOrigine3(false) && m->EstMotFixe(MotFixeEtreV); }, nullptr);
 }

@@ -297,6 +297,35 @@ bool EstTournureExistentielle(ContexteAnalyse*, SArbre* v, SArbre* coordonnant) 
 
 }  // namespace
 
+namespace {
+
+// The clause before the coordinator `c` awaits a direct object: the
+// member's verb has none, or the verb ending the clause (the member's, or
+// its infinitive) has a clitic «me», «te», «nous», «vous» and no other
+// object, while it awaits the object or the indirect object that clitic is
+// not («Tu peux me dire ou…», «Il me demande ou…»). An infinitive with no
+// clitic is often used without an object: «Tu veux regarder ou tu veux
+// jouer ?».
+bool AttendObjetAvant(SArbre* l, SArbre* c) {
+  // Kinds of complement still awaited and found: bit 2 the direct object,
+  // bit 8 the indirect one.
+  if (const SCoocs* co = l->coocs; co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2)) return true;
+  SArbre* v = l;
+  while (v->DonneDependantDroite(100) && v->DonneFin() == c->DonneDebut()) v = v->DonneDependantDroite(100);
+  if (v->DonneFin() != c->DonneDebut() || !v->coocs) return false;
+  const auto clitique = [](SArbre* x) {
+    return MotFixe(x, MotFixeMe) || MotFixe(x, MotFixeTe) || MotFixe(x, MotFixeNousPronPers452) ||
+           MotFixe(x, MotFixeVousPronPers457);
+  };
+  SArbre* objet = v->DonneDependantGauche(81);
+  if (objet) return clitique(objet) && (v->coocs->relationsAttendues & 8);
+  SArbre* autre = v->DonneDependantGauche(84);
+  if (!autre) autre = v->DonneDependantGauche(287);
+  return clitique(autre) && (v->coocs->relationsAttendues & 2) && !(v->coocs->relationsTrouvees & 2);
+}
+
+}  // namespace
+
 void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SArbre* coordonnant, std::uint8_t m2) {
   SArbre* h = tete;
   SArbre* d = dependant;
@@ -330,10 +359,9 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
     // A first verb still awaiting its object, that the «où» proposed at the
     // conjunction's place would give it: «je ne sais pas ou il habite».
     // The second clause's own subject opens it right after «ou».
-    const SCoocs* co = l->coocs;
     SArbre* sujet = d->DonneDependantGauche(295);
-    if (co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2) && sujet &&
-        sujet->DonneDebut() == c->DonneFin() && c->mot->TrouveMotSelon(EstOuAdverbeOuPronomOrigine2, false, true))
+    if (sujet && sujet->DonneDebut() == c->DonneFin() && AttendObjetAvant(l, c) &&
+        c->mot->TrouveMotSelon(EstOuAdverbeOuPronomOrigine2, false, true))
       MultipliePoids(96);
   }
   // 3. A subject after the verb on one side only.

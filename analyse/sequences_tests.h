@@ -180,6 +180,7 @@ bool TesteEtPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance)
 bool TesteEtaitPourEte(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSontPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteEstPourEt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtendre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtreVerbe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourFut(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -298,7 +298,7 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
       attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
   if (!attribut) return false;
   return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
-         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufAdverbeOuTemps(attribut);
+         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufCirconstanciel(attribut);
 }
 
 }  // namespace

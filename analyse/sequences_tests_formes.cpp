@@ -5,6 +5,7 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_profil_auteur.h"
 
 namespace {
@@ -110,10 +111,17 @@ bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
 }
 namespace {
 
+bool EstPreposition(Mot* x) {
+  return x->EstCategorie(4, false) || x->EstCategorie(5, false) || x->EstCategorie(6, false);
+}
+
 // A preposition with no adverb reading: no finite verb follows it.
-bool EstPrepositionSeule(Mot* x) {
-  return (x->EstCategorie(4, false) || x->EstCategorie(5, false) || x->EstCategorie(6, false)) &&
-         !x->AAutreLectureDeCategorie(35);
+bool EstPrepositionSeule(Mot* x) { return EstPreposition(x) && !x->AAutreLectureDeCategorie(35); }
+
+// A preposition that may be an adverb («avec», «après») right after a finite
+// verb: a plural «être» after «joue avec» would have no subject.
+bool EstPrepositionApresVerbe(Mot* x) {
+  return EstPreposition(x) && Precedent(x, [](Mot* v) { return v->EstCategorie(151, false) && (v->DonneModes() & 1); });
 }
 
 bool EstNomSingulier(Mot* x) { return x->EstCategorie(45, false) && (x->DonneNombre() & 1); }
@@ -133,8 +141,46 @@ bool EstNomSingulierSeul(Mot* x) {
 // noun reads the next word («Il a perdu sont portefeuille»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
-  if (Precedent(m, EstPrepositionSeule)) return Suivant(m, EstNomSingulier) != nullptr;
+  if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
+    return Suivant(m, EstNomSingulier) != nullptr;
   return Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }) && Suivant(m, EstNomSingulierSeul);
+}
+namespace {
+
+bool EstVerbeConjugue(Mot* x) {
+  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
+}
+
+// A typed finite verb that is not of the 3rd singular and has no noun,
+// adjective or participle reading: no attribute of «est» reads it.
+bool EstVerbeConjugueSeulHors3Sg(Mot* x) {
+  if (x->DonneOrigine() != 0 || !EstVerbeConjugue(x) || ((x->DonnePersonnes() & 4) && (x->DonneNombre() & 1)))
+    return false;
+  return !x->TrouveMotSelon(
+      [](Mot* y) {
+        return y->DonneOrigine() == 0 && (y->EstCategorie(45, false) || y->EstCategorie(51, false) ||
+                                          y->EstCategorie(205, false) || y->EstCategorie(208, false));
+      },
+      true, false);
+}
+
+// A subject pronoun whose own finite verb follows, a clitic or «ne» between.
+bool EstSujetDeSonVerbe(Mot* x) {
+  if (!x->EstCategorie(113, false)) return false;
+  if (Suivant(x, EstVerbeConjugue)) return true;
+  const Mot* c = Suivant(x, EstPronomClitiqueOuNe);
+  return c && Suivant(c, EstVerbeConjugue);
+}
+
+}  // namespace
+
+// «est» typed for the conjunction «et» before a clause of its own: a subject
+// pronoun and its verb («tôt est elle est rentrée»), or a finite verb no
+// attribute can read («dans un saladier est ajoutez»).
+bool TesteEstPourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
+  if (m->EstEnDebutDePhrase(false)) return false;
+  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg);
 }
 bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m) &&

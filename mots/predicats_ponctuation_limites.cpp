@@ -105,16 +105,16 @@ bool EstSigneDePonctuation180EnFin(Mot* m) {
 }
 
 bool EstCategDansListeB(Mot* m) { return EstCategorieSigne(m->DonneCategorie()); }
-bool FinitLaPhraseSaufAdverbeOuTemps(const Mot* m) {
+bool FinitLaPhraseSaufCirconstanciel(const Mot* m) {
   if (m->EstEnFinDeSegmentOuAvantSeparateur()) return true;
   const Mot* adverbe = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(35, false); }, false, true);
   if (adverbe && adverbe->EstEnFinDeSegmentOuAvantSeparateur()) return true;
+  const auto nomDeTemps = [](Mot* x) {
+    return x->EstCategorie(45, false) && (x->ATrait(1349) || x->DonneInfoFlexion(1862));
+  };
   const Mot* det = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(53, false); }, false, true);
-  const Mot* nom =
-      det ? det->TrouveMotADroite([](Mot* x) { return x->EstCategorie(45, false) && x->DonneInfoFlexion(1862); }, false,
-                                  true)
-          : nullptr;
-  return nom && nom->EstEnFinDeSegmentOuAvantSeparateur();
+  const Mot* temps = det ? det->TrouveMotADroite(nomDeTemps, false, true) : nullptr;
+  return temps && temps->EstEnFinDeSegmentOuAvantSeparateur();
 }
 bool EstCategorieSigneOuTrait346(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) || m->ATrait(346); }
 bool EstCategorieSigneSauf196(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) && m->DonneCategorie() != 196; }

@@ -49,9 +49,9 @@ bool EstPonctuationOuTrait3843AvantPonctuation(Mot* m);
 bool EstSigneDePonctuation180EnFin(Mot* m);
 // EstCategorieSigne of the category code
 bool EstCategDansListeB(Mot* m);
-// The word ends the sentence, or only an adverb or a time complement without
-// preposition stands after it: «bleu aujourd'hui.», «fermé le dimanche.»
-bool FinitLaPhraseSaufAdverbeOuTemps(const Mot* m);
+// The word ends the sentence, or only an adverb or a time complement stands
+// after it: «bleu aujourd'hui.», «fermé le dimanche.»
+bool FinitLaPhraseSaufCirconstanciel(const Mot* m);
 // EstCategorieSigne, or else trait 346
 bool EstCategorieSigneOuTrait346(Mot* m);
 // EstCategorieSigne and category code other than 196

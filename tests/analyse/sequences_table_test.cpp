@@ -23,7 +23,9 @@ class TableSequences : public ::testing::Test {
   std::span<const RegleSequenceMots> Regles() const { return ReglesSequencesMots(); }
   // The rows of ours added to the extracted ones: the shape figures below
   // are the extracted table's.
-  static bool EstLigneAjoutee(const RegleSequenceMots& r) { return r.testMot == &TesteSontPourSon; }
+  static bool EstLigneAjoutee(const RegleSequenceMots& r) {
+    return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt;
+  }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
     for (const RegleSequenceMots& r : Regles())
@@ -38,7 +40,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 358u);
+  ASSERT_EQ(Regles().size(), 359u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

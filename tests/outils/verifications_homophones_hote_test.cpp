@@ -44,6 +44,19 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
       // A time complement without preposition may close the sentence too.
       {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
+      // «est» before a clause of its own: a subject pronoun and its verb, or
+      // a verb no attribute reads.
+      {"Elle est partie tôt est elle est rentrée tard.", "Conf_Conj_Et_V_Etre", "est", "et",
+       "Elle est partie tôt et elle est rentrée tard."},
+      {"Versez la farine dans un saladier est ajoutez les œufs.", "Conf_Conj_Et_V_Etre", "est", "et",
+       "Versez la farine dans un saladier et ajoutez les œufs."},
+      // «sont» after «avec», a preposition that may be an adverb, after a verb.
+      {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
+      // The verb ending the clause has a clitic for object, which could be
+      // the indirect object it also awaits: «où» brings the direct one.
+      {"Tu peux me dire ou tu as garé la voiture ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
+       "Tu peux me dire où tu as garé la voiture ?"},
+      {"Il me demande ou je vais.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Il me demande où je vais."},
       {"Elle et fatiguée ce soir.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est fatiguée ce soir."},
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
@@ -61,13 +74,18 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
     EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
     EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte;
   }
-  // A determiner and an adjective that agree make a group of their own.
+  // A determiner and an adjective that agree make a group of their own; the
+  // near twins of the confusions above stay clean.
   for (const char* t :
        {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.", "Il est le plus grand.",
         "Les malades dorment.", "Le chat et la souris dorment.", "Le pain et le beurre sont sur la table.",
         "Le pain et le vin.", "Le pain et le beurre le matin.", "Il aime le rouge et le bleu.",
         "Le ciel et la mer sont bleus.", "Sel et poivre.", "Le rouge et noir.", "Elle et moi sommes parties.",
-        "Elle et toute sa famille sont parties.", "Elles et leurs amies sont contentes."})
+        "Elle et toute sa famille sont parties.", "Elles et leurs amies sont contentes.",
+        "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
+        "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
+        "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
+        "Elle est contente et elle chante."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
