@@ -14,7 +14,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"app", 45, 15097},  // 7
     {u"1er", 73, 20},  // 8
     {u"Cie", 45, 2130},  // 9
-    {u"\u00B0", 45, 88419},  // 10
+    {u"\u00B0", 45, 88418},  // 10
     {u"ex.", 45, 37883},  // 11
     {u"Ier", 74, 4963},  // 12
     {u"min.", 45, 55789},  // 13
@@ -27,10 +27,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"mAh", 45, 53405},  // 20
     {u"quel", 60, 70213},  // 21
     {u"quel", 65, 70217},  // 22
-    {u"\u00E0 pied", 51, 88544},  // 23
+    {u"\u00E0 pied", 51, 88543},  // 23
     {u"absolu", 51, 10973},  // 24
     {u"actuel", 51, 11548},  // 25
-    {u"\u00E2g\u00E9", 51, 88560},  // 26
+    {u"\u00E2g\u00E9", 51, 88559},  // 26
     {u"ample", 51, 13423},  // 27
     {u"apte", 51, 15291},  // 28
     {u"arri\u00E8re", 51, 15811},  // 29
@@ -81,14 +81,14 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"droit", 51, 32585},  // 74
     {u"dr\u00F4le", 51, 32650},  // 75
     {u"dru", 51, 32622},  // 76
-    {u"\u00E9lectrique", 51, 89328},  // 77
-    {u"\u00E9lectronique", 51, 89418},  // 78
+    {u"\u00E9lectrique", 51, 89327},  // 77
+    {u"\u00E9lectronique", 51, 89417},  // 78
     {u"en retard", 51, 36252},  // 79
     {u"en tant que tel", 51, 36255},  // 80
     {u"entier", 51, 36999},  // 81
     {u"est", 51, 37577},  // 82
     {u"et demi", 51, 37667},  // 83
-    {u"\u00E9tranger", 51, 90532},  // 84
+    {u"\u00E9tranger", 51, 90531},  // 84
     {u"exclusif", 51, 37974},  // 85
     {u"ext\u00E9rieur", 51, 38504},  // 86
     {u"extr\u00EAme", 51, 38489},  // 87
@@ -262,10 +262,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"vermeil", 51, 86421},  // 255
     {u"vert", 51, 86513},  // 256
     {u"vertical", 51, 86522},  // 257
-    {u"vieux", 51, 86775},  // 258
-    {u"vivant", 51, 87158},  // 259
-    {u"volontaire", 51, 87313},  // 260
-    {u"vrai", 51, 87454},  // 261
+    {u"vieux", 51, 86774},  // 258
+    {u"vivant", 51, 87157},  // 259
+    {u"volontaire", 51, 87312},  // 260
+    {u"vrai", 51, 87453},  // 261
     {u"plus", 36, 65808},  // 262
     {u"ce que", 19, 17847},  // 263
     {u"que", 19, 70202},  // 264
@@ -278,17 +278,17 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"pas", 21, 63131},  // 271
     {u"plus", 21, 65806},  // 272
     {u"que", 32, 70203},  // 273
-    {u"\u00E0 c\u0153ur joie", 35, 88529},  // 274
-    {u"\u00E0 commission", 35, 88528},  // 275
-    {u"\u00E0 droite", 35, 88531},  // 276
-    {u"\u00E0 gauche", 35, 88533},  // 277
-    {u"\u00E0 l\u2019\u0153il nu", 35, 88538},  // 278
-    {u"\u00E0 moiti\u00E9", 35, 88539},  // 279
-    {u"\u00E0 nouveau", 35, 88540},  // 280
-    {u"\u00E0 peine", 35, 88542},  // 281
-    {u"\u00E0 peu pr\u00E8s", 35, 88543},  // 282
-    {u"\u00E0 son tour", 35, 88545},  // 283
-    {u"\u00E0 un certain moment", 35, 88546},  // 284
+    {u"\u00E0 c\u0153ur joie", 35, 88528},  // 274
+    {u"\u00E0 commission", 35, 88527},  // 275
+    {u"\u00E0 droite", 35, 88530},  // 276
+    {u"\u00E0 gauche", 35, 88532},  // 277
+    {u"\u00E0 l\u2019\u0153il nu", 35, 88537},  // 278
+    {u"\u00E0 moiti\u00E9", 35, 88538},  // 279
+    {u"\u00E0 nouveau", 35, 88539},  // 280
+    {u"\u00E0 peine", 35, 88541},  // 281
+    {u"\u00E0 peu pr\u00E8s", 35, 88542},  // 282
+    {u"\u00E0 son tour", 35, 88544},  // 283
+    {u"\u00E0 un certain moment", 35, 88545},  // 284
     {u"p. ex.", 35, 61947},  // 285
     {u"actuellement", 35, 11549},  // 286
     {u"ainsi", 35, 12470},  // 287
@@ -312,7 +312,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"bien", 35, 19028},  // 305
     {u"bien s\u00FBr", 35, 19032},  // 306
     {u"bon", 35, 19996},  // 307
-    {u"\u00E7\u00E0", 35, 88589},  // 308
+    {u"\u00E7\u00E0", 35, 88588},  // 308
     {u"ce faisant", 35, 23489},  // 309
     {u"ceci dit", 35, 23492},  // 310
     {u"cela dit", 35, 23503},  // 311
@@ -343,7 +343,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"donc", 35, 32280},  // 336
     {u"droit", 35, 32583},  // 337
     {u"dru", 35, 32621},  // 338
-    {u"\u00E9galement", 35, 89167},  // 339
+    {u"\u00E9galement", 35, 89166},  // 339
     {u"en cela", 35, 36239},  // 340
     {u"en d\u00E9tail", 35, 36245},  // 341
     {u"en effet", 35, 36246},  // 342
@@ -358,7 +358,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"entre-temps", 35, 37084},  // 351
     {u"environ", 35, 37251},  // 352
     {u"est-ce que", 18, 37579},  // 353
-    {u"\u00E9videmment", 35, 90666},  // 354
+    {u"\u00E9videmment", 35, 90665},  // 354
     {u"facultativement", 35, 38634},  // 355
     {u"ferme", 35, 39131},  // 356
     {u"fort", 35, 40279},  // 357
@@ -446,10 +446,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"trop", 35, 84402},  // 439
     {u"un peu", 35, 85535},  // 440
     {u"une fois", 35, 85552},  // 441
-    {u"vite", 35, 87109},  // 442
-    {u"vivement", 35, 87164},  // 443
-    {u"volontiers", 35, 87319},  // 444
-    {u"vraiment", 35, 87455},  // 445
+    {u"vite", 35, 87108},  // 442
+    {u"vivement", 35, 87163},  // 443
+    {u"volontiers", 35, 87318},  // 444
+    {u"vraiment", 35, 87454},  // 445
     {u"ci-joint", 66, 25062},  // 446
     {u"en", 146, 36237},  // 447
     {u"le", 148, 51849},  // 448
@@ -461,9 +461,9 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"se", 108, 76370},  // 454
     {u"te", 108, 81764},  // 455
     {u"toi", 108, 82813},  // 456
-    {u"vous", 108, 87404},  // 457
-    {u"vs", 108, 87472},  // 458
-    {u"y", 150, 88031},  // 459
+    {u"vous", 108, 87403},  // 457
+    {u"vs", 108, 87471},  // 458
+    {u"y", 150, 88030},  // 459
     {u"&", 157, 5},  // 460
     {u"mais plut\u00F4t", 167, 53783},  // 461
     {u"car", 174, 22691},  // 462
@@ -488,8 +488,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"quoique", 174, 70393},  // 481
     {u"si", 171, 76972},  // 482
     {u"soit", 173, 77657},  // 483
-    {u"voire", 175, 87246},  // 484
-    {u"voire m\u00EAme", 175, 87247},  // 485
+    {u"voire", 175, 87245},  // 484
+    {u"voire m\u00EAme", 175, 87246},  // 485
     {u"aucun", 53, 16678},  // 486
     {u"ce", 53, 23487},  // 487
     {u"chaqu\u2019", 53, 24004},  // 488
@@ -509,7 +509,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"tel", 53, 81864},  // 502
     {u"ton", 53, 82894},  // 503
     {u"tout", 63, 83257},  // 504
-    {u"votre", 53, 87399},  // 505
+    {u"votre", 53, 87398},  // 505
     {u"que", 58, 70204},  // 506
     {u"quel", 61, 70214},  // 507
     {u"quel", 62, 70215},  // 508
@@ -517,15 +517,15 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"divers", 63, 31993},  // 510
     {u"un", 53, 85533},  // 511
     {u"n", 53, 58551},  // 512
-    {u"\u201D", 176, 90834},  // 513
-    {u"\u201C", 176, 90833},  // 514
-    {u"\u2019", 176, 90832},  // 515
-    {u"\u2018", 176, 90831},  // 516
+    {u"\u201D", 176, 90833},  // 513
+    {u"\u201C", 176, 90832},  // 514
+    {u"\u2019", 176, 90831},  // 515
+    {u"\u2018", 176, 90830},  // 516
     {u"\"", 176, 2},  // 517
-    {u"\u00BB", 176, 88423},  // 518
-    {u"\u00AB", 176, 88418},  // 519
-    {u"\u203A", 176, 90838},  // 520
-    {u"\u2039", 176, 90837},  // 521
+    {u"\u00BB", 176, 88422},  // 518
+    {u"\u00AB", 176, 88417},  // 519
+    {u"\u203A", 176, 90837},  // 520
+    {u"\u2039", 176, 90836},  // 521
     {u"a\u00EFe", 1, 17651},  // 522
     {u"autant pour moi", 1, 16859},  // 523
     {u"basta", 1, 18448},  // 524
@@ -535,7 +535,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"hom", 1, 45116},  // 528
     {u"merci", 1, 55198},  // 529
     {u"na", 1, 58559},  // 530
-    {u"\u00F4", 1, 90716},  // 531
+    {u"\u00F4", 1, 90715},  // 531
     {u"rebonjour", 1, 71370},  // 532
     {u"salut", 1, 75460},  // 533
     {u"tant mieux", 1, 81443},  // 534
@@ -546,7 +546,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"pourvu", 17, 67087},  // 539
     {u"quand", 17, 70000},  // 540
     {u"sauf", 17, 75835},  // 541
-    {u"\u00E0 ce", 17, 88527},  // 542
+    {u"\u00E0 ce", 17, 88526},  // 542
     {u"apr\u00E8s", 17, 15275},  // 543
     {u"attendu", 17, 16544},  // 544
     {u"aussit\u00F4t", 17, 16824},  // 545
@@ -569,12 +569,12 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"au pied", 14, 16643},  // 562
     {u"hors", 14, 45330},  // 563
     {u"lors", 14, 52851},  // 564
-    {u"\u00E0 droite", 15, 88530},  // 565
-    {u"\u00E0 gauche", 15, 88532},  // 566
-    {u"\u00E0 l\u2019\u00E9gard", 15, 88537},  // 567
-    {u"\u00E0 l\u2019emploi", 15, 88535},  // 568
-    {u"\u00E0 l\u2019endroit", 15, 88536},  // 569
-    {u"\u00E0 partir", 15, 88541},  // 570
+    {u"\u00E0 droite", 15, 88529},  // 565
+    {u"\u00E0 gauche", 15, 88531},  // 566
+    {u"\u00E0 l\u2019\u00E9gard", 15, 88536},  // 567
+    {u"\u00E0 l\u2019emploi", 15, 88534},  // 568
+    {u"\u00E0 l\u2019endroit", 15, 88535},  // 569
+    {u"\u00E0 partir", 15, 88540},  // 570
     {u"au ban", 15, 16638},  // 571
     {u"au banc", 15, 16639},  // 572
     {u"au sujet", 15, 16645},  // 573
@@ -602,7 +602,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"d", 45, 30465},  // 595
     {u"g", 45, 41464},  // 596
     {u"o", 45, 60277},  // 597
-    {u"x", 45, 87859},  // 598
+    {u"x", 45, 87858},  // 598
     {u"d\u2019accord", 51, 35672},  // 599
     {u"de mes deux", 51, 30657},  // 600
     {u"bien entendu", 38, 19031},  // 601
@@ -614,9 +614,9 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"pas mal", 38, 63133},  // 607
     {u"quelque part", 38, 70225},  // 608
     {u"quoi qu\u2019il en soit", 38, 70391},  // 609
-    {u"vice versa", 38, 86642},  // 610
+    {u"vice versa", 38, 86641},  // 610
     {u"si tant est", 17, 76974},  // 611
-    {u"\u00E9tant donn\u00E9", 17, 90387},  // 612
+    {u"\u00E9tant donn\u00E9", 17, 90386},  // 612
     {u"pour", 17, 67035},  // 613
     {u"sans plus", 11, 75573},  // 614
     {u"sans pour autant", 11, 75574},  // 615
@@ -736,7 +736,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"adjoint", 45, 11715},  // 729
     {u"adjonction", 45, 11716},  // 730
     {u"affaire", 45, 11902},  // 731
-    {u"\u00E2ge", 45, 88558},  // 732
+    {u"\u00E2ge", 45, 88557},  // 732
     {u"aide", 45, 12383},  // 733
     {u"aide", 45, 12383},  // 734
     {u"air", 45, 12473},  // 735
@@ -803,7 +803,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"bus", 45, 21395},  // 796
     {u"but", 45, 21412},  // 797
     {u"C.P.", 45, 1577},  // 798
-    {u"\u00E7a", 45, 88586},  // 799
+    {u"\u00E7a", 45, 88585},  // 799
     {u"cadavre", 45, 21861},  // 800
     {u"cadeau", 45, 21867},  // 801
     {u"cadre", 45, 21893},  // 802
@@ -907,21 +907,21 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"dur\u00E9e", 45, 32771},  // 900
     {u"e", 45, 35680},  // 901
     {u"eau", 45, 35688},  // 902
-    {u"\u00E9change", 45, 88726},  // 903
-    {u"\u00E9chantillon", 45, 88737},  // 904
-    {u"\u00E9clair", 45, 88842},  // 905
-    {u"\u00E9claire", 45, 88851},  // 906
-    {u"\u00E9corce", 45, 88965},  // 907
-    {u"\u00E9dition", 45, 89130},  // 908
+    {u"\u00E9change", 45, 88725},  // 903
+    {u"\u00E9chantillon", 45, 88736},  // 904
+    {u"\u00E9clair", 45, 88841},  // 905
+    {u"\u00E9claire", 45, 88850},  // 906
+    {u"\u00E9corce", 45, 88964},  // 907
+    {u"\u00E9dition", 45, 89129},  // 908
     {u"effecteur", 45, 35745},  // 909
-    {u"\u00E9glise", 45, 89193},  // 910
-    {u"\u00E9mission", 45, 89619},  // 911
+    {u"\u00E9glise", 45, 89192},  // 910
+    {u"\u00E9mission", 45, 89618},  // 911
     {u"empreinte", 45, 36208},  // 912
     {u"emprunt", 45, 36214},  // 913
     {u"enfant", 45, 36608},  // 914
     {u"ensemble", 45, 36922},  // 915
     {u"entretien", 45, 37158},  // 916
-    {u"\u00E9poux", 45, 90104},  // 917
+    {u"\u00E9poux", 45, 90103},  // 917
     {u"erreur", 45, 37337},  // 918
     {u"espace", 45, 37443},  // 919
     {u"espace", 45, 37443},  // 920
@@ -930,13 +930,13 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"espoir", 45, 37472},  // 923
     {u"essentiel", 45, 37536},  // 924
     {u"est", 45, 37576},  // 925
-    {u"\u00E9tat", 45, 90394},  // 926
-    {u"\u00E9t\u00E9", 45, 90587},  // 927
-    {u"\u00E9tiquette", 45, 90488},  // 928
-    {u"\u00E9touff\u00E9e", 45, 90516},  // 929
-    {u"\u00EAtre", 45, 90707},  // 930
-    {u"\u00E9videment", 45, 90665},  // 931
-    {u"\u00E9volution", 45, 90690},  // 932
+    {u"\u00E9tat", 45, 90393},  // 926
+    {u"\u00E9t\u00E9", 45, 90586},  // 927
+    {u"\u00E9tiquette", 45, 90487},  // 928
+    {u"\u00E9touff\u00E9e", 45, 90515},  // 929
+    {u"\u00EAtre", 45, 90706},  // 930
+    {u"\u00E9videment", 45, 90664},  // 931
+    {u"\u00E9volution", 45, 90689},  // 932
     {u"ex", 45, 37879},  // 933
     {u"exemple", 45, 38016},  // 934
     {u"exode", 45, 38092},  // 935
@@ -1005,7 +1005,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"honte", 45, 45275},  // 998
     {u"h\u00F4te", 45, 46608},  // 999
     {u"ic\u00F4ne", 45, 46699},  // 1000
-    {u"\u00EEle", 45, 90708},  // 1001
+    {u"\u00EEle", 45, 90707},  // 1001
     {u"illusion", 45, 46887},  // 1002
     {u"imitation", 45, 46987},  // 1003
     {u"inculp\u00E9", 45, 47871},  // 1004
@@ -1145,7 +1145,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"objet", 45, 60307},  // 1138
     {u"observateur", 45, 60361},  // 1139
     {u"occident", 45, 60445},  // 1140
-    {u"\u0153il", 45, 90729},  // 1141
+    {u"\u0153il", 45, 90728},  // 1141
     {u"opportunit\u00E9", 45, 61055},  // 1142
     {u"opposition", 45, 61065},  // 1143
     {u"orage", 45, 61153},  // 1144
@@ -1348,22 +1348,22 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"ver", 45, 86358},  // 1341
     {u"vers", 45, 86484},  // 1342
     {u"version", 45, 86505},  // 1343
-    {u"victime", 45, 86681},  // 1344
-    {u"vie", 45, 86755},  // 1345
-    {u"vielle", 45, 86763},  // 1346
-    {u"vieux", 45, 86774},  // 1347
-    {u"ville", 45, 86832},  // 1348
-    {u"vitesse", 45, 87115},  // 1349
-    {u"vivre", 45, 87185},  // 1350
-    {u"voie", 45, 87233},  // 1351
-    {u"voix", 45, 87265},  // 1352
-    {u"vol", 45, 87266},  // 1353
-    {u"volontaire", 45, 87312},  // 1354
-    {u"vote", 45, 87394},  // 1355
-    {u"vrille", 45, 87463},  // 1356
-    {u"vue", 45, 87478},  // 1357
+    {u"victime", 45, 86680},  // 1344
+    {u"vie", 45, 86754},  // 1345
+    {u"vielle", 45, 86762},  // 1346
+    {u"vieux", 45, 86773},  // 1347
+    {u"ville", 45, 86831},  // 1348
+    {u"vitesse", 45, 87114},  // 1349
+    {u"vivre", 45, 87184},  // 1350
+    {u"voie", 45, 87232},  // 1351
+    {u"voix", 45, 87264},  // 1352
+    {u"vol", 45, 87265},  // 1353
+    {u"volontaire", 45, 87311},  // 1354
+    {u"vote", 45, 87393},  // 1355
+    {u"vrille", 45, 87462},  // 1356
+    {u"vue", 45, 87477},  // 1357
     {u"Week", 45, 10147},  // 1358
-    {u"z\u00E9ro", 45, 88400},  // 1359
+    {u"z\u00E9ro", 45, 88399},  // 1359
     {u"beaux-arts", 45, 18620},  // 1360
     {u"blague", 45, 19653},  // 1361
     {u"physique", 45, 64686},  // 1362
@@ -1390,9 +1390,9 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"treize", 71, 83861},  // 1383
     {u"trois", 71, 84342},  // 1384
     {u"un", 71, 85534},  // 1385
-    {u"vingt", 71, 86862},  // 1386
-    {u"x", 71, 87860},  // 1387
-    {u"z\u00E9ro", 71, 88401},  // 1388
+    {u"vingt", 71, 86861},  // 1386
+    {u"x", 71, 87859},  // 1387
+    {u"z\u00E9ro", 71, 88400},  // 1388
     {u"second", 75, 76382},  // 1389
     {u"ci", 34, 25047},  // 1390
     {u"l\u00E0", 34, 53231},  // 1391
@@ -1408,10 +1408,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"soi", 109, 77636},  // 1401
     {u"toi", 109, 82814},  // 1402
     {u"toi-m\u00EAme", 109, 82816},  // 1403
-    {u"vous", 109, 87405},  // 1404
-    {u"vous-m\u00EAme", 109, 87408},  // 1405
-    {u"vs", 109, 87473},  // 1406
-    {u"vs-m\u00EAme", 109, 87475},  // 1407
+    {u"vous", 109, 87404},  // 1404
+    {u"vous-m\u00EAme", 109, 87407},  // 1405
+    {u"vs", 109, 87472},  // 1406
+    {u"vs-m\u00EAme", 109, 87474},  // 1407
     {u"il", 113, 46841},  // 1408
     {u"je", 113, 50420},  // 1409
     {u"l\u2019on", 113, 53402},  // 1410
@@ -1419,9 +1419,9 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"ns", 113, 59697},  // 1412
     {u"on", 113, 60856},  // 1413
     {u"tu", 113, 84626},  // 1414
-    {u"vous", 113, 87406},  // 1415
-    {u"vs", 113, 87474},  // 1416
-    {u"y", 113, 88030},  // 1417
+    {u"vous", 113, 87405},  // 1415
+    {u"vs", 113, 87473},  // 1416
+    {u"y", 113, 88029},  // 1417
     {u">", 197, 74},  // 1418
     {u"<", 197, 72},  // 1419
     {u"ant\u00E9-", 2, 14829},  // 1420
@@ -1453,8 +1453,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"en tant que", 4, 36254},  // 1446
     {u"entre", 4, 37062},  // 1447
     {u"envers", 4, 37238},  // 1448
-    {u"\u00E8s", 4, 88592},  // 1449
-    {u"\u00E9tant donn\u00E9", 4, 90386},  // 1450
+    {u"\u00E8s", 4, 88591},  // 1449
+    {u"\u00E9tant donn\u00E9", 4, 90385},  // 1450
     {u"except\u00E9", 4, 37943},  // 1451
     {u"hormis", 4, 45301},  // 1452
     {u"hors", 4, 45329},  // 1453
@@ -1480,8 +1480,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"t\u00E9moin", 4, 85185},  // 1473
     {u"vers", 4, 86483},  // 1474
     {u"versus", 4, 86511},  // 1475
-    {u"via", 4, 86603},  // 1476
-    {u"voil\u00E0", 8, 87242},  // 1477
+    {u"via", 4, 86602},  // 1476
+    {u"voil\u00E0", 8, 87241},  // 1477
     {u"P.-S.", 49, 7592},  // 1478
     {u"qu\u2019est-ce que", 116, 70438},  // 1479
     {u"quoi que ce soit", 117, 70390},  // 1480
@@ -1490,7 +1490,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"quoi", 144, 70388},  // 1483
     {u"leur", 123, 51989},  // 1484
     {u"n\u00F4tre", 123, 60268},  // 1485
-    {u"v\u00F4tre", 123, 87688},  // 1486
+    {u"v\u00F4tre", 123, 87687},  // 1486
     {u"que", 126, 70206},  // 1487
     {u"qui", 128, 70283},  // 1488
     {u"quoi", 145, 70389},  // 1489
@@ -1499,7 +1499,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"autre chose", 131, 17218},  // 1492
     {u"autrui", 131, 17226},  // 1493
     {u"beaucoup", 133, 18611},  // 1494
-    {u"\u00E7a", 119, 88587},  // 1495
+    {u"\u00E7a", 119, 88586},  // 1495
     {u"ceci", 120, 23491},  // 1496
     {u"cela", 120, 23502},  // 1497
     {u"celui", 121, 23542},  // 1498
@@ -1533,10 +1533,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"!", 180, 1},  // 1526
     {u"?", 180, 75},  // 1527
     {u"...", 180, 16},  // 1528
-    {u"\u2026", 180, 90835},  // 1529
+    {u"\u2026", 180, 90834},  // 1529
     {u"-", 197, 91203},  // 1530
-    {u"\u2014", 188, 90830},  // 1531
-    {u"\u2013", 188, 90829},  // 1532
+    {u"\u2014", 188, 90829},  // 1531
+    {u"\u2013", 188, 90828},  // 1532
     {u",", 184, 91128},  // 1533
     {u"-ment", 3, 14},  // 1534
     {u"=", 197, 73},  // 1535
@@ -1652,11 +1652,11 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"dispara\u00EEtre", 151, 31793},  // 1645
     {u"donner", 151, 32292},  // 1646
     {u"durer", 151, 32763},  // 1647
-    {u"\u00E9changer", 151, 88728},  // 1648
-    {u"\u00E9chapper", 151, 88745},  // 1649
-    {u"\u00E9cher", 151, 88786},  // 1650
-    {u"\u00E9crier", 151, 89040},  // 1651
-    {u"\u00E9crire", 151, 89042},  // 1652
+    {u"\u00E9changer", 151, 88727},  // 1648
+    {u"\u00E9chapper", 151, 88744},  // 1649
+    {u"\u00E9cher", 151, 88785},  // 1650
+    {u"\u00E9crier", 151, 89039},  // 1651
+    {u"\u00E9crire", 151, 89041},  // 1652
     {u"effectuer", 151, 35752},  // 1653
     {u"emporter", 151, 36195},  // 1654
     {u"empreindre", 151, 36207},  // 1655
@@ -1671,10 +1671,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"entrer", 151, 37149},  // 1664
     {u"entretenir", 151, 37157},  // 1665
     {u"envier", 151, 37247},  // 1666
-    {u"\u00E9prouver", 151, 90115},  // 1667
+    {u"\u00E9prouver", 151, 90114},  // 1667
     {u"espacer", 151, 37446},  // 1668
     {u"esp\u00E9rer", 151, 37491},  // 1669
-    {u"\u00E9tendre", 151, 90413},  // 1670
+    {u"\u00E9tendre", 151, 90412},  // 1670
     {u"\u00EAtre", 151, 95297},  // 1671
     {u"exclure", 151, 37972},  // 1672
     {u"exhorter", 151, 38056},  // 1673
@@ -1742,7 +1742,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"nombrer", 151, 59353},  // 1735
     {u"nuire", 151, 59760},  // 1736
     {u"obliger", 151, 60327},  // 1737
-    {u"\u0153uvrer", 151, 90800},  // 1738
+    {u"\u0153uvrer", 151, 90799},  // 1738
     {u"oindre", 151, 60663},  // 1739
     {u"originer", 151, 61352},  // 1740
     {u"oser", 151, 61535},  // 1741
@@ -1860,20 +1860,20 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"utiliser", 151, 85834},  // 1853
     {u"valoir", 151, 86024},  // 1854
     {u"vanter", 151, 86101},  // 1855
-    {u"v\u00E9hiculer", 151, 87546},  // 1856
+    {u"v\u00E9hiculer", 151, 87545},  // 1856
     {u"veiller", 151, 86251},  // 1857
     {u"venir", 151, 86322},  // 1858
     {u"venter", 151, 86327},  // 1859
     {u"verser", 151, 86497},  // 1860
-    {u"v\u00EAtir", 151, 87684},  // 1861
-    {u"viser", 151, 87042},  // 1862
-    {u"vivre", 151, 87186},  // 1863
-    {u"voici", 151, 87232},  // 1864
-    {u"voil\u00E0", 151, 87243},  // 1865
-    {u"voiler", 151, 87237},  // 1866
-    {u"voir", 151, 87244},  // 1867
-    {u"voiturer", 151, 87258},  // 1868
-    {u"voter", 151, 87395},  // 1869
+    {u"v\u00EAtir", 151, 87683},  // 1861
+    {u"viser", 151, 87041},  // 1862
+    {u"vivre", 151, 87185},  // 1863
+    {u"voici", 151, 87231},  // 1864
+    {u"voil\u00E0", 151, 87242},  // 1865
+    {u"voiler", 151, 87236},  // 1866
+    {u"voir", 151, 87243},  // 1867
+    {u"voiturer", 151, 87257},  // 1868
+    {u"voter", 151, 87394},  // 1869
     {u"vouloir", 151, 99629},  // 1870
 };
 

@@ -292,7 +292,7 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
 }
 
 // A «car» clause after a comma hangs on the clause before it; «manquer de»
-// + infinitive, «de par», «réaliser que», the plural «patches».
+// + infinitive, «de par», «réaliser que», the plural «patches», «en tant qu'».
 TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
   AttendSansDetectionNiEchec({
       "Il part, car il pleut.",
@@ -304,6 +304,7 @@ TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
       "Les outils sont incompatibles de par leurs hypothèses.",
       "Il faut réaliser que tout va bien.",
       "Les patches sont là.",
+      "En tant qu'ami, il part.",
   });
 }
 
