@@ -292,7 +292,8 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
 }
 
 // A «car» clause after a comma hangs on the clause before it; «manquer de»
-// + infinitive, «de par», «réaliser que», the plural «patches», «en tant qu'».
+// + infinitive, «de par», «réaliser que», the plural «patches», «en tant qu'»,
+// «plusieurs fois» as a time complement.
 TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
   AttendSansDetectionNiEchec({
       "Il part, car il pleut.",
@@ -305,6 +306,8 @@ TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
       "Il faut réaliser que tout va bien.",
       "Les patches sont là.",
       "En tant qu'ami, il part.",
+      "Il le fait plusieurs fois.",
+      "Il y va plusieurs fois.",
   });
 }
 
