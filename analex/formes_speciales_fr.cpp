@@ -51,7 +51,7 @@ bool RomainMinuscule(char16_t c) {
   return c == u'm' || c == u'd' || c == u'c' || c == u'l' || c == u'x' || c == u'v' || c == u'i';
 }
 bool DebutChemin(char16_t c) {
-  return EstLettreAscii(c) || c == u'\\' || c == u'/' || c == u'~' || c == u'*' || c == u'?' || c == u'.';
+  return EstLettreAscii(c) || c == u'\\' || c == u'/' || c == u'~' || c == u'*' || c == u'?' || c == u'.' || c == u'-';
 }
 bool PonctuationFinale(char16_t c) { return c == u'!' || c == u'.' || c == u'?' || c == u'\u2026'; }
 bool Souligne(char16_t c) { return c == u'_'; }

@@ -9,6 +9,7 @@
 #include "analyse/controles_numeraux_exclus.h"
 #include "analyse/coordonnant.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
@@ -408,7 +409,10 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
     if (v->DonneDependantExclusif(295, &sujet, false) && ACategorieDeMot(sujet, 122)) return true;
   }
   if (i->type == 553 && !(v->DonneTraitsVerbaux() & 1)) return true;
-  if (EstMotDuNoeud(i, 462) && CommenceLaPhrase(i) && v->TermineLaPhrase(c)) return true;
+  // «Car il pleut.» standing alone. The comma's punctuation reading makes the
+  // word after it start a sentence: «…, car il pleut.» is not refused.
+  if (EstMotDuNoeud(i, 462) && CommenceLaPhrase(i) && !ArbreEstMotPrecedentCategVirgule(i) && v->TermineLaPhrase(c))
+    return true;
   if (i->EstCommeAvecModifieur25()) return true;
   if (EstMotDuNoeud(v, 1569) && v->FinitAvecSonMot(false) &&
       v->TrouveMotSuivant(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))

@@ -91,7 +91,11 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
-    "juger",     "impliquer", "nécessiter"};
+    "juger",     "impliquer", "nécessiter", "manquer"};
+// Impersonal verbs whose «de» + infinitive is an object, never the real
+// subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
+// infinitive is still the object).
+const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
@@ -242,7 +246,8 @@ Constructions Lis(const Mot& m) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     ajoute(kPronomSansFonction, kCodeY);
   }
-  if (dans(kVerbesDeInfinitif) && !impersonnel) ajoute(kObjet, kCodeDeInfinitif);
+  const bool deInfinitifObjet = !impersonnel || dans(kImpersonnelsDeInfinitifObjet);
+  if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesAttributifs)) {
@@ -293,7 +298,7 @@ Constructions Lis(const Mot& m) {
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
-    if (dans(kVerbesDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
+    if (dans(kVerbesDeInfinitif) && !deInfinitifObjet) ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
   // A copula without its attribute is rare («il est» alone): never at full weight.

@@ -617,15 +617,16 @@ bool EstCarNomFichier(char16_t c) {
   return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'_' || c == u'-' || c == u'+';
 }
 
-// Extensions (and suffixes) of file names, in lower case; none is a French
-// word, so that «fin.Il» or «partie.Elle», a missing space, stays two words.
+// Extensions (and suffixes) of file names and the commonest domain endings,
+// in lower case; none is a French word read after a full stop, so that
+// «fin.Il» or «partie.Elle», a missing space, stays two words.
 bool EstExtensionConnue(std::u16string_view x) {
   static constexpr std::u16string_view kExtensions[] = {
-      u"asc", u"bak", u"bin", u"bz2", u"cc", u"cfg", u"cmake", u"cnf", u"conf", u"cpp", u"crt", u"css", u"csv", u"db",
-      u"deb", u"debian", u"desktop", u"diff", u"dll", u"dsc", u"exe", u"gif", u"gpg", u"gz", u"h", u"hpp", u"htm",
-      u"html", u"img", u"ini", u"iso", u"jpeg", u"jpg", u"js", u"json", u"key", u"list", u"lock", u"log", u"md",
-      u"mount", u"new", u"old", u"orig", u"pdf", u"pem", u"php", u"pl", u"png", u"py", u"rej", u"sh", u"socket",
-      u"svg", u"tar", u"target", u"tgz", u"timer", u"txt", u"udeb", u"xml", u"xz", u"yaml"};
+      u"asc", u"bak", u"bin", u"bz2", u"cc", u"cfg", u"cmake", u"cnf", u"conf", u"com", u"cpp", u"crt", u"css", u"csv",
+      u"db", u"deb", u"debian", u"desktop", u"diff", u"dll", u"dsc", u"exe", u"gif", u"gpg", u"gz", u"h", u"hpp",
+      u"htm", u"html", u"img", u"ini", u"iso", u"jpeg", u"jpg", u"js", u"json", u"key", u"list", u"lock", u"log", u"md",
+      u"mount", u"net", u"new", u"old", u"org", u"orig", u"pdf", u"pem", u"php", u"pl", u"png", u"py", u"rej", u"sh",
+      u"socket", u"svg", u"tar", u"target", u"tgz", u"timer", u"txt", u"udeb", u"xml", u"xz", u"yaml"};
   return std::find(std::begin(kExtensions), std::end(kExtensions), x) != std::end(kExtensions);
 }
 
@@ -694,12 +695,43 @@ std::uint64_t LongueurCheminRelatif(Lire lire) {
   return lire(k - 1) == u'/' || marque ? k : 0;
 }
 
+// Length of a command-line option at offset 0 of a reader, 0 when none: «-v»,
+// «-rf» (a dash and one to three letters or digits, the first a letter) or
+// «--compare-versions» (two dashes, a letter, then letters, digits, dashes),
+// after a blank and before a blank or a sign. A word glued to a dash at the
+// start of a line («-Oui») or inside a word («peut-être») is none, nor a
+// French suffix cut off by a blank («ces pommes -ci», «donne -le»).
+template <typename Lire>
+std::uint64_t LongueurOption(Lire lire) {
+  static constexpr std::u16string_view kSuffixes[] = {u"ce",  u"ci",  u"en",  u"il", u"ils", u"je",  u"la", u"le",
+                                                      u"les", u"lui", u"moi", u"on", u"t",   u"toi", u"tu", u"y"};
+  if (lire(0) != u'-' || !EstEspace(lire(-1))) return 0;
+  const bool longue = lire(1) == u'-';
+  const std::uint64_t k = longue ? 2 : 1;
+  if (!EstLettreAscii(lire(k))) return 0;
+  const std::uint64_t n = longue
+                              ? Run(lire, k, [](char16_t c) { return EstAlphaNumerique(c) || c == u'-' || c == u'_'; })
+                              : Run(lire, k, EstAlphaNumerique);
+  if ((longue && n < 2) || (!longue && n > 3)) return 0;
+  if (!longue) {
+    char16_t x[3] = {};
+    for (std::uint64_t p = 0; p < n; ++p) x[p] = lire(k + p);
+    if (std::find(std::begin(kSuffixes), std::end(kSuffixes), std::u16string_view(x, n)) != std::end(kSuffixes))
+      return 0;
+  }
+  const char16_t apres = lire(k + n);
+  if (apres == u'-' || apres == u'_' || apres == u'\'' || apres == u'\u2019' || apres == u'@' || apres == u'/' ||
+      (apres == u'.' && EstAlphaNumerique(lire(k + n + 1))))
+    return 0;
+  return k + n;
+}
+
 }  // namespace
 
 bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                                  bool e) {
   // C:\dossier\fichier, \\serveur\partage; /etc/apt/sources.list, ~/.profil, ~jean/notes.txt;
-  // file.old, *.desktop, ?widen; incoming/, debian-installer/binary-arch
+  // file.old, *.desktop, ?widen; incoming/, debian-installer/binary-arch; -v, --help
   std::uint64_t k = 0;
   if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {
     k = 3;
@@ -709,7 +741,7 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
     return ScanCheminUnix(b, i, t, e);
   } else {
     const auto lire = [&](std::int64_t p) { return C(p); };
-    const std::uint64_t n = std::max(LongueurNomFichier(lire), LongueurCheminRelatif(lire));
+    const std::uint64_t n = std::max({LongueurNomFichier(lire), LongueurCheminRelatif(lire), LongueurOption(lire)});
     return n != 0 && Propose(4, b, b + n, -1, i, t, e);
   }
   if (UC::EstLettre(C(-1))) return false;

@@ -299,6 +299,26 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
   });
 }
 
+// A «car» clause after a comma hangs on the clause before it; «manquer de»
+// + infinitive, «de par», «réaliser que», the plural «patches», «en tant qu'»,
+// «plusieurs fois» as a time complement.
+TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
+  AttendSansDetectionNiEchec({
+      "Il part, car il pleut.",
+      "Il est content, car il a gagné.",
+      "Car il pleut.",
+      "Il ne manquera pas de venir.",
+      "Il manque de tomber.",
+      "Il manque du pain.",
+      "Les outils sont incompatibles de par leurs hypothèses.",
+      "Il faut réaliser que tout va bien.",
+      "Les patches sont là.",
+      "En tant qu'ami, il part.",
+      "Il le fait plusieurs fois.",
+      "Il y va plusieurs fois.",
+  });
+}
+
 // Everyday sentences of several constructions (time groups, compound tenses,
 // subordinate clauses, questions, clitics): no detection. Some still end in
 // a failure interval; that part is not checked here.
