@@ -80,8 +80,10 @@ const std::set<std::string> kVerbesObjetPuisInfinitif = {"faire",  "laisser",  "
 const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",    "repasser", "monter", "descendre",
                                                   "sortir", "rentrer", "retourner", "revenir",  "courir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
-// («il me prête son parapluie», «raconter une histoire à ses enfants»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
+// («il me prête son parapluie», «raconter une histoire à ses enfants»), and
+// «arriver» («ça arrive à tout le monde», «il m'arrive de douter»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",
+                                                     "proposer", "enseigner", "arriver"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
@@ -129,6 +131,11 @@ const std::set<std::string> kVerbesPronominauxDe = {
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
                                                    "sembler", "paraître", "résulter", "advenir"};
+// Verbs whose real subject may be «de» + infinitive, announced by «il», «ça»
+// or «cela», mostly beside an «à» object («il ne sert à rien de crier», «il
+// m'arrive de douter», «ça me plaît de marcher»); their other uses stay
+// personal.
+const std::set<std::string> kVerbesSujetReelDeInfinitif = {"servir", "arriver", "plaire"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieux"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
@@ -295,6 +302,7 @@ Constructions Lis(const Mot& m) {
     if (dans(kVerbesDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
+  if (dans(kVerbesSujetReelDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
   // A copula without its attribute is rare («il est» alone): never at full weight.
   c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
                   !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
@@ -368,10 +376,15 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
       const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
+      const bool sujetReelNominal =
+          sujetReel && std::count(k.codes.at(kSujetReel).begin(), k.codes.at(kSujetReel).end(), kCodeGroupeNominal) > 0;
       const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal && !k.deSeulementApresObjet;
       // A «de» object that only the frames give is no partitive read as an
-      // object («changer la règle», «changer de règle»): the object keeps its weight.
-      const std::uint8_t niveauObjet = (de && !k.deParCadre) || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
+      // object («changer la règle», «changer de règle»), nor is a noun group
+      // after a verb whose real subject is only «de» + infinitive: the object
+      // keeps its weight.
+      const std::uint8_t niveauObjet =
+          (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
         if (k.A(g) && (g != kIndirectDe || de)) conditions.push_back({condition({g}), kNiveauPlein});

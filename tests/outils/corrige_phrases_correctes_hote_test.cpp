@@ -244,6 +244,28 @@ TEST(CorrigePhrasesCorrectes, PronomRien) {
   });
 }
 
+// «de» + infinitive as the real subject that «il», «ça» or «cela» announce
+// beside an «à» object («servir», «arriver», «plaire»); their personal uses
+// keep their objects.
+TEST(CorrigePhrasesCorrectes, SujetReelDeInfinitif) {
+  AttendSansDetectionNiEchec({
+      "Cela ne sert à rien de crier.",
+      "Il ne sert à rien de se fâcher.",
+      "Ça ne sert à rien de lui parler.",
+      "À quoi ça sert de crier ?",
+      "Il m'arrive de crier.",
+      "Il t'arrive de mentir ?",
+      "Ça ne me plaît pas de partir si tôt.",
+      "Il sert le dîner.",
+      "Le serveur nous sert du vin.",
+      "Cela sert à couper le pain.",
+      "Il sert de guide aux touristes.",
+      "Il arrive à la gare.",
+      "Ça arrive à tout le monde.",
+      "Elle me plaît beaucoup.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
