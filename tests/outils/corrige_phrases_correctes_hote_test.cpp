@@ -266,6 +266,18 @@ TEST(CorrigePhrasesCorrectes, SujetReelDeInfinitif) {
   });
 }
 
+// A participle agreeing with the subject after a motion verb is a detached
+// attribute, with its own «de» complement too.
+TEST(CorrigePhrasesCorrectes, ParticipeDetacheAvecComplement) {
+  AttendSansDetectionNiEchec({
+      "Elle revient épuisée du travail.",
+      "Elle revient épuisée de Paris.",
+      "Elles reviennent épuisées du travail.",
+      "Ils rentrent fatigués de l'école.",
+      "Elle rentre fatiguée de sa journée.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
