@@ -80,10 +80,12 @@ const std::set<std::string> kVerbesObjetPuisInfinitif = {"faire",  "laisser",  "
 const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",    "repasser", "monter", "descendre",
                                                   "sortir", "rentrer", "retourner", "revenir",  "courir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
-// («il me prête son parapluie», «raconter une histoire à ses enfants»), and
-// «arriver» («ça arrive à tout le monde», «il m'arrive de douter»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",
-                                                     "proposer", "enseigner", "arriver"};
+// («il me prête son parapluie», «raconter une histoire à ses enfants»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
+// Verbs whose «à» object is a determined group or a pronoun, never a bare
+// noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
+// arrivé à temps»).
+const std::set<std::string> kVerbesObjetIndirectAGroupe = {"arriver"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
@@ -266,6 +268,8 @@ Constructions Lis(const Mot& m) {
   if (car(5) == 'n' || dans(kVerbesObjetIndirectA) || cadre(kCadreA)) {
     ajoute(kIndirectA, kCodeAGroupe);
     ajoute(kIndirectA, kCodeANom);
+  } else if (dans(kVerbesObjetIndirectAGroupe)) {
+    ajoute(kIndirectA, kCodeAGroupe);
   }
   c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
   if (car(5) == 'x' || c.deParCadre) {
