@@ -227,9 +227,16 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
 }
 
 // «rien» is a pronoun of its own category that takes a «de» + adjective
-// complement, as «quelque chose» and «quelqu'un» do; it still completes «ne».
+// complement, as «quelque chose», «quelqu'un» and «personne» do; «rien» and
+// «personne» still complete «ne».
 TEST(CorrigePhrasesCorrectes, PronomRien) {
   AttendSansDetectionNiEchec({
+      "Je ne veux parler à personne d'autre que lui.",
+      "Il ne voit personne d'autre que lui.",
+      "Personne d'autre ne le sait.",
+      "Je ne fais confiance à personne.",
+      "Personne n'est venu.",
+      "Je n'ai vu personne.",
       "Il n'a rien d'autre que ça.",
       "Il veut quelque chose d'autre que ça.",
       "J'ai vu quelqu'un d'autre que lui.",
