@@ -285,6 +285,20 @@ TEST(CorrigePhrasesCorrectes, ParticipeDetacheAvecComplement) {
   });
 }
 
+// «d'entre» is one introducer («chacun d'entre eux»); «entre» alone stays the
+// preposition or the verb.
+TEST(CorrigePhrasesCorrectes, IntroducteurDEntre) {
+  AttendSansDetectionNiEchec({
+      "Chacun d'entre eux est venu.",
+      "Aucun d'entre nous n'est venu.",
+      "La plupart d'entre nous sont d'accord.",
+      "Certains d'entre vous le savent.",
+      "Lequel d'entre vous a gagné ?",
+      "Il entre dans la maison.",
+      "Entre nous, c'est fini.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
