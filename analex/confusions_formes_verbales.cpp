@@ -368,12 +368,24 @@ void Confusions::Verbe() {
 }
 
 // «nous somme» for «nous sommes»: a subject «nous» opening its clause makes
-// the typed form «être», verb and auxiliary. «Il nous somme de partir»
-// keeps «sommer»: its «nous» follows the subject.
+// the typed form «être», verb and auxiliary; «ne» and object pronouns may
+// stand between («nous ne somme pas», «nous nous somme»). «Il nous somme de
+// partir» keeps «sommer»: its «nous» follows the subject.
 void Confusions::SommePourSommes() {
-  Mot* nous = Avant(EstNousSujet);
-  if (!nous || !(nous->EstEnDebutDePhrase(false) || a_.TrouveMotPrecedent(nous, EstMotFrontiere, false, false)))
-    return;
+  auto ouvreProposition = [this](Mot* m) {
+    return m->EstEnDebutDePhrase(false) || a_.TrouveMotPrecedent(m, EstMotFrontiere, false, false);
+  };
+  auto entreSujetEtVerbe = [](Mot* m) { return m->EstMotFixe(MotFixeNe) || m->EstCategorie108Ou146A150(); };
+  Mot* nous = nullptr;
+  const Mot* apres = r_;
+  for (int i = 0; i < 4 && apres && !nous; ++i) {
+    Mot* v = a_.TrouveMotPrecedent(apres, EstNousSujet, false, false);
+    if (v && ouvreProposition(v))
+      nous = v;
+    else
+      apres = a_.TrouveMotPrecedent(apres, entreSujetEtVerbe, false, false);
+  }
+  if (!nous) return;
   Mot* etre = CopieMotFixe(MotFixeEtreV, &a_);
   if (!etre) return;
   etre->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());

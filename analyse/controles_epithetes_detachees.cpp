@@ -8,6 +8,7 @@
 #include "analyse/controles_epithetes.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
+#include "analyse/participe_accorde.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_pronoms.h"
@@ -357,7 +358,12 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
       if (a->EstParticipePasseMarque()) {
         if (v->DonneCoocsSelon(7, 2525, 1) && a->mot && v->mot && a->mot->DonneDebut() >= v->mot->DonneFin()) {
           if (a->mot->EstOrigineEntre1Et5(true)) return false;
-          if (!v->ATrait(2662)) DivisePoidsParQuatre();
+          // After a verb that does not call for an infinitive, a participle
+          // agreeing with the subject is no confused one («elle revient
+          // épuisée du travail»).
+          const bool accorde = !EstVerbeAppelantInfinitif(v->mot) &&
+                               EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), s);
+          if (!v->ATrait(2662) && !accorde) DivisePoidsParQuatre();
         }
       } else {
         MultipliePoids(83);

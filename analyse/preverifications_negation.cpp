@@ -140,7 +140,8 @@ bool NegationAdmiseSansSecondMot(Maman* m, SArbre* n, SArbre* restriction) {
 }  // namespace
 
 bool EstLectureNegative(Mot* x) {
-  if (x->EstCategorie(21) || x->EstCategorie(132) || x->EstCategorie(133)) return true;
+  if (x->EstCategorie(21) || x->EstCategorie(132) || x->EstCategorie(133) || x->EstMotFixe(MotFixePersonnePronIndef))
+    return true;
   if (!x->DonneLexie()) return false;
   const kdt::ChaineN lemme = x->DonneLexie()->DonneFormeCanonique(x->DonneContextePerso());
   return lemme.Vue() == u"aucun" || lemme.Vue() == u"nul";

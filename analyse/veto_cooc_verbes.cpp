@@ -3,6 +3,7 @@
 #include "analyse/coocs_partages.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/participe_accorde.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -28,22 +29,16 @@ namespace {
 
 bool EstInfinitif(SArbre* n) { return n->DonneTraitsVerbaux() == 16; }
 
-// A typed participle of `d`'s span shows a feminine or plural ending that the
-// subject of `h` shares («elle revient épuisée»): an infinitive never agrees.
+// A typed participle of `d`'s span agrees visibly with the subject of `h`.
 bool EstParticipeAccordeAuSujet(SArbre* h, SArbre* d) {
   SArbre* sujet = h->DonneDependant(295);
   if (!sujet) return false;
-  struct Accord {
-    std::uint8_t genre, nombre;
-  } a{sujet->DonneGenreSem(), sujet->DonneNombreSem()};
   return d->AAutreLectureMemeEtendue(
-      [](Mot* m, void* x) {
-        if (!EstCategParticipePasse208SaufOrigine1A5(m)) return false;
-        const auto* s = static_cast<Accord*>(x);
-        const std::uint8_t g = m->DonneGenre(), n = m->DonneNombre();
-        return (g == 2 || n == 2) && (g & s->genre) && (n & s->nombre);
+      [](Mot* m, void* s) {
+        return EstCategParticipePasse208SaufOrigine1A5(m) &&
+               EstAccordVisibleAvecSujet(m->DonneGenre(), m->DonneNombre(), static_cast<SArbre*>(s));
       },
-      &a);
+      sujet);
 }
 
 bool EstNomDetermineSansComplement271(SArbre* n) {

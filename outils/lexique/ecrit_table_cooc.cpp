@@ -83,6 +83,10 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer
 // Verbs of giving and telling whose «à» object the lexicon does not mark
 // («il me prête son parapluie», «raconter une histoire à ses enfants»).
 const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
+// Verbs whose «à» object is a determined group or a pronoun, never a bare
+// noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
+// arrivé à temps»).
+const std::set<std::string> kVerbesObjetIndirectAGroupe = {"arriver"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
@@ -134,6 +138,11 @@ const std::set<std::string> kVerbesPronominauxDe = {
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
                                                    "sembler", "paraître", "résulter", "advenir"};
+// Verbs whose real subject may be «de» + infinitive, announced by «il», «ça»
+// or «cela», mostly beside an «à» object («il ne sert à rien de crier», «il
+// m'arrive de douter», «ça me plaît de marcher»); their other uses stay
+// personal.
+const std::set<std::string> kVerbesSujetReelDeInfinitif = {"servir", "arriver", "plaire"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieux"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
@@ -265,6 +274,8 @@ Constructions Lis(const Mot& m) {
   if (car(5) == 'n' || dans(kVerbesObjetIndirectA) || cadre(kCadreA)) {
     ajoute(kIndirectA, kCodeAGroupe);
     ajoute(kIndirectA, kCodeANom);
+  } else if (dans(kVerbesObjetIndirectAGroupe)) {
+    ajoute(kIndirectA, kCodeAGroupe);
   }
   c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
   if (car(5) == 'x' || c.deParCadre) {
@@ -301,6 +312,7 @@ Constructions Lis(const Mot& m) {
     if (dans(kVerbesDeInfinitif) && !deInfinitifObjet) ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
+  if (dans(kVerbesSujetReelDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
   // A copula without its attribute is rare («il est» alone): never at full weight.
   c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
                   !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
@@ -374,10 +386,15 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
       const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
+      const bool sujetReelNominal =
+          sujetReel && std::count(k.codes.at(kSujetReel).begin(), k.codes.at(kSujetReel).end(), kCodeGroupeNominal) > 0;
       const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal && !k.deSeulementApresObjet;
       // A «de» object that only the frames give is no partitive read as an
-      // object («changer la règle», «changer de règle»): the object keeps its weight.
-      const std::uint8_t niveauObjet = (de && !k.deParCadre) || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
+      // object («changer la règle», «changer de règle»), nor is a noun group
+      // after a verb whose real subject is only «de» + infinitive: the object
+      // keeps its weight.
+      const std::uint8_t niveauObjet =
+          (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
         if (k.A(g) && (g != kIndirectDe || de)) conditions.push_back({condition({g}), kNiveauPlein});

@@ -235,9 +235,16 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
 }
 
 // «rien» is a pronoun of its own category that takes a «de» + adjective
-// complement, as «quelque chose» and «quelqu'un» do; it still completes «ne».
+// complement, as «quelque chose», «quelqu'un» and «personne» do; «rien» and
+// «personne» still complete «ne».
 TEST(CorrigePhrasesCorrectes, PronomRien) {
   AttendSansDetectionNiEchec({
+      "Je ne veux parler à personne d'autre que lui.",
+      "Il ne voit personne d'autre que lui.",
+      "Personne d'autre ne le sait.",
+      "Je ne fais confiance à personne.",
+      "Personne n'est venu.",
+      "Je n'ai vu personne.",
       "Il n'a rien d'autre que ça.",
       "Il veut quelque chose d'autre que ça.",
       "J'ai vu quelqu'un d'autre que lui.",
@@ -249,6 +256,54 @@ TEST(CorrigePhrasesCorrectes, PronomRien) {
       "Ça ne sert à rien.",
       "Il se fâche pour rien.",
       "Il ne mange rien du tout.",
+  });
+}
+
+// «de» + infinitive as the real subject that «il», «ça» or «cela» announce
+// beside an «à» object («servir», «arriver», «plaire»); their personal uses
+// keep their objects.
+TEST(CorrigePhrasesCorrectes, SujetReelDeInfinitif) {
+  AttendSansDetectionNiEchec({
+      "Cela ne sert à rien de crier.",
+      "Il ne sert à rien de se fâcher.",
+      "Ça ne sert à rien de lui parler.",
+      "À quoi ça sert de crier ?",
+      "Il m'arrive de crier.",
+      "Il t'arrive de mentir ?",
+      "Ça ne me plaît pas de partir si tôt.",
+      "Il sert le dîner.",
+      "Le serveur nous sert du vin.",
+      "Cela sert à couper le pain.",
+      "Il sert de guide aux touristes.",
+      "Il arrive à la gare.",
+      "Ça arrive à tout le monde.",
+      "Elle me plaît beaucoup.",
+  });
+}
+
+// A participle agreeing with the subject after a motion verb is a detached
+// attribute, with its own «de» complement too.
+TEST(CorrigePhrasesCorrectes, ParticipeDetacheAvecComplement) {
+  AttendSansDetectionNiEchec({
+      "Elle revient épuisée du travail.",
+      "Elle revient épuisée de Paris.",
+      "Elles reviennent épuisées du travail.",
+      "Ils rentrent fatigués de l'école.",
+      "Elle rentre fatiguée de sa journée.",
+  });
+}
+
+// «d'entre» is one introducer («chacun d'entre eux»); «entre» alone stays the
+// preposition or the verb.
+TEST(CorrigePhrasesCorrectes, IntroducteurDEntre) {
+  AttendSansDetectionNiEchec({
+      "Chacun d'entre eux est venu.",
+      "Aucun d'entre nous n'est venu.",
+      "La plupart d'entre nous sont d'accord.",
+      "Certains d'entre vous le savent.",
+      "Lequel d'entre vous a gagné ?",
+      "Il entre dans la maison.",
+      "Entre nous, c'est fini.",
   });
 }
 

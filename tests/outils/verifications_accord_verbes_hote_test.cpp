@@ -218,7 +218,11 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
     const char* texte;
     int debut, fin;
   };
-  const Cas cas[] = {{"Nous somme arrivés hier.", 5, 10}, {"Nous somme contents.", 5, 10}, {"Et nous somme heureux.", 8, 13}};
+  // «ne» and object pronouns may stand between the subject and the verb.
+  const Cas cas[] = {{"Nous somme arrivés hier.", 5, 10},   {"Nous somme contents.", 5, 10},
+                     {"Et nous somme heureux.", 8, 13},     {"Nous ne somme pas prêts.", 8, 13},
+                     {"Nous n'en somme pas sûrs.", 10, 15}, {"Nous nous somme promenés.", 10, 15},
+                     {"Nous y somme allés.", 7, 12}};
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Corrige(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
@@ -228,7 +232,7 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
     EXPECT_EQ(v[0].suggestion, "sommes") << k.texte;
   }
   for (const char* texte : {"Nous sommes arrivés hier.", "La somme est due.", "En somme, tout va bien.",
-                            "Nous faisons la somme.", "Somme toute, nous avons gagné."})
+                            "Nous faisons la somme.", "Somme toute, nous avons gagné.", "Nous ne sommes pas prêts."})
     EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 

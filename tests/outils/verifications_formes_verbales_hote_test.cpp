@@ -34,6 +34,7 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il court acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
       // An agreeing participle is still the confused infinitive after a calling verb.
       {"Elles vont mangées.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      {"Elles vont mangées du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);

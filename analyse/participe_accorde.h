@@ -1,0 +1,13 @@
+// Whether a participle shows its agreement with a subject: a plain function of
+// tree nodes that changes nothing, called on the parser's thread.
+#pragma once
+
+#include <cstdint>
+
+class SArbre;
+
+// A participle of gender `genre` and number `nombre` has a feminine or plural
+// ending that `sujet` shares («elle revient épuisée»): an infinitive never
+// agrees, so such a participle stands for no confused infinitive. False
+// without a subject.
+bool EstAccordVisibleAvecSujet(std::uint8_t genre, std::uint8_t nombre, SArbre* sujet);
