@@ -14,6 +14,7 @@
 namespace {
 
 using essai::Lien;
+using essai::TexteDe;
 using essai::TrouveLien;
 
 class CoordinationsPhrases : public essai::RacinesPhrases {};
@@ -56,12 +57,12 @@ TEST_F(CoordinationsPhrases, CliticPropreSujetPartage) {
       ASSERT_TRUE(racine->EstCoordination()) << k.phrase;
       const Lien l = TrouveLien(racine, k.clitique);
       ASSERT_NE(l.tete, nullptr) << k.phrase;
-      EXPECT_EQ(l.tete->mot->DonneTexte().PreteUTF8(), k.premier) << k.phrase;
+      EXPECT_EQ(TexteDe(l.tete), k.premier) << k.phrase;
       const Lien v = TrouveLien(racine, k.second);
       ASSERT_EQ(v.tete, racine) << k.phrase;
       SArbre* second = nullptr;
       for (int i = 0; i < racine->nbLiens; ++i)
-        if (racine->liens[i].dependant->mot && racine->liens[i].dependant->mot->DonneTexte().PreteUTF8() == k.second)
+        if (TexteDe(racine->liens[i].dependant) == k.second)
           second = racine->liens[i].dependant;
       ASSERT_NE(second, nullptr) << k.phrase;
       EXPECT_NE(second->DonneDependantGauche(295), nullptr) << k.phrase;
