@@ -184,6 +184,15 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
       } else if (!second && (r == 52 || r == 53 || r == 295 || (parCategorie && auxiliaireVu))) {
         return false;
       }
+      // The members that left the clitic out take the dependant as well.
+      if (second && !parCategorie) {
+        Liste<SArbre>* secondsFaits = RattacheAuxTetes(d, secondsADistribuer_, 1, r, 0, tete, m);
+        secondsADistribuer_.Vide();
+        if (secondsFaits)
+          for (SArbre* t : *secondsFaits) secondsADistribuer_.Ajoute(t);
+        else
+          second = false;
+      }
     }
     if (r == 295) sujetFait = true;
     if (sujetFait && (!participeNu || auxiliaireVu) && (!sujetRequis || d->DonneDebut() <= m->DonneDebut())) break;

@@ -506,6 +506,7 @@ SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t relation) {
 }
 
 bool Coordonnant::ADependantAvantPremierMembre() {
+  if (DrapeauxCoordination & CoordDebutOccupe) return true;
   for (int i = 0; i < nbLiens; ++i) {
     const LienArbre& l = liens[i];
     if (l.relation == 2) return false;

@@ -53,10 +53,12 @@ Votes CompteGroupe(SArbre* nom, SArbre* determinant, Lecture&& lecture, Varie&& 
 // («quel» / «quels»), so its written number is no firmer than the noun's.
 bool EstNombreInaudible(SArbre* d) { return d->mot->EstCategorie(61) || d->mot->EstCategorie(62); }
 
-// The number of the verb whose subject (relation 295) is the group's noun,
-// `m` being the determiner's record; 0 when there is none or it is not marked.
+// The number of the verb whose subject (relation 295) or attribute (50,
+// «Quelle heure est-il ?») is the group's noun, `m` being the determiner's
+// record; 0 when there is none or it is not marked.
 std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
-  if (!m || !m->mere || m->mere->noeud != nom || m->mere->relation != 295 || !m->mere->mere) return 0;
+  if (!m || !m->mere || m->mere->noeud != nom || !m->mere->mere) return 0;
+  if (m->mere->relation != 295 && m->mere->relation != 50) return 0;
   SArbre* verbe = m->mere->mere->noeud;
   const std::uint8_t n = verbe && verbe->mot ? verbe->DonneNombreLex() : 0;
   return EstNet(n) ? n : 0;
@@ -64,7 +66,7 @@ std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
 
 // The group's number: the value of a word that cannot change, else the
 // majority of the group; on a tie, with «quel», the number of the verb the
-// group is the subject of («Quels heure est-il ?»: «Quelle»), else the plural
+// group is the subject or attribute of («Quels heure est-il ?»: «Quelle»), else the plural
 // (the marked value).
 std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!DeterminantVarie(d, true)) return d->DonneNombreLex();

@@ -13,9 +13,8 @@
 namespace {
 
 using essai::Lien;
+using essai::TexteDe;
 using essai::TrouveLien;
-
-std::string TexteDe(SArbre* n) { return n && n->mot ? n->mot->DonneTexte().PreteUTF8() : std::string(); }
 
 class ComparaisonsPhrases : public essai::RacinesPhrases {};
 

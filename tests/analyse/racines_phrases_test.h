@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analyse/analyseur.h"
@@ -20,6 +21,9 @@ struct Lien {
   SArbre* tete = nullptr;
   std::uint16_t relation = 0;
 };
+
+// The typed text of the node's word, empty without one.
+inline std::string TexteDe(SArbre* n) { return n && n->mot ? n->mot->DonneTexte().PreteUTF8() : std::string(); }
 
 // The head and relation of the first node (from the root) whose word is typed `texte`.
 inline Lien TrouveLien(SArbre* n, const char* texte) {

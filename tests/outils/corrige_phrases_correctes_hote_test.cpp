@@ -187,6 +187,8 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Il parle à propos de son frère.",
       "Il est à proximité de la gare.",
       "Le train part à destination de Paris.",
+      "À l'instar de son frère, il travaille.",
+      "Il travaille à l'instar de son père.",
       "Elle travaille faute de temps.",
       "C'est la faute de son frère.",
       "Il lit au lieu de la télé.",

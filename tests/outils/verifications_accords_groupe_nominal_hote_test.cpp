@@ -102,7 +102,7 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
 
 // A determiner and a noun that disagree in number with no other word of the
 // group to outvote one of them: with «quel», whose number is not heard, the
-// verb the group is the subject of settles it; otherwise, the plural.
+// verb the group is the subject or attribute of settles it; otherwise, the plural.
 TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
   struct Cas {
     const char* phrase;

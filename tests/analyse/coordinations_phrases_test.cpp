@@ -1,0 +1,74 @@
+// Verbs coordinated under one subject, on the parse of real sentences: after
+// a complement that a comma detaches («Ensuite, il mange et boit.») the
+// subject is shared, so the complement hangs from the coordination; a
+// clitic of the first verb stays its own while the subject is shared
+// («Il se lève et part.»).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analyse/racines_phrases_test.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+namespace {
+
+using essai::Lien;
+using essai::TexteDe;
+using essai::TrouveLien;
+
+class CoordinationsPhrases : public essai::RacinesPhrases {};
+
+TEST_F(CoordinationsPhrases, ComplementDetacheAvantSujetPartage) {
+  struct Cas {
+    const char* phrase;
+    const char* complement;  // the word of the detached complement
+  };
+  const Cas cas[] = {
+      {"Ensuite, il mange et boit.", "Ensuite"},
+      {"Hier, il a mangé et bu.", "Hier"},
+      {"Cependant, Paul mange et boit.", "Cependant"},
+      {"Par ailleurs, il est internationalisé et relativement bien traduit en français.", "ailleurs"},
+  };
+  for (const Cas& k : cas) {
+    SurRacine(k.phrase, [&k](SArbre* racine) {
+      ASSERT_TRUE(racine->EstCoordination()) << k.phrase;
+      const Lien l = TrouveLien(racine, k.complement);
+      EXPECT_EQ(l.tete, racine) << k.phrase;
+      EXPECT_NE(l.relation, 1) << k.phrase;
+    });
+  }
+}
+
+TEST_F(CoordinationsPhrases, CliticPropreSujetPartage) {
+  struct Cas {
+    const char* phrase;
+    const char* clitique;
+    const char* premier;  // the verb the clitic belongs to
+    const char* second;   // the verb that shares the subject alone
+  };
+  const Cas cas[] = {
+      {"Il se lève et part.", "se", "lève", "part"},
+      {"Il me regarde et part.", "me", "regarde", "part"},
+      {"Le matin, il se lève et part.", "se", "lève", "part"},
+  };
+  for (const Cas& k : cas) {
+    SurRacine(k.phrase, [&k](SArbre* racine) {
+      ASSERT_TRUE(racine->EstCoordination()) << k.phrase;
+      const Lien l = TrouveLien(racine, k.clitique);
+      ASSERT_NE(l.tete, nullptr) << k.phrase;
+      EXPECT_EQ(TexteDe(l.tete), k.premier) << k.phrase;
+      const Lien v = TrouveLien(racine, k.second);
+      ASSERT_EQ(v.tete, racine) << k.phrase;
+      SArbre* second = nullptr;
+      for (int i = 0; i < racine->nbLiens; ++i)
+        if (TexteDe(racine->liens[i].dependant) == k.second)
+          second = racine->liens[i].dependant;
+      ASSERT_NE(second, nullptr) << k.phrase;
+      EXPECT_NE(second->DonneDependantGauche(295), nullptr) << k.phrase;
+      EXPECT_EQ(second->DonneDependantGauche(81), nullptr) << k.phrase;
+    });
+  }
+}
+
+}  // namespace
