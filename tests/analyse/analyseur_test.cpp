@@ -394,6 +394,44 @@ TEST(Analyseur, ReglesARefusTotalSautees) {
     ASSERT_EQ(EstRegleRefusantTout(i), TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test)) << i;
 }
 
+// Heads a refusing test was asked about (a test not registered as refusing all).
+std::vector<std::uint16_t> tetesEssayees;
+bool RefuseEnNotantLaTete(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  tetesEssayees.push_back(tete->DonneCategorie());
+  return false;
+}
+
+struct CasPaire {
+  std::uint8_t poidsTete, poidsDependant;
+  std::uint16_t categorieDependant;
+  bool essayee;
+};
+
+// With no complete analysis the acceptance floor is 19: a pair whose weights
+// multiply below it is not tried, unless the dependant is a bracketed
+// stretch (its weight counts by its span); the work budget still counts a
+// unit for each of the pair's rules.
+TEST(Analyseur, PaireSousLeSeuilDAcceptation) {
+  const auto analyse = [](const CasPaire& c, int nbRegles) {
+    std::vector<Regle> regles(static_cast<std::size_t>(nbRegles),
+                              RegleEssai(151, c.categorieDependant, 295, true, &RefuseEnNotantLaTete));
+    ParseurEssai p({"a", "b"}, regles);
+    p.Lecture("a", 151, 0, 1, c.poidsTete);
+    p.Lecture("b", c.categorieDependant, 1, 2, c.poidsDependant);
+    tetesEssayees.clear();
+    p.Analyse();
+    return p.analyseur().DonneTravail();
+  };
+  for (const CasPaire& c : {CasPaire{128, 40, 45, true}, CasPaire{61, 40, 45, true}, CasPaire{60, 40, 45, false},
+                            CasPaire{40, 40, 45, false}, CasPaire{40, 40, 725, true}}) {
+    const std::uint64_t travail = analyse(c, 3);
+    EXPECT_EQ(!tetesEssayees.empty(), c.essayee) << int(c.poidsTete) << " " << int(c.poidsDependant);
+    if (!c.essayee) {
+      EXPECT_EQ(travail, analyse(c, 0) + 3) << int(c.poidsTete);
+    }
+  }
+}
+
 // Trees entered at a position wait apart until its list is read: the search
 // and the list give the same order (taken first, then weight, span, entry).
 TEST(Analyseur, OrdreDesArbresEntres) {
