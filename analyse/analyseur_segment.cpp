@@ -438,6 +438,18 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   candidat->force = !provisoire;
   travail_ += kTravailCandidat;
   const std::uint8_t w0 = arbre->poids;
+  // The acceptance floor follows the best analysis and an evaluation only
+  // lowers a weight: a tree below the floor would not be kept. It is recorded
+  // refused, not evaluated (its work still counted), unless it is one word,
+  // which a refusal may still accept. The floor falls only when the best
+  // analysis is suspended.
+  if (provisoire && w0 < seuilAcceptation_ && (arbre->nbLiens > 0 || arbre->EstCoordination())) {
+    candidat->poids = w0;
+    InsereCandidat(candidat);
+    ++nbIncomplets_;
+    CalculeSeuilAcceptation();
+    return;
+  }
   const MarqueTas marque = MarqueTas::Prends(*tas_);
   if (provisoire) {
     candidat->debutTraits = static_cast<std::uint32_t>(traitsAvantEvaluation_.size());

@@ -432,6 +432,31 @@ TEST(Analyseur, PaireSousLeSeuilDAcceptation) {
   }
 }
 
+// A result that counts the candidates it builds.
+struct ResultatCompte : ResultatAnalyseur {
+  ResultatCompte(Segment* s, CtrlCorr* c, int* n) : ResultatAnalyseur(s, c), n_(n) {}
+  void ConstruisResultat(ContexteAnalyse*, AnalyseCandidate*, std::uint8_t) override { ++*n_; }
+  int* n_;
+};
+
+// «a b»: the tree of «b» read as 45 weighs 128; read as 46, 120, with a rule
+// factor of 75 %: 90. After the first, the floor is 116: the second is
+// recorded without being evaluated; alone, it is evaluated.
+TEST(Analyseur, AnalyseSousLeSeuilNonEvaluee) {
+  for (const bool meilleure : {true, false}) {
+    ParseurEssai p({"a", "b"}, {RegleEssai(151, 45, 81, true), RegleEssai(151, 46, 81, true, nullptr, 96)});
+    p.Lecture("a", 151, 0, 1);
+    if (meilleure) p.Lecture("b", 45, 1, 2);
+    p.Lecture("b", 46, 1, 2, 120);
+    int construits = 0;
+    p.analyseur().MetsFabriqueResultat(
+        [&](Segment* s, CtrlCorr* c, Analyseur*) { return new ResultatCompte(s, c, &construits); });
+    p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneCandidats().DonneNombre(), meilleure ? 2 : 1);
+    EXPECT_EQ(construits, 1) << meilleure;
+  }
+}
+
 // Trees entered at a position wait apart until its list is read: the search
 // and the list give the same order (taken first, then weight, span, entry).
 TEST(Analyseur, OrdreDesArbresEntres) {
