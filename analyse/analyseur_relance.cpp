@@ -4,6 +4,7 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/predicats.h"
+#include "analyse/predicats_relations_positions.h"
 #include "analyse/reponses_treillis.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr std::uint8_t kSeuilsEtapes[14] = {57, 57, 57, 57, 57, 57, 57, 57, 32, 32, 19, 19, 19, 19};
 constexpr std::uint8_t kAbaissementsSeuil[] = {112, 96, 76, 57, 32, 19, 0};
 constexpr int kDerniereEtape = 14;
-
-bool EstCategorieEncadree(std::uint16_t c) { return (c >= 264 && c <= 268) || c == 724 || c == 725 || c == 727; }
 
 // Factor of the recovery stage at which a fragment was built.
 double FacteurEtape(std::uint32_t passe) {
@@ -154,7 +153,7 @@ bool Analyseur::EncadrePassage(int a, int b, bool droite) {
   SArbre* arbre = nullptr;
   for (SArbre* t : DonneArbresCommencantA(a)) {
     if (t->DonneFin() != b) continue;
-    if (EstCategorieEncadree(t->DonneCategorie())) return false;
+    if (EstCategorieAutonymeOuSegment(t->DonneCategorie())) return false;
     if (!arbre && !t->arbresLies) arbre = t;
   }
   const bool existant = arbre != nullptr;

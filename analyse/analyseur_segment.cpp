@@ -11,6 +11,7 @@
 #include "analyse/combinaisons_analyseur.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats.h"
+#include "analyse/predicats_relations_positions.h"
 #include "analyse/preverifications.h"
 #include "analyse/relations_recueillies.h"
 #include "analyse/reponses_treillis.h"
@@ -31,6 +32,18 @@ const Liste<SArbre>& ListeVide() {
 constexpr std::uint8_t kAbaissementsSeuil[] = {112, 96, 76, 57, 32, 19, 0};
 
 bool CandidatAvant(const AnalyseCandidate* a, const AnalyseCandidate* b) { return a->poids > b->poids; }
+
+// A pair whose trees cannot make a tree of the floor's weight: a new tree
+// weighs at most the product of its two trees' weights (every rule factor
+// is below 100 %), a bracketed dependant apart (it counts by its span). A
+// tree below the acceptance floor is not combined, and a complete one is
+// refused or not kept, while the floor holds (it falls only when the best
+// analysis is suspended).
+bool EstPaireSansIssue(const SArbre* gauche, const SArbre* droite, std::uint8_t seuil) {
+  return MultipliePoids(gauche->poids, droite->poids) < seuil &&
+         !EstCategorieAutonymeOuSegment(gauche->DonneCategorie()) &&
+         !EstCategorieAutonymeOuSegment(droite->DonneCategorie());
+}
 
 // Liste::InsereDansOrdreApresN for a list in order from n on: a tree that
 // does not go before the last one goes last, with no search (the same place).
@@ -339,6 +352,17 @@ void Analyseur::AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::
 int Analyseur::AnalyseSyntaxique() {
   ContexteAnalyse* c = contexte_analyse_.get();
   const FenetreTreillis fenetre(*reponsesTreillis_, analex_.get(), segment_);
+  // The rules of a pair that cannot reach the floor are not tried; the work
+  // budget still counts a unit for each, so that a segment stops where it did.
+  const auto essaiePaire = [&](SArbre* gauche, SArbre* droite) {
+    if (!EstPaireSansIssue(gauche, droite, seuilAcceptation_)) {
+      EssaiePaire(gauche, droite);
+      return;
+    }
+    const std::uint16_t a = gauche->DonneCategorie(), b = droite->DonneCategorie();
+    const ReglesPourArbres l = trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
+    travail_ += l.exacte.size() + l.jokerAGauche.size() + l.jokerADroite.size();
+  };
   for (;;) {
     int prisCettePasse = 0;
     for (int p = debut_; p < fin_; ++p) {
@@ -360,13 +384,13 @@ int Analyseur::AnalyseSyntaxique() {
         for (int i = 0; i < DonneNbPrisA(e); ++i) {
           SArbre* r = commencantA_[static_cast<std::size_t>(e)]->DonneNieme(i);
           if (!r || r->poids < seuilAcceptation_) break;
-          EssaiePaire(t, r);
+          essaiePaire(t, r);
         }
         const Liste<SArbre>& gauches = DonneArbresPrisFinissantA(p);
         for (int i = 0; i < gauches.DonneNombre(); ++i) {
           SArbre* q = gauches.DonneNieme(i);
           if (q->poids < seuilAcceptation_) break;
-          EssaiePaire(q, t);
+          essaiePaire(q, t);
         }
       }
       auto& finissant = prisFinissantA_[static_cast<std::size_t>(t->DonneFin())];
@@ -414,6 +438,18 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   candidat->force = !provisoire;
   travail_ += kTravailCandidat;
   const std::uint8_t w0 = arbre->poids;
+  // The acceptance floor follows the best analysis and an evaluation only
+  // lowers a weight: a tree below the floor would not be kept. It is recorded
+  // refused, not evaluated (its work still counted), unless it is one word,
+  // which a refusal may still accept. The floor falls only when the best
+  // analysis is suspended.
+  if (provisoire && w0 < seuilAcceptation_ && (arbre->nbLiens > 0 || arbre->EstCoordination())) {
+    candidat->poids = w0;
+    InsereCandidat(candidat);
+    ++nbIncomplets_;
+    CalculeSeuilAcceptation();
+    return;
+  }
   const MarqueTas marque = MarqueTas::Prends(*tas_);
   if (provisoire) {
     candidat->debutTraits = static_cast<std::uint32_t>(traitsAvantEvaluation_.size());

@@ -4,6 +4,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_relations_positions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -26,10 +27,6 @@ void NoteRelation(ContexteAnalyse* c, std::uint16_t r) {
 }
 
 bool GardeTypeDeTete(std::uint16_t c) { return (c >= 537 && c <= 539) || c == 542 || c == 543; }
-
-bool EstCategorieAPoidsProportionnel(std::uint16_t c) {
-  return c == 724 || c == 725 || c == 727 || (c >= 264 && c <= 268);
-}
 
 // The pairs (head category, dependent category) that may form a fixed structure.
 bool EstPaireCategoriesFigeable(std::uint16_t tete, std::uint16_t dependant) {
@@ -103,7 +100,7 @@ SArbre::SArbre(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t r, int mo
 
   // The dependent's weight; a bracketed stretch counts in proportion to its span.
   std::uint8_t t = d->poids;
-  if (EstCategorieAPoidsProportionnel(d->DonneCategorie()) && !(d->mot && d->mot->EstSousSegmentRetenu())) {
+  if (EstCategorieAutonymeOuSegment(d->DonneCategorie()) && !(d->mot && d->mot->EstSousSegmentRetenu())) {
     const int finSegment = c->analyseur ? c->analyseur->DonneFinSegment() : d->DonneFin();
     const std::uint8_t u =
         finSegment > 0 ? static_cast<std::uint8_t>((d->DonneFin() - d->DonneDebut()) * 128 / finSegment) : 128;

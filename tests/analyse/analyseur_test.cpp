@@ -394,6 +394,69 @@ TEST(Analyseur, ReglesARefusTotalSautees) {
     ASSERT_EQ(EstRegleRefusantTout(i), TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test)) << i;
 }
 
+// Heads a refusing test was asked about (a test not registered as refusing all).
+std::vector<std::uint16_t> tetesEssayees;
+bool RefuseEnNotantLaTete(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  tetesEssayees.push_back(tete->DonneCategorie());
+  return false;
+}
+
+struct CasPaire {
+  std::uint8_t poidsTete, poidsDependant;
+  std::uint16_t categorieDependant;
+  bool essayee;
+};
+
+// With no complete analysis the acceptance floor is 19: a pair whose weights
+// multiply below it is not tried, unless the dependant is a bracketed
+// stretch (its weight counts by its span); the work budget still counts a
+// unit for each of the pair's rules.
+TEST(Analyseur, PaireSousLeSeuilDAcceptation) {
+  const auto analyse = [](const CasPaire& c, int nbRegles) {
+    std::vector<Regle> regles(static_cast<std::size_t>(nbRegles),
+                              RegleEssai(151, c.categorieDependant, 295, true, &RefuseEnNotantLaTete));
+    ParseurEssai p({"a", "b"}, regles);
+    p.Lecture("a", 151, 0, 1, c.poidsTete);
+    p.Lecture("b", c.categorieDependant, 1, 2, c.poidsDependant);
+    tetesEssayees.clear();
+    p.Analyse();
+    return p.analyseur().DonneTravail();
+  };
+  for (const CasPaire& c : {CasPaire{128, 40, 45, true}, CasPaire{61, 40, 45, true}, CasPaire{60, 40, 45, false},
+                            CasPaire{40, 40, 45, false}, CasPaire{40, 40, 725, true}}) {
+    const std::uint64_t travail = analyse(c, 3);
+    EXPECT_EQ(!tetesEssayees.empty(), c.essayee) << int(c.poidsTete) << " " << int(c.poidsDependant);
+    if (!c.essayee) {
+      EXPECT_EQ(travail, analyse(c, 0) + 3) << int(c.poidsTete);
+    }
+  }
+}
+
+// A result that counts the candidates it builds.
+struct ResultatCompte : ResultatAnalyseur {
+  ResultatCompte(Segment* s, CtrlCorr* c, int* n) : ResultatAnalyseur(s, c), n_(n) {}
+  void ConstruisResultat(ContexteAnalyse*, AnalyseCandidate*, std::uint8_t) override { ++*n_; }
+  int* n_;
+};
+
+// «a b»: the tree of «b» read as 45 weighs 128; read as 46, 120, with a rule
+// factor of 75 %: 90. After the first, the floor is 116: the second is
+// recorded without being evaluated; alone, it is evaluated.
+TEST(Analyseur, AnalyseSousLeSeuilNonEvaluee) {
+  for (const bool meilleure : {true, false}) {
+    ParseurEssai p({"a", "b"}, {RegleEssai(151, 45, 81, true), RegleEssai(151, 46, 81, true, nullptr, 96)});
+    p.Lecture("a", 151, 0, 1);
+    if (meilleure) p.Lecture("b", 45, 1, 2);
+    p.Lecture("b", 46, 1, 2, 120);
+    int construits = 0;
+    p.analyseur().MetsFabriqueResultat(
+        [&](Segment* s, CtrlCorr* c, Analyseur*) { return new ResultatCompte(s, c, &construits); });
+    p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneCandidats().DonneNombre(), meilleure ? 2 : 1);
+    EXPECT_EQ(construits, 1) << meilleure;
+  }
+}
+
 // Trees entered at a position wait apart until its list is read: the search
 // and the list give the same order (taken first, then weight, span, entry).
 TEST(Analyseur, OrdreDesArbresEntres) {
