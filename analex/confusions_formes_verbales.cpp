@@ -526,6 +526,6 @@ void Analex::AjouteLectureParticipePasse(Mot* r) {
 
 void Analex::AjouteParticipeAccordable(Mot* r) {
   if (etat_ == 1 || r->DonneCategorie() != 205 || r->DonneModes() != 64) return;
-  // An invariable participle is refused there.
+  // ParticipePeutSAccorder refuses an invariable participle.
   if (r->ParticipePeutSAccorder()) AjouteLectureParticipePasse(r);
 }
