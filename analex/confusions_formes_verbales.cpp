@@ -538,6 +538,6 @@ void Analex::AjouteLectureParticipePasse(Mot* r) {
 
 void Analex::AjouteParticipeAccordable(Mot* r) {
   if (etat_ == 1 || r->DonneCategorie() != 205 || r->DonneModes() != 64) return;
-  if ((r->DonneGenre() != 1 || r->DonneNombre() != 1) && r->AParticipePasseInvariable(false)) return;
+  // ParticipePeutSAccorder refuses an invariable participle.
   if (r->ParticipePeutSAccorder()) AjouteLectureParticipePasse(r);
 }

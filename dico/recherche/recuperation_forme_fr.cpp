@@ -126,8 +126,9 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
       ajoute(1, 1);
   };
 
-  // The fixed rules by the offered character (each tests it), in rule order.
-  switch (c) {
+  // The fixed rules by the offered character (each tests it), in rule order;
+  // each needs two of cost left.
+  if (k + 1 < K) switch (c) {
     case e_aigu:
       if (garde(2) && i + 2 == n && reste(u"er")) ajoute(2, 2);       // 1
       if (garde(3) && i + 2 == n && reste(u"\u00E9r")) ajoute(3, 2);  // 4

@@ -16,6 +16,10 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p);
 // No transformation RecuperationFormeFR offers costs less (the searches'
 // OptionRecherche::CoutMinimalRecuperation).
 inline constexpr std::uint8_t kCoutMinimalRecuperationFR = 1;
+// Below this cost left, RecuperationFormeFR offers only the typed character
+// (folded), the path's last one or the next typed one
+// (OptionRecherche::CoutMinimalAutreCaractere).
+inline constexpr std::uint8_t kCoutMinimalAutreCaractereFR = 2;
 
 // One row of the variant table.
 struct VarianteOrthographique {

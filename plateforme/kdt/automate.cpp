@@ -359,6 +359,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
   const std::size_t n = forme.size();
   const unsigned K = options.MaxErreurs;
   const unsigned coutMin = options.CoutMinimalRecuperation;
+  const unsigned coutAutre = options.CoutMinimalAutreCaractere;
   std::u16string& chemin = b.chemin;
 
   auto emets = [&](std::uint64_t rang, unsigned cout) {
@@ -421,6 +422,9 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         if (a.k + coutMin > K) continue;
         const bool exact = a.i < n && tr.c == forme[a.i];
         if (exact) AjoutePlace(suivantes, a.i + 1, a.k, {});
+        if (K - a.k < coutAutre && !(a.i < n && c2 == T2[a.i]) && !(!chemin.empty() && tr.c == chemin.back()) &&
+            !(a.i + 1 < n && tr.c == forme[a.i + 1]))
+          continue;
         p.i = a.i;
         p.c = tr.c;
         p.c2 = c2;

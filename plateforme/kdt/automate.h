@@ -114,6 +114,11 @@ class AutomateAcycliqueMin {
     // known). A tolerant search reads the rest of the typed text as it is
     // wherever the cost left is below it, without asking the recovery.
     std::uint8_t CoutMinimalRecuperation = 0;
+    // Least cost of any transformation whose offered character is none of:
+    // the typed one at i (folded), the path's last one, the typed one at
+    // i + 1 (0 when not known). Wherever the cost left is below it, the
+    // search asks the recovery about those characters only.
+    std::uint8_t CoutMinimalAutreCaractere = 0;
   };
 
   AutomateAcycliqueMin() = default;

@@ -335,17 +335,20 @@ char16_t SansAccentQt(char16_t c) {
   return d.at(0).unicode();
 }
 
-// A static object, not a heap one: the module releases what it owns when unloaded.
-const TablesCaracteres& Tables() {
-  static const TablesCaracteres tables = [] {
-    TablesCaracteres t;
-    for (char16_t c = 0; c < kFinTables; ++c) {
-      t.minuscule[c] = QChar(c).toLower().unicode();
-      t.majuscule[c] = QChar(c).toUpper().unicode();
-      t.sansAccent[c] = SansAccentQt(c);
-    }
-    return t;
-  }();
+[[gnu::noinline, gnu::cold]] TablesCaracteres ConstruitTables() {
+  TablesCaracteres t;
+  for (char16_t c = 0; c < kFinTables; ++c) {
+    t.minuscule[c] = QChar(c).toLower().unicode();
+    t.majuscule[c] = QChar(c).toUpper().unicode();
+    t.sansAccent[c] = SansAccentQt(c);
+  }
+  return t;
+}
+
+// A static object, not a heap one: the module releases what it owns when
+// unloaded. Built apart, so that a look-up is the guard test alone.
+inline const TablesCaracteres& Tables() {
+  static const TablesCaracteres tables = ConstruitTables();
   return tables;
 }
 

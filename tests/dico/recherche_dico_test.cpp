@@ -63,17 +63,29 @@ TEST(RecuperationFormeFR, ReglesEtVariantes) {
 
 // The tolerant search skips the recovery where its cheapest transformation
 // no longer fits: no transformation may cost less than the declared least.
+// Where less than the other declared least is left, it asks only about the
+// typed letter (folded), the path's last one («a» here) and the next typed
+// one: no other letter may get a transformation there.
 TEST(RecuperationFormeFR, AucuneTransformationSousLeCoutMinimal) {
   const char16_t lettres[] = u"abcdefghijklmnopqrstuvwxyzéèêàâîôûç";
+  auto plie = [](char16_t c) { return kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)); };
   for (std::u16string_view T : {u"manger", u"chevaux", u"phare", u"nation", u"grant", u"cadets", u"terrai", u"mangées",
-                                u"onrt", u"sens", u"prennent", u"es", u"ré"})
+                                u"onrt", u"sens", u"prennent", u"es", u"ré", u"chantées", u"prés", u"arrai"})
     for (std::size_t i = 0; i <= T.size(); ++i)
       for (std::size_t l = 0; l + 1 < std::size(lettres); ++l)
         for (int K = 1; K <= 5; ++K)
-          for (int k = 0; k <= K; ++k)
-            for (const Transfo& t : Etape(T, i, lettres[l], k, K, false, u"ra"))
+          for (int k = 0; k <= K; ++k) {
+            const char16_t c = lettres[l];
+            const std::vector<Transfo> r = Etape(T, i, c, k, K, false, u"ra");
+            for (const Transfo& t : r)
               ASSERT_GE(std::get<0>(t), rdico::kCoutMinimalRecuperationFR)
                   << kdt::Utf16VersUtf8(T) << " " << i << " " << k << "/" << K;
+            const bool demandee =
+                (i < T.size() && plie(c) == plie(T[i])) || c == u'a' || (i + 1 < T.size() && c == T[i + 1]);
+            if (K - k < rdico::kCoutMinimalAutreCaractereFR && !demandee)
+              ASSERT_TRUE(r.empty()) << kdt::Utf16VersUtf8(T) << " " << i << " " << k << "/" << K << " "
+                                     << kdt::Utf16VersUtf8(std::u16string(1, c));
+          }
 }
 
 TEST(RecuperationFormeFR, TableDesVariantes) {

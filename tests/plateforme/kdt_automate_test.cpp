@@ -166,8 +166,10 @@ TEST(KdtAutomate, RechercheTolerantePlusPetitCoutParForme) {
 // The tolerant search against its definition: for each stored spelling, the
 // least cost of reading the typed text as it through the recovery's
 // transformations (the rest of the typed text dropped at 2 a character), with
-// the full walk and with the walk that reads the rest as it is once the cost
-// left is below the recovery's cheapest transformation.
+// the full walk, with the walk that reads the rest as it is once the cost
+// left is below the recovery's cheapest transformation, and with the walk
+// that asks the recovery about the typed, previous and next letters only
+// once the cost left is below 2 (the matrix's substitution and insertion).
 TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
   std::mt19937 hasard(5);
   std::set<std::u16string> ensemble;
@@ -241,19 +243,22 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
       std::map<std::uint32_t, int> attendu;
       for (std::uint32_t no = 0; no < formes.size(); ++no)
         if (int c = coutSelonDefinition(q, formes[no], K); c >= 0) attendu[no] = c;
-      for (std::uint8_t coutMin : {0, 1}) {
-        AutomateAcycliqueMin::OptionRecherche o;
-        o.MaxErreurs = K;
-        o.CoutMinimalRecuperation = coutMin;
-        AutomateAcycliqueMin::VecteurFormes r;
-        x.a.FormesPour(q, r, o, recuperation);
-        std::map<std::uint32_t, int> trouve;
-        for (const auto& f : r) {
-          trouve[f.NoForme] = f.NbErreurs;
-          EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+      for (std::uint8_t coutMin : {0, 1})
+        for (std::uint8_t coutAutre : {0, 2}) {
+          AutomateAcycliqueMin::OptionRecherche o;
+          o.MaxErreurs = K;
+          o.CoutMinimalRecuperation = coutMin;
+          o.CoutMinimalAutreCaractere = coutAutre;
+          AutomateAcycliqueMin::VecteurFormes r;
+          x.a.FormesPour(q, r, o, recuperation);
+          std::map<std::uint32_t, int> trouve;
+          for (const auto& f : r) {
+            trouve[f.NoForme] = f.NbErreurs;
+            EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+          }
+          EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
+                                     << " coutAutre=" << int(coutAutre);
         }
-        EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin);
-      }
       avecReponse += !attendu.empty();
     }
   }
