@@ -1520,7 +1520,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"ni l\u2019un ni l\u2019autre", 131, 59103},  // 1513
     {u"nul", 131, 59778},  // 1514
     {u"o\u00F9", 143, 61948},  // 1515
-    {u"personne", 133, 63994},  // 1516
+    {u"personne", 131, 63994},  // 1516
     {u"peu", 133, 64161},  // 1517
     {u"plusieurs", 133, 65821},  // 1518
     {u"quelqu\u2019un", 131, 70237},  // 1519
