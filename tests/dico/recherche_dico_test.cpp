@@ -82,9 +82,10 @@ TEST(RecuperationFormeFR, AucuneTransformationSousLeCoutMinimal) {
                   << kdt::Utf16VersUtf8(T) << " " << i << " " << k << "/" << K;
             const bool demandee =
                 (i < T.size() && plie(c) == plie(T[i])) || c == u'a' || (i + 1 < T.size() && c == T[i + 1]);
-            if (K - k < rdico::kCoutMinimalAutreCaractereFR && !demandee)
+            if (K - k < rdico::kCoutMinimalAutreCaractereFR && !demandee) {
               ASSERT_TRUE(r.empty()) << kdt::Utf16VersUtf8(T) << " " << i << " " << k << "/" << K << " "
                                      << kdt::Utf16VersUtf8(std::u16string(1, c));
+            }
           }
 }
 
