@@ -458,6 +458,80 @@ TEST(Coordonnant, LesRecherchesEnVisiteVoientLesDependantsDuGroupeDAbord) {
   EXPECT_EQ(determinants, (std::vector<SArbre*>{nullptr, un}));
 }
 
+TEST(Coordonnant, CopieSansLiensDesMembres) {
+  Groupe g({"A", "et", "B", ",", "C"});
+  SArbre* a = g.Nom(0, 1);
+  SArbre* b = g.Nom(2, 2);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(1, 157), b);
+  Liste<Mot> mots;
+  auto* copie = static_cast<Coordonnant*>(ab->CopieSansLiens(&mots, &g.tas));
+  ASSERT_TRUE(copie && copie->EstCoordination());
+  EXPECT_EQ(copie->NbMembres, 2);
+  ASSERT_EQ(copie->nbLiens, 2);  // the coordinator left out
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(copie->liens[i].relation, 2);
+    EXPECT_EQ(copie->liens[i].dependant->DonneCategorie(), 510);
+    EXPECT_EQ(copie->liens[i].dependant->nbLiens, 0);
+  }
+  EXPECT_NE(copie->liens[0].dependant, a);
+  EXPECT_EQ(copie->liens[1].dependant->mot, mots.DonneNieme(1));
+  EXPECT_EQ(copie->mot, copie->MembreCourant->mot);
+  EXPECT_EQ(copie->MembreCourant, copie->liens[1].dependant);
+  EXPECT_EQ(copie->DonneCategorie(), 510);
+  EXPECT_EQ(copie->IndiceMembreCourant, -1);
+  EXPECT_EQ(copie->coocs, nullptr);
+  EXPECT_EQ(copie->DonneGenreLex(), ab->DonneGenreLex());
+  // Without the last member: «A» alone, then nothing from a one-member group.
+  auto* sansB = static_cast<Coordonnant*>(ab->CopieSansLiens(&mots, &g.tas, true));
+  ASSERT_TRUE(sansB);
+  EXPECT_EQ(sansB->NbMembres, 1);
+  ASSERT_EQ(sansB->nbLiens, 1);
+  EXPECT_EQ(sansB->mot->DonneDebut(), a->mot->DonneDebut());
+  EXPECT_EQ(sansB->DonneGenreLex(), 1);
+  EXPECT_EQ(sansB->CopieSansLiens(&mots, &g.tas, true), nullptr);
+  // A nested member is copied whole.
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(virgule, g.Nom(4, 1), 2, 45));
+  auto* imbrique = static_cast<Coordonnant*>(abc->CopieSansLiens(&mots, &g.tas, true));
+  ASSERT_TRUE(imbrique && imbrique->nbLiens == 1);
+  SArbre* premier = imbrique->liens[0].dependant;
+  ASSERT_TRUE(premier->EstCoordination());
+  EXPECT_EQ(static_cast<Coordonnant*>(premier)->NbMembres, 2);
+  // In member view, the plain copy of the visited member.
+  SArbre* vue = nullptr;
+  ab->VisiteMembres([&](SArbre*, bool) { return vue = ab->CopieSansLiens(&mots, &g.tas), false; });
+  ASSERT_TRUE(vue);
+  EXPECT_FALSE(vue->EstCoordination());
+  EXPECT_EQ(vue->mot->DonneDebut(), a->mot->DonneDebut());
+  for (int i = 0; i < mots.DonneNombre(); ++i) delete mots.DonneNieme(i);
+}
+
+TEST(Coordonnant, ListeDesNoeudsMembreParMembre) {
+  // «le A et B»: the group, then each member under the group's head, each
+  // followed by its dependants.
+  Groupe g({"le", "A", "et", "B", "x"});
+  SArbre* le = g.Feuille({.categorie = 53, .position = 0});
+  SArbre* a = g.Attache(g.Nom(1, 1), le, 122, 45);
+  SArbre* et = g.Conjonction(2, 157);
+  SArbre* b = g.Nom(3, 1);
+  Coordonnant* ab = g.Paire(a, et, b);
+  SArbre* tete = g.Nom(4, 1);
+  std::vector<NoeudListe> liste;
+  ab->ListeNoeuds(liste, nullptr, tete, 295, 7, TraitsLexicaux{});
+  ASSERT_EQ(liste.size(), 5u);
+  EXPECT_EQ(liste[0].noeud, ab);
+  EXPECT_EQ(liste[1].noeud, a);
+  EXPECT_EQ(liste[1].tete, tete);
+  EXPECT_EQ(liste[1].relation, 2);
+  EXPECT_EQ(liste[1].relationTete, 7);
+  EXPECT_EQ(liste[2].noeud, le);
+  EXPECT_EQ(liste[2].tete, a);
+  EXPECT_EQ(liste[3].noeud, et);
+  EXPECT_EQ(liste[3].tete, ab);
+  EXPECT_EQ(liste[3].relationTete, 295);
+  EXPECT_EQ(liste[4].noeud, b);
+}
+
 TEST(Coordonnant, TexteDesLexiesEtVariationDesMembres) {
   Groupe g({"A", ",", "B", "et", "C"});
   auto nom = [&](int position, const char* forme, std::uint8_t genre) {
