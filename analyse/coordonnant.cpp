@@ -215,6 +215,15 @@ SArbre* Coordonnant::CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier
   return copie;
 }
 
+bool Coordonnant::GenreMixte() {
+  if (IndiceMembreCourant != -1) return false;
+  std::uint8_t genres = 3;
+  return !IterMembresRec([&](SArbre* membre) {
+    if (const std::uint8_t g = membre->DonneGenreLex()) genres &= g;
+    return genres != 0;
+  });
+}
+
 void Coordonnant::CopieChamps(const Coordonnant& o) {
   static_cast<SArbre&>(*this) = static_cast<const SArbre&>(o);
   TraitsMembres = o.TraitsMembres;

@@ -290,6 +290,9 @@ class Coordonnant : public SArbre {
   std::uint8_t DonneNombreSem(bool force) override;
   std::uint8_t DonnePersonne() override;
   std::uint8_t DonneTraitsVerbaux() override;
+  // Outside a visit: two members (nested ones entered) have no gender in
+  // common («le frère et la sœur»); false during a visit.
+  bool GenreMixte() override;
   // Setters passed on to each member (a visit); MetsNombreSem caches.
   void MetsGenreLex(std::uint8_t genre) override;
   void MetsGenreSem(std::uint8_t genre) override;

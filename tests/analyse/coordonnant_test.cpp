@@ -249,24 +249,37 @@ TEST(Coordonnant, DeuxCoordinationsEssaientToutesLesPaires) {
 TEST(Coordonnant, GenreEtNombreDuGroupe) {
   struct Cas {
     std::uint8_t genreA, genreB, genreLex, genreSem;
+    bool mixte;
   };
-  for (const Cas& cas : {Cas{1, 2, 1, 1}, Cas{2, 2, 2, 2}, Cas{2, 3, 3, 3}, Cas{3, 1, 1, 1}}) {
+  for (const Cas& cas : {Cas{1, 2, 1, 1, true}, Cas{2, 2, 2, 2, false}, Cas{2, 3, 3, 3, false},
+                         Cas{3, 1, 1, 1, false}}) {
     Groupe g({"A", "et", "B"});
     Coordonnant* c = g.Paire(g.Nom(0, cas.genreA), g.Conjonction(1, 157), g.Nom(2, cas.genreB));
     EXPECT_EQ(c->DonneGenreLex(), cas.genreLex) << int(cas.genreA) << int(cas.genreB);
     EXPECT_EQ(c->DonneGenreSem(false), cas.genreSem) << int(cas.genreA) << int(cas.genreB);
     EXPECT_EQ(c->DonneNombreLex(), 2);
+    EXPECT_EQ(c->GenreMixte(), cas.mixte) << int(cas.genreA) << int(cas.genreB);
     // In a visit, the member answers.
     std::vector<std::uint8_t> genres;
-    c->VisiteMembres([&](SArbre*, bool) { return genres.push_back(c->DonneGenreLex()), true; });
+    c->VisiteMembres([&](SArbre*, bool) {
+      EXPECT_FALSE(c->GenreMixte());
+      return genres.push_back(c->DonneGenreLex()), true;
+    });
     EXPECT_EQ(genres, (std::vector<std::uint8_t>{cas.genreA, cas.genreB}));
   }
+  // A nested member is entered: «A et B, C» with C of the other gender.
+  Groupe n({"A", "et", "B", ",", "C"});
+  Coordonnant* ab = n.Paire(n.Nom(0, 1), n.Conjonction(1, 157), n.Nom(2, 1));
+  auto* virgule = static_cast<Coordonnant*>(n.Attache(ab, n.Virgule(3), 3, 570));
+  EXPECT_FALSE(virgule->GenreMixte());
+  EXPECT_TRUE(n.Attache(virgule, n.Nom(4, 2), 2, 45)->GenreMixte());
   // Members that carry no gender: lexical 3, semantic 2.
   Groupe v({"dort", "et", "rêve"});
   Coordonnant* verbes = v.Paire(v.Feuille({.categorie = 151, .position = 0, .nombre = 1, .personnes = 4}),
                                 v.Conjonction(1, 157), v.Feuille({.categorie = 151, .position = 2, .personnes = 4}));
   EXPECT_EQ(verbes->DonneGenreLex(), 3);
   EXPECT_EQ(verbes->DonneGenreSem(false), 2);
+  EXPECT_FALSE(verbes->GenreMixte());
 }
 
 TEST(Coordonnant, PersonneDuGroupeSelonLOrdreDesMembres) {
