@@ -545,6 +545,27 @@ TEST(Coordonnant, ListeDesNoeudsMembreParMembre) {
   EXPECT_EQ(liste[4].noeud, b);
 }
 
+TEST(Coordonnant, LienFigeVersUnDependantProprePuisDuMembreCourant) {
+  // «les A et un B», the group's «les» and B's «un» linked inside a fixed structure.
+  Groupe g({"les", "A", "et", "un", "B"});
+  SArbre* un = g.Feuille({.categorie = 53, .position = 3});
+  SArbre* b = g.Attache(g.Nom(4, 1), un, 122, 45);
+  b->liens[0].indicateurs |= kLienFige;
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  SArbre* les = g.Feuille({.categorie = 53, .position = 0});
+  auto* groupe = static_cast<Coordonnant*>(g.Attache(ab, les, 122, 510));
+  for (int i = 0; i < groupe->nbLiens; ++i) groupe->liens[i].indicateurs |= kLienFige;
+  EXPECT_TRUE(groupe->EstLienFigeVers(les));
+  EXPECT_FALSE(groupe->EstLienFigeVers(b));  // a member link is not a dependant's
+  EXPECT_FALSE(groupe->EstLienFigeVers(un));
+  std::vector<int> vus;
+  groupe->VisiteMembres([&](SArbre*, bool) {
+    vus.push_back(groupe->EstLienFigeVers(les) + 2 * groupe->EstLienFigeOuMarqueVers(un));
+    return true;
+  });
+  EXPECT_EQ(vus, (std::vector<int>{1, 3}));
+}
+
 TEST(Coordonnant, TexteDesLexiesEtVariationDesMembres) {
   Groupe g({"A", ",", "B", "et", "C"});
   auto nom = [&](int position, const char* forme, std::uint8_t genre) {
