@@ -184,6 +184,46 @@ SArbre* Coordonnant::Copie(ContexteAnalyse* c, Tas* tas) const {
   return new (tas) Coordonnant(c, *this, tas, true, false);
 }
 
+SArbre* Coordonnant::CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier) {
+  if (sansDernier && NbMembres <= 1) return nullptr;
+  if (!sansDernier && IndiceMembreCourant != -1) return SArbre::CopieSansLiens(mots, tas, false);
+  auto* copie = new (tas) Coordonnant(nullptr, *this, tas, false, true);
+  copie->NbMembres = static_cast<std::uint16_t>(NbMembres - (sansDernier ? 1 : 0));
+  copie->coocs = nullptr;
+  copie->arbresLies = nullptr;
+  copie->attributs = nullptr;
+  copie->codes &= ~(kDetermine | kFormeComposee);
+  copie->MetsCategorie(510);
+  copie->GenreCoordination = 1;
+  copie->IndiceMembreCourant = -1;
+  copie->GenresCoordonnants = 0;
+  copie->DrapeauxCoordination &= static_cast<std::uint16_t>(~(CoordCoocsPropres | CoordNombreSemConnu));
+  copie->TraitsMembres = CopieTraitsMembres(TraitsMembres, copie->NbMembres, copie->NbMembres, tas);
+  copie->CoocsMembres = nullptr;
+  // Members only: each copied whole (a nested coordination keeps all its members).
+  copie->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * copie->NbMembres));
+  int n = 0;
+  for (int i = 0; i < nbLiens && n < copie->NbMembres; ++i) {
+    if (liens[i].relation != 2) continue;
+    copie->liens[n] = liens[i];
+    copie->liens[n++].dependant = liens[i].dependant->CopieSansLiens(mots, tas, false);
+  }
+  copie->nbLiens = static_cast<std::uint8_t>(n);
+  copie->MembreCourant = n ? copie->liens[n - 1].dependant : nullptr;
+  copie->mot = copie->MembreCourant ? copie->MembreCourant->mot : nullptr;
+  copie->traits = TraitsGroupe;
+  return copie;
+}
+
+bool Coordonnant::GenreMixte() {
+  if (IndiceMembreCourant != -1) return false;
+  std::uint8_t genres = 3;
+  return !IterMembresRec([&](SArbre* membre) {
+    if (const std::uint8_t g = membre->DonneGenreLex()) genres &= g;
+    return genres != 0;
+  });
+}
+
 void Coordonnant::CopieChamps(const Coordonnant& o) {
   static_cast<SArbre&>(*this) = static_cast<const SArbre&>(o);
   TraitsMembres = o.TraitsMembres;

@@ -245,6 +245,14 @@ class Coordonnant : public SArbre {
   kdt::ChaineN& DonneChaineLexie(kdt::ChaineN& sortie) override;
 
   SArbre* Copie(ContexteAnalyse* contexte, Tas* tas) const override;
+  // In member view the plain copy of the member; else a coordination of
+  // copies of the members (without the last with `sansDernier`), in group
+  // view, no coordinator, own dependant or co-occurrence state.
+  SArbre* CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier = false) override;
+  // The coordination's record, then each member's records with the
+  // coordination's head and relation, then the own dependants'.
+  void ListeNoeuds(std::vector<NoeudListe>& liste, const void* donnee, SArbre* tete, std::uint16_t relation,
+                   std::uint16_t relationTete, const TraitsLexicaux& masque) override;
   // The members' and coordinators' own nodes carry their words: only the
   // links are walked (and the coordination's co-occurrence state copied and
   // given back).
@@ -282,6 +290,9 @@ class Coordonnant : public SArbre {
   std::uint8_t DonneNombreSem(bool force) override;
   std::uint8_t DonnePersonne() override;
   std::uint8_t DonneTraitsVerbaux() override;
+  // Outside a visit: two members (nested ones entered) have no gender in
+  // common («le frère et la sœur»); false during a visit.
+  bool GenreMixte() override;
   // Setters passed on to each member (a visit); MetsNombreSem caches.
   void MetsGenreLex(std::uint8_t genre) override;
   void MetsGenreSem(std::uint8_t genre) override;

@@ -91,7 +91,9 @@ bool SArbre::InterrogePhraseAuDebut() {
   return p && p->EstPositionEntreGuillemets(mot->DonneDebut());
 }
 
-bool SArbre::EstTypePhrase4(ContexteAnalyse* c) { return c && c->analyseur && c->analyseur->EtatPhraseEst4(); }
+bool SArbre::EstExempteFinsDePhrase(ContexteAnalyse* c, Maman*, bool) {
+  return c && c->analyseur && c->analyseur->EtatPhraseEst4();
+}
 
 bool SArbre::CommenceParMajuscule() { return mot && mot->CommenceParMajuscule(); }
 
@@ -225,7 +227,7 @@ bool SArbre::EvalueFinDePhrase(EtatFinsDePhrase& e, Maman*, bool) {
 }
 
 void SArbre::VerifieFinsDePhrase(ContexteAnalyse* c, Maman* racine, bool enregistrement) {
-  if (EstTypePhrase4(c)) return;
+  if (EstExempteFinsDePhrase(c, racine, enregistrement)) return;
   EtatFinsDePhrase e;
   e.contexte = c;
   Analyseur* a = AnalyseurDe(e);

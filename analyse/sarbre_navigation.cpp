@@ -460,8 +460,15 @@ bool UnLienAvec(SArbre* n, std::uint32_t masque) {
   return false;
 }
 
+// A coordination looks among its own links (not the members') first; then,
+// during a visit, among the current member's; outside a visit, nowhere else.
 bool LienVersAvec(SArbre* n, const SArbre* vers, std::uint32_t masque) {
   SArbre* p = n->DonneNoeudPorteur();
+  if (p != n || n->EstCoordination()) {
+    for (int i = 0; i < n->nbLiens; ++i)
+      if (n->liens[i].relation != 2 && n->liens[i].dependant == vers) return n->liens[i].indicateurs & masque;
+    if (p == n) return false;
+  }
   for (int i = 0; i < p->nbLiens; ++i)
     if (p->liens[i].dependant == vers) return p->liens[i].indicateurs & masque;
   return false;

@@ -38,13 +38,14 @@ void SArbre::AjouteAntecedents(ContexteAnalyse* c, Liste<Antecedent>* liste, Mam
 
 // ---- Copies and word positions ----------------------------------------------------------------------
 
-SArbre* SArbre::CopieSansLiens(Liste<Mot>* mots, Tas* tas) {
+SArbre* SArbre::CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool) {
   auto* copie = new (tas) SArbre(nullptr, *this, tas, false, true);
   copie->liens = nullptr;
   copie->nbLiens = 0;
   copie->coocs = nullptr;
   copie->arbresLies = nullptr;
   copie->attributs = nullptr;
+  copie->codes &= ~(kDetermine | kFormeComposee);
   copie->MetsCategorie(510);
   if (mot) {
     copie->mot = mot->Clone(nullptr, 2);

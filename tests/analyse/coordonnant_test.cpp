@@ -249,24 +249,37 @@ TEST(Coordonnant, DeuxCoordinationsEssaientToutesLesPaires) {
 TEST(Coordonnant, GenreEtNombreDuGroupe) {
   struct Cas {
     std::uint8_t genreA, genreB, genreLex, genreSem;
+    bool mixte;
   };
-  for (const Cas& cas : {Cas{1, 2, 1, 1}, Cas{2, 2, 2, 2}, Cas{2, 3, 3, 3}, Cas{3, 1, 1, 1}}) {
+  for (const Cas& cas : {Cas{1, 2, 1, 1, true}, Cas{2, 2, 2, 2, false}, Cas{2, 3, 3, 3, false},
+                         Cas{3, 1, 1, 1, false}}) {
     Groupe g({"A", "et", "B"});
     Coordonnant* c = g.Paire(g.Nom(0, cas.genreA), g.Conjonction(1, 157), g.Nom(2, cas.genreB));
     EXPECT_EQ(c->DonneGenreLex(), cas.genreLex) << int(cas.genreA) << int(cas.genreB);
     EXPECT_EQ(c->DonneGenreSem(false), cas.genreSem) << int(cas.genreA) << int(cas.genreB);
     EXPECT_EQ(c->DonneNombreLex(), 2);
+    EXPECT_EQ(c->GenreMixte(), cas.mixte) << int(cas.genreA) << int(cas.genreB);
     // In a visit, the member answers.
     std::vector<std::uint8_t> genres;
-    c->VisiteMembres([&](SArbre*, bool) { return genres.push_back(c->DonneGenreLex()), true; });
+    c->VisiteMembres([&](SArbre*, bool) {
+      EXPECT_FALSE(c->GenreMixte());
+      return genres.push_back(c->DonneGenreLex()), true;
+    });
     EXPECT_EQ(genres, (std::vector<std::uint8_t>{cas.genreA, cas.genreB}));
   }
+  // A nested member is entered: «A et B, C» with C of the other gender.
+  Groupe n({"A", "et", "B", ",", "C"});
+  Coordonnant* ab = n.Paire(n.Nom(0, 1), n.Conjonction(1, 157), n.Nom(2, 1));
+  auto* virgule = static_cast<Coordonnant*>(n.Attache(ab, n.Virgule(3), 3, 570));
+  EXPECT_FALSE(virgule->GenreMixte());
+  EXPECT_TRUE(n.Attache(virgule, n.Nom(4, 2), 2, 45)->GenreMixte());
   // Members that carry no gender: lexical 3, semantic 2.
   Groupe v({"dort", "et", "rêve"});
   Coordonnant* verbes = v.Paire(v.Feuille({.categorie = 151, .position = 0, .nombre = 1, .personnes = 4}),
                                 v.Conjonction(1, 157), v.Feuille({.categorie = 151, .position = 2, .personnes = 4}));
   EXPECT_EQ(verbes->DonneGenreLex(), 3);
   EXPECT_EQ(verbes->DonneGenreSem(false), 2);
+  EXPECT_FALSE(verbes->GenreMixte());
 }
 
 TEST(Coordonnant, PersonneDuGroupeSelonLOrdreDesMembres) {
@@ -456,6 +469,101 @@ TEST(Coordonnant, LesRecherchesEnVisiteVoientLesDependantsDuGroupeDAbord) {
     return true;
   });
   EXPECT_EQ(determinants, (std::vector<SArbre*>{nullptr, un}));
+}
+
+TEST(Coordonnant, CopieSansLiensDesMembres) {
+  Groupe g({"A", "et", "B", ",", "C"});
+  SArbre* a = g.Nom(0, 1);
+  SArbre* b = g.Nom(2, 2);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(1, 157), b);
+  Liste<Mot> mots;
+  auto* copie = static_cast<Coordonnant*>(ab->CopieSansLiens(&mots, &g.tas));
+  ASSERT_TRUE(copie && copie->EstCoordination());
+  EXPECT_EQ(copie->NbMembres, 2);
+  ASSERT_EQ(copie->nbLiens, 2);  // the coordinator left out
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(copie->liens[i].relation, 2);
+    EXPECT_EQ(copie->liens[i].dependant->DonneCategorie(), 510);
+    EXPECT_EQ(copie->liens[i].dependant->nbLiens, 0);
+  }
+  EXPECT_NE(copie->liens[0].dependant, a);
+  EXPECT_EQ(copie->liens[1].dependant->mot, mots.DonneNieme(1));
+  EXPECT_EQ(copie->mot, copie->MembreCourant->mot);
+  EXPECT_EQ(copie->MembreCourant, copie->liens[1].dependant);
+  EXPECT_EQ(copie->DonneCategorie(), 510);
+  EXPECT_EQ(copie->IndiceMembreCourant, -1);
+  EXPECT_EQ(copie->coocs, nullptr);
+  EXPECT_EQ(copie->DonneGenreLex(), ab->DonneGenreLex());
+  // Without the last member: «A» alone, then nothing from a one-member group.
+  auto* sansB = static_cast<Coordonnant*>(ab->CopieSansLiens(&mots, &g.tas, true));
+  ASSERT_TRUE(sansB);
+  EXPECT_EQ(sansB->NbMembres, 1);
+  ASSERT_EQ(sansB->nbLiens, 1);
+  EXPECT_EQ(sansB->mot->DonneDebut(), a->mot->DonneDebut());
+  EXPECT_EQ(sansB->DonneGenreLex(), 1);
+  EXPECT_EQ(sansB->CopieSansLiens(&mots, &g.tas, true), nullptr);
+  // A nested member is copied whole.
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(virgule, g.Nom(4, 1), 2, 45));
+  auto* imbrique = static_cast<Coordonnant*>(abc->CopieSansLiens(&mots, &g.tas, true));
+  ASSERT_TRUE(imbrique && imbrique->nbLiens == 1);
+  SArbre* premier = imbrique->liens[0].dependant;
+  ASSERT_TRUE(premier->EstCoordination());
+  EXPECT_EQ(static_cast<Coordonnant*>(premier)->NbMembres, 2);
+  // In member view, the plain copy of the visited member.
+  SArbre* vue = nullptr;
+  ab->VisiteMembres([&](SArbre*, bool) { return vue = ab->CopieSansLiens(&mots, &g.tas), false; });
+  ASSERT_TRUE(vue);
+  EXPECT_FALSE(vue->EstCoordination());
+  EXPECT_EQ(vue->mot->DonneDebut(), a->mot->DonneDebut());
+  for (int i = 0; i < mots.DonneNombre(); ++i) delete mots.DonneNieme(i);
+}
+
+TEST(Coordonnant, ListeDesNoeudsMembreParMembre) {
+  // «le A et B»: the group, then each member under the group's head, each
+  // followed by its dependants.
+  Groupe g({"le", "A", "et", "B", "x"});
+  SArbre* le = g.Feuille({.categorie = 53, .position = 0});
+  SArbre* a = g.Attache(g.Nom(1, 1), le, 122, 45);
+  SArbre* et = g.Conjonction(2, 157);
+  SArbre* b = g.Nom(3, 1);
+  Coordonnant* ab = g.Paire(a, et, b);
+  SArbre* tete = g.Nom(4, 1);
+  std::vector<NoeudListe> liste;
+  ab->ListeNoeuds(liste, nullptr, tete, 295, 7, TraitsLexicaux{});
+  ASSERT_EQ(liste.size(), 5u);
+  EXPECT_EQ(liste[0].noeud, ab);
+  EXPECT_EQ(liste[1].noeud, a);
+  EXPECT_EQ(liste[1].tete, tete);
+  EXPECT_EQ(liste[1].relation, 2);
+  EXPECT_EQ(liste[1].relationTete, 7);
+  EXPECT_EQ(liste[2].noeud, le);
+  EXPECT_EQ(liste[2].tete, a);
+  EXPECT_EQ(liste[3].noeud, et);
+  EXPECT_EQ(liste[3].tete, ab);
+  EXPECT_EQ(liste[3].relationTete, 295);
+  EXPECT_EQ(liste[4].noeud, b);
+}
+
+TEST(Coordonnant, LienFigeVersUnDependantProprePuisDuMembreCourant) {
+  // «les A et un B», the group's «les» and B's «un» linked inside a fixed structure.
+  Groupe g({"les", "A", "et", "un", "B"});
+  SArbre* un = g.Feuille({.categorie = 53, .position = 3});
+  SArbre* b = g.Attache(g.Nom(4, 1), un, 122, 45);
+  b->liens[0].indicateurs |= kLienFige;
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  SArbre* les = g.Feuille({.categorie = 53, .position = 0});
+  auto* groupe = static_cast<Coordonnant*>(g.Attache(ab, les, 122, 510));
+  for (int i = 0; i < groupe->nbLiens; ++i) groupe->liens[i].indicateurs |= kLienFige;
+  EXPECT_TRUE(groupe->EstLienFigeVers(les));
+  EXPECT_FALSE(groupe->EstLienFigeVers(b));  // a member link is not a dependant's
+  EXPECT_FALSE(groupe->EstLienFigeVers(un));
+  std::vector<int> vus;
+  groupe->VisiteMembres([&](SArbre*, bool) {
+    vus.push_back(groupe->EstLienFigeVers(les) + 2 * groupe->EstLienFigeOuMarqueVers(un));
+    return true;
+  });
+  EXPECT_EQ(vus, (std::vector<int>{1, 3}));
 }
 
 TEST(Coordonnant, TexteDesLexiesEtVariationDesMembres) {
