@@ -234,9 +234,9 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   if (erreur) *erreur = faux;
   if (accord) *accord = !faux;
   if (!faux || !signale || !complet) return;
-  // A plural collective whose complement is singular («des tonnes de sable»):
+  // A plural collective whose complement is singular («des quantités de sable»):
   // the message names the collective against its complement.
-  SArbre* complement = t.nombreDuVerbe == 2 && EstCollectifPluriel(sujet) ? sujet->DonneDependantDroite(92) : nullptr;
+  SArbre* complement = (t.nombreDuVerbe == 2 && EstCollectifPluriel(sujet)) ? sujet->DonneDependantDroite(92) : nullptr;
   if (complement && complement->DonneNombreLex() == 1) {
     conjugue->SignaleAccordCollectifPluriel(sujet);
     return;
