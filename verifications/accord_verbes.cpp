@@ -33,13 +33,29 @@ std::uint8_t OuLesDeux(std::uint8_t v) { return v == 0 ? 3 : v; }
 bool CategorieMot(const SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
 bool EstUnSeulBit(std::uint8_t v) { return v == 1 || v == 2 || v == 4; }
 
+bool EstCollectif(SArbre* n) { return n->ATrait(1421) || n->ATrait(1166); }
+
+// A collective noun in the plural («des milliers de personnes»): the verb is
+// plural whether it agrees with the collective or with its complement.
+bool EstCollectifPluriel(SArbre* n) {
+  return EstCollectif(n) && n->mot->DonneCategorie() == 45 && n->DonneNombreLex() == 2;
+}
+
+// «le nombre de touristes» names a figure, not the tourists: singular.
+bool EstLeNombreDe(SArbre* n) {
+  if (!n->mot->EstMotFixe(MotFixeNombre) || n->DonneNombreLex() != 1) return false;
+  SArbre* det = n->DonneDependantGauche(122);
+  return det && det->mot && det->mot->EstMotFixe(MotFixeLeDet) && !n->DonneDependantGauche(151);
+}
+
 // The subject's number is in doubt: a collective or a quantity with its
-// complement («la foule des curieux», «beaucoup de gens»).
+// complement («la foule des curieux»). A determiner of quantity before a
+// plural noun leaves the noun's number («peu de gens»).
 bool EstSujetDeQuantite(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
-  if (c == 114 || c == 118 || n->ATrait(1421) || n->ATrait(1166)) return true;
+  if (c == 114 || c == 118 || EstCollectif(n)) return true;
   SArbre* det = n->DonneDependantGauche(122);
-  return det && det->mot && det->mot->DonneCategorie() == 55;
+  return det && det->mot && det->mot->DonneCategorie() == 55 && n->DonneNombreLex() != 2;
 }
 
 TraitsImposes DeLaCoordination(SArbre* n) {
@@ -116,6 +132,10 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
   // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show.
   if (c == 120 || c == 121 || c == 122) return t;
+  if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
+    t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
+    return t;
+  }
   if (EstSujetDeQuantite(n)) return t;
   t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());
   if (c != 133 && c != 134) t.genre = OuLesDeux(n->DonneGenreLex());
@@ -214,6 +234,13 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   if (erreur) *erreur = faux;
   if (accord) *accord = !faux;
   if (!faux || !signale || !complet) return;
+  // A plural collective whose complement is singular («des quantités de sable»):
+  // the message names the collective against its complement.
+  SArbre* complement = (t.nombreDuVerbe == 2 && EstCollectifPluriel(sujet)) ? sujet->DonneDependantDroite(92) : nullptr;
+  if (complement && complement->DonneNombreLex() == 1) {
+    conjugue->SignaleAccordCollectifPluriel(sujet);
+    return;
+  }
   Maman relation{lien, conjugue, static_cast<std::uint16_t>(conjugue == verbe ? 0 : 52), 0, 0};
   conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0,
                              nullptr, &relation);
@@ -310,7 +337,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // first one); a member that may be a participle, on a lowered tree, is in
   // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb, on a
   // lowered tree. «être» is no such noun: its copula without an attribute
-  // («est sur la table») is what lowers the tree, not the noun «est».
+  // («est sur la table») is what lowers the tree, not the noun «est»; nor
+  // is an auxiliary before its participle («a manifesté»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -318,7 +346,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
-  } else if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
+  } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 128) {
     return;
   }

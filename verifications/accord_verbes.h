@@ -46,7 +46,9 @@ void VerifieAccordSujetVerbe(ContexteAnalyse* contexte, SArbre* sujet, Maman* li
 // singular, 2 plural, 3 either; person 1, 2 or 4 (0: several or none).
 // «je», «tu», «nous» and «vous» follow the user's pronoun settings (their
 // verb's number does not), «on» and the demonstrative and indefinite
-// pronouns impose no gender.
+// pronouns impose no gender. A singular collective or quantity leaves the
+// number open («la majorité des votants»), a plural one imposes the plural
+// and «le nombre de» the singular, neither a gender.
 struct TraitsImposes {
   std::uint8_t genre = 3;
   std::uint8_t nombre = 3;

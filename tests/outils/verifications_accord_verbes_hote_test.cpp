@@ -55,6 +55,18 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Tu mange trop vite.", "AccordVerbeAvecSujet_P2Sing", 3, 8, "manges", "Tu manges trop vite."},
       {"Vous mangeons bien.", "AccordVerbeAvecSujet_P2Plur", 5, 13, "mangez", "Vous mangez bien."},
       {"Toi et moi partent demain.", "AccordVerbeAvecSujet_P1Plur", 11, 18, "partons", "Toi et moi partons demain."},
+      // A plural collective wants a plural verb, whichever word it agrees with; a quantity
+      // determiner leaves the number of its noun; «le nombre de» names a figure.
+      {"Plusieurs milliers de personnes a manifesté dimanche.", "AccordVerbeAvecSujet_P3Plur", 32, 33, "ont",
+       "Plusieurs milliers de personnes ont manifesté dimanche."},
+      {"Des milliers de touristes visite la ville.", "AccordVerbeAvecSujet_P3Plur", 26, 32, "visitent",
+       "Des milliers de touristes visitent la ville."},
+      {"Des quantités de sable a disparu.", "AccordVerbeAvecCollectifPlurDeNSing_Pluriel", 23, 24, "ont",
+       "Des quantités de sable ont disparu."},
+      {"Peu de gens connaît la réponse.", "AccordVerbeAvecSujet_P3Plur", 12, 19, "connaissent",
+       "Peu de gens connaissent la réponse."},
+      {"Le nombre de touristes augmentent chaque année.", "AccordVerbeAvecSujet_P3Sing", 23, 33, "augmente",
+       "Le nombre de touristes augmente chaque année."},
       // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
       {"C'est Paul que tout le monde connaissent.", "AccordVerbeAvecSujet_P3Sing", 29, 40, "connaît",
        "C'est Paul que tout le monde connaît."},
@@ -149,6 +161,9 @@ TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
   v = Accords(Corrige("Les enfants sont parti."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "«partis», participe passé employé avec «être», s’accorde avec son sujet, «les enfants».");
+  v = Accords(Corrige("Des quantités de sable a disparu."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "«ont» s’accorde avec le collectif «quantités» et non avec son complément «sable».");
   v = Accords(Corrige("Elle s'est levé tôt."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "«levée» (pronominal) s’accorde avec «s’», son complément d’objet direct placé devant.");
@@ -197,6 +212,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
   for (const char* texte :
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
+        // A singular collective or quantity agrees with itself or with its complement.
+        "Une dizaine de personnes attendait.", "Une dizaine de personnes attendaient.",
+        "La majorité des votants a choisi.", "La majorité des votants ont choisi.",
+        "Un grand nombre de touristes visite la ville.", "Un grand nombre de touristes visitent la ville.",
+        "La moitié des invités sont partis.", "Peu d'eau suffit.",
         // A reflexive indirect object leaves the participle invariable.
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
         // Also when the reflexive's link is that of a pronominal construction with an object.
