@@ -169,6 +169,8 @@ TEST_F(ReglesSequencesReel, CaPourSaSurApresPreposition) {
            {"Il pense à ça mère.", 3, true},
            {"Il a perdu ça clé.", 3, false},
            {"Et avec ça madame ?", 2, false},
+           // A verb reading of the noun does not stop it there.
+           {"Elle est partie avec ça valise.", 4, true},
        }) {
     const std::vector<Proposition> p = Propositions(c.texte);
     ASSERT_TRUE(APropose(p, "Conf_Pron_Ca_D_Son", c.debut, "sa")) << c.texte;
