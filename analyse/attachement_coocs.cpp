@@ -279,7 +279,11 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   if (c != 45 || !d->mot) return false;
   if (d->mot->AAutreLectureDeCategorie(131) || EstMotFixe(d, MotFixePersonneN) || d->EstTrait1128OuTrait4012EtAutres4())
     return false;
-  if (EstMotFixe(t, MotFixeRendre) && EstMotFixe(d, MotFixeCompte) && (genre == 1 || genre == 9)) return false;
+  // «rend compte» is a locution of its own; a bare «compte» apart from the
+  // verb («ne rend pas compte») has no such reading.
+  if (EstMotFixe(t, MotFixeRendre) && EstMotFixe(d, MotFixeCompte) && (genre == 1 || genre == 9) &&
+      d->DonneDebut() == t->mot->DonneFin())
+    return false;
   if (EstMotFixe(d, MotFixePendantN) && d->DonneNombreLex() == 1) {
     if (d->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(MotFixeDurant); })) return false;
     MultipliePoids(64);

@@ -390,10 +390,19 @@ bool TesteSePourSi(Mot* m, std::uint8_t*, std::uint8_t*) {
                                     Suivant(m, EstParticipePasseOuAdjectifProbable));
 }
 
-// «ça» typed for «sa».
-bool TesteCaPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return Suivant(m, EstNomOuAdjectifFemininProbable) && !Suivant(m, EstVerbe3Sg) &&
-         !Suivant(m, EstCategAdverbeNegatifNe);
+// «ça» typed for «sa». Between a preposition and a feminine noun («avec ça
+// femme», «avec ça valise»), where the pronoun would leave the noun bare, it is
+// sure, even when the noun has a verb reading, unless the noun is one of
+// address («et avec ça madame ?»).
+bool TesteCaPourSon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!Suivant(m, EstNomOuAdjectifFemininProbable) || Suivant(m, EstCategAdverbeNegatifNe)) return false;
+  const Mot* nom = Suivant(m, EstNomProbableEtGenreBit2SaufOrigine1A5);
+  const bool sur = nom && Precedent(m, EstPrepositionSimple) && !nom->EstMotFixe(MotFixeMadame) &&
+                   !nom->EstMotFixe(MotFixeMademoiselle);
+  if (!sur) return !Suivant(m, EstVerbe3Sg);
+  *certitude = 1;
+  *confiance = 100;
+  return true;
 }
 
 // «ça» elided typed for «c'».

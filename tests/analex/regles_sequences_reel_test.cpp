@@ -155,4 +155,30 @@ TEST_F(ReglesSequencesReel, SubjonctifEtNegationSelonLaProposition) {
   }
 }
 
+// «ça» before a feminine noun is «sa» for sure only after a preposition,
+// where the pronoun would leave the noun bare; a noun of address keeps the
+// proposal uncertain.
+TEST_F(ReglesSequencesReel, CaPourSaSurApresPreposition) {
+  struct Cas {
+    std::string texte;
+    int debut;
+    bool sure;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Il était avec ça femme.", 3, true},
+           {"Il pense à ça mère.", 3, true},
+           {"Il a perdu ça clé.", 3, false},
+           {"Et avec ça madame ?", 2, false},
+           // A verb reading of the noun does not stop it there.
+           {"Elle est partie avec ça valise.", 4, true},
+       }) {
+    const std::vector<Proposition> p = Propositions(c.texte);
+    ASSERT_TRUE(APropose(p, "Conf_Pron_Ca_D_Son", c.debut, "sa")) << c.texte;
+    for (const Proposition& x : p)
+      if (x.debut == c.debut && x.forme == "sa") {
+        EXPECT_EQ(x.origine != 3, c.sure) << c.texte;
+      }
+  }
+}
+
 }  // namespace

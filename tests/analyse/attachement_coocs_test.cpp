@@ -42,6 +42,7 @@ TEST_F(CodesCooc, NomNu) {
       {avoir, Noeud("faim", 45, 2), 1, true},                                // «avoir faim»
       {avoir, Noeud("personne", 45, 2, 0, {}, MotFixePersonneN), 1, false},  // read as the pronoun
       {rendre, Noeud("compte", 45, 2, 0, {}, MotFixeCompte), 1, false},      // «rendre compte» has its own
+      {rendre, Noeud("compte", 45, 3, 0, {}, MotFixeCompte), 1, true},       // «ne rend pas compte»: none
       {avoir, Noeud("groupe", 406, 2), 1, false},                            // a noun group is not bare
       {avoir, Noeud("2", 293, 2), 1, true},
       {avoir, Noeud("x", 301, 0), 0, true},
