@@ -555,8 +555,11 @@ bool PeutIntroduireSubordonnee(SArbre* n) {
   return false;
 }
 
+// The first clause may be an imperative («Dépêche-toi, il est tard.»).
 bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* second) {
-  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && EstModeVerbalPersonnel(premier) && EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295) &&
+  const bool premierPersonnel = EstModeVerbalPersonnel(premier) || (premier->DonneTraitsVerbaux() & 8) != 0;
+  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && premierPersonnel &&
+         EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295) &&
          !PeutIntroduireSubordonnee(premier->DonneNoyauGauche());
 }
 
@@ -571,11 +574,11 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // trees alone: a refusal drops what it wrote.
   if (verbe && !dependant->TermineLaPhrase(c)) return false;
   // Departure: a statement set after another one (no incise of saying, whose
-  // subject follows its verb) needs two clauses in a personal mode, as two
-  // juxtaposed clauses do (EvalueDeuxPropositionsJuxtaposees): the first
-  // starting the sentence, not opened by a word that may introduce a
-  // subordinate clause («Quand il part, elle dort.»), the second ending it
-  // with its own subject.
+  // subject follows its verb) needs two clauses in a personal mode (the first
+  // may be an imperative), as two juxtaposed clauses do
+  // (EvalueDeuxPropositionsJuxtaposees): the first starting the sentence, not
+  // opened by a word that may introduce a subordinate clause («Quand il part,
+  // elle dort.»), the second ending it with its own subject.
   if (!dependant->DonneDependantDroite(295) && !SontEnoncesJuxtaposables(c, tete, dependant)) return false;
   if (verbe && !c->EvalueProposition(dependant, tete, true)) return false;
   const std::uint16_t cat = tete->DonneCategorie();

@@ -11,7 +11,8 @@
 //     described), at 75 % otherwise (a transitive verb used absolutely, a
 //     copula without its attribute);
 //   - a direct object (kind 1): a noun group or pronoun (t), a bare noun
-//     for the verbs of set phrases listed below, «de» +
+//     for the verbs of set phrases listed below, an interjection for a few
+//     verbs of saying («dire bonjour»), «de» +
 //     infinitive, a «que» clause, an indirect question for the verbs
 //     listed below; at 85 % for a verb that the lexicon marks with a «de»
 //     object or that takes a real subject, whose «de» group or noun group
@@ -152,6 +153,9 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",  "donner", "rendre",
                                                  "porter",   "tenir", "perdre",   "mettre", "garder",
                                                  "demander", "poser", "souhaiter"};
+// Verbs whose object may be a greeting or thanks, an interjection («dire
+// bonjour», «répondre merci», «crier bravo»).
+const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
@@ -180,6 +184,7 @@ constexpr std::uint16_t kCodeDeInfinitif = 2532;     // «de» + infinitive
 constexpr std::uint16_t kCodeAInfinitif = 2529;      // «à» + infinitive
 constexpr std::uint16_t kCodeQueProposition = 2481;  // «que» clause
 constexpr std::uint16_t kCodeInterrogation = 2619;   // indirect question
+constexpr std::uint16_t kCodeInterjection = 2621;    // an interjection
 constexpr std::uint16_t kCodeAGroupe = 2539;         // «à» + noun group, «lui»
 constexpr std::uint16_t kCodeANom = 2538;            // «à» + noun
 constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «en»
@@ -259,6 +264,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
+  if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);

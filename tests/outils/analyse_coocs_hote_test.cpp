@@ -153,6 +153,13 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"On prendra soin de vérifier ce fichier.", "prendra", 85, "vérifier"}, true},
       {{"On prendra soin de vérifier ce fichier.", "prendra", 81, "soin"}, true},
       {{"Les archives privées posent alors problème.", "posent", 81, "problème"}, true},
+      // A greeting or thanks as object of a verb of saying.
+      {{"Il veut dire bonjour.", "dire", 81, "bonjour"}, true},
+      {{"Il a dit bonjour.", "dit", 81, "bonjour"}, true},
+      {{"Je voulais te dire bonjour.", "dire", 81, "bonjour"}, true},
+      {{"Il faut dire merci.", "dire", 81, "merci"}, true},
+      {{"On dit merci à la dame.", "dit", 81, "merci"}, true},
+      {{"Il est parti sans dire bonjour.", "dire", 81, "bonjour"}, true},
       // «il y a»: «y» without logical function, the real subject; no real
       // subject for «avoir» without «y», nor for a verb without «il».
       {{"Il y a trois fichiers.", "a", 286, "y"}, true},

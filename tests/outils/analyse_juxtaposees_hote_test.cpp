@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: two clauses joined by a
 // comma alone parse whole, the second one set after the first verb
-// (relation 180), two clauses joined by a semicolon are two segments that
+// (relation 180), an imperative one among them, two clauses joined by a semicolon are two segments that
 // each parse whole, and a subordinate clause opening the sentence is not read
 // as a clause of its own.
 #include <gtest/gtest.h>
@@ -31,6 +31,10 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Il pleut, j'y vais.", "pleut", "vais"},
       {"Il pleut, je n'en veux plus.", "pleut", "veux"},
       {"Je ne sais pas, je vais voir.", "sais", "vais"},
+      // An imperative with its pronoun before the second clause.
+      {"Dépêche-toi, il est tard.", "Dépêche", "est"},
+      {"Allez-y, je vous suis.", "Allez", "suis"},
+      {"Tais-toi, tu vas le réveiller.", "Tais", "vas"},
   };
   std::vector<std::string> phrases;
   for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);
