@@ -199,24 +199,35 @@ bool EstSymboleSeul(const kdt::ChaineN& t) {
 namespace {
 
 // The readings of a token's shape when it cannot begin a proper noun: an
-// adverb and a noun in -ment, a guessed first-group verb, or a noun and an
-// adjective (the caller reads lone characters).
+// adverb and a noun in -ment, or a guessed verb (with the noun and adjective
+// of the guess) or else a noun and an adjective, each with the weaker
+// lower-case proper noun (the caller reads lone characters).
 void PresumeSelonForme(Analex& a, const kdt::ChaineN& t, int p, int fin) {
   if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
     a.CreeLecturePresumee(t, p, fin, 35, 102, false, true);
     a.CreeLecturePresumee(t, p, fin, 45, 64, false, true);
-  } else if (!a.AjouteLecturesVerbeDevine(t, p, fin)) {
+  } else if (a.AjouteLecturesVerbeDevine(t, p, fin)) {
+    PresumeNomPropreMinuscule(a, t, p, fin);
+  } else {
     PresumeNomAdjectifOuNomPropre(a, t, p, fin);
   }
 }
 
 }  // namespace
 
+void PresumeNomPropreMinuscule(Analex& a, const kdt::ChaineN& t, int debut, int fin) {
+  // A word with a capital has its own proper-noun readings; an accented
+  // letter («réimportables») makes a French word, not a command name.
+  const std::u16string_view v = t.Vue();
+  if (!v.empty() &&
+      std::none_of(v.begin(), v.end(), [](char16_t c) { return c > 0x7F || kdt::UniCaractere::EstMajuscule(c); }))
+    a.CreeLecturePresumee(t, debut, fin, 68, 64, false, true);
+}
+
 void PresumeNomAdjectifOuNomPropre(Analex& a, const kdt::ChaineN& t, int debut, int fin) {
   a.CreeLecturePresumee(t, debut, fin, 45, 102, false, true);
   a.CreeLecturePresumee(t, debut, fin, 51, 102, false, true);
-  // A word in capitals has its proper-noun reading already.
-  if (!t.EstVide() && !kdt::UniCaractere::EstMajuscule(t[0])) a.CreeLecturePresumee(t, debut, fin, 68, 64, false, true);
+  PresumeNomPropreMinuscule(a, t, debut, fin);
 }
 
 void Analex::AjouteLectureNomPropreAPosition(int p) {
@@ -481,8 +492,19 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
   if (DoitPresumerNomPropre(*this, p, chercher, connu2, recherchePhonetique_)) {
     if (info) info->jetonCourt = 0;
     AjouteLectureNomPropreAPosition(p);
-  } else if (court && DoitRelancerRechercheJeton(*this, p, connu2, correctionLecturesDouteuses_)) {
-    RechercheMotsDuJeton(p, true);
+  } else {
+    // A sentence opened by a lower-case word known only through
+    // respellings («buildd» read as «build») is likely opened by a command
+    // name: the word keeps the weaker proper noun of an unknown word.
+    if (!connu && connu2 && !force && !recherchePhonetique_ && DonneJetonAvecLettrePrecedent(*this, p) < 0) {
+      int fin = p + 1;
+      while (fin < finSegment_ && phrase_->EstJetonExtra(fin)) ++fin;
+      PresumeNomPropreMinuscule(*this,
+                                texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
+                                                         static_cast<std::size_t>(DonneLgJeton(p))),
+                                p, fin);
+    }
+    if (court && DoitRelancerRechercheJeton(*this, p, connu2, correctionLecturesDouteuses_)) RechercheMotsDuJeton(p, true);
   }
   termine();
 }

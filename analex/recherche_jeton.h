@@ -49,3 +49,5 @@ void AjouteLecturesPresumeesJeton(Analex& analex, int position);
 // word is often a command or product name («dpkg gère les paquets») that
 // stands as a subject or an object without a determiner.
 void PresumeNomAdjectifOuNomPropre(Analex& analex, const kdt::ChaineN& texte, int debut, int fin);
+// The weaker proper noun alone, for a text in plain ASCII without a capital.
+void PresumeNomPropreMinuscule(Analex& analex, const kdt::ChaineN& texte, int debut, int fin);

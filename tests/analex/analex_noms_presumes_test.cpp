@@ -131,7 +131,8 @@ TEST(AnalexNomsPresumes, NomPropreConfirmeParLaPhrase) {
 
 // On the French dictionary built from the lexicon: an unknown verb form gets
 // a presumed verb per ending that fits, each with its morphology, and the
-// noun and adjective weights of the first.
+// noun and adjective weights of the first, and the weaker proper noun of a
+// lower-case unknown word.
 TEST_F(AnalexDicoReel, VerbePresumeSelonSaTerminaison) {
   struct Lecture {
     int categorie;
@@ -149,10 +150,12 @@ TEST_F(AnalexDicoReel, VerbePresumeSelonSaTerminaison) {
            Cas{"ils googlent",
                {{45, "googlent", 0, 0, 0, 3, 108},
                 {51, "googlent", 0, 0, 0, 3, 128},
+                {68, "googlent", 0, 0, 0, 3, 64},
                 {151, "googlenir", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44},
                 {151, "googler", kIndSubj, kTempsPresent, kPersonne3, kPluriel, 96}}},
            Cas{"elles zorglubaient",
-               {{151, "zorglubaienir", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44},
+               {{68, "zorglubaient", 0, 0, 0, 3, 64},
+                {151, "zorglubaienir", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44},
                 {151, "zorglubaier", kIndSubj, kTempsPresent, kPersonne3, kPluriel, 96},
                 {151, "zorgluber", kModeIndicatif, kTempsImparfait, kPersonne3, kPluriel, 128}}},
        }) {

@@ -35,8 +35,11 @@ TEST(AnalexPasseRecherche, MotsAvecSoulignes) {
     int position;
     std::vector<std::pair<int, int>> noms;
   };
+  // «fichier», unknown here, gets only the weaker proper noun of a
+  // lower-case word, over itself.
   for (const Cas& c : {Cas{"les mon_fichier", 1, {{1, 4}}}, Cas{"les mon_beau_fichier", 1, {{1, 6}}},
-                       Cas{"les _fichier", 1, {}}, Cas{"les _fichier", 2, {}}, Cas{"les fichier_2", 1, {{1, 4}}}}) {
+                       Cas{"les _fichier", 1, {}}, Cas{"les _fichier", 2, {{2, 3}}},
+                       Cas{"les fichier_2", 1, {{1, 4}}}}) {
     AnalyseTest a(dico.contexte, c.texte);
     ASSERT_EQ(a.Analyse(), 0) << c.texte;
     EXPECT_EQ(NomsPropres(a, c.position), c.noms) << c.texte;

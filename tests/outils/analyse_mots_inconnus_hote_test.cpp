@@ -16,6 +16,12 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"noauto désactive le montage automatique.", "désactive", 295, "noauto"},
       {"Il utilise dpkg.", "utilise", 81, "dpkg"},
       {"Il installe debclean.", "installe", 81, "debclean"},
+      // Shaped like a verb form («ldapvir», «uupdater»), or respelt into a
+      // dictionary word at the start of the sentence («buildd», «build»).
+      {"Attention : ldapvi est un outil très puissant.", "est", 295, "ldapvi"},
+      {"Il lance ldapvi.", "lance", 81, "ldapvi"},
+      {"uupdate crée une nouvelle révision du paquet.", "crée", 295, "uupdate"},
+      {"buildd est l'abréviation de build daemon.", "est", 295, "buildd"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }

@@ -439,6 +439,10 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       // The determiner settles the number of a correction the spelling leaves open.
       {"Il aime les écolle.", "écolle", "Ortho_General", "écoles"},
       {"Il parle avec sa mére.", "mére", "Ortho_Accent", "mère"},
+      // A misspelling keeps its respelling over the presumed name of an unknown word.
+      {"La mainson est belle.", "mainson", "Ortho_General", "maison"},
+      {"Je vais à la mainson.", "mainson", "Ortho_General", "maison"},
+      {"Il faut l'apeller demain.", "apeller", "Ortho_General", "appeler"},
       // Readings proposed by the word-sequence rules, read from the fixed-word cache.
       {"Je suis allé a Paris.", "a", "Conf_V_Avoir_MotPrepA", "à"},
       {"Il viendra, bien sur.", "bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"},
