@@ -667,6 +667,26 @@ void Analex::MarqueSujetInverse(Mot* m) {
   if (phrase_) m->MetsEspaceApres(std::min(phrase_->DonneNbBlancsOrig(q), 3), phrase_->DonneTypeEspaceOrig(q));
 }
 
+namespace {
+
+// «á» and «ú» typed for the French «à» and «ù» (the acute key for the grave
+// one: «á», «oú»), every other letter as in the form: a French word typed
+// with a slip, not a foreign one.
+bool EstAiguPourGrave(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
+  if (tape.Longueur() != forme.Longueur()) return false;
+  bool glissement = false;
+  for (std::size_t i = 0; i < tape.Longueur(); ++i) {
+    const char16_t t = kdt::UniCaractere::Minuscule(tape[i]), f = kdt::UniCaractere::Minuscule(forme[i]);
+    if ((t == u'\u00E1' && f == u'\u00E0') || (t == u'\u00FA' && f == u'\u00F9'))
+      glissement = true;
+    else if (t != f)
+      return false;
+  }
+  return glissement;
+}
+
+}  // namespace
+
 bool Analex::ValideNouveauMot(Mot* m) {
   if (!m) return false;
   bool refuse = false;
@@ -675,7 +695,8 @@ bool Analex::ValideNouveauMot(Mot* m) {
     kdt::ChaineN forme = m->DonneChaine(), tape = m->DonneChaineTexte();
     forme.EnleveCarNonAlpha();
     tape.EnleveCarNonAlpha();
-    refuse = chaineling::ContientCaractereSpecial(tape) && chaineling::ContientJusteDesLettres(forme);
+    refuse = chaineling::ContientCaractereSpecial(tape) && chaineling::ContientJusteDesLettres(forme) &&
+             !EstAiguPourGrave(tape, forme);
   }
   if (refuse || RejetteEnModeMot1(m) || EstLectureDuTEuphonique(m)) {
     delete m;

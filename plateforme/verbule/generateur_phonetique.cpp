@@ -293,7 +293,9 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
 const std::map<char16_t, std::vector<u16string_view>>& Graphemes() {
   static const std::map<char16_t, std::vector<u16string_view>> table = {
       {u'a', {u"a", u"à", u"â"}},
-      {u'e', {u"é", u"er", u"ez", u"ai", u"et"}},
+      // An «é» is often typed for the open vowel (trés, probléme, aprés):
+      // its spellings also give those of è and ê, last.
+      {u'e', {u"é", u"er", u"ez", u"ai", u"et", u"è", u"ê"}},
       {u'E', {u"è", u"ê", u"e", u"ai", u"ei", u"aî"}},
       {u'i', {u"i", u"y", u"î", u"ï"}},
       {u'o', {u"o", u"au", u"eau", u"ô"}},

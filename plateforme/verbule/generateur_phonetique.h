@@ -13,7 +13,8 @@
 // «er» and «ez» at the end read e. A spelling read two ways gives a second
 // key: a final «-ien» also read as «-ienne» (E n), a final «-ent» after a
 // consonant also read silent (verb ending).
-// Back, each phoneme is written with each of its graphemes, and a silent end
+// Back, each phoneme is written with each of its graphemes (é also with è
+// and ê, so often typed for them), and a silent end
 // («s», «t», «x», «d», «e», «es», «ent») may follow; spellings are grown
 // only while they stay within the given edit distance of a model text.
 #pragma once

@@ -413,6 +413,10 @@ TEST(ValideNouveauMot, FiltresDuMotIsole) {
   const Cas cas[] = {
       {"correction of foreign letters", "nino", "niño", 1, 0x4, false, 9, false},
       {"correction of French letters", "nino", "ninô", 1, 0x4, false, 9, true},
+      {"acute typed for the grave", "où", "oú", 1, 0x4, false, 9, true},
+      {"acute typed for the grave, capital", "à", "Á", 1, 0x4, false, 9, true},
+      {"acute over another letter", "ou", "oú", 1, 0x4, false, 9, false},
+      {"acute for the grave beside a foreign letter", "pinà", "piñá", 2, 0x4, false, 9, false},
       {"no usage list, kind 3", "chat", "chat", 0, 0, false, 3, false},
       {"no usage list, kind 9", "chat", "chat", 0, 0, false, 9, true},
       {"usage list 0x2000000, kind 3", "chat", "chat", 0, 0x2000000, false, 3, true},

@@ -258,6 +258,9 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
       {"Je vien demain matin.", 1, "vienne", "Ortho_General"},
       {"Nous chantont ensemble.", 1, "chantons", "Conjug_1rePP_Ons"},
       {"Il va à l'e´cole.", 4, "école", "Ortho_General"},
+      {"C'est trés bien.", 2, "très", "Ortho_Accent"},
+      {"Je ne sais pas oú il est.", 4, "où", "Ortho_Accent"},
+      {"Il va á Paris demain.", 2, "à", "Ortho_Accent"},
       {"Un discours antiprogrès.", 2, "antiprogrès", "Ortho_MotInconnuPrefixe"},
   };
   for (const Cas& c : cas) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "verbule/generateur_phonetique.h"
@@ -42,11 +43,16 @@ TEST(GenerateurPhonetique, MotsQuiSonnentPareilOntLaMemeCle) {
 
 TEST(GenerateurPhonetique, GraphiesDUneCleProchesDuTexte) {
   const rdicophon::GenerateurPhonetiqueFR g;
-  std::vector<std::string> graphies;
-  for (const auto& [score, cle] : g.Genere(nullptr, ChaineN("vien"), 2))
-    for (const ChaineN& t : g.Graphies(cle, ChaineN("vien"), 2, 64)) graphies.push_back(kdt::Utf16VersUtf8(t.U16()));
-  for (const char* attendu : {"viens", "vient", "vienne"})
-    EXPECT_NE(std::find(graphies.begin(), graphies.end(), attendu), graphies.end()) << attendu;
+  // An «é» typed for «è» or «ê» sounds like it.
+  const std::pair<const char*, std::vector<const char*>> cas[] = {
+      {"vien", {"viens", "vient", "vienne"}}, {"trés", {"très"}}, {"probléme", {"problème"}}, {"féte", {"fête"}}};
+  for (const auto& [texte, attendues] : cas) {
+    std::vector<std::string> graphies;
+    for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2))
+      for (const ChaineN& t : g.Graphies(cle, ChaineN(texte), 2, 64)) graphies.push_back(kdt::Utf16VersUtf8(t.U16()));
+    for (const char* attendu : attendues)
+      EXPECT_NE(std::find(graphies.begin(), graphies.end(), attendu), graphies.end()) << texte << " → " << attendu;
+  }
   const auto proches = g.Graphies(ChaineN(Cles("maison").front().c_str()), ChaineN("maison"), 0, 64);
   ASSERT_EQ(proches.size(), 1u);
   EXPECT_EQ(proches[0], ChaineN("maison"));
