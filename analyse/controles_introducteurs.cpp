@@ -88,6 +88,15 @@ bool ContexteAnalyse::ChoisitCategorieResultat(SArbre* groupe, SArbre* prepositi
 
 // ---- A noun introduced by a preposition (relation 244) ----------------------------------------
 
+namespace {
+
+// A lone adjective of those ordinarily placed before the noun (traits 1000, 1005).
+bool EstEpitheteAnteposeeUsuelle(SArbre* e) {
+  return ACategorieDeMot(e, 51) && (e->ATrait(1000) || e->ATrait(1005)) && e->EstSansDependantPropre(false);
+}
+
+}  // namespace
+
 bool ContexteAnalyse::VerifieIntroducteurDeNom(SArbre* nom, SArbre* preposition) {
   if (!nom->EstSansMarquesAppariees() || (nom->EstNomNonDetermineDate() && nom->EstSansDependantPropre(false)))
     return false;
@@ -107,15 +116,17 @@ bool ContexteAnalyse::VerifieIntroducteurDeNom(SArbre* nom, SArbre* preposition)
   }
   if (EstMotDuNoeud(preposition, 1470) && EstMotDuNoeud(nom, 982)) return true;
   // A bare noun: its left dependants are anteposed epithets of a fixed or
-  // marked link (or a number, relation 215, that quantifies it), and its
-  // first word is not to be read as a determiner.
+  // marked link, or single adjectives ordinarily placed before the noun
+  // («en petits groupes», «en bonne santé»), or a number (relation 215) that
+  // quantifies it; and its first word is not to be read as a determiner.
   SArbre* premier = nullptr;
   const int debutMot = nom->mot ? nom->mot->DonneDebut() : nom->DonneDebut();
   for (int i = 0; i < nom->nbLiens; ++i) {
     const LienArbre& l = nom->liens[i];
     if (l.dependant->DonneFin() > debutMot) continue;
     if (l.relation == 215) return !des;
-    if (l.relation != 151 || !nom->EstLienFigeOuMarqueVers(l.dependant)) return false;
+    if (l.relation != 151) return false;
+    if (!nom->EstLienFigeOuMarqueVers(l.dependant) && !EstEpitheteAnteposeeUsuelle(l.dependant)) return false;
     if (!premier || l.dependant->DonneDebut() < premier->DonneDebut()) premier = l.dependant;
   }
   if (des) return false;

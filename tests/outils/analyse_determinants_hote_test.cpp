@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: determined groups take
 // their own category, and a bare noun after a preposition is refused when its
-// word reads as a determiner, so «la» before a noun is no noun of its own.
+// word reads as a determiner, so «la» before a noun is no noun of its own;
+// a lone usual anteposed adjective may still be its epithet.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,36 @@ TEST(AnalyseDeterminants, GroupesDeterminesEtNomsNus) {
     EXPECT_EQ(a["categorie"].get<int>(), cas[i].categorie) << cas[i].texte << "\n" << a.dump();
     for (const auto& [nom, determinant] : cas[i].determinants)
       EXPECT_TRUE(ALien(a, nom, 122, determinant)) << cas[i].texte << " " << nom << "\n" << a.dump();
+  }
+}
+
+// A bare noun after a preposition takes a lone adjective ordinarily placed
+// before the noun as its epithet: the preposition introduces the whole group.
+TEST(AnalyseDeterminants, NomNuAvecEpitheteAnteposee) {
+  struct CasEpithete {
+    const char* texte;
+    const char* nom;
+    const char* adjectif;
+    const char* preposition;
+  };
+  const std::vector<CasEpithete> cas = {
+      {"Ils travaillent en petits groupes.", "groupes", "petits", "en"},
+      {"Coupez le pain en gros morceaux.", "morceaux", "gros", "en"},
+      {"Ajoutez le sel en grande quantité.", "quantité", "grande", "en"},
+      {"Il est en bonne santé.", "santé", "bonne", "en"},
+      {"Ils partent par petits groupes.", "groupes", "petits", "par"},
+  };
+  std::vector<std::string> textes;
+  for (const CasEpithete& c : cas) textes.push_back(c.texte);
+  const auto r = AnalysePhrasesEnJson(textes, "epithetes_noms_nus");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& a = r.segments[i]["arbre"];
+    ASSERT_FALSE(a.is_null()) << cas[i].texte;
+    EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].texte;
+    EXPECT_TRUE(ALien(a, cas[i].nom, 151, cas[i].adjectif)) << cas[i].texte << "\n" << a.dump();
+    EXPECT_TRUE(ALien(a, cas[i].nom, 244, cas[i].preposition)) << cas[i].texte << "\n" << a.dump();
   }
 }
 
