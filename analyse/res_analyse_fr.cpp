@@ -718,10 +718,12 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         const char* nom = NomDetectionLexicale(*d);
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
+        const ResultatMessage& message = avecMessage ? d->message : d->CalculeMessage(nullptr, true);
         // A finding whose setting the user switched off is not shown.
-        if (!EstActiveSelonReglagesLinguistiques(
-                avecMessage ? d->message.reglage : d->CalculeMessage(nullptr, true).reglage, contexte_))
-          continue;
+        if (!EstActiveSelonReglagesLinguistiques(message.reglage, contexte_)) continue;
+        // A tree finding gives way to a stronger message on the same word
+        // (the confusion that already proposed the agreed participle).
+        if (liste == 1 && w->EstNatureSupplantee(message.nature)) continue;
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
         // An unknown word after a hyphen is told whole, from the first part
         // of its hyphenated word.
@@ -740,7 +742,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // takes in the blank its correction changed.
         bool blancs = false;
         if (liste == 1 && services.sorteCorrectionDuType) {
-          const std::uint16_t type = avecMessage ? d->message.typeErreur : d->CalculeMessage(nullptr, true).typeErreur;
+          const std::uint16_t type = message.typeErreur;
           const std::uint8_t sorte = services.sorteCorrectionDuType(type);
           blancs = sorte >= 2 && sorte <= 4;
           if (blancs) EtendsAuxBlancsCorriges(tous, &de, &finMot);

@@ -157,6 +157,10 @@ TEST(Corrige, ParagraphesDePlusieursPhrasesEtDetections) {
       {"Les élèves ont mangé des pomes. Où est ma clé ? Je l'ai oubliée à la maison, bien sur.",
        {{"pomes", "Ortho_General", "pommes"}, {"bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"}}},
       {"🌞 Déjà l'été : les enfants jouent dehors. Il parle avec sa mére.", {{"mére", "Ortho_Accent", "mère"}}},
+      // The confusion that proposed the agreed participle is told once: the
+      // agreement of the same participle gives way to it.
+      {"Elle est partit sans rien dire. Ils sont aller au cinéma.",
+       {{"partit", "Conjug_PP_PasVConjug_2eOu3eGroupe", "partie"}, {"aller", "Conjug_PP_PasInfEr", "allés"}}},
   };
   std::string entree;
   for (const auto& c : cas) entree += std::string(c.paragraphe) + "\n";
