@@ -87,15 +87,25 @@ bool PrendUneInterrogativeIndirecte(const SArbre* tete) {
   return false;
 }
 
-// The «si» of a condition, alone or in «même si»; null for another introducer.
-SArbre* IntroducteurSi(SArbre* n) {
+// The «si» of a condition, alone or in «si jamais», «même si», «sauf si»;
+// null for another introducer. `avecConditionnel` tells whether its
+// conditional is reported here: only that of «si» and «si jamais» («même
+// si» with the conditional is an alert of its own).
+SArbre* IntroducteurSi(SArbre* n, bool& avecConditionnel) {
   SArbre* si = n->DonneDependantGauche(102);
   if (!si || !si->mot || !si->mot->EstCategorie(171)) return nullptr;
+  avecConditionnel = true;
   if (si->mot->EstMotFixe(MotFixeSiConj)) return si;
-  static const kdt::ChaineN kMemeSi("même si");
+  static const std::array<kdt::ChaineN, 3> kLocutions = {kdt::ChaineN("si jamais"), kdt::ChaineN("même si"),
+                                                         kdt::ChaineN("sauf si")};
   kdt::ChaineN f = si->mot->DonneChaine();
   f.Minusculise();
-  return f == kMemeSi ? si : nullptr;
+  for (const kdt::ChaineN& l : kLocutions)
+    if (f == l) {
+      avecConditionnel = &l == &kLocutions[0];
+      return si;
+    }
+  return nullptr;
 }
 
 // A condition in «si» is in the present or the imperfect of the indicative:
@@ -106,7 +116,8 @@ SArbre* IntroducteurSi(SArbre* n) {
 // Answers whether the clause is one.
 bool VerifieTempsAvecSi(Maman* m) {
   SArbre* n = m->noeud;
-  SArbre* si = IntroducteurSi(n);
+  bool avecConditionnel = false;
+  SArbre* si = IntroducteurSi(n, avecConditionnel);
   if (!si) return false;
   SArbre* tete = m->mere ? m->mere->noeud : nullptr;
   if (tete && (!tete->mot || n->DonneDebut() > tete->mot->DonneDebut())) {
@@ -118,8 +129,7 @@ bool VerifieTempsAvecSi(Maman* m) {
   const std::uint8_t modes = v->mot->DonneModes(), temps = v->mot->DonneTemps();
   const char* type = nullptr;
   if (modes == 4) {
-    // «même si» with the conditional is an alert of its own.
-    if (!si->mot->EstMotFixe(MotFixeSiConj)) return true;
+    if (!avecConditionnel) return true;
     type = "AccordALImparfaitDeLIndicAvecSi";
   } else if (modes == 1 && temps == 4) {
     SArbre* principal = tete ? DonneNoeudVerbeConjugue(tete) : nullptr;

@@ -322,6 +322,8 @@ TEST(AccordVerbesHote, TempsDUneConditionEnSi) {
        "Même si tu viens demain, rien ne changera."},
       {"Si tu viendras, je serais content.", "AccordALImparfaitAvecSi", "viendras", "venais",
        "Si tu venais, je serais content."},
+      {"Si jamais tu auras besoin de moi, appelle-moi.", "AccordAuPresentAvecSi", "auras", "as",
+       "Si jamais tu as besoin de moi, appelle-moi."},
   });
   for (const char* texte : {"Si tu veux, je viens.", "Je me demande s'il viendrait.", "Il ne sait pas si elle viendra.",
                             "Dis-moi si tu viendras.", "Je me suis demandé s'il pourrait venir."})
