@@ -1,7 +1,9 @@
 // The mood of a verb: the subjunctive that a governing verb requires of the
 // «que» clause it takes as object or real subject («il faut que tu viennes»,
-// «je veux qu’il parte»).
+// «je veux qu’il parte»), and the tense of a condition with «si» («si
+// j’avais su», «si tu viens»).
 #include <array>
+#include <string_view>
 
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
@@ -68,11 +70,84 @@ SArbre* VerbeALIndicatif(SArbre* n) {
   return conjugue;
 }
 
+// Verbs whose complement may be an indirect question in «si» («je me
+// demande s’il viendrait», «dis-moi si tu viendras»): that «si» clause
+// takes any tense.
+constexpr std::array<std::u16string_view, 32> kVerbesInterrogatifs = {
+    u"demander",  u"savoir",    u"ignorer",  u"voir",       u"dire",      u"comprendre", u"vérifier", u"regarder",
+    u"chercher",  u"deviner",   u"douter",   u"examiner",   u"hésiter",   u"interroger", u"informer", u"juger",
+    u"préciser",  u"décider",   u"imaginer", u"observer",   u"tester",    u"contrôler",  u"écouter",  u"essayer",
+    u"rappeler",  u"souvenir",  u"assurer",  u"déterminer", u"réfléchir", u"dépendre",   u"importer", u"évaluer"};
+
+bool PrendUneInterrogativeIndirecte(const SArbre* tete) {
+  if (!tete || !tete->mot) return false;
+  const kdt::ChaineN lemme = tete->mot->DonneLemmeVerbal();
+  for (std::u16string_view v : kVerbesInterrogatifs)
+    if (lemme.Vue() == v) return true;
+  return false;
+}
+
+// The «si» of a condition, alone or in «si jamais», «même si», «sauf si»;
+// null for another introducer. `avecConditionnel` tells whether its
+// conditional is reported here: only that of «si» and «si jamais» («même
+// si» with the conditional is an alert of its own).
+SArbre* IntroducteurSi(SArbre* n, bool& avecConditionnel) {
+  SArbre* si = n->DonneDependantGauche(102);
+  if (!si || !si->mot || !si->mot->EstCategorie(171)) return nullptr;
+  avecConditionnel = true;
+  if (si->mot->EstMotFixe(MotFixeSiConj)) return si;
+  static const std::array<kdt::ChaineN, 3> kLocutions = {kdt::ChaineN("si jamais"), kdt::ChaineN("même si"),
+                                                         kdt::ChaineN("sauf si")};
+  kdt::ChaineN f = si->mot->DonneChaine();
+  f.Minusculise();
+  for (const kdt::ChaineN& l : kLocutions)
+    if (f == l) {
+      avecConditionnel = &l == &kLocutions[0];
+      return si;
+    }
+  return nullptr;
+}
+
+// A condition in «si» is in the present or the imperfect of the indicative:
+// its conditional becomes the imperfect («si j’aurais su» → «avais»), its
+// future the present, or the imperfect when the main clause is in the
+// conditional («si tu viendras, je serais content» → «venais»). An indirect
+// question after its verb («je me demande s’il viendrait») is no condition.
+// Answers whether the clause is one.
+bool VerifieTempsAvecSi(Maman* m) {
+  SArbre* n = m->noeud;
+  bool avecConditionnel = false;
+  SArbre* si = IntroducteurSi(n, avecConditionnel);
+  if (!si) return false;
+  SArbre* tete = m->mere ? m->mere->noeud : nullptr;
+  if (tete && (!tete->mot || n->DonneDebut() > tete->mot->DonneDebut())) {
+    if (m->relation != 62 || !tete->mot || PrendUneInterrogativeIndirecte(tete)) return true;
+    if (!tete->mot->EstCategorie(151) && !tete->mot->EstCategorie(206) && !tete->mot->EstCategorie(205)) return true;
+  }
+  SArbre* v = DonneNoeudVerbeConjugue(n);
+  if (!v || !v->mot) return true;
+  const std::uint8_t modes = v->mot->DonneModes(), temps = v->mot->DonneTemps();
+  const char* type = nullptr;
+  if (modes == 4) {
+    if (!avecConditionnel) return true;
+    type = "AccordALImparfaitDeLIndicAvecSi";
+  } else if (modes == 1 && temps == 4) {
+    SArbre* principal = tete ? DonneNoeudVerbeConjugue(tete) : nullptr;
+    const bool conditionnel = principal && principal->mot && principal->mot->DonneModes() == 4;
+    type = conditionnel ? "AccordALImparfaitAvecSi" : "AccordAuPresentAvecSi";
+  } else {
+    return true;
+  }
+  v->SignaleDetection(TypeDetectionArbre(type), si, 0, nullptr, m);
+  return true;
+}
+
 }  // namespace
 
 void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   SArbre* n = m->noeud;
+  if (VerifieTempsAvecSi(m)) return;
   if (SArbre* locution = LocutionDuSubjonctif(n)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);

@@ -3,6 +3,7 @@
 // nothing on the correct twin of each sentence.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -256,24 +257,38 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
     EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 
-// The mood of a «que» clause: the subjunctive after a verb of necessity or
-// will and after «pour que», «bien que»…, proposed in the subject's person.
+// The mood and tense findings of a subordinate clause.
 std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("Conjug_Subjonctif")) r.push_back(d);
+    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.ends_with("AvecSi")) r.push_back(d);
   return r;
 }
 
+// A wrong sentence, its one finding, and its corrected twin that has none.
+struct CasDeMode {
+  const char* texte;
+  const char* nom;
+  const char* fautif;
+  const char* suggestion;
+  const char* correcte;
+};
+
+void VerifieCasDeMode(std::initializer_list<CasDeMode> cas) {
+  for (const CasDeMode& k : cas) {
+    const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].texte, k.fautif) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    EXPECT_TRUE(Modes(Corrige(k.correcte)).empty()) << k.correcte;
+  }
+}
+
+// The mood of a «que» clause: the subjunctive after a verb of necessity or
+// will and after «pour que», «bien que»…, proposed in the subject's person.
 TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    const char* fautif;
-    const char* suggestion;
-    const char* correcte;
-  };
-  const Cas cas[] = {
+  VerifieCasDeMode({
       // «fais», «viens» are first and second person: the suggestion is that of «tu».
       {"Il faut que tu fais tes devoirs.", "Conjug_Subjonctif_Regime", "fais", "fasses",
        "Il faut que tu fasses tes devoirs."},
@@ -292,15 +307,7 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       {"J'attends que tu as fini.", "Conjug_Subjonctif_Regime", "as", "aies", "J'attends que tu aies fini."},
       {"Il permet que nous sortons.", "Conjug_Subjonctif_Regime", "sortons", "sortions",
        "Il permet que nous sortions."},
-  };
-  for (const Cas& k : cas) {
-    const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].texte, k.fautif) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    EXPECT_TRUE(Modes(Corrige(k.correcte)).empty()) << k.correcte;
-  }
+  });
   auto v = Modes(Corrige("Il faut que tu viens demain."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "En complément au verbe «falloir», le verbe «venir» se conjugue au subjonctif.");
@@ -316,6 +323,30 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         // An elliptic concessive clause: its conjunction governs no verb of the main clause.
         "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
         "Quoique fatigué, il travaille."})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
+// A condition in «si» takes the present or the imperfect: its conditional
+// becomes the imperfect, its future the present (the imperfect under a main
+// clause in the conditional). An indirect question in «si» takes any tense.
+TEST(AccordVerbesHote, TempsDUneConditionEnSi) {
+  VerifieCasDeMode({
+      {"Si j'aurais su, je serais venu.", "AccordALImparfaitDeLIndicAvecSi", "aurais", "avais",
+       "Si j'avais su, je serais venu."},
+      {"Je serais content si tu viendrais.", "AccordALImparfaitDeLIndicAvecSi", "viendrais", "venais",
+       "Je serais content si tu venais."},
+      {"S'il aurait plu, nous serions restés.", "AccordALImparfaitDeLIndicAvecSi", "aurait", "avait",
+       "S'il avait plu, nous serions restés."},
+      {"Si tu viendras, on verra.", "AccordAuPresentAvecSi", "viendras", "viens", "Si tu viens, on verra."},
+      {"Même si tu viendras demain, rien ne changera.", "AccordAuPresentAvecSi", "viendras", "viens",
+       "Même si tu viens demain, rien ne changera."},
+      {"Si tu viendras, je serais content.", "AccordALImparfaitAvecSi", "viendras", "venais",
+       "Si tu venais, je serais content."},
+      {"Si jamais tu auras besoin de moi, appelle-moi.", "AccordAuPresentAvecSi", "auras", "as",
+       "Si jamais tu as besoin de moi, appelle-moi."},
+  });
+  for (const char* texte : {"Si tu veux, je viens.", "Je me demande s'il viendrait.", "Il ne sait pas si elle viendra.",
+                            "Dis-moi si tu viendras.", "Je me suis demandé s'il pourrait venir."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
