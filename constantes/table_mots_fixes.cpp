@@ -30,7 +30,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"\u00E0 pied", 51, 88552},  // 23
     {u"absolu", 51, 10973},  // 24
     {u"actuel", 51, 11548},  // 25
-    {u"\u00E2g\u00E9", 51, 88568},  // 26
+    {u"\u00E2g\u00E9", 51, 88569},  // 26
     {u"ample", 51, 13423},  // 27
     {u"apte", 51, 15291},  // 28
     {u"arri\u00E8re", 51, 15811},  // 29
@@ -81,14 +81,14 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"droit", 51, 32589},  // 74
     {u"dr\u00F4le", 51, 32654},  // 75
     {u"dru", 51, 32626},  // 76
-    {u"\u00E9lectrique", 51, 89336},  // 77
-    {u"\u00E9lectronique", 51, 89426},  // 78
+    {u"\u00E9lectrique", 51, 89337},  // 77
+    {u"\u00E9lectronique", 51, 89427},  // 78
     {u"en retard", 51, 36256},  // 79
     {u"en tant que tel", 51, 36259},  // 80
     {u"entier", 51, 37003},  // 81
     {u"est", 51, 37581},  // 82
     {u"et demi", 51, 37671},  // 83
-    {u"\u00E9tranger", 51, 90540},  // 84
+    {u"\u00E9tranger", 51, 90541},  // 84
     {u"exclusif", 51, 37978},  // 85
     {u"ext\u00E9rieur", 51, 38508},  // 86
     {u"extr\u00EAme", 51, 38493},  // 87
@@ -287,8 +287,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"\u00E0 nouveau", 35, 88548},  // 280
     {u"\u00E0 peine", 35, 88550},  // 281
     {u"\u00E0 peu pr\u00E8s", 35, 88551},  // 282
-    {u"\u00E0 son tour", 35, 88553},  // 283
-    {u"\u00E0 un certain moment", 35, 88554},  // 284
+    {u"\u00E0 son tour", 35, 88554},  // 283
+    {u"\u00E0 un certain moment", 35, 88555},  // 284
     {u"p. ex.", 35, 61954},  // 285
     {u"actuellement", 35, 11549},  // 286
     {u"ainsi", 35, 12470},  // 287
@@ -312,7 +312,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"bien", 35, 19030},  // 305
     {u"bien s\u00FBr", 35, 19034},  // 306
     {u"bon", 35, 19998},  // 307
-    {u"\u00E7\u00E0", 35, 88597},  // 308
+    {u"\u00E7\u00E0", 35, 88598},  // 308
     {u"ce faisant", 35, 23492},  // 309
     {u"ceci dit", 35, 23495},  // 310
     {u"cela dit", 35, 23507},  // 311
@@ -343,7 +343,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"donc", 35, 32284},  // 336
     {u"droit", 35, 32587},  // 337
     {u"dru", 35, 32625},  // 338
-    {u"\u00E9galement", 35, 89175},  // 339
+    {u"\u00E9galement", 35, 89176},  // 339
     {u"en cela", 35, 36243},  // 340
     {u"en d\u00E9tail", 35, 36249},  // 341
     {u"en effet", 35, 36250},  // 342
@@ -358,7 +358,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"entre-temps", 35, 37088},  // 351
     {u"environ", 35, 37255},  // 352
     {u"est-ce que", 18, 37583},  // 353
-    {u"\u00E9videmment", 35, 90674},  // 354
+    {u"\u00E9videmment", 35, 90675},  // 354
     {u"facultativement", 35, 38638},  // 355
     {u"ferme", 35, 39135},  // 356
     {u"fort", 35, 40283},  // 357
@@ -517,15 +517,15 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"divers", 63, 31997},  // 510
     {u"un", 53, 85540},  // 511
     {u"n", 53, 58558},  // 512
-    {u"\u201D", 176, 90842},  // 513
-    {u"\u201C", 176, 90841},  // 514
-    {u"\u2019", 176, 90840},  // 515
-    {u"\u2018", 176, 90839},  // 516
+    {u"\u201D", 176, 90843},  // 513
+    {u"\u201C", 176, 90842},  // 514
+    {u"\u2019", 176, 90841},  // 515
+    {u"\u2018", 176, 90840},  // 516
     {u"\"", 176, 2},  // 517
     {u"\u00BB", 176, 88431},  // 518
     {u"\u00AB", 176, 88426},  // 519
-    {u"\u203A", 176, 90846},  // 520
-    {u"\u2039", 176, 90845},  // 521
+    {u"\u203A", 176, 90847},  // 520
+    {u"\u2039", 176, 90846},  // 521
     {u"a\u00EFe", 1, 17653},  // 522
     {u"autant pour moi", 1, 16861},  // 523
     {u"basta", 1, 18450},  // 524
@@ -535,7 +535,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"hom", 1, 45120},  // 528
     {u"merci", 1, 55202},  // 529
     {u"na", 1, 58566},  // 530
-    {u"\u00F4", 1, 90724},  // 531
+    {u"\u00F4", 1, 90725},  // 531
     {u"rebonjour", 1, 71377},  // 532
     {u"salut", 1, 75467},  // 533
     {u"tant mieux", 1, 81450},  // 534
@@ -616,7 +616,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"quoi qu\u2019il en soit", 38, 70398},  // 609
     {u"vice versa", 38, 86650},  // 610
     {u"si tant est", 17, 76981},  // 611
-    {u"\u00E9tant donn\u00E9", 17, 90395},  // 612
+    {u"\u00E9tant donn\u00E9", 17, 90396},  // 612
     {u"pour", 17, 67042},  // 613
     {u"sans plus", 11, 75580},  // 614
     {u"sans pour autant", 11, 75581},  // 615
@@ -736,7 +736,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"adjoint", 45, 11715},  // 729
     {u"adjonction", 45, 11716},  // 730
     {u"affaire", 45, 11902},  // 731
-    {u"\u00E2ge", 45, 88566},  // 732
+    {u"\u00E2ge", 45, 88567},  // 732
     {u"aide", 45, 12383},  // 733
     {u"aide", 45, 12383},  // 734
     {u"air", 45, 12473},  // 735
@@ -803,7 +803,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"bus", 45, 21398},  // 796
     {u"but", 45, 21415},  // 797
     {u"C.P.", 45, 1577},  // 798
-    {u"\u00E7a", 45, 88594},  // 799
+    {u"\u00E7a", 45, 88595},  // 799
     {u"cadavre", 45, 21864},  // 800
     {u"cadeau", 45, 21870},  // 801
     {u"cadre", 45, 21896},  // 802
@@ -907,21 +907,21 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"dur\u00E9e", 45, 32775},  // 900
     {u"e", 45, 35684},  // 901
     {u"eau", 45, 35692},  // 902
-    {u"\u00E9change", 45, 88734},  // 903
-    {u"\u00E9chantillon", 45, 88745},  // 904
-    {u"\u00E9clair", 45, 88850},  // 905
-    {u"\u00E9claire", 45, 88859},  // 906
-    {u"\u00E9corce", 45, 88973},  // 907
-    {u"\u00E9dition", 45, 89138},  // 908
+    {u"\u00E9change", 45, 88735},  // 903
+    {u"\u00E9chantillon", 45, 88746},  // 904
+    {u"\u00E9clair", 45, 88851},  // 905
+    {u"\u00E9claire", 45, 88860},  // 906
+    {u"\u00E9corce", 45, 88974},  // 907
+    {u"\u00E9dition", 45, 89139},  // 908
     {u"effecteur", 45, 35749},  // 909
-    {u"\u00E9glise", 45, 89201},  // 910
-    {u"\u00E9mission", 45, 89627},  // 911
+    {u"\u00E9glise", 45, 89202},  // 910
+    {u"\u00E9mission", 45, 89628},  // 911
     {u"empreinte", 45, 36212},  // 912
     {u"emprunt", 45, 36218},  // 913
     {u"enfant", 45, 36612},  // 914
     {u"ensemble", 45, 36926},  // 915
     {u"entretien", 45, 37162},  // 916
-    {u"\u00E9poux", 45, 90112},  // 917
+    {u"\u00E9poux", 45, 90113},  // 917
     {u"erreur", 45, 37341},  // 918
     {u"espace", 45, 37447},  // 919
     {u"espace", 45, 37447},  // 920
@@ -930,13 +930,13 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"espoir", 45, 37476},  // 923
     {u"essentiel", 45, 37540},  // 924
     {u"est", 45, 37580},  // 925
-    {u"\u00E9tat", 45, 90402},  // 926
-    {u"\u00E9t\u00E9", 45, 90595},  // 927
-    {u"\u00E9tiquette", 45, 90496},  // 928
-    {u"\u00E9touff\u00E9e", 45, 90524},  // 929
-    {u"\u00EAtre", 45, 90715},  // 930
-    {u"\u00E9videment", 45, 90673},  // 931
-    {u"\u00E9volution", 45, 90698},  // 932
+    {u"\u00E9tat", 45, 90403},  // 926
+    {u"\u00E9t\u00E9", 45, 90596},  // 927
+    {u"\u00E9tiquette", 45, 90497},  // 928
+    {u"\u00E9touff\u00E9e", 45, 90525},  // 929
+    {u"\u00EAtre", 45, 90716},  // 930
+    {u"\u00E9videment", 45, 90674},  // 931
+    {u"\u00E9volution", 45, 90699},  // 932
     {u"ex", 45, 37883},  // 933
     {u"exemple", 45, 38020},  // 934
     {u"exode", 45, 38096},  // 935
@@ -1005,7 +1005,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"honte", 45, 45279},  // 998
     {u"h\u00F4te", 45, 46612},  // 999
     {u"ic\u00F4ne", 45, 46703},  // 1000
-    {u"\u00EEle", 45, 90716},  // 1001
+    {u"\u00EEle", 45, 90717},  // 1001
     {u"illusion", 45, 46891},  // 1002
     {u"imitation", 45, 46991},  // 1003
     {u"inculp\u00E9", 45, 47875},  // 1004
@@ -1145,7 +1145,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"objet", 45, 60314},  // 1138
     {u"observateur", 45, 60368},  // 1139
     {u"occident", 45, 60452},  // 1140
-    {u"\u0153il", 45, 90737},  // 1141
+    {u"\u0153il", 45, 90738},  // 1141
     {u"opportunit\u00E9", 45, 61062},  // 1142
     {u"opposition", 45, 61072},  // 1143
     {u"orage", 45, 61160},  // 1144
@@ -1453,8 +1453,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"en tant que", 4, 36258},  // 1446
     {u"entre", 4, 37066},  // 1447
     {u"envers", 4, 37242},  // 1448
-    {u"\u00E8s", 4, 88600},  // 1449
-    {u"\u00E9tant donn\u00E9", 4, 90394},  // 1450
+    {u"\u00E8s", 4, 88601},  // 1449
+    {u"\u00E9tant donn\u00E9", 4, 90395},  // 1450
     {u"except\u00E9", 4, 37947},  // 1451
     {u"hormis", 4, 45305},  // 1452
     {u"hors", 4, 45333},  // 1453
@@ -1499,7 +1499,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"autre chose", 131, 17220},  // 1492
     {u"autrui", 131, 17228},  // 1493
     {u"beaucoup", 133, 18613},  // 1494
-    {u"\u00E7a", 119, 88595},  // 1495
+    {u"\u00E7a", 119, 88596},  // 1495
     {u"ceci", 120, 23494},  // 1496
     {u"cela", 120, 23505},  // 1497
     {u"celui", 121, 23545},  // 1498
@@ -1533,10 +1533,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"!", 180, 1},  // 1526
     {u"?", 180, 75},  // 1527
     {u"...", 180, 16},  // 1528
-    {u"\u2026", 180, 90843},  // 1529
+    {u"\u2026", 180, 90844},  // 1529
     {u"-", 197, 91203},  // 1530
-    {u"\u2014", 188, 90838},  // 1531
-    {u"\u2013", 188, 90837},  // 1532
+    {u"\u2014", 188, 90839},  // 1531
+    {u"\u2013", 188, 90838},  // 1532
     {u",", 184, 91128},  // 1533
     {u"-ment", 3, 14},  // 1534
     {u"=", 197, 73},  // 1535
@@ -1652,11 +1652,11 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"dispara\u00EEtre", 151, 31797},  // 1645
     {u"donner", 151, 32296},  // 1646
     {u"durer", 151, 32767},  // 1647
-    {u"\u00E9changer", 151, 88736},  // 1648
-    {u"\u00E9chapper", 151, 88753},  // 1649
-    {u"\u00E9cher", 151, 88794},  // 1650
-    {u"\u00E9crier", 151, 89048},  // 1651
-    {u"\u00E9crire", 151, 89050},  // 1652
+    {u"\u00E9changer", 151, 88737},  // 1648
+    {u"\u00E9chapper", 151, 88754},  // 1649
+    {u"\u00E9cher", 151, 88795},  // 1650
+    {u"\u00E9crier", 151, 89049},  // 1651
+    {u"\u00E9crire", 151, 89051},  // 1652
     {u"effectuer", 151, 35756},  // 1653
     {u"emporter", 151, 36199},  // 1654
     {u"empreindre", 151, 36211},  // 1655
@@ -1671,10 +1671,10 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"entrer", 151, 37153},  // 1664
     {u"entretenir", 151, 37161},  // 1665
     {u"envier", 151, 37251},  // 1666
-    {u"\u00E9prouver", 151, 90123},  // 1667
+    {u"\u00E9prouver", 151, 90124},  // 1667
     {u"espacer", 151, 37450},  // 1668
     {u"esp\u00E9rer", 151, 37495},  // 1669
-    {u"\u00E9tendre", 151, 90421},  // 1670
+    {u"\u00E9tendre", 151, 90422},  // 1670
     {u"\u00EAtre", 151, 95297},  // 1671
     {u"exclure", 151, 37976},  // 1672
     {u"exhorter", 151, 38060},  // 1673
@@ -1742,7 +1742,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"nombrer", 151, 59360},  // 1735
     {u"nuire", 151, 59767},  // 1736
     {u"obliger", 151, 60334},  // 1737
-    {u"\u0153uvrer", 151, 90808},  // 1738
+    {u"\u0153uvrer", 151, 90809},  // 1738
     {u"oindre", 151, 60670},  // 1739
     {u"originer", 151, 61359},  // 1740
     {u"oser", 151, 61542},  // 1741
