@@ -19,6 +19,23 @@ struct Cas {
   std::vector<std::pair<std::string, std::string>> determinants;  // (noun, determiner) by relation 122
 };
 
+// Parses the cases' texts and calls f(i, tree) on each case's retained tree,
+// which must be a whole parse, not the fallback.
+template <typename C, typename F>
+void PourChaqueArbreEntier(const std::vector<C>& cas, const std::string& nom, F f) {
+  std::vector<std::string> textes;
+  for (const C& c : cas) textes.push_back(c.texte);
+  const auto r = AnalysePhrasesEnJson(textes, nom);
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& a = r.segments[i]["arbre"];
+    ASSERT_FALSE(a.is_null()) << cas[i].texte;
+    EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].texte;
+    f(i, a);
+  }
+}
+
 TEST(AnalyseDeterminants, GroupesDeterminesEtNomsNus) {
   const std::vector<Cas> cas = {
       // «table» read as «tabler» with «le livre sur la» as its subject was the
@@ -28,20 +45,12 @@ TEST(AnalyseDeterminants, GroupesDeterminesEtNomsNus) {
       // «La» is the determiner of «question», not a noun with «première» as epithet.
       {"La première question porte sur le type d'installation.", "porte", 320, {{"question", "La"}, {"type", "le"}}},
   };
-  std::vector<std::string> textes;
-  for (const Cas& c : cas) textes.push_back(c.texte);
-  const auto r = AnalysePhrasesEnJson(textes, "determinants");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    const auto& a = r.segments[i]["arbre"];
-    ASSERT_FALSE(a.is_null()) << cas[i].texte;
-    EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].texte;
+  PourChaqueArbreEntier(cas, "determinants", [&](std::size_t i, const nlohmann::json& a) {
     EXPECT_EQ(a["mot"]["forme"].get<std::string>(), cas[i].tete) << cas[i].texte << "\n" << a.dump();
     EXPECT_EQ(a["categorie"].get<int>(), cas[i].categorie) << cas[i].texte << "\n" << a.dump();
     for (const auto& [nom, determinant] : cas[i].determinants)
       EXPECT_TRUE(ALien(a, nom, 122, determinant)) << cas[i].texte << " " << nom << "\n" << a.dump();
-  }
+  });
 }
 
 // A bare noun after a preposition takes a lone adjective ordinarily placed
@@ -60,18 +69,10 @@ TEST(AnalyseDeterminants, NomNuAvecEpitheteAnteposee) {
       {"Il est en bonne santé.", "santé", "bonne", "en"},
       {"Ils partent par petits groupes.", "groupes", "petits", "par"},
   };
-  std::vector<std::string> textes;
-  for (const CasEpithete& c : cas) textes.push_back(c.texte);
-  const auto r = AnalysePhrasesEnJson(textes, "epithetes_noms_nus");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    const auto& a = r.segments[i]["arbre"];
-    ASSERT_FALSE(a.is_null()) << cas[i].texte;
-    EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].texte;
+  PourChaqueArbreEntier(cas, "epithetes_noms_nus", [&](std::size_t i, const nlohmann::json& a) {
     EXPECT_TRUE(ALien(a, cas[i].nom, 151, cas[i].adjectif)) << cas[i].texte << "\n" << a.dump();
     EXPECT_TRUE(ALien(a, cas[i].nom, 244, cas[i].preposition)) << cas[i].texte << "\n" << a.dump();
-  }
+  });
 }
 
 }  // namespace
