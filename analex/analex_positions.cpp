@@ -96,7 +96,7 @@ void Analex::ReserveSiEliseAIl() {
         continue;
       bool il = false;
       if (s->DonneFin() < finPlage_)
-        for (Mot* m : LecturesParDebut(s->DonneFin())) il = il || (m->EstNonElimine() && EstIlOuIlsMasculin(m));
+        for (Mot* m : LecturesParDebut(s->DonneFin())) il = il || (m->EstNonElimine() && EstIlMasculin(m));
       if (!il) s->MetsEtat(1);
     }
 }

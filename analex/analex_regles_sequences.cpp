@@ -258,10 +258,16 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   if (&regle >= table.data() && &regle < table.data() + table.size())
     p->MetsRegleSequence(static_cast<int>(&regle - table.data()));
   p->RemplaceChaines(debut, fin);
+  const std::uint8_t genreFixe = p->DonneGenre(), nombreFixe = p->DonneNombre();
   if (!plusieurs) p->MetsPourcentage(128);
   if (groupe1) p->AppliquePourcentage(confiance);
   std::uint16_t enPlus = 0;
   TransmetsInfoMots(declencheur, dernier, p, regle.options, groupe1, 2, groupe1 ? nullptr : &enPlus);
+  auto epelle = [p](kdt::ChaineN forme) {
+    if (forme.EstVide()) return;
+    if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
+    p->MetsForme(forme);
+  };
   if (action) {
     const std::uint8_t genre = p->DonneGenre(), nombre = p->DonneNombre();
     action(p);
@@ -282,10 +288,7 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
       // A pronoun or determiner the action inflected: «lui» made plural is «leur».
       forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());
     if (p->DonneCategorie() == 53) forme = FormeDeterminantSelonSuite(p, dernier, forme);
-    if (!forme.EstVide()) {
-      if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
-      p->MetsForme(forme);
-    }
+    epelle(forme);
   }
   if (groupe1) {
     if (regle.propositions[1][0] != 0) {
@@ -297,6 +300,11 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     } else
       TransmetsInfoMots(declencheur, dernier, p, regle.options, false, 2, &enPlus);
   }
+  // A word that took its gender and number from the words it stands for is
+  // spelled in them: «qu'elle heure» → «quelle».
+  if (const std::uint16_t c = p->DonneCategorie(); !action && c != 151 && !(c >= 205 && c <= 208) &&
+                                                   (p->DonneGenre() != genreFixe || p->DonneNombre() != nombreFixe))
+    epelle(p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie()));
   const ServicesDetections& services = DonneServicesDetections();
   if (FabriqueTypeDeDetection type = services.fabriquePourNom ? services.fabriquePourNom(regle.typeDetection) : nullptr)
     if (p->AjouteDetectionAvecDrapeaux(type, 0, groupe1 ? 0x400u : 0x480u, nullptr))

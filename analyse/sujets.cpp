@@ -238,7 +238,7 @@ SArbre* ContexteAnalyse::TrouveReferentDuSujet(SArbre* s, Maman* l) {
   SArbre* r = nullptr;
   if (w->EstCategorie108Ou146A150() && (w->EstMotFixe(MotFixeSe) || (s->ATrait(1443) && v->ATraitSyntaxique(2)))) {
     r = TrouveSujet(l);
-  } else if ((w->DonneDrapeauxEtat() & 16) == 16) {  // the reading's 16-bit flag word
+  } else if (w->DonneMemoValeur(16)) {  // a relative pronoun (the flag its category sets)
     r = w->EstCategorie(130) ? s : DonneArbreAntecedent(l);
   } else if (!w->EstCategorie(122)) {
     r = s->DonneNoeudPorteur();

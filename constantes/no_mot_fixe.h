@@ -18,6 +18,9 @@ struct EntreeMotFixe {
 
 // The main-dictionary word number of fixed word n (1 to 1870; 0 otherwise).
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n);
+// The word numbers of «ils», «elle» and «elles», which the lexicon lists apart
+// from «il»: the fixed word «il» stands for all four forms.
+extern const std::int32_t NoMotsAutresFormesIl[3];
 // Fixed words 618-624, 628-641 and 648-698: the 72 placeholder words of the
 // presumed readings.
 inline bool EstNoMotFixePresume(int n) {

@@ -1880,3 +1880,5 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {
   return n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
 }
+
+const std::int32_t NoMotsAutresFormesIl[3] = {46925, 35846, 35850};

@@ -855,8 +855,13 @@ class Mot : protected ChampsMot {
   // ---- Fixed words ------------------------------------------------------------
   // Inline: the parser's rule tests ask it millions of times a segment; the
   // word number rules out nearly every reading before the dictionary test.
+  // The fixed word «il» is also its forms «ils», «elle», «elles».
   bool EstMotFixe(NoMotFixe n) const {
-    return lexie_ && n >= 1 && n <= kNbMotsFixes && lexie_->DonneNoMot() == TableMotsFixes[n].noMot &&
+    if (!lexie_ || n < 1 || n > kNbMotsFixes) return false;
+    const std::int32_t no = lexie_->DonneNoMot();
+    return (no == TableMotsFixes[n].noMot ||
+            (n == MotFixeIl && (no == NoMotsAutresFormesIl[0] || no == NoMotsAutresFormesIl[1] ||
+                                no == NoMotsAutresFormesIl[2]))) &&
            EstLexieDuDicoPrincipal();
   }
   // The reading's entry comes from the main dictionary.

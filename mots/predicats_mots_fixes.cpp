@@ -108,12 +108,6 @@ bool EstMotIlEtGenreEgal1EtNombreEgal1(Mot* m) { return EstIl(m, 1, 1); }
 bool EstMotIlMasculinSingulierSiPresent(Mot* m) { return m && EstIl(m, 1, 1); }
 bool EstMotIlEtGenreEgal1EtNombreEgal2(Mot* m) { return EstIl(m, 1, 2); }
 bool EstIlMasculin(Mot* m) { return m && EstIl(m, 1, 0); }
-bool EstIlOuIlsMasculin(Mot* m) {
-  if (EstIlMasculin(m)) return true;
-  if (!m || !m->EstCategorie(113)) return false;
-  const std::u16string_view f = m->DonneChaine().Vue();
-  return f == u"ils" || f == u"Ils" || f == u"ILS";
-}
 bool EstIlMasculinSingulierTraitReference58(Mot* m) { return m && EstIl(m, 1, 1) && m->ATraitRegionalAssocie(58); }
 bool EstMotIlSingulierSaufDrapeauMorpho4(Mot* m) { return EstIl(m, 0, 1) && !m->TesteDrapeauMorpho4(); }
 bool EstIlMasculinSingulierOuNeApresIl(Mot* m) {

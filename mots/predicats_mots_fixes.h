@@ -154,9 +154,6 @@ bool EstMotIlMasculinSingulierSiPresent(Mot* m);
 bool EstMotIlEtGenreEgal1EtNombreEgal2(Mot* m);
 // a word is given, and it is 1408 with gender 1
 bool EstIlMasculin(Mot* m);
-// EstIlMasculin, or the subject pronoun «ils», which the lexicon lists as a
-// word of its own rather than a form of «il»
-bool EstIlOuIlsMasculin(Mot* m);
 // 1408 with number 1 and Mot::TesteDrapeauMorpho4 false
 bool EstMotIlSingulierSaufDrapeauMorpho4(Mot* m);
 // a word is given, 1408, gender 1, number 1, and Mot::ATraitDeReference for code 58

@@ -148,7 +148,7 @@ bool Maman::AdmetElision(SArbre* n, Mot* w, Mot* f) {
     case 108:
       return !w->EstDrapeauMorpho4() || EstEnOuY(f);
     case 171:
-      return f && (EstIlOuIlsMasculin(f) || f->CommenceParIl());
+      return f && (EstIlMasculin(f) || f->CommenceParIl());
     default:
       return !ADependantDroitImmediat(n, 174) && !n->EstAutonyme(0);
   }

@@ -122,6 +122,13 @@ struct Position {
     if (a.DonneVersionListes() != versionNos_) LisNos();
     // DonneNoMotPourMotFixe, read in place.
     const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
+    // The fixed word «il» is any of its four forms.
+    if (n == MotFixeIl) return PeutEtreNo(no) || PeutEtreNo(NoMotsAutresFormesIl[0]) ||
+                               PeutEtreNo(NoMotsAutresFormesIl[1]) || PeutEtreNo(NoMotsAutresFormesIl[2]);
+    return PeutEtreNo(no);
+  }
+  // The same for a word number.
+  [[gnu::always_inline]] bool PeutEtreNo(std::int32_t no) const {
     if (!(empreinte_ & Bit(no))) return false;
     if (nbNos_ < 0) return true;
     for (int i = 0; i < nbNos_; ++i)

@@ -457,7 +457,7 @@ void DesambiguiseSe(const Position& x, Mot* r) {
                                          (m->EstCategorie(2) && m->TrouveMotADroite(EstVerbeOuAuxiliaire, false, true));
                                 },
                                 kToutes) != nullptr;
-  if (!suiteVerbale && !x.Suivant(r, EstIlOuIlsMasculin, kSures)) {
+  if (!suiteVerbale && !x.Suivant(r, EstIlMasculin, kSures)) {
     x.Echelle(r, Toujours, 10);
     if (Mot* c = x.a.TrouveLectureParTest(
             x.p,
@@ -471,7 +471,7 @@ void DesambiguiseSe(const Position& x, Mot* r) {
     return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2() && m->EstFormeCompatibleVoisine();
   });
   if (!s) return;
-  if (x.Suivant(s, EstIlOuIlsMasculin, kSures)) {
+  if (x.Suivant(s, EstIlMasculin, kSures)) {
     x.Ecarte(s, Fixe<MotFixeSe>);
     return;
   }

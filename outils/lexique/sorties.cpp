@@ -124,6 +124,15 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
     cpp << "    {" << LitteralU16(m.texte) << ", " << m.categorie << ", " << m.noMot << "},  // " << m.no << "\n";
   cpp << "};\n\nstd::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {\n"
          "  return n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;\n}\n";
+  // The lexicon lists the pronoun's other forms as words of their own.
+  cpp << "\nconst std::int32_t NoMotsAutresFormesIl[3] = {";
+  const char* autres[] = {"ils", "elle", "elles"};
+  for (int i = 0; i < 3; ++i) {
+    const auto mots = c.MotsPour(autres[i], 113);
+    if (mots.empty()) throw ErreurLexique(std::string("pas de pronom «") + autres[i] + "» de catégorie 113");
+    cpp << (i ? ", " : "") << mots.front()->no;
+  }
+  cpp << "};\n";
   Ferme(cpp, cheminCpp);
   if (c.MotsFixes().size() != 1870)
     throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) +

@@ -68,6 +68,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Peu de gens connaissent la réponse."},
       {"Le nombre de touristes augmentent chaque année.", "AccordVerbeAvecSujet_P3Sing", 23, 33, "augmente",
        "Le nombre de touristes augmente chaque année."},
+      // A subject «qui» agrees through its antecedent.
+      {"J'ai des amis qui habite à Paris.", "AccordVerbeAvecSujet_P3Plur", 18, 24, "habitent",
+       "J'ai des amis qui habitent à Paris."},
+      {"Les gens qui pense cela ont tort.", "AccordVerbeAvecSujet_P3Plur", 13, 18, "pensent",
+       "Les gens qui pensent cela ont tort."},
+      {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
       // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
       {"C'est Paul que tout le monde connaissent.", "AccordVerbeAvecSujet_P3Sing", 29, 40, "connaît",
        "C'est Paul que tout le monde connaît."},
