@@ -131,6 +131,11 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
       // The same past an adverb, before a noun of the singular only.
       {"Ces vraiment dommage que tu ne viennes pas.", "Ces", "Conf_Cet_C_Est",
        "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      // «qu'elle» before a noun: the word proposed takes the pronoun's gender and number.
+      {"Je voudrais savoir qu'elle heure il est.", "qu'elle", "Conf_QuElle_Quelle",
+       "Ne pas confondre «qu'elle» (en deux mots) et «quelle» (en un seul mot)."},
+      {"Qu'elles belles fleurs !", "Qu'elles", "Conf_QuElle_Quelle",
+       "Ne pas confondre «qu'elles» (en deux mots) et «quelles» (en un seul mot)."},
       // No verb follows «où» between two nouns, even after a noun of time.
       {"Il viendra lundi où mardi.", "où", "Conf_Adv_Ou_Conj_Ou",
        "Ne pas confondre «où» (pronom relatif ou adverbe de lieu) et «ou» (conjonction indiquant un choix)."},
