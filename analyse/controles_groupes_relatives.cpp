@@ -1050,6 +1050,24 @@ bool VerifieDemonstratifAvecRelative(ContexteAnalyse* c, SArbre* h, SArbre* r) {
   return r->EstEnonceIndependant(c);
 }
 
+// A pronoun takes a clause when it is personal and the clause independent or
+// of category 454, or when its traits say so: 1434 any clause, 1436 a clause
+// of category 485, 1435 an independent one.
+bool ContexteAnalyse::VerifieDemonstratifAvecProposition(SArbre* h, SArbre* p) {
+  const bool independante = p->EstEnonceIndependant(this);
+  const std::uint16_t cp = p->DonneCategorie();
+  if (!((ACategorieDeMot(h, 109) && (independante || cp == 454)) || h->ATrait(1434) ||
+        (h->ATrait(1436) && cp == 485) || (h->ATrait(1435) && independante)))
+    return false;
+  if (!independante) {
+    if (EstMotDuNoeud(h, 1500))
+      MultipliePoids(108);
+    else if (EstMotDuNoeud(h, 1499))
+      MultipliePoids(89);
+  }
+  return h->AdmetPropositionAvecFaire(p) && EvalueComplementsDroits(h, p);
+}
+
 // ---- The clause complement of a noun, adjective or pronoun (relation 271) ----
 
 namespace {
