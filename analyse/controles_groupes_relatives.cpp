@@ -1108,6 +1108,10 @@ bool AdmetPropositionApresNom(ContexteAnalyse* c, SArbre* n, SArbre* p) {
   return true;
 }
 
+// The preposition «selon» (fixed word 1470): «selon que …» is a conjunction,
+// not «selon» completed by a clause.
+bool EstMotSelonCategorie(Mot* m) { return m && m->EstMotFixe(MotFixeSelon); }
+
 bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre* h, SArbre* p) {
   // 1-2.
   if (EstMotDuNoeud(h, 1233) || h->ATraitSyntaxique(11)) return true;
