@@ -22,13 +22,7 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-// Named by the clause-introducer refusal with no behaviour given: the
-// comparison answers false (nothing refused), the introducer check accepts.
-bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComparaisonAvecComme);
-  return false;
-}
-
+// Named by the clause-introducer refusal with no behaviour given: accepts.
 bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionIntroduite);
   return true;
