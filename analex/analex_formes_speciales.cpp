@@ -28,6 +28,16 @@ using kdt::ChaineN;
 
 namespace {
 
+// One ASCII letter, a sign and one to three digits: «N-1», «n+1», «k-2».
+bool EstLettreDecalee(const ChaineN& m) {
+  const std::size_t n = m.Longueur();
+  if (n < 3 || n > 5 || !((m[0] >= u'a' && m[0] <= u'z') || (m[0] >= u'A' && m[0] <= u'Z'))) return false;
+  if (m[1] != u'-' && m[1] != u'+') return false;
+  for (std::size_t i = 2; i < n; ++i)
+    if (m[i] < u'0' || m[i] > u'9') return false;
+  return true;
+}
+
 constexpr char16_t kInsecable = u'\u00A0';
 constexpr char16_t kFine = u'\u202F';
 
@@ -570,6 +580,16 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     }
     const bool garde = r->DonneCategorie() != 0 && ValideNouveauMot(r);
     if (!garde || !enPhrase) continue;
+    // A letter standing for a number, with an offset («N-1 disques», «n+1
+    // valeurs»), also reads as a cardinal, as the letter alone does.
+    if (categorie == 84 && EstLettreDecalee(m)) {
+      Mot* cardinal = LectureSurMotFixe(0, 71, c, debut, fin);
+      cardinal->MetsTexte(m);
+      cardinal->MetsFormeCanonique(c);
+      cardinal->MetsPersonnes(4);
+      MarqueFormePresumee(cardinal);
+      ValideNouveauMot(cardinal);
+    }
     if ((type == 16 || type == 21) && m.Longueur() > 2 && !UC::EstLettre(m[0]) && !UC::EstChiffre(m[0])) {
       ListeMots lus;
       CreeMotsPourChaine(lus, m.SousChaine(0, 1), false, false, false, false, 9, false, 0);

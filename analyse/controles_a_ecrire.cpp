@@ -42,11 +42,6 @@ bool SArbre::EstComparatifAdmis() {
 
 // ---- Complements of degree words and adjectives ----
 
-bool SArbre::EstDeterminantDeTitre() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantDeTitre);
-  return false;
-}
-
 bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplete);
   return false;

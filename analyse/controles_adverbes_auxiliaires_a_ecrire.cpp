@@ -7,16 +7,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Written (commit 9d5dbaea) and measured twice: refusing a plain adverb
-// after its adjective makes two long corpus lines fall back whose accepted
-// trees were wrong («directement» on «fonctionnels» in «des fichiers
-// fonctionnels directement utilisables (programmes, documentation) ou de
-// source…», «disques» as an attribute after «même en cas de panne de N-1
-// disques»); the short forms of both parse with it.
-bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieModifieurEntreVirgules);
-  return true;
-}
 
 
 

@@ -119,6 +119,35 @@ bool EstTermeRenforceRefuse(ContexteAnalyse* c, SArbre* h, SArbre* a, bool) {
   return c->EstDeterminantSuiviDeNomAccorde(a, h);
 }
 
+// Which adverb may modify: one with trait 1026, 1027 or 3495, a group 585
+// node (not a loose «donc»), a preposition of trait 1256, or a group
+// introduced by «parmi»; then only the right dependents 321, 147, 29 fit.
+bool EstAdverbeModifieurAdmis(ContexteAnalyse* c, SArbre* a, SArbre* h) {
+  const bool parmi = a->IntroducteurEstMot(1463);
+  const std::uint16_t ca = a->DonneCategorie();
+  // 1.
+  if (!a->ATrait(1026) && !a->ATrait(1027) && !a->ATrait(3495) &&
+      (!EstCategorieDansGroupe(ca, 585) ||
+       (ACategorieDeMot(a, 156) &&
+        (!ArbreEstMotPrecedentCategVirgule(a) || !ArbreEstFinOuAvantVirgule(c, h) || a->mot->EstOrigineEntre1Et5(false))))) {
+    if (parmi && a->DonneDependantGauche(162)) return true;
+    return (ca == 4 || ca == 43) && a->ATrait(1256);
+  }
+  // 2.
+  if (parmi) return true;
+  // 3-4.
+  if (!a->DependantsDroiteTousParmiCodes(false, {321, 147, 29})) return false;
+  if (a->DonneDependantDroite(321) && (ca == 35 || ca == 4)) return false;
+  if (SArbre* d = a->DonneDependantDroite(147); d && !(ACategorieDeMot(d, 35) && ca == 4)) return false;
+  // 5-6.
+  if (!EstMotDuNoeud(a, 404) || a->DonneDependantGauche(162) || a->ATraitSyntaxique(21) ||
+      ArbreEstMotPrecedentCategVirgule(a)) {
+    SArbre* d = a->DonneDependantDroite(29);
+    return !d || d->ATrait(3597);
+  }
+  return false;
+}
+
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* h, SArbre* a, bool final) {
   // 1-2.
   if (EstTermeRenforceRefuse(this, h, a, final) || !EstAdverbeModifieurAdmis(this, a, h)) return false;

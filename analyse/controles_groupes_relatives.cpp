@@ -1050,6 +1050,24 @@ bool VerifieDemonstratifAvecRelative(ContexteAnalyse* c, SArbre* h, SArbre* r) {
   return r->EstEnonceIndependant(c);
 }
 
+// A pronoun takes a clause when it is personal and the clause independent or
+// of category 454, or when its traits say so: 1434 any clause, 1436 a clause
+// of category 485, 1435 an independent one.
+bool ContexteAnalyse::VerifieDemonstratifAvecProposition(SArbre* h, SArbre* p) {
+  const bool independante = p->EstEnonceIndependant(this);
+  const std::uint16_t cp = p->DonneCategorie();
+  if (!((ACategorieDeMot(h, 109) && (independante || cp == 454)) || h->ATrait(1434) ||
+        (h->ATrait(1436) && cp == 485) || (h->ATrait(1435) && independante)))
+    return false;
+  if (!independante) {
+    if (EstMotDuNoeud(h, 1500))
+      MultipliePoids(108);
+    else if (EstMotDuNoeud(h, 1499))
+      MultipliePoids(89);
+  }
+  return h->AdmetPropositionAvecFaire(p) && EvalueComplementsDroits(h, p);
+}
+
 // ---- The clause complement of a noun, adjective or pronoun (relation 271) ----
 
 namespace {
@@ -1089,6 +1107,10 @@ bool AdmetPropositionApresNom(ContexteAnalyse* c, SArbre* n, SArbre* p) {
   if (p488 && n->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(1466); })) c->MultipliePoids(51);
   return true;
 }
+
+// The preposition «selon» (fixed word 1470): «selon que …» is a conjunction,
+// not «selon» completed by a clause.
+bool EstMotSelonCategorie(Mot* m) { return m && m->EstMotFixe(MotFixeSelon); }
 
 bool ContexteAnalyse::EstPropositionComplementRefusee(SArbre* h, SArbre* p) {
   // 1-2.

@@ -411,6 +411,15 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre* groupe, SArbre* prepos
   return true;
 }
 
+// A bare «comme» right after a verb form, with no comma between, compares
+// («Il fait comme il veut»): it is no subordinator of cause or time there.
+bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre* i) {
+  return EstMotDuNoeud(i, MotFixeCommeConj463) && i->EstSansDependantPropre(false) &&
+         i->TrouveMotPrecedent([](Mot* m) {
+           return m->EstCategorie(151) || m->EstCategorie(206) || m->EstCategorie(205) || m->EstCategorie(208);
+         });
+}
+
 bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
   // Introducers the verb's clause cannot take.
   if (!VerifieCompletudeNoeud(c, v, i) && !v->EstCommeAvecSemblerBon(i)) return true;

@@ -5,8 +5,8 @@
 class ContexteAnalyse;
 class SArbre;
 
-// «comme» compared after the verb (controles_rattachements_a_ecrire.cpp:
-// false until written).
+// A bare «comme» right after a verb form compares: true refuses it as the
+// subordinator 154.
 bool VerifieComparaisonAvecComme(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
 // The introducer of a clause on the verb (controles_rattachements_a_ecrire.cpp:
 // accepts until written).

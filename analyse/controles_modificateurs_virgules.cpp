@@ -12,10 +12,33 @@
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
+
+// Only an adverb group (313) modifies an adjective through this check: set
+// between commas it becomes a 269 node; else it costs 10 %, and a group that
+// could be a verb or ends on a right dependent 91 is refused.
+bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre* a, SArbre* b) {
+  if (a->DonneCategorie() != 313) return false;
+  if ((a->TermineLaPhrase(this) || a->TrouveMotSuivant(EstCategVirgule)) &&
+      (CommenceLaPhrase(b) || b->TrouveMotPrecedent(EstCategVirgule))) {
+    categorieResultat = 269;
+    return true;
+  }
+  if (b->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5(m); },
+                                  nullptr))
+    return false;
+  if (b->nbLiens > 0) {
+    const LienArbre& dernier = b->liens[b->nbLiens - 1];
+    if (dernier.relation == 91 && (dernier.indicateurs & kLienADroite)) return false;
+  }
+  MultipliePoids(115);
+  return true;
+}
 
 bool SArbre::EstAdverbeIncise(SArbre* b) {
   return (ATrait(1013) || EstAdverbeEnMent()) && b->TrouveMotPrecedent(EstCategVirgule) &&

@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_ponctuation_limites.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -140,6 +141,10 @@ bool EstFinDePhraseAdmise(ContexteAnalyse* c, SArbre* n) {
   if (EstCategorieDansGroupe(categorie, 648)) return c->VerifiePhraseNominale(n);
   return categorie == 248;
 }
+
+// A title opens on no determiner or on a number («Trois remarques :»), the
+// determiner that also marks a quantity.
+bool SArbre::EstDeterminantDeTitre() { return EstNombreCardinal(this); }
 
 bool EstGroupeTitreAvecAdjectif(SArbre* n, bool avecVirgules) {
   if (!n->ATrait(1204) && !n->ATrait(1367)) return false;

@@ -11,17 +11,6 @@
 #include "analyse/controles_epithetes_detachees_verbe.h"
 #include "kdt/a_ecrire.h"
 
-// Waits on data: its real body refuses a modifier that is no focus or
-// sentence adverb (traits 1026, 1027, 3495) and no node of group 585 unless
-// it is a preposition 4 or 43 of trait 1256. The dictionary gives those
-// traits and no Part lists their words; none of ours carries them, so
-// written it refused «notamment», «quotidiennement», «loin»… as modifiers:
-// five more corpus fallbacks and three false alarms (corpus lines 262
-// «passifs», 394 «cause», 587), «dès» no longer modifying «lors de».
-bool EstAdverbeModifieurAdmis(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeModifieurAdmis);
-  return true;
-}
 
 bool SArbre::EstGerondifExclu() {
   VERBULE_A_ECRIRE(SArbre::EstGerondifExclu);
@@ -33,13 +22,7 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-// Named by the clause-introducer refusal with no behaviour given: the
-// comparison answers false (nothing refused), the introducer check accepts.
-bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComparaisonAvecComme);
-  return false;
-}
-
+// Named by the clause-introducer refusal with no behaviour given: accepts.
 bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionIntroduite);
   return true;

@@ -23,9 +23,9 @@ bool VerifiePaireSimple(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* p
 // after «pour» + N costs 51/128.
 bool AdmetPropositionApresNom(ContexteAnalyse* contexte, SArbre* n, SArbre* p);
 
-// ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
-// The word a noun's rightmost head may not be before a clause 488-492.
+// The word a head's rightmost head may not be before a clause 488-492: «selon».
 bool EstMotSelonCategorie(Mot* m);
+// ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
 // Clauses 454, 480, 488, 698, 476, 479 of a noun (true refuses).
 bool RefuseRelativeDeNom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // Clauses 453 (true refuses).

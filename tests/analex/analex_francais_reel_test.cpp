@@ -218,6 +218,10 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
       {"Il habite au 75001 Paris.", 4, 5, 93, "75001"},  // «au» holds an extra token
       {"Appelez le 01 23 45 67 89 demain.", 2, 7, 87, "01 23 45 67 89"},
       {"Il est situé à 45°30′N.", 4, 9, 92, "45°30′N", "Typo_CoordGeoEtDimImperiales_EspacesEntreParties"},
+      // A letter with an offset is a cardinal as well as an identifier.
+      {"Il reste N-1 disques.", 2, 5, 71, "N-1"},
+      {"Il reste N-1 disques.", 2, 5, 84, "N-1"},
+      {"On garde n+1 valeurs.", 2, 5, 71, "n+1"},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.texte);
@@ -230,6 +234,11 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
         << c.texte << "\n"
         << Decrit(t.lectures);
   }
+  // A word, or a letter with four digits, stays an identifier only.
+  const Texte r = Lis("Le RAID-1 et le X-1000.");
+  for (int i = 0; i < static_cast<int>(r.jetons.size()); ++i)
+    EXPECT_FALSE(Existe(r.A(i), [](const Lu& l) { return l.categorie == 71 && l.fin - l.debut > 1; }))
+        << Decrit(r.A(i));
   const Texte u = Lis("Le 2ieme jour.");
   EXPECT_TRUE(Existe(u.A(1), [](const Lu& l) {
     return l.forme == "2e" &&

@@ -287,6 +287,46 @@ TEST_F(AdverbesGroupes, AdverbeModifieur) {
   }
 }
 
+// Which words may modify: the traits 1026/1027/3495, a group 585 node, a
+// preposition of trait 1256; then the right dependents they may have.
+TEST_F(AdverbesGroupes, AdverbeModifieurAdmis) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorie;
+    std::vector<std::uint16_t> traits;
+    NoMotFixe fixe;
+    std::uint16_t dependant;  // a right dependent's relation, 0 for none
+    std::vector<std::uint16_t> traitsDependant;
+    bool virgule;             // a comma right before the word
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"focus adverb (1026)", 35, {1026}, 0, 0, {}, false, true},
+      {"adverb without a trait", 35, {}, 0, 0, {}, false, false},
+      {"preposition of trait 1256", 4, {1256}, 0, 0, {}, false, true},
+      {"plain preposition", 4, {}, 0, 0, {}, false, false},
+      {"group 585 node", 152, {}, 0, 0, {}, false, true},
+      {"«donc» with no comma before", 156, {}, 0, 0, {}, false, false},
+      {"right dependent 29", 35, {1026}, 0, 29, {}, false, false},
+      {"right dependent 29 of trait 3597", 35, {1026}, 0, 29, {3597}, false, true},
+      {"right dependent 321 of an adverb", 35, {1026}, 0, 321, {}, false, false},
+      {"right dependent 147 of an adverb", 35, {1026}, 0, 147, {}, false, false},
+      {"right dependent 25", 35, {1026}, 0, 25, {}, false, false},
+      {"«peut-être» bare", 35, {1027}, 404, 0, {}, false, false},
+      {"«peut-être» after a comma", 35, {1027}, 404, 0, {}, true, true},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"x", ",", "adv", "dep", "tete"});
+    if (k.virgule) l.Ajoute({.categorie = 184, .position = 1});
+    SArbre* d = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = k.traitsDependant}));
+    Mot* i = l.Ajoute({.categorie = k.categorie, .position = 2, .traits = k.traits, .fixe = k.fixe});
+    SArbre* a = k.dependant ? l.Noeud(i, {Droite(d, k.dependant)}) : l.Noeud(i);
+    SArbre* h = l.Noeud(l.Ajoute({.categorie = 51, .position = 4}));
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(EstAdverbeModifieurAdmis(&c_, a, h), k.admis) << k.nom;
+  }
+}
+
 // Terms that cannot be stressed: «qui de droit», a head 455, «même» on a
 // 337 head, a second «soit».
 TEST_F(AdverbesGroupes, TermeRenforceRefuse) {

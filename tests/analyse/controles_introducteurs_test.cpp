@@ -6,6 +6,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_introducteurs.h"
 #include "analyse/sarbre.h"
 #include "fixture_noeuds_test.h"
 
@@ -118,6 +119,35 @@ TEST_F(ControlesIntroducteurs, IntroducteurDAdjectif) {
   EXPECT_TRUE(c_.RefuseIntroducteurDAdjectif(participe(fatigue), de)) << "nom accordé après";
   EXPECT_FALSE(c_.RefuseIntroducteurDAdjectif(participe({.categorie = 208, .position = 1, .genre = 2, .nombre = 1}), de))
       << "nom d'un autre genre après";
+}
+
+// A bare «comme» 463 right after a verb form compares; after a comma, at the
+// start, or with a dependent of its own it may be the subordinator.
+TEST_F(ControlesIntroducteurs, ComparaisonAvecComme) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t avant;  // category of the reading before «comme», 0 for none
+    NoMotFixe comme;
+    bool dependant, compare;
+  };
+  const Cas cas[] = {
+      {"après un verbe", 151, 463, false, true},
+      {"après un participe", 205, 463, false, true},
+      {"après une virgule", 184, 463, false, false},
+      {"après un nom", 45, 463, false, false},
+      {"en tête", 0, 463, false, false},
+      {"«comme» modifié", 151, 463, true, false},
+      {"«comme» de comparaison 464", 151, 464, false, false},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"il", "x", "comme", "il", "veut"});
+    if (k.avant) l.Ajoute({.categorie = k.avant, .position = 1});
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .modes = 1}));
+    Mot* comme = l.Ajoute({.categorie = 154, .position = 2, .fixe = k.comme});
+    SArbre* i = k.dependant ? l.Noeud(comme, {Gauche(l.Noeud(l.Ajoute({.categorie = 35, .position = 2})), 25)})
+                            : l.Noeud(comme);
+    EXPECT_EQ(VerifieComparaisonAvecComme(&c_, verbe, i), k.compare) << k.nom;
+  }
 }
 
 }  // namespace

@@ -45,6 +45,43 @@ TEST_F(ModificateursVirgules, AdverbeIncise) {
   }
 }
 
+// An adverb group after its adjective: a 269 node between commas, else 10 %
+// less; a plain adverb, a group that could be an infinitive, or one ending on
+// a right dependent 91 is refused.
+TEST_F(ModificateursVirgules, ModifieurEntreVirgules) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorieAdverbe;
+    bool virguleAvant, virguleApres, infinitif, dependant91;
+    bool accepte;
+    int poids, categorie;
+  };
+  const Cas cas[] = {
+      {"«heureux, finalement,»", 313, true, true, false, false, true, 128, 269},
+      {"no comma before the adjective", 313, false, true, false, false, true, 115, 0},
+      {"no comma after the group", 313, true, false, false, false, true, 115, 0},
+      {"plain adverb", 35, true, true, false, false, false, 128, 0},
+      {"the adjective could be an infinitive", 313, false, false, true, false, false, 128, 0},
+      {"the adjective ends on a right dependent 91", 313, false, false, false, true, false, 128, 0},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({",", "sûr", "finalement", ",", "x"});
+    if (k.virguleAvant) l.Ajoute({.categorie = 184});
+    if (k.virguleApres) l.Ajoute({.categorie = 184, .position = 3});
+    if (k.infinitif) l.Ajoute({.categorie = 151, .position = 1, .modes = 16});
+    SArbre* d = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}));
+    Mot* adj = l.Ajoute({.categorie = 51, .position = 1});
+    SArbre* adjectif = k.dependant91 ? l.Noeud(adj, {Droite(d, 91)}) : l.Noeud(adj);
+    SArbre* adverbe = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
+    adverbe->MetsCategorie(k.categorieAdverbe);
+    c_.ReinitialiseEtat();
+    c_.categorieResultat = 0;
+    EXPECT_EQ(c_.VerifieModifieurEntreVirgules(adverbe, adjectif), k.accepte) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+    EXPECT_EQ(c_.categorieResultat, k.categorie) << k.nom;
+  }
+}
+
 // The determiners of an apposition and of its head: numbers 1 and 2 quarter
 // the weight; a determiner of either number never does.
 TEST_F(ModificateursVirgules, NombreDesDeterminants) {

@@ -12,6 +12,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -244,6 +245,9 @@ TEST_F(PropositionsComplements, PropositionComplementRefusee) {
       {"tête avec un 265", {.categorie = 51}, 454, 265, false, true},
       {"proposition 476 sans épithète", {.categorie = 51}, 476, 0, false, true},
       {"«que» sans co-occurrence", {.categorie = 51}, 488, 0, true, true},
+      {"«selon» et proposition 488", {.categorie = 4, .fixe = MotFixeSelon}, 488, 0, false, true},
+      {"«selon» et proposition 454", {.categorie = 4, .fixe = MotFixeSelon}, 454, 0, false, false},
+      {"«pour» et proposition 488", {.categorie = 4, .fixe = 1466}, 488, 0, false, false},
   };
   for (const Cas& k : cas) {
     Lectures l({"nom", "x", "que", "y"});
@@ -257,6 +261,14 @@ TEST_F(PropositionsComplements, PropositionComplementRefusee) {
     c.ReinitialiseEtat();
     EXPECT_EQ(c.EstPropositionComplementRefusee(h, p), k.refusee) << k.nom;
   }
+}
+
+// A title opens on a number, the determiner that also marks a quantity.
+TEST_F(PropositionsComplements, DeterminantDeTitre) {
+  Lectures l({"trois", "le", "quelques"});
+  EXPECT_TRUE(l.Noeud(l.Ajoute({.categorie = 71}))->EstDeterminantDeTitre());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 53, .position = 1}))->EstDeterminantDeTitre());
+  EXPECT_FALSE(l.Noeud(l.Ajoute({.categorie = 63, .position = 2}))->EstDeterminantDeTitre());
 }
 
 }  // namespace

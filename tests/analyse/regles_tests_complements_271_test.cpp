@@ -24,10 +24,16 @@ class Complements271 : public essai::FixtureNoeuds {
   // A head at position 0 (word category, node category, information) and its
   // clause at position 1.
   SArbre* Tete(std::uint16_t categorieMot, std::uint16_t categorieNoeud, std::vector<std::uint16_t> infos = {},
-               std::uint8_t genre = 1, std::uint8_t nombre = 1, NoMotFixe fixe = 0) {
-    return Noeud(
-        {.categorie = categorieMot, .position = 0, .infos = infos, .fixe = fixe, .genre = genre, .nombre = nombre},
-        categorieNoeud);
+               std::uint8_t genre = 1, std::uint8_t nombre = 1, NoMotFixe fixe = 0,
+               std::vector<std::uint16_t> traits = {}) {
+    return Noeud({.categorie = categorieMot,
+                  .position = 0,
+                  .traits = traits,
+                  .infos = infos,
+                  .fixe = fixe,
+                  .genre = genre,
+                  .nombre = nombre},
+                 categorieNoeud);
   }
   SArbre* Proposition(std::uint16_t categorieNoeud, std::uint8_t nombre = 1, NoMotFixe fixe = 0) {
     return Noeud({.categorie = 151, .position = 1, .fixe = fixe, .nombre = nombre, .modes = 1}, categorieNoeud);
@@ -110,17 +116,59 @@ TEST_F(Complements271, ConditionsDeLaTete) {
 
 TEST_F(Complements271, CategorieDuComplementDePronom) {
   // «celui qui…»: the demonstrative's group becomes 333; a personal pronoun keeps its category.
-  EXPECT_TRUE(RegleComplement271DePronom(&c_, Tete(121, 121, {}, 1, 1, MotFixeCelui), Proposition(488)));
+  EXPECT_TRUE(RegleComplement271DePronom(&c_, Tete(121, 121, {}, 1, 1, MotFixeCelui, {1434}), Proposition(488)));
   EXPECT_EQ(c_.categorieResultat, 333);
   c_.ReinitialiseEtat();
-  EXPECT_TRUE(RegleComplement271DePronom(&c_, Tete(109, 109), Proposition(488)));
+  EXPECT_TRUE(RegleComplement271DePronom(&c_, Tete(109, 109), Proposition(454)));
   EXPECT_EQ(c_.categorieResultat, 109);
   // A complement of group 623 only after «celui».
   c_.ReinitialiseEtat();
   EXPECT_FALSE(RegleComplement271DePronom(&c_, Tete(121, 121), Proposition(478)));
   c_.ReinitialiseEtat();
-  EXPECT_TRUE(RegleComplement271DePronom(&c_, Tete(121, 121, {}, 1, 1, MotFixeCelui), Proposition(478)));
+  EXPECT_TRUE(RegleComplement271DePronom(&c_, Tete(121, 121, {}, 1, 1, MotFixeCelui, {1434}), Proposition(478)));
   EXPECT_EQ(c_.categorieResultat, 333);
+}
+
+TEST_F(Complements271, PronomQuiPrendUneProposition) {
+  // Which pronoun takes which clause, and what «celui-ci», «celui-là» cost
+  // before a clause that is not independent.
+  struct Cas {
+    const char* nom;
+    std::uint16_t categorieMot;
+    std::vector<std::uint16_t> traits;
+    NoMotFixe fixe;
+    std::uint16_t proposition;
+    bool independante;
+    bool accepte;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"«toi qui sais»", 109, {}, 0, 454, false, true, 128},
+      {"personal pronoun, bound clause 488", 109, {}, 0, 488, false, false, 128},
+      {"personal pronoun, independent clause", 109, {}, 0, 488, true, true, 128},
+      {"«celui que tu vois» (1434)", 121, {1434}, 0, 488, false, true, 128},
+      {"no trait: refused", 121, {}, 0, 488, false, false, 128},
+      {"1436 with a clause 485", 129, {1436}, 0, 485, false, true, 128},
+      {"1436 with another clause", 129, {1436}, 0, 488, false, false, 128},
+      {"1435, bound clause", 131, {1435}, 0, 488, false, false, 128},
+      {"1435, independent clause", 131, {1435}, 0, 488, true, true, 128},
+      {"«celui-là que»", 121, {1434}, 1500, 488, false, true, 108},
+      {"«celui-ci que»", 121, {1434}, 1499, 488, false, true, 89},
+      {"«celui-ci», independent clause", 121, {1434}, 1499, 488, true, true, 128},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* tete = Tete(k.categorieMot, k.categorieMot, {}, 1, 1, k.fixe, k.traits);
+    SArbre* proposition = Proposition(k.proposition);
+    if (k.independante) {
+      proposition->MetsTraitSyntaxique(20, true);
+      proposition->MetsTraitSyntaxique(25, true);
+    }
+    EXPECT_EQ(c_.VerifieDemonstratifAvecProposition(tete, proposition), k.accepte) << k.nom;
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids) << k.nom;
+    }
+  }
 }
 
 }  // namespace
