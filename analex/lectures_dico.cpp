@@ -4,6 +4,7 @@
 
 #include "analex/analex.h"
 #include "analex/tranches_texte.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/dico_grimoire.h"
@@ -59,6 +60,21 @@ bool GenreNombreSelonFinale(const kdt::ChaineN& t, std::uint8_t& genre, std::uin
     return false;
   }
   return true;
+}
+
+// A second person singular present that is also an imperative: the
+// indicative typed in -es/-as («vas», «manges», not «es», «as»), the
+// subjunctive of «avoir», «savoir», «vouloir» («aies», «saches»).
+void AjouteImperatifDeuxiemePersonne(const Mot& mot, std::uint8_t& modes, const Morpho& morpho) {
+  if (!(morpho.temps & kTempsPresent) || !(morpho.personnes & kPersonne2) || !(morpho.nombre & kSingulier)) return;
+  const kdt::ChaineN& t = mot.DonneChaineTexte();
+  const std::size_t n = t.Longueur();
+  if ((modes & kModeIndicatif) && n > 1 && (t[n - 2] == u'e' || t[n - 2] == u'a') && t[n - 1] == u's' &&
+      !mot.EstMotFixe(MotFixeEtreV) && !mot.EstMotFixe(MotFixeAvoir))
+    modes |= kModeImperatif;
+  else if ((modes & kModeSubjonctif) && !(morpho.personnes & kPersonne1) &&
+           (mot.EstMotFixe(MotFixeAvoir) || mot.EstMotFixe(MotFixeSavoir) || mot.EstMotFixe(MotFixeVouloir)))
+    modes |= kModeImperatif;
 }
 
 // A -ger verb typed without the e of its conjugation («mangait»).
@@ -234,6 +250,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
       const kdt::ChaineN& t = mot->DonneChaineTexte();
       if (!(t == mot->DonneChaine()) && t.CommencePar(mot->DonneChaine())) GenreNombreSelonFinale(t, genre, nombre);
     }
+    AjouteImperatifDeuxiemePersonne(*mot, modes, morpho);
     const bool participe = modes == kModeParticipePasse;
     // A form that is both a past participle and a finite form («fait»,
     // «partis») reads as the participle, and as the finite form apart.

@@ -90,9 +90,14 @@ bool ContexteAnalyse::ChoisitCategorieResultat(SArbre* groupe, SArbre* prepositi
 
 namespace {
 
-// A lone adjective of those ordinarily placed before the noun (traits 1000, 1005).
+// An adjective of those ordinarily placed before the noun (traits 1000,
+// 1005), alone or with a lone degree adverb («très petits»).
 bool EstEpitheteAnteposeeUsuelle(SArbre* e) {
-  return ACategorieDeMot(e, 51) && (e->ATrait(1000) || e->ATrait(1005)) && e->EstSansDependantPropre(false);
+  if (!ACategorieDeMot(e, 51) || !(e->ATrait(1000) || e->ATrait(1005))) return false;
+  if (e->EstSansDependantPropre(false)) return true;
+  SArbre* degre = e->DonneDependantGauche(25);
+  return degre && ACategorieDeMot(degre, 35) && degre->EstSansDependantPropre(false) &&
+         e->DependantsTousParmiCodes(false, {25});
 }
 
 }  // namespace

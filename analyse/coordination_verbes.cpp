@@ -324,6 +324,13 @@ bool AttendObjetAvant(SArbre* l, SArbre* c) {
   return clitique(autre) && (v->coocs->relationsAttendues & 2) && !(v->coocs->relationsTrouvees & 2);
 }
 
+// A participle with the auxiliary «être» whose direct object is found (its
+// subject): a state in the passive («tu es pressé»).
+bool EstEtatPassif(SArbre* d) {
+  SArbre* auxiliaire = d->DonneDependantGauche(52);
+  return auxiliaire && MotFixe(auxiliaire, MotFixeEtreV) && d->coocs && (d->coocs->relationsTrouvees & 2);
+}
+
 }  // namespace
 
 void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SArbre* coordonnant, std::uint8_t m2) {
@@ -358,9 +365,10 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
       MultipliePoids(89);
     // A first verb still awaiting its object, that the «où» proposed at the
     // conjunction's place would give it: «je ne sais pas ou il habite».
-    // The second clause's own subject opens it right after «ou».
+    // The second clause's own subject opens it right after «ou», and it is no
+    // state in the passive («… ou tu es pressé ?»).
     SArbre* sujet = d->DonneDependantGauche(295);
-    if (sujet && sujet->DonneDebut() == c->DonneFin() && AttendObjetAvant(l, c) &&
+    if (sujet && sujet->DonneDebut() == c->DonneFin() && !EstEtatPassif(d) && AttendObjetAvant(l, c) &&
         c->mot->TrouveMotSelon(EstOuAdverbeOuPronomOrigine2, false, true))
       MultipliePoids(96);
   }

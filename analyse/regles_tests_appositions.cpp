@@ -578,8 +578,12 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // may be an imperative), as two juxtaposed clauses do
   // (EvalueDeuxPropositionsJuxtaposees): the first starting the sentence, not
   // opened by a word that may introduce a subordinate clause («Quand il part,
-  // elle dort.»), the second ending it with its own subject.
-  if (!dependant->DonneDependantDroite(295) && !SontEnoncesJuxtaposables(c, tete, dependant)) return false;
+  // elle dort.»), the second ending it with its own subject. An interjection
+  // before a statement («Merci, tu as gagné.») is no clause: the Part's steps
+  // judge it.
+  if (!dependant->DonneDependantDroite(295) && !ACategorieDeMot(tete, 1) &&
+      !SontEnoncesJuxtaposables(c, tete, dependant))
+    return false;
   if (verbe && !c->EvalueProposition(dependant, tete, true)) return false;
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {

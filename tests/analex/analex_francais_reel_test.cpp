@@ -195,6 +195,31 @@ TEST_F(AnalexFrancaisReel, VerbesPresumes) {
   }
 }
 
+// A second person singular present typed in -es/-as is also an imperative
+// («Vas-y», «Manges-en»); «es» and «as» never are.
+TEST_F(AnalexFrancaisReel, ImperatifDeuxiemePersonneEnS) {
+  struct Cas {
+    const char* texte;
+    int jeton;
+    const char* lemme;
+    bool imperatif;
+  };
+  const Cas cas[] = {
+      {"Vas-y.", 0, "aller", true},
+      {"Manges-en.", 0, "manger", true},
+      {"Tu es là.", 1, "être", false},
+      {"Tu as faim.", 1, "avoir", false},
+  };
+  for (const Cas& c : cas) {
+    const auto l = Lis(c.texte).A(c.jeton);
+    EXPECT_TRUE(Existe(l, Categorie(151, c.lemme))) << c.texte << "\n" << Decrit(l);
+    const bool imperatif = Existe(l, [&](const Lu& x) {
+      return x.categorie == 151 && x.lemme == c.lemme && x.flexions.find("impér.") != std::string::npos;
+    });
+    EXPECT_EQ(imperatif, c.imperatif) << c.texte << "\n" << Decrit(l);
+  }
+}
+
 // Numbers, ordinals, hours, postal codes, telephone numbers, coordinates,
 // addresses and identifiers read as special forms over their whole span,
 // with the typographic detection of a form written otherwise.

@@ -50,6 +50,11 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       // «s'en aller»: the reflexive, and «en» beside the verb.
       {"Je m'en vais.", "vais", 287, "m’"},
       {"Ils s'en vont demain.", "vont", 177, "en"},
+      // After an imperative, «t'» and «m'» before «en» are the elided «toi» and «moi».
+      {"Va-t'en.", "Va", 287, "t’"},
+      {"Va-t'en.", "Va", 177, "en"},
+      {"Donne-m'en.", "Donne", 84, "m’"},
+      {"Donne-m'en.", "Donne", 81, "en"},
       // Without an object, the pronoun is the object.
       {"Il se lave.", "lave", 81, "se"},
       {"Il se lave.", nullptr, 179, "se"},

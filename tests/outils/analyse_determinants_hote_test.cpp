@@ -68,6 +68,9 @@ TEST(AnalyseDeterminants, NomNuAvecEpitheteAnteposee) {
       {"Ajoutez le sel en grande quantité.", "quantité", "grande", "en"},
       {"Il est en bonne santé.", "santé", "bonne", "en"},
       {"Ils partent par petits groupes.", "groupes", "petits", "par"},
+      // The adjective with a degree adverb of its own.
+      {"Ils travaillent en très petits groupes.", "groupes", "petits", "en"},
+      {"Il est en très bonne santé.", "santé", "bonne", "en"},
   };
   PourChaqueArbreEntier(cas, "epithetes_noms_nus", [&](std::size_t i, const nlohmann::json& a) {
     EXPECT_TRUE(ALien(a, cas[i].nom, 151, cas[i].adjectif)) << cas[i].texte << "\n" << a.dump();

@@ -35,6 +35,10 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Dépêche-toi, il est tard.", "Dépêche", "est"},
       {"Allez-y, je vous suis.", "Allez", "suis"},
       {"Tais-toi, tu vas le réveiller.", "Tais", "vas"},
+      // An interjection before a statement whose verb closes the sentence.
+      {"Merci, tu as gagné.", "Merci", "gagné"},
+      {"Bravo, tu gagnes.", "Bravo", "gagnes"},
+      {"Hélas, il est parti.", "Hélas", "parti"},
   };
   std::vector<std::string> phrases;
   for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);

@@ -65,6 +65,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"On a était surpris.", "Conf_V_Etait_PP_Ete", "était", "été", "On a été surpris."},
       // «c'» glued to «a» stands for «ça»: the suggestion writes its blank.
       {"C'a été difficile.", "Conf_PDSimple_Ce_Pron_Ca", "C'a", "Ça a", "Ça a été difficile."},
+      // «ou» before a clause in a compound tense of «être»; its passive twin
+      // below stays clean.
+      {"Tu peux me dire ou tu es allé ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Tu peux me dire où tu es allé ?"},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -85,7 +88,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
         "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
         "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
-        "Elle est contente et elle chante."})
+        "Elle est contente et elle chante.", "Tu peux m'expliquer ou tu es pressé ?",
+        "Tu m'expliques ou tu es occupé ?"})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
