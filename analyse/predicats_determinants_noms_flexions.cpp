@@ -5,6 +5,7 @@
 #include "analyse/predicats_negation_conditions.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -279,7 +280,7 @@ bool SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2() {
 }
 bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre* n) {
   return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == 1 && n->DonneGenreLex() == 1 &&
-         !n->mot->EstDrapeauMorpho2();
+         !MotDrapeauMorpho2(n);
 }
 bool SArbre::EstTrait1066MasculinSaufDrapeaux() {
   return mot && ATrait(1066) && (DonneGenreLex() & 1) && !mot->EstDrapeauMorpho2() && !mot->EstDrapeauMorpho0() &&

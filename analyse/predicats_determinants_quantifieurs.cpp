@@ -2,6 +2,7 @@
 // determiner word), quantifiers and bounded numbers of a node. Read-only;
 // any parser's thread.
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ bool FinitApresLecture(SArbre* n, bool (*p)(Mot*)) {
 
 // Trait 1066, number n, a contracted article's determiner (flag 0).
 bool EstArticleContracteDeNombre(SArbre* n, std::uint8_t nombre) {
-  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == nombre && n->mot->EstDrapeauMorpho0();
+  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == nombre && MotDrapeauMorpho0(n);
 }
 
 bool Determinant53(SArbre* n) { return ACategorieDeMot(n, 53); }
@@ -90,7 +91,7 @@ bool SArbre::EstDeterminantMemeSensAutreNombre(SArbre* autre) {
 bool ArbreEstDeterminantSingulierCompatible(SArbre* n, SArbre*) {
   if (!n || !n->mot || n->DonneNombreLex() != 1) return false;
   if (!n->mot->VarieEnNombre()) return n->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque();
-  if (n->DonneCategorie() == 53 && n->ATrait(1066) && n->mot->EstDrapeauMorpho0() &&
+  if (n->DonneCategorie() == 53 && n->ATrait(1066) && MotDrapeauMorpho0(n) &&
       FinitApresLecture(n, EstCategPrepositionA))
     return false;
   return !n->EstGenreNombreCompatible(n->DonneGenreLex(), 2, nullptr);
