@@ -257,7 +257,7 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
       if (!(k == 1) && c == 121) return exclut();
     }
   }
-  if (mot && mot->EstDrapeauMorpho2() && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
+  if (mot && MotDrapeauMorpho2(this) && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
     if (k != 0 && k != 11) return false;
   } else if (k == 7) {
     return true;

@@ -108,7 +108,7 @@ bool AEpitheteTrait1263(SArbre* n) {
          Autre(e, [](Mot* m) { return m->ATrait(1263); });
 }
 
-bool SArbre::EstMajusculeTrait1112() { return ATrait(1112) && mot && mot->CommenceParMajuscule(); }
+bool SArbre::EstMajusculeTrait1112() { return ATrait(1112) && mot && MotCommenceParMajuscule(this); }
 
 bool EstNombreAvecComplement117(ContexteAnalyse* c, SArbre* n) {
   if (!n->DonneDependantDroite(117)) return false;

@@ -393,7 +393,7 @@ bool SArbre::EstNomPropreDeterminable(SArbre* d) {
 
 bool SArbre::EstUnSeul() {
   if (!mot) return false;
-  if (!((mot->EstMotFixe(511) && (mot->DonneNombre() & 1)) || mot->EstMotFixe(1385) || mot->EstChaine("1")))
+  if (!((mot->EstMotFixe(511) && (DonneNombreMot(this) & 1)) || mot->EstMotFixe(1385) || mot->EstChaine("1")))
     return false;
   return EstSansDependantPropre(false);
 }

@@ -81,7 +81,7 @@ bool SArbre::EstMembreNominalPartageable(SArbre* autre, bool drapeau) {
     if (MotCateg(s, 151)) {
       SArbre* x = nullptr;
       SArbre* sh = DonneDependantGauche(295);
-      if (mot && mot->DonneNoMot() == DonneNoMotTete(d) && sh && MotCateg(sh, 151) &&
+      if (mot && DonneNoMotTete(this) == DonneNoMotTete(d) && sh && MotCateg(sh, 151) &&
           DonneDependantDroiteExclusif(83, &x, true) && !q->TrouveMotAGauche(EstCategDeterminant53, false, true) &&
           d->DonneDependantDroiteExclusif(83, &x, true))
         return false;

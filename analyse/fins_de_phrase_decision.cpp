@@ -96,7 +96,7 @@ bool SArbre::EstExempteFinsDePhrase(ContexteAnalyse* c, Maman*, bool) {
   return c && c->analyseur && c->analyseur->EtatPhraseEst4();
 }
 
-bool SArbre::CommenceParMajuscule() { return mot && mot->CommenceParMajuscule(); }
+bool SArbre::CommenceParMajuscule() { return mot && MotCommenceParMajuscule(this); }
 
 bool SArbre::EstLoinDesGuillemets(int n) {
   const RelaisAnalex* a = mot ? mot->DonneAnalex() : nullptr;

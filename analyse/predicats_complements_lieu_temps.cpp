@@ -191,7 +191,7 @@ bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre* n, SArbre* o) {
 
 bool SArbre::EstGrandeAllee() {
   SArbre* g = DonneDependantGauche(151);
-  return mot && EstMotDuNoeud(this, 738) && mot->CommenceParMajuscule() && EstMotDuNoeud(g, 108) &&
+  return mot && EstMotDuNoeud(this, 738) && MotCommenceParMajuscule(this) && EstMotDuNoeud(g, 108) &&
          MotCommenceParMajuscule(g);
 }
 

@@ -61,11 +61,11 @@ bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigin
   return FinitApresLecture(n, EstCategPrepositionDeSaufOrigine1A5);
 }
 bool SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2() {
-  return mot && ATrait(1066) && DonneNombreLex() == 1 && !mot->EstDrapeauMorpho2();
+  return mot && ATrait(1066) && DonneNombreLex() == 1 && !MotDrapeauMorpho2(this);
 }
 bool SArbre::EstDeterminantTrait1066MasculinSingulier() {
   return Determinant53(this) && ATrait(1066) && DonneNombreLex() == 1 && DonneGenreLex() == 1 &&
-         !mot->EstDrapeauMorpho2();
+         !MotDrapeauMorpho2(this);
 }
 bool SArbre::EstDeterminant1064Ou1066Singulier() { return (ATrait(1066) || ATrait(1064)) && DonneNombreLex() == 1; }
 bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(std::uint8_t nombre) {

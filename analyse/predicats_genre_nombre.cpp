@@ -136,7 +136,7 @@ bool SArbre::EstMemeAccordEtOrigine(SArbre* autre) {
       (DonneGenreLex() != autre->DonneGenreLex() || DonneNombreLex() != autre->DonneNombreLex()))
     return false;
   if (mot->EstOrigineEntre1Et5(false) || autre->mot->EstOrigineEntre1Et5(false)) return false;
-  return mot->EstDrapeauMorpho0() == MotDrapeauMorpho0(autre);
+  return MotDrapeauMorpho0(this) == MotDrapeauMorpho0(autre);
 }
 
 bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman* maman) {
@@ -187,7 +187,7 @@ bool SArbre::EstNomDePersonneGenre(SArbre* autre) {
     nom = true;
   if (!nom && !(presume && TrouveMotSuivant([](Mot* m) { return m->ATrait(4099); }))) return false;
   // 4.
-  if (mot->EstOrigineEntre1Et6(false) || mot->EstDrapeau25() || AAutreLectureApparentee(EstHomographeAutreGenreSansDoute))
+  if (mot->EstOrigineEntre1Et6(false) || MotDrapeau25(this) || AAutreLectureApparentee(EstHomographeAutreGenreSansDoute))
     return false;
   // 5.
   if (g == 1 && !(autre->ATrait(1066) && autre->DonneNombreLex() == 1 && autre->EstImmediatementAvant(this, false)))

@@ -33,7 +33,7 @@ bool SArbre::ADeterminantSingulier() {
 }
 
 bool SArbre::MotADrapeauMorpho4(bool seul) {
-  return mot && mot->EstDrapeauMorpho4() && (seul || !DonneDependantGauche(242));
+  return mot && MotDrapeauMorpho4(this) && (seul || !DonneDependantGauche(242));
 }
 
 bool SArbre::ATraitOuComplement100(typTrait k) {

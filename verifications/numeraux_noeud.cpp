@@ -66,7 +66,7 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
 // 166) of the number it adds.
 void SArbre::VerifieTraitDUnionAdditionNumerale() {
   if (!mot || rdico::DonneChoixRectification(DonneContextePerso()) != 0) return;
-  if (mot->EstDrapeauAccord4() && EstMotNumeral(mot->DonneNoeudPrecedent()))
+  if (MotDrapeauAccord4(this) && EstMotNumeral(mot->DonneNoeudPrecedent()))
     SignaleEntreNoeuds(this, mot->DonneNoeudPrecedent(), "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
   // The number after «et», written with a hyphen before it.
   SArbre* apres = mot->DonneNoeudSuivant();

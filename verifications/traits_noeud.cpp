@@ -333,7 +333,7 @@ void SArbre::VerifieNumeral(Maman* m, bool complet, ContexteAnalyse* c) {
   SArbre* d = DonneDependantGauche(202);
   if (!d) return;
   const std::int64_t v = DonneValeurNumerale(d);
-  const bool marque = mot->EstDrapeauAccord4();
+  const bool marque = MotDrapeauAccord4(this);
   if (v < 2) {
     if (marque) mot->MetsChoixAccord2();
     return;
