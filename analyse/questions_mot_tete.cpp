@@ -10,54 +10,46 @@ bool EstGroupeHorsVisite(const SArbre* n) {
 
 namespace {
 
-// The head word when the node answers with it.
-inline const Mot* MotRepondant(const SArbre* n) { return EstGroupeHorsVisite(n) ? nullptr : n->mot; }
+// The question q of the head word when the node answers with it, else R{}.
+template <class R, class Q>
+inline R Repond(const SArbre* n, Q q) {
+  return EstGroupeHorsVisite(n) || !n->mot ? R{} : q(*n->mot);
+}
 
 }  // namespace
 
 bool MotCommenceParMajuscule(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m && m->CommenceParMajuscule();
+  return Repond<bool>(n, [](const Mot& m) { return m.CommenceParMajuscule(); });
 }
 bool MotDrapeauMorpho0(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m && m->EstDrapeauMorpho0();
+  return Repond<bool>(n, [](const Mot& m) { return m.EstDrapeauMorpho0(); });
 }
 bool MotDrapeauMorpho2(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m && m->EstDrapeauMorpho2();
+  return Repond<bool>(n, [](const Mot& m) { return m.EstDrapeauMorpho2(); });
 }
 bool MotDrapeauMorpho4(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m && m->EstDrapeauMorpho4();
+  return Repond<bool>(n, [](const Mot& m) { return m.EstDrapeauMorpho4(); });
 }
 bool MotDrapeauAccord4(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m && m->EstDrapeauAccord4();
+  return Repond<bool>(n, [](const Mot& m) { return m.EstDrapeauAccord4(); });
 }
 bool MotDrapeau25(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m && m->EstDrapeau25();
+  return Repond<bool>(n, [](const Mot& m) { return m.EstDrapeau25(); });
 }
 std::uint8_t DonneGenreAccordMot(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m ? m->DonneGenreAccord() : 0;
+  return Repond<std::uint8_t>(n, [](const Mot& m) { return m.DonneGenreAccord(); });
 }
 std::uint8_t DonneNombreAccordMot(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m ? m->DonneNombreAccord() : 0;
+  return Repond<std::uint8_t>(n, [](const Mot& m) { return m.DonneNombreAccord(); });
 }
 std::uint8_t DonneModesMot(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m ? m->DonneModes() : 0;
+  return Repond<std::uint8_t>(n, [](const Mot& m) { return m.DonneModes(); });
 }
 std::uint8_t DonneTempsMot(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m ? m->DonneTemps() : 0;
+  return Repond<std::uint8_t>(n, [](const Mot& m) { return m.DonneTemps(); });
 }
 std::int32_t DonneNoMotTete(const SArbre* n) {
-  const Mot* m = MotRepondant(n);
-  return m ? m->DonneNoMot() : 0;
+  return Repond<std::int32_t>(n, [](const Mot& m) { return m.DonneNoMot(); });
 }
 std::uint8_t DonneGenreMot(SArbre* n) {
   if (EstGroupeHorsVisite(n)) return n->DonneGenreLex();

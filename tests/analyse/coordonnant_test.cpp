@@ -781,6 +781,15 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
     EXPECT_EQ(vus, k.membres) << k.question;
     EXPECT_EQ(k.reponse(c->DonneMembre(2)), k.membres[1]) << k.question;  // a plain node: its word
   }
+  // The coreferent kept by the head word: not by the group's borrowed word,
+  // by each member's in a visit.
+  SArbre* qui = g.Feuille({.categorie = 126, .position = 2});
+  g.contexte.evaluationEnCours = 1;
+  noms->MemoriseCoreferent(&g.contexte, qui);
+  EXPECT_EQ(noms->DonneMembre(2)->mot->DonneCoreferent(), nullptr);
+  noms->VisiteMembres([&](SArbre*, bool) { return noms->MemoriseCoreferent(&g.contexte, qui), true; });
+  EXPECT_EQ(noms->DonneMembre(1)->mot->DonneCoreferent(), qui);
+  EXPECT_EQ(noms->DonneMembre(2)->mot->DonneCoreferent(), qui);
 }
 
 }  // namespace
