@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -76,7 +77,7 @@ bool ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux(SArbre* a, SArbre*
     if (gH == 3 && alternative->DonneGenreLex() != 3) gH = alternative->DonneGenreLex();
     if (nH == 3 && alternative->DonneNombreLex() != 3) nH = alternative->DonneNombreLex();
   }
-  const bool drapeau2 = a->mot && a->mot->EstDrapeauMorpho2();
+  const bool drapeau2 = a->mot && MotDrapeauMorpho2(a);
   const bool GH = (gA & gH) || drapeau2, GN = (gA & n->DonneGenreLex()) || drapeau2;
   const bool NH = nA & nH, NN = nA & n->DonneNombreLex();
   auto t95 = [&] {

@@ -1,6 +1,7 @@
 // Whether a subject candidate agrees with a verb group in person and number
 // before the attachment takes it as the verb's subject.
 #include "analyse/accord_sujet_verbe.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
@@ -72,7 +73,7 @@ bool SArbre::EstPronomSujetAvant(SArbre* autre, bool option) {
   if (!ACategorieDeMot(n, 113)) return false;
   // 2.
   if (n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr) &&
-      !(EstMotDuNoeud(n, MotFixeTu) && !n->mot->EstDrapeauMorpho2())) {
+      !(EstMotDuNoeud(n, MotFixeTu) && !MotDrapeauMorpho2(n))) {
     if (!EstMotDuNoeud(n, MotFixeIl) || n->DonneGenreLex() != 2 || n->TrouveMotPrecedent(EstPrepositionSimple))
       return false;
   }

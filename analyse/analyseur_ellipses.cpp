@@ -11,6 +11,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "analyse/tetes_liees.h"
 #include "mots/mot.h"
@@ -227,8 +228,8 @@ void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxil
       break;
     }
   if (c < debut_ || c >= fin_ || !e.x->mot) return;
-  SArbre* verbe = candidat ? DonneMotImplicite(c, c, candidat->mot->DonneNoMot(), 151, candidat->mot)
-                           : DonneMotImplicite(c, c, e.x->mot->DonneNoMot(), e.x->mot->DonneCategorie(), e.x->mot);
+  SArbre* verbe = candidat ? DonneMotImplicite(c, c, DonneNoMotTete(candidat), 151, candidat->mot)
+                           : DonneMotImplicite(c, c, DonneNoMotTete(e.x), e.x->mot->DonneCategorie(), e.x->mot);
   if (!verbe) return;
   Liste<SArbre> liste;
   liste.Ajoute(verbe);
@@ -306,7 +307,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
   } else if (r == 52 && d != candidat && d->mot) {
     SArbre* verbe = liste.DonnePremier();
     const int p = verbe ? verbe->DonneDebut() : d->DonneDebut();
-    complement = DonneMotImplicite(p, p, d->mot->DonneNoMot(), d->mot->DonneCategorie(), d->mot);
+    complement = DonneMotImplicite(p, p, DonneNoMotTete(d), d->mot->DonneCategorie(), d->mot);
     if (!complement) return false;
   }
   return RattacheCompletion(e, liste, complement, cote, true, r, r);

@@ -10,6 +10,7 @@
 #include "analyse/predicats_negation_conditions.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
@@ -256,7 +257,7 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
       if (!(k == 1) && c == 121) return exclut();
     }
   }
-  if (mot && mot->EstDrapeauMorpho2() && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
+  if (mot && MotDrapeauMorpho2(this) && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
     if (k != 0 && k != 11) return false;
   } else if (k == 7) {
     return true;
@@ -267,7 +268,7 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
 
 bool SArbre::GouverneMot(ContexteAnalyse*, SArbre* d, int genre) {
   if (!mot || !d || !d->mot) return false;
-  const auto n = static_cast<std::uint32_t>(d->mot->DonneNoMot());
+  const auto n = static_cast<std::uint32_t>(DonneNoMotTete(d));
   if (genre == 1) return mot->AMotCoocRelation1(n);
   if (genre == 8) return mot->AMotCoocRelation8(n);
   return false;

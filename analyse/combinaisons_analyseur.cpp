@@ -2,6 +2,7 @@
 // imposed combinations, the chart's reactions to it, the relaxation step of
 // the recovery, and the tests that words and links pass against them.
 #include "analyse/combinaisons_analyseur.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <cfloat>
 
@@ -335,7 +336,7 @@ struct DonneeMotCombi {
 // A dependant whose head word is the combination's first word over its span.
 bool EstPremierMotDeCombi(SArbre* a, void* d) {
   const CombiAnalyse* c = static_cast<DonneeMotCombi*>(d)->c;
-  return a->mot && a->mot->DonneNoMot() == c->mot1 && a->DonneDebutMot() < c->fin1 && a->DonneFinMot() > c->debut1;
+  return a->mot && DonneNoMotTete(a) == c->mot1 && a->DonneDebutMot() < c->fin1 && a->DonneFinMot() > c->debut1;
 }
 
 }  // namespace

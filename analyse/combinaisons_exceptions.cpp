@@ -3,6 +3,7 @@
 #include "analyse/combinaisons_analyseur.h"
 #include "analyse/controles.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -44,7 +45,7 @@ bool PermetLienSurTeteDeCombi(const CombiAnalyse* c, std::uint16_t r, SArbre* de
         return v && !(v->DonneNombreLex() & c->nombre) && tete && (v->DonneNombreLex() & tete->DonneNombreLex());
       if (dependant->DonneCategorie() == 488 && dependant->mot && dependant->mot->EstCategorie(205)) {
         if (EstMotFixeNoeud(v, MotFixeAvoir) || (dependant->ATraitSyntaxique(2) && !dependant->DonneDependant(81)))
-          return (!(dependant->mot->DonneGenreAccord() & c->genre) ||
+          return (!(DonneGenreAccordMot(dependant) & c->genre) ||
                   !(DonneNombreMotVariable(dependant) & c->nombre)) &&
                  AccordeAvecTete(dependant, tete);
       }

@@ -11,6 +11,7 @@
 #include "analyse/combinaisons_analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_liens.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
@@ -236,7 +237,7 @@ float DonneFacteurPlausibilite(const Paire& p, const CombiAnalyse& c) {
     }
     case 295:
       // The subject agrees in number with its verb.
-      if (!(a->mot->DonneNombre() & b->DonneNombreSem(true))) f *= kFacteurMinimal;
+      if (!(DonneNombreMot(a) & b->DonneNombreSem(true))) f *= kFacteurMinimal;
       break;
     case 81:
       if (apres) {

@@ -1,6 +1,7 @@
 // The combination kinds and conditions of the fixed structures (see
 // conditions_structures_figees.h).
 #include "analyse/conditions_structures_figees.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ bool VerifieConditionCombinaison(SArbre* fille, SArbre* tete, std::uint16_t sort
       if (dependant->sousGenre == 4352 && (!tete->mot || d->DonneFin() != tete->mot->DonneDebut())) return false;
       if (dependant->sousGenre == 4350 && (!tete->mot || d->DonneDebut() != tete->mot->DonneFin())) return false;
       if (dependant->mots.empty()) return true;
-      return d->mot && std::find(dependant->mots.begin(), dependant->mots.end(), d->mot->DonneNoMot()) !=
+      return d->mot && std::find(dependant->mots.begin(), dependant->mots.end(), DonneNoMotTete(d)) !=
                            dependant->mots.end();
     }
     case kConditionTeteMasculine:
@@ -145,7 +146,7 @@ bool VerifieDeterminantCombinaison(SArbre* tete, std::int32_t code, std::int32_t
   SArbre* det = tete->DonneDependantGauche(122);
   if (!det) return tete->DonneCategorie() == 406;
   if (parMot)
-    return (det->mot && det->mot->DonneNoMot() == noMot) ||
+    return (det->mot && DonneNoMotTete(det) == noMot) ||
            static_cast<std::uint64_t>(DonneValeurNumerale(det)) == valeur;
   switch (code) {
     case 1064:

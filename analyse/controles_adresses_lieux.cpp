@@ -7,6 +7,7 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_voies.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -71,7 +72,7 @@ bool EstNomPropreApposable(SArbre* n) {
     return tous && (!p || p->ATrait(996));
   }
   SArbre* det = n->DonneDependantGauche(122);
-  if (!ACategorieDeMot(n, 45) || !det || !det->ATrait(1066) || !n->mot->CommenceParMajuscule() ||
+  if (!ACategorieDeMot(n, 45) || !det || !det->ATrait(1066) || !MotCommenceParMajuscule(n) ||
       !det->EstImmediatementAvant(n, false))
     return false;
   SArbre* p = PremierDroiteParmi(n, {92, 150}, &tous);
@@ -98,9 +99,9 @@ bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre* n, bool a) {
   if (c != 510) return false;
   SArbre* det = n->DonneDependantGauche(122);
   if (!n->DependantsTousParmiCodes(false, {122, 321}) || !det || !det->ATrait(1066) || !n->mot ||
-      !n->mot->CommenceParMajuscule() || n->DonneDependantDroite(56))
+      !MotCommenceParMajuscule(n) || n->DonneDependantDroite(56))
     return false;
-  if (!(det->mot && det->mot->CommenceParMajuscule()) && a) MultipliePoids(115);
+  if (!(det->mot && MotCommenceParMajuscule(det)) && a) MultipliePoids(115);
   return true;
 }
 
@@ -118,7 +119,7 @@ bool EstAdresseExclue(ContexteAnalyse* c, SArbre* h, SArbre* x) {
   // 3.
   if (EstMotDuNoeud(h, 852)) {
     SArbre* d = h->DonneDependantDroite(92);
-    if (d && (d->DonneCategorie() == 404 || d->DonneCategorie() == 406) && d->mot && d->mot->EstDrapeauMorpho4())
+    if (d && (d->DonneCategorie() == 404 || d->DonneCategorie() == 406) && d->mot && MotDrapeauMorpho4(d))
       return true;
   }
   // 4.

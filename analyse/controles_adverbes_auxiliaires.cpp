@@ -1,6 +1,7 @@
 // Checks and node tests of the adverb, negation, auxiliary and parenthetical
 // rule tests.
 #include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analex/analex.h"
 #include "analyse/contexte_analyse.h"
@@ -150,7 +151,7 @@ namespace {
 
 // «être» with mode mask 2, tense 1, lexical number 1 and person 4.
 bool EstEtreTroisiemeSingulier(SArbre* n) {
-  return EstMotDuNoeud(n, 1671) && n->DonneTraitsVerbaux() == 2 && n->mot->DonneTemps() == 1 &&
+  return EstMotDuNoeud(n, 1671) && n->DonneTraitsVerbaux() == 2 && DonneTempsMot(n) == 1 &&
          n->DonneNombreLex() == 1 && n->DonnePersonne() == 4;
 }
 

@@ -14,6 +14,7 @@
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -26,7 +27,7 @@ namespace {
 // X's word starts where H's word ends.
 bool MotJusteApres(SArbre* h, SArbre* x) { return h->mot && x->mot && x->mot->DonneDebut() == h->mot->DonneFin(); }
 
-bool CommenceParMajuscule(SArbre* n) { return n->mot && n->mot->CommenceParMajuscule(); }
+bool CommenceParMajuscule(SArbre* n) { return n->mot && MotCommenceParMajuscule(n); }
 
 bool EstTypeOuCategorie725(SArbre* n) { return n->DonneCategorie() == 725 || n->type == 725; }
 
@@ -160,7 +161,7 @@ bool EstAppositionAdmise(SArbre* x, SArbre* h, bool* figee) {
   }
   // 6.
   SArbre* c40 = x->DonneDependantDroite(40);
-  if (c40 && c40->mot && c40->mot->EstDrapeauMorpho4() && x->EstImmediatementAvant(c40, false)) return fige();
+  if (c40 && c40->mot && MotDrapeauMorpho4(c40) && x->EstImmediatementAvant(c40, false)) return fige();
   if (x->EstEtreOuVivrePassif(nullptr, false, true)) return true;
   if (!x->EstAutonymeOuNonVariable(true) || !x->EstPasTraitSyntaxique33EtAutres())
     return x->EstCategNom45EtTrait996EtConditionEtAutres();

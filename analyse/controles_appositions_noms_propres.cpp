@@ -13,6 +13,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -34,7 +35,7 @@ namespace {
 bool MotSuit(SArbre* h, SArbre* x) { return h->mot && x->mot && x->mot->DonneDebut() == h->mot->DonneFin(); }
 
 bool EstNomPropreOuNomMajuscule(SArbre* n) {
-  return ACategorieDeMot(n, 68) || (ACategorieDeMot(n, 45) && n->mot->CommenceParMajuscule());
+  return ACategorieDeMot(n, 68) || (ACategorieDeMot(n, 45) && MotCommenceParMajuscule(n));
 }
 
 bool EstMotLa370(SArbre* n) { return n->DonneCategorie() == 403 && EstMotDuNoeud(n, 370); }
@@ -230,7 +231,7 @@ bool BloqueAppositionDeNomPropre(SArbre* h, SArbre* x, bool a) {
   if (a) {
     if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1177EtAbreviation(m); }, nullptr)) return true;
     if (h->FinitAvecSonMot(false) && h->mot &&
-        (h->mot->CommenceParMajuscule() ||
+        (MotCommenceParMajuscule(h) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstInfoFlexion1783Probable(m); }, nullptr) &&
           !ArbreEstTrait1206OuTrait1207(h)) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(68) && m->ATrait(1210); }, nullptr) &&

@@ -4,6 +4,7 @@
 // plural group heading its segment, «l'autre», defined nouns, and the
 // quantity and link tests of the complement.
 #include "analyse/controles_complements_nominaux.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <cstdint>
 
@@ -63,7 +64,7 @@ bool ArbreEstNomOuNomDetermine(SArbre* n, bool option) {
   return n->DonneCategorie() == 510 && EstCategorie254Ou253(n->DonneDependantGauche(122), option);
 }
 
-bool SArbre::EstTrait1066EtDrapeauMorpho2() { return ATrait(1066) && mot && mot->EstDrapeauMorpho2(); }
+bool SArbre::EstTrait1066EtDrapeauMorpho2() { return ATrait(1066) && mot && MotDrapeauMorpho2(this); }
 
 bool SArbre::EstNomAvecDeterminantDefini(std::uint8_t nombre) {
   if (DonneCategorie() != 406) return false;

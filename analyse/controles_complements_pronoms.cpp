@@ -3,6 +3,7 @@
 // 180). Read-only on the trees; each scales the context's weight only where
 // its declaration says so.
 #include "analyse/controles_complements_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -184,7 +185,7 @@ bool SArbre::EstGenreDiscordantAvecAutreLecture(SArbre* d) {
   const std::uint8_t gt = DonneGenreLex(), gd = d->DonneGenreLex();
   if (gt == gd || gt == 3 || gd == 3) return false;
   SArbre* det = d->DonneDependantGauche(122);
-  if (!det || !det->mot || det->mot->DonneGenreAccord() != 3) return false;
+  if (!det || !det->mot || DonneGenreAccordMot(det) != 3) return false;
   if (gd == 2) {
     std::uint8_t masculin = 1;
     return d->AAutreLectureMemeEtendue(EstNomDeGenre, &masculin);

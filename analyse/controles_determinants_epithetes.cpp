@@ -15,6 +15,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_epithetes.h"
@@ -106,7 +107,7 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
   if (x->TrouveMotPrecedent(EstPrepositionSimple) || n->DonneCategorie() != 68) return false;
   // 4.
   SArbre* s = n->DonneDependantGauche(151);
-  if (EstMotDuNoeud(s, 217) && n->mot && n->mot->EstDrapeauMorpho4() && s->EstImmediatementAvant(n, false)) return true;
+  if (EstMotDuNoeud(s, 217) && n->mot && MotDrapeauMorpho4(n) && s->EstImmediatementAvant(n, false)) return true;
   // 5.
   if (n->DependantsTousParmiCodes(false, {212})) return !n->AInfoFlexion(1692);
   SArbre* e = n->DonneDependantDroite(150);

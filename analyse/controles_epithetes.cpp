@@ -1,6 +1,7 @@
 // The main check of an epithet after its noun (relation 150) and the check of
 // the complements, epithets and coordinations that the noun already carries.
 #include "analyse/controles_epithetes.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
@@ -171,7 +172,7 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
   } else if (a->EstNecessaireOuPossibleAvecSiLie()) {
     if (!PenaliseNecessaireOuPossible(a, nom, e)) return false;
   } else if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVivreAuPresentSingulier(m); }, nullptr)) {
-    if (a->mot && a->mot->CommenceParMajuscule() && genreN == 1 && !nom->ATrait2028Ou2029Actif() &&
+    if (a->mot && MotCommenceParMajuscule(a) && genreN == 1 && !nom->ATrait2028Ou2029Actif() &&
         a->DebuteAvecSonMot(false)) {
       if (a->ATraitSyntaxique(30)) return false;
       DivisePoidsParDeux();

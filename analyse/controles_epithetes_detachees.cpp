@@ -15,6 +15,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -397,13 +398,13 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
     }
     if (!(a->DonneGenreLex() & g) || !(a->DonneNombreLex() & n)) {
       if (a->AAutreLectureMemeEtendue(EstLectureParticipe205, nullptr) && v->DonneDependantGauche(52) &&
-          a->ATraitSyntaxique(21) && v->mot && (v->mot->DonneNombreAccord() & a->DonneNombreLex()) &&
-          (v->mot->DonneGenreAccord() & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
+          a->ATraitSyntaxique(21) && v->mot && (DonneNombreAccordMot(v) & a->DonneNombreLex()) &&
+          (DonneGenreAccordMot(v) & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
         return false;
       MultipliePoids(102);
       SArbre* a25 = a->DonneDependantGauche(25);
       SArbre* v64 = v->DonneDependantGauche(64);
-      if (a25 && v64 && a25->mot && v64->mot && a25->mot->DonneNoMot() == v64->mot->DonneNoMot()) return false;
+      if (a25 && v64 && a25->mot && v64->mot && DonneNoMotTete(a25) == DonneNoMotTete(v64)) return false;
       if (v->AAutreLectureMemeEtendue(EstLectureNom, nullptr) && v->mot &&
           v->mot->TrouveMotAGauche(EstPronom148, false, false))
         return false;

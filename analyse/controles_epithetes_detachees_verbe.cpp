@@ -11,6 +11,7 @@
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -119,7 +120,7 @@ bool SArbre::EstLaOuArticleDefini() {
   SArbre* n = this;
   if (EstAdverbeLa(n)) return true;
   return n->mot && (n->mot->EstCategorie(148) || (n->mot->EstCategorie(53) && n->ATrait(1066))) &&
-         !n->mot->EstDrapeauMorpho2();
+         !MotDrapeauMorpho2(n);
 }
 
 bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre* v, SArbre* e, bool drapeau) {

@@ -14,6 +14,7 @@
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -285,7 +286,7 @@ bool ContexteAnalyse::EstEpitheteExclueParContexte(SArbre* nom, SArbre* a, bool 
   // 11.
   if ((ArbreEstTrait1247OuTrait1127EtTrait1177(nom) ||
        (nom->mot && nom->mot->EstOrigineEntre1Et5(false) && AutreLecture(nom, EstTrait1177EtAbreviation))) &&
-      colle && a->mot && a->mot->CommenceParMajuscule())
+      colle && a->mot && MotCommenceParMajuscule(a))
     return true;
   // 12.
   if (a->MotADrapeauMorpho4(true) && a->EstSansDependantPropre(false) && AutreLecture(a, EstNomProbable)) {

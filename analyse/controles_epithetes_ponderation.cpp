@@ -11,6 +11,7 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -50,7 +51,7 @@ void FavorisePaireInfoFlexion1547(ContexteAnalyse* c, SArbre* n, SArbre* a) {
       (ACategorieDeMot(a, 51) && a->mot->DonneInfoFlexion(1547) && !EstLectureDouteuse(a->mot) &&
        !a->mot->ATrait(1226)) ||
       a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectif1547Probable(m); }, nullptr);
-  if (adjectif && (EstCategorieDansGroupe(a->DonneCategorie(), 631) || (a->mot && a->mot->EstDrapeauMorpho4())))
+  if (adjectif && (EstCategorieDansGroupe(a->DonneCategorie(), 631) || (a->mot && MotDrapeauMorpho4(a))))
     c->MultipliePoids(108);
 }
 

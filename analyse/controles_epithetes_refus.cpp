@@ -16,6 +16,7 @@
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -198,7 +199,7 @@ bool EstVivreAuPresentSingulier(Mot* m) {
 
 bool SArbre::EstParticipeAvecSujetPostpose() {
   SArbre* v = DonneNoeudVerbeConjugue(this);
-  return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && v->mot->EstDrapeauMorpho2() &&
+  return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && MotDrapeauMorpho2(v) &&
          v->DonneDependant(295);
 }
 

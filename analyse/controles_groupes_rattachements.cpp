@@ -8,6 +8,7 @@
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_complements_nom.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -235,7 +236,7 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, b
                         tete->ChercheDansDependantsDroite([](SArbre* n) { return n->EstQuantiteDenombree(); }, false);
   if (b) {
     if (temporel) MultipliePoids(108);
-    if (EstMotDuNoeud(dependant, 378) && dependant->mot->EstDrapeau25() &&
+    if (EstMotDuNoeud(dependant, 378) && MotDrapeau25(dependant) &&
         tete->ChercheDansDependantsDroite(ArbreEstDemonstratifTrait1437, false))
       MultipliePoids(96);
     if (tete->AMultimotSansNegation(dependant)) MultipliePoids(89);
@@ -372,7 +373,7 @@ bool ContexteAnalyse::PondereCoordinationDeterminee(SArbre* a, SArbre* b, int dr
   if (d) {
     if (d->DonneDependantGauche(127) || (drapeau && ArbreEstDeterminantTrait1064EtNombre(d, 2))) return false;
     if (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068)) {
-      if (b->mot && b->mot->EstDrapeauMorpho0()) return false;
+      if (b->mot && MotDrapeauMorpho0(b)) return false;
       if (a->DonneCategorie() != 129) MultipliePoids(89);
     } else if (!(EstMotDuNoeud(a, 1102) && EstNombreCardinal(d))) {
       MultipliePoids(drapeau ? 89 : 96);

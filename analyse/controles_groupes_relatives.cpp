@@ -31,6 +31,7 @@
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/predicats_vetos_paires.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_complements_nom.h"
@@ -880,7 +881,7 @@ bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
 
 bool SArbre::EstAuxiliaireDeParticipe() {
   SArbre* n = this;
-  return n->mot && n->mot->EstDrapeau25() && !EstMotDuNoeud(n, 1569) && !n->mot->EstCategorie(205) &&
+  return n->mot && MotDrapeau25(n) && !EstMotDuNoeud(n, 1569) && !n->mot->EstCategorie(205) &&
          n->DonneTraitsVerbaux() == 2;
 }
 
@@ -959,7 +960,7 @@ std::uint8_t NombreSelonDeterminant(SArbre* n) {
 // The gender of a determiner without morphological flag 2 unless it is 3, else the node's own.
 std::uint8_t GenreSelonDeterminant(SArbre* n) {
   SArbre* d = n->DonneDependantGauche(122);
-  if (d && d->mot && !d->mot->EstDrapeauMorpho2() && d->DonneGenreLex() != 3) return d->DonneGenreLex();
+  if (d && d->mot && !MotDrapeauMorpho2(d) && d->DonneGenreLex() != 3) return d->DonneGenreLex();
   return n->DonneGenreLex();
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -180,7 +181,7 @@ bool ContexteAnalyse::RefuseIntroducteurDe(SArbre* groupe, SArbre* de) {
   if (groupe->DonneCategorie() == 132 && !(m && m->ATrait(2212))) return true;
   // «de les» is «des»: an article never stands alone after «de».
   if (groupe->DonneCategorie() == 53 && EstSansChaqueOuSuiviDeNom(groupe)) return true;
-  if (de->mot && de->mot->EstDrapeauMorpho2() && m && m->AAutreLectureDeCategorie(150) &&
+  if (de->mot && MotDrapeauMorpho2(de) && m && m->AAutreLectureDeCategorie(150) &&
       de->EstImmediatementAvant(groupe, false))
     return true;
   if (EstPlusDetermine(groupe)) return true;
@@ -238,7 +239,7 @@ bool SArbre::RefuseIntroducteurDeGroupe(SArbre* introducteur) {
 }
 
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre* groupe, SArbre* introducteur) {
-  if (EstMotDuNoeud(introducteur, 1445) && introducteur->mot->EstDrapeauMorpho4()) return true;
+  if (EstMotDuNoeud(introducteur, 1445) && MotDrapeauMorpho4(introducteur)) return true;
   if (EstMotDuNoeud(introducteur, 1447) && !groupe->EstCoordination() &&
       groupe->TrouveMotSuivantDebutant([](Mot* m) { return m->EstCategorie(157); }, false, 1))
     DivisePoidsParDeux();
@@ -298,7 +299,7 @@ bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* prepo
   if (en) {
     if (!VerifieGroupeIntroduitParEn(preposition, nom)) return true;
     if (!nom->AdmetRegimeEn2612(preposition) &&
-        ((nom->mot && nom->mot->EstDrapeauMorpho4()) ||
+        ((nom->mot && MotDrapeauMorpho4(nom)) ||
          nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomApresPrepositionRegie(m); }, nullptr)))
       return true;
   } else if (ACategorieDeMot(nom, 49)) {
@@ -344,7 +345,7 @@ bool ContexteAnalyse::VerifieGroupeIntroduitParEn(SArbre* en, SArbre* groupe) {
                                               nullptr)) {
     MultipliePoids(96);
   } else {
-    if (contigu && groupe->mot && groupe->mot->CommenceParMajuscule() &&
+    if (contigu && groupe->mot && MotCommenceParMajuscule(groupe) &&
         groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomPropreInfoFlexion1560(m); }, nullptr))
       DivisePoidsParDeux();
     if (a && contigu && groupe->ATrait(1421) && groupe->ATrait(1195) &&
@@ -379,7 +380,7 @@ bool SArbre::EstLocutionAuLieuDe() {
   if (!EstMotDuNoeud(n, 1032) || !n->mot) return false;
   SArbre* d = nullptr;
   if (!n->DonneDependantGaucheExclusif(122, &d, true) || !d || !d->ATrait(1066) || !d->mot ||
-      !d->mot->EstDrapeauMorpho0() || (d->DonneNombreLex() & n->DonneNombreLex()))
+      !MotDrapeauMorpho0(d) || (d->DonneNombreLex() & n->DonneNombreLex()))
     return false;
   const int fin = n->mot->DonneFin();
   SArbre* r92 = n->DonneDependantDroite(92);
@@ -429,7 +430,7 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
   // Introducers the verb's clause cannot take.
   if (!VerifieCompletudeNoeud(c, v, i) && !v->EstCommeAvecSemblerBon(i)) return true;
   if (ACategorieDeMot(i, 172) && i->ATraitSyntaxique(27)) return true;
-  if (EstMotDuNoeud(i, 481) && EstMotDuNoeud(v, 1671) && v->DonneTraitsVerbaux() == 2 && v->mot->DonneTemps() == 1) {
+  if (EstMotDuNoeud(i, 481) && EstMotDuNoeud(v, 1671) && v->DonneTraitsVerbaux() == 2 && DonneTempsMot(v) == 1) {
     SArbre* sujet = nullptr;
     if (v->DonneDependantExclusif(295, &sujet, false) && ACategorieDeMot(sujet, 122)) return true;
   }

@@ -13,6 +13,7 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -73,7 +74,7 @@ bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre* a, SArbre* b) {
                           a->TermineLaPhrase(this);
       if (!ArbreEstTrait1072Espace(d1) && !ArbreEstTrait1072Espace(d2) && differents && !phrase &&
           !(b->EstCoordination() && (p & 2)) &&
-          !(a->ATrait(1114) && b->ATrait(1114) && a->mot && b->mot && a->mot->DonneNoMot() != b->mot->DonneNoMot()))
+          !(a->ATrait(1114) && b->ATrait(1114) && a->mot && b->mot && DonneNoMotTete(a) != DonneNoMotTete(b)))
         DivisePoidsParQuatre();
     } else if (b->DonneCategorie() == 68 && !b->EstCoordination() && EstNombreDifferentDeUn(d1) &&
                b->DonneNombreLex() == 3) {

@@ -10,6 +10,7 @@
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -129,9 +130,9 @@ bool SArbre::EstNomPreuve() {
 
 bool SArbre::EstElisionDevantVoyelle(SArbre* determinant) {
   if (determinant->DonneGenreLex() != 1 || determinant->DonneNombreLex() != 1) return false;
-  if (!determinant->mot || determinant->mot->EstDrapeauMorpho2()) return false;
+  if (!determinant->mot || MotDrapeauMorpho2(determinant)) return false;
   SArbre* avant = determinant->DonneDependantGauche(127);
-  if (!avant || !avant->mot || !avant->mot->EstDrapeauMorpho0()) return false;
+  if (!avant || !avant->mot || !MotDrapeauMorpho0(avant)) return false;
   if (!mot || !mot->CommenceParVoyelle()) return false;
   return AAutreLectureSelon(EstVerbeOuAuxiliaireModeTempsBit16);
 }

@@ -12,6 +12,7 @@
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/coocs_partages.h"
@@ -215,7 +216,7 @@ bool ContexteAnalyse::VerifieAdverbeApresVerbe(SArbre* a, SArbre* v) {
       MultipliePoids(108);
   }
   // 7.
-  if (a->mot->EstDrapeau25() &&
+  if (MotDrapeau25(a) &&
       a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableSansTraits1002(m); }, nullptr) &&
       a->TrouveMotPrecedent(EstNomProbable))
     DivisePoidsParDeux();

@@ -13,6 +13,7 @@
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
@@ -190,7 +191,7 @@ bool ContexteAnalyse::VerifieMiseEnEvidenceParCe(SArbre* a, SArbre* b) {
         return false;
     } else {
       SArbre* d = b->DonneDependantGauche(122);
-      if (d && d->mot && d->mot->EstDrapeauMorpho0() && b->DonneDependantGauche(249)) return false;
+      if (d && d->mot && MotDrapeauMorpho0(d) && b->DonneDependantGauche(249)) return false;
     }
   }
   // 4.
@@ -222,7 +223,7 @@ bool RefuseMarqueDeListe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     if (!md->EstLocution() && !contient(u',') && !contient(u'.') && !contient(u'\u2019') && !contient(u'\'') &&
         !contient(u'-') && h->DonneCategorie() == 68 && h->AInfoFlexionSauf(1524) && h->EstSansDependantPropre(false))
       return true;
-    if (g && g->mot && !g->mot->CommenceParMajuscule() && h->mot && md->DonneFin() == h->mot->DonneDebut() &&
+    if (g && g->mot && !MotCommenceParMajuscule(g) && h->mot && md->DonneFin() == h->mot->DonneDebut() &&
         (h->DonneCategorie() == 76 || h->mot->AAutreLectureDeCategorie(76)))
       return true;
   }
@@ -266,7 +267,7 @@ char ContexteAnalyse::PenaliseNumeroOuSigle(SArbre* x, SArbre* y) {
   if (mx->DonneValeurNumerique() > 100) MultipliePoids(44);
   if (mx->EstLocution()) MultipliePoids(44);
   SArbre* g = y->DonneNoyauGauche();
-  if (!mx->FormeCanoniqueContientCar(u'.') && g && g->mot && !g->mot->CommenceParMajuscule()) MultipliePoids(96);
+  if (!mx->FormeCanoniqueContientCar(u'.') && g && g->mot && !MotCommenceParMajuscule(g)) MultipliePoids(96);
   // 4.
   if (EstNombreAvecVirgules(x) && y->ATrait(1183) && x->DonneFin() == y->DonneDebut()) DivisePoidsParDeux();
   return 1;

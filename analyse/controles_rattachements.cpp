@@ -3,6 +3,7 @@
 #include "analyse/controles.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -33,7 +34,7 @@ bool ContexteAnalyse::VerifieNomDeLieu(SArbre* n, bool pondere) {
   }
   // 3.
   if (!nom) {
-    if (!ACategorieDeMot(n, 45) || !n->mot->CommenceParMajuscule() || n->AInfoFlexion(1664) || n->AInfoFlexion(1711) ||
+    if (!ACategorieDeMot(n, 45) || !MotCommenceParMajuscule(n) || n->AInfoFlexion(1664) || n->AInfoFlexion(1711) ||
         n->ATrait(996))
       return false;
     if (pondere) MultipliePoids(96);

@@ -7,6 +7,7 @@
 #include "analyse/controles_sujets_repris.h"
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_noeuds_outils.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/sarbre.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -152,7 +153,7 @@ bool EstApresNoeudSansNe(SArbre* n, void* d, std::uint16_t) {
 
 bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbre* sujet, bool drapeau) {
   if (!EstRegionQuebecCanada(contextePerso)) return false;
-  if ((particule->mot && particule->mot->EstDrapeauMorpho2()) || drapeau) return false;
+  if ((particule->mot && MotDrapeauMorpho2(particule)) || drapeau) return false;
   if (!sujet) {
     MultipliePoids(76);
     return verbe->DonneCategorie() == 205;

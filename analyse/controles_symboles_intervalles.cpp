@@ -3,6 +3,7 @@
 // scales the context's weight or sets its result category only where its
 // declaration says so.
 #include "analyse/controles_symboles_intervalles.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "mots/predicats_prepositions.h"
@@ -94,7 +95,7 @@ bool ContexteAnalyse::VerifieIntervalleNominal(SArbre* f, SArbre* t, SArbre* df,
                                t->EstTrait1082OuConditionEtJourDuMoisEtAutres2()) ||
                               (f->ATrait(996) && t->ATrait(996)))) ||
         (determinants1066 && ADesInfos(f, t, 1828) && f->mot && t->mot &&
-         f->mot->DonneNoMot() != t->mot->DonneNoMot())) {
+         DonneNoMotTete(f) != DonneNoMotTete(t))) {
       MultipliePoids(115);
       return true;
     }
@@ -392,7 +393,7 @@ bool SArbre::EstNomPropreDeterminable(SArbre* d) {
 
 bool SArbre::EstUnSeul() {
   if (!mot) return false;
-  if (!((mot->EstMotFixe(511) && (mot->DonneNombre() & 1)) || mot->EstMotFixe(1385) || mot->EstChaine("1")))
+  if (!((mot->EstMotFixe(511) && (DonneNombreMot(this) & 1)) || mot->EstMotFixe(1385) || mot->EstChaine("1")))
     return false;
   return EstSansDependantPropre(false);
 }

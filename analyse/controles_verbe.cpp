@@ -13,6 +13,7 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_adresses_membres.h"
 #include "analyse/regles_tests.h"
@@ -364,7 +365,7 @@ bool ContexteAnalyse::VerifiePhraseNominale(SArbre* x) {
   } else if (cat == 406 && ACategorieDeMot(x, 68) && x->EstMajusculeInfoFlexion1726Ou1783OuTrait1213()) {
     SArbre* determinant = x->DonneDependantGauche(122);
     if (determinant && determinant->ATrait(1066) && determinant->DonneNombreLex() == 1 &&
-        determinant->DonneGenreLex() == 1 && determinant->mot && determinant->mot->EstDrapeauMorpho0()) {
+        determinant->DonneGenreLex() == 1 && determinant->mot && MotDrapeauMorpho0(determinant)) {
       SArbre* qualifiant = x->DonneDependantGauche(151);
       if (determinant->EstImmediatementAvant(x, false) || (qualifiant && qualifiant->EstImmediatementAvant(x, false)))
         return false;

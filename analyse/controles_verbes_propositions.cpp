@@ -8,6 +8,7 @@
 #include "analyse/controles_verbes_propositions.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -217,7 +218,7 @@ bool SArbre::EstVerbeIncise() {
     return EstMotDuNoeud(this, kVouloir) && v && (v->DonneTraitsVerbaux() & 16) && EstFormuleDePolitesse(v, false) &&
            v->DonneDependantDroite(81);
   }
-  if (!EstMotDuNoeud(this, kPrier) || !(modes & 1) || !(mot->DonneTemps() & 1) || !(DonnePersonne() & 1)) return false;
+  if (!EstMotDuNoeud(this, kPrier) || !(modes & 1) || !(DonneTempsMot(this) & 1) || !(DonnePersonne() & 1)) return false;
   SArbre* vous = DonneDependantGauche(81);
   SArbre* v = DonneDependantDroite(85);
   return EstMotDuNoeud(vous, kVous) && v && v->DonneCategorie() == 423 && EstFormuleDePolitesse(v, true) &&

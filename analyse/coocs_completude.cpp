@@ -17,6 +17,7 @@
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_vetos_paires.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -205,7 +206,7 @@ bool SArbre::EstSujetImplicite() {
 }
 
 bool SArbre::EstImperatifAmbiguAvecNom() {
-  if (!EstVerbe() || !(DonneTraitsVerbaux() & 8) || !mot || !mot->EstDrapeauMorpho2()) return false;
+  if (!EstVerbe() || !(DonneTraitsVerbaux() & 8) || !mot || !MotDrapeauMorpho2(this)) return false;
   if (!AAutreLectureMemeEtendue([](Mot* autre, void*) { return EstNomProbable(autre); }, nullptr)) return false;
   if (TousDependantsParmi(this, {238})) return true;
   if (!CommenceLaPhrase(this)) return false;

@@ -9,6 +9,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/sarbre_navigation.h"
@@ -163,7 +164,7 @@ bool ContexteAnalyse::MarqueClitiqueReflechi(SArbre* h, SArbre* d) {
 }
 
 bool ContexteAnalyse::PondereJeInverse(SArbre* h, SArbre* d) {
-  if (EstMotNo(d, 1409) && !d->mot->EstDrapeauMorpho4() && !CommenceLaPhrase(h) && (h->DonnePersonne() & 1)) {
+  if (EstMotNo(d, 1409) && !MotDrapeauMorpho4(d) && !CommenceLaPhrase(h) && (h->DonnePersonne() & 1)) {
     Mot* ne = h->TrouveMotPrecedent(EstCategAdverbeNegatifNe);
     if (!ne || !ne->EstEnDebutDePhrase(false)) DivisePoidsParDeux();
   }
@@ -410,11 +411,11 @@ bool ContexteAnalyse::PondereComplementApresVerbe(SArbre* h, SArbre* d) {
   const bool colle = h->mot && d->mot && h->mot->DonneFin() == d->mot->DonneDebut();
   // 1-3. A noun right after a verb that reads as a noun too.
   if (colle && nominal) {
-    if (d->mot->EstDrapeauMorpho4()) {
+    if (MotDrapeauMorpho4(d)) {
       MultipliePoids(25);
     } else if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 45 && m->ATrait(1181); },
                                            nullptr) &&
-               (cm == 68 || d->mot->CommenceParMajuscule())) {
+               (cm == 68 || MotCommenceParMajuscule(d))) {
       MultipliePoids(h->DoitPrendreMajuscule(false) || h->DebuteAvecSonMot(false) ? 25 : 115);
     }
   }
@@ -487,10 +488,10 @@ bool ContexteAnalyse::RefuseComplementApresVerbe(SArbre* h, SArbre* d) {
           [](ContexteAnalyse* ctx, SArbre* n, SArbre* o) { return VerifiePairesSpeciales(ctx, n, o, true); }, this, d,
           true))
     return true;
-  if (d->DonneCategorie() == 71 && d->mot && d->mot->EstDrapeauMorpho4() && d->DebuteAvecSonMot(true)) return true;
+  if (d->DonneCategorie() == 71 && d->mot && MotDrapeauMorpho4(d) && d->DebuteAvecSonMot(true)) return true;
   // 8. A pronoun read as a noun right after a verb with an inverted subject.
   if (SArbre* g = d->DonneNoyauGauche();
-      g && g->mot && g->mot->EstDrapeauMorpho4() &&
+      g && g->mot && MotDrapeauMorpho4(g) &&
       g->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 148; }, nullptr)) {
     for (int i = 0; i < h->nbLiens; ++i)
       if (h->liens[i].relation == 295 && (h->liens[i].indicateurs & 0x100)) return true;
@@ -538,7 +539,7 @@ bool ContexteAnalyse::VerifieParticuleApresVerbe(SArbre* h, SArbre* d) {
     return false;
   if (EstMotNo(d, 1394) && d->DonneGenreLex() == 2 && d->TrouveMotSuivant(EstVerbePersonne3)) return false;
   if (!d->mot || (!d->mot->AAutreLectureDeCategorie(108) && !d->mot->AAutreLectureDeCategorie(149))) return true;
-  if (d->mot->EstDrapeauMorpho4() || d->TrouveMotSuivant(EstVerbeMode16Probable) || d->TrouveMotSuivant(EstMotNe))
+  if (MotDrapeauMorpho4(d) || d->TrouveMotSuivant(EstVerbeMode16Probable) || d->TrouveMotSuivant(EstMotNe))
     return false;
   if (h->mot && h->mot->DonneFin() == d->mot->DonneDebut()) {
     MultipliePoids(108);
@@ -550,7 +551,7 @@ bool ContexteAnalyse::VerifieParticuleApresVerbe(SArbre* h, SArbre* d) {
     MultipliePoids(96);
   const std::uint8_t bruts = h->DonneTraitsVerbauxBruts();
   if (bruts & 8) {
-    if (d->mot->EstDrapeauMorpho4()) return false;
+    if (MotDrapeauMorpho4(d)) return false;
     MultipliePoids(38);
     return true;
   }
@@ -584,7 +585,7 @@ bool ContexteAnalyse::VerifieImperatifAvecClitique(SArbre* h, SArbre* d) {
 
 bool ContexteAnalyse::VerifiePronomSujetApresVerbe(SArbre* h, SArbre* d) {
   if (EstMotNo(d, 1417)) return false;
-  if (d->mot && d->mot->EstDrapeauMorpho2()) {
+  if (d->mot && MotDrapeauMorpho2(d)) {
     if (d->EstOnAvecLectureDeterminant1072()) return true;
     if (EstMotNo(d, 1414) || !d->MotADrapeauMorpho4(false) || d->mot->EstOrigineEntre1Et5(true)) return false;
     DivisePoidsParDeux();

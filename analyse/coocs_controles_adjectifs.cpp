@@ -7,6 +7,7 @@
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
@@ -41,7 +42,7 @@ bool ContexteAnalyse::RefuseAdjectifApresVerbe(SArbre* h, SArbre* d) {
     if (EstMotDuNoeud(noyau, MotFixeLaAdv)) {
       if (noyau->mot->EstOrigineEntre1Et5(false)) return true;
       MultipliePoids(102);
-    } else if (ACategorieDeMot(noyau, 148) && !noyau->mot->EstDrapeauMorpho4()) {
+    } else if (ACategorieDeMot(noyau, 148) && !MotDrapeauMorpho4(noyau)) {
       DivisePoidsParDeux();
     }
   }

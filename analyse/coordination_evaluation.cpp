@@ -19,6 +19,7 @@
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -98,7 +99,7 @@ bool EstNomOuAdjectifFemininSuivant(Mot* m) { return EstNomFeminin(m) || EstAdje
 
 // A simple preposition with the word number of the other node's word.
 bool EstPrepositionSimpleMemeMot(Mot* m, SArbre* autre) {
-  return EstPrepositionSimple(m) && autre->mot && m->DonneNoMot() == autre->mot->DonneNoMot();
+  return EstPrepositionSimple(m) && autre->mot && m->DonneNoMot() == DonneNoMotTete(autre);
 }
 
 }  // namespace
@@ -543,7 +544,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     // 17. A comma list takes a verb with its own subject only as a repetition of the same verb.
     if (verbe && w == 151 && coord::EstGenre(tete, 1) &&
         (membre->ATraitSyntaxique(98) || EvalueVerbeEnFinDePhrase(membre) || EvalueEnonceOuIncise(membre)) &&
-        !(tete->mot && membre->mot->DonneNoMot() == tete->mot->DonneNoMot()))
+        !(tete->mot && DonneNoMotTete(membre) == DonneNoMotTete(tete)))
       return false;
     if (w == 205 && !membre->EstFormeComposee()) verbe = false;
     if (verbe && !(tete->mot && (tete->mot->EstCategorie151Ou206Filtre() ||
@@ -696,7 +697,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     case 404: {
       SArbre* x = nullptr;
       if (Groupe(c, 631) && membre->mot && tete->mot && !membre->mot->EstOrigineEntre1Et9(false) &&
-          ArbreSansVoisinCompatible(membre) && membre->mot->DonneNoMot() != tete->mot->DonneNoMot() && etOu &&
+          ArbreSansVoisinCompatible(membre) && DonneNoMotTete(membre) != DonneNoMotTete(tete) && etOu &&
           tete->DonneDependantDroiteExclusif(150, &x, false) && x && tete->FinitAvecSonMotOuFigeOuMarque() &&
           x->EstSansDependantPropre(false) && !tete->EstCombinaisonConnue(150, membre) &&
           !(coord::GenresCommuns(tete, membre) && coord::NombresCommuns(tete, membre)) &&
@@ -724,7 +725,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       return EvalueMembres435(tete, membre, c, meme);
     case 510:
       if (SArbre* d = tete->DonneDependantGauche(122);
-          d && d->mot && d->mot->EstDrapeauMorpho0() && d->EstSansDependantPropre(false))
+          d && d->mot && MotDrapeauMorpho0(d) && d->EstSansDependantPropre(false))
         return false;
       if (c == 35) return EvalueMembreComplement(tete, membre);
       if (c == 1) return EvalueMembresInterjections(tete, membre);

@@ -9,6 +9,7 @@
 // simple member. Each check answers the whole evaluation; on the way it may
 // set the result (coord::MetsResultat), scale the weight and remove trait 7.
 #include "analyse/coordination_membres_categories.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
@@ -122,7 +123,7 @@ bool ADernierMembreSuiviVerbeConjugue(SArbre* tete, SArbre* membre) {
   return l && l->ChercheDansDependantsDroite(ArbreEstVerbePersonneEtNombreSelonReglage, true);
 }
 
-bool EstMotDrapeau25OuOrigine1A9(SArbre* n) { return n->mot && (n->mot->EstDrapeau25() || n->mot->EstOrigineEntre1Et9(false)); }
+bool EstMotDrapeau25OuOrigine1A9(SArbre* n) { return n->mot && (MotDrapeau25(n) || n->mot->EstOrigineEntre1Et9(false)); }
 
 bool EstNomPropreCapitalise(SArbre* n) {
   if (!MotCateg(n, 45)) return false;
@@ -213,7 +214,7 @@ bool SArbre::EstMiseEnReliefParallele(SArbre* membre, bool* suite) {
     x = p->DonneIntroducteur();
     y = membre->DonneIntroducteur();
   }
-  if (!x || !y || !x->mot || !y->mot || x->mot->DonneNoMot() != y->mot->DonneNoMot()) return false;
+  if (!x || !y || !x->mot || !y->mot || DonneNoMotTete(x) != DonneNoMotTete(y)) return false;
   if (suite) *suite = false;
   return true;
 }

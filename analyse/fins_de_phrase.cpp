@@ -1,5 +1,6 @@
 // Sentence- and paragraph-end checks: features, stop codes and marks.
 #include "analyse/fins_de_phrase.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
@@ -153,7 +154,7 @@ void CollecteTraitsFinDePhrase(SArbre* n, EtatFinsDePhrase& e) {
     if (!n->EstDetermine()) e.f[14] = 1;
   }
   if (n->EstVerbe() && n->mot) {
-    const std::uint8_t modes = n->mot->DonneModes();
+    const std::uint8_t modes = DonneModesMot(n);
     if (modes == 16) e.f[40] = 1;
     if (n->DonnePersonne() & 3) e.f[16] = 1;
     if (modes & 8) e.f[15] = 1;

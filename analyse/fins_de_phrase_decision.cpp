@@ -6,6 +6,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/fins_de_phrase.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -95,7 +96,7 @@ bool SArbre::EstExempteFinsDePhrase(ContexteAnalyse* c, Maman*, bool) {
   return c && c->analyseur && c->analyseur->EtatPhraseEst4();
 }
 
-bool SArbre::CommenceParMajuscule() { return mot && mot->CommenceParMajuscule(); }
+bool SArbre::CommenceParMajuscule() { return mot && MotCommenceParMajuscule(this); }
 
 bool SArbre::EstLoinDesGuillemets(int n) {
   const RelaisAnalex* a = mot ? mot->DonneAnalex() : nullptr;
@@ -274,7 +275,7 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
   if (debut && n->EstSegmentDePhrase(true)) {
     if (tete) {
       SArbre* porteur = tete;
-      if (mere->mere && mere->relation == 81 && tete->mot && (tete->mot->DonneModes() & 16) &&
+      if (mere->mere && mere->relation == 81 && tete->mot && (DonneModesMot(tete) & 16) &&
           (tete->ATrait(2042) || tete->ATrait(2672)))
         porteur = mere->mere->noeud;
       if (porteur && ArbreATraitParmi1272(porteur)) {

@@ -3,6 +3,7 @@
 // stands for, and the text builders of the relation codes (fixed texts from
 // a generated table, the others by tests on the tree).
 #include "analyse/fonctions_syntaxiques.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <array>
 #include <initializer_list>
@@ -442,7 +443,7 @@ void Appositions(ContexteAnalyse*, Maman* m, F& f) {
     }
     return;
   }
-  if ((MotCategorie(n, 68) || (MotCategorie(n, 45) && n->mot->CommenceParMajuscule())) && MotCategorie(tete, 45)) {
+  if ((MotCategorie(n, 68) || (MotCategorie(n, 45) && MotCommenceParMajuscule(n))) && MotCategorie(tete, 45)) {
     f.AjouteTexte(tete->DonneDependant(205) ? "nom spécifique de la voie de circulation" : "mis en apposition");
     return;
   }
@@ -715,7 +716,7 @@ void Introducteurs(ContexteAnalyse*, Maman* m, F& f) {
     Cite(f, tete, 7);
     return;
   }
-  if (n->mot && n->mot->EstDrapeauMorpho0()) {
+  if (n->mot && MotDrapeauMorpho0(n)) {
     f.AjouteTexte("introduit et détermine ");
     Cite(f, tete, 7);
     return;

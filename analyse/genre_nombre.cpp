@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/questions_mot_tete.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
@@ -40,12 +41,12 @@ bool ArbreEstMotCentNumCardOuVingt(SArbre* n) {
 
 std::uint8_t DonneNombreMotVariable(SArbre* n) {
   if (!n->mot || n->ATraitSyntaxique(36)) return 0;
-  return n->mot->ANombre() ? n->mot->DonneNombre() : 0;
+  return n->mot->ANombre() ? DonneNombreMot(n) : 0;
 }
 
 std::uint8_t DonneNombreAccordMotVariable(SArbre* n) {
   if (!n->mot || n->ATraitSyntaxique(36)) return 0;
-  return n->mot->ANombre() ? n->mot->DonneNombreAccord() : 0;
+  return n->mot->ANombre() ? DonneNombreAccordMot(n) : 0;
 }
 
 // ---- Features of a plain node ------------------------------------------------------------------
@@ -61,7 +62,7 @@ std::uint8_t SArbre::DonneGenreLex() {
 
 bool SArbre::GenreAccordDiffere(SArbre* autre) {
   if (!mot || !mot->DonneAnaphore() || mot->DonneGenreAccord() == DonneGenreLex()) return false;
-  return autre && autre->mot && autre->mot->DonneGenreAccord() != autre->DonneGenreLex();
+  return autre && autre->mot && DonneGenreAccordMot(autre) != autre->DonneGenreLex();
 }
 
 std::uint8_t SArbre::DonneGenreSem(bool) {
@@ -74,7 +75,7 @@ std::uint8_t SArbre::DonneNombreLex() {
   if (ArbreEstMotCentNumCardOuVingt(this)) return mot->DonneNombreSauve();
   if (EstFormeComposee()) {
     SArbre* a = DonneAuxiliaire();
-    return a && a->mot ? a->mot->DonneNombre() : 0;
+    return a && a->mot ? DonneNombreMot(a) : 0;
   }
   if (ATraitSyntaxique(36) && !mot->ANombre()) return 0;
   return mot->DonneNombre();

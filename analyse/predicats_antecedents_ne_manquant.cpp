@@ -2,6 +2,7 @@
 // accessors of the antecedent family. They change nothing; the parser's
 // thread.
 #include "analyse/predicats_antecedents_ne_manquant.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -58,8 +59,9 @@ bool ContientLienSatisfaisant(const Liste<SArbre>& liste, PredicatArbreDonnee x,
 
 SArbre* SArbre::DonneCoreferentMemorise() { return mot ? mot->DonneCoreferent() : nullptr; }
 
+// A coordination outside a member visit has no word of its own to keep it.
 void SArbre::MemoriseCoreferent(ContexteAnalyse* contexte, SArbre* coreferent) {
-  if (mot && contexte && contexte->evaluationEnCours) mot->MetsCoreferent(coreferent);
+  if (mot && contexte && contexte->evaluationEnCours && !EstGroupeHorsVisite(this)) mot->MetsCoreferent(coreferent);
 }
 
 namespace {

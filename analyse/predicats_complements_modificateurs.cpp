@@ -2,6 +2,7 @@
 // node predicates. The predicates change nothing; a check may scale the
 // context's weight (said where). The parser's thread.
 #include "analyse/predicats_complements_modificateurs.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -297,7 +298,7 @@ bool ContexteAnalyse::EvalueComplementTrait996(SArbre* h, SArbre* d) {
     if (d->AInfoFlexion(1641)) {
       SArbre* e150 = h->DonneDependantDroite(150);
       if (e150 && e150->ATrait(996) && e150->EstImmediatementAvant(d, false)) {
-        if (d->mot && d->mot->EstDrapeauMorpho4()) return false;
+        if (d->mot && MotDrapeauMorpho4(d)) return false;
         DivisePoidsParDeux();
       }
       return true;
@@ -321,7 +322,7 @@ bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre* h, SArbre* d, bool, b
   if (h->DependantsDroiteTousParmi(true, &x, &fige, false, 1, kCode150)) {
     if (!x) return true;
     auto admis = [&] {
-      return !(d->mot && d->mot->EstDrapeauMorpho4()) && !d->ATrait1135Ou1150Ou1151Ou1152() && !h->ATrait(1109);
+      return !(d->mot && MotDrapeauMorpho4(d)) && !d->ATrait1135Ou1150Ou1151Ou1152() && !h->ATrait(1109);
     };
     if (h->EstLienFigeVers(x)) return admis();
     if (x->EstSansDependantPropre(false)) {

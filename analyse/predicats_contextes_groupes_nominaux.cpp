@@ -12,6 +12,7 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -179,7 +180,7 @@ bool ContexteAnalyse::EvaluePronomEnOuQueRelatif(SArbre*, SArbre* autre, SArbre*
 bool SArbre::EstDesignationNommee(SArbre* autre, std::uint16_t r) {
   if (r == 40 && ArbreEstNomDeLieuOuDePersonneNonAbrege(autre)) {
     SArbre* det = autre->DonneDependantGauche(122);
-    if ((det && det->mot && det->mot->DonneGenreAccord() != 3) || autre->mot->DonneGenreAccord() != 3) return true;
+    if ((det && det->mot && DonneGenreAccordMot(det) != 3) || DonneGenreAccordMot(autre) != 3) return true;
   }
   if (r == 43) return true;
   if (DonneDependantDroite(209)) return true;

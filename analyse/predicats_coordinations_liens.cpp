@@ -6,6 +6,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -153,7 +154,7 @@ bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre* autre, bool o
     return false;
   if (autre->DonneNombreLex() == 1) {
     if (autre->mot && autre->mot->VarieEnNombre()) {
-      const bool singulierElide = autre->DonneCategorie() == 53 && autre->ATrait(1066) && autre->mot->EstDrapeauMorpho0() &&
+      const bool singulierElide = autre->DonneCategorie() == 53 && autre->ATrait(1066) && MotDrapeauMorpho0(autre) &&
                                   autre->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(5); }, false, true);
       if (!singulierElide && !autre->EstGenreNombreCompatible(autre->DonneGenreLex(), 2, nullptr)) return true;
     } else if (autre->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque()) {
@@ -176,6 +177,6 @@ bool SArbre::EstVoixAvecPar(SArbre** sortie) {
 }
 
 bool ArbreEstMemeMotEtRelation(SArbre* n, SArbre* n2, std::uint16_t relation, std::uint16_t attendue) {
-  if (!n || !n2 || n == n2 || !n->mot || !n2->mot || n->mot->DonneNoMot() != n2->mot->DonneNoMot()) return false;
+  if (!n || !n2 || n == n2 || !n->mot || !n2->mot || DonneNoMotTete(n) != DonneNoMotTete(n2)) return false;
   return relation == attendue || (relation == 92 && attendue == 136);
 }

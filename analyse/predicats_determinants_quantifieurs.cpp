@@ -2,6 +2,7 @@
 // determiner word), quantifiers and bounded numbers of a node. Read-only;
 // any parser's thread.
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ bool FinitApresLecture(SArbre* n, bool (*p)(Mot*)) {
 
 // Trait 1066, number n, a contracted article's determiner (flag 0).
 bool EstArticleContracteDeNombre(SArbre* n, std::uint8_t nombre) {
-  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == nombre && n->mot->EstDrapeauMorpho0();
+  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == nombre && MotDrapeauMorpho0(n);
 }
 
 bool Determinant53(SArbre* n) { return ACategorieDeMot(n, 53); }
@@ -60,11 +61,11 @@ bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigin
   return FinitApresLecture(n, EstCategPrepositionDeSaufOrigine1A5);
 }
 bool SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2() {
-  return mot && ATrait(1066) && DonneNombreLex() == 1 && !mot->EstDrapeauMorpho2();
+  return mot && ATrait(1066) && DonneNombreLex() == 1 && !MotDrapeauMorpho2(this);
 }
 bool SArbre::EstDeterminantTrait1066MasculinSingulier() {
   return Determinant53(this) && ATrait(1066) && DonneNombreLex() == 1 && DonneGenreLex() == 1 &&
-         !mot->EstDrapeauMorpho2();
+         !MotDrapeauMorpho2(this);
 }
 bool SArbre::EstDeterminant1064Ou1066Singulier() { return (ATrait(1066) || ATrait(1064)) && DonneNombreLex() == 1; }
 bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(std::uint8_t nombre) {
@@ -90,7 +91,7 @@ bool SArbre::EstDeterminantMemeSensAutreNombre(SArbre* autre) {
 bool ArbreEstDeterminantSingulierCompatible(SArbre* n, SArbre*) {
   if (!n || !n->mot || n->DonneNombreLex() != 1) return false;
   if (!n->mot->VarieEnNombre()) return n->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque();
-  if (n->DonneCategorie() == 53 && n->ATrait(1066) && n->mot->EstDrapeauMorpho0() &&
+  if (n->DonneCategorie() == 53 && n->ATrait(1066) && MotDrapeauMorpho0(n) &&
       FinitApresLecture(n, EstCategPrepositionA))
     return false;
   return !n->EstGenreNombreCompatible(n->DonneGenreLex(), 2, nullptr);

@@ -2,6 +2,7 @@
 // the time complements of time nouns. The checks change only the context's
 // weight byte; the predicates nothing. The parser's thread.
 #include "analyse/predicats_determination_combinaisons.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -302,7 +303,7 @@ bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre* n, SArbre* e, Maman* r) {
   if (n->mot->DonneMotLie() || n->mot->DonneLectureSource()) return false;
   const std::uint8_t g = e->DonneGenreLex();
   // 1.
-  if (e->ATrait(1066) && e->DonneNombreLex() == 1 && !e->mot->EstDrapeauMorpho2() &&
+  if (e->ATrait(1066) && e->DonneNombreLex() == 1 && !MotDrapeauMorpho2(e) &&
       n->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstInfinitifPremierGroupe(x); }, nullptr) &&
       !(n->DonneGenreLex() & g) && e->EstImmediatementAvant(n, false)) {
     if (n->ATrait2028Ou2029Actif()) return false;

@@ -3,6 +3,7 @@
 // expression check with imposeNombre, which forces the complement's number.
 // The parser's thread.
 #include "analyse/predicats_expressions_quantite.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
@@ -75,7 +76,7 @@ bool SArbre::EstComplementDistributif() {
   if (!ATrait(548) || !i) return false;
   SArbre* d = DonneDependantGauche(122);
   if (ACategorieDeMot(i, 5) && ATrait(556) && DonneDependantGauche(215)) {
-    if (!d || !((d->ATrait(1066) && d->mot->EstDrapeauMorpho0()) || EstMotDuNoeud(d, MotFixeChaque))) return false;
+    if (!d || !((d->ATrait(1066) && MotDrapeauMorpho0(d)) || EstMotDuNoeud(d, MotFixeChaque))) return false;
     return (DonneNombreLex() & 2) || (d->DonneNombreLex() & 2);
   }
   if (EstMotDuNoeud(i, MotFixeParPrep)) {

@@ -8,6 +8,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
@@ -26,7 +27,7 @@ namespace {
 bool EstApres(SArbre* sujet, SArbre* x) { return coord::DebutMot(sujet) >= coord::FinMot(x); }
 
 // S's word carries agreement flag 4, or S morphological flag 4.
-bool SujetJoint(SArbre* s) { return (s->mot && s->mot->EstDrapeauAccord4()) || s->MotADrapeauMorpho4(false); }
+bool SujetJoint(SArbre* s) { return (s->mot && MotDrapeauAccord4(s)) || s->MotADrapeauMorpho4(false); }
 
 // The node itself, else its dependant 52, else its dependant 53, when it is «avoir».
 SArbre* DonneAvoirDuGroupe(SArbre* n) {
@@ -158,7 +159,7 @@ bool SArbre::EstVerbeAvecPronomInverse() {
   SArbre* s = DonneDependant(295);
   if (!s || !s->mot || !EstCategoriePronom(s->mot->DonneCategorie())) return false;
   SArbre* c = DonneNoeudVerbeConjugue(this);
-  if (!c || !c->EstTemps2OuTroisiemeSingulierTemps8() || !EstApres(s, c) || !s->mot->EstDrapeauAccord4()) return false;
+  if (!c || !c->EstTemps2OuTroisiemeSingulierTemps8() || !EstApres(s, c) || !MotDrapeauAccord4(s)) return false;
   static constexpr std::uint16_t kGauche[] = {52, 295};
   SArbre* auxiliaire = nullptr;
   const bool gauche = DependantsGaucheTousParmi(false, &auxiliaire, nullptr, true, 2, kGauche) && auxiliaire;
@@ -201,7 +202,7 @@ bool SArbre::EstAvecSujetInverse() {
   const std::uint8_t modes = a->DonneTraitsVerbaux();
   const std::uint8_t temps = a->DonneTempsCompose();
   return (((modes & 2) && (temps & 2)) || ((modes & 1) && (temps & 8))) && a->DonnePersonne() == 4 &&
-         ACategorieDeMot(s, 113) && EstApres(s, a) && s->mot->EstDrapeauAccord4();
+         ACategorieDeMot(s, 113) && EstApres(s, a) && MotDrapeauAccord4(s);
 }
 
 bool SArbre::EstTemps2OuTroisiemeSingulierTemps8() {

@@ -4,6 +4,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/controles.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -25,8 +26,8 @@ bool SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependa
   if (!autre->mot->TrouveMotSelon(EstVerbeFiltreEtAutres, false, false)) return false;
   SArbre* determinant = autre->DonneDependantGauche(122);
   if (!determinant || !determinant->mot || !determinant->mot->AAutreLectureDeCategorie(148)) return false;
-  if (!(autre->mot->DonneGenreAccord() & determinant->DonneGenreLex())) return true;
-  return !(autre->mot->DonneNombreAccord() & determinant->DonneNombreLex());
+  if (!(DonneGenreAccordMot(autre) & determinant->DonneGenreLex())) return true;
+  return !(DonneNombreAccordMot(autre) & determinant->DonneNombreLex());
 }
 
 bool SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(SArbre* autre) {
@@ -87,7 +88,7 @@ int SArbre::DonneGenreDuSujet() {
 
 int SArbre::DonneGenreParDeterminant() {
   SArbre* d = DonneDependant(122);
-  if (d && d->mot && !d->mot->EstDrapeauMorpho2() && d->DonneGenreLex() != 3) return d->DonneGenreLex();
+  if (d && d->mot && !MotDrapeauMorpho2(d) && d->DonneGenreLex() != 3) return d->DonneGenreLex();
   return DonneGenreLex();
 }
 
@@ -135,7 +136,7 @@ bool SArbre::EstMemeAccordEtOrigine(SArbre* autre) {
       (DonneGenreLex() != autre->DonneGenreLex() || DonneNombreLex() != autre->DonneNombreLex()))
     return false;
   if (mot->EstOrigineEntre1Et5(false) || autre->mot->EstOrigineEntre1Et5(false)) return false;
-  return mot->EstDrapeauMorpho0() == autre->mot->EstDrapeauMorpho0();
+  return MotDrapeauMorpho0(this) == MotDrapeauMorpho0(autre);
 }
 
 bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman* maman) {
@@ -146,7 +147,7 @@ bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman* maman) {
     return true;
   SArbre* d = DonneDependant(122);
   if (!d || (d->DonneGenreLex() & 1)) return false;
-  return d->mot && !d->mot->EstDrapeauMorpho2();
+  return d->mot && !MotDrapeauMorpho2(d);
 }
 
 bool SArbre::ADeterminantMarqueChezLAutre(SArbre* autre, SArbre** sortie) {
@@ -186,7 +187,7 @@ bool SArbre::EstNomDePersonneGenre(SArbre* autre) {
     nom = true;
   if (!nom && !(presume && TrouveMotSuivant([](Mot* m) { return m->ATrait(4099); }))) return false;
   // 4.
-  if (mot->EstOrigineEntre1Et6(false) || mot->EstDrapeau25() || AAutreLectureApparentee(EstHomographeAutreGenreSansDoute))
+  if (mot->EstOrigineEntre1Et6(false) || MotDrapeau25(this) || AAutreLectureApparentee(EstHomographeAutreGenreSansDoute))
     return false;
   // 5.
   if (g == 1 && !(autre->ATrait(1066) && autre->DonneNombreLex() == 1 && autre->EstImmediatementAvant(this, false)))

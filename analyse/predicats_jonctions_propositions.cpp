@@ -2,6 +2,7 @@
 // read as a noun, and the traits that a non-standard context weighs.
 // Read-only; any parser's thread.
 #include "analyse/predicats_jonctions_propositions.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
@@ -194,7 +195,7 @@ bool SArbre::EstTrait2498OuTrait2497OuTrait2496() { return ATrait(2496) || ATrai
 bool SArbre::EstModeEtTemps2AvecJeInverse() {
   if (!EstVerbe()) return false;
   SArbre* c = DonneNoeudVerbeConjugue(this);
-  return c && c->DonneTraitsVerbaux() == 2 && c->DonneTempsCompose() == 2 && mot && mot->EstDrapeauMorpho2() &&
+  return c && c->DonneTraitsVerbaux() == 2 && c->DonneTempsCompose() == 2 && mot && MotDrapeauMorpho2(this) &&
          EstMotDuNoeud(DonneDependantDroite(295), MotFixeJe);
 }
 

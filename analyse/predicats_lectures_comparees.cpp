@@ -2,10 +2,11 @@
 // abbreviated left nuclei. Read-only; the parser's thread.
 #include "analyse/predicats_lectures_comparees.h"
 #include "analyse/predicats_noms_propres_casse.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
-bool EstMemeMotQueNoyau(Mot* m, SArbre* n) { return m && n && n->mot && m->DonneNoMot() == n->mot->DonneNoMot(); }
+bool EstMemeMotQueNoyau(Mot* m, SArbre* n) { return m && n && n->mot && m->DonneNoMot() == DonneNoMotTete(n); }
 
 namespace {
 // Trait 1212, inflection information 1674, or a canonical text with «.» and

@@ -9,6 +9,7 @@
 #include "analyse/noeuds_membres_admis.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -184,7 +185,7 @@ bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
 bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   if (ATraitSyntaxique(33)) return false;
   if (!MotTesteLexie40()) return true;
-  return mot && mot->CommenceParMajuscule() && EstSegmentDePhrase(true);
+  return mot && MotCommenceParMajuscule(this) && EstSegmentDePhrase(true);
 }
 
 // The lexeme's test 40 is its flag 8.

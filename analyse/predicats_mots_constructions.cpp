@@ -3,6 +3,7 @@
 // Read-only node predicates; any parser's thread.
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -36,7 +37,7 @@ bool SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(SArbre* 
 
 bool SArbre::EstAvecComplementDroit40(bool sans372) {
   SArbre* x = DonneDependantDroite(40);
-  if (!x || !(x->MotADrapeauMorpho4(false) || (x->mot && x->mot->EstDrapeauAccord4()))) return false;
+  if (!x || !(x->MotADrapeauMorpho4(false) || (x->mot && MotDrapeauAccord4(x)))) return false;
   if (!x->DependantsTousParmiCodes(false, {147})) return false;
   if (sans372 && ATrait(372) && x->ATrait(372)) return false;
   return !x->AAutreLectureMemeEtendue(EstMotFils, nullptr) || x->DonneNombreLex() != 2;

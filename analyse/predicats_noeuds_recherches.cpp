@@ -2,6 +2,7 @@
 // of a sentence, «là», «juste», and a head word that is no sign. Read-only.
 #include "analyse/controles.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
@@ -29,7 +30,7 @@ bool EstAinsiIncise(ContexteAnalyse* c, SArbre* x, SArbre* y) {
          !y->TrouveMotSuivant(EstConjonction170) && x->TermineLaPhrase(c);
 }
 
-bool EstLaSansMorpho4(SArbre* n) { return n && EstMotFixeNo(n->mot, 370) && !n->mot->EstDrapeauMorpho4(); }
+bool EstLaSansMorpho4(SArbre* n) { return n && EstMotFixeNo(n->mot, 370) && !MotDrapeauMorpho4(n); }
 
 bool EstAdjectifSingulierJuste(SArbre* n) {
   return n && n->mot && n->mot->DonneCategorie() == 51 && n->DonneNombreLex() == 1 &&

@@ -15,6 +15,7 @@
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/reponses_treillis.h"
@@ -280,7 +281,7 @@ bool VerbeEtSujet(ContexteAnalyse* c, SArbre* n, bool propage, bool strict, Repo
   }
   if (EstMotDuNoeud(n, MotFixeVoir) || EstMotDuNoeud(n, MotFixeComprendre) || EstMotDuNoeud(n, MotFixePenserV)) {
     SArbre* droit = n->DonneDependantDroite(295);
-    if (EstMotDuNoeud(droit, MotFixeTu) && droit->mot->EstDrapeauAccord4() &&
+    if (EstMotDuNoeud(droit, MotFixeTu) && MotDrapeauAccord4(droit) &&
         n->DependantsTousParmiCodes(true, {295})) {
       const bool v = n->TermineLaPhrase(c);
       if (v && propage) PropageTrait(c, 49, n);

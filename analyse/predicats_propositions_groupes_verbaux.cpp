@@ -10,6 +10,7 @@
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -180,7 +181,7 @@ bool SArbre::EstEtreNegatifApresQue(SArbre* y, bool option) {
   SArbre* sujet = DonneDependantGauche(295);
   if (!sujet || !sujet->EstMotIlEtGenreEgal2() || !sujet->EstSansDependantPropre(false)) return false;
   if (!EstMotDuNoeud(y, MotFixeQueAdvExclam) && y->DonneCategorie() != 170) return false;
-  if (!y->mot->EstDrapeauMorpho2()) return false;
+  if (!MotDrapeauMorpho2(y)) return false;
   if (!CommenceLaPhrase(y)) {
     Mot* avant = y->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(157) || m->EstCategorie(167); });
     if (!avant || !avant->EstEnDebutDePhrase(false)) return false;

@@ -12,6 +12,7 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_predicats.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
@@ -34,7 +35,7 @@ bool ATrait3729AvecDependantTrait3732(SArbre* tete, SArbre* dependant) {
 
 bool EstNomPropreOuNomMarque(SArbre* n) {
   if (!n || !n->mot) return false;
-  return n->mot->EstCategorie(68) || (n->mot->EstCategorie(45) && n->mot->CommenceParMajuscule());
+  return n->mot->EstCategorie(68) || (n->mot->EstCategorie(45) && MotCommenceParMajuscule(n));
 }
 
 bool EstMotNombreOuOrdinal(Mot* m) { return EstDeterminantDevantAdjectifOuTrait1064(m) || EstDeterminantPlein(m); }

@@ -4,6 +4,7 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/reponses_treillis.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
@@ -32,7 +33,7 @@ bool SArbre::ADeterminantSingulier() {
 }
 
 bool SArbre::MotADrapeauMorpho4(bool seul) {
-  return mot && mot->EstDrapeauMorpho4() && (seul || !DonneDependantGauche(242));
+  return mot && MotDrapeauMorpho4(this) && (seul || !DonneDependantGauche(242));
 }
 
 bool SArbre::ATraitOuComplement100(typTrait k) {
@@ -87,7 +88,7 @@ bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
 bool SArbre::EstParticipeSansAuxiliaire() const { return mot && mot->EstCategorie(205) && !EstFormeComposee(); }
 
 std::uint8_t SArbre::DonneGenreDuDependant122() {
-  if (SArbre* d = DonneDependant(122); d && d->mot && !d->mot->EstDrapeauMorpho2()) {
+  if (SArbre* d = DonneDependant(122); d && d->mot && !MotDrapeauMorpho2(d)) {
     const std::uint8_t g = d->DonneGenreLex();
     if (g != 3) return g;
   }

@@ -3,6 +3,7 @@
 // of the agreement rules take. The checks change only the context's
 // weight; the two signals raise their detection. The parser's thread.
 #include "analyse/predicats_sujets_verbes_accords.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -76,7 +77,7 @@ bool SArbre::EstObjetLesDevantAvons(SArbre* v) {
     return false;
   SArbre* objet = DonneDependantGauche(81);
   return objet && objet->EstImmediatementAvant(v, false) && objet->DonneCategorie() == 148 && objet->mot &&
-         (objet->mot->EstDrapeauMorpho2() || objet->DonneNombreLex() == 2);
+         (MotDrapeauMorpho2(objet) || objet->DonneNombreLex() == 2);
 }
 
 bool SArbre::EstInfinitifAttributAdjectival() {

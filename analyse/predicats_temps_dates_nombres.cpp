@@ -5,6 +5,7 @@
 #include "analyse/conditions_structures_figees.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -128,7 +129,7 @@ bool SArbre::EstInfoFlexionCommuneMotsDistincts(SArbre* autre, std::uint16_t rel
   bool commune = false;
   for (std::uint16_t i : {1711, 1664, 1828})
     if (AInfoFlexionSauf(i, false, 0) && autre->AInfoFlexionSauf(i, false, 0)) commune = true;
-  if (!commune || mot->DonneNoMot() == autre->mot->DonneNoMot()) return false;
+  if (!commune || DonneNoMotTete(this) == DonneNoMotTete(autre)) return false;
   const RelaisAnalex* a = autre->mot->DonneAnalex();
   return a && a->TrouveMotAPosition(autre->DonneFin(), EstMotDernierAdjOuMotProchainEtAutres2, false, true);
 }

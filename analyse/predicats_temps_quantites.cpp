@@ -1,5 +1,6 @@
 // Shared predicates of numbers, dates, hours and stretches of time.
 #include "analyse/predicats_temps_quantites.h"
+#include "analyse/questions_mot_tete.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -373,7 +374,7 @@ bool SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(S
   const bool memesInfos = (AInfoFlexionSauf(1711) && autre->AInfoFlexionSauf(1711)) ||
                           (AInfoFlexion(1664) && autre->AInfoFlexion(1664)) ||
                           (AInfoFlexion(1828) && autre->AInfoFlexion(1828));
-  return memesInfos && mot->DonneNoMot() != autre->mot->DonneNoMot();
+  return memesInfos && DonneNoMotTete(this) != DonneNoMotTete(autre);
 }
 
 bool SArbre::EstMotAnOuAnnee() { return EstMotFixeDe(this, {744, 748}); }

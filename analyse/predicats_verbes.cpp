@@ -8,6 +8,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -236,7 +237,7 @@ bool SArbre::EstIlYEnA() {
 }
 bool ArbreEstIlYAInverse(SArbre* n, SArbre* sujet) {
   if (!EstMotDuNoeud(n, MotFixeAvoir) || n->DonneTraitsVerbaux() != 1 || n->DonneTempsCompose() != 1 ||
-      n->DonnePersonne() != 4 || !n->mot->EstDrapeauMorpho2())
+      n->DonnePersonne() != 4 || !MotDrapeauMorpho2(n))
     return false;
   SArbre* y = nullptr;
   if (!n->DonneDependantGaucheExclusif(286, &y, false) || !EstMotDuNoeud(y, MotFixeYPronPers459)) return false;
@@ -266,7 +267,7 @@ bool SArbre::EstDisonsOuMettonsSeul(SArbre*) { return EstDisonsOuMettons(false);
 bool SArbre::EstDisonsMettonsOuEsperons() { return EstDisonsOuMettons(true); }
 bool SArbre::EstLEchapperBelle(SArbre* adjectif, SArbre* pronom) {
   return EstMotDuNoeud(this, MotFixeEchapper) && EstMotDuNoeud(adjectif, MotFixeBeau) &&
-         adjectif->DonneGenreLex() == 2 && EstMotDuNoeud(pronom, 448) && pronom->mot->EstDrapeauMorpho2();
+         adjectif->DonneGenreLex() == 2 && EstMotDuNoeud(pronom, 448) && MotDrapeauMorpho2(pronom);
 }
 bool SArbre::EstNeSeraitCeQue() {
   if (!EstMotDuNoeud(this, MotFixeEtreV) || DonneDependantGauche(62) || !(DonneTraitsVerbaux() & 4) ||

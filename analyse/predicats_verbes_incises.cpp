@@ -5,6 +5,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -80,7 +81,7 @@ bool SArbre::EstDisonsOuMettons(bool option) {
   if (TousParmi(this, k262)) return true;
   SArbre* objet = DonneDependantDroite(81);
   static constexpr std::uint16_t k81[] = {81};
-  return objet && objet->mot && objet->mot->EstDrapeauAccord4() && TousParmi(this, k81) && !mettre;
+  return objet && objet->mot && MotDrapeauAccord4(objet) && TousParmi(this, k81) && !mettre;
 }
 
 bool ArbreEstDireDeuxiemePersonneAutonome(ContexteAnalyse* c, SArbre* n) {

@@ -13,6 +13,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/propositions_introduites.h"
 #include "analyse/proprietes_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -42,7 +43,7 @@ bool SArbre::EstParticipePasseFaible() { return EstParticipePassePremierGroupe()
 bool SArbre::EstRelatifAdverbialFaible() { return DonneCategorie() == 143 && mot && mot->EstOrigineEntre1Et5(true); }
 
 bool SArbre::EstVerbeDrapeau25Mode2() {
-  return mot && mot->EstDrapeau25() && !mot->EstMotFixe(MotFixeAvoir) && !mot->EstCategorie(205) &&
+  return mot && MotDrapeau25(this) && !mot->EstMotFixe(MotFixeAvoir) && !mot->EstCategorie(205) &&
          DonneTraitsVerbaux() == 2;
 }
 

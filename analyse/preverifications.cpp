@@ -1,5 +1,6 @@
 // The pre-check pass of complete trees and the per-trait check table.
 #include "analyse/preverifications.h"
+#include "analyse/questions_mot_tete.h"
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
@@ -240,8 +241,8 @@ bool PreVerifChacun(ContexteAnalyse*, Maman* m) {
     return true;
   SArbre* d = n->DonneDependantDroite(119);
   const std::uint8_t genre = w->DonneGenreAccord();
-  if (!d || !d->mot || (d->mot->DonneGenreAccord() & genre)) return true;
-  auto accorde = [&](SArbre* x) { return x && x->mot && (x->mot->DonneGenreAccord() & genre); };
+  if (!d || !d->mot || (DonneGenreAccordMot(d) & genre)) return true;
+  auto accorde = [&](SArbre* x) { return x && x->mot && (DonneGenreAccordMot(x) & genre); };
   if (accorde(parent->DonneDependant(295)) || accorde(GrandParent(m)) || accorde(parent->DonneDependant(291)))
     MultipliePoidsArbre(n, m, 65, "On veut probablement un branchement en R_Chacun.");
   return true;
@@ -380,7 +381,7 @@ bool PreVerifDislocation(ContexteAnalyse* c, SArbre* n, SArbre* d, std::uint16_t
   if (r != 142 || !n->EstEnonceIndependant(c) || !n->mot || !d->mot || d->mot->DonneDebut() == n->mot->DonneFin())
     return false;
   if (d->DonneCategorie() == 205 && d->EstDetermine())
-    return (n->mot->DonneGenre() & d->mot->DonneGenre()) && (n->DonneNombreLex() & d->DonneNombreLex());
+    return (DonneGenreMot(n) & DonneGenreMot(d)) && (n->DonneNombreLex() & d->DonneNombreLex());
   if (d->DonneCategorie() == 151) return n->DonneNombreLex() & d->DonneNombreLex();
   return false;
 }
@@ -537,7 +538,7 @@ bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
   if (!PrendCheminDeterminant(c, m)) {
     if (n->ATraitSyntaxique(80)) return !n->EstDetermine();
     return !EstMot(n, MotFixePersonneN) || n->EstDetermine() || n->nbLiens > 0 || n->DonneNombreLex() == 2 ||
-           (m->relation == 40 && n->mot->EstDrapeauMorpho4());
+           (m->relation == 40 && MotDrapeauMorpho4(n));
   }
   if (VerifieDetObl(c, m)) return true;
   if (NoeudATraitParmi(n, {3497, 4084, 4239, 4091, 4303}))
@@ -628,7 +629,7 @@ void InitialisePreVerifsParTrait() {
 // ----------------------------------------------------------
 
 bool ArbreEstMotIlEtGenreEgal1(SArbre* n) {
-  return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && n->mot->DonneGenre() == 1;
+  return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && DonneGenreMot(n) == 1;
 }
 
 bool SArbre::AccepteCoocInterne(std::uint16_t r) {

@@ -10,6 +10,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -241,7 +242,7 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre* n) {
   SArbre* b = k->DonneDernierMembreSimple();
   SArbre* sa = a ? a->DonneDependant(295) : nullptr;
   SArbre* sb = b ? b->DonneDependant(295) : nullptr;
-  if (!sa || !sb || sa == sb || !sa->mot || !sb->mot || sa->mot->DonneNoMot() != sb->mot->DonneNoMot()) return false;
+  if (!sa || !sb || sa == sb || !sa->mot || !sb->mot || DonneNoMotTete(sa) != DonneNoMotTete(sb)) return false;
   const std::uint16_t codes[] = {238, 138};
   SArbre* premier = nullptr;
   return n->DependantsDroiteTousParmi(true, &premier, nullptr, true, 2, codes);
@@ -280,7 +281,7 @@ bool SArbre::EstFaireAvecComplementDetermine() {
   if (!EstMotDuNoeud(this, MotFixeFaireV)) return false;
   SArbre* complement = DonneDependantDroite(85);
   SArbre* determinant = complement ? complement->DonneDependantGauche(122) : nullptr;
-  return determinant && determinant->mot && determinant->mot->EstDrapeauMorpho0();
+  return determinant && determinant->mot && MotDrapeauMorpho0(determinant);
 }
 
 // «comme bon lui semble», «qui bon lui semble».
@@ -320,5 +321,5 @@ bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool option) {
     }
   }
   SArbre* determinant = DonneDependantGauche(122);
-  return !(determinant && determinant->mot && determinant->mot->EstDrapeauMorpho0());
+  return !(determinant && determinant->mot && MotDrapeauMorpho0(determinant));
 }

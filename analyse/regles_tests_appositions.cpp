@@ -1,6 +1,7 @@
 // Rule tests of apostrophes and noun appositions (relations 36 to 43) and of
 // an incise after a statement (the other incise tests:
 // regles_tests_incises_interjections.cpp).
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analex/predicats_lectures.h"
@@ -156,7 +157,7 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 
 bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false)) return false;
-  if ((dependant->mot && dependant->mot->EstDrapeauAccord4()) || (tete->mot && tete->mot->EstDrapeauAccord4()) ||
+  if ((dependant->mot && MotDrapeauAccord4(dependant)) || (tete->mot && MotDrapeauAccord4(tete)) ||
       !dependant->EstSansDependantPropre(false) || dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr))
     return false;
   if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
@@ -232,7 +233,7 @@ bool RegleSuccursaleNumerotee(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
       !(EstMotDuNoeud(tete, 1300) || EstMotDuNoeud(tete, 1299)))
     return false;
   if (dependant->AInfoFlexionSauf(1674)) return true;
-  return dependant->mot && dependant->mot->CommenceParMajuscule() &&
+  return dependant->mot && MotCommenceParMajuscule(dependant) &&
          !dependant->AAutreLectureMemeEtendue(EstLectureInfo1674, nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analex/predicats_lectures.h"
@@ -88,7 +89,7 @@ bool RegleComplementDeGroupeNominal(ContexteAnalyse* c, SArbre* tete, SArbre* de
   for (typCateg k : {120, 119, 68, 109, 110}) {
     if (!ACategorieDeMot(tete, k)) continue;
     // The reading mark of the head word (a flag of unsettled meaning) is not read.
-    if (tete->mot->EstDrapeauAccord4() || !seul249) return false;
+    if (MotDrapeauAccord4(tete) || !seul249) return false;
     PropageTrait(c, 55, tete);
     break;
   }

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
@@ -537,7 +538,7 @@ bool RefuseTempsQue(SArbre* tete, SArbre* complement) {
   if (x->ATrait(1066) && x->DonneNombreLex() == 1 && EstMotC(complement, 1680) && !complement->DonneDependant(297))
     return true;
   if (ArbreEstDeterminantTrait1064Singulier(x) && (complement->DonneTraitsVerbaux() & 1)) return true;
-  if (x->ATrait(1068) && x->DonneNombreLex() == 1 && x->mot && !x->mot->EstDrapeauMorpho2() &&
+  if (x->ATrait(1068) && x->DonneNombreLex() == 1 && x->mot && !MotDrapeauMorpho2(x) &&
       x->DonneGenreLex() == 1) {
     if (x->TrouveMotPrecedent(EstDurantOuPendant)) return true;
     Mot* indefini = x->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 63; });

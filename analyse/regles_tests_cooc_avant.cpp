@@ -5,6 +5,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests.h"
 #include "mots/morphologie.h"
@@ -117,7 +118,7 @@ bool RegleCoocAvantPronom108(ContexteAnalyse* c, SArbre* h, SArbre* d) {
         c->EnleveTrait(3);
       }
       c->AjouteTrait(2);
-    } else if (h->DonneTraitsVerbaux() == 16 && d->mot && d->mot->EstDrapeauAccord4() && EstNous(d->mot) &&
+    } else if (h->DonneTraitsVerbaux() == 16 && d->mot && MotDrapeauAccord4(d) && EstNous(d->mot) &&
                d->TrouveMotPrecedent(EstFormeVerbaleNous)) {
       c->MultipliePoids(102);
     }

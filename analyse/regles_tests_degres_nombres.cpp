@@ -1,6 +1,7 @@
 // Rule tests of degree modifiers («très peu», «presque tous»), amounts of
 // money («cent euros»), hashtags, sentence adverbs («non», «si») and the
 // multiplying numeral («trois cents», «quatre-vingts»).
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analex/analex.h"
@@ -76,7 +77,7 @@ bool RegleModifieurMidiMinuit(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 }
 
 bool RegleMemeMot(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->mot && dependant->mot && tete->mot->DonneNoMot() == dependant->mot->DonneNoMot();
+  return tete->mot && dependant->mot && DonneNoMotTete(tete) == DonneNoMotTete(dependant);
 }
 
 bool RegleChoseDeterminee(ContexteAnalyse*, SArbre* tete, SArbre*) {

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analex/analex.h"
@@ -236,7 +237,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (!c->EvalueGenreAvecTrait88(tete, dependant) || !c->EvaluePossessifEtPronom(tete, dependant)) return false;
   if (dependant->DonneCategorie() != 255) return true;
   SArbre* tel = tete->DonneDependantGauche(151);
-  if (tel && EstMot(tel, 241) && tete->mot && tete->mot->DonneNombre() == 2)
+  if (tel && EstMot(tel, 241) && tete->mot && DonneNombreMot(tete) == 2)
     return !tete->TrouveMotSuivant([](Mot* m) {
       return m->DonneCategorie() == 151 && m->DonneModes() == 2 && m->DonnePersonnes() == 4 && m->DonneNombre() == 2;
     });
@@ -617,7 +618,7 @@ bool RegleDeterminantInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) ||
       !(dependant->DonneGenreLex() & 1))
     return false;
-  if (dependant->mot && dependant->mot->EstDrapeauAccord4() &&
+  if (dependant->mot && MotDrapeauAccord4(dependant) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr))
     return false;
   c->PenaliseDeterminantNumeral(tete, dependant);
@@ -715,7 +716,7 @@ bool ReglePasGrand(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 
 bool RegleDeterminantDePronom134(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   return dependant->DonneFin() == tete->DonneDebut() && dependant->ATrait(1066) && dependant->mot &&
-         (Pluriel(dependant) || dependant->mot->EstDrapeauMorpho2()) && !dependant->MotADrapeauMorpho4(false);
+         (Pluriel(dependant) || MotDrapeauMorpho2(dependant)) && !dependant->MotADrapeauMorpho4(false);
 }
 
 bool RegleJourDuMois(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -752,8 +753,8 @@ bool RegleCeluiDeterminant(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 
 bool RegleDeterminantDuComparatif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1-2.
-  if (!dependant->ATrait(1066) || !dependant->mot || dependant->mot->EstDrapeauMorpho2() ||
-      dependant->mot->EstDrapeauMorpho0())
+  if (!dependant->ATrait(1066) || !dependant->mot || MotDrapeauMorpho2(dependant) ||
+      MotDrapeauMorpho0(dependant))
     return false;
   if (tete->DonneCategorie() != 325) {
     if (!ArbreEstMotPlusAdvComparOuMoinsAdvCompar(tete) && !EstMot(tete, 380)) return false;

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analyse/contexte_analyse.h"
@@ -416,7 +417,7 @@ bool RegleEnumerateurOuNote(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // 3.
   if (cd == 69 && !md->FormeCanoniqueContientCar(u'.')) {
     SArbre* g = tete->DonneNoyauGauche();
-    if (g && g->mot && !g->mot->CommenceParMajuscule() && g->AInfoFlexionSauf(1703)) return false;
+    if (g && g->mot && !MotCommenceParMajuscule(g) && g->AInfoFlexionSauf(1703)) return false;
   }
   // 4.
   c->PenaliseNumeroOuSigle(dependant, tete);

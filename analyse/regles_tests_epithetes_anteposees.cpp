@@ -3,6 +3,7 @@
 // possessive or personal pronoun, a participle before a noun, «feu» and
 // «vieux», an adjective and noun read as an interjection, and the adjectival
 // group 637 before a noun or a participle.
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analyse/contexte_analyse.h"
@@ -140,7 +141,7 @@ bool RegleEpitheteAnteposee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
             return m->ATrait(997) || m->ATrait(1000) || m->ATrait(1005) || m->ATrait(1003);
           })) {
         Mot* nom = dependant->mot ? dependant->mot->TrouveMotSelon(EstNomProbable, false, false) : nullptr;
-        if (!nom || !tete->mot || nom->DonneNoMot() != tete->mot->DonneNoMot()) return true;
+        if (!nom || !tete->mot || nom->DonneNoMot() != DonneNoMotTete(tete)) return true;
       }
     }
     // 5c.
@@ -199,7 +200,7 @@ bool RegleFeuOuVieuxAvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
     }
   }
   // 2-4. «vieux» before a city name whose determiner agrees with it.
-  if (!EstMotDuNoeud(dependant, 258) || dependant->DonneGenreLex() != 1 || dependant->mot->EstDrapeauMorpho2())
+  if (!EstMotDuNoeud(dependant, 258) || dependant->DonneGenreLex() != 1 || MotDrapeauMorpho2(dependant))
     return false;
   SArbre* a = tete->DonneDependantGauche(133);
   if (!ACategorieDeMot(tete, 68) || !a) return false;

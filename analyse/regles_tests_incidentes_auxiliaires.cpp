@@ -2,6 +2,7 @@
 // 45), ranks and numbered items (46, 47), repeated nouns (48), complements of
 // rank (49), auxiliaries (52 to 54), repetition marks of a number (55, with
 // rules of 40) and parenthetical elements (56).
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
@@ -246,7 +247,7 @@ bool RegleRepetitionDeNumero(ContexteAnalyse* c, SArbre* tete, SArbre* marque) {
   if (!tete->DependantsDroiteTousParmiCodes(true, {55}) || !marque->EstSansDependantPropre(false)) return false;
   if (marque->DonneCategorie() == 35) return marque->ATrait(3682);
   if (marque->DonneCategorie() == 45 && marque->AInfoFlexionSauf(1674)) {
-    if (!marque->mot->CommenceParMajuscule()) c->MultipliePoids(96);
+    if (!MotCommenceParMajuscule(marque)) c->MultipliePoids(96);
     return true;
   }
   return marque->DonneLongueurMot() == 2 && marque->mot->DonneEtatCasse() == 2 && tete->DonneCategorie() == 229;

@@ -3,6 +3,7 @@
 // (relations 180 to 196), declared in regles_tests_appositions.h.
 #include "analyse/controles.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests.h"
 #include "analyse/regles_tests_appositions.h"
@@ -303,5 +304,5 @@ bool RegleRepetitionDeterminee(ContexteAnalyse*, SArbre* tete, SArbre* repetitio
   }
   if (!p) return false;
   // 4.
-  return q && p->mot && q->mot && p->mot->DonneNoMot() == q->mot->DonneNoMot();
+  return q && p->mot && q->mot && DonneNoMotTete(p) == DonneNoMotTete(q);
 }

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
@@ -244,7 +245,7 @@ bool RegleEnApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (objet && EstMotFixe(tete, MotFixeParler)) return false;
   // «Regarde-moi en face»: «en» after «moi» is the preposition.
   if (objet && ACategorieDeMot(objet, 108) && objet->EstImmediatementAvant(dependant, false) &&
-      !objet->mot->EstDrapeauMorpho2() && dependant->EstEnAutreLecture())
+      !MotDrapeauMorpho2(objet) && dependant->EstEnAutreLecture())
     return false;
   if (c->marquesCoocs[0] & 0x10) c->MultipliePoids(102);
   if (c->marquesCoocs[0] & 0x840) c->MultipliePoids(108);

@@ -3,6 +3,7 @@
 // (209), compound directions and proper nouns (210-212), the group after a
 // personal pronoun (213, 214), quantities (215, 216) and the generic street
 // noun (217).
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
@@ -31,7 +32,7 @@ bool RegleNeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre*) {
 }
 
 bool RegleNeDuPronomEn(ContexteAnalyse* c, SArbre*, SArbre* ne) {
-  if (!(ne->mot && ne->mot->EstDrapeauMorpho2())) c->MultipliePoids(102);
+  if (!(ne->mot && MotDrapeauMorpho2(ne))) c->MultipliePoids(102);
   return true;
 }
 
@@ -113,7 +114,7 @@ bool RegleAppositionGroupeNominal(ContexteAnalyse* c, SArbre* tete, SArbre* grou
       return true;
     }
   }
-  if (!(groupe->mot && groupe->mot->CommenceParMajuscule())) return false;
+  if (!(groupe->mot && MotCommenceParMajuscule(groupe))) return false;
   SArbre* determinant = groupe->DonneDependantGauche(122);
   if (!groupe->DependantsTousParmiCodes(false, {122, 151, 150, 215, 209, 92}) || !determinant ||
       !determinant->ATrait(1066))

@@ -3,6 +3,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_liens.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -184,14 +185,14 @@ bool EstPreposition(const Mot* m) { return m->EstCategorie(5) || m->EstCategorie
 
 void SArbre::EtendBorneVersMotSuivant(std::uint16_t* position) {
   SArbre* n2 = mot ? mot->DonneNoeudSuivant() : nullptr;
-  if (!n2 || !n2->mot || !mot->EstDrapeauMorpho0() || !n2->mot->EstDrapeauMorpho0()) return;
+  if (!n2 || !n2->mot || !MotDrapeauMorpho0(this) || !MotDrapeauMorpho0(n2)) return;
   if (EstPreposition(mot) && n2->mot->EstDrapeauMorpho1() && n2->DonneCategorie() != 254 && *position < n2->DonneFin())
     *position = static_cast<std::uint16_t>(n2->DonneFin());
 }
 
 void SArbre::EtendBorneVersMotPrecedent(std::uint16_t* position) {
   SArbre* p = mot ? mot->DonneNoeudPrecedent() : nullptr;
-  if (!p || !p->mot || !p->mot->EstDrapeauMorpho0() || !mot->EstDrapeauMorpho0()) return;
+  if (!p || !p->mot || !MotDrapeauMorpho0(p) || !MotDrapeauMorpho0(this)) return;
   if (EstPreposition(p->mot) && mot->EstDrapeauMorpho1() && DonneCategorie() != 254 && *position > p->DonneDebut())
     *position = static_cast<std::uint16_t>(p->DonneDebut());
 }

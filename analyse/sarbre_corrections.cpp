@@ -1,6 +1,7 @@
 // The node operations of the correction actions: a new reading for the head
 // word (a fixed word, the long form of an abbreviation), and the contraction of an article with the preposition before it.
 #include "analyse/coordonnant.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -33,7 +34,7 @@ SArbre* PrepositionAvant(const SArbre* n) {
 }  // namespace
 
 bool SArbre::PeutSeContracter() {
-  if (!mot || !PrepositionAvant(this) || mot->EstDrapeauMorpho2()) return false;
+  if (!mot || !PrepositionAvant(this) || MotDrapeauMorpho2(this)) return false;
   if (DonneNombreLex() != 2 && DonneGenreLex() != 1) return false;
   return ATrait(1066) || ATrait(1067);
 }
@@ -42,6 +43,6 @@ bool SArbre::PeutSeContracter() {
 SArbre* SArbre::DonneArbreTete() {
   SArbre* p = PrepositionAvant(this);
   if (!p) return this;
-  if (mot->EstDrapeauMorpho0() || mot->EstDrapeauMorpho1()) return p;
+  if (MotDrapeauMorpho0(this) || mot->EstDrapeauMorpho1()) return p;
   return PeutSeContracter() ? p : this;
 }

@@ -7,6 +7,7 @@
 #include "analyse/predicats_relations_positions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/proprietes_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
@@ -128,7 +129,7 @@ SArbre* SArbre::Rattache(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas*
   if (fige && c->analyseur && resultat.identifiant != 0 &&
       (!resultat.descripteurs.empty() || !resultat.attributs.empty())) {
     auto* a = new AttributsNoeud(std::move(resultat));
-    a->noMotDependant = d->mot ? static_cast<std::uint32_t>(d->mot->DonneNoMot()) : 0;
+    a->noMotDependant = d->mot ? static_cast<std::uint32_t>(DonneNoMotTete(d)) : 0;
     c->analyseur->AjouteEnregistrementNoeud(a);
     n->attributs = a;
     n->AppliquePenalitesAttributs(c);

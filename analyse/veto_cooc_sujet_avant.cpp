@@ -1,6 +1,7 @@
 // The subject before its verb-like head in the co-occurrence veto of nominal
 // groups: the groups refused as that verb's subject, the weights of doubtful
 // readings, then the subject-verb agreement.
+#include "analyse/questions_mot_tete.h"
 #include "analyse/veto_cooc_sujet_avant.h"
 
 #include "analex/predicats_lectures.h"
@@ -224,7 +225,7 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       CommenceLaPhrase(d) && h->mot && h->mot->EstOrigineEntre1Et6(false) && AAutreLecture(h, EstNomOuPrepositionA))
     return false;
   // 6.
-  if (ACategorieDeMot(h, 205) && h->mot->EstDrapeau25()) {
+  if (ACategorieDeMot(h, 205) && MotDrapeau25(h)) {
     SArbre* a = h->DonneAuxiliaire();
     if (EstMotDuNoeud(a, MotFixeAvoir) && a->EstImmediatementAvant(h, false) && d->EstImmediatementAvant(a, false) &&
         d->mot && d->mot->ATraitEtendu(h->mot, 257))

@@ -7,6 +7,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -274,7 +275,7 @@ bool SArbre::EstCEstDireAvecObjet(SArbre* d) {
     return false;
   if (!(DonneTraitsVerbaux() & 1) || !(DonneTempsCompose() & 1) || DonneNombreLex() != 1) return false;
   SArbre* sujet = DonneDependantGauche(295);
-  if (!MotDeCategorie(sujet, 122) || !sujet->mot->EstDrapeauMorpho2()) return false;
+  if (!MotDeCategorie(sujet, 122) || !MotDrapeauMorpho2(sujet)) return false;
   SArbre* objet = d->DonneDependantDroite(81);
   return d->DependantsGaucheTousParmiCodes(false, {245}) && objet && d->mot &&
          objet->DonneDebut() == d->mot->DonneFin();

@@ -20,6 +20,7 @@
 #include "analyse/predicats_veto_dependant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/proprietes_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_symboles.h"
@@ -417,7 +418,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
     SArbre* a = dep->DonneDependantGauche(151);
     SArbre* t = dep->DonneDependantGauche(122);
     if (a && MotFixe(a, 146) && a->DonneNombreLex() == 1 && t && t->ATrait(1066) && t->mot &&
-        t->mot->EstDrapeauMorpho0() && t->DonneNombreLex() == 1 && t->EstImmediatementAvant(a, false) &&
+        MotDrapeauMorpho0(t) && t->DonneNombreLex() == 1 && t->EstImmediatementAvant(a, false) &&
         a->EstImmediatementAvant(dep, false) && dep->DependantsDroiteTousParmiCodes(false, {321, 261})) {
       if (!teteAGauche) return TraceVetos::Refuse("28");
       if (!MotFixe(tete, 1605) && !MotFixe(tete, 843)) return TraceVetos::Refuse("28");
@@ -500,7 +501,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   // 16
   if (Categ(dep, 404) || Categ(dep, 406)) {
     SArbre* noyau = tete->DonneNoyauDroit(false);
-    if (noyau && noyau != tete && noyau->mot && tete->mot && noyau->mot->DonneNoMot() != tete->mot->DonneNoMot() &&
+    if (noyau && noyau != tete && noyau->mot && tete->mot && DonneNoMotTete(noyau) != DonneNoMotTete(tete) &&
         noyau->ATrait(1421) && noyau->EstDetermine())
       return TraceVetos::Refuse("16");
   }
@@ -624,7 +625,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   // 29
   if (MotCateg(dep, 129) && MotAutreLectureFixe(dep, 431) && r != 297) return TraceVetos::Refuse("29");
   // 30 (relation 9 goes on with step 31)
-  if (dep->mot && dep->mot->EstDrapeauMorpho2() && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
+  if (dep->mot && MotDrapeauMorpho2(dep) && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
     if (r != 9) return TraceVetos::Refuse("30");
   } else if (r != 9) {
     if ((vt & kFaireV) && (MotFixe(dep, 784) || MotFixe(dep, 39)) && (dep->DonneNombreLex() & 1) &&
@@ -644,7 +645,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   }
   // 32
   if (Categ(dep, 5) && dep->mot && dep->mot->EstOrigineEntre1Et5(true) && dep->traits.Bit(34) &&
-      (!CommenceLaPhrase(dep) || !dep->mot->CommenceParMajuscule()))
+      (!CommenceLaPhrase(dep) || !MotCommenceParMajuscule(dep)))
     return TraceVetos::Refuse("32");
   // 33
   if (r != 224 && (vd & kT1210)) return TraceVetos::Refuse("33");

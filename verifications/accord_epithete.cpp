@@ -5,6 +5,7 @@
 
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
@@ -162,7 +163,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
-       NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->mot->DonneGenre() : 3, a->mot->DonneNombre())))
+       NomPrecedentAccorde(nom, a->VarieEnGenre() ? DonneGenreMot(a) : 3, DonneNombreMot(a))))
     return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);

@@ -1,5 +1,6 @@
 // The agreement of verbs: subject and verb, attribute and subject, past
 // participle and subject or direct object.
+#include "analyse/questions_mot_tete.h"
 #include "verifications/accord_verbes.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ SArbre* SujetDuVerbe(ContexteAnalyse* c, SArbre* verbe, Maman* lienVerbe) {
 
 const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* conjugue) {
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
-  const std::uint8_t temps = conjugue->mot ? conjugue->mot->DonneTemps() : 0;
+  const std::uint8_t temps = conjugue->mot ? DonneTempsMot(conjugue) : 0;
   const bool conditionnel = modes == 4, imparfait = modes == 1 && temps == 2;
   if (personne == 1)
     return nombre == 2    ? "AccordVerbeAvecSujet_P1Plur"
@@ -353,7 +354,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
   // stands where its subject takes it: the tree that gives it a subject of
   // another person gives way («ce qu'on peut vérifier»).
-  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && conjugue->mot->EstDrapeau25()) {
+  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && MotDrapeau25(conjugue)) {
     const std::uint8_t p = DonneTraitsImposes(s).personne, pV = conjugue->DonnePersonne();
     if (p && pV && !(p & pV)) {
       MultipliePoidsArbre(conjugue, m, 40, "forme proposee discordante");
@@ -546,14 +547,14 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     // compte»): its reflexive is an indirect object, its participle stays
     // masculine singular.
     if (EstPronominal(participe) && participe->mot->EstLocution()) {
-      if (participe->mot->DonneGenre() != 1 || participe->mot->DonneNombre() != 1)
+      if (DonneGenreMot(participe) != 1 || DonneNombreMot(participe) != 1)
         participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                     nullptr, &relation);
       return;
     }
     // A reflexive indirect object leaves the participle masculine singular.
     if (SArbre* indirect = ReflechiIndirect(participe)) {
-      if (!(participe->mot->DonneGenre() & 1) || !(participe->mot->DonneNombre() & 1)) {
+      if (!(DonneGenreMot(participe) & 1) || !(DonneNombreMot(participe) & 1)) {
         if (participe->DonneDependantDroite(81))
           participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                       nullptr, &relation);

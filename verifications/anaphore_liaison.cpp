@@ -7,6 +7,7 @@
 #include "analyse/fonctions_syntaxiques.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
@@ -58,13 +59,13 @@ bool ContexteAnalyse::EnregistreAnaphore(SArbre* p, Anaphore* a, PhraseImpl* phr
       p->SignaleDetection(type, a->DonneArbreAntecedent(), 0, nullptr, nullptr);
   };
   if (genreImpose == 1 || genreImpose == 2) {
-    if (p->mot->DonneGenreAccord() & genreImpose)
+    if (DonneGenreAccordMot(p) & genreImpose)
       p->ImposeGenre(genreImpose, true);
     else
       signale(genreImpose == 1 ? "AccordAnaphore_Masculin" : "AccordAnaphore_Feminin");
   }
   if (nombreImpose == 1 || nombreImpose == 2) {
-    if (p->mot->DonneNombreAccord() & nombreImpose)
+    if (DonneNombreAccordMot(p) & nombreImpose)
       p->ImposeNombre(nombreImpose, true);
     else
       signale(nombreImpose == 1 ? "AccordAnaphore_Singulier" : "AccordAnaphore_Pluriel");
@@ -79,7 +80,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
   const Antecedent& m = *a->antecedent;
   for (Antecedent* r : *liste) {
     if (static_cast<int>(r->debut) != p->DonneDebut() || static_cast<int>(r->fin) != p->DonneFin() ||
-        r->noMot != p->mot->DonneNoMot())
+        r->noMot != DonneNoMotTete(p))
       continue;
     r->flags.Ajoute(69);
     if (a->ADrapeau(68)) {
@@ -99,7 +100,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
       r->genreReferent = a->ADrapeau(69) ? m.genreReferent : a->ADrapeau(103) ? p->DonneGenreLex() : m.genre;
     }
     if (a->accordNombre) r->nombre = r->nombreSem = m.nombre;
-    const std::uint8_t accord = p->mot->DonneGenreAccord();
+    const std::uint8_t accord = DonneGenreAccordMot(p);
     r->genreRetenu = accord == 3 ? a->DonneGenreAntecedent() : accord;
     r->flags.Ajoute(79);
     // The antecedent node itself: it lives as long as the records of this
@@ -110,7 +111,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
   if (a->ADrapeau(66)) return;
   Liste<Anaphore> candidats;
   analyseur->AjouteAntecedentsDePhrases(1, &candidats);
-  const std::uint8_t accord = p->mot->DonneGenreAccord();
+  const std::uint8_t accord = DonneGenreAccordMot(p);
   for (Anaphore* s : candidats)
     if (s->antecedent != a->antecedent && s->antecedent->noMot == m.noMot &&
         s->DonneGenreAntecedent() == a->DonneGenreAntecedent()) {

@@ -10,6 +10,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
@@ -93,7 +94,7 @@ void SArbre::ProfilDeterminant(DrapeauxAntecedent& f, SArbre* h) {
   if (d->mot && (d->mot->EstMotFixe(MotFixeChaque) || d->mot->EstMotFixe(MotFixeAucunDet))) f.Ajoute(70);
   if (d->DonneNombreLex() == 2) f.Ajoute(73);
   if (d->mot && mot) {
-    const std::uint8_t a = d->mot->DonneGenreAccord();
+    const std::uint8_t a = DonneGenreAccordMot(d);
     const std::uint8_t g = DonneGenreLex();
     if (a != g && g != 3 && a != 3 && a != 0 && TesteMotHorsParticipeA(d)) {
       if (mot->DonneEtatCasse() == 2) f.Ajoute(122);
@@ -164,7 +165,7 @@ void ContexteAnalyse::CaptureReferentMention(SArbre* n, Maman* l, std::int32_t* 
   // The referent nodes stay those of the chart (alive to the segment's end):
   // the records move to the sentence with copies of them.
   if (r && r->mot && n->mot && r->mot->DonneNoMotReference() != n->mot->DonneNoMotReference()) {
-    *noMotReferent = r->mot->DonneNoMot();
+    *noMotReferent = DonneNoMotTete(r);
     *categorieReferent = r->mot->DonneCategorie();
     *categorieNoeudReferent = r->DonneCategorie();
     f.Ajoute(69);

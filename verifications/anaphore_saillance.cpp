@@ -4,6 +4,7 @@
 // reads the tree only; the bonus writes the candidate's score and mark.
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -151,7 +152,7 @@ void ContexteAnalyse::AjusteSaillanceComplementNom(SArbre* n, std::int32_t* s, s
   if (n->DonneDependantDroite(271) && d && (d->DonneNombreLex() == 2 || (!d->ATrait(1080) && !d->ATrait(1064))))
     *s += 2;
   if (!h->ATrait(2077) && d && i && !q && d->ATrait(1066) && EstMot(i, MotFixeDePrep) && !h->AInfoFlexion(1492) &&
-      d->mot && d->mot->EstDrapeauMorpho0() && n->AInfoFlexionSauf(1677))
+      d->mot && MotDrapeauMorpho0(d) && n->AInfoFlexionSauf(1677))
     *s -= 5;
 }
 

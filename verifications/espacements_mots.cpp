@@ -6,6 +6,7 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/types_erreur_enums.h"
 #include "mots/message_detection.h"
@@ -370,7 +371,7 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
        (noeud->mot->DonneCategorie() == 68 && noeud->mot->AInfoFlexionSauf(1783)))) {
     SArbre* nom = noeud->DonneDependantDroite(212);
     if (nom && (noeud->EstImmediatementAvant(nom, false) || nom->DonneCategorie() == 300) && nom->mot &&
-        !nom->mot->EstDrapeauMorpho4()) {
+        !MotDrapeauMorpho4(nom)) {
       k->initiale = noeud->ATrait(1212) || noeud->mot->DonneCategorie() == 83;
       k->genre = k->initiale ? 10 : 9;
       k->nomsDeFamille = true;
@@ -387,11 +388,11 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
       Maman* gp = m->mere->mere;
       const bool exclu =
           gp && gp->noeud && ((gp->noeud->ATrait(1206) && !gp->noeud->ATrait(4202)) || gp->noeud->ATrait(1335));
-      particule = !exclu && noeud->mot && !noeud->mot->EstDrapeauMorpho2();
+      particule = !exclu && noeud->mot && !MotDrapeauMorpho2(noeud);
     } else if (m->relation == 122) {
       SArbre* p224 = parent->DonneDependantGauche(224);
       particule = p224 && noeud->mot && p224->DonneFin() == noeud->mot->DonneDebut() &&
-                  noeud->EstImmediatementAvant(parent, false) && !noeud->mot->EstDrapeauMorpho2();
+                  noeud->EstImmediatementAvant(parent, false) && !MotDrapeauMorpho2(noeud);
     }
     if (particule) {
       k->genre = 11;

@@ -4,6 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -30,7 +31,7 @@ bool EstNomAutreGenre(Mot* o, Mot* v) {
 // The agreement state of a word agreeing with the noun: 0 none (its gender
 // is not set), 1 marked (its form shows the gender), 2 unmarked (epicene).
 int EtatAccord(SArbre* x) {
-  if (!x || !x->mot || x->mot->DonneGenreAccord() == 3) return 0;
+  if (!x || !x->mot || DonneGenreAccordMot(x) == 3) return 0;
   return TesteMotHorsParticipeA(x) ? 1 : 2;
 }
 
@@ -192,7 +193,7 @@ void VerifieExpressionDuNoeud(SArbre*, ContexteAnalyse* c, Maman* m, Mot*) {
   SArbre* x = m->noeud;
   const AttributsNoeud* record = e->attributs;
   if (!record || record->attributs.empty() || !x || !x->mot ||
-      x->mot->DonneNoMot() != static_cast<std::int32_t>(record->noMotDependant))
+      DonneNoMotTete(x) != static_cast<std::int32_t>(record->noMotDependant))
     return;
   if (!ConditionDuGenre(record->identifiant, m, x)) return;
   for (const AttributLexie& entree : record->attributs) {

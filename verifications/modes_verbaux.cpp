@@ -7,6 +7,7 @@
 
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -61,7 +62,7 @@ SArbre* LocutionDuSubjonctif(SArbre* n) {
 SArbre* VerbeALIndicatif(SArbre* n) {
   SArbre* conjugue = DonneNoeudVerbeConjugue(n);
   if (!conjugue || !conjugue->mot) return nullptr;
-  const std::uint8_t modes = conjugue->mot->DonneModes();
+  const std::uint8_t modes = DonneModesMot(conjugue);
   if (!(modes & 1) || (modes & 2)) return nullptr;
   if (SArbre* sujet = n->DonneDependantGauche(295)) {
     const std::uint8_t p = sujet->DonnePersonne(), q = conjugue->mot->DonnePersonnes();
@@ -126,14 +127,14 @@ bool VerifieTempsAvecSi(Maman* m) {
   }
   SArbre* v = DonneNoeudVerbeConjugue(n);
   if (!v || !v->mot) return true;
-  const std::uint8_t modes = v->mot->DonneModes(), temps = v->mot->DonneTemps();
+  const std::uint8_t modes = DonneModesMot(v), temps = DonneTempsMot(v);
   const char* type = nullptr;
   if (modes == 4) {
     if (!avecConditionnel) return true;
     type = "AccordALImparfaitDeLIndicAvecSi";
   } else if (modes == 1 && temps == 4) {
     SArbre* principal = tete ? DonneNoeudVerbeConjugue(tete) : nullptr;
-    const bool conditionnel = principal && principal->mot && principal->mot->DonneModes() == 4;
+    const bool conditionnel = principal && principal->mot && DonneModesMot(principal) == 4;
     type = conditionnel ? "AccordALImparfaitAvecSi" : "AccordAuPresentAvecSi";
   } else {
     return true;

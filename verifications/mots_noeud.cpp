@@ -11,6 +11,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
@@ -235,7 +236,7 @@ void SArbre::MarqueLaisseSuiviDInfinitif() {
   SArbre* o = DonneDependant(81);
   if (!o || !o->mot || mot->DonneDebut() < o->DonneFin() || !EstFaireOuLaisserAvecInfinitif()) return;
   const std::uint8_t b = mot->DonneGenreAccord(), d = mot->DonneNombreAccord();
-  const std::uint8_t cc = o->mot->DonneGenreAccord(), e = o->mot->DonneNombreAccord();
+  const std::uint8_t cc = DonneGenreAccordMot(o), e = DonneNombreAccordMot(o);
   if ((b == 2 && (b & cc)) || (d == 2 && (d & e)))
     mot->MetsChoixAccord1();
   else if (b == 1 && d == 1 && ((b & cc) & e) == 0)

@@ -3,6 +3,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/graphies_flexion.h"
@@ -51,7 +52,7 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
   }
   // The written words must touch: nothing but the blank or the hyphen between them.
   if (!EstMotNumeral(gauche) || valeurGauche <= 0 || valeurDroite <= 0) return;
-  const bool trait = droite->mot->EstDrapeauAccord4() || droite->MotADrapeauMorpho4(false);
+  const bool trait = MotDrapeauAccord4(droite) || droite->MotADrapeauMorpho4(false);
   const int choix = rdico::DonneChoixRectification(n->DonneContextePerso());
   const bool sousCent = valeurGauche < 100 && valeurDroite < 100;
   if (!trait && sousCent && choix != 1)
@@ -65,11 +66,11 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
 // 166) of the number it adds.
 void SArbre::VerifieTraitDUnionAdditionNumerale() {
   if (!mot || rdico::DonneChoixRectification(DonneContextePerso()) != 0) return;
-  if (mot->EstDrapeauAccord4() && EstMotNumeral(mot->DonneNoeudPrecedent()))
+  if (MotDrapeauAccord4(this) && EstMotNumeral(mot->DonneNoeudPrecedent()))
     SignaleEntreNoeuds(this, mot->DonneNoeudPrecedent(), "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
   // The number after «et», written with a hyphen before it.
   SArbre* apres = mot->DonneNoeudSuivant();
-  if (EstMotNumeral(apres) && apres->mot->EstDrapeauAccord4())
+  if (EstMotNumeral(apres) && MotDrapeauAccord4(apres))
     SignaleEntreNoeuds(apres, this, "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
@@ -320,7 +321,7 @@ void SArbre::VerifieNumeral(Maman* m, bool complet, ContexteAnalyse* c) {
   if (m->relation == 166) VerifieTraitDUnionAdditionNumerale();
   if (m->relation == 140) {
     SArbre* h = m->mere ? m->mere->noeud : nullptr;
-    if (h && h->mot && h->mot->EstDrapeauAccord4()) h->mot->MetsDrapeauMorpho4SaufApresPonctuation();
+    if (h && h->mot && MotDrapeauAccord4(h)) h->mot->MetsDrapeauMorpho4SaufApresPonctuation();
     return;
   }
   const auto categorie = mot->DonneCategorie();
@@ -332,7 +333,7 @@ void SArbre::VerifieNumeral(Maman* m, bool complet, ContexteAnalyse* c) {
   SArbre* d = DonneDependantGauche(202);
   if (!d) return;
   const std::int64_t v = DonneValeurNumerale(d);
-  const bool marque = mot->EstDrapeauAccord4();
+  const bool marque = MotDrapeauAccord4(this);
   if (v < 2) {
     if (marque) mot->MetsChoixAccord2();
     return;

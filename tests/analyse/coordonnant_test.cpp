@@ -9,7 +9,9 @@
 #include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/table_regles.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
 
 namespace {
@@ -736,6 +738,58 @@ TEST(Coordonnant, GenreAccordDiffereDUneAnaphore) {
   accord(il, 1);
   EXPECT_FALSE(il->GenreAccordDiffere(table));  // the word agrees in its own gender
   il->mot->MetsAnaphore(nullptr);
+}
+
+TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
+  // «Paris et Lyon» (nouns) and «Mange et Boit» (verbs, for mood and tense):
+  // outside a visit the group has no word of its own, so a word question
+  // answers false or 0 (or the group's gender and number), not the word of
+  // the last member; in a visit each member's word answers.
+  Groupe g({"Paris", "et", "Lyon", "Mange", "et", "Boit"});
+  auto feuille = [&](std::uint16_t categorie, int position, std::uint8_t genre) {
+    return g.Feuille({.categorie = categorie, .position = position, .fixe = MotFixeLePronPers, .genre = genre,
+                      .nombre = 1, .modes = 1, .temps = 2, .morpho = 0x15});
+  };
+  Coordonnant* noms = g.Paire(feuille(45, 0, 1), g.Conjonction(1, 157), feuille(45, 2, 2));
+  Coordonnant* verbes = g.Paire(feuille(151, 3, 0), g.Conjonction(4, 157), feuille(151, 5, 0));
+  ASSERT_NE(noms->mot, nullptr);
+  const std::int32_t noMot = noms->mot->DonneNoMot();
+  ASSERT_NE(noMot, 0);
+  struct Cas {
+    const char* question;
+    std::int32_t (*reponse)(SArbre*);
+    Coordonnant* groupe;
+    std::int32_t pourLeGroupe;
+    std::vector<std::int32_t> membres;
+  };
+  const Cas cas[] = {
+      {"majuscule", [](SArbre* n) -> std::int32_t { return MotCommenceParMajuscule(n); }, noms, 0, {1, 1}},
+      {"morpho 0", [](SArbre* n) -> std::int32_t { return MotDrapeauMorpho0(n); }, noms, 0, {1, 1}},
+      {"morpho 2", [](SArbre* n) -> std::int32_t { return MotDrapeauMorpho2(n); }, noms, 0, {1, 1}},
+      {"morpho 4", [](SArbre* n) -> std::int32_t { return MotDrapeauMorpho4(n); }, noms, 0, {1, 1}},
+      {"mot", [](SArbre* n) -> std::int32_t { return DonneNoMotTete(n); }, noms, 0, {noMot, noMot}},
+      {"genre", [](SArbre* n) -> std::int32_t { return DonneGenreMot(n); }, noms, 1, {1, 2}},
+      {"nombre", [](SArbre* n) -> std::int32_t { return DonneNombreMot(n); }, noms, 2, {1, 1}},
+      {"modes", [](SArbre* n) -> std::int32_t { return DonneModesMot(n); }, verbes, 0, {1, 1}},
+      {"temps", [](SArbre* n) -> std::int32_t { return DonneTempsMot(n); }, verbes, 0, {2, 2}},
+  };
+  for (const Cas& k : cas) {
+    Coordonnant* c = k.groupe;
+    EXPECT_EQ(k.reponse(c), k.pourLeGroupe) << k.question;
+    std::vector<std::int32_t> vus;
+    c->VisiteMembres([&](SArbre*, bool) { return vus.push_back(k.reponse(c)), true; });
+    EXPECT_EQ(vus, k.membres) << k.question;
+    EXPECT_EQ(k.reponse(c->DonneMembre(2)), k.membres[1]) << k.question;  // a plain node: its word
+  }
+  // The coreferent kept by the head word: not by the group's borrowed word,
+  // by each member's in a visit.
+  SArbre* qui = g.Feuille({.categorie = 126, .position = 2});
+  g.contexte.evaluationEnCours = 1;
+  noms->MemoriseCoreferent(&g.contexte, qui);
+  EXPECT_EQ(noms->DonneMembre(2)->mot->DonneCoreferent(), nullptr);
+  noms->VisiteMembres([&](SArbre*, bool) { return noms->MemoriseCoreferent(&g.contexte, qui), true; });
+  EXPECT_EQ(noms->DonneMembre(1)->mot->DonneCoreferent(), qui);
+  EXPECT_EQ(noms->DonneMembre(2)->mot->DonneCoreferent(), qui);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "verifications/prismes/prismes_accords.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void AjoutePrismeAccordMsgNoeuds(SortiePrismes& sortie, SArbre* controleur, SArb
   const Etendue c = EtendueMot(controleur);
   Etendue a = EtendueMot(accordant);
   SArbre* introducteur = controleur->DonneIntroducteur();
-  if (accordant->mot->EstDrapeauMorpho0() && introducteur && introducteur->mot &&
+  if (MotDrapeauMorpho0(accordant) && introducteur && introducteur->mot &&
       (introducteur->mot->EstCategorie(5) || introducteur->mot->EstCategorie(6)))
     a.debut = introducteur->mot->DonneDebut();
   AjoutePrismeAccordMsg(sortie, c.debut, c.fin, a.debut, a.fin, prisme, info);

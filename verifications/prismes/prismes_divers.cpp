@@ -4,6 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "analyse/sarbre_navigation.h"
 #include "constantes/types_erreur_enums.h"
@@ -37,7 +38,7 @@ void AjoutePrismesDivers(SArbre* n, Maman& m, PassePrismes& p) {
   SArbre* avant = nullptr;
   if (det) {
     avant = det->DonneDependantGauche(127);
-    if (!avant && det->mot && det->mot->EstDrapeauMorpho0())
+    if (!avant && det->mot && MotDrapeauMorpho0(det))
       if (SArbre* i = n->DonneIntroducteur(); i && i->mot && (i->mot->EstCategorie(5) || i->mot->EstCategorie(6)))
         avant = i;
   }

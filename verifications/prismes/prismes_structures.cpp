@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "verifications/prismes/prismes_structures.h"
 
 #include <cctype>
@@ -668,7 +669,7 @@ bool EstNombreDeQuantite(Maman& m, int& genre) {
   SArbre* p = Parent(m);
   if (!p) return false;
   if (ArbreEstCategNoeudNombre69(n) && n->mot && EstTexteNombreOuIntervalle(n->mot->DonneTexte().Vue()) &&
-      (!(p->mot && p->mot->CommenceParMajuscule()) || !n->EstCategAnnee()))
+      (!(p->mot && MotCommenceParMajuscule(p)) || !n->EstCategAnnee()))
     return true;
   SArbre* d42 = p->DonneDependantDroite(42);
   if (p->DonneDependantDroite(159) || p->DonneDependantDroite(160) || (d42 && d42->ATrait(1016) && d42->ATrait(2392))) {

@@ -1,3 +1,4 @@
+#include "analyse/questions_mot_tete.h"
 #include "verifications/prismes/tests_mots_prismes.h"
 
 #include <algorithm>
@@ -208,7 +209,7 @@ bool EstRelationAdresse(std::uint16_t r) {
 int DonneDebutDeterminant(SArbre* det, SArbre* nom) {
   if (!det) return 0;
   SArbre* s = det;
-  if (det->mot && det->mot->EstDrapeauMorpho0() && nom)
+  if (det->mot && MotDrapeauMorpho0(det) && nom)
     if (SArbre* i = nom->DonneIntroducteur(); i && i->mot && (i->mot->EstCategorie(5) || i->mot->EstCategorie(6)))
       s = i;
   return s->DonneDebutUtile();

@@ -3,6 +3,7 @@
 // and words («ledit», «et/ou», «nonobstant», «ci-après»).
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_positions_navigation.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -114,7 +115,7 @@ void SignaleEtreSuperflu(const Maman& lien, PassePrismes& passe) {
   if (m && m->DonneFin() != DebutMot(p)) m = nullptr;
   if (m && m->mot) {
     sugg.AjouteChaine(m->mot->DonneChaine());
-    if (!m->mot->EstDrapeauMorpho2()) sugg.AjouteTexte(" ");
+    if (!MotDrapeauMorpho2(m)) sugg.AjouteTexte(" ");
   }
   AjouteRenvoi(sugg, p, 29);
   Ecris(passe, m ? DebutMot(m) : DebutMot(p), FinMot(c), kArticleEtreSuperflu, msg, TypeSuggestion{sugg.texte, 0});
@@ -247,7 +248,7 @@ void SignaleDeterminantAllegeable(const Maman& lien, PassePrismes& passe) {
       return;
     }
     SArbre* i = nullptr;
-    if (d->mot->EstDrapeauMorpho0()) {
+    if (MotDrapeauMorpho0(d)) {
       i = n->DonneDependantGauche(245);
       if (!i) i = n->DonneDependantGauche(249);
       if (i && i->DonneCategorie() == 5)

@@ -3,6 +3,7 @@
 // que», «ce qu’il faut, c’est que»), with the lighter wording.
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
@@ -197,7 +198,7 @@ bool VoilaPourquoi(SArbre* n, SArbre* r, Trouve& t) {
       .AjouteChaine(sugg.texte)
       .AjouteTexte("…»");
   // An elided «qu’» is followed by no blank: the rewording brings it.
-  const bool blanc = f->mot && f->mot->EstDrapeauMorpho2();
+  const bool blanc = f->mot && MotDrapeauMorpho2(f);
   return t.Rends(n->DonneDebut(), f->DonneFin(), msg, Texte(blanc ? TexteVoilaPourquoiEspace() : TexteVoilaPourquoi()));
 }
 
@@ -214,7 +215,7 @@ bool CEstAlorsQue(SArbre* n, SArbre* r, Trouve& t) {
   if (!aux) {
     AjouteRenvoi(msg, g, 27);
     msg.AjouteTexte(" alors…»");
-  } else if (EstMot(s, MotFixeJe) && s->mot->EstDrapeauMorpho2()) {
+  } else if (EstMot(s, MotFixeJe) && MotDrapeauMorpho2(s)) {
     AjouteRenvoi(msg, s, 6);
     AjouteRenvoi(msg, aux, 6);
     msg.AjouteTexte(" alors ");
@@ -226,7 +227,7 @@ bool CEstAlorsQue(SArbre* n, SArbre* r, Trouve& t) {
     auto ajoute = [&](SArbre* d) {
       if (!d) return;
       AjouteRenvoi(msg, d, 6);
-      if (!(d->mot && d->mot->EstDrapeauMorpho2())) msg.AjouteTexte(" ");
+      if (!(d->mot && MotDrapeauMorpho2(d))) msg.AjouteTexte(" ");
     };
     auto categorie = [&](std::uint16_t rel, std::initializer_list<std::uint16_t> cats) -> SArbre* {
       SArbre* d = g->DonneDependantGauche(rel);
