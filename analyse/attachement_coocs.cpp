@@ -79,6 +79,41 @@ bool ServiceVerifieCodeNoeud(ContexteAnalyse*, const typCondCooc& e, SArbre* n, 
   }
 }
 
+SArbre* ServiceNoeudDuLien(Maman* m) { return m ? m->noeud : nullptr; }
+
+bool EstRelationComplementCooc(SArbre*, std::uint16_t r) { return r >= 57 && r <= 60; }
+
+}  // namespace
+
+// The subject kinds go through the subject searches of the record; the
+// complement places take their dependant of that rank (in order, relations
+// 57 to 60); the other kinds their dependant of the kind's relation.
+SArbre* TrouveNoeudSelonRelationCooc(SArbre* noeud, ContexteAnalyse* c, int genre, Maman* maman, int* genreTrouve,
+                                     int occurrence, int) {
+  if (!noeud || genre < 0 || genre > 15) return nullptr;
+  if (genreTrouve) *genreTrouve = genre;
+  SArbre* lie = nullptr;
+  if (genre == 0 || ((genre == 1 || genre == 14) && noeud->ATraitSyntaxique(1))) {
+    if (c && maman) {
+      lie = c->TrouveSujet(maman);
+      if (!lie) lie = c->TrouveSujetDuParticipe(maman);
+    }
+  } else if (DonneTypeRelationCooc(genre, 0) == 57) {
+    int compteur = occurrence < 1 ? 1 : occurrence;
+    lie = noeud->TrouveNiemeDependantAvecRelation(EstRelationComplementCooc, &compteur, false);
+  } else if (const std::uint16_t r = DonneTypeRelationCooc(genre, 0)) {
+    lie = noeud->DonneDependant(r);
+  }
+  return lie == noeud ? nullptr : lie;
+}
+
+namespace {
+
+SArbre* ServiceTrouveNoeudLie(SArbre* noeud, ContexteAnalyse* c, int genre, Maman* maman, int* genreTrouve,
+                              int occurrence, int mode) {
+  return TrouveNoeudSelonRelationCooc(noeud, c, genre, maman, genreTrouve, occurrence, mode);
+}
+
 }  // namespace
 
 void InstalleServicesCoocAnalyse() {
@@ -89,6 +124,8 @@ void InstalleServicesCoocAnalyse() {
   s.estIlImpersonnel = ServiceEstIlImpersonnel;
   s.estNeutre = ServiceEstNeutre;
   s.verifieCodeNoeud = ServiceVerifieCodeNoeud;
+  s.noeudDuLien = ServiceNoeudDuLien;
+  s.trouveNoeudLie = ServiceTrouveNoeudLie;
   InstalleServicesCooc(s);
 }
 
@@ -156,6 +193,13 @@ bool SArbre::ACoocDrapeauPrincipal(unsigned masque) { return coocs && (coocs->re
 bool SArbre::ACoocDrapeau(unsigned masque) { return coocs && (coocs->relationsTrouvees & masque); }
 
 // A condition (0 every, 1 pending, else met) of the kind admits the code.
+int SArbre::EvalueConditionsCooc(ContexteAnalyse* c, int genre, Maman* lien, SArbre* dependant, std::uint8_t* poids) {
+  std::uint8_t p = 128;
+  if (!coocs || !coocs->DonnePoidsSelonRelation(c, genre, lien, dependant, p)) return 0;
+  if (poids) *poids = p;
+  return 1;
+}
+
 int SArbre::DonneCoocsSelon(std::uint16_t genre, std::uint16_t code, int selecteur) {
   return coocs && coocs->ACoocSelon(genre, code, selecteur, false, false, true);
 }

@@ -24,10 +24,3 @@ bool SArbre::EstAvoirAvecDependantSpecial() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirAvecDependantSpecial);
   return false;
 }
-
-// The state's condition test for one kind (the co-occurrence agreement
-// subsystem) is not written: no condition answers.
-int SArbre::EvalueConditionsCooc(ContexteAnalyse*, int, Maman*, SArbre*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(SArbre::EvalueConditionsCooc);
-  return 0;
-}

@@ -2,6 +2,8 @@
 #include "analyse/preverifications.h"
 #include "analyse/questions_mot_tete.h"
 
+#include <algorithm>
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_mots_constructions.h"
@@ -78,12 +80,19 @@ bool PreVerifCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) { return Ver
 
 bool CoocsASatisfaites(SCoocs* coocs) { return coocs->conditionsSatisfaites != 0; }
 
-// Computed on a copy: a candidate is evaluated again before the choice, and
-// the narrowed state would then charge nothing.
-std::uint8_t CoocsCalculePoids(SCoocs* coocs, bool satisfaitesSeules) {
+// Computed on a copy with its own records: a candidate is evaluated again
+// before the choice, and the narrowed state would then charge nothing, the
+// lowered levels twice.
+std::uint8_t CoocsPoidsReevalue(SCoocs* coocs, ContexteAnalyse* c, Maman* m) {
   SCoocs copie = *coocs;
+  EtatConditionCooc etats[64];
+  if (coocs->dico && coocs->etats) {
+    std::copy_n(coocs->etats, coocs->NbConditions(), etats);
+    copie.etats = etats;
+    copie.EvalueSatisfaites(c, m);
+  }
   std::uint8_t poids = 128;
-  copie.CalculePoids(poids, satisfaitesSeules);
+  copie.CalculePoids(poids, true);
   return poids;
 }
 
@@ -132,15 +141,14 @@ bool EstExempteDePoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m) {
 bool PreVerifPoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
   if (!f || EstExempteDePoidsCoocs(n, c, m)) return true;
   if (!n->coocs || !CoocsASatisfaites(n->coocs)) return true;
-  CoocsReevalueConditionsSatisfaites(n->coocs, c, m);
-  const std::uint8_t poids = CoocsCalculePoids(n->coocs, true);
+  const std::uint8_t poids = CoocsPoidsReevalue(n->coocs, c, m);
   if (!n->DispenseDePoidsCoocs(c, m)) AppliquePoidsCoocs(n, m, poids);
   return true;
 }
 
 bool PreVerifCoocsVerbe(SArbre* n, ContexteAnalyse* c, Maman* m, bool) {
   if ((n->EstVerbe() || EstCategorieMot(n, 208)) && n->coocs && CoocsASatisfaites(n->coocs))
-    CoocsEvalueConditionPrincipale(n->coocs, c, m);
+    n->coocs->EvaluePremiereSatisfaite(c, m);
   return true;
 }
 

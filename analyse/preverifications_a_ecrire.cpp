@@ -7,13 +7,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-void CoocsReevalueConditionsSatisfaites(SCoocs*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SCoocs::ReevalueConditionsSatisfaites);
-}
-void CoocsEvalueConditionPrincipale(SCoocs*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SCoocs::EvalueConditionPrincipale);
-}
-
 bool SArbre::DispenseDeCODManquant() {
   VERBULE_A_ECRIRE(SArbre::DispenseDeCODManquant);
   return false;

@@ -13,10 +13,9 @@ struct Maman;
 
 // Co-occurrence state of a node.
 bool CoocsASatisfaites(SCoocs* coocs);
-void CoocsReevalueConditionsSatisfaites(SCoocs* coocs, ContexteAnalyse* contexte, Maman* relation);
-// The state's weight on the 128 scale (keeping only the satisfied conditions when asked).
-std::uint8_t CoocsCalculePoids(SCoocs* coocs, bool satisfaitesSeules);
-void CoocsEvalueConditionPrincipale(SCoocs* coocs, ContexteAnalyse* contexte, Maman* relation);
+// The weight on the 128 scale of the met conditions re-evaluated against the
+// record (the state itself unchanged).
+std::uint8_t CoocsPoidsReevalue(SCoocs* coocs, ContexteAnalyse* contexte, Maman* relation);
 
 // Unmet co-occurrence expectations of a node (walk callback); false rejects.
 bool VerifieCoocsDuNoeud(SArbre* noeud, ContexteAnalyse* contexte, Maman* relation, bool drapeau);

@@ -26,17 +26,8 @@ void PourChaqueBit(std::uint64_t m, F f) {
 
 std::uint8_t Echelle(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((unsigned(a) * b) >> 7); }
 
-// Rank field of place 6, 12 or 13 (bits 0-1, 2-3, 4-5).
-int DecalageRang(int genre) { return genre == 6 ? 0 : genre == 12 ? 2 : genre == 13 ? 4 : -1; }
 
 }  // namespace
-
-std::uint8_t EtatConditionCooc::DonneRang(int genre) const {
-  const int d = DecalageRang(genre);
-  if (d < 0) return 1;
-  const std::uint8_t r = (rangs >> d) & 3;
-  return r ? r : 1;
-}
 
 std::size_t SCoocs::NbConditions() const {
   if (!dico) return 0;
@@ -188,6 +179,37 @@ void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse* contexte, Maman* rel
                 [&](std::size_t i) { dico->EvalueAlertesCooc(contexte, i, relation, mot, etats[i]); });
 }
 
+void SCoocs::EvalueSatisfaites(ContexteAnalyse* contexte, Maman* relation) {
+  if (!dico) return;
+  PourChaqueBit(conditionsSatisfaites, [&](std::size_t i) {
+    ResultatCooc r;
+    dico->AppliqueCondition(contexte, i, relation, &r, 1, etats[i], relationsAjoutees);
+    if (r.poidsSecondaire < 128) etats[i].niveau = Echelle(etats[i].niveau, r.poidsSecondaire);
+  });
+}
+
+void SCoocs::EvaluePremiereSatisfaite(ContexteAnalyse* contexte, Maman* relation) {
+  if (!dico || !conditionsSatisfaites) return;
+  const auto i = static_cast<std::size_t>(std::countr_zero(conditionsSatisfaites));
+  ResultatCooc r;
+  dico->AppliqueCondition(contexte, i, relation, &r, 2, etats[i], relationsAjoutees);
+}
+
+bool SCoocs::DonnePoidsSelonRelation(ContexteAnalyse* contexte, int k, Maman* relation, SArbre* dependant,
+                                     std::uint8_t& poids) const {
+  if (!dico) return false;
+  bool trouve = false;
+  PourChaqueBit(conditionsSatisfaites ? conditionsSatisfaites : conditionsEnAttente, [&](std::size_t i) {
+    if (trouve || !(dico->MasqueRelations(static_cast<std::uint16_t>(i)) & Bit16(k))) return;
+    ResultatCooc r;
+    if (dico->VerifieDependantCondition(contexte, i, k, dependant, relation, &r)) {
+      poids = r.poids;
+      trouve = true;
+    }
+  });
+  return trouve;
+}
+
 void SCoocs::AjouteRelationsSansVerification(std::uint16_t genres) {
   relationsTrouvees |= genres;
   relationsAjoutees |= genres;
@@ -311,7 +333,7 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
     std::uint16_t offerts = 0;
     if (d == 6) {
       for (int place : {6, 12, 13}) {
-        const int dec = DecalageRang(place);
+        const int dec = DecalageRangCooc(place);
         if ((w.rangs >> dec) & 3) continue;
         if (reference && !((reference[i].rangs >> dec) & 3)) continue;
         offerts |= Bit16(place);
@@ -332,10 +354,10 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
     accepte = true;
     figeAvant |= ctx->fige;
     if (d == 6) {
-      const int dec = DecalageRang(trouve);
+      const int dec = DecalageRangCooc(trouve);
       if (!teteAGauche) {
         for (int place : {6, 12, 13}) {
-          const int p = DecalageRang(place);
+          const int p = DecalageRangCooc(place);
           const int r = (w.rangs >> p) & 3;
           if (r && r < 3) w.rangs = static_cast<std::uint8_t>((w.rangs & ~(3 << p)) | ((r + 1) << p));
         }
@@ -343,7 +365,7 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
       } else if (dec >= 0) {
         int n = 0;
         for (int place : {6, 12, 13})
-          if ((w.rangs >> DecalageRang(place)) & 3) ++n;
+          if ((w.rangs >> DecalageRangCooc(place)) & 3) ++n;
         w.rangs = static_cast<std::uint8_t>((w.rangs & ~(3 << dec)) | (((n + 1) & 3) << dec));
       }
     }

@@ -19,16 +19,6 @@ class ContexteAnalyse;
 class SArbre;
 struct Maman;
 
-// One condition's record in a state.
-struct EtatConditionCooc {
-  std::uint16_t relationsAcceptees = 0;  // bit w: accepted a dependent under kind w
-  std::uint8_t niveau = 0;               // the level, scaled down by weights
-  std::uint8_t rangs = 0;                // 2-bit ranks of kinds 6, 12, 13 (bits 0-1, 2-3, 4-5)
-
-  // The rank field of kind 6, 12 or 13 (1 when empty); 1 for other kinds.
-  std::uint8_t DonneRang(int genre) const;
-};
-
 class SCoocs {
  public:
   virtual ~SCoocs() = default;
@@ -85,6 +75,17 @@ class SCoocs {
   void FiltreConditionsSatisfaites(Maman* relation);
   // The co-occurrence conditions met on the node reached by the record, applied.
   void AppliqueConditionsSatisfaites(ContexteAnalyse* contexte, Maman* relation);
+  // Each met condition applied again on the record's node (the kinds it
+  // already accepted skipped); a secondary weight below 128 scales its level.
+  void EvalueSatisfaites(ContexteAnalyse* contexte, Maman* relation);
+  // The first met condition applied on the record's node in the government
+  // mode, for what it sets on the nodes; no level changes. Nothing when none is met.
+  void EvaluePremiereSatisfaite(ContexteAnalyse* contexte, Maman* relation);
+  // The first met condition (pending ones when none is met) expecting kind k
+  // that accepts `dependant` under the record's node: its weight in `poids`
+  // and true; false when none does.
+  bool DonnePoidsSelonRelation(ContexteAnalyse* contexte, int k, Maman* relation, SArbre* dependant,
+                               std::uint8_t& poids) const;
   std::size_t NbConditions() const;
 
   CoocDico* dico = nullptr;
@@ -117,6 +118,14 @@ class SCoocsAccord : public SCoocs {
 SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, int genre,
                                 std::uint16_t categorieDependant, bool teteAGauche, std::uint16_t codeRegle, Tas& tas,
                                 bool surPlace, int mode, const EtatConditionCooc* reference);
+
+// The node related to `noeud` (reached by `maman`) by a co-occurrence kind,
+// never `noeud` itself: for the subject (and, under syntactic trait 1, kinds
+// 1 and 14) the record's subject or the participle's noun; for a complement
+// place its `occurrence`-th dependant of relations 57-60; else the dependant
+// of the kind's relation. *genreTrouve receives the kind. Null when none.
+SArbre* TrouveNoeudSelonRelationCooc(SArbre* noeud, ContexteAnalyse* contexte, int genre, Maman* maman,
+                                     int* genreTrouve, int occurrence, int mode);
 
 // Installs the node-side services of the co-occurrence checks (once, before analyses).
 void InstalleServicesCoocAnalyse();

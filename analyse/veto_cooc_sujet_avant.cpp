@@ -31,6 +31,7 @@
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
@@ -173,6 +174,7 @@ bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
 }
 
 bool SArbre::MotEstTraitsMasqueB() { return mot && mot->ATraitLexical20(); }
+bool SArbre::ATraitsMasqueC() { return mot && EstTraitsMasqueC(mot); }
 
 bool SArbre::EstNomAvantAutreLecture(SArbre* autre, Mot** lecture) {
   *lecture = nullptr;

@@ -127,6 +127,26 @@ bool typCondCooc::Verifie(ContexteAnalyse* contexte, SArbre* noeud, SArbre* autr
   }
 }
 
+bool typCondCooc::VerifieDependantSelonListe(const TableCooc* table, ContexteAnalyse* contexte, SArbre* dependant,
+                                             SArbre* tete, int genre, ResultatCooc* resultat) const {
+  LstCondCooc enfants;
+  enfants.InitialiseDepuis(*this);
+  IterCondCooc it(table, enfants.sousListe, enfants.genreListe);
+  it.mode = mode;
+  it.tableMot = tableMot;
+  typCondCooc e;
+  while (it.Suivant(&e)) {
+    std::uint8_t arret = 0;
+    if (!AccepteDependant(contexte, static_cast<int>(mode), genre, e.code, dependant, tete, 0, &arret)) continue;
+    if (e.sousListe == 0 || !dependant) return true;
+    LstCondCooc l;
+    l.table = table;
+    l.InitialiseDepuis(e);
+    if (VerifieListeSur(dependant, contexte, l, tete, genre, resultat)) return true;
+  }
+  return false;
+}
+
 IterCondCooc::IterCondCooc(const TableCooc* table, std::uint32_t offset, std::uint8_t genre) : table_(table) {
   Initialise(offset, genre);
 }
@@ -435,6 +455,55 @@ bool CoocDico::VerifieCondition(ContexteAnalyse* ctx, std::size_t i, int genre, 
     }
   }
   return false;
+}
+
+bool CoocDico::VerifieDependantCondition(ContexteAnalyse* ctx, std::size_t i, int genre, SArbre* dependant,
+                                         Maman* maman, ResultatCooc* resultat) const {
+  typCondCooc e;
+  e.genreListe = 3;
+  e.code = static_cast<std::uint16_t>(genre);
+  e.mode = 1;
+  e.tableMot = listeRelationsMot_;
+  if (!TrouveGenre(Condition(i).liste, genre, &e.sousListe) && genre != 0) return false;
+  if (e.sousListe == 0) e.sousListe = DonneListeCodesMot(genre);
+  if (e.sousListe == 0) return genre == 0;
+  SArbre* tete = services.noeudDuLien ? services.noeudDuLien(maman) : nullptr;
+  return e.VerifieDependantSelonListe(table_.get(), ctx, dependant, tete, genre, resultat);
+}
+
+void CoocDico::AppliqueSurDependant(typCondCooc e, ContexteAnalyse* ctx, Maman* maman, ResultatCooc* resultat,
+                                    int occurrence) const {
+  SArbre* noeud = services.noeudDuLien ? services.noeudDuLien(maman) : nullptr;
+  if (!noeud || !services.trouveNoeudLie) return;
+  int genre = e.code;
+  SArbre* lie = services.trouveNoeudLie(noeud, ctx, e.code, maman, &genre, occurrence, static_cast<int>(e.mode));
+  if (!lie) return;
+  if (e.sousListe == 0) e.sousListe = DonneListeCodesMot(e.code);
+  if (e.sousListe == 0) return;
+  e.VerifieDependantSelonListe(table_.get(), ctx, lie, noeud, genre, resultat);
+}
+
+void CoocDico::AppliqueCondition(ContexteAnalyse* ctx, std::size_t i, Maman* maman, ResultatCooc* resultat, int mode,
+                                 const EtatConditionCooc& etat, std::uint16_t) const {
+  IterCondCooc it(table_.get(), Condition(i).liste, 3);
+  it.mode = static_cast<std::uint32_t>(mode);
+  it.tableMot = listeRelationsMot_;
+  typCondCooc e;
+  std::uint16_t genres = 0;
+  while (it.Suivant(&e)) {
+    const auto bit = static_cast<std::uint16_t>(1u << (e.code & 15));
+    genres |= bit;
+    if (mode == 1 && (etat.relationsAcceptees & bit)) continue;
+    AppliqueSurDependant(e, ctx, maman, resultat, etat.DonneRang(e.code));
+  }
+  if ((genres & 1) || (mode == 1 && (etat.relationsAcceptees & 1))) return;
+  typCondCooc sujet;
+  sujet.genreListe = 3;
+  sujet.code = 0;
+  sujet.mode = static_cast<std::uint32_t>(mode);
+  sujet.tableMot = listeRelationsMot_;
+  sujet.sousListe = DonneListeCodesMot(0);
+  if (sujet.sousListe) AppliqueSurDependant(sujet, ctx, maman, resultat, 1);
 }
 
 bool CoocDico::AccepteCodeRelationMot(int genre, std::uint16_t code, bool verifieSousListe) const {

@@ -24,7 +24,6 @@
 class ContexteAnalyse;
 class Mot;
 class SArbre;
-struct EtatConditionCooc;
 struct Maman;
 class LstCondCooc;
 class typCondCooc;
@@ -36,6 +35,24 @@ struct ResultatCooc {
   std::uint8_t poids = 128;
   std::uint8_t poidsSecondaire = 128;
   std::uint8_t drapeau = 0;
+};
+
+// The shift of the rank field of place 6, 12 or 13 in EtatConditionCooc::rangs
+// (bits 0-1, 2-3, 4-5); -1 for any other kind.
+constexpr int DecalageRangCooc(int genre) { return genre == 6 ? 0 : genre == 12 ? 2 : genre == 13 ? 4 : -1; }
+
+// One condition's record in a node's co-occurrence state.
+struct EtatConditionCooc {
+  std::uint16_t relationsAcceptees = 0;  // bit w: accepted a dependent under kind w
+  std::uint8_t niveau = 0;               // the level, scaled down by weights
+  std::uint8_t rangs = 0;                // 2-bit ranks of kinds 6, 12, 13 (bits 0-1, 2-3, 4-5)
+
+  // The rank field of kind 6, 12 or 13 (1 when empty); 1 for other kinds.
+  std::uint8_t DonneRang(int genre) const {
+    const int d = DecalageRangCooc(genre);
+    const std::uint8_t r = d < 0 ? 0 : static_cast<std::uint8_t>((rangs >> d) & 3);
+    return r ? r : 1;
+  }
 };
 
 // What the checks ask of the parser's layer (its nodes and context).
@@ -58,6 +75,13 @@ struct ServicesCooc {
   // dependants' relations); codes it does not know pass.
   bool (*verifieCodeNoeud)(ContexteAnalyse* contexte, const typCondCooc& element, SArbre* noeud, SArbre* autre,
                            ResultatCooc* resultat) = nullptr;
+  // The node a walk record reaches (null for no record).
+  SArbre* (*noeudDuLien)(Maman* maman) = nullptr;
+  // The node related to `noeud` (reached by `maman`) by a kind, its
+  // `occurrence`-th for the complement places, or null; *genreTrouve starts
+  // as the kind and may be rewritten.
+  SArbre* (*trouveNoeudLie)(SArbre* noeud, ContexteAnalyse* contexte, int genre, Maman* maman, int* genreTrouve,
+                            int occurrence, int mode) = nullptr;
 };
 void InstalleServicesCooc(const ServicesCooc& services);
 const ServicesCooc& DonneServicesCooc();
@@ -74,6 +98,11 @@ class typCondCooc {
   // constructions and semantic classes pass.
   bool Verifie(ContexteAnalyse* contexte, SArbre* noeud, SArbre* autre, int genre, ResultatCooc* resultat,
                bool* continuer) const;
+  // Some code of the element's children list (in the element's mode)
+  // accepts the dependent of the kind, with its own children list when it
+  // has one and the dependent is given; false when none does.
+  bool VerifieDependantSelonListe(const TableCooc* table, ContexteAnalyse* contexte, SArbre* dependant, SArbre* tete,
+                                  int genre, ResultatCooc* resultat) const;
 
   std::uint8_t genreListe = 0;  // the kind of the list it was read from
   std::uint16_t code = 0;       // an attribute code, or a relation kind in a relation list
@@ -166,6 +195,19 @@ class CoocDico {
                                        std::uint16_t masqueGenres, int* genreTrouve, std::uint16_t code,
                                        SArbre* dependant, SArbre* tete, std::uint16_t option,
                                        std::uint16_t* codeSousListe, ResultatCooc* resultat) const;
+  // Condition i's code list of the kind (the lexeme's own when it names
+  // none) accepts the dependent of the record's node, in the met-conditions
+  // mode; a kind the condition lacks fails, except the subject, which
+  // takes the lexeme's subject list or passes.
+  virtual bool VerifieDependantCondition(ContexteAnalyse* contexte, std::size_t i, int genre, SArbre* dependant,
+                                         Maman* maman, ResultatCooc* resultat) const;
+  // Met condition i applied on the record's node, in mode 1 (every met
+  // condition: the kinds the state's record already handled are skipped)
+  // or 2 (the first one): the node related by each kind of the condition is
+  // run through that kind's code list, for the weights it lowers in
+  // `resultat` and the traits it sets; `genresVus` are the kinds the state found.
+  virtual void AppliqueCondition(ContexteAnalyse* contexte, std::size_t i, Maman* maman, ResultatCooc* resultat,
+                                 int mode, const EtatConditionCooc& etat, std::uint16_t genresVus) const;
   // The government alerts of the word `mot` on the record's node, raised
   // into the context's detections.
   virtual void EvalueAlertesRegime(ContexteAnalyse* contexte, Maman* maman, Mot* mot) const;
@@ -202,6 +244,9 @@ class CoocDico {
   // The code-list offset of kind `genre` in the relation list at `offset`
   // (true when found).
   bool TrouveGenre(std::uint32_t offset, int genre, std::uint32_t* codes) const;
+  // The node related by the element's kind, checked against its code list.
+  void AppliqueSurDependant(typCondCooc element, ContexteAnalyse* contexte, Maman* maman, ResultatCooc* resultat,
+                            int occurrence) const;
 
   std::shared_ptr<const TableCooc> table_;
   std::uint32_t listeRelationsMot_ = 0;

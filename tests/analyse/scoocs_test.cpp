@@ -20,8 +20,9 @@ namespace {
 
 // One verb: conditions {0} (subject alone, level 96), {0, 1} (direct
 // object) and {0, 5} (reflexive pronoun); its own list gives kind 1 the codes {2616} and
-// kind 5 the codes {2459}.
-std::shared_ptr<const TableCooc> TableEssai() {
+// kind 5 the codes {2459}. With `objetPondere` the code 2616 has a sub-list
+// that weighs the object at 50 % (code 2312, 64).
+std::shared_ptr<const TableCooc> TableEssai(bool objetPondere = false) {
   std::vector<std::uint8_t> r[TableCooc::kNbRegions];
   for (auto& x : r) x = {0, 0};
   auto& rel = r[TableCooc::kRelations];
@@ -31,8 +32,12 @@ std::shared_ptr<const TableCooc> TableEssai() {
   rel.push_back(6), U32(rel, 0), rel.push_back(0);                                  // 25: {5}
   rel.push_back(2), U32(rel, 2), rel.push_back(6), U32(rel, 10), rel.push_back(0);  // 31: own list
   auto& codes = r[TableCooc::kCodes];
-  U16(codes, 2616), U32(codes, 0), U16(codes, kFinListeCodesCooc);
+  U16(codes, 2616), U32(codes, objetPondere ? 2 : 0), U16(codes, kFinListeCodesCooc);
   U16(codes, 2459), U32(codes, 0), U16(codes, kFinListeCodesCooc);
+  if (objetPondere) {
+    auto& sous = r[TableCooc::kSousCodes];
+    U16(sous, 2312), U32(sous, 64), U16(sous, kFinListeSousCodesCooc);
+  }
   auto& e = r[TableCooc::kEntrees];
   U32(e, 18), e.push_back(4);
   U32(e, 19), e.push_back(6);
@@ -442,3 +447,87 @@ TEST_F(Coocs, AlertesDesConditionsSatisfaites) {
       {-1, 0, &racine, mange->mot}, {0, 1, &racine, mange->mot}, {2, 5, &racine, mange->mot}};
   EXPECT_EQ(dico.appels, attendus);
 }
+
+namespace {
+
+class CoocsEvaluees : public Coocs {
+ protected:
+  void SetUp() override { dico_.reset(CreeCoocDicoDepuis(TableEssai(true), 31, 2, 0, 0, 0)); }
+  // «mange» with its met object condition, and the object when `lie`.
+  SCoocs* Etat(SArbre* tete) {
+    tete->coocs = SCoocs::Cree(dico_.get(), tas_);
+    tete->coocs->conditionsEnAttente = 0;
+    tete->coocs->conditionsSatisfaites = 0x2;
+    return tete->coocs;
+  }
+  essai::Arbres noeuds_;
+};
+
+// A met condition evaluated on the tree: the object's sub-list lowers the
+// condition's level, unless the condition already accepted that kind or the
+// tree has no object; the pre-check's weight is computed on a copy, so a
+// tree weighed twice is charged once.
+TEST_F(CoocsEvaluees, NiveauDesConditionsSatisfaites) {
+  SArbre* souris = noeuds_.Feuille("souris", 510, 2);
+  SArbre* mange = noeuds_.Noeud(noeuds_.Lecture<Mot_Verbe>("mange", 151, 1), {essai::Droite(souris, 81)});
+  Maman racine;
+  racine.noeud = mange;
+  const struct {
+    bool lie, dejaAccepte;
+    std::uint8_t niveau;
+  } cas[] = {{true, false, 64}, {true, true, 128}, {false, false, 128}};
+  for (const auto& k : cas) {
+    SArbre* tete = k.lie ? mange : noeuds_.Noeud(noeuds_.Lecture<Mot_Verbe>("mange", 151, 1));
+    racine.noeud = tete;
+    SCoocs* etat = Etat(tete);
+    if (k.dejaAccepte) etat->etats[1].relationsAcceptees = 0x2;
+    EXPECT_EQ(CoocsPoidsReevalue(etat, &c_, &racine), k.niveau) << k.lie << k.dejaAccepte;
+    EXPECT_EQ(CoocsPoidsReevalue(etat, &c_, &racine), k.niveau) << k.lie << k.dejaAccepte;
+    EXPECT_EQ(etat->etats[1].niveau, 128);
+    etat->EvalueSatisfaites(&c_, &racine);
+    EXPECT_EQ(etat->etats[1].niveau, k.niveau) << k.lie << k.dejaAccepte;
+  }
+  // The government mode applies the weights of no code list.
+  SCoocs* etat = Etat(mange);
+  racine.noeud = mange;
+  etat->EvaluePremiereSatisfaite(&c_, &racine);
+  EXPECT_EQ(etat->etats[1].niveau, 128);
+}
+
+// The weight of a dependant by kind: the first condition expecting the kind
+// that accepts it; none for a kind no condition expects.
+TEST_F(CoocsEvaluees, PoidsSelonLaRelation) {
+  SArbre* souris = noeuds_.Feuille("souris", 510, 2);
+  SArbre* mange = noeuds_.Noeud(noeuds_.Lecture<Mot_Verbe>("mange", 151, 1), {essai::Droite(souris, 81)});
+  Etat(mange);
+  Maman racine;
+  racine.noeud = mange;
+  std::uint8_t poids = 0;
+  EXPECT_EQ(mange->EvalueConditionsCooc(&c_, 1, &racine, souris, &poids), 1);
+  EXPECT_EQ(poids, 64);
+  poids = 0;
+  EXPECT_EQ(mange->EvalueConditionsCooc(&c_, 5, &racine, souris, &poids), 0);
+  EXPECT_EQ(poids, 0);
+  EXPECT_EQ(noeuds_.Feuille("chat", 510, 3)->EvalueConditionsCooc(&c_, 1, &racine, souris, &poids), 0);
+}
+
+// The node a condition's kind designates: the dependant of its relation, the
+// complement places by rank, never the node itself.
+TEST_F(CoocsEvaluees, NoeudSelonLeGenre) {
+  SArbre* a = noeuds_.Feuille("à", 562, 2);
+  SArbre* de = noeuds_.Feuille("de", 562, 3);
+  SArbre* objet = noeuds_.Feuille("souris", 510, 4);
+  SArbre* v = noeuds_.Noeud(noeuds_.Lecture<Mot_Verbe>("parle", 151, 1),
+                            {essai::Droite(a, 57), essai::Droite(de, 59), essai::Droite(objet, 81)});
+  const struct {
+    int genre, rang;
+    SArbre* attendu;
+  } cas[] = {{1, 1, objet}, {6, 1, a}, {12, 2, de}, {13, 3, nullptr}, {3, 1, nullptr}, {15, 1, nullptr}};
+  for (const auto& k : cas) {
+    int trouve = -1;
+    EXPECT_EQ(TrouveNoeudSelonRelationCooc(v, &c_, k.genre, nullptr, &trouve, k.rang, 1), k.attendu) << k.genre;
+    EXPECT_EQ(trouve, k.genre);
+  }
+}
+
+}  // namespace
