@@ -318,6 +318,13 @@ bool SArbre::GouverneMot(ContexteAnalyse*, SArbre* d, int genre) {
   return false;
 }
 
+namespace {
+
+// A noun French does not take bare as an object or attribute (given by the lexicon build).
+constexpr std::int32_t kTraitNomJamaisNu = 4992;
+
+}  // namespace
+
 bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int genre) {
   if (c == 293) return true;
   if (c == 301) return genre == 0;
@@ -360,6 +367,17 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).
   if (genre == 1 && d->DonneNombreLex() == 2) return false;
+  // The lexicon build marks the nouns French does not take bare (trait 4992,
+  // ours): no such object («J'ai mère»), nor such an attribute («Il était
+  // voiture») unless the noun names a person («Il est devenu père») or has
+  // a complement («Il est synonyme de paix»); a plural attribute is left to
+  // the other checks. A respelling of an unknown word is not judged so.
+  if (d->ATrait(kTraitNomJamaisNu) && !d->mot->EstOrigineEntre1Et5(false)) {
+    const bool attribut = genre == 2 || genre == 9 || etre;
+    const bool complete =
+        d->DonneFin() > d->mot->DonneFin() || d->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5);
+    if (attribut ? !d->AInfoFlexion(1645) && !complete && d->DonneNombreLex() != 2 : genre == 1) return false;
+  }
   if (genre != 2 && !etre) return true;
   if (!apres) return true;
   if (etre && (EstMotFixe(d, MotFixePartie) || EstMotFixe(d, MotFixeParti))) return true;

@@ -303,6 +303,8 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
     return;
   }
   ++bilan_.entreesRetenues;
+  if (etiquettes.find(":T") != std::string::npos) lemmesTitres_.insert(lemme);
+  if (etiquettes.find(":A") != std::string::npos) lemmesAdjectifs_.insert(lemme);
   for (auto& l : a.lectures) {
     const MotChoisi* surcharge = nullptr;
     if (auto s = surcharges_.find({lemme, l.source}); s != surcharges_.end()) {
@@ -711,6 +713,60 @@ void Compilateur::AjouteRegimes(const std::vector<RegimesChoisis>& regimes) {
       if (!trouve)
         throw ErreurLexique(l.ou + ": aucun mot « " + lemme + " » de catégorie " + std::to_string(l.categorie));
     }
+}
+
+namespace {
+
+// The endings of derived abstract nouns, which French takes bare after
+// «avec», «sans», «par» and in set phrases («faire attention», «avoir
+// confiance», «perdre patience», «par curiosité»).
+bool AFinaleAbstraite(const std::string& lemme, std::uint8_t genreNombre) {
+  static const char* const kFinales[] = {"tion", "sion", "xion", "ité", "isme", "ance", "ence", "esse", "itude"};
+  for (const char* f : kFinales)
+    if (lemme.ends_with(f)) return true;
+  // The feminine nouns in «-eur» are abstract («peur», «chaleur», «douleur»).
+  return lemme.ends_with("eur") && (genreNombre & 0x1);
+}
+
+// A plain word of lower-case letters: no capital, digit, hyphen, space or apostrophe.
+bool EstMotSimpleMinuscule(const std::string& lemme) {
+  const std::u16string u = kdt::Utf8VersUtf16(lemme);
+  if (u.size() < 2) return false;
+  return std::all_of(u.begin(), u.end(), [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'à' && c <= u'ÿ' && c != u'÷') || c == u'œ' || c == u'æ';
+  });
+}
+
+}  // namespace
+
+// A common noun of the lexicon is not taken bare as an object or attribute
+// unless it is one French uses so: a noun that also reads as an adjective (status, nationality:
+// «Il est malade»), an epicene noun or one with both genders under its
+// lemma (people and professions: «Il est médecin», «Elle est avocate»), a
+// title (:T), a noun invariable in number, one of a semantic class other than
+// persons and places (time: «lundi», units, colours, names), the nouns of set phrases
+// (traits 4990 and 4991), the derived abstract nouns (AFinaleAbstraite), and
+// every lemma that is not one plain lower-case word.
+bool NomJamaisNu(const Mot& m, bool aussiAdjectif, bool titre) {
+  static constexpr std::uint16_t kClassesPermises[] = {1645, 1677};  // person, place
+  if (m.categorie != 45 || m.origine != Origine::Lexique || aussiAdjectif || titre) return false;
+  const std::uint8_t genre = m.genreNombre & 0x3;
+  if ((genre != 0x1 && genre != 0x2) || (m.genreNombre & 0x20)) return false;
+  if (m.traits.count(kTraitNomPrisNuParAvoir) || m.traits.count(kTraitNomPrisNu)) return false;
+  for (std::uint16_t d : m.descripteurs)
+    if (std::find(std::begin(kClassesPermises), std::end(kClassesPermises), d) == std::end(kClassesPermises))
+      return false;
+  return EstMotSimpleMinuscule(m.lemme) && !AFinaleAbstraite(m.lemme, m.genreNombre);
+}
+
+std::size_t Compilateur::MarqueNomsJamaisNus() {
+  std::size_t n = 0;
+  for (Mot& m : mots_)
+    if (NomJamaisNu(m, lemmesAdjectifs_.count(m.lemme) > 0, lemmesTitres_.count(m.lemme) > 0)) {
+      m.traits.insert(kTraitNomJamaisNu);
+      ++n;
+    }
+  return n;
 }
 
 const Mot* Compilateur::MotPourNo(std::uint32_t no) const {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     c.AjouteFichier(argv[1]);
     c.Termine();
     c.AjouteRegimes(lexique::ChargeRegimes(argv[7]));
+    const std::size_t nomsJamaisNus = c.MarqueNomsJamaisNus();
     // The trigger words of the word-sequence rules carry trait 1425.
     ConstruitReglesSequencesMots();
     std::set<int> declencheurs;
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
                           " formes de plus de neuf flexions dédoublées, " + std::to_string(d.lemmesHorsFormes) +
                           " entrées dont le lemme n’est pas une forme)\n" +
                           "variantes orthographiques liées : " + std::to_string(variantes) + " paires\n" +
-                          "table des cooccurrences : " + std::to_string(verbesCooc) + " verbes\n";
+                          "table des cooccurrences : " + std::to_string(verbesCooc) + " verbes\n" +
+                          "noms jamais nus en objet ou attribut (trait 4992) : " + std::to_string(nomsJamaisNus) + "\n";
     std::ofstream(sortie / "rapport.txt") << rapport;
     std::fputs(rapport.c_str(), stdout);
   } catch (const std::exception& e) {

@@ -37,6 +37,15 @@ inline constexpr std::uint16_t kTraitElidable = 1228;
 // weigh less, none is held back. Every locution the compiler adds itself
 // (fixed words and chosen words the lexicon lacks) carries it.
 inline constexpr std::uint16_t kTraitLocutionSecable = 1104;
+// A noun French does not take bare as an object or attribute («J'ai vu sa
+// mère», not «J'ai vu mère»; «Il était en voiture», not «Il était voiture»);
+// a trait of ours.
+inline constexpr std::uint16_t kTraitNomJamaisNu = 4992;
+// Nouns French takes bare: in a set phrase with «avoir» («avoir faim»), or
+// with another verb («faire attention», «prendre feu») or a preposition of
+// a fixed phrase; traits of ours.
+inline constexpr std::uint16_t kTraitNomPrisNuParAvoir = 4990;
+inline constexpr std::uint16_t kTraitNomPrisNu = 4991;
 
 // A verb whose participle sounds like its second person singular present
 // with a «t» («fait»/«fais») or without the «s» («fini»/«finis»).
@@ -227,6 +236,10 @@ class Compilateur {
   // Gives the rows' frames to their words (after Termine); a row that names
   // no word of the lexicon raises ErreurLexique.
   void AjouteRegimes(const std::vector<RegimesChoisis>& regimes);
+  // Gives trait 4992 to the common nouns that French does not take bare as an
+  // object or attribute (after AjouteRegimes); returns their count. See
+  // NomJamaisNu.
+  std::size_t MarqueNomsJamaisNus();
 
   const std::vector<Mot>& Mots() const { return mots_; }
   const std::vector<MotFixe>& MotsFixes() const { return fixes_; }
@@ -283,9 +296,18 @@ class Compilateur {
   // Inflected forms the lexicon lists as lemmas of their own: (lemma,
   // category) -> the lemma whose word they join.
   std::map<std::pair<std::string, std::uint16_t>, std::string> fusions_;
+  // Lemmas of the lexicon's civility titles and nouns of title (:T).
+  std::set<std::string> lemmesTitres_;
+  // Lemmas the lexicon also reads as adjectives (:A).
+  std::set<std::string> lemmesAdjectifs_;
   Bilan bilan_;
   bool termine_ = false;
 };
+
+// Whether a common noun is never taken bare as an object or attribute
+// (Compilateur::MarqueNomsJamaisNus), given whether its lemma also reads as an
+// adjective and is a title.
+bool NomJamaisNu(const Mot& m, bool aussiAdjectif, bool titre);
 
 // UTF-8 helpers shared by the writers.
 std::u16string VersU16(const std::string& s);

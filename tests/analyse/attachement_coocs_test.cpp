@@ -49,6 +49,9 @@ TEST_F(CodesCooc, NomNu) {
       {avoir, Noeud("x", 301, 2), 1, false},
       {etre, Noeud("partie", 45, 2, 0, {}, MotFixePartie), 2, true},
       {etre, Noeud("ami", 45, 2), 2, true},  // no attribute construction of its own
+      // A noun French does not take bare (trait 4992): «J'ai mère», «Il était voiture».
+      {avoir, Noeud("mère", 45, 2, 0, {4992}), 1, false},
+      {etre, Noeud("voiture", 45, 2, 0, {4992}), 2, false},
   };
   for (std::size_t i = 0; i < std::size(cas); ++i)
     EXPECT_EQ(Accepte(cas[i].tete, cas[i].dependant, cas[i].genre), cas[i].accepte) << "cas " << i;

@@ -544,3 +544,48 @@ TEST_F(PetitLexique, ParticipesHomophonesDuPresent) {
     EXPECT_EQ(v[0]->traits.count(lexique::kTraitParticipeEnI) == 1, i) << lemme;
   }
 }
+
+// Trait 4992 goes to the plain nouns of one fixed gender; the nouns French
+// takes bare as an object or attribute keep without it.
+TEST_F(PetitLexique, NomsJamaisNus) {
+  auto c = Compile(kChoisis + "feu\t=\t45\t\t4991\t\tprendre feu\n" + "lundi\t=\t45\t\t~1664\t\tnom de jour\n" +
+                       "mère\t=\t45\t\t~1645\t\tnom de personne\n",
+                   kFixes, {},
+                   {{"voiture", "voiture", ":N:f:s/*"},
+                    {"voitures", "voiture", ":N:f:p/*"},
+                    {"mère", "mère", ":N:f:s/*"},
+                    {"médecin", "médecin", ":N:e:s/*"},
+                    {"avocat", "avocat", ":N:m:s/*"},
+                    {"avocate", "avocat", ":N:f:s/*"},
+                    {"malade", "malade", ":N:A:e:s/*"},
+                    {"chien", "chien", ":N:A:m:s/*"},
+                    {"professeur", "professeur", ":N:T:m:s/*"},
+                    {"feu", "feu", ":N:m:s/*"},
+                    {"lundi", "lundi", ":N:m:s/*"},
+                    {"bras", "bras", ":N:m:i/*"},
+                    {"patience", "patience", ":N:f:s/*"},
+                    {"chaleur", "chaleur", ":N:f:s/*"},
+                    {"bonheur", "bonheur", ":N:m:s/*"},
+                    {"Sorbonne", "Sorbonne", ":N:f:s#C/*"},
+                    {"après-midi", "après-midi", ":N:m:s/*"}});
+  EXPECT_EQ(c.MarqueNomsJamaisNus(), 3u);  // «voiture», «mère», «bonheur»
+  for (const auto& [lemme, nu] : std::vector<std::pair<const char*, bool>>{{"voiture", true},
+                                                                           {"mère", true},
+                                                                           {"bonheur", true},
+                                                                           {"médecin", false},
+                                                                           {"avocat", false},
+                                                                           {"malade", false},
+                                                                           {"chien", false},
+                                                                           {"professeur", false},
+                                                                           {"feu", false},
+                                                                           {"lundi", false},
+                                                                           {"bras", false},
+                                                                           {"patience", false},
+                                                                           {"chaleur", false},
+                                                                           {"Sorbonne", false},
+                                                                           {"après-midi", false}}) {
+    auto v = c.MotsPour(lemme, 45);
+    ASSERT_EQ(v.size(), 1u) << lemme;
+    EXPECT_EQ(v[0]->traits.count(lexique::kTraitNomJamaisNu) == 1, nu) << lemme;
+  }
+}
