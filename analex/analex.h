@@ -212,6 +212,10 @@ class Analex final : public RelaisAnalex {
   // whole; `exactLigatures` leaves ligatures exact.
   void ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
                         bool prefixeMemeSiJetonEntier);
+  // The key of ChercheDansDicos's look-up options for these flags and the
+  // analyser's accents, censorship and imposed token.
+  std::uint64_t CleOptionsRecherche(bool modeMot, bool corrections, int maxErreurs, bool exactLigatures, bool tolerant,
+                                    bool prefixeMemeSiJetonEntier) const;
   // The same on the text [debut, fin): tolerant, ligatures ignored / exact
   // search, ligatures exact with `ligaturesExactes`.
   void ChercheDansTexte(const char16_t* debut, const char16_t* fin, bool dicosPerso, bool prefixeMemeSiJetonEntier);
@@ -229,6 +233,10 @@ class Analex final : public RelaisAnalex {
   // `exigerVariante`, which counts a variant only when its word is among the
   // readings) a reading with a regional variant (trait 59) gives way to it;
   // kind 10 is looked up as 9 and keeps only grammatical words.
+  // False only when CreeMotsPourChaine(sortie, texte, false, true, false,
+  // false, 9, false, 0) surely finds no reading: the dictionary's walk of the
+  // text alone, no reading built.
+  bool PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const;
   void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                           bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
                           int maxErreurs) override;

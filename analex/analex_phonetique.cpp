@@ -107,6 +107,8 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   // finds nothing).
   std::vector<ListeMots> trouvees(graphies.size());
   for (std::size_t i = 0; i < graphies.size(); ++i) {
+    // Most spellings are no word: the walk alone tells them.
+    if (!PeutTrouverMotsSeuls(graphies[i])) continue;
     CreeMotsPourChaine(trouvees[i], graphies[i], false, true, false, false, 9, false, 0);
     for (const Mot* candidat : trouvees[i])
       TrouveLectureAPosition(

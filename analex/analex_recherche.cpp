@@ -87,19 +87,25 @@ const rdico::OptionsRechercheDico& OptionsPour(std::uint64_t cle) {
 
 }  // namespace
 
-void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
-                              bool prefixeMemeSiJetonEntier) {
-  const bool modeMot = EstEnModeMotSeul();
-  if ((tolerant || rechercheCorrections_) && debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
-  std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(maxErreursRecuperation_)) << 32);
+std::uint64_t Analex::CleOptionsRecherche(bool modeMot, bool corrections, int maxErreurs, bool exactLigatures,
+                                          bool tolerant, bool prefixeMemeSiJetonEntier) const {
+  std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(maxErreurs)) << 32);
   if (modeMot) cle |= kModeMot;
-  if (rechercheCorrections_) cle |= kCorrections;
+  if (corrections) cle |= kCorrections;
   if (EstCensureDemandee(contexte_)) cle |= kCensure;
   if (tolereAccents_) cle |= kAccents;
   if (tolerant) cle |= kTolerant;
   if (prefixeMemeSiJetonEntier) cle |= kPrefixeMemeSiJetonEntier;
   if (exactLigatures) cle |= kLigaturesExactes;
   if (debutImpose_ != -1) cle |= kJetonImpose;
+  return cle;
+}
+
+void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
+                              bool prefixeMemeSiJetonEntier) {
+  if ((tolerant || rechercheCorrections_) && debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
+  const std::uint64_t cle = CleOptionsRecherche(EstEnModeMotSeul(), rechercheCorrections_, maxErreursRecuperation_,
+                                                exactLigatures, tolerant, prefixeMemeSiJetonEntier);
   const rdico::OptionsRechercheDico& options = OptionsPour(cle);
   CreeMotsPourResultats(texte, options, exactLigatures, b, cle);
   if (!dicosPerso || !contexte_ || contexte_->DicosPerso().empty()) return;
@@ -607,6 +613,18 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
   }
   DepileEtat();
   listeCollecte_ = sauve;
+}
+
+bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const {
+  const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
+  if (!recherche || texte.EstVide()) return false;
+  for (const auto& dico : contexte_->DicosPerso())
+    if (dico && (dico->Langues() & 2)) return true;
+  // The look-up reads its text with its apostrophes normalised.
+  const std::u16string_view v = texte.Vue();
+  if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstApostrophe)) return true;
+  // The look-up's own state: word mode, no correction, no recovery.
+  return recherche->PeutTrouverFormes(texte, OptionsPour(CleOptionsRecherche(true, false, 0, false, false, false)));
 }
 
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,

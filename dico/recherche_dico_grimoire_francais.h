@@ -80,6 +80,10 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico, public Sour
   // InclurePlusieursFormesParMot; at most MaxMotsATrouver (20 when 0) words.
   void DonneMotsAvecListe(const std::vector<kdt::ChaineN>& formes, const OptionsRechercheDico& options,
                           ListeFormesDico& resultats, DelegueInterruptionRecherche* delegue) const override;
+  // Tells only of the exact look-up of each spelling alone (no sentence
+  // walk, recovery, whole words, prefixes nor special forms), by its
+  // automaton walk building no record; true otherwise.
+  bool PeutTrouverFormes(const kdt::ChaineN& forme, const OptionsRechercheDico& options) const override;
 
   // ---- Searches of many words (dico/recherche/recherches_mots.cpp); each
   // empties `resultats` first. Joker patterns: «?» one letter, «*» any run of

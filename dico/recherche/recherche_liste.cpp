@@ -228,6 +228,29 @@ std::vector<kdt::ChaineN> DebutsDeTexte(const kdt::ChaineN& q) {
 
 }  // namespace
 
+bool RechercheDicoGrimoireFrancais::PeutTrouverFormes(const kdt::ChaineN& forme,
+                                                      const OptionsRechercheDico& options) const {
+  if (!prive_) return false;
+  const std::uint64_t langues = options.Valeur(BitsLanguesActives);
+  if (langues != 0 && !(langues & 2)) return false;
+  if (options.Active(AnalyseLexicale) || options.Active(AvecRecuperation) || options.Active(MotEntier) ||
+      options.Active(RechercheParPrefixe) || !options.Active(NePasInclureFormesSpeciales))
+    return true;
+  // The exact look-up below finds a form only where the automaton has an item.
+  const kdt::AutomateAcycliqueMin& automate = prive_->DonneStructure().AutomateFormes();
+  // The spelling as it is builds no item text.
+  if (automate.NoPourForme(forme.Vue()) >= 0) return true;
+  const kdt::AutomateAcycliqueMin::OptionRecherche optionsAutomate = OptionsAutomatePlus(options);
+  Formes items;
+  automate.FormesPour(forme.Vue(), items, optionsAutomate, nullptr);
+  if (!items.empty()) return true;
+  if (!options.Active(MalgrayLigature) || !AVarianteLigatures(forme)) return false;
+  const kdt::ChaineN autre = VarianteLigatures(forme);
+  if (autre == forme) return false;
+  automate.FormesPour(autre.Vue(), items, optionsAutomate, nullptr);
+  return !items.empty();
+}
+
 void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::ChaineN>& spellings,
                                                        const OptionsRechercheDico& options, ListeFormesDico& resultats,
                                                        DelegueInterruptionRecherche*) const {

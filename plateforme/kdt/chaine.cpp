@@ -275,8 +275,7 @@ namespace UniCaractere {
 
 bool EstMajuscule(char16_t c) { return QChar(c).isUpper(); }
 bool EstMinuscule(char16_t c) { return QChar(c).isLower(); }
-bool EstLettre(char16_t c) { return QChar(c).isLetter(); }
-bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstLettreHorsAscii(char16_t c) { return QChar(c).isLetter(); }
 
 bool EstVoyelleOuH(char16_t c) {
   switch (SansAccent(Minuscule(c))) {
@@ -303,8 +302,7 @@ bool EstInvisible(char16_t c) {
   return c == u'\u200B' || c == u'\u200C' || c == u'\u200D' || c == u'\u2060' || c == u'\uFEFF';
 }
 
-bool EstBlanc(char16_t c) {
-  if (c > u' ' && c < u'\u0085') return false;
+bool EstBlancHorsImprimable(char16_t c) {
   return c == u' ' || c == u'\t' || EstFinDeLigne(c) || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009' ||
          c == u'\u2007' || c == u'\u200A' || c == u'\u3000' || (c >= u'\u2000' && c <= u'\u2006');
 }

@@ -95,12 +95,19 @@ std::string Utf16VersUtf8(std::u16string_view utf16);
 namespace UniCaractere {
 bool EstMajuscule(char16_t c);
 bool EstMinuscule(char16_t c);
-bool EstLettre(char16_t c);
-bool EstChiffre(char16_t c);
+bool EstLettreHorsAscii(char16_t c);
+// A letter of any script; in ASCII, A-Z and a-z.
+inline bool EstLettre(char16_t c) {
+  if (c < 0x80) return static_cast<char16_t>(c | 0x20) >= u'a' && static_cast<char16_t>(c | 0x20) <= u'z';
+  return EstLettreHorsAscii(c);
+}
+inline bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool EstVoyelleOuH(char16_t c);
 bool EstApostrophe(char16_t c);
+// EstBlanc outside the printable ASCII range.
+bool EstBlancHorsImprimable(char16_t c);
 // Spaces and line ends.
-bool EstBlanc(char16_t c);
+inline bool EstBlanc(char16_t c) { return !(c > u' ' && c < u'\u0085') && EstBlancHorsImprimable(c); }
 // Line ends: LF, CR, NEL U+0085, LS U+2028, PS U+2029 (not the vertical
 // tab, which opens and closes spans in rich texts).
 bool EstFinDeLigne(char16_t c);

@@ -332,18 +332,10 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
   return phrase;
 }
 
-namespace {
-
 // Built apart, so that a token within the phrase costs no guard test.
-[[gnu::noinline, gnu::cold]] const JetonPhrase& JetonVide() {
+const JetonPhrase& PhraseImpl::JetonVide() {
   static const JetonPhrase kVide;
   return kVide;
-}
-
-}  // namespace
-
-const JetonPhrase& PhraseImpl::Jeton(int n) const {
-  return n >= 0 && n < NbJetons() ? jetons_[static_cast<std::size_t>(n)] : JetonVide();
 }
 
 int PhraseImpl::DonneTypeOuverture(int jeton) const {

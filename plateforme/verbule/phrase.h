@@ -78,7 +78,10 @@ class PhraseImpl {
   static std::unique_ptr<PhraseImpl> Jetonise(const kdt::ChaineN& texte);
 
   int NbJetons() const { return static_cast<int>(jetons_.size()); }
-  const JetonPhrase& Jeton(int n) const;
+  // Token n; an empty token out of range.
+  const JetonPhrase& Jeton(int n) const {
+    return static_cast<std::size_t>(n) < jetons_.size() ? jetons_[static_cast<std::size_t>(n)] : JetonVide();
+  }
   std::vector<JetonPhrase>& Jetons() { return jetons_; }
   const kdt::ChaineN& DonneTexteOrig() const { return texte_; }
 
@@ -207,6 +210,7 @@ class PhraseImpl {
   struct SegmentFormate {
     int debut, fin, genre;
   };
+  [[gnu::cold]] static const JetonPhrase& JetonVide();
   std::vector<JetonPhrase> jetons_;
   kdt::ChaineN texte_{""};
   std::vector<SegmentFormate> formates_;

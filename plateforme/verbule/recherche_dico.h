@@ -236,6 +236,12 @@ class InterfaceRechercheDico {
     (void)formes, (void)options, (void)delegue;
     resultats.clear();
   }
+  // False only when DonneMotsAvecListe of the one spelling `forme` with
+  // these options surely finds nothing; a search that cannot tell answers true.
+  virtual bool PeutTrouverFormes(const kdt::ChaineN& forme, const OptionsRechercheDico& options) const {
+    (void)forme, (void)options;
+    return true;
+  }
   // The text of a word number (its canonical form); the null string when
   // the dictionary has no such word or no numbered words.
   virtual kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const {

@@ -184,6 +184,46 @@ TEST(RechercheListe, TolerantePrefereLaFormeExacteEtMarqueLesCouts) {
   EXPECT_TRUE(static_cast<InfoFormeDicoFrancais&>(*l[0]).Info & 0x8000);  // equal ignoring case and accents
 }
 
+// The walk alone answers false only where the exact look-up finds nothing,
+// and cannot tell (true) for the searches it does not walk.
+TEST(RechercheListe, PeutTrouverFormesSelonLaRechercheExacte) {
+  std::vector<LigneDico> lignes = kLignes;
+  lignes.push_back({"cœur", 30, "", 45, {17}});
+  lignes.push_back({"Paris", 31, "", 68, {17}});
+  lignes.push_back({"été", 32, "", 45, {17}});
+  DicoTest dico(lignes);
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  for (auto nom : {rdico::MalgrayCasse, rdico::MalgrayAccent, rdico::MalgrayLigature, rdico::NePasInclureFormesSpeciales,
+                   rdico::InclurePlusieursFormesParMot})
+    o.Mets(nom, 1);
+  rdico::ListeFormesDico l;
+  for (const char* q : {"chat", "CHATS", "niche", "pomme de terre", "coeur", "paris", "ete", "chien", "cha", "chatsx",
+                        "pomme de", "coeu", "x"}) {
+    r->DonneMots(C(q), o, l);
+    EXPECT_EQ(r->PeutTrouverFormes(C(q), o), !l.empty()) << q;
+  }
+  o.Mets(rdico::MalgrayAccent, 0);
+  r->DonneMots(C("ete"), o, l);
+  EXPECT_TRUE(l.empty());
+  EXPECT_FALSE(r->PeutTrouverFormes(C("ete"), o));
+  o.Mets(rdico::MalgrayLigature, 0);
+  r->DonneMots(C("coeur"), o, l);
+  EXPECT_TRUE(l.empty());
+  EXPECT_FALSE(r->PeutTrouverFormes(C("coeur"), o));
+  for (auto nom : {rdico::AvecRecuperation, rdico::AnalyseLexicale, rdico::MotEntier, rdico::RechercheParPrefixe}) {
+    rdico::OptionsRechercheDico autre = o;
+    autre.Mets(nom, 1);
+    EXPECT_TRUE(r->PeutTrouverFormes(C("chien"), autre));
+  }
+  rdico::OptionsRechercheDico speciales = o;
+  speciales.Mets(rdico::NePasInclureFormesSpeciales, 0);
+  EXPECT_TRUE(r->PeutTrouverFormes(C("chien"), speciales));
+  rdico::OptionsRechercheDico autreLangue = o;
+  autreLangue.Mets(rdico::BitsLanguesActives, 1);
+  EXPECT_FALSE(r->PeutTrouverFormes(C("chat"), autreLangue));
+}
+
 TEST(RechercheListe, LimiteDeMots) {
   std::vector<LigneDico> lignes;
   for (std::uint32_t m = 100; m < 125; ++m) lignes.push_back({"x", m, "x", 45, {17}});
