@@ -233,7 +233,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
 }
 
 // «somme» after a subject «nous» that opens its clause is «sommes», verb or
-// auxiliary; the noun, «en somme», «somme toute» and «sommer» stay as typed.
+// auxiliary, and so after a subject ending in «et moi»; the noun, «en somme»,
+// «somme toute» and «sommer» stay as typed.
 TEST(AccordVerbesHote, SommeApresNousSujet) {
   struct Cas {
     const char* texte;
@@ -243,7 +244,8 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
   const Cas cas[] = {{"Nous somme arrivés hier.", 5, 10},   {"Nous somme contents.", 5, 10},
                      {"Et nous somme heureux.", 8, 13},     {"Nous ne somme pas prêts.", 8, 13},
                      {"Nous n'en somme pas sûrs.", 10, 15}, {"Nous nous somme promenés.", 10, 15},
-                     {"Nous y somme allés.", 7, 12}};
+                     {"Nous y somme allés.", 7, 12},        {"Paul et moi somme partis.", 12, 17},
+                     {"Ma mère et moi somme allées au marché.", 15, 20}};
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Corrige(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
@@ -253,7 +255,8 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
     EXPECT_EQ(v[0].suggestion, "sommes") << k.texte;
   }
   for (const char* texte : {"Nous sommes arrivés hier.", "La somme est due.", "En somme, tout va bien.",
-                            "Nous faisons la somme.", "Somme toute, nous avons gagné.", "Nous ne sommes pas prêts."})
+                            "Nous faisons la somme.", "Somme toute, nous avons gagné.", "Nous ne sommes pas prêts.",
+                            "Paul et moi sommes partis.", "Paul et moi, somme toute, sommes contents."})
     EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 
