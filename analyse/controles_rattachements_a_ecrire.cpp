@@ -18,8 +18,14 @@
 // written it refused «notamment», «quotidiennement», «loin»… as modifiers:
 // five more corpus fallbacks and three false alarms (corpus lines 262
 // «passifs», 394 «cause», 587), «dès» no longer modifying «lors de».
-bool EstAdverbeModifieurAdmis(ContexteAnalyse*, SArbre*, SArbre*) {
+// The prepositions' half is written, since our lexicon rows give trait 1256
+// to the prepositions that bear on a group («dès demain», «sauf lui»): any
+// other stays a preposition («ai vu hier», «es sur de toi» are no groups).
+bool EstAdverbeModifieurAdmis(ContexteAnalyse*, SArbre* a, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeModifieurAdmis);
+  const std::uint16_t c = a->DonneCategorie();
+  if ((c == 4 || c == 43) && !a->ATrait(1026) && !a->ATrait(1027) && !a->ATrait(3495))
+    return a->ATrait(1256) || (a->IntroducteurEstMot(1463) && a->DonneDependantGauche(162));
   return true;
 }
 
