@@ -112,6 +112,15 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
+      // Also for a verb that has an «à» object too.
+      {"Elles se sont regardé dans le miroir.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 21,
+       "regardées", "Elles se sont regardées dans le miroir."},
+      // A participle that is also a preposition («vu les circonstances») does
+      // not introduce the time complement after «avoir».
+      {"Je les ai vu hier soir.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 10, 12, "vus",
+       "Je les ai vus hier soir."},
+      {"Je les ai vu ce matin.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 10, 12, "vus",
+       "Je les ai vus ce matin."},
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
@@ -220,6 +229,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "La moitié des invités sont partis.", "Peu d'eau suffit.",
         // A reflexive indirect object leaves the participle invariable.
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
+        "Elles se sont parlé.", "Ils se sont téléphoné.", "Ils se sont écrit.",
         // Also when the reflexive's link is that of a pronominal construction with an object.
         "Elle s'est lavé les mains.", "Elle s'est fait mal au genou.",
         // An object before the participle rules over the indirect reflexive.
