@@ -370,17 +370,24 @@ void Confusions::Verbe() {
 // «nous somme» for «nous sommes»: a subject «nous» opening its clause makes
 // the typed form «être», verb and auxiliary; «ne» and object pronouns may
 // stand between («nous ne somme pas», «nous nous somme»). «Il nous somme de
-// partir» keeps «sommer»: its «nous» follows the subject.
+// partir» keeps «sommer»: its «nous» follows the subject. A subject ending in
+// «et moi» («Paul et moi somme partis») is a «nous» too.
 void Confusions::SommePourSommes() {
   auto ouvreProposition = [this](Mot* m) {
     return m->EstEnDebutDePhrase(false) || a_.TrouveMotPrecedent(m, EstMotFrontiere, false, false);
+  };
+  auto sujetNous = [this, &ouvreProposition](Mot* m) {
+    if (EstNousSujet(m)) return ouvreProposition(m);
+    return m->EstMotFixe(MotFixeMoiPronPers1395) &&
+           a_.TrouveMotPrecedent(m, [](Mot* e) { return e->EstMotFixe(MotFixeEt); }, false, false) != nullptr;
   };
   auto entreSujetEtVerbe = [](Mot* m) { return m->EstMotFixe(MotFixeNe) || m->EstCategorie108Ou146A150(); };
   Mot* nous = nullptr;
   const Mot* apres = r_;
   for (int i = 0; i < 4 && apres && !nous; ++i) {
-    Mot* v = a_.TrouveMotPrecedent(apres, EstNousSujet, false, false);
-    if (v && ouvreProposition(v))
+    Mot* v = a_.TrouveMotPrecedent(apres, [](Mot* m) { return EstNousSujet(m) || m->EstMotFixe(MotFixeMoiPronPers1395); },
+                                   false, false);
+    if (v && sujetNous(v))
       nous = v;
     else
       apres = a_.TrouveMotPrecedent(apres, entreSujetEtVerbe, false, false);

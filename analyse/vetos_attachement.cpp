@@ -802,6 +802,11 @@ bool EstPrepositionAvantDependant(Mot* m) {
   Mot* const mot = n->mot;
   // 1
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
+  // A preposition that is also a past participle (trait 423) right after a
+  // form of «avoir» introduces nothing: «je les ai vu ce matin» is «vus».
+  if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
+      n->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeAvoir); }))
+    return true;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.
   const std::uint16_t categorie = n->DonneCategorie();

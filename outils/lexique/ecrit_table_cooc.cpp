@@ -25,7 +25,9 @@
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
 //     marked n, a few verbs of giving and telling and the verbs whose
 //     government frame is «à», «à» + infinitive; «de» + noun group or «en»
-//     (kind 4) for those marked x and those whose frame is «de»;
+//     (kind 4) for those marked x and those whose frame is «de»; the «à»
+//     object alone at 85 % for the verbs listed below whose reflexive is
+//     their direct object («elles se sont regardées»);
 //   - a direct and an indirect object together (kinds 1 and 3), and for
 //     «avoir» a bare object with «de» + infinitive («avoir besoin de partir»);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
@@ -135,6 +137,12 @@ const std::set<std::string> kVerbesPronominauxDe = {
     "vanter",    "réjouir",     "excuser",   "éloigner",  "inspirer",     "abstenir",   "efforcer",
     "dispenser", "débarrasser", "emparer",   "dépêcher",  "hâter",        "empresser",  "retenir",
     "garder",    "lasser",      "étonner",   "permettre", "rendre compte"};
+// Verbs marked with an «à» object whose reflexive is nonetheless their
+// direct object («elles se sont regardées», «ils se sont défendus»), unlike
+// «se parler», «se téléphoner», «s'écrire»: their «à» object alone weighs
+// below the reflexive, which then takes «se».
+const std::set<std::string> kVerbesReflechiObjet = {"regarder", "insulter", "préparer",
+                                                    "présenter", "défendre", "appeler"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
@@ -230,6 +238,7 @@ struct Constructions {
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   bool deApresNomNuSeul = false;                    // and that object a bare noun
   bool deParCadre = false;                          // a «de» object from the government frames only
+  bool reflechiObjet = false;                       // the reflexive before the «à» object
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -297,6 +306,7 @@ Constructions Lis(const Mot& m) {
   // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
     ajoute(kReflechi, kCodeReflechi);
+  c.reflechiObjet = c.A(kReflechi) && c.A(kIndirectA) && c.A(kObjet) && dans(kVerbesReflechiObjet);
   if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
     c.pronominalDe = true;
     c.deSeulementPronominal = !c.A(kIndirectDe);
@@ -403,7 +413,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
-        if (k.A(g) && (g != kIndirectDe || de)) conditions.push_back({condition({g}), kNiveauPlein});
+        if (k.A(g) && (g != kIndirectDe || de))
+          conditions.push_back(
+              {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});

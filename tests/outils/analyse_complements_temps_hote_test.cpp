@@ -96,4 +96,19 @@ TEST(AnalyseComplementsTemps, PrepositionsDevantAdverbes) {
   VerifieLiens(cas, "prepositions_adverbes", true);
 }
 
+// A preposition that is also a past participle («vu», «attendu») introduces
+// no time complement right after «avoir», nor bears on it as a focusing word;
+// a preposition focuses only when its reading says so: «sur de toi» is none.
+TEST(AnalyseComplementsTemps, ParticipePasPreposition) {
+  const std::vector<CasLien> cas = {
+      {"Je l'ai vu lundi.", nullptr, 244, "vu"},
+      {"Je les ai vu ce matin.", nullptr, 244, "vu"},
+      {"Je les ai vu hier soir.", nullptr, 21, "vu"},
+      {"Je les ai attendu ce matin.", nullptr, 244, "attendu"},
+      {"Tu es sur de toi ?", nullptr, 21, "sur"},
+      {"Il a, vu les circonstances, bien réagi.", "circonstances", 244, "vu"},
+  };
+  VerifieLiens(cas, "participe_pas_preposition", true);
+}
+
 }  // namespace

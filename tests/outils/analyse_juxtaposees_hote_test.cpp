@@ -91,4 +91,14 @@ TEST(AnalyseJuxtaposees, SubordonneeEnTete) {
   EXPECT_FALSE(ALienVers(r.segments[0]["arbre"], 180, "revient")) << r.segments[0]["arbre"].dump();
 }
 
+// A greeting addresses the person it names («Bonjour Madame», relation 39)
+// before the statement it opens; the whole parses.
+TEST(AnalyseJuxtaposees, SalutationEnApostrophe) {
+  const std::vector<CasLien> cas = {
+      {"Bonjour Madame, je vous écris au sujet de ma commande.", "Bonjour", 39, "Madame"},
+      {"Bonjour Madame, nous arrivons.", "Bonjour", 39, "Madame"},
+  };
+  VerifieLiens(cas, "salutation_apostrophe", true);
+}
+
 }  // namespace

@@ -118,6 +118,15 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
+      // Also for a verb that has an «à» object too.
+      {"Elles se sont regardé dans le miroir.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 21,
+       "regardées", "Elles se sont regardées dans le miroir."},
+      // A participle that is also a preposition («vu les circonstances») does
+      // not introduce the time complement after «avoir».
+      {"Je les ai vu hier soir.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 10, 12, "vus",
+       "Je les ai vus hier soir."},
+      {"Je les ai vu ce matin.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 10, 12, "vus",
+       "Je les ai vus ce matin."},
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
@@ -226,6 +235,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "La moitié des invités sont partis.", "Peu d'eau suffit.",
         // A reflexive indirect object leaves the participle invariable.
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
+        "Elles se sont parlé.", "Ils se sont téléphoné.", "Ils se sont écrit.",
         // Also when the reflexive's link is that of a pronominal construction with an object.
         "Elle s'est lavé les mains.", "Elle s'est fait mal au genou.",
         // An object before the participle rules over the indirect reflexive.
@@ -239,7 +249,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
 }
 
 // «somme» after a subject «nous» that opens its clause is «sommes», verb or
-// auxiliary; the noun, «en somme», «somme toute» and «sommer» stay as typed.
+// auxiliary, and so after a subject ending in «et moi»; the noun, «en somme»,
+// «somme toute» and «sommer» stay as typed.
 TEST(AccordVerbesHote, SommeApresNousSujet) {
   struct Cas {
     const char* texte;
@@ -249,7 +260,8 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
   const Cas cas[] = {{"Nous somme arrivés hier.", 5, 10},   {"Nous somme contents.", 5, 10},
                      {"Et nous somme heureux.", 8, 13},     {"Nous ne somme pas prêts.", 8, 13},
                      {"Nous n'en somme pas sûrs.", 10, 15}, {"Nous nous somme promenés.", 10, 15},
-                     {"Nous y somme allés.", 7, 12}};
+                     {"Nous y somme allés.", 7, 12},        {"Paul et moi somme partis.", 12, 17},
+                     {"Ma mère et moi somme allées au marché.", 15, 20}};
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Corrige(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
@@ -259,7 +271,8 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
     EXPECT_EQ(v[0].suggestion, "sommes") << k.texte;
   }
   for (const char* texte : {"Nous sommes arrivés hier.", "La somme est due.", "En somme, tout va bien.",
-                            "Nous faisons la somme.", "Somme toute, nous avons gagné.", "Nous ne sommes pas prêts."})
+                            "Nous faisons la somme.", "Somme toute, nous avons gagné.", "Nous ne sommes pas prêts.",
+                            "Paul et moi sommes partis.", "Paul et moi, somme toute, sommes contents."})
     EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 

@@ -262,6 +262,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Le plu grand des deux.", "Conf_Plu_Plus", "plu", "plus", "Ce film m'a plu."},
       // The rare adjective «sur» (sour) gives way to «sûr».
       {"Je ne suis pas sur.", "Conf_Adj_SurSansACCENT_Adj_SurAvecACCENT", "sur", "sûr", "Je compte sur toi."},
+      // No focus on «de toi»: «sur» is no focusing preposition.
+      {"Tu es sur de toi ?", "Conf_Adj_SurSansACCENT_Adj_SurAvecACCENT", "sur", "sûr", "Tu comptes sur lui ?"},
       // A verb proposed for several persons is spelled with its subject's.
       {"Il faut qu'il aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut qu'il aille au marché."},
       {"Il faut que j'aille fini.", "Conf_V_Aller_V_Avoir", "aille", "aie", "Il faut que j'aille au marché."},
