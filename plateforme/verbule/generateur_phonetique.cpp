@@ -206,10 +206,10 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet, bool eFermes = false, 
             fin1 && i > 0 && std::any_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), EstVoyelle);
         // Before a doubled consonant, two consonants (or a final one but
         // «s»), «e» reads è.
-        const bool ouvert = !muet && ((EstConsonne(s) && s == car(i + 2)) ||
-                                      (EstConsonne(s) && EstConsonne(car(i + 2)) &&
-                                       !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
-                                      (EstConsonne(s) && i + 2 == n && s != u's'));
+        const bool ouvert =
+            !muet && ((EstConsonne(s) && s == car(i + 2)) ||
+                      (EstConsonne(s) && EstConsonne(car(i + 2)) && !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
+                      (EstConsonne(s) && i + 2 == n && s != u's'));
         if (ouvert) {
           ajoute(u'E');
         } else if (eFermes) {
@@ -480,10 +480,12 @@ std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const 
       cles.emplace_back(0.6, kdt::ChaineN(autre));
   // A typed word (mode 2) with two accents left out on its «e»s: «ete» for
   // «été». One such «e» is left to the other searches (an English «pre»).
-  if (mode == 2 && std::none_of(t.Vue().begin(), t.Vue().end(), [](char16_t c) { return c > 0x7f; })) {
+  const u16string_view vue = t.Vue();
+  if (mode == 2 && std::none_of(vue.begin(), vue.end(), [](char16_t c) { return c > 0x7f; })) {
     int nbEFermes = 0;
-    const u16string ferme = Lis(t.Vue(), false, false, true, &nbEFermes);
-    if (nbEFermes >= 2 && std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == ferme; }))
+    const u16string ferme = Lis(vue, false, false, true, &nbEFermes);
+    if (nbEFermes >= 2 &&
+        std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == ferme; }))
       cles.emplace_back(0.6, kdt::ChaineN(ferme));
   }
   return cles;

@@ -52,11 +52,16 @@ TEST(GenerateurPhonetique, MotsQuiSonnentPareilOntLaMemeCle) {
 
 TEST(GenerateurPhonetique, GraphiesDUneCleProchesDuTexte) {
   const rdicophon::GenerateurPhonetiqueFR g;
-  // An «é» typed for «è» or «ê» sounds like it.
-  const std::pair<const char*, std::vector<const char*>> cas[] = {
-      {"vien", {"viens", "vient", "vienne"}}, {"trés", {"très"}}, {"probléme", {"problème"}}, {"féte", {"fête"}},
-      {"froit", {"froid"}},                  {"tro", {"trop"}},  {"beaucou", {"beaucoup"}},
-      {"ete", {"été"}}};
+  // An «é» typed for «è» or «ê» sounds like it; «oi», a silent «p» and
+  // accents left out on two «e»s.
+  const std::pair<const char*, std::vector<const char*>> cas[] = {{"vien", {"viens", "vient", "vienne"}},
+                                                                  {"trés", {"très"}},
+                                                                  {"probléme", {"problème"}},
+                                                                  {"féte", {"fête"}},
+                                                                  {"froit", {"froid"}},
+                                                                  {"tro", {"trop"}},
+                                                                  {"beaucou", {"beaucoup"}},
+                                                                  {"ete", {"été"}}};
   for (const auto& [texte, attendues] : cas) {
     std::vector<std::string> graphies;
     for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2))
