@@ -19,8 +19,10 @@ bool EstVoyelle(char16_t c) { return u16string_view(u"aeiouyàâäéèêëîïô
 bool EstConsonne(char16_t c) { return c && !EstVoyelle(c) && kdt::UniCaractere::EstLettre(c); }
 
 // Reads the small-letter spelling `t` into a key; `ienne` and `entMuet`
-// choose the second readings of a final «-ien» and a final «-ent».
-u16string Lis(u16string_view t, bool ienne, bool entMuet) {
+// choose the second readings of a final «-ien» and a final «-ent»; with
+// `eFermes`, an «e» read «@» or silent at the end reads «é» (its accent left
+// out), and `nbEFermes`, when given, counts them.
+u16string Lis(u16string_view t, bool ienne, bool entMuet, bool eFermes = false, int* nbEFermes = nullptr) {
   u16string k;
   const std::size_t n = t.size();
   auto car = [&](std::size_t i) -> char16_t { return i < n ? t[i] : 0; };
@@ -198,18 +200,26 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
       case u'ë':
         ajoute(u'E');
         break;
-      case u'e':
+      case u'e': {
         // A final «e» is silent but in a word of one vowel (le, de, je).
-        if (fin1 && i > 0 && std::any_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), EstVoyelle)) break;
+        const bool muet =
+            fin1 && i > 0 && std::any_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), EstVoyelle);
         // Before a doubled consonant, two consonants (or a final one but
         // «s»), «e» reads è.
-        if ((EstConsonne(s) && s == car(i + 2)) ||
-            (EstConsonne(s) && EstConsonne(car(i + 2)) && !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
-            (EstConsonne(s) && i + 2 == n && s != u's'))
+        const bool ouvert =
+            !muet && ((EstConsonne(s) && s == car(i + 2)) ||
+                      (EstConsonne(s) && EstConsonne(car(i + 2)) && !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
+                      (EstConsonne(s) && i + 2 == n && s != u's'));
+        if (ouvert) {
           ajoute(u'E');
-        else
+        } else if (eFermes) {
+          ajoute(u'e');
+          if (nbEFermes) ++*nbEFermes;
+        } else if (!muet) {
           ajoute(u'@');
+        }
         break;
+      }
       case u'i':
       case u'î':
       case u'ï':
@@ -329,8 +339,10 @@ const std::map<char16_t, std::vector<u16string_view>>& Graphemes() {
   return table;
 }
 
-// Silent ends after a final vowel, and after a final consonant.
-constexpr u16string_view kFinsVoyelle[] = {u"", u"s", u"t", u"e", u"es", u"x", u"d", u"ent", u"ts"};
+// Silent ends after a final vowel, and after a final consonant; after a final
+// «o» or «ou», «p» is silent too (trop, sirop, coup).
+constexpr u16string_view kFinsVoyelle[] = {u"", u"s", u"t", u"e", u"es", u"x", u"d", u"ent", u"ts", u"p", u"ps"};
+constexpr std::size_t kFinsVoyelleSansP = 9;
 constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
 
 // The walk of the spellings of a key: the spelling grows one character at a
@@ -416,8 +428,10 @@ struct Parcours {
     const std::size_t longueur = graphie.size();
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
-      const auto fins =
-          voyelle ? std::span<const u16string_view>(kFinsVoyelle) : std::span<const u16string_view>(kFinsConsonne);
+      const bool pMuet = !cle.empty() && (cle.back() == u'o' || cle.back() == u'U');
+      const auto fins = !voyelle ? std::span<const u16string_view>(kFinsConsonne)
+                        : pMuet  ? std::span<const u16string_view>(kFinsVoyelle)
+                                 : std::span<const u16string_view>(kFinsVoyelle, kFinsVoyelleSansP);
       for (std::size_t r = 0; r < fins.size(); ++r) {
         Ajoute(fins[r]);
         const int distance = Distance();
@@ -433,6 +447,13 @@ struct Parcours {
       }
       return;
     }
+    // «w a» is written «oi» (froid, moi) far more often than «oua».
+    if (cle[i] == u'w' && i + 1 < cle.size() && cle[i + 1] == u'a')
+      for (u16string_view oi : {u16string_view(u"oi"), u16string_view(u"oî")}) {
+        Ajoute(oi);
+        Suit(i + 2, rang + (oi[1] == u'i' ? 0 : 1));
+        graphie.resize(longueur);
+      }
     const std::vector<u16string_view>* suites = graphemes[i];
     if (!suites) return;
     for (std::size_t r = 0; r < suites->size(); ++r) {
@@ -446,7 +467,7 @@ struct Parcours {
 }  // namespace
 
 std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const ContextePerso*,
-                                                                          const kdt::ChaineN& texte, int) const {
+                                                                          const kdt::ChaineN& texte, int mode) const {
   std::vector<std::pair<double, kdt::ChaineN>> cles;
   kdt::ChaineN t = texte;
   t.Minusculise();
@@ -457,6 +478,16 @@ std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const 
     if (!autre.empty() &&
         std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == autre; }))
       cles.emplace_back(0.6, kdt::ChaineN(autre));
+  // A typed word (mode 2) with two accents left out on its «e»s: «ete» for
+  // «été». One such «e» is left to the other searches (an English «pre»).
+  const u16string_view vue = t.Vue();
+  if (mode == 2 && std::none_of(vue.begin(), vue.end(), [](char16_t c) { return c > 0x7f; })) {
+    int nbEFermes = 0;
+    const u16string ferme = Lis(vue, false, false, true, &nbEFermes);
+    if (nbEFermes >= 2 &&
+        std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == ferme; }))
+      cles.emplace_back(0.6, kdt::ChaineN(ferme));
+  }
   return cles;
 }
 

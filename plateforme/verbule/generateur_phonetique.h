@@ -12,10 +12,12 @@
 // consonants count once, «h» and final «e», «s», «t», «d», «x» are silent,
 // «er» and «ez» at the end read e. A spelling read two ways gives a second
 // key: a final «-ien» also read as «-ienne» (E n), a final «-ent» after a
-// consonant also read silent (verb ending).
+// consonant also read silent (verb ending). A typed word (mode 2) whose «e»s
+// may have lost two accents or more gives one more key, those «e»s read é
+// («ete» for «été»).
 // Back, each phoneme is written with each of its graphemes (é also with è
-// and ê, so often typed for them), and a silent end
-// («s», «t», «x», «d», «e», «es», «ent») may follow; spellings are grown
+// and ê, so often typed for them; «w a» also «oi»), and a silent end
+// («s», «t», «x», «d», «p», «e», «es», «ent») may follow; spellings are grown
 // only while they stay within the given edit distance of a model text.
 #pragma once
 
@@ -34,7 +36,8 @@ class GenerateurPhonetique {
   virtual ~GenerateurPhonetique() = default;
   // The keys of `texte` (read in small letters), best first with score 1.0,
   // the other readings below it; empty for a text without a letter.
-  // `contexte` and `mode` select nothing yet.
+  // Mode 2 reads a typed word (one more key, above); `contexte` selects
+  // nothing yet.
   virtual std::vector<std::pair<double, kdt::ChaineN>> Genere(const ContextePerso* contexte, const kdt::ChaineN& texte,
                                                               int mode) const;
   // The spellings of `cle` within `ecartMax` edits of `modele`, by

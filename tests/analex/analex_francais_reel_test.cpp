@@ -296,6 +296,9 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
       {"Je ne sais pas oú il est.", 4, "où", "Ortho_Accent"},
       {"Il va á Paris demain.", 2, "à", "Ortho_Accent"},
       {"Un discours antiprogrès.", 2, "antiprogrès", "Ortho_MotInconnuPrefixe"},
+      // Kept beside a rarer form of the same sound («frouât», «eth»).
+      {"Prends un manteau, il fait froit.", 6, "froid", "Ortho_General"},
+      {"Il a ete long.", 2, "été", "Ortho_Accent"},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.texte);

@@ -39,13 +39,29 @@ TEST(GenerateurPhonetique, MotsQuiSonnentPareilOntLaMemeCle) {
   EXPECT_EQ(vien[0].first, 1.0);
   EXPECT_LT(vien[1].first, 1.0);
   EXPECT_EQ(Cles("vienne").front(), kdt::Utf16VersUtf8(vien[1].second.U16()));
+  // A typed word with two «e» that lost their accents also reads them é; one
+  // such «e», an accented word or the dictionary's own keys (mode 0) do not.
+  const rdicophon::GenerateurPhonetiqueFR g;
+  const struct {
+    const char* texte;
+    int mode;
+    std::size_t cles;
+  } eFermes[] = {{"ete", 2, 2}, {"ete", 0, 1}, {"pre", 2, 1}, {"été", 2, 1}, {"etes", 2, 1}};
+  for (const auto& c : eFermes) EXPECT_EQ(g.Genere(nullptr, ChaineN(c.texte), c.mode).size(), c.cles) << c.texte;
 }
 
 TEST(GenerateurPhonetique, GraphiesDUneCleProchesDuTexte) {
   const rdicophon::GenerateurPhonetiqueFR g;
-  // An «é» typed for «è» or «ê» sounds like it.
-  const std::pair<const char*, std::vector<const char*>> cas[] = {
-      {"vien", {"viens", "vient", "vienne"}}, {"trés", {"très"}}, {"probléme", {"problème"}}, {"féte", {"fête"}}};
+  // An «é» typed for «è» or «ê» sounds like it; «oi», a silent «p» and
+  // accents left out on two «e»s.
+  const std::pair<const char*, std::vector<const char*>> cas[] = {{"vien", {"viens", "vient", "vienne"}},
+                                                                  {"trés", {"très"}},
+                                                                  {"probléme", {"problème"}},
+                                                                  {"féte", {"fête"}},
+                                                                  {"froit", {"froid"}},
+                                                                  {"tro", {"trop"}},
+                                                                  {"beaucou", {"beaucoup"}},
+                                                                  {"ete", {"été"}}};
   for (const auto& [texte, attendues] : cas) {
     std::vector<std::string> graphies;
     for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2))
@@ -53,6 +69,9 @@ TEST(GenerateurPhonetique, GraphiesDUneCleProchesDuTexte) {
     for (const char* attendu : attendues)
       EXPECT_NE(std::find(graphies.begin(), graphies.end(), attendu), graphies.end()) << texte << " → " << attendu;
   }
+  // «p» is silent after «o» and «ou» only: «sed» does not sound like «sep».
+  for (const auto& [score, cle] : g.Genere(nullptr, ChaineN("sed"), 2))
+    for (const ChaineN& t : g.Graphies(cle, ChaineN("sed"), 2, 64)) EXPECT_NE(t, ChaineN("sep"));
   const auto proches = g.Graphies(ChaineN(Cles("maison").front().c_str()), ChaineN("maison"), 0, 64);
   ASSERT_EQ(proches.size(), 1u);
   EXPECT_EQ(proches[0], ChaineN("maison"));
