@@ -130,6 +130,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
+      // «du» after a place locution («au bord», «au fond») begins its complement, not a partitive object.
+      {"Elles se sont promené au bord du lac.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 21, "promenées",
+       "Elles se sont promenées au bord du lac."},
+      {"Elles se sont caché au fond du jardin.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "cachées",
+       "Elles se sont cachées au fond du jardin."},
       // The participle of a clause coordinated with another agrees as in a clause of its own.
       {"Nous avons bien reçus votre demande et nous la traiterons rapidement.",
        "AccordPartPasseAvecAvoirEtCODADroite_Invariable", 16, 21, "reçu",
