@@ -8,6 +8,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_relations_positions.h"
 #include "analyse/sarbre.h"
+#include "analyse/trace_vetos.h"
 
 namespace {
 
@@ -314,8 +315,12 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
   // 5. The per-category veto test of the rule's dependent category and side.
   if (mode == 0)
     if (TestVetoCooc veto = DonneTestVetoCooc(categorieDependant, teteAGauche);
-        veto && !veto(ctx, tete, dependant, static_cast<std::uint16_t>(d)))
+        veto && !veto(ctx, tete, dependant, static_cast<std::uint16_t>(d))) {
+      if (TraceVetos* trace = TraceVetos::Courante())
+        trace->NoteCooc(DonneNomTestVetoCooc(categorieDependant, teteAGauche), codeRegle, categorieDependant, d,
+                        teteAGauche, tete, dependant);
       return nullptr;
+    }
   // 6. Set-up.
   std::uint8_t figeAvant = ctx->fige;
   const std::uint16_t trouvees = etat->relationsTrouvees | Bit16(genre) | Bit16(e);

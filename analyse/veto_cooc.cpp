@@ -54,6 +54,14 @@ TestVetoCooc DonneTestVetoCooc(std::uint16_t categorie, bool apres) {
   return gTableVetoCooc[gCaseParCategorie[categorie]][apres ? 1 : 0];
 }
 
+const char* DonneNomTestVetoCooc(std::uint16_t categorie, bool apres) {
+  if (categorie >= kNbCategories) return "";
+  const std::uint16_t indice = gCaseParCategorie[categorie];
+  for (const LigneVetoCooc& l : kLignesVetoCooc)
+    if (l.indice == indice) return apres ? l.nomApres : l.nomAvant;
+  return "";
+}
+
 bool VetoCoocRefuseToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) { return false; }
 
 bool VetoCoocAccepteToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) { return true; }

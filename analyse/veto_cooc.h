@@ -27,6 +27,8 @@ struct LigneVetoCooc {
   std::uint16_t categorie;
   TestVetoCooc avant;
   TestVetoCooc apres;
+  const char* nomAvant;  // the tests' names, for the trace of refusals
+  const char* nomApres;
 };
 
 extern const std::array<std::uint16_t, 22> kCategoriesVetoGroupes;
@@ -43,6 +45,10 @@ void InitialiseTableVetoCooc();
 
 // The test of a category on a side (1: the dependent after the head), or null.
 TestVetoCooc DonneTestVetoCooc(std::uint16_t categorie, bool apres);
+
+// The name of that test ("" when there is none); searches the rows: for
+// traces, not for the attachment itself.
+const char* DonneNomTestVetoCooc(std::uint16_t categorie, bool apres);
 
 bool VetoCoocRefuseToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t);
 bool VetoCoocAccepteToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t);

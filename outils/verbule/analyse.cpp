@@ -7,9 +7,11 @@
 // revision-filter bounds (prisms) written for the retained analysis. With
 // --vetos, the attachments that the parser's vetoes refused although the
 // rule's own test accepted them: the rule, the two trees, the veto and its
-// step. With --fichier, each line of the file is a sentence. --json writes one object
-// per segment, one per line. Runs the lexical analyser and the parser on the
-// dictionary of the data folder.
+// step; and the refusals of the co-occurrence veto table: the test, the kind,
+// the dependent's category and the two trees. With --fichier, each line of
+// the file is a sentence. --json writes one object per segment, one per line.
+// Runs the lexical analyser and the parser on the dictionary of the data
+// folder.
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -226,21 +228,31 @@ const char* NomVeto(VetoAttachement v) {
       return "paire";
     case VetoAttachement::kTeteVerbale:
       return "tete verbale";
+    case VetoAttachement::kCooc:
+      return "cooc";
   }
   return "";
 }
 
 nlohmann::json Vetos(const TraceVetos& trace) {
   nlohmann::json refus = nlohmann::json::array();
-  for (const RefusVeto& r : trace.DonneRefus())
-    refus.push_back({{"regle", r.regle},
-                     {"relation", r.relation},
-                     {"tete_a_gauche", r.teteAGauche},
-                     {"veto", NomVeto(r.veto)},
-                     {"etape_essai", static_cast<int>(r.veto)},
-                     {"etape", r.etape},
-                     {"tete", {{"forme", r.tete}, {"debut", r.debutTete}, {"fin", r.finTete}}},
-                     {"dependant", {{"forme", r.dependant}, {"debut", r.debutDependant}, {"fin", r.finDependant}}}});
+  for (const RefusVeto& r : trace.DonneRefus()) {
+    nlohmann::json v = {{"relation", r.relation},
+                        {"tete_a_gauche", r.teteAGauche},
+                        {"veto", NomVeto(r.veto)},
+                        {"tete", {{"forme", r.tete}, {"debut", r.debutTete}, {"fin", r.finTete}}},
+                        {"dependant", {{"forme", r.dependant}, {"debut", r.debutDependant}, {"fin", r.finDependant}}}};
+    if (r.veto == VetoAttachement::kCooc) {
+      v["test"] = r.etape;
+      v["genre"] = r.genre;
+      v["categorie"] = r.categorie;
+    } else {
+      v["regle"] = r.regle;
+      v["etape_essai"] = static_cast<int>(r.veto);
+      v["etape"] = r.etape;
+    }
+    refus.push_back(v);
+  }
   return refus;
 }
 
@@ -304,6 +316,15 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bo
       }
       if (vetos)
         for (const auto& v : sortie["vetos"]) {
+          if (v["veto"] == "cooc") {
+            std::printf("  veto cooc %s : genre %d, catégorie %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
+                        v["test"].get<std::string>().c_str(), v["genre"].get<int>(), v["categorie"].get<int>(),
+                        v["relation"].get<int>(), v["tete"]["forme"].get<std::string>().c_str(),
+                        v["tete"]["debut"].get<int>(), v["tete"]["fin"].get<int>(),
+                        v["tete_a_gauche"].get<bool>() ? "→" : "←", v["dependant"]["forme"].get<std::string>().c_str(),
+                        v["dependant"]["debut"].get<int>(), v["dependant"]["fin"].get<int>());
+            continue;
+          }
           const std::string etape = v["etape"].get<std::string>();
           std::printf("  veto %s (essai %d%s) : règle %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
                       v["veto"].get<std::string>().c_str(), v["etape_essai"].get<int>(),
@@ -330,7 +351,8 @@ int Execute(Hote& hote) {
       "verbule analyse",
       "verbule analyse [--json] [--temps-illimite] [--vetos] [--perso DICO] \"texte\" | -f|--fichier CHEMIN",
       "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)\n"
-      "  --vetos : les rattachements que les vetos refusent et que le test de leur règle accepte");
+      "  --vetos : les rattachements que les vetos refusent et que le test de leur règle accepte,\n"
+      "            et les refus de la table des vetos de cooccurrence");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Drapeau("--vetos", &vetos)

@@ -30,6 +30,11 @@ TEST(VetoCooc, TableEtCases) {
   EXPECT_EQ(DonneTestVetoCooc(151, true), &VetoCoocVerbeApres);
   EXPECT_EQ(DonneTestVetoCooc(0, false), nullptr);
   EXPECT_EQ(DonneTestVetoCooc(45, true), &VetoCoocNom45Apres);
+  // The trace names the test of the slot and side, or nothing.
+  EXPECT_STREQ(DonneNomTestVetoCooc(151, true), "VetoCoocVerbeApres");
+  EXPECT_STREQ(DonneNomTestVetoCooc(128, false), "VetoCoocPronomRelatifQui");
+  EXPECT_STREQ(DonneNomTestVetoCooc(0, false), "");
+  EXPECT_STREQ(DonneNomTestVetoCooc(2000, true), "");
 }
 
 class VetoRelatif : public ::testing::Test, protected essai::ArbresDeRegles {};
