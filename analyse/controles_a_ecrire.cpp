@@ -9,13 +9,15 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured: refusing a bare determiner after «à» makes the
-// doublon relation chain «la» + «à» + «la» in «Il est allé à la à la gare.»,
-// which is then reported twice («à» and «la»; the doublon host test wants
-// one alert); «destinée à la Chimie» gets a capital alert, and «accès à sa
-// propre interface réseau» (no tree joins an anteposed epithet and an
-// apposed noun) a fallback tree with «ça»; «à 100 % mais» falls back unless
-// a number group followed by a word that also reads as a conjunction is kept.
+// Written and measured again: «accès à sa propre interface réseau» and «à
+// 100 % mais» now keep their trees. Left: the «à la» + «à la» passage of
+// «Il est allé à la à la gare.» becomes a doublon chain (relation 143) that
+// the tree check reports on «à» beside the host check's alert on «la» (the
+// host test wants one alert; letting the host check alone report a chained
+// passage mends it); «Le film commence à vingt heures trente.» then reads
+// «trente» as the object of «commencer» (a tie at 128 with the hour tree,
+// once «à vingt» is refused); «destinée à la Chimie» gets a capital alert
+// (the tree is right: «Chimie» is a complement, no longer an apposition).
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
@@ -64,7 +66,8 @@ bool ContexteAnalyse::EstVerbeAvecComplementRegi(SArbre*, SArbre*) {
 // sentences fall back («… voir ce qui passe réellement sur le réseau, paquet
 // par paquet.», «… en mode bloc …») and «pertinents», «données», «sur» get
 // false findings, while three false findings of today go («assurée»,
-// «créer», «supprimer»).
+// «créer», «supprimer»). The values of trait 421 per preposition are not
+// given anywhere we can read them.
 void ContexteAnalyse::PenaliseComplementIntroduit(SArbre*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementIntroduit);
 }

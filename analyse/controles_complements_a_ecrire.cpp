@@ -9,11 +9,17 @@ bool TesteMotHorsParticipeB(SArbre*) {
   return false;
 }
 
-// Waits on data: its real body licenses the complement by a construction
-// trait of the adverb (2537 «de», 2539 «à», 2543, 2565, 2567) that few
-// adverbs of our lexicon carry, and admits a bare «près» or «loin» + «de»
-// only inside a 286 group: «pas près de disparaître», «de la de la maison»
-// and «loin de la ville» lost their trees.
+// Written and measured: with construction rows for the adverbs that govern
+// a complement («lors», «près», «loin», «au-delà», «indépendamment» 2537;
+// «contrairement», «conformément», «préalablement» … 2539; «conjointement»
+// 2543; «heureusement», «malheureusement» 2565) the adverb keeps only those
+// complements, and with VerifiePrepositionModifieeIsolee «Ils sont ici depuis
+// deux jours.», «On l'emploiera donc pour une première approche.» attach the
+// adverb and the group to the verb. Left: «… des disques entiers, et non
+// simplement des partitions, …» falls back (it parsed only as «simplement»
+// + «de les partitions»: «non simplement» is a group of category 530 that
+// no coordination takes, and a focus adverb before a determined noun is no
+// member), and «Build-Depends» gets a wrong suggestion.
 bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieComplementDAdverbe);
   return true;
@@ -34,10 +40,12 @@ bool MotALecturesPour(Mot*) {
 
 
 
-// Written and measured: with its
-// body «la capacité du VG» reads «de le VG» as the noun's complement (the
-// lexicon's «Vg» is feminine and «du» gets a false gender finding), «les
-// plus « populaires »» falls back, and «Web», «Apache» get capital alerts.
+// Written and measured again: the trees get right («l'invention du Web»,
+// «configuration d'Apache» read «de» + article as a complement, no longer a
+// partitive determiner in apposition), but «Web» and «Apache» then get
+// capital alerts (our «web» lacks trait 276, «Apache» has no proper-noun
+// reading) and «les paquets les plus « populaires »» falls back: the quotes
+// hang on the superlative group, and an epithet with paired marks is refused.
 bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
   return true;

@@ -18,33 +18,35 @@ bool SArbre::AdmetDeterminantPartage(SArbre*) {
 
 // Written and measured again: the rule of a conjunction before its clause
 // then refuses or halves every conjunction that is not clause-initial and not
-// «mais» or «donc» before an infinitive, and «…, même s'il ne …», «… et s'il
-// aboutit …», «Mais où, et que chercher exactement ?», «…, mais le flux est
-// restitué tel quel …» fall back: the coordinated-clause checks the rule
-// calls before it (EvaluePropositionCoordonnee,
-// RefuseIntroducteurDeProposition) are still least bodies.
+// «mais» or «donc» before an infinitive, and «Mais où, et que chercher
+// exactement ?», «L'erreur la plus fréquente, et qui ne manquera pas de vous
+// concerner …», «…, mais le flux est restitué tel quel …» fall back: the
+// coordinated-clause check the rule calls before it
+// (EvaluePropositionCoordonnee) is still a least body.
 bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
   return true;
 }
 
 // Written and measured again: no word of our lexicon carries trait 1053
-// or 1010, so every adverb is refused as a clause introducer, and three
-// corpus sentences fall back where the adverb is no linking one («plus
-// vite», «il vaut mieux» + infinitive, and «alors» before «le fil du temps
-// … et exécute …»): giving «alors» its trait brings that last tree back, and
-// «plus vite», «mieux» have no right tree yet.
+// or 1010, so every adverb is refused as a clause introducer. The trees it
+// takes away were wrong («Voici le collègue avec qui je travaille.» gets its
+// relative clause back), but three corpus sentences fall back: «soit …, soit
+// …» and «le noyau découpe alors …» need «soit» and «alors» to carry the
+// trait, and «… cela : pour travailler plus vite, ils se moquent … et visent
+// …» parsed only through «vite»: a colon before two coordinated clauses
+// falls back already («Ils font cela : ils se moquent des réponses et visent
+// les courriers.»).
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;
 }
 
-// Written and measured: its
-// body is EstPrepositionModifieeIsolee. With it «ici» no longer modifies
-// «depuis» in «Ils sont ici depuis deux jours.», and «depuis deux jours»
-// becomes the complement of «ici» instead of the verb's: the adverb's
-// complement check (VerifieComplementDAdverbe) is still a least body that
-// admits any complement.
+// Written and measured again: its body is EstPrepositionModifieeIsolee. The
+// kit's figures do not move, but about 90 trees trade the adverb on the
+// preposition for the adverb on the verb and the group on the adverb
+// («depuis deux jours» complements «ici»): it needs the adverb's complement
+// check (VerifieComplementDAdverbe, see there) to land with it.
 bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
   return true;

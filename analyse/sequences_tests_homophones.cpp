@@ -6,6 +6,7 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_traits_regions_origines.h"
 #include "mots/relais_analex.h"
@@ -640,11 +641,18 @@ bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 
 // «c'est enfant» for «cet enfant»: a noun on a vowel that does not agree with «est».
+// After a preposition «c'est» cannot open a clause: a plural noun, or one on a
+// vowel, asks for the determiner even when the noun's form is also an
+// adjective («avec c'est amis», «pour c'est desserts»: «ces»).
 bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (!m->EstMotFixe(1671) || m->DonneModes() != 1 || m->DonneTemps() != 1 || m->DonneNombre() != 1 ||
       m->DonnePersonnes() != 4)
     return false;
   Mot* n = Suivant(m, EstCategNom45);
   // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
-  return n && EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle() && !n->AAutreLectureDeCategorie(53);
+  if (!n || n->AAutreLectureDeCategorie(53)) return false;
+  if (EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle()) return true;
+  Mot* ce = Precedent(m, [](Mot* w) { return w->EstMotFixe(1393); });
+  return ce && Precedent(ce, EstPrepositionSimple) &&
+         (n->CommenceParVoyelle() || n->DonneNombre() == 2);
 }

@@ -162,6 +162,48 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   return true;
 }
 
+// The quantity adverb that «de» follows, a dependant of the group's head
+// («J'ai beaucoup de chose»), or none; `m` is the determiner's record.
+SArbre* AdverbeDeQuantiteAvant(Maman* m, SArbre* d) {
+  if (!m || !m->mere || !m->mere->mere || !m->mere->mere->noeud) return nullptr;
+  SArbre* tete = m->mere->mere->noeud->DonneNoeudPorteur();
+  for (int i = 0; i < tete->nbLiens; ++i) {
+    SArbre* a = tete->liens[i].dependant;
+    if (!a->mot || a->mot->DonneFin() != d->mot->DonneDebut()) continue;
+    for (NoMotFixe f : {MotFixeBeaucoupAdv, MotFixeTrop, MotFixePeuAdv, MotFixeAssez, MotFixeTant, MotFixeAutant,
+                        MotFixePlein})
+      if (a->mot->EstMotFixe(f)) return a;
+  }
+  return nullptr;
+}
+
+// A count noun in the singular after a quantity adverb and «de» takes the
+// plural («beaucoup de chose»: «choses»); a mass noun (trait 1069) stays
+// singular («beaucoup de monde», «peu de sucre»).
+bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
+  if (!nom->mot || !d->mot || !nom->mot->EstCategorie(45) || nom->EstCoordination()) return false;
+  SArbre* adverbe = nullptr;
+  if (d->mot->EstCategorie(53)) {
+    if (d->mot->DonneChaine() != kdt::ChaineN("de") && d->mot->DonneChaine() != kdt::ChaineN("d’")) return false;
+    adverbe = AdverbeDeQuantiteAvant(m, d);
+  } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170) && d->mot->DonneChaine() == kdt::ChaineN("peu")) {
+    // The determiner locution «peu de».
+    adverbe = d;
+  }
+  if (!adverbe) return false;
+  // A form in «s», «x» or «z» serves both numbers («temps», «prix»): it settles nothing.
+  const kdt::ChaineN& forme = nom->mot->DonneChaineTexte();
+  const char16_t fin = forme.EstVide() ? u'\0' : forme[forme.Longueur() - 1];
+  if (nom->DonneNombreLex() != 1 || fin == u's' || fin == u'x' || fin == u'z' || !nom->VarieEnNombre() ||
+      nom->ATrait(1069) || nom->ATraitSyntaxique(36) ||
+      EstLectureDouteusePourAccord(nom) || AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2))
+    return false;
+  nom->ImposeNombre(2, false);
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordDeN_Pluriel"))
+    nom->SignaleDetection(type, adverbe, 10, nullptr, m);
+  return true;
+}
+
 // The agreement of a determiner with its noun; with «noyauFixe», the noun
 // keeps its gender and number and only the determiner may change.
 void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFixe) {
@@ -181,7 +223,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
       return;
     }
   }
-  if (AccordeNumeralNom(m, nom, d)) return;
+  if (AccordeNumeralNom(m, nom, d) || AccordeQuantiteDeNom(m, nom, d)) return;
   if (!nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
   std::uint8_t gD = d->DonneGenreLex();
   const std::uint8_t nD = d->DonneNombreLex();

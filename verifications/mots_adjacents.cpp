@@ -77,8 +77,12 @@ void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, S
   if (PeutEliderOuEuphoniser(w)) c->VerifieEuphonieElision(m, w, w2, MotApresSigne(w2, w3));
   // An article that heads a group of its own, or stands before a verb
   // («de le configurer», «de le « casser »»), is a pronoun the tree misread.
-  if ((categorie == 5 || categorie == 6) && n2->DonneNoeudPorteur()->nbLiens == 0 && !EstDevantVerbe(w3))
-    w->VerifieContraction(w2);
+  // The same holds of the partitive article that takes the preposition as its
+  // own part (relation 127, «De le vin suffit»).
+  const SArbre* p2 = n2->DonneNoeudPorteur();
+  const bool articleSeul = p2->nbLiens == 0 || (p2->nbLiens == 1 && p2->liens[0].relation == 127 &&
+                                                p2->liens[0].dependant->mot == w);
+  if ((categorie == 5 || categorie == 6) && articleSeul && !EstDevantVerbe(w3)) w->VerifieContraction(w2);
   // Two words read from one typed token («au» → «à» + «le») have no typed blank between them.
   const PhraseImpl* phrase = w2->DonnePhrase();
   if (!w2->EstDrapeauMorpho1() && !(phrase && phrase->EstJetonExtra(w2->DonneDebut())))

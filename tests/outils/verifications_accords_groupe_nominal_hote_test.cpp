@@ -17,7 +17,7 @@ namespace {
 
 // The agreement detections of each sentence (one paragraph a line), under unlimited time.
 std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& phrases) {
-  return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_"});
+  return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_"});
 }
 
 std::string Liste(const std::vector<DetectionHote>& v) {
@@ -75,6 +75,12 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il a des amis fidèle.", "AccordAdjEtNom_Pluriel", "fidèle", "fidèles"},
       // «vu» before «des» is no noun the epithet could agree with.
       {"J'ai vu des oiseaux magnifique dans le parc.", "AccordAdjEtNom_Pluriel", "magnifique", "magnifiques"},
+      // A count noun after a quantity adverb and «de».
+      {"J'ai beaucoup de chose à faire.", "AccordDeN_Pluriel", "chose", "choses"},
+      {"Il a beaucoup d'ami.", "AccordDeN_Pluriel", "ami", "amis"},
+      {"J'ai acheté beaucoup de livre.", "AccordDeN_Pluriel", "livre", "livres"},
+      {"Il y a trop de voiture.", "AccordDeN_Pluriel", "voiture", "voitures"},
+      {"Il a peu d'ami.", "AccordDeN_Pluriel", "ami", "amis"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -183,6 +189,12 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les « pseudo-paquets » permettent ainsi à certaines équipes d'utiliser le système.",
       "Ce rôle inclut différentes tâches, notamment le pilotage du matériel.",
       "Une mise à jour majeure du système cause parfois quelques soucis.",
+      // Mass nouns stay singular after a quantity adverb.
+      "Il y a beaucoup de monde.",
+      "J'ai beaucoup de temps.",
+      "Il met peu de sucre.",
+      "Il y a trop de bruit.",
+      "Il boit assez d'eau.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());

@@ -229,6 +229,10 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je prends t'a amie.", "Conf_T_AOuAs_Ta", "t'a", "ton", "Il t'a aidé."},
       {"Il prend m'a voiture.", "Conf_M_AOuAs_Ma", "m'a", "ma", "Il m'a vu."},
       {"C'est enfant est sage.", "Conf_C_Est_Cet", "C'est", "Cet", "C'est un enfant sage."},
+      // After a preposition, a plural noun asks for «ces», an adjective reading of the noun or a consonant notwithstanding.
+      {"Il est venu avec c'est amis.", "Conf_C_Est_Cet", "c'est", "ces", "Il est venu avec, c'est vrai, ses amis."},
+      {"Ce restaurant est connu pour c'est desserts.", "Conf_C_Est_Cet", "c'est", "ces",
+       "Il le fait pour c'est ainsi."},
       // Nouns, numerals and verbs of one spelling apart.
       {"Je vais voir ma mer demain.", "Conf_N_Mer_N_Mere", "mer", "mère", "Je vais à la mer demain."},
       {"Il est venu le moi dernier.", "Conf_N_Moi_N_Mois", "moi", "mois", "Il est venu avec moi."},

@@ -155,6 +155,8 @@ TEST(MotsAdjacents, SuggestionsDesContractionsEtElisions) {
       {"Il parle de le chat.", "AccordContractionRequise", "de le", "du"},
       {"Il parle à les enfants.", "AccordContractionRequise", "à les", "aux"},
       {"De le pain suffit.", "AccordContractionRequise", "De le", "Du"},
+      // A mass noun read with the partitive article.
+      {"Il boit de le vin.", "AccordContractionRequise", "de le", "du"},
       {"Il regarde le arbre.", "AccordElisionRequise", "le arbre", "l\u2019arbre"},
       {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il", "s\u2019il"},
       // The verb corrected by another finding shows its new form.
