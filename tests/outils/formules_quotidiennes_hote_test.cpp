@@ -22,6 +22,7 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
       {"J'ai passé une excellente soirée, merci beaucoup.", "merci", 193, "beaucoup"},
       {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
       {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
+      {"À demain, bonne soirée !", "soirée", 75, "À demain"},
       {"Elle est devenue mère.", "devenue", 50, "mère"},
       {"Elle est mère de trois enfants.", "est", 50, "mère"},
   };
