@@ -322,6 +322,8 @@ namespace {
 
 // A noun French does not take bare as an object or attribute (given by the lexicon build).
 constexpr std::int32_t kTraitNomJamaisNu = 4992;
+// A noun some verbs take bare in a set phrase; its list names those verbs.
+constexpr std::uint16_t kTraitNomPrisNu = 4991;
 
 }  // namespace
 
@@ -367,6 +369,11 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).
   if (genre == 1 && d->DonneNombreLex() == 2) return false;
+  // A noun of a set phrase of ours lists the verbs it is taken bare by
+  // («tenir tête»): after another verb it is a plain noun («Tu as vu ça
+  // tête ?»).
+  if (genre == 1 && d->ATrait(kTraitNomPrisNu) && !d->mot->ATraitEtendu(t->mot, kTraitNomPrisNu))
+    return false;
   // The lexicon build marks the nouns French does not take bare (trait 4992,
   // ours): no such object («J'ai mère»), nor such an attribute («Il était
   // voiture») unless the noun names a person («Il est devenu père») or has

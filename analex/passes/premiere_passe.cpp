@@ -1961,6 +1961,13 @@ void Regle49(const Position& x) {
   x.Ecarte(t, declencheur, !faible);
 }
 
+// Rule 50: the adjective «mère» stays only before a word with a combination
+// table; elsewhere it is the noun («Elle est devenue mère»).
+void Regle50(const Position& x) {
+  if (Mot* t = x.SureFixe(MotFixeMereAdj))
+    if (!x.Suivant(t, [](Mot* m) { return m->LexieAObjetLie(); }, false)) x.Ecarte(t, Fixe<MotFixeMereAdj>);
+}
+
 void Regle51(const Position& x) {
   if (Mot* t =
           x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); })) {
@@ -2797,6 +2804,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle47(x);
   Regle48(x);
   Regle49(x);
+  Regle50(x);
   Regle51(x);
   Regle52(x);
   Regle53(x);

@@ -59,7 +59,7 @@ void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
     if (auto chevron = t.find('>'); chevron != std::string::npos && egal == std::string::npos) {
       MotChoisi::Partenaire p;
       const std::uint32_t code = Nombre(t.substr(0, chevron), ou);
-      if (!EstCodeCombinaison(code)) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
+      if (!EstCodeCombinaison(code) && code != kTraitNomPrisNu) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
       p.code = static_cast<std::uint16_t>(code);
       p.lemme = t.substr(chevron + 1);
       p.categorie = m.categorie;
@@ -682,8 +682,13 @@ void Compilateur::RelieCombinaisons() {
       auto q = index_.find({p.lemme, p.categorie});
       if (q == index_.end())
         throw ErreurLexique(c.ou + ": aucun mot « " + p.lemme + " » de catégorie " + std::to_string(p.categorie));
-      // A partner is a word that combines (trait 1341: lexeme flag 0).
-      mots_[q->second].traits.insert(1341);
+      // A partner is a word that combines (trait 1341: lexeme flag 0). The
+      // verbs of a set-phrase noun (4991) are a list of the noun's only: the
+      // list replaces the bare trait, as the first record of a code decides.
+      if (p.code == kTraitNomPrisNu)
+        mots_[it->second].traits.erase(p.code);
+      else
+        mots_[q->second].traits.insert(1341);
       std::vector<std::uint32_t>& liste = mots_[it->second].partenaires[p.code];
       const std::uint32_t no = mots_[q->second].no;
       if (auto place = std::lower_bound(liste.begin(), liste.end(), no); place == liste.end() || *place != no)
@@ -752,7 +757,9 @@ bool NomJamaisNu(const Mot& m, bool aussiAdjectif, bool titre) {
   if (m.categorie != 45 || m.origine != Origine::Lexique || aussiAdjectif || titre) return false;
   const std::uint8_t genre = m.genreNombre & 0x3;
   if ((genre != 0x1 && genre != 0x2) || (m.genreNombre & 0x20)) return false;
-  if (m.traits.count(kTraitNomPrisNuParAvoir) || m.traits.count(kTraitNomPrisNu)) return false;
+  if (m.traits.count(kTraitNomPrisNuParAvoir) || m.traits.count(kTraitNomPrisNu) ||
+      m.partenaires.count(kTraitNomPrisNu))
+    return false;
   for (std::uint16_t d : m.descripteurs)
     if (std::find(std::begin(kClassesPermises), std::end(kClassesPermises), d) == std::end(kClassesPermises))
       return false;

@@ -127,6 +127,19 @@ TEST_F(PetitLexique, PartenairesDeCombinaison) {
         << attributs;
 }
 
+// A set-phrase noun lists its verbs under 4991: the list is the noun's only
+// record of the code, the verb is not marked as combining, and the noun is
+// not one never taken bare.
+TEST_F(PetitLexique, VerbesDuNomPrisNu) {
+  auto c = Compile(kChoisis + "beau\t=\t45\t\t4991,4991>manger:151\t\tlocution\n", kFixes);
+  const lexique::Mot* nom = c.MotsPour("beau", 45).at(0);
+  const lexique::Mot* verbe = c.MotsPour("manger", 151).at(0);
+  EXPECT_EQ(nom->partenaires.at(lexique::kTraitNomPrisNu), std::vector<std::uint32_t>{verbe->no});
+  EXPECT_FALSE(nom->traits.count(lexique::kTraitNomPrisNu));
+  EXPECT_FALSE(verbe->traits.count(1341));
+  EXPECT_FALSE(lexique::NomJamaisNu(*nom, false, false));
+}
+
 // A chosen row for a category that only a fixed word gives the lemma (the
 // preposition «au», derived from the determiner) reaches that fixed word.
 TEST_F(PetitLexique, AttributsChoisisDUnMotFixe) {

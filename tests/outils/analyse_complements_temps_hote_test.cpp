@@ -88,7 +88,8 @@ TEST(AnalyseComplementsTemps, PrepositionsDevantAdverbes) {
       {"Je le vois de loin.", "loin", 249, "de"},
       {"Il fait de même.", "même", 249, "de"},
       {"Il mange de trop.", "trop", 249, "de"},
-      {"À demain !", "demain", 245, "À"},
+      // «À demain !» alone is the farewell formula, like «Au revoir !».
+      {"Je remets la réunion à demain.", "demain", 245, "à"},
       {"Depuis quand es-tu là ?", "quand", 244, "Depuis"},
       {"Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.", nullptr, 244,
        "Bien que"},

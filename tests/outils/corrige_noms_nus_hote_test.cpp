@@ -18,6 +18,8 @@ TEST(CorrigeNomsNus, CaPourSaDevantUnNomJamaisNu) {
       // «mère» was the bare object of «ai», with «vu ça» as a prepositional group.
       {"J’ai vu ça mère hier.", {"8-10 ça Conf_Pron_Ca_D_Son → sa"}},
       {"Il a oublié ça voiture chez moi.", {"12-14 ça Conf_Pron_Ca_D_Son → sa"}},
+      // «tête» is taken bare by «tenir» only.
+      {"Tu as vu ça tête ?", {"9-11 ça Conf_Pron_Ca_D_Son → sa"}},
       {"J’ai vu sa mère hier.", {}},
   });
 }
@@ -44,6 +46,8 @@ TEST(CorrigeNomsNus, NomsNusDuFrancaisAnalysesEntiers) {
           "Fais attention à la marche.",
           "Le toit a pris feu cette nuit.",
           "Il ne tient pas compte de nos conseils.",
+          "Il lui a tenu tête.",
+          "Il s'est rendu compte de son erreur.",
           "Nous sommes venus en voiture.",
           "Elle boit un verre d'eau.",
           "Frères et sœurs sont venus.",

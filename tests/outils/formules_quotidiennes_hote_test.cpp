@@ -1,0 +1,25 @@
+// verbule analyse on the built dictionary: everyday formulas parse whole,
+// with the reading that makes them so (an interjection its adverb completes,
+// a farewell formula, the noun «mère» as an attribute).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(FormulesQuotidiennes, AnalyseesEntieres) {
+  VerifieLiens(
+      {
+          {"J'ai passé une excellente soirée, merci beaucoup.", "merci", 193, "beaucoup"},
+          {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
+          {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
+          {"À demain, bonne soirée !", "soirée", 75, "À demain"},
+          {"Elle est devenue mère.", "devenue", 50, "mère"},
+          {"Elle est mère de trois enfants.", "est", 50, "mère"},
+      },
+      "formules", true);
+}
+
+}  // namespace
