@@ -48,10 +48,10 @@ TEST(AnalyseVetosCooc, RefusEtAdmissionParTest) {
       // complement; «combien» is the attribute of «être».
       {"VetoCoocAdverbeInterrogatifApres", "Tu me crois ou tu me mens ?", "crois", 9, "où", "C'est combien ?", "est", 2,
        "combien", 50},
-      // «fait» read as a noun is no object of the auxiliary «as»; «médecin»
+      // «passé» read as a noun is no object of the auxiliary «a»; «médecin»
       // is the attribute of «était».
-      {"VetoCoocNom45Apres", "Qu'as-tu fait pendant les vacances ?", "as", 1, "fait", "Il était médecin.", "était", 2,
-       "médecin", 50},
+      {"VetoCoocNom45Apres", "On a passé une excellente soirée chez nos amis.", "a", 1, "passé", "Il était médecin.",
+       "était", 2, "médecin", 50},
       // «à personne» is no direct object; «à rien» is the indirect one.
       {"VetoCoocGroupe633Apres", "Il ne parle à personne.", "parle", 1, "personne", "Il ne pense à rien.", "pense", 3,
        "rien", 84},
@@ -73,8 +73,8 @@ TEST(AnalyseVetosCooc, RefusEtAdmissionParTest) {
       // «arrivé» after the auxiliary is no attribute; «contents» is.
       {"VetoCoocGroupeAdjectivalApres", "Il n'est pas encore arrivé.", "est", 2, "arrivé", "Nous sommes contents.",
        "sommes", 2, "contents", 50},
-      // «aucun film» is no object of the auxiliary; «pour rien» completes «être».
-      {"VetoCoocGroupeNominalApres", "Je n'ai vu aucun film.", "ai", 1, "aucun", "Je n'y suis pour rien.", "suis", 2,
+      // «rien» is no object of «être», only the attribute that «pour» brings.
+      {"VetoCoocGroupeNominalApres", "Je n'y suis pour rien.", "suis", 1, "rien", "Je n'y suis pour rien.", "suis", 2,
        "rien", 50},
   };
   std::vector<std::string> phrases;
