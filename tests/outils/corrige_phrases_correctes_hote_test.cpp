@@ -172,6 +172,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il part manger.",
       "Mes parents sont partis se promener.",
       "Quelle surprise de te voir ici !",
+      // An elided exclamative «qu'»: «est» stays the indicative.
+      "Qu'il est gentil !",
+      "Qu'elle est belle !",
   };
   AttendSansDetectionNiEchec(phrases);
 }
