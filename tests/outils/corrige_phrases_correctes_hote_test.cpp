@@ -192,6 +192,9 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Le train part à destination de Paris.",
       "À l'instar de son frère, il travaille.",
       "Il travaille à l'instar de son père.",
+      // «d'ici» before a time group; «ici» after «de» elsewhere.
+      "Le colis devrait arriver d'ici deux jours.",
+      "Il est loin d'ici.",
       "Elle travaille faute de temps.",
       "C'est la faute de son frère.",
       "Il lit au lieu de la télé.",
