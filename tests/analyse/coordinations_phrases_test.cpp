@@ -71,4 +71,23 @@ TEST_F(CoordinationsPhrases, CliticPropreSujetPartage) {
   }
 }
 
+// Two clauses joined by «ou» must place their subjects alike: a clause with a
+// noun subject after its verb cannot follow one whose subject leads, so in
+// «Je ne sais pas ou se trouve la pharmacie.» the «ou» is no conjunction.
+TEST_F(CoordinationsPhrases, OuEntrePropositionsSujetsMemePlace) {
+  struct Cas {
+    const char* phrase;
+    bool coordination;
+  };
+  const Cas cas[] = {
+      {"Je ne sais pas ou se trouve la pharmacie.", false},
+      {"Je me demande ou se cache le chat.", false},
+      {"Il reste ou il part ?", true},
+      {"Viens-tu ou restes-tu ?", true},
+      {"Tu prends le bus ou tu marches ?", true},
+  };
+  for (const Cas& k : cas)
+    SurRacine(k.phrase, [&k](SArbre* racine) { EXPECT_EQ(racine->EstCoordination(), k.coordination) << k.phrase; });
+}
+
 }  // namespace
