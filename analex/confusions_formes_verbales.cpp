@@ -68,17 +68,21 @@ bool ChaineAIntervalleAnnee(const kdt::ChaineN& texte) {
 
 bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
 
-// A subject pronoun before `m`, past «ne» and up to `pas` object clitics
-// («je vous», «il ne te»).
-bool ASujetAGauche(const Analex& a, const Mot* m, int pas) {
-  return a.TrouveMotPrecedent(
-             m,
-             [&a, pas](Mot* g) {
-               if (g->DonneCategorie() == 113) return true;
-               return pas > 0 && (g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe)) &&
-                      ASujetAGauche(a, g, pas - 1);
-             },
-             true, false) != nullptr;
+// The subject pronoun before `m`, past «ne» and up to `pas` object clitics
+// («je vous», «il ne te»), or null.
+Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
+  Mot* sujet = nullptr;
+  a.TrouveMotPrecedent(
+      m,
+      [&a, &sujet, pas](Mot* g) {
+        if (g->DonneCategorie() == 113)
+          sujet = g;
+        else if (pas > 0 && (g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe)))
+          sujet = SujetAGauche(a, g, pas - 1);
+        return sujet != nullptr;
+      },
+      true, false);
+  return sujet;
 }
 
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
@@ -200,11 +204,12 @@ void Confusions::Examine() {
 
 // A noun typed for the verb it sounds like, after a subject pronoun
 // («il appel» for «appelle», «je vous envois» for «envoie»): the present
-// forms spelled from the noun, its last letter doubled or not.
+// forms spelled from the noun, its last letter doubled or not, that agree
+// with the subject.
 void Confusions::NomPourVerbe() {
-  if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; }) ||
-      !ASujetAGauche(a_, r_, 2))
-    return;
+  if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; })) return;
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet) return;
   std::u16string base(forme_.Vue());
   if (base.back() == u's' || base.back() == u'x') base.pop_back();
   const std::u16string bases[] = {base, base + base.back()};
@@ -214,7 +219,8 @@ void Confusions::NomPourVerbe() {
       ListeMots l;
       a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
       for (Mot* m : l) {
-        if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1)) {
+        if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1) ||
+            !(m->DonnePersonnes() & sujet->DonnePersonnes()) || !(m->DonneNombre() & sujet->DonneNombre())) {
           delete m;
           continue;
         }

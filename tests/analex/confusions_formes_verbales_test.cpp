@@ -163,7 +163,7 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
 }
 
 // A noun after a subject pronoun (and its clitics) gets the verb it sounds
-// like; a noun after a determiner keeps to itself.
+// like, in the subject's person; a noun after a determiner keeps to itself.
 TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
   struct Cas {
     const char* phrase;
@@ -171,7 +171,8 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
     const char* forme;  // null: no verb proposed
   };
   for (const Cas& c : {Cas{"Il appel sa mère.", 1, "appelle"}, Cas{"Je vous envois le document.", 2, "envoie"},
-                       Cas{"Je te conseil de partir.", 2, "conseille"}, Cas{"Son appel m'a surpris.", 1, nullptr},
+                       Cas{"Je te conseil de partir.", 2, "conseille"}, Cas{"J'envoi le dossier.", 1, "envoie"},
+                       Cas{"Son appel m'a surpris.", 1, nullptr},
                        Cas{"Je vous envoie un envoi.", 4, nullptr}, Cas{"C'est un bon conseil.", 4, nullptr}}) {
     AnalyseTest a(contexte_, c.phrase);
     a.Analyse();
@@ -181,9 +182,7 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
       (c.forme && m->DonneChaine().PreteUTF8() == c.forme ? trouve : autre) = true;
     }
     EXPECT_EQ(trouve, c.forme != nullptr) << c.phrase;
-    if (!c.forme) {
-      EXPECT_FALSE(autre) << c.phrase;
-    }
+    EXPECT_FALSE(autre) << c.phrase;
   }
 }
 
