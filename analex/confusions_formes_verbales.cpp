@@ -3,11 +3,13 @@
 // «qu'il ai», «ils mettre»…), first names of enumerations, years and
 // enumerators.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
+#include "analex/propositions_position.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -65,6 +67,23 @@ bool ChaineAIntervalleAnnee(const kdt::ChaineN& texte) {
 }
 
 bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
+
+// The subject pronoun before `m`, past «ne» and up to `pas` object clitics
+// («je vous», «il ne te»), or null.
+Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
+  Mot* sujet = nullptr;
+  a.TrouveMotPrecedent(
+      m,
+      [&a, &sujet, pas](Mot* g) {
+        if (g->DonneCategorie() == 113)
+          sujet = g;
+        else if (pas > 0 && (g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe)))
+          sujet = SujetAGauche(a, g, pas - 1);
+        return sujet != nullptr;
+      },
+      true, false);
+  return sujet;
+}
 
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
 
@@ -126,6 +145,7 @@ class Confusions {
   void Verbe();
   bool VerbeIndicatif();
   void PlurielEnEz();
+  void NomPourVerbe();
 
   Analex& a_;
   Mot* r_;
@@ -168,6 +188,9 @@ void Confusions::Examine() {
     case 151:
       Verbe();
       break;
+    case 45:
+      NomPourVerbe();
+      break;
     case 69:
       if (r_->EstNombreDeQuatreOuDeuxCaracteres() || ChaineAIntervalleAnnee(forme_)) Classe(100);
       break;
@@ -177,6 +200,37 @@ void Confusions::Examine() {
     default:
       break;
   }
+}
+
+// A noun typed for the verb it sounds like, after a subject pronoun
+// («il appel» for «appelle», «je vous envois» for «envoie»): the present
+// forms spelled from the noun, its last letter doubled or not, that agree
+// with the subject.
+void Confusions::NomPourVerbe() {
+  if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; })) return;
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet) return;
+  std::u16string base(forme_.Vue());
+  if (base.back() == u's' || base.back() == u'x') base.pop_back();
+  const std::u16string bases[] = {base, base + base.back()};
+  for (const std::u16string& b : bases)
+    for (const char16_t* fin : {u"e", u"es", u"ent"}) {
+      const std::u16string g = b + fin;
+      ListeMots l;
+      a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
+      for (Mot* m : l) {
+        if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1) ||
+            !(m->DonnePersonnes() & sujet->DonnePersonnes()) || !(m->DonneNombre() & sujet->DonneNombre())) {
+          delete m;
+          continue;
+        }
+        m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
+        m->MetsPourcentage(96);
+        m->MetsOrigine(4);
+        m->MetsLectureSource(r_);
+        DeposeProposition(a_, m, "Conf_HomoGeneral");
+      }
+    }
 }
 
 void Confusions::PlurielEnEz() {
@@ -474,7 +528,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
       // Only these categories have a rule.
       const typCateg c = r->DonneCategorie();
-      if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68) continue;
+      if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68 && c != 45) continue;
       // A cited word, or a piece of a command or file name («debian-installer»):
       // it keeps the form it was typed in.
       if (r->EstAutonyme(false) || EstMorceauDIdentifiant(r)) continue;

@@ -162,6 +162,30 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
   }
 }
 
+// A noun after a subject pronoun (and its clitics) gets the verb it sounds
+// like, in the subject's person; a noun after a determiner keeps to itself.
+TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
+  struct Cas {
+    const char* phrase;
+    int position;
+    const char* forme;  // null: no verb proposed
+  };
+  for (const Cas& c : {Cas{"Il appel sa mère.", 1, "appelle"}, Cas{"Je vous envois le document.", 2, "envoie"},
+                       Cas{"Je te conseil de partir.", 2, "conseille"}, Cas{"J'envoi le dossier.", 1, "envoie"},
+                       Cas{"Son appel m'a surpris.", 1, nullptr},
+                       Cas{"Je vous envoie un envoi.", 4, nullptr}, Cas{"C'est un bon conseil.", 4, nullptr}}) {
+    AnalyseTest a(contexte_, c.phrase);
+    a.Analyse();
+    bool trouve = false, autre = false;
+    for (Mot* m : a.analex.LecturesParDebut(c.position)) {
+      if (m->DonneCategorie() != 151 || !ADetectionLexicale(*m, "Conf_HomoGeneral")) continue;
+      (c.forme && m->DonneChaine().PreteUTF8() == c.forme ? trouve : autre) = true;
+    }
+    EXPECT_EQ(trouve, c.forme != nullptr) << c.phrase;
+    EXPECT_FALSE(autre) << c.phrase;
+  }
+}
+
 // A past participle that can agree gets its agreeing sibling (208) once; an
 // always invariable one («nui») in the plural does not.
 TEST_F(ConfusionsFormesVerbales, ParticipeAccordable) {
