@@ -41,14 +41,6 @@ using coord::MotFixe;
 namespace {
 
 bool EstDetermineMembre(SArbre* n) { return n->EstDetermine(); }
-// The coordinator of a coordination under construction: its rightmost link of
-// relation 3. Members and coordinators carry no side flag, so the right-hand
-// searches never see them.
-SArbre* CoordinateurDe(SArbre* n) {
-  for (int i = n->nbLiens - 1; i >= 0; --i)
-    if (n->liens[i].relation == 3) return n->liens[i].dependant;
-  return nullptr;
-}
 
 // The left or right subject (295) with its link flags.
 SArbre* SujetEtLien(SArbre* n, std::uint32_t* indicateurs) {
@@ -192,7 +184,7 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
         if (o && !(lo & 0x100) && MotCateg(o, 133)) return false;
         if ((!o || (lo & 0x100)) && membre->DonneDependantDroite(311)) return false;
       }
-      if (SArbre* q = CoordinateurDe(tete); q && q->ATraitSyntaxique(27)) DivisePoidsParDeux();
+      if (SArbre* q = coord::Coordinateur(tete); q && q->ATraitSyntaxique(27)) DivisePoidsParDeux();
     }
   }
   // 16.
@@ -212,7 +204,7 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
     SArbre* d = f ? f->DonneDependantGauche(122) : nullptr;
     if (!d || !d->ATrait(1072)) return false;
   }
-  SArbre* q = CoordinateurDe(tete);
+  SArbre* q = coord::Coordinateur(tete);
   SArbre* l = coord::DernierMembre(tete);
   // 19. «et» before a plural-determined repetition of the same word.
   if (coord::EstGenre(tete, 4) && membre->EstDetermineParPluriel(false)) {
@@ -420,7 +412,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   const std::uint16_t c = membre->DonneCategorie();
   const std::uint16_t w = membre->mot ? membre->mot->DonneCategorie() : 0;
   const bool meme = t == c;
-  SArbre* q = CoordinateurDe(tete);
+  SArbre* q = coord::Coordinateur(tete);
   const int nb = coord::NbMembres(tete);
   const bool etOu = coord::EstEtOu(tete);
   bool marque = false;

@@ -44,8 +44,15 @@ inline SArbre* DernierMembre(SArbre* n) {
   Coordonnant* c = EnCoordination(n);
   return c ? c->DonneDernierMembreSimple() : nullptr;
 }
-// The coordinator of a coordination: its nearest right dependent of relation 3.
-inline SArbre* Coordinateur(SArbre* n) { return n ? n->DonneDependantDroite(3) : nullptr; }
+// The coordinator of a coordination: its rightmost link of relation 3
+// (members and coordinators carry no side flag: the right-hand searches never
+// see them).
+inline SArbre* Coordinateur(SArbre* n) {
+  if (!n) return nullptr;
+  for (int i = n->nbLiens - 1; i >= 0; --i)
+    if (n->liens[i].relation == 3) return n->liens[i].dependant;
+  return nullptr;
+}
 
 // Word tests of a node (false without a word).
 inline bool MotCateg(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->EstCategorie(c); }
