@@ -116,6 +116,10 @@ const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
 // partir» is «prie»).
 const std::set<std::string> kVerbesNomNuPuisDeInfinitif = {"avoir", "prendre", "faire"};
 const std::set<std::string> kVerbesNomNuSeulPuisDeInfinitif = {"prendre", "faire"};
+// Verbs whose «de» + infinitive also stands alone after an adverb of manner
+// («tu as bien fait de venir», «tu ferais mieux de partir»): a condition
+// below full weight, the adverb being no part of the table.
+const std::set<std::string> kVerbesDeInfinitifApresAdverbe = {"faire"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -237,6 +241,7 @@ struct Constructions {
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   bool deApresNomNuSeul = false;                    // and that object a bare noun
+  bool deApresAdverbe = false;                      // «de» + infinitive alone, at three quarters
   bool deParCadre = false;                          // a «de» object from the government frames only
   bool reflechiObjet = false;                       // the reflexive before the «à» object
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
@@ -268,6 +273,7 @@ Constructions Lis(const Mot& m) {
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     ajoute(kPronomSansFonction, kCodeY);
+    ajoute(kAttribut, kCodeAttribut);  // beside its object only: «elle a l'air fatiguée»
   }
   const bool deInfinitifObjet = !impersonnel || dans(kImpersonnelsDeInfinitifObjet);
   if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
@@ -320,6 +326,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
     c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);
+    c.deApresAdverbe = dans(kVerbesDeInfinitifApresAdverbe);
     ajoute(kIndirectDe, kCodeDeInfinitif);
   }
   if (impersonnel) {
@@ -413,7 +420,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
-        if (k.A(g) && (g != kIndirectDe || de))
+        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
@@ -422,11 +429,15 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
       if (sujetReel && k.A(kIndirectA)) conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
+      // «avoir l'air» + adjective: the attribute goes with the object «air»
+      // (the attachment checks refuse it beside any other object).
+      if (k.ilYA) conditions.push_back({condition({kObjet, kAttribut}), kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       if (k.deApresNomNuSeul)
         conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeNomNu})}, {kIndirectDe, 0}}), niveauObjet});
       else if (k.objetPuisDe || k.deSeulementApresObjet)
         conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+      if (k.deApresAdverbe) conditions.push_back({condition({kIndirectDe}), kNiveauTroisQuarts});
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       // The reflexive as indirect object beside a direct one («il se lave les
       // mains», «elle s'achète une voiture», «je me demande pourquoi»).

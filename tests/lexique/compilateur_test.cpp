@@ -439,7 +439,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"agir", "agir", ":V2_i__x__a:Y/*"},
                     {"trouver", "trouver", ":V1_it____a:Y/*"},
                     {"laisser", "laisser", ":V1_it____a:Y/*"},
-                    {"rendre", "rendre", ":V3_it_q__a:Y/*"}});
+                    {"rendre", "rendre", ":V3_it_q__a:Y/*"},
+                    {"faire", "faire", ":V3_it_q__a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -451,6 +452,13 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   };
   const Verbe verbes[] = {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
+      // A bare noun then «de» + infinitive («faire semblant de dormir»), and «de» + infinitive alone at 75 %
+      // («tu as bien fait de venir»).
+      {"faire",
+       {0x1, 0x3, 0x21, 0x81, 0x13, 0x11, 0x83, 0x23},
+       {128, 128, 128, 128, 128, 96, 96, 128},
+       {{1, 2616}, {4, 2532}},
+       {{3, 2539}}},
       // x: a pronominal use of its own («cela se mange», «il se peut»), also beside an object («il se mange
       // les ongles»).
       {"manger",
@@ -503,11 +511,12 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}},
        {{1, 2481}, {1, 2525}}},
       // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight;
-      // «de» + infinitive only beside the object («avoir besoin de partir»).
+      // «de» + infinitive only beside the object («avoir besoin de partir»); an attribute only beside the
+      // object too («elle a l'air fatiguée»).
       {"avoir",
-       {0x1, 0x3, 0x901, 0x13},
-       {96, 128, 128, 128},
-       {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}},
+       {0x1, 0x3, 0x901, 0x7, 0x13},
+       {96, 128, 128, 128, 128},
+       {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}, {2, 2613}},
        {{8, 2481}, {11, 2616}, {4, 2537}}},
   };
   for (const Verbe& v : verbes) {
