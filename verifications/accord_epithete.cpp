@@ -92,13 +92,19 @@ bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) 
   return false;
 }
 
+// The words that agree as epithets: adjectives, participles and ordinals
+// («sa première dent»).
+bool EstCategorieEpithete(Mot* m) {
+  return m->EstCategorie(51) || m->EstCategorie(205) || m->EstCategorie(208) || m->EstCategorie(75);
+}
+
 // An epithet after a whole coordination («une robe et un manteau neufs»)
 // agrees with the group (masculine when one member is, plural after «et»),
 // or with the last member only («une robe et un manteau neuf»): reported
 // when it agrees with neither, with the group's gender and number.
 void AccordeEpitheteCoordination(Maman* m, Coordonnant* groupe, SArbre* a) {
   if (m->relation != 150 || !a->mot || a->EstCoordination() || a->ATraitSyntaxique(36)) return;
-  if (!(a->mot->EstCategorie(51) || a->mot->EstCategorie(205) || a->mot->EstCategorie(208))) return;
+  if (!EstCategorieEpithete(a->mot)) return;
   SArbre* dernier = groupe->DonneDernierMembreSimple();
   if (!dernier || !dernier->mot || !dernier->mot->EstCategorie(45) || a->DonneDebut() < dernier->DonneFin()) return;
   const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
@@ -122,7 +128,7 @@ void AccordeEpitheteCoordination(Maman* m, Coordonnant* groupe, SArbre* a) {
 
 bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
   if (!n || !h || !n->mot || !h->mot || n->EstCoordination() || h->EstCoordination()) return false;
-  if (!(n->mot->EstCategorie(51) || n->mot->EstCategorie(205) || n->mot->EstCategorie(208))) return false;
+  if (!EstCategorieEpithete(n->mot)) return false;
   if (!h->mot->EstCategorie(45) || n->ATraitSyntaxique(36) || h->ATraitSyntaxique(36)) return false;
   return n->VarieEnGenre() || n->VarieEnNombre();
 }

@@ -41,6 +41,12 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Elle a raison.",
       "Il a peur du noir.",
       "Nous avons besoin de temps.",
+      // «faire» with «de» + infinitive after an adverb; «avoir l'air» with the
+      // subject's attribute.
+      "Tu as bien fait de venir.",
+      "Tu ferais mieux de partir.",
+      "Elle a l'air fatiguée.",
+      "Elles ont l'air contentes.",
       // A noun built with «à» + infinitive after «a»: the verb of the set
       // phrase, not «à», even when the subject also reads as an adjective.
       "L'utilisateur a intérêt à changer de groupe.",

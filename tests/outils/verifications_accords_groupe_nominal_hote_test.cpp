@@ -71,6 +71,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
+      // An ordinal agrees as an epithet does.
+      {"Mon fils a perdu sa premier dent.", "AccordAdjEtNom_Feminin", "premier", "première"},
+      {"Les premier jours sont durs.", "AccordAdjEtNom_Pluriel", "premier", "premiers"},
       // «des amis» is the object, not a «de» group after the verb with a bare noun for object.
       {"Il a des amis fidèle.", "AccordAdjEtNom_Pluriel", "fidèle", "fidèles"},
       // «vu» before «des» is no noun the epithet could agree with.
