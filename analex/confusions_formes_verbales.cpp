@@ -146,6 +146,7 @@ class Confusions {
   bool VerbeIndicatif();
   void PlurielEnEz();
   void NomPourVerbe();
+  void VerbePourNom();
 
   Analex& a_;
   Mot* r_;
@@ -187,6 +188,7 @@ void Confusions::Examine() {
       break;
     case 151:
       Verbe();
+      VerbePourNom();
       break;
     case 45:
       NomPourVerbe();
@@ -231,6 +233,38 @@ void Confusions::NomPourVerbe() {
         DeposeProposition(a_, m, "Conf_HomoGeneral");
       }
     }
+}
+
+// The reverse, a present verb form typed for the noun it sounds like right
+// after a determiner («son travaille» for «travail», «un conseille» for
+// «conseil»): the noun spelled without the final «e», a doubled «l» made
+// single («appelle», «réveille»), in the determiner's number.
+void Confusions::VerbePourNom() {
+  const std::u16string_view s = forme_.Vue();
+  if (s.size() < 5 || s.back() != u'e' || !(r_->DonneModes() & 1) ||
+      MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }))
+    return;
+  const Mot* det = Avant([](Mot* m) { return m->DonneCategorie() == 53; });
+  if (!det) return;
+  std::u16string base(s.substr(0, s.size() - 1));
+  const bool double_l = base.size() > 3 && base.back() == u'l' && base[base.size() - 2] == u'l';
+  const std::u16string bases[] = {base, double_l ? base.substr(0, base.size() - 1) : std::u16string()};
+  for (const std::u16string& b : bases) {
+    if (b.empty()) continue;
+    ListeMots l;
+    a_.CreeMotsPourChaine(l, kdt::ChaineN(b.data(), b.size()), false, true, false, true, 9, false, 6);
+    for (Mot* m : l) {
+      if (!m->EstNonElimine() || m->DonneCategorie() != 45 || !(m->DonneNombre() & det->DonneNombre())) {
+        delete m;
+        continue;
+      }
+      m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
+      m->MetsPourcentage(96);
+      m->MetsOrigine(4);
+      m->MetsLectureSource(r_);
+      DeposeProposition(a_, m, "Conf_HomoGeneral");
+    }
+  }
 }
 
 void Confusions::PlurielEnEz() {

@@ -186,6 +186,30 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
   }
 }
 
+// A present verb form right after a determiner gets the noun it sounds
+// like (the parse keeps the verb after an object pronoun: «je la regarde»);
+// a verb with no such noun or with a noun reading of its own gets none.
+TEST_F(ConfusionsFormesVerbales, VerbePourNomApresDeterminant) {
+  struct Cas {
+    const char* phrase;
+    int position;
+    const char* forme;  // null: no noun proposed
+  };
+  for (const Cas& c : {Cas{"Il parle de son travaille.", 4, "travail"}, Cas{"Son réveille a sonné.", 1, "réveil"},
+                       Cas{"J'ai entendu son appelle.", 4, "appel"}, Cas{"Je t'appelle demain.", 2, nullptr},
+                       Cas{"Je les aime.", 2, nullptr}, Cas{"Il ferme la porte.", 3, nullptr}}) {
+    AnalyseTest a(contexte_, c.phrase);
+    a.Analyse();
+    bool trouve = false, autre = false;
+    for (Mot* m : a.analex.LecturesParDebut(c.position)) {
+      if (m->DonneCategorie() != 45 || !ADetectionLexicale(*m, "Conf_HomoGeneral")) continue;
+      (c.forme && m->DonneChaine().PreteUTF8() == c.forme ? trouve : autre) = true;
+    }
+    EXPECT_EQ(trouve, c.forme != nullptr) << c.phrase;
+    EXPECT_FALSE(autre) << c.phrase;
+  }
+}
+
 // A past participle that can agree gets its agreeing sibling (208) once; an
 // always invariable one («nui») in the plural does not.
 TEST_F(ConfusionsFormesVerbales, ParticipeAccordable) {

@@ -47,6 +47,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Tu ferais mieux de partir.",
       "Elle a l'air fatiguée.",
       "Elles ont l'air contentes.",
+      // An object pronoun that reads as a determiner keeps its verb.
+      "Je la regarde.",
+      "Je le travaille tous les jours.",
+      "Je t'appelle demain.",
       // A noun built with «à» + infinitive after «a»: the verb of the set
       // phrase, not «à», even when the subject also reads as an adjective.
       "L'utilisateur a intérêt à changer de groupe.",
