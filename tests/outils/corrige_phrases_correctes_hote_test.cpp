@@ -47,6 +47,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Tu ferais mieux de partir.",
       "Elle a l'air fatiguée.",
       "Elles ont l'air contentes.",
+      // An interjection with its complement before a clause.
+      "Bonjour à tous, je suis là.",
+      "Merci pour tout, je suis content.",
+      "Merci de votre aide.",
+      "Bravo pour ton examen.",
       // An object pronoun that reads as a determiner keeps its verb.
       "Je la regarde.",
       "Je le travaille tous les jours.",
