@@ -339,11 +339,18 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 
 namespace {
 bool EstPronomSujetPersonne3(Mot* m) { return EstCategPronomPersonnel113(m) && m->DonnePersonnes() == 4; }
+bool EstAdverbe(Mot* m) { return m->EstCategorie(35, false); }
+// The participle after «est», or after one adverb there («il c'est bien amusé»).
+bool ParticipeApres(const Mot* p) {
+  if (Suivant(p, EstCategParticipePasse205OuAuxiliaire207)) return true;
+  const Mot* a = Suivant(p, EstAdverbe);
+  return a && Suivant(a, EstCategParticipePasse205OuAuxiliaire207);
+}
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il» or a third
-// person subject pronoun and a participle («il c'est trompé»): «c'est fini»
-// stays.
+// person subject pronoun and a participle («il c'est trompé», «il c'est
+// bien amusé»): «c'est fini» stays.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
     if (m->CommenceParMajuscule() && Suivant(p, EstCategPronomPersonnel113)) {
@@ -351,7 +358,7 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
       return true;
     }
     if (m->CommenceParMajuscule() || !Precedent(m, EstPronomSujetPersonne3) ||
-        !Suivant(p, EstCategParticipePasse205OuAuxiliaire207))
+        !ParticipeApres(p))
       return false;
     *confiance = 70;
     return true;

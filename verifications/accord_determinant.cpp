@@ -148,12 +148,17 @@ const TypeDeDetectionFR* SArbre::ChoisitDetectionAccordDetNom(bool genreChange, 
 
 namespace {
 
-// A cardinal numeral above one before a singular noun that varies in number
-// («deux chat»): the noun takes the plural.
+// A cardinal numeral above one, in letters or in digits, before a singular
+// noun that varies in number («deux chat», «3 enfant»): the noun takes the
+// plural, except a month after its day in digits.
 bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
-  if (!nom->mot || !d->mot || !d->mot->EstCategorie(71) || !nom->mot->EstCategorie(45) || nom->EstCoordination())
-    return false;
-  if (d->DonneNombreLex() != 2 || nom->DonneNombreLex() != 1 || !nom->VarieEnNombre()) return true;
+  if (!nom->mot || !d->mot || !nom->mot->EstCategorie(45) || nom->EstCoordination()) return false;
+  const bool chiffres = d->mot->EstCategorie(69);
+  if (!chiffres && !d->mot->EstCategorie(71)) return false;
+  const bool plusieurs = chiffres ? d->mot->DonneValeurNumerique() >= 2 : d->DonneNombreLex() == 2;
+  if (!plusieurs || nom->DonneNombreLex() != 1 || !nom->VarieEnNombre()) return true;
+  // A day of the month before its month («le 14 juillet»).
+  if (chiffres && nom->AInfoFlexion(1711)) return true;
   if (d->ATraitSyntaxique(36) || nom->ATraitSyntaxique(36) || EstLectureDouteusePourAccord(nom)) return true;
   if (AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2)) return true;
   nom->ImposeNombre(2, false);

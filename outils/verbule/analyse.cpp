@@ -8,8 +8,10 @@
 // --vetos, the attachments that the parser's vetoes refused although the
 // rule's own test accepted them: the rule, the two trees, the veto and its
 // step; and the refusals of the co-occurrence veto table: the test, the kind,
-// the dependent's category and the two trees. With --fichier, each line of
-// the file is a sentence. --json writes one object per segment, one per line.
+// the dependent's category and the two trees. A text (with --fichier, each
+// line of the file) is cut into sentences as the correction cuts a paragraph;
+// segment positions count tokens from the start of the text. --json writes
+// one object per segment, one per line.
 // Runs the lexical analyser and the parser on the dictionary of the data
 // folder.
 #include <cstdio>
@@ -38,6 +40,7 @@
 #include "options.h"
 #include "propositions.h"
 #include "verbule/phrase.h"
+#include "verbule/requete_correction.h"
 #include "verbule/requete_correction.h"
 #include "verbule/res_analyse.h"
 
@@ -256,9 +259,10 @@ nlohmann::json Vetos(const TraceVetos& trace) {
   return refus;
 }
 
-// Analyses one sentence; false after an error (written on stderr).
-bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bool vetos) {
-  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+// Analyses the segments of one sentence; `decalage` is added to the token
+// positions written (the tokens of the line's earlier sentences). False after
+// an error (written on stderr).
+bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, bool json, bool vetos) {
   CtrlCorrection ctrl;
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
     std::unique_ptr<ResultatAnalyseur> resultat;
@@ -274,8 +278,8 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bo
     }
     const AnalyseCandidate* retenue = resultat->DonneAnalyseRetenue();
     const auto* graphe = retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr;
-    nlohmann::json sortie = {{"debut", segment.DonneDebut()},
-                             {"fin", segment.DonneFin()},
+    nlohmann::json sortie = {{"debut", decalage + segment.DonneDebut()},
+                             {"fin", decalage + segment.DonneFin()},
                              {"texte", phrase->DonneTexte(segment.DonneDebut(), segment.DonneFin()).PreteUTF8()},
                              {"code", analyseur.DonneCodeAnalyse()},
                              {"etape", analyseur.DonneEtapeRelance()},
@@ -290,8 +294,8 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bo
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
-      std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n", segment.DonneDebut(),
-                  segment.DonneFin(), sortie["texte"].get<std::string>().c_str(), analyseur.DonneEtapeRelance(),
+      std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n",
+                  decalage + segment.DonneDebut(), decalage + segment.DonneFin(), sortie["texte"].get<std::string>().c_str(), analyseur.DonneEtapeRelance(),
                   retenue ? (retenue->force ? "arbre de secours" : "analyse complète") : "aucune analyse",
                   analyseur.DonneCandidats().DonneNombre(), analyseur.DonneNbArbresAjoutes());
       if (retenue) EcrisNoeud(sortie["arbre"], 1, "");
@@ -336,6 +340,27 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bo
         }
     }
     analyseur.TermineSegment();
+  }
+  return true;
+}
+
+// Analyses a text as the correction does: sentence by sentence, each knowing
+// the one before it and whether it opens or closes the paragraph.
+bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bool vetos) {
+  const kdt::ChaineN paragraphe(texte);
+  const auto bornes = DecoupeEnPhrases(paragraphe);
+  std::vector<std::unique_ptr<PhraseImpl>> phrases;
+  int decalage = 0;
+  for (std::size_t k = 0; k < bornes.size(); ++k) {
+    const auto [debut, fin] = bornes[k];
+    phrases.push_back(PhraseImpl::Jetonise(
+        paragraphe.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut))));
+    PhraseImpl* phrase = phrases.back().get();
+    if (k > 0) phrase->MetsPhrasePrecedente(phrases[k - 1].get());
+    phrase->MetsDebutDeParagraphe(k == 0 ? 1 : 0);
+    phrase->MetsFinDeParagraphe(k + 1 == bornes.size());
+    if (!AnalyseSegments(analyseur, phrase, decalage, json, vetos)) return false;
+    decalage += phrase->NbJetons();
   }
   return true;
 }

@@ -18,7 +18,7 @@ TEST(AnalyseIntervallesSymboles, LiensDesPhrases) {
       {"Des villes telles que Paris et Lyon.", "telles", 304, "Lyon"},
       {"Tel qu'il l'avait promis, il est venu.", "venu", 305, "Tel"},
       {"Il est venu, tel qu'il l'avait promis.", "venu", 305, "tel"},
-      {"Oh ! Quelle surprise !", "Oh", 237, "!"},
+      {"Oh ! quelle surprise !", "Oh", 237, "!"},
   };
   VerifieLiens(cas, "analyse_intervalles_symboles", true);
 }

@@ -16,7 +16,7 @@
 
 struct AnalysesHote {
   SortieHote hote;                       // the host's exit code and output
-  std::vector<nlohmann::json> segments;  // one parsed object per output line
+  std::vector<nlohmann::json> segments;  // one object per sentence written (see below)
 };
 
 // `options`: further options of the command (such as "--vetos").
@@ -30,9 +30,32 @@ inline AnalysesHote AnalysePhrasesEnJson(const std::vector<std::string>& phrases
   AnalysesHote r{LanceHote("analyse --json " + options + (options.empty() ? "" : " ") + "--fichier " + fichier.string(), false), {}};
   std::filesystem::remove(fichier);
   if (r.hote.code != 0) return r;
+  // The command writes one object per segment, a text's sentences one after
+  // the other (positions rising): the segments of one text are gathered
+  // under a root without word whose links hold their trees, fallback when
+  // one of them is.
   std::istringstream lignes(r.hote.sortie);
-  for (std::string ligne; std::getline(lignes, ligne) && r.segments.size() < phrases.size();)
-    r.segments.push_back(nlohmann::json::parse(ligne));
+  int debutPrecedent = -1;
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    nlohmann::json s = nlohmann::json::parse(ligne);
+    const int debut = s["debut"].get<int>();
+    if (r.segments.empty() || debut <= debutPrecedent) {
+      if (r.segments.size() == phrases.size()) break;
+      r.segments.push_back(std::move(s));
+    } else {
+      nlohmann::json& g = r.segments.back();
+      if (!g.contains("membres")) {
+        nlohmann::json premier = g;
+        g["membres"] = nlohmann::json::array({premier});
+        g["arbre"] = {{"mot", nullptr}, {"liens", nlohmann::json::array({{{"relation", -1}, {"noeud", premier["arbre"]}}})}};
+      }
+      g["membres"].push_back(s);
+      g["arbre"]["liens"].push_back({{"relation", -1}, {"noeud", s["arbre"]}});
+      g["secours"] = g["secours"].get<bool>() || s["secours"].get<bool>();
+      g["fin"] = s["fin"];
+    }
+    debutPrecedent = debut;
+  }
   return r;
 }
 

@@ -44,6 +44,8 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"Il c’est trompé de chemin en rentrant.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Elle c’est levée tard ce matin.", {"5-7 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"On c’est trompé de route.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // Also past one adverb.
+      {"On c’est bien amusés.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
   });
 }
 
@@ -53,7 +55,7 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère.",
                              "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
-                             "Je pense que c’est fini.", "Il dit que c’est réglé."}) {
+                             "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
