@@ -267,6 +267,8 @@ bool SArbre::RefuseIncidentDeConjonction(SArbre* d) {
   return ACategorieDeMot(this, 168) && !EstMotDuNoeud(d, 378) && !d->ATrait(376);
 }
 
+bool EstGroupe436Exclu(SArbre* groupe) { return groupe->DonneCategorie() == 436 && groupe->DonneDependantGauche(122); }
+
 bool ContexteAnalyse::VerifieGroupeApresConjonction(SArbre* h, SArbre* a) {
   // 1. A «que» of the conjunction as the group's only dependants.
   bool que = a->nbLiens > 0;

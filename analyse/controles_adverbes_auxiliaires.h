@@ -50,9 +50,10 @@ bool EstDependantNegationAdmis(SArbre* verbe, SArbre* dependant, std::uint16_t r
 // adjective (above 77), or a masculine singular word of trait 1064.
 bool EstMotPrecedentDeterminant(Mot* m, bool a, bool b);
 // The tests of a group after a coordinating conjunction (relation 30):
-// the adverb is incompatible with that conjunction; a group 436 of the kinds
-// excluded there (not written yet: false); the conjunction admits «même»
-// after it («et», «ou», «mais», «voire»).
+// the adverb is incompatible with that conjunction; a group 436 excluded
+// there: a determined noun group («et avec son frère» is a coordinated
+// member, not the conjunction's adverbial like «et pour cause»); the
+// conjunction admits «même» after it («et», «ou», «mais», «voire»).
 bool EstAdverbeAvecTete(SArbre* adverbe, SArbre* conjonction);
 bool EstGroupe436Exclu(SArbre* groupe);
 bool EstConjonctionAvecMeme(SArbre* conjonction);

@@ -10,10 +10,6 @@
 
 
 
-bool EstGroupe436Exclu(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGroupe436Exclu);
-  return false;
-}
 
 bool SArbre::TesteMasqueMot() {
   VERBULE_A_ECRIRE(SArbre::TesteMasqueMot);

@@ -4,6 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_epithetes_refus.h"
+#include "analyse/controles_termes_comparaison.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/preverifications_services.h"
@@ -258,6 +259,57 @@ bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre* tete, SArbre* compleme
          par->DonneFin() == r->mot->DonneDebut() && r->mot->AMemeSens(complement->mot);
 }
 
+
+// ---- Complements of adverbs --------------------------------------------------------------------
+
+bool VerifieComplementDAdverbe(ContexteAnalyse* c, SArbre* h, SArbre* complement, bool option) {
+  const std::uint16_t cc = complement->DonneCategorie();
+  // 1.
+  if (!complement->EstSansMarquesAppariees() || h->ATrait(1344) || h->DonneDependantDroite(6)) return false;
+  if (EstCategorieDansGroupe(cc, 635) && (EstFoisQuantifie(complement) || c->EvalueComplementDeTemps(h, complement)))
+    return false;
+  // 2. A group 286 answers through its adverb of relation 27.
+  bool interne = false;
+  SArbre* tete = h;
+  if (h->DonneCategorie() == 286) {
+    tete = h->DonneDependantDroite(27);
+    if (!tete || !h->DonneDependantDroite(149)) return false;
+    interne = true;
+  }
+  // 3. The construction trait that admits the complement.
+  // A coordination of groups under one introducer carries it on its own links.
+  SArbre* p = complement->DonneIntroducteur();
+  if (!p && complement->EstCoordination()) p = IntroducteurDeCoordination(complement);
+  std::int32_t d = 0;
+  if (!p) {
+    if (cc == 137 && EstAdverbeTrait2537(tete, interne)) d = 2537;
+    else if (cc == 139 && tete->ATrait(2539)) d = 2539;
+    else return false;
+  } else if (EstCategorieDansGroupe(cc, 635) || cc == 345 || cc == 403 || cc == 416 || cc == 417) {
+    if (!EstAdverbeTrait2537(tete, interne)) return false;
+    d = 2537;
+  } else if (EstCategorieDansGroupe(cc, 633) || cc == 344 || cc == 347 || cc == 400 || cc == 401) {
+    if (!tete->ATrait(2539)) return tete->EstBienEnTete() && c->EstVousFinal(complement);
+    d = 2539;
+  } else if (EstCategorieDansGroupe(cc, 636) || (cc >= 446 && cc <= 448) || cc == 346) {
+    if (EstMotDuNoeud(p, 1433)) d = 2543;
+    else if (EstMotDuNoeud(p, 1466)) d = 2565;
+    else if (EstMotDuNoeud(p, 1472)) d = 2567;
+    else return false;
+    if (!tete->ATrait(d)) return false;
+  } else {
+    return false;
+  }
+  if (option) {
+    // 4. «heureusement pour lui» is a sentence adverb group.
+    const bool heureusement = EstMotDuNoeud(tete, 362) || EstMotDuNoeud(tete, 376);
+    c->categorieResultat =
+        heureusement && EstCategorieDansGroupe(cc, 636) && EstMotDuNoeud(p, 1466) ? 281 : tete->DonneCategorie();
+    // 5.
+    MultipliePoidsParValeurDeTrait(c, tete, d);
+  }
+  return true;
+}
 
 // ---- Proper-noun complements ------------------------------------------------------------------
 

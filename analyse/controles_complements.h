@@ -94,9 +94,11 @@ bool EstMemeNombreRepete(SArbre* tete, SArbre* complement);
 // A right dependent of relation 49, 117, 271 or 43 (without the option also
 // 159 or 147), or a right dependent 98 of group 636.
 bool AComplementDroitBloquant(SArbre* noeud, bool option);
-// Not written yet (accepts): the adverb governs its complement by a trait of
-// its word; with the flag, sets the result category and scales the weight
-// by the trait's byte value.
+// The adverb (or the adverb of relation 27 of a group 286) governs its
+// complement by a construction trait of its word chosen by the complement's
+// category and introducer (2537 «de», 2539 «à», 2543 «avec», 2565 «pour»,
+// 2567 «sur»); false refuses. With the flag, sets the result category and
+// scales the weight by the trait's byte value.
 bool VerifieComplementDAdverbe(ContexteAnalyse* contexte, SArbre* adverbe, SArbre* complement, bool option);
 // The weights of an introduced complement of a noun or number (introducer
 // trait 1363, «tout», a right group 601 at any depth…); false refuses.

@@ -709,6 +709,10 @@ bool EstPrepositionModifieeIsolee(SArbre* preposition, SArbre* modifieur) {
   return true;
 }
 
+bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre* preposition, SArbre* modifieur) {
+  return EstPrepositionModifieeIsolee(preposition, modifieur);
+}
+
 // ---- The relative 453, the complement 98, a coordination after an epithet ----------------
 
 bool RefuseRelative453(ContexteAnalyse* c, SArbre* antecedent, SArbre* proposition) {

@@ -426,6 +426,11 @@ bool VerifieComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre* i) {
          });
 }
 
+bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre* v, SArbre* i) {
+  if (v->DonneTraitsVerbaux() != 8 || EstMotDuNoeud(i, 462)) return true;
+  return !ACategorieDeMot(i, 174) && !ACategorieDeMot(i, 171) && !ACategorieDeMot(i, 154);
+}
+
 bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
   // Introducers the verb's clause cannot take.
   if (!VerifieCompletudeNoeud(c, v, i) && !v->EstCommeAvecSemblerBon(i)) return true;

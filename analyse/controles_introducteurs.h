@@ -8,6 +8,7 @@ class SArbre;
 // A bare «comme» right after a verb form compares: true refuses it as the
 // subordinator 154.
 bool VerifieComparaisonAvecComme(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
-// The introducer of a clause on the verb (controles_rattachements_a_ecrire.cpp:
-// accepts until written).
+// The introducer of a clause on the verb: a subordinating conjunction
+// (categories 154, 171, 174; «car» aside) introduces no imperative, which has
+// no subject of its own («Quand viens, …»).
 bool VerifiePropositionIntroduite(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);

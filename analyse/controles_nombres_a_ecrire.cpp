@@ -42,12 +42,3 @@ bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   return true;
 }
 
-// Written and measured again: its body is EstPrepositionModifieeIsolee. The
-// kit's figures do not move, but about 90 trees trade the adverb on the
-// preposition for the adverb on the verb and the group on the adverb
-// («depuis deux jours» complements «ici»): it needs the adverb's complement
-// check (VerifieComplementDAdverbe, see there) to land with it.
-bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
-  return true;
-}

@@ -22,11 +22,6 @@ bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, 
   return true;
 }
 
-// Named by the clause-introducer refusal with no behaviour given: accepts.
-bool VerifiePropositionIntroduite(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionIntroduite);
-  return true;
-}
 
 bool SArbre::EstNomDetermineDefini() {
   VERBULE_A_ECRIRE(SArbre::EstNomDetermineDefini);

@@ -331,6 +331,10 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
+  // The implicit copy of a verb a coordination leaves out («Pierre mange une
+  // pomme et ses enfants des poires») keeps the first member's form: its
+  // subject may take another number, and it has no text to correct.
+  if (conjugue && conjugue->mot && conjugue->mot->ATraitLexical18()) return;
   bool discordant = false;
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, false, &discordant, complet, nullptr);
   // A coordination is judged by its members, not by the whole tree's weight

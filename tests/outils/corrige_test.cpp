@@ -218,9 +218,8 @@ TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {
 // as four copies parsed at once on four threads of a loaded machine.
 TEST(Corrige, PhraseAuBudgetIdentiqueSousCharge) {
   const std::string phrase =
-      "On peut ainsi avoir trois volumes miroir, avec l'assurance que les données seront toujours stockées en double "
-      "même en cas de panne d'un disque, avec seulement 7 disques (trois paires, plus un disque de secours partagé) au "
-      "lieu de 9 (trois triplets).";
+      "Un effet secondaire intéressant est qu'ils occuperont également moins de mémoire vive, vu que le noyau est "
+      "capable de s'apercevoir que les programmes sont partagés.";
   const SortieHote analyse =
       LanceHote(std::string("--donnees ") + kDonneesConstruites + " analyse --json \"" + phrase + "\"", false);
   ASSERT_EQ(analyse.code, 0);
