@@ -556,11 +556,19 @@ bool PeutIntroduireSubordonnee(SArbre* n) {
   return false;
 }
 
-// The first clause may be an imperative («Dépêche-toi, il est tard.»).
+// A clause after a comma whose verb may be an imperative and has no subject
+// («, commence sans moi»).
+bool EstImperatifApresVirgule(SArbre* n) {
+  return n->DonneCategorie() == 282 && (n->DonneTraitsVerbaux() & 8) != 0 && !n->DonneDependant(295);
+}
+
+// Either clause may be an imperative («Dépêche-toi, il est tard.», «Il est
+// tard, dépêche-toi.»).
 bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* second) {
   const bool premierPersonnel = EstModeVerbalPersonnel(premier) || (premier->DonneTraitsVerbaux() & 8) != 0;
-  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && premierPersonnel &&
-         EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295) &&
+  const bool secondPersonnel =
+      (EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295)) || EstImperatifApresVirgule(second);
+  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && premierPersonnel && secondPersonnel &&
          !PeutIntroduireSubordonnee(premier->DonneNoyauGauche());
 }
 
@@ -586,6 +594,9 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
       !SontEnoncesJuxtaposables(c, tete, dependant))
     return false;
   if (verbe && !c->EvalueProposition(dependant, tete, true)) return false;
+  // Departure: an imperative after a statement («Il fait froid, ferme la
+  // fenêtre.») is no incise, and has no subject for the incident checks.
+  if (EstImperatifApresVirgule(dependant) && EstModeVerbalPersonnel(tete) && tete->DonneDependant(295)) return true;
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {
     if (dependant->DonneCategorie() == 208) c->MultipliePoids(89);
