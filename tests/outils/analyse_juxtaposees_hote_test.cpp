@@ -66,6 +66,16 @@ TEST(AnalyseJuxtaposees, ObjetDeLImperatifFinal) {
   VerifieLiens(cas, "imperatif_final", true);
 }
 
+// A word that may be an imperative, followed by a comma, is no clause closing
+// the sentence: the participles listed before «etc.» stay a list.
+TEST(AnalyseJuxtaposees, ImperatifSuiviDUneVirgule) {
+  const auto r = AnalysePhrasesEnJson({"Les correctifs peuvent être appliqués, enlevés, rafraîchis, etc."},
+                                      "juxtaposees_etc");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), 1u);
+  EXPECT_FALSE(ALienVers(r.segments[0]["arbre"], 180, "rafraîchis")) << r.segments[0]["arbre"].dump();
+}
+
 // The semicolon ends its segment: the clause after it is a segment of its
 // own, and each clause keeps its subject.
 TEST(AnalyseJuxtaposees, PointVirgule) {
