@@ -85,6 +85,28 @@ Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
   return sujet;
 }
 
+// A noun subject right before `m`, opening the sentence or what follows a
+// comma: a proper noun («Marie appel»), or a noun after its determiner («les
+// enfants appel»). Null otherwise.
+Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
+  const auto ouvre = [&a](const Mot* g) {
+    return !a.TrouveMotPrecedent(
+        g, [](Mot* p) { return p->DonneCategorie() != 184 && p->DonneCategorie() != 180; }, true, false);
+  };
+  Mot* sujet = nullptr;
+  a.TrouveMotPrecedent(
+      m,
+      [&a, &sujet, &ouvre](Mot* g) {
+        if ((g->DonneCategorie() == 68 && ouvre(g)) ||
+            (g->DonneCategorie() == 45 &&
+             a.TrouveMotPrecedent(g, [&ouvre](Mot* d) { return d->DonneCategorie() == 53 && ouvre(d); }, true, false)))
+          sujet = g;
+        return sujet != nullptr;
+      },
+      true, false);
+  return sujet;
+}
+
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
 
 // The walk over one reading; `k` counts the positions with readings already
@@ -205,13 +227,23 @@ void Confusions::Examine() {
 }
 
 // A noun typed for the verb it sounds like, after a subject pronoun
-// («il appel» for «appelle», «je vous envois» for «envoie»): the present
-// forms spelled from the noun, its last letter doubled or not, that agree
-// with the subject.
+// («il appel» for «appelle», «je vous envois» for «envoie») or a noun subject
+// («Marie appel», a word that reads only as a noun): the present forms
+// spelled from the noun, its last letter doubled or not, that agree with the
+// subject (a noun's in the third person, a proper noun's in the singular).
 void Confusions::NomPourVerbe() {
   if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; })) return;
-  const Mot* sujet = SujetAGauche(a_, r_, 2);
-  if (!sujet) return;
+  std::uint8_t personnes = 0, nombre = 0;
+  if (const Mot* pronom = SujetAGauche(a_, r_, 2)) {
+    personnes = pronom->DonnePersonnes();
+    nombre = pronom->DonneNombre();
+  } else if (const Mot* nom = SujetNominalAGauche(a_, r_);
+             nom && !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; })) {
+    personnes = 4;
+    nombre = nom->DonneCategorie() == 68 ? 1 : nom->DonneNombre();
+  } else {
+    return;
+  }
   std::u16string base(forme_.Vue());
   if (base.back() == u's' || base.back() == u'x') base.pop_back();
   const std::u16string bases[] = {base, base + base.back()};
@@ -222,7 +254,7 @@ void Confusions::NomPourVerbe() {
       a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
       for (Mot* m : l) {
         if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1) ||
-            !(m->DonnePersonnes() & sujet->DonnePersonnes()) || !(m->DonneNombre() & sujet->DonneNombre())) {
+            !(m->DonnePersonnes() & personnes) || !(m->DonneNombre() & nombre)) {
           delete m;
           continue;
         }

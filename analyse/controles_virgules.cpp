@@ -306,6 +306,13 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
       EnleveTrait(12);
       categorieResultat = 282;
       if (EstMotDuNoeud(n, 1643)) return true;
+      // Departure: an imperative without a subject closing the sentence (no
+      // comma after it: «…, rafraîchis, etc.» lists participles) is a clause
+      // of its own («Il fait froid, ferme la fenêtre.»), not an incise (whose
+      // trait 6 would drop the imperative); the clauses' meeting judges the
+      // statement before it.
+      if ((modes & 8) && !n->DonneDependant(295) && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule))
+        return AccepteCategorieVerbale(n, 282);
       return VerifieIncisePropagee(n, 282);
     }
     if (EvalueIncisEntreVirgules(n, nullptr)) {

@@ -550,6 +550,15 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     if (verbe && !(tete->mot && (tete->mot->EstCategorie151Ou206Filtre() ||
                                  (tete->mot->EstCategorie(205) && tete->EstFormeComposee()))))
       verbe = false;
+    // Departure: «ou» after an imperative without a subject joins no clause
+    // whose subject follows its verb («Dis-moi ou se trouve la gare.» reads
+    // «où»; «Viens ou je pars.» stays).
+    if (verbe && w == 151 && coord::EstGenre(tete, 8) && (tete->DonneTraitsVerbaux() & 8)) {
+      SArbre* l = coord::DernierMembre(tete);
+      std::uint32_t ls = 0, ll = 0;
+      SArbre* s = SujetEtLien(membre, &ls);
+      if (l && !SujetEtLien(l, &ll) && s && s->DonneDebut() > coord::DebutMot(membre)) return false;
+    }
     if (verbe && coord::EstGenre(tete, 8) && !(tete->DonneTraitsVerbaux() & 8) && !(membre->DonneTraitsVerbaux() & 8)) {
       std::uint32_t ls = 0, ll = 0;
       SArbre* s = SujetEtLien(membre, &ls);

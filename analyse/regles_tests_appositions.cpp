@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
+#include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -556,11 +557,26 @@ bool PeutIntroduireSubordonnee(SArbre* n) {
   return false;
 }
 
-// The first clause may be an imperative («Dépêche-toi, il est tard.»).
+// A clause after a comma whose verb may be an imperative and has no subject
+// («, commence sans moi»).
+bool EstImperatifApresVirgule(SArbre* n) {
+  return n->DonneCategorie() == 282 && (n->DonneTraitsVerbaux() & 8) != 0 && !n->DonneDependant(295);
+}
+
+// A statement opening the sentence with its own subject, no relative or
+// conjunction («Le programme, qui est libre, …» is none).
+bool EstEnoncePrincipalEnTete(ContexteAnalyse* c, SArbre* n) {
+  SArbre* sujet = n->DonneDependant(295);
+  return sujet && EstModeVerbalPersonnel(n) && EstEnDebutDePhrase(n, c) && !ArbreEstRelatifOuQue(sujet);
+}
+
+// Either clause may be an imperative («Dépêche-toi, il est tard.», «Il est
+// tard, dépêche-toi.»).
 bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* second) {
   const bool premierPersonnel = EstModeVerbalPersonnel(premier) || (premier->DonneTraitsVerbaux() & 8) != 0;
-  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && premierPersonnel &&
-         EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295) &&
+  const bool secondPersonnel =
+      (EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295)) || EstImperatifApresVirgule(second);
+  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && premierPersonnel && secondPersonnel &&
          !PeutIntroduireSubordonnee(premier->DonneNoyauGauche());
 }
 
@@ -586,6 +602,10 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
       !SontEnoncesJuxtaposables(c, tete, dependant))
     return false;
   if (verbe && !c->EvalueProposition(dependant, tete, true)) return false;
+  // Departure: an imperative after a statement («Il fait froid, ferme la
+  // fenêtre.») is no incise, and has no subject for the incident checks; it
+  // follows nothing else.
+  if (EstImperatifApresVirgule(dependant)) return EstEnoncePrincipalEnTete(c, tete);
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {
     if (dependant->DonneCategorie() == 208) c->MultipliePoids(89);

@@ -73,7 +73,8 @@ TEST_F(CoordinationsPhrases, CliticPropreSujetPartage) {
 
 // Two clauses joined by «ou» must place their subjects alike: a clause with a
 // noun subject after its verb cannot follow one whose subject leads, so in
-// «Je ne sais pas ou se trouve la pharmacie.» the «ou» is no conjunction.
+// «Je ne sais pas ou se trouve la pharmacie.» the «ou» is no conjunction; an
+// imperative places no subject, yet takes no clause whose subject follows.
 TEST_F(CoordinationsPhrases, OuEntrePropositionsSujetsMemePlace) {
   struct Cas {
     const char* phrase;
@@ -85,6 +86,10 @@ TEST_F(CoordinationsPhrases, OuEntrePropositionsSujetsMemePlace) {
       {"Il reste ou il part ?", true},
       {"Viens-tu ou restes-tu ?", true},
       {"Tu prends le bus ou tu marches ?", true},
+      // After an imperative, which has no subject.
+      {"Dis-moi ou se trouve la gare.", false},
+      {"Mange ou va te coucher.", true},
+      {"Viens ou je pars sans toi.", true},
   };
   for (const Cas& k : cas)
     SurRacine(k.phrase, [&k](SArbre* racine) { EXPECT_EQ(racine->EstCoordination(), k.coordination) << k.phrase; });

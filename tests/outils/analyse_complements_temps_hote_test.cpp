@@ -97,6 +97,16 @@ TEST(AnalyseComplementsTemps, PrepositionsDevantAdverbes) {
   VerifieLiens(cas, "prepositions_adverbes", true);
 }
 
+// «de» before a group that «chez» introduces (relation 252 under its noun).
+TEST(AnalyseComplementsTemps, DeDevantChez) {
+  const std::vector<CasLien> cas = {
+      {"Il vient de chez moi.", "moi", 252, "de"},
+      {"Il habite à côté de chez moi.", "moi", 252, "de"},
+      {"Je rentre de chez le médecin.", "médecin", 252, "de"},
+  };
+  VerifieLiens(cas, "de_chez", true);
+}
+
 // A preposition that is also a past participle («vu», «attendu») introduces
 // no time complement right after «avoir», nor bears on it as a focusing word;
 // a preposition focuses only when its reading says so: «sur de toi» is none.

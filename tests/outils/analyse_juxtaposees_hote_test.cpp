@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: two clauses joined by a
 // comma alone parse whole, the second one set after the first verb
-// (relation 180), an imperative one among them, two clauses joined by a semicolon are two segments that
+// (relation 180), an imperative one first or last among them, two clauses joined by a semicolon are two segments that
 // each parse whole, and a subordinate clause opening the sentence is not read
 // as a clause of its own.
 #include <gtest/gtest.h>
@@ -35,6 +35,10 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Dépêche-toi, il est tard.", "Dépêche", "est"},
       {"Allez-y, je vous suis.", "Allez", "suis"},
       {"Tais-toi, tu vas le réveiller.", "Tais", "vas"},
+      // An imperative closing the sentence after a statement.
+      {"Je suis en retard, commence sans moi.", "suis", "commence"},
+      {"Tu es fatigué, va te coucher.", "fatigué", "va"},
+      {"Je pars, viens avec moi.", "pars", "viens"},
       // An interjection before a statement whose verb closes the sentence.
       {"Merci, tu as gagné.", "Merci", "gagné"},
       {"Bravo, tu gagnes.", "Bravo", "gagnes"},
@@ -50,6 +54,26 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
     EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase;
     EXPECT_TRUE(ALien(j["arbre"], cas[i].premier, 180, cas[i].second)) << cas[i].phrase << "\n" << j["arbre"].dump();
   }
+}
+
+// The noun after an imperative closing the sentence is its object, not an
+// inverted subject.
+TEST(AnalyseJuxtaposees, ObjetDeLImperatifFinal) {
+  const std::vector<CasLien> cas = {
+      {"Il fait froid, ferme la fenêtre.", "ferme", 81, "fenêtre"},
+      {"Je pars, prends ton parapluie.", "prends", 81, "parapluie"},
+  };
+  VerifieLiens(cas, "imperatif_final", true);
+}
+
+// A word that may be an imperative, followed by a comma, is no clause closing
+// the sentence: the participles listed before «etc.» stay a list.
+TEST(AnalyseJuxtaposees, ImperatifSuiviDUneVirgule) {
+  const auto r = AnalysePhrasesEnJson({"Les correctifs peuvent être appliqués, enlevés, rafraîchis, etc."},
+                                      "juxtaposees_etc");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), 1u);
+  EXPECT_FALSE(ALienVers(r.segments[0]["arbre"], 180, "rafraîchis")) << r.segments[0]["arbre"].dump();
 }
 
 // The semicolon ends its segment: the clause after it is a segment of its
