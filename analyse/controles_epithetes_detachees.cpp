@@ -193,6 +193,7 @@ namespace {
 
 bool EstNomProbableMemeEtendue(Mot* m, void*) { return EstNomProbableSaufOrigine1A5(m); }
 bool EstVerbeMode16MemeEtendue(Mot* m, void*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
+bool EstVerbeMode16EcritMemeEtendue(Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5(m); }
 bool EstLectureParticipe(Mot* m, void*) { return m->EstCategorie(208) || m->EstCategorie(205); }
 bool EstLectureParticipe205(Mot* m, void*) { return m->EstCategorie(205); }
 bool EstLectureNom(Mot* m, void*) { return m->EstCategorie(45); }
@@ -238,6 +239,11 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   const bool admis = EstNoeudOuMembreAdmis(a) || (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
   const bool sansMarques = a->EstSansMarquesAppariees();
   const std::uint16_t k = a->DonneCategorie();
+  // A participle that shows the subject's agreement (feminine or plural),
+  // after a verb that calls for no infinitive, is detached from it («ils sont
+  // rentrés de l'école fatigués», «elle est revenue du travail épuisée»).
+  const bool accordeAuSujet = k == 208 && !EstVerbeAppelantInfinitif(v->mot) &&
+                              EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), s);
   // 1.-3.
   if (!admis && !EvalueProposition(v, nullptr, false)) MultipliePoids(115);
   SArbre* d57 = nullptr;
@@ -296,7 +302,10 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
             MultipliePoids(83);
           }
         }
-        if (!v->ATrait(2662)) MultipliePoids(96);
+        // Such a participle is no confused infinitive when only a proposed
+        // reading makes it one.
+        if (!v->ATrait(2662) && !(accordeAuSujet && !a->AAutreLectureMemeEtendue(EstVerbeMode16EcritMemeEtendue, nullptr)))
+          MultipliePoids(96);
       }
     }
   }
@@ -341,7 +350,7 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
           if (ACategorieDeMot(a, 208) && a->EstParticipePasseMarque() && a->DebuteAvecSonMot(false) &&
               v->TrouveDependantDroiteDonnant(EstGroupeIntroduitNousVous, false))
             return false;
-          DivisePoidsParQuatre();
+          if (!accordeAuSujet) DivisePoidsParQuatre();
         }
       }
     } else if (sansMarques) {
@@ -362,9 +371,7 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
           // After a verb that does not call for an infinitive, a participle
           // agreeing with the subject is no confused one («elle revient
           // épuisée du travail»).
-          const bool accorde = !EstVerbeAppelantInfinitif(v->mot) &&
-                               EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), s);
-          if (!v->ATrait(2662) && !accorde) DivisePoidsParQuatre();
+          if (!v->ATrait(2662) && !accordeAuSujet) DivisePoidsParQuatre();
         }
       } else {
         MultipliePoids(83);

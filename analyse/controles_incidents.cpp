@@ -283,8 +283,11 @@ bool ContexteAnalyse::EstApresDeuxPointsOuDetache(SArbre* h, SArbre* e) {
 bool ContexteAnalyse::EstIncidentExclu(SArbre* h, SArbre* e) {
   if (!EstTeteIncidentePossible(h)) return true;
   SArbre* d135 = h->DonneDependant(135);
-  const bool t =
-      h->DependantsDroiteTousParmiCodes(false, {135}) || (d135 && d135->DonneCategorie() != 35) || h->AIncidentDroit();
+  // Departure: the person an interjection calls (relation 39, «Merci Paul,
+  // tu as gagné.») leaves it the head it is alone.
+  const bool t = h->DependantsDroiteTousParmiCodes(false, {135}) ||
+                 (CategorieDuMot(h) == 1 && h->DependantsDroiteTousParmiCodes(false, {135, 39})) ||
+                 (d135 && d135->DonneCategorie() != 35) || h->AIncidentDroit();
   if (t) {
     const bool aussi = EstMotDuNoeud(h, MotFixeAussi) && h->TrouveMotPrecedent(EstPronomPersonnel109);
     if (!aussi && !h->EstDetermine() && !h->ATrait(1026) &&

@@ -248,9 +248,12 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
         SignaleSurMot(w, "AccordElisionInterdite");
     }
   } else if (sorte == kEuphonieMasculine) {
+    // A plural determiner («cet enfants», «c'est enfants» read as «cet») took
+    // its number from the noun: the finding that made it «ces» covers the
+    // euphonic form it leaves.
     if (w->EstCategorie(51))
       SignaleSurMot(w, "Euphonie_Adj_Fautive");
-    else if (w->DonneGenre() & 2)
+    else if ((w->DonneGenre() & 2) || (w->EstCategorie(53) && w->DonneNombre() == 2))
       w->MetsDrapeauMorpho2(false);
     else
       SignaleSurMot(w, "Euphonie_Masc_Fautive");

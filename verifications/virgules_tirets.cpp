@@ -90,6 +90,15 @@ bool ContientTiret(SArbre* n) {
 
 enum class RoleTiret { kAucun, kDialogue, kListe, kIncident, kSeparateur };
 
+// The element that W2 («mais») brings in is a clause: a verb in a personal mode
+// stands among the tree's words after W2, before the next punctuation sign.
+// A brief element (an adjective, a group) needs no comma.
+bool IntroduitProposition(const Mot* w2) {
+  for (Mot* m = MotSuivant(w2); m && !EstCategoriePonctuation(m->DonneCategorie()); m = MotSuivant(m))
+    if ((m->EstCategorie(151) || m->EstCategorie(206)) && (m->DonneModes() & 0xF)) return true;
+  return false;
+}
+
 RoleTiret IncidentOuListe(Maman* m, SArbre* p) {
   if (!p || m->relation != 309 || p->TrouveDansDependantsDroite(ArbreEstTiretOuSymboleTiret, true, false))
     return RoleTiret::kIncident;
@@ -122,6 +131,7 @@ void Mot::VerifieVirguleRequise(Mot* w2, bool complet) {
     return TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false) != nullptr;
   };
   if (!(w2->EstCategorie(167) || (car && !(c == 35 && virguleAvant())))) return;
+  if (!car && !IntroduitProposition(w2)) return;
   if (complet || !car || (c != 53 && !AAutreLectureDeCategorie(53)))
     SignaleSurMot(this, "VirguleRequise_AvantMais", w2);
 }

@@ -43,6 +43,9 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Merci, tu as gagné.", "Merci", "gagné"},
       {"Bravo, tu gagnes.", "Bravo", "gagnes"},
       {"Hélas, il est parti.", "Hélas", "parti"},
+      // The person it calls leaves the interjection the head.
+      {"Merci Paul, tu as gagné.", "Merci", "gagné"},
+      {"Merci Marie, nous partons.", "Merci", "partons"},
   };
   std::vector<std::string> phrases;
   for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);

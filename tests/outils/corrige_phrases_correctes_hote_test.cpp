@@ -305,7 +305,8 @@ TEST(CorrigePhrasesCorrectes, SujetReelDeInfinitif) {
 }
 
 // A participle agreeing with the subject after a motion verb is a detached
-// attribute, with its own «de» complement too.
+// attribute, with its own «de» complement too, or after the verb's «de»
+// complement, where it is no epithet of that noun.
 TEST(CorrigePhrasesCorrectes, ParticipeDetacheAvecComplement) {
   AttendSansDetectionNiEchec({
       "Elle revient épuisée du travail.",
@@ -313,6 +314,10 @@ TEST(CorrigePhrasesCorrectes, ParticipeDetacheAvecComplement) {
       "Elles reviennent épuisées du travail.",
       "Ils rentrent fatigués de l'école.",
       "Elle rentre fatiguée de sa journée.",
+      "Les enfants sont rentrés de l'école fatigués.",
+      "Elle est revenue du travail épuisée.",
+      "Ils sont rentrés de la plage épuisés.",
+      "Elle est sortie de la maison fâchée.",
   });
 }
 

@@ -78,6 +78,13 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       // The object of the last clause is no dependant of the coordination of both: every word is walked.
       {"Il pleut mais il fait beau.", "VirguleRequise_AvantMais", "pleut"},
       {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
+      // A brief element after «mais» (no clause) needs no comma; «car» always brings a clause.
+      {"La cuisine est petite mais très lumineuse.", nullptr, nullptr},
+      {"Ce n’est pas rouge mais bleu.", nullptr, nullptr},
+      {"Il court vite car il est pressé.", "VirguleRequise_AvantMais", "vite"},
+      // A determiner made plural by its noun: its number finding stands alone, no euphony one beside it.
+      {"Cet enfants sont sages.", nullptr, nullptr},
+      {"C'est enfants sont sages.", nullptr, nullptr},
       {"Il dit ceci, : rien.", "VirguleDeTrop_AvantSigne", ","},
       // Correct text raises nothing of these families.
       {"Il regarde l’arbre.", nullptr, nullptr},
