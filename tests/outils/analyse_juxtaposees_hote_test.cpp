@@ -92,20 +92,20 @@ TEST(AnalyseJuxtaposees, PointVirgule) {
       {"Le chat dort ; le chien mange.", {"dort", "mange"}, {"chat", "chien"}},
   };
   std::vector<std::string> phrases;
-  for (const Cas& c : cas) {
-    phrases.push_back(c.phrase);
-    phrases.push_back("");  // room for the second segment's line
-  }
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "juxtaposees_pv");
   ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  ASSERT_EQ(r.segments.size(), 2 * cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i)
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& membres = r.segments[i]["membres"];
+    ASSERT_EQ(membres.size(), 2u) << cas[i].phrase;
     for (int k = 0; k < 2; ++k) {
-      const auto& j = r.segments[2 * i + k];
+      const auto& j = membres[k];
       EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase << " " << k;
       EXPECT_TRUE(ALien(j["arbre"], cas[i].verbes[k], 295, cas[i].sujets[k])) << cas[i].phrase << "\n"
                                                                               << j["arbre"].dump();
     }
+  }
 }
 
 // «Une fois qu'elle est terminée» is no statement of its own: the clause

@@ -16,7 +16,7 @@
 
 struct AnalysesHote {
   SortieHote hote;                       // the host's exit code and output
-  std::vector<nlohmann::json> segments;  // one object per sentence written (see below)
+  std::vector<nlohmann::json> segments;  // one object per text written: its segments in "membres" when several
 };
 
 // `options`: further options of the command (such as "--vetos").
