@@ -12,7 +12,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -243,6 +245,9 @@ class ResAnalyseImpl : public ResAnalyseSegment {
   // Makes an object on the result's store; it lives as long as the result.
   template <class T, class... A>
   T* Cree(A&&... arguments) {
+    // Plain display objects are the most numerous (one per word group of
+    // every analysis built): they are kept in blocks, not one by one.
+    if constexpr (std::is_same_v<T, Affiche>) return &affiches_.emplace_back(std::forward<A>(arguments)...);
     auto p = std::make_unique<Porteur<T>>(std::forward<A>(arguments)...);
     T* t = &p->objet;
     stock_.push_back(std::move(p));
@@ -272,5 +277,6 @@ class ResAnalyseImpl : public ResAnalyseSegment {
     T objet;
   };
   std::vector<std::unique_ptr<PorteurBase>> stock_;
+  std::deque<Affiche> affiches_;
   std::vector<GraPhrase*> alternatives_;
 };
