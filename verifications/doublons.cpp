@@ -10,6 +10,9 @@ void VerifieDoublon(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* dependant,
   // Inside a repeated passage the words hang under one another by 143:
   // only the link to the first occurrence reports.
   if (m && m->mere && m->mere->relation == 143) return;
+  // A passage of several words (the second occurrence's first word carries
+  // the rest by 143): the host check reports the passage, on its last word.
+  if (dependant->DonneDependantDroite(143)) return;
   // «lorsque que»: the «que» repeats the end of the conjunction.
   const char* nom = dependant->mot->EstCategorie(170) && !tete->mot->EstCategorie(170) ? "MotsSuperflus_Doublon_Que"
                                                                                        : "MotsSuperflus_Doublon";
