@@ -9,20 +9,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-// Written and measured again: «accès à sa propre interface réseau» and «à
-// 100 % mais» now keep their trees. Left: the «à la» + «à la» passage of
-// «Il est allé à la à la gare.» becomes a doublon chain (relation 143) that
-// the tree check reports on «à» beside the host check's alert on «la» (the
-// host test wants one alert; letting the host check alone report a chained
-// passage mends it); «Le film commence à vingt heures trente.» then reads
-// «trente» as the object of «commencer» (a tie at 128 with the hour tree,
-// once «à vingt» is refused); «destinée à la Chimie» gets a capital alert
-// (the tree is right: «Chimie» is a complement, no longer an apposition).
-bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
-  return false;
-}
-
 // ---- Verb complements ----
 
 bool SArbre::AIntroducteurParticulier() {

@@ -173,6 +173,52 @@ bool SArbre::EstAucunNulDevantNom(SArbre* determinant, SArbre* introducteur) {
   return e && e->ATrait(2059) && determinant->DonneFin() == mot->DonneDebut() && mot->DonneFin() == e->DonneDebut();
 }
 
+bool ContexteAnalyse::RefuseIntroducteurA(SArbre* groupe, SArbre* a) {
+  Mot* m = groupe->mot;
+  SArbre* d = groupe->DonneDependantGauche(122);
+  if (SArbre* r = groupe->DonneDependantDroite(92); r && r->EstCoordination() && r->EstCategorieDeLIntroducteur(5))
+    return true;
+  if (d) {
+    // «à moins»… read as a determiner before a verb form.
+    if (d->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstMotMoinsAdvCompar(x); }, nullptr) && m &&
+        m->EstOrigineEntre1Et5(false) &&
+        groupe->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstVerbeOuAuxiliaireModeTempsBit16(x); },
+                                         nullptr))
+      return true;
+    if (groupe->EstAucunNulDevantNom(d, a)) return true;
+  } else if (m && m->EstCategorie(45)) {
+    // A bare noun after «à».
+    if (ArbreATraitNominal1128(groupe) || m->AAutreLectureDeCategorie(36)) return true;
+    if (a->mot && !a->mot->EstOrigineEntre1Et5(true) && EstComplementNuSansRegime(groupe)) return true;
+  }
+  if (EstPlusDetermine(groupe) || ArbreEstPronomIndefiniTrait1445(groupe) || groupe->EstCoordinationGenre1ADeuxMembres())
+    return true;
+  if (groupe->DonneCategorie() == 132 && !(m && m->ATrait(2212))) return true;
+  // «à deux fois …» with a dependant after «fois».
+  if (EstMotDuNoeud(groupe, 962) && ACategorieDeMot(a, 5) && d && d->ATrait(1066) &&
+      d->EstImmediatementAvant(groupe, false)) {
+    SArbre* e = groupe->DonneDependantDroite(150);
+    SArbre* r = groupe->DonneDependantDroite(271);
+    const bool suite = (e && (!e->EstMotSuivantOuDernierAdjEtAutres3() || e->DonneDependantGauche(322))) ||
+                       (r && (r->DonneCategorie() != 453 || r->DonneDependantGauche(322)));
+    if (suite && !a->TrouveMotPrecedent([](Mot* x) { return x->EstMotFixe(1454); })) return true;
+  }
+  // «à le» is «au»: an article never stands alone after «à».
+  if (groupe->DonneCategorie() == 53 && EstSansChaqueOuSuiviDeNom(groupe)) return true;
+  if (!groupe->EstCoordination() && groupe->EstSuiviDUnMotAdmis(true) &&
+      !a->TrouveMotPrecedent(EstCategNumeralCardinalOuNombre69))
+    return true;
+  if (EstDeterminantSuiviDeNomAccorde(a, groupe)) return true;
+  // A coordination whose quantified group is another member than its first.
+  if (groupe->EstCoordination()) {
+    Coordonnant* co = static_cast<Coordonnant*>(groupe);
+    SArbre* x = co->TrouveDernierMembreSelon(
+        [](ContexteAnalyse* c, SArbre* n) { return c->VerifieGroupeQuantifieIntroduit(n); }, this);
+    if (x && x != co->DonnePremierMembreSimple()) return true;
+  }
+  return false;
+}
+
 bool ContexteAnalyse::RefuseIntroducteurDe(SArbre* groupe, SArbre* de) {
   if (groupe->EstNouveauDevantNom(de)) return true;
   Mot* m = groupe->mot;

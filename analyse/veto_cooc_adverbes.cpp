@@ -24,8 +24,6 @@ bool AttributInterrogatifAdmis(SArbre* h, SArbre* d, std::uint16_t k) {
   return EstMotDuNoeud(d, 316) || (EstMotDuNoeud(d, 267) && EstMotDuNoeud(h, 1671) && k == 2);
 }
 
-bool EstNombreDeQuatreCaracteres(Mot* m) { return m->DonneTexte().Vue().size() == 4 && m->EstFaitDeChiffres(); }
-
 }  // namespace
 
 bool EstLaApresGroupe510(SArbre* n, SArbre* autre) {
@@ -133,6 +131,8 @@ bool VetoCoocNoeud355Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16
 }
 
 // ---- Reading predicates ----------------------------------------------------------------------------
+
+bool EstNombreDeQuatreCaracteres(Mot* m) { return m->DonneTexte().Vue().size() == 4 && m->EstFaitDeChiffres(); }
 
 bool EstNomOuAdjectifSuiviDeNom(Mot* m) {
   if (m->EstCategorie(45, false) || m->EstCategorie(76, false) || m->EstCategorie(68, false)) return true;

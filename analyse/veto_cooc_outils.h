@@ -46,6 +46,8 @@ bool EstEnSuiviDeNomSelonInfo(Mot* m);
 bool EstAdjectifOuNomProbable(Mot* m);
 bool EstNomOuAdjectifSuiviDeNom(Mot* m);
 bool EstNomOuNombreSuiviDeNom(Mot* m);
+// A number or year written with exactly four digits.
+bool EstNombreDeQuatreCaracteres(Mot* m);
 // Node predicates shared by the veto tests and the co-occurrence rules.
 bool EstLaApresGroupe510(SArbre* n, SArbre* autre);
 bool ASujetSansTrait1348(SArbre* n);

@@ -13,7 +13,9 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/predicats_verbes_sujets_debuts.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
@@ -22,7 +24,9 @@
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_reglages_espaces.h"
 
 using veto::MotDeCategorie;
 
@@ -83,6 +87,77 @@ bool EstVeutDireQueSimple(SArbre* n) {
   return EstMotDuNoeud(n, 1870) && n->ChercheDansDependantsDroite(EstDireInfinitifAvecQue, false);
 }
 
+// What the quantity step leaves the veto test to do.
+enum class SuiteQuantite { Continue, SauteDuree, Accepte, Refuse };
+
+// «faire» with a quantity it takes as a measure («faire vingt ans», «en faire
+// beaucoup», «faire un»).
+bool EstFaireAvecQuantite(ContexteAnalyse* c, SArbre* h, SArbre* d) {
+  if (!EstMotDuNoeud(h, 1679)) return false;
+  if (EstCategorieDansGroupe(d->DonneCategorie(), 582) && DonneValeurNumerale(d) <= 100 &&
+      (ArbreEstIlMasculinSingulier(h->DonneDependant(295)) || h->DonneDependantDroite(268) ||
+       (h->DonneTraitsVerbaux() == 16 && PropageTrait(c, 4, h))))
+    return true;
+  if (d->ATrait(1429) &&
+      (EstMotDuNoeud(d, 1494) || d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotTant(m); }, nullptr) ||
+       d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotDavantage(m); }, nullptr)))
+    return true;
+  return EstMotDuNoeud(d, 1385) && d->DonneGenreLex() == 1 && d->EstSansDependantPropre(false) &&
+         CommenceApresMot(d, h) && !d->TrouveMotSuivant(EstNomMasculin) &&
+         !d->TrouveMotSuivant(EstAdjectifTrait1000Ou1005ProbableMasculin);
+}
+
+// A bare quantity after its head (a number, «beaucoup», «certains»): a
+// conjugated verb takes it as its object only in a few constructions.
+SuiteQuantite VerifieQuantiteApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  if (d->EstGroupeQuantitatif(k)) {
+    if (h->ADependantSelon(ArbreEstCategPronomPersonnelEn, false)) {
+      if (k == 2) {
+        if (EstMotDuNoeud(h, 1806)) return SuiteQuantite::Refuse;
+        if (!d->DonneDependantGauche(122) && !(EstMotDuNoeud(h, 1671) && EstMotDuNoeud(d, 1385))) c->MultipliePoids(38);
+      }
+    } else if (k != 2) {
+      if (EstFaireAvecQuantite(c, h, d)) {
+      } else if (h->ATrait(1280)) {
+        if (k != 1 || !h->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 136; }))
+          return SuiteQuantite::Refuse;
+        c->MultipliePoids(76);
+      } else if (h->ATrait(2037) && d->DonneCategorie() == 69 && d->mot && EstNombreDeQuatreCaracteres(d->mot)) {
+        c->MultipliePoids(108);
+        if (k != 1) return SuiteQuantite::Refuse;
+      } else if (k == 1 && h->DonneCoocsSelon(1, 2620, 1) &&
+                 EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(c, h, d)) {
+        return SuiteQuantite::Accepte;
+      } else if (d->ATrait(2038)) {
+        if (EstMotDuNoeud(h, 1569)) {
+          SArbre* r = d->DonneDependantDroite(98);
+          return (k == 1 || k == 8) && r && r->DonneCategorie() == 419 ? SuiteQuantite::Accepte : SuiteQuantite::Refuse;
+        }
+        if (k != 1) return SuiteQuantite::Refuse;
+        if (EstMotDuNoeud(d, 1494) && h->ATrait(4249) &&
+            !d->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(645) || m->EstCategorie(55, false); })) {
+          c->MultipliePoids(115);
+          return SuiteQuantite::Accepte;
+        }
+        return PropageTrait(c, 66, h) ? SuiteQuantite::Accepte : SuiteQuantite::Refuse;
+      } else if (h->DonneTraitsVerbaux() != 16) {
+        if (k != 1 || !d->EstCertainsOuQuelquUnPluriel()) return SuiteQuantite::Refuse;
+        if (d->TrouveMotSuivant([](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m) || EstNomProbable(m); }))
+          c->MultipliePoids(44);
+        else
+          c->MultipliePoids(EstHabileteMax(d->DonneContextePerso()) ? 108 : 76);
+      } else if (!c->AjouteTrait65SiSegmentMarque()) {
+        return SuiteQuantite::Refuse;
+      }
+    }
+  }
+  if (d->EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres()) {
+    c->poids = static_cast<std::uint8_t>(c->poids * 3 / 4);
+    return SuiteQuantite::SauteDuree;
+  }
+  return k == 14 ? SuiteQuantite::SauteDuree : SuiteQuantite::Continue;
+}
+
 }  // namespace
 
 // ---- The veto test of a nominal group after its head ------------------------------------------
@@ -112,7 +187,13 @@ bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
     if (!h->DonneCoocsSelon(1, code, 1)) return false;
   }
   if (d->DonneCategorie() == 368 && h->ATraitSyntaxique(29)) c->poids = static_cast<std::uint8_t>(c->poids * 3 / 4);
-  if ((d->AInfoFlexion(1703) || MotDeCategorie(d, 744))) {
+  SuiteQuantite quantite = SuiteQuantite::Continue;
+  if (k != 0) {
+    quantite = VerifieQuantiteApres(c, h, d, k);
+    if (quantite == SuiteQuantite::Refuse) return false;
+    if (quantite == SuiteQuantite::Accepte) return true;
+  }
+  if (quantite == SuiteQuantite::Continue && (d->AInfoFlexion(1703) || MotDeCategorie(d, 744))) {
     SArbre* c42 = d->DonneDependantDroite(42);
     if (c42 && c42->ATrait(1343)) c->poids = static_cast<std::uint8_t>(c->poids * 3 / 4);
   }

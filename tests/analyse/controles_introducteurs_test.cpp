@@ -1,7 +1,8 @@
 // The refusals of an introducer by what it introduces: a second introducer
 // before an introduced group, an introducer before an indefinite pronoun,
 // before a quantity or a year, before a group that takes none, «nul» or
-// «aucun» before «autre pareil», and an introducer before an adjective group.
+// «aucun» before «autre pareil», an introducer before an adjective group, and
+// what «à» may introduce.
 #include <gtest/gtest.h>
 
 #include "analyse/contexte_analyse.h"
@@ -101,6 +102,41 @@ TEST_F(ControlesIntroducteurs, AucunNulDevantNom) {
   EXPECT_TRUE(pareil->EstAucunNulDevantNom(nul, a));
   // The determiner must follow the introducer.
   EXPECT_FALSE(pareil->EstAucunNulDevantNom(nul, Noeud({.categorie = 5, .position = 4}, 5)));
+}
+
+// What «à» (token 0) may introduce, each group on a sentence of its own.
+TEST_F(ControlesIntroducteurs, IntroducteurA) {
+  struct Cas {
+    const char* nom;
+    Lu determinant;  // none when its category is 0, else at token 1 before the group
+    Lu groupe;
+    std::uint16_t categorie;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"«à la gare»", {.categorie = 53, .position = 1, .genre = 2}, {.categorie = 45, .position = 2, .genre = 2}, 510,
+       false},
+      {"article seul («à le»)", {}, {.categorie = 53, .position = 1}, 53, true},
+      {"«chaque» sans nom après", {}, {.categorie = 53, .position = 1, .fixe = 489}, 53, false},
+      {"pronom 132", {}, {.categorie = 132, .position = 1}, 132, true},
+      {"pronom 132 de trait 2212", {}, {.categorie = 132, .position = 1, .traits = {2212}}, 132, false},
+      {"nom nu de trait 1128", {}, {.categorie = 45, .position = 1, .traits = {1128}}, 45, true},
+  };
+  for (const Cas& k : cas) {
+    essai::Lectures l({"a", "b", "c", "d"});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 5, .position = 0}));
+    a->MetsCategorie(5);
+    SArbre* groupe;
+    if (k.determinant.categorie) {
+      SArbre* d = l.Noeud(l.Ajoute(k.determinant));
+      d->MetsCategorie(k.determinant.categorie);
+      groupe = l.Noeud(l.Ajoute(k.groupe), {Gauche(d, 122)});
+    } else {
+      groupe = l.Noeud(l.Ajoute(k.groupe));
+    }
+    groupe->MetsCategorie(k.categorie);
+    EXPECT_EQ(c_.RefuseIntroducteurA(groupe, a), k.refuse) << k.nom;
+  }
 }
 
 TEST_F(ControlesIntroducteurs, IntroducteurDAdjectif) {

@@ -1,5 +1,5 @@
 // The veto test of a nominal group after its head: the kinds it never lets
-// through, and what it asks of an inverted subject.
+// through, what it asks of an inverted subject, and bare quantities.
 #include <gtest/gtest.h>
 
 #include "analyse/veto_cooc.h"
@@ -7,7 +7,10 @@
 
 namespace {
 
-class VetoGroupeApres : public essai::FixtureVeto {};
+class VetoGroupeApres : public essai::FixtureVeto {
+ protected:
+  static void SetUpTestSuite() { ConstruisMasquesGroupesCategories(); }
+};
 
 TEST_F(VetoGroupeApres, GenresRefusesEtGenresGardes) {
   SArbre* h = Noeud("mange", 151, 0, 1);
@@ -29,6 +32,25 @@ TEST_F(VetoGroupeApres, SujetInverse) {
   EXPECT_TRUE(Essaie(VetoCoocGroupe632Apres, Noeud("mange", 151, 0, 1), d, 0));
   // «ça» is never an inverted subject.
   EXPECT_FALSE(Essaie(VetoCoocGroupe632Apres, Noeud("mange", 151, 0, 1), Noeud("ça", 113, 1, 0, {}, 1495), 0));
+}
+
+// A bare number after a verb: a conjugated verb refuses it (the number path
+// weighs it instead), an infinitive takes it only in a marked segment, and
+// «en» on the verb keeps it.
+TEST_F(VetoGroupeApres, QuantiteNue) {
+  SArbre* trente = Noeud("trente", 71, 1);
+  EXPECT_FALSE(Essaie(VetoCoocGroupe632Apres, Noeud("commence", 151, 0, 1), trente, 1));
+  EXPECT_FALSE(Essaie(VetoCoocGroupe632Apres, Noeud("commence", 151, 0, 1), trente, 6));
+  SArbre* infinitif = Noeud("commencer", 151, 0, 16);
+  EXPECT_FALSE(Essaie(VetoCoocGroupe632Apres, infinitif, trente, 1));
+  c_.ReinitialiseEtat();
+  c_.drapeauxRegles = 0x8;
+  EXPECT_TRUE(VetoCoocGroupe632Apres(&c_, infinitif, trente, 1));
+  EXPECT_TRUE(c_.traitsAAjouter.Bit(65));
+  SArbre* en = Noeud("en", 146, 0);
+  SArbre* veux = arbres_.Noeud(Lecture("veux", 151, 1, 1), {essai::Gauche(en, 85)});
+  EXPECT_TRUE(Essaie(VetoCoocGroupe632Apres, veux, Noeud("trois", 71, 2), 1));
+  EXPECT_EQ(c_.poids, 128);
 }
 
 }  // namespace

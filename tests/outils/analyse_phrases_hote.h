@@ -94,6 +94,19 @@ struct CasLien {
   const char* dependant;
 };
 
+// Checks one case on the segment `j` of its phrase; with `complet`, also that
+// the phrase does not end in the fallback tree.
+inline void VerifieLien(const nlohmann::json& j, const CasLien& c, bool complet) {
+  ASSERT_FALSE(j["arbre"].is_null()) << c.phrase;
+  if (complet) {
+    EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase;
+  }
+  if (c.tete)
+    EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
+  else
+    EXPECT_FALSE(ALienVers(j["arbre"], c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
+}
+
 // Parses every phrase in one host run and checks each case; with `complets`,
 // also that no phrase ends in the fallback tree.
 inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom, bool complets = false) {
@@ -102,16 +115,5 @@ inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom
   const auto r = AnalysePhrasesEnJson(phrases, nom);
   ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
   ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    const auto& j = r.segments[i];
-    const CasLien& c = cas[i];
-    ASSERT_FALSE(j["arbre"].is_null()) << c.phrase;
-    if (complets) {
-      EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase;
-    }
-    if (c.tete)
-      EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
-    else
-      EXPECT_FALSE(ALienVers(j["arbre"], c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
-  }
+  for (std::size_t i = 0; i < cas.size(); ++i) VerifieLien(r.segments[i], cas[i], complets);
 }
