@@ -2,11 +2,14 @@
 #include "analyse/coocs_partages.h"
 #include "kdt/a_ecrire.h"
 
-// «Que fait ton frère ?»: the test its summary names, a personal verb with no
-// subject before it, is right, but it takes away the only complete tree of
-// «Maintenant que tout est prêt, …» and «Pour éviter que les données soient …»
-// («que» read as a pronoun), which fall back until the conjunction «que» gets
-// its clause there; every verb passes until then.
+// «Que fait ton frère ?»: the test its summary names, a personal verb whose
+// subject, if any, comes after its conjugated word, is right for the
+// questions, but measured on the whole kit it takes away the pronoun reading
+// that hid two faults: «Pour éviter que les données soient stockées …» falls
+// back («éviter» takes no «que» clause as its object), and «Qu'il est tard !»
+// gets a false «ait» (the exclamative «qu'» before «être» with an adverb and
+// no attribute loses to the subjunctive of «avoir»). Every verb passes until
+// those are mended.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
   return true;

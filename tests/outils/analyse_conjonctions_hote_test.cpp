@@ -29,4 +29,17 @@ TEST(AnalyseConjonctions, PhrasesReelles) {
   VerifieLiens(cas, "analyse_conjonctions");
 }
 
+// «maintenant que» introduces its clause; «maintenant» alone stays the
+// adverb of time.
+TEST(AnalyseConjonctions, MaintenantQue) {
+  const std::vector<CasLien> cas = {
+      {"Maintenant que tout est prêt, nous pouvons partir.", "est", 102, "Maintenant"},
+      {"Maintenant que tout est prêt, nous pouvons partir.", "Maintenant", 170, "que"},
+      {"Maintenant que tout est prêt, nous pouvons partir.", "pouvons", 62, "est"},
+      {"Maintenant que tu es là, on peut commencer.", "es", 102, "Maintenant"},
+      {"Maintenant, je pars.", "pars", 64, "Maintenant"},
+  };
+  VerifieLiens(cas, "analyse_maintenant_que", true);
+}
+
 }  // namespace
