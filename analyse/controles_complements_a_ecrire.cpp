@@ -25,18 +25,6 @@ bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return true;
 }
 
-// Only summarised («être» in mode 4 or 1, singular, a bare subject, the
-// exclamative «que» 264 or a conjunction 170 before it). Written so (the
-// subject without dependants of its own, the exclamative starting before the
-// verb), it refuses the exclamative of every «Qu'il est gentil !»: that one
-// and «Que Paris est beau !» get a false «ait», «Que c'est beau !» reads
-// «que» as a conjunction. The bare-subject case the original refuses is not
-// said; every exclamative passes until it is.
-bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstEtreAvecQueExclamatif);
-  return false;
-}
-
 bool MotALecturesPour(Mot*) {
   VERBULE_A_ECRIRE(MotALecturesPour);
   return false;

@@ -301,8 +301,9 @@ TEST(RecherchesLiees, GenreNombreEtAccordDuNoeud) {
 }
 
 // A node whose own features miss the masks asks its word, which answers over
-// the active readings of its span and word: «aie» is a subjunctive first
-// person and an imperative second person, never an indicative.
+// the active readings of its span and word (these test words have no forms
+// in a lexicon to fall back on): «aie» is a subjunctive first person and an
+// imperative second person, never an indicative.
 TEST(RecherchesLiees, AccordDuMotSelonSesLectures) {
   Lectures l({"aie", "as"});
   SArbre* aie = l.Noeud(l.Ajoute({.categorie = 151, .fixe = MotFixeAvoir, .nombre = 1, .modes = 2, .temps = 1,
