@@ -4,12 +4,11 @@
 
 // «Que fait ton frère ?»: the test its summary names, a personal verb whose
 // subject, if any, comes after its conjugated word, is right for the
-// questions, but measured on the whole kit it takes away the pronoun reading
-// that hid two faults: «Pour éviter que les données soient stockées …» falls
-// back («éviter» takes no «que» clause as its object), and «Qu'il est tard !»
-// gets a false «ait» (the exclamative «qu'» before «être» with an adverb and
-// no attribute loses to the subjunctive of «avoir»). Every verb passes until
-// those are mended.
+// questions, but it takes away the pronoun reading that hid two faults:
+// «Pour éviter que les données soient stockées …» falls back («éviter» takes
+// no «que» clause as its object), and «Qu'il est tard !» gets a false «ait»
+// (the exclamative «qu'» before «il est» and an adverb loses to the
+// subjunctive of «avoir»). Every verb passes until those are mended.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
   return true;

@@ -29,8 +29,8 @@ TEST(AnalyseConjonctions, PhrasesReelles) {
   VerifieLiens(cas, "analyse_conjonctions");
 }
 
-// «maintenant que» introduces its clause; «maintenant» alone stays the
-// adverb of time.
+// «maintenant que», «à ceci près que» introduce their clause; «maintenant»
+// alone stays the adverb of time.
 TEST(AnalyseConjonctions, MaintenantQue) {
   const std::vector<CasLien> cas = {
       {"Maintenant que tout est prêt, nous pouvons partir.", "est", 102, "Maintenant"},
@@ -38,6 +38,7 @@ TEST(AnalyseConjonctions, MaintenantQue) {
       {"Maintenant que tout est prêt, nous pouvons partir.", "pouvons", 62, "est"},
       {"Maintenant que tu es là, on peut commencer.", "es", 102, "Maintenant"},
       {"Maintenant, je pars.", "pars", 64, "Maintenant"},
+      {"Le disque sert de volume, à ceci près que son nom peut différer.", "peut", 102, "à ceci près"},
   };
   VerifieLiens(cas, "analyse_maintenant_que", true);
 }
