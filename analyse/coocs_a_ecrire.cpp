@@ -4,11 +4,11 @@
 
 // «Que fait ton frère ?»: the test its summary names, a personal verb whose
 // subject, if any, comes after its conjugated word, is right for the
-// questions, but it takes away the pronoun reading that hid two faults:
-// «Pour éviter que les données soient stockées …» falls back («éviter» takes
-// no «que» clause as its object), and «Qu'il est tard !» gets a false «ait»
-// (the exclamative «qu'» before «il est» and an adverb loses to the
-// subjunctive of «avoir»). Every verb passes until those are mended.
+// questions, but it takes away the pronoun reading that hid a fault:
+// «Qu'il est tard !», «Qu'il est loin !», «Qu'on est bien !» get a false
+// «ait» (the exclamative «qu'» before «il est» and an adverb loses to the
+// subjunctive of «avoir»; with an attribute, «Qu'il est gentil !», it
+// wins). Every verb passes until that is mended.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
   return true;

@@ -43,4 +43,14 @@ TEST(AnalyseConjonctions, MaintenantQue) {
   VerifieLiens(cas, "analyse_maintenant_que", true);
 }
 
+// «éviter» and «empêcher» take a «que» clause as their direct object.
+TEST(AnalyseConjonctions, CompletivesDEviterEtDEmpecher) {
+  const std::vector<CasLien> cas = {
+      {"Il faut éviter que les données soient perdues.", "éviter", 81, "perdues"},
+      {"Pour éviter que les données soient perdues, on copie tout.", "éviter", 81, "perdues"},
+      {"Rien n'empêche qu'il parte.", "empêche", 81, "parte"},
+  };
+  VerifieLiens(cas, "analyse_completives_eviter", true);
+}
+
 }  // namespace
