@@ -6,9 +6,10 @@
 // subject, if any, comes after its conjugated word, is right for the
 // questions, but it takes away the pronoun reading that hid a fault:
 // «Qu'il est tard !», «Qu'il est loin !», «Qu'on est bien !» get a false
-// «ait» (the exclamative «qu'» before «il est» and an adverb loses to the
-// subjunctive of «avoir»; with an attribute, «Qu'il est gentil !», it
-// wins). Every verb passes until that is mended.
+// «ait»: the exclamative «qu'» is attached to «est tard» before its subject,
+// so RegleExclamatifAvantVerbe scales it as subjectless (× 89) and it loses
+// to the subjunctive of «avoir» (with an attribute, «Qu'il est gentil !»,
+// the subject comes first and it wins). Every verb passes until then.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
   return true;
