@@ -537,6 +537,18 @@ bool EstPronomSeulApposable(SArbre* n) {
 
 // ---- Exclamatives -------------------------------------------------------------------------------------
 
+// «être» (indicative or conditional, singular) whose subject is a bare
+// noun, with the exclamative «que» or a conjunction «que» before it.
+bool EstEtreAvecQueExclamatif(SArbre* verbe, SArbre* exclamatif, bool) {
+  if (!verbe || !exclamatif || !verbe->mot || !EstMotDuNoeud(verbe, MotFixeEtreV)) return false;
+  const std::uint8_t modes = verbe->DonneTraitsVerbaux();
+  if ((modes != 1 && modes != 4) || verbe->DonneNombreLex() != 1) return false;
+  SArbre* sujet = verbe->DonneDependant(295);
+  if (!sujet || !ACategorieDeMot(sujet, 45) || sujet->DonneDependantGauche(122)) return false;
+  if (!EstMotDuNoeud(exclamatif, MotFixeQueAdvExclam) && exclamatif->DonneCategorie() != 170) return false;
+  return exclamatif->DonneDebut() < verbe->mot->DonneDebut();
+}
+
 bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* exclamatif) {
   if (EstMotDuNoeud(exclamatif, 263) &&
       !verbe->ChercheDansDependantsGauche([](SArbre* n) { return ACategorieDeMot(n, 146); }, false, false) &&

@@ -145,7 +145,9 @@ bool PenaliseApresPronomIndefini(ContexteAnalyse* contexte, SArbre* participiale
 // inverted subject has inflection information 1645 or 1466; «être» with an
 // exclamative «que» (EstEtreAvecQueExclamatif).
 bool RefuseExclamatifDeVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* exclamatif);
-// Not written yet (false).
+// «être» in the indicative or conditional, singular, whose subject is a noun
+// without determiner, with `exclamatif` (the exclamative «que» or a
+// conjunction «que») before it.
 bool EstEtreAvecQueExclamatif(SArbre* verbe, SArbre* exclamatif, bool option);
 // Not written yet (false): a coordination whose subject lies outside its members.
 bool EstCoordinationAvecSujetLibre(SArbre* noeud);

@@ -9,20 +9,10 @@ bool TesteMotHorsParticipeB(SArbre*) {
   return false;
 }
 
-// Only summarised («être» in mode 4 or 1, singular, a bare subject, the
-// exclamative «que» before it): read so, it refuses «Que c'est beau !».
-bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstEtreAvecQueExclamatif);
-  return false;
-}
-
 bool MotALecturesPour(Mot*) {
   VERBULE_A_ECRIRE(MotALecturesPour);
   return false;
 }
-
-
-
 
 // Written and measured again: the trees get right («l'invention du Web»,
 // «configuration d'Apache» read «de» + article as a complement, no longer a

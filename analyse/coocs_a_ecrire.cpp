@@ -2,11 +2,14 @@
 #include "analyse/coocs_partages.h"
 #include "kdt/a_ecrire.h"
 
-// «Que fait ton frère ?»: the test its summary names, a personal verb with no
-// subject before it, is right, but it takes away the only complete tree of
-// «Maintenant que tout est prêt, …» and «Pour éviter que les données soient …»
-// («que» read as a pronoun), which fall back until the conjunction «que» gets
-// its clause there; every verb passes until then.
+// «Que fait ton frère ?»: the test its summary names, a personal verb whose
+// subject, if any, comes after its conjugated word, is right for the
+// questions, but it takes away the pronoun reading that hid a fault:
+// «Qu'il est tard !», «Qu'il est loin !», «Qu'on est bien !» get a false
+// «ait»: the exclamative «qu'» is attached to «est tard» before its subject,
+// so RegleExclamatifAvantVerbe scales it as subjectless (× 89) and it loses
+// to the subjunctive of «avoir» (with an attribute, «Qu'il est gentil !»,
+// the subject comes first and it wins). Every verb passes until then.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
   return true;

@@ -52,11 +52,6 @@ bool Mot::EstDrapeauMorphoB0() const {
   return false;
 }
 
-bool Mot::EstAccordableEn(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const {
-  VERBULE_A_ECRIRE(Mot::EstAccordableEn);
-  return true;
-}
-
 bool Mot::TesteHorsParticipeA() const {
   VERBULE_A_ECRIRE(Mot::TesteHorsParticipeA);
   return false;

@@ -150,6 +150,40 @@ bool Mot::EstGenreNombreCompatible(std::uint8_t genre, std::uint8_t nombre, std:
   return true;
 }
 
+namespace {
+
+// A feature meets its mask when either is 0 (not asked, or not carried by
+// the reading) or they share a bit.
+bool TraitMorphoSatisfait(std::uint8_t valeur, std::uint8_t masque) {
+  return !valeur || !masque || (valeur & masque);
+}
+
+bool LectureAccordableEn(const Mot* m, std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes,
+                         std::uint8_t nombre, std::uint8_t genre) {
+  return TraitMorphoSatisfait(m->DonneTemps(), temps) && TraitMorphoSatisfait(m->DonneModes(), modes) &&
+         TraitMorphoSatisfait(m->DonnePersonnes(), personnes) && TraitMorphoSatisfait(m->DonneNombre(), nombre) &&
+         (!m->AGenre() || TraitMorphoSatisfait(m->DonneGenre(), genre));
+}
+
+}  // namespace
+
+// This reading, another active one of the same word on the same span, or,
+// for a verb, a form its lexeme has for the masks (a defective verb lacks
+// some: «il faut», no plural).
+bool Mot::EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes, std::uint8_t nombre,
+                          std::uint8_t genre) const {
+  if (LectureAccordableEn(this, temps, modes, personnes, nombre, genre)) return true;
+  const std::int32_t noMot = DonneNoMot();
+  if (noMot && PorteOuverte())
+    for (const Mot* m : analex_->LecturesParDebut(debut_))
+      if (m != this && m->DonneFin() == fin_ && m->DonneNoMot() == noMot && m->EstNonElimine() &&
+          LectureAccordableEn(m, temps, modes, personnes, nombre, genre))
+        return true;
+  if (!EstCategorie151Ou204A208() || !AFormePersonneNombre(personnes, nombre)) return false;
+  kdt::ChaineN forme;
+  return Conjugue(forme, modes, temps, personnes, genre, nombre, 0);
+}
+
 bool Mot::AAutreLectureDeCategorie(typCateg c) const {
   return PorteOuverte() && analex_->TrouveCategA(c, debut_, fin_, false, this) != nullptr;
 }

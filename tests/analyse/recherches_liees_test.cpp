@@ -300,6 +300,37 @@ TEST(RecherchesLiees, GenreNombreEtAccordDuNoeud) {
   EXPECT_TRUE(mange->EstAccordableEn(mange->DonneTempsCompose(), 1, 4, 1, 3));
 }
 
+// A node whose own features miss the masks asks its word, which answers over
+// the active readings of its span and word (these test words have no forms
+// in a lexicon to fall back on): «aie» is a subjunctive first person and an
+// imperative second person, never an indicative.
+TEST(RecherchesLiees, AccordDuMotSelonSesLectures) {
+  Lectures l({"aie", "as"});
+  SArbre* aie = l.Noeud(l.Ajoute({.categorie = 151, .fixe = MotFixeAvoir, .nombre = 1, .modes = 2, .temps = 1,
+                                   .personnes = 1}));
+  Mot* imperatif = l.Ajoute({.categorie = 151, .fixe = MotFixeAvoir, .nombre = 1, .modes = 8, .temps = 1,
+                             .personnes = 2});
+  l.Ajoute({.categorie = 151, .position = 0, .nombre = 2, .modes = 1, .temps = 1, .personnes = 4});
+  l.Ajoute({.categorie = 151, .position = 1, .fixe = MotFixeAvoir, .nombre = 1, .modes = 1, .temps = 1,
+            .personnes = 2});
+  struct Cas {
+    std::uint8_t modes, personnes, nombre;
+    bool accordable;
+  };
+  const Cas cas[] = {
+      {2, 1, 1, true},   // the node's own reading
+      {8, 2, 1, true},   // the other reading of its word
+      {8, 2, 2, false},  // no plural imperative among them
+      {1, 4, 2, false},  // only another word's reading is indicative
+      {1, 2, 1, false},  // «as» is the same word on another span
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(aie->EstAccordableEn(0xFF, c.modes, c.personnes, c.nombre, 0), c.accordable)
+        << int(c.modes) << " " << int(c.personnes) << " " << int(c.nombre);
+  imperatif->MetsEtat(1);
+  EXPECT_FALSE(aie->EstAccordableEn(0xFF, 8, 2, 1, 0));  // a set-aside reading does not answer
+}
+
 }  // namespace
 
 namespace {

@@ -68,6 +68,12 @@ TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
   VerifiePhrases(
       {
           {"Que tu es belle !", {{"es", 70, "Que"}}},
+          // Before «être», the exclamative takes any subject but a bare noun.
+          {"Qu'il est gentil !", {{"est", 70, "Qu’"}}},
+          {"Que c'est beau !", {{"est", 70, "Que"}}},
+          {"Que Paris est beau !", {{"est", 70, "Que"}}},
+          {"Que la vie est belle !", {{"est", 70, "Que"}}},
+          {"Que vie est belle !", {{nullptr, 70, "Que"}}, false},
           {"J'y vais.", {{"vais", 72, "y"}}},
           {"Ils partent chacun de leur côté.", {{"partent", 78, "chacun"}}},
           // «chaque» before a probable noun is no distributive of the verb.

@@ -29,4 +29,28 @@ TEST(AnalyseConjonctions, PhrasesReelles) {
   VerifieLiens(cas, "analyse_conjonctions");
 }
 
+// «maintenant que», «à ceci près que» introduce their clause; «maintenant»
+// alone stays the adverb of time.
+TEST(AnalyseConjonctions, MaintenantQue) {
+  const std::vector<CasLien> cas = {
+      {"Maintenant que tout est prêt, nous pouvons partir.", "est", 102, "Maintenant"},
+      {"Maintenant que tout est prêt, nous pouvons partir.", "Maintenant", 170, "que"},
+      {"Maintenant que tout est prêt, nous pouvons partir.", "pouvons", 62, "est"},
+      {"Maintenant que tu es là, on peut commencer.", "es", 102, "Maintenant"},
+      {"Maintenant, je pars.", "pars", 64, "Maintenant"},
+      {"Le disque sert de volume, à ceci près que son nom peut différer.", "peut", 102, "à ceci près"},
+  };
+  VerifieLiens(cas, "analyse_maintenant_que", true);
+}
+
+// «éviter» and «empêcher» take a «que» clause as their direct object.
+TEST(AnalyseConjonctions, CompletivesDEviterEtDEmpecher) {
+  const std::vector<CasLien> cas = {
+      {"Il faut éviter que les données soient perdues.", "éviter", 81, "perdues"},
+      {"Pour éviter que les données soient perdues, on copie tout.", "éviter", 81, "perdues"},
+      {"Rien n'empêche qu'il parte.", "empêche", 81, "parte"},
+  };
+  VerifieLiens(cas, "analyse_completives_eviter", true);
+}
+
 }  // namespace
