@@ -49,6 +49,8 @@ bool EstAbreviationAvecPoint(Mot* m) {
   return m->EstAbreviation(true) && m->DonneChaine().TerminePar(kdt::ChaineN("."));
 }
 
+bool EstLocutionTexte(const Mot& m) { return m.TexteEstLocution() || m.DonneFin() - m.DonneDebut() > 1; }
+
 bool EstAutonymeOuSegment(Mot* m) { return EstCategorie(m, 724) || EstCategorie(m, 725) || EstCategorie(m, 727); }
 
 bool FinitParApostropheOuPonctuation(Mot* m) {

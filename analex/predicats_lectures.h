@@ -41,6 +41,10 @@ bool ATrait3719(Mot* m);
 // ---- Forms -----------------------------------------------------------------------------------
 // An abbreviation (or symbol) whose form ends with a period.
 bool EstAbreviationAvecPoint(Mot* m);
+// A reading whose typed text is a locution: a text with a blank, or one over
+// several tokens («B.», «etc.»); at the segment's end its final period is
+// also the sentence's.
+bool EstLocutionTexte(const Mot& m);
 // Category 724, 725 or 727.
 bool EstAutonymeOuSegment(Mot* m);
 // A form ending with an apostrophe, a colon, or a marked quotation mark.

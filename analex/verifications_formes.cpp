@@ -561,7 +561,7 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
     if (!r->EstNonElimine() || (!r->EstDrapeau2() && !r->ATrait(1104))) continue;
     int e = r->DonneFin();
     // A locution ending with its period is measured without it at the end.
-    if (r->TexteEstLocution() && !r->EstCategorie(180) && !r->EstCategorie725() &&
+    if (EstLocutionTexte(*r) && !r->EstCategorie(180) && !r->EstCategorie725() &&
         FinitParPoint(r->DonneChaineTexte())) {
       const char16_t suivant = r->DonneFin() < finSegment_ ? DonneCarDebutJetonBorne(r->DonneFin()) : 0;
       if (r->DonneFin() >= finSegment_ ||

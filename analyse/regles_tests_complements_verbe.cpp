@@ -6,6 +6,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -27,6 +28,15 @@ bool DebuteApresLeMot(SArbre* n, SArbre* autre) { return autre->mot && n->DonneD
 bool EstParticipeMot(SArbre* n) { return ACategorieDeMot(n, 208); }
 
 bool ModesSansPersonnel(SArbre* n) { return (n->DonneTraitsVerbaux() & 7) == 0; }
+
+// A focused group of the contracted «de» («, notamment des carottes») after the verb's direct object: rather the
+// object's apposition than a «de» complement of the verb.
+bool EstFocaliseContracteApresObjet(SArbre* verbe, SArbre* groupe) {
+  if (groupe->DonneCategorie() != 502) return false;
+  SArbre* de = groupe->DonneDependantGauche(249);
+  SArbre* objet = verbe->DonneDependantDroite(81);
+  return de && de->mot && MotDrapeauMorpho0(de) && objet && objet->DonneFin() <= groupe->DonneDebut();
+}
 
 }  // namespace
 
@@ -265,6 +275,7 @@ bool RegleComplementApresVerbeMarque(ContexteAnalyse* c, SArbre* tete, SArbre* d
     return false;
   if (tete->ANegationSoitParallele(dependant)) return false;
   if (dependant->DonneCategorie() == 505 && tete->DonneTraitsVerbaux() != 16) return false;
+  if (EstFocaliseContracteApresObjet(tete, dependant)) c->MultipliePoids(96);
   return c->VerifieComplementAdverbial(tete, dependant) && VerifiePaireAvecVerbe(c, tete, dependant);
 }
 

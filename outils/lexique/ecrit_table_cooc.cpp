@@ -24,10 +24,12 @@
 //     where the object and the infinitive are not the verb's own);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
 //     marked n, a few verbs of giving and telling and the verbs whose
-//     government frame is «à», «à» + infinitive; «de» + noun group or «en»
+//     government frame is «à», «à» + infinitive, only a clitic pronoun for
+//     «aller» («ça me va»); «de» + noun group or «en»
 //     (kind 4) for those marked x and those whose frame is «de»; the «à»
 //     object alone at 85 % for the verbs listed below whose reflexive is
-//     their direct object («elles se sont regardées»);
+//     their direct object («elles se sont regardées») and for «aller»,
+//     whose reflexive is that of «s'en aller»;
 //   - a direct and an indirect object together (kinds 1 and 3), and for
 //     «avoir» a bare object with «de» + infinitive («avoir besoin de partir»);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
@@ -90,6 +92,9 @@ const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "ra
 // noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
 // arrivé à temps»).
 const std::set<std::string> kVerbesObjetIndirectAGroupe = {"arriver"};
+// Verbs whose «à» object is only a clitic pronoun («ça me va», «cette robe
+// lui va bien», but «je vais à Paris» is a place).
+const std::set<std::string> kVerbesObjetIndirectPronom = {"aller"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
@@ -199,6 +204,7 @@ constexpr std::uint16_t kCodeInterrogation = 2619;   // indirect question
 constexpr std::uint16_t kCodeInterjection = 2621;    // an interjection
 constexpr std::uint16_t kCodeAGroupe = 2539;         // «à» + noun group, «lui»
 constexpr std::uint16_t kCodeANom = 2538;            // «à» + noun
+constexpr std::uint16_t kCodePronomDatif = 2459;     // «me», «te», «lui», «nous», «vous», «leur»
 constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «en»
 constexpr std::uint16_t kCodeDeNom = 2536;           // «de» + noun
 constexpr std::uint16_t kCodeY = 2455;               // the pronoun «y»
@@ -297,6 +303,8 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectA, kCodeANom);
   } else if (dans(kVerbesObjetIndirectAGroupe)) {
     ajoute(kIndirectA, kCodeAGroupe);
+  } else if (dans(kVerbesObjetIndirectPronom)) {
+    ajoute(kIndirectA, kCodePronomDatif);
   }
   c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
   if (car(5) == 'x' || c.deParCadre) {
@@ -312,7 +320,9 @@ Constructions Lis(const Mot& m) {
   // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
     ajoute(kReflechi, kCodeReflechi);
-  c.reflechiObjet = c.A(kReflechi) && c.A(kIndirectA) && c.A(kObjet) && dans(kVerbesReflechiObjet);
+  // «je m'en vais», «ils s'en vont»: the pronoun of the subject's person is the reflexive, not the «à» object.
+  c.reflechiObjet = c.A(kReflechi) && c.A(kIndirectA) &&
+                    ((c.A(kObjet) && dans(kVerbesReflechiObjet)) || dans(kVerbesObjetIndirectPronom));
   if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
     c.pronominalDe = true;
     c.deSeulementPronominal = !c.A(kIndirectDe);

@@ -440,7 +440,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"trouver", "trouver", ":V1_it____a:Y/*"},
                     {"laisser", "laisser", ":V1_it____a:Y/*"},
                     {"rendre", "rendre", ":V3_it_q__a:Y/*"},
-                    {"faire", "faire", ":V3_it_q__a:Y/*"}});
+                    {"faire", "faire", ":V3_it_q__a:Y/*"},
+                    {"aller", "aller", ":V1_i__e_e_:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -497,6 +498,13 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
       {"trouver", {0x1, 0x3, 0x203}, {128, 128, 96}, {{1, 2616}, {9, 2613}}, {{9, 2612}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
+      // «aller»: an «à» object only as a clitic pronoun («ça me va»), below the reflexive of «s'en aller»; the
+      // infinitive of motion at 85 %.
+      {"aller",
+       {0x1, 0x9, 0x21, 0x81},
+       {128, 108, 128, 108},
+       {{3, 2459}, {5, 2454}, {7, 2525}},
+       {{3, 2539}, {3, 2538}, {1, 2616}}},
       // A verbal locution takes its row's constructions, not its verb's: «se rendre compte de», no object.
       {"rendre compte",
        {0x1, 0x11, 0x21, 0x31},

@@ -50,6 +50,17 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       // «s'en aller»: the reflexive, and «en» beside the verb.
       {"Je m'en vais.", "vais", 287, "m’"},
       {"Ils s'en vont demain.", "vont", 177, "en"},
+      {"Ils s'en vont demain.", "vont", 287, "s’"},
+      {"Nous nous en allons.", "allons", 287, "nous"},
+      // «aller» takes an «à» object only as a clitic pronoun of another person than the subject («ça me va»);
+      // «à Paris» stays a place.
+      {"Ça me va.", "va", 84, "me"},
+      {"Ça me va.", "va", 295, "Ça"},
+      {"Cette robe te va très bien.", "va", 84, "te"},
+      {"Ça te va bien ?", "va", 295, "Ça"},
+      {"Ça vous va ?", "va", 84, "vous"},
+      {"Ça lui va bien.", "va", 84, "lui"},
+      {"Je vais à Paris.", nullptr, 84, "Paris"},
       // After an imperative, «t'» and «m'» before «en» are the elided «toi» and «moi».
       {"Va-t'en.", "Va", 287, "t’"},
       {"Va-t'en.", "Va", 177, "en"},

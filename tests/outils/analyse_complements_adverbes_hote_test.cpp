@@ -1,8 +1,9 @@
 // verbule analyse --json and corrige --json on the built dictionary: an
 // adverb keeps a complement (98) only through the construction trait of its
 // word, an adverb modifies «contre»/«pour» alone (25), «près de» and «loin
-// de» are prepositions, «non simplement» is one focus adverb, and the
-// implicit verb of an elliptic member takes no agreement finding.
+// de» are prepositions, «non simplement» is one focus adverb, a focused
+// «des» group after the object is its apposition, and the implicit verb of
+// an elliptic member takes no agreement finding.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,10 @@ TEST(AnalyseComplementsAdverbes, ComplementsEtModifieurs) {
        "non simplement"},
       {"Nous utilisons des disques entiers, et non simplement des partitions, pour certains volumes.", nullptr, 98,
        "partitions"},
+      // A focused «des» group after the direct object is the object's apposition, not a «de» complement of the verb.
+      {"Il mange surtout des légumes, notamment des carottes.", "légumes", 285, "carottes"},
+      {"Elle lit des romans, surtout des policiers.", "romans", 285, "policiers"},
+      {"Elle lit des romans, surtout des policiers.", nullptr, 62, "policiers"},
   };
   VerifieLiens(cas, "complements_adverbes", true);
 }

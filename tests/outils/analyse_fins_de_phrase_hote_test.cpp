@@ -44,6 +44,9 @@ TEST(AnalyseFinsDePhrase, PhrasesCloses) {
       {"Il la mange.", ".", 238},
       {"Il en mange.", ".", 238},
       {"Je le vois.", ".", 238},
+      // A capital letter and its period at the end: the letter, then the sentence's period.
+      {"La réunion aura lieu dans la salle B.", ".", 238},
+      {"Voir l'annexe A.", ".", 238},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
