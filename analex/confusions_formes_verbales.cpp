@@ -75,8 +75,8 @@ Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
   struct {
     const Analex& a;
     const int pas;
-    Mot* sujet = nullptr;
-  } etat{a, pas};
+    Mot* sujet;
+  } etat{a, pas, nullptr};
   a.TrouveMotPrecedent(
       m,
       [&etat](Mot* g) {
