@@ -174,8 +174,12 @@ class Analex final : public RelaisAnalex {
   void MarqueSujetInverse(Mot* m);
   // Readings starting / ending at a position (most recently filed first until
   // state 7 sorts them); empty outside the tables.
-  const ListeMots& LecturesParDebut(int position) const override;
-  const ListeMots& LecturesParFin(int position) const override;
+  const ListeMots& LecturesParDebut(int position) const override {
+    return DansTables(position) ? lecturesParDebut_[static_cast<std::size_t>(position)] : kListeVide;
+  }
+  const ListeMots& LecturesParFin(int position) const override {
+    return DansTables(position) ? lecturesParFin_[static_cast<std::size_t>(position)] : kListeVide;
+  }
   // Moves each time a reading is filed in a list by start or end (not when
   // one is removed): a print of a list made at one version holds until the
   // next.
@@ -1202,6 +1206,8 @@ class Analex final : public RelaisAnalex {
   Segment* segment_ = nullptr;
   std::vector<ListeMots> lecturesParFin_;
   std::vector<ListeMots> lecturesParDebut_;
+  // The list given for a position outside the tables.
+  inline static const ListeMots kListeVide{};
   // The positions whose reading lists may be non-empty, [debut, fin): the
   // lists are emptied over this range only, not over the whole phrase.
   std::size_t debutListesOccupees_ = SIZE_MAX, finListesOccupees_ = 0;

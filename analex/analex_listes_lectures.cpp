@@ -16,10 +16,6 @@
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
-namespace {
-const ListeMots kListeVide;
-}  // namespace
-
 bool Analex::AjouteLecture(Mot* lecture) {
   if (!lecture) return false;
   if (etat_ == 10 && DansTables(lecture->DonneDebut())) {
@@ -92,14 +88,6 @@ void Analex::RetireLecture(Mot* lecture) {
     analyseur_->AjouteLectureRetiree(lecture);
   else
     lecturesTemporaires_.push_back(lecture);
-}
-
-const ListeMots& Analex::LecturesParDebut(int position) const {
-  return DansTables(position) ? lecturesParDebut_[static_cast<std::size_t>(position)] : kListeVide;
-}
-
-const ListeMots& Analex::LecturesParFin(int position) const {
-  return DansTables(position) ? lecturesParFin_[static_cast<std::size_t>(position)] : kListeVide;
 }
 
 ListeMots Analex::DonneToutesLectures() const {

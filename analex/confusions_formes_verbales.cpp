@@ -71,18 +71,23 @@ bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCatego
 // The subject pronoun before `m`, past «ne» and up to `pas` object clitics
 // («je vous», «il ne te»), or null.
 Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
-  Mot* sujet = nullptr;
+  // One reference captured: the predicate's wrapper keeps it without allocating.
+  struct {
+    const Analex& a;
+    const int pas;
+    Mot* sujet;
+  } etat{a, pas, nullptr};
   a.TrouveMotPrecedent(
       m,
-      [&a, &sujet, pas](Mot* g) {
+      [&etat](Mot* g) {
         if (g->DonneCategorie() == 113)
-          sujet = g;
-        else if (pas > 0 && (g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe)))
-          sujet = SujetAGauche(a, g, pas - 1);
-        return sujet != nullptr;
+          etat.sujet = g;
+        else if (etat.pas > 0 && (g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe)))
+          etat.sujet = SujetAGauche(etat.a, g, etat.pas - 1);
+        return etat.sujet != nullptr;
       },
       true, false);
-  return sujet;
+  return etat.sujet;
 }
 
 // A noun subject right before `m`, opening the sentence or what follows a

@@ -4,6 +4,7 @@
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/formes/source_formes_dico.h"
+#include "kdt/listes_pretees.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -70,10 +71,13 @@ void PourChaqueGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte
     return;
   }
   const std::uint32_t w = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
-  ListePairesGraphies paires;
+  // Lists the thread lends: a warm look-up allocates none.
+  kdt::ListePretee<PaireGraphieFlexion> listePaires;
+  ListePairesGraphies& paires = *listePaires;
   bool trouve = false;
   if (v != 255 && m != 0) {
-    ListePairesGraphies base;
+    kdt::ListePretee<PaireGraphieFlexion> listeBase;
+    ListePairesGraphies& base = *listeBase;
     bool baseConvient = false;
     if (source->DonneFlexionsPourNoMotNoVar(w, v, 0, base))
       for (const auto& p : base) baseConvient |= (p.Drapeaux & m) != 0;

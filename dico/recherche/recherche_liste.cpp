@@ -241,14 +241,10 @@ bool RechercheDicoGrimoireFrancais::PeutTrouverFormes(const kdt::ChaineN& forme,
   // The spelling as it is builds no item text.
   if (automate.NoPourForme(forme.Vue()) >= 0) return true;
   const kdt::AutomateAcycliqueMin::OptionRecherche optionsAutomate = OptionsAutomatePlus(options);
-  Formes items;
-  automate.FormesPour(forme.Vue(), items, optionsAutomate, nullptr);
-  if (!items.empty()) return true;
+  if (automate.AFormePour(forme.Vue(), optionsAutomate)) return true;
   if (!options.Active(MalgrayLigature) || !AVarianteLigatures(forme)) return false;
   const kdt::ChaineN autre = VarianteLigatures(forme);
-  if (autre == forme) return false;
-  automate.FormesPour(autre.Vue(), items, optionsAutomate, nullptr);
-  return !items.empty();
+  return autre != forme && automate.AFormePour(autre.Vue(), optionsAutomate);
 }
 
 void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::ChaineN>& spellings,

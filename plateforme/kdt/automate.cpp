@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
@@ -35,6 +36,23 @@ inline void Ecris24(std::uint8_t* p, std::uint32_t x) {
 }
 
 inline char16_t Replie(char16_t c) { return UniCaractere::SansAccent(UniCaractere::Minuscule(c)); }
+
+// The folds of U+0080 to U+024F (the Latin letters of the dictionaries), for
+// each way of folding: 0 case and diacritics, 1 case, 2 diacritics.
+constexpr char16_t kFinReplisLatins = 0x250;
+using TableReplisLatins = std::array<std::array<char16_t, kFinReplisLatins - 0x80>, 3>;
+const TableReplisLatins& ReplisLatins() {
+  static const TableReplisLatins table = [] {
+    TableReplisLatins t{};
+    for (char16_t c = 0x80; c < kFinReplisLatins; ++c) {
+      t[0][c - 0x80] = Replie(c);
+      t[1][c - 0x80] = UniCaractere::Minuscule(c);
+      t[2][c - 0x80] = UniCaractere::SansAccent(c);
+    }
+    return t;
+  }();
+  return table;
+}
 
 }  // namespace
 
@@ -224,10 +242,13 @@ void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& 
   formes.push_back(std::move(f));
 }
 
-void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes,
-                                            const OptionRecherche& options) const {
+template <class Trouve>
+bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options,
+                                             Trouve&& trouve) const {
   const bool casse = options.MalgrayCasse, accent = options.MalgrayAccent;
+  const auto& latins = ReplisLatins()[casse && accent ? 0 : casse ? 1 : 2];
   auto plie = [&](char16_t c) {
+    if (c >= 0x80 && c < kFinReplisLatins) return latins[c - 0x80];
     if (casse && accent) return Replie(c);
     if (casse) return UniCaractere::Minuscule(c);
     return UniCaractere::SansAccent(c);
@@ -245,27 +266,22 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
     }
     return lo;
   };
-  // The walked path in a buffer the thread keeps (the walk calls nothing
-  // back): the exact search of every looked-up token comes here.
+  // The walked path in a buffer the thread keeps (`trouve` walks nothing):
+  // the exact search of every looked-up token comes here.
   thread_local std::u16string cheminFil;
   std::u16string& chemin = cheminFil;
   chemin.clear();
-  auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> void {
+  auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> bool {
     Etat e = LisEtat(s);
-    if (i == forme.size()) {
-      if (e.final) {
-        _Forme f;
-        f.Forme = ChaineN(chemin);
-        f.NoForme = Valeur(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)));
-        formes.push_back(std::move(f));
-      }
-      return;
-    }
+    if (i == forme.size())
+      return e.final &&
+             trouve(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)), std::as_const(chemin));
     auto suit = [&](std::uint32_t t) {
       Transition tr = LisTransition(t);
       chemin.push_back(tr.c);
-      soi(soi, tr.cible, i + 1, rang + tr.rang);
+      const bool fini = soi(soi, tr.cible, i + 1, rang + tr.rang);
       chemin.pop_back();
+      return fini;
     };
     // A transition on x is taken when x is the typed character a or folds
     // as a does. Below U+0080 x folds to itself, or to its lower case when
@@ -282,19 +298,42 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
       candidats[n++] = pa;
       if (casse && pa >= u'a' && pa <= u'z') candidats[n++] = static_cast<char16_t>(pa - 32);
     }
-    std::sort(candidats, candidats + n);
+    // (Three at most: sorted in place.)
+    for (int k = 1; k < n; ++k)
+      for (int j = k; j > 0 && candidats[j - 1] > candidats[j]; --j) std::swap(candidats[j - 1], candidats[j]);
     n = static_cast<int>(std::unique(candidats, candidats + n) - candidats);
     std::uint32_t lo = e.premiere;
     for (int k = 0; k < n; ++k) {
       lo = premiere(lo, finAscii, candidats[k]);
-      if (lo < finAscii && car(lo) == candidats[k]) suit(lo);
+      if (lo < finAscii && car(lo) == candidats[k] && suit(lo)) return true;
     }
     for (std::uint32_t t = finAscii; t < fin; ++t) {
       const char16_t x = car(t);
-      if (x == a || plie(x) == pa) suit(t);
+      if ((x == a || plie(x) == pa) && suit(t)) return true;
     }
+    return false;
   };
-  visite(visite, initial_, 0, 0);
+  return visite(visite, initial_, 0, 0);
+}
+
+void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes,
+                                            const OptionRecherche& options) const {
+  ParcoursSansCasse(forme, options, [&](std::uint32_t rang, const std::u16string& chemin) {
+    _Forme f;
+    f.Forme = ChaineN(chemin);
+    f.NoForme = Valeur(rang);
+    formes.push_back(std::move(f));
+    return false;
+  });
+}
+
+bool AutomateAcycliqueMin::AFormePour(std::u16string_view forme, const OptionRecherche& options) const {
+  if (nbFormes_ == 0) return false;
+  if (!options.MalgrayCasse && !options.MalgrayAccent) return NoPourForme(forme) >= 0;
+  return ParcoursSansCasse(forme, options, [this](std::uint32_t rang, const std::u16string&) {
+    static_cast<void>(Valeur(rang));  // a rank past the table is damage, as in the search
+    return true;
+  });
 }
 
 namespace {

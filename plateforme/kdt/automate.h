@@ -146,6 +146,10 @@ class AutomateAcycliqueMin {
   // otherwise. Appends to `formes` one item per number, with its least cost.
   void FormesPour(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
                   RecuperationForme recuperation = nullptr) const;
+  // Whether the exact search of FormesPour (with the case and accent
+  // options, no recovery) finds an item: stops at the first one reached and
+  // builds no text.
+  bool AFormePour(std::u16string_view forme, const OptionRecherche& options) const;
   // Every stored spelling beginning with `debut` (in rank order), at most
   // `options.MaxResultats` when not 0.
   void FormesCommencant(std::u16string_view debut, VecteurFormes& formes, const OptionRecherche& options) const;
@@ -179,6 +183,11 @@ class AutomateAcycliqueMin {
   void ChercheTolerant(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
                        RecuperationForme recuperation) const;
   void ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options) const;
+  // The walk of ChercheSansCasse: calls `trouve(rang, chemin)` for every item
+  // reached, `chemin` being its spelling; stops, and answers true, as soon as
+  // `trouve` answers true.
+  template <class Trouve>
+  bool ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options, Trouve&& trouve) const;
 
   const char* source_ = "automate";
   const std::uint8_t* cases_ = nullptr;

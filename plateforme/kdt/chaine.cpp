@@ -292,8 +292,6 @@ bool EstVoyelleOuH(char16_t c) {
   }
 }
 
-bool EstApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'\u02BC'; }
-
 bool EstFinDeLigne(char16_t c) {
   return c == u'\n' || c == u'\r' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
 }

@@ -103,7 +103,8 @@ inline bool EstLettre(char16_t c) {
 }
 inline bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool EstVoyelleOuH(char16_t c);
-bool EstApostrophe(char16_t c);
+// U+0027, U+2019 and U+02BC.
+inline bool EstApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'\u02BC'; }
 // EstBlanc outside the printable ASCII range.
 bool EstBlancHorsImprimable(char16_t c);
 // Spaces and line ends.

@@ -59,7 +59,7 @@ struct EnregistrementLu {
   std::uint32_t noMot = 0;
   std::shared_ptr<const StructureFlexionsVariantesML> structure;
 };
-constexpr std::size_t kNbEnregistrementsLus = 1024;
+constexpr std::size_t kNbEnregistrementsLus = 4096;
 }  // namespace
 
 const StructureFlexionsVariantesML* DonneesFlexionsVariantesML::Enregistrement(std::uint32_t noMot) const {

@@ -21,7 +21,7 @@
 // kdt::exceptions::Exception naming the file when it is read. Records are
 // created per call and belong to the caller; the answers about one word
 // (DonneFlexionPourNoMotNoVar_ML and the like) read its record once: each
-// thread keeps the last records it read (1,024 slots by word number), so the
+// thread keeps the last records it read (4,096 slots by word number), so the
 // threads share no lock and no reference count.
 #pragma once
 

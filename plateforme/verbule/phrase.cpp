@@ -386,12 +386,18 @@ int PhraseImpl::DebutJetonDansTexteOrigAnalyse(int jeton) const {
 }
 
 kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
-  kdt::ChaineN texte("");
-  for (int n = debut < 0 ? 0 : debut; n < fin && n < NbJetons(); ++n) {
-    texte += Jeton(n).texte;
-    if (n + 1 < fin && Jeton(n).nbBlancsApres > 0) texte.AjouteFin(u' ');
+  const int premier = debut < 0 ? 0 : debut, dernier = std::min(fin, NbJetons());
+  // Measured first, so that the text is allocated once.
+  std::size_t longueur = 0;
+  for (int n = premier; n < dernier; ++n)
+    longueur += Jeton(n).texte.Longueur() + (n + 1 < fin && Jeton(n).nbBlancsApres > 0 ? 1 : 0);
+  std::u16string texte;
+  texte.reserve(longueur);
+  for (int n = premier; n < dernier; ++n) {
+    texte += Jeton(n).texte.U16();
+    if (n + 1 < fin && Jeton(n).nbBlancsApres > 0) texte.push_back(u' ');
   }
-  return texte;
+  return kdt::ChaineN(std::move(texte));
 }
 
 kdt::ChaineN PhraseImpl::DonneChaineOrigAnalyse(int debut, int fin) const {

@@ -305,6 +305,9 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
       x.a.FormesPour(q, r, o);
       for (const auto& f : r) obtenu.emplace_back(f.Forme.U16(), f.NoForme);
       ASSERT_EQ(obtenu, attendu) << "casse " << casse << " accent " << accent << " essai " << essai;
+      ASSERT_EQ(x.a.AFormePour(q, o), !attendu.empty())
+          << "casse " << casse << " accent " << accent << " essai " << essai;
+      ASSERT_EQ(x.a.AFormePour(q, {}), ensemble.count(q) > 0) << "essai " << essai;
     }
   }
 }
