@@ -59,7 +59,7 @@ void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
     if (auto chevron = t.find('>'); chevron != std::string::npos && egal == std::string::npos) {
       MotChoisi::Partenaire p;
       const std::uint32_t code = Nombre(t.substr(0, chevron), ou);
-      if (!EstCodeCombinaison(code) && code != kTraitNomPrisNu) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
+      if (!EstCodeCombinaison(code)) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
       p.code = static_cast<std::uint16_t>(code);
       p.lemme = t.substr(chevron + 1);
       p.categorie = m.categorie;
