@@ -191,9 +191,18 @@ bool Coordonnant::EstSansDependantPropre(bool avec321) {
   return SelonMembres(this, [avec321](SArbre* m) { return m->EstSansDependantPropre(avec321); });
 }
 
-bool Coordonnant::FinitAvecSonMot(bool avec321) {
-  if (ADependantApresDernierMembre(avec321)) return false;
-  return SelonMembres(this, [avec321](SArbre* m) { return m->FinitAvecSonMot(avec321); });
+bool Coordonnant::ADejaRelation(std::uint16_t relation) const {
+  if ((IndiceMembreCourant == -1 || !MembreCourant) && SArbre::ADejaRelation(relation)) return true;
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2 && liens[i].dependant->ADejaRelation(relation)) return true;
+  return false;
+}
+
+bool Coordonnant::ARelation(std::uint16_t relation) {
+  if (SArbre::ARelation(relation)) return true;
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2 && liens[i].dependant->ARelation(relation)) return true;
+  return false;
 }
 
 bool Coordonnant::DebuteAvecSonMot(bool avec322) {

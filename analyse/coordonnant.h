@@ -240,11 +240,13 @@ class Coordonnant : public SArbre {
   // with the flag, relations 321 after and 322 before), then the current
   // member's answer during a visit, else every member's.
   bool EstSansDependantPropre(bool avec321) override;
-  // The same with the links after the last member only (321 with the flag).
-  bool FinitAvecSonMot(bool avec321) override;
   // The same with the links before the first member only (322 with the
   // flag); false when the start is taken (CoordDebutOccupe).
   bool DebuteAvecSonMot(bool avec322) override;
+  // The plain answer (outside a visit over the group's links, members
+  // included; during a visit over the current member's), else any member's.
+  bool ADejaRelation(std::uint16_t relation) const override;
+  bool ARelation(std::uint16_t relation) override;
   void DonneRelationExtremeGauche(std::uint16_t& relation) override;
   void AppliqueAChaqueMembreSimple(FonctionMembreSimple f, void* a, void* b, bool force) override;
   void AppliqueAChaqueMembre(void* a, FonctionMembre f, void* donnee, bool force) override;
