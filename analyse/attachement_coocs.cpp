@@ -322,8 +322,6 @@ namespace {
 
 // A noun French does not take bare as an object or attribute (given by the lexicon build).
 constexpr std::int32_t kTraitNomJamaisNu = 4992;
-// A noun some verbs take bare in a set phrase; its list names those verbs.
-constexpr std::uint16_t kTraitNomPrisNu = 4991;
 
 }  // namespace
 
@@ -372,7 +370,7 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // A noun of a set phrase of ours lists the verbs it is taken bare by
   // («tenir tête»): after another verb it is a plain noun («Tu as vu ça
   // tête ?»).
-  if (genre == 1 && d->ATrait(kTraitNomPrisNu) && !d->mot->ATraitEtendu(t->mot, kTraitNomPrisNu))
+  if (genre == 1 && d->ATrait(kTraitVerbesDuNomPrisNu) && !d->mot->ATraitEtendu(t->mot, kTraitVerbesDuNomPrisNu))
     return false;
   // The lexicon build marks the nouns French does not take bare (trait 4992,
   // ours): no such object («J'ai mère»), nor such an attribute («Il était

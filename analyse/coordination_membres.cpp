@@ -169,14 +169,45 @@ bool Coordonnant::ADependantApresDernierMembre(bool sauf321) {
 }
 
 bool Coordonnant::ADependantHorsMembres(bool sauf321322) {
-  if (ADependantApresDernierMembre(sauf321322)) return true;
-  for (int i = 0; i < nbLiens; ++i) {
-    const LienArbre& l = liens[i];
-    if (l.relation == 2) break;
-    if (l.relation == 3 || (l.indicateurs & kLienIncident) || (sauf321322 && l.relation == 322)) continue;
-    return true;
-  }
+  return ADependantApresDernierMembre(sauf321322) || ADependantPropreAvantPremierMembre(sauf321322);
+}
+
+namespace {
+
+// During a visit the current member's answer, else every direct member's
+// (a nested coordination answers for itself).
+template <typename F>
+bool SelonMembres(Coordonnant* k, F&& question) {
+  if (k->IndiceMembreCourant != -1 && k->MembreCourant) return question(k->MembreCourant);
+  for (int i = 0; i < k->nbLiens; ++i)
+    if (k->liens[i].relation == 2 && !question(k->liens[i].dependant)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool Coordonnant::EstSansDependantPropre(bool avec321) {
+  if (ADependantApresDernierMembre(avec321) || ADependantAvantPremierMembre(avec321)) return false;
+  return SelonMembres(this, [avec321](SArbre* m) { return m->EstSansDependantPropre(avec321); });
+}
+
+bool Coordonnant::ADejaRelation(std::uint16_t relation) const {
+  if ((IndiceMembreCourant == -1 || !MembreCourant) && SArbre::ADejaRelation(relation)) return true;
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2 && liens[i].dependant->ADejaRelation(relation)) return true;
   return false;
+}
+
+bool Coordonnant::ARelation(std::uint16_t relation) {
+  if (SArbre::ARelation(relation)) return true;
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2 && liens[i].dependant->ARelation(relation)) return true;
+  return false;
+}
+
+bool Coordonnant::DebuteAvecSonMot(bool avec322) {
+  if (ADependantAvantPremierMembre(avec322)) return false;
+  return SelonMembres(this, [avec322](SArbre* m) { return m->DebuteAvecSonMot(avec322); });
 }
 
 // ---- Nouns -------------------------------------------------------------------------------------------

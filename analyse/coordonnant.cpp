@@ -545,12 +545,16 @@ SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t relation) {
   return TrouveRelDistribuaySurMembres(relation);
 }
 
-bool Coordonnant::ADependantAvantPremierMembre() {
-  if (DrapeauxCoordination & CoordDebutOccupe) return true;
+bool Coordonnant::ADependantAvantPremierMembre(bool sauf322) {
+  return (DrapeauxCoordination & CoordDebutOccupe) || ADependantPropreAvantPremierMembre(sauf322);
+}
+
+bool Coordonnant::ADependantPropreAvantPremierMembre(bool sauf322) {
   for (int i = 0; i < nbLiens; ++i) {
     const LienArbre& l = liens[i];
-    if (l.relation == 2) return false;
-    if (l.relation != 3 && !(l.indicateurs & kLienIncident)) return true;
+    if (l.relation == 2) break;
+    if (l.relation == 3 || (l.indicateurs & kLienIncident) || (sauf322 && l.relation == 322)) continue;
+    return true;
   }
   return false;
 }

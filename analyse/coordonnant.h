@@ -175,8 +175,11 @@ class Coordonnant : public SArbre {
   // A dependant of the relation among the coordination's own links (not the members'),
   // else the one every member shares.
   SArbre* TrouveRelDistribuay(std::uint16_t relation);
-  // An own link (not parenthetical, not a coordinator) before the first member.
-  bool ADependantAvantPremierMembre();
+  // An own link (not parenthetical, not a coordinator; with `sauf322`, not of
+  // relation 322) before the first member, or the start taken (CoordDebutOccupe).
+  bool ADependantAvantPremierMembre(bool sauf322 = false);
+  // The same scan, the start taken or not.
+  bool ADependantPropreAvantPremierMembre(bool sauf322);
   // An own link after the last member, parentheticals and coordinators (relation 3) not
   // counted; with `sauf321`, neither relation 321.
   bool ADependantApresDernierMembre(bool sauf321);
@@ -233,6 +236,17 @@ class Coordonnant : public SArbre {
   int DonneDebutDeTete() const override { return DonneDebut(); }
   int DonneFinDeTete() const override { return DonneFin(); }
   bool MotMarqueSansTrait18() const override { return false; }
+  // No own link outside the members (parentheticals and coordinators aside;
+  // with the flag, relations 321 after and 322 before), then the current
+  // member's answer during a visit, else every member's.
+  bool EstSansDependantPropre(bool avec321) override;
+  // The same with the links before the first member only (322 with the
+  // flag); false when the start is taken (CoordDebutOccupe).
+  bool DebuteAvecSonMot(bool avec322) override;
+  // The plain answer (outside a visit over the group's links, members
+  // included; during a visit over the current member's), else any member's.
+  bool ADejaRelation(std::uint16_t relation) const override;
+  bool ARelation(std::uint16_t relation) override;
   void DonneRelationExtremeGauche(std::uint16_t& relation) override;
   void AppliqueAChaqueMembreSimple(FonctionMembreSimple f, void* a, void* b, bool force) override;
   void AppliqueAChaqueMembre(void* a, FonctionMembre f, void* donnee, bool force) override;

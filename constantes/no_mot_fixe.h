@@ -10,17 +10,30 @@ using NoMotFixe = std::uint16_t;
 
 inline constexpr int kNbMotsFixes = 1870;
 
+// A fixed word whose forms the lexicon lists as words of their own («il»,
+// «ils», «elle», «elles») is each of them: its other word numbers are
+// NoMotsAutresFormes[premierAutreNo] onwards, nbAutresNos of them (16 bytes a
+// record, so the hot test reads one line).
 struct EntreeMotFixe {
   const char16_t* texte;
-  std::uint16_t categorie;
   std::int32_t noMot;
+  std::uint16_t categorie;
+  std::uint8_t nbAutresNos = 0;
+  std::uint8_t premierAutreNo = 0;
 };
+
+// The other word numbers of the fixed words that have some.
+extern const std::int32_t NoMotsAutresFormes[];
+
+// Whether word number no is one of the other forms of e.
+inline bool EstAutreNoDuMotFixe(const EntreeMotFixe& e, std::int32_t no) {
+  for (int i = 0; i < e.nbAutresNos; ++i)
+    if (NoMotsAutresFormes[e.premierAutreNo + i] == no) return true;
+  return false;
+}
 
 // The main-dictionary word number of fixed word n (1 to 1870; 0 otherwise).
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n);
-// The word numbers of «ils», «elle» and «elles», which the lexicon lists apart
-// from «il»: the fixed word «il» stands for all four forms.
-extern const std::int32_t NoMotsAutresFormesIl[3];
 // Fixed words 618-624, 628-641 and 648-698: the 72 placeholder words of the
 // presumed readings.
 inline bool EstNoMotFixePresume(int n) {

@@ -2,8 +2,9 @@
 // lexicon; regenerate rather than edit (the build checks that it matches).
 //
 // TableMotsFixes: the fixed words 1-1870 (record 0 empty), each with its text as
-// written in the dictionary, the category of the wanted reading and its word
-// number in the main dictionary. Constant; read from any thread.
+// written in the dictionary, the category of the wanted reading, its word
+// number in the main dictionary and those of its other forms. Constant; read
+// from any thread.
 // clang-format off
 #pragma once
 

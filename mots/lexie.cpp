@@ -185,9 +185,6 @@ void Lexie::CollecteAttributs(const ContextePerso*, CollecteurAttributs& collect
 namespace {
 // The filter ahead of the codes (see CollecteurAttributs and Lexie::ATrait).
 constexpr std::size_t kMotsFiltreTraits = 8;
-// A list of ours beside the combination codes: the verbs that take a
-// set-phrase noun bare («tenir tête»).
-constexpr typTrait kTraitVerbesDuNomPrisNu = 4991;
 }  // namespace
 
 bool Lexie::ATraitDansBlocs(typTrait code) const {
@@ -752,7 +749,7 @@ CollecteurAttributs::~CollecteurAttributs() {
     t.assign(kMotsFiltreTraits + (n / 8 + 2) * 8, 0);
     for (std::size_t i = 0; i < n; ++i) {
       const auto code = static_cast<typTrait>(proprietaire_.attributs_[i].code);
-      if ((EstCodeCombinaison(code) || code == kTraitVerbesDuNomPrisNu) &&
+      if (EstCodeCombinaison(code) &&
           proprietaire_.attributs_[i].valeur.Genre() == ValeurAttribut::kListe)
         proprietaire_.tableCombinaisons_ = true;
       t[kMotsFiltreTraits + i] = code;

@@ -42,11 +42,15 @@ std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte);
 // The text with runs of blanks consolidated (ChaineN::ConsolideBlancs).
 kdt::ChaineN BlancsConsolides(kdt::ChaineN texte);
 
+// A list of ours: the verbs that take a set-phrase noun bare («tenir tête»),
+// kept on the noun.
+inline constexpr typTrait kTraitVerbesDuNomPrisNu = 4991;
+
 // The combination codes under which a lexeme's table lists partner words,
 // each such attribute a list of the partners' word numbers (Mot::ATraitEtendu).
 constexpr bool EstCodeCombinaison(std::uint32_t code) {
   return (code >= 255 && code <= 258) || code == 262 || code == 263 || code == 264 || code == 267 || code == 268 ||
-         code == 269 || code == 274;
+         code == 269 || code == 274 || code == kTraitVerbesDuNomPrisNu;
 }
 
 // One attribute of a lexeme.

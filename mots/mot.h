@@ -855,14 +855,12 @@ class Mot : protected ChampsMot {
   // ---- Fixed words ------------------------------------------------------------
   // Inline: the parser's rule tests ask it millions of times a segment; the
   // word number rules out nearly every reading before the dictionary test.
-  // The fixed word «il» is also its forms «ils», «elle», «elles».
+  // A fixed word is also its other forms («il»: «ils», «elle», «elles»).
   bool EstMotFixe(NoMotFixe n) const {
     if (!lexie_ || n < 1 || n > kNbMotsFixes) return false;
     const std::int32_t no = lexie_->DonneNoMot();
-    return (no == TableMotsFixes[n].noMot ||
-            (n == MotFixeIl && (no == NoMotsAutresFormesIl[0] || no == NoMotsAutresFormesIl[1] ||
-                                no == NoMotsAutresFormesIl[2]))) &&
-           EstLexieDuDicoPrincipal();
+    const EntreeMotFixe& e = TableMotsFixes[n];
+    return (no == e.noMot || (e.nbAutresNos != 0 && EstAutreNoDuMotFixe(e, no))) && EstLexieDuDicoPrincipal();
   }
   // The reading's entry comes from the main dictionary.
   bool EstLexieDuDicoPrincipal() const;

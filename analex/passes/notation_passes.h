@@ -120,12 +120,13 @@ struct Position {
   // nearly always refused on the print.
   [[gnu::always_inline]] bool PeutEtre(NoMotFixe n) const {
     if (a.DonneVersionListes() != versionNos_) LisNos();
-    // DonneNoMotPourMotFixe, read in place.
-    const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
-    // The fixed word «il» is any of its four forms.
-    if (n == MotFixeIl) return PeutEtreNo(no) || PeutEtreNo(NoMotsAutresFormesIl[0]) ||
-                               PeutEtreNo(NoMotsAutresFormesIl[1]) || PeutEtreNo(NoMotsAutresFormesIl[2]);
-    return PeutEtreNo(no);
+    if (n < 1 || n > kNbMotsFixes) return PeutEtreNo(0);
+    // The table read in place, with the other forms of the word.
+    const EntreeMotFixe& e = TableMotsFixes[n];
+    if (PeutEtreNo(e.noMot)) return true;
+    for (int i = 0; i < e.nbAutresNos; ++i)
+      if (PeutEtreNo(NoMotsAutresFormes[e.premierAutreNo + i])) return true;
+    return false;
   }
   // The same for a word number.
   [[gnu::always_inline]] bool PeutEtreNo(std::int32_t no) const {

@@ -59,7 +59,7 @@ void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
     if (auto chevron = t.find('>'); chevron != std::string::npos && egal == std::string::npos) {
       MotChoisi::Partenaire p;
       const std::uint32_t code = Nombre(t.substr(0, chevron), ou);
-      if (!EstCodeCombinaison(code) && code != kTraitNomPrisNu) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
+      if (!EstCodeCombinaison(code)) throw ErreurLexique(ou + ": code de combinaison inconnu « " + t + " »");
       p.code = static_cast<std::uint16_t>(code);
       p.lemme = t.substr(chevron + 1);
       p.categorie = m.categorie;
@@ -172,14 +172,19 @@ std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin) {
 std::vector<MotFixe> ChargeMotsFixes(const std::string& chemin) {
   std::vector<MotFixe> r;
   PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
-    if (c.size() != 5)
-      throw ErreurLexique(ou + ": cinq colonnes attendues (no, énumérateur, texte, catégorie, no_mot)");
+    if (c.size() != 5 && c.size() != 6)
+      throw ErreurLexique(ou + ": cinq ou six colonnes attendues (no, énumérateur, texte, catégorie, no_mot[, autres_formes])");
     MotFixe m;
     m.no = static_cast<int>(Nombre(c[0], ou));
     m.enumerateur = c[1];
     m.texte = c[2];
     m.categorie = static_cast<std::uint16_t>(Nombre(c[3], ou));
     m.noEpingle = Nombre(c[4], ou);
+    if (c.size() == 6) {
+      std::istringstream in(c[5]);
+      for (std::string forme; std::getline(in, forme, ',');)
+        if (!forme.empty()) m.autresFormes.push_back(forme);
+    }
     if (m.no != static_cast<int>(r.size()) + 1) throw ErreurLexique(ou + ": les numéros doivent se suivre depuis 1");
     if (m.texte.empty() || m.categorie == 0) throw ErreurLexique(ou + ": texte et catégorie requis");
     r.push_back(std::move(m));
@@ -545,7 +550,16 @@ void Compilateur::Numerote() {
     mots_[i].no = suivant++;
   }
   for (std::size_t i = 0; i < mots_.size(); ++i) parNo_[mots_[i].no] = i;
-  for (auto& f : fixes_) f.noMot = mots_[f.noMot].no;
+  for (auto& f : fixes_) {
+    f.noMot = mots_[f.noMot].no;
+    for (const std::string& forme : f.autresFormes) {
+      const auto mots = MotsPour(forme, f.categorie);
+      if (mots.empty())
+        throw ErreurLexique("mot fixe " + std::to_string(f.no) + " : pas de mot « " + forme + " » de catégorie " +
+                            std::to_string(f.categorie));
+      f.nosAutres.push_back(mots.front()->no);
+    }
+  }
 }
 
 namespace {

@@ -199,8 +199,12 @@ struct MotFixe {
   std::string enumerateur, texte;
   std::uint16_t categorie = 0;
   std::uint32_t noEpingle = 0;
+  // The texts of the word's other forms that the lexicon lists as words of
+  // their own, of the same category («ils», «elle», «elles» for «il»).
+  std::vector<std::string> autresFormes;
   // Filled by the compiler.
   std::uint32_t noMot = 0;
+  std::vector<std::uint32_t> nosAutres;  // the word numbers of autresFormes
   Origine origine = Origine::Lexique;
   std::string note;  // how it was placed, when not straight from the lexicon
 };

@@ -109,8 +109,9 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
   auto h = Ouvre(cheminH);
   h << avertissement
     << "//\n// TableMotsFixes: the fixed words 1-1870 (record 0 empty), each with its text as\n"
-       "// written in the dictionary, the category of the wanted reading and its word\n"
-       "// number in the main dictionary. Constant; read from any thread.\n"
+       "// written in the dictionary, the category of the wanted reading, its word\n"
+       "// number in the main dictionary and those of its other forms. Constant; read\n"
+       "// from any thread.\n"
        "// clang-format off\n#pragma once\n\n#include \"constantes/no_mot_fixe.h\"\n\n"
        "extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];\n\n"
        "enum : NoMotFixe {\n";
@@ -120,18 +121,23 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
   auto cpp = Ouvre(cheminCpp);
   cpp << avertissement << "// clang-format off\n#include \"constantes/table_mots_fixes.h\"\n\n"
       << "const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {\n    {nullptr, 0, 0},\n";
-  for (const auto& m : c.MotsFixes())
-    cpp << "    {" << LitteralU16(m.texte) << ", " << m.categorie << ", " << m.noMot << "},  // " << m.no << "\n";
+  std::vector<std::uint32_t> autres;
+  for (const auto& m : c.MotsFixes()) {
+    cpp << "    {" << LitteralU16(m.texte) << ", " << m.noMot << ", " << m.categorie;
+    if (!m.nosAutres.empty()) {
+      if (autres.size() > 255 || m.nosAutres.size() > 255)
+        throw ErreurLexique("trop d'autres formes de mots fixes (255 au plus)");
+      cpp << ", " << m.nosAutres.size() << ", " << autres.size();
+      autres.insert(autres.end(), m.nosAutres.begin(), m.nosAutres.end());
+    }
+    cpp << "},  // " << m.no << "\n";
+  }
   cpp << "};\n\nstd::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {\n"
          "  return n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;\n}\n";
-  // The lexicon lists the pronoun's other forms as words of their own.
-  cpp << "\nconst std::int32_t NoMotsAutresFormesIl[3] = {";
-  const char* autres[] = {"ils", "elle", "elles"};
-  for (int i = 0; i < 3; ++i) {
-    const auto mots = c.MotsPour(autres[i], 113);
-    if (mots.empty()) throw ErreurLexique(std::string("pas de pronom «") + autres[i] + "» de catégorie 113");
-    cpp << (i ? ", " : "") << mots.front()->no;
-  }
+  // At least one record: a zero-sized array is not C++.
+  cpp << "\nconst std::int32_t NoMotsAutresFormes[] = {";
+  for (std::size_t i = 0; i < autres.size(); ++i) cpp << (i ? ", " : "") << autres[i];
+  if (autres.empty()) cpp << "0";
   cpp << "};\n";
   Ferme(cpp, cheminCpp);
   if (c.MotsFixes().size() != 1870)

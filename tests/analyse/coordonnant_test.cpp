@@ -793,3 +793,71 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
 }
 
 }  // namespace
+
+// Own-dependant and start tests of a group: its own links before the first
+// member and after the last, then every member (one member during a visit).
+TEST(Coordonnant, EtendueEtDependantsPropresDuGroupe) {
+  Groupe g({"les", "A", "et", "un", "B", "de C", "(D)"});
+  SArbre* b = g.Attache(g.Nom(4, 1), g.Feuille({.categorie = 53, .position = 3}), 122, 45);
+  Coordonnant* nus = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), g.Nom(4, 1));
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  auto apres = [&](Coordonnant* k, std::uint16_t relation, bool incise) {
+    auto* r = static_cast<Coordonnant*>(g.Attache(k, g.Feuille({.categorie = 389, .position = 5}), relation, 510));
+    if (incise) r->liens[r->nbLiens - 1].indicateurs |= kLienIncident;
+    return r;
+  };
+  auto* les = static_cast<Coordonnant*>(g.Attache(nus, g.Feuille({.categorie = 53, .position = 0}), 122, 510));
+  auto* occupe = static_cast<Coordonnant*>(nus->Copie(&g.contexte, &g.tas));
+  occupe->DrapeauxCoordination |= CoordDebutOccupe;
+  struct Cas {
+    const char* nom;
+    Coordonnant* k;
+    bool sans, sansAvec, debute;
+  };
+  const Cas cas[] = {
+      {"A et B", nus, true, true, true},
+      {"A et un B", ab, false, false, false},
+      {"les A et B", les, false, false, false},
+      {"A et B de C", apres(nus, 92, false), false, false, true},
+      {"A et B 321", apres(nus, 321, false), false, true, true},
+      {"A et B (D)", apres(nus, 92, true), true, true, true},
+      {"début pris", occupe, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.k->EstSansDependantPropre(false), c.sans) << c.nom;
+    EXPECT_EQ(c.k->EstSansDependantPropre(true), c.sansAvec) << c.nom;
+    EXPECT_EQ(c.k->DebuteAvecSonMot(false), c.debute) << c.nom;
+  }
+  // During a visit the current member answers, behind the group's own links.
+  auto parMembre = [](Coordonnant* k) {
+    std::vector<bool> vus;
+    k->VisiteMembres([&](SArbre*, bool) {
+      vus.push_back(k->EstSansDependantPropre(false));
+      return true;
+    });
+    return vus;
+  };
+  EXPECT_EQ(parMembre(ab), (std::vector<bool>{true, false}));
+  EXPECT_EQ(parMembre(les), (std::vector<bool>{false, false}));
+}
+
+// A relation the group has: on its own links, else on any member; during a
+// visit the test of links already there looks at the members only.
+TEST(Coordonnant, RelationDuGroupeOuDUnMembre) {
+  Groupe g({"les", "A", "et", "un", "B"});
+  SArbre* b = g.Attache(g.Nom(4, 1), g.Feuille({.categorie = 53, .position = 3}), 122, 45);
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  Coordonnant* nus = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), g.Nom(4, 1));
+  auto* les = static_cast<Coordonnant*>(g.Attache(nus, g.Feuille({.categorie = 53, .position = 0}), 122, 510));
+  EXPECT_TRUE(ab->ADejaRelation(122));
+  EXPECT_TRUE(ab->ARelation(122));
+  EXPECT_FALSE(ab->ADejaRelation(92));
+  EXPECT_FALSE(nus->ARelation(122));
+  EXPECT_TRUE(les->ADejaRelation(122));
+  std::vector<int> vus;
+  les->VisiteMembres([&](SArbre*, bool) {
+    vus.push_back(les->ADejaRelation(122) + 2 * les->ARelation(122));
+    return true;
+  });
+  EXPECT_EQ(vus, (std::vector<int>{2, 2}));
+}

@@ -98,6 +98,22 @@ TEST_F(PetitLexique, MotsChoisisEtFixes) {
   EXPECT_EQ(c.MotsPour("parce", 17).size(), 1u);
 }
 
+// A fixed word whose forms the lexicon lists as words of their own carries
+// their numbers; a form the lexicon lacks is an error, not a silent miss.
+TEST_F(PetitLexique, MotFixeAAutresFormes) {
+  const Entrees pronoms = {{"il", "il", ":G:Os:O3:m:s/*"},
+                           {"ils", "ils", ":G:Os:O3:m:p/*"},
+                           {"elle", "elle", ":G:Os:O3:f:s/*"}};
+  auto c = Compile(kChoisis, kFixes + "6\tMotFixeIl\til\t113\t\tils,elle\n", {}, pronoms);
+  const lexique::MotFixe& il = c.MotsFixes().at(5);
+  EXPECT_EQ(il.noMot, c.MotsPour("il", 113).at(0)->no);
+  EXPECT_EQ(il.nosAutres, (std::vector<std::uint32_t>{c.MotsPour("ils", 113).at(0)->no,
+                                                      c.MotsPour("elle", 113).at(0)->no}));
+  EXPECT_TRUE(c.MotsFixes().at(0).nosAutres.empty());
+  EXPECT_THROW(Compile(kChoisis, kFixes + "6\tMotFixeIl\til\t113\t\telles\n", {}, pronoms),
+               lexique::ErreurLexique);
+}
+
 // A chosen row adds to a lexicon word its traits and, written "~code", its
 // semantic classes; a malformed class is an error.
 TEST_F(PetitLexique, ClassesSemantiquesChoisies) {

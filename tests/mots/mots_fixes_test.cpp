@@ -58,6 +58,23 @@ TEST(MotFixe, DictionnairePrincipalSeulement) {
   EXPECT_FALSE(personnel.EstMotFixe(MotFixeAvoir));
 }
 
+// «il» is also «ils», «elle», «elles», which the lexicon lists as words of
+// their own; no other fixed word takes their numbers.
+TEST(MotFixe, AutresFormesDuMotFixe) {
+  const EntreeMotFixe& il = TableMotsFixes[MotFixeIl];
+  ASSERT_EQ(il.nbAutresNos, 3);
+  std::vector<std::int32_t> nos{il.noMot};
+  for (int i = 0; i < il.nbAutresNos; ++i) nos.push_back(NoMotsAutresFormes[il.premierAutreNo + i]);
+  for (std::int32_t no : nos) {
+    std::unique_ptr<Mot> m(essai::Lecture<Mot>(nullptr, "il", 113, {}, 0, 1, 0, no));
+    EXPECT_TRUE(m->EstMotFixe(MotFixeIl)) << no;
+    EXPECT_FALSE(m->EstMotFixe(MotFixeLOn)) << no;
+  }
+  std::unique_ptr<Mot> avoir(
+      essai::Lecture<Mot_Verbe>(nullptr, "avoir", 151, {}, 0, 1, 0, TableMotsFixes[MotFixeAvoir].noMot));
+  EXPECT_FALSE(avoir->EstMotFixe(MotFixeIl));
+}
+
 TEST_F(CacheEssai, PremiereDemandeConstruitLaSecondeReprend) {
   CacheMotsFixes::Cree(contexte, LectureDeLigne);
   CacheMotsFixes* cache = CacheMotsFixes::Courant();
