@@ -32,9 +32,9 @@ bool DemandeLeSubjonctif(const SArbre* tete) {
 // Verbs of opinion: negated, their «que» clause is normally in the
 // subjunctive («je ne pense pas qu’il ait compris»); the indicative stays
 // admitted for what the speaker holds true, hence an alert, not an error.
-constexpr std::array<std::u16string_view, 10> kVerbesDOpinion = {
-    u"penser",   u"croire",   u"trouver",    u"estimer",  u"imaginer",
-    u"supposer", u"affirmer", u"prétendre",  u"espérer",  u"considérer"};
+constexpr std::array<std::u16string_view, 10> kVerbesDOpinion = {u"penser",   u"croire",    u"trouver",  u"estimer",
+                                                                 u"imaginer", u"supposer",  u"affirmer", u"prétendre",
+                                                                 u"espérer",  u"considérer"};
 
 // A verb of opinion negated by «ne» and «pas», «plus», «jamais»… («je ne
 // pense pas»); «ne … que» is no negation.
@@ -180,9 +180,9 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   const bool completive = m->relation == 297 || m->relation == 81 || (m->relation == 62 && n->DonneCategorie() == 468);
   if (!m->mere || !completive || !EstIntroduiteParQue(n)) return;
   SArbre* tete = m->mere->noeud;
-  const char* type = DemandeLeSubjonctif(tete)                      ? "Conjug_Subjonctif_Regime"
+  const char* type = DemandeLeSubjonctif(tete)                   ? "Conjug_Subjonctif_Regime"
                      : m->relation == 81 && EstOpinionNiee(tete) ? "AlerteVerbeSubjEnComplDUnVEnCtxtNeg"
-                                                                   : nullptr;
+                                                                 : nullptr;
   if (!type) return;
   // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).
   if (SArbre* v = VerbeALIndicatif(n)) v->SignaleDetection(TypeDetectionArbre(type), tete, 0, nullptr, m);

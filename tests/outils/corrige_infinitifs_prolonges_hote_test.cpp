@@ -11,8 +11,7 @@ namespace {
 
 TEST(CorrigeInfinitifsProlonges, InfinitifFautifPropose) {
   VerifieTrouvees({
-      {"Avant de partir, n’oublie pas d’éteindres la lumière.",
-       {"32-41 éteindres Conjug_Infinitif → éteindre"}},
+      {"Avant de partir, n’oublie pas d’éteindres la lumière.", {"32-41 éteindres Conjug_Infinitif → éteindre"}},
       {"Il faut attendres le bus.", {"8-17 attendres Conjug_Infinitif → attendre"}},
       {"Il faut comprendres la leçon.", {"8-19 comprendres Conjug_Infinitif → comprendre"}},
       // A short verb was already found this way.
