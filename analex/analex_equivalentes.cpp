@@ -243,6 +243,10 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
       const double sn = n->CalculeScoreModeleDeLangue(kdt::ChaineN());
       if (e->DonneModes() == 16 || n->DonneModes() == 16) {
         if (se > sn) return true;
+        // Scores alike (no model tells them apart): the infinitive and the
+        // other form both stay for the parse to choose («d'éteindres» keeps
+        // «éteindre» beside «éteindrais»).
+        if (se == sn) return false;
       } else {
         const double delta = se - sn;
         if (delta > 0.35) return true;

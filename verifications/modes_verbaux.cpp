@@ -1,6 +1,7 @@
 // The mood of a verb: the subjunctive that a governing verb requires of the
 // «que» clause it takes as object or real subject («il faut que tu viennes»,
-// «je veux qu’il parte»), and the tense of a condition with «si» («si
+// «je veux qu’il parte»), the alert on the indicative after a negated verb
+// of opinion («je ne pense pas qu’il a compris»), and the tense of a condition with «si» («si
 // j’avais su», «si tu viens»).
 #include <array>
 #include <string_view>
@@ -25,6 +26,25 @@ bool DemandeLeSubjonctif(const SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
+  return false;
+}
+
+// Verbs of opinion: negated, their «que» clause is normally in the
+// subjunctive («je ne pense pas qu’il ait compris»); the indicative stays
+// admitted for what the speaker holds true, hence an alert, not an error.
+constexpr std::array<std::u16string_view, 10> kVerbesDOpinion = {u"penser",   u"croire",    u"trouver",  u"estimer",
+                                                                 u"imaginer", u"supposer",  u"affirmer", u"prétendre",
+                                                                 u"espérer",  u"considérer"};
+
+// A verb of opinion negated by «ne» and «pas», «plus», «jamais»… («je ne
+// pense pas»); «ne … que» is no negation.
+bool EstOpinionNiee(SArbre* tete) {
+  if (!tete || !tete->mot || !tete->DonneDependantGauche(203)) return false;
+  SArbre* forclusif = tete->DonneDependantDroite(26);
+  if (!forclusif || !forclusif->mot || !forclusif->mot->EstCategorie(21)) return false;
+  const kdt::ChaineN lemme = tete->mot->DonneLemmeVerbal();
+  for (std::u16string_view v : kVerbesDOpinion)
+    if (lemme.Vue() == v) return true;
   return false;
 }
 
@@ -160,8 +180,10 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   const bool completive = m->relation == 297 || m->relation == 81 || (m->relation == 62 && n->DonneCategorie() == 468);
   if (!m->mere || !completive || !EstIntroduiteParQue(n)) return;
   SArbre* tete = m->mere->noeud;
-  if (!DemandeLeSubjonctif(tete)) return;
+  const char* type = DemandeLeSubjonctif(tete)                   ? "Conjug_Subjonctif_Regime"
+                     : m->relation == 81 && EstOpinionNiee(tete) ? "AlerteVerbeSubjEnComplDUnVEnCtxtNeg"
+                                                                 : nullptr;
+  if (!type) return;
   // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).
-  if (SArbre* v = VerbeALIndicatif(n))
-    v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_Regime"), tete, 0, nullptr, m);
+  if (SArbre* v = VerbeALIndicatif(n)) v->SignaleDetection(TypeDetectionArbre(type), tete, 0, nullptr, m);
 }

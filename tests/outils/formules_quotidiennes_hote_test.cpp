@@ -1,6 +1,6 @@
 // verbule analyse on the built dictionary: everyday formulas parse whole,
 // with the reading that makes them so (an interjection its adverb completes,
-// a farewell formula, the noun «mère» as an attribute).
+// a farewell formula, an interjection heading a statement, the noun «mère» as an attribute).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,6 +16,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
           {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
           {"À demain, bonne soirée !", "soirée", 75, "À demain"},
+          {"Tiens, voilà ton frère !", "Tiens", 180, "voilà"},
+          {"Tiens, le voilà !", "Tiens", 180, "voilà"},
+          {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
           {"Elle est devenue mère.", "devenue", 50, "mère"},
           {"Elle est mère de trois enfants.", "est", 50, "mère"},
       },

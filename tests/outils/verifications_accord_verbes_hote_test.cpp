@@ -285,7 +285,8 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
 std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.ends_with("AvecSi")) r.push_back(d);
+    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.starts_with("AlerteVerbeSubj") || d.nom.ends_with("AvecSi"))
+      r.push_back(d);
   return r;
 }
 
@@ -347,6 +348,28 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         // An elliptic concessive clause: its conjunction governs no verb of the main clause.
         "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
         "Quoique fatigué, il travaille."})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
+// After a negated verb of opinion the subjunctive is the norm and the
+// indicative is admitted: an alert, with nothing proposed.
+TEST(AccordVerbesHote, IndicatifApresUneOpinionNiee) {
+  VerifieCasDeMode({
+      {"Je ne pense pas qu'il a compris.", "AlerteVerbeSubjEnComplDUnVEnCtxtNeg", "a", "",
+       "Je ne pense pas qu'il ait compris."},
+      {"Je ne crois plus qu'il est honnête.", "AlerteVerbeSubjEnComplDUnVEnCtxtNeg", "est", "",
+       "Je ne crois plus qu'il soit honnête."},
+      {"Je ne trouve pas que c'est juste.", "AlerteVerbeSubjEnComplDUnVEnCtxtNeg", "est", "",
+       "Je ne trouve pas que ce soit juste."},
+  });
+  const auto v = Modes(Corrige("Je ne pense pas qu'il a compris."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message,
+            "En complément au verbe «penser» en contexte négatif, le verbe «avoir» se conjugue normalement au "
+            "subjonctif. L’indicatif est toutefois admis pour marquer la réalité du fait.");
+  // Not negated, «ne … que», a verb of saying, a form of both moods.
+  for (const char* texte : {"Je pense qu'il a compris.", "Je ne pense qu'à toi.", "Je ne dis pas qu'il a tort.",
+                            "Il ne pense jamais qu'on l'écoute."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
