@@ -120,7 +120,9 @@ bool Maman::AdmetElision(SArbre* n, Mot* w, Mot* f) {
     case 6:
       return relation != 66 && !(relation == 170 && mere && mere->relation == 66);
     case 51:
-      return (relation == 151 && w->ATrait(1228)) || (w->ATrait(19) && w->DonneGenre() == 1 && w->DonneNombre() == 1);
+      // Before its noun only («un bel arbre», not «un monde fou au marché»).
+      return relation == 151 &&
+             (w->ATrait(1228) || (w->ATrait(19) && w->DonneGenre() == 1 && w->DonneNombre() == 1));
     case 53:
       return w->EstDeterminantElidable() && relation != 133;
     case 20:

@@ -52,6 +52,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Merci pour tout, je suis content.",
       "Merci de votre aide.",
       "Bravo pour ton examen.",
+      // A euphonic adjective after its noun keeps its form.
+      "Il y a un monde fou au supermarché.",
       // An object pronoun that reads as a determiner keeps its verb.
       "Je la regarde.",
       "Je le travaille tous les jours.",
