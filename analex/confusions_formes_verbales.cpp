@@ -235,6 +235,13 @@ void Confusions::NomPourVerbe() {
   if (const Mot* pronom = SujetAGauche(a_, r_, 2)) {
     personnes = pronom->DonnePersonnes();
     nombre = pronom->DonneNombre();
+  } else if (const Mot* se = Avant([](Mot* m) { return m->EstMotFixe(MotFixeSe); })) {
+    // The subject may follow the verb, its determiner giving the number
+    // («Comment s'appel ton chien ?»).
+    personnes = se->DonnePersonnes();
+    nombre = se->DonneNombre();
+    if (const Mot* d = Apres([](Mot* m) { return m->DonneCategorie() == 53; }); d && (nombre & d->DonneNombre()))
+      nombre &= d->DonneNombre();
   } else if (const Mot* nom = SujetNominalAGauche(a_, r_);
              nom && !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; })) {
     personnes = 4;

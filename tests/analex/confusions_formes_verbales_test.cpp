@@ -162,7 +162,7 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
   }
 }
 
-// A noun after a subject pronoun (and its clitics) or after a noun subject
+// A noun after a subject pronoun (and its clitics), «se», or a noun subject
 // that opens the sentence gets the verb it sounds like, in the subject's
 // person and number; a noun after a determiner keeps to itself.
 TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
@@ -180,7 +180,10 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
                        Cas{"Hier, Paul appel le médecin.", 3, "appelle"},
                        Cas{"Il a vu le service conseil.", 5, nullptr},
                        // «par» reads as a preposition too.
-                       Cas{"Une fois par mois, il part.", 2, nullptr}}) {
+                       Cas{"Une fois par mois, il part.", 2, nullptr},
+                       // After «se», the determiner of the subject that follows gives the number.
+                       Cas{"Comment s'appel ton chien ?", 2, "appelle"},
+                       Cas{"Comment s'appel tes chiens ?", 2, "appellent"}}) {
     AnalyseTest a(contexte_, c.phrase);
     a.Analyse();
     bool trouve = false, autre = false;
