@@ -2,6 +2,7 @@
 // «être», the forms that a confused conjugation stood for («il a manger»,
 // «qu'il ai», «ils mettre»…), first names of enumerations, years and
 // enumerators.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -168,6 +169,9 @@ class Confusions {
   bool VerbeIndicatif();
   void PlurielEnEz();
   void NomPourVerbe();
+  void NomPourInfinitif();
+  // Proposes the verb readings of `g` that `garde` keeps, for the typed noun.
+  void ProposeVerbe(const std::u16string& g, const std::function<bool(const Mot*)>& garde);
 
   Analex& a_;
   Mot* r_;
@@ -212,6 +216,7 @@ void Confusions::Examine() {
       break;
     case 45:
       NomPourVerbe();
+      NomPourInfinitif();
       break;
     case 69:
       if (r_->EstNombreDeQuatreOuDeuxCaracteres() || ChaineAIntervalleAnnee(forme_)) Classe(100);
@@ -253,23 +258,42 @@ void Confusions::NomPourVerbe() {
   if (base.back() == u's' || base.back() == u'x') base.pop_back();
   const std::u16string bases[] = {base, base + base.back()};
   for (const std::u16string& b : bases)
-    for (const char16_t* fin : {u"e", u"es", u"ent"}) {
-      const std::u16string g = b + fin;
-      ListeMots l;
-      a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
-      for (Mot* m : l) {
-        if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1) ||
-            !(m->DonnePersonnes() & personnes) || !(m->DonneNombre() & nombre)) {
-          delete m;
-          continue;
-        }
-        m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
-        m->MetsPourcentage(96);
-        m->MetsOrigine(4);
-        m->MetsLectureSource(r_);
-        DeposeProposition(a_, m, "Conf_HomoGeneral");
-      }
+    for (const char16_t* fin : {u"e", u"es", u"ent"})
+      ProposeVerbe(b + fin, [personnes, nombre](const Mot* m) {
+        return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & personnes) &&
+               (m->DonneNombre() & nombre);
+      });
+}
+
+// A noun typed for the infinitive it sounds like after a verb that takes a
+// bare infinitive («Faites cuir les pâtes», «il faut cuir» for «cuire»).
+void Confusions::NomPourInfinitif() {
+  if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; })) return;
+  if (!Avant([](Mot* m) {
+        if (m->DonneCategorie() != 151 && m->DonneCategorie() != 205) return false;
+        if (EstVerbeAppelantInfinitif(m)) return true;
+        for (NoMotFixe n : {MotFixeLaisser, MotFixeFalloir, MotFixeVouloir, MotFixeSavoir})
+          if (m->EstMotFixe(n)) return true;
+        return false;
+      }))
+    return;
+  ProposeVerbe(std::u16string(forme_.Vue()) + u'e', [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
+}
+
+void Confusions::ProposeVerbe(const std::u16string& g, const std::function<bool(const Mot*)>& garde) {
+  ListeMots l;
+  a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
+  for (Mot* m : l) {
+    if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !garde(m)) {
+      delete m;
+      continue;
     }
+    m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
+    m->MetsPourcentage(96);
+    m->MetsOrigine(4);
+    m->MetsLectureSource(r_);
+    DeposeProposition(a_, m, "Conf_HomoGeneral");
+  }
 }
 
 void Confusions::PlurielEnEz() {
