@@ -86,21 +86,24 @@ Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
   return sujet;
 }
 
+// Whether `m` opens the sentence or what follows a comma.
+bool OuvreLaPhrase(const Analex& a, const Mot* m) {
+  return !a.TrouveMotPrecedent(
+      m, [](Mot* p) { return p->DonneCategorie() != 184 && p->DonneCategorie() != 180; }, true, false);
+}
+
 // A noun subject right before `m`, opening the sentence or what follows a
 // comma: a proper noun («Marie appel»), or a noun after its determiner («les
 // enfants appel»). Null otherwise.
 Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
-  const auto ouvre = [&a](const Mot* g) {
-    return !a.TrouveMotPrecedent(
-        g, [](Mot* p) { return p->DonneCategorie() != 184 && p->DonneCategorie() != 180; }, true, false);
-  };
   Mot* sujet = nullptr;
   a.TrouveMotPrecedent(
       m,
-      [&a, &sujet, &ouvre](Mot* g) {
-        if ((g->DonneCategorie() == 68 && ouvre(g)) ||
+      [&a, &sujet](Mot* g) {
+        if ((g->DonneCategorie() == 68 && OuvreLaPhrase(a, g)) ||
             (g->DonneCategorie() == 45 &&
-             a.TrouveMotPrecedent(g, [&ouvre](Mot* d) { return d->DonneCategorie() == 53 && ouvre(d); }, true, false)))
+             a.TrouveMotPrecedent(
+                 g, [&a](Mot* d) { return d->DonneCategorie() == 53 && OuvreLaPhrase(a, d); }, true, false)))
           sujet = g;
         return sujet != nullptr;
       },
@@ -297,8 +300,11 @@ void Confusions::ProposeVerbe(const std::u16string& g, const std::function<bool(
 }
 
 void Confusions::PlurielEnEz() {
-  // (ii) a subject pronoun after, (iii) «vous» after a word of group 603 or «que».
+  // (ii) a subject pronoun after, (iii) «vous» after a word of group 603 or «que»,
+  // (iv) «ne» opening the sentence or what follows a comma, for an imperative
+  // («N'hésité pas à me contacter.»).
   const bool vous = AVousAGauche(r_);
+  const bool neEnTete = Avant([this](Mot* m) { return m->EstMotFixe(MotFixeNe) && OuvreLaPhrase(a_, m); });
   const bool pronomApres = Apres([](Mot* m) {
     return m->EstDrapeauMorpho4() && m->EstCategorie108Ou146A150() && !m->EstMotFixe(MotFixeToiPronPers456) &&
            !m->EstMotFixe(MotFixeSe);
@@ -308,7 +314,8 @@ void Confusions::PlurielEnEz() {
         return EstCategorieDansGroupe(m->DonneCategorie(), 603) || m->EstMotFixe(MotFixeQuePronInterr);
       }) &&
       Apres(EstMotVousPronPers1415OuVsPronPers1416);
-  if (vous || pronomApres || vousApres) Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
+  if (vous || pronomApres || vousApres || neEnTete)
+    Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
 }
 
 // 4A: a past participle.

@@ -57,6 +57,9 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
       // «vous» is no subject of an infinitive at the head of the sentence.
       {"Vous parlé trop fort.", "parlé", "Conjug_2ePP_Ez_PasPP_1erGroupe",
        "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
+      // «ne» opening the sentence: an imperative, not an infinitive.
+      {"N'hésité pas à me contacter.", "hésité", "Conjug_2ePP_Ez_PasPP_1erGroupe",
+       "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
       {"Il a finit son travail.", "finit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
        "Ne pas confondre la forme verbale «finit» et le participe passé «"},
       {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
