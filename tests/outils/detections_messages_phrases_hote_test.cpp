@@ -154,4 +154,23 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
 
+// An unknown word typed in lower case that sounds like an adverb is read as
+// that adverb where the sentence takes it; a word the sentence takes as a
+// name («bin», which sounds like «ben») stays unknown.
+TEST(MessagesPhrases, MotInconnuHomophoneDUnAdverbe) {
+  const std::vector<std::string> phrases = {"C'est tro cher.", "Il fait tro froid.", "Il mange tro.",
+                                            "Le paquet bin est installé."};
+  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_"});
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << phrases[i];
+    if (i + 1 < phrases.size()) {
+      EXPECT_EQ(r[i][0].nom, "Ortho_General") << phrases[i];
+      EXPECT_EQ(r[i][0].suggestion, "trop") << phrases[i];
+    } else {
+      EXPECT_EQ(r[i][0].nom, "Ortho_MotInconnu") << phrases[i];
+    }
+  }
+}
+
 }  // namespace
