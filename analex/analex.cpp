@@ -40,6 +40,27 @@ namespace {
        return std::unique_ptr<RelaisAnalex>(std::make_unique<Analex>(contexte));
      }),
      true);
+
+// An unknown word typed in lower case that sounds like a grammatical word
+// («tro» for «trop») is more likely that word than a name: that homophone,
+// weighed at least as the presumed proper noun, joins the first hand-over at
+// full weight instead of waiting for a recovery, and the proper noun stays the
+// weaker reading. `liste`: the readings starting at a position.
+void AdmetHomophonesGrammaticaux(const ListeMots& liste) {
+  const auto presume = std::find_if(liste.begin(), liste.end(), [](Mot* m) {
+    return m->EstNonElimine() && m->DonneOrigine() != 3 && EstNomProprePresumeEnMinuscule(*m);
+  });
+  if (presume == liste.end()) return;
+  for (Mot* m : liste) {
+    const typCateg c = m->DonneCategorie();
+    if (m->EstNonElimine() && m->DonneOrigine() == 3 && m->ATraitLexical67() &&
+        m->DonnePourcentage() >= (*presume)->DonnePourcentage() && m->DonneFin() == (*presume)->DonneFin() && c != 45 &&
+        c != 51 && c != 68 && c != 151 && (c < 204 || c > 208)) {
+      m->MetsOrigine(2);
+      m->MetsPourcentageMax();
+    }
+  }
+}
 }  // namespace
 
 Analex::Analex(const ContextePerso* contexte) : contexte_(contexte) {}
@@ -252,6 +273,8 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         etat_ = 9;
         break;
       case 9:
+        for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p)
+          AdmetHomophonesGrammaticaux(LecturesParDebut(p));
         ChoisitMeilleursChemins();
         RepartitLecturesPourAnalyseur(contexte, false);
         if (analyseur_ && !DemandeArret()) analyseur_->ParcourtCheminsInitiaux(contexte);

@@ -2,6 +2,7 @@
 // «être», the forms that a confused conjugation stood for («il a manger»,
 // «qu'il ai», «ils mettre»…), first names of enumerations, years and
 // enumerators.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -90,21 +91,24 @@ Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
   return etat.sujet;
 }
 
+// Whether `m` opens the sentence or what follows a comma.
+bool OuvreLaPhrase(const Analex& a, const Mot* m) {
+  return !a.TrouveMotPrecedent(
+      m, [](Mot* p) { return p->DonneCategorie() != 184 && p->DonneCategorie() != 180; }, true, false);
+}
+
 // A noun subject right before `m`, opening the sentence or what follows a
 // comma: a proper noun («Marie appel»), or a noun after its determiner («les
 // enfants appel»). Null otherwise.
 Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
-  const auto ouvre = [&a](const Mot* g) {
-    return !a.TrouveMotPrecedent(
-        g, [](Mot* p) { return p->DonneCategorie() != 184 && p->DonneCategorie() != 180; }, true, false);
-  };
   Mot* sujet = nullptr;
   a.TrouveMotPrecedent(
       m,
-      [&a, &sujet, &ouvre](Mot* g) {
-        if ((g->DonneCategorie() == 68 && ouvre(g)) ||
+      [&a, &sujet](Mot* g) {
+        if ((g->DonneCategorie() == 68 && OuvreLaPhrase(a, g)) ||
             (g->DonneCategorie() == 45 &&
-             a.TrouveMotPrecedent(g, [&ouvre](Mot* d) { return d->DonneCategorie() == 53 && ouvre(d); }, true, false)))
+             a.TrouveMotPrecedent(
+                 g, [&a](Mot* d) { return d->DonneCategorie() == 53 && OuvreLaPhrase(a, d); }, true, false)))
           sujet = g;
         return sujet != nullptr;
       },
@@ -174,6 +178,10 @@ class Confusions {
   void PlurielEnEz();
   void NomPourVerbe();
   void VerbePourNom();
+  void NomPourInfinitif();
+  // Proposes the readings of `g` of the category that `garde` keeps, for the
+  // typed word.
+  void ProposeLecture(const std::u16string& g, typCateg categorie, const std::function<bool(const Mot*)>& garde);
 
   Analex& a_;
   Mot* r_;
@@ -219,6 +227,7 @@ void Confusions::Examine() {
       break;
     case 45:
       NomPourVerbe();
+      NomPourInfinitif();
       break;
     case 69:
       if (r_->EstNombreDeQuatreOuDeuxCaracteres() || ChaineAIntervalleAnnee(forme_)) Classe(100);
@@ -242,6 +251,13 @@ void Confusions::NomPourVerbe() {
   if (const Mot* pronom = SujetAGauche(a_, r_, 2)) {
     personnes = pronom->DonnePersonnes();
     nombre = pronom->DonneNombre();
+  } else if (const Mot* se = Avant([](Mot* m) { return m->EstMotFixe(MotFixeSe); })) {
+    // The subject may follow the verb, its determiner giving the number
+    // («Comment s'appel ton chien ?»).
+    personnes = se->DonnePersonnes();
+    nombre = se->DonneNombre();
+    if (const Mot* d = Apres([](Mot* m) { return m->DonneCategorie() == 53; }); d && (nombre & d->DonneNombre()))
+      nombre &= d->DonneNombre();
   } else if (const Mot* nom = SujetNominalAGauche(a_, r_);
              nom && !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; })) {
     personnes = 4;
@@ -253,23 +269,43 @@ void Confusions::NomPourVerbe() {
   if (base.back() == u's' || base.back() == u'x') base.pop_back();
   const std::u16string bases[] = {base, base + base.back()};
   for (const std::u16string& b : bases)
-    for (const char16_t* fin : {u"e", u"es", u"ent"}) {
-      const std::u16string g = b + fin;
-      ListeMots l;
-      a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
-      for (Mot* m : l) {
-        if (!m->EstNonElimine() || m->DonneCategorie() != 151 || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1) ||
-            !(m->DonnePersonnes() & personnes) || !(m->DonneNombre() & nombre)) {
-          delete m;
-          continue;
-        }
-        m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
-        m->MetsPourcentage(96);
-        m->MetsOrigine(4);
-        m->MetsLectureSource(r_);
-        DeposeProposition(a_, m, "Conf_HomoGeneral");
-      }
+    for (const char16_t* fin : {u"e", u"es", u"ent"})
+      ProposeLecture(b + fin, 151, [personnes, nombre](const Mot* m) {
+        return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & personnes) &&
+               (m->DonneNombre() & nombre);
+      });
+}
+
+// A noun typed for the infinitive it sounds like after a verb that takes a
+// bare infinitive («Faites cuir les pâtes», «il faut cuir» for «cuire»).
+void Confusions::NomPourInfinitif() {
+  if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; })) return;
+  if (!Avant([](Mot* m) {
+        if (m->DonneCategorie() != 151 && m->DonneCategorie() != 205) return false;
+        if (EstVerbeAppelantInfinitif(m)) return true;
+        for (NoMotFixe n : {MotFixeLaisser, MotFixeFalloir, MotFixeVouloir, MotFixeSavoir})
+          if (m->EstMotFixe(n)) return true;
+        return false;
+      }))
+    return;
+  ProposeLecture(std::u16string(forme_.Vue()) + u'e', 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
+}
+
+void Confusions::ProposeLecture(const std::u16string& g, typCateg categorie,
+                                const std::function<bool(const Mot*)>& garde) {
+  ListeMots l;
+  a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
+  for (Mot* m : l) {
+    if (!m->EstNonElimine() || m->DonneCategorie() != categorie || !garde(m)) {
+      delete m;
+      continue;
     }
+    m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
+    m->MetsPourcentage(96);
+    m->MetsOrigine(4);
+    m->MetsLectureSource(r_);
+    DeposeProposition(a_, m, "Conf_HomoGeneral");
+  }
 }
 
 // The reverse, a present verb form typed for the noun it sounds like right
@@ -286,27 +322,17 @@ void Confusions::VerbePourNom() {
   std::u16string base(s.substr(0, s.size() - 1));
   const bool double_l = base.size() > 3 && base.back() == u'l' && base[base.size() - 2] == u'l';
   const std::u16string bases[] = {base, double_l ? base.substr(0, base.size() - 1) : std::u16string()};
-  for (const std::u16string& b : bases) {
-    if (b.empty()) continue;
-    ListeMots l;
-    a_.CreeMotsPourChaine(l, kdt::ChaineN(b.data(), b.size()), false, true, false, true, 9, false, 6);
-    for (Mot* m : l) {
-      if (!m->EstNonElimine() || m->DonneCategorie() != 45 || !(m->DonneNombre() & det->DonneNombre())) {
-        delete m;
-        continue;
-      }
-      m->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
-      m->MetsPourcentage(96);
-      m->MetsOrigine(4);
-      m->MetsLectureSource(r_);
-      DeposeProposition(a_, m, "Conf_HomoGeneral");
-    }
-  }
+  for (const std::u16string& b : bases)
+    if (!b.empty())
+      ProposeLecture(b, 45, [det](const Mot* m) { return (m->DonneNombre() & det->DonneNombre()) != 0; });
 }
 
 void Confusions::PlurielEnEz() {
-  // (ii) a subject pronoun after, (iii) «vous» after a word of group 603 or «que».
+  // (ii) a subject pronoun after, (iii) «vous» after a word of group 603 or «que»,
+  // (iv) «ne» opening the sentence or what follows a comma, for an imperative
+  // («N'hésité pas à me contacter.»).
   const bool vous = AVousAGauche(r_);
+  const bool neEnTete = Avant([this](Mot* m) { return m->EstMotFixe(MotFixeNe) && OuvreLaPhrase(a_, m); });
   const bool pronomApres = Apres([](Mot* m) {
     return m->EstDrapeauMorpho4() && m->EstCategorie108Ou146A150() && !m->EstMotFixe(MotFixeToiPronPers456) &&
            !m->EstMotFixe(MotFixeSe);
@@ -316,7 +342,8 @@ void Confusions::PlurielEnEz() {
         return EstCategorieDansGroupe(m->DonneCategorie(), 603) || m->EstMotFixe(MotFixeQuePronInterr);
       }) &&
       Apres(EstMotVousPronPers1415OuVsPronPers1416);
-  if (vous || pronomApres || vousApres) Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
+  if (vous || pronomApres || vousApres || neEnTete)
+    Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
 }
 
 // 4A: a past participle.

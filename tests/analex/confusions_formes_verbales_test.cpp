@@ -162,25 +162,31 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
   }
 }
 
-// A noun after a subject pronoun (and its clitics) or after a noun subject
+// A noun after a subject pronoun (and its clitics), «se», or a noun subject
 // that opens the sentence gets the verb it sounds like, in the subject's
-// person and number; a noun after a determiner keeps to itself.
+// person and number, and after a verb taking a bare infinitive the
+// infinitive; a noun after a determiner keeps to itself.
 TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
   struct Cas {
     const char* phrase;
     int position;
     const char* forme;  // null: no verb proposed
   };
-  for (const Cas& c : {Cas{"Il appel sa mère.", 1, "appelle"}, Cas{"Je vous envois le document.", 2, "envoie"},
-                       Cas{"Je te conseil de partir.", 2, "conseille"}, Cas{"J'envoi le dossier.", 1, "envoie"},
-                       Cas{"Son appel m'a surpris.", 1, nullptr},
-                       Cas{"Je vous envoie un envoi.", 4, nullptr}, Cas{"C'est un bon conseil.", 4, nullptr},
-                       // A noun subject opening the sentence or following a comma.
-                       Cas{"Marie appel sa mère.", 3, "appelle"}, Cas{"Les enfants appel leur mère.", 2, "appellent"},
-                       Cas{"Hier, Paul appel le médecin.", 3, "appelle"},
-                       Cas{"Il a vu le service conseil.", 5, nullptr},
-                       // «par» reads as a preposition too.
-                       Cas{"Une fois par mois, il part.", 2, nullptr}}) {
+  for (const Cas& c :
+       {Cas{"Il appel sa mère.", 1, "appelle"}, Cas{"Je vous envois le document.", 2, "envoie"},
+        Cas{"Je te conseil de partir.", 2, "conseille"}, Cas{"J'envoi le dossier.", 1, "envoie"},
+        Cas{"Son appel m'a surpris.", 1, nullptr}, Cas{"Je vous envoie un envoi.", 4, nullptr},
+        Cas{"C'est un bon conseil.", 4, nullptr},
+        // A noun subject opening the sentence or following a comma.
+        Cas{"Marie appel sa mère.", 3, "appelle"}, Cas{"Les enfants appel leur mère.", 2, "appellent"},
+        Cas{"Hier, Paul appel le médecin.", 3, "appelle"}, Cas{"Il a vu le service conseil.", 5, nullptr},
+        // «par» reads as a preposition too.
+        Cas{"Une fois par mois, il part.", 2, nullptr},
+        // After «se», the determiner of the subject that follows gives the number.
+        Cas{"Comment s'appel ton chien ?", 2, "appelle"}, Cas{"Comment s'appel tes chiens ?", 2, "appellent"},
+        // The infinitive after a verb taking one bare.
+        Cas{"Faites cuir les pâtes.", 1, "cuire"}, Cas{"Il faut cuir les pâtes.", 2, "cuire"},
+        Cas{"J'ai fait cuir le poulet.", 3, "cuire"}, Cas{"Je vais acheter du cuir.", 4, nullptr}}) {
     AnalyseTest a(contexte_, c.phrase);
     a.Analyse();
     bool trouve = false, autre = false;

@@ -57,6 +57,9 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
       // «vous» is no subject of an infinitive at the head of the sentence.
       {"Vous parlé trop fort.", "parlé", "Conjug_2ePP_Ez_PasPP_1erGroupe",
        "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
+      // «ne» opening the sentence: an imperative, not an infinitive.
+      {"N'hésité pas à me contacter.", "hésité", "Conjug_2ePP_Ez_PasPP_1erGroupe",
+       "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
       {"Il a finit son travail.", "finit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
        "Ne pas confondre la forme verbale «finit» et le participe passé «"},
       {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
@@ -149,6 +152,25 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
       {"Ils n'ont pas étés gentils.", "étés", "AccordPartPasse_Invariable", "«être» a un participe passé invariable."},
   };
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
+}
+
+// An unknown word typed in lower case that sounds like an adverb is read as
+// that adverb where the sentence takes it; a word the sentence takes as a
+// name («bin», which sounds like «ben») stays unknown.
+TEST(MessagesPhrases, MotInconnuHomophoneDUnAdverbe) {
+  const std::vector<std::string> phrases = {"C'est tro cher.", "Il fait tro froid.", "Il mange tro.",
+                                            "Le paquet bin est installé."};
+  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_"});
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << phrases[i];
+    if (i + 1 < phrases.size()) {
+      EXPECT_EQ(r[i][0].nom, "Ortho_General") << phrases[i];
+      EXPECT_EQ(r[i][0].suggestion, "trop") << phrases[i];
+    } else {
+      EXPECT_EQ(r[i][0].nom, "Ortho_MotInconnu") << phrases[i];
+    }
+  }
 }
 
 }  // namespace
