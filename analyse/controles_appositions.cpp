@@ -6,6 +6,7 @@
 
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_numeraux_exclus.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
@@ -106,4 +107,17 @@ bool EstAppositionNominaleAdmise(SArbre* n, SArbre* a) {
   }
   // 8.
   return n->ATrait(3786) && a->EstAutonymeOuNonVariable(true);
+}
+
+bool EstAppositionNumeraleAdmise(ContexteAnalyse* contexte, SArbre* h, SArbre* x) {
+  if (x->ATrait(1137) || h->ATrait(3957)) {
+    // A left determiner alone, or a cardinal with its 135 complements.
+    SArbre* d = nullptr;
+    if (SeulementRelation(x, 122, &d) && d->DonneDebut() < x->DonneDebut()) return true;
+    d = x->DonneDependantGauche(122);
+    if (d && x->DependantsTousParmiCodes(false, {122, 135}) && EstNombreCardinal(d) &&
+        !EstComplementNumeralExclu(contexte, d, h, false))
+      return true;
+  }
+  return EstMotDuNoeud(h, 744) && EstMoisAvecNombre(x);
 }

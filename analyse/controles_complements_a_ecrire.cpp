@@ -13,15 +13,3 @@ bool MotALecturesPour(Mot*) {
   VERBULE_A_ECRIRE(MotALecturesPour);
   return false;
 }
-
-// Written and measured again: the trees get right («l'invention du Web»,
-// «configuration d'Apache» read «de» + article as a complement, no longer a
-// partitive determiner in apposition), but «Web» and «Apache» then get
-// capital alerts (our «web» lacks trait 276, «Apache» has no proper-noun
-// reading) and «les paquets les plus « populaires »» falls back: the quotes
-// hang on the superlative group, and an epithet with paired marks is refused.
-bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
-  return true;
-}
-

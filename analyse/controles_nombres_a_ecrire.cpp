@@ -31,12 +31,13 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
 // Written and measured again: no word of our lexicon carries trait 1053
 // or 1010, so every adverb is refused as a clause introducer. The trees it
 // takes away were wrong («Voici le collègue avec qui je travaille.» gets its
-// relative clause back), but three corpus sentences fall back: «soit …, soit
-// …» and «le noyau découpe alors …» need «soit» and «alors» to carry the
-// trait, and «… cela : pour travailler plus vite, ils se moquent … et visent
-// …» parsed only through «vite»: a colon before two coordinated clauses
-// falls back already («Ils font cela : ils se moquent des réponses et visent
-// les courriers.»).
+// relative clause back). With trait 1053 on the adverbs «alors» and «soit»,
+// «soit …, soit …» and «le noyau découpe alors …» keep their trees; one
+// sentence still falls back: «… cela : pour travailler plus vite, ils se
+// moquent … et visent …» parsed only through «vite». A colon before two
+// coordinated clauses falls back already («Ils font cela : ils lisent et
+// écrivent.»): the clause after the colon is never tried as the coordination
+// closed by its final point.
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
   return true;

@@ -580,6 +580,9 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     return;
   }
   if (!auxiliaire->mot->EstMotFixe(MotFixeAvoir)) return;
+  // An invariable participle agrees with no object before it («les deux heures
+  // qu'a duré le vol»).
+  if (participe->mot->AParticipePasseInvariable(0)) return;
   SArbre* objet = nullptr;
   SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
   // An object between the auxiliary and the participle («ils ont tout mangé»,

@@ -172,6 +172,9 @@ const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",
                                                  "demander", "poser", "souhaiter"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
+// Verbs of duration, intransitive in the lexicon, whose duration is a noun
+// group without a preposition («le vol a duré deux heures»).
+const std::set<std::string> kVerbesDeDuree = {"durer"};
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»).
@@ -269,7 +272,7 @@ Constructions Lis(const Mot& m) {
   auto ajoute = [&](int genre, std::uint16_t code) { c.codes[genre].push_back(code); };
   const bool completive = m.traits.count(kTraitCompletive) > 0;
   const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
-  if (car(4) == 't' || dans(kPresentatifs)) ajoute(kObjet, kCodeGroupeNominal);
+  if (car(4) == 't' || dans(kPresentatifs) || dans(kVerbesDeDuree)) ajoute(kObjet, kCodeGroupeNominal);
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);

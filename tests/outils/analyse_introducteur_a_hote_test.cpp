@@ -12,13 +12,6 @@
 
 namespace {
 
-// One sentence: a link of its chosen tree, the tree's weight and the parse
-// stage it was found at (the former trees' in comments).
-struct CasArbre {
-  CasLien lien;
-  int poids, etape;
-};
-
 TEST(IntroducteurAHote, ArbresChoisis) {
   const std::vector<CasArbre> cas = {
       // «trente» was the object of «commence», tied at 128 with this tree.
@@ -43,16 +36,7 @@ TEST(IntroducteurAHote, ArbresChoisis) {
       // «en» keeps a quantity as the object of any verb (unchanged).
       {{"J'en veux trois.", "veux", 81, "trois"}, 115, 0},
   };
-  std::vector<std::string> phrases;
-  for (const CasArbre& c : cas) phrases.push_back(c.lien.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "introducteur_a");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    VerifieLien(r.segments[i], cas[i].lien, true);
-    EXPECT_EQ(r.segments[i]["arbre"]["poids"], cas[i].poids) << cas[i].lien.phrase;
-    EXPECT_EQ(r.segments[i]["etape"], cas[i].etape) << cas[i].lien.phrase;
-  }
+  VerifieArbres(cas, "introducteur_a");
 }
 
 }  // namespace

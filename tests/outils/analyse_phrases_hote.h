@@ -117,3 +117,25 @@ inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom
   ASSERT_EQ(r.segments.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) VerifieLien(r.segments[i], cas[i], complets);
 }
+
+// One sentence: a link of its chosen tree (see VerifieLien), the tree's
+// weight and the parse stage it was found at.
+struct CasArbre {
+  CasLien lien;
+  int poids, etape;
+};
+
+// Parses every phrase in one host run; each must end in a complete tree of
+// the link, weight and stage given.
+inline void VerifieArbres(const std::vector<CasArbre>& cas, const std::string& nom) {
+  std::vector<std::string> phrases;
+  for (const CasArbre& c : cas) phrases.push_back(c.lien.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, nom);
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    VerifieLien(r.segments[i], cas[i].lien, true);
+    EXPECT_EQ(r.segments[i]["arbre"]["poids"], cas[i].poids) << cas[i].lien.phrase;
+    EXPECT_EQ(r.segments[i]["etape"], cas[i].etape) << cas[i].lien.phrase;
+  }
+}
