@@ -15,7 +15,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"J'ai passé une excellente soirée, merci beaucoup.", "merci", 193, "beaucoup"},
           {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
           {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
-          {"À demain, bonne soirée !", "soirée", 75, "À demain"},
+          // Two formulas, coordinated by the comma.
+          {"À demain, bonne soirée !", "bonne soirée", 2, "À demain"},
+          {"Bonne nuit, dors bien.", "Bonne nuit", 180, "dors"},
           {"Tiens, voilà ton frère !", "Tiens", 180, "voilà"},
           {"Tiens, le voilà !", "Tiens", 180, "voilà"},
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
