@@ -74,6 +74,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les gens qui pense cela ont tort.", "AccordVerbeAvecSujet_P3Plur", 13, 18, "pensent",
        "Les gens qui pensent cela ont tort."},
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
+      // The familiar elided «t'» is also the subject «tu».
+      {"T'a vu mon message ?", "AccordVerbeAvecSujet_P2Sing", 2, 3, "as", "T'as vu mon message ?"},
       // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
       {"C'est Paul que tout le monde connaissent.", "AccordVerbeAvecSujet_P3Sing", 29, 40, "connaît",
        "C'est Paul que tout le monde connaît."},
