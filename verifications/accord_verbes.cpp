@@ -453,14 +453,27 @@ bool EstReflechiSouventIndirect(const Mot* w) {
 // but circumstances («elles se sont levées tôt»). Null otherwise: the
 // reflexive may be an indirect object («ils se sont parlé», «elle s'est coupé
 // le doigt»), which leaves the participle as it is.
+// The direct object after the participle when it is a group of its own, not
+// a verb or a coordination; null otherwise.
+SArbre* ObjetDirectApres(SArbre* participe) {
+  SArbre* objet = participe->DonneDependantDroite(81);
+  const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
+                      !objet->mot->EstCategorie(206);
+  return groupe ? objet : nullptr;
+}
+
+// A noun after the bare «de» reads as a partitive object as well as the
+// complement of a verb built with «de» («elle s'est trompée de rue»).
+bool EstDetermineParDeSeul(SArbre* objet) {
+  SArbre* det = objet->DonneDependantGauche(122);
+  return det && det->mot && det->mot->EstCategorie(53) && det->mot->DonneLemme() == kdt::ChaineN("de");
+}
+
 SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
   *sansFonction = false;
   // A reflexive beside a direct object after the verb is its indirect
   // object, whatever link it has («elle s'est lavé les mains»).
-  if (SArbre* objet = participe->DonneDependantDroite(81); objet && !objet->EstCoordination() && objet->mot &&
-                                                           !objet->mot->EstCategorie(151) &&
-                                                           !objet->mot->EstCategorie(206))
-    return nullptr;
+  if (ObjetDirectApres(participe)) return nullptr;
   if (SArbre* r = participe->DonneDependantGauche(287)) {
     *sansFonction = true;
     return r;
@@ -568,7 +581,17 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       }
       return;
     }
-    if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) return;
+    if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) {
+      // Beside a direct object after it, the reflexive is the indirect
+      // object: the participle stays masculine singular («elle s'est cassé
+      // le bras»).
+      SArbre* objet = ObjetDirectApres(participe);
+      if (objet && !EstDetermineParDeSeul(objet) &&
+          (!(DonneGenreMot(participe) & 1) || !(DonneNombreMot(participe) & 1)))
+        participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
+                                    nullptr, &relation);
+      return;
+    }
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet) return;
     const Desaccord d = Compare(participe->mot, DonneTraitsImposes(sujet));

@@ -75,6 +75,8 @@ TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
           {"Que la vie est belle !", {{"est", 70, "Que"}}},
           {"Que vie est belle !", {{nullptr, 70, "Que"}}, false},
           {"J'y vais.", {{"vais", 72, "y"}}},
+          // «à partir de» is one preposition, not the infinitive «partir».
+          {"Les températures vont baisser à partir de mercredi.", {{"baisser", 62, "mercredi"}}},
           {"Ils partent chacun de leur côté.", {{"partent", 78, "chacun"}}},
           // «chaque» before a probable noun is no distributive of the verb.
           {"Il part chaque matin.", {{nullptr, 78, "chaque"}}, false},
@@ -92,6 +94,8 @@ TEST(AnalyseComplements, ComplementsDuNom) {
           // complement without a determiner before it is not attached yet.
           {"Paris de mon enfance", {}, false},
           {"les outils nécessaires pour adapter Debian", {{"outils", 94, "adapter"}}},
+          // A noun that takes «de» + infinitive.
+          {"Elle a passé son permis de conduire.", {{"permis", 94, "conduire"}}},
       },
       "complements_nom");
 }

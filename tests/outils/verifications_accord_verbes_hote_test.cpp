@@ -74,6 +74,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les gens qui pense cela ont tort.", "AccordVerbeAvecSujet_P3Plur", 13, 18, "pensent",
        "Les gens qui pensent cela ont tort."},
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
+      // The familiar elided «t'» is also the subject «tu».
+      {"T'a vu mon message ?", "AccordVerbeAvecSujet_P2Sing", 2, 3, "as", "T'as vu mon message ?"},
       // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
       {"C'est Paul que tout le monde connaissent.", "AccordVerbeAvecSujet_P3Sing", 29, 40, "connaît",
        "C'est Paul que tout le monde connaît."},
@@ -98,6 +100,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Je me suis permis de vous écrire."},
       {"Elles se sont promises de revenir.", "AccordPartPassePronominalAvecCOD_Invariable", 14, 22, "promis",
        "Elles se sont promis de revenir."},
+      // Beside a direct object after the participle, the reflexive is the indirect object.
+      {"Elle s'est cassée le bras.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 17, "cassé",
+       "Elle s'est cassé le bras."},
+      {"Ils se sont serrés la main.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 18, "serré",
+       "Ils se sont serré la main."},
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
@@ -243,6 +250,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Elles se sont parlé.", "Ils se sont téléphoné.", "Ils se sont écrit.",
         // Also when the reflexive's link is that of a pronominal construction with an object.
         "Elle s'est lavé les mains.", "Elle s'est fait mal au genou.",
+        // A noun after the bare «de» may complement a verb built with «de».
+        "Elle s'est trompée de rue.",
         // An object before the participle rules over the indirect reflexive.
         "Les libertés qu'elle s'est permises.", "Elle s'est dite satisfaite.",
         // The object before the auxiliary still rules, with an adverb before the participle.
