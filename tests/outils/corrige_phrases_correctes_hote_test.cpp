@@ -192,6 +192,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // An elided exclamative «qu'»: «est» stays the indicative.
       "Qu'il est gentil !",
       "Qu'elle est belle !",
+      // An institution's name keeps its capital after the definite article.
+      "Le président de la République s'est rendu au Japon.",
+      "Il a quitté l'Église à vingt ans.",
+      "Pendant la Renaissance, les arts ont fleuri.",
   };
   AttendSansDetectionNiEchec(phrases);
 }
