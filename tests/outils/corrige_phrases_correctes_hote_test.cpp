@@ -196,6 +196,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Le président de la République s'est rendu au Japon.",
       "Il a quitté l'Église à vingt ans.",
       "Pendant la Renaissance, les arts ont fleuri.",
+      // A family noun as a vocative.
+      "Maman, je peux aller jouer dehors ?",
+      "Papa, tu viens ?",
+      "Bonjour mamie, je peux sortir ?",
   };
   AttendSansDetectionNiEchec(phrases);
 }
