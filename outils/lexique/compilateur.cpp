@@ -309,7 +309,8 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
   }
   ++bilan_.entreesRetenues;
   if (etiquettes.find(":T") != std::string::npos) lemmesTitres_.insert(lemme);
-  if (etiquettes.find(":A") != std::string::npos) lemmesAdjectifs_.insert(lemme);
+  // A verb's participles carry «:A» too: they do not make its lemma an adjective.
+  if (etiquettes.find(":A") != std::string::npos && !etiquettes.starts_with(":V")) lemmesAdjectifs_.insert(lemme);
   for (auto& l : a.lectures) {
     const MotChoisi* surcharge = nullptr;
     if (auto s = surcharges_.find({lemme, l.source}); s != surcharges_.end()) {

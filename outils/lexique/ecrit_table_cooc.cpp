@@ -446,6 +446,15 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       // (the attachment checks refuse it beside any other object).
       if (k.ilYA) conditions.push_back({condition({kObjet, kAttribut}), kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
+      // Both indirect objects together: at full weight beside a dative pronoun
+      // («je lui parle de ce livre», «il m'a dit de venir»), below it beside a
+      // noun group, whose «de» group is more often the noun's («il parle à la
+      // sœur de Paul»).
+      if (de && k.A(kIndirectA)) {
+        conditions.push_back(
+            {listeRelations({{kIndirectA, listeCodes({kCodePronomDatif})}, {kIndirectDe, 0}}), kNiveauPlein});
+        conditions.push_back({condition({kIndirectA, kIndirectDe}), kNiveauTroisQuarts});
+      }
       if (k.deApresNomNuSeul)
         conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeNomNu})}, {kIndirectDe, 0}}), niveauObjet});
       else if (k.objetPuisDe || k.deSeulementApresObjet)
