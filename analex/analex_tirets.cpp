@@ -63,10 +63,12 @@ bool EstLectureTiret(const Mot* m) {
 
 bool EstCategEnumerateur(Mot* m) { return m->DonneCategorie() == 85; }
 
-// «-en» joined by the hyphen at `tiret` to a verb is the pronoun («Donnez-en
-// deux», «Parlons-en»): its preposition reading is set aside (state 3).
+// A word joined by the hyphen at `tiret` to a verb is its pronoun: the
+// preposition reading of «-en» («Donnez-en deux», «Parlons-en») and a
+// participle reading («as-tu»: not «tu» of «taire») are set aside (state 3).
 void EcartePrepositionEnApresVerbe(Analex& a, Mot* m, int tiret) {
-  if (m->EstMotFixe(MotFixeEnPrep) &&
+  const std::uint16_t c = m->DonneCategorie();
+  if ((m->EstMotFixe(MotFixeEnPrep) || c == 205 || c == 208) &&
       a.TrouveMotFinissantAPosition(tiret, [](Mot* v) { return v->DonneCategorie() == 151; }, false, false))
     m->MetsEtat(3);
 }
