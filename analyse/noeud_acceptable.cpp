@@ -47,6 +47,15 @@ bool EstDeterminantSingulierContextuel(Mot* m) {
   return m->DonneNombre() == 1 && EstDeterminantOuAdjectifMasculin(m);
 }
 
+// «été», the participle of «être».
+bool EstParticipeEte(Mot* m) { return m->EstMotFixe(1671) && m->EstCategorie(205); }
+
+// A participle of the auxiliary «avoir» followed by «été» («ayant été»).
+bool EstAuxiliaireAvoirSuiviDEte(Mot* m) {
+  return m->DonneModes() == 16 && EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(m) &&
+         m->TrouveMotADroite(EstParticipeEte, false, false);
+}
+
 bool EstVerbeAttributifApres(Mot* m) {
   const bool etre = m->EstMotFixe(1671);
   const bool auxiliaire = EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(m);
@@ -55,16 +64,9 @@ bool EstVerbeAttributifApres(Mot* m) {
     return false;
   if (!(m->DonneModes() & 2) || !((m->DonnePersonnes() & 4) || m->DonneNombre() == 1)) return false;
   if (etre) return true;
-  const auto estParticipeEte = [](Mot* s) { return s->EstMotFixe(1671) && s->EstCategorie(205); };
-  if (auxiliaire && m->TrouveMotADroite(estParticipeEte, false, false)) return true;
+  if (auxiliaire && m->TrouveMotADroite(EstParticipeEte, false, false)) return true;
   if (m->TrouveMotADroite(EstMotEtreVEtModesEgal16, false, false)) return true;
-  return m->TrouveMotADroite(
-             [](Mot* s) {
-               return s->DonneModes() == 16 && EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(s) &&
-                      s->TrouveMotADroite([](Mot* t) { return t->EstMotFixe(1671) && t->EstCategorie(205); }, false,
-                                          false);
-             },
-             false, false) != nullptr;
+  return m->TrouveMotADroite(EstAuxiliaireAvoirSuiviDEte, false, false) != nullptr;
 }
 
 bool EstLectureConjonction152(Mot* m) { return m->EstCategorie(152); }
@@ -148,6 +150,25 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
   return false;
 }
 
+// The link of a node kept for the fixed structures it enters: a word added
+// for a fixed structure (1129) needs one of its links fixed, one with trait
+// 3511 or 2155 this link fixed; «la» or «mille» read as a noun needs a fixed
+// link to an epithet that also reads as a noun. A one-word sentence passes.
+bool EstLienAdmisPourNoyau(ContexteAnalyse* c, Maman* m) {
+  SArbre* x = m->noeud;
+  Mot* w = x->mot;
+  if (!w) return true;
+  if (w->EstEnDebutDePhrase(false) && x->TermineLaPhrase(c) && !AAutreLectureQuelconque(x)) return true;
+  if (x->ATrait(1129)) return x->AUnLienFige();
+  if (x->ATrait(3511) || x->ATrait(2155)) return (m->indicateurs & kLienFige) != 0;
+  SArbre* epithete = x->DonneDependantDroite(150);
+  if (!epithete) return true;
+  const bool nom = w->EstCategorie(45);
+  if (!(nom && EstFixe(w, 1023)) && (!(nom && EstFixe(w, 1089)) || !AAutreLecture<EstNomProbable>(epithete)))
+    return true;
+  return x->EstLienFigeVers(epithete);
+}
+
 bool PartageGenreEtNombre(SArbre* a, SArbre* b) {
   return (a->DonneGenreLex() & b->DonneGenreLex()) && (a->DonneNombreLex() & b->DonneNombreLex());
 }
@@ -196,6 +217,8 @@ bool EstLectureSureRefusee(ContexteAnalyse* c, SArbre* n, Mot* w, SArbre* pn, Ma
       (n->EstTrait1128OuTrait4012EtAutres4() && !n->EstDetermine() && AAutreLecture<EstCategInterjection>(n)))
     return true;
   if (w->EstCategorie(68) && (w->ATrait(2138) || w->ATrait(2141) || w->ATrait(2139)) && !n->DonneDependant(133))
+    return true;
+  if (!EstLienAdmisPourNoyau(c, m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || n->EstBienSansDeterminant())
     return true;
   return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) &&
          !c->EvalueQueXPourDisloquee(m, n, pn, true);

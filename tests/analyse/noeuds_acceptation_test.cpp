@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
@@ -280,6 +281,42 @@ TEST(NoeudsAcceptation, LeNoeudDUnArbreCompletSelonSaPlaceEtSaLecture) {
     Maman racine{nullptr, c.parent ? voit : chat, 0, 0, 0};
     Maman lien{&racine, chat, c.relation, kLienADroite, 0};
     EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, c.parent ? &lien : &racine), c.acceptable) << c.quoi;
+  }
+}
+
+// A word kept for the fixed structures it enters is acceptable only through a
+// fixed link: any of its own (1129), or the one to its parent (3511, 2155).
+TEST(NoeudsAcceptation, UnMotDeStructureFigeeDemandeUnLienFige) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t trait;  // dictionary trait of the noun (0: none)
+    bool lienFige;        // the link to the verb is fixed
+    bool propreFige;      // the noun's link to its determiner is fixed
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"sans trait", 0, false, false, true},
+      {"1129 sans lien figé", 1129, false, false, false},
+      {"1129, lien vers le verbe figé", 1129, true, false, false},
+      {"1129, lien propre figé", 1129, false, true, true},
+      {"3511 sans lien figé", 3511, false, false, false},
+      {"3511, lien vers le verbe figé", 3511, true, false, true},
+      {"2155, lien propre figé", 2155, false, true, false},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "le", "chat"});
+    std::vector<std::uint16_t> traits;
+    if (c.trait) traits.push_back(c.trait);
+    SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1}));
+    SArbre* chat = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .traits = traits, .nombre = 1}),
+                           {Gauche(le, 122)});
+    if (c.propreFige) chat->liens[0].indicateurs |= kLienFige;
+    chat->codes |= SArbre::kDetermine;
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(chat, 81)});
+    Maman racine{nullptr, voit, 0, 0, 0};
+    Maman lien{&racine, chat, 81, kLienADroite | (c.lienFige ? kLienFige : 0u), 0};
+    EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, &lien), c.acceptable) << c.quoi;
   }
 }
 
