@@ -1,10 +1,13 @@
 // The copies of a one-word tree that enter the chart beside it.
+#include "analex/analex.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_mots_partages.h"
@@ -12,9 +15,6 @@
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "constantes/table_mots_fixes.h"
-#include "constantes/traits_lexicaux.h"
-#include "analex/analex.h"
 
 namespace {
 

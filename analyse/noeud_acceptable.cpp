@@ -90,6 +90,17 @@ bool AAutreLectureQuelconque(SArbre* n) {
   return n && n->mot && n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr);
 }
 
+// A regional use marked on the word or on the word it is linked to.
+bool AMarqueRegionale(Mot* m) {
+  for (Mot* x : {m, m->DonneMotLie()})
+    if (x)
+      for (typTrait t : {105, 4289, 3167, 106, 3168, 107, 108})
+        if (x->ATrait(t)) return true;
+  return false;
+}
+
+bool EstLectureFiableSansMarqueRegionale(Mot* m) { return !m->EstOrigineEntre1Et6(false) && !AMarqueRegionale(m); }
+
 bool EstFixe(Mot* w, int f) { return w->EstMotFixe(static_cast<NoMotFixe>(f)); }
 
 bool NoyauGaucheEnDebut(SArbre* n) {
@@ -179,9 +190,9 @@ bool PartageGenreEtNombre(SArbre* a, SArbre* b) {
 bool AEpitheteDiscordante(SArbre* n) {
   SArbre* d = n->DonneDependantDroite(150);
   if (!d || !d->mot) return false;
-  const bool candidat = d->mot->EstCategorie(112) ||
-                        (d->mot->EstCategorie(51) && AAutreLecture<EstPrepositionSimple>(d) &&
-                         d->TrouveMotSuivant(EstCategDeterminant53));
+  const bool candidat =
+      d->mot->EstCategorie(112) || (d->mot->EstCategorie(51) && AAutreLecture<EstPrepositionSimple>(d) &&
+                                    d->TrouveMotSuivant(EstCategDeterminant53));
   return candidat && !PartageGenreEtNombre(d, n);
 }
 
@@ -220,8 +231,7 @@ bool EstLectureSureRefusee(ContexteAnalyse* c, SArbre* n, Mot* w, SArbre* pn, Ma
     return true;
   if (!EstLienAdmisPourNoyau(c, m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || n->EstBienSansDeterminant())
     return true;
-  return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) &&
-         !c->EvalueQueXPourDisloquee(m, n, pn, true);
+  return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) && !c->EvalueQueXPourDisloquee(m, n, pn, true);
 }
 
 // The refusals of every node with a parent, and of roots of category 308.
@@ -269,9 +279,9 @@ bool EstRefuseSelonConstruction(ContexteAnalyse* c, SArbre* n, Mot* w, Maman* m)
     if ((!d || d->DonneNombreLex() != 1) && !n->DonneIndicateurLien(m, nullptr)) return true;
   }
   if (r == 122 && categorie == 71 && EstMotDuNoeud(pn, 1089) && pn->DonneNombreLex() == 1) return true;
-  if (SArbre* d = n->DonneDependantDroite(150); d && d->EstCoordinationGenre1() &&
-                                                 static_cast<Coordonnant*>(d)->TestePremierMembreSeul(
-                                                     EstAdjectifAvecLectureVerbale))
+  if (SArbre* d = n->DonneDependantDroite(150);
+      d && d->EstCoordinationGenre1() &&
+      static_cast<Coordonnant*>(d)->TestePremierMembreSeul(EstAdjectifAvecLectureVerbale))
     return true;
   return r == 150 && EstMotDuNoeud(pn, 744) && m->mere->relation == 0 && n->ATraitSyntaxique(21) &&
          n->DebuteAvecSonMot(true) && !PartageGenreEtNombre(pn, n);
@@ -286,6 +296,8 @@ bool SArbre::EstNoeudAcceptable(ContexteAnalyse* c, Maman* m) {
   if (n->EstCoordination() && !m->mere) return false;
   Mot* w = n->mot;
   if (!w) return true;
+  // A regional reading beside a reliable common one stands only where a rule asked for it.
+  if (AMarqueRegionale(w) && AAutreLecture<EstLectureFiableSansMarqueRegionale>(n)) return n->ATraitSyntaxique(48);
   const std::uint16_t r = m->relation;
   if (r == 16 || r == 166 || r == 202) return true;
   if (EstRefuseAvantLecture(n, w, pn, m)) return false;

@@ -320,6 +320,40 @@ TEST(NoeudsAcceptation, UnMotDeStructureFigeeDemandeUnLienFige) {
   }
 }
 
+// A regional reading that has a reliable common reading beside it stands only
+// with syntactic trait 48, whatever its relation.
+TEST(NoeudsAcceptation, UneLectureRegionaleCedeALaLectureCourante) {
+  struct Cas {
+    const char* quoi;
+    bool autreLecture;  // a common reading over the same token
+    int origineAutre;   // its origin (1: a weak reading)
+    unsigned trait;     // syntactic trait of the node (0: none)
+    std::uint16_t relation;
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"seule lecture", false, 0, 0, 81, true},
+      {"à côté d'une lecture courante", true, 0, 0, 81, false},
+      {"même sous 16", true, 0, 0, 16, false},
+      {"avec le trait 48", true, 0, 48, 81, true},
+      {"à côté d'une lecture faible", true, 1, 0, 81, true},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "le", "char"});
+    SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1}));
+    SArbre* chat =
+        l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .traits = {3167}, .nombre = 1}), {Gauche(le, 122)});
+    if (c.autreLecture) l.Ajoute({.categorie = 45, .position = 2, .nombre = 1, .origine = c.origineAutre});
+    chat->codes |= SArbre::kDetermine;
+    if (c.trait) chat->MetsTraitSyntaxique(c.trait, true);
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(chat, c.relation)});
+    Maman racine{nullptr, voit, 0, 0, 0};
+    Maman lien{&racine, chat, c.relation, kLienADroite, 0};
+    EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, &lien), c.acceptable) << c.quoi;
+  }
+}
+
 // A verb with a right dependant 268 needs a left dependant 203, its own or,
 // for an infinitive, its parent's.
 TEST(NoeudsAcceptation, UnVerbeAvecDependant268DemandeUnDependant203) {
