@@ -18,10 +18,12 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_verbes_particuliers.h"
 
@@ -67,6 +69,34 @@ bool EstVerbeAttributifApres(Mot* m) {
   if (auxiliaire && m->TrouveMotADroite(EstParticipeEte, false, false)) return true;
   if (m->TrouveMotADroite(EstMotEtreVEtModesEgal16, false, false)) return true;
   return m->TrouveMotADroite(EstAuxiliaireAvoirSuiviDEte, false, false) != nullptr;
+}
+
+// «y» after an impersonal «il» («il y a»), or «en» after such a «y» («il y en a»).
+bool EstYApresIlImpersonnel(Mot* m) {
+  return EstCategPronomPersonnelY(m) && m->TrouveMotAGauche(EstIlSingulierOuNeEliseApresIl, false, false);
+}
+
+bool EstEnApresYImpersonnel(Mot* m) {
+  return EstCategPronomPersonnelEn(m) && m->TrouveMotAGauche(EstYApresIlImpersonnel, false, false);
+}
+
+// «avoir» in the present indicative where its pronouns call for it: «il y a»,
+// «il y en a», «j'ai», or a third-person subject before an indefinite pronoun
+// or after a personal pronoun. x is the reading under test.
+bool EstAvoirAvecPronomAttendu(SArbre* n, Mot* x) {
+  if (!EstMotDuNoeud(n, 1569) || !(n->DonneTraitsVerbaux() & 1) || !(n->DonneTempsCompose() & 1)) return false;
+  const std::uint8_t personne = n->DonnePersonne();
+  if (n->DonneNombreLex() == 1) {
+    if (personne & 4)
+      return !n->TrouveMotSuivant(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe) &&
+             (x->TrouveMotAGauche(EstYApresIlImpersonnel, false, false) ||
+              x->TrouveMotAGauche(EstEnApresYImpersonnel, false, false));
+    if (personne & 1) return x->TrouveMotAGauche(EstMotJeEtDrapeauMorpho2, false, false) != nullptr;
+    return false;
+  }
+  return (personne & 4) && n->DonneDependant(295) &&
+         (x->TrouveMotADroite(EstCategPronomIndefini133, false, false) ||
+          x->TrouveMotAGauche(EstCategPronomPersonnel113, false, false));
 }
 
 bool EstLectureConjonction152(Mot* m) { return m->EstCategorie(152); }
@@ -149,6 +179,7 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
       !(pn->mot && EstNomProbableEtNombreBit2SaufOrigine1A5(pn->mot)) &&
       !AAutreLecture<EstNomProbableEtNombreBit2SaufOrigine1A5>(pn))
     return true;
+  if (EstAvoirAvecPronomAttendu(n, w)) return true;
   if (w->EstCategorie(151) && n->TrouveMotPrecedent(EstPronomSujetInitial)) return true;
   if (n->EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() &&
       w->DonneOrigine() == 2)

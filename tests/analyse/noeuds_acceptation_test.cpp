@@ -354,6 +354,35 @@ TEST(NoeudsAcceptation, UneLectureRegionaleCedeALaLectureCourante) {
   }
 }
 
+// A weak reading of «avoir» is kept where its pronouns call for it: after
+// «il y» or «il y en», not after «il en».
+TEST(NoeudsAcceptation, UneLectureFaibleDAvoirApresIlY) {
+  ContexteAnalyse contexte{nullptr, nullptr};
+  // The words before «a», with their categories; the first is «il» when of 113.
+  const auto acceptable = [&](std::initializer_list<const char*> mots, std::vector<std::uint16_t> categories) {
+    essai::Lectures l(mots);
+    for (std::size_t i = 0; i < categories.size(); ++i)
+      l.Ajoute({.categorie = categories[i],
+                .position = static_cast<int>(i),
+                .fixe = i == 0 && categories[0] == 113 ? NoMotFixe{MotFixeIl} : NoMotFixe{0},
+                .nombre = 1});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 151,
+                                  .position = static_cast<int>(categories.size()),
+                                  .fixe = MotFixeAvoir,
+                                  .nombre = 1,
+                                  .modes = 1,
+                                  .temps = 1,
+                                  .personnes = 4,
+                                  .origine = 1}));
+    Maman racine{nullptr, a, 0, 0, 0};
+    return a->EstNoeudAcceptable(&contexte, &racine);
+  };
+  EXPECT_TRUE(acceptable({"il", "y", "a"}, {113, 150}));
+  EXPECT_TRUE(acceptable({"il", "y", "en", "a"}, {113, 150, 146}));
+  EXPECT_FALSE(acceptable({"il", "en", "a"}, {113, 146}));
+  EXPECT_FALSE(acceptable({"elle", "y", "a"}, {45, 150}));
+}
+
 // A verb with a right dependant 268 needs a left dependant 203, its own or,
 // for an infinitive, its parent's.
 TEST(NoeudsAcceptation, UnVerbeAvecDependant268DemandeUnDependant203) {
