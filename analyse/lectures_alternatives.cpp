@@ -1,19 +1,20 @@
 // The copies of a one-word tree that enter the chart beside it.
+#include "analex/analex.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_mots_partages.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "constantes/table_mots_fixes.h"
-#include "constantes/traits_lexicaux.h"
-#include "analex/analex.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool EstDoublonPeuProbable(Mot* m) {
       m->EstMotNousPronPers1397OuNsPronPers1399() || m->EstMotVousPronPers1404OuVsPronPers1406())
     return true;
   if (m->EstMotFixe(447)) return true;
-  return m->EstMotFixe(1445) && !m->TrouveMotSelon([](Mot* x) { return x->EstLocution(); }, false, false);
+  return m->EstMotFixe(1445) && !m->TrouveMotSelon(EstMotLocution, false, false);
 }
 
 }  // namespace
@@ -96,12 +97,8 @@ void AjouteTuImplicite(SArbre* n, ContexteAnalyse* c, Tas* tas) {
   // Its state is recorded afresh: each evaluation starts again from it.
   tu->MetsValide(false);
   tu->EnregistreEtat();
-  auto* sujet = new (tas) SArbre(c, tu, tas);
-  auto* liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * (n->nbLiens + 1)));
-  liens[0] = LienArbre{sujet, kLienAGauche | kLienInterne | (c->fige ? kLienFige : 0u), 295};
-  for (int i = 0; i < n->nbLiens; ++i) liens[i + 1] = n->liens[i];
-  n->liens = liens;
-  n->nbLiens = static_cast<std::uint8_t>(n->nbLiens + 1);
+  // Kept on the left, as every implicit subject, where the verb's checks look for it.
+  n->AjouteLienSansSpan(c, new (tas) SArbre(c, tu, tas), 295, tas, 1, 0);
 }
 
 }  // namespace

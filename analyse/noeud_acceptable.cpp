@@ -18,10 +18,12 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_verbes_particuliers.h"
 
@@ -47,6 +49,15 @@ bool EstDeterminantSingulierContextuel(Mot* m) {
   return m->DonneNombre() == 1 && EstDeterminantOuAdjectifMasculin(m);
 }
 
+// «été», the participle of «être».
+bool EstParticipeEte(Mot* m) { return m->EstMotFixe(1671) && m->EstCategorie(205); }
+
+// A participle of the auxiliary «avoir» followed by «été» («ayant été»).
+bool EstAuxiliaireAvoirSuiviDEte(Mot* m) {
+  return m->DonneModes() == 16 && EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(m) &&
+         m->TrouveMotADroite(EstParticipeEte, false, false);
+}
+
 bool EstVerbeAttributifApres(Mot* m) {
   const bool etre = m->EstMotFixe(1671);
   const bool auxiliaire = EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(m);
@@ -55,16 +66,37 @@ bool EstVerbeAttributifApres(Mot* m) {
     return false;
   if (!(m->DonneModes() & 2) || !((m->DonnePersonnes() & 4) || m->DonneNombre() == 1)) return false;
   if (etre) return true;
-  const auto estParticipeEte = [](Mot* s) { return s->EstMotFixe(1671) && s->EstCategorie(205); };
-  if (auxiliaire && m->TrouveMotADroite(estParticipeEte, false, false)) return true;
+  if (auxiliaire && m->TrouveMotADroite(EstParticipeEte, false, false)) return true;
   if (m->TrouveMotADroite(EstMotEtreVEtModesEgal16, false, false)) return true;
-  return m->TrouveMotADroite(
-             [](Mot* s) {
-               return s->DonneModes() == 16 && EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(s) &&
-                      s->TrouveMotADroite([](Mot* t) { return t->EstMotFixe(1671) && t->EstCategorie(205); }, false,
-                                          false);
-             },
-             false, false) != nullptr;
+  return m->TrouveMotADroite(EstAuxiliaireAvoirSuiviDEte, false, false) != nullptr;
+}
+
+// «y» after an impersonal «il» («il y a»), or «en» after such a «y» («il y en a»).
+bool EstYApresIlImpersonnel(Mot* m) {
+  return EstCategPronomPersonnelY(m) && m->TrouveMotAGauche(EstIlSingulierOuNeEliseApresIl, false, false);
+}
+
+bool EstEnApresYImpersonnel(Mot* m) {
+  return EstCategPronomPersonnelEn(m) && m->TrouveMotAGauche(EstYApresIlImpersonnel, false, false);
+}
+
+// «avoir» in the present indicative where its pronouns call for it: «il y a»,
+// «il y en a», «j'ai», or a third-person subject before an indefinite pronoun
+// or after a personal pronoun. x is the reading under test.
+bool EstAvoirAvecPronomAttendu(SArbre* n, Mot* x) {
+  if (!EstMotDuNoeud(n, 1569) || !(n->DonneTraitsVerbaux() & 1) || !(n->DonneTempsCompose() & 1)) return false;
+  const std::uint8_t personne = n->DonnePersonne();
+  if (n->DonneNombreLex() == 1) {
+    if (personne & 4)
+      return !n->TrouveMotSuivant(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe) &&
+             (x->TrouveMotAGauche(EstYApresIlImpersonnel, false, false) ||
+              x->TrouveMotAGauche(EstEnApresYImpersonnel, false, false));
+    if (personne & 1) return x->TrouveMotAGauche(EstMotJeEtDrapeauMorpho2, false, false) != nullptr;
+    return false;
+  }
+  return (personne & 4) && n->DonneDependant(295) &&
+         (x->TrouveMotADroite(EstCategPronomIndefini133, false, false) ||
+          x->TrouveMotAGauche(EstCategPronomPersonnel113, false, false));
 }
 
 bool EstLectureConjonction152(Mot* m) { return m->EstCategorie(152); }
@@ -87,6 +119,17 @@ bool AAutreLecture(SArbre* n) {
 bool AAutreLectureQuelconque(SArbre* n) {
   return n && n->mot && n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr);
 }
+
+// A regional use marked on the word or on the word it is linked to.
+bool AMarqueRegionale(Mot* m) {
+  for (Mot* x : {m, m->DonneMotLie()})
+    if (x)
+      for (typTrait t : {105, 4289, 3167, 106, 3168, 107, 108})
+        if (x->ATrait(t)) return true;
+  return false;
+}
+
+bool EstLectureFiableSansMarqueRegionale(Mot* m) { return !m->EstOrigineEntre1Et6(false) && !AMarqueRegionale(m); }
 
 bool EstFixe(Mot* w, int f) { return w->EstMotFixe(static_cast<NoMotFixe>(f)); }
 
@@ -136,6 +179,7 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
       !(pn->mot && EstNomProbableEtNombreBit2SaufOrigine1A5(pn->mot)) &&
       !AAutreLecture<EstNomProbableEtNombreBit2SaufOrigine1A5>(pn))
     return true;
+  if (EstAvoirAvecPronomAttendu(n, w)) return true;
   if (w->EstCategorie(151) && n->TrouveMotPrecedent(EstPronomSujetInitial)) return true;
   if (n->EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() &&
       w->DonneOrigine() == 2)
@@ -148,6 +192,25 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
   return false;
 }
 
+// The link of a node kept for the fixed structures it enters: a word added
+// for a fixed structure (1129) needs one of its links fixed, one with trait
+// 3511 or 2155 this link fixed; «la» or «mille» read as a noun needs a fixed
+// link to an epithet that also reads as a noun. A one-word sentence passes.
+bool EstLienAdmisPourNoyau(ContexteAnalyse* c, Maman* m) {
+  SArbre* x = m->noeud;
+  Mot* w = x->mot;
+  if (!w) return true;
+  if (w->EstEnDebutDePhrase(false) && x->TermineLaPhrase(c) && !AAutreLectureQuelconque(x)) return true;
+  if (x->ATrait(1129)) return x->AUnLienFige();
+  if (x->ATrait(3511) || x->ATrait(2155)) return (m->indicateurs & kLienFige) != 0;
+  SArbre* epithete = x->DonneDependantDroite(150);
+  if (!epithete) return true;
+  const bool nom = w->EstCategorie(45);
+  if (!(nom && EstFixe(w, 1023)) && (!(nom && EstFixe(w, 1089)) || !AAutreLecture<EstNomProbable>(epithete)))
+    return true;
+  return x->EstLienFigeVers(epithete);
+}
+
 bool PartageGenreEtNombre(SArbre* a, SArbre* b) {
   return (a->DonneGenreLex() & b->DonneGenreLex()) && (a->DonneNombreLex() & b->DonneNombreLex());
 }
@@ -158,9 +221,9 @@ bool PartageGenreEtNombre(SArbre* a, SArbre* b) {
 bool AEpitheteDiscordante(SArbre* n) {
   SArbre* d = n->DonneDependantDroite(150);
   if (!d || !d->mot) return false;
-  const bool candidat = d->mot->EstCategorie(112) ||
-                        (d->mot->EstCategorie(51) && AAutreLecture<EstPrepositionSimple>(d) &&
-                         d->TrouveMotSuivant(EstCategDeterminant53));
+  const bool candidat =
+      d->mot->EstCategorie(112) || (d->mot->EstCategorie(51) && AAutreLecture<EstPrepositionSimple>(d) &&
+                                    d->TrouveMotSuivant(EstCategDeterminant53));
   return candidat && !PartageGenreEtNombre(d, n);
 }
 
@@ -197,8 +260,9 @@ bool EstLectureSureRefusee(ContexteAnalyse* c, SArbre* n, Mot* w, SArbre* pn, Ma
     return true;
   if (w->EstCategorie(68) && (w->ATrait(2138) || w->ATrait(2141) || w->ATrait(2139)) && !n->DonneDependant(133))
     return true;
-  return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) &&
-         !c->EvalueQueXPourDisloquee(m, n, pn, true);
+  if (!EstLienAdmisPourNoyau(c, m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || n->EstBienSansDeterminant())
+    return true;
+  return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) && !c->EvalueQueXPourDisloquee(m, n, pn, true);
 }
 
 // The refusals of every node with a parent, and of roots of category 308.
@@ -246,9 +310,9 @@ bool EstRefuseSelonConstruction(ContexteAnalyse* c, SArbre* n, Mot* w, Maman* m)
     if ((!d || d->DonneNombreLex() != 1) && !n->DonneIndicateurLien(m, nullptr)) return true;
   }
   if (r == 122 && categorie == 71 && EstMotDuNoeud(pn, 1089) && pn->DonneNombreLex() == 1) return true;
-  if (SArbre* d = n->DonneDependantDroite(150); d && d->EstCoordinationGenre1() &&
-                                                 static_cast<Coordonnant*>(d)->TestePremierMembreSeul(
-                                                     EstAdjectifAvecLectureVerbale))
+  if (SArbre* d = n->DonneDependantDroite(150);
+      d && d->EstCoordinationGenre1() &&
+      static_cast<Coordonnant*>(d)->TestePremierMembreSeul(EstAdjectifAvecLectureVerbale))
     return true;
   return r == 150 && EstMotDuNoeud(pn, 744) && m->mere->relation == 0 && n->ATraitSyntaxique(21) &&
          n->DebuteAvecSonMot(true) && !PartageGenreEtNombre(pn, n);
@@ -263,6 +327,8 @@ bool SArbre::EstNoeudAcceptable(ContexteAnalyse* c, Maman* m) {
   if (n->EstCoordination() && !m->mere) return false;
   Mot* w = n->mot;
   if (!w) return true;
+  // A regional reading beside a reliable common one stands only where a rule asked for it.
+  if (AMarqueRegionale(w) && AAutreLecture<EstLectureFiableSansMarqueRegionale>(n)) return n->ATraitSyntaxique(48);
   const std::uint16_t r = m->relation;
   if (r == 16 || r == 166 || r == 202) return true;
   if (EstRefuseAvantLecture(n, w, pn, m)) return false;

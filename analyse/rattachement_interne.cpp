@@ -145,6 +145,15 @@ bool SArbre::AccepteRelationAvec(std::uint16_t r, SArbre* autre) {
   return r == 98 && mot && mot->EstCategorie(86);
 }
 
+namespace {
+
+// A noun without determiner reached as a noun complement (207).
+bool EstComplementDeNomNonDetermine(SArbre* n, std::uint16_t relation) {
+  return n && relation == 207 && n->mot && n->mot->EstCategorie(45) && !n->EstDetermine();
+}
+
+}  // namespace
+
 bool SArbre::EstCategorieAdmiseSelonRelation(std::uint16_t r, SArbre* autre) {
   const std::uint16_t categorie = DonneCategorie();
   if (EstCategorieDeClasse1(categorie)) return false;
@@ -154,10 +163,7 @@ bool SArbre::EstCategorieAdmiseSelonRelation(std::uint16_t r, SArbre* autre) {
     if ((ATraitSyntaxique(44) || (d94 && d94->DonneCategorie() == 419)) && autre->ATrait(2529) &&
         !(autre->mot && autre->mot->EstCategorie(151)))
       return false;
-    if (autre->TesteNoyauAvecValeur([](SArbre* n, std::uint16_t rel) {
-          return n && rel == 207 && n->mot && n->mot->EstCategorie(45) && !n->EstDetermine();
-        }))
-      return false;
+    if (autre->TesteNoyauAvecValeur(EstComplementDeNomNonDetermine)) return false;
   }
   switch (categorie) {
     case 298:

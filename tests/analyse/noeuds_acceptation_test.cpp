@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
@@ -281,6 +282,105 @@ TEST(NoeudsAcceptation, LeNoeudDUnArbreCompletSelonSaPlaceEtSaLecture) {
     Maman lien{&racine, chat, c.relation, kLienADroite, 0};
     EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, c.parent ? &lien : &racine), c.acceptable) << c.quoi;
   }
+}
+
+// A word kept for the fixed structures it enters is acceptable only through a
+// fixed link: any of its own (1129), or the one to its parent (3511, 2155).
+TEST(NoeudsAcceptation, UnMotDeStructureFigeeDemandeUnLienFige) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t trait;  // dictionary trait of the noun (0: none)
+    bool lienFige;        // the link to the verb is fixed
+    bool propreFige;      // the noun's link to its determiner is fixed
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"sans trait", 0, false, false, true},
+      {"1129 sans lien figé", 1129, false, false, false},
+      {"1129, lien vers le verbe figé", 1129, true, false, false},
+      {"1129, lien propre figé", 1129, false, true, true},
+      {"3511 sans lien figé", 3511, false, false, false},
+      {"3511, lien vers le verbe figé", 3511, true, false, true},
+      {"2155, lien propre figé", 2155, false, true, false},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "le", "chat"});
+    std::vector<std::uint16_t> traits;
+    if (c.trait) traits.push_back(c.trait);
+    SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1}));
+    SArbre* chat = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .traits = traits, .nombre = 1}),
+                           {Gauche(le, 122)});
+    if (c.propreFige) chat->liens[0].indicateurs |= kLienFige;
+    chat->codes |= SArbre::kDetermine;
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(chat, 81)});
+    Maman racine{nullptr, voit, 0, 0, 0};
+    Maman lien{&racine, chat, 81, kLienADroite | (c.lienFige ? kLienFige : 0u), 0};
+    EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, &lien), c.acceptable) << c.quoi;
+  }
+}
+
+// A regional reading that has a reliable common reading beside it stands only
+// with syntactic trait 48, whatever its relation.
+TEST(NoeudsAcceptation, UneLectureRegionaleCedeALaLectureCourante) {
+  struct Cas {
+    const char* quoi;
+    bool autreLecture;  // a common reading over the same token
+    int origineAutre;   // its origin (1: a weak reading)
+    unsigned trait;     // syntactic trait of the node (0: none)
+    std::uint16_t relation;
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"seule lecture", false, 0, 0, 81, true},
+      {"à côté d'une lecture courante", true, 0, 0, 81, false},
+      {"même sous 16", true, 0, 0, 16, false},
+      {"avec le trait 48", true, 0, 48, 81, true},
+      {"à côté d'une lecture faible", true, 1, 0, 81, true},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "le", "char"});
+    SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1}));
+    SArbre* chat =
+        l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .traits = {3167}, .nombre = 1}), {Gauche(le, 122)});
+    if (c.autreLecture) l.Ajoute({.categorie = 45, .position = 2, .nombre = 1, .origine = c.origineAutre});
+    chat->codes |= SArbre::kDetermine;
+    if (c.trait) chat->MetsTraitSyntaxique(c.trait, true);
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(chat, c.relation)});
+    Maman racine{nullptr, voit, 0, 0, 0};
+    Maman lien{&racine, chat, c.relation, kLienADroite, 0};
+    EXPECT_EQ(chat->EstNoeudAcceptable(&contexte, &lien), c.acceptable) << c.quoi;
+  }
+}
+
+// A weak reading of «avoir» is kept where its pronouns call for it: after
+// «il y» or «il y en», not after «il en».
+TEST(NoeudsAcceptation, UneLectureFaibleDAvoirApresIlY) {
+  ContexteAnalyse contexte{nullptr, nullptr};
+  // The words before «a», with their categories; the first is «il» when of 113.
+  const auto acceptable = [&](std::initializer_list<const char*> mots, std::vector<std::uint16_t> categories) {
+    essai::Lectures l(mots);
+    for (std::size_t i = 0; i < categories.size(); ++i)
+      l.Ajoute({.categorie = categories[i],
+                .position = static_cast<int>(i),
+                .fixe = i == 0 && categories[0] == 113 ? NoMotFixe{MotFixeIl} : NoMotFixe{0},
+                .nombre = 1});
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 151,
+                                  .position = static_cast<int>(categories.size()),
+                                  .fixe = MotFixeAvoir,
+                                  .nombre = 1,
+                                  .modes = 1,
+                                  .temps = 1,
+                                  .personnes = 4,
+                                  .origine = 1}));
+    Maman racine{nullptr, a, 0, 0, 0};
+    return a->EstNoeudAcceptable(&contexte, &racine);
+  };
+  EXPECT_TRUE(acceptable({"il", "y", "a"}, {113, 150}));
+  EXPECT_TRUE(acceptable({"il", "y", "en", "a"}, {113, 150, 146}));
+  EXPECT_FALSE(acceptable({"il", "en", "a"}, {113, 146}));
+  EXPECT_FALSE(acceptable({"elle", "y", "a"}, {45, 150}));
 }
 
 // A verb with a right dependant 268 needs a left dependant 203, its own or,
