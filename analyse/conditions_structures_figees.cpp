@@ -4,6 +4,7 @@
 #include "analyse/questions_mot_tete.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
@@ -27,6 +28,28 @@ void ImposeGenreFige(Mot* m, std::uint8_t l) {
 bool MotDeCategorie(SArbre* n, std::uint16_t c) { return n->mot && n->mot->EstCategorie(c); }
 
 }  // namespace
+
+bool EstPaireCategoriesFigee(std::uint16_t fille, std::uint16_t tete) {
+  auto parmi = [tete](std::initializer_list<std::uint16_t> l) {
+    for (std::uint16_t c : l)
+      if (c == tete) return true;
+    return false;
+  };
+  switch (fille) {
+    case 1:
+      return tete == 390;
+    case 45:
+      return parmi({45, 51, 68, 75, 208, 389, 390, 404, 406, 419, 423, 436});
+    case 51:
+      return parmi({389, 390, 404, 406, 419, 436});
+    case 68:
+      return parmi({51, 208, 390, 404, 406});
+    case 75:
+      return parmi({404, 436});
+    default:
+      return false;
+  }
+}
 
 // The node is the head of the combination (the one the daughter attaches to).
 void SArbre::RemplitPositionsFigees(std::uint8_t option, std::vector<int>& sortes) {

@@ -3,7 +3,8 @@
 // the node whose word lists the structure) with another node (the head, to
 // which it attaches) under a combination kind the head stands for and
 // conditions on their attributes (genders, the head's determiner, a
-// dependant of relation 25). The parser's fixed-structure evaluation asks
+// dependant of relation 25). The parser's fixed-structure evaluation checks
+// the pair of categories (EstPaireCategoriesFigee), asks
 // SArbre::RemplitPositionsFigees on the head for the kind (one at most),
 // SArbre::AccepteDansPositionsFigees on the daughter for whether it fits,
 // then the conditions below.
@@ -44,6 +45,11 @@ struct ConditionDependantFige {
   std::uint16_t sousGenre = 0;
   std::vector<std::int32_t> mots;
 };
+
+// The category pairs that may form a fixed structure: `fille` the
+// category of the node whose word holds the structure, `tete` that of the
+// node it attaches to (45 with 423, not 51 with 423).
+bool EstPaireCategoriesFigee(std::uint16_t fille, std::uint16_t tete);
 
 // The condition of attribute `code` on (fille, tete) for a structure of
 // combination kind `sorte`. For 2364 and 4338, `valeur`, `noMot` and

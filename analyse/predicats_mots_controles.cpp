@@ -24,6 +24,7 @@
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_mots_fixes_codes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_determinants_temps.h"
 #include "mots/predicats_noms_propres_casse.h"
@@ -34,6 +35,7 @@
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_traits_flexions.h"
+#include "mots/predicats_traits_regions_origines.h"
 #include "mots/predicats_verbes_particuliers.h"
 #include "reglages/services_reglages.h"
 
@@ -67,22 +69,12 @@ bool TermineLaProposition(ContexteAnalyse* c, Mot* m) {
 bool ATiretDansFormeCanonique(const Mot* m) {
   return m->DonneFormeCanonique().Longueur() > 1 && m->FormeCanoniqueContientCar(u'-');
 }
-bool EstPronomRelatifOuInterrogatifDeCode(typCateg c) {
-  switch (c) {
-    case 126: case 127: case 128: case 130: case 136: case 137: case 138: case 139: case 140: case 141:
-    case 142: case 143: case 144: case 145:
-      return true;
-    default:
-      return false;
-  }
-}
 // Step 1 of the relative introducer: the relative words themselves.
 bool EstRelatifDirect(Mot* m) {
   return Fixe(m, 1488) || Fixe(m, 1506) || Fixe(m, 1487) || (Fixe(m, 1515) && !m->EstOrigineEntre1Et9(false)) ||
          Cat(m, 138) || Cat(m, 140);
 }
 bool EstLequelQuiOuQuoi(const Mot* r) { return r && (Fixe(r, 1510) || Fixe(r, 1488) || Fixe(r, 1489)); }
-bool EstRelatifOuInterrogatif(Mot* m) { return EstPronomRelatifOuInterrogatifDeCode(m->DonneCategorie()); }
 bool EstAdjectifProbableOuOrdinal(Mot* m) {
   return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || Cat(m, 73) || Cat(m, 75);
 }
@@ -121,15 +113,7 @@ bool EstAdjectifQualificatifSur(Mot* m) {
   return true;
 }
 bool EstAdjectifQualificatifMemeForme(Mot* premier, Mot* second) {
-  if (!premier || !second || !EstAdjectifQualificatifSur(premier)) return false;
-  const auto a = premier->DonneChaine().Vue();
-  const auto b = second->DonneChaine().Vue();
-  if (a == b) return true;
-  // One form begins the other across a hyphen.
-  const auto& courte = a.size() < b.size() ? a : b;
-  const auto& longue = a.size() < b.size() ? b : a;
-  return !courte.empty() && longue.substr(0, courte.size()) == courte && longue.size() > courte.size() &&
-         longue[courte.size()] == u'-';
+  return premier && second && EstAdjectifQualificatifSur(premier) && EstFormeCasseEgaleOuPrefixe(second, premier);
 }
 bool EstTrait998OuInfo1547(Mot* m) { return m->ATrait(998) || Info(m, 1547); }
 bool EstAdjectifTrait3687(Mot* m) {
@@ -185,7 +169,7 @@ bool EstPasNom(Mot* m) { return !Cat(m, 45); }
 // ---- Numbers, codes and places --------------------------------------------------------------------
 
 bool EstNombreOuDeterminant1066(Mot* m) { return EstCategNombre69(m) || EstCategDeterminant53EtTrait1066(m); }
-bool EstNombreMarque(Mot* m) { return Cat(m, 69) && m->EstDrapeau(9); }
+bool EstNombreMarque(Mot* m) { return Cat(m, 69) && m->EstDrapeau9(); }
 bool EstNombreCinqSignes(Mot* m) { return m->EstNombreDeCinqCaracteres(); }
 bool EstTrait993Ou1056Ou1033(Mot* m) { return m->ATrait(993) || m->ATrait(1056) || m->ATrait(1033); }
 bool EstNumeralDifferentDeUn(Mot* m) {
@@ -206,10 +190,8 @@ bool EstXAvantNombre(Mot* m) { return Fixe(m, 598) && ADroite(m, EstCategNombre6
 bool EstHeureApresNombre(Mot* m) { return Fixe(m, 995) && AGauche(m, EstCategNumeralCardinalOuNombre69); }
 bool EstQuantiteOuNombre(Mot* m) { return Fixe(m, 1231) || Fixe(m, 1126); }
 bool EstPrepositionNomPropreOuTraitDeLieu(Mot* m) {
-  if (Cat(m, 4) || Cat(m, 68) || Cat(m, 53) || m->ATrait(372)) return true;
-  for (typTrait t : {1108, 1109, 2076, 3748, 3593, 3786, 3957, 1183, 1208, 1187, 321})
-    if (m->ATrait(t)) return true;
-  return false;
+  return Cat(m, 4) || Cat(m, 68) || Cat(m, 53) || m->ATrait(372) || EstTraitParmi1108AvecSuite(m, false) ||
+         m->ATrait(1183) || m->ATrait(1208) || m->ATrait(1187) || m->ATrait(321);
 }
 
 // ---- Conjunctions and commas ----------------------------------------------------------------------
@@ -239,7 +221,7 @@ bool EstConjonction167OuVirgule(Mot* m) {
 bool EstCategorie166OuVirgule(Mot* m) {
   return Cat(m, 166) || VirguleApres(m, [](Mot* x) { return Cat(x, 166); });
 }
-bool EstQueOuRelatif(Mot* m) { return Cat(m, 170) || EstRelatifOuInterrogatif(m); }
+bool EstQueOuRelatif(Mot* m) { return Cat(m, 170) || EstCodeCategPronomRelatif(m->DonneCategorie()); }
 bool EstQueRelatifFiable(Mot* m) {
   return EstCategPronomRelatifQueOuConjonctionDeSubordinationQue(m) && !m->EstOrigineEntre1Et5(true);
 }
@@ -380,7 +362,7 @@ bool EstRelatifIntroducteur(Mot* m) {
   if (!EstCategVirgule(m)) return false;
   if (Mot* preposition = ADroite(m, EstPrepositionSimple))
     return EstLequelQuiOuQuoi(ADroite(preposition, EstPronomRelatifCompose));
-  Mot* relatif = ADroite(m, EstRelatifOuInterrogatif);
+  Mot* relatif = ADroite(m, EstCategPronomRelatif);
   return relatif && EstRelatifDirect(relatif);
 }
 bool EstDontFiable(Mot* m) { return Cat(m, 136) && !m->EstOrigineEntre1Et5(true); }
@@ -456,7 +438,7 @@ bool EstTitreOuLocution(Mot* m) {
     case 54: case 55: case 57: case 14:
       return ADroite(m, EstTrait1064PlurielOuDe) != nullptr;
     default:
-      return m->EstLocution();
+      return EstMotLocution(m);
   }
 }
 
@@ -484,10 +466,7 @@ bool EstSeparateurMemoriseSaufDeuxPoints(ContexteAnalyse* c, Mot* m) {
   return DonneEstSeparateurMemorise(c, m) && !Cat(m, 185);
 }
 bool EstFinDePhraseOuEgal(Mot* m) { return Cat(m, 180) || Cat(m, 187) || Cat(m, 185) || Fixe(m, 1535); }
-bool EstPonctuationDeMasque(Mot* m) {
-  const typCateg c = m->DonneCategorie();
-  return (c >= 190 && c <= 196) || c == 204;
-}
+bool EstPonctuationDeMasque(Mot* m) { return EstCodeCategSymbole(m->DonneCategorie()); }
 bool EstTrait345(Mot* m) { return m->ATrait(345); }
 bool EstSignePoint(Mot* m) { return Cat(m, 180); }
 bool EstPrefixeFiable(Mot* m) { return Cat(m, 2) && !EstLectureDouteuseOuPasPourcentageSup77(m); }
@@ -658,17 +637,14 @@ bool EstVerbeMode16SansDoute(Mot* m) {
   return EstVerbeOuAuxiliaireModeTempsBit16(m) && !m->EstOrigineEntre1Et6(true) &&
          !EstLectureDouteuseOuPasPourcentageSup77(m);
 }
+bool EstLectureVerbaleConcurrente(Mot* candidat, Mot* reference) {
+  return candidat && candidat != reference && (candidat->EstVerbe() || Cat(candidat, 205) || Cat(candidat, 206)) &&
+         !EstLectureDouteuse(candidat) && candidat->DonnePourcentage() >= 78;
+}
 bool EstVerbeSansComplementDevant(Mot* m) {
   if (!(Cat(m, 151) || Cat(m, 205)) || m->EstOrigineEntre1Et5(false) || EstLectureDouteuseOuPasPourcentageSup77(m))
     return false;
-  // A competing verbal reading of the same token, not doubtful and weighted at least 78.
-  const Mot* soi = m;
-  const bool concurrente = m->TrouveMotSelon(
-      [soi](Mot* x) {
-        return x != soi && (x->EstVerbe() || Cat(x, 205) || Cat(x, 206)) && !EstLectureDouteuse(x) &&
-               x->DonnePourcentage() >= 78;
-      },
-      false, false);
+  const bool concurrente = m->TrouveAutreLectureSelonMot(EstLectureVerbaleConcurrente, false, false);
   if (!concurrente || m->TrouveMotSelon([](Mot* x) { return EstCategAuxiliaire206(x); }, false, false)) return true;
   return Code(m, 205) && AGauche(m, EstCategAuxiliaire206);
 }

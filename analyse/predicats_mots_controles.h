@@ -245,6 +245,9 @@ bool EstVerbeSupport(Mot* m);
 bool EstVerbeMode16Marque(Mot* m);
 bool EstVerbeMode16Fiable(Mot* m);
 bool EstVerbeMode16SansDoute(Mot* m);
+// Another reading (not the reference) of the same token that is a verb, a
+// participle or an auxiliary, not doubtful and weighted at least 78.
+bool EstLectureVerbaleConcurrente(Mot* candidat, Mot* reference);
 bool EstVerbeSansComplementDevant(Mot* m);
 bool EstEnOuVerbe(Mot* m);
 bool EstParlerInfinitif(Mot* m);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "analyse/analyseur.h"
+#include "analyse/conditions_structures_figees.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_relations_positions.h"
@@ -28,29 +29,6 @@ void NoteRelation(ContexteAnalyse* c, std::uint16_t r) {
 }
 
 bool GardeTypeDeTete(std::uint16_t c) { return (c >= 537 && c <= 539) || c == 542 || c == 543; }
-
-// The pairs (head category, dependent category) that may form a fixed structure.
-bool EstPaireCategoriesFigeable(std::uint16_t tete, std::uint16_t dependant) {
-  auto parmi = [dependant](std::initializer_list<std::uint16_t> l) {
-    for (std::uint16_t c : l)
-      if (c == dependant) return true;
-    return false;
-  };
-  switch (tete) {
-    case 1:
-      return dependant == 390;
-    case 45:
-      return parmi({45, 51, 68, 75, 208, 389, 390, 404, 406, 419, 423, 436});
-    case 51:
-      return parmi({389, 390, 404, 406, 419, 436});
-    case 68:
-      return parmi({51, 208, 390, 404, 406});
-    case 75:
-      return parmi({404, 436});
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -167,10 +145,11 @@ SArbre* SArbre::RattacheGardantTraits(ContexteAnalyse* c, SArbre* d, std::uint16
   return n;
 }
 
+// The node is the head; h the daughter, whose word holds the structures.
 bool SArbre::EvalFigeFille(ContexteAnalyse* c, SArbre* h, const Regle* regle, bool* o1, bool*,
                            AttributsNoeud* resultat) {
   if (!mot || !mot->AccepteStructureFigee()) return false;
-  if (!EstPaireCategoriesFigeable(h->DonneCategorie(), DonneCategorie())) return false;
+  if (!EstPaireCategoriesFigee(h->DonneCategorie(), DonneCategorie())) return false;
   std::vector<int> positions;
   RemplitPositionsFigees(regle->teteAGauche, positions);
   if (!h->AccepteDansPositionsFigees(this, positions)) return false;

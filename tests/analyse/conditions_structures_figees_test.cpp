@@ -24,6 +24,19 @@ std::vector<int> Sortes(SArbre* tete, bool option) {
   return sortes;
 }
 
+// The holder's category comes first: a noun may attach to 423, an adjective not.
+TEST(ConditionsStructuresFigees, LesPairesDeCategories) {
+  const struct {
+    std::uint16_t fille, tete;
+    bool attendu;
+  } cas[] = {
+      {45, 423, true}, {51, 423, false}, {423, 45, false}, {1, 390, true},  {1, 389, false},
+      {68, 208, true}, {68, 45, false},  {75, 436, true},  {75, 51, false}, {100, 45, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(EstPaireCategoriesFigee(c.fille, c.tete), c.attendu) << c.fille << " sur " << c.tete;
+}
+
 TEST(ConditionsStructuresFigees, LaSorteSelonLaCategorieDeLaTete) {
   essai::Lectures l({"à", "Paris"});
   const struct {

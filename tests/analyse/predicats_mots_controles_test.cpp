@@ -48,8 +48,16 @@ TEST(PredicatsMotsControles, LectureSeule) {
       {EstTroisiemeSingulierVerbal, {.categorie = 151, .nombre = 1, .personnes = 1}, false, "pars"},
       {EstVerbeMode16ApresClitique, {.categorie = 151, .modes = 16}, true, "participe présent"},
       {EstNiNomNiAdjectif, {.categorie = 51}, false, "adjectif"},
-      {EstPonctuationDeMasque, {.categorie = 196}, true, "symbole"},
+      {EstPonctuationDeMasque, {.categorie = 197}, true, "signe 197"},
+      {EstPonctuationDeMasque, {.categorie = 196}, false, "symbole typographique"},
       {EstPonctuationDeMasque, {.categorie = 184}, false, "virgule"},
+      {EstQueOuRelatif, {.categorie = 143}, true, "relatif 143"},
+      {EstQueOuRelatif, {.categorie = 170}, true, "que"},
+      {EstQueOuRelatif, {.categorie = 127}, false, "qui interrogatif"},
+      {EstQueOuRelatif, {.categorie = 144}, false, "quoi interrogatif"},
+      {EstPrepositionNomPropreOuTraitDeLieu, {.categorie = 45, .traits = {4094}}, true, "trait 4094"},
+      {EstPrepositionNomPropreOuTraitDeLieu, {.categorie = 45, .traits = {1208}}, true, "trait 1208"},
+      {EstPrepositionNomPropreOuTraitDeLieu, {.categorie = 45, .traits = {1110}}, false, "trait 1110"},
       {EstVerbeConjugueProbable, {.categorie = 151, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}, true,
        "indicatif"},
       {EstVerbeConjugueProbable, {.categorie = 206, .nombre = 1, .modes = 2, .temps = 1, .personnes = 4}, true,
@@ -142,6 +150,56 @@ TEST(PredicatsMotsControles, CliticsAvantParticipe) {
   Mot* le2 = m.Ajoute({.categorie = 148});
   m.Ajoute({.categorie = 151, .position = 1, .modes = 1});
   EXPECT_FALSE(EstVerbeMode16ApresClitique(le2));
+}
+
+// A verb with no competing verbal reading of its token passes; a firm
+// competing verb reading refuses, a doubtful one does not count.
+TEST(PredicatsMotsControles, VerbeSansComplementDevant) {
+  const struct {
+    Lu autre;
+    bool attendu;
+    const char* nom;
+  } cas[] = {
+      {{.categorie = 45}, true, "un nom à côté"},
+      {{.categorie = 151, .modes = 2}, false, "un autre verbe"},
+      {{.categorie = 151, .modes = 2, .pourcentage = 60}, true, "un verbe improbable"},
+      {{.categorie = 206, .modes = 1}, true, "un auxiliaire"},
+  };
+  for (const auto& c : cas) {
+    Lectures l({"porte"});
+    Mot* verbe = l.Ajoute({.categorie = 151, .modes = 1, .temps = 1});
+    Mot* autre = l.Ajoute(c.autre);
+    EXPECT_EQ(EstVerbeSansComplementDevant(verbe), c.attendu) << c.nom;
+    EXPECT_FALSE(EstLectureVerbaleConcurrente(verbe, verbe)) << c.nom;
+    EXPECT_EQ(EstLectureVerbaleConcurrente(autre, verbe), !c.attendu || c.autre.categorie == 206) << c.nom;
+  }
+}
+
+// The members that hand a reading to a shared test: the form comparison,
+// the locution test and the number's own flag.
+TEST(PredicatsMotsControles, FormesLocutionsEtNombres) {
+  {
+    Lectures l({"grand", "et", "grand", "petit"});
+    Mot* premier = l.Ajoute({.categorie = 51});
+    Mot* douteux = l.Ajoute({.categorie = 51, .traits = {1003}});
+    EXPECT_TRUE(EstAdjectifQualificatifMemeForme(premier, l.Ajoute({.categorie = 51, .position = 2})));
+    EXPECT_FALSE(EstAdjectifQualificatifMemeForme(premier, l.Ajoute({.categorie = 51, .position = 3})));
+    EXPECT_FALSE(EstAdjectifQualificatifMemeForme(douteux, l.Ajoute({.categorie = 51, .position = 2})));
+  }
+  {
+    Lectures l({"pomme de terre", "porte-monnaie"});
+    EXPECT_TRUE(EstTitreOuLocution(l.Ajoute({.categorie = 45})));
+    EXPECT_FALSE(EstTitreOuLocution(l.Ajoute({.categorie = 45, .attribut = 1})));
+    EXPECT_FALSE(EstTitreOuLocution(l.Ajoute({.categorie = 45, .position = 1})));
+  }
+  {
+    Lectures l({"12"});
+    Mot* seul = l.Ajoute({.categorie = 69});
+    Mot* marque = l.Ajoute({.categorie = 69});
+    marque->MetsDrapeau9(true);
+    EXPECT_FALSE(EstNombreMarque(seul));
+    EXPECT_TRUE(EstNombreMarque(marque));
+  }
 }
 
 // The list's one-reading members, each at the edge that tells it apart:
