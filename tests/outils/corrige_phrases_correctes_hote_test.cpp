@@ -200,6 +200,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Maman, je peux aller jouer dehors ?",
       "Papa, tu viens ?",
       "Bonjour mamie, je peux sortir ?",
+      // Wishes that close a message.
+      "Bonne réception et à bientôt.",
+      "Bonne lecture !",
+      "La bonne réception du colis est confirmée.",
   };
   AttendSansDetectionNiEchec(phrases);
 }
