@@ -1,7 +1,9 @@
 // The main dictionary's answers that one lexical analyser keeps for the tokens
 // it looks up again («de», «la», «le» are a fifth of all tokens) and for a
 // token with the next word (its tolerant look-up); longer texts (a segment's
-// sentence walk) are not kept.
+// sentence walk) are not kept. Beside them it keeps the dictionary's answers
+// to the no-form test (InterfaceRechercheDico::PeutTrouverFormes) of the
+// spellings the phonetic search tries, most of which are no word.
 //
 // An answer depends only on the text, the look-up options, the dictionary
 // and the context's settings: the cache is keyed by the text and the flags
@@ -29,6 +31,7 @@ class ReglagesMonolingues;
 namespace rdico {
 class InfoFormeDicoFrancais;
 class InterfaceRechercheDico;
+class OptionsRechercheDico;
 }  // namespace rdico
 
 struct ReponsesDicoEnCache {
@@ -54,6 +57,14 @@ struct ReponsesDicoEnCache {
   // Answers kept, both generations.
   std::size_t Taille() const { return reponses_.Taille(); }
 
+  // `recherche`'s PeutTrouverFormes(texte, options), where `options` are
+  // those of the flags `cle`: kept while the cache is active and
+  // `recherche` is the context's main dictionary, asked otherwise.
+  bool PeutTrouverFormes(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte, std::uint64_t cle,
+                         const rdico::OptionsRechercheDico& options);
+  // No-form answers kept, both generations.
+  std::size_t TailleFormesPossibles() const { return formesPossibles_.Taille(); }
+
   // Fresh copies of kept forms, appended to `sortie`.
   static void Copie(const Formes& formes, Formes& sortie);
 
@@ -72,4 +83,12 @@ struct ReponsesDicoEnCache {
   // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
   std::u16string cle_;
   kdt::CacheDeuxGenerations<std::u16string, Formes> reponses_{kMaxReponses};
+  // A no-form answer (the cache needs a value it can empty).
+  struct FormePossible {
+    bool oui = false;
+    void clear() {}
+  };
+  // The key of the last PeutTrouverFormes, built as cle_.
+  std::u16string cleForme_;
+  kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxReponses};
 };
