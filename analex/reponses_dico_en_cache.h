@@ -13,8 +13,9 @@
 // validates at each segment start and suspends when it frees its readings).
 //
 // Owned by its Analex and used by that analyser's thread only. The kept forms
-// are never handed out: every hit gets fresh copies, which the caller owns
-// and may change.
+// are the cache's copies: a hit hands them out, and a caller copies a kept
+// form (Copie, InfoFormeDicoFrancais::Clone) before it changes it or gives
+// it to a reading; reading a deferred value (TrouveAttribut) is no change.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +50,8 @@ struct ReponsesDicoEnCache {
   void Suspend() { actif_ = false; }
   bool EstActif() const { return actif_; }
 
-  // The kept answer of `texte` under the flags `cle` of `recherche`, or null.
+  // The kept answer of `texte` under the flags `cle` of `recherche`, or null;
+  // valid until the next Trouve, Garde or Valide.
   const Formes* Trouve(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte, std::uint64_t cle);
   // Keeps copies of the answer of `texte` under `cle` (the last Trouve's
   // key: call it after a Trouve that found nothing).

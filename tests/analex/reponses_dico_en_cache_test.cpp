@@ -244,6 +244,19 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   EXPECT_FALSE(notee->textes.empty());
   for (const std::string& texte : notee->textes) EXPECT_GT(std::count(texte.begin(), texte.end(), ' '), 1) << texte;
   EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
+  // And again, from answers whose forms gave readings twice: each reading
+  // has a form of its own, none of the last analysis's (nor a kept one).
+  std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>> avant;
+  for (int p = 0; p <= t.phrase->NbJetons(); ++p)
+    for (Mot* m : t.analex.LecturesParDebut(p))
+      if (auto f = m->DonneInfoForme()) avant.push_back(std::move(f));
+  ASSERT_FALSE(avant.empty());
+  ASSERT_EQ(Reanalyse(t), 0);
+  EXPECT_EQ(Lectures(t), premieres);
+  EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
+  for (int p = 0; p <= t.phrase->NbJetons(); ++p)
+    for (Mot* m : t.analex.LecturesParDebut(p))
+      EXPECT_EQ(std::count(avant.begin(), avant.end(), m->DonneInfoForme()), 0) << m->DonneChaine().PreteUTF8();
 
   // A setting changed: every word is searched again.
   reglages->Mets(reglages_fr::pos::kGeneralAbrevAEviter, !reglages->Booleen(reglages_fr::pos::kGeneralAbrevAEviter));
