@@ -71,8 +71,12 @@ struct ReponsesDicoEnCache {
   static void Copie(const Formes& formes, Formes& sortie);
 
   // Answers per generation (kdt::CacheDeuxGenerations: the frequent tokens
-  // stay; a few MiB of forms at most).
-  static constexpr std::size_t kMaxReponses = 4096;
+  // stay; the tokens of a few thousand sentences fit, some ten MiB of forms
+  // at most).
+  static constexpr std::size_t kMaxReponses = 16384;
+  // No-form answers per generation: the phonetic search tries some twenty
+  // spellings a token, most of them no word (about 100 bytes an answer).
+  static constexpr std::size_t kMaxFormesPossibles = 32768;
 
  private:
   bool actif_ = false;
@@ -92,5 +96,5 @@ struct ReponsesDicoEnCache {
   };
   // The key of the last PeutTrouverFormes, built as cle_.
   std::u16string cleForme_;
-  kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxReponses};
+  kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxFormesPossibles};
 };
