@@ -306,8 +306,15 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() && AuPlusDeuxMots(texte.Vue())
           ? reponsesEnCache_.get()
           : nullptr;
-  if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
-    ReponsesDicoEnCache::Copie(*gardees, formes);
+  // Outside a recovery search the automaton's count (which counts a case
+  // difference) is no correction count; the cache keeps the forms so set.
+  const bool recuperation = options.Active(rdico::AvecRecuperation);
+  // On a hit the list holds the kept forms themselves: a kept form is copied
+  // only when it is to change or to give a reading (`propre` below).
+  const ReponsesDicoEnCache::Formes* reponse = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr;
+  const bool partagees = reponse != nullptr;
+  if (partagees) {
+    formes.assign(reponse->begin(), reponse->end());
   } else {
     kdt::ListePretee<std::shared_ptr<rdico::InfoFormeDico>> listeBrutes;
     rdico::ListeFormesDico& brutes = *listeBrutes;
@@ -319,13 +326,30 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     formes.reserve(brutes.size());
     for (auto& f : brutes)
       if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
+    if (!recuperation)
+      for (auto& fr : formes) fr->Cout = 0;
     if (cache) cache->Garde(formes);
   }
-  // Outside a recovery search the automaton's count (which counts a case
-  // difference) is no correction count.
-  const bool recuperation = options.Active(rdico::AvecRecuperation);
-  if (!recuperation)
-    for (auto& fr : formes) fr->Cout = 0;
+  // The copies of kept forms made in this call, by kept form: every form of
+  // the lists below is one of `formes`, so on a hit a form is kept until it
+  // is replaced by its copy, and a kept form met again reads as its copy.
+  kdt::ListePretee<std::pair<const rdico::InfoFormeDicoFrancais*, FormeFR>> listeCopies;
+  std::vector<std::pair<const rdico::InfoFormeDicoFrancais*, FormeFR>>& copies = *listeCopies;
+  const auto copieDe = [&](const FormeFR& f) -> const FormeFR* {
+    for (const auto& [gardee, copie] : copies)
+      if (gardee == f.get()) return &copie;
+    return nullptr;
+  };
+  // `f` becomes a form of this call's own, which it may change.
+  const auto propre = [&](FormeFR& f) -> FormeFR& {
+    if (!partagees) return f;
+    for (const auto& [gardee, copie] : copies) {
+      if (copie == f) return f;
+      if (gardee == f.get()) return f = copie;
+    }
+    copies.emplace_back(f.get(), f->Clone());
+    return f = copies.back().second;
+  };
   kdt::TrieStable(formes.begin(), formes.end(), [&](const auto& x, const auto& y) {
     if (x->Cout != y->Cout) return x->Cout < y->Cout;
     return (x->NoVariante == 0) && (y->NoVariante != 0);
@@ -391,6 +415,16 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
                (k->Info & 0x403) == (x.Info & 0x403);
       });
       if (meme != verbes.end()) {
+        const rdico::InfoFormeDicoFrancais* avant = meme->get();
+        propre(*meme);
+        // The lists that hold the form take its copy.
+        if (meme->get() != avant) {
+          for (auto& l : locutions)
+            if (l.get() == avant) l = *meme;
+          for (auto& [debut, groupe] : groupes)
+            for (auto& g : groupe)
+              if (g.get() == avant) g = *meme;
+        }
         rdico::AjouteUniqueEtTrieListeNosFlexions((*meme)->NosFlexions, x.NosFlexions);
         continue;
       }
@@ -452,6 +486,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     int s = w;
     bool sAvance = false;
     for (auto& f : groupe) {
+      if (const FormeFR* c = partagees ? copieDe(f) : nullptr) f = *c;
       rdico::InfoFormeDicoFrancais& x = *f;
       const bool locution = EstLocutionForme(x);
       const std::uint16_t categorie = CategorieForme(x);
@@ -545,9 +580,11 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if ((x.Info & 1024) && !(x.Forme == t) &&
           x.NoMot != static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCreer)))
         continue;
+      // The reading changes its form: a kept one is copied first.
+      const rdico::InfoFormeDicoFrancais& lue = *propre(f);
       Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
-      if (RejetteLectureCreee(m, x, x.Forme, t, exactLigatures)) {
+      if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
         delete m;
         continue;
       }
@@ -564,8 +601,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (DeposeNouveauMot(m, apres)) {
         if (aEliminer) aEliminer->MetsEtat(1);
         AjouteParticipeAccordable(m);
-        if (tolerante && locution && x.Debut == 0)
-          for (std::uint16_t c : CodesForme(x))
+        if (tolerante && locution && lue.Debut == 0)
+          for (std::uint16_t c : CodesForme(lue))
             if (unePosition.count(c) || deuxPositions.count(c)) codesInitiaux.insert(c);
       }
     }

@@ -13,6 +13,7 @@
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
 #include "analex/recherche_jeton.h"
+#include "analex/reponses_dico_en_cache.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
@@ -624,7 +625,9 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const {
   const std::u16string_view v = texte.Vue();
   if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstApostrophe)) return true;
   // The look-up's own state: word mode, no correction, no recovery.
-  return recherche->PeutTrouverFormes(texte, OptionsPour(CleOptionsRecherche(true, false, 0, false, false, false)));
+  const std::uint64_t cle = CleOptionsRecherche(true, false, 0, false, false, false);
+  if (reponsesEnCache_) return reponsesEnCache_->PeutTrouverFormes(recherche, texte, cle, OptionsPour(cle));
+  return recherche->PeutTrouverFormes(texte, OptionsPour(cle));
 }
 
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,

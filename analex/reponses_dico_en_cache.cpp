@@ -22,18 +22,28 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   const bool memesOptions = options ? options_ && options->Egal(*options_) : !options_;
   if (recherche == recherche_ && memesReglages && memesOptions) return;
   reponses_.Vide();
+  formesPossibles_.Vide();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
 }
 
+namespace {
+
+// The four 16-bit parts of the flags, then the text.
+void EcrisCle(std::u16string& sortie, const kdt::ChaineN& texte, std::uint64_t cle) {
+  sortie.clear();
+  for (int i = 0; i < 4; ++i) sortie.push_back(static_cast<char16_t>(cle >> (16 * i)));
+  sortie.append(texte.U16());
+}
+
+}  // namespace
+
 const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::InterfaceRechercheDico* recherche,
                                                                const kdt::ChaineN& texte, std::uint64_t cle) {
   cleValide_ = actif_ && recherche && recherche == recherche_;
   if (!cleValide_) return nullptr;
-  cle_.clear();
-  for (int i = 0; i < 4; ++i) cle_.push_back(static_cast<char16_t>(cle >> (16 * i)));
-  cle_.append(texte.U16());
+  EcrisCle(cle_, texte, cle);
   const Formes* formes = reponses_.Trouve(cle_);
   if (formes) cleValide_ = false;
   return formes;
@@ -48,4 +58,15 @@ void ReponsesDicoEnCache::Garde(const Formes& formes) {
 void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {
   sortie.reserve(sortie.size() + formes.size());
   for (const auto& f : formes) sortie.push_back(f->Clone());
+}
+
+bool ReponsesDicoEnCache::PeutTrouverFormes(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte,
+                                            std::uint64_t cle, const rdico::OptionsRechercheDico& options) {
+  if (!recherche) return false;
+  if (!actif_ || recherche != recherche_) return recherche->PeutTrouverFormes(texte, options);
+  EcrisCle(cleForme_, texte, cle);
+  if (const FormePossible* gardee = formesPossibles_.Trouve(cleForme_)) return gardee->oui;
+  const bool oui = recherche->PeutTrouverFormes(texte, options);
+  formesPossibles_.Insere(cleForme_).oui = oui;
+  return oui;
 }

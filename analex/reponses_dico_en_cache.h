@@ -1,7 +1,9 @@
 // The main dictionary's answers that one lexical analyser keeps for the tokens
 // it looks up again («de», «la», «le» are a fifth of all tokens) and for a
 // token with the next word (its tolerant look-up); longer texts (a segment's
-// sentence walk) are not kept.
+// sentence walk) are not kept. Beside them it keeps the dictionary's answers
+// to the no-form test (InterfaceRechercheDico::PeutTrouverFormes) of the
+// spellings the phonetic search tries, most of which are no word.
 //
 // An answer depends only on the text, the look-up options, the dictionary
 // and the context's settings: the cache is keyed by the text and the flags
@@ -11,8 +13,9 @@
 // validates at each segment start and suspends when it frees its readings).
 //
 // Owned by its Analex and used by that analyser's thread only. The kept forms
-// are never handed out: every hit gets fresh copies, which the caller owns
-// and may change.
+// are the cache's copies: a hit hands them out, and a caller copies a kept
+// form (Copie, InfoFormeDicoFrancais::Clone) before it changes it or gives
+// it to a reading; reading a deferred value (TrouveAttribut) is no change.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +32,7 @@ class ReglagesMonolingues;
 namespace rdico {
 class InfoFormeDicoFrancais;
 class InterfaceRechercheDico;
+class OptionsRechercheDico;
 }  // namespace rdico
 
 struct ReponsesDicoEnCache {
@@ -46,7 +50,8 @@ struct ReponsesDicoEnCache {
   void Suspend() { actif_ = false; }
   bool EstActif() const { return actif_; }
 
-  // The kept answer of `texte` under the flags `cle` of `recherche`, or null.
+  // The kept answer of `texte` under the flags `cle` of `recherche`, or null;
+  // valid until the next Trouve, Garde or Valide.
   const Formes* Trouve(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte, std::uint64_t cle);
   // Keeps copies of the answer of `texte` under `cle` (the last Trouve's
   // key: call it after a Trouve that found nothing).
@@ -54,12 +59,24 @@ struct ReponsesDicoEnCache {
   // Answers kept, both generations.
   std::size_t Taille() const { return reponses_.Taille(); }
 
+  // `recherche`'s PeutTrouverFormes(texte, options), where `options` are
+  // those of the flags `cle`: kept while the cache is active and
+  // `recherche` is the context's main dictionary, asked otherwise.
+  bool PeutTrouverFormes(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte, std::uint64_t cle,
+                         const rdico::OptionsRechercheDico& options);
+  // No-form answers kept, both generations.
+  std::size_t TailleFormesPossibles() const { return formesPossibles_.Taille(); }
+
   // Fresh copies of kept forms, appended to `sortie`.
   static void Copie(const Formes& formes, Formes& sortie);
 
   // Answers per generation (kdt::CacheDeuxGenerations: the frequent tokens
-  // stay; a few MiB of forms at most).
-  static constexpr std::size_t kMaxReponses = 4096;
+  // stay; the tokens of a few thousand sentences fit, some ten MiB of forms
+  // at most).
+  static constexpr std::size_t kMaxReponses = 16384;
+  // No-form answers per generation: the phonetic search tries some twenty
+  // spellings a token, most of them no word (about 100 bytes an answer).
+  static constexpr std::size_t kMaxFormesPossibles = 32768;
 
  private:
   bool actif_ = false;
@@ -72,4 +89,12 @@ struct ReponsesDicoEnCache {
   // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
   std::u16string cle_;
   kdt::CacheDeuxGenerations<std::u16string, Formes> reponses_{kMaxReponses};
+  // A no-form answer (the cache needs a value it can empty).
+  struct FormePossible {
+    bool oui = false;
+    void clear() {}
+  };
+  // The key of the last PeutTrouverFormes, built as cle_.
+  std::u16string cleForme_;
+  kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxFormesPossibles};
 };

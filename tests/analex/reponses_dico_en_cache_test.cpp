@@ -112,13 +112,84 @@ TEST(ReponsesDicoEnCache, LesReponsesRedemandeesRestent) {
   EXPECT_LE(cache.Taille(), 2 * ReponsesDicoEnCache::kMaxReponses);
 }
 
-// Every reading of the segment: position, form, category and state.
+// Answers «chat» and «chien» only, and counts the no-form tests it is asked.
+class RechercheSansFormeComptee : public rdico::InterfaceRechercheDico {
+ public:
+  bool PeutTrouverFormes(const kdt::ChaineN& forme, const rdico::OptionsRechercheDico&) const override {
+    ++demandes;
+    return forme == kdt::ChaineN("chat") || forme == kdt::ChaineN("chien");
+  }
+  mutable int demandes = 0;
+};
+
+TEST(ReponsesDicoEnCache, TestSansFormeGarde) {
+  ContextePerso contexte;
+  auto recherche = std::make_shared<RechercheSansFormeComptee>();
+  contexte.InstalleRechercheDico(1, recherche);
+  ReponsesDicoEnCache cache;
+  const rdico::OptionsRechercheDico options;
+  const kdt::ChaineN chat("chat"), chaa("chaa");
+  // Not validated yet: asked every time.
+  EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
+  EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
+  EXPECT_EQ(recherche->demandes, 2);
+  EXPECT_EQ(cache.TailleFormesPossibles(), 0u);
+
+  // Active: each text and key asked once, a no as well as a yes.
+  cache.Valide(&contexte);
+  recherche->demandes = 0;
+  for (int fois = 0; fois < 3; ++fois) {
+    EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
+    EXPECT_FALSE(cache.PeutTrouverFormes(recherche.get(), chaa, 1, options));
+    EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, std::uint64_t{1} << 48, options));
+  }
+  EXPECT_EQ(recherche->demandes, 3);
+  // The answer cache keeps its own keys beside these.
+  EXPECT_EQ(cache.Trouve(recherche.get(), chat, 1), nullptr);
+  EXPECT_EQ(cache.Taille(), 0u);
+
+  // Another search than the context's main one is asked, and nothing kept for it.
+  RechercheSansFormeComptee autre;
+  EXPECT_FALSE(autre.PeutTrouverFormes(chaa, options));
+  EXPECT_FALSE(cache.PeutTrouverFormes(&autre, chaa, 1, options));
+  EXPECT_FALSE(cache.PeutTrouverFormes(&autre, chaa, 1, options));
+  EXPECT_EQ(autre.demandes, 3);
+  EXPECT_FALSE(cache.PeutTrouverFormes(nullptr, chat, 1, options));
+
+  // Suspended: asked; validated again with the same context: kept still.
+  cache.Suspend();
+  recherche->demandes = 0;
+  EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
+  EXPECT_EQ(recherche->demandes, 1);
+  cache.Valide(&contexte);
+  EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
+  EXPECT_EQ(recherche->demandes, 1);
+
+  // Another main dictionary: its own answers.
+  auto nouvelle = std::make_shared<RechercheSansFormeComptee>();
+  contexte.InstalleRechercheDico(1, nouvelle);
+  cache.Valide(&contexte);
+  EXPECT_EQ(cache.TailleFormesPossibles(), 0u);
+  EXPECT_FALSE(cache.PeutTrouverFormes(nouvelle.get(), chaa, 1, options));
+  EXPECT_EQ(nouvelle->demandes, 1);
+}
+
+// Every reading of the segment: position, form, category, state, the count
+// of corrections and the inflections of its dictionary form (a reading
+// changes its form: a later analysis must not read those changes).
 std::vector<std::string> Lectures(const AnalyseTest& t) {
   std::vector<std::string> r;
   for (int p = 0; p <= t.phrase->NbJetons(); ++p)
-    for (Mot* m : t.analex.LecturesParDebut(p))
-      r.push_back(std::to_string(p) + " " + m->DonneChaine().PreteUTF8() + " " + std::to_string(m->DonneCategorie()) +
-                  (m->EstNonElimine() ? "" : " éliminée"));
+    for (Mot* m : t.analex.LecturesParDebut(p)) {
+      std::string l = std::to_string(p) + " " + m->DonneChaine().PreteUTF8() + " " +
+                      std::to_string(m->DonneCategorie()) + (m->EstNonElimine() ? "" : " éliminée") + " " +
+                      std::to_string(m->DonneAttributOctet());
+      if (const auto f = m->DonneInfoForme()) {
+        l += " cout " + std::to_string(f->Cout) + " flexions";
+        for (std::size_t k = 0; k < f->NbFlexions(); ++k) l += " " + std::to_string(f->NosFlexions[k].NoFlexion);
+      }
+      r.push_back(l);
+    }
   return r;
 }
 
@@ -173,6 +244,19 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   EXPECT_FALSE(notee->textes.empty());
   for (const std::string& texte : notee->textes) EXPECT_GT(std::count(texte.begin(), texte.end(), ' '), 1) << texte;
   EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
+  // And again, from answers whose forms gave readings twice: each reading
+  // has a form of its own, none of the last analysis's (nor a kept one).
+  std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>> avant;
+  for (int p = 0; p <= t.phrase->NbJetons(); ++p)
+    for (Mot* m : t.analex.LecturesParDebut(p))
+      if (auto f = m->DonneInfoForme()) avant.push_back(std::move(f));
+  ASSERT_FALSE(avant.empty());
+  ASSERT_EQ(Reanalyse(t), 0);
+  EXPECT_EQ(Lectures(t), premieres);
+  EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
+  for (int p = 0; p <= t.phrase->NbJetons(); ++p)
+    for (Mot* m : t.analex.LecturesParDebut(p))
+      EXPECT_EQ(std::count(avant.begin(), avant.end(), m->DonneInfoForme()), 0) << m->DonneChaine().PreteUTF8();
 
   // A setting changed: every word is searched again.
   reglages->Mets(reglages_fr::pos::kGeneralAbrevAEviter, !reglages->Booleen(reglages_fr::pos::kGeneralAbrevAEviter));
