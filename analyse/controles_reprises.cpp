@@ -76,11 +76,12 @@ bool SArbre::EstSansVerbeTrait2Apres124(SArbre* y) {
 }
 
 // A linking adverb (trait 1053 or 1010) standing alone before its clause:
-// bare, not «bon», never a conjunction or a word of category 156, and not at
-// the sentence's start.
+// bare, not «bon», never a conjunction or a word of category 156, and not the
+// sentence's first word (after a colon it links: «deux raisons : soit …,
+// soit …»).
 bool EstAdverbeTrait1053Isole(SArbre*, SArbre* y) {
   return ArbreEstTrait1053OuTrait1010(y) && y->nbLiens == 0 && !EstMotDuNoeud(y, MotFixeBonAdv) && y->mot &&
-         !y->mot->AAutreLectureDeCategorie(174) && !y->mot->AAutreLectureDeCategorie(156) && !CommenceLaPhrase(y);
+         !y->mot->AAutreLectureDeCategorie(174) && !y->mot->AAutreLectureDeCategorie(156) && !EstEnDebutDePhrase(y);
 }
 
 bool SArbre::MotATraitLexical20() { return mot && mot->ATraitLexical20(); }
