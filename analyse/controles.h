@@ -93,18 +93,19 @@ bool EstDebutDePropositionAGauche(Mot* mot);
 // no right dependant 150; «aussi» right after «être» or «avoir». Nothing
 // else bars it.
 bool EstDependantVerbalAdmis(SArbre* dependant, SArbre* noyau);
+// A conjunction inside the sentence before its final clause; `*virgule`
+// tells whether a comma precedes it (controles_groupes_relatives.cpp).
+bool VerifieConjonctionEnTete(ContexteAnalyse* contexte, SArbre* conjonction, SArbre* proposition, bool* virgule);
+// A linking adverb admitted alone before its clause (controles_reprises.cpp).
+bool EstAdverbeTrait1053Isole(SArbre* verbe, SArbre* adverbe);
 
 // ---- Not written yet (controles_rattachements_a_ecrire.cpp): refuse nothing -----------------
 // Two adverbs of traits 1018/1014 and 3597 without own dependants.
 bool SontAdverbesTrait3597(SArbre* adverbe, SArbre* autre);
 // The introducer of a locution is refused; true refuses.
 bool RefuseIntroducteurDeLocution(ContexteAnalyse* contexte, SArbre* tete, SArbre* introducteur);
-// A linking adverb before its clause is admitted.
-bool EstAdverbeTrait1053Isole(SArbre* verbe, SArbre* adverbe);
 // The circumstantial introducer is refused (relation 102); true refuses.
 bool RefuseIntroducteurDeProposition(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
-// A conjunction before a final clause; may clear `*drapeau`.
-bool VerifieConjonctionEnTete(ContexteAnalyse* contexte, SArbre* conjonction, SArbre* verbe, bool* drapeau);
 // Detached epithets (relation 152): the verb takes one; the head may not
 // (true refuses); the adjective's qualifying traits admit it; a right
 // dependant stands right after the object (true refuses).

@@ -14,12 +14,13 @@ bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
   return false;
 }
 
-// Written and measured:
-// «C'est la règle numéro un.» falls back (the apposition rules refuse
-// «règle» + «numéro un»), and «né en mille neuf cent quatre-vingt-dix» reads
-// «neuf» as a noun after «mille» (a head its step 13 refuses) and gets a
-// false number finding: our lexical passes do not make one numeral of
-// «mille neuf cent quatre-vingt-dix».
+// Written and measured (its body is in the history of
+// controles_complements_numeriques.cpp): «C'est la règle numéro un.» falls
+// back. Its step 10 rightly refuses «un» on «règle» once «numéro» is
+// apposed to «règle» (the only tree we build), while «règle» + «numéro un»
+// is refused by the apposition rules. And «né en mille neuf cent
+// quatre-vingt-dix» still gets a false «neufs»: our lexical passes do not
+// make one numeral of «mille neuf cent quatre-vingt-dix».
 bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
   return false;

@@ -581,6 +581,24 @@ bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre* coordination, SArb
          RegleComplementDuNom(this, coordination, complement);
 }
 
+// A conjunction inside the sentence before its final clause: «et», «or»,
+// «donc» after a comma before a clause of category 340; otherwise «mais» or
+// «donc» before an infinitive clause or a node of category 318. `*virgule`
+// tells whether a comma stands right before the conjunction.
+bool VerifieConjonctionEnTete(ContexteAnalyse* c, SArbre* conjonction, SArbre* proposition, bool* virgule) {
+  *virgule = true;
+  const bool apresVirgule = ArbreEstMotPrecedentCategVirgule(conjonction);
+  if (proposition->DonneCategorie() == 340 &&
+      (EstMotDuNoeud(conjonction, MotFixeEt) || EstMotDuNoeud(conjonction, MotFixeOr) ||
+       EstMotDuNoeud(conjonction, MotFixeDoncConj)) &&
+      proposition->TermineLaPhrase(c) && apresVirgule)
+    return true;
+  if (!EstMotDuNoeud(conjonction, MotFixeMaisConj) && !EstMotDuNoeud(conjonction, MotFixeDoncConj)) return false;
+  if (!proposition->TermineLaPhrase(c) || conjonction->EstCategorieNoyauGauche(49)) return false;
+  if (!apresVirgule) *virgule = false;
+  return c->EstPropositionAvecInfinitif(proposition) || proposition->DonneCategorie() == 318;
+}
+
 bool ContexteAnalyse::VerifieGenreEpicene(SArbre* tete, SArbre* determinant) {
   if (tete->DonneGenreLex() != 3 || determinant->DonneGenreLex() == 3) return true;
   SArbre* complement = tete->DonneDependantDroite(92);

@@ -16,30 +16,3 @@ bool SArbre::AdmetDeterminantPartage(SArbre*) {
   return true;
 }
 
-// Written and measured again: the rule of a conjunction before its clause
-// then refuses or halves every conjunction that is not clause-initial and not
-// «mais» or «donc» before an infinitive, and «Mais où, et que chercher
-// exactement ?», «L'erreur la plus fréquente, et qui ne manquera pas de vous
-// concerner …», «…, mais le flux est restitué tel quel …» fall back: the
-// coordinated-clause check the rule calls before it
-// (EvaluePropositionCoordonnee) is still a least body.
-bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
-  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
-  return true;
-}
-
-// Written and measured again: no word of our lexicon carries trait 1053
-// or 1010, so every adverb is refused as a clause introducer. The trees it
-// takes away were wrong («Voici le collègue avec qui je travaille.» gets its
-// relative clause back). With trait 1053 on the adverbs «alors» and «soit»,
-// «soit …, soit …» and «le noyau découpe alors …» keep their trees; one
-// sentence still falls back: «… cela : pour travailler plus vite, ils se
-// moquent … et visent …» parsed only through «vite». A colon before two
-// coordinated clauses falls back already («Ils font cela : ils lisent et
-// écrivent.»): the clause after the colon is never tried as the coordination
-// closed by its final point.
-bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
-  return true;
-}
-

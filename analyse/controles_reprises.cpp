@@ -8,6 +8,7 @@
 #include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_modificateurs_correlatifs.h"
@@ -72,6 +73,15 @@ bool EstVerbeTrait2(SArbre* n) { return n->EstVerbe() && n->ATraitSyntaxique(2);
 bool SArbre::EstSansVerbeTrait2Apres124(SArbre* y) {
   if (DonneCategorie() != 124) return true;
   return !y->ATraitSyntaxique(2) && !y->ChercheDansDependantsDroite(EstVerbeTrait2, false);
+}
+
+// A linking adverb (trait 1053 or 1010) standing alone before its clause:
+// bare, not «bon», never a conjunction or a word of category 156, and not the
+// sentence's first word (after a colon it links: «deux raisons : soit …,
+// soit …»).
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre* y) {
+  return ArbreEstTrait1053OuTrait1010(y) && y->nbLiens == 0 && !EstMotDuNoeud(y, MotFixeBonAdv) && y->mot &&
+         !y->mot->AAutreLectureDeCategorie(174) && !y->mot->AAutreLectureDeCategorie(156) && !EstEnDebutDePhrase(y);
 }
 
 bool SArbre::MotATraitLexical20() { return mot && mot->ATraitLexical20(); }

@@ -32,12 +32,14 @@ bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule
 }  // namespace
 
 // By its start (the sentence's or its segment's first token), then by the
-// word of its leftmost head (a coordination has no left link: its members are
-// neither left nor right dependants).
+// word of its leftmost head. A coordination has no left link (its members
+// are neither left nor right dependants) and shows its current member's
+// word: its leftmost head is its first member's, whichever member a rule's
+// test is visiting, as its start is.
 bool CommenceLaPhrase(SArbre* n) {
   if (!n) return false;
   if (EstEnDebutDePhrase(n)) return true;
-  SArbre* gauche = n->DonneNoyauGauche();
+  SArbre* gauche = n->DonneNoeudDeTete()->DonneNoyauGauche();
   return gauche && gauche->mot && EstMotEnDebutDePhrase(gauche->mot);
 }
 
