@@ -130,6 +130,17 @@ void VerifieDeterminantsCoordonnes(SArbre* n, Maman* m) {
   }
 }
 
+// The polite conditional typed as a future: «vouloir» in the future with
+// «je», heading the sentence («Je voudrai un café»). A check of ours; a
+// future under another clause («quand je voudrai») is left be.
+void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
+  if (h || !w->EstMotFixe(MotFixeVouloir) || w->DonneModes() != 1 || w->DonneTemps() != 4 ||
+      w->DonnePersonnes() != 1 || w->DonneNombre() != 1)
+    return;
+  const SArbre* sujet = n->DonneDependant(295);
+  if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);
+}
+
 // The words of step 8 of the driver, for a node that is not an autonym.
 void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;
@@ -175,6 +186,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
       (categorie == 205 ? w->AParticipePasseInvariable(0) : w->EstMotFixe(MotFixeEtreV)))
     n->SignaleDetection(TypeDetectionArbre("AccordPartPasse_Invariable"), nullptr, 0, nullptr, m);
   if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
+  if (categorie == 151 && complet) VerifieVouloirAuFutur(n, h, w);
   if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))
     m->SignaleQuantitePartitive(h);
   if (h && !h->EstCoordination() && (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&
