@@ -119,10 +119,7 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
       Mot* suivant = i + 1 < liste.size() ? liste[i + 1] : nullptr;
       if (m->EstNonElimine() && !m->EstSegmentFormate1(false) &&
           (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
-        // The preposition read from a contracted token («au» → «à» + «le») is
-        // no typed «à»: the rows about that word do not look at it.
-        const bool prepositionContractee = m->EstDrapeauMorpho0() && phrase_ && phrase_->EstJetonExtra(m->DonneFin());
-        if (m->ATrait(1425) && !m->ATrait(4058) && !prepositionContractee) AppliqueReglesSequences(contexte, m);
+        if (m->ATrait(1425) && !m->ATrait(4058)) AppliqueReglesSequences(contexte, m);
         // A reading that is itself an uncertain «-ant» paronym is not looked at again.
         if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
           VerifieParonyme(m, 1428);
@@ -139,8 +136,12 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
 
 void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
   const std::span<const RegleSequenceMots> bloc = TrouveReglesDuMot(lecture->DonneNoMot());
+  // The preposition read from a contracted token («au» → «à» + «le») is no
+  // typed «à»: only the rows written for the contraction look at it.
+  const bool contractee = lecture->EstDrapeauMorpho0() && phrase_ && phrase_->EstJetonExtra(lecture->DonneFin());
   DrapeauxSequence drapeaux;
   for (const RegleSequenceMots& regle : bloc) {
+    if (contractee && !regle.contraction) continue;
     std::uint8_t certitude = regle.certitude, confiance = regle.confiance;
     if (regle.testReglages && !regle.testReglages(contexte_)) continue;
     if (regle.testMot && !regle.testMot(lecture, &certitude, &confiance)) continue;

@@ -65,6 +65,9 @@ struct RegleSequenceMots {
   std::uint8_t confiance = 0;
   // Registry name of the detection raised on every proposal (static storage).
   const char* typeDetection = nullptr;
+  // The row is written for the preposition read from a contracted token
+  // («du», «au»): that reading triggers these rows and no other.
+  bool contraction = false;
 };
 
 // The rows in application order; empty until ConstruitReglesSequencesMots

@@ -29,6 +29,19 @@ namespace {
 
 bool EstExclu(SArbre* n) { return n->MotEstExclu() || n->ATraitSyntaxique(53); }
 
+// The typed text is the reading's form with an agreement ending added
+// («succédés» read as «succédé»), case aside.
+bool TexteAjouteAccord(const Mot* w) {
+  const kdt::ChaineN& texte = w->DonneChaineTexte();
+  const kdt::ChaineN& forme = w->DonneChaine();
+  const std::size_t n = forme.Longueur();
+  if (n == 0 || texte.Longueur() <= n || texte.Longueur() > n + 2) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (kdt::UniCaractere::Minuscule(texte[i]) != kdt::UniCaractere::Minuscule(forme[i])) return false;
+  const std::u16string_view fin = texte.Vue().substr(n);
+  return fin == u"s" || fin == u"e" || fin == u"es";
+}
+
 // A detection of the named type on a word (not a node's head), tied to another word.
 void SignaleSurMot(Mot* mot, Mot* lie, const char* nom) {
   const auto creation = DonneServicesDetections().creeOccurrencePourType;
@@ -117,6 +130,17 @@ void VerifieDeterminantsCoordonnes(SArbre* n, Maman* m) {
   }
 }
 
+// The polite conditional typed as a future: «vouloir» in the future with
+// «je», heading the sentence («Je voudrai un café»). A check of ours; a
+// future under another clause («quand je voudrai») is left be.
+void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
+  if (h || !w->EstMotFixe(MotFixeVouloir) || w->DonneModes() != 1 || w->DonneTemps() != 4 ||
+      w->DonnePersonnes() != 1 || w->DonneNombre() != 1)
+    return;
+  const SArbre* sujet = n->DonneDependant(295);
+  if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);
+}
+
 // The words of step 8 of the driver, for a node that is not an autonym.
 void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;
@@ -157,10 +181,12 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   c->VerifiePronomPersonnel(m, complet, 1);
   if (c->EstMotATraiter(m, complet)) w->TraiteTraitDUnion(c, m, n, complet);
   // The cheap feature test first: the invariability test reads the lexeme's spellings.
-  if ((categorie == 205 || categorie == 207) && (w->DonneGenre() != 1 || DonneNombreMotVariable(n) != 1) &&
+  if ((categorie == 205 || categorie == 207) &&
+      (w->DonneGenre() != 1 || DonneNombreMotVariable(n) != 1 || TexteAjouteAccord(w)) &&
       (categorie == 205 ? w->AParticipePasseInvariable(0) : w->EstMotFixe(MotFixeEtreV)))
     n->SignaleDetection(TypeDetectionArbre("AccordPartPasse_Invariable"), nullptr, 0, nullptr, m);
   if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
+  if (categorie == 151 && complet) VerifieVouloirAuFutur(n, h, w);
   if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))
     m->SignaleQuantitePartitive(h);
   if (h && !h->EstCoordination() && (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&

@@ -48,6 +48,10 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
       // A row proposing two words over one typed token gives one finding that writes both.
       {"Il y des gens.", {"3-4 y Conf_IL_Y_Sans_A → y a"}},
       {"Quelque soit le résultat, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quel que"}},
+      // The rows written for the «de» of a contracted «du» see it: the participle «dû».
+      {"Elle a du partir tôt.", {"7-9 du Conf_Du_PP_Du → dû"}},
+      {"J’ai du faire demi-tour.", {"5-7 du Conf_Du_PP_Du → dû"}},
+      {"C’est du à la pluie.", {"6-8 du Conf_Du_PP_Du → dû"}},
   });
 }
 
@@ -56,7 +60,7 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
        {"Il parle aux gens qui l’écoutent.", "Il permet aux programmes qui tournent de faire des choses.",
         "Le nom du fichier est long.", "Je vais au marché.", "Au début, il pleuvait.", "Des pommes tombent.",
         "Il mange du pain.", "La liste des paquets est longue.", "L’enfant du voisin joue dehors.",
-        "Il parle du travail.",
+        "Il parle du travail.", "Il a du courage.", "Elle a dû partir tôt.", "Il a du pain à la maison.",
         // After «de» + article + adjective the verb goes only when the adjective agrees with its noun
         // reading: «joue» (feminine) stays a verb after «voisin», «versions» is a noun after «dernières».
         "L’enfant de ce voisin joue.", "Vérification automatique des dernières versions des paquets."}) {

@@ -82,6 +82,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 22, "partis",
        "Les enfants sont partis."},
       {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},
+      // An always invariable participle typed with an agreement ending the lexicon lacks.
+      {"Ils se sont succédés.", "AccordPartPasse_Invariable", 12, 20, "succédé", "Ils se sont succédé."},
+      {"Elles se sont ressemblées.", "AccordPartPasse_Invariable", 14, 25, "ressemblé", "Elles se sont ressemblé."},
       // A word between the auxiliary and the participle, even one that reads as
       // an object pronoun, is no object placed before it.
       {"Les prix ont beaucoup augmentés.", "AccordPartPasseSansCOD_Invariable", 22, 31, "augmenté",

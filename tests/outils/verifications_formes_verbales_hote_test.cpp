@@ -70,4 +70,18 @@ TEST(FormesVerbalesHote, InfinitifSujetSansTrouvaille) {
   }
 }
 
+// «vouloir» in the future with «je» heading the sentence is the polite
+// conditional mistyped; a future under «quand» stays.
+TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
+  auto alertes = [](const char* t) { return DetectionsHote(t, {"AlerteFuturPeutEtreConditionnel"}); };
+  for (const char* t : {"Je voudrai un café.", "Je voudrai partir avant midi."}) {
+    const auto v = alertes(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].debut, 3) << t;
+    EXPECT_EQ(v[0].suggestion, "voudrais") << t;
+  }
+  for (const char* t : {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café."})
+    EXPECT_TRUE(alertes(t).empty()) << t;
+}
+
 }  // namespace
