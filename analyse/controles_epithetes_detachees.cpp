@@ -329,8 +329,9 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
       if (EstJusteApresLeMot(a, o)) DivisePoidsParDeux();
     }
   }
-  // 12. An epithet that ends with its word.
-  const bool finit = a->FinitAvecSonMot(false);
+  // 12. An epithet that ends with its word. A coordination is asked member
+  // by member here: the group's closing comma of the detachment does not count.
+  const bool finit = a->SArbre::FinitAvecSonMot(false);
   if (finit) {
     if (sansMarques && !v->ATrait(2662)) {
       if (admis) {

@@ -162,8 +162,9 @@ bool EstNomNonDetachable(ContexteAnalyse* c, SArbre* n) {
     return true;
   // 2.
   if (AdjectifAppreciatif151(n)) return true;
-  // 3.
-  if ((n->FinitAvecSonMot(false) && !n->ATrait(372) && !n->DonneDependantGauche(151)) || ArbreEstLectureDouteuse(n) ||
+  // 3. (a coordination asked member by member: the plain answer, without the
+  // complement the group shares)
+  if ((n->SArbre::FinitAvecSonMot(false) && !n->ATrait(372) && !n->DonneDependantGauche(151)) || ArbreEstLectureDouteuse(n) ||
       ArbreATraitNominal1128(n) ||
       Autre(n, [](Mot* m) { return EstCategInterjectionEtPourcentageSup77SaufLectureDouteuse(m); }) ||
       n->DonneDependantGauche(199))

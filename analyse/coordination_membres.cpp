@@ -205,6 +205,11 @@ bool Coordonnant::ARelation(std::uint16_t relation) {
   return false;
 }
 
+bool Coordonnant::FinitAvecSonMot(bool avec321) {
+  if (ADependantApresDernierMembre(avec321)) return false;
+  return SelonMembres(this, [avec321](SArbre* m) { return m->FinitAvecSonMot(avec321); });
+}
+
 bool Coordonnant::DebuteAvecSonMot(bool avec322) {
   if (ADependantAvantPremierMembre(avec322)) return false;
   return SelonMembres(this, [avec322](SArbre* m) { return m->DebuteAvecSonMot(avec322); });

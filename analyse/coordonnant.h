@@ -243,6 +243,69 @@ class Coordonnant : public SArbre {
   // The same with the links before the first member only (322 with the
   // flag); false when the start is taken (CoordDebutOccupe).
   bool DebuteAvecSonMot(bool avec322) override;
+  // No own link after the last member (parentheticals and coordinators
+  // aside; with the flag, 321 too), then the current member's answer during
+  // a visit, else every member's.
+  bool FinitAvecSonMot(bool avec321) override;
+  // The node ending the span over all the links from the last (members
+  // included, links flagged 0x100 passed over); `fige` gets the link's 0x2.
+  SArbre* DonneNoeudDuDernierMot(bool* fige) override;
+  // Own links before the first member and after the last are parenthetical,
+  // fixed or of the light relations; then true outside a visit, the plain
+  // answer (the current member's dependants) during one.
+  bool EstMotsSeulementLegers() override;
+  // The first own link before the first member, parentheticals passed over,
+  // with an introducer relation (DonneIntroducteur's); never asks a member.
+  SArbre* DonneIntroducteurPropre();
+
+  // Predicate tests. Outside a visit the self tests pass when one member
+  // passes, the coordination posing as each member in turn (a nested
+  // coordination asked the same test); during a visit they answer for the
+  // current member. The descendance tests add the descendant search, which
+  // covers the group's own links and the member's dependants. The Trouve
+  // forms answer the coordination itself when a posed member passes.
+  bool TesteNoeud(PredicatArbre p) override;
+  bool TesteAvecDonnee(PredicatArbreDonnee p, void* d) override;
+  bool TesteAvecCode(PredicatArbreRelation p, std::uint16_t r) override;
+  bool TesteAvecValeurEtCode(PredicatArbreDonneeRelation p, void* d, std::uint16_t r) override;
+  bool TesteAvecValeurCodeEtDonnee(PredicatArbreDonneeRelationValeur p, void* d, std::uint16_t r,
+                                   std::int32_t v) override;
+  bool TesteAvecValeurCodeEtOctet(PredicatArbreDonneeRelationOption p, void* d, std::uint16_t r, bool f) override;
+  bool TesteAvecValeurCodeEtDrapeau(PredicatArbreDonneeRelationLien p, void* d, std::uint16_t r,
+                                    std::uint32_t i) override;
+  bool TesteCtx(PredicatCtxArbre p, ContexteAnalyse* d) override;
+  bool TesteCtxAvecValeurEtCode(PredicatCtxArbreValeurRelation p, ContexteAnalyse* d, std::int32_t v,
+                                std::uint16_t r) override;
+  bool TesteCtxAvecValeurs(PredicatCtxArbreValeursRelation p, ContexteAnalyse* d, std::int32_t v, std::int32_t w,
+                           std::uint16_t r) override;
+  SArbre* TrouveSoiOuDescendant(PredicatArbre p, bool incise) override;
+  SArbre* TrouveSoiOuDescendantAvecDonnee(PredicatArbreDonnee p, void* d, bool incise) override;
+  bool TesteSoiOuDescendant(PredicatArbre p, bool incise) override;
+  bool TesteSoiOuDescendantAvecDonnee(PredicatArbreDonnee p, void* d, bool incise) override;
+  bool TesteSoiOuDescendantAvecDonneeEtCode(PredicatArbreDonneeRelation p, void* d, std::uint16_t r,
+                                            bool incise) override;
+  bool TesteSoiOuDescendantAvecCode(PredicatArbreRelation p, std::uint16_t r, bool incise) override;
+  bool TesteSoiOuDescendantAvecNoeud(PredicatArbres p, SArbre* o, bool incise) override;
+  bool TesteSoiOuDescendantDonneeDabord(PredicatCtxArbre p, ContexteAnalyse* d, bool incise) override;
+  bool TesteSoiOuDescendantCtx(PredicatCtxArbresRelation p, ContexteAnalyse* d, SArbre* o, std::uint16_t r,
+                               bool incise) override;
+  // Every-member tests: a visit of every member (also within a running
+  // visit), true when each passes; true without members.
+  bool TesteAvecOctetBis(PredicatArbreDrapeau p, bool f) override;
+  bool TesteSoiMemePour(PredicatCtxArbreValeur p, ContexteAnalyse* d, std::int32_t v) override;
+  bool TesteAvecDonneeTer(PredicatArbreDonnee p, void* d) override;
+  bool TesteCtxBis(PredicatCtxArbre p, ContexteAnalyse* d) override;
+  bool TesteSoiMeme(PredicatArbre p) override;
+  // Descendant searches: during a visit the own links (members passed over),
+  // then the current member's dependants; outside one every link in order,
+  // each member made current and its dependants searched.
+  bool ADescendantAvecDonnee(PredicatArbreDonnee p, void* d, bool incise) override;
+  bool ADescendantCtx(PredicatCtxArbresRelation p, ContexteAnalyse* d, SArbre* o, bool incise) override;
+  bool ADescendantAvecDonneeEtRelation(PredicatArbreDonneeRelation p, void* d, bool incise) override;
+  bool ADescendantAvecRelation(PredicatArbreRelation p, bool incise) override;
+  bool ADescendantAvec(PredicatArbres p, SArbre* o, bool incise) override;
+  bool ADescendantPourDonnee(PredicatCtxArbre p, ContexteAnalyse* d, bool incise) override;
+  bool ADescendantSelon(PredicatArbre p, bool incise) override;
   // The plain answer (outside a visit over the group's links, members
   // included; during a visit over the current member's), else any member's.
   bool ADejaRelation(std::uint16_t relation) const override;
@@ -359,6 +422,18 @@ class Coordonnant : public SArbre {
   // walk on another link's node.
   template <class SurMembre, class SurLien>
   bool Parcourt(Maman* m, bool arret, SurMembre&& surMembre, SurLien&& surLien);
+  // The predicate-test walks (coordonnant_predicats.cpp): `simple()` the
+  // plain answer on the coordination (posing as its member), `imbrique(c)`
+  // a nested member's same test, `lien(l)` an own link's node's test,
+  // `membre(n)` the search of a member's dependants.
+  template <class Simple, class Imbrique>
+  bool UnMembrePasse(Simple&& simple, Imbrique&& imbrique);
+  template <class Simple, class Imbrique>
+  bool TousMembresPassent(Simple&& simple, Imbrique&& imbrique);
+  template <class Simple, class Imbrique>
+  SArbre* TrouveParMembre(Simple&& simple, Imbrique&& imbrique);
+  template <class Lien, class Membre>
+  bool ChercheDescendants(bool incise, Lien&& lien, Membre&& membre);
 };
 
 // ---- Templates -------------------------------------------------------------------------------------

@@ -22,6 +22,9 @@ using PredicatArbreDonnee = bool (*)(SArbre* n, void* d);
 using PredicatArbreRelation = bool (*)(SArbre* n, std::uint16_t r);
 using PredicatArbreDonneeRelation = bool (*)(SArbre* n, void* d, std::uint16_t r);
 using PredicatArbreDonneeRelationValeur = bool (*)(SArbre* n, void* d, std::uint16_t r, std::int32_t v);
+using PredicatArbreDonneeRelationOption = bool (*)(SArbre* n, void* d, std::uint16_t r, bool f);
+// i: the flags of the link through which n was reached.
+using PredicatArbreDonneeRelationLien = bool (*)(SArbre* n, void* d, std::uint16_t r, std::uint32_t i);
 using PredicatArbreDonneeValeur = bool (*)(SArbre* n, void* d, std::int32_t v);
 using PredicatArbreDrapeau = bool (*)(SArbre* n, bool f);
 using PredicatArbresRelation = bool (*)(SArbre* n, SArbre* o, std::uint16_t r);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "analyse/conditions_structures_figees.h"
+#include "analyse/coordonnant.h"
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
@@ -71,6 +72,19 @@ bool SArbre::EstMotsSeulementLegers() {
     if (!EstParmi(l.relation, {321, 25}) && !(annee && l.relation == 45)) return false;
   }
   return true;
+}
+
+bool Coordonnant::EstMotsSeulementLegers() {
+  for (int i = 0; i < nbLiens && liens[i].relation != 2 && liens[i].relation != 3; ++i) {
+    const LienArbre& l = liens[i];
+    if (!(l.indicateurs & (kLienIncident | kLienFige)) && !EstParmi(l.relation, {25, 122, 244, 245, 249, 322}))
+      return false;
+  }
+  for (int i = nbLiens - 1; i >= 0 && liens[i].relation != 2 && liens[i].relation != 3; --i) {
+    const LienArbre& l = liens[i];
+    if (!(l.indicateurs & (kLienIncident | kLienFige)) && !EstParmi(l.relation, {321, 25})) return false;
+  }
+  return EstHorsVisiteMembres() || SArbre::EstMotsSeulementLegers();
 }
 
 void SArbre::AppliqueAuxMots(std::vector<Mot*>* mots) { VisiteMotsDansLOrdre(mots, CollecteMot, 0, 0, false); }

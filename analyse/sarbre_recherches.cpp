@@ -182,6 +182,13 @@ bool SArbre::TesteSoiOuDescendantCtx(PredicatCtxArbresRelation p, ContexteAnalys
   return TesteCtxAvecNoeudEtCode(p, d, o, r) || ADescendantCtx(p, d, o, incise);
 }
 
+SArbre* SArbre::TrouveSoiOuDescendant(PredicatArbre p, bool incise) {
+  return TesteNoeud(p) ? this : TrouveDescendantSelon(p, incise);
+}
+SArbre* SArbre::TrouveSoiOuDescendantAvecDonnee(PredicatArbreDonnee p, void* d, bool incise) {
+  return TesteAvecDonnee(p, d) ? this : TrouveDescendantAvecDonnee(p, d, incise);
+}
+
 // ---- Relation lists and categories --------------------------------------------------------
 
 bool SArbre::DependantsDroiteTousDeCategories(int nb, const std::uint16_t* c) {
@@ -514,9 +521,9 @@ SArbre* SArbre::TrouveCoordinationDroite(bool incise, bool virgules) {
   return l->dependant->TrouveCoordinationDroite(incise, virgules);
 }
 
-bool SArbre::DependantsGaucheTousAvec(PredicatArbreDonneeRelationValeur p, void* d, std::int32_t v, bool incise) {
-  return Tous(this, Parcours::kGaucheDepuisFin, SautsI(incise),
-              [&](const LienArbre& l) { return l.dependant->TesteAvecValeurCodeEtDonnee(p, d, l.relation, v); });
+bool SArbre::DependantsGaucheTousAvec(PredicatArbreDonneeRelationOption p, void* d, bool f, bool incise) {
+  return Tous(this, Parcours::kGaucheEnOrdre, SautsI(incise),
+              [&](const LienArbre& l) { return l.dependant->TesteAvecValeurCodeEtOctet(p, d, l.relation, f); });
 }
 
 // ---- Dependants by relation code ----------------------------------------------------------------
@@ -623,14 +630,14 @@ VERBULE_TROUVE(TrouveDependantDroiteAvecDonneeEtRelation, Parcours::kDroiteDepui
 VERBULE_TROUVE(TrouveDependantDroiteAvecRelation, Parcours::kDroiteDepuisFin, true,
                (PredicatArbreRelation p, bool incise), l.dependant->TesteAvecCode(p, l.relation))
 VERBULE_TROUVE(TrouveDependantDroiteAvecDrapeau, Parcours::kDroiteDepuisFin, false,
-               (PredicatArbreDrapeau p, bool f, bool incise), l.dependant->TesteAvecDrapeau(p, f))
+               (PredicatArbreDrapeau p, bool f, bool incise), l.dependant->TesteAvecOctet(p, f))
 VERBULE_TROUVE(ChercheDependantDroiteSelon, Parcours::kDroiteDepuisFin, true, (PredicatArbre p, bool incise),
                l.dependant->TesteNoeud(p))
 VERBULE_TROUVE(TrouveDependantGaucheAvecDonneeEtRelation, Parcours::kGaucheEnOrdre, true,
                (PredicatArbreDonneeRelation p, void* d, bool incise),
                l.dependant->TesteAvecValeurEtCode(p, d, l.relation))
 VERBULE_TROUVE(TrouveDependantGaucheAvecDrapeau, Parcours::kGaucheEnOrdre, false,
-               (PredicatArbreDrapeau p, bool f, bool incise), l.dependant->TesteAvecDrapeau(p, f))
+               (PredicatArbreDrapeau p, bool f, bool incise), l.dependant->TesteAvecOctet(p, f))
 VERBULE_TROUVE(ChercheDependantGaucheAvecDonneeEtRelation, Parcours::kGaucheEnOrdre, false,
                (PredicatArbreDonneeRelation p, void* d, bool incise),
                l.dependant->TesteAvecValeurEtCodeBis(p, d, l.relation))
@@ -742,19 +749,21 @@ SArbre* SArbre::DonneDependantFige(std::uint16_t r) {
   const LienArbre* l = Cherche(this, Parcours::kTous, Sauts{}, [&](const LienArbre& l) { return Relation(l, r); });
   return l && (l->indicateurs & (kLienFige | kLienMarque20)) ? l->dependant : nullptr;
 }
+bool SArbre::EstRelationIntroductrice(std::uint16_t relation) {
+  switch (relation) {
+    case 244:
+    case 245:
+    case 249:
+    case 252:
+    case 253:
+      return true;
+    default:
+      return false;
+  }
+}
 SArbre* SArbre::DonneIntroducteur() {
-  return ChercheDependant(this, Parcours::kGaucheEnOrdre, SautsP(), [](const LienArbre& l) {
-    switch (l.relation) {
-      case 244:
-      case 245:
-      case 249:
-      case 252:
-      case 253:
-        return true;
-      default:
-        return false;
-    }
-  });
+  return ChercheDependant(this, Parcours::kGaucheEnOrdre, SautsP(),
+                          [](const LienArbre& l) { return EstRelationIntroductrice(l.relation); });
 }
 
 SArbre* SArbre::TrouveNiemeDependantAvecRelation(PredicatArbreRelation p, int* compteur, bool incise) {

@@ -86,10 +86,6 @@ SArbre* SArbre::ChercheDependantSelonRelation(std::uint16_t k) {
   return nullptr;
 }
 
-bool SArbre::TesteSoiMeme(bool (*predicat)(SArbre*)) {
-  return EstCoordination() ? static_cast<Coordonnant*>(this)->TesteMembres(predicat) : predicat(this);
-}
-
 void SArbre::PourChaqueMembre(void (*rappel)(SArbre*, Liste<AnaMere>*, bool), Liste<AnaMere>* liste, bool option) {
   if (!EstCoordination()) {
     rappel(this, liste, option);

@@ -861,3 +861,177 @@ TEST(Coordonnant, RelationDuGroupeOuDUnMembre) {
   });
   EXPECT_EQ(vus, (std::vector<int>{2, 2}));
 }
+
+namespace {
+
+// ---- Predicate tests over members and descendants --------------------------------------------
+
+bool EstPluriel(SArbre* n) { return n->DonneNombreLex() == 2; }
+bool EstNom(SArbre* n) { return n->DonneCategorie() == 45; }
+bool EstDeterminant(SArbre* n) { return n->DonneCategorie() == 53; }
+bool EnPosition4(SArbre* n) { return n->mot->DonneDebut() == 4; }
+
+// Outside a visit a self test passes for some member, posed by the
+// coordination; the every-member form asks each; nested coordinations answer
+// through their own members; the visit state comes back.
+TEST(Coordonnant, TestesPourUnMembreOuPourChacun) {
+  Groupe g({"les chats", "et", "le chien", "ou", "Z"});
+  Coordonnant* k = g.Paire(g.Nom(0, 1, 2), g.Conjonction(1, 157), g.Nom(2, 1, 1));
+  Mot* tete = k->mot;
+  EXPECT_TRUE(k->TesteNoeud(EstPluriel));
+  EXPECT_FALSE(k->TesteSoiMeme(EstPluriel));
+  EXPECT_TRUE(k->TesteSoiMeme(EstNom));
+  EXPECT_TRUE(k->TesteSoiOuDescendant(EstPluriel, false));
+  EXPECT_EQ(k->IndiceMembreCourant, -1);
+  EXPECT_EQ(k->mot, tete);
+  // The predicate sees the coordination posing as each member.
+  static std::vector<int> vus;
+  vus.clear();
+  EXPECT_FALSE(k->TesteAvecDonnee([](SArbre* n, void* c) { return vus.push_back(n->mot->DonneDebut()), n != c; }, k));
+  EXPECT_EQ(vus, (std::vector<int>{0, 2}));
+  // During a visit the current member answers; the every-member test runs
+  // its own visit and gives the running one back.
+  std::vector<int> pendant;
+  k->VisiteMembres([&](SArbre*, bool) {
+    pendant.push_back(k->TesteNoeud(EstPluriel) + 2 * k->TesteSoiMeme(EstNom));
+    EXPECT_EQ(k->IndiceMembreCourant, static_cast<int>(pendant.size()) - 1);
+    return true;
+  });
+  EXPECT_EQ(pendant, (std::vector<int>{3, 2}));
+  // «(les chats et le chien) ou Z»: Z, and the nested members, at every depth.
+  Coordonnant* o = g.Paire(k, g.Conjonction(3, 164), g.Nom(4, 2, 1));
+  EXPECT_TRUE(o->TesteNoeud(EstPluriel));
+  EXPECT_TRUE(o->TesteNoeud(EnPosition4));
+  EXPECT_FALSE(o->TesteSoiMeme(EnPosition4));
+  EXPECT_TRUE(o->TesteSoiMeme(EstNom));
+  EXPECT_TRUE(o->TesteCtxBis([](ContexteAnalyse*, SArbre* n) { return EstNom(n); }, &g.contexte));
+  EXPECT_FALSE(o->TesteAvecOctetBis([](SArbre* n, bool f) { return EstPluriel(n) == f; }, true));
+  EXPECT_FALSE(o->TesteAvecDonneeTer([](SArbre* n, void*) { return EstPluriel(n); }, nullptr));
+}
+
+// A finding test answers the coordination itself for a posed member, the
+// dependant for a member's dependant, null when nothing passes.
+TEST(Coordonnant, TrouveSoiOuDescendantRepondLeGroupe) {
+  Groupe g({"A", "et", "un", "B"});
+  SArbre* un = g.Feuille({.categorie = 53, .position = 2});
+  Coordonnant* k = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Attache(g.Nom(3, 1), un, 122, 45));
+  EXPECT_EQ(k->TrouveSoiOuDescendant([](SArbre* n) { return n->mot->DonneDebut() == 3; }, false), k);
+  EXPECT_EQ(k->TrouveSoiOuDescendant(EstDeterminant, false), un);
+  EXPECT_EQ(k->TrouveSoiOuDescendantAvecDonnee([](SArbre* n, void*) { return n->DonneCategorie() == 51; }, nullptr,
+                                               false),
+            nullptr);
+  EXPECT_EQ(k->IndiceMembreCourant, -1);
+}
+
+// The descendant searches cover the group's own links and each member's
+// dependants, never the members themselves; the skip option passes over a
+// parenthetical remark.
+TEST(Coordonnant, RecherchesDeDescendantsDuGroupe) {
+  Groupe g({"les", "A", "et", "B", "(D)"});
+  Coordonnant* nus = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), g.Nom(3, 1));
+  SArbre* les = g.Feuille({.categorie = 53, .position = 0});
+  auto* k = static_cast<Coordonnant*>(g.Attache(nus, les, 122, 510));
+  EXPECT_FALSE(nus->ADescendantSelon(EstNom, false));
+  EXPECT_TRUE(k->ADescendantSelon(EstDeterminant, false));
+  EXPECT_TRUE(k->TesteSoiOuDescendant(EstDeterminant, true));
+  std::vector<bool> enVisite;
+  k->VisiteMembres([&](SArbre*, bool) {
+    enVisite.push_back(k->ADescendantSelon(EstDeterminant, true));
+    return true;
+  });
+  EXPECT_EQ(enVisite, (std::vector<bool>{true, true}));
+  auto* remarque = static_cast<Coordonnant*>(g.Attache(nus, g.Feuille({.categorie = 389, .position = 4}), 247, 510));
+  auto enD = [](SArbre* n) { return n->DonneCategorie() == 389; };
+  EXPECT_FALSE(remarque->ADescendantSelon(enD, true));
+  EXPECT_TRUE(remarque->ADescendantSelon(enD, false));
+  EXPECT_EQ(remarque->IndiceMembreCourant, -1);
+}
+
+// The end of the group: its own links after the last member, then every
+// member's (the current one's during a visit); the node ending the span
+// passes over a link flagged 0x100.
+TEST(Coordonnant, FinDuGroupeEtNoeudDuDernierMot) {
+  Groupe g({"A", "et", "B", "de C", "(D)"});
+  SArbre* bc = g.Attache(g.Nom(2, 1), g.Feuille({.categorie = 389, .position = 3}), 92, 45);
+  Coordonnant* nus = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  Coordonnant* membre = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), bc);
+  auto apres = [&](Coordonnant* k, std::uint16_t relation, int position) {
+    return static_cast<Coordonnant*>(g.Attache(k, g.Feuille({.categorie = 389, .position = position}), relation, 510));
+  };
+  Coordonnant* remarque = apres(nus, 247, 4);
+  struct Cas {
+    const char* nom;
+    Coordonnant* k;
+    bool finit, finitAvec321;
+  };
+  const Cas cas[] = {
+      {"A et B", nus, true, true},
+      {"A et B de C (groupe)", apres(nus, 92, 3), false, false},
+      {"A et B 321", apres(nus, 321, 3), false, true},
+      {"A et B (D)", remarque, true, true},
+      {"A et [B de C]", membre, false, false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.k->FinitAvecSonMot(false), c.finit) << c.nom;
+    EXPECT_EQ(c.k->FinitAvecSonMot(true), c.finitAvec321) << c.nom;
+  }
+  std::vector<bool> parMembre;
+  membre->VisiteMembres([&](SArbre*, bool) {
+    parMembre.push_back(membre->FinitAvecSonMot(false));
+    return true;
+  });
+  EXPECT_EQ(parMembre, (std::vector<bool>{true, false}));
+
+  bool fige = true;
+  EXPECT_EQ(remarque->DonneNoeudDuDernierMot(&fige), remarque->liens[remarque->nbLiens - 1].dependant);
+  EXPECT_FALSE(fige);
+  remarque->liens[remarque->nbLiens - 1].indicateurs |= kLienInterne;
+  EXPECT_EQ(remarque->DonneNoeudDuDernierMot(&fige), remarque->DonneMembre(2));
+  EXPECT_EQ(membre->DonneNoeudDuDernierMot(&fige), bc->liens[0].dependant);
+}
+
+// Light words around the group, the member's during a visit; the group's own
+// introducer, parentheticals passed over, never a member's.
+TEST(Coordonnant, MotsLegersEtIntroducteurPropre) {
+  Groupe g({"dans", "les", "A", "et", "B", "de C"});
+  SArbre* bc = g.Attache(g.Nom(4, 1), g.Feuille({.categorie = 389, .position = 5}), 92, 45);
+  Coordonnant* k = g.Paire(g.Nom(2, 1), g.Conjonction(3, 157), bc);
+  auto* les = static_cast<Coordonnant*>(g.Attache(k, g.Feuille({.categorie = 53, .position = 1}), 122, 510));
+  EXPECT_TRUE(les->EstMotsSeulementLegers());
+  auto* deC = static_cast<Coordonnant*>(g.Attache(g.Paire(g.Nom(2, 1), g.Conjonction(3, 157), g.Nom(4, 1)),
+                                                  g.Feuille({.categorie = 389, .position = 5}), 92, 510));
+  EXPECT_FALSE(deC->EstMotsSeulementLegers());
+  std::vector<bool> parMembre;
+  les->VisiteMembres([&](SArbre*, bool) {
+    parMembre.push_back(les->EstMotsSeulementLegers());
+    return true;
+  });
+  EXPECT_EQ(parMembre, (std::vector<bool>{true, false}));
+
+  EXPECT_EQ(les->DonneIntroducteurPropre(), nullptr);
+  SArbre* dans = g.Feuille({.categorie = 93, .position = 0});
+  auto* introduit = static_cast<Coordonnant*>(g.Attache(les, dans, 244, 510));
+  EXPECT_EQ(introduit->DonneIntroducteurPropre(), dans);
+  introduit->liens[0].indicateurs |= kLienIncident;
+  EXPECT_EQ(introduit->DonneIntroducteurPropre(), nullptr);
+  SArbre* membreIntroduit = g.Attache(g.Nom(2, 1), g.Feuille({.categorie = 93, .position = 1}), 244, 45);
+  EXPECT_EQ(g.Paire(membreIntroduit, g.Conjonction(3, 157), g.Nom(4, 1))->DonneIntroducteurPropre(), nullptr);
+}
+
+// Every left dependant passes the option test: the group's own left links,
+// then the current member's; outside a visit the own links alone.
+TEST(Coordonnant, DependantsGaucheTousAvecOption) {
+  Groupe g({"les", "A", "et", "un", "B"});
+  SArbre* b = g.Attache(g.Nom(4, 1), g.Feuille({.categorie = 53, .position = 3}), 122, 45);
+  Coordonnant* k = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  auto relation122 = [](SArbre*, void*, std::uint16_t r, bool f) { return f && r == 122; };
+  EXPECT_TRUE(k->DependantsGaucheTousAvec(relation122, nullptr, false, false));
+  auto* les = static_cast<Coordonnant*>(g.Attache(k, g.Feuille({.categorie = 53, .position = 0}), 122, 510));
+  EXPECT_TRUE(les->DependantsGaucheTousAvec(relation122, nullptr, true, false));
+  EXPECT_FALSE(les->DependantsGaucheTousAvec(relation122, nullptr, false, false));
+  EXPECT_TRUE(les->TesteAvecValeurCodeEtDrapeau(
+      [](SArbre* n, void*, std::uint16_t r, std::uint32_t i) { return n->mot->DonneDebut() == 4 && r == 7 && i == 0x800; }, nullptr, 7,
+      0x800));
+}
+
+}  // namespace
