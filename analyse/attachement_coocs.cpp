@@ -137,7 +137,7 @@ void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
 
 // Bits of relation kinds: 1 the subject (kind 0), 32 the reflexive (kind 5),
 // 256 the real subject (kind 8); 2304 kinds 8 and 11; 2336 kinds 5, 8 and 11.
-void SArbre::InitialiseCoocs(ContexteAnalyse* c) {
+void SArbre::PrepareCoocsVerbe(ContexteAnalyse* c) {
   if (!coocs) return;
   const std::uint8_t m = DonneTraitsVerbaux();
   if (ATraitSyntaxique(42)) coocs->AjouteRelationsSansVerification(1);

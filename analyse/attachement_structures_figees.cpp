@@ -25,7 +25,7 @@ void RattacheAvecStructure(SArbre* tete, ContexteAnalyse* c, SArbre* d, std::uin
     tas->ReculeJusquaMarque(marque);
     return;
   }
-  n->InitialiseCoocs(c);
+  n->PrepareCoocsVerbe(c);
   if (c->analyseur) c->analyseur->AjouteArbre(n, marque, true, 1, d, nullptr);
   c->rattachementFige = 1;
 }

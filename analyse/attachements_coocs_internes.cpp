@@ -95,7 +95,7 @@ void SArbre::RattacheMiseEnRelief(ContexteAnalyse* c, SArbre* d, const Regle* re
     if (!(l.indicateurs & kLienADroite)) break;
     SArbre* r = l.dependant;
     if ((l.indicateurs & kLienIncident) || !r) continue;
-    if (l.relation != 50 && ACoocDrapeau(4)) continue;
+    if (EstCoocDrapeau4HorsRelation50(l.relation)) continue;
     if (EstAdverbeExclu(r)) continue;
     if (DonneProprieteRelation(l.relation) & kRelationCooc) {
       // The clause takes the element by co-occurrence, at its top or below.

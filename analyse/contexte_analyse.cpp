@@ -1,6 +1,8 @@
 #include "analyse/contexte_analyse.h"
 
 #include "analyse/analyseur.h"
+#include "analyse/sarbre.h"
+#include "analyse/table_regles.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -15,6 +17,10 @@ void ContexteAnalyse::ReinitialiseEtat() {
   traitsAAjouter = traitsAEnlever = traitsABloquer = TraitsLexicaux{};
   indicateurs = 0;
   fige = 0;
+}
+
+void ContexteAnalyse::RemplaceCategorie34(SArbre* noeud) {
+  if (categorieResultat == kResultatCategorieTeteSaufTest && noeud) categorieResultat = noeud->DonneCategorie();
 }
 
 // Field by field: a whole-record temporary made the copy stall on its own

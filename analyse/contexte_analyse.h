@@ -145,6 +145,9 @@ class ContexteAnalyse {
   // else the first-word capital check runs for (n, autre, mot) and true.
   bool VerifieCasseSaufSymbole(SArbre* n, SArbre* autre, Mot* mot, std::uint16_t relation);
 
+  // A result category 34 (the head's unless a test sets one) becomes the node's.
+  void RemplaceCategorie34(SArbre* noeud);
+
   // The note on what the pronoun of the record stands for («; mis pour …»).
   void AjouteMisPour(Maman* maman, typContexteFonction& f);
   // What a subject pronoun stands for: the antecedent of a relative, the
@@ -152,6 +155,9 @@ class ContexteAnalyse {
   SArbre* TrouveReferentDuSujet(SArbre* noeud, Maman* maman);
   // The noun a participle relates to, or null.
   SArbre* TrouveSujetDuParticipe(Maman* maman);
+  // TrouveSujet's search itself; clears `memoriser` for an answer that is
+  // another record's and must not be kept.
+  SArbre* TrouveSujetSansMemo(Maman* maman, bool* memoriser);
   // The subject of an infinitive found through its link record, or null.
   SArbre* TrouveSujetParLien(Maman* maman);
   // The subject an infinitive takes from its governing verb `gouverneur`

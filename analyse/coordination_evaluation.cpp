@@ -823,7 +823,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       if (coord::MemeSens(tete, membre)) {
         TraitsLexicaux t9;
         t9.Mets(MasqueTrait(9), true);
-        membre->ChangeTraitsDuMot(t9, true);
+        membre->MotATraits(t9, true);
       }
       if (t == 510) {
         SArbre* g = membre->DonneNoyauGauche();

@@ -92,7 +92,7 @@ bool SArbre::EstAutreDetermine(std::uint8_t nombre) {
   return nombre == 0 || d->DonneNombreLex() == nombre;
 }
 
-void SArbre::ChangeTraitsDuMot(const TraitsLexicaux& masque, bool oui) {
+void SArbre::MotATraits(const TraitsLexicaux& masque, bool oui) {
   if (mot) mot->MetsTraitsLexicaux(masque, oui);
 }
 
@@ -473,7 +473,7 @@ bool ContexteAnalyse::EvalueMembresNominaux(SArbre* tete, SArbre* dependant) {
   if (coord::MemeSens(tete, dependant) && dependant->AGenre() && !coord::GenresCommuns(tete, dependant)) {
     TraitsLexicaux t9;
     t9.Mets(MasqueTrait(9), true);
-    dependant->ChangeTraitsDuMot(t9, true);
+    dependant->MotATraits(t9, true);
   }
   // 3. Special categories.
   int special = -1;
@@ -726,7 +726,7 @@ bool ContexteAnalyse::EvalueMembresAdjectivaux(SArbre* tete, SArbre* dependant) 
     MultipliePoids(51);
     TraitsLexicaux t9;
     t9.Mets(MasqueTrait(9), true);
-    dependant->ChangeTraitsDuMot(t9, true);
+    dependant->MotATraits(t9, true);
   }
   // 4.
   if (!VerifieMembresAdjectivaux(tete, dependant, t)) return false;

@@ -104,9 +104,8 @@ Coordonnant::Coordonnant(ContexteAnalyse* c, SArbre* membre, SArbre* coordonnant
   SArbre* premier = membreDAbord ? membre : coordonnant;
   SArbre* second = membreDAbord ? coordonnant : membre;
   MetsEtendue(premier->DonneDebut(), second->DonneFin());
-  std::uint16_t categorie = c ? c->categorieResultat : 0;
-  if (categorie == kResultatCategorieTeteSaufTest) categorie = membre->DonneCategorie();
-  MetsCategorie(categorie);
+  if (c) c->RemplaceCategorie34(membre);
+  MetsCategorie(c ? c->categorieResultat : 0);
   type = membre->DonneCategorie();
   poids = membre->poids;
   liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * 2));

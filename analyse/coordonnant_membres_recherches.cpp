@@ -22,10 +22,10 @@ kdt::ChaineN& SArbre::DonneChaineLexie(kdt::ChaineN& sortie) {
 
 // A coordination in group view records none; in member view the current
 // member's word answers.
-SArbre* SArbre::DonneNoeudReference() {
+bool SArbre::DonneNoeudReference(SArbre** sortie) {
   if (Coordonnant* k = EstCoordination() ? static_cast<Coordonnant*>(this) : nullptr; k && k->EstHorsVisiteMembres())
-    return nullptr;
-  return mot ? mot->DonneCoreferent() : nullptr;
+    return false;
+  return mot && mot->DonneNoeudReference(sortie);
 }
 
 // ---- Searches over the simple members ------------------------------------------------------------------------

@@ -143,7 +143,7 @@ bool ContexteAnalyse::VerifieAuxiliaireEtAccord(SArbre* a, SArbre* x, SArbre* y,
     if (my->TrouveMotAGauche(EstMotEtreSaufOrigine1A6, false, false)) return false;
   } else if (a->mot && a->mot->EstMotFixe(MotFixeAvoir)) {
     // A verb conjugated with «être» only takes no shared «avoir».
-    if ((my->ATrait(2665) || my->ATrait(2671)) && !my->EstMotFixe(1808)) return false;
+    if (my->AttendComplementDirect() && !my->EstMotFixe(1808)) return false;
     if (my->TrouveMotAGauche(EstMotAvoirSaufOrigine1A5, false, false)) return false;
   }
   return !y->ADependantGaucheAvecRelation([](SArbre*, std::uint16_t r) { return r == 62 || r == 63 || r == 69; },

@@ -17,9 +17,7 @@ namespace {
 
 bool EstCategGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
 
-bool ADependantDroitTrait26(SArbre* n) {
-  return n->ChercheDansDependantsDroiteAvec([](SArbre* d, SArbre*) { return d->ATraitSyntaxique(26); }, nullptr, false);
-}
+bool ADependantDroitTrait26(SArbre* n) { return n->ChercheDansDependantsDroiteAvec(DependantATrait26, nullptr, false); }
 
 // The statement is closed on its right: trait 21 with the sentence's end or
 // a quotation mark after it.
@@ -30,6 +28,8 @@ bool EstFermeADroite(SArbre* n, ContexteAnalyse* c) {
 bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule() && !ADependantDroitTrait26(n); }
 
 }  // namespace
+
+bool DependantATrait26(SArbre* dependant, SArbre*) { return dependant && dependant->ATraitSyntaxique(26); }
 
 // By its start (the sentence's or its segment's first token), then by the
 // word of its leftmost head. A coordination has no left link (its members

@@ -16,11 +16,16 @@ bool DeterminantATrait(SArbre* membre, typTrait t) {
   Mot* m = MotDuDeterminant(membre);
   return m && m->ATrait(t);
 }
-template <int N>
-bool MembreDeterminant1072Attribut(SArbre* membre) {
+bool Determinant1072Attribut(SArbre* membre, int valeur) {
   Mot* m = MotDuDeterminant(membre);
-  return m && m->ATrait(1072) && m->DonneAttribut442() == N;
+  return m && m->ATrait(1072) && m->DonneAttribut442() == valeur;
 }
+bool MembreDeterminant1072Attribut1(SArbre* m) { return Determinant1072Attribut(m, 1); }
+bool MembreDeterminant1072Attribut2(SArbre* m) { return Determinant1072Attribut(m, 2); }
+bool MembreDeterminant1072Attribut4(SArbre* m) { return Determinant1072Attribut(m, 4); }
+bool MembreDeterminant1072Attribut8(SArbre* m) { return Determinant1072Attribut(m, 8); }
+bool MembreDeterminant1072Attribut16(SArbre* m) { return Determinant1072Attribut(m, 16); }
+bool MembreDeterminant1072Attribut32(SArbre* m) { return Determinant1072Attribut(m, 32); }
 bool MembreDeterminant1066(SArbre* m) { return DeterminantATrait(m, 1066); }
 bool MembreDeterminant1067(SArbre* m) { return DeterminantATrait(m, 1067); }
 bool MembreDeterminant1068(SArbre* m) { return DeterminantATrait(m, 1068); }
@@ -77,8 +82,8 @@ bool SArbre::NombreSemSuitMembres(std::int32_t k) {
     if ((!g632 || g582) && !g640 && !teteIndefinie) return false;
     for (PredicatArbre p :
          {MembreDeterminant1066, MembreDeterminant1067, MembreDeterminant1064, MembreDeterminantQuelque,
-          MembreDeterminant1072Attribut<1>, MembreDeterminant1072Attribut<2>, MembreDeterminant1072Attribut<4>,
-          MembreDeterminant1072Attribut<8>, MembreDeterminant1072Attribut<16>, MembreDeterminant1072Attribut<32>,
+          MembreDeterminant1072Attribut1, MembreDeterminant1072Attribut2, MembreDeterminant1072Attribut4,
+          MembreDeterminant1072Attribut8, MembreDeterminant1072Attribut16, MembreDeterminant1072Attribut32,
           MembreDeterminant1068, MembreDeterminantCateg62, MembreDeterminantCateg61,
           MembreChacunOuDeterminantDistributif, MembreIndefiniTrait1418})
       if (coordination->TesteMembres(p)) return true;

@@ -57,11 +57,9 @@ bool ContientLienSatisfaisant(const Liste<SArbre>& liste, PredicatArbreDonnee x,
 
 // ---- The coreferent of a relative pronoun ----
 
-SArbre* SArbre::DonneCoreferentMemorise() { return mot ? mot->DonneCoreferent() : nullptr; }
-
 // A coordination outside a member visit has no word of its own to keep it.
-void SArbre::MemoriseCoreferent(ContexteAnalyse* contexte, SArbre* coreferent) {
-  if (mot && contexte && contexte->evaluationEnCours && !EstGroupeHorsVisite(this)) mot->MetsCoreferent(coreferent);
+void SArbre::MemoriseSujet(ContexteAnalyse* contexte, SArbre* noeud) {
+  if (mot && contexte && contexte->evaluationEnCours && !EstGroupeHorsVisite(this)) mot->MemoriseSujet(noeud);
 }
 
 namespace {
@@ -87,9 +85,9 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman* m) {
   SArbre* n = m->noeud;
   if (!EstPronomRelatif(n)) return n;
   auto marque = [this, n](SArbre* c) {
-    if (c && c->mot && EstPronomRelatifIncompatible(n, c)) c->mot->MetsTraitsLexicaux(kMasqueTrait22, true);
+    if (c && EstPronomRelatifIncompatible(n, c)) c->MotATraits(kMasqueTrait22, true);
   };
-  if (SArbre* c = n->DonneCoreferentMemorise()) {
+  if (SArbre* c = nullptr; n->DonneNoeudReference(&c) && c) {
     Maman* p = m->mere;
     Maman* g = p ? p->mere : nullptr;
     Maman* r = g ? g->mere : nullptr;
@@ -115,7 +113,7 @@ SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman* m) {
   SArbre* a = depuis ? DonneArbreAntecedent(depuis) : nullptr;
   if (!a) return nullptr;
   marque(a);
-  n->MemoriseCoreferent(this, a);
+  n->MemoriseSujet(this, a);
   return a;
 }
 

@@ -26,6 +26,8 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre* noeud);
 
 // Shared predicates.
 bool CommenceLaPhrase(SArbre* noeud);
+// The dependent has syntactic trait 26 (the other node is not read).
+bool DependantATrait26(SArbre* dependant, SArbre* autre);
 // The node starts at token 0, or at the first token of a segment of kind 4.
 bool EstEnDebutDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
 // The node ends at the sentence's last token, or at the last token of a segment of kind 4.

@@ -176,7 +176,7 @@ SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas* tas) : mot(m), numero(Nou
   if (tas)
     if (CoocDico* d = m->DonneCoocDico(); d && d->NbConditions()) {
       coocs = SCoocs::Cree(d, *tas);
-      InitialiseCoocs(contexte);
+      PrepareCoocsVerbe(contexte);
     }
 }
 

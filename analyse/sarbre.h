@@ -269,7 +269,7 @@ class SArbre : public ObjetSysto {
   // subject an imperative, a present participle or a past participle does
   // not take is marked as met, the conditions that cannot hold are dropped.
   // Works on the node's own state (a leaf's is fresh).
-  virtual void InitialiseCoocs(ContexteAnalyse* contexte);
+  virtual void PrepareCoocsVerbe(ContexteAnalyse* contexte);
   virtual void AjusteCoocsApresRattachement(ContexteAnalyse* contexte, SArbre* dependant, bool* clone, Tas* tas);
   // After an auxiliary `tete` attached by relation 52: the node takes its
   // trait 5, and a present-participle auxiliary («ayant») meets the subject.

@@ -47,7 +47,7 @@ SArbre::SArbre(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t r, int mo
   if (r == 122 || r == 128) codes |= kDetermine;
   if (r == 52) codes |= kFormeComposee;
   if (mode != 3) {
-    if (c->categorieResultat == kResultatCategorieTeteSaufTest) c->categorieResultat = h->DonneCategorie();
+    c->RemplaceCategorie34(h);
     const std::uint16_t categorie = c->categorieResultat;
     MetsCategorie(categorie);
     type = categorie != h->DonneCategorie() && !GardeTypeDeTete(h->DonneCategorie()) ? h->DonneCategorie() : h->type;

@@ -11,6 +11,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
 
 using coord::MotFixe;
 
@@ -20,12 +21,38 @@ bool CategorieMot(const SArbre* n, typCateg c) { return n && n->mot && n->mot->E
 
 bool EstLeDependant(SArbre* n, void* d, std::uint16_t r) { return r == 1 && n == static_cast<SArbre*>(d); }
 
+// «ce» stands for itself, except as the subject of «être» whose relative
+// (a right 11 of category 468) holds its subject already inside the tree
+// («ce qui compte, c'est …»): then for that relative's subject.
+SArbre* ReferentDeCe(SArbre* ce, SArbre* verbe) {
+  if (!MotFixe(verbe, MotFixeEtreV)) return ce;
+  SArbre* x = verbe->DonneDependantDroite(11);
+  if (!x || x->DonneCategorie() != 468) return ce;
+  bool fige = false, interne = false;
+  if (!x->DonneDependantEtIndicateurs(152, &fige, &interne) || !interne) return ce;
+  SArbre* sujet = x->DonneDependant(295);
+  return sujet ? sujet : ce;
+}
+
 }  // namespace
 
+// The answer is kept on the verb's word for the rest of the tree's
+// evaluation (a null answer too); outside an evaluation nothing is read nor
+// kept, since the words then carry no tree of their own.
 SArbre* ContexteAnalyse::TrouveSujet(Maman* m) {
   if (!m || !m->noeud) return nullptr;
   SArbre* n = m->noeud;
   if (n->ATrait(1280)) return nullptr;
+  SArbre* s = nullptr;
+  if (evaluationEnCours && n->DonneNoeudReference(&s)) return s;
+  bool memoriser = true;
+  s = TrouveSujetSansMemo(m, &memoriser);
+  if (memoriser) n->MemoriseSujet(this, s);
+  return s;
+}
+
+SArbre* ContexteAnalyse::TrouveSujetSansMemo(Maman* m, bool* memoriser) {
+  SArbre* n = m->noeud;
   Maman* p = m->mere;
   SArbre* pn = p ? p->noeud : nullptr;
   if (SArbre* s = n->DonneDependant(295)) {
@@ -55,6 +82,7 @@ SArbre* ContexteAnalyse::TrouveSujet(Maman* m) {
   if (!pn) return nullptr;
   if (SArbre* x = pn->DonneDependantDroite(11)) {
     Maman lien{p, x, 0, 0};
+    *memoriser = false;
     return TrouveSujet(&lien);
   }
   if (m->relation == 135 || m->relation == 56) return nullptr;
@@ -229,22 +257,28 @@ SArbre* ContexteAnalyse::TrouveSujetDuComplement(Maman* p, SArbre* pn, SArbre** 
   return TrouveReferentDuSujet(o, p);
 }
 
+// The referent found is kept on a non-verbal subject's word like a verb's
+// subject (see TrouveSujet).
 SArbre* ContexteAnalyse::TrouveReferentDuSujet(SArbre* s, Maman* l) {
   if (!s || !s->mot) return s;
-  if (!l || !l->noeud) return s;
-  SArbre* v = l->noeud;
-  if (v->ADependantAvecDonneeEtRelationBis(EstLeDependant, s, true)) return s;
-  Mot* w = s->mot;
   SArbre* r = nullptr;
-  if (w->EstCategorie108Ou146A150() && (w->EstMotFixe(MotFixeSe) || (s->ATrait(1443) && v->ATraitSyntaxique(2)))) {
-    r = TrouveSujet(l);
-  } else if (w->DonneMemoValeur(16)) {  // a relative pronoun (the flag its category sets)
-    r = w->EstCategorie(130) ? s : DonneArbreAntecedent(l);
-  } else if (!w->EstCategorie(122)) {
-    r = s->DonneNoeudPorteur();
-  } else {
-    r = s;
+  if (!evaluationEnCours || !s->DonneNoeudReference(&r)) {
+    if (!l || !l->noeud) return s;
+    SArbre* v = l->noeud;
+    if (v->ADependantAvecDonneeEtRelationBis(EstLeDependant, s, true)) return s;
+    Mot* w = s->mot;
+    if (w->EstCategorie108Ou146A150() && (w->EstMotFixe(MotFixeSe) || (s->ATrait(1443) && v->ATraitSyntaxique(2)))) {
+      r = TrouveSujet(l);
+    } else if (w->DonneMemoValeur(16)) {  // a relative pronoun (the flag its category sets)
+      r = w->EstCategorie(130) ? s : DonneArbreAntecedent(l);
+    } else if (!w->EstCategorie(122)) {
+      r = s->DonneNoeudPorteur();
+    } else {
+      r = ReferentDeCe(s, v);
+    }
+    if (r == s) r = s->DonneNoeudPorteur();
+    if (!s->EstVerbe()) s->MemoriseSujet(this, r);
   }
-  if (r == s) r = s->DonneNoeudPorteur();
+  if (r && EstPronomRelatifIncompatible(s, r)) r->MotATraits(kMasqueTrait22, true);
   return r ? r : s;
 }

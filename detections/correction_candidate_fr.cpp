@@ -22,8 +22,9 @@ namespace {
 // recorded on the referent's head word, else its anaphora's antecedent (its
 // text, and its node when it lies in the same segment).
 void ChercheAntecedent(CorrectionCandidateFR& o) {
-  SArbre* reference = o.noeudReferent->DonneNoeudReference();
-  if (reference && o.noeudReferent->EstNoeudLieAdmissible(reference)) {
+  SArbre* reference = nullptr;
+  if (o.noeudReferent->DonneNoeudReference(&reference) && reference &&
+      o.noeudReferent->EstNoeudLieAdmissible(reference)) {
     o.MetsNoeudAntecedent(reference);
     return;
   }

@@ -350,6 +350,8 @@ Mot* Mot::RestaureEtatInitial() {
   noeudPrecedent_ = noeudSuivant_ = nullptr;
   anaphore_ = nullptr;
   valeurAttachee_ = nullptr;
+  noeudReference_ = nullptr;
+  referenceMemorisee_ = false;
   traitsLexicaux_ = traitsLexicauxSauves_;
   MetsGenreSauve(DonneGenreMorpho());
   MetsNombreSauve(DonneNombreMorpho());

@@ -121,7 +121,8 @@ struct ChampsMot {
   const LienMot* noeudLie_ = nullptr;
   const LienMot* noeudLieBis_ = nullptr;
   Anaphore* anaphore_ = nullptr;
-  SArbre* coreferent_ = nullptr;  // recorded by a tree evaluation; not owned
+  SArbre* noeudReference_ = nullptr;  // recorded by a tree evaluation; not owned
+  bool referenceMemorisee_ = false;   // noeudReference_ holds an answer (null included)
   TraitsLexicaux traitsLexicaux_;
   TraitsLexicaux traitsLexicauxSauves_;
   kdt::ChaineN texteComplementaire_;
@@ -1788,10 +1789,22 @@ class Mot : protected ChampsMot {
   bool MemePremiereLettreQueNoeud(const SArbre* noeud) const;
   // The node's word is this word (same number) and its lexeme lacks flag 3.
   bool AMemeSensQueNoeud(const SArbre* noeud) const;
-  // The coreferent node recorded on a relative pronoun while a tree is
-  // evaluated (a node of the segment's trees; not owned; null when none).
-  SArbre* DonneCoreferent() const { return coreferent_; }
-  void MetsCoreferent(SArbre* noeud) { coreferent_ = noeud; }
+  // The node a tree evaluation recorded on the word: a verb's subject, what a
+  // subject or a relative pronoun stands for (a node of the tree under
+  // evaluation; not owned). The record may hold null; DonneNoeudReference
+  // writes it and answers whether there is one. Cleared with the working
+  // state (RestaureEtatInitial).
+  void MemoriseSujet(SArbre* noeud) {
+    noeudReference_ = noeud;
+    referenceMemorisee_ = true;
+  }
+  bool DonneNoeudReference(SArbre** sortie) const {
+    if (referenceMemorisee_ && sortie) *sortie = noeudReference_;
+    return referenceMemorisee_;
+  }
+  // The dictionary traits of a verb conjugated with «être» only that takes no
+  // direct object (2665, 2671).
+  bool AttendComplementDirect() const { return ATrait(2665) || ATrait(2671); }
 
   // ---- Spacing operations of the surface checks ----------------------------------------------
   // Defined with the checks that use them (verifications/espacements*.cpp):

@@ -288,8 +288,8 @@ void FixeTraitsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   if (m->relation == 90) m->VerifieAgeEnAine();
   c->FixeTraitsParDefaut(m, true);
   if (w->DonneCategorie() == 128 || w->DonneCategorie() == 126) {
-    SArbre* a = n->DonneNoeudReference();
-    if (a && a->DonneDependantDroite(14)) a->MetsGenreSem(1);
+    SArbre* a = nullptr;
+    if (n->DonneNoeudReference(&a) && a && a->DonneDependantDroite(14)) a->MetsGenreSem(1);
   }
   c->VerifiePronomPersonnel(m, complet, 0);
 }

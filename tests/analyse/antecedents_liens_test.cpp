@@ -95,6 +95,23 @@ TEST_F(AntecedentsLiens, SujetNominalDeLaRelative) {
   EXPECT_EQ(c_.TrouveReferentDuSujet(frere, &m), frere);
 }
 
+// A relative pronoun standing for an antecedent it disagrees with in gender
+// marks the antecedent's word (lexical trait 22), also when the referent comes
+// from the record kept during the evaluation; an agreeing one leaves it clear.
+TEST_F(AntecedentsLiens, AntecedentDesaccordeMarque) {
+  for (const std::uint8_t genreRelatif : {1, 2}) {
+    Lectures l({"la", "table", "sur", "laquelle"});
+    Mot* t = l.Ajoute({.categorie = 45, .position = 1, .genre = 2, .nombre = 1});
+    SArbre* table = l.Noeud(t);
+    SArbre* lequel = l.Noeud(l.Ajoute({.categorie = 142, .position = 3, .genre = genreRelatif, .nombre = 1}));
+    c_.evaluationEnCours = 1;
+    lequel->mot->MemoriseSujet(table);
+    EXPECT_EQ(c_.TrouveReferentDuSujet(lequel, nullptr), table);
+    EXPECT_EQ(t->ATraitsLexicaux(kMasqueTrait22), genreRelatif == 1) << int{genreRelatif};
+    c_.evaluationEnCours = 0;
+  }
+}
+
 // A node list answers whether one of its nodes passes the test with the
 // caller's data; an empty list, none.
 TEST_F(AntecedentsLiens, ListeContientNoeud) {

@@ -785,11 +785,14 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
   // by each member's in a visit.
   SArbre* qui = g.Feuille({.categorie = 126, .position = 2});
   g.contexte.evaluationEnCours = 1;
-  noms->MemoriseCoreferent(&g.contexte, qui);
-  EXPECT_EQ(noms->DonneMembre(2)->mot->DonneCoreferent(), nullptr);
-  noms->VisiteMembres([&](SArbre*, bool) { return noms->MemoriseCoreferent(&g.contexte, qui), true; });
-  EXPECT_EQ(noms->DonneMembre(1)->mot->DonneCoreferent(), qui);
-  EXPECT_EQ(noms->DonneMembre(2)->mot->DonneCoreferent(), qui);
+  noms->MemoriseSujet(&g.contexte, qui);
+  EXPECT_FALSE(noms->DonneMembre(2)->mot->DonneNoeudReference(nullptr));
+  noms->VisiteMembres([&](SArbre*, bool) { return noms->MemoriseSujet(&g.contexte, qui), true; });
+  for (int i : {1, 2}) {
+    SArbre* memo = nullptr;
+    EXPECT_TRUE(noms->DonneMembre(i)->mot->DonneNoeudReference(&memo));
+    EXPECT_EQ(memo, qui);
+  }
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(Coocs, AttentesDUnVerbeSelonSonMode) {
   for (const auto& k : cas) {
     SArbre* v = Noeud("verbe", 151, 0, k.modes);
     v->coocs = SCoocs::Cree(dico_.get(), tas_);
-    v->InitialiseCoocs(&c_);
+    v->PrepareCoocsVerbe(&c_);
     EXPECT_EQ(v->coocs->conditionsEnAttente, k.enAttente) << int(k.modes);
     EXPECT_EQ(v->coocs->conditionsSatisfaites, k.satisfaites) << int(k.modes);
     EXPECT_EQ(v->coocs->relationsTrouvees, k.trouves) << int(k.modes);
@@ -154,7 +154,7 @@ TEST_F(Coocs, AttentesDUnVerbeSelonSonMode) {
   // The imperative then takes its object and meets {0, 1}; no subject.
   SArbre* mange = Noeud("mange", 151, 0, 8);
   mange->coocs = SCoocs::Cree(dico_.get(), tas_);
-  mange->InitialiseCoocs(&c_);
+  mange->PrepareCoocsVerbe(&c_);
   SCoocs* objet = Attache(mange->coocs, mange, Noeud("souris", 510, 1), 1);
   ASSERT_NE(objet, nullptr);
   EXPECT_EQ(objet->conditionsSatisfaites, 0x2u);
@@ -370,7 +370,7 @@ TEST_F(Coocs, CompletudeDesNoeuds) {
 
   SArbre* mange = Noeud("mange", 151, 1, 1);
   mange->coocs = SCoocs::Cree(dico_.get(), tas_);
-  mange->InitialiseCoocs(&c_);
+  mange->PrepareCoocsVerbe(&c_);
   const SCoocs avant = *mange->coocs;
   racine.noeud = mange;
   EXPECT_FALSE(VerifieCompletudeNoeud(&c_, mange, nullptr));
@@ -397,7 +397,7 @@ TEST_F(Coocs, CompletudeDesNoeuds) {
   // An imperative needs no subject.
   SArbre* imperatif = Noeud("mange", 151, 0, 8);
   imperatif->coocs = SCoocs::Cree(dico_.get(), tas_);
-  imperatif->InitialiseCoocs(&c_);
+  imperatif->PrepareCoocsVerbe(&c_);
   racine.noeud = imperatif;
   EXPECT_TRUE(VerifieCoocsDuNoeud(imperatif, &c_, &racine, true));
 

@@ -84,4 +84,40 @@ TEST(Sujets, ParticipeEtCliticSe) {
   EXPECT_EQ(c.TrouveSujetDuParticipe(&autre), nullptr);
 }
 
+// During a tree's evaluation the first answer on a verb is kept on its word,
+// a null one too; outside an evaluation the search walks every time and keeps
+// nothing; the word's working state drops the record.
+TEST(Sujets, MemoDuSujetPendantLEvaluation) {
+  ContexteAnalyse c(nullptr, nullptr);
+  essai::Arbres a;
+  SArbre* paul = a.Feuille("Paul", 68, 2);
+  Mot* inf = a.Lecture<Mot_Verbe>("partir", 151, 3);
+  inf->MetsModes(16);
+  SArbre* partir = a.Noeud(inf);
+  partir->MetsCategorie(423);
+  SArbre* x = a.Noeud(a.Lecture("x", 45, 4), {Droite(partir, 94)});
+  Mot* w = a.Lecture<Mot_Verbe>("laisse", 151, 1, {}, MotFixeLaisser);
+  w->MetsModes(32);
+  SArbre* q = a.Noeud(w, {Gauche(a.Feuille("Il", 108, 0), 295), Droite(paul, 84), Droite(x, 81)});
+  Maman rq{nullptr, q, 0, 0};
+  Maman rx{&rq, x, 81, 0};
+  Maman rInf{&rx, partir, 94, 0};
+  Maman seul{nullptr, partir, 0, 0};  // no governing verb: no subject
+
+  EXPECT_EQ(c.TrouveSujet(&seul), nullptr);
+  EXPECT_EQ(c.TrouveSujet(&rInf), paul);
+  EXPECT_FALSE(inf->DonneNoeudReference(nullptr));
+
+  c.evaluationEnCours = 1;
+  EXPECT_EQ(c.TrouveSujet(&rInf), paul);
+  EXPECT_EQ(c.TrouveSujet(&seul), paul);
+  inf->RestaureEtatInitial();
+  EXPECT_FALSE(inf->DonneNoeudReference(nullptr));
+  EXPECT_EQ(c.TrouveSujet(&seul), nullptr);
+  EXPECT_EQ(c.TrouveSujet(&rInf), nullptr);
+  SArbre* memo = paul;
+  EXPECT_TRUE(inf->DonneNoeudReference(&memo));
+  EXPECT_EQ(memo, nullptr);
+}
+
 }  // namespace
