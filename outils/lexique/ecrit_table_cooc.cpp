@@ -45,7 +45,11 @@
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
 //     «que» clause; with an «à» object beside it for those that take one
-//     («il lui faut partir», «il lui suffit de lire»);
+//     («il lui faut partir», «il lui suffit de lire»); for the verbs of
+//     feeling, «de» + infinitive beside their direct object only («ça me
+//     désole de partir»), whose participle takes that «de» + infinitive
+//     beside its passive subject («je suis désolé de partir», below the real
+//     subject in the active);
 //   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
 //     «y» without logical function (kind 11) and a noun group as real
 //     subject.
