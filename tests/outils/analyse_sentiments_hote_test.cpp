@@ -20,6 +20,7 @@ TEST(AnalyseSentiments, ComplementDuParticipeEtSujetReel) {
       {"Je suis ravi de vous voir en forme.", "ravi", 85, "voir"},
       {"Je suis désolé de partir.", "désolé", 85, "partir"},
       {"Je suis obligé de partir.", "obligé", 85, "partir"},
+      {"Je suis satisfait d'avoir fini.", "satisfait", 85, "fini"},
       // «il» is the participle's subject, not an impersonal one.
       {"Il est fatigué de travailler.", "fatigué", 85, "travailler"},
       {"Il est fatigué de travailler.", nullptr, 297, "travailler"},
