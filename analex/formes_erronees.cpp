@@ -118,6 +118,16 @@ bool TermineParMarqueDAccord(const kdt::ChaineN& t) {
   return rdico::ChaineTerminePar(t, kE, 4) || rdico::ChaineTerminePar(t, kS, 4) || rdico::ChaineTerminePar(t, kEs, 4);
 }
 
+}  // namespace
+
+bool EstFormeProlongeeParAccord(const Mot& r) {
+  const kdt::ChaineN& tape = r.DonneChaineTexte();
+  const kdt::ChaineN& forme = r.DonneChaine();
+  return !(tape == forme) && tape.CommencePar(forme) && TermineParMarqueDAccord(tape);
+}
+
+namespace {
+
 // The detection of a nominal form that cannot be plural, by what keeps it
 // singular.
 const char* TypePlurielFautif(const Mot& r) {
@@ -147,8 +157,8 @@ const char* TypeFormeFautive(const Mot& r) {
           (modes == 4 || temps == 4 ||
            (temps == 1 && (modes & 1) && ((r.DonneNombre() & 1) || (r.DonnePersonnes() & 4)))))
         return "Conjug_PelteEtc";
-      const bool prolonge = !(tape == forme) && tape.CommencePar(forme) && TermineParMarqueDAccord(tape);
-      if ((modes & 64) && r.AParticipePasseInvariable(1) && prolonge) return nullptr;
+      // The agreement of an invariable participle is the grammar's to report.
+      if ((modes & 64) && r.AParticipePasseInvariable(1) && EstFormeProlongeeParAccord(r)) return nullptr;
       if (modes == 32 && tape.CommencePar(forme) && TermineParMarqueDAccord(tape))
         return "Conjug_PartPresTerminaisonAdjectivale";
       return modes == 16 ? "Conjug_Infinitif" : "Conjug_PasInfinitif";

@@ -14,6 +14,9 @@ bool VerifieFormeErronee(Analex& a, Mot* r);
 // Impertinent agreement (trait 56) or plural misuse (57): the word the
 // trait names replaces `r`, which is taken out; false without either trait.
 bool VerifieUsageImpertinent(Analex& a, Mot* r);
+// The text typed for `r` is its form followed by an agreement ending «e», «s»
+// or «es» («participés» read as «participé»).
+bool EstFormeProlongeeParAccord(const Mot& r);
 // Anglicisms, calques and pleonasms (their usage alerts).
 void VerifieAnglicisme(Analex& a, ContexteAnalyse* contexte, Mot* r);
 void VerifieCalque(Analex& a, ContexteAnalyse* contexte, Mot* r);

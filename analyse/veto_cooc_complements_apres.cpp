@@ -151,7 +151,10 @@ bool VetoCoocNoeud423(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
   if ((k == 1 || k == 7 || k == 8) && h->EstRegionQuebecAvecAttributPlat()) c->DivisePoidsParDeux();
   // 5.
   if (h->EstCeEtreASonTour()) return false;
-  // 6.
+  // 6. The passive participle of a verb whose «de» + infinitive is its
+  // complement takes it as that, never as a real subject («il est fatigué
+  // de travailler», «il est prié de venir»).
+  if (k == 8 && h->ATraitSyntaxique(1) && h->DonneCoocsSelon(4, 2532, 0)) return false;
   if (k == 1 || k == 3 || k == 6 || k == 8) return true;
   if (k == 2) {
     // 7.

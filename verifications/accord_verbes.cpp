@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "analex/formes_erronees.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
@@ -512,6 +513,18 @@ SArbre* ReflechiIndirect(SArbre* participe) {
   return r;
 }
 
+// What the subject imposes on its attribute or participle. A coordination
+// that leaves the number to the sense («ni lui ni sa sœur», «Pierre ou
+// Paul») gives them the number its conjugated verb took.
+TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
+  TraitsImposes t = DonneTraitsImposes(sujet);
+  if (t.nombre == 3 && sujet->EstCoordination() && conjugue && conjugue->mot) {
+    const std::uint8_t n = conjugue->DonneNombreLex();
+    if (n == 1 || n == 2) t.nombre = n;
+  }
+  return t;
+}
+
 }  // namespace
 
 void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet, std::int32_t) {
@@ -523,7 +536,8 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
     return;
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!sujet) return;
-  const Desaccord d = Compare(attribut->mot, DonneTraitsImposes(sujet));
+  SArbre* conjugue = verbe->mot && verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  const Desaccord d = Compare(attribut->mot, ImposesParLeSujet(sujet, conjugue));
   if (d.genre || d.nombre) Signale(attribut, "AccordAttributAvecAgent", d, false, sujet, m);
 }
 
@@ -594,7 +608,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     }
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet) return;
-    const Desaccord d = Compare(participe->mot, DonneTraitsImposes(sujet));
+    const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, ete ? ete : auxiliaire));
     if (!d.genre && !d.nombre) return;
     if (reflechi && !sansFonction)
       Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, reflechi, &relation);
@@ -604,8 +618,14 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   }
   if (!auxiliaire->mot->EstMotFixe(MotFixeAvoir)) return;
   // An invariable participle agrees with no object before it («les deux heures
-  // qu'a duré le vol»).
-  if (participe->mot->AParticipePasseInvariable(0)) return;
+  // qu'a duré le vol»); typed with an agreement ending, read as its one form
+  // («ils ont participés»), it is reported here.
+  if (participe->mot->AParticipePasseInvariable(0)) {
+    if (EstFormeProlongeeParAccord(*participe->mot))
+      participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseSansCOD_Invariable"), nullptr, 0, nullptr,
+                                  &relation);
+    return;
+  }
   SArbre* objet = nullptr;
   SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
   // An object between the auxiliary and the participle («ils ont tout mangé»,

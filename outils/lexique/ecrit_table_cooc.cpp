@@ -45,7 +45,11 @@
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
 //     «que» clause; with an «à» object beside it for those that take one
-//     («il lui faut partir», «il lui suffit de lire»);
+//     («il lui faut partir», «il lui suffit de lire»); for the verbs of
+//     feeling, «de» + infinitive beside their direct object only («ça me
+//     désole de partir»), whose participle takes that «de» + infinitive
+//     beside its passive subject («je suis désolé de partir», below the real
+//     subject in the active);
 //   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
 //     «y» without logical function (kind 11) and a noun group as real
 //     subject.
@@ -161,6 +165,21 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
 // m'arrive de douter», «ça me plaît de marcher»); their other uses stay
 // personal.
 const std::set<std::string> kVerbesSujetReelDeInfinitif = {"servir", "arriver", "plaire"};
+// Verbs of feeling: their object is the one who feels, their real subject or,
+// beside the participle, their complement «de» + infinitive what is felt («ça
+// me désole de partir», «il m'étonne de te voir ici», «je suis ravi de vous
+// voir», «je suis fatigué d'attendre»).
+const std::set<std::string> kVerbesDeSentiment = {
+    "désoler",   "navrer",   "ravir",    "enchanter", "étonner",    "surprendre", "stupéfier", "décevoir",
+    "soulager",  "rassurer", "honorer",  "flatter",   "fatiguer",   "lasser",     "attrister", "peiner",
+    "réjouir",   "amuser",   "ennuyer",  "embêter",   "énerver",    "agacer",     "gêner",     "déranger",
+    "inquiéter", "effrayer", "vexer",    "choquer",   "dégoûter",   "intéresser", "tenter",    "contrarier",
+    "émouvoir",  "toucher",  "consoler", "frustrer",  "embarrasser"};
+// Verbs whose participle takes «de» + infinitive beside the verbs of feeling
+// («je suis obligé de partir», «il est chargé de vérifier», «je suis satisfait
+// d'avoir fini»).
+const std::set<std::string> kVerbesParticipeDeInfinitif = {"obliger", "forcer",  "contraindre",
+                                                           "charger", "presser", "satisfaire"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieux"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
@@ -253,6 +272,9 @@ struct Constructions {
   bool deApresAdverbe = false;                      // «de» + infinitive alone, at three quarters
   bool deParCadre = false;                          // a «de» object from the government frames only
   bool reflechiObjet = false;                       // the reflexive before the «à» object
+  bool deDuParticipe = false;                       // that «de» + infinitive mostly the participle's
+  bool sujetReelAvecObjet = false;                  // a real subject beside the direct object
+  bool sujetReelSeulementAvecObjet = false;         // and never without it
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -336,6 +358,17 @@ Constructions Lis(const Mot& m) {
     c.objetPuisDe = true;
     ajoute(kIndirectDe, kCodeDeInfinitif);
   }
+  // The participle's «de» + infinitive stands beside the object that the
+  // passive subject is (a pronominal verb has it already in its «de» codes).
+  if ((dans(kVerbesDeSentiment) || dans(kVerbesParticipeDeInfinitif)) && !c.objetPuisDe && c.A(kObjet)) {
+    if (!c.A(kIndirectDe)) {
+      c.deSeulementApresObjet = true;
+    } else {
+      c.objetPuisDe = true;
+    }
+    if (!c.pronominalDe) ajoute(kIndirectDe, kCodeDeInfinitif);
+    c.deDuParticipe = true;
+  }
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
     c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);
@@ -349,6 +382,14 @@ Constructions Lis(const Mot& m) {
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
   if (dans(kVerbesSujetReelDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
+  // A verb of feeling's real subject stands beside its object only («ça
+  // désole de partir» is no sentence, «il est fatigué de travailler» has
+  // none).
+  if (dans(kVerbesDeSentiment) && c.A(kObjet)) {
+    c.sujetReelAvecObjet = true;
+    c.sujetReelSeulementAvecObjet = !c.A(kSujetReel);
+    ajoute(kSujetReel, kCodeDeInfinitif);
+  }
   // A copula without its attribute is rare («il est» alone): never at full weight.
   c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
                   !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
@@ -406,6 +447,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}});
   const std::uint32_t conditionImpersonnelleA =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kIndirectA, 0}, {kSujetReel, 0}});
+  const std::uint32_t conditionImpersonnelleObjet =
+      listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kObjet, 0}, {kSujetReel, 0}});
   const std::uint32_t conditionIlYA =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}, {kPronomSansFonction, 0}});
 
@@ -439,8 +482,10 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
-      if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
-      if (sujetReel && k.A(kIndirectA)) conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
+      if (sujetReel && !k.sujetReelSeulementAvecObjet) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (sujetReel && !k.sujetReelSeulementAvecObjet && k.A(kIndirectA))
+        conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
+      if (k.sujetReelAvecObjet) conditions.push_back({conditionImpersonnelleObjet, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       // «avoir l'air» + adjective: the attribute goes with the object «air»
       // (the attachment checks refuse it beside any other object).
@@ -458,7 +503,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.deApresNomNuSeul)
         conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeNomNu})}, {kIndirectDe, 0}}), niveauObjet});
       else if (k.objetPuisDe || k.deSeulementApresObjet)
-        conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+        conditions.push_back(
+            {condition({kObjet, kIndirectDe}), k.deDuParticipe ? kNiveauObjetConcurrent : niveauObjet});
       if (k.deApresAdverbe) conditions.push_back({condition({kIndirectDe}), kNiveauTroisQuarts});
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       // The reflexive as indirect object beside a direct one («il se lave les

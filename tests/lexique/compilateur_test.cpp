@@ -457,7 +457,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"laisser", "laisser", ":V1_it____a:Y/*"},
                     {"rendre", "rendre", ":V3_it_q__a:Y/*"},
                     {"faire", "faire", ":V3_it_q__a:Y/*"},
-                    {"aller", "aller", ":V1_i__e_e_:Y/*"}});
+                    {"aller", "aller", ":V1_i__e_e_:Y/*"},
+                    {"désoler", "désoler", ":V1__t_q__a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -542,6 +543,14 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {96, 128, 128, 128, 128},
        {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}, {2, 2613}},
        {{8, 2481}, {11, 2616}, {4, 2537}}},
+      // A verb of feeling: «de» + infinitive as real subject beside the object («ça me désole de partir»),
+      // never without it; beside the object, below it, the participle's complement («je suis désolé de
+      // partir»).
+      {"désoler",
+       {0x1, 0x3, 0x21, 0x103, 0x13, 0x23},
+       {96, 128, 128, 128, 108, 128},
+       {{1, 2616}, {4, 2532}, {8, 2532}},
+       {{8, 2616}, {4, 2537}}},
   };
   for (const Verbe& v : verbes) {
     const auto mots = c.MotsPour(v.lemme, 151);

@@ -99,6 +99,21 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Ils se sont parlé hier soir."},
       {"Ils se sont téléphonés hier.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 22, "téléphoné",
        "Ils se sont téléphoné hier."},
+      // A complement after the participle that the validation of the finding would weigh.
+      {"Ils se sont parlés pendant des heures.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
+       "Ils se sont parlé pendant des heures."},
+      // An intransitive verb's participle has one form, read for the typed one.
+      {"Plus de deux mille personnes ont participés au marathon.", "AccordPartPasseSansCOD_Invariable", 33, 43,
+       "participé", "Plus de deux mille personnes ont participé au marathon."},
+      {"Elles ont participées.", "AccordPartPasseSansCOD_Invariable", 10, 21, "participé",
+       "Elles ont participé."},
+      // «ni … ni» and «ou» leave the number to the verb, which the participle and the attribute follow.
+      {"Ni lui ni sa sœur ne sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 30, "venus",
+       "Ni lui ni sa sœur ne sont venus."},
+      {"Pierre ou Paul sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 20, 24, "venus",
+       "Pierre ou Paul est venu."},
+      {"Ni lui ni elle ne sont content.", "AccordAttributAvecAgent_Pluriel", 23, 30, "contents",
+       "Ni lui ni elle n'est content."},
       {"Je me suis permise de vous écrire.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 18, "permis",
        "Je me suis permis de vous écrire."},
       {"Elles se sont promises de revenir.", "AccordPartPassePronominalAvecCOD_Invariable", 14, 22, "promis",
@@ -261,7 +276,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les pommes, il les a beaucoup aimées.", "Des pommes, il en a beaucoup mangé.",
         // Coordinated clauses: each participle agrees with its own object or subject.
         "Il les a vus et il les a salués.", "Les fleurs qu'il a cueillies et qu'elle a rangées sont belles.",
-        "Elle est partie tôt et elle est rentrée tard.", "Il ne s'est pas rendu compte du danger."})
+        "Elle est partie tôt et elle est rentrée tard.", "Il ne s'est pas rendu compte du danger.",
+        // «ni … ni» with a singular verb, and with feminine members.
+        "Ni Pierre ni Paul n'est venu.", "Ni Marie ni Julie ne sont venues.",
+        // The object before a participle whose reflexive is indirect.
+        "Les lettres qu'ils se sont écrites."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
