@@ -208,12 +208,15 @@ bool Lexie::ATraitDansBlocs(typTrait code) const {
 }
 
 bool Lexie::TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie) {
-  for (AttributLexie& a : attributs_)
-    if (static_cast<std::uint16_t>(a.code) == code) {
-      if (sortie) *sortie = a.valeur;
-      return true;
-    }
-  return false;
+  const ValeurAttribut* v = ValeurDAttribut(code);
+  if (v && sortie) *sortie = *v;
+  return v != nullptr;
+}
+
+const ValeurAttribut* Lexie::ValeurDAttribut(std::uint16_t code) const {
+  for (const AttributLexie& a : attributs_)
+    if (static_cast<std::uint16_t>(a.code) == code) return &a.valeur;
+  return nullptr;
 }
 
 bool Lexie::ListePartenaire(typTrait code, std::int32_t noMot) const {
@@ -243,9 +246,8 @@ std::uint8_t Lexie::PoidsAttribut(std::uint16_t code) {
 }
 
 std::int32_t Lexie::ValeurEntiereAttribut(std::uint16_t code) {
-  ValeurAttribut v;
-  if (!TrouveAttribut(code, &v)) return 0;
-  return ValeurEntiereDeValeur(code, v);
+  const ValeurAttribut* v = ValeurDAttribut(code);
+  return v ? ValeurEntiereDeValeur(code, *v) : 0;
 }
 
 bool Lexie::ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict) {

@@ -146,6 +146,9 @@ class Lexie : public ChainesPourFlexion {
   virtual bool ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict);
   virtual bool DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict);
   virtual bool TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie);
+  // The value TrouveAttribut gives, read in place (owned by the lexeme, valid
+  // until its attributes change); null when the code is absent.
+  const ValeurAttribut* ValeurDAttribut(std::uint16_t code) const;
   // The code is among the lexeme's traits: the filter ahead of the codes
   // (bit code % 128 of eight 16-bit words) answers most absent codes here.
   bool ATrait(typTrait code) const {
