@@ -795,3 +795,8 @@ kdt::ChaineN ChainesPourFlexion::DonnePremiereGraphie(const ContextePerso* conte
                                                       bool selecteur) const {
   return rdico::DonnePremiereGraphie(IdentiteDe(*this), contexte, flexion, mode, selecteur);
 }
+
+void ChainesPourFlexion::DonnePremieresGraphies(const ContextePerso* contexte, std::span<const std::uint16_t> flexions,
+                                                int mode, bool selecteur, std::span<kdt::ChaineN> sorties) const {
+  rdico::DonnePremieresGraphies(IdentiteDe(*this), contexte, flexions, mode, selecteur, sorties);
+}

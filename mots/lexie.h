@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ class ChainesPourFlexion {
   // The first spelling over all variants, or the null string.
   kdt::ChaineN DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
                                     bool selecteur) const;
+  // DonnePremiereGraphie for several inflections (at most 8) at once.
+  void DonnePremieresGraphies(const ContextePerso* contexte, std::span<const std::uint16_t> flexions, int mode,
+                              bool selecteur, std::span<kdt::ChaineN> sorties) const;
 };
 
 class Lexie : public ChainesPourFlexion {

@@ -1,4 +1,5 @@
 // Verb readings: conjugation facts, auxiliaries and partner words.
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -101,12 +102,13 @@ bool Mot_Verbe::AParticipePasse() const {
 // singular only (or, in older data, that one spelling for all four).
 bool Mot_Verbe::AParticipePasseInvariable(int) const {
   if (!lexie_ || !DonneInfoForme()) return false;
-  const kdt::ChaineN ms = lexie_->DonnePremiereGraphie(contextePerso_, 65, 4, false);
+  static constexpr std::uint16_t kFlexions[] = {65, 66, 67, 68};
+  std::array<kdt::ChaineN, 4> graphies;
+  lexie_->DonnePremieresGraphies(contextePerso_, kFlexions, 4, false, graphies);
+  const kdt::ChaineN& ms = graphies[0];
   if (ms.EstVide()) return false;
-  for (std::uint16_t f : {66, 67, 68}) {
-    const kdt::ChaineN autre = lexie_->DonnePremiereGraphie(contextePerso_, f, 4, false);
-    if (!autre.EstVide() && !(autre == ms)) return false;
-  }
+  for (std::size_t k = 1; k < graphies.size(); ++k)
+    if (!graphies[k].EstVide() && !(graphies[k] == ms)) return false;
   return true;
 }
 
