@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <span>
 
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
@@ -102,14 +103,16 @@ bool Mot_Verbe::AParticipePasse() const {
 // singular only (or, in older data, that one spelling for all four).
 bool Mot_Verbe::AParticipePasseInvariable(int) const {
   if (!lexie_ || !DonneInfoForme()) return false;
+  // Two inflections a pass: most participles differ in the feminine already.
   static constexpr std::uint16_t kFlexions[] = {65, 66, 67, 68};
   std::array<kdt::ChaineN, 4> graphies;
-  lexie_->DonnePremieresGraphies(contextePerso_, kFlexions, 4, false, graphies);
+  const std::span<const std::uint16_t> flexions(kFlexions);
+  lexie_->DonnePremieresGraphies(contextePerso_, flexions.first(2), 4, false, std::span(graphies).first(2));
   const kdt::ChaineN& ms = graphies[0];
-  if (ms.EstVide()) return false;
-  for (std::size_t k = 1; k < graphies.size(); ++k)
-    if (!graphies[k].EstVide() && !(graphies[k] == ms)) return false;
-  return true;
+  auto autreGraphie = [&ms](const kdt::ChaineN& g) { return !g.EstVide() && !(g == ms); };
+  if (ms.EstVide() || autreGraphie(graphies[1])) return false;
+  lexie_->DonnePremieresGraphies(contextePerso_, flexions.last(2), 4, false, std::span(graphies).last(2));
+  return !autreGraphie(graphies[2]) && !autreGraphie(graphies[3]);
 }
 
 bool Mot_Verbe::SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const {
