@@ -208,12 +208,15 @@ bool Lexie::ATraitDansBlocs(typTrait code) const {
 }
 
 bool Lexie::TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie) {
-  for (AttributLexie& a : attributs_)
-    if (static_cast<std::uint16_t>(a.code) == code) {
-      if (sortie) *sortie = a.valeur;
-      return true;
-    }
-  return false;
+  const ValeurAttribut* v = ValeurDAttribut(code);
+  if (v && sortie) *sortie = *v;
+  return v != nullptr;
+}
+
+const ValeurAttribut* Lexie::ValeurDAttribut(std::uint16_t code) const {
+  for (const AttributLexie& a : attributs_)
+    if (static_cast<std::uint16_t>(a.code) == code) return &a.valeur;
+  return nullptr;
 }
 
 bool Lexie::ListePartenaire(typTrait code, std::int32_t noMot) const {
@@ -243,9 +246,8 @@ std::uint8_t Lexie::PoidsAttribut(std::uint16_t code) {
 }
 
 std::int32_t Lexie::ValeurEntiereAttribut(std::uint16_t code) {
-  ValeurAttribut v;
-  if (!TrouveAttribut(code, &v)) return 0;
-  return ValeurEntiereDeValeur(code, v);
+  const ValeurAttribut* v = ValeurDAttribut(code);
+  return v ? ValeurEntiereDeValeur(code, *v) : 0;
 }
 
 bool Lexie::ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict) {
@@ -792,4 +794,9 @@ void ChainesPourFlexion::DonneGraphiesMemeVariante(std::vector<kdt::ChaineN>& so
 kdt::ChaineN ChainesPourFlexion::DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
                                                       bool selecteur) const {
   return rdico::DonnePremiereGraphie(IdentiteDe(*this), contexte, flexion, mode, selecteur);
+}
+
+void ChainesPourFlexion::DonnePremieresGraphies(const ContextePerso* contexte, std::span<const std::uint16_t> flexions,
+                                                int mode, bool selecteur, std::span<kdt::ChaineN> sorties) const {
+  rdico::DonnePremieresGraphies(IdentiteDe(*this), contexte, flexions, mode, selecteur, sorties);
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ class ChainesPourFlexion {
   // The first spelling over all variants, or the null string.
   kdt::ChaineN DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
                                     bool selecteur) const;
+  // DonnePremiereGraphie for several inflections (at most 8) at once.
+  void DonnePremieresGraphies(const ContextePerso* contexte, std::span<const std::uint16_t> flexions, int mode,
+                              bool selecteur, std::span<kdt::ChaineN> sorties) const;
 };
 
 class Lexie : public ChainesPourFlexion {
@@ -146,6 +150,9 @@ class Lexie : public ChainesPourFlexion {
   virtual bool ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict);
   virtual bool DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict);
   virtual bool TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie);
+  // The value TrouveAttribut gives, read in place (owned by the lexeme, valid
+  // until its attributes change); null when the code is absent.
+  const ValeurAttribut* ValeurDAttribut(std::uint16_t code) const;
   // The code is among the lexeme's traits: the filter ahead of the codes
   // (bit code % 128 of eight 16-bit words) answers most absent codes here.
   bool ATrait(typTrait code) const {

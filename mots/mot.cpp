@@ -148,9 +148,9 @@ void Mot_AvecMorpho::InitialiseAvecMorpho(int debut, int fin, const kdt::ChaineN
   MetsChamp(drapeauxMorpho_, 7, 3, nombre);
   std::uint32_t personnes = 4;
   if (ATrait(2365)) {
-    ValeurAttribut v;
-    lexie_->TrouveAttribut(2365, &v);
-    const std::int64_t p = v.Genre() == ValeurAttribut::kEntier ? v.ValeurEntiere() : v.PremierEntier();
+    const ValeurAttribut* v = lexie_->ValeurDAttribut(2365);
+    const std::int64_t p =
+        !v ? 0 : v->Genre() == ValeurAttribut::kEntier ? v->ValeurEntiere() : v->PremierEntier();
     personnes = p >= 1 && p <= 6 ? 1u << (p - 1) : 0;
   }
   MetsPersonnes(personnes);

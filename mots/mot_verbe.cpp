@@ -1,6 +1,8 @@
 // Verb readings: conjugation facts, auxiliaries and partner words.
+#include <array>
 #include <atomic>
 #include <memory>
+#include <span>
 
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
@@ -101,13 +103,16 @@ bool Mot_Verbe::AParticipePasse() const {
 // singular only (or, in older data, that one spelling for all four).
 bool Mot_Verbe::AParticipePasseInvariable(int) const {
   if (!lexie_ || !DonneInfoForme()) return false;
-  const kdt::ChaineN ms = lexie_->DonnePremiereGraphie(contextePerso_, 65, 4, false);
-  if (ms.EstVide()) return false;
-  for (std::uint16_t f : {66, 67, 68}) {
-    const kdt::ChaineN autre = lexie_->DonnePremiereGraphie(contextePerso_, f, 4, false);
-    if (!autre.EstVide() && !(autre == ms)) return false;
-  }
-  return true;
+  // Two inflections a pass: most participles differ in the feminine already.
+  static constexpr std::uint16_t kFlexions[] = {65, 66, 67, 68};
+  std::array<kdt::ChaineN, 4> graphies;
+  const std::span<const std::uint16_t> flexions(kFlexions);
+  lexie_->DonnePremieresGraphies(contextePerso_, flexions.first(2), 4, false, std::span(graphies).first(2));
+  const kdt::ChaineN& ms = graphies[0];
+  auto autreGraphie = [&ms](const kdt::ChaineN& g) { return !g.EstVide() && !(g == ms); };
+  if (ms.EstVide() || autreGraphie(graphies[1])) return false;
+  lexie_->DonnePremieresGraphies(contextePerso_, flexions.last(2), 4, false, std::span(graphies).last(2));
+  return !autreGraphie(graphies[2]) && !autreGraphie(graphies[3]);
 }
 
 bool Mot_Verbe::SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const {

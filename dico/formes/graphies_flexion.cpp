@@ -1,5 +1,7 @@
 #include "dico/formes/graphies_flexion.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 
 #include "dico/formes/info_forme_dico_francais.h"
@@ -56,21 +58,56 @@ int DonneModeGraphies(const ContextePerso* contexte) {
 
 namespace {
 
+// Where a word's pairs and spellings are read: null source and dictionary
+// when the word lists nothing.
+struct LectureGraphies {
+  const SourceGraphiesFlexion* source = nullptr;
+  const SourceFormesDico* dico = nullptr;
+  std::uint32_t noMot = 0;
+  int mode = 0;
+};
+
+LectureGraphies PrepareLecture(const IdentiteFlexion& mot, const ContextePerso* contexte, int m) {
+  LectureGraphies l;
+  l.mode = m == 4 ? DonneModeGraphies(contexte) : m;
+  const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
+  const SourceFormesDico* dico = DicoDe(contexte);
+  // Personal dictionaries are not installed in this framework: their words list nothing.
+  if (!mot.IdentDico || !(*mot.IdentDico == kIdentDicoPlumeralFR) || !source || !dico) return l;
+  l.source = source;
+  l.dico = dico;
+  l.noMot = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
+  return l;
+}
+
+// The form numbers of `paires` DonneGraphiesFlexion lists, in its order,
+// given to `f(noForme)` until it returns false.
+template <class F>
+void PourChaquePaireRetenue(const ListePairesGraphies& paires, int m, bool s, F&& f) {
+  auto passeMode = [m](const PaireGraphieFlexion& p) { return m == 0 || (p.Drapeaux & m) == m; };
+  bool une = false;
+  for (const auto& p : paires)
+    if (((p.Drapeaux & 4) != 0) == s && passeMode(p)) {
+      une = true;
+      if (!f(p.NoForme)) return;
+    }
+  if (!une && s)
+    for (const auto& p : paires)
+      if (passeMode(p) && !f(p.NoForme)) return;
+}
+
 // The form numbers DonneGraphiesFlexion lists, in its order, given to
 // `f(noForme)` until it returns false; `dico` is the dictionary they are read
 // from (null when the word lists nothing).
 template <class F>
 void PourChaqueGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte, std::uint16_t n, std::uint8_t v,
                        int m, bool s, const SourceFormesDico*& dico, F&& f) {
-  if (m == 4) m = DonneModeGraphies(contexte);
-  const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
-  dico = DicoDe(contexte);
-  // Personal dictionaries are not installed in this framework: their words list nothing.
-  if (!mot.IdentDico || !(*mot.IdentDico == kIdentDicoPlumeralFR) || !source || !dico) {
-    dico = nullptr;
-    return;
-  }
-  const std::uint32_t w = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
+  const LectureGraphies l = PrepareLecture(mot, contexte, m);
+  dico = l.dico;
+  if (!l.source) return;
+  m = l.mode;
+  const SourceGraphiesFlexion* source = l.source;
+  const std::uint32_t w = l.noMot;
   // Lists the thread lends: a warm look-up allocates none.
   kdt::ListePretee<PaireGraphieFlexion> listePaires;
   ListePairesGraphies& paires = *listePaires;
@@ -88,17 +125,7 @@ void PourChaqueGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte
   } else {
     trouve = source->DonneFlexionsPourNoMot(w, n, paires);
   }
-  if (!trouve) return;
-  auto passeMode = [m](const PaireGraphieFlexion& p) { return m == 0 || (p.Drapeaux & m) == m; };
-  bool une = false;
-  for (const auto& p : paires)
-    if (((p.Drapeaux & 4) != 0) == s && passeMode(p)) {
-      une = true;
-      if (!f(p.NoForme)) return;
-    }
-  if (!une && s)
-    for (const auto& p : paires)
-      if (passeMode(p) && !f(p.NoForme)) return;
+  if (trouve) PourChaquePaireRetenue(paires, m, s, f);
 }
 
 void AjusteCasse(const IdentiteFlexion& mot, kdt::ChaineN& graphie) {
@@ -132,6 +159,26 @@ kdt::ChaineN DonnePremiereGraphie(const IdentiteFlexion& mot, const ContextePers
     return false;
   });
   return premiere;
+}
+
+void DonnePremieresGraphies(const IdentiteFlexion& mot, const ContextePerso* contexte,
+                            std::span<const std::uint16_t> flexions, int mode, bool selecteur,
+                            std::span<kdt::ChaineN> sorties) {
+  constexpr std::size_t kMax = 8;
+  const std::size_t n = std::min({flexions.size(), sorties.size(), kMax});
+  for (kdt::ChaineN& sortie : sorties) sortie = kdt::ChaineN();
+  const LectureGraphies l = PrepareLecture(mot, contexte, mode);
+  if (!l.source || n == 0) return;
+  std::array<ListePairesGraphies, kMax> paires;
+  for (std::size_t k = 0; k < n; ++k) paires[k] = kdt::ListePretee<PaireGraphieFlexion>::Prends();
+  if (l.source->DonneFlexionsPourNoMotFlexions(l.noMot, flexions.first(n), std::span(paires).first(n)))
+    for (std::size_t k = 0; k < n; ++k)
+      PourChaquePaireRetenue(paires[k], l.mode, selecteur, [&](std::uint32_t noForme) {
+        sorties[k] = l.dico->DonneFormePourNo(noForme);
+        if (mot.AjusteCasse) AjusteCasse(mot, sorties[k]);
+        return false;
+      });
+  for (std::size_t k = 0; k < n; ++k) kdt::ListePretee<PaireGraphieFlexion>::Rends(std::move(paires[k]));
 }
 
 }  // namespace rdico

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -38,6 +39,15 @@ class SourceGraphiesFlexion {
                                       ListePairesGraphies& sortie) const = 0;
   virtual bool DonneFlexionsPourNoMotNoVar(std::uint32_t noMot, std::uint8_t variante, std::uint16_t flexion,
                                            ListePairesGraphies& sortie) const = 0;
+  // DonneFlexionsPourNoMot for each of `flexions`, into the matching list of
+  // `sorties` (as many); false when none has a pair. A source that decodes
+  // a word once answers all of them from that decoding.
+  virtual bool DonneFlexionsPourNoMotFlexions(std::uint32_t noMot, std::span<const std::uint16_t> flexions,
+                                              std::span<ListePairesGraphies> sorties) const {
+    bool une = false;
+    for (std::size_t k = 0; k < flexions.size(); ++k) une |= DonneFlexionsPourNoMot(noMot, flexions[k], sorties[k]);
+    return une;
+  }
   // The inflection structure of a main-dictionary word (with `avecChaines`
   // its spellings filled from the context's dictionary); empty when none.
   virtual std::shared_ptr<StructureFlexionsVariantesML> DonneStructure(const ContextePerso*, std::uint32_t,
@@ -99,5 +109,10 @@ void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>&
 // The first spelling over all variants, or the null string.
 kdt::ChaineN DonnePremiereGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte, std::uint16_t flexion,
                                   int mode, bool selecteur);
+// DonnePremiereGraphie for each of `flexions` (at most 8), into the matching
+// string of `sorties` (as many), the word's pairs read once.
+void DonnePremieresGraphies(const IdentiteFlexion& mot, const ContextePerso* contexte,
+                            std::span<const std::uint16_t> flexions, int mode, bool selecteur,
+                            std::span<kdt::ChaineN> sorties);
 
 }  // namespace rdico

@@ -380,11 +380,6 @@ void PhraseImpl::AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int d
   }
 }
 
-int PhraseImpl::DebutJetonDansTexteOrigAnalyse(int jeton) const {
-  if (jeton >= 0 && jeton < NbJetons()) return jetons_[static_cast<std::size_t>(jeton)].debut;
-  return static_cast<int>(texte_.Longueur());
-}
-
 kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
   const int premier = debut < 0 ? 0 : debut, dernier = std::min(fin, NbJetons());
   // Measured first, so that the text is allocated once.
@@ -470,12 +465,6 @@ int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) cons
     }
   }
   return compte;
-}
-
-Segment::Intervalles Segment::DonneIntervallesInclus() const {
-  if (aIntervalles_) return intervalles_;
-  if (fin_ > debut_) return {{debut_, fin_}};
-  return {};
 }
 
 int Segment::DebutDansTextePhrase() const { return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(debut_) : 0; }

@@ -87,7 +87,10 @@ class PhraseImpl {
 
   // Offsets in the source text; an extra token answers its host's start and
   // end (its length is 0), so a word over it covers the typed token.
-  int DebutJetonDansTexteOrigAnalyse(int jeton) const;
+  int DebutJetonDansTexteOrigAnalyse(int jeton) const {
+    return static_cast<std::size_t>(jeton) < jetons_.size() ? jetons_[static_cast<std::size_t>(jeton)].debut
+                                                            : static_cast<int>(texte_.Longueur());
+  }
   int LgJetonDansTexteOrigAnalyse(int jeton) const { return static_cast<int>(Jeton(jeton).texte.Longueur()); }
   int FinJetonDansTexteOrigAnalyse(int jeton) const {
     const int h = DonneJetonHote(jeton);
@@ -269,8 +272,24 @@ class Segment {
   int DonneDebut() const { return debut_; }
   int DonneFin() const { return fin_; }
   int DonneGenre() const { return genre_; }
+  // The included intervals, read in place: the segment's list when set, else
+  // its whole range (none when empty). Valid while the segment is unchanged.
+  class VueIntervalles {
+   public:
+    VueIntervalles(const Intervalles* liste, std::pair<int, int> entier) : liste_(liste), entier_(entier) {}
+    const std::pair<int, int>* begin() const { return liste_ ? liste_->data() : &entier_; }
+    const std::pair<int, int>* end() const {
+      return liste_ ? liste_->data() + liste_->size() : &entier_ + (entier_.second > entier_.first ? 1 : 0);
+    }
+
+   private:
+    const Intervalles* liste_;
+    std::pair<int, int> entier_;
+  };
   // Half-open intervals of included positions, increasing.
-  Intervalles DonneIntervallesInclus() const;
+  VueIntervalles DonneIntervallesInclus() const {
+    return {aIntervalles_ ? &intervalles_ : nullptr, {debut_, fin_}};
+  }
   void MetsIntervallesInclus(Intervalles i) {
     intervalles_ = std::move(i);
     aIntervalles_ = true;

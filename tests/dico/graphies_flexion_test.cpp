@@ -2,7 +2,9 @@
 // the French ordering of forms and the forms adding themselves to a list.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "dico/formes/compare_forme_francais.h"
@@ -127,6 +129,28 @@ TEST_F(GraphiesFlexion, VariantesEtSelecteur) {
   EXPECT_TRUE(Liste({&autre, 50, 0, 0, false, false}, 18, 255, 0).empty());
   InstalleSourceGraphiesFlexion(nullptr);
   EXPECT_TRUE(Liste(Mot(50), 18, 255, 0).empty());
+}
+
+// Several inflections at once give what each gives alone, whatever the mode,
+// the selector, the case adjustment or a missing inflection.
+TEST_F(GraphiesFlexion, PremieresGraphiesCommeUneAUne) {
+  const std::uint16_t flexions[] = {18, 0, 20, 18};
+  const IdentiteFlexion mots[] = {Mot(50), Mot(60), {&kIdentDicoPlumeralFR, 60, 0, 0, true, false},
+                                  {&kIdentDicoPlumeralFR, 77, 50, 0, false, false}};
+  for (const IdentiteFlexion& mot : mots)
+    for (int mode : {0, 1, 2, 4})
+      for (bool selecteur : {false, true}) {
+        std::array<kdt::ChaineN, 4> graphies;
+        graphies.fill(kdt::ChaineN("reste"));
+        DonnePremieresGraphies(mot, &dico_.Contexte(), flexions, mode, selecteur, graphies);
+        for (std::size_t k = 0; k < graphies.size(); ++k)
+          EXPECT_EQ(graphies[k], DonnePremiereGraphie(mot, &dico_.Contexte(), flexions[k], mode, selecteur))
+              << mot.NoMot << " " << mode << selecteur << " " << flexions[k];
+      }
+  InstalleSourceGraphiesFlexion(nullptr);
+  std::array<kdt::ChaineN, 2> graphies{kdt::ChaineN("reste"), kdt::ChaineN("reste")};
+  DonnePremieresGraphies(Mot(50), &dico_.Contexte(), std::span(flexions).first(2), 0, false, graphies);
+  EXPECT_TRUE(graphies[0].EstNulle() && graphies[1].EstNulle());
 }
 
 TEST_F(GraphiesFlexion, CasseDesGentilesEtPremiereGraphie) {
