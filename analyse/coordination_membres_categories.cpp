@@ -311,10 +311,12 @@ bool ContexteAnalyse::EvalueMembresGroupe621(SArbre* tete, std::uint16_t t, SArb
     if (!n || n->DonneCategorie() != c) return true;
     return c == 454 && membre->DonneNombreLex() != n->DonneNombreLex();
   }
-  // 3. A complement beside an adjective or a categorised complement.
+  // 3. A complement beside an adjective or a categorised complement. A
+  // determined adjective group (285, «la plus fréquente») is an adjective
+  // here: «l'erreur la plus fréquente, et qui …».
   if (tete->PaireAvecNecessaireOuPossible(membre)) return false;
   const bool mixte =
-      (Groupe(c, 621) && (Groupe(t, 631) || PenaliseSelonCategorie(nullptr, tete, t, true))) ||
+      (Groupe(c, 621) && (Groupe(t, 631) || t == 285 || PenaliseSelonCategorie(nullptr, tete, t, true))) ||
       (Groupe(t, 621) && ((Groupe(c, 631) && !membre->FinitAvecSonMot(false)) ||
                           PenaliseSelonCategorie(nullptr, membre, c, true)));
   if (!mixte) return false;

@@ -62,4 +62,19 @@ TEST(AnalyseEpithetesDegres, ApresUnComplement) {
   VerifieLiens(cas, "analyse_epithetes_complements", true);
 }
 
+// A superlative after its noun coordinated with a relative clause: one
+// complement of the noun (284) whose members are the determined adjective
+// group and the clause. Were fallback trees; the plain adjective already
+// parsed so, and a relative right after the superlative stays its own.
+TEST(AnalyseEpithetesDegres, SuperlatifCoordonneAUneRelative) {
+  const std::vector<CasArbre> cas = {
+      {{"L'erreur la plus fréquente, et qui ne manquera pas de vous concerner.", "erreur", 284, "manquera"}, 91, 0},
+      {{"L'erreur la plus fréquente, et qui ne manquera pas de vous concerner.", "manquera", 2, "fréquente"}, 91, 0},
+      {{"C'est la solution la plus simple, et qui coûte le moins.", "solution", 284, "coûte"}, 108, 0},
+      {{"Une maison grande, et qui donne sur la mer.", "maison", 284, "donne"}, 108, 0},
+      {{"C'est l'erreur la plus fréquente qui soit.", "fréquente", 271, "soit"}, 128, 0},
+  };
+  VerifieArbres(cas, "analyse_superlatif_relative");
+}
+
 }  // namespace
