@@ -274,6 +274,12 @@ SArbre* SArbre::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned ge
   n->CalculeTraits(c, this, d, relation, mode != 0, regle->masque | DonneTraitsRelationCooc(static_cast<int>(genre)),
                    &clone, tas, sansListe);
   if (regle->facteurPoids) n->poids = MultipliePoids(n->poids, regle->facteurPoids);
+  // An infinitive has no subject yet for its reflexive to agree with: a
+  // first- or second-person pronoun is rather its object («je veux te voir»),
+  // where the verb still expects one.
+  if (relation == 287 && DonneTraitsVerbaux() == 16 && ACoocDrapeauPrincipal(1u << 1) && !DonneDependant(295) &&
+      (d->DonnePersonne() & 3))
+    n->poids = MultipliePoids(n->poids, 96);
   return n;
 }
 

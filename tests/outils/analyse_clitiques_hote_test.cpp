@@ -77,4 +77,20 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
   VerifieLiens(cas, "analyse_clitiques", true);
 }
 
+// An infinitive has no subject of its own: «me», «te», «nous», «vous» before it
+// is its object where it takes one, the reflexive only where it is the verb's
+// sole use of the pronoun; «se» stays the reflexive.
+TEST(AnalyseClitiques, PronomDevantUnInfinitif) {
+  const std::vector<CasLien> cas = {
+      {"Je veux te voir.", "voir", 81, "te"},
+      {"Il veut nous voir.", "voir", 81, "nous"},
+      {"Je suis étonné de te voir ici.", "voir", 81, "te"},
+      {"Il m'a dit de te voir.", "voir", 81, "te"},
+      {"Je veux me souvenir de ça.", "souvenir", 287, "me"},
+      {"Je veux m'en aller.", "aller", 287, "m’"},
+      {"Ils veulent se voir.", "voir", 287, "se"},
+  };
+  VerifieLiens(cas, "analyse_clitiques_infinitif", true);
+}
+
 }  // namespace
