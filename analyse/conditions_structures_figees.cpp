@@ -52,7 +52,7 @@ bool EstPaireCategoriesFigee(std::uint16_t fille, std::uint16_t tete) {
 }
 
 // The node is the head of the combination (the one the daughter attaches to).
-void SArbre::RemplitPositionsFigees(std::uint8_t option, std::vector<int>& sortes) {
+void SArbre::DonneSortesCombinaison(bool option, std::vector<int>& sortes) {
   sortes.clear();
   const bool nomPropre = MotDeCategorie(this, 68);
   const bool determine = EstDetermine();
@@ -95,7 +95,7 @@ void SArbre::RemplitPositionsFigees(std::uint8_t option, std::vector<int>& sorte
 }
 
 // The node is the daughter (its word holds the structure); `tete` the head.
-bool SArbre::AccepteDansPositionsFigees(SArbre* tete, const std::vector<int>& sortes) {
+bool SArbre::VerifieSorteCombinaison(SArbre* tete, const std::vector<int>& sortes) {
   const int sorte = sortes.empty() ? 0 : sortes.front();
   if (sorte == kSorteFigeeAdjectifApres) {
     if (tete->ATrait(996)) return FinitAvecSonMot(false) && tete->EstSansDependantPropre(false);

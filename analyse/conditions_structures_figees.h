@@ -5,8 +5,8 @@
 // conditions on their attributes (genders, the head's determiner, a
 // dependant of relation 25). The parser's fixed-structure evaluation checks
 // the pair of categories (EstPaireCategoriesFigee), asks
-// SArbre::RemplitPositionsFigees on the head for the kind (one at most),
-// SArbre::AccepteDansPositionsFigees on the daughter for whether it fits,
+// SArbre::DonneSortesCombinaison on the head for the kind (one at most),
+// SArbre::VerifieSorteCombinaison on the daughter for whether it fits,
 // then the conditions below.
 //
 // Plain functions of the nodes; the only effects are the lexical traits

@@ -282,7 +282,7 @@ void SArbre::VerifieStructuresFigees(ContexteAnalyse* c, Maman* m) {
     Maman fille{m, l.dependant, l.relation, l.indicateurs, 0};
     if (l.indicateurs & kLienStructureAcceptee) {
       std::vector<int> positions;
-      l.dependant->RemplitPositionsFigees(mot && l.dependant->DonneDebut() >= mot->DonneFin(), positions);
+      l.dependant->DonneSortesCombinaison(mot && l.dependant->DonneDebut() >= mot->DonneFin(), positions);
       if (l.indicateurs & kLienFigeSortie1)
         AccordeStructureFigee(this, l.dependant, 1);
       else if (mot) {

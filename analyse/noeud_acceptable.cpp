@@ -80,24 +80,25 @@ bool EstEnApresYImpersonnel(Mot* m) {
   return EstCategPronomPersonnelEn(m) && m->TrouveMotAGauche(EstYApresIlImpersonnel, false, false);
 }
 
-// «avoir» in the present indicative where its pronouns call for it: «il y a»,
-// «il y en a», «j'ai», or a third-person subject before an indefinite pronoun
-// or after a personal pronoun. x is the reading under test.
-bool EstAvoirAvecPronomAttendu(SArbre* n, Mot* x) {
-  if (!EstMotDuNoeud(n, 1569) || !(n->DonneTraitsVerbaux() & 1) || !(n->DonneTempsCompose() & 1)) return false;
-  const std::uint8_t personne = n->DonnePersonne();
-  if (n->DonneNombreLex() == 1) {
+}  // namespace
+
+bool SArbre::EstAvoirAvecPronomAttendu(Mot* x) {
+  if (!EstMotDuNoeud(this, 1569) || !(DonneTraitsVerbaux() & 1) || !(DonneTempsCompose() & 1)) return false;
+  const std::uint8_t personne = DonnePersonne();
+  if (DonneNombreLex() == 1) {
     if (personne & 4)
-      return !n->TrouveMotSuivant(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe) &&
+      return !TrouveMotSuivant(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe) &&
              (x->TrouveMotAGauche(EstYApresIlImpersonnel, false, false) ||
               x->TrouveMotAGauche(EstEnApresYImpersonnel, false, false));
     if (personne & 1) return x->TrouveMotAGauche(EstMotJeEtDrapeauMorpho2, false, false) != nullptr;
     return false;
   }
-  return (personne & 4) && n->DonneDependant(295) &&
+  return (personne & 4) && DonneDependant(295) &&
          (x->TrouveMotADroite(EstCategPronomIndefini133, false, false) ||
           x->TrouveMotAGauche(EstCategPronomPersonnel113, false, false));
 }
+
+namespace {
 
 bool EstLectureConjonction152(Mot* m) { return m->EstCategorie(152); }
 
@@ -179,7 +180,7 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
       !(pn->mot && EstNomProbableEtNombreBit2SaufOrigine1A5(pn->mot)) &&
       !AAutreLecture<EstNomProbableEtNombreBit2SaufOrigine1A5>(pn))
     return true;
-  if (EstAvoirAvecPronomAttendu(n, w)) return true;
+  if (n->EstAvoirAvecPronomAttendu(w)) return true;
   if (w->EstCategorie(151) && n->TrouveMotPrecedent(EstPronomSujetInitial)) return true;
   if (n->EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() &&
       w->DonneOrigine() == 2)
@@ -192,15 +193,13 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
   return false;
 }
 
-// The link of a node kept for the fixed structures it enters: a word added
-// for a fixed structure (1129) needs one of its links fixed, one with trait
-// 3511 or 2155 this link fixed; «la» or «mille» read as a noun needs a fixed
-// link to an epithet that also reads as a noun. A one-word sentence passes.
-bool EstLienAdmisPourNoyau(ContexteAnalyse* c, Maman* m) {
+}  // namespace
+
+bool ContexteAnalyse::EstLienAdmisPourNoyau(Maman* m) {
   SArbre* x = m->noeud;
   Mot* w = x->mot;
   if (!w) return true;
-  if (w->EstEnDebutDePhrase(false) && x->TermineLaPhrase(c) && !AAutreLectureQuelconque(x)) return true;
+  if (w->EstEnDebutDePhrase(false) && x->TermineLaPhrase(this) && !AAutreLectureQuelconque(x)) return true;
   if (x->ATrait(1129)) return x->AUnLienFige();
   if (x->ATrait(3511) || x->ATrait(2155)) return (m->indicateurs & kLienFige) != 0;
   SArbre* epithete = x->DonneDependantDroite(150);
@@ -210,6 +209,8 @@ bool EstLienAdmisPourNoyau(ContexteAnalyse* c, Maman* m) {
     return true;
   return x->EstLienFigeVers(epithete);
 }
+
+namespace {
 
 bool PartageGenreEtNombre(SArbre* a, SArbre* b) {
   return (a->DonneGenreLex() & b->DonneGenreLex()) && (a->DonneNombreLex() & b->DonneNombreLex());
@@ -260,7 +261,7 @@ bool EstLectureSureRefusee(ContexteAnalyse* c, SArbre* n, Mot* w, SArbre* pn, Ma
     return true;
   if (w->EstCategorie(68) && (w->ATrait(2138) || w->ATrait(2141) || w->ATrait(2139)) && !n->DonneDependant(133))
     return true;
-  if (!EstLienAdmisPourNoyau(c, m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || n->EstBienSansDeterminant())
+  if (!c->EstLienAdmisPourNoyau(m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || n->EstBienSansDeterminant())
     return true;
   return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) && !c->EvalueQueXPourDisloquee(m, n, pn, true);
 }

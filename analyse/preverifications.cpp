@@ -154,7 +154,7 @@ bool PreVerifCoocsVerbe(SArbre* n, ContexteAnalyse* c, Maman* m, bool) {
 
 bool PreVerifParTrait(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
   // No trait with a check: none runs (only a check could set one).
-  if (!f || !n->traits.Intersecte(masquePreVerifsDesTraits)) return true;
+  if (!f || !n->ATraitsSyntaxiquesDuMasque(masquePreVerifsDesTraits)) return true;
   // A check may set or clear traits of the node: each is read when its turn comes.
   for (unsigned i = 0; i < nbPreVerifsDesTraits; ++i) {
     const PreVerifDeTrait& e = PreVerifsDesTraits[i];

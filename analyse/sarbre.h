@@ -40,6 +40,7 @@ class typContexte;
 class typContexteFonction;
 class typContexteDirect;
 struct PassePrismes;
+struct SortiePrismes;
 
 class GraPhrase;
 class ResAnalyseImpl;
@@ -259,10 +260,12 @@ class SArbre : public ObjetSysto {
   // The weight penalties of the attributes a fixed structure gave the node.
   void AppliquePenalitesAttributs(ContexteAnalyse* contexte);
 
-  // Fixed-structure positions of this dependent for the rule's order, and
-  // whether this head accepts the dependent in them.
-  virtual void RemplitPositionsFigees(std::uint8_t teteAGauche, std::vector<int>& positions);
-  virtual bool AccepteDansPositionsFigees(SArbre* dependant, const std::vector<int>& positions);
+  // Fixed structures: on the head, the combination kind it stands for
+  // (`sortes` emptied, then one kind at most; `option` the evaluation's,
+  // true when the head stands after the daughter); on the daughter, whether
+  // it fits that kind under `tete`.
+  virtual void DonneSortesCombinaison(bool option, std::vector<int>& sortes);
+  virtual bool VerifieSorteCombinaison(SArbre* tete, const std::vector<int>& sortes);
 
   // ---- Co-occurrence state on attachment ------------------------------------------------
   // A new leaf's expectations by its verbal mode and dictionary traits: the
@@ -314,6 +317,8 @@ class SArbre : public ObjetSysto {
     if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
     return traits.Bit(trait);
   }
+  // The syntactic trait set shares a bit with the mask.
+  bool ATraitsSyntaxiquesDuMasque(const TraitsLexicaux& masque) const { return traits.Intersecte(masque); }
   void MetsTraitSyntaxique(unsigned trait, bool oui);
 
   // ---- Links -------------------------------------------------------------------------
@@ -381,7 +386,7 @@ class SArbre : public ObjetSysto {
   // Trait b of the node; of the first member's entry for a coordination.
   virtual bool ATraitSyntaxiqueDeTete(unsigned trait) { return ATraitSyntaxique(trait); }
   // The trait set meets the mask; a coordination: some member's entry does.
-  virtual bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) { return traits.Intersecte(masque); }
+  virtual bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) { return ATraitsSyntaxiquesDuMasque(masque); }
   virtual bool EstCoordinationDrapeau6() const { return false; }
   virtual bool EstNoeudSimple() const { return true; }
   // The head word is a verb, or the node is a compound form.

@@ -151,8 +151,8 @@ bool SArbre::EvalFigeFille(ContexteAnalyse* c, SArbre* h, const Regle* regle, bo
   if (!mot || !mot->AccepteStructureFigee()) return false;
   if (!EstPaireCategoriesFigee(h->DonneCategorie(), DonneCategorie())) return false;
   std::vector<int> positions;
-  RemplitPositionsFigees(regle->teteAGauche, positions);
-  if (!h->AccepteDansPositionsFigees(this, positions)) return false;
+  DonneSortesCombinaison(regle->teteAGauche != 0, positions);
+  if (!h->VerifieSorteCombinaison(this, positions)) return false;
   return h->mot && h->mot->EvalueStructureFigee(c, h, this, mot, positions, 1, o1, resultat);
 }
 

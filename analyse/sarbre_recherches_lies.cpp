@@ -275,7 +275,7 @@ std::uint32_t SArbre::ComptePourStatistiques(int (&comptes)[15], int* nb173, int
 // No trait of the tree's own set among those the compatibility of trees
 // reads (property 0x10: 88, 89, 90, 92, 103).
 bool SArbre::EstSansTraitPropriete16() {
-  return !traits.Intersecte(DonneMasqueProprieteTraits(kProprieteTraitCompatibilite));
+  return !ATraitsSyntaxiquesDuMasque(DonneMasqueProprieteTraits(kProprieteTraitCompatibilite));
 }
 
 // A node whose traits meet the fallback mask is no valid fragment.

@@ -437,7 +437,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   Vues(analyseur, tete, dep, vt, vd);
   // 1-4
   if (r != 9 && r != 52 && dep->traits.Bit(64)) return TraceVetos::Refuse("1");
-  if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return TraceVetos::Refuse("2");
+  if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->ATraitsSyntaxiquesDuMasque(kMasque2)) return TraceVetos::Refuse("2");
   if (dep->traits.Bit(118) && !dep->DonneDependantDroite(271) && !dep->DonneDependantDroite(94)) return TraceVetos::Refuse("3");
   if (r == 168) {
     SArbre* x = tete->DonneDependant(168);

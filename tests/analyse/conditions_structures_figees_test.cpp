@@ -20,7 +20,7 @@ using essai::Lu;
 
 std::vector<int> Sortes(SArbre* tete, bool option) {
   std::vector<int> sortes = {999};  // emptied first
-  tete->RemplitPositionsFigees(option ? 1 : 0, sortes);
+  tete->DonneSortesCombinaison(option, sortes);
   return sortes;
 }
 
@@ -64,31 +64,31 @@ TEST(ConditionsStructuresFigees, LaFilleSelonLaSorte) {
   // 256: the daughter starts with its word and the head ends with its own.
   SArbre* fille = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}));
   SArbre* tete = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3}));
-  EXPECT_TRUE(fille->AccepteDansPositionsFigees(tete, {256}));
+  EXPECT_TRUE(fille->VerifieSorteCombinaison(tete, {256}));
   SArbre* avant = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 1}));
   SArbre* filleAvecAvant = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Gauche(avant, 150)});
-  EXPECT_FALSE(filleAvecAvant->AccepteDansPositionsFigees(tete, {256}));
+  EXPECT_FALSE(filleAvecAvant->VerifieSorteCombinaison(tete, {256}));
   // 255 on a head of trait 996: the daughter ends with its word, the head
   // has no dependant of its own.
   SArbre* tete996 = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3, .traits = {996}}));
   SArbre* apres = l.Noeud(l.AjouteAccordSauve({.categorie = 35, .position = 4}));
   SArbre* tete996Modifiee =
       l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3, .traits = {996}}), {Droite(apres, 81)});
-  EXPECT_TRUE(fille->AccepteDansPositionsFigees(tete996, {255}));
-  EXPECT_FALSE(fille->AccepteDansPositionsFigees(tete996Modifiee, {255}));
+  EXPECT_TRUE(fille->VerifieSorteCombinaison(tete996, {255}));
+  EXPECT_FALSE(fille->VerifieSorteCombinaison(tete996Modifiee, {255}));
   // 274: a proper-noun head without dependants takes a bare daughter; any
   // other head takes one whose right dependants are all of relation 40.
   SArbre* nomPropre = l.Noeud(l.AjouteAccordSauve({.categorie = 68, .position = 0}));
   SArbre* complement = l.Noeud(l.AjouteAccordSauve({.categorie = 51, .position = 3}));
   SArbre* fille40 = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Droite(complement, 40)});
   SArbre* filleObjet = l.Noeud(l.AjouteAccordSauve({.categorie = 45, .position = 2}), {Droite(complement, 81)});
-  EXPECT_TRUE(fille->AccepteDansPositionsFigees(nomPropre, {274}));
-  EXPECT_TRUE(fille40->AccepteDansPositionsFigees(tete, {274}));
-  EXPECT_FALSE(filleObjet->AccepteDansPositionsFigees(nomPropre, {274}));
-  EXPECT_FALSE(fille40->AccepteDansPositionsFigees(tete996Modifiee, {274}));
+  EXPECT_TRUE(fille->VerifieSorteCombinaison(nomPropre, {274}));
+  EXPECT_TRUE(fille40->VerifieSorteCombinaison(tete, {274}));
+  EXPECT_FALSE(filleObjet->VerifieSorteCombinaison(nomPropre, {274}));
+  EXPECT_FALSE(fille40->VerifieSorteCombinaison(tete996Modifiee, {274}));
   // Another kind: a bare daughter, then the head's group test.
-  EXPECT_TRUE(fille->AccepteDansPositionsFigees(tete, {262}));
-  EXPECT_FALSE(fille->AccepteDansPositionsFigees(tete996Modifiee, {262}));
+  EXPECT_TRUE(fille->VerifieSorteCombinaison(tete, {262}));
+  EXPECT_FALSE(fille->VerifieSorteCombinaison(tete996Modifiee, {262}));
 }
 
 TEST(ConditionsStructuresFigees, LesGenresImposesMarquentLeMot) {

@@ -123,14 +123,6 @@ bool EstTexteNombreOuIntervalle(std::u16string_view t) {
   return i == t.size();
 }
 
-void EcritPrismeLieuDeNom(Maman& m, Mot* w, SortiePrismes* s) {
-  if (!s) return;
-  if (m.noeud->AUnLienFige())
-    BorneNoeud(s, m.noeud, 11, 65);
-  else
-    BorneMot(s, w, 65);
-}
-
 void EcritPrisme48(Maman& m, Mot* w, SortiePrismes* s, bool* marque48) {
   SArbre* n = m.noeud;
   SArbre* fin = n->DonneDependantDroite(212);
@@ -172,6 +164,14 @@ bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bo
 }
 
 }  // namespace
+
+void Maman::AjouteBornePrismeFige(Mot* w, SortiePrismes* s) {
+  if (!s) return;
+  if (noeud->AUnLienFige())
+    BorneNoeud(s, noeud, 11, 65);
+  else
+    BorneMot(s, w, 65);
+}
 
 void AjouteBornePrismeSemantique(Maman& lien, Mot* w, IdPrisme prisme, SortiePrismes& s, int genre) {
   SArbre* n = lien.noeud;
@@ -423,7 +423,7 @@ bool EcritPrismeNomDeLieu(ContexteAnalyse* contexte, Maman& m, Mot* w, SortiePri
     if (parAutre >= 0 && !ArbreAToutesInfosFlexion1532a1511(n)) {
       auto ecrit = [&] {
         if (s)
-          EcritPrismeLieuDeNom(m, w, s);
+          m.AjouteBornePrismeFige(w, s);
         else if (marqueLieu)
           *marqueLieu = true;
       };
@@ -458,7 +458,7 @@ bool EcritPrismeLieu(ContexteAnalyse* contexte, Maman& m, Mot* w, SortiePrismes*
            n->DonneDependantDroite(212) || n->DonneDependantDroite(209) || n->DonneDependantDroite(40)))
         return false;
     }
-    EcritPrismeLieuDeNom(m, w, s);
+    m.AjouteBornePrismeFige(w, s);
     return true;
   }
   if (w->EstCategorie(35)) {

@@ -237,4 +237,34 @@ TEST(PrismesStructures, RelationsAdresseEtPlacementSemantique) {
   EXPECT_EQ(liste[0]->DonneFin(), 1);
 }
 
+// The fixed-structure prism of a link takes the node's bounds when one of its
+// links completed a fixed structure, else only the word it is given.
+TEST(PrismesStructures, BorneFigeeDuLien) {
+  ParseurEssai p({"rue", "Lilas"}, {RegleEssai(45, 68, 92, true)});
+  p.Lecture("rue", 45, 0, 1);
+  Mot* lilas = p.Lecture("Lilas", 68, 1, 2);
+  ResultatAnalyseur* r = p.Analyse();
+  ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+  SArbre* n = r->DonneAnalyseRetenue()->arbre;
+  ASSERT_EQ(n->nbLiens, 1);
+  std::vector<BornePrismeMsg*> liste;
+  SortiePrismes sortie{*r, liste};
+  Maman lien{nullptr, n, 0, 0, 0};
+  lien.AjouteBornePrismeFige(lilas, nullptr);
+  EXPECT_TRUE(liste.empty());
+  lien.AjouteBornePrismeFige(lilas, &sortie);
+  n->liens[0].indicateurs |= kLienFige;
+  lien.AjouteBornePrismeFige(lilas, &sortie);
+  ASSERT_EQ(liste.size(), 2u);
+  for (const BornePrismeMsg* b : liste) EXPECT_EQ(b->DonnePrisme(), Cadre(65));
+  EXPECT_EQ(liste[0]->DonnePremier(), 1);
+  EXPECT_EQ(liste[0]->DonneFin(), 2);
+  // The node's display bounds of kind 11, which start at the node, not at the word.
+  std::uint16_t debut = 99, fin = 0;
+  n->DonneBornesDetection(&debut, &fin, 11, false);
+  EXPECT_EQ(debut, 0);
+  EXPECT_EQ(liste[1]->DonnePremier(), debut);
+  EXPECT_EQ(liste[1]->DonneFin(), fin);
+}
+
 }  // namespace
