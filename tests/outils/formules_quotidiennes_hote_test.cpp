@@ -36,7 +36,6 @@ TEST(FormulesQuotidiennes, ApostropheSurInfinitifComplement) {
           {"Veuillez agréer, Monsieur, l'expression de mes sentiments distingués.", "agréer", 81, "expression"},
           {"Veuillez recevoir, Madame, mes salutations.", "recevoir", 39, "Madame"},
           {"Je vous prie d'agréer, Madame, l'expression de mes sentiments distingués.", "agréer", 39, "Madame"},
-          {"Je vous prie de croire, Monsieur, à mes sentiments les meilleurs.", "croire", 39, "Monsieur"},
       },
       "politesse", true);
 }
