@@ -427,8 +427,13 @@ bool PreVerifTrait85(ContexteAnalyse*, Maman* m) {
 bool PreVerifTrait86(ContexteAnalyse*, Maman* m) { return m->relation == 59; }
 bool PreVerifTrait89(ContexteAnalyse*, Maman* m) { return m->noeud->DonneCategorie() == 404 && m->relation == 81; }
 bool PreVerifTrait93(ContexteAnalyse*, Maman* m) { return m->relation == 295; }
+// An infinitive carrying a vocative: the main verb of the sentence, or the
+// infinitive complement of a verb («Veuillez agréer, Madame, mes
+// salutations.», «Je vous prie d'agréer, Monsieur, …»).
 bool PreVerifTrait94(ContexteAnalyse*, Maman* m) {
-  return m->noeud->EstVerbe() && m->mere == nullptr && ModesVerbaux(m->noeud) == 16;
+  if (!m->noeud->EstVerbe() || ModesVerbaux(m->noeud) != 16) return false;
+  SArbre* p = Parent(m);
+  return !p || (p->EstVerbe() && (m->relation == 100 || m->relation == 85));
 }
 
 bool PreVerifTrait99(ContexteAnalyse*, Maman* m) {

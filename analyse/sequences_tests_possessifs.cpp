@@ -27,11 +27,19 @@ bool EstContexteMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
   return true;
 }
 
+// A probable noun of the possessive's gender and number (either unknown
+// agrees): «ma maison», not «ma prévenu».
+bool EstNomProbableAccordeAvec(Mot* nom, Mot* possessif) {
+  const auto accorde = [](unsigned a, unsigned b) { return a == 0 || b == 0 || (a & b) != 0; };
+  return EstNomProbable(nom) && accorde(nom->DonneGenre(), possessif->DonneGenre()) &&
+         accorde(nom->DonneNombre(), possessif->DonneNombre());
+}
+
 // The shared end of the «me» + verb tests: an uncertain reading before a
-// probable noun is the possessive («ma maison»).
+// probable noun it agrees with is the possessive («ma maison»).
 bool MeAvoirSaufAvantNom(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!EstContexteMeAvoir(m, certitude, confiance)) return false;
-  return !(*certitude == 0 && Suivant(m, EstNomProbable));
+  return !(*certitude == 0 && m->TrouveMotADroiteSelonMot(m, EstNomProbableAccordeAvec, false, true));
 }
 
 // «mon», «ton»: flag M2, or masculine and singular. Our lexicon reads them

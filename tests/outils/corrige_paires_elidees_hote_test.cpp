@@ -21,6 +21,8 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
   for (const Cas& c : std::vector<Cas>{
            {"Il ma dit la vérité.", "3-5 ma Conf_Ma_M_A → m’a"},
            {"Paul ma prêté sa voiture.", "5-7 ma Conf_Ma_M_A → m’a"},
+           // A following noun of another gender makes no possessive group.
+           {"Personne ne ma prévenu.", "12-14 ma Conf_Ma_M_A → m’a"},
            {"Ils mon vu hier.", "4-7 mon Conf_Mon_M_Ont → m’ont"},
            {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
            // The second word may be a clitic: «ni» for «n’y».
@@ -52,7 +54,7 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
 TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
   for (const char* phrase : {"Il m’a dit la vérité.", "Ma mère est venue.", "Mon ami est parti.",
                              "Mes amis sont là.", "Ta sœur chante.", "Ces livres sont lourds.",
-                             "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère.",
+                             "Ses livres sont lourds.", "Pour ma part, je reste.", "Personne ne connaît ma cousine.", "Il a vu ton frère.",
                              "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait."}) {

@@ -27,4 +27,17 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
       "formules", true);
 }
 
+// The vocative of a letter closing sits on the infinitive that a verb of
+// courtesy governs, between that infinitive and its object.
+TEST(FormulesQuotidiennes, ApostropheSurInfinitifComplement) {
+  VerifieLiens(
+      {
+          {"Veuillez agréer, Madame, mes salutations distinguées.", "agréer", 39, "Madame"},
+          {"Veuillez agréer, Monsieur, l'expression de mes sentiments distingués.", "agréer", 81, "expression"},
+          {"Veuillez recevoir, Madame, mes salutations.", "recevoir", 39, "Madame"},
+          {"Je vous prie d'agréer, Madame, l'expression de mes sentiments distingués.", "agréer", 39, "Madame"},
+      },
+      "politesse", true);
+}
+
 }  // namespace
