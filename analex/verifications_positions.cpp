@@ -106,8 +106,10 @@ void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
     if (r->EstDrapeau1() || (r->DonneEtat() != 0 && r->DonneEtat() != 3)) continue;
     if (!VerifieLecture(contexte, r)) return;
   }
-  if (const std::uint8_t bits = DrapeauxDePhrase(LecturesParDebut(position)))
-    if (std::uint8_t* drapeaux = analyseur_ ? analyseur_->DonneDrapeauxLexicaux(contexte) : nullptr) *drapeaux |= bits;
+  // The walk only where the flags are kept and one of them is still unset.
+  if (std::uint8_t* drapeaux = analyseur_ ? analyseur_->DonneDrapeauxLexicaux(contexte) : nullptr;
+      drapeaux && (*drapeaux & 3u) != 3u)
+    *drapeaux |= DrapeauxDePhrase(LecturesParDebut(position));
   if (!AppliqueReglesAvantDeuxiemePasse(position)) return;
   const bool passes = DesambiguisationActive();
   if (passes) DesambiguiseMotsDeuxiemePasse(contexte, position);
