@@ -543,6 +543,12 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
 
 namespace {
 
+// The participle governs an infinitive clause after it.
+bool SuitUnInfinitif(SArbre* participe) {
+  SArbre* inf = participe->DonneDependantDroite(100);
+  return inf && CategorieMot(inf, 151);
+}
+
 // The direct object placed before the participle and what it stands for:
 // the antecedent of a relative «que», else the object itself.
 SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
@@ -569,6 +575,14 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   Maman* lienParticipe = m ? m->mere : nullptr;
   Maman relation{lienParticipe ? lienParticipe->mere : nullptr, participe,
                  lienParticipe ? lienParticipe->relation : std::uint16_t{0}, 0, 0};
+  // «fait» before an infinitive it governs stays invariable («elle s'est fait
+  // couper les cheveux», «je les ai fait venir»).
+  if (SuitUnInfinitif(participe) && participe->mot->EstMotFixe(MotFixeFaireV)) {
+    if (!(DonneGenreMot(participe) & 1) || !(DonneNombreMot(participe) & 1))
+      participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable"), nullptr,
+                                  0, nullptr, &relation);
+    return;
+  }
   // «a été», «sera» …: the participle of the passive agrees like that of «être».
   SArbre* ete = participe->DonneDependantGauche(53);
   if (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV))) {

@@ -22,11 +22,33 @@ constexpr std::array<NoMotFixe, 10> kVerbesDuSubjonctif = {
     MotFixeFalloir,  MotFixeVouloir,  MotFixeSouhaiter, MotFixeDesirer, MotFixeExiger,
     MotFixePreferer, MotFixeDemander, MotFixeAttendre,  MotFixeAimer,   MotFixePermettre};
 
-bool DemandeLeSubjonctif(const SArbre* tete) {
+// The verb's lemma is one of `verbes`.
+template <std::size_t N>
+bool LemmeParmi(const SArbre* tete, const std::array<std::u16string_view, N>& verbes) {
+  if (!tete || !tete->mot) return false;
+  const kdt::ChaineN lemme = tete->mot->DonneLemmeVerbal();
+  for (std::u16string_view v : verbes)
+    if (lemme.Vue() == v) return true;
+  return false;
+}
+
+// Verbs of feeling, fear, order and refusal, whose «que» clause is in the
+// subjunctive as well («je regrette qu’il soit parti»).
+constexpr std::array<std::u16string_view, 8> kVerbesDuSubjonctifParLemme = {
+    u"regretter", u"craindre", u"redouter", u"déplorer", u"ordonner", u"interdire", u"refuser", u"empêcher"};
+
+// «douter»: its «que» clause is in the subjunctive unless it is negated
+// («je ne doute pas qu’il viendra» states a certainty).
+bool EstDouteNonNie(SArbre* tete) {
+  static constexpr std::array<std::u16string_view, 1> kDouter = {u"douter"};
+  return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203);
+}
+
+bool DemandeLeSubjonctif(SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
-  return false;
+  return LemmeParmi(tete, kVerbesDuSubjonctifParLemme) || EstDouteNonNie(tete);
 }
 
 // Verbs of opinion: negated, their «que» clause is normally in the
@@ -42,10 +64,7 @@ bool EstOpinionNiee(SArbre* tete) {
   if (!tete || !tete->mot || !tete->DonneDependantGauche(203)) return false;
   SArbre* forclusif = tete->DonneDependantDroite(26);
   if (!forclusif || !forclusif->mot || !forclusif->mot->EstCategorie(21)) return false;
-  const kdt::ChaineN lemme = tete->mot->DonneLemmeVerbal();
-  for (std::u16string_view v : kVerbesDOpinion)
-    if (lemme.Vue() == v) return true;
-  return false;
+  return LemmeParmi(tete, kVerbesDOpinion);
 }
 
 // The clause is introduced by the conjunction «que».
@@ -100,13 +119,7 @@ constexpr std::array<std::u16string_view, 32> kVerbesInterrogatifs = {
     u"préciser",  u"décider",   u"imaginer", u"observer",   u"tester",    u"contrôler",  u"écouter",  u"essayer",
     u"rappeler",  u"souvenir",  u"assurer",  u"déterminer", u"réfléchir", u"dépendre",   u"importer", u"évaluer"};
 
-bool PrendUneInterrogativeIndirecte(const SArbre* tete) {
-  if (!tete || !tete->mot) return false;
-  const kdt::ChaineN lemme = tete->mot->DonneLemmeVerbal();
-  for (std::u16string_view v : kVerbesInterrogatifs)
-    if (lemme.Vue() == v) return true;
-  return false;
-}
+bool PrendUneInterrogativeIndirecte(const SArbre* tete) { return LemmeParmi(tete, kVerbesInterrogatifs); }
 
 // The «si» of a condition, alone or in «si jamais», «même si», «sauf si»;
 // null for another introducer. `avecConditionnel` tells whether its

@@ -123,6 +123,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elle s'est cassé le bras."},
       {"Ils se sont serrés la main.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 18, "serré",
        "Ils se sont serré la main."},
+      // «fait» before an infinitive it governs stays invariable.
+      {"Elle s'est faite couper les cheveux.", "AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable", 11, 16,
+       "fait", "Elle s'est fait couper les cheveux."},
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
@@ -363,6 +366,9 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       {"J'attends que tu as fini.", "Conjug_Subjonctif_Regime", "as", "aies", "J'attends que tu aies fini."},
       {"Il permet que nous sortons.", "Conjug_Subjonctif_Regime", "sortons", "sortions",
        "Il permet que nous sortions."},
+      // Doubt, regret and fear govern the subjunctive too.
+      {"Je doute qu'il vient.", "Conjug_Subjonctif_Regime", "vient", "vienne", "Je doute qu'il vienne."},
+      {"Je regrette qu'il est parti.", "Conjug_Subjonctif_Regime", "est", "soit", "Je regrette qu'il soit parti."},
   });
   auto v = Modes(Corrige("Il faut que tu viens demain."));
   ASSERT_EQ(v.size(), 1u);
@@ -378,7 +384,9 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         "Des sauvegardes de vos données aussi bien que de la configuration sont conseillées.",
         // An elliptic concessive clause: its conjunction governs no verb of the main clause.
         "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
-        "Quoique fatigué, il travaille."})
+        "Quoique fatigué, il travaille.",
+        // Negated, «douter» states a certainty: the indicative is right.
+        "Je ne doute pas qu'il viendra.", "Je doute qu'il vienne."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
