@@ -123,7 +123,13 @@ bool TermineParMarqueDAccord(const kdt::ChaineN& t) {
 bool EstFormeProlongeeParAccord(const Mot& r) {
   const kdt::ChaineN& tape = r.DonneChaineTexte();
   const kdt::ChaineN& forme = r.DonneChaine();
-  return !(tape == forme) && tape.CommencePar(forme) && TermineParMarqueDAccord(tape);
+  const std::size_t n = forme.Longueur();
+  if (n == 0 || tape.Longueur() <= n || tape.Longueur() > n + 2) return false;
+  // Case aside: «Succédés» at the head of a sentence.
+  for (std::size_t i = 0; i < n; ++i)
+    if (kdt::UniCaractere::Minuscule(tape[i]) != kdt::UniCaractere::Minuscule(forme[i])) return false;
+  const std::u16string_view fin = tape.Vue().substr(n);
+  return fin == u"s" || fin == u"e" || fin == u"es";
 }
 
 namespace {

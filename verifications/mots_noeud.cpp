@@ -4,6 +4,7 @@
 // their detections or reject the tree.
 #include <string_view>
 
+#include "analex/formes_erronees.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/format_nombres.h"
 #include "analyse/controles.h"
@@ -29,17 +30,9 @@ namespace {
 
 bool EstExclu(SArbre* n) { return n->MotEstExclu() || n->ATraitSyntaxique(53); }
 
-// The typed text is the reading's form with an agreement ending added
-// («succédés» read as «succédé»), case aside.
-bool TexteAjouteAccord(const Mot* w) {
-  const kdt::ChaineN& texte = w->DonneChaineTexte();
-  const kdt::ChaineN& forme = w->DonneChaine();
-  const std::size_t n = forme.Longueur();
-  if (n == 0 || texte.Longueur() <= n || texte.Longueur() > n + 2) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (kdt::UniCaractere::Minuscule(texte[i]) != kdt::UniCaractere::Minuscule(forme[i])) return false;
-  const std::u16string_view fin = texte.Vue().substr(n);
-  return fin == u"s" || fin == u"e" || fin == u"es";
+bool AvecAuxiliaireAvoir(SArbre* participe) {
+  SArbre* a = participe->DonneAuxiliaire();
+  return a && a->mot && a->mot->EstMotFixe(MotFixeAvoir);
 }
 
 // A detection of the named type on a word (not a node's head), tied to another word.
@@ -181,8 +174,11 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   c->VerifiePronomPersonnel(m, complet, 1);
   if (c->EstMotATraiter(m, complet)) w->TraiteTraitDUnion(c, m, n, complet);
   // The cheap feature test first: the invariability test reads the lexeme's spellings.
+  // A participle typed with an agreement ending after «avoir» is the
+  // participle agreement check's («ils ont participés»).
   if ((categorie == 205 || categorie == 207) &&
-      (w->DonneGenre() != 1 || DonneNombreMotVariable(n) != 1 || TexteAjouteAccord(w)) &&
+      (w->DonneGenre() != 1 || DonneNombreMotVariable(n) != 1 ||
+       (EstFormeProlongeeParAccord(*w) && !AvecAuxiliaireAvoir(n))) &&
       (categorie == 205 ? w->AParticipePasseInvariable(0) : w->EstMotFixe(MotFixeEtreV)))
     n->SignaleDetection(TypeDetectionArbre("AccordPartPasse_Invariable"), nullptr, 0, nullptr, m);
   if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
