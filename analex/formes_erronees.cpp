@@ -109,17 +109,6 @@ const char* Mot::DonneTypeErreurForme() const {
   return "Erreur_General";
 }
 
-namespace {
-
-// The typed text ends with an agreement ending «e», «s» or «es» (letter case
-// ignored).
-bool TermineParMarqueDAccord(const kdt::ChaineN& t) {
-  static const kdt::ChaineN kE("e"), kS("s"), kEs("es");
-  return rdico::ChaineTerminePar(t, kE, 4) || rdico::ChaineTerminePar(t, kS, 4) || rdico::ChaineTerminePar(t, kEs, 4);
-}
-
-}  // namespace
-
 bool EstFormeProlongeeParAccord(const Mot& r) {
   const kdt::ChaineN& tape = r.DonneChaineTexte();
   const kdt::ChaineN& forme = r.DonneChaine();
@@ -153,8 +142,6 @@ const char* TypePlurielFautif(const Mot& r) {
 // explained without one.
 const char* TypeFormeFautive(const Mot& r) {
   const typCateg c = r.DonneCategorie();
-  const kdt::ChaineN& tape = r.DonneChaineTexte();
-  const kdt::ChaineN& forme = r.DonneChaine();
   if (c == 151 || c == 206 || c == 208 || c == 205) {
     kdt::ChaineN infinitif;
     if (!r.DonneInfinitif(infinitif).EstVide()) {
@@ -165,7 +152,7 @@ const char* TypeFormeFautive(const Mot& r) {
         return "Conjug_PelteEtc";
       // The agreement of an invariable participle is the grammar's to report.
       if ((modes & 64) && r.AParticipePasseInvariable(1) && EstFormeProlongeeParAccord(r)) return nullptr;
-      if (modes == 32 && tape.CommencePar(forme) && TermineParMarqueDAccord(tape))
+      if (modes == 32 && EstFormeProlongeeParAccord(r))
         return "Conjug_PartPresTerminaisonAdjectivale";
       return modes == 16 ? "Conjug_Infinitif" : "Conjug_PasInfinitif";
     }

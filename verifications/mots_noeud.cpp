@@ -30,11 +30,6 @@ namespace {
 
 bool EstExclu(SArbre* n) { return n->MotEstExclu() || n->ATraitSyntaxique(53); }
 
-bool AvecAuxiliaireAvoir(SArbre* participe) {
-  SArbre* a = participe->DonneAuxiliaire();
-  return a && a->mot && a->mot->EstMotFixe(MotFixeAvoir);
-}
-
 // A detection of the named type on a word (not a node's head), tied to another word.
 void SignaleSurMot(Mot* mot, Mot* lie, const char* nom) {
   const auto creation = DonneServicesDetections().creeOccurrencePourType;
@@ -178,7 +173,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   // participle agreement check's («ils ont participés»).
   if ((categorie == 205 || categorie == 207) &&
       (w->DonneGenre() != 1 || DonneNombreMotVariable(n) != 1 ||
-       (EstFormeProlongeeParAccord(*w) && !AvecAuxiliaireAvoir(n))) &&
+       (EstFormeProlongeeParAccord(*w) && !EstMotDuNoeud(n->DonneAuxiliaire(), MotFixeAvoir))) &&
       (categorie == 205 ? w->AParticipePasseInvariable(0) : w->EstMotFixe(MotFixeEtreV)))
     n->SignaleDetection(TypeDetectionArbre("AccordPartPasse_Invariable"), nullptr, 0, nullptr, m);
   if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
