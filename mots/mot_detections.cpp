@@ -32,8 +32,20 @@ bool EstReglagePronomProtagoniste(IdReglage r) {
 
 OccurrenceDetection* Mot::ConserveDetection(int liste, std::unique_ptr<OccurrenceDetection> d) {
   if (!d) return nullptr;
-  detections_[liste & 1].push_back(std::move(d));
-  return detections_[liste & 1].back().get();
+  ListeDetections& l = detections_[liste & 1];
+  // The agreement checks run again once the pronouns have their antecedents:
+  // on the same words, a finding of the tree of another type with the same
+  // message is the check's new verdict and replaces the earlier one («les»
+  // read as masculine, then as «des robes»).
+  if ((liste & 1) && d->fonctionMessage)
+    for (auto& e : l)
+      if (e->fonctionMessage == d->fonctionMessage && e->typeDeDetection != d->typeDeDetection &&
+          e->premierMot == d->premierMot && e->dernierMot == d->dernierMot) {
+        e = std::move(d);
+        return e.get();
+      }
+  l.push_back(std::move(d));
+  return l.back().get();
 }
 
 OccurrenceDetection* Mot::EnregistreDetection(int liste, std::unique_ptr<OccurrenceDetection> d, Maman* maman) {

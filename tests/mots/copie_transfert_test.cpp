@@ -37,6 +37,36 @@ TEST(Clone, DetectionsRepointeesOuAbandonnees) {
   EXPECT_TRUE(sans->Detections(0).empty() && sans->Detections(1).empty());
 }
 
+namespace {
+ResultatMessage* MessageA(ResultatMessage* out, CorrectionCandidateFR&) { return out; }
+ResultatMessage* MessageB(ResultatMessage* out, CorrectionCandidateFR&) { return out; }
+TypeDeDetectionFR* TypeMasc(TypeDeDetectionFR* place) { return place; }
+TypeDeDetectionFR* TypeFem(TypeDeDetectionFR* place) { return place; }
+}  // namespace
+
+TEST(Detections, UnNouveauVerdictAuMemeMessageRemplaceLAncien) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "porté", 205));
+  std::unique_ptr<Mot> autre(Lecture(nullptr, "les", 148));
+  auto occurrence = [&](FabriqueTypeDeDetection type, FonctionMessage f, Mot* dernier, std::int32_t valeur) {
+    auto d = std::make_unique<CorrectionCandidateFR>(m.get(), dernier, nullptr);
+    d->typeDeDetection = type;
+    d->fonctionMessage = f;
+    d->valeur = static_cast<std::uint8_t>(valeur);
+    return d;
+  };
+  m->EnregistreDetectionArbre(occurrence(TypeMasc, MessageA, m.get(), 1));
+  m->EnregistreDetectionArbre(occurrence(TypeFem, MessageA, m.get(), 2));   // the check's new verdict
+  m->EnregistreDetectionArbre(occurrence(TypeFem, MessageA, m.get(), 3));   // the same type: kept beside
+  m->EnregistreDetectionArbre(occurrence(TypeMasc, MessageB, m.get(), 4));  // another message
+  m->EnregistreDetectionArbre(occurrence(TypeFem, MessageA, autre.get(), 5));  // other words
+  m->EnregistreDetectionLexicale(occurrence(TypeMasc, MessageA, m.get(), 6));
+  m->EnregistreDetectionLexicale(occurrence(TypeFem, MessageA, m.get(), 7));  // the lexical list keeps both
+  std::vector<int> valeurs;
+  for (const auto& d : m->Detections(1)) valeurs.push_back(d->valeur);
+  EXPECT_EQ(valeurs, (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(m->Detections(0).size(), 2u);
+}
+
 TEST(Clone, ClasseLexieEtLiens) {
   essai::Phrase p({"aime"});
   Mot_Verbe* v = p.Ajoute<Mot_Verbe>("aime", 151, 0, 1);
