@@ -54,8 +54,10 @@ constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesPro
 // Bit 32 marks the word read after an elision typed without its apostrophe;
 // on a node it says a coordinated noun group already follows the head, which
 // would bar the object or attribute of «cest», «jaime» («Cest une idée»).
-constexpr TraitsLexicaux kTraitsDeFeuille =
-    ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) | MasqueTrait(7) | MasqueTrait(32));
+// Bit 24 marks a decimal number («12,50»); on a node it bars every dependant
+// on the right, the symbol of «12,50 €» or «3,5 %» among them.
+constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) |
+                                              MasqueTrait(7) | MasqueTrait(32) | MasqueTrait(24));
 // It adds its word's signal traits (comparative 17, correlative 18, ...),
 // which the rules and pre-checks read on the node and which rise from it,
 // but for the exclamative one (16, cited 112): with it, the exclamative

@@ -63,6 +63,19 @@ TEST(AnalyseComplements, Comparaisons) {
       "comparaisons");
 }
 
+// A decimal number takes its symbol; «il y a» takes a time adverb.
+TEST(AnalyseComplements, SymbolesDesNombresEtAdverbesDeTemps) {
+  VerifiePhrases(
+      {
+          {"Le prix est de 12,50 €.", {{"12,50", 300, "€"}}},
+          {"Le taux est passé de 3,5 % à 4 %.", {{"3,5", 300, "%"}}},
+          {"Il y a longtemps.", {{"longtemps", 244, "Il y a"}}},
+          {"Il y a longtemps que je ne l'ai pas vu.", {}},
+          {"Au loin, on entendait les cloches.", {}},
+      },
+      "symboles");
+}
+
 // Exclamatives, place complements and distributives.
 TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
   VerifiePhrases(
