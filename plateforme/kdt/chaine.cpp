@@ -171,23 +171,37 @@ ChaineN& ChaineN::EnleveFin(std::size_t n) {
   return *this;
 }
 
+namespace {
+// The blanks that typography chooses: no-break, narrow no-break and thin spaces.
+bool EstBlancTypographique(char16_t c) { return c == u'\u00A0' || c == u'\u202F' || c == u'\u2009'; }
+}  // namespace
+
 ChaineN& ChaineN::ConsolideBlancs() {
   // Most texts are one word or already consolidated: they are left as they are.
+  // A lone blank between two characters keeps its kind (the non-breaking or
+  // thin space of «14 h», «12 000»); a run of blanks becomes one space.
+  const auto seul = [&](std::size_t i) {
+    return i > 0 && i + 1 < texte_.size() && !UniCaractere::EstBlanc(texte_[i - 1]) &&
+           !UniCaractere::EstBlanc(texte_[i + 1]);
+  };
   bool change = false;
   for (std::size_t i = 0; i < texte_.size() && !change; ++i)
-    if (UniCaractere::EstBlanc(texte_[i]))
-      change = texte_[i] != u' ' || i == 0 || i + 1 == texte_.size() || texte_[i - 1] == u' ';
+    if (UniCaractere::EstBlanc(texte_[i])) change = !seul(i) || (texte_[i] != u' ' && !EstBlancTypographique(texte_[i]));
   if (!change) return *this;
   std::u16string r;
-  bool blanc = false;
-  for (char16_t c : texte_) {
+  std::size_t debutBlancs = 0, nbBlancs = 0;
+  for (std::size_t i = 0; i < texte_.size(); ++i) {
+    const char16_t c = texte_[i];
     if (UniCaractere::EstBlanc(c)) {
-      blanc = !r.empty();
-    } else {
-      if (blanc) r.push_back(u' ');
-      blanc = false;
-      r.push_back(c);
+      if (!nbBlancs++) debutBlancs = i;
+      continue;
     }
+    if (nbBlancs && !r.empty()) {
+      const char16_t b = texte_[debutBlancs];
+      r.push_back(nbBlancs == 1 && EstBlancTypographique(b) ? b : u' ');
+    }
+    nbBlancs = 0;
+    r.push_back(c);
   }
   texte_ = std::move(r);
   return *this;

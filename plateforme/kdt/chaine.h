@@ -60,7 +60,8 @@ class ChaineN {
   ChaineN& AjouteFin(char16_t c);
   ChaineN& EnleveDebut(std::size_t n);
   ChaineN& EnleveFin(std::size_t n);
-  // Runs of blanks become one space; leading and trailing blanks go.
+  // Runs of blanks become one space, a lone no-break or thin space stays;
+  // leading and trailing blanks go.
   ChaineN& ConsolideBlancs();
   // Every apostrophe (U+0027, U+2019, U+02BC, U+2018 used as one) becomes U+2019.
   ChaineN& NormaliseApostrophe();

@@ -239,7 +239,7 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
       {"Au XIXe siècle.", 2, 3, 74, "XIXe"},  // «Au» holds an extra token
       {"Voir http://exemple.fr/a/b pour cela.", 1, 12, 84, "http://exemple.fr/a/b"},
       {"Écrivez à jean@exemple.fr demain.", 2, 7, 84, "jean@exemple.fr"},
-      {"Il arrive à 14h30.", 3, 4, 90, "14 h 30", "Typo_Heures_NbDEspaces"},
+      {"Il arrive à 14h30.", 3, 4, 90, "14\u00A0h\u00A030", "Typo_Heures_NbDEspaces"},  // the blank the settings ask for
       {"Il habite au 75001 Paris.", 4, 5, 93, "75001"},  // «au» holds an extra token
       {"Appelez le 01 23 45 67 89 demain.", 2, 7, 87, "01 23 45 67 89"},
       {"Il est situé à 45°30′N.", 4, 9, 92, "45°30′N", "Typo_CoordGeoEtDimImperiales_EspacesEntreParties"},

@@ -17,7 +17,7 @@ TEST(AnalyseComplementsPronoms, LiensDesPhrases) {
       {"Deux de mes amis sont venus.", "Deux", 117, "amis"},
       {"Il le voit.", "voit", 81, "le"},
       {"Il le voit.", "voit", 238, "."},
-      {"Le train part à 10 h 30.", "part", 62, "10 h 30"},
+      {"Le train part à 10 h 30.", "part", 62, "10\u00A0h\u00A030"},
       {"Il est plus grand que moi.", "grand", 20, "plus"},
       {"Il a dit (enfin) oui.", "enfin", 222, "("},
       {"Il a dit (enfin) oui.", "enfin", 221, ")"},

@@ -13,7 +13,7 @@ namespace {
 
 TEST(AnalyseIntervallesSymboles, LiensDesPhrases) {
   const std::vector<CasLien> cas = {
-      {"Le magasin est ouvert de 9 h à 18 h.", "9 h", 141, "18 h"},
+      {"Le magasin est ouvert de 9 h à 18 h.", "9\u00A0h", 141, "18\u00A0h"},
       {"Des villes telles que Paris et Lyon.", "telles", 302, "que"},
       {"Des villes telles que Paris et Lyon.", "telles", 304, "Lyon"},
       {"Tel qu'il l'avait promis, il est venu.", "venu", 305, "Tel"},

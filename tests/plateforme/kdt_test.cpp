@@ -97,6 +97,7 @@ TEST(Chaine, Operations) {
   ChaineN c("  l'été   est  là ");
   c.ConsolideBlancs().NormaliseApostrophe();
   EXPECT_EQ(c.PreteUTF8(), "l’été est là");
+  EXPECT_EQ(ChaineN(u"14\u00A0h \u00A0 30\u2009min\t").ConsolideBlancs().U16(), u"14\u00A0h 30\u2009min");
   EXPECT_TRUE(c.CommencePar(ChaineN("l’")));
   EXPECT_TRUE(c.TerminePar(ChaineN("là")));
   EXPECT_EQ(ChaineN("œuf").Deligature().PreteUTF8(), "oeuf");
