@@ -1,8 +1,8 @@
 #include "analyse/prefiltres_regles.h"
 
-#include <array>
 #include <atomic>
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
@@ -10,8 +10,6 @@
 #include "mots/mot.h"
 
 namespace {
-
-std::atomic<bool> actifs{true};
 
 // A common noun of no human being (information 1645) addresses nobody: the
 // vocative test refuses it first among its cheap checks, after the
@@ -33,6 +31,17 @@ bool RefusTempsAvantVerbe(ContexteAnalyse*, SArbre*, SArbre* temps) {
   return !PeutEtreGroupeQuantifie(temps) && !(temps->DonneCategorie() == 385 && temps->DonneDependantDroite(42));
 }
 
+// A new coordination member: a head of a type other than 45, 510, 68 and
+// 63 refuses a member that can be coordinated with nothing (and is no 470
+// group) unless the two stand as independent segments; the checks asked
+// before only refuse or change the weight and traits. A member after a
+// comma ends in the same evaluation, every earlier step only refusing.
+bool RefusMembreCoordination(ContexteAnalyse* c, SArbre* tete, SArbre* membre) {
+  const std::uint16_t t = tete->type;
+  if (t == 45 || t == 510 || t == 68 || t == 63 || membre->DonneCategorie() == 470) return false;
+  return !membre->EstMembreCoordonnable(false, nullptr) && !c->SontSegmentsIndependants(membre, tete);
+}
+
 struct Prefiltre {
   FonctionRegle test;
   PrefiltreRegle prefiltre;
@@ -42,7 +51,14 @@ constexpr Prefiltre kPrefiltres[] = {
     {RegleApostrophe, RefusApostrophe},
     {RegleTempsApresGroupe647, RefusTempsApresGroupe},
     {RegleTempsAvantVerbe, RefusTempsAvantVerbe},
+    {RegleMembreCoordination, RefusMembreCoordination},
+    {RegleMembreApresVirgule, RefusMembreCoordination},
 };
+
+}  // namespace
+
+std::atomic<bool> prefiltres::actifs{true};
+PrefiltreRegle prefiltres::parRegle[kNbRegles] = {};
 
 PrefiltreRegle CherchePrefiltre(FonctionRegle test) {
   if (!test) return nullptr;
@@ -51,25 +67,6 @@ PrefiltreRegle CherchePrefiltre(FonctionRegle test) {
   return nullptr;
 }
 
-// The pre-filter of each rule of TableRegles, by rule number.
-const std::array<PrefiltreRegle, kNbRegles>& PrefiltresDeLaTable() {
-  static const std::array<PrefiltreRegle, kNbRegles> table = [] {
-    std::array<PrefiltreRegle, kNbRegles> t{};
-    for (int i = 0; i < kNbRegles; ++i) t[static_cast<std::size_t>(i)] = CherchePrefiltre(TableRegles[i].test);
-    return t;
-  }();
-  return table;
+void ConstruisPrefiltresRegles() {
+  for (int i = 0; i < kNbRegles; ++i) prefiltres::parRegle[i] = CherchePrefiltre(TableRegles[i].test);
 }
-
-}  // namespace
-
-PrefiltreRegle DonnePrefiltreRegle(const Regle* regle) {
-  if (!actifs.load(std::memory_order_relaxed)) return nullptr;
-  if (regle >= TableRegles && regle < TableRegles + kNbRegles)
-    return PrefiltresDeLaTable()[static_cast<std::size_t>(regle - TableRegles)];
-  return CherchePrefiltre(regle->test);
-}
-
-void ActivePrefiltresRegles(bool a) { actifs.store(a, std::memory_order_relaxed); }
-
-bool PrefiltresReglesActifs() { return actifs.load(std::memory_order_relaxed); }
