@@ -5,6 +5,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
+#include "analyse/prefiltres_regles.h"
 #include "analyse/proprietes_relations.h"
 #include "analyse/relations_recueillies.h"
 #include "analyse/table_regles.h"
@@ -97,6 +98,17 @@ bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, 
   if (accepte) apres->Prends(*c);
   avant->Remets(*c);
   return accepte;
+}
+
+// The rule's pre-filter refuses the pair where its test would be called
+// once on the pair as it stands: a relation 2 or 3 (their tests are not
+// asked member by member) or two trees that are not coordinations.
+bool RefusPrefiltre(ContexteAnalyse* c, const Regle* regle, SArbre* tete, SArbre* dependant) {
+  const PrefiltreRegle p = DonnePrefiltreRegle(regle);
+  if (!p) return false;
+  const std::uint16_t r = regle->relation;
+  if (r != 2 && r != 3 && (tete->EstCoordination() || dependant->EstCoordination())) return false;
+  return p(c, tete, dependant);
 }
 
 // A veto refuses the trial: the trace records the pair when the rule's test
@@ -272,7 +284,9 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   EtatEssai avantTest, apresTest;
   bool testFait = false;
   if (testAvance) {
-    if (!TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest)) return false;
+    if (RefusPrefiltre(c, regle, tete, dependant) ||
+        !TestAccepteSansVetos(c, regle, tete, dependant, &avantTest, &apresTest))
+      return false;
     if (vetoApresTest && VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche))
       return refusParVeto(VetoAttachement::kPaire, true);
     testFait = true;

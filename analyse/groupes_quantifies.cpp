@@ -111,7 +111,6 @@ class Analyse {
 };
 
 bool Analyse::Lance() {
-  if (!DonneEstNombreOuMotDeMesureMemorise(w_) && !ArbreEstTrait1166OuFraction(n_)) return false;
   *d3_ = *d4_ = *d5_ = false;
   d_ = Gauche(n_, 122);
   const std::uint16_t cat = n_->DonneCategorie();
@@ -643,8 +642,12 @@ bool Analyse::SansDeterminant() {
 
 bool AnalyseGroupeQuantifie(ContexteAnalyse* contexte, SArbre* n, bool apresTete, bool pondere, bool* drapeau1,
                             bool* drapeau2, bool* drapeau3, bool* drapeau4, bool* drapeau5) {
-  if (!n || !n->mot) return false;
+  if (!n || !PeutEtreGroupeQuantifie(n)) return false;
   return Analyse(contexte, n, apresTete, pondere, drapeau1, drapeau2, drapeau3, drapeau4, drapeau5).Lance();
+}
+
+bool PeutEtreGroupeQuantifie(SArbre* n) {
+  return n->mot && (DonneEstNombreOuMotDeMesureMemorise(n->mot) || ArbreEstTrait1166OuFraction(n));
 }
 
 bool AnalyseGroupeQuantifieSimple(ContexteAnalyse* contexte, SArbre* n, bool apresTete, bool pondere) {

@@ -22,6 +22,10 @@ class SArbre;
 // valid (they may alias).
 bool AnalyseGroupeQuantifie(ContexteAnalyse* contexte, SArbre* n, bool apresTete, bool pondere, bool* drapeau1,
                             bool* drapeau2, bool* drapeau3, bool* drapeau4, bool* drapeau5);
+// False when `n` (not null) can be no quantified group: it has no word, or a head word
+// of no number or measure, without trait 1166 and not a fraction. The
+// analysis refuses such a node first, reading nothing else.
+bool PeutEtreGroupeQuantifie(SArbre* n);
 // The same test without the flags.
 bool AnalyseGroupeQuantifieSimple(ContexteAnalyse* contexte, SArbre* n, bool apresTete, bool pondere);
 // A noun group of quantity `x` that «près» (`y`) may follow: a counted or

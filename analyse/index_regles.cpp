@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse/prefiltres_regles.h"
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 #include "kdt/exceptions.h"
@@ -267,6 +268,7 @@ void ConstruisIndexRegles() {
   reglesRefusantTout.assign(kNbRegles, 0);
   for (int i = 0; i < kNbRegles; ++i)
     reglesRefusantTout[static_cast<std::size_t>(i)] = TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test);
+  ConstruisPrefiltresRegles();
 }
 
 bool EnregistreTestRefusantTout(FonctionRegle test) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analyse/analyseur.h"
+#include "analyse/prefiltres_regles.h"
 #include "analyse/tables_analyse.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
@@ -113,7 +114,9 @@ constexpr int kIterationsAnalyse = 100;
 
 BENCHMARK(BM_AnalyseComplete)->Iterations(kIterationsAnalyse);
 
-void BM_AnalyseurSeul(benchmark::State& etat) {
+// The parser alone, with the rule tests' pre-filters on or off (the same
+// trees either way).
+void AnalyseurSeul(benchmark::State& etat, bool prefiltres) {
   Banc banc;
   if (!banc.pret) {
     etat.SkipWithError("dictionnaire construit ou phrases absents");
@@ -124,6 +127,7 @@ void BM_AnalyseurSeul(benchmark::State& etat) {
   // neighbour queries answered as in the full analysis (the same trees).
   Analyseur analyseur(banc.contexte);
   analyseur.MetsRappelFinLexicale([&etat] { etat.ResumeTiming(); });
+  ActivePrefiltresRegles(prefiltres);
   CtrlCorr ctrl;
   std::size_t i = 0;
   Charge charge;
@@ -137,8 +141,14 @@ void BM_AnalyseurSeul(benchmark::State& etat) {
     analyseur.TermineSegment();
     i = (i + 1) % banc.phrases.size();
   }
+  ActivePrefiltresRegles(true);
   Compteurs(etat, analyseur, banc.phrases.size(), charge);
 }
+
+void BM_AnalyseurSeul(benchmark::State& etat) { AnalyseurSeul(etat, true); }
 BENCHMARK(BM_AnalyseurSeul)->Iterations(kIterationsAnalyse);
+
+void BM_AnalyseurSeulSansPrefiltres(benchmark::State& etat) { AnalyseurSeul(etat, false); }
+BENCHMARK(BM_AnalyseurSeulSansPrefiltres)->Iterations(kIterationsAnalyse);
 
 }  // namespace
