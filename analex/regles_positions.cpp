@@ -435,7 +435,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
         ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
 
   // II-2: a preposition before a verb.
-  regles_positions::PrepositionAvantVerbe(*this, liste);
+  regles_positions::PrepositionAvantVerbe(*this, liste, empreinte);
 
   // II-4: a preposition 14 of trait 3493 before «de».
   if (Mot* x = de({14}) ? sure(EstPreposition14DeTrait3493) : nullptr)
@@ -451,10 +451,10 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::MotsAvales(*this, liste);
   regles_positions::NonDansNomCompose(*this, liste);
   regles_positions::DeterminantAvantVerbe(*this, liste);
-  regles_positions::LaUnUneEtPremierePersonne(*this, liste);
-  regles_positions::AuxiliairesEtParticipes(*this, liste);
+  regles_positions::LaUnUneEtPremierePersonne(*this, liste, empreinte);
+  regles_positions::AuxiliairesEtParticipes(*this, liste, empreinte);
   regles_positions::ParticipeApresAvoir(*this, liste);
-  regles_positions::FormesDEtre(*this, liste);
+  regles_positions::FormesDEtre(*this, liste, empreinte);
   regles_positions::AuxiliairesAccoles(*this, liste);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
@@ -494,7 +494,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::GenreDuNomEtDuDeterminant(*this, liste);
 
   // II-22: a participle 205 without an auxiliary before it.
-  regles_positions::ParticipesSansAuxiliaire(*this, liste);
+  regles_positions::ParticipesSansAuxiliaire(*this, liste, empreinte);
 
   // II-23: a subject clitic after its verb; else «ne», else a subject pronoun, and the clitics after them.
   if (Mot* x = empreinte.PeutEtreUnDesMotsFixes(kClitiquesSujets) ||
