@@ -2433,6 +2433,7 @@ bool EstParticipePresentCommencer(Mot* m) {
 }
 
 void Regle114(const Position& x) {
+  if (!x.PeutEtre(MotFixeCommencer)) return;
   Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstParticipePresentCommencer, false);
   if (!t) return;
   Mot* p = t->TrouveMotADroite(EstPrepositionSimple, false, true);
