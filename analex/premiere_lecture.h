@@ -76,22 +76,15 @@ class EmpreintePosition {
       if (PeutEtreNoLu(NoMotsAutresFormes[e.premierAutreNo + i])) return true;
     return false;
   }
-  // False when no listed reading is one of the fixed words n (from the
-  // print alone: a yes still needs the walk).
+  // False when no listed reading is one of the fixed words n, of one of the
+  // categories c (from the prints alone: a yes still needs the walk).
   template <class L = std::initializer_list<NoMotFixe>>
   [[gnu::always_inline]] bool PeutEtreUnDesMotsFixes(const L& n) const {
-    std::uint64_t masque = 0;
-    for (const NoMotFixe x : n) masque |= MasqueMotFixe(x);
-    AJour();
-    return nos_ & masque;
+    return Lu(nos_) & Reunion(n, MasqueMotFixe);
   }
-  // False when no listed reading is of one of the categories c.
   template <class L = std::initializer_list<typCateg>>
   [[gnu::always_inline]] bool PeutEtreUneDesCategories(const L& c) const {
-    std::uint64_t masque = 0;
-    for (const typCateg x : c) masque |= Bit(x);
-    AJour();
-    return categories_ & masque;
+    return Lu(categories_) & Reunion(c, Bit);
   }
   // The print bits of every word number of fixed word n; none for a number
   // outside the table, which no reading is (Mot::EstMotFixe).
@@ -102,12 +95,7 @@ class EmpreintePosition {
     return PeutEtreNoLu(no);
   }
   // False when no listed reading's form begins with one of the code units c.
-  bool PeutCommencerPar(std::u16string_view c) const {
-    std::uint64_t masque = 0;
-    for (const char16_t x : c) masque |= Bit(x);
-    AJour();
-    return initiales_ & masque;
-  }
+  bool PeutCommencerPar(std::u16string_view c) const { return Lu(initiales_) & Reunion(c, Bit); }
 
  private:
   static std::uint64_t Bit(std::uint32_t v) { return std::uint64_t{1} << (v & 63u); }
@@ -115,6 +103,18 @@ class EmpreintePosition {
   static const std::array<std::uint64_t, kNbMotsFixes + 1> masquesMotsFixes_;
   [[gnu::always_inline]] void AJour() const {
     if (analex_.DonneVersionListes() != version_) Lis();
+  }
+  // A print, read again first when the lists changed.
+  [[gnu::always_inline]] std::uint64_t Lu(const std::uint64_t& empreinte) const {
+    AJour();
+    return empreinte;
+  }
+  // The union of the print bits of the values.
+  template <class L, class B>
+  [[gnu::always_inline]] static std::uint64_t Reunion(const L& valeurs, B bits) {
+    std::uint64_t masque = 0;
+    for (const auto v : valeurs) masque |= bits(v);
+    return masque;
   }
   bool PeutEtreNoLu(std::int32_t no) const {
     if (!(nos_ & Bit(static_cast<std::uint32_t>(no)))) return false;
