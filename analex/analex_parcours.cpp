@@ -28,7 +28,7 @@ int Analex::FinSegmentRequetes() const { return segment_ ? finSegment_ : static_
 
 const Mot* Analex::GuillemetA(const ListeMots& liste, bool etatNonDeux) const {
   for (const Mot* m : liste)
-    if ((etatNonDeux ? m->DonneEtat() != 2 : m->EstNonElimine()) && !EstRetenuePourRelance(m) && m->EstCategorie(176))
+    if (m->EstCategorie(176) && (etatNonDeux ? m->DonneEtat() != 2 : m->EstNonElimine()) && !EstRetenuePourRelance(m))
       return m;
   return nullptr;
 }

@@ -6,10 +6,15 @@
 // Reads the list and the readings only; the caller's thread owns both.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <type_traits>
 
 #include "analex/analex.h"
+#include "constantes/no_mot_fixe.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
 // Readings of the recovery origins wait for the parser's fourth recovery
@@ -38,35 +43,92 @@ Mot* PremiereLectureActive(const Analex& a, const ListeMots& liste, const T& t, 
   return PremiereLectureActive(RelanceEnAttente(a), liste, t, sures);
 }
 
-// The categories of one position's readings, for a quick refusal of the
-// rules whose trigger has a given category: one bit per category modulo 64
-// of every listed reading, whatever its state (a reading set aside may come
-// back; one removed leaves its bit, which only costs a walk). The print is
-// read again once the analyser filed a reading anywhere
-// (Analex::DonneVersionListes); a reading whose category changes in place
-// is not seen. Holds references to the analyser and the list, which must
-// outlive it; the caller's thread owns them.
-class EmpreinteCategories {
+// What the readings listed at one position may be, for the quick refusals
+// of the rules run there: one bit per category modulo 64, one bit per word
+// number modulo 64 with the numbers themselves (up to 32 readings), one bit
+// per first code unit of the form modulo 64. Every listed reading counts,
+// whatever its state (a reading set aside may come back; one removed leaves
+// its bits, which only costs a walk). The prints are read on the first
+// question and again once the analyser filed a reading anywhere
+// (Analex::DonneVersionListes); a reading whose category or form changes in
+// place is not seen. Each answer is a necessary condition only: false means
+// no listed reading can pass.
+//
+// Holds references to the analyser and the list, which must outlive it; the
+// caller's thread owns them.
+class EmpreintePosition {
  public:
-  EmpreinteCategories(const Analex& analex, const ListeMots& liste) : analex_(analex), liste_(liste) {}
+  EmpreintePosition(const Analex& analex, const ListeMots& liste) : analex_(analex), liste_(liste) {}
 
   // False when no listed reading is of category c.
-  bool PeutEtre(typCateg c) const {
-    if (analex_.DonneVersionListes() != version_ || !lue_) Lis();
-    return (bits_ >> (c & 63u)) & 1u;
+  bool PeutEtreCategorie(typCateg c) const {
+    AJour();
+    return (categories_ >> (c & 63u)) & 1u;
   }
+  // False when no listed reading is fixed word n.
+  [[gnu::always_inline]] bool PeutEtreMotFixe(NoMotFixe n) const {
+    AJour();
+    // Most fixed words asked are refused on the print of all their numbers.
+    if (!(nos_ & MasqueMotFixe(n))) return false;
+    const EntreeMotFixe& e = TableMotsFixes[n];
+    if (PeutEtreNoLu(e.noMot)) return true;
+    for (int i = 0; i < e.nbAutresNos; ++i)
+      if (PeutEtreNoLu(NoMotsAutresFormes[e.premierAutreNo + i])) return true;
+    return false;
+  }
+  // False when no listed reading is one of the fixed words n, of one of the
+  // categories c (from the prints alone: a yes still needs the walk).
+  template <class L = std::initializer_list<NoMotFixe>>
+  [[gnu::always_inline]] bool PeutEtreUnDesMotsFixes(const L& n) const {
+    return Lu(nos_) & Reunion(n, MasqueMotFixe);
+  }
+  template <class L = std::initializer_list<typCateg>>
+  [[gnu::always_inline]] bool PeutEtreUneDesCategories(const L& c) const {
+    return Lu(categories_) & Reunion(c, Bit);
+  }
+  // The print bits of every word number of fixed word n; none for a number
+  // outside the table, which no reading is (Mot::EstMotFixe).
+  static std::uint64_t MasqueMotFixe(NoMotFixe n) { return n <= kNbMotsFixes ? masquesMotsFixes_[n] : 0; }
+  // False when no listed reading has word number no.
+  bool PeutEtreNo(std::int32_t no) const {
+    AJour();
+    return PeutEtreNoLu(no);
+  }
+  // False when no listed reading's form begins with one of the code units c.
+  bool PeutCommencerPar(std::u16string_view c) const { return Lu(initiales_) & Reunion(c, Bit); }
 
  private:
-  void Lis() const {
-    bits_ = 0;
-    for (const Mot* m : liste_) bits_ |= std::uint64_t{1} << (m->DonneCategorie() & 63u);
-    version_ = analex_.DonneVersionListes();
-    lue_ = true;
+  static std::uint64_t Bit(std::uint32_t v) { return std::uint64_t{1} << (v & 63u); }
+  // The print bits of every word number of each fixed word, made once at load.
+  static const std::array<std::uint64_t, kNbMotsFixes + 1> masquesMotsFixes_;
+  [[gnu::always_inline]] void AJour() const {
+    if (analex_.DonneVersionListes() != version_) Lis();
   }
+  // A print, read again first when the lists changed.
+  [[gnu::always_inline]] std::uint64_t Lu(const std::uint64_t& empreinte) const {
+    AJour();
+    return empreinte;
+  }
+  // The union of the print bits of the values.
+  template <class L, class B>
+  [[gnu::always_inline]] static std::uint64_t Reunion(const L& valeurs, B bits) {
+    std::uint64_t masque = 0;
+    for (const auto v : valeurs) masque |= bits(v);
+    return masque;
+  }
+  bool PeutEtreNoLu(std::int32_t no) const {
+    if (!(nos_ & Bit(static_cast<std::uint32_t>(no)))) return false;
+    if (nbNos_ < 0) return true;
+    for (int i = 0; i < nbNos_; ++i)
+      if (listeNos_[static_cast<std::size_t>(i)] == no) return true;
+    return false;
+  }
+  void Lis() const;
 
   const Analex& analex_;
   const ListeMots& liste_;
-  mutable std::uint64_t bits_ = 0;
-  mutable std::uint64_t version_ = 0;
-  mutable bool lue_ = false;
+  mutable std::uint64_t categories_ = 0, nos_ = 0, initiales_ = 0;
+  mutable std::array<std::int32_t, 32> listeNos_{};
+  mutable int nbNos_ = 0;  // < 0: more readings than listeNos_ holds, every number may be there
+  mutable std::uint64_t version_ = UINT64_MAX;  // no version of the lists: read on the first question
 };

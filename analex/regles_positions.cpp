@@ -309,11 +309,15 @@ bool FormeEstSApostrophe(const Mot* m) {
 bool EstDebutAbsolu(const Mot* m) { return m->DonneDebut() == 0 || m->EstEnDebutDeSegment(); }
 
 // A subject clitic after its verb («dit-il», «va-t-on», «dis-moi»).
+// The subject clitics: these fixed words, or a reading of these categories.
+constexpr std::array<NoMotFixe, 11> kClitiquesSujets = {
+    MotFixeJe,           MotFixeTu,           MotFixeIl,           MotFixeOn,
+    MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeVousPronPers457, MotFixeVsPronPers458,
+    MotFixeMoiPronPers451,  MotFixeToiPronPers456, MotFixeLuiPronPers449};
+constexpr std::array<typCateg, 4> kCategoriesClitiquesSujets = {122, 148, 146, 150};
 bool EstSujetClitique(Mot* m) {
   if (!m->TesteDrapeauMorpho4()) return false;
-  for (NoMotFixe n : {MotFixeJe, MotFixeTu, MotFixeIl, MotFixeOn, MotFixeNousPronPers452, MotFixeNsPronPers453,
-                      MotFixeVousPronPers457, MotFixeVsPronPers458, MotFixeMoiPronPers451, MotFixeToiPronPers456,
-                      MotFixeLuiPronPers449})
+  for (NoMotFixe n : kClitiquesSujets)
     if (m->EstMotFixe(n)) return true;
   return (m->DonneCategorie() == 122 && !m->EstDrapeauMorpho2()) || m->DonneCategorie() == 148 ||
          m->DonneCategorie() == 146 || m->DonneCategorie() == 150;
@@ -417,23 +421,21 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
   auto toute = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, false); };
   // A trigger of one of the categories `c`: none when no listed reading is.
-  const EmpreinteCategories categories(*this, liste);
-  auto de = [&categories](std::initializer_list<typCateg> c) {
-    for (const typCateg x : c)
-      if (categories.PeutEtre(x)) return true;
-    return false;
-  };
+  const EmpreintePosition empreinte(*this, liste);
+  auto de = [&empreinte](std::initializer_list<typCateg> c) { return empreinte.PeutEtreUneDesCategories(c); };
+  // A trigger that is one of the fixed words `n`: none when no listed reading may be.
+  auto fixe = [&empreinte](std::initializer_list<NoMotFixe> n) { return empreinte.PeutEtreUnDesMotsFixes(n); };
   const Predicat quelconque = [](Mot*) { return true; };
 
   // II-1: «ni» before a finite verb that has a rival.
-  if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeNi); }))
+  if (Mot* x = fixe({MotFixeNi}) ? sure([](Mot* m) { return m->EstMotFixe(MotFixeNi); }) : nullptr)
     if (Mot* y = TrouveMotSuivant(x, EstVerbeFini, false, true))
       if (TrouveMotSuivant(
               x, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
         ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
 
   // II-2: a preposition before a verb.
-  regles_positions::PrepositionAvantVerbe(*this, liste);
+  regles_positions::PrepositionAvantVerbe(*this, liste, empreinte);
 
   // II-4: a preposition 14 of trait 3493 before «de».
   if (Mot* x = de({14}) ? sure(EstPreposition14DeTrait3493) : nullptr)
@@ -449,10 +451,10 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::MotsAvales(*this, liste);
   regles_positions::NonDansNomCompose(*this, liste);
   regles_positions::DeterminantAvantVerbe(*this, liste);
-  regles_positions::LaUnUneEtPremierePersonne(*this, liste);
-  regles_positions::AuxiliairesEtParticipes(*this, liste);
+  regles_positions::LaUnUneEtPremierePersonne(*this, liste, empreinte);
+  regles_positions::AuxiliairesEtParticipes(*this, liste, empreinte);
   regles_positions::ParticipeApresAvoir(*this, liste);
-  regles_positions::FormesDEtre(*this, liste);
+  regles_positions::FormesDEtre(*this, liste, empreinte);
   regles_positions::AuxiliairesAccoles(*this, liste);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
@@ -492,10 +494,13 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::GenreDuNomEtDuDeterminant(*this, liste);
 
   // II-22: a participle 205 without an auxiliary before it.
-  regles_positions::ParticipesSansAuxiliaire(*this, liste);
+  regles_positions::ParticipesSansAuxiliaire(*this, liste, empreinte);
 
   // II-23: a subject clitic after its verb; else «ne», else a subject pronoun, and the clitics after them.
-  if (Mot* x = sure(EstSujetClitique)) {
+  if (Mot* x = empreinte.PeutEtreUnDesMotsFixes(kClitiquesSujets) ||
+                      empreinte.PeutEtreUneDesCategories(kCategoriesClitiquesSujets)
+                  ? sure(EstSujetClitique)
+                  : nullptr) {
     if (Mot* v = TrouveMotPrecedent(
             x, [](Mot* m) { return EstVerbeFiltre(m) && m->EstFormeCompatibleVoisine(); }, false, true)) {
       const bool cEstQue = x->DonneCategorie() == 122 && v->EstMotFixe(MotFixeEtreV) && v->DonneTemps() == 1 &&
@@ -514,7 +519,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
             },
             false, false))
       ElimineLecture(w, EstVerbeOuAuxiliaireModeTempsBit16, false, true, false, false, false);
-  } else if (Mot* n = sure(EstMotNe)) {
+  } else if (Mot* n = fixe({MotFixeNe}) ? sure(EstMotNe) : nullptr) {
     Mot* apres = TrouveMotSuivant(
         n,
         [](Mot* m) {
@@ -541,7 +546,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
           false, false);
       DesambiguiseSujetEtClitiques(sujet ? sujet : n, false);
     }
-  } else if (Mot* s = sure(EstPronomSujetSansDrapeauMorpho4)) {
+  } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) ? sure(EstPronomSujetSansDrapeauMorpho4)
+                                                                           : nullptr) {
     if (!TrouveMotPrecedent(
             s, [](Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }, false, false)) {
       if (Mot* p = TrouveMotSuivant(s, EstParticipeOuVerbeSaufSoussigner, false, false))
@@ -551,7 +557,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   }
 
   // II-24: a feminine «il» («elle») at the start of a sentence or after a comma.
-  if (Mot* x = sure([](Mot* m) {
+  if (Mot* x = !fixe({MotFixeIl}) && !de({113}) ? nullptr : sure([](Mot* m) {
         return EstPronomIlFeminin(m) && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstVirgule, true, true));
       })) {
     if (TrouveMotSuivant(
@@ -622,7 +628,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
           AjustePourcentageLectures(x, quelconque, 10, false);
       }
     }
-  } else if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2(); })) {
+  } else if (Mot* x = !fixe({MotFixeSe}) ? nullptr : sure([](Mot* m) {
+               return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2();
+             })) {
     const bool ilApres =
         TrouveMotSuivant(
             x, [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1; }, false, false) != nullptr;
@@ -632,7 +640,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   }
 
   // II-26: the «avoir» forms are marked for the parser.
-  if (Mot* x = sure(EstMotAvoir))
+  if (Mot* x = fixe({MotFixeAvoir}) ? sure(EstMotAvoir) : nullptr)
     x->AppliqueAuxLecturesMemePosition(EstVerbeOuParticipe205, [](Mot* m) {
       m->MetsTraitSyntaxique(3);
       m->MetsTraitSyntaxique(0);

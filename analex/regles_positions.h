@@ -2,28 +2,31 @@
 // around it: prepositions and determiners before verbs, «la», «un», «une»,
 // «avoir» and «être» before participles, gender of a noun and its
 // determiner, nouns and verbs that share a span. Each looks for its anchor
-// among the readings of one position (`liste`, of the analyser `a`) and
-// changes only reading states and percentages; one thread, the analyser's.
+// among the readings of one position (`liste`, of the analyser `a`; some
+// first ask the position's print, `empreinte`, whether the anchor may be
+// there) and changes only reading states and percentages; one thread, the
+// analyser's.
 #pragma once
 
 #include "analex/analex.h"
+#include "analex/premiere_lecture.h"
 
 namespace regles_positions {
 
 // A preposition before a finite verb, or before a determiner or pronoun and a finite verb.
-void PrepositionAvantVerbe(Analex& a, const ListeMots& liste);
+void PrepositionAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A hyphen-attached word whose word before is swallowed by a longer reading.
 void MotsAvales(Analex& a, const ListeMots& liste);
 // «non» inside a hyphenated noun («non-lieu»).
 void NonDansNomCompose(Analex& a, const ListeMots& liste);
 // «la», «un», «une» before a finite verb; else a first-person verb that is also a participle.
-void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste);
+void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // «avoir» and «être» before a past participle.
-void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste);
+void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A presumed simple past after the auxiliary «avoir».
 void ParticipeApresAvoir(Analex& a, const ListeMots& liste);
 // «être» before a finite verb or a first-group infinitive.
-void FormesDEtre(Analex& a, const ListeMots& liste);
+void FormesDEtre(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A hyphen-attached verb that is not «être» weighs 40 %.
 void AuxiliairesAccoles(Analex& a, const ListeMots& liste);
 // A first-group infinitive after «à» beside a noun takes its full weight.
@@ -48,7 +51,7 @@ void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const Lis
 void InfinitifApresDe(Analex& a, const ListeMots& liste);
 // A participle 205 with a participle 208 beside it and no auxiliary before it
 // is set aside at the sentence start, else weighs 80 %.
-void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste);
+void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A masculine singular noun that is also a present participle.
 void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste);
 

@@ -97,8 +97,8 @@ Predicat VerbeFiltreAEcarter(const Analex& a) {
 
 namespace regles_positions {
 
-void PrepositionAvantVerbe(Analex& a, const ListeMots& liste) {
-  Mot* x = Sure(a, liste, EstPrepositionDeAOuAutre);
+void PrepositionAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  Mot* x = empreinte.PeutEtreUneDesCategories({6, 5, 4}) ? Sure(a, liste, EstPrepositionDeAOuAutre) : nullptr;
   if (!x) return;
   if (Mot* v = a.TrouveMotSuivant(x, EstVerbeFiltre, false, true)) {
     for (Mot* m : a.LecturesParDebut(v->DonneDebut()))
@@ -196,10 +196,13 @@ void NonDansNomCompose(Analex& a, const ListeMots& liste) {
   Ajuste(a, x, EstMotNonAdv, 50);
 }
 
-void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste) {
-  Mot* x = Sure(a, liste, [](Mot* m) { return FormeEst(m, u"la"); });
-  if (!x) x = Sure(a, liste, [](Mot* m) { return FormeEst(m, u"un") || FormeEst(m, u"une"); });
+void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  // FormeEst lower-cases the form: both cases of the first letter.
+  Mot* x = empreinte.PeutCommencerPar(u"lL") ? Sure(a, liste, [](Mot* m) { return FormeEst(m, u"la"); }) : nullptr;
+  if (!x && empreinte.PeutCommencerPar(u"uU"))
+    x = Sure(a, liste, [](Mot* m) { return FormeEst(m, u"un") || FormeEst(m, u"une"); });
   if (!x) {
+    if (!empreinte.PeutEtreUneDesCategories({151, 206})) return;
     // A first-person verb that a participle also reads («aimé-je» against «aimé»).
     const Analex* analex = &a;
     const Predicat premiere = [analex](Mot* m) {
@@ -271,7 +274,8 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste) {
   }
 }
 
-void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste) {
+void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreUneDesCategories({151, 206, 205})) return;
   Mot* x = Toute(a, liste, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && EstMotAvoirOuEtre(m); });
   if (!x) x = Toute(a, liste, EstAvoirOuEtre205);
   if (!x) return;
@@ -397,7 +401,8 @@ void ParticipeApresAvoir(Analex& a, const ListeMots& liste) {
     if (a.TrouveMotPrecedent(x, EstMotAvoirEtCategAuxiliaire206, false, false)) Ecarte(a, x, passeSimple);
 }
 
-void FormesDEtre(Analex& a, const ListeMots& liste) {
+void FormesDEtre(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreMotFixe(MotFixeEtreV)) return;
   Mot* x = Toute(a, liste, [](Mot* m) { return m->EstMotFixe(MotFixeEtreV) && EstVerbeOuAuxiliaire206(m); });
   if (!x) return;
   if (x->EstCategorie(151))
@@ -633,8 +638,8 @@ void NomDouteuxSansAccord(Analex& a, const ListeMots& liste) {
   Ecarte(a, x, apparie);
 }
 
-void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste) {
-  if (!Toute(a, liste, EstCategParticipePasse208)) return;
+void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(208) || !Toute(a, liste, EstCategParticipePasse208)) return;
   Mot* p = Sure(a, liste, EstCategParticipePasse205OuAuxiliaire207);
   if (!p) return;
   if (p->EstEnDebutDePhrase(false)) {

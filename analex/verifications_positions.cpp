@@ -150,9 +150,9 @@ Mot* ChoisitLectureJumelleAEcarter(Mot* a, Mot* b) {
 
 void Analex::DepartageLecturesJumelles(int position) {
   const ListeMots& liste = LecturesParDebut(position);
-  const EmpreinteCategories categories(*this, liste);
+  const EmpreintePosition empreinte(*this, liste);
   for (const typCateg categorie : {typCateg{205}, typCateg{208}, typCateg{151}}) {
-    if (!categories.PeutEtre(categorie)) continue;
+    if (!empreinte.PeutEtreCategorie(categorie)) continue;
     Mot* a = TrouveDansListe([categorie](Mot* m) { return m->DonneCategorie() == categorie; }, liste, false, true);
     if (!a) continue;
     Mot* b = TrouveAutreLecture(

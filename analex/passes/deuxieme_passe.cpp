@@ -345,14 +345,15 @@ bool ChaineG3(const Position& x) {
         return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
       })))
     return true;
-  if (x.Sure(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
+  if (x.Sure(MotFixeAvoir, EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
   if (x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj)) return true;
-  if (x.Sure([](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); })) return true;
-  if (Mot* w = x.Sure(EstFormeC)) {
+  if (x.Sure(Initiales{u"bB"}, [](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); }))
+    return true;
+  if (Mot* w = x.Sure(Initiales{u"cC"}, EstFormeC)) {
     RegleC(x, w);
     return true;
   }
-  if (Mot* w = x.Sure(EstFormeCCedille)) {
+  if (Mot* w = x.Sure(Initiales{u"ç"}, EstFormeCCedille)) {
     if (Mot* v = x.Suivant(w, EstAvoirSansE, false)) {
       x.Garde(w, CatExacte<122>);
       x.Garde(v, EstVerbeOuAuxiliaire206);
@@ -371,7 +372,7 @@ bool ChaineG3(const Position& x) {
     return true;
   }
   if (x.SureFixe(MotFixeCar)) return true;
-  if (Mot* w = x.Sure([](Mot* m) { return FormeEst(m, u"ce"); })) {
+  if (Mot* w = x.Sure(Initiales{u"c"}, [](Mot* m) { return FormeEst(m, u"ce"); })) {
     if (w->TesteDrapeauMorpho4()) {
       x.Garde(w, CatExacte<122>);
       if (x.Suivant(w, Fixe<MotFixePasN>, true)) x.Echelle(w, Fixe<MotFixePasN>, 30);
@@ -397,7 +398,7 @@ bool ChaineG3(const Position& x) {
   if (x.Toute(MotFixeCela, [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }))
     return true;
   if (x.SureFixe(MotFixeCentN) || x.SureFixe(MotFixeCher)) return true;
-  if (x.Sure([](Mot* m) {
+  if (x.Sure(Cats<71, 69>, [](Mot* m) {
         return (m->EstCategorie(71) || (m->EstCategorie(69) && m->EstDrapeau9())) && m->DonneValeurNumerique() == 5;
       }))
     return true;
@@ -431,8 +432,8 @@ bool ChaineG3(const Position& x) {
     return true;
   }
   if (x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
-      x.Sure(EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
-      x.SureFixe(MotFixeDePlus) || x.Sure([](Mot* m) {
+      x.Sure(Fixes<MotFixeDebut, MotFixeFinN, MotFixeCourant>, EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
+      x.SureFixe(MotFixeDePlus) || x.Sure(Fixes<MotFixeDerriereAdv, MotFixeDerrierePrep, MotFixeDerriereN>, [](Mot* m) {
         return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
                (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
       }))
@@ -784,7 +785,7 @@ bool ChaineG5(const Position& x) {
     return true;
   }
   if (x.SureFixe(MotFixeEntre)) return true;  // needs the separator test of the context
-  if (Mot* w = x.Sure(EstMotEtreVEtModesEgal16)) {
+  if (Mot* w = x.Sure(MotFixeEtreV, EstMotEtreVEtModesEgal16)) {
     if (x.Precedent(w, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse, true))
       x.Ecarte(w, Fixe<MotFixeEtreN>, true);
     return true;
@@ -896,8 +897,8 @@ bool ChaineG5(const Position& x) {
              [](Mot* m) { return m->EstMotFixe(MotFixeJoyeux) && m->DonneNombre() == 2 && m->DonneGenre() == 2; }) ||
       x.Sure(Cat<34>))
     return true;
-  Mot* l = x.Sure(EstDeterminantSeul);
-  if (!l) l = x.Sure([](Mot* m) { return FormeEst(m, u"la"); });
+  Mot* l = x.Sure(Cat<53>, EstDeterminantSeul);
+  if (!l) l = x.Sure(Initiales{u"l"}, [](Mot* m) { return FormeEst(m, u"la"); });
   if (l) {
     RegleLa(x, l);
     return true;

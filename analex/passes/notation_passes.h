@@ -44,6 +44,15 @@ template <typTrait T>
 struct TestTrait : TestLecture<TestTrait<T>> {
   static bool Teste(Mot* m) { return m->ATrait(T); }
 };
+// Any of the fixed words N.
+template <NoMotFixe... N>
+struct TestFixes : TestLecture<TestFixes<N...>> {
+  static bool Teste(Mot* m) { return (m->EstMotFixe(N) || ...); }
+};
+// A guard only: the reading's form begins with one of these code units.
+struct Initiales {
+  std::u16string_view cars;
+};
 // Any of the categories C.
 template <typCateg... C>
 struct TestCats : TestLecture<TestCats<C...>> {
@@ -55,6 +64,8 @@ template <typCateg... C>
 inline constexpr TestCats<C...> Cats{};
 template <typCateg C>
 inline constexpr TestCatExacte<C> CatExacte{};
+template <NoMotFixe... N>
+inline constexpr TestFixes<N...> Fixes{};
 template <NoMotFixe N>
 inline constexpr TestFixe<N> Fixe{};
 template <typTrait T>
@@ -93,10 +104,11 @@ inline Mot* InstalleRemplacement(Analex& a, Mot* r, NoMotFixe n, typCateg c, con
 // searches (`sures`: sure readings only; `saut`: over a quotation mark) and
 // the actions on the readings that start where a reading starts.
 //
-// The trigger searches first ask the position's prints whether a reading
-// may pass: a test of categories reads the category print, a test of a
-// fixed word (or a guard `Sure(n, t)` naming one) the word-number print.
-// Both prints are read again once the analyser filed a reading anywhere
+// The trigger searches first ask the position's prints (EmpreintePosition)
+// whether a reading may pass: a test of categories reads the category print,
+// a test of fixed words (or a guard `Sure(n, t)` naming one) the word-number
+// print, a guard Initiales the print of the forms' first code units. The
+// prints are read again once the analyser filed a reading anywhere
 // (Analex::DonneVersionListes), so a reading a rule adds is seen by the
 // rules after it.
 struct Position {
@@ -105,39 +117,19 @@ struct Position {
         contexte(c),
         p(position),
         liste(analex.LecturesParDebut(position)),
-        relanceEnAttente(RelanceEnAttente(analex)) {
-    LisNos();
-  }
+        relanceEnAttente(RelanceEnAttente(analex)) {}
 
   Analex& a;
   ContexteAnalyse* contexte;
   int p;
   const ListeMots& liste;  // the readings starting at p
 
-  // Whether a reading of the position may be fixed word n (a quick refusal
-  // of the triggers that are fixed words, from the word numbers). Inlined
-  // with the fixed-word searches: asked about a hundred times a position,
-  // nearly always refused on the print.
-  [[gnu::always_inline]] bool PeutEtre(NoMotFixe n) const {
-    if (a.DonneVersionListes() != versionNos_) LisNos();
-    if (n < 1 || n > kNbMotsFixes) return PeutEtreNo(0);
-    // The table read in place, with the other forms of the word.
-    const EntreeMotFixe& e = TableMotsFixes[n];
-    if (PeutEtreNo(e.noMot)) return true;
-    for (int i = 0; i < e.nbAutresNos; ++i)
-      if (PeutEtreNo(NoMotsAutresFormes[e.premierAutreNo + i])) return true;
-    return false;
-  }
-  // The same for a word number.
-  [[gnu::always_inline]] bool PeutEtreNo(std::int32_t no) const {
-    if (!(empreinte_ & Bit(no))) return false;
-    if (nbNos_ < 0) return true;
-    for (int i = 0; i < nbNos_; ++i)
-      if (nos_[static_cast<std::size_t>(i)] == no) return true;
-    return false;
-  }
-  // Whether a reading of the position may be of category c.
-  bool PeutEtreCategorie(typCateg c) const { return categories_.PeutEtre(c); }
+  // Whether a reading of the position may be fixed word n, of word number
+  // no or of category c (quick refusals from the position's prints; asked
+  // about a hundred times a position).
+  [[gnu::always_inline]] bool PeutEtre(NoMotFixe n) const { return empreinte_.PeutEtreMotFixe(n); }
+  bool PeutEtreNo(std::int32_t no) const { return empreinte_.PeutEtreNo(no); }
+  bool PeutEtreCategorie(typCateg c) const { return empreinte_.PeutEtreCategorie(c); }
 
   // Whether a reading of the position may pass t, from the prints alone:
   // true for a test they cannot tell.
@@ -150,18 +142,23 @@ struct Position {
   bool PeutPasser(const TestFixe<N>&) const {
     return PeutEtre(N);
   }
+  template <NoMotFixe... N>
+  bool PeutPasser(const TestFixes<N...>&) const {
+    return empreinte_.PeutEtreUnDesMotsFixes(std::array<NoMotFixe, sizeof...(N)>{N...});
+  }
   template <typCateg C>
   bool PeutPasser(const TestCat<C>&) const {
-    return categories_.PeutEtre(C);
+    return PeutEtreCategorie(C);
   }
   template <typCateg C>
   bool PeutPasser(const TestCatExacte<C>&) const {
-    return categories_.PeutEtre(C);
+    return PeutEtreCategorie(C);
   }
   template <typCateg... C>
   bool PeutPasser(const TestCats<C...>&) const {
-    return (categories_.PeutEtre(C) || ...);
+    return empreinte_.PeutEtreUneDesCategories(std::array<typCateg, sizeof...(C)>{C...});
   }
+  bool PeutPasser(const Initiales& g) const { return empreinte_.PeutCommencerPar(g.cars); }
 
   // The trigger: the first active reading passing t, sure ones only or any
   // (Analex::TrouveDansListe, strict; a test written in place is called
@@ -223,30 +220,7 @@ struct Position {
     return Premiere([n](Mot* m) { return m->EstMotFixe(n); }, sures);
   }
   const bool relanceEnAttente;  // RelanceEnAttente, read once
-  // One bit per word number modulo 64 of the listed readings: most fixed
-  // words asked are refused on it without the list.
-  static std::uint64_t Bit(std::int32_t no) { return std::uint64_t{1} << (static_cast<std::uint32_t>(no) & 63u); }
-  // The word numbers of the listed readings (at most 32, else nbNos_ < 0
-  // and every number may be there) and their print.
-  void LisNos() const {
-    nbNos_ = 0;
-    empreinte_ = 0;
-    versionNos_ = a.DonneVersionListes();
-    for (const Mot* m : liste) {
-      if (nbNos_ == static_cast<int>(nos_.size())) {
-        nbNos_ = -1;
-        empreinte_ = ~std::uint64_t{0};
-        return;
-      }
-      nos_[static_cast<std::size_t>(nbNos_++)] = m->DonneNoMot();
-      empreinte_ |= Bit(m->DonneNoMot());
-    }
-  }
-  mutable std::array<std::int32_t, 32> nos_{};
-  mutable int nbNos_ = 0;
-  mutable std::uint64_t empreinte_ = 0;
-  mutable std::uint64_t versionNos_ = 0;
-  const EmpreinteCategories categories_{a, liste};
+  const EmpreintePosition empreinte_{a, liste};
 };
 
 }  // namespace passes

@@ -477,7 +477,7 @@ void Regle6(const Position& x) {
 
 // Rule 7: a noun that is also an adjective with trait 1000 or 1005.
 void Regle7(const Position& x) {
-  Mot* t = x.Sure(EstNomProbable);
+  Mot* t = x.Sure(Cat<45>, EstNomProbable);
   if (!t) return;
   Mot* u = x.Autre(t, [](Mot* m) {
     return m->EstCategorie(51) && (m->ATrait(1000) || m->ATrait(1005)) && !m->EstOrigineEntre1Et6(false);
@@ -1331,7 +1331,9 @@ void Regle53(const Position& x) {
     (void)t;
     return;
   }
-  if (Mot* t = x.Sure(EstNousVous)) {
+  if (Mot* t = x.Sure(Fixes<MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeVousPronPers457,
+                                    MotFixeVsPronPers458>,
+                             EstNousVous)) {
     if (!x.Precedent(
             t,
             [](Mot* m) {
@@ -2392,7 +2394,7 @@ bool EstAdjectif2732(Mot* m) {
 // Rule 116: an adjective with trait 2732 that is also a noun, after a plural
 // determiner, an ordinal or «de».
 void Regle116(const Position& x) {
-  Mot* t = x.Toute(EstAdjectif2732);
+  Mot* t = x.Toute(Cat<51>, EstAdjectif2732);
   if (t && t->TrouveMotAGauche(
                [](Mot* m) {
                  return !m->EstMotFixe(MotFixeBienAdj) &&
@@ -2431,6 +2433,7 @@ bool EstParticipePresentCommencer(Mot* m) {
 }
 
 void Regle114(const Position& x) {
+  if (!x.PeutEtre(MotFixeCommencer)) return;
   Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstParticipePresentCommencer, false);
   if (!t) return;
   Mot* p = t->TrouveMotADroite(EstPrepositionSimple, false, true);
@@ -2580,7 +2583,7 @@ bool EstAdjectifBienAimeDansTexte(Mot* m) {
 // Rules 126 to 132.
 void Regles126A132(const Position& x) {
   // 126. «sans … ni».
-  if (Mot* t = x.Toute(CommenceParSans); t && x.Suivant(t, Cat<168>, true, false)) x.Ecarte(t, CommenceParSans);
+  if (Mot* t = x.Toute(Initiales{u"s"}, CommenceParSans); t && x.Suivant(t, Cat<168>, true, false)) x.Ecarte(t, CommenceParSans);
   // 127. «pour ce faire».
   if (Mot* t = x.Sure(MotFixePourCeFaire,
                       [](Mot* m) { return m->EstMotFixe(MotFixePourCeFaire) && m->DonneOrigine() == 8; })) {

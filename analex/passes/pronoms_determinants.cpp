@@ -367,7 +367,8 @@ bool PremiereChaine(const Position& x) {
                return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
                       !m->ATraitLexical42();
              }) ||
-      x.Sure(EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
+      x.Sure(Fixes<MotFixePendantN, MotFixePendantAdj>,
+             EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
       x.Sure([](Mot* m) { return m->EstMotFixe(MotFixePersonnePronIndef) || m->EstMotFixe(MotFixePersonneN); }))
     return true;
   if (Mot* r = x.SureFixe(MotFixePeuN)) {
@@ -425,7 +426,7 @@ bool PremiereChaine(const Position& x) {
     if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
     return true;
   }
-  if (x.SureFixe(MotFixePret) || x.Sure(EstMotPresOuAutour) || x.Sure([&x](Mot* m) {
+  if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) || x.Sure([&x](Mot* m) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
       }) ||

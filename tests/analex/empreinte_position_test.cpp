@@ -1,0 +1,78 @@
+// The prints of a position's readings: they must never refuse a category, a
+// word number or a first letter a listed reading has, whatever its state and
+// however the lists changed since the prints were read.
+#include "analex_test_commun.h"
+
+#include "analex/premiere_lecture.h"
+
+namespace {
+
+TEST(EmpreintePosition, CategoriesDesLecturesEcarteesEtDesListesChangees) {
+  TreillisManuel t(3);
+  Mot* nom = t.Ajoute(1, 2, 0, 0, 128, 45);
+  t.Ajoute(1, 2, 1, 0, 128, 151);  // set aside: it may come back
+  const EmpreintePosition c(t.analex, t.analex.LecturesParDebut(1));
+  EXPECT_TRUE(c.PeutEtreCategorie(45));
+  EXPECT_TRUE(c.PeutEtreCategorie(151));
+  EXPECT_FALSE(c.PeutEtreCategorie(53));
+  // Filed after the print was read.
+  t.Ajoute(1, 3, 0, 0, 128, 53);
+  EXPECT_TRUE(c.PeutEtreCategorie(53));
+  // One taken out, then a reading moved to the end of the list (as the
+  // look-up moves a sign's reading to the next position): same size, same
+  // head; the filing moves the version (here a filing elsewhere stands for it).
+  ListeMots& liste = const_cast<ListeMots&>(t.analex.LecturesParDebut(1));
+  EXPECT_FALSE(c.PeutEtreCategorie(184));
+  auto* virgule = new Mot;
+  virgule->Initialise(1, 2, kdt::ChaineN(","), kdt::ChaineN(","), 0, nullptr);
+  virgule->MetsCategorie(184);
+  std::erase(liste, nom);
+  liste.push_back(virgule);
+  t.Ajoute(2, 3, 0, 0, 128, 17);
+  EXPECT_TRUE(c.PeutEtreCategorie(184));
+  EXPECT_FALSE(c.PeutEtreCategorie(45));
+  delete nom;
+}
+
+Mot* AjouteForme(TreillisManuel& t, int debut, const char* forme) {
+  auto* m = new Mot;
+  m->Initialise(debut, debut + 1, kdt::ChaineN(forme), kdt::ChaineN(forme), 0, nullptr);
+  t.analex.InsereLecture(m);
+  return m;
+}
+
+TEST(EmpreintePosition, PremieresLettresDesFormes) {
+  TreillisManuel t(3);
+  AjouteForme(t, 0, "ça");
+  AjouteForme(t, 0, "Ce");
+  const EmpreintePosition e(t.analex, t.analex.LecturesParDebut(0));
+  struct Cas {
+    const char16_t* lettres;
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{u"ç", true}, Cas{u"C", true}, Cas{u"xC", true}, Cas{u"c", false}, Cas{u"b", false},
+                       Cas{u"", false}})
+    EXPECT_EQ(e.PeutCommencerPar(c.lettres), c.attendu) << std::u16string_view(c.lettres).size();
+  // Filed after the print was read.
+  AjouteForme(t, 0, "bous");
+  EXPECT_TRUE(e.PeutCommencerPar(u"b"));
+}
+
+// Readings without a lexeme are word number 0: 64 shares its print bit, the
+// listed numbers refuse it; past 32 readings only the print answers.
+TEST(EmpreintePosition, NumerosDesMots) {
+  TreillisManuel t(3);
+  t.Ajoute(1, 2);
+  const EmpreintePosition e(t.analex, t.analex.LecturesParDebut(1));
+  EXPECT_TRUE(e.PeutEtreNo(0));
+  EXPECT_FALSE(e.PeutEtreNo(64));
+  EXPECT_FALSE(e.PeutEtreNo(5));
+  EXPECT_FALSE(e.PeutEtreMotFixe(0));
+  EXPECT_FALSE(e.PeutEtreMotFixe(kNbMotsFixes + 1));
+  EXPECT_FALSE(e.PeutEtreUnDesMotsFixes({NoMotFixe{0}, NoMotFixe{kNbMotsFixes + 1}}));
+  for (int i = 0; i < 32; ++i) t.Ajoute(1, 2);
+  EXPECT_TRUE(e.PeutEtreNo(64));
+  EXPECT_FALSE(e.PeutEtreNo(5));
+}
+
+}  // namespace
