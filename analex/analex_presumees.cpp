@@ -162,8 +162,15 @@ void Analex::PresumePositionsSansLecture() {
     if (couvert > p || DonneLgJeton(p) == 0) continue;
     const kdt::ChaineN texte = DonneTexteSegmentEntre(p, p + 1);
     if (texte.EstVide()) continue;
-    const std::uint16_t categorie =
-        kdt::UniCaractere::EstLettre(texte[0]) ? (kdt::UniCaractere::EstMajuscule(texte[0]) ? 68 : 45) : 197;
+    const bool lettre = kdt::UniCaractere::EstLettre(texte[0]);
+    // A sign after a word that no look-up read («Peña.») was never looked up
+    // itself: the sentence walk skips signs, and no reading ends before it.
+    if (!lettre) {
+      RechercheMotsDuJeton(p, false);
+      for (const Mot* m : LecturesParDebut(p)) couvert = std::max(couvert, m->DonneFin());
+      if (couvert > p) continue;
+    }
+    const std::uint16_t categorie = lettre ? (kdt::UniCaractere::EstMajuscule(texte[0]) ? 68 : 45) : 197;
     Mot* m = PrepareLecturePresumee(texte, p, p + 1, categorie, 96, false, nullptr, true, false);
     if (!m) continue;
     // Through the gate when it takes it; otherwise (letters outside the

@@ -307,7 +307,11 @@ void Analex::VerifieIdentificateurs() {
           if (s == v || !s->EstNonElimine() || !EstSymboleTypographique(s) ||
               (s->DonneDebut() == v->DonneDebut() && s->DonneFin() == v->DonneFin()))
             continue;
-          const Predicat sansSupp1 = [](Mot* m) { return !m->EstDrapeauEtat1(); };
+          // Neither a prefix («HTTP/1.0» read as «Http» + «/») nor the
+          // presumed reading of an unknown word is a word of its own there.
+          const Predicat sansSupp1 = [](Mot* m) {
+            return !m->EstDrapeauEtat1() && !m->EstDrapeau8() && !m->EstCategorie(2) && !m->EstCategorie(3);
+          };
           const Predicat heure = [](Mot* m) { return m->EstCategorie(90); };
           if ((finitA(s->DonneDebut(), v->DonneDebut(), sansSupp1) &&
                finitA(v->DonneFin(), s->DonneFin(), sansSupp1)) ||
@@ -325,7 +329,15 @@ void Analex::VerifieIdentificateurs() {
             break;
           }
         }
-      if (ecarte) v->MetsEtat(1);
+      if (ecarte) {
+        v->MetsEtat(1);
+      } else if (v->EstNonElimine()) {
+        // An identifier that stays keeps its slashes: no words of their own
+        // stand on both sides for the sign to join.
+        for (int k = v->DonneDebut() + 1; k < v->DonneFin(); ++k)
+          for (Mot* s : LecturesParDebut(k))
+            if (s->EstNonElimine() && EstSymboleTypographique(s) && s->DonneFin() <= v->DonneFin()) s->MetsEtat(1);
+      }
     }
   }
 }

@@ -274,9 +274,12 @@ bool AComplement225AvecAttribut(SArbre* n) {
 }
 }  // namespace
 
+// Only a 513 group is refused for its own agent or attribute; the two ways
+// in hold for every group («La lecture … documentant …, vous sera …» takes
+// no participial clause before its subject).
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre* tete, SArbre* groupe) {
-  if (groupe->DonneCategorie() != 513) return true;
-  if (groupe->DonneDependantDroite(291) || groupe->DonneDependantDroite(225) || AComplement225AvecAttribut(groupe))
+  if (groupe->DonneCategorie() == 513 &&
+      (groupe->DonneDependantDroite(291) || groupe->DonneDependantDroite(225) || AComplement225AvecAttribut(groupe)))
     return false;
   if (groupe->EstEnonceIndependantVariante(this)) return true;
   SArbre* p = groupe->DonneDependantGauche(291);

@@ -94,8 +94,9 @@ bool RegleModifieGroupePronominal(ContexteAnalyse* c, SArbre* tete, SArbre* modi
   return !tete->RefuseSeulOuMemeApres(modifieur) && c->VerifieAdjectifOuAdverbeDePronom(tete, modifieur);
 }
 
-bool RegleAgentDuVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* proposition) {
-  return c->VerifieComplementDeVerbeNote(tete, proposition);
+// The check takes the agent first, then its verb.
+bool RegleAgentDuVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* agent) {
+  return c->VerifieComplementDeVerbeNote(agent, verbe);
 }
 
 // ---- Relation 292: time complements -------------------------------------------------------------------

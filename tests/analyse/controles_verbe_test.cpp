@@ -232,22 +232,25 @@ TEST_F(ControlesVerbe, AttributOuAgent) {
   EXPECT_EQ(semble->DonneAttributOuAgent(false), aime);
 }
 
-// A group of category 513 after the verb: refused with a dependant 291 or 225
-// of its own; kept with an indefinite subject after the verb.
+// A group of category 513 beside the verb: refused with a dependant 291 or
+// 225 of its own. Any group (a participial clause 512 too) is then kept
+// only with an indefinite subject after the verb, or as an independent
+// statement.
 TEST_F(ControlesVerbe, IndefiniAvecAgent) {
   Lectures l({"vient", "quelqu'un", "ici"});
   SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .modes = 1}));
   SArbre* quelquun = l.Noeud(l.Ajoute({.categorie = 129, .position = 1}));
   SArbre* ici = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
-  auto groupe = [&](std::initializer_list<essai::Lien> liens) {
+  auto groupe = [&](std::initializer_list<essai::Lien> liens, std::uint16_t categorie = 513) {
     SArbre* g = l.Noeud(l.Ajoute({.categorie = 151, .position = 2}), liens);
-    g->MetsCategorie(513);
+    g->MetsCategorie(categorie);
     return g;
   };
   EXPECT_TRUE(c_.EstIndefiniAvecAgent(v, groupe({Gauche(quelquun, 291)})));
   EXPECT_FALSE(c_.EstIndefiniAvecAgent(v, groupe({Gauche(quelquun, 291), Droite(ici, 225)})));
   EXPECT_FALSE(c_.EstIndefiniAvecAgent(v, groupe({})));
-  EXPECT_TRUE(c_.EstIndefiniAvecAgent(v, l.Noeud(l.Ajoute({.categorie = 35, .position = 2})))) << "hors 513";
+  EXPECT_TRUE(c_.EstIndefiniAvecAgent(v, groupe({Gauche(quelquun, 291)}, 512)));
+  EXPECT_FALSE(c_.EstIndefiniAvecAgent(v, groupe({}, 512)));
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// verbule analyse --json on the built dictionary: a participial clause with
+// its own subject («Le système étant prêt, …») is a complement of the main
+// verb, its noun group the agent (291) of the participle, whatever the main
+// subject; before, only a subject that agreed with the noun group parsed,
+// as that group put forward.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseParticipialesAbsolues, GroupeAgentDuParticipe) {
+  const std::vector<CasLien> cas = {
+      {"Le système étant prêt, on part.", "étant", 291, "système"},
+      {"Le système étant prêt, nous partons.", "partons", 62, "étant"},
+      {"Le temps étant mauvais, nous sommes restés.", "étant", 291, "temps"},
+      {"On part, le système étant prêt.", "étant", 291, "système"},
+      {"Le système étant prêt, il part.", "étant", 291, "système"},
+  };
+  VerifieLiens(cas, "analyse_participiales_absolues", true);
+}
+
+}  // namespace
