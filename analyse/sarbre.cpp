@@ -54,8 +54,11 @@ constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesPro
 // Bit 32 marks the word read after an elision typed without its apostrophe;
 // on a node it says a coordinated noun group already follows the head, which
 // would bar the object or attribute of «cest», «jaime» («Cest une idée»).
-constexpr TraitsLexicaux kTraitsDeFeuille =
-    ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) | MasqueTrait(7) | MasqueTrait(32));
+// Bit 24 marks a number of several parts or a decimal one («1 250», «12,50»);
+// on a node it closes the head before a comma, which would bar the symbol
+// or unit after the number («12,50 €», «2,5 %»).
+constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) |
+                                              MasqueTrait(7) | MasqueTrait(32) | MasqueTrait(24));
 // It adds its word's signal traits (comparative 17, correlative 18, ...),
 // which the rules and pre-checks read on the node and which rise from it,
 // but for the exclamative one (16, cited 112): with it, the exclamative
