@@ -293,7 +293,9 @@ namespace {
 bool VerifiePronomHorsRegime(SArbre* n, ContexteAnalyse* c, Maman* m) {
   if (n->ACoocsSatisfaites()) {
     SArbre* pronom = n->DonneDependant(179);
-    if (pronom && CategorieMot(pronom, 108) && !n->ACoocDrapeau(Genre(1))) {
+    // With an attribute found, the pronoun is its complement («Il m’est
+    // impossible de venir», «Je vous serais reconnaissant»).
+    if (pronom && CategorieMot(pronom, 108) && !n->ACoocDrapeau(Genre(1)) && !n->ACoocDrapeau(Genre(2))) {
       if (EstMotDuNoeud(n, MotFixeAller)) return false;
       if (!n->ATrait(3731))
         MultipliePoidsArbre(n, m, 50,

@@ -54,8 +54,9 @@ constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesPro
 // Bit 32 marks the word read after an elision typed without its apostrophe;
 // on a node it says a coordinated noun group already follows the head, which
 // would bar the object or attribute of «cest», «jaime» («Cest une idée»).
-// Bit 24 marks a decimal number («12,50»); on a node it bars every dependant
-// on the right, the symbol of «12,50 €» or «3,5 %» among them.
+// Bit 24 marks a number of several parts or a decimal one («1 250», «12,50»);
+// on a node it bars every dependant on the right, the symbol or unit after the
+// number among them («12,50 €», «2,5 %»).
 constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) |
                                               MasqueTrait(7) | MasqueTrait(32) | MasqueTrait(24));
 // It adds its word's signal traits (comparative 17, correlative 18, ...),

@@ -103,7 +103,8 @@ bool VetoCoocNombreCardinal(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
     return false;
   if (!h->DependantsTousParmiCodes(false, {295, 52, 203, 26})) return false;
   if (h->DonneTraitsVerbaux() == 16 && h->TrouveMotPrecedent(EstCategPronomPersonnelEn)) return false;
-  if (d->mot && d->mot->EstLocution()) return false;
+  // Digits hold a blank only as the thousands separator («1 250»): no locution.
+  if (d->mot && d->mot->EstLocution() && !d->mot->EstCategorie(69)) return false;
   if (d->DonneCategorie() == 71 && d->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)) return false;
   if (d->mot && EstNombreDeQuatreCaracteres(d->mot)) c->MultipliePoids(108);
   if (ArbreAVoisinCompatible(h)) c->DivisePoidsParDeux();

@@ -61,6 +61,8 @@ def secours_par_ligne(lignes, chemin):
     line starts where a segment does not lie after the previous one."""
     secours = [False] * len(lignes)
     indices = [i for i, l in enumerate(lignes) if l.strip()]
+    # The command writes non-breaking spaces as plain ones.
+    lignes = [l.replace("\u00a0", " ").replace("\u202f", " ") for l in lignes]
     k, debut_prec = -1, None
     with open(chemin, encoding="utf-8") as f:
         for texte in f:

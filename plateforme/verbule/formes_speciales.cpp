@@ -366,6 +366,9 @@ bool DetecteurFormesSpeciales::ScanDimensionImp(const char16_t*, std::uint64_t b
 
 namespace {
 bool EstHeure(int h) { return h >= 0 && h <= 24; }
+// The blanks of «14 h 30»: a space, or the non-breaking or narrow one that
+// the typography settings ask for.
+bool EstBlancDHeure(char16_t c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
 }  // namespace
 
 bool DetecteurFormesSpeciales::ScanHeure(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
@@ -376,12 +379,10 @@ bool DetecteurFormesSpeciales::ScanHeure(const char16_t*, std::uint64_t b, std::
   std::uint64_t nh = Run(lire, 0, EstChiffreAscii);
   if (nh < 1 || nh > 2) return false;
   int h = nh == 1 ? C(0) - u'0' : (C(0) - u'0') * 10 + (C(1) - u'0');
-  std::uint64_t k = nh + Run(
-                             lire, nh, [](char16_t c) { return c == u' '; }, 1);
+  std::uint64_t k = nh + Run(lire, nh, EstBlancDHeure, 1);
   if (!EstHeure(h) || C(k) != u'h') return false;
   ++k;
-  std::uint64_t s = Run(
-      lire, k, [](char16_t c) { return c == u' '; }, 1);
+  std::uint64_t s = Run(lire, k, EstBlancDHeure, 1);
   if (Run(lire, k + s, EstChiffreAscii) == 2 && C(k + s) <= u'5') k += s + 2;
   if (EstAlphaNumerique(C(k))) return false;
   return Propose(8, b, b + k, 3, i, t, e);

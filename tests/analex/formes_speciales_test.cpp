@@ -140,6 +140,8 @@ TEST(FormesSpeciales, Phrases) {
       {"Le F-16 et le COVID-19 !!!!", "3+4:9«F-16» 14+8:9«COVID-19» 4+3:1«-16» 19+3:1«-19» 23+4:16«!!!!»"},
       {"Vitesse : 3 m⋅s-1, chap. vi.", "14+3:9«s-1» 25+2:17«vi» 10+1:1«3» 15+2:1«-1» 12+5:21«m⋅s-1» 13+1:25«⋅»"},
       {"Rendez-vous à 14h30 le 12/10/2024 au 75001.", "23+10:3«12/10/2024» 14+5:8«14h30» 37+5:15«75001» 37+5:1«75001»"},
+      // An hour typed with the non-breaking or narrow space of the settings.
+      {"Ouvert de 9\u00a0h à 18\u202fh\u202f30.", "10+3:8«9\u00a0h» 16+7:8«18\u202fh\u202f30»"},
       {"Écrivez à jean.dupont@exemple.fr ou sur www.exemple.fr/page.",
        "10+22:23«jean.dupont@exemple.fr» 40+19:23«www.exemple.fr/page»"},
       {"Prix : 12.– ou 1 234,56 €, soit -0,5 %.",

@@ -1,0 +1,41 @@
+// verbule analyse --json on the built dictionary: a decimal number or one
+// written with thousands separators takes its symbol and stays the verb's
+// object («12,50 €», «1 250 €», «2,5 %»); a first- or second-person pronoun
+// beside «être» and its attribute is the attribute's complement carried by
+// the verb («Je vous serais reconnaissant», «Il m'est impossible de venir»).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseMontantsDatifs, NombresAvecSymbole) {
+  const std::vector<CasLien> cas = {
+      {"Cela coûte 12,50 €.", "12,50", 300, "€"},
+      {"Cela coûte 12,50 €.", "coûte", 81, "12,50"},
+      {"Cela coûte 1 250 €.", "1 250", 300, "€"},
+      {"Cela coûte 1 250 €.", "coûte", 81, "1 250"},
+      {"La hausse est de 2,5 %.", "2,5", 300, "%"},
+      {"Il a payé 3,20 € pour un café.", "3,20", 300, "€"},
+  };
+  VerifieLiens(cas, "analyse_montants_symboles", true);
+}
+
+TEST(AnalyseMontantsDatifs, PronomDeLAttributPorteParEtre) {
+  const std::vector<CasLien> cas = {
+      {"Je vous serais reconnaissant.", "serais", 179, "vous"},
+      {"Je vous serais reconnaissant de votre réponse.", "serais", 50, "reconnaissant"},
+      {"Je vous serais reconnaissante de me répondre.", "serais", 179, "vous"},
+      // «suis» is «être», not «suivre» with «vous» as its object.
+      {"Je vous suis reconnaissant.", "suis", 50, "reconnaissant"},
+      {"Il m'est impossible de venir.", "est", 179, "m’"},
+      {"Il nous est difficile de répondre.", "est", 50, "difficile"},
+      // Without an attribute the verb still takes «vous» as its object.
+      {"Je vous suis dans la rue.", "suis", 81, "vous"},
+  };
+  VerifieLiens(cas, "analyse_datifs_attribut", true);
+}
+
+}  // namespace
