@@ -10,6 +10,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
 
 namespace {
 
@@ -355,6 +356,14 @@ bool RegleCoocApresPronomCe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
 
 bool RegleCoocApresPronom112(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (!d->EstSansMarquesAppariees()) return false;
+  // After a verb with a clitic pronoun before it, the stressed pronoun
+  // repeats that clitic or the subject («Ils se sont trompés eux-mêmes»,
+  // «Il le fait lui-même»): it is not a second object.
+  for (int i = 0; i < h->nbLiens; ++i) {
+    const LienArbre& l = h->liens[i];
+    if ((l.indicateurs & kLienAGauche) && l.dependant->mot && EstPronomPersonnelComplement(l.dependant->mot))
+      return false;
+  }
   if (c->VerifieComplementDuVerbe(h, d, false)) c->DivisePoidsParDeux();
   return VerifiePaireAvecVerbe(c, h, d);
 }

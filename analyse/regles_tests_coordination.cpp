@@ -31,6 +31,11 @@ bool EstDeterminantOuNumeral(Mot* m) { return EstCategDeterminant53(m) || EstCat
 
 namespace {
 
+// A coordinating locution that joins groups and never finite clauses
+// («ainsi que»: «C'est ainsi que …» is a cleft, «ainsi que je l'ai dit» a
+// comparison): a trait of ours.
+constexpr typTrait kTraitCoordonneGroupesSeulement = 4993;
+
 bool EstCategNi(Mot* m) { return m->EstCategorie(168); }
 bool EstCategEt(Mot* m) { return m->EstCategorie(157); }
 bool EstCategOu(Mot* m) { return m->EstCategorie(164); }
@@ -164,6 +169,9 @@ bool RegleCoordonnantApresEnumeration(ContexteAnalyse* contexte, SArbre* tete, S
     return false;
   // 5.
   if (MotCateg(coordonnant, 154) && !(Groupe(t, 632) || Groupe(t, 584) || Groupe(t, 611))) return false;
+  if (MotCateg(coordonnant, 155) && coordonnant->ATrait(kTraitCoordonneGroupesSeulement) && tete->EstVerbe() &&
+      !(tete->DonneModesAccord() & (16 | 32)))
+    return false;
   // 6.
   if (coordonnant->DonneCategorie() == 168) {
     if (contexte->EstAdjectifAvecAdverbe25(tete)) contexte->EnleveTrait(7);

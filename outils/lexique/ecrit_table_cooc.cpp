@@ -107,7 +107,7 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
-    "juger",     "impliquer", "nécessiter", "manquer"};
+    "juger",     "impliquer", "nécessiter", "manquer",  "imposer"};
 // Impersonal verbs whose «de» + infinitive is an object, never the real
 // subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
 // infinitive is still the object).

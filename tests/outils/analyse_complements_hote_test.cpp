@@ -194,4 +194,18 @@ TEST(AnalyseComplements, AppositionsNomPropre) {
       "appositions_noms_propres");
 }
 
+// Words the free lexicon leaves without the construction they take:
+// «imposer de» + infinitive, «particularité de» + infinitive, the adverb
+// «hélas» inside a negation, the adjective «novice» in a superlative.
+TEST(AnalyseComplements, ConstructionsAjoutees) {
+  const std::vector<CasLien> cas = {
+      {"Il impose de créer un compte.", "impose", 81, "créer"},
+      {"Elle a pour particularité de partir.", "particularité", 94, "partir"},
+      {"Il n'est hélas pas venu.", "venu", 64, "hélas"},
+      {"Il ne vient hélas pas.", "vient", 64, "hélas"},
+      {"Les élèves les plus novices partent.", "élèves", 150, "novices"},
+  };
+  VerifieLiens(cas, "analyse_constructions_ajoutees", true);
+}
+
 }  // namespace

@@ -53,4 +53,20 @@ TEST(AnalyseConjonctions, CompletivesDEviterEtDEmpecher) {
   VerifieLiens(cas, "analyse_completives_eviter", true);
 }
 
+// «ainsi que» coordinates groups; before a clause it stays the adverb
+// «ainsi» and the conjunction «que» (a cleft, a comparison).
+TEST(AnalyseConjonctions, AinsiQue) {
+  const std::vector<CasLien> cas = {
+      {"Il lit les livres ainsi que les journaux.", "journaux", 3, "ainsi que"},
+      {"Il lit les livres ainsi que les journaux.", "lit", 81, "journaux"},
+      {"Il lit les codes sources des programmes ainsi que les instructions.", "instructions", 3, "ainsi que"},
+      {"Les livres, ainsi que les journaux, sont là.", "livres", 285, "journaux"},
+      {"Il aime lire ainsi que dessiner.", "dessiner", 3, "ainsi que"},
+      {"C'est ainsi que le livre est venu au monde.", nullptr, 3, "ainsi que"},
+      {"C'est ainsi que le livre est venu au monde.", "est", 64, "ainsi"},
+      {"Il faut agir ainsi que nous l'avons dit.", nullptr, 3, "ainsi que"},
+  };
+  VerifieLiens(cas, "analyse_ainsi_que", true);
+}
+
 }  // namespace

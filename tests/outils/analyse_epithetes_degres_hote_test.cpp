@@ -77,4 +77,23 @@ TEST(AnalyseEpithetesDegres, SuperlatifCoordonneAUneRelative) {
   VerifieArbres(cas, "analyse_superlatif_relative");
 }
 
+// A stressed «-même» pronoun after a noun stands by it (150), in subject and
+// object groups and after a preposition; after a verb with a clitic or a
+// reflexive before it, it is no second object.
+TEST(AnalyseEpithetesDegres, PronomDInsistanceApresLeNom) {
+  const std::vector<CasLien> cas = {
+      {"Le programme lui-même est stocké.", "programme", 150, "lui-même"},
+      {"Il voit les paquets eux-mêmes.", "paquets", 150, "eux-mêmes"},
+      {"Il parle des paquets eux-mêmes.", "paquets", 150, "eux-mêmes"},
+      {"Nous n'avons accès qu'aux processus lancés depuis le conteneur lui-même.", "conteneur", 150, "lui-même"},
+      {"La maison elle-même est belle.", "maison", 150, "elle-même"},
+  };
+  VerifieLiens(cas, "analyse_pronom_insistance", true);
+  // The object read there made the reflexive participle's agreement check
+  // report «trompés».
+  VerifieLiens({{"Ils se sont trompés eux-mêmes.", nullptr, 81, "eux-mêmes"},
+                {"Il le fait lui-même.", nullptr, 81, "lui-même"}},
+               "analyse_pronom_insistance_clitique");
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Merci, tu as gagné.", "Merci", "gagné"},
       {"Bravo, tu gagnes.", "Bravo", "gagnes"},
       {"Hélas, il est parti.", "Hélas", "parti"},
+      {"Attention, le chien mord.", "Attention", "mord"},
       // The person it calls leaves the interjection the head.
       {"Merci Paul, tu as gagné.", "Merci", "gagné"},
       {"Merci Marie, nous partons.", "Merci", "partons"},
