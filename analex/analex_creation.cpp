@@ -309,11 +309,12 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   // Outside a recovery search the automaton's count (which counts a case
   // difference) is no correction count; the cache keeps the forms so set.
   const bool recuperation = options.Active(rdico::AvecRecuperation);
-  // On a hit the list holds the kept forms themselves: a kept form is copied
-  // only when it is to change or to give a reading (`propre` below).
+  // On a hit the list holds the kept forms themselves, and the sentence walk
+  // answers the dictionary's kept records: such a form is copied only when it
+  // is to change or to give a reading (`propre` below).
   const ReponsesDicoEnCache::Formes* reponse = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr;
-  const bool partagees = reponse != nullptr;
-  if (partagees) {
+  const bool partagees = reponse != nullptr || (options.Active(rdico::AnalyseLexicale) && !recuperation);
+  if (reponse) {
     formes.assign(reponse->begin(), reponse->end());
   } else {
     kdt::ListePretee<std::shared_ptr<rdico::InfoFormeDico>> listeBrutes;
@@ -326,13 +327,16 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     formes.reserve(brutes.size());
     for (auto& f : brutes)
       if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
+    // The count belongs to the occurrence, which the walk sets anew on every
+    // record it hands out.
     if (!recuperation)
       for (auto& fr : formes) fr->Cout = 0;
     if (cache) cache->Garde(formes);
   }
   // The copies of kept forms made in this call, by kept form: every form of
-  // the lists below is one of `formes`, so on a hit a form is kept until it
-  // is replaced by its copy, and a kept form met again reads as its copy.
+  // the lists below is one of `formes`, so on a shared list a form is kept
+  // until it is replaced by its copy, and a kept form met again reads as its
+  // copy.
   kdt::ListePretee<std::pair<const rdico::InfoFormeDicoFrancais*, FormeFR>> listeCopies;
   std::vector<std::pair<const rdico::InfoFormeDicoFrancais*, FormeFR>>& copies = *listeCopies;
   const auto copieDe = [&](const FormeFR& f) -> const FormeFR* {
