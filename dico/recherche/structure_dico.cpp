@@ -1,5 +1,6 @@
 #include "dico/recherche/structure_dico.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -268,8 +269,14 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormePourNoForme(s
     InfoFormeDicoFrancais& f = *liste[i];
     if (blocMots_.Cherche(vueMot, f.NoMot, true)) LisMotEntree(debutDonneesFormes_, vueMot, *f.InfoMot);
     if (f.Info & 0x20) {
-      std::size_t l = f.InfoMot->LongueurPrefixe;
-      f.Forme = f.Forme.SousChaine(0, l) + forme + f.Forme.SousChaine(l);
+      // The entry's prefix, the spelling, then the rest of the entry, built
+      // in one buffer.
+      const std::u16string_view entree = f.Forme.Vue();
+      const std::size_t l = std::min<std::size_t>(f.InfoMot->LongueurPrefixe, entree.size());
+      std::u16string affixee;
+      affixee.reserve(entree.size() + forme.Longueur());
+      affixee.append(entree.substr(0, l)).append(forme.Vue()).append(entree.substr(l));
+      f.Forme = kdt::ChaineN(std::move(affixee));
     } else {
       f.Forme = forme;
     }
