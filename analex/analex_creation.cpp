@@ -84,8 +84,10 @@ bool ContientAccent(const kdt::ChaineN& t) {
 
 Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
                               int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canoniqueDonnee) {
-  // The cost the analyser counts: none for a form the exact look-up found ignoring case.
-  forme->Cout = ecart;
+  // The cost the analyser counts: none for a form the exact look-up found
+  // ignoring case. A caller that hands a shared form with another cost copies
+  // it first.
+  if (forme->Cout != ecart) forme->Cout = ecart;
   const kdt::ChaineN& canonique = canoniqueDonnee                   ? *canoniqueDonnee
                                   : forme->FormeCanonique.EstVide() ? forme->Forme
                                                                     : forme->FormeCanonique;
@@ -311,7 +313,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const bool recuperation = options.Active(rdico::AvecRecuperation);
   // On a hit the list holds the kept forms themselves, and the sentence walk
   // answers the dictionary's kept records: such a form is copied only when it
-  // is to change or to give a reading (`propre` below).
+  // is to change (`propre` below). A reading made from it shares it.
   const ReponsesDicoEnCache::Formes* reponse = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr;
   const bool partagees = reponse != nullptr || (options.Active(rdico::AnalyseLexicale) && !recuperation);
   if (reponse) {
@@ -584,8 +586,9 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if ((x.Info & 1024) && !(x.Forme == t) &&
           x.NoMot != static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCreer)))
         continue;
-      // The reading changes its form: a kept one is copied first.
-      const rdico::InfoFormeDicoFrancais& lue = *propre(f);
+      // The reading shares a kept form (its lexeme copies it before a later
+      // change); one read at another cost is copied now.
+      const rdico::InfoFormeDicoFrancais& lue = *(f->Cout != ecart ? propre(f) : f);
       Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
       if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {

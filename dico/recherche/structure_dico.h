@@ -191,7 +191,9 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   // The thread's kept records of DonneInfosFormeCompletes themselves, each
   // one no other holder has; a record still held elsewhere is copied. The
   // caller sets each record's occurrence and may change nothing else: a
-  // record to change, or to keep beyond the walk, is copied first (Clone).
+  // record to change is copied first (Clone). A holder that keeps one beyond
+  // the walk (a reading's lexeme) copies it before a change; the walk hands
+  // a record still held as a copy.
   void DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme, ListeFormesDico& liste) const override;
   // Special forms (analex/formes_speciales_dico.cpp): the record of an occurrence,
   // copied from its placeholder fixed word, and the French detector.
