@@ -84,8 +84,10 @@ bool ContientAccent(const kdt::ChaineN& t) {
 
 Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
                               int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canoniqueDonnee) {
-  // The cost the analyser counts: none for a form the exact look-up found ignoring case.
-  forme->Cout = ecart;
+  // The cost the analyser counts: none for a form the exact look-up found
+  // ignoring case. A caller that hands a shared form with another cost copies
+  // it first.
+  if (forme->Cout != ecart) forme->Cout = ecart;
   const kdt::ChaineN& canonique = canoniqueDonnee                   ? *canoniqueDonnee
                                   : forme->FormeCanonique.EstVide() ? forme->Forme
                                                                     : forme->FormeCanonique;
@@ -309,11 +311,12 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   // Outside a recovery search the automaton's count (which counts a case
   // difference) is no correction count; the cache keeps the forms so set.
   const bool recuperation = options.Active(rdico::AvecRecuperation);
-  // On a hit the list holds the kept forms themselves: a kept form is copied
-  // only when it is to change or to give a reading (`propre` below).
+  // On a hit the list holds the kept forms themselves, and the sentence walk
+  // answers the dictionary's kept records: such a form is copied only when it
+  // is to change (`propre` below). A reading made from it shares it.
   const ReponsesDicoEnCache::Formes* reponse = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr;
-  const bool partagees = reponse != nullptr;
-  if (partagees) {
+  const bool partagees = reponse != nullptr || (options.Active(rdico::AnalyseLexicale) && !recuperation);
+  if (reponse) {
     formes.assign(reponse->begin(), reponse->end());
   } else {
     kdt::ListePretee<std::shared_ptr<rdico::InfoFormeDico>> listeBrutes;
@@ -326,13 +329,16 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     formes.reserve(brutes.size());
     for (auto& f : brutes)
       if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
+    // The count belongs to the occurrence, which the walk sets anew on every
+    // record it hands out.
     if (!recuperation)
       for (auto& fr : formes) fr->Cout = 0;
     if (cache) cache->Garde(formes);
   }
   // The copies of kept forms made in this call, by kept form: every form of
-  // the lists below is one of `formes`, so on a hit a form is kept until it
-  // is replaced by its copy, and a kept form met again reads as its copy.
+  // the lists below is one of `formes`, so on a shared list a form is kept
+  // until it is replaced by its copy, and a kept form met again reads as its
+  // copy.
   kdt::ListePretee<std::pair<const rdico::InfoFormeDicoFrancais*, FormeFR>> listeCopies;
   std::vector<std::pair<const rdico::InfoFormeDicoFrancais*, FormeFR>>& copies = *listeCopies;
   const auto copieDe = [&](const FormeFR& f) -> const FormeFR* {
@@ -580,8 +586,9 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if ((x.Info & 1024) && !(x.Forme == t) &&
           x.NoMot != static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCreer)))
         continue;
-      // The reading changes its form: a kept one is copied first.
-      const rdico::InfoFormeDicoFrancais& lue = *propre(f);
+      // The reading shares a kept form (its lexeme copies it before a later
+      // change); one read at another cost is copied now.
+      const rdico::InfoFormeDicoFrancais& lue = *(f->Cout != ecart ? propre(f) : f);
       Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
       if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {

@@ -14,8 +14,10 @@
 //
 // Owned by its Analex and used by that analyser's thread only. The kept forms
 // are the cache's copies: a hit hands them out, and a caller copies a kept
-// form (Copie, InfoFormeDicoFrancais::Clone) before it changes it or gives
-// it to a reading; reading a deferred value (TrouveAttribut) is no change.
+// form (Copie, InfoFormeDicoFrancais::Clone) before it changes it. A reading
+// made from a kept form shares it; its lexeme copies it before a change
+// (Lexie::DonneInfoFormeModifiable). Reading a deferred value (TrouveAttribut)
+// is no change.
 #pragma once
 
 #include <cstdint>

@@ -108,6 +108,11 @@ void Lexie::Initialise(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg
   InitialiseDepuisForme(analex, texte, categorie, reference);
 }
 
+rdico::InfoFormeDicoFrancais* Lexie::DonneInfoFormeModifiable() {
+  if (forme_ && forme_.use_count() > 1) forme_ = forme_->Clone();
+  return forme_.get();
+}
+
 void Lexie::InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg categorie,
                                   const InfoFormeLexie& forme) {
   analex_ = analex;

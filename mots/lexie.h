@@ -5,7 +5,9 @@
 //
 // A lexeme belongs to one reading (which deletes it) and to the analysis
 // thread of that reading; its dictionary form and shared records are shared
-// read-only with other lexemes. No operation reports errors: without a form
+// read-only with other lexemes and with the caches the form came from (a
+// change goes through DonneInfoFormeModifiable, which first copies a shared
+// form). No operation reports errors: without a form
 // every form query answers false, 0 or the null string. The blocks of deleted
 // lexemes are kept for the thread's next ones.
 #pragma once
@@ -254,6 +256,11 @@ class Lexie : public ChainesPourFlexion {
   virtual kdt::ChaineN DonneVarianteCommune(const ContextePerso* contexte);
   virtual bool AVarianteOrthographique2(const ContextePerso* contexte);
   virtual InfoFormeLexie DonneInfoForme() const { return forme_; }
+  // The form, to change: the lexeme's own. A form held elsewhere too (the
+  // analyser's answer cache, the dictionary's kept records, another reading)
+  // is copied first, so that no other holder sees the change. Null without
+  // a form. Callers: the thread that owns the lexeme.
+  rdico::InfoFormeDicoFrancais* DonneInfoFormeModifiable();
   // The lexeme has a combination table (an attribute of a combination code
   // whose value lists partner word numbers).
   bool AObjetLie() const { return tableCombinaisons_; }

@@ -253,8 +253,9 @@ bool Mot::EstDrapeau25OuTesteForme() const { return EstDrapeau25() || (lexie_ &&
 
 void Mot::MetsDrapeauEtat1(bool o) {
   MetsBit16(1, o);
-  InfoFormeLexie f = DonneInfoForme();
-  if (f) f->PaireIndicateurs[0] = o;
+  // The form is copied only when the indicator changes.
+  const rdico::InfoFormeDicoFrancais* f = lexie_ ? lexie_->DonneInfoForme().get() : nullptr;
+  if (f && f->PaireIndicateurs[0] != o) lexie_->DonneInfoFormeModifiable()->PaireIndicateurs[0] = o;
 }
 
 bool Mot::AAttributStyle(unsigned n) const { return phrase_ && ((phrase_->DonneAttributsStyle(debut_) >> n) & 1); }

@@ -219,8 +219,7 @@ void Mot::RemplaceChaines(int debut, int fin) {
   if (t.EstVide() && debut_ > 0) t = phrase_->DonneTexte(debut_ - 1, fin_);
   if (t.EstVide()) return;
   MetsTexte(t);
-  InfoFormeLexie f = DonneInfoForme();
-  if (f) {
+  if (rdico::InfoFormeDicoFrancais* f = lexie_ ? lexie_->DonneInfoFormeModifiable() : nullptr) {
     const int o = analex_ ? analex_->DonneDebutJetonDansTexte(debut_) : 0;
     f->Debut = static_cast<std::uint16_t>(o);
     f->Fin = static_cast<std::uint16_t>(o + static_cast<int>(t.Longueur()));

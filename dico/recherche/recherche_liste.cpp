@@ -257,6 +257,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   const auto& structure = prive_->DonneStructure();
 
   // The sentence-mode walk is exact: a tolerant search takes the list search.
+  // It answers the thread's kept records with their occurrence
+  // (Structure::DonneFormesPourNo): the caller copies one before changing it.
   if (options.Active(AnalyseLexicale) && !options.Active(AvecRecuperation)) {
     if (spellings.empty()) kdt::exceptions::LanceIndexHorsBorne(0, 0);
     kdt::ListePretee<std::shared_ptr<InfoFormeDico>> listeFormes;

@@ -1,8 +1,8 @@
 #include "dico/recherche/structure_dico.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <iterator>
 
 #include "dico/recherche/index_locutions.h"
 #include "dico/recherche/recuperation_forme_fr.h"
@@ -269,8 +269,14 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormePourNoForme(s
     InfoFormeDicoFrancais& f = *liste[i];
     if (blocMots_.Cherche(vueMot, f.NoMot, true)) LisMotEntree(debutDonneesFormes_, vueMot, *f.InfoMot);
     if (f.Info & 0x20) {
-      std::size_t l = f.InfoMot->LongueurPrefixe;
-      f.Forme = f.Forme.SousChaine(0, l) + forme + f.Forme.SousChaine(l);
+      // The entry's prefix, the spelling, then the rest of the entry, built
+      // in one buffer.
+      const std::u16string_view entree = f.Forme.Vue();
+      const std::size_t l = std::min<std::size_t>(f.InfoMot->LongueurPrefixe, entree.size());
+      std::u16string affixee;
+      affixee.reserve(entree.size() + forme.Longueur());
+      affixee.append(entree.substr(0, l)).append(forme.Vue()).append(entree.substr(l));
+      f.Forme = kdt::ChaineN(std::move(affixee));
     } else {
       f.Forme = forme;
     }
@@ -281,18 +287,26 @@ namespace {
 
 // The complete records of the forms a thread read last, by structure, form
 // number and spelling (kdt::CacheDeuxGenerations: the frequent forms stay).
+// The sentence walk is handed the kept records themselves (DonneFormesPourNo);
+// every other caller gets copies.
 class CacheInfosFormes {
  public:
+  static CacheInfosFormes& DuFil() {
+    thread_local CacheInfosFormes cache;
+    return cache;
+  }
   const std::vector<InfoFormeFR>* Trouve(std::uint64_t instance, std::uint32_t no, const kdt::ChaineN& forme) {
     cle_.instance = instance;
     cle_.no = no;
     cle_.forme.assign(forme.U16());
     return cache_.Trouve(cle_);
   }
-  // Keeps copies of `modeles` under the key last looked for.
-  void Garde(const InfoFormeFR* modeles, std::size_t n) {
-    std::vector<InfoFormeFR>& copies = cache_.Insere(cle_);
-    for (std::size_t i = 0; i < n; ++i) copies.push_back(modeles[i]->Clone());
+  // Keeps `formes` under the key last looked for: copies of them, or with
+  // `tels` the records themselves.
+  void Garde(const InfoFormeFR* formes, std::size_t n, bool tels) {
+    std::vector<InfoFormeFR>& gardees = cache_.Insere(cle_);
+    gardees.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) gardees.push_back(tels ? formes[i] : formes[i]->Clone());
   }
 
  private:
@@ -315,31 +329,59 @@ class CacheInfosFormes {
 
 }  // namespace
 
-void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormeCompletes(std::uint32_t noForme,
-                                                                             std::vector<InfoFormeFR>& liste,
-                                                                             const kdt::ChaineN& forme) const {
-  thread_local CacheInfosFormes cache;
-  if (const std::vector<InfoFormeFR>* gardees = cache.Trouve(noInstance_, noForme, forme)) {
-    // Copies: callers change the records they are given.
-    for (const InfoFormeFR& f : *gardees) liste.push_back(f->Clone());
-    return;
-  }
+void RechercheDicoGrimoireFrancaisPrive::Structure::LisInfosFormeCompletes(std::uint32_t noForme,
+                                                                           std::vector<InfoFormeFR>& liste,
+                                                                           const kdt::ChaineN& forme) const {
   std::size_t premier = liste.size();
   DonneInfosFormePourNoForme(noForme, forme, liste);
   for (std::size_t i = premier; i < liste.size(); ++i) {
     liste[i]->FormeCanonique = DonneFormePourNo(liste[i]->NoSupplementaire);
     liste[i]->InfoMot->ChaineMot = FormeCanoniquePourNoMot(liste[i]->NoMot);
   }
-  cache.Garde(liste.data() + premier, liste.size() - premier);
+}
+
+void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormeCompletes(std::uint32_t noForme,
+                                                                             std::vector<InfoFormeFR>& liste,
+                                                                             const kdt::ChaineN& forme) const {
+  CacheInfosFormes& cache = CacheInfosFormes::DuFil();
+  if (const std::vector<InfoFormeFR>* gardees = cache.Trouve(noInstance_, noForme, forme)) {
+    // Copies: callers change the records they are given. A kept record holds
+    // the occurrence the walk gave it last; a copy has none.
+    for (const InfoFormeFR& f : *gardees) {
+      liste.push_back(f->Clone());
+      liste.back()->MetsOccurrence(0, 0, 0);
+    }
+    return;
+  }
+  std::size_t premier = liste.size();
+  LisInfosFormeCompletes(noForme, liste, forme);
+  cache.Garde(liste.data() + premier, liste.size() - premier, false);
 }
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme,
                                                                       ListeFormesDico& liste) const {
+  CacheInfosFormes& cache = CacheInfosFormes::DuFil();
+  if (const std::vector<InfoFormeFR>* gardees = cache.Trouve(noInstance_, noForme, forme)) {
+    // A kept record that no one else holds is handed out; one still held
+    // (met twice in one walk, or kept by a caller) is copied.
+    for (const InfoFormeFR& f : *gardees) {
+      if (f.use_count() == 1) {
+        // What another thread did with the record before letting it go
+        // happens before what this one does next.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        liste.push_back(f);
+      } else {
+        liste.push_back(f->Clone());
+      }
+    }
+    return;
+  }
   // The thread's scratch list: a prefix walk calls this for every prefix found.
   thread_local std::vector<InfoFormeFR> formes;
   formes.clear();
-  DonneInfosFormeCompletes(noForme, formes, forme);
-  liste.insert(liste.end(), std::make_move_iterator(formes.begin()), std::make_move_iterator(formes.end()));
+  LisInfosFormeCompletes(noForme, formes, forme);
+  cache.Garde(formes.data(), formes.size(), true);
+  liste.insert(liste.end(), formes.begin(), formes.end());
   formes.clear();
 }
 

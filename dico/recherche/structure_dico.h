@@ -4,9 +4,11 @@
 //
 // Any number of threads may call the look-ups at once: each reads through a
 // private view of the mapping. Form records handed out are new objects owned
-// by the caller's list. A truncated, damaged or foreign file raises
-// kdt::exceptions::Exception naming the file, at construction or at the
-// look-up that meets the damage; nothing is read out of bounds.
+// by the caller's list, but for the sentence walk's (DonneFormesPourNo): the
+// thread's kept records, shared with its cache. A truncated, damaged or
+// foreign file raises kdt::exceptions::Exception naming the file, at
+// construction or at the look-up that meets the damage; nothing is read out
+// of bounds.
 #pragma once
 
 #include <array>
@@ -127,7 +129,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
                                   std::vector<InfoFormeFR>& liste) const;
   // The same, with each record's lemma and its word's canonical spelling.
   // The records read are kept per thread (by structure, number and
-  // spelling): a form met again gets copies of them, read once.
+  // spelling): a form met again gets copies of them, read once, with no
+  // occurrence. The caller owns the copies and may change them.
   void DonneInfosFormeCompletes(std::uint32_t noForme, std::vector<InfoFormeFR>& liste,
                                 const kdt::ChaineN& forme) const;
   bool DonneInfoFormePourNoMot(std::uint32_t noMot, InfoFormeFR& sortie) const;
@@ -185,6 +188,12 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseA() const override { return &automatePourAnalyseA_; }
   const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseB() const override { return &automatePourAnalyseB_; }
   const kdt::AutomateAcycliqueMin& DonneAutomateFormes() const override { return automateFormes_; }
+  // The thread's kept records of DonneInfosFormeCompletes themselves, each
+  // one no other holder has; a record still held elsewhere is copied. The
+  // caller sets each record's occurrence and may change nothing else: a
+  // record to change is copied first (Clone). A holder that keeps one beyond
+  // the walk (a reading's lexeme) copies it before a change; the walk hands
+  // a record still held as a copy.
   void DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme, ListeFormesDico& liste) const override;
   // Special forms (analex/formes_speciales_dico.cpp): the record of an occurrence,
   // copied from its placeholder fixed word, and the French detector.
@@ -195,6 +204,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
 
  private:
   const kdt::FichierMMap& Fichier(int i) const { return *fichiers_[static_cast<std::size_t>(i)]; }
+  // Reads the records of DonneInfosFormeCompletes (appended to `liste`).
+  void LisInfosFormeCompletes(std::uint32_t noForme, std::vector<InfoFormeFR>& liste, const kdt::ChaineN& forme) const;
 
   const ContextePerso* contexte_;
   RechercheDicoGrimoireFrancaisPrive* prive_;

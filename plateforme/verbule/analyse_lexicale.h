@@ -7,7 +7,9 @@
 // the text, or right after an apostrophe, as in "l'"). Case is ignored; a form
 // whose spelling differs from the text in case costs 1.
 //
-// Built and used on one thread; the forms it fills are the caller's.
+// Built and used on one thread. The forms it fills may be records the
+// structure keeps (InterfaceRechercheDicoStructure::DonneFormesPourNo): the
+// caller reads them and copies one before changing it.
 #pragma once
 
 #include <cstdint>

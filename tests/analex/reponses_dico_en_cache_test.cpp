@@ -1,7 +1,7 @@
 // The analyser's cache of main-dictionary answers: kept forms are copies on
-// the way in and on the way out; a sentence analysed again gets the same
-// readings without a search; a change of the context's settings or
-// dictionary empties the cache.
+// the way in, shared with the readings made from them until one changes its
+// form; a sentence analysed again gets the same readings without a search;
+// a change of the context's settings or dictionary empties the cache.
 #include "analex/reponses_dico_en_cache.h"
 
 #include <algorithm>
@@ -244,8 +244,10 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   EXPECT_FALSE(notee->textes.empty());
   for (const std::string& texte : notee->textes) EXPECT_GT(std::count(texte.begin(), texte.end(), ' '), 1) << texte;
   EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
-  // And again, from answers whose forms gave readings twice: each reading
-  // has a form of its own, none of the last analysis's (nor a kept one).
+  // And again: the readings share the kept forms (those of the last
+  // analysis's readings come back). A reading that changes its form gets a
+  // copy of its own first, so the next analysis reads the kept forms as
+  // they were.
   std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>> avant;
   for (int p = 0; p <= t.phrase->NbJetons(); ++p)
     for (Mot* m : t.analex.LecturesParDebut(p))
@@ -254,9 +256,24 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   ASSERT_EQ(Reanalyse(t), 0);
   EXPECT_EQ(Lectures(t), premieres);
   EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
+  int partagees = 0;
   for (int p = 0; p <= t.phrase->NbJetons(); ++p)
-    for (Mot* m : t.analex.LecturesParDebut(p))
-      EXPECT_EQ(std::count(avant.begin(), avant.end(), m->DonneInfoForme()), 0) << m->DonneChaine().PreteUTF8();
+    for (Mot* m : t.analex.LecturesParDebut(p)) {
+      if (!m->DonneInfoForme()) continue;
+      partagees += static_cast<int>(std::count(avant.begin(), avant.end(), m->DonneInfoForme()));
+      rdico::InfoFormeDicoFrancais* propre = m->DonneLexie()->DonneInfoFormeModifiable();
+      ASSERT_NE(propre, nullptr);
+      EXPECT_EQ(std::count_if(avant.begin(), avant.end(), [&](const auto& f) { return f.get() == propre; }), 0)
+          << m->DonneChaine().PreteUTF8();
+      propre->Cout = 77;
+      propre->NosFlexions[0].NoFlexion = 255;
+      m->MetsDrapeauEtat1(!m->EstDrapeauEtat1());
+    }
+  EXPECT_GT(partagees, 0);
+  avant.clear();
+  ASSERT_EQ(Reanalyse(t), 0);
+  EXPECT_EQ(Lectures(t), premieres);
+  EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
 
   // A setting changed: every word is searched again.
   reglages->Mets(reglages_fr::pos::kGeneralAbrevAEviter, !reglages->Booleen(reglages_fr::pos::kGeneralAbrevAEviter));

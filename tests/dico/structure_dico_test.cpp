@@ -84,6 +84,47 @@ TEST(DicoStructure, FichesRelues) {
   EXPECT_EQ(Entrees(s, "niche")[1]->InfoMot->NoCateg, 151);
 }
 
+// The sentence walk is handed the kept records themselves while no one else
+// holds them, copies otherwise; the occurrence it sets on a kept record never
+// reaches the copies of other callers.
+TEST(DicoStructure, FichesPreteesAuParcours) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  const Structure& s = StructureDe(*r);
+  const kdt::ChaineN niche = C("niche");
+  const auto no = static_cast<std::uint32_t>(s.NoFormePourForme(niche));
+  auto parcours = [&] {
+    rdico::ListeFormesDico l;
+    s.DonneFormesPourNo(no, niche, l);
+    return l;
+  };
+  std::vector<const rdico::InfoFormeDico*> gardees;
+  {
+    const rdico::ListeFormesDico premieres = parcours();
+    ASSERT_EQ(premieres.size(), 2u);
+    for (const auto& f : premieres) {
+      f->MetsOccurrence(3, 8, 1);
+      gardees.push_back(f.get());
+    }
+    // Met again while the first are held: copies.
+    const rdico::ListeFormesDico encore = parcours();
+    ASSERT_EQ(encore.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NE(encore[i].get(), gardees[i]);
+  }
+  const rdico::ListeFormesDico pretees = parcours();
+  ASSERT_EQ(pretees.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(pretees[i].get(), gardees[i]);
+  const std::vector<InfoFormeFR> copies = Entrees(s, "niche");
+  ASSERT_EQ(copies.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(copies[i].get(), gardees[i]);
+    EXPECT_EQ(copies[i]->Debut, 0);
+    EXPECT_EQ(copies[i]->Fin, 0);
+    EXPECT_EQ(copies[i]->Cout, 0);
+    EXPECT_EQ(copies[i]->NoMot, static_cast<const rdico::InfoFormeDicoFrancais&>(*pretees[i]).NoMot);
+  }
+}
+
 TEST(DicoStructure, FormeDUnNumeroDeMotEtSesBornes) {
   DicoTest dico(kLignes);
   auto r = dico.Ouvre();
