@@ -283,7 +283,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // «ni … ni» with a singular verb, and with feminine members.
         "Ni Pierre ni Paul n'est venu.", "Ni Marie ni Julie ne sont venues.",
         // The object before a participle whose reflexive is indirect.
-        "Les lettres qu'ils se sont écrites."})
+        "Les lettres qu'ils se sont écrites.",
+        // Before an infinitive, «que» is the object of the participle or of the infinitive.
+        "Les chanteurs que j'ai entendus chanter étaient excellents.", "La chanson que j'ai entendu chanter est belle.",
+        "Les enfants que j'ai vus jouer sont sages."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
