@@ -60,6 +60,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Elle revient épuisée du travail.",
                         // An infinitive may follow the object of a verb of perception.
                         "J'ai vu le chat manger.", "Il regarde les enfants jouer.",
+                        // An unknown word the spelling search reads as an infinitive is no typed one.
+                        "Le programme jxplorer (du paquet Debian éponyme) est un outil.",
                         // The second person plural proposed for an infinitive fits no subject «ce».
                         "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
