@@ -117,6 +117,8 @@ ResAnalyseFR::ResAnalyseFR(Segment* segment, CtrlCorr* ctrl, Analyseur* analyseu
 
 namespace {
 
+bool PropositionsToutesSures(Maman* lien, int profondeur);
+
 // The words of a tree: every node's head word, links into the tree itself
 // (0x100) passed over.
 void CollecteMots(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
@@ -167,8 +169,10 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
   // A forced tree, or one that checks lowered below half its weight, vouches
-  // for no reading the verb-form confusion pass proposed.
-  const bool douteux = candidat->arbre && candidat->arbre->poids < 64;
+  // for no reading the verb-form confusion pass proposed, but for a
+  // participle where an infinitive cannot stand.
+  Maman racine{nullptr, candidat->arbre, 0, 0, 0};
+  const bool douteux = candidat->arbre && candidat->arbre->poids < 64 && !PropositionsToutesSures(&racine, 0);
   // The error-list validation (setting 2,0,15): a word whose findings it
   // refuses shows none of them. A word followed by a token of no text as
   // typed is not validated.
@@ -361,6 +365,53 @@ namespace {
 // form, marked, with the code of the confusion it stands for.
 bool EstPropositionDeConfusion(const Mot* m) {
   return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
+}
+
+// A verb whose object an infinitive may follow («je vois le chat manger»).
+bool PrendObjetPuisInfinitif(const SArbre* verbe) {
+  static constexpr NoMotFixe kVerbes[] = {MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeLaisser, MotFixeFaireV};
+  if (!verbe || !verbe->mot) return true;
+  for (NoMotFixe f : kVerbes)
+    if (verbe->mot->EstMotFixe(f)) return true;
+  const kdt::ChaineN& l = verbe->mot->DonneLemme();
+  return l == kdt::ChaineN("regarder") || l == kdt::ChaineN("écouter") || l == kdt::ChaineN("envoyer");
+}
+
+// The participle proposed for an infinitive typed as it is spelt (not for
+// a misspelt or unknown word the spelling search read as one).
+bool EstParticipePourInfinitifTape(const Mot& m) {
+  if (m.DonneAttributOctet() != 0) return false;
+  for (const auto& d : m.Detections(0)) {
+    const char* nom = d ? NomDetectionLexicale(*d) : nullptr;
+    if (nom && std::string_view(nom) == "Conjug_PP_PasInfEr") return true;
+  }
+  return false;
+}
+
+// A participle proposed for a typed infinitive is sure as the epithet right
+// after a noun that is the subject before its verb, or the object of a verb
+// no infinitive follows («Le colis envoyer hier est arrivé.», «Voici le
+// rapport demander.»): no infinitive stands there. Whether every proposal
+// of the tree below `lien`'s node is sure.
+bool PropositionsToutesSures(Maman* lien, int profondeur) {
+  const SArbre* n = lien->noeud;
+  if (!n || profondeur > kMaxPositionsAnalyse) return true;
+  for (int i = 0; i < n->nbLiens && n->liens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (l.indicateurs & kLienInterne) continue;
+    Maman fille{lien, l.dependant, l.relation, l.indicateurs, 0};
+    if (!PropositionsToutesSures(&fille, profondeur + 1)) return false;
+  }
+  if (!n->mot || !EstPropositionDeConfusion(n->mot)) return true;
+  if (!EstParticipePourInfinitifTape(*n->mot)) return false;
+  const Maman* nom = lien->mere;
+  const SArbre* tete = nom ? nom->noeud : nullptr;
+  if (lien->relation != 150 || !n->mot->EstCategorie(208) || !tete || !tete->mot || tete->EstCoordination() ||
+      n->DonneDebut() != tete->mot->DonneFin() || !nom->mere || !nom->mere->noeud || !nom->mere->noeud->mot)
+    return false;
+  const SArbre* verbe = nom->mere->noeud;
+  if (nom->relation == 295) return tete->DonneFin() <= verbe->mot->DonneDebut();
+  return nom->relation == 81 && !PrendObjetPuisInfinitif(verbe);
 }
 
 // A token that is one hyphen or dash; a token that ends with a letter or a digit.

@@ -655,6 +655,12 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // «la fille que j'ai vue»: a «que» read as the conjunction may be the
   // relative pronoun, the object before the participle.
   if (SArbre* que = participe->DonneDependantGauche(103); que && CategorieMot(que, 170)) return;
+  // Before an infinitive it governs, the relative «que» heading the clause is
+  // the participle's object when it does the infinitive's action («les
+  // chanteurs que j'ai entendus chanter»), else the infinitive's («la chanson
+  // que j'ai entendu chanter»): either agreement stands.
+  if (SArbre* que = participe->DonneDependantGauche(10); que && CategorieMot(que, 126) && SuitUnInfinitif(participe))
+    return;
   // Without an object before it, the participle of «avoir» stays masculine singular.
   const Mot* w = participe->mot;
   const bool varie = (w->DonneGenre() == 2 && w->VarieEnGenre()) || (w->DonneNombre() == 2 && w->VarieEnNombre());

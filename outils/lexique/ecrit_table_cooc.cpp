@@ -150,6 +150,10 @@ const std::set<std::string> kVerbesPronominauxDe = {
     "vanter",    "réjouir",     "excuser",   "éloigner",  "inspirer",     "abstenir",   "efforcer",
     "dispenser", "débarrasser", "emparer",   "dépêcher",  "hâter",        "empresser",  "retenir",
     "garder",    "lasser",      "étonner",   "permettre", "rendre compte"};
+// Pronominal verbs built with «de» whose reflexive is as often an indirect
+// object beside a direct one («elle s'est permis une remarque», «il s'est
+// servi du vin», «il s'est gardé une part»).
+const std::set<std::string> kVerbesReflechiIndirectAvecObjet = {"permettre", "servir", "garder"};
 // Verbs marked with an «à» object whose reflexive is nonetheless their
 // direct object («elles se sont regardées», «ils se sont défendus»), unlike
 // «se parler», «se téléphoner», «s'écrire»: their «à» object alone weighs
@@ -272,6 +276,7 @@ struct Constructions {
   bool deApresAdverbe = false;                      // «de» + infinitive alone, at three quarters
   bool deParCadre = false;                          // a «de» object from the government frames only
   bool reflechiObjet = false;                       // the reflexive before the «à» object
+  bool reflechiIndirect = false;                    // a reflexive mostly indirect beside an object
   bool deDuParticipe = false;                       // that «de» + infinitive mostly the participle's
   bool sujetReelAvecObjet = false;                  // a real subject beside the direct object
   bool sujetReelSeulementAvecObjet = false;         // and never without it
@@ -350,6 +355,7 @@ Constructions Lis(const Mot& m) {
                     ((c.A(kObjet) && dans(kVerbesReflechiObjet)) || dans(kVerbesObjetIndirectPronom));
   if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
     c.pronominalDe = true;
+    c.reflechiIndirect = dans(kVerbesReflechiIndirectAvecObjet);
     c.deSeulementPronominal = !c.A(kIndirectDe);
     if (c.deSeulementPronominal) c.codes[kIndirectDe] = {kCodeDeGroupe, kCodeDeNom};
     c.codes[kIndirectDe].push_back(kCodeDeInfinitif);
@@ -509,7 +515,11 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       // The reflexive as indirect object beside a direct one («il se lave les
       // mains», «elle s'achète une voiture», «je me demande pourquoi»).
-      if (k.A(kObjet) && k.A(kReflechi)) conditions.push_back({condition({kReflechi, kObjet}), niveauObjet});
+      // Below the «de» complement of a pronominal verb built with «de»: «du
+      // bruit» after «ils se plaignent» is that complement, not a partitive.
+      if (k.A(kObjet) && k.A(kReflechi))
+        conditions.push_back(
+            {condition({kReflechi, kObjet}), k.pronominalDe && !k.reflechiIndirect ? kNiveauObjetConcurrent : niveauObjet});
       // Below an epithet of the object («je trouve cette fille belle»): the
       // attribute stands where the object is a pronoun («je la trouve belle»).
       if (k.A(kAttributDeLObjet)) conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});

@@ -159,6 +159,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
       // «du» after a place locution («au bord», «au fond») begins its complement, not a partitive object.
+      // «du» after a pronominal verb built with «de» begins its complement.
+      {"Ils se sont plaint du bruit.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 12, 18, "plaints",
+       "Ils se sont plaints du bruit."},
+      {"Elles se sont occupé des enfants.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 14, 20, "occupées",
+       "Elles se sont occupées des enfants."},
       {"Elles se sont promené au bord du lac.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 21, "promenées",
        "Elles se sont promenées au bord du lac."},
       {"Elles se sont caché au fond du jardin.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "cachées",
@@ -283,7 +288,12 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // «ni … ni» with a singular verb, and with feminine members.
         "Ni Pierre ni Paul n'est venu.", "Ni Marie ni Julie ne sont venues.",
         // The object before a participle whose reflexive is indirect.
-        "Les lettres qu'ils se sont écrites."})
+        "Les lettres qu'ils se sont écrites.",
+        // Before an infinitive, «que» is the object of the participle or of the infinitive.
+        "Les chanteurs que j'ai entendus chanter étaient excellents.", "La chanson que j'ai entendu chanter est belle.",
+        "Les enfants que j'ai vus jouer sont sages.",
+        // Its reflexive beside a direct object is indirect all the same.
+        "Elle s'est permis des remarques."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

@@ -35,6 +35,10 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // An agreeing participle is still the confused infinitive after a calling verb.
       {"Elles vont mangées.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       {"Elles vont mangées du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // Right after a subject noun, or the object of a verb no infinitive
+      // follows, the participle is sure even in a lowered tree.
+      {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
+      {"Vous trouverez en pièce jointe le rapport demander.", "Conjug_PP_PasInfEr", "demandé"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);
@@ -54,6 +58,10 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // So is one agreeing with the subject, even with a complement.
                         "Elle revient épuisée du travail.",
+                        // An infinitive may follow the object of a verb of perception.
+                        "J'ai vu le chat manger.", "Il regarde les enfants jouer.",
+                        // An unknown word the spelling search reads as an infinitive is no typed one.
+                        "Le programme jxplorer (du paquet Debian éponyme) est un outil.",
                         // The second person plural proposed for an infinitive fits no subject «ce».
                         "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
