@@ -222,7 +222,7 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
 bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
   // 1. A common noun addresses someone only when it names a human being:
   // «…, petites zones contiguës.» is an apposition, not a vocative.
-  if (EstApostropheExclue(c, h, v, f) || (ACategorieDeMot(v, 45) && !AInfo(v, 1645)) ||
+  if (EstApostropheExclue(c, h, v, f) || (ACategorieDeMot(v, 45) && !v->AInfoFlexionSauf(1645)) ||
       !VerifieCategorieApostrophe(c, h, v) || !PenaliseApostrophe(c, h, v, false, f))
     return false;
   // 2.

@@ -11,7 +11,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 
-bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->AInfoFlexionSauf(code); }
+bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return AInfoFlexionSauf(code, false, 0); }
 // «si», the prepositions and locutions of «à», «de», «où», «que», the «de» determiners.
 bool SArbre::EstCategDansListes() {
   if (!mot) return false;

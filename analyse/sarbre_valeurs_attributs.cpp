@@ -8,6 +8,7 @@
 #include "constantes/ensembles_codes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/formes/lectures_valeurs.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
 
 namespace {
@@ -43,16 +44,20 @@ bool DescripteurDuRecord(const AttributsNoeud& record, std::uint16_t code, Valeu
 }  // namespace
 
 bool SArbre::AInfoFlexionSauf(std::uint16_t code, bool option, std::uint16_t exclue) {
-  if (!attributs || attributs->descripteurs.empty()) return mot && mot->AInfoFlexionSauf(code);
+  if ((code == 1783 || code == 1645) && mot && mot->EstCategorie(83)) return true;
+  // Without a record of its own the node answers with its head word's
+  // descriptors, through the class hierarchy as well.
+  const std::vector<DescripteurSemantique>* liste = nullptr;
+  if (attributs && !attributs->descripteurs.empty())
+    liste = &attributs->descripteurs;
+  else if (mot && mot->DonneLexie())
+    liste = &mot->DonneLexie()->Descripteurs();
+  if (!liste) return false;
   std::uint16_t relation = 0, classe = code;
   if (code >= kPremierCodeCompose && code <= kDernierCodeCompose) DecomposeCodeCompose(code, relation, classe);
-  for (const DescripteurSemantique& d : attributs->descripteurs) {
-    if (!d.EstValide(option) || d.Code2 == exclue) continue;
-    if (code == 1783 || code == 1645) {
-      if (mot && mot->EstCategorie(83)) return true;
-    }
-    if (rdico::EstCompatibleSemantiquement(d.Code1, d.Code2, relation, classe)) return true;
-  }
+  for (const DescripteurSemantique& d : *liste)
+    if (d.EstValide(option) && d.Code2 != exclue && rdico::EstCompatibleSemantiquement(d.Code1, d.Code2, relation, classe))
+      return true;
   return false;
 }
 

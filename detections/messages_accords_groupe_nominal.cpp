@@ -20,6 +20,7 @@
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
+#include "verifications/accord.h"
 #include "verifications/accord_formes.h"
 
 namespace messages {
@@ -176,8 +177,10 @@ ResultatMessage* MessageAccordDeterminantNom(ResultatMessage* out, CorrectionCan
         .AjouteTexte(".");
     d->AjouteNoteCoordinationMixte(n, genre, c);
   }
-  // The determiner takes the noun's values where it disagrees.
-  const std::uint8_t g = genre ? n->DonneGenreLex() : 0;
+  // The determiner takes the noun's values where it disagrees; beside a noun
+  // of both genders, its epithets' gender.
+  const std::uint8_t gN = n->DonneGenreLex();
+  const std::uint8_t g = !genre ? 0 : gN == 3 ? GenreDesEpithetesAvant(n, d) : gN;
   const std::uint8_t nb = nombre ? DonneNombreMotVariable(n) : 0;
   return RemplisResultatMessage(out, nature, 2, verdict.typeErreur, c, article, IdPrisme{prisme}, verdict.reglage,
                                 SuggestionDeterminant(d, g, nb));

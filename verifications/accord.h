@@ -44,6 +44,10 @@ void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete
 // has the gender and number bits given (the parse kept a reading that
 // disagrees where the sentence may not).
 bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nombre);
+// The gender that the epithets between the determiner and a noun of both
+// genders mark («Quels beaux enfants»): the one of those that vary and agree
+// with each other; 0 for none or for epithets at odds.
+std::uint8_t GenreDesEpithetesAvant(SArbre* nom, SArbre* determinant);
 // The node's reading is not one to correct: the analyser proposed it in
 // place of the typed word, it begins a hyphenated compound, or it is a noun
 // without determiner that also reads as a function word («pas», «la»).

@@ -104,6 +104,19 @@ const char* NomDetectionDeterminant(std::uint8_t genre, std::uint8_t nombre) {
 
 }  // namespace
 
+std::uint8_t GenreDesEpithetesAvant(SArbre* nom, SArbre* d) {
+  std::uint8_t genre = 0;
+  SArbre* p = nom->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* e = p->liens[i].dependant;
+    if (p->liens[i].relation != 151 || !e->mot || e->DonneDebut() < d->DonneFin() || !e->VarieEnGenre()) continue;
+    const std::uint8_t g = e->DonneGenreLex();
+    if (!EstNet(g) || (genre && g != genre)) return 0;
+    genre = g;
+  }
+  return genre;
+}
+
 bool SArbre::VarieEnNombre() const { return mot && mot->VarieEnNombre(); }
 bool SArbre::VarieEnGenre() const { return mot && mot->VarieEnGenre(); }
 
@@ -235,7 +248,11 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // The form tells the gender where the settled features may not («mon» before a consonant).
   if (nom->mot && d->mot->DonneFin() == nom->mot->DonneDebut())
     if (const std::uint8_t g = GenreDeLaForme(d->mot->DonneChaineTexte(), nom->mot->PermetElision())) gD = g;
-  const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
+  std::uint8_t gN = nom->DonneGenreLex();
+  const std::uint8_t nN = nom->DonneNombreLex();
+  // A noun of both genders: the group's gender is its epithets'.
+  const std::uint8_t gE = gN == 3 ? GenreDesEpithetesAvant(nom, d) : 0;
+  if (gE) gN = gE;
   const bool nombreDiffere = EstNet(nD) && EstNet(nN) && nD != nN;
   const bool genreDiffere = EstNet(gD) && EstNet(gN) && gD != gN;
   if (!nombreDiffere && !genreDiffere) return;
@@ -254,7 +271,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
     MultipliePoidsArbre(nom, m, 40, "homophone propose");
   const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(m, nom, d);
-  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe ? gN : GenreDuGroupe(nom, d);
+  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gE ? gN : GenreDuGroupe(nom, d);
   // The determiner: the values of the group it lacks.
   const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;
   const std::uint8_t nombreDet = nombreDiffere && nD != nombre && DeterminantVarie(d, true) ? nombre : 0;

@@ -424,9 +424,14 @@ bool ChaineG3(const Position& x) {
     x.Echelle(w, Cat<51>, x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) ? 85 : 60);
     return true;
   }
-  if (x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour) ||
-      x.SureFixe(MotFixeDAccordAdv))
+  if (x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour)) return true;
+  // «D'accord, …»: the adverb alone, not «d'» before the noun «accord».
+  if (Mot* w = x.SureFixe(MotFixeDAccordAdv)) {
+    if (EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(w) &&
+        x.EstSeparateur(x.a.TrouveMotSuivant(w, Toujours, true, false)))
+      x.Garde(w, Fixe<MotFixeDAccordAdv>);
     return true;
+  }
   if (Mot* w = x.SureFixe(MotFixeDans)) {
     x.Ecarte(w, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; });
     return true;

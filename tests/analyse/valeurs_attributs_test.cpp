@@ -178,6 +178,29 @@ TEST(ValeursAttributs, InfoFlexionParLesDescripteurs) {
   initiale->attributs = nullptr;
 }
 
+// Without a record of its own a node answers with its head word's classes,
+// through the hierarchy as well: «parent» is a human being, not a thing.
+TEST(ValeursAttributs, InfoFlexionParLesClassesDuMot) {
+  essai::Lectures l({"enfant", "lundi", "M."});
+  SArbre* enfant = l.Noeud(l.Ajoute({.categorie = 45, .position = 0, .infos = {1700}}));
+  SArbre* lundi = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .infos = {1664}}));
+  SArbre* initiale = l.Noeud(l.Ajoute({.categorie = 83, .position = 2}));
+  struct Cas {
+    SArbre* n;
+    std::uint16_t code, exclue;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {enfant, 1645, 0, true},  {enfant, 1700, 0, true},   {enfant, 1511, 0, false},
+      {enfant, 1645, 1700, false}, {lundi, 1862, 0, true}, {lundi, 1645, 0, false},
+      {initiale, 1645, 0, true}, {initiale, 1511, 0, false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.n->AInfoFlexionSauf(c.code, false, c.exclue), c.attendu) << c.n->mot->DonneChaine().PreteUTF8() << " " << c.code;
+    if (!c.exclue) EXPECT_EQ(c.n->AInfoFlexionSauf(c.code), c.attendu) << c.code;
+  }
+}
+
 TEST(ListeNoeuds, PreOrdreAvecTetesEtLiensInternesSelonMasque) {
   Arbres a;
   SArbre* le = a.Feuille("le", 53, 0);

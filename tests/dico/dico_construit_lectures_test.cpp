@@ -23,6 +23,7 @@ TEST_F(DicoConstruitLectures, DescriptionsEtCategories) {
       {"belle", 51, "adj. f. s.", "adjectif", "adjectif"},
       {"ciseaux", 45, "n. m. pl.", "nom masculin", "nom"},
       {"élève", 45, "n. m. f. s.", "nom masculin et féminin", "nom"},
+      {"enfant", 45, "n. m. f. s.", "nom masculin et féminin", "nom"},
       {"Marie", 68, "n. pr. f.", "nom propre féminin", "nom propre"},
       {"mangé", 151, "v.", "verbe", "verbe"},
       {"au", 53, "dét.", "déterminant", "déterminant"},
@@ -41,6 +42,13 @@ TEST_F(DicoConstruitLectures, DescriptionsEtCategories) {
   EXPECT_TRUE(marie->TrouveDescripteurClasse(1783, nullptr, true));
   EXPECT_TRUE(paris->TrouveDescripteurClasse(1524, nullptr, true));
   EXPECT_FALSE(paris->TrouveDescripteurClasse(1783, nullptr, false));
+  // The person nouns of both genders are human beings through a class below
+  // «être humain», which keeps their both-genders mark.
+  for (const char* nom : {"élève", "enfant"}) {
+    auto e = Entree(nom, 45);
+    EXPECT_TRUE(e->ADescripteurCompatible(1645)) << nom;
+    EXPECT_FALSE(e->TrouveDescripteurClasse(1645, nullptr, false)) << nom;
+  }
   // «au» has the attribute 1440, present without a value.
   ValeurTrait v = ValeurTrait::Entier(1);
   ASSERT_TRUE(Entree("au", 53)->TrouveAttribut(1440, &v));

@@ -448,6 +448,8 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       {"Il faut l'apeller demain.", "apeller", "Ortho_General", "appeler"},
       // Readings proposed by the word-sequence rules, read from the fixed-word cache.
       {"Je suis allé a Paris.", "a", "Conf_V_Avoir_MotPrepA", "à"},
+      // «D'accord» set off by its comma is the adverb, not «d'» + the subject «accord».
+      {"D'accord, a lundi alors.", "a", "Conf_V_Avoir_MotPrepA", "à"},
       {"Il viendra, bien sur.", "bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"},
   };
   for (const auto& c : cas) {

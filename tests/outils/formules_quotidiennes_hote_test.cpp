@@ -40,4 +40,18 @@ TEST(FormulesQuotidiennes, ApostropheSurInfinitifComplement) {
       "politesse", true);
 }
 
+// A person noun of both genders addresses someone as the others do: its
+// class sits below «être humain».
+TEST(FormulesQuotidiennes, ApostropheNomDesDeuxGenres) {
+  VerifieLiens(
+      {
+          {"Tu viens, mon enfant ?", "viens", 39, "enfant"},
+          {"Où vas-tu, mon enfant ?", "vas", 39, "enfant"},
+          {"Mon enfant, tu viens ?", "viens", 39, "enfant"},
+          {"Bonjour les enfants, asseyez-vous.", "Bonjour", 39, "enfants"},
+          {"Tu viens, mon élève ?", "viens", 39, "élève"},
+      },
+      "apostrophes", true);
+}
+
 }  // namespace

@@ -56,6 +56,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
+      // Before a noun of both genders the determiner agrees with the epithet between them.
+      {"Quelles beaux enfants !", "AccordDetNom_DetAuMasc", "Quelles", "Quels"},
+      {"Le petite élève arrive.", "AccordDetNom_DetAuFem", "Le", "La"},
+      {"Une beau enfant joue.", "AccordDetNom_DetAuMasc", "Une", "Un"},
       // «tout» before a determined noun takes the noun's gender and number; the noun's own determiner settles them.
       {"Tout la ville dort.", "AccordDetNom_DetAuFem", "Tout", "Toute"},
       {"Tout les enfants jouent.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
@@ -166,6 +170,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Elle est toute contente.",
       "Elles présentent toutes des petits inconvénients.",
       "Les élèves attentifs écoutent.",
+      "Quels beaux enfants !",
+      "Une petite élève arrive.",
+      "Un jeune enfant joue.",
+      "Les petites élèves chantent.",
       "Il mange une souris grise.",
       "Les souris dansent.",
       "Le prix des fichiers est élevé.",
