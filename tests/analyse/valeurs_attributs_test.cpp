@@ -197,7 +197,9 @@ TEST(ValeursAttributs, InfoFlexionParLesClassesDuMot) {
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(c.n->AInfoFlexionSauf(c.code, false, c.exclue), c.attendu) << c.n->mot->DonneChaine().PreteUTF8() << " " << c.code;
-    if (!c.exclue) EXPECT_EQ(c.n->AInfoFlexionSauf(c.code), c.attendu) << c.code;
+    if (!c.exclue) {
+      EXPECT_EQ(c.n->AInfoFlexionSauf(c.code), c.attendu) << c.code;
+    }
   }
 }
 
