@@ -11,12 +11,12 @@
 
 namespace {
 
-// A common noun of no human being (information 1645) addresses nobody: the
+// A common noun of no human being (class 1645 or one below it) addresses nobody: the
 // vocative test refuses it first among its cheap checks, after the
 // exclusions, which only refuse.
 bool RefusApostrophe(ContexteAnalyse*, SArbre*, SArbre* dependant) {
   Mot* m = dependant->mot;
-  return m && m->EstCategorie(45) && !m->DonneInfoFlexion(1645);
+  return m && m->EstCategorie(45) && !dependant->AInfoFlexionSauf(1645);
 }
 
 // A time complement after its head is a quantified group: the test asks
