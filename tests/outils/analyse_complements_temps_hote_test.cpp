@@ -28,6 +28,9 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
       {"Il a plu toute la journée.", "plu", 292, "journée"},
       {"Nous avons marché deux heures.", "marché", 292, "heures"},
       {"L'an dernier, il a neigé.", "neigé", 292, "an"},
+      // «même» after the noun dates it, as «dernier» does.
+      {"Il est parti le soir même.", "parti", 292, "soir"},
+      {"Elle est arrivée le jour même.", "arrivée", 292, "jour"},
   };
   VerifieLiens(cas, "analyse_complements_temps", true);
 }

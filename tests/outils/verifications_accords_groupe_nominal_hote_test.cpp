@@ -43,6 +43,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // The determiner of a coordinated noun.
       {"Je voudrais un café et deux croissant.", "AccordDetNom_AuPlurAvecNumeral", "croissant", "croissants"},
       {"Je voudrais un café et les croissant.", "AccordDetNom_NomAuPlur", "croissant", "croissants"},
+      // A noun that is also an invariable colour adjective: not «les» + adjective.
+      {"Les pommes, les poires et les cerise sont mûres.", "AccordDetNom_NomAuPlur", "cerise", "cerises"},
+      {"Il aime les marron glacés.", "AccordDetNom_NomAuPlur", "marron", "marrons"},
       // The plural noun and its epithet outvote the determiner.
       {"Il regarde le petites filles.", "AccordDetNom_DetAuFemPlur", "le", "les"},
       // A determiner of the other gender.
@@ -180,6 +183,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Ces données sont structurées.",
       "Chaque enfant a un livre.",
       "Il a trois chats.",
+      "Elle porte des chaussures marron.",
+      "Des robes cerise.",
       // Corpus sentences: a reading that disagrees where another agrees, an
       // epithet of the nearer noun that the parse hung on the farther one.
       "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
