@@ -54,6 +54,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
       // At the start of the sentence, before a word only a noun reads.
       {"Sont frère est médecin.", "Conf_V_Etre_D_Son", "Sont", "Son", "Son frère est médecin."},
+      // «ce» before the article «la», which the lexicon files apart from «le».
+      {"Ce la ne me plait pas du tout.", "Conf_D_Ce_Pron_Cela", "Ce la", "Cela", "Cela ne me plait pas du tout."},
       // A participle after a feminine determiner, where the noun in «-e» exists.
       {"Je vous confirme ma venu.", "Conf_ProtoInfYER_VE_V", "venu", "venue", "Je vous confirme ma venue."},
       // The verb ending the clause has a clitic for object, which could be
