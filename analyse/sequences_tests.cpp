@@ -63,8 +63,11 @@ bool EstPronomOn(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomOn(m); 
 bool EstPronomIlFeminin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlFeminin(m); }
 bool EstPronomIlMasculin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlMasculin(m); }
 bool EstMotLeSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(626) && m->DonneNombre() == 1; }
+// The lexicon files the article «la» as a word of its own, not under «le».
 bool EstMotLaFeminin(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->EstMotFixe(626) && m->DonneNombre() == 1 && m->DonneGenre() == 2;
+  static const kdt::ChaineN kLa("la");
+  return (m->EstMotFixe(626) || (m->EstCategorie(53, false) && m->EstChaine(kLa))) && m->DonneNombre() == 1 &&
+         m->DonneGenre() == 2;
 }
 bool EstMotLuiMasculinPluriel(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstMotFixe(1394) && m->DonneGenre() == 1 && m->DonneNombre() == 2;

@@ -346,20 +346,26 @@ bool ParticipeApres(const Mot* p) {
   const Mot* a = Suivant(p, EstAdverbe);
   return a && Suivant(a, EstCategParticipePasse205OuAuxiliaire207);
 }
+// A feminine or plural participle right after «est», which «ce» cannot agree
+// with («une erreur c'est produite»).
+bool EstParticipeHorsMasculinSingulier(Mot* m) {
+  return m->DonneCategorie() == 205 && (!(m->DonneGenre() & 1) || !(m->DonneNombre() & 1));
+}
 }  // namespace
 
-// The subject «ce» typed for «se». Before «est», only «C'est-il» or a third
+// The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun and a participle («il c'est trompé», «il c'est
-// bien amusé»): «c'est fini» stays.
+// bien amusé»), or a noun and a participle that does not agree with «ce»
+// («une erreur c'est produite»): «c'est fini» stays.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
     if (m->CommenceParMajuscule() && Suivant(p, EstCategPronomPersonnel113)) {
       *confiance = 100;
       return true;
     }
-    if (m->CommenceParMajuscule() || !Precedent(m, EstPronomSujetPersonne3) ||
-        !ParticipeApres(p))
-      return false;
+    if (m->CommenceParMajuscule()) return false;
+    const bool apresNom = Precedent(m, EstCategNom45) && Suivant(p, EstParticipeHorsMasculinSingulier);
+    if (!apresNom && !(Precedent(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;
     return true;
   }

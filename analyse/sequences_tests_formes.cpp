@@ -137,13 +137,16 @@ bool EstNomSingulierSeul(Mot* x) {
 }  // namespace
 
 // «sont» typed for the possessive «son» before a singular noun: after a
-// preposition («avec sont chien»), or after a participle when nothing but a
-// noun reads the next word («Il a perdu sont portefeuille»).
+// preposition («avec sont chien»), or after a participle or at the start of
+// the sentence when nothing but a noun reads the next word («Il a perdu sont
+// portefeuille», «Sont frère est médecin»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
-  return Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }) && Suivant(m, EstNomSingulierSeul);
+  if (!m->EstEnDebutDePhrase(false) && !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
+    return false;
+  return Suivant(m, EstNomSingulierSeul) != nullptr;
 }
 namespace {
 

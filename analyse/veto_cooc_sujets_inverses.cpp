@@ -425,5 +425,9 @@ bool SArbre::AdmetSujetQuantifie(SArbre* d) {
 
 // The quantity a co-occurrence kind may take: the determination test of a
 // quantity, which no co-occurrence kind excludes (its one exclusion is a
-// relation's).
-bool SArbre::EstGroupeQuantitatif(std::uint16_t) { return EstDeterminationAdmise(0); }
+// relation's). A number with its unit symbol after it («20 €») is a measure,
+// as «20 euros» is, not a bare quantity.
+bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
+  if (SArbre* symbole = DonneDependantDroite(300); symbole && symbole->DonneCategorie() == 197) return false;
+  return EstDeterminationAdmise(0);
+}

@@ -31,6 +31,15 @@ TEST(AnalyseVetos, NombreApresPreposition) {
   VerifieLiens(cas, "vetos_nombre");
 }
 
+// A number with its unit symbol is a measure, as a number with its noun is:
+// the verb takes it at once, not at a late stage with half the weight.
+TEST(AnalyseVetos, NombreAvecSymbole) {
+  VerifieArbres({{{"Le billet coûte 20 €.", "coûte", 81, "20"}, 128, 0},
+                 {{"Le billet coûte 20 euros.", "coûte", 81, "euros"}, 128, 0},
+                 {{"Le billet coûte 20 € par jour.", "coûte", 81, "20"}, 108, 0}},
+                "vetos_symbole");
+}
+
 // «sur» is also an adjective: the preposition still keeps the group that
 // follows it from being an epithet of the noun before («sûr» was retained).
 TEST(AnalyseVetos, PrepositionAussiAdjectif) {

@@ -48,6 +48,8 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"On c’est trompé de route.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // Also past one adverb.
       {"On c’est bien amusés.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // After a noun, before a participle that «ce» cannot agree with.
+      {"Une erreur c’est produite hier.", {"11-13 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
   });
 }
 
@@ -57,7 +59,8 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Ses livres sont lourds.", "Pour ma part, je reste.", "Personne ne connaît ma cousine.", "Il a vu ton frère.",
                              "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
-                             "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait."}) {
+                             "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
+                             "Ce travail, c’est fait.", "Une erreur s’est produite hier."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

@@ -52,6 +52,12 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Versez la farine dans un saladier et ajoutez les œufs."},
       // «sont» after «avec», a preposition that may be an adverb, after a verb.
       {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
+      // At the start of the sentence, before a word only a noun reads.
+      {"Sont frère est médecin.", "Conf_V_Etre_D_Son", "Sont", "Son", "Son frère est médecin."},
+      // «ce» before the article «la», which the lexicon files apart from «le».
+      {"Ce la ne me plait pas du tout.", "Conf_D_Ce_Pron_Cela", "Ce la", "Cela", "Cela ne me plait pas du tout."},
+      // A participle after a feminine determiner, where the noun in «-e» exists.
+      {"Je vous confirme ma venu.", "Conf_ProtoInfYER_VE_V", "venu", "venue", "Je vous confirme ma venue."},
       // The verb ending the clause has a clitic for object, which could be
       // the indirect object it also awaits: «où» brings the direct one.
       {"Tu peux me dire ou tu as garé la voiture ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
@@ -86,6 +92,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Le ciel et la mer sont bleus.", "Sel et poivre.", "Le rouge et noir.", "Elle et moi sommes parties.",
         "Elle et toute sa famille sont parties.", "Elles et leurs amies sont contentes.",
         "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
+        "Sont présents les membres du bureau.", "Sont invités tous les parents.",
+        "Le moment est venu.", "Un nouveau venu est arrivé.",
         "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
         "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
         "Elle est contente et elle chante.", "Tu peux m'expliquer ou tu es pressé ?",
