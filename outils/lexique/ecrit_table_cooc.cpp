@@ -116,7 +116,8 @@ const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
     "prier",     "supplier",  "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
-    "féliciter", "remercier", "excuser",  "avertir",    "prévenir",  "soupçonner", "menacer", "blâmer"};
+    "féliciter", "remercier", "excuser",  "avertir",    "prévenir",  "soupçonner", "menacer", "blâmer",
+    "pardonner"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
@@ -369,6 +370,9 @@ Constructions Lis(const Mot& m) {
     if (!c.pronominalDe) ajoute(kIndirectDe, kCodeDeInfinitif);
     c.deDuParticipe = true;
   }
+  // A pronominal «de» verb whose object also takes «de» + infinitive
+  // («s'excuser d'être en retard», «excusez-moi de vous déranger»).
+  if (dans(kVerbesObjetPuisDeInfinitif) && c.pronominalDe && c.A(kObjet)) c.objetPuisDe = true;
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
     c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);
