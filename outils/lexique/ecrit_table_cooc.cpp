@@ -115,9 +115,8 @@ const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
-    "prier",     "supplier",  "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
-    "féliciter", "remercier", "excuser",  "avertir",    "prévenir",  "soupçonner", "menacer", "blâmer",
-    "pardonner"};
+    "prier",     "supplier", "empêcher", "convaincre", "persuader",  "dissuader", "charger", "accuser",  "féliciter",
+    "remercier", "excuser",  "avertir",  "prévenir",   "soupçonner", "menacer",   "blâmer",  "pardonner"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
@@ -186,10 +185,10 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
-// «souhaiter bonne chance»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",  "donner", "rendre",
-                                                 "porter",   "tenir", "perdre",   "mettre", "garder",
-                                                 "demander", "poser", "souhaiter"};
+// «souhaiter bonne chance», «chercher fortune», «trouver refuge»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",   "donner",   "rendre",
+                                                 "porter",   "tenir", "perdre",    "mettre",   "garder",
+                                                 "demander", "poser", "souhaiter", "chercher", "trouver"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun

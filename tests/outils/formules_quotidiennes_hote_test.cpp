@@ -24,6 +24,7 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
           {"Elle est devenue mère.", "devenue", 50, "mère"},
           {"Elle est mère de trois enfants.", "est", 50, "mère"},
+          {"Je suis à jeun.", "suis", 50, "à jeun"},
       },
       "formules", true);
 }
