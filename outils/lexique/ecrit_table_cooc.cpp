@@ -115,8 +115,8 @@ const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
-    "prier",     "supplier",  "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
-    "féliciter", "remercier", "excuser",  "avertir",    "prévenir",  "soupçonner", "menacer", "blâmer"};
+    "prier",     "supplier", "empêcher", "convaincre", "persuader",  "dissuader", "charger", "accuser",  "féliciter",
+    "remercier", "excuser",  "avertir",  "prévenir",   "soupçonner", "menacer",   "blâmer",  "pardonner"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
@@ -189,10 +189,10 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
-// «souhaiter bonne chance»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",  "donner", "rendre",
-                                                 "porter",   "tenir", "perdre",   "mettre", "garder",
-                                                 "demander", "poser", "souhaiter"};
+// «souhaiter bonne chance», «chercher fortune», «trouver refuge»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",   "donner",   "rendre",
+                                                 "porter",   "tenir", "perdre",    "mettre",   "garder",
+                                                 "demander", "poser", "souhaiter", "chercher", "trouver"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
@@ -375,6 +375,9 @@ Constructions Lis(const Mot& m) {
     if (!c.pronominalDe) ajoute(kIndirectDe, kCodeDeInfinitif);
     c.deDuParticipe = true;
   }
+  // A pronominal «de» verb whose object also takes «de» + infinitive
+  // («s'excuser d'être en retard», «excusez-moi de vous déranger»).
+  if (dans(kVerbesObjetPuisDeInfinitif) && c.pronominalDe && c.A(kObjet)) c.objetPuisDe = true;
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
     c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);

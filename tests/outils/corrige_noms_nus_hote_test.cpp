@@ -51,10 +51,14 @@ TEST(CorrigeNomsNus, NomsNusDuFrancaisAnalysesEntiers) {
           "Nous sommes venus en voiture.",
           "Elle boit un verre d'eau.",
           "Frères et sœurs sont venus.",
+          "Les trois frères partirent chercher fortune.",
+          "Il a trouvé refuge chez son frère.",
       },
       false);
 }
 
-TEST(CorrigeNomsNus, ObjetEtAttributNusRefuses) { VerifieSecours({"J'ai mère.", "Il était voiture."}, true); }
+TEST(CorrigeNomsNus, ObjetEtAttributNusRefuses) {
+  VerifieSecours({"J'ai mère.", "Il était voiture.", "Je cherche travail."}, true);
+}
 
 }  // namespace

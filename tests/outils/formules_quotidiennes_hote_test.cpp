@@ -1,6 +1,7 @@
 // verbule analyse on the built dictionary: everyday formulas parse whole,
 // with the reading that makes them so (an interjection its adverb completes,
-// a farewell formula, an interjection heading a statement, the noun «mère» as an attribute).
+// a farewell formula, an interjection heading a statement, the noun «mère» as an attribute,
+// excuses).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,6 +24,7 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
           {"Elle est devenue mère.", "devenue", 50, "mère"},
           {"Elle est mère de trois enfants.", "est", 50, "mère"},
+          {"Je suis à jeun.", "suis", 50, "à jeun"},
       },
       "formules", true);
 }
@@ -52,6 +54,22 @@ TEST(FormulesQuotidiennes, ApostropheNomDesDeuxGenres) {
           {"Tu viens, mon élève ?", "viens", 39, "élève"},
       },
       "apostrophes", true);
+}
+
+// Excuses: «pardon» is an interjection as well as a noun, and «excuser» and
+// «pardonner» take «de» + infinitive beside their object.
+TEST(FormulesQuotidiennes, Excuses) {
+  VerifieLiens(
+      {
+          {"Pardon, je suis en retard.", "Pardon", 180, "suis"},
+          {"Pardon de vous déranger.", "Pardon", 98, "déranger"},
+          {"Je te demande pardon.", "demande", 81, "pardon"},
+          {"Excusez-moi de vous déranger.", "Excusez", 85, "déranger"},
+          {"Excuse-moi de partir si tôt.", "Excuse", 85, "partir"},
+          {"Pardonnez-moi de vous déranger.", "Pardonnez", 85, "déranger"},
+          {"Il s'excuse d'avoir menti.", "excuse", 85, "menti"},
+      },
+      "excuses", true);
 }
 
 }  // namespace
