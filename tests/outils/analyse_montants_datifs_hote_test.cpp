@@ -2,7 +2,9 @@
 // written with thousands separators takes its symbol and stays the verb's
 // object («12,50 €», «1 250 €», «2,5 %»); a first- or second-person pronoun
 // beside «être» and its attribute is the attribute's complement carried by
-// the verb («Je vous serais reconnaissant», «Il m'est impossible de venir»).
+// the verb («Je vous serais reconnaissant», «Il m'est impossible de venir»);
+// «mois» without a determiner takes the prepositions that introduce it
+// («par mois», «de mois en mois») instead of turning into «moins».
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,6 +38,15 @@ TEST(AnalyseMontantsDatifs, PronomDeLAttributPorteParEtre) {
       {"Je vous suis dans la rue.", "suis", 81, "vous"},
   };
   VerifieLiens(cas, "analyse_datifs_attribut", true);
+}
+
+TEST(AnalyseMontantsDatifs, MoisIntroduitSansDeterminant) {
+  const std::vector<CasLien> cas = {
+      {"Il gagne mille euros par mois.", "euros", 92, "mois"},
+      {"Le loyer est de 750 euros par mois.", "euros", 92, "mois"},
+      {"Le loyer augmente de mois en mois.", "mois", 92, "mois"},
+  };
+  VerifieLiens(cas, "analyse_mois_introduit", true);
 }
 
 }  // namespace
