@@ -25,6 +25,15 @@ TEST(AnalyseMontantsDatifs, NombresAvecSymbole) {
   VerifieLiens(cas, "analyse_montants_symboles", true);
 }
 
+// A verb of price or measure takes an amount as its object at full weight,
+// in the first pass.
+TEST(AnalyseMontantsDatifs, MontantObjetDUnVerbeDePrix) {
+  VerifieArbres({{{"J'ai payé 3,20 €.", "payé", 81, "3,20"}, 128, 0},
+                 {{"Cela coûte 3 €.", "coûte", 81, "3"}, 128, 0},
+                 {{"Il vaut 3 €.", "vaut", 81, "3"}, 128, 0}},
+                "analyse_montants_verbes_prix");
+}
+
 TEST(AnalyseMontantsDatifs, PronomDeLAttributPorteParEtre) {
   const std::vector<CasLien> cas = {
       {"Je vous serais reconnaissant.", "serais", 179, "vous"},
