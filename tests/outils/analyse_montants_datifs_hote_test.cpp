@@ -2,7 +2,9 @@
 // written with thousands separators takes its symbol and stays the verb's
 // object («12,50 €», «1 250 €», «2,5 %»); a first- or second-person pronoun
 // beside «être» and its attribute is the attribute's complement carried by
-// the verb («Je vous serais reconnaissant», «Il m'est impossible de venir»).
+// the verb («Je vous serais reconnaissant», «Il m'est impossible de venir»);
+// «mois» without a determiner takes the prepositions that introduce it
+// («par mois», «de mois en mois») instead of turning into «moins».
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,6 +25,15 @@ TEST(AnalyseMontantsDatifs, NombresAvecSymbole) {
   VerifieLiens(cas, "analyse_montants_symboles", true);
 }
 
+// A verb of price or measure takes an amount as its object at full weight,
+// in the first pass.
+TEST(AnalyseMontantsDatifs, MontantObjetDUnVerbeDePrix) {
+  VerifieArbres({{{"J'ai payé 3,20 €.", "payé", 81, "3,20"}, 128, 0},
+                 {{"Cela coûte 3 €.", "coûte", 81, "3"}, 128, 0},
+                 {{"Il vaut 3 €.", "vaut", 81, "3"}, 128, 0}},
+                "analyse_montants_verbes_prix");
+}
+
 TEST(AnalyseMontantsDatifs, PronomDeLAttributPorteParEtre) {
   const std::vector<CasLien> cas = {
       {"Je vous serais reconnaissant.", "serais", 179, "vous"},
@@ -36,6 +47,15 @@ TEST(AnalyseMontantsDatifs, PronomDeLAttributPorteParEtre) {
       {"Je vous suis dans la rue.", "suis", 81, "vous"},
   };
   VerifieLiens(cas, "analyse_datifs_attribut", true);
+}
+
+TEST(AnalyseMontantsDatifs, MoisIntroduitSansDeterminant) {
+  const std::vector<CasLien> cas = {
+      {"Il gagne mille euros par mois.", "euros", 92, "mois"},
+      {"Le loyer est de 750 euros par mois.", "euros", 92, "mois"},
+      {"Le loyer augmente de mois en mois.", "mois", 92, "mois"},
+  };
+  VerifieLiens(cas, "analyse_mois_introduit", true);
 }
 
 }  // namespace
