@@ -194,6 +194,8 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       // «faire partie» parted by a negation or an adverb: the bare noun is the object.
       {"Il ne fait pas partie de l'équipe.", "fait", 81, "partie"},
       {"Il fait aussi partie du groupe.", "fait", 81, "partie"},
+      // «une fois» marks an absolute group as prior.
+      {"Une fois le livre rangé, il est sorti.", "livre", 86, "Une fois"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }
