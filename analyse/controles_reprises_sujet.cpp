@@ -34,13 +34,23 @@ bool EstVousOuVs(const SArbre* n) { return MotEstFixeParmi(n, {MotFixeVousPronPe
 
 bool EstDisposFeminin(SArbre* n) { return MotEstFixe(n, MotFixeDispos) && (n->DonneGenreLex() & 2); }
 
+// A stressed «-même» pronoun: the lexicon's category 112 («lui-même»,
+// «eux-mêmes»…) or one of the fixed «moi-même» forms.
+bool EstPronomEnMeme(const SArbre* n) {
+  return (n->mot && n->mot->EstCategorie(112)) ||
+         MotEstFixeParmi(n, {MotFixeMoiMeme, MotFixeToiMeme, MotFixeNousMeme, MotFixeNsMeme, MotFixeVousMeme,
+                             MotFixeVsMeme});
+}
+
 }  // namespace
 
 bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre* h, SArbre* d, bool pese) {
   if (d->DonneDependantGauche(283)) return false;
   if (d->EstSansMarquesAppariees() && !h->ATraitSyntaxique(37)) {
     const Mot* m = d->mot;
-    if (m &&
+    // The lexicon also files the «-même» pronouns as subjects and clitics,
+    // readings they cannot have right after their verb.
+    if (m && !EstPronomEnMeme(d) &&
         (m->AAutreLectureDeCategorie(113) || m->AAutreLectureDeCategorie(149) || m->AAutreLectureDeCategorie(108))) {
       if (d->EstSansDependantPropre(false) && !d->EstCoordination()) return false;
       if (pese) MultipliePoids(89);

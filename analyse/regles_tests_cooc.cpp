@@ -72,7 +72,11 @@ bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->mot && dependant->mot->AAutreLectureDeCategorie(21)) return false;
   if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotBienAdjOuBienAdv(m); }, nullptr))
     return false;
-  if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168)) return false;
+  // «fait partie» is the verbal locution; a bare «partie» that a negation or
+  // an adverb parts from «faire» («ne fait pas partie») is its object.
+  if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168) &&
+      !(dependant->DebuteAvecSonMot(false) && tete->mot->DonneFin() < dependant->DonneDebut()))
+    return false;
   if (dependant->EstNomAvecAdjectifBonOuMauvais(true, false)) {
     SArbre* r62 = tete->DonneDependantDroite(62);
     if (r62 && r62->DonneCategorie() == 403 && dependant->DonneDebut() == r62->DonneFin()) return false;

@@ -204,6 +204,11 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       {"Il n'est hélas pas venu.", "venu", 64, "hélas"},
       {"Il ne vient hélas pas.", "vient", 64, "hélas"},
       {"Les élèves les plus novices partent.", "élèves", 150, "novices"},
+      // «faire partie» parted by a negation or an adverb: the bare noun is the object.
+      {"Il ne fait pas partie de l'équipe.", "fait", 81, "partie"},
+      {"Il fait aussi partie du groupe.", "fait", 81, "partie"},
+      // «une fois» marks an absolute group as prior.
+      {"Une fois le livre rangé, il est sorti.", "livre", 86, "Une fois"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }

@@ -94,6 +94,13 @@ TEST(AnalyseEpithetesDegres, PronomDInsistanceApresLeNom) {
   VerifieLiens({{"Ils se sont trompés eux-mêmes.", nullptr, 81, "eux-mêmes"},
                 {"Il le fait lui-même.", nullptr, 81, "lui-même"}},
                "analyse_pronom_insistance_clitique");
+  // After its verb the stressed pronoun takes up the subject, though the
+  // lexicon also files it as a subject or a clitic.
+  VerifieLiens({{"Il le fait lui-même.", "fait", 258, "lui-même"},
+                {"Je le fais moi-même.", "fais", 258, "moi-même"},
+                {"Il viendra lui-même.", "viendra", 258, "lui-même"},
+                {"Ils se sont trompés eux-mêmes.", "trompés", 258, "eux-mêmes"}},
+               "analyse_pronom_insistance_reprise", true);
 }
 
 }  // namespace
