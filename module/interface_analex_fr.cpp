@@ -195,7 +195,8 @@ void InterfaceAnalexFR::Complete(InterfaceAnalex_MotResultat* m, int mode, int c
                                        static_cast<std::uint16_t>(mot->categorie_)};
         std::unique_ptr<Mot> lecture(
             DonneAnalex()->CreeMotSelonCritere(f->Forme, static_cast<unsigned>(critere), reference, mode, false, true));
-        if (lecture && lecture->DonneInfoForme()) choisie = lecture->DonneInfoForme();
+        // A copy: the reading's form may be the analyser's kept record.
+        if (lecture && lecture->DonneInfoForme()) choisie = lecture->DonneInfoForme()->Clone();
         continue;
       }
       // The last acceptable form wins when its lemma is the word's text.

@@ -98,7 +98,9 @@ MotResultatFR::MotResultatFR(const Mot* lecture) {
   fin_ = static_cast<std::int16_t>(lecture->DonneFin());
   identDico_ = lecture->DonneIdentDico();
   lecture->DonneNosFlexions(nosFlexions_);
-  forme_ = f;
+  // The reading's form may be the analyser's kept record, which it goes on
+  // reading and filling while the host keeps this word.
+  if (f) forme_ = f->Clone();
   origineLecture_ = -1;
 }
 

@@ -4,10 +4,12 @@
 //
 // It keeps no state beyond the framework's (MotResultatImpl) and answers
 // from its French dictionary form (rdico::InfoFormeDicoFrancais), shared with
-// its clones and the dictionary structures. Without a French form every
+// its clones; a word made from a reading holds a copy of the reading's form,
+// never the analyser's record, so the host may keep it and read it on
+// another thread while the analyser goes on. Without a French form every
 // question gets its empty answer (false, 0, the null string, an empty list).
 // Words are owned by whoever receives them, words returned by an operation
-// too; a word is used by one thread at a time.
+// too; a word and its clones are used by one thread at a time.
 #pragma once
 
 #include <cstdint>

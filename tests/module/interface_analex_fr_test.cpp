@@ -263,6 +263,30 @@ TEST_F(InterfaceAnalexFRTest, MotsFaitsDUnNumeroDUnTexteOuDUneLecture) {
   EXPECT_EQ(meme->NoMot(), cheval->NoMot());
 }
 
+// A word made from a reading holds a form of its own: the analyser's later
+// look-ups of the same word, which come back from its kept records, share
+// none of it.
+TEST_F(InterfaceAnalexFRTest, MotDUneLectureGardeSaFormeASoi) {
+  auto cheval = Mot("cheval", 45);
+  ASSERT_NE(cheval, nullptr);
+  const int no = cheval->NoMot();
+  std::unique_ptr<MotResultatFR> pourMot(interface_.CreeMotResultatPourMot(no, 45, 0));
+  std::unique_ptr<MotResultatFR> parAnalyse(interface_.CreeMotResultatParAnalyse(no, 45, false, 1));
+  ASSERT_NE(pourMot, nullptr);
+  ASSERT_NE(parAnalyse, nullptr);
+  const std::weak_ptr<rdico::InfoFormeDicoFrancais> formes[] = {pourMot->FormeFR(), parAnalyse->FormeFR()};
+  for (int i = 0; i < 3; ++i) {
+    std::unique_ptr<MotResultatFR> encore(interface_.CreeMotResultatPourMot(no, 45, 0));
+    std::unique_ptr<::Mot> lecture(interface_.DonneAnalex()->CreeMotPourNoMot(no, 45, false));
+    ASSERT_NE(lecture, nullptr);
+    for (const auto& f : formes) {
+      EXPECT_NE(lecture->DonneInfoForme(), f.lock());
+      EXPECT_NE(encore->FormeFR(), f.lock());
+    }
+  }
+  for (const auto& f : formes) EXPECT_EQ(f.use_count(), 1) << "held by its word alone";
+}
+
 // A link fragment names the word again; a sub-entry names its parent and
 // hands its own text over.
 TEST_F(InterfaceAnalexFRTest, FragmentsDeLien) {

@@ -106,6 +106,13 @@ TEST_F(ResAnalyseMotsTest, MotsDeLArbreRetenu) {
   std::vector<std::unique_ptr<InterfaceAnalex_MotResultat>> proprietairesResultats(resultats.begin(), resultats.end());
   ASSERT_EQ(resultats.size(), mots.size());
   EXPECT_EQ((*std::next(resultats.begin(), 4))->ChaineMot().U16(), u"crêpe");
+  // A result word holds its form alone: the host may keep it past the analysis.
+  for (InterfaceAnalex_MotResultat* m : resultats) {
+    const std::weak_ptr<rdico::InfoFormeDicoFrancais> forme = dynamic_cast<MotResultatFR*>(m)->FormeFR();
+    if (!forme.expired()) {
+      EXPECT_EQ(forme.use_count(), 1) << m->ChaineMot().PreteUTF8();
+    }
+  }
 }
 
 // The dictionary word of the retained tree at a text position: a word
