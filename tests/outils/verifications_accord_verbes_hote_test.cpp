@@ -158,6 +158,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
+      // Alone, the reflexive of «se rendre» is its direct object.
+      {"Elle s'est rendu à Paris.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 16, "rendue",
+       "Elle s'est rendue à Paris."},
+      // Read as its indirect object, the reflexive of a verb with no other object is its direct one.
+      {"La ministre s'est rendu sur place dès lundi matin.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 18, 23,
+       "rendue", "La ministre s'est rendue sur place dès lundi matin."},
       // «du» after a place locution («au bord», «au fond») begins its complement, not a partitive object.
       {"Elles se sont promené au bord du lac.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 21, "promenées",
        "Elles se sont promenées au bord du lac."},
