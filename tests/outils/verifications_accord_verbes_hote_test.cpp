@@ -190,6 +190,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont assises sur le banc."},
       {"Les lettres que j'ai pris sont là.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 21, 25, "prises",
        "Les lettres que j'ai prises sont là."},
+      // «photos» has an adjective reading: the determiner does not make it a group of its own.
+      {"Les photos que j'ai pris sont floues.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 24, "prises",
+       "Les photos que j'ai prises sont floues."},
       {"Elles sont gris.", "AccordAttributAvecAgent_FemPlur", 11, 15, "grises", "Elles sont grises."},
       // Otherwise it agrees as its verb does, here with the object placed before.
       {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,
