@@ -182,9 +182,10 @@ bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre
       !EstAdjectifDeTraitsQualifiants(this, groupe))
     return true;
   if (groupe->EstTrait993OuAvecAdverbeComparatif()) return !VerifieDeterminantDAdjectif(this, groupe, d);
-  // An ungraded adjective with a complement of its own is a noun when its
-  // word reads as one: «Mon voisin à une maison» is no determined adjective.
-  if (!groupe->FinitAvecSonMot(false) && groupe->mot && groupe->mot->AAutreLectureDeCategorie(45)) return true;
+  // An ungraded adjective is a noun when its word reads as one: «Mon voisin à
+  // une maison» is no determined adjective, and «les photos» alone is left to
+  // the determiner of an adjective, which weighs the noun reading.
+  if (groupe->mot && groupe->mot->AAutreLectureDeCategorie(45)) return true;
   auto differe = [](std::uint8_t a, std::uint8_t b) { return (a == 1 || a == 2) && (b == 1 || b == 2) && a != b; };
   // An invariable adjective that also reads as a noun is that noun where the
   // noun and the determiner differ in number: «les cerise» lacks its «s».

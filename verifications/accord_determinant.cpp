@@ -65,16 +65,18 @@ std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
 }
 
 // The group's number: the value of a word that cannot change, else the
-// majority of the group; on a tie, with «quel», the number of the verb the
-// group is the subject or attribute of («Quels heure est-il ?»: «Quelle»), else the plural
-// (the marked value).
+// majority of the group. On a tie the number of the verb the group is the
+// subject or attribute of decides with «quel» («Quels heure est-il ?»:
+// «Quelle»), and with another determiner when it is the determiner's («C'est
+// la lectures»: «lecture»); else the plural (the marked value).
 std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!DeterminantVarie(d, true)) return d->DonneNombreLex();
   if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
-  if (v.deux == v.un && EstNombreInaudible(d))
-    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom)) return n;
+  if (v.deux == v.un)
+    if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom); n && (EstNombreInaudible(d) || n == d->DonneNombreLex()))
+      return n;
   return v.deux >= v.un ? 2 : 1;
 }
 

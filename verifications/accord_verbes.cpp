@@ -437,11 +437,12 @@ bool EstReflechiToujoursIndirect(const Mot* w) {
 }
 
 // Verbs whose reflexive pronoun is most often an indirect object: those
-// above and «ils se sont dit», «elles se sont écrit», «ils se sont rendu
-// compte».
+// above and «ils se sont dit», «elles se sont écrit». «se rendre» is not one:
+// alone it is direct («elle s'est rendue à Paris»), «se rendre compte» is a
+// locution and «ils se sont rendu service» has its object after.
 bool EstReflechiSouventIndirect(const Mot* w) {
-  static constexpr NoMotFixe kVerbes[] = {MotFixeDire,    MotFixeDonner, MotFixeEcrire, MotFixeFaireV,  MotFixeLaisser,
-                                          MotFixeRendre,  MotFixeJurer,  MotFixeConvenir, MotFixeFigurer};
+  static constexpr NoMotFixe kVerbes[] = {MotFixeDire,  MotFixeDonner,   MotFixeEcrire, MotFixeFaireV,
+                                          MotFixeLaisser, MotFixeJurer, MotFixeConvenir, MotFixeFigurer};
   for (NoMotFixe n : kVerbes)
     if (w->EstMotFixe(n)) return true;
   return EstReflechiToujoursIndirect(w);
@@ -470,6 +471,20 @@ bool EstDetermineParDeSeul(SArbre* objet) {
   return det && det->mot && det->mot->EstCategorie(53) && det->mot->DonneLemme() == kdt::ChaineN("de");
 }
 
+// A transitive verb whose reflexive is its direct object for want of any
+// other: no object, infinitive or clause after it, and not a verb whose
+// reflexive is most often indirect («elle s'est levée tôt»).
+bool ReflechiFauteDAutreObjet(SArbre* participe) {
+  if (!participe->ATrait(2681) || EstReflechiSouventIndirect(participe->mot)) return false;
+  for (std::uint8_t i = 0; i < participe->nbLiens; ++i) {
+    SArbre* d = participe->liens[i].dependant;
+    if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
+    const std::uint16_t rel = participe->liens[i].relation;
+    if (rel == 81 || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206)))) return false;
+  }
+  return true;
+}
+
 SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
   *sansFonction = false;
   // A reflexive beside a direct object after the verb is its indirect
@@ -480,16 +495,16 @@ SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
     return r;
   }
   SArbre* r = participe->DonneDependantGauche(81);
-  if (!CategorieMot(r, 108) && !CategorieMot(r, 109)) return nullptr;
-  if (participe->ATrait(2671)) return r;
-  if (!participe->ATrait(2681) || EstReflechiSouventIndirect(participe->mot)) return nullptr;
-  for (std::uint8_t i = 0; i < participe->nbLiens; ++i) {
-    SArbre* d = participe->liens[i].dependant;
-    if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
-    const std::uint16_t rel = participe->liens[i].relation;
-    if (rel == 81 || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206)))) return nullptr;
+  if (!CategorieMot(r, 108) && !CategorieMot(r, 109)) {
+    // Read as the indirect object of a verb that has no other object
+    // («elle s'est rendu sur place»), it is the direct one all the same.
+    r = participe->DonneDependantGauche(84);
+    const bool reflechi = CategorieMot(r, 108) || CategorieMot(r, 109);
+    return reflechi && !EstReflechiToujoursIndirect(participe->mot) && ReflechiFauteDAutreObjet(participe) ? r
+                                                                                                         : nullptr;
   }
-  return r;
+  if (participe->ATrait(2671)) return r;
+  return ReflechiFauteDAutreObjet(participe) ? r : nullptr;
 }
 
 // The reflexive pronoun of a participle when it is its indirect object: linked
@@ -503,7 +518,7 @@ SArbre* ReflechiIndirect(SArbre* participe) {
     if (!d || d->DonneDebut() >= participe->mot->DonneDebut()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
     const bool reflechi = CategorieMot(d, 108) || CategorieMot(d, 109);
-    if (rel == 84 && reflechi)
+    if (rel == 84 && reflechi && (EstReflechiToujoursIndirect(participe->mot) || !ReflechiFauteDAutreObjet(participe)))
       r = d;
     else if ((rel == 81 || rel == 287) && reflechi && EstReflechiToujoursIndirect(participe->mot))
       r = d;

@@ -158,6 +158,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
+      // Alone, the reflexive of «se rendre» is its direct object.
+      {"Elle s'est rendu à Paris.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 16, "rendue",
+       "Elle s'est rendue à Paris."},
+      // Read as its indirect object, the reflexive of a verb with no other object is its direct one.
+      {"La ministre s'est rendu sur place dès lundi matin.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 18, 23,
+       "rendue", "La ministre s'est rendue sur place dès lundi matin."},
       // «du» after a place locution («au bord», «au fond») begins its complement, not a partitive object.
       // «du» after a pronominal verb built with «de» begins its complement.
       {"Ils se sont plaint du bruit.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 12, 18, "plaints",
@@ -189,6 +195,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont assises sur le banc."},
       {"Les lettres que j'ai pris sont là.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 21, 25, "prises",
        "Les lettres que j'ai prises sont là."},
+      // «photos» has an adjective reading: the determiner does not make it a group of its own.
+      {"Les photos que j'ai pris sont floues.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 24, "prises",
+       "Les photos que j'ai prises sont floues."},
       {"Elles sont gris.", "AccordAttributAvecAgent_FemPlur", 11, 15, "grises", "Elles sont grises."},
       // Otherwise it agrees as its verb does, here with the object placed before.
       {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,

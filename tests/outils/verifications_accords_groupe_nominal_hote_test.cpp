@@ -117,8 +117,9 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
 }
 
 // A determiner and a noun that disagree in number with no other word of the
-// group to outvote one of them: with «quel», whose number is not heard, the
-// verb the group is the subject or attribute of settles it; otherwise, the plural.
+// group to outvote one of them: the verb the group is the subject or attribute
+// of settles it with «quel», whose number is not heard, and with another
+// determiner when it sides with it; otherwise, the plural.
 TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
   struct Cas {
     const char* phrase;
@@ -131,6 +132,11 @@ TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
       {"Quelles voiture est à vendre ?", "Quelles", "Quelle", 1},
       {"Les enfant dort.", "enfant", "enfants", 2},
       {"J'aime les chat.", "chat", "chats", 1},
+      {"Ce que je préfère, c'est la lectures.", "lectures", "lecture", 1},
+      {"La pommes est rouge.", "pommes", "pomme", 1},
+      // A plural determiner after «c'est» is not outvoted by it.
+      {"C'est les vacance.", "vacance", "vacances", 1},
+      {"Il y a un problème avec ma commandes.", "ma", "mes", 1},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
