@@ -97,8 +97,12 @@ const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "ra
 // arrivé à temps»).
 const std::set<std::string> kVerbesObjetIndirectAGroupe = {"arriver"};
 // Verbs whose «à» object is only a clitic pronoun («ça me va», «cette robe
-// lui va bien», but «je vais à Paris» is a place).
-const std::set<std::string> kVerbesObjetIndirectPronom = {"aller"};
+// lui va bien», but «je vais à Paris» is a place; «il me semble que…», «ça
+// me paraît juste», but «il semble à l'aise»).
+const std::set<std::string> kVerbesObjetIndirectPronom = {"aller", "sembler", "paraître"};
+// Of those, the verbs whose dative pronoun stands only beside their attribute
+// or their real subject («ça me semble bien» has no adverb after «me semble»).
+const std::set<std::string> kVerbesDatifAvecAttribut = {"sembler", "paraître"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",     "décider",     "oublier",   "refuser",  "tenter",   "choisir",  "continuer",
@@ -280,6 +284,7 @@ struct Constructions {
   bool deDuParticipe = false;                       // that «de» + infinitive mostly the participle's
   bool sujetReelAvecObjet = false;                  // a real subject beside the direct object
   bool sujetReelSeulementAvecObjet = false;         // and never without it
+  bool datifAvecAttribut = false;                   // the dative pronoun only beside an attribute or real subject
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -335,6 +340,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectA, kCodeAGroupe);
   } else if (dans(kVerbesObjetIndirectPronom)) {
     ajoute(kIndirectA, kCodePronomDatif);
+    c.datifAvecAttribut = dans(kVerbesDatifAvecAttribut);
   }
   c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
   if (car(5) == 'x' || c.deParCadre) {
@@ -485,7 +491,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
-        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA))
+        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || !k.datifAvecAttribut))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
@@ -500,6 +506,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       // (the attachment checks refuse it beside any other object).
       if (k.ilYA) conditions.push_back({condition({kObjet, kAttribut}), kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
+      // An attribute beside a dative pronoun («tu me sembles fatigué»).
+      if (k.A(kAttribut) && k.A(kIndirectA)) conditions.push_back({condition({kAttribut, kIndirectA}), kNiveauPlein});
       // Both indirect objects together: at full weight beside a dative pronoun
       // («je lui parle de ce livre», «il m'a dit de venir»), below it beside a
       // noun group, whose «de» group is more often the noun's («il parle à la

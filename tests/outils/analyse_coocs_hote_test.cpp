@@ -257,6 +257,19 @@ TEST(AnalyseCoocs, SujetEtPersonneDuVerbe) {
       "sujets_personnes", true);
 }
 
+// «sembler», «paraître» with a dative pronoun: beside the real subject of
+// the impersonal «il» or beside an attribute.
+TEST(AnalyseCoocs, SemblerAvecUnPronomDatif) {
+  VerifieLiens(
+      {
+          {"Il me semble que tu as raison.", "semble", 297, "as"},
+          {"Il lui semble que tu as raison.", "semble", 84, "lui"},
+          {"Tu me sembles fatigué.", "sembles", 50, "fatigué"},
+          {"Ça me paraît juste.", "paraît", 50, "juste"},
+      },
+      "sembler_datif", true);
+}
+
 // The prepositions of the government frames: the «à» or «de» object of
 // verbs whose lexicon marks leave it open, and «avoir» with a bare object and
 // «de» + infinitive.
