@@ -176,6 +176,9 @@ bool VerifieApostropheEtSujet(ContexteAnalyse* contexte, SArbre* verbe, SArbre* 
 // exclusion tests (false) and the end-of-phrase test of the word after it
 // (false).
 bool VerifieApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool drapeau);
+// A common noun that names no human being (class 1645 or one below it):
+// it addresses nobody, so it is no vocative.
+bool EstNomCommunHorsPersonne(SArbre* vocatif);
 bool VerifieCategorieApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif);
 bool PenaliseApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool strict, bool drapeau);
 bool EstApostropheExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool drapeau);

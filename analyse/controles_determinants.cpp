@@ -183,23 +183,11 @@ bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre
     return true;
   if (groupe->EstTrait993OuAvecAdverbeComparatif()) return !VerifieDeterminantDAdjectif(this, groupe, d);
   // An ungraded adjective is a noun when its word reads as one: «Mon voisin à
-  // une maison» is no determined adjective, and «les photos» alone is left to
-  // the determiner of an adjective, which weighs the noun reading.
+  // une maison» is no determined adjective, and «les photos» or «les cerise»
+  // alone is left to the determiner of an adjective, which weighs the noun
+  // reading.
   if (groupe->mot && groupe->mot->AAutreLectureDeCategorie(45)) return true;
   auto differe = [](std::uint8_t a, std::uint8_t b) { return (a == 1 || a == 2) && (b == 1 || b == 2) && a != b; };
-  // An invariable adjective that also reads as a noun is that noun where the
-  // noun and the determiner differ in number: «les cerise» lacks its «s».
-  if (groupe->DonneCategorie() == 51 && groupe->DonneNombreLex() == 3 && groupe->mot &&
-      groupe->mot->AAutreLectureDeCategorie(45)) {
-    const std::uint8_t nombre = d->DonneNombreLex();
-    const int fin = groupe->mot->DonneFin();
-    RelaisAnalex* analex = groupe->mot->DonneAnalex();
-    if (analex && analex->TrouveMotAPosition(
-                      groupe->mot->DonneDebut(),
-                      [&](Mot* m) { return m->EstCategorie(45) && m->DonneFin() == fin && differe(nombre, m->DonneNombre()); },
-                      false, false))
-      return true;
-  }
   return differe(d->DonneNombreLex(), groupe->DonneNombreLex()) || differe(d->DonneGenreLex(), groupe->DonneGenreLex());
 }
 

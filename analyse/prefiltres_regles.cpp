@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles_complements.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
@@ -11,13 +12,9 @@
 
 namespace {
 
-// A common noun of no human being (class 1645 or one below it) addresses nobody: the
-// vocative test refuses it first among its cheap checks, after the
-// exclusions, which only refuse.
-bool RefusApostrophe(ContexteAnalyse*, SArbre*, SArbre* dependant) {
-  Mot* m = dependant->mot;
-  return m && m->EstCategorie(45) && !dependant->AInfoFlexionSauf(1645);
-}
+// The vocative test refuses a common noun of no human being first among its
+// cheap checks, after the exclusions, which only refuse.
+bool RefusApostrophe(ContexteAnalyse*, SArbre*, SArbre* dependant) { return EstNomCommunHorsPersonne(dependant); }
 
 // A time complement after its head is a quantified group: the test asks
 // that analysis after its refusals on the head's other dependants (which
