@@ -323,6 +323,9 @@ bool ContexteAnalyse::RefuseMembreCoordination(SArbre* tete, SArbre* membre, std
   } else if (c == 470) {
     return !(t == 151 && coord::EstGenre(tete, 4) && nb == 1 && membre->TermineLaPhrase(this) &&
              CommenceLaPhrase(tete));
+  } else if (coord::RefuseMembreIsole(t)) {
+    // 6, then 8: no type of these takes the member.
+    return !SontSegmentsIndependants(membre, tete);
   } else {
     etape = t == 68 ? 4 : t == 63 ? 5 : 6;
   }

@@ -28,6 +28,9 @@ inline std::int32_t Genre(const SArbre* n) {
 inline bool EstGenre(const SArbre* n, std::int32_t masque) { return (Genre(n) & masque) != 0; }
 // «et» or «ou».
 inline bool EstEtOu(const SArbre* n) { return EstGenre(n, 4 | 8); }
+// A head of type `t` refuses a new member that can be coordinated with
+// nothing (and is no 470 group) unless the two stand as independent segments.
+inline bool RefuseMembreIsole(std::uint16_t t) { return t != 45 && t != 510 && t != 68 && t != 63; }
 // The member count (0 for a node that is no coordination).
 inline int NbMembres(const SArbre* n) {
   return n && n->EstCoordination() ? static_cast<const Coordonnant*>(n)->NbMembres : 0;

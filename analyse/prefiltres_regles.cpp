@@ -4,6 +4,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
@@ -28,14 +29,12 @@ bool RefusTempsAvantVerbe(ContexteAnalyse*, SArbre*, SArbre* temps) {
   return !PeutEtreGroupeQuantifie(temps) && !(temps->DonneCategorie() == 385 && temps->DonneDependantDroite(42));
 }
 
-// A new coordination member: a head of a type other than 45, 510, 68 and
-// 63 refuses a member that can be coordinated with nothing (and is no 470
-// group) unless the two stand as independent segments; the checks asked
-// before only refuse or change the weight and traits. A member after a
-// comma ends in the same evaluation, every earlier step only refusing.
+// A new coordination member that can be coordinated with nothing, under a
+// head that takes none (coord::RefuseMembreIsole); the checks asked before
+// only refuse or change the weight and traits. A member after a comma ends
+// in the same evaluation, every earlier step only refusing.
 bool RefusMembreCoordination(ContexteAnalyse* c, SArbre* tete, SArbre* membre) {
-  const std::uint16_t t = tete->type;
-  if (t == 45 || t == 510 || t == 68 || t == 63 || membre->DonneCategorie() == 470) return false;
+  if (!coord::RefuseMembreIsole(tete->type) || membre->DonneCategorie() == 470) return false;
   return !membre->EstMembreCoordonnable(false, nullptr) && !c->SontSegmentsIndependants(membre, tete);
 }
 
