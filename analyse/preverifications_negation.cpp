@@ -200,7 +200,7 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
     return true;
   }
   if (n->ATraitSyntaxique(7) && p) {
-    if (EstMotDuNoeud(p, 272) || n->ChercheDansDependantsDroite(EstMotNi, true)) return true;
+    if (EstMotDuNoeud(p, 272) || n->ADescendantSelon(EstMotNi, true)) return true;
     if (!EstMotDuNoeud(p, 368) || !n->ADependantSelon(EstPronomIndefini131, true))
       n->SignaleDetection(TypeDetectionArbre("AlerteTripleNegation"), nullptr, 0, nullptr, nullptr);
     return true;

@@ -113,6 +113,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il n'achète ni thé ni café.",
       "Elle n'aime ni le thé ni le café.",
       "Je n'ai vu ni Pierre ni Marie.",
+      // «jamais» with «ni … ni» in the object, anywhere under the verb.
+      "Il ne mange jamais ni viande ni poisson.",
+      "Elle n'avait jamais eu ni faim ni soif.",
       // A coordinated subject with a first or second person pronoun.
       "Toi et moi partons demain.",
       "Mes collègues et moi déjeunons ensemble.",
