@@ -196,7 +196,8 @@ bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre* c, SArbre* e) {
   auto* k = static_cast<Coordonnant*>(c);
   if (EstMotDuNoeud(k->DonneDernierMembreSimple(), 32)) return false;
   const auto genre = k->GenreCoordination;
-  if (!(genre == 4 || genre == 8 || (genre == 1 && k->APlusDeDeuxMembres()))) return false;
+  // «ni … ni» too: «ni le temps ni l'argent nécessaires».
+  if (!(genre == 4 || genre == 8 || genre == 16 || (genre == 1 && k->APlusDeDeuxMembres()))) return false;
   // A determiner of the coordination's own (the members' own determiners do
   // not count: «une robe et un manteau neufs»).
   for (int i = 0; i < k->nbLiens; ++i)

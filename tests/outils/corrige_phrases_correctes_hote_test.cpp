@@ -116,6 +116,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «jamais» with «ni … ni» in the object, anywhere under the verb.
       "Il ne mange jamais ni viande ni poisson.",
       "Elle n'avait jamais eu ni faim ni soif.",
+      // A plural epithet after the last member qualifies the «ni … ni» group.
+      "Il n'a ni le temps ni l'argent nécessaires.",
+      "Elle n'avait jamais eu ni le temps ni l'argent nécessaires.",
+      "Il n'a acheté ni veste ni pantalon noirs.",
       // A coordinated subject with a first or second person pronoun.
       "Toi et moi partons demain.",
       "Mes collègues et moi déjeunons ensemble.",
