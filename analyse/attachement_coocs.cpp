@@ -83,6 +83,16 @@ SArbre* ServiceNoeudDuLien(Maman* m) { return m ? m->noeud : nullptr; }
 
 bool EstRelationComplementCooc(SArbre*, std::uint16_t r) { return r >= 57 && r <= 60; }
 
+// «lequel», «laquelle», «lesquels», «lesquelles», unlike «auquel» or
+// «duquel», which hold their preposition: a fronted interrogative that may be
+// the object («Lequel préfères-tu ?»). The words of category 114 that do not
+// hold a preposition are those whose lemma starts with «l».
+bool EstLequelObjet(const SArbre* n) {
+  if (!n->mot) return false;
+  const kdt::ChaineN& lemme = n->mot->DonneFormeCanonique();
+  return !lemme.EstVide() && lemme[0] == u'l';
+}
+
 }  // namespace
 
 // The subject kinds go through the subject searches of the record; the
@@ -290,7 +300,10 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
     if (arret) *arret = 1;
     return false;
   };
-  if (k != 0 && Parmi(c, {113, 114, 117, 118, 122, 130, 359, 373, 374})) return exclut();
+  // Departure: a fronted «lequel» (114) is also the object («Lequel préfères-tu ?»).
+  if (k != 0 && !(k == 1 && c == 114 && EstLequelObjet(this)) &&
+      Parmi(c, {113, 114, 117, 118, 122, 130, 359, 373, 374}))
+    return exclut();
   bool etape5 = false;
   if (k != 6 && k != 14) {
     if (Parmi(c, {413, 143, 33, 35, 37, 38, 94, 349, 458, 459})) return exclut();
@@ -474,6 +487,9 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
       out();
       if (EstMotFixe(d, 454)) return genre == 1;
       return genre == 1;
+    case 114:  // «lequel», «laquelle» fronted as the object
+      out();
+      return genre == 1 && EstLequelObjet(d);
     case 116:
     case 127:
     case 141:

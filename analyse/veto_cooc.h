@@ -142,6 +142,7 @@ bool VetoCoocPronomInterrogatifQui(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 bool VetoCoocPronomInterrogatifQuiApres(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomInterrogatifQuoi(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomInterrogatifQuoiApres(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
+bool VetoCoocPronomInterrogatifLequel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomInterrogatifSujet(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnel108(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnel112(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);

@@ -124,6 +124,12 @@ bool VetoCoocPronomInterrogatifSujet(ContexteAnalyse* c, SArbre* h, SArbre* d, s
   return k == 0 && EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d);
 }
 
+// Departure: «lequel» is the subject or, fronted, the object («Lequel préfères-tu ?»).
+bool VetoCoocPronomInterrogatifLequel(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  if (k == 1) return !h->EstCoordinationDeMemeVerbe();
+  return VetoCoocPronomInterrogatifSujet(c, h, d, k);
+}
+
 bool VetoCoocPronomRelatif130(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   return k == 0 && c->VerifieAccordSujetVerbe(h, d);
 }

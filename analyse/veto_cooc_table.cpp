@@ -60,7 +60,7 @@ const std::array<LigneVetoCooc, 162> kLignesVetoCooc = {{
     LIGNE(105, 108, VetoCoocPronomPersonnel108, VetoCoocPronomPersonnel108),
     LIGNE(108, 112, VetoCoocSujetSeul, VetoCoocPronomPersonnel112),
     LIGNE(109, 113, VetoCoocPronomPersonnel113, VetoCoocPronomPersonnel113),
-    LIGNE(110, 114, VetoCoocPronomInterrogatifSujet, VetoCoocRefuseToujours),
+    LIGNE(110, 114, VetoCoocPronomInterrogatifLequel, VetoCoocRefuseToujours),
     LIGNE(112, 116, VetoCoocPronomInterrogatifQuEstCeQue, VetoCoocRefuseToujours),
     LIGNE(113, 117, VetoCoocPronomInterrogatifSujet, VetoCoocRefuseToujours),
     LIGNE(114, 118, VetoCoocPronomInterrogatifSujet, VetoCoocRefuseToujours),

@@ -52,10 +52,11 @@ bool EstLeNombreDe(SArbre* n) {
 
 // The subject's number is in doubt: a collective or a quantity with its
 // complement («la foule des curieux»). A determiner of quantity before a
-// plural noun leaves the noun's number («peu de gens»).
+// plural noun leaves the noun's number («peu de gens»). The interrogative
+// «lequel» imposes its own gender and number («Laquelle as-tu choisie ?»).
 bool EstSujetDeQuantite(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
-  if (c == 114 || c == 118 || EstCollectif(n)) return true;
+  if (c == 118 || EstCollectif(n)) return true;
   SArbre* det = n->DonneDependantGauche(122);
   return det && det->mot && det->mot->DonneCategorie() == 55 && n->DonneNombreLex() != 2;
 }
@@ -89,7 +90,10 @@ std::uint8_t RangDuPronom(SArbre* n) {
   if (c != 108 && c != 109 && c != 113) return 0;
   const std::uint8_t bit = n->mot->DonneAttribut442();
   for (std::uint8_t r = 1; r <= 6; ++r)
-    if (bit == 1u << (r - 1)) return r;
+    if (bit == 1u << (r - 1))
+      // A lexeme gives its person; a plural form of a singular person is
+      // that person's plural («eux», the plural of the stressed «lui»).
+      return r <= 3 && n->DonneNombreLex() == 2 ? r + 3 : r;
   return 0;
 }
 

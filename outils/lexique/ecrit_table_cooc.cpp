@@ -30,6 +30,8 @@
 //     object alone at 85 % for the verbs listed below whose reflexive is
 //     their direct object («elles se sont regardées») and for «aller»,
 //     whose reflexive is that of «s'en aller»;
+//   - a direct object with a «que» clause under the «de» kind for the verbs
+//     of telling listed below («nous vous informons que…»);
 //   - a direct and an indirect object together (kinds 1 and 3), and for
 //     «avoir» a bare object with «de» + infinitive («avoir besoin de partir»);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
@@ -121,6 +123,12 @@ const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
     "prier",     "supplier", "empêcher", "convaincre", "persuader",  "dissuader", "charger", "accuser",  "féliciter",
     "remercier", "excuser",  "avertir",  "prévenir",   "soupçonner", "menacer",   "blâmer",  "pardonner"};
+// Verbs whose direct object, the one told, is followed by a «que» clause
+// that stands for their «de» complement («nous vous informons que…», «je te
+// préviens que…», «il m'a convaincu que…»): the clause goes under the «de»
+// kind, beside the object only.
+const std::set<std::string> kVerbesObjetPuisQue = {"informer",  "prévenir",   "avertir", "aviser",
+                                                   "persuader", "convaincre", "assurer"};
 // Verbs whose bare object may be followed by «de» + infinitive, the
 // infinitive being the verb's complement beside that object and only there
 // («avoir besoin de partir», «avoir envie de lire», «avoir peur de tomber»,
@@ -384,6 +392,13 @@ Constructions Lis(const Mot& m) {
   // A pronominal «de» verb whose object also takes «de» + infinitive
   // («s'excuser d'être en retard», «excusez-moi de vous déranger»).
   if (dans(kVerbesObjetPuisDeInfinitif) && c.pronominalDe && c.A(kObjet)) c.objetPuisDe = true;
+  if (dans(kVerbesObjetPuisQue) && c.A(kObjet)) {
+    if (!c.A(kIndirectDe))
+      c.deSeulementApresObjet = true;
+    else
+      c.objetPuisDe = true;
+    ajoute(kIndirectDe, kCodeQueProposition);
+  }
   if (dans(kVerbesNomNuPuisDeInfinitif) && !c.A(kIndirectDe) && c.A(kObjet)) {
     c.deSeulementApresObjet = true;
     c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);

@@ -74,6 +74,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les gens qui pense cela ont tort.", "AccordVerbeAvecSujet_P3Plur", 13, 18, "pensent",
        "Les gens qui pensent cela ont tort."},
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
+      // «eux», the plural of the stressed «lui», is a plural antecedent.
+      {"Ce sont eux qui a gagné.", "AccordVerbeAvecSujet_P3Plur", 16, 17, "ont", "Ce sont eux qui ont gagné."},
       // The familiar elided «t'» is also the subject «tu».
       {"T'a vu mon message ?", "AccordVerbeAvecSujet_P2Sing", 2, 3, "as", "T'as vu mon message ?"},
       // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
@@ -193,6 +195,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A form of both numbers («assis», «pris», «gris») takes the number it agrees with.
       {"Elles se sont assis sur le banc.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "assises",
        "Elles se sont assises sur le banc."},
+      // A fronted «laquelle» is the object placed before, of its own gender.
+      {"Laquelle as-tu choisi ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 15, 21, "choisie",
+       "Laquelle as-tu choisie ?"},
       {"Les lettres que j'ai pris sont là.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 21, 25, "prises",
        "Les lettres que j'ai prises sont là."},
       // «photos» has an adjective reading: the determiner does not make it a group of its own.

@@ -1,0 +1,53 @@
+// Everyday constructions on the parse of real sentences: a fronted «lequel»
+// as the object, the person told beside a «que» clause («nous vous informons
+// que…»), the share «un N sur deux» and the stressed «lui-même» after a first
+// name. Each word hangs from the head and under the relation given.
+#include <gtest/gtest.h>
+
+#include "analyse/racines_phrases_test.h"
+#include "analyse/sarbre.h"
+
+namespace {
+
+using essai::Lien;
+using essai::TexteDe;
+using essai::TrouveLien;
+
+class ConstructionsPhrases : public essai::RacinesPhrases {};
+
+TEST_F(ConstructionsPhrases, MotSousSaTeteEtSaRelation) {
+  struct Cas {
+    const char* phrase;
+    const char* mot;
+    const char* tete;
+    std::uint16_t relation;
+  };
+  const Cas cas[] = {
+      // The interrogative «lequel» before the verb: its object, or its subject.
+      {"Lequel préfères-tu ?", "Lequel", "préfères", 81},
+      {"Laquelle veux-tu ?", "Laquelle", "veux", 81},
+      {"Lequel as-tu pris ?", "Lequel", "pris", 81},
+      {"Lequel est venu ?", "Lequel", "venu", 295},
+      // The person told is the direct object, the «que» clause the «de» complement.
+      {"Nous vous informons que la piscine sera fermée.", "vous", "informons", 81},
+      {"Nous vous informons que la piscine sera fermée.", "fermée", "informons", 85},
+      {"Il m'a informé que le train avait du retard.", "m’", "informé", 81},
+      {"Il m'a informé que le train avait du retard.", "avait", "informé", 85},
+      {"Je vous préviens que je serai en retard.", "serai", "préviens", 85},
+      // «sur» + a bare number: the share of a whole, a complement of the noun.
+      {"Un enfant sur deux mange à la cantine.", "enfant", "mange", 295},
+      {"Un enfant sur deux mange à la cantine.", "deux", "enfant", 92},
+      {"Trois fois sur quatre, il gagne.", "quatre", "fois", 92},
+      // «lui-même» insists on the first name it follows, not a second object.
+      {"Il parle à Paul lui-même.", "lui-même", "Paul", 150},
+  };
+  for (const Cas& k : cas) {
+    SurRacine(k.phrase, [&k](SArbre* racine) {
+      const Lien l = TrouveLien(racine, k.mot);
+      EXPECT_EQ(TexteDe(l.tete), k.tete) << k.phrase << " : " << k.mot;
+      EXPECT_EQ(l.relation, k.relation) << k.phrase << " : " << k.mot;
+    });
+  }
+}
+
+}  // namespace
