@@ -233,8 +233,11 @@ void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle,
   // coordination (RattachePourGenreCooc): without them no kind can build,
   // and the rule's test, asked member by member, would be asked in vain.
   if (EstCoordination() && (AUnMembreCoordination() || !static_cast<Coordonnant*>(this)->CoocsMembres)) return;
-  if (!sortie && !EvalueRegle(c, regle, d)) return;
+  // A head that expects no kind builds nothing: its rule's test, which
+  // changes only the rule state that the next trial resets, is not asked.
   const std::uint16_t attendues = coocs->relationsAttendues;
+  if (!attendues) return;
+  if (!sortie && !EvalueRegle(c, regle, d)) return;
   EtatContexteAnalyse sauve;
   c->SauveEtat(&sauve);
   for (unsigned i = 0; i < 16 && (attendues >> i); ++i) {

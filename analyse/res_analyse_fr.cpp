@@ -853,6 +853,11 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
                (t.debut != debutCompose || t.fin != finCompose);
       });
   }
+  // The words shown through the one before them (contracted), in order:
+  // each group's end may move over them.
+  std::vector<const Mot*> contractes;
+  for (const Mot* w : tous)
+    if (w->EstDrapeauMorpho1() && !w->ATraitLexical17() && !w->EstMotFixe(MotFixeZzsegment)) contractes.push_back(w);
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
     // The group grows over the next words while a finding of it reaches
@@ -885,10 +890,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     }
     // A word shown through the one before it belongs to that word's group,
     // unless it is joined to its right.
-    for (const Mot* w : tous)
-      if (w->EstDrapeauMorpho1() && w->DonneDebut() == fin && !w->ATraitLexical17() &&
-          !w->EstMotFixe(MotFixeZzsegment))
-        fin = w->DonneFin();
+    for (const Mot* w : contractes)
+      if (w->DonneDebut() == fin) fin = w->DonneFin();
     const int debut = mots[a]->DonneDebut();
     // The group's findings by their first token, those joined to their left
     // first at the same token.
