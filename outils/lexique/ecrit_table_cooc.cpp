@@ -217,7 +217,8 @@ const std::set<std::string> kVerbesInterrogationIndirecte = {
     "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
     "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
     "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
-    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer"};
+    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer",
+    "décrire",  "détailler", "démontrer", "illustrer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.

@@ -1,7 +1,8 @@
 // verbule analyse --json on the built dictionary: «c'est pourquoi» opening a
 // clause, «il y a» before a duration, «être» with «de» + infinitive, the
-// attribute of the object and «commencer par» + infinitive parse whole, with
-// the links that make them.
+// attribute of the object, «commencer par» + infinitive and the complements
+// that the lexicon's construction rows license parse whole, with the links
+// that make them.
 #include <gtest/gtest.h>
 
 #include "analyse_phrases_hote.h"
@@ -46,6 +47,24 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
       {"Il commence à pleuvoir.", "commence", 84, "pleuvoir"},
   };
   VerifieLiens(cas, "complements_constructions", true);
+}
+
+// Complements licensed by construction rows of the chosen words: «chacun»,
+// «chacune» with «de» + group (119), «signifier», «impliquer» with a «que»
+// clause, «décrire», «détailler» with an indirect question, the noun
+// «question» with «de» + infinitive (94).
+TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
+  const std::vector<CasLien> cas = {
+      {"Chacun des enfants a un livre.", "Chacun", 119, "enfants"},
+      {"Chacune des filles a un livre.", "Chacune", 119, "filles"},
+      {"Chacun de ces enfants a un livre.", "Chacun", 119, "enfants"},
+      {"Il pleut, ce qui signifie que les routes sont mouillées.", "signifie", 81, "mouillées"},
+      {"Il pleut, ce qui implique que les routes sont mouillées.", "implique", 81, "mouillées"},
+      {"Nous avons reçu des commentaires décrivant comment il a fait.", "décrivant", 81, "fait"},
+      {"Il détaille comment tout fonctionne.", "détaille", 81, "fonctionne"},
+      {"Pas question de partir.", "question", 94, "partir"},
+  };
+  VerifieLiens(cas, "complements_mots_choisis", true);
 }
 
 }  // namespace

@@ -44,4 +44,19 @@ TEST(AnalyseLocutions, MalgreToutAdverbial) {
   VerifieLiens(cas, "locutions_malgre", true);
 }
 
+// Adverbial locutions the lexicon lacks: «bout à bout» and «en bonne et due
+// forme» complete their verb (64), «en particulier» focuses the noun group it
+// heads (21) as «notamment» does, and at the head of the sentence it completes
+// the verb.
+TEST(AnalyseLocutions, LocutionsAdverbialesAjoutees) {
+  const std::vector<CasLien> cas = {
+      {"Les disques sont mis bout à bout.", "mis", 64, "bout à bout"},
+      {"Il installe un serveur en bonne et due forme.", "installe", 64, "en bonne et due forme"},
+      {"Il aime les fruits, en particulier les pommes.", "pommes", 21, "en particulier"},
+      {"Il aime les fruits, en particulier ceux qui sont rouges.", "fruits", 285, "ceux"},
+      {"En particulier, les pommes sont bonnes.", "sont", 64, "En particulier"},
+  };
+  VerifieLiens(cas, "locutions_ajoutees", true);
+}
+
 }  // namespace

@@ -91,14 +91,16 @@ TEST(FormatNombresHote, SelonLesReglages) {
   }
 }
 
-// Numbers of technical texts that are not quantities: versions, section
-// numbers, years, ports and addresses are left as typed.
+// Numbers of technical texts that are not quantities: versions (also glued
+// to their protocol by a slash, before a noun reading), section numbers,
+// years, ports and addresses are left as typed.
 TEST(FormatNombresHote, RienSurLesNombresQuiNeSontPasDesQuantites) {
   for (const char* phrase :
        {"Voir la Section 14.2 du manuel.", "Il installe la version 1.0 du paquet.", "Il est né en 2003.",
         "Le serveur écoute sur le port 8000.", "Son adresse IP est 213.244.11.247.",
         "Les processus n°4 521 et n°4 522 se terminent.", "La norme ISO-8859-15 est ancienne.",
-        "Consultez la référence du Développeur Debian, 5.6."})
+        "Consultez la référence du Développeur Debian, 5.6.",
+        "Le protocole IP/1.0 date de 1996."})
     EXPECT_TRUE(Nombres(phrase).empty()) << phrase << " : " << Nombres(phrase)[0].nom;
 }
 
