@@ -115,6 +115,9 @@ bool DetecteurFormesSpecialesFR::LisNombreEntier(std::uint64_t b, std::uint64_t&
     // The two characters before the number are read only when there are two.
     if (l[0] == u'-' && (UC::EstChiffre(p) || (b >= 2 && UC::Minuscule(l[-2]) == u'm' && UC::Minuscule(p) == u'i')))
       return false;
+    // An en or em dash glued to a letter joins it to the number («9 h–18 h»):
+    // no sign (a minus typed there is the hyphen, as in «m⋅s-1»).
+    if ((l[0] == u'\u2013' || l[0] == u'\u2014') && UC::EstLettre(p)) return false;
   }
   if (TiretDeChaine(n) && Chiffre(l[e + 1]) && TiretDeChaine(l[e + 1 + NbChiffres(l, e + 1)])) return false;
   fin = b + static_cast<std::uint64_t>(e);

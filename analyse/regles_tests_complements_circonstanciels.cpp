@@ -3,6 +3,7 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_epithetes_ponderation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -649,6 +650,25 @@ bool RegleChacunDistributif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 bool RegleChaqueDistributif(ContexteAnalyse*, SArbre*, SArbre* dependant) {
   return EstMotDuNoeud(dependant, 489) && dependant->EstSansDependantPropre(false) &&
          !dependant->TrouveMotSuivant(EstNomProbable);
+}
+
+namespace {
+
+// An amount: a number with its symbol («9,99 €», «3 %»), whether or not a
+// determiner or a preposition introduces it («de 600 €»).
+bool EstMontant(SArbre* n) {
+  return (ACategorieDeMot(n, 69) || ACategorieDeMot(n, 71)) && ACategorieDeMot(n->DonneDependantDroite(300), 197);
+}
+
+}  // namespace
+
+bool RegleMontantDistributif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMontant(tete) || !ACategorieDeMot(dependant, 45) || !(dependant->DonneNombreLex() & 1) ||
+      !dependant->DependantsTousParmiCodes(false, {122}) ||
+      dependant->TrouveMotSuivant(EstAdjectifOuParticipeProbable) || dependant->TrouveMotSuivant(EstNomProbable))
+    return false;
+  SArbre* article = dependant->DonneDependantGauche(122);
+  return ACategorieDeMot(article, 53) && article->ATrait(1066) && article->DonneNombreLex() == 1;
 }
 
 bool ReglePresentatifEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -76,6 +76,8 @@ bool RegleModeDeDistribution(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool RegleChacunDistributif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 197 (relation 78)
 bool RegleChaqueDistributif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rules 3028-3030 (relation 78): «9,99 € le kilo», «600 € le mois»: the unit an amount pays for
+bool RegleMontantDistributif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1107, 1108 (relation 79)
 bool ReglePresentatifEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 599 (relation 80)

@@ -1,5 +1,5 @@
 // Extracted once from the attachment rule table by a script kept out of the tree; the rows may be edited by hand; the
-// counts are checked by TableRegles.TroisMilleVingtHuitReglesPuisLeTerminateur (tests/analyse/table_regles_test.cpp).
+// counts are checked by TableRegles.ReglesPuisLeTerminateur (tests/analyse/table_regles_test.cpp).
 // clang-format off
 #include "analyse/table_regles.h"
 
@@ -3056,6 +3056,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3025 */ {CodeRegle(714, 6, 406, 0), 249, 0, 0, {}, T(RegleMotClicSimple)},
     /* 3026 */ {CodeRegle(714, 4, 383, 0), 122, 0, 0, {}, T(RegleMotClicSimple)},
     /* 3027 */ {CodeRegle(45, 714, 0, 0), 40, 1, 0, {}, T(RegleAppositionNom)},
+    /* 3028 */ {CodeRegle(69, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
+    /* 3029 */ {CodeRegle(510, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
+    /* 3030 */ {CodeRegle(390, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -199,6 +199,15 @@ namespace {
 // though the imperative «mange» is of the second person. Unchanged unless
 // the word's inflections account for all its persons (a reading may keep
 // the record of one inflection only).
+// A subject of the third person whose number the verb does not follow:
+// «ce», «ça», «cela», «ceci», or a noun invariable in number that is no
+// quantity («le temps»).
+bool EstTroisiemePersonneSansNombre(SArbre* n) {
+  const typCateg c = n->mot->DonneCategorie();
+  if (c == 120 || c == 121 || c == 122) return true;
+  return c == 45 && n->DonneNombreLex() == 3 && !EstSujetDeQuantite(n) && !n->EstCoordination();
+}
+
 void PersonnesDesModesPersonnels(const Mot* w, std::uint8_t& personnes, std::uint8_t& nombres) {
   thread_local std::vector<std::uint8_t> flexions;
   w->DonneNosFlexions(flexions);
@@ -231,8 +240,12 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   // A personal mood only: the imperative, the infinitive and the participles have no subject to agree with.
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
   if (!(modes & 7) || (modes & ~7u)) return;
-  const TraitsImposes t = DonneTraitsImposes(sujet);
+  TraitsImposes t = DonneTraitsImposes(sujet);
   std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
+  // «ce», «cela» and a noun invariable in number leave the verb's number
+  // open but not its person: «C'étais génial» is wrong in either number.
+  if (t.personne == 4 && t.nombreDuVerbe == 3 && (nV == 1 || nV == 2) && EstTroisiemePersonneSansNombre(sujet))
+    t.nombreDuVerbe = nV;
   if (!t.personne || (t.nombreDuVerbe != 1 && t.nombreDuVerbe != 2) || !pV || !nV) return;
   PersonnesDesModesPersonnels(conjugue->mot, pV, nV);
   if (!pV || !nV) return;
@@ -535,6 +548,23 @@ SArbre* ReflechiIndirect(SArbre* participe) {
 // What the subject imposes on its attribute or participle. A coordination
 // that leaves the number to the sense («ni lui ni sa sœur», «Pierre ou
 // Paul») gives them the number its conjugated verb took.
+// The subject of an infinitive complement (relation 100) is that of the
+// verb it completes, up a chain of such verbs («La demande doit être
+// signée», «va devoir être signée»); not under a verb whose object is the
+// infinitive's subject («faire», «laisser», «voir», «entendre», «sentir»),
+// nor under the impersonal «il faut», whose «il» is nobody («Il faut être
+// prêts»).
+SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
+  for (int i = 0; lien && lien->relation == 100 && lien->mere && i < 4; ++i, lien = lien->mere) {
+    SArbre* tete = lien->mere->noeud;
+    if (!tete || !tete->EstVerbe() || !tete->mot) return nullptr;
+    for (NoMotFixe f : {MotFixeFaireV, MotFixeLaisser, MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeFalloir})
+      if (tete->mot->EstMotFixe(f)) return nullptr;
+    if (SArbre* sujet = SujetDuVerbe(c, tete, lien->mere)) return sujet;
+  }
+  return nullptr;
+}
+
 TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
   TraitsImposes t = DonneTraitsImposes(sujet);
   if (t.nombre == 3 && sujet->EstCoordination() && conjugue && conjugue->mot) {
@@ -640,6 +670,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       return;
     }
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
+    if (!sujet && !ete && (auxiliaire->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, lienParticipe);
     if (!sujet) return;
     const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, ete ? ete : auxiliaire));
     if (!d.genre && !d.nombre) return;

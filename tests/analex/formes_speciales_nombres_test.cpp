@@ -96,6 +96,10 @@ TEST(FormesSpecialesNombres, EntiersEtOrdinaux) {
       {"3-5", kEntier, "", 1},
       {"mi-5", kEntier, "", 2},
       {"i-5", kEntier, "-5", 1},
+      // An en or em dash right after a letter joins the word to the number.
+      {"9 h\u201318 h", kEntier, "", 3},
+      {"x\u20145", kEntier, "", 1},
+      {"9 \u201318", kEntier, "\u201318", 2},
       {"3,5e", kEntier, "5e", 2},
       {" 3,5e", kEntier, "", 3},
       {"ab 2e", kEntier, "2e", 3},

@@ -76,6 +76,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
       // «eux», the plural of the stressed «lui», is a plural antecedent.
       {"Ce sont eux qui a gagné.", "AccordVerbeAvecSujet_P3Plur", 16, 17, "ont", "Ce sont eux qui ont gagné."},
+      // A passive infinitive agrees with the subject of the verb it completes.
+      {"La demande doit être signé.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 21, 26, "signée",
+       "La demande doit être signée."},
+      {"Les rosiers vont devoir être taillé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 29, 35, "taillés",
+       "Les rosiers vont devoir être taillés."},
+      // «ce» and «cela» leave the verb's number open, not its person.
+      {"C'étais génial.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 2, 7, "était", "C'était génial."},
+      {"Cela étais bien.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 5, 10, "était", "Cela était bien."},
       // The familiar elided «t'» is also the subject «tu».
       {"T'a vu mon message ?", "AccordVerbeAvecSujet_P2Sing", 2, 3, "as", "T'as vu mon message ?"},
       // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
@@ -307,7 +315,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les chanteurs que j'ai entendus chanter étaient excellents.", "La chanson que j'ai entendu chanter est belle.",
         "Les enfants que j'ai vus jouer sont sages.",
         // Its reflexive beside a direct object is indirect all the same.
-        "Elle s'est permis des remarques."})
+        "Elle s'est permis des remarques.",
+        // The infinitive's subject is the object of «faire» or «voir», nobody under «il faut».
+        "Il faut être prêts.", "Je les ai vues être emmenées."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
