@@ -5,9 +5,9 @@
 // to the no-form test (InterfaceRechercheDico::PeutTrouverFormes) of the
 // spellings the phonetic search tries, most of which are no word.
 //
-// Most tokens looked up again with a tolerance (the spellings tried for an
-// unknown word, a token with the next word) have no answer: those keys are
-// kept apart, with no value, in a larger set.
+// Most texts asked have no answer (the spellings tried for an unknown word,
+// most tolerant look-ups of a token with the next word): those keys are kept
+// apart, with no value, in a larger set.
 //
 // An answer depends only on the text, the look-up options, the dictionary
 // and the context's settings: the cache is keyed by the text and the flags
