@@ -22,6 +22,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   const bool memesOptions = options ? options_ && options->Egal(*options_) : !options_;
   if (recherche == recherche_ && memesReglages && memesOptions) return;
   reponses_.Vide();
+  sansReponse_.Vide();
   formesPossibles_.Vide();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
@@ -44,7 +45,9 @@ const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::Inte
   cleValide_ = actif_ && recherche && recherche == recherche_;
   if (!cleValide_) return nullptr;
   EcrisCle(cle_, texte, cle);
+  static const Formes kAucune;
   const Formes* formes = reponses_.Trouve(cle_);
+  if (!formes && sansReponse_.Trouve(cle_)) formes = &kAucune;
   if (formes) cleValide_ = false;
   return formes;
 }
@@ -52,7 +55,10 @@ const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::Inte
 void ReponsesDicoEnCache::Garde(const Formes& formes) {
   if (!cleValide_) return;
   cleValide_ = false;
-  Copie(formes, reponses_.Insere(cle_));
+  if (formes.empty())
+    sansReponse_.Insere(cle_);
+  else
+    Copie(formes, reponses_.Insere(cle_));
 }
 
 void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {

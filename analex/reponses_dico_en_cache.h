@@ -5,6 +5,10 @@
 // to the no-form test (InterfaceRechercheDico::PeutTrouverFormes) of the
 // spellings the phonetic search tries, most of which are no word.
 //
+// Most texts asked have no answer (the spellings tried for an unknown word,
+// most tolerant look-ups of a token with the next word): those keys are kept
+// apart, with no value, in a larger set.
+//
 // An answer depends only on the text, the look-up options, the dictionary
 // and the context's settings: the cache is keyed by the text and the flags
 // that fix the options (Analex::ChercheDansDicos), and Valide empties it when
@@ -58,8 +62,8 @@ struct ReponsesDicoEnCache {
   // Keeps copies of the answer of `texte` under `cle` (the last Trouve's
   // key: call it after a Trouve that found nothing).
   void Garde(const Formes& formes);
-  // Answers kept, both generations.
-  std::size_t Taille() const { return reponses_.Taille(); }
+  // Answers kept, both generations, empty ones included.
+  std::size_t Taille() const { return reponses_.Taille() + sansReponse_.Taille(); }
 
   // `recherche`'s PeutTrouverFormes(texte, options), where `options` are
   // those of the flags `cle`: kept while the cache is active and
@@ -76,6 +80,9 @@ struct ReponsesDicoEnCache {
   // stay; the tokens of a few thousand sentences fit, some ten MiB of forms
   // at most).
   static constexpr std::size_t kMaxReponses = 16384;
+  // Empty answers per generation (about 100 bytes each): the unknown words
+  // of a long text and the spellings tried for them.
+  static constexpr std::size_t kMaxSansReponse = 32768;
   // No-form answers per generation: the phonetic search tries some twenty
   // spellings a token, most of them no word (about 100 bytes an answer).
   static constexpr std::size_t kMaxFormesPossibles = 32768;
@@ -96,6 +103,8 @@ struct ReponsesDicoEnCache {
     bool oui = false;
     void clear() {}
   };
+  // The keys of the empty answers (the value is unused).
+  kdt::CacheDeuxGenerations<std::u16string, FormePossible> sansReponse_{kMaxSansReponse};
   // The key of the last PeutTrouverFormes, built as cle_.
   std::u16string cleForme_;
   kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxFormesPossibles};

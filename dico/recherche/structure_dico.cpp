@@ -310,8 +310,9 @@ class CacheInfosFormes {
   }
 
  private:
-  // Entries per generation.
-  static constexpr std::size_t kMaxEntrees = 4096;
+  // Entries per generation: the forms of a few thousand sentences (the
+  // prefixes their walks find) fit, some megabytes of records.
+  static constexpr std::size_t kMaxEntrees = 8192;
   struct Cle {
     std::uint64_t instance = 0;
     std::uint32_t no = 0;

@@ -112,6 +112,41 @@ TEST(ReponsesDicoEnCache, LesReponsesRedemandeesRestent) {
   EXPECT_LE(cache.Taille(), 2 * ReponsesDicoEnCache::kMaxReponses);
 }
 
+// An empty answer is kept as found, in its own set: many of them (the
+// spellings tried for unknown words) push no answer with forms out.
+TEST(ReponsesDicoEnCache, ReponsesVidesAPart) {
+  ContextePerso contexte;
+  auto recherche = std::make_shared<rdico::InterfaceRechercheDico>();
+  contexte.InstalleRechercheDico(1, recherche);
+  ReponsesDicoEnCache cache;
+  cache.Valide(&contexte);
+  const kdt::ChaineN de("de"), pomes("pomes");
+  ASSERT_EQ(cache.Trouve(recherche.get(), de, 1), nullptr);
+  Formes formes = {std::make_shared<rdico::InfoFormeDicoFrancais>()};
+  formes[0]->Forme = de;
+  cache.Garde(formes);
+  ASSERT_EQ(cache.Trouve(recherche.get(), pomes, 1), nullptr);
+  cache.Garde({});
+  const Formes* vide = cache.Trouve(recherche.get(), pomes, 1);
+  ASSERT_NE(vide, nullptr);
+  EXPECT_TRUE(vide->empty());
+  // The same text under other flags is another key.
+  EXPECT_EQ(cache.Trouve(recherche.get(), pomes, 2), nullptr);
+  for (std::size_t i = 0; i < 2 * ReponsesDicoEnCache::kMaxReponses; ++i) {
+    ASSERT_EQ(cache.Trouve(recherche.get(), kdt::ChaineN("x" + std::to_string(i)), 1), nullptr);
+    cache.Garde({});
+  }
+  const Formes* gardee = cache.Trouve(recherche.get(), de, 1);
+  ASSERT_NE(gardee, nullptr);
+  ASSERT_EQ(gardee->size(), 1u);
+  EXPECT_EQ((*gardee)[0]->Forme.PreteUTF8(), "de");
+  EXPECT_NE(cache.Trouve(recherche.get(), pomes, 1), nullptr);
+  // Emptied with the answers.
+  contexte.InstalleRechercheDico(1, std::make_shared<rdico::InterfaceRechercheDico>());
+  cache.Valide(&contexte);
+  EXPECT_EQ(cache.Taille(), 0u);
+}
+
 // Answers «chat» and «chien» only, and counts the no-form tests it is asked.
 class RechercheSansFormeComptee : public rdico::InterfaceRechercheDico {
  public:
