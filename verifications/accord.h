@@ -16,6 +16,7 @@
 #include "analyse/predicats_arbre.h"
 
 class ContexteAnalyse;
+class Mot;
 class SArbre;
 struct Maman;
 
@@ -36,6 +37,12 @@ void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* t
 // gender and number, «tout» takes them.
 void AccordeToutNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* tout, bool complet,
                     std::int32_t valeur);
+// Relation 32: «tout» (dependant) before the adjective or participle it modifies (head): before a
+// feminine word that blocks the elision it takes that word's gender and number («toutes contentes»).
+void AccordeToutAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* adjectif, SArbre* tout, bool complet,
+                         std::int32_t valeur);
+// The word is «tout», «toute», «tous» or «toutes».
+bool EstFormeDeTout(const Mot* mot);
 // Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);

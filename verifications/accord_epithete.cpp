@@ -56,6 +56,34 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   return false;
 }
 
+// «les droits administrateur», «des comptes utilisateur»: a bare agent noun
+// in «-eur» (a noun reading that varies in gender: «administratrice») right
+// after a noun of one gender that names no person (inflection information
+// 1645, 1662 or 1700) is that noun in apposition rather than an epithet in
+// the singular.
+bool EstNomDAgentApposeA(SArbre* nom, SArbre* a) {
+  if (!nom->mot || !a->mot || a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false))
+    return false;
+  const std::uint8_t g = nom->mot->DonneGenreMorpho();
+  if (!nom->mot->EstCategorie(45) || (g != 1 && g != 2)) return false;
+  // The person classes: «être humain», «personne jouant un rôle», «parent».
+  for (std::uint16_t classe : {1645, 1662, 1700})
+    if (nom->mot->AInfoFlexionSauf(classe)) return false;
+  const kdt::ChaineN& forme = a->mot->DonneChaine();
+  const std::size_t n = forme.Longueur();
+  if (n < 4 || forme[n - 3] != u'e' || forme[n - 2] != u'u' || forme[n - 1] != u'r') return false;
+  return a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(45) && w->VarieEnGenre(); }, true, false) !=
+         nullptr;
+}
+
+// «tout seul» and its forms: an adverbial phrase that mostly tells of the
+// subject («J'ai rangé ma chambre tout seul»), whatever noun it follows.
+bool EstToutSeul(SArbre* a) {
+  if (!a->mot || !(a->mot->DonneLemme() == kdt::ChaineN("seul"))) return false;
+  SArbre* tout = a->DonneDependantGauche(32);
+  return tout && tout->mot && tout->mot->DonneFin() == a->mot->DonneDebut() && EstFormeDeTout(tout->mot);
+}
+
 bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
   for (typCateg c : {205, 206, 207, 208})
     if (m->AAutreLectureDeCategorie(c)) return true;
@@ -171,6 +199,8 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? DonneGenreMot(a) : 3, DonneNombreMot(a))))
     return;
+  if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
+  if (m->relation == 150 && EstToutSeul(a)) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }
