@@ -25,6 +25,8 @@ constexpr RegleAccord kRegles[] = {
     {32, AccordeToutAdjectif},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
+    {152, PondereEpitheteDetacheeColleeAuNom},
+    {40, PondereAppositionLueAdjectif},
     // The verb agrees with its subject once the subject's noun group is settled.
     {295, AccordeSujetVerbe},
     {52, AccordeParticipePasse},

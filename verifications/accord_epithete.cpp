@@ -204,3 +204,34 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }
+
+void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* a, bool complet,
+                                        std::int32_t) {
+  if (!complet || !m || !tete || !a || !a->mot || a->EstCoordination() || !a->VarieEnNombre()) return;
+  if (!a->mot->EstCategorie(51) && !a->mot->EstCategorie(208)) return;
+  SArbre* p = tete->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* d = p->liens[i].dependant;
+    if (d == a || d->DonneFin() != a->DonneDebut()) continue;
+    if (!d->mot || d->EstCoordination() || !d->mot->EstCategorie(45)) return;
+    const std::uint8_t gN = d->DonneGenreLex(), nN = d->DonneNombreLex();
+    const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
+    if (EstNet(gN) && gN == gA && EstNet(nN) && EstNet(nA) && nN != nA)
+      MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
+    return;
+  }
+}
+
+void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,
+                                  std::int32_t) {
+  if (!complet || !m || !nom || !appose || !nom->mot || !appose->mot || nom->EstCoordination() ||
+      appose->EstCoordination() || !nom->mot->EstCategorie(45) || !appose->mot->EstCategorie(45))
+    return;
+  if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
+  if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
+  const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
+  const std::uint8_t gA = appose->DonneGenreLex(), nA = appose->DonneNombreLex();
+  if (!EstNet(gN) || gN != gA || !EstNet(nN) || !EstNet(nA) || nN == nA) return;
+  if (EstNomDAgentApposeA(nom, appose)) return;
+  MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
+}

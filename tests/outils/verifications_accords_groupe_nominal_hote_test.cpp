@@ -91,6 +91,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"J'ai acheté beaucoup de livre.", "AccordDeN_Pluriel", "livre", "livres"},
       {"Il y a trop de voiture.", "AccordDeN_Pluriel", "voiture", "voitures"},
       {"Il a peu d'ami.", "AccordDeN_Pluriel", "ami", "amis"},
+      // An epithet right after the object, read neither as detached nor as an apposed noun.
+      {"Je ramasse les feuilles morte.", "AccordAdjEtNom_Pluriel", "morte", "mortes"},
       // An agent noun in «-eur» after a noun of both genders, of persons, is its epithet.
       {"Les enfants travailleur réussissent.", "AccordAdjEtNom_Pluriel", "travailleur", "travailleurs"},
   };
@@ -196,6 +198,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // An agent noun in «-eur» in apposition to a noun that names no person.
       "Il faut les droits administrateur pour installer le paquet.",
       "Créez des comptes utilisateur.",
+      "Je ramasse les feuilles mortes.",
       // «tout seul» tells of the subject, not of the noun before it.
       "J'ai rangé ma chambre tout seul.",
       // Corpus sentences: a reading that disagrees where another agrees, an
