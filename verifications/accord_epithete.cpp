@@ -1,5 +1,6 @@
 // Epithet agreement (relations 150 and 151): the adjective or participle
-// takes the gender and number of its noun.
+// takes the gender and number of its noun; and the weighing of the trees
+// that read such an epithet as detached (152) or as an apposed noun (40).
 #include <cstdint>
 #include <cstdio>
 
@@ -79,9 +80,17 @@ bool EstNomDAgentApposeA(SArbre* nom, SArbre* a) {
 // «tout seul» and its forms: an adverbial phrase that mostly tells of the
 // subject («J'ai rangé ma chambre tout seul»), whatever noun it follows.
 bool EstToutSeul(SArbre* a) {
-  if (!a->mot || !(a->mot->DonneLemme() == kdt::ChaineN("seul"))) return false;
+  static const kdt::ChaineN kSeul("seul");
+  if (!a->mot || !(a->mot->DonneLemme() == kSeul)) return false;
   SArbre* tout = a->DonneDependantGauche(32);
   return tout && tout->mot && tout->mot->DonneFin() == a->mot->DonneDebut() && EstFormeDeTout(tout->mot);
+}
+
+// The two nodes have the same gender and each its own number, all settled.
+bool MemeGenreAutreNombre(SArbre* x, SArbre* y) {
+  const std::uint8_t gX = x->DonneGenreLex(), nX = x->DonneNombreLex();
+  const std::uint8_t gY = y->DonneGenreLex(), nY = y->DonneNombreLex();
+  return EstNet(gX) && gX == gY && EstNet(nX) && EstNet(nY) && nX != nY;
 }
 
 bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
@@ -214,10 +223,7 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete
     SArbre* d = p->liens[i].dependant;
     if (d == a || d->DonneFin() != a->DonneDebut()) continue;
     if (!d->mot || d->EstCoordination() || !d->mot->EstCategorie(45)) return;
-    const std::uint8_t gN = d->DonneGenreLex(), nN = d->DonneNombreLex();
-    const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
-    if (EstNet(gN) && gN == gA && EstNet(nN) && EstNet(nA) && nN != nA)
-      MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
+    if (MemeGenreAutreNombre(d, a)) MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
     return;
   }
 }
@@ -229,9 +235,6 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
     return;
   if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
   if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
-  const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
-  const std::uint8_t gA = appose->DonneGenreLex(), nA = appose->DonneNombreLex();
-  if (!EstNet(gN) || gN != gA || !EstNet(nN) || !EstNet(nA) || nN == nA) return;
-  if (EstNomDAgentApposeA(nom, appose)) return;
+  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose)) return;
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }

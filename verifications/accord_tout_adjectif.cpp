@@ -1,5 +1,6 @@
 // The adverb «tout» before the adjective or participle it modifies (relation 32).
 #include <cstdint>
+#include <iterator>
 
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
@@ -16,8 +17,10 @@ struct FormeTout {
 constexpr FormeTout kFormesTout[] = {{"tout", 1, 1}, {"toute", 2, 1}, {"tous", 1, 2}, {"toutes", 2, 2}};
 
 const FormeTout* DonneFormeTout(const Mot* m) {
-  for (const FormeTout& f : kFormesTout)
-    if (m->DonneChaine() == kdt::ChaineN(f.texte)) return &f;
+  static const kdt::ChaineN kTextes[] = {kdt::ChaineN(kFormesTout[0].texte), kdt::ChaineN(kFormesTout[1].texte),
+                                         kdt::ChaineN(kFormesTout[2].texte), kdt::ChaineN(kFormesTout[3].texte)};
+  for (std::size_t i = 0; i < std::size(kFormesTout); ++i)
+    if (m->DonneChaine() == kTextes[i]) return &kFormesTout[i];
   return nullptr;
 }
 
