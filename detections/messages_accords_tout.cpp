@@ -14,6 +14,7 @@
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "detections/noeuds_detections.h"
+#include "detections/types_detection_table.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 
@@ -29,6 +30,14 @@ constexpr ePrismeFR kPrismeTout = ePrismeFR::ErreursGrammaireTout;
 std::int32_t ArticleAdverbeTout(const SArbre* n) {
   const Mot* m = MotDeTete(n);
   return m && m->EstMotFixe(MotFixeAutreAdj) ? G_AdvToutSuiviDeAutre : G_AdvToutGeneral;
+}
+
+// The form of «tout» of gender g and number n (0: its own) as the message's
+// suggestion: the dictionary gives each form its own lexeme, so the
+// correction of the node's features leaves the word as typed.
+ResultatMessage* AvecFormeDeTout(ResultatMessage* out, CorrectionCandidateFR& o, std::uint8_t g, std::uint8_t n) {
+  if (!out->texte.EstVide()) out->suggestion = SuggestionDeterminant(o.premierNoeud, g, n);
+  return out;
 }
 
 // "Dans cet emploi, ‹first node› " ‹milieu› "‹Maman node›, qui réfère
@@ -106,9 +115,12 @@ ResultatMessage* MessageAccordToutDansToutAdj_MasculinSingulier(ResultatMessage*
 ResultatMessage* MessageAccordToutDansToutAdj_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* mere = o.DonneArbreMaman();
   if (!mere) return MessageVide(out);
-  return RemplisLigne(out, o,
-                      {"L’adverbe ⟨premierNoeud:2⟩, généralement invariable, s’accorde ici avec ⟨motLie:1⟩.",
-                       EB_AccFautif, 47, ArticleAdverbeTout(mere), kPrismeTout});
+  RemplisLigne(out, o,
+               {"L’adverbe ⟨premierNoeud:2⟩, généralement invariable, s’accorde ici avec ⟨motLie:1⟩.", EB_AccFautif,
+                47, ArticleAdverbeTout(mere), kPrismeTout});
+  if (o.typeDeDetection == &AccordToutDansToutAdj_Feminin) return AvecFormeDeTout(out, o, 2, 0);
+  const bool genre = o.typeDeDetection == &AccordToutDansToutAdj_GenreEtNombreDeLaMere;
+  return AvecFormeDeTout(out, o, genre ? mere->DonneGenreLex() : 0, mere->DonneNombreLex());
 }
 
 // «tous les 2 mai»: M the date, Q its numeral (215), R its determiner (122).

@@ -22,8 +22,11 @@ constexpr RegleAccord kRegles[] = {
     {122, AccordeDeterminantNom},
     // «tout» before a determined noun («toute la ville»), once that determiner has settled the noun.
     {257, AccordeToutNom},
+    {32, AccordeToutAdjectif},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
+    {152, PondereEpitheteDetacheeColleeAuNom},
+    {40, PondereAppositionLueAdjectif},
     // The verb agrees with its subject once the subject's noun group is settled.
     {295, AccordeSujetVerbe},
     {52, AccordeParticipePasse},

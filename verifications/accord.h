@@ -16,6 +16,7 @@
 #include "analyse/predicats_arbre.h"
 
 class ContexteAnalyse;
+class Mot;
 class SArbre;
 struct Maman;
 
@@ -36,9 +37,28 @@ void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* t
 // gender and number, «tout» takes them.
 void AccordeToutNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* tout, bool complet,
                     std::int32_t valeur);
+// Relation 32: «tout» (dependant) before the adjective or participle it modifies (head): before a
+// feminine word that blocks the elision it takes that word's gender and number («toutes contentes»).
+void AccordeToutAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* adjectif, SArbre* tout, bool complet,
+                         std::int32_t valeur);
+// The word is «tout», «toute», «tous» or «toutes».
+bool EstFormeDeTout(const Mot* mot);
 // Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);
+
+// Relation 152: a detached epithet (dependant) that nothing detaches from the noun right before it,
+// a dependant of the same head, with which it agrees in gender but not in number («Je ramasse les
+// feuilles morte»): that noun's epithet with its number wrong is likelier, and the tree gives way.
+void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete,
+                                        bool complet, std::int32_t valeur);
+
+// Relation 40: a bare noun apposed right after a noun (head) that agrees with it in gender but not
+// in number, and whose word also reads as an adjective («les feuilles morte»): the epithet with its
+// number wrong is likelier, and the tree gives way (not for an agent noun in «-eur» after a noun of
+// things: «les droits administrateur»).
+void PondereAppositionLueAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* appose,
+                                  bool complet, std::int32_t valeur);
 
 // Another reading of the noun's word over the same tokens, of its category,
 // has the gender and number bits given (the parse kept a reading that

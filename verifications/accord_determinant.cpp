@@ -292,6 +292,11 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
 }  // namespace
 
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
+  // «Elle est tout heureuse»: «tout» before a word that elides and also reads as an adjective is the
+  // adverb, which stays as it is there.
+  if (d && nom && d->mot && nom->mot && EstFormeDeTout(d->mot) && d->DonneGenreLex() == 1 &&
+      d->DonneNombreLex() == 1 && nom->mot->PermetElision() && nom->mot->AAutreLectureDeCategorie(51))
+    return;
   AccordeAvecNom(m, nom, d, complet, false);
 }
 

@@ -1,5 +1,6 @@
 // Epithet agreement (relations 150 and 151): the adjective or participle
-// takes the gender and number of its noun.
+// takes the gender and number of its noun; and the weighing of the trees
+// that read such an epithet as detached (152) or as an apposed noun (40).
 #include <cstdint>
 #include <cstdio>
 
@@ -54,6 +55,42 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
     if ((g->DonneGenreLex() & genre) && (g->DonneNombreLex() & nombre)) return true;
   }
   return false;
+}
+
+// «les droits administrateur», «des comptes utilisateur»: a bare agent noun
+// in «-eur» (a noun reading that varies in gender: «administratrice») right
+// after a noun of one gender that names no person (inflection information
+// 1645, 1662 or 1700) is that noun in apposition rather than an epithet in
+// the singular.
+bool EstNomDAgentApposeA(SArbre* nom, SArbre* a) {
+  if (!nom->mot || !a->mot || a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false))
+    return false;
+  const std::uint8_t g = nom->mot->DonneGenreMorpho();
+  if (!nom->mot->EstCategorie(45) || (g != 1 && g != 2)) return false;
+  // The person classes: «être humain», «personne jouant un rôle», «parent».
+  for (std::uint16_t classe : {1645, 1662, 1700})
+    if (nom->mot->AInfoFlexionSauf(classe)) return false;
+  const kdt::ChaineN& forme = a->mot->DonneChaine();
+  const std::size_t n = forme.Longueur();
+  if (n < 4 || forme[n - 3] != u'e' || forme[n - 2] != u'u' || forme[n - 1] != u'r') return false;
+  return a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(45) && w->VarieEnGenre(); }, true, false) !=
+         nullptr;
+}
+
+// «tout seul» and its forms: an adverbial phrase that mostly tells of the
+// subject («J'ai rangé ma chambre tout seul»), whatever noun it follows.
+bool EstToutSeul(SArbre* a) {
+  static const kdt::ChaineN kSeul("seul");
+  if (!a->mot || !(a->mot->DonneLemme() == kSeul)) return false;
+  SArbre* tout = a->DonneDependantGauche(32);
+  return tout && tout->mot && tout->mot->DonneFin() == a->mot->DonneDebut() && EstFormeDeTout(tout->mot);
+}
+
+// The two nodes have the same gender and each its own number, all settled.
+bool MemeGenreAutreNombre(SArbre* x, SArbre* y) {
+  const std::uint8_t gX = x->DonneGenreLex(), nX = x->DonneNombreLex();
+  const std::uint8_t gY = y->DonneGenreLex(), nY = y->DonneNombreLex();
+  return EstNet(gX) && gX == gY && EstNet(nX) && EstNet(nY) && nX != nY;
 }
 
 bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
@@ -171,6 +208,33 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? DonneGenreMot(a) : 3, DonneNombreMot(a))))
     return;
+  if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
+  if (m->relation == 150 && EstToutSeul(a)) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
+}
+
+void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* a, bool complet,
+                                        std::int32_t) {
+  if (!complet || !m || !tete || !a || !a->mot || a->EstCoordination() || !a->VarieEnNombre()) return;
+  if (!a->mot->EstCategorie(51) && !a->mot->EstCategorie(208)) return;
+  SArbre* p = tete->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* d = p->liens[i].dependant;
+    if (d == a || d->DonneFin() != a->DonneDebut()) continue;
+    if (!d->mot || d->EstCoordination() || !d->mot->EstCategorie(45)) return;
+    if (MemeGenreAutreNombre(d, a)) MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
+    return;
+  }
+}
+
+void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,
+                                  std::int32_t) {
+  if (!complet || !m || !nom || !appose || !nom->mot || !appose->mot || nom->EstCoordination() ||
+      appose->EstCoordination() || !nom->mot->EstCategorie(45) || !appose->mot->EstCategorie(45))
+    return;
+  if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
+  if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
+  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose)) return;
+  MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }

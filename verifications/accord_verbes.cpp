@@ -104,7 +104,9 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   if (!n || !n->mot) return t;
   if (n->EstCoordination()) {
     t = DeLaCoordination(n);
-    t.nombreDuVerbe = t.nombre;
+    // «ni» and «ou» with a member of the first or second person: the verb is
+    // plural all the same («Ni toi ni moi ne pouvons»).
+    t.nombreDuVerbe = t.nombre == 3 && (t.personne == 1 || t.personne == 2) ? 2 : t.nombre;
     return t;
   }
   if (n->EstVerbe() || n->DonneCategorie() == 468 || n->DonneCategorie() == 463) return t;

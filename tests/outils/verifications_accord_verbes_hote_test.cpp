@@ -212,6 +212,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les photos que j'ai pris sont floues.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 24, "prises",
        "Les photos que j'ai prises sont floues."},
       {"Elles sont gris.", "AccordAttributAvecAgent_FemPlur", 11, 15, "grises", "Elles sont grises."},
+      // «ni» leaves the number to the sense, but a first or second person among the members makes the verb plural.
+      {"Ni toi ni moi ne peuvent venir.", "AccordVerbeAvecSujet_P1Plur", 17, 24, "pouvons",
+       "Ni toi ni moi ne pouvons venir."},
       // Otherwise it agrees as its verb does, here with the object placed before.
       {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,
        "menés à bien", "Les projets qu'il a menés à bien sont finis."},

@@ -91,6 +91,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"J'ai acheté beaucoup de livre.", "AccordDeN_Pluriel", "livre", "livres"},
       {"Il y a trop de voiture.", "AccordDeN_Pluriel", "voiture", "voitures"},
       {"Il a peu d'ami.", "AccordDeN_Pluriel", "ami", "amis"},
+      // An epithet right after the object, read neither as detached nor as an apposed noun.
+      {"Je ramasse les feuilles morte.", "AccordAdjEtNom_Pluriel", "morte", "mortes"},
+      // An agent noun in «-eur» after a noun of both genders, of persons, is its epithet.
+      {"Les enfants travailleur réussissent.", "AccordAdjEtNom_Pluriel", "travailleur", "travailleurs"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -191,6 +195,12 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il a trois chats.",
       "Elle porte des chaussures marron.",
       "Des robes cerise.",
+      // An agent noun in «-eur» in apposition to a noun that names no person.
+      "Il faut les droits administrateur pour installer le paquet.",
+      "Créez des comptes utilisateur.",
+      "Je ramasse les feuilles mortes.",
+      // «tout seul» tells of the subject, not of the noun before it.
+      "J'ai rangé ma chambre tout seul.",
       // Corpus sentences: a reading that disagrees where another agrees, an
       // epithet of the nearer noun that the parse hung on the farther one.
       "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
@@ -221,6 +231,45 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
   for (std::size_t i = 0; i < phrases.size(); ++i) EXPECT_TRUE(r[i].empty()) << phrases[i] << " : " << Liste(r[i]);
+}
+
+// «tout» before an adjective: it agrees before a feminine word that begins
+// with a consonant or an aspirated h, and is left as typed elsewhere; before
+// a word that elides it is the adverb, not a determiner of that word read as
+// a noun.
+TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;       // the «tout» to correct, null for none
+    const char* suggestion;
+  };
+  const std::vector<Cas> cas = {
+      {"Elles sont tout contentes.", "tout", "toutes"},
+      {"Elles sont toute contentes.", "toute", "toutes"},
+      {"Elle est tout contente.", "tout", "toute"},
+      {"Elle porte une robe tout neuve.", "tout", "toute"},
+      {"Elles sont toutes contentes.", nullptr, nullptr},
+      {"Elle est toute honteuse.", nullptr, nullptr},
+      {"Elle est tout heureuse.", nullptr, nullptr},
+      {"Elles étaient tout émues.", nullptr, nullptr},
+      {"Ils sont tout contents.", nullptr, nullptr},
+      {"Il est tout petit.", nullptr, nullptr},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.emplace_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, {"AccordToutDansToutAdj_", "AccordDetNom_"});
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    if (!cas[i].texte) {
+      EXPECT_TRUE(r[i].empty()) << cas[i].phrase << " : " << Liste(r[i]);
+      continue;
+    }
+    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase << " : " << Liste(r[i]);
+    EXPECT_EQ(r[i][0].nom, "AccordToutDansToutAdj_GenreEtNombreDeLaMere") << cas[i].phrase;
+    EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
+    EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
+    EXPECT_FALSE(r[i][0].message.empty()) << cas[i].phrase;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The adverb «tout» before the adjective or participle it modifies (relation 32).
+#include <cstdint>
+#include <iterator>
+
+#include "analyse/evaluation.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "verifications/accord.h"
+
+namespace {
+
+// The form of «tout»: its gender and number (0 for another word).
+struct FormeTout {
+  const char* texte;
+  std::uint8_t genre, nombre;
+};
+constexpr FormeTout kFormesTout[] = {{"tout", 1, 1}, {"toute", 2, 1}, {"tous", 1, 2}, {"toutes", 2, 2}};
+
+const FormeTout* DonneFormeTout(const Mot* m) {
+  static const kdt::ChaineN kTextes[] = {kdt::ChaineN(kFormesTout[0].texte), kdt::ChaineN(kFormesTout[1].texte),
+                                         kdt::ChaineN(kFormesTout[2].texte), kdt::ChaineN(kFormesTout[3].texte)};
+  for (std::size_t i = 0; i < std::size(kFormesTout); ++i)
+    if (m->DonneChaine() == kTextes[i]) return &kFormesTout[i];
+  return nullptr;
+}
+
+}  // namespace
+
+bool EstFormeDeTout(const Mot* m) { return m && DonneFormeTout(m); }
+
+void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* tout, bool complet, std::int32_t) {
+  if (!complet || !adjectif || !tout || !adjectif->mot || !tout->mot) return;
+  if (adjectif->EstCoordination() || tout->EstCoordination()) return;
+  if (!adjectif->mot->EstCategorie(51) && !adjectif->mot->EstCategorie(208)) return;
+  const FormeTout* forme = DonneFormeTout(tout->mot);
+  if (!forme || tout->mot->DonneFin() != adjectif->mot->DonneDebut()) return;
+  const std::uint8_t genre = adjectif->DonneGenreLex();
+  const std::uint8_t nombre = adjectif->DonneNombreLex();
+  if (genre == 2 && (nombre == 1 || nombre == 2) && !adjectif->mot->PermetElision()) {
+    // «tout contente», «toute contentes»: the gender and number of the adjective.
+    if (forme->genre != 2 || forme->nombre != nombre)
+      if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+        tout->SignaleDetection(type, adjectif, 10, nullptr, m);
+  }
+}
