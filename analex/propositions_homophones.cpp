@@ -81,14 +81,13 @@ bool EstEnCapitalesIsolees(const Mot* m) {
 // The forms the exclusions name, converted once.
 const ChaineN kCar("car"), kCom("com"), kMat(u"m\u00E2t"), kPaie("paie"), kPaies("paies"), kPays("pays");
 
-// Readings whose homophones are not sought. `connueALaPosition`: an active
-// reading of r's position has a known confusion (else no other one has).
-bool EstExclueDesHomophones(const Analex& a, Mot* r, bool connueALaPosition) {
+// Readings whose homophones are not sought.
+bool EstExclueDesHomophones(const Analex& a, Mot* r) {
   if (EstFixe(r, 68) || EstFixe(r, 490)) return false;
   if (r->DonneAttributOctet() != 0 || (r->DonneCategorie() == 1 && !EstFixe(r, 528)) || r->ATrait(4278) ||
       r->EstChaine(kCar) || r->EstChaine(kCom) || !EstLectureActive(a, r, false) ||
       (r->DonneOrigine() != 0 && r->DonneOrigine() != 9) || r->DonneChaine().Longueur() == 1 ||
-      EstMotAConfusionConnue(r) || (connueALaPosition && r->TrouveMotSelon(EstMotAConfusionConnue, false, false)) ||
+      EstMotAConfusionConnue(r) || r->TrouveMotSelon(EstMotAConfusionConnue, false, false) ||
       r->DonneInfoFlexion(1674) || r->ATrait(1302))
     return true;
   const rdico::InfoFormeDicoFrancais* forme = r->DonneInfoForme().get();
@@ -195,12 +194,8 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
     const int c = r->DonneCategorie();
     if (EstCategorieSigne(static_cast<std::uint16_t>(c)) || EstParmi(c, kCategoriesSansHomophones)) return;
   }
-  // Whether a reading has a known confusion, asked once for the position
-  // rather than once for each reading's rivals.
-  const bool connue = std::any_of(lues.begin(), lues.end(),
-                                  [](Mot* m) { return m->EstNonElimine() && EstMotAConfusionConnue(m); });
   for (Mot* r : lues) {
-    if (EstExclueDesHomophones(a, r, connue)) continue;
+    if (EstExclueDesHomophones(a, r)) continue;
     const ChaineN& f = r->DonneChaine();
     if (std::none_of(vues.begin(), vues.end(), [&f](const ChaineN* v) { return *v == f; })) {
       const double g = r->CalculeScoreModeleDeLangue(ChaineN());
