@@ -151,7 +151,7 @@ class EmpreintePosition {
     std::uint64_t categories = 0, nos = 0, initiales = 0;
     std::array<std::uint64_t, 2> traits{};  // bit code % 128
     std::array<std::int32_t, 32> listeNos{};
-    int nbNos = 0;  // < 0: more readings than listeNos holds, every number may be there
+    int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
     std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
   };
   friend class EmpreinteCommune;
@@ -194,4 +194,3 @@ inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMot
         Lues* commune = EmpreinteCommune::Pour(analex, liste);
         return commune ? commune : &propres_;
       }()) {}
-

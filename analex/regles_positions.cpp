@@ -158,7 +158,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
 
   // I-4: «laisser» before an infinitive that is also a participle.
   if (Mot* x = empreinte.PeutEtreMotFixe(MotFixeLaisser) ? sure([](Mot* m) { return m->EstMotFixe(MotFixeLaisser); })
-                                                          : nullptr) {
+                                                         : nullptr) {
     const Predicat infinitif = [this](Mot* m) {
       return m->DonneCategorie() == 151 && (m->DonneModes() & 16) && m->ADrapeauLexieVerbe() &&
              m->EstOrigineEntre1Et5(false) &&
@@ -480,7 +480,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::NomDouteuxSansAccord(*this, liste);
 
   // II-18, II-19: readings brought back to full weight.
-  if (Mot* x = empreinte.PeutAvoirTrait(3560) ? sure(EstTrait3560AvantPronom120Ou121) : nullptr) x->MetsPourcentageMax();
+  if (Mot* x = empreinte.PeutAvoirTrait(3560) ? sure(EstTrait3560AvantPronom120Ou121) : nullptr)
+    x->MetsPourcentageMax();
   if (Mot* x = de({45}) ? sure(EstAbreviationDeMesureApresNombre) : nullptr)
     if (!TrouveMotEnglobant(
             x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))

@@ -1319,7 +1319,8 @@ void Regle53(const Position& x) {
           p, [](Mot* m) { return !m->ATrait(1345); }, true);
     return;
   }
-  if (Mot* t = x.Sure(Trait<18>, [](Mot* m) { return m->ATrait(18) && m->DonneGenre() == 3 && m->DonneNombre() == 1; })) {
+  if (Mot* t =
+          x.Sure(Trait<18>, [](Mot* m) { return m->ATrait(18) && m->DonneGenre() == 3 && m->DonneNombre() == 1; })) {
     if (Mot* n = x.Sure(Cat<45>, [&x](Mot* m) {
           return m->EstCategorie(45) &&
                  x.Precedent(

@@ -289,7 +289,8 @@ bool PremiereChaine(const Position& x) {
       x.Garde(r, Cat<51>);
     return true;
   }
-  if (x.Sure(Trait<1182>, [](Mot* m) { return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2; })) return true;
+  if (x.Sure(Trait<1182>, [](Mot* m) { return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2; }))
+    return true;
   if (Mot* r = x.SureFixe(MotFixeOeuvrer)) {
     if (Mot* n = x.Precedent(r, Fixe<MotFixeNouveau>, kSures)) {
       if (n->DonneGenre() == 2)
