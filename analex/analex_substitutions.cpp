@@ -98,11 +98,12 @@ static_assert(std::size(kTable) == 42);
 #undef VERBULE_LIGNE
 static_assert(std::size(kTable) == 42);
 
-constexpr std::size_t LongueurMotifMax() {
+// The longest motif of the table, counted once.
+const std::size_t kLongueurMotifMax = [] {
   std::size_t n = 0;
   for (const Ligne& l : kTable) n = std::max(n, l.motif.size());
   return n;
-}
+}();
 
 }  // namespace
 
@@ -137,7 +138,7 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   // after it) so that the cost stays flat in a long segment.
   const std::u16string_view origine = a.DonneTexteOrigAPosition(position);
   const std::size_t limite = std::min(origine.size(), LimiteTexteSegment(a, position));
-  std::size_t etendue = std::min(limite, LongueurMotifMax());
+  std::size_t etendue = std::min(limite, kLongueurMotifMax);
   while (etendue < limite && (UC::EstLettre(origine[etendue]) || EstTiretOuTDU(origine[etendue]))) ++etendue;
   etendue = std::max(etendue + 1, static_cast<std::size_t>(lg0));
   const std::u16string_view texteTravail =
@@ -377,8 +378,11 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   for (const Ligne& l : kTable) {
     const std::size_t lm = l.motif.size();
     int lg = lg0;
-    if (l.terminaison ? lm >= static_cast<std::size_t>(lg0) || tape.substr(tape.size() - lm) != l.motif
-                      : lm >= travail.size() || travail.substr(0, lm) != l.motif)
+    // (The motif's last or first code unit refuses most rows before the compare.)
+    if (l.terminaison ? lm >= static_cast<std::size_t>(lg0) || (lm != 0 && tape.back() != l.motif.back()) ||
+                            tape.substr(tape.size() - lm) != l.motif
+                      : lm >= travail.size() || (lm != 0 && travail.front() != l.motif.front()) ||
+                            travail.substr(0, lm) != l.motif)
       continue;
     unsigned casse = a.DonneCasseJeton(position) & 0xFF;
     if (!l.terminaison) {

@@ -12,21 +12,29 @@ const std::array<std::uint64_t, kNbMotsFixes + 1> EmpreintePosition::masquesMots
   return bits;
 }();
 
+thread_local EmpreinteCommune* EmpreinteCommune::courante_ = nullptr;
+
 void EmpreintePosition::Lis() const {
-  categories_ = nos_ = initiales_ = 0;
-  nbNos_ = 0;
+  d_->categories = d_->nos = d_->initiales = 0;
+  d_->traits = {};
+  d_->nbNos = 0;
   for (const Mot* m : liste_) {
-    categories_ |= Bit(m->DonneCategorie());
+    d_->categories |= Bit(m->DonneCategorie());
     const std::int32_t no = m->DonneNoMot();
-    nos_ |= Bit(static_cast<std::uint32_t>(no));
-    if (nbNos_ >= 0) {
-      if (nbNos_ < static_cast<int>(listeNos_.size()))
-        listeNos_[static_cast<std::size_t>(nbNos_++)] = no;
+    d_->nos |= Bit(static_cast<std::uint32_t>(no));
+    if (d_->nbNos >= 0) {
+      if (d_->nbNos < static_cast<int>(d_->listeNos.size()))
+        d_->listeNos[static_cast<std::size_t>(d_->nbNos++)] = no;
       else
-        nbNos_ = -1;
+        d_->nbNos = -1;
     }
     const std::u16string_view forme = m->DonneChaine().Vue();
-    if (!forme.empty()) initiales_ |= Bit(forme.front());
+    if (!forme.empty()) d_->initiales |= Bit(forme.front());
+    if (const Lexie* l = m->DonneLexie())
+      for (const AttributLexie& a : l->Attributs()) {
+        const auto code = static_cast<typTrait>(a.code);
+        d_->traits[(code >> 6) & 1u] |= std::uint64_t{1} << (code & 63u);
+      }
   }
-  version_ = analex_.DonneVersionListes();
+  d_->version = analex_.DonneVersionListes();
 }

@@ -46,7 +46,9 @@ Mot* PremiereLectureActive(const Analex& a, const ListeMots& liste, const T& t, 
 // What the readings listed at one position may be, for the quick refusals
 // of the rules run there: one bit per category modulo 64, one bit per word
 // number modulo 64 with the numbers themselves (up to 32 readings), one bit
-// per first code unit of the form modulo 64. Every listed reading counts,
+// per first code unit of the form modulo 64, one bit per lexical trait
+// modulo 128 (the codes of the lexeme's attributes, which are the codes
+// Mot::ATrait finds). Every listed reading counts,
 // whatever its state (a reading set aside may come back; one removed leaves
 // its bits, which only costs a walk). The prints are read on the first
 // question and again once the analyser filed a reading anywhere
@@ -58,18 +60,20 @@ Mot* PremiereLectureActive(const Analex& a, const ListeMots& liste, const T& t, 
 // caller's thread owns them.
 class EmpreintePosition {
  public:
-  EmpreintePosition(const Analex& analex, const ListeMots& liste) : analex_(analex), liste_(liste) {}
+  EmpreintePosition(const Analex& analex, const ListeMots& liste);
+  EmpreintePosition(const EmpreintePosition&) = delete;
+  EmpreintePosition& operator=(const EmpreintePosition&) = delete;
 
   // False when no listed reading is of category c.
   bool PeutEtreCategorie(typCateg c) const {
     AJour();
-    return (categories_ >> (c & 63u)) & 1u;
+    return (d_->categories >> (c & 63u)) & 1u;
   }
   // False when no listed reading is fixed word n.
   [[gnu::always_inline]] bool PeutEtreMotFixe(NoMotFixe n) const {
     AJour();
     // Most fixed words asked are refused on the print of all their numbers.
-    if (!(nos_ & MasqueMotFixe(n))) return false;
+    if (!(d_->nos & MasqueMotFixe(n))) return false;
     const EntreeMotFixe& e = TableMotsFixes[n];
     if (PeutEtreNoLu(e.noMot)) return true;
     for (int i = 0; i < e.nbAutresNos; ++i)
@@ -80,11 +84,11 @@ class EmpreintePosition {
   // categories c (from the prints alone: a yes still needs the walk).
   template <class L = std::initializer_list<NoMotFixe>>
   [[gnu::always_inline]] bool PeutEtreUnDesMotsFixes(const L& n) const {
-    return Lu(nos_) & Reunion(n, MasqueMotFixe);
+    return Lu(d_->nos) & Reunion(n, MasqueMotFixe);
   }
   template <class L = std::initializer_list<typCateg>>
   [[gnu::always_inline]] bool PeutEtreUneDesCategories(const L& c) const {
-    return Lu(categories_) & Reunion(c, Bit);
+    return Lu(d_->categories) & Reunion(c, Bit);
   }
   // The print bits of every word number of fixed word n; none for a number
   // outside the table, which no reading is (Mot::EstMotFixe).
@@ -95,14 +99,27 @@ class EmpreintePosition {
     return PeutEtreNoLu(no);
   }
   // False when no listed reading's form begins with one of the code units c.
-  bool PeutCommencerPar(std::u16string_view c) const { return Lu(initiales_) & Reunion(c, Bit); }
+  bool PeutCommencerPar(std::u16string_view c) const { return Lu(d_->initiales) & Reunion(c, Bit); }
+  // False when no listed reading has trait t, or any of the traits t.
+  // (Code 0, the padding of the lexeme's trait blocks, is never refused.)
+  [[gnu::always_inline]] bool PeutAvoirTrait(typTrait t) const {
+    AJour();
+    return TraitLu(t);
+  }
+  template <class L = std::initializer_list<typTrait>>
+  [[gnu::always_inline]] bool PeutAvoirUnDesTraits(const L& t) const {
+    AJour();
+    for (const typTrait v : t)
+      if (TraitLu(v)) return true;
+    return false;
+  }
 
  private:
   static std::uint64_t Bit(std::uint32_t v) { return std::uint64_t{1} << (v & 63u); }
   // The print bits of every word number of each fixed word, made once at load.
   static const std::array<std::uint64_t, kNbMotsFixes + 1> masquesMotsFixes_;
   [[gnu::always_inline]] void AJour() const {
-    if (analex_.DonneVersionListes() != version_) Lis();
+    if (analex_.DonneVersionListes() != d_->version) Lis();
   }
   // A print, read again first when the lists changed.
   [[gnu::always_inline]] std::uint64_t Lu(const std::uint64_t& empreinte) const {
@@ -116,19 +133,64 @@ class EmpreintePosition {
     for (const auto v : valeurs) masque |= bits(v);
     return masque;
   }
+  bool TraitLu(typTrait t) const { return t == 0 || ((d_->traits[(t >> 6) & 1u] >> (t & 63u)) & 1u); }
   bool PeutEtreNoLu(std::int32_t no) const {
-    if (!(nos_ & Bit(static_cast<std::uint32_t>(no)))) return false;
-    if (nbNos_ < 0) return true;
-    for (int i = 0; i < nbNos_; ++i)
-      if (listeNos_[static_cast<std::size_t>(i)] == no) return true;
+    if (!(d_->nos & Bit(static_cast<std::uint32_t>(no)))) return false;
+    if (d_->nbNos < 0) return true;
+    for (int i = 0; i < d_->nbNos; ++i)
+      if (d_->listeNos[static_cast<std::size_t>(i)] == no) return true;
     return false;
   }
   void Lis() const;
 
   const Analex& analex_;
   const ListeMots& liste_;
-  mutable std::uint64_t categories_ = 0, nos_ = 0, initiales_ = 0;
-  mutable std::array<std::int32_t, 32> listeNos_{};
-  mutable int nbNos_ = 0;  // < 0: more readings than listeNos_ holds, every number may be there
-  mutable std::uint64_t version_ = UINT64_MAX;  // no version of the lists: read on the first question
+  // The prints themselves: this object's, or those of the shared print of
+  // the position (EmpreinteCommune).
+  struct Lues {
+    std::uint64_t categories = 0, nos = 0, initiales = 0;
+    std::array<std::uint64_t, 2> traits{};  // bit code % 128
+    std::array<std::int32_t, 32> listeNos{};
+    int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
+    std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
+  };
+  friend class EmpreinteCommune;
+  mutable Lues propres_;
+  Lues* const d_;
 };
+
+// While it lives, every EmpreintePosition made on this thread for the same
+// analyser and list shares its prints (read once for all the rules and
+// passes run at one position, and again once the lists changed). Scopes
+// nest: the innermost one for the list answers. Made and destroyed on the
+// caller's thread, which owns the analyser and the list.
+class EmpreinteCommune {
+ public:
+  EmpreinteCommune(const Analex& analex, const ListeMots& liste)
+      : analex_(analex), liste_(liste), precedente_(courante_) {
+    courante_ = this;
+  }
+  ~EmpreinteCommune() { courante_ = precedente_; }
+  EmpreinteCommune(const EmpreinteCommune&) = delete;
+  EmpreinteCommune& operator=(const EmpreinteCommune&) = delete;
+
+ private:
+  friend class EmpreintePosition;
+  // The shared prints of the list, or null.
+  static EmpreintePosition::Lues* Pour(const Analex& analex, const ListeMots& liste) {
+    for (EmpreinteCommune* c = courante_; c; c = c->precedente_)
+      if (&c->analex_ == &analex && &c->liste_ == &liste) return &c->lues_;
+    return nullptr;
+  }
+  const Analex& analex_;
+  const ListeMots& liste_;
+  EmpreinteCommune* const precedente_;
+  EmpreintePosition::Lues lues_;
+  static thread_local EmpreinteCommune* courante_;
+};
+
+inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMots& liste)
+    : analex_(analex), liste_(liste), d_([&]() -> Lues* {
+        Lues* commune = EmpreinteCommune::Pour(analex, liste);
+        return commune ? commune : &propres_;
+      }()) {}

@@ -117,6 +117,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   const ListeMots& liste = LecturesParDebut(position);
   const bool attente = RelanceEnAttente(*this);
   auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
+  const EmpreintePosition empreinte(*this, liste);
 
   // I-1: an exact reading without an exact rival over its span.
   if (Mot* x = sure([this](Mot* m) {
@@ -156,7 +157,8 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   }
 
   // I-4: «laisser» before an infinitive that is also a participle.
-  if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeLaisser); })) {
+  if (Mot* x = empreinte.PeutEtreMotFixe(MotFixeLaisser) ? sure([](Mot* m) { return m->EstMotFixe(MotFixeLaisser); })
+                                                         : nullptr) {
     const Predicat infinitif = [this](Mot* m) {
       return m->DonneCategorie() == 151 && (m->DonneModes() & 16) && m->ADrapeauLexieVerbe() &&
              m->EstOrigineEntre1Et5(false) &&
@@ -172,13 +174,13 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   }
 
   // I-5: «peut-être» typed with its hyphen.
-  if (Mot* x = sure(EstMotPeutEtre)) {
+  if (Mot* x = empreinte.PeutEtreMotFixe(MotFixePeutEtre) ? sure(EstMotPeutEtre) : nullptr) {
     if ((x->TexteContientCar(u'-') || x->TexteContientCar(u'\u2011')) && EstContextePeutEtre(x))
       MarqueLecturesChevauchantes(x, 2);
   }
 
   // I-6: «peut être» in two words.
-  if (Mot* x = sure(EstCategAuxiliaire206EtMotEtreV))
+  if (Mot* x = empreinte.PeutEtreMotFixe(MotFixeEtreV) ? sure(EstCategAuxiliaire206EtMotEtreV) : nullptr)
     if (x->TesteDrapeauMorpho4()) {
       Mot* p = TrouveMotPrecedent(
           x,
@@ -204,7 +206,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
             false) != nullptr;
     return !rival || m->ATrait(2154);
   };
-  if (Mot* a = sure(verbeAvantNom))
+  if (Mot* a = empreinte.PeutAvoirTrait(2681) ? sure(verbeAvantNom) : nullptr)
     if (Mot* n = TrouveMotSuivant(a, EstNomOuPronom133Morpho4, true, true)) {
       const bool pronom =
           TrouveAutreLecture(
@@ -458,7 +460,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::AuxiliairesAccoles(*this, liste);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
-  if (Mot* x = sure(EstAbreviationDeFuseau)) {
+  if (Mot* x = empreinte.PeutAvoirTrait(1378) ? sure(EstAbreviationDeFuseau) : nullptr) {
     const bool entreParentheses =
         DonneCarDebutJetonPrecedent(x->DonneDebut()) == u'(' && DonneCarDebutJetonBorne(x->DonneFin()) == u')';
     bool suite = true;
@@ -478,7 +480,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::NomDouteuxSansAccord(*this, liste);
 
   // II-18, II-19: readings brought back to full weight.
-  if (Mot* x = sure(EstTrait3560AvantPronom120Ou121)) x->MetsPourcentageMax();
+  if (Mot* x = empreinte.PeutAvoirTrait(3560) ? sure(EstTrait3560AvantPronom120Ou121) : nullptr)
+    x->MetsPourcentageMax();
   if (Mot* x = de({45}) ? sure(EstAbreviationDeMesureApresNombre) : nullptr)
     if (!TrouveMotEnglobant(
             x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))

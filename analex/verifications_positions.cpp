@@ -97,6 +97,8 @@ bool DesambiguisationActive() { return desambiguisationActive.load(std::memory_o
 
 void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
   VerifiePosition(position);
+  // One print of the position's readings for every rule and pass below.
+  const EmpreinteCommune empreinte(*this, LecturesParDebut(position));
   DesambiguiseCategoriesVoisines(contexte, position);
   DepartageLecturesJumelles(position);
   // The list may grow while a reading is checked: walk it by index, from a

@@ -443,7 +443,7 @@ bool ChaineG3(const Position& x) {
                (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
       }))
     return true;
-  if (Mot* w = x.Sure([](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; })) {
+  if (Mot* w = x.Sure(Trait<1064>, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; })) {
     if (x.Precedent(
             w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
       x.Echelle(

@@ -49,6 +49,9 @@ template <NoMotFixe... N>
 struct TestFixes : TestLecture<TestFixes<N...>> {
   static bool Teste(Mot* m) { return (m->EstMotFixe(N) || ...); }
 };
+// A guard only: the reading has one of the traits T.
+template <typTrait... T>
+struct GardeTraits {};
 // A guard only: the reading's form begins with one of these code units.
 struct Initiales {
   std::u16string_view cars;
@@ -70,6 +73,8 @@ template <NoMotFixe N>
 inline constexpr TestFixe<N> Fixe{};
 template <typTrait T>
 inline constexpr TestTrait<T> Trait{};
+template <typTrait... T>
+inline constexpr GardeTraits<T...> Traits{};
 inline bool Toujours(Mot*) { return true; }
 
 inline bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
@@ -107,7 +112,8 @@ inline Mot* InstalleRemplacement(Analex& a, Mot* r, NoMotFixe n, typCateg c, con
 // The trigger searches first ask the position's prints (EmpreintePosition)
 // whether a reading may pass: a test of categories reads the category print,
 // a test of fixed words (or a guard `Sure(n, t)` naming one) the word-number
-// print, a guard Initiales the print of the forms' first code units. The
+// print, a guard Initiales the print of the forms' first code units, a test
+// of traits or a guard Traits the trait print. The
 // prints are read again once the analyser filed a reading anywhere
 // (Analex::DonneVersionListes), so a reading a rule adds is seen by the
 // rules after it.
@@ -159,6 +165,14 @@ struct Position {
     return empreinte_.PeutEtreUneDesCategories(std::array<typCateg, sizeof...(C)>{C...});
   }
   bool PeutPasser(const Initiales& g) const { return empreinte_.PeutCommencerPar(g.cars); }
+  template <typTrait T>
+  bool PeutPasser(const TestTrait<T>&) const {
+    return empreinte_.PeutAvoirTrait(T);
+  }
+  template <typTrait... T>
+  bool PeutPasser(const GardeTraits<T...>&) const {
+    return empreinte_.PeutAvoirUnDesTraits(std::array<typTrait, sizeof...(T)>{T...});
+  }
 
   // The trigger: the first active reading passing t, sure ones only or any
   // (Analex::TrouveDansListe, strict; a test written in place is called

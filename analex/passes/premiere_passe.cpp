@@ -622,7 +622,8 @@ void Regle14(const Position& x) {
 // Rule 15: a verb that is also a noun with trait 1112, after a word with
 // trait 1370 and a determiner, at the end of the sentence or before a comma.
 void Regle15(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return m->ATrait(1370) && m->TrouveMotAGauche(EstMotFrontiereEtendue, false, true); });
+  Mot* t = x.Sure(Trait<1370>,
+                  [](Mot* m) { return m->ATrait(1370) && m->TrouveMotAGauche(EstMotFrontiereEtendue, false, true); });
   if (!t) return;
   Mot* d = x.Suivant(
       t, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066); }, true);
@@ -1318,7 +1319,8 @@ void Regle53(const Position& x) {
           p, [](Mot* m) { return !m->ATrait(1345); }, true);
     return;
   }
-  if (Mot* t = x.Sure([](Mot* m) { return m->ATrait(18) && m->DonneGenre() == 3 && m->DonneNombre() == 1; })) {
+  if (Mot* t =
+          x.Sure(Trait<18>, [](Mot* m) { return m->ATrait(18) && m->DonneGenre() == 3 && m->DonneNombre() == 1; })) {
     if (Mot* n = x.Sure(Cat<45>, [&x](Mot* m) {
           return m->EstCategorie(45) &&
                  x.Precedent(
@@ -2746,7 +2748,7 @@ void Regles133A138(const Position& x) {
       t && x.Precedent(t, EstVirgule, false) && x.Suivant(t, EstVirgule, false))
     x.Garde(t, [](Mot* m) { return m->EstLocution(); });
   // 138. A word with trait 4405 alone at the start of the sentence.
-  if (Mot* t = x.Sure([](Mot* m) { return m->ATrait(4405) && m->EstEnDebutDePhrase(false); })) {
+  if (Mot* t = x.Sure(Trait<4405>, [](Mot* m) { return m->ATrait(4405) && m->EstEnDebutDePhrase(false); })) {
     Mot* d = t->TrouveMotADroite(Toujours, true, false);
     if (t->EstEnFinDeSegment() || x.EstSeparateur(d) || (d && EstVirgule(d) && d->EstEnFinDeSegment())) {
       t->MetsPourcentageMax();

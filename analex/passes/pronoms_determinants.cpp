@@ -289,7 +289,8 @@ bool PremiereChaine(const Position& x) {
       x.Garde(r, Cat<51>);
     return true;
   }
-  if (x.Sure([](Mot* m) { return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2; })) return true;
+  if (x.Sure(Trait<1182>, [](Mot* m) { return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2; }))
+    return true;
   if (Mot* r = x.SureFixe(MotFixeOeuvrer)) {
     if (Mot* n = x.Precedent(r, Fixe<MotFixeNouveau>, kSures)) {
       if (n->DonneGenre() == 2)
@@ -713,7 +714,7 @@ void SecondeChaine(const Position& x) {
                 return m->EstMotFixe(MotFixeTaire) && (m->EstCategorie(205) || m->EstCategorie(208)) &&
                        m->DonneGenre() == 1 && m->DonneNombre() == 1;
               }) ||
-      x.Sure(Cat<134>) || x.Sure(EstTrait1064EtNombreEgal1))
+      x.Sure(Cat<134>) || x.Sure(Trait<1064>, EstTrait1064EtNombreEgal1))
     return;
   if (Mot* r = x.TouteFixe(MotFixeVoilaV)) {
     if (r->EstEnDebutDePhrase(false)) x.Ecarte(r, Fixe<MotFixeVoiler>);

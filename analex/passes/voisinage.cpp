@@ -113,7 +113,9 @@ void Noms3683(const Position& x) {
 
 // Step 5: a regional reading gives way to a sound lexeme reading of its span.
 void LecturesRegionales(const Position& x) {
-  Mot* r = x.Toute(ATraitRegionalActif);
+  // The guard: every trait ATraitRegionalActif asks.
+  Mot* r = x.Toute(Traits<105, 4289, 3166, 107, 111, 112, 58, 56, 57, 3167, 108, 3172, 3159, 106, 3168, 3153, 3840>,
+                   ATraitRegionalActif);
   if (!r) return;
   for (Mot* m : x.liste)
     if (m != r && m->EstNonElimine() && m->DonneFin() == r->DonneFin() && m->ADrapeauLexie() &&

@@ -1,9 +1,10 @@
 // The prints of a position's readings: they must never refuse a category, a
-// word number or a first letter a listed reading has, whatever its state and
-// however the lists changed since the prints were read.
+// word number, a first letter or a trait a listed reading has, whatever its
+// state and however the lists changed since the prints were read.
 #include "analex_test_commun.h"
 
 #include "analex/premiere_lecture.h"
+#include "mots/fabrique_mots_test.h"
 
 namespace {
 
@@ -73,6 +74,57 @@ TEST(EmpreintePosition, NumerosDesMots) {
   for (int i = 0; i < 32; ++i) t.Ajoute(1, 2);
   EXPECT_TRUE(e.PeutEtreNo(64));
   EXPECT_FALSE(e.PeutEtreNo(5));
+}
+
+// Every code Mot::ATrait answers for a listed reading passes, the traits
+// a lexeme takes from its category included (38: 1103); a code of no
+// reading whose bit no reading shares is refused.
+TEST(EmpreintePosition, Traits) {
+  TreillisManuel t(3);
+  t.Ajoute(1, 2);  // no lexeme
+  t.analex.InsereLecture(essai::Lecture(&t.analex, "mot", 45, {1064, 200}, 1, 2));
+  const EmpreintePosition e(t.analex, t.analex.LecturesParDebut(1));
+  EXPECT_TRUE(e.PeutAvoirTrait(1064));
+  EXPECT_TRUE(e.PeutAvoirTrait(1064 + 128));  // same bit
+  EXPECT_FALSE(e.PeutAvoirTrait(1065));
+  EXPECT_FALSE(e.PeutAvoirTrait(1103));
+  EXPECT_TRUE(e.PeutAvoirTrait(0));
+  EXPECT_TRUE(e.PeutAvoirUnDesTraits({typTrait{1065}, typTrait{200}}));
+  EXPECT_FALSE(e.PeutAvoirUnDesTraits({typTrait{1065}, typTrait{1103}}));
+  // Filed after the print was read.
+  t.analex.InsereLecture(essai::Lecture(&t.analex, "or", 38, {4405}, 1, 3));
+  for (const Mot* m : t.analex.LecturesParDebut(1))
+    for (int code = 1; code < 5000; ++code)
+      if (m->ATrait(static_cast<typTrait>(code))) {
+        EXPECT_TRUE(e.PeutAvoirTrait(static_cast<typTrait>(code))) << code;
+      }
+  EXPECT_TRUE(e.PeutAvoirTrait(1103));
+  EXPECT_TRUE(e.PeutAvoirTrait(4405));
+}
+
+// Prints made while a shared one lives for their list answer as their own
+// would: read again after a filing, by any of them; other lists keep theirs.
+TEST(EmpreinteCommune, PartageeEntreLesEmpreintesDeLaListe) {
+  TreillisManuel t(3);
+  t.Ajoute(0, 1, 0, 0, 128, 184);
+  t.Ajoute(1, 2, 0, 0, 128, 45);
+  const EmpreinteCommune commune(t.analex, t.analex.LecturesParDebut(1));
+  const EmpreintePosition a(t.analex, t.analex.LecturesParDebut(1));
+  const EmpreintePosition autre(t.analex, t.analex.LecturesParDebut(0));
+  EXPECT_TRUE(a.PeutEtreCategorie(45));
+  EXPECT_FALSE(a.PeutEtreCategorie(53));
+  EXPECT_FALSE(autre.PeutEtreCategorie(45));
+  t.Ajoute(1, 2, 0, 0, 128, 53);
+  const EmpreintePosition b(t.analex, t.analex.LecturesParDebut(1));
+  EXPECT_TRUE(b.PeutEtreCategorie(53));
+  EXPECT_TRUE(a.PeutEtreCategorie(53));
+  EXPECT_TRUE(autre.PeutEtreCategorie(184));
+  EXPECT_FALSE(autre.PeutEtreCategorie(53));
+  {
+    const EmpreinteCommune interieure(t.analex, t.analex.LecturesParDebut(0));
+    const EmpreintePosition c(t.analex, t.analex.LecturesParDebut(1));
+    EXPECT_TRUE(c.PeutEtreCategorie(45));
+  }
 }
 
 }  // namespace
