@@ -18,6 +18,7 @@
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
@@ -459,8 +460,17 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
 
   // Codes of the locution readings kept at the start of a correcting search.
   std::set<std::uint16_t> codesInitiaux;
-  // The typed and canonical texts of a form, in buffers reused from form to form.
-  kdt::ChaineN t, k;
+  // The typed and canonical texts of a form, in buffers reused from form to
+  // form, taken from the thread's kept texts and given back at the end.
+  kdt::ChaineN t(kdt::TexteGarde()), k(kdt::TexteGarde());
+  const struct RendsTextes {
+    kdt::ChaineN& t;
+    kdt::ChaineN& k;
+    ~RendsTextes() {
+      kdt::GardeTexte(t);
+      kdt::GardeTexte(k);
+    }
+  } rendsTextes{t, k};
   for (auto& [g, groupe] : groupes) {
     int w = 0;
     if (surJeton) {
@@ -736,11 +746,16 @@ bool Analex::ValideNouveauMot(Mot* m) {
   bool refuse = false;
   // A correction of a text in foreign letters into a French word.
   if (m->DonneAttributOctet() != 0) {
-    kdt::ChaineN forme = m->DonneChaine(), tape = m->DonneChaineTexte();
+    // Copies in the thread's kept texts.
+    kdt::ChaineN forme(kdt::TexteGarde()), tape(kdt::TexteGarde());
+    kdt::CopieTexte(forme, m->DonneChaine());
+    kdt::CopieTexte(tape, m->DonneChaineTexte());
     forme.EnleveCarNonAlpha();
     tape.EnleveCarNonAlpha();
     refuse = chaineling::ContientCaractereSpecial(tape) && chaineling::ContientJusteDesLettres(forme) &&
              !EstAiguPourGrave(tape, forme);
+    kdt::GardeTexte(forme);
+    kdt::GardeTexte(tape);
   }
   if (refuse || RejetteEnModeMot1(m) || EstLectureDuTEuphonique(m)) {
     delete m;

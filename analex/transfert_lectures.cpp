@@ -4,6 +4,7 @@
 
 #include "analex/detections_lexicales.h"
 #include "analex/elisions.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "verbule/recherche_dico.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // The case of `modele`, letter by letter, on `texte`.
 void TransfertCasse(const kdt::ChaineN& modele, kdt::ChaineN& texte) {
-  std::u16string t = texte.U16();
+  // Changed in its own buffer.
+  std::u16string t = texte.Libere();
   for (std::size_t i = 0; i < t.size() && i < modele.Longueur(); ++i)
     t[i] = kdt::UniCaractere::EstMajuscule(modele[i]) ? kdt::UniCaractere::Majuscule(t[i])
                                                       : kdt::UniCaractere::Minuscule(t[i]);
@@ -50,10 +52,17 @@ void ElideCommeTapee(const Mot* second, Mot* cible) {
 }  // namespace
 
 void RestaureCasseMot(std::uint8_t code, bool casseDeLexie, bool majusculeInitiale, Mot* m) {
-  kdt::ChaineN copie = m->DonneChaineCasse();
-  if (code != 4)
-    copie = rdico::DeMinusculiseChaineSelonCode(copie, code);
-  else if (casseDeLexie && m->DonneLexie())
+  // The restored spelling, made in a buffer the thread keeps (nothing below
+  // calls back here).
+  thread_local kdt::ChaineN tampon;
+  kdt::ChaineN& copie = tampon;
+  kdt::CopieTexte(copie, m->DonneChaineCasse());
+  // The case of code 2 or 6 (rdico::DeMinusculiseChaineSelonCode), in place.
+  if (code == 2)
+    copie.Majusculise();
+  else if (code == 6)
+    copie.MajusculisePremiereLettre();
+  else if (code == 4 && casseDeLexie && m->DonneLexie())
     TransfertCasse(m->DonneLexie()->DonneTexte(m->DonneContextePerso()), copie);
   if (majusculeInitiale) copie.MajusculisePremiereLettre();
   if (!copie.EstVide() && kdt::UniCaractere::EstMajuscule(copie[0])) m->MetsDrapeauMorpho3(true);

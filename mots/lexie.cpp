@@ -404,7 +404,9 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   copie.categorie_ = categorie_;
   copie.analex_ = analex;
   copie.infoPartagee_ = infoPartagee_;
-  copie.forme_ = forme_ ? forme_->Clone() : nullptr;
+  // The copy shares the form; either lexeme copies it before a change
+  // (DonneInfoFormeModifiable).
+  copie.forme_ = forme_;
   copie.frequence_.store(frequence_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   copie.tableCombinaisons_ = tableCombinaisons_;
   for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));

@@ -1,6 +1,10 @@
 // Lexemes: defaults, traits in blocks of eight, initialisation, clone, texts.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "fabrique_mots_test.h"
 
 using essai::Forme;
@@ -78,11 +82,63 @@ TEST(Lexie, CloneCopieEtEffaceLesBits0Et1) {
   EXPECT_FALSE(c->ADrapeau(20));  // bits 12 and above keep the new lexeme's values
   EXPECT_TRUE(c->ADrapeau(8));
   EXPECT_EQ(c->DonneNumero1(), 4);
-  EXPECT_NE(c->DonneInfoForme(), l->DonneInfoForme());  // a copy of the form
   EXPECT_TRUE(c->ATrait(1341));
   std::unique_ptr<Lexie> d(l->Clone(nullptr, true));
   EXPECT_FALSE(d->ADrapeau(0) || d->ADrapeau(1));
   EXPECT_TRUE(d->ADrapeau(9));
+}
+
+// A clone shares its source's form until one of them changes it: the change
+// goes to a copy of its own, the other lexemes keep the form as it was.
+TEST(Lexie, ClonePartageLaFormeJusquAUnChangement) {
+  auto f = Forme("mot", 45, 10, {1341});
+  std::unique_ptr<Lexie> l(essai::NouvelleLexie(nullptr, f, 45));
+  std::unique_ptr<Lexie> c(l->Clone(nullptr, false));
+  std::unique_ptr<Lexie> d(c->Clone(nullptr, false));
+  EXPECT_EQ(c->DonneInfoForme(), f);
+  EXPECT_EQ(d->DonneInfoForme(), f);
+  c->DonneInfoFormeModifiable()->Cout = 7;
+  EXPECT_NE(c->DonneInfoForme(), f);
+  EXPECT_EQ(c->DonneInfoForme()->Cout, 7);
+  EXPECT_EQ(c->DonneInfoForme()->Forme, kdt::ChaineN("mot"));
+  EXPECT_EQ(f->Cout, 0);
+  EXPECT_EQ(d->DonneInfoForme(), f);
+  EXPECT_EQ(l->DonneInfoForme(), f);
+  // The lexeme's own copy is changed in place from then on.
+  const rdico::InfoFormeDicoFrancais* propre = c->DonneInfoForme().get();
+  EXPECT_EQ(c->DonneInfoFormeModifiable(), propre);
+}
+
+// Analysers on several threads clone readings made from one kept form (the
+// dictionary's records and the answer caches hand the same form to every
+// thread), read the clones and change some of them: each change lands on a
+// copy, and the kept form stays as it was.
+TEST(Lexie, ClonesDUneFormePartageeSurPlusieursFils) {
+  auto f = Forme("partagée", 45, 10, {1341, 3521});
+  constexpr int kFils = 4, kTours = 200;
+  std::vector<std::thread> fils;
+  std::atomic<int> erreurs{0};
+  for (int n = 0; n < kFils; ++n)
+    fils.emplace_back([&f, &erreurs, n] {
+      for (int i = 0; i < kTours; ++i) {
+        std::unique_ptr<Lexie> l(essai::NouvelleLexie(nullptr, f, 45));
+        std::unique_ptr<Lexie> c(l->Clone(nullptr, (i & 1) != 0));
+        std::unique_ptr<Lexie> d(c->Clone(nullptr, false));
+        if (!(c->ATrait(1341) && d->ATrait(3521) && d->DonneInfoForme()->Forme == kdt::ChaineN("partagée")))
+          ++erreurs;
+        if (i % 3 == n % 3) {
+          rdico::InfoFormeDicoFrancais* propre = d->DonneInfoFormeModifiable();
+          propre->Cout = static_cast<std::uint8_t>(n + 1);
+          propre->Forme = kdt::ChaineN("changée");
+          if (c->DonneInfoForme()->Cout != 0 || d->DonneInfoForme()->Cout != n + 1) ++erreurs;
+        }
+      }
+    });
+  for (std::thread& t : fils) t.join();
+  EXPECT_EQ(erreurs.load(), 0);
+  EXPECT_EQ(f->Cout, 0);
+  EXPECT_EQ(f->Forme, kdt::ChaineN("partagée"));
+  EXPECT_EQ(f.use_count(), 1);
 }
 
 TEST(Lexie, FormeCanoniqueCalculeeUneFois) {
