@@ -288,9 +288,11 @@ TEST_F(DesambiguisationReelle, SujetsEtClitiques) {
       {"Mange-les pommes.", 1, 53, "les", 2, -1, "«-les» before a noun that is also a verb"},
       {"Donne-leur du pain.", 1, 53, "leur", 2, -1, "«-leur»"},
       {"Donne-leur du pain.", 1, 45, "leur", 2, -1, "«-leur»"},
-      {"Donne-leur du pain.", 1, 109, "lui", 2, -1, "«-leur»"},
+      {"Donne-leur du pain.", 1, 149, "leur", 0, -1, "«-leur»"},
       {"Donne-leur du pain.", 1, 149, "lui", 0, -1, "«-leur»"},
   });
+  // «leur» is no form of the stressed «lui», whose plural is «eux».
+  for (const Lu& x : Lis("Donne-leur du pain.").A(1)) EXPECT_NE(x.categorie, 109) << x.lemme;
 }
 
 }  // namespace
