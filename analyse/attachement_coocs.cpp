@@ -85,8 +85,8 @@ bool EstRelationComplementCooc(SArbre*, std::uint16_t r) { return r >= 57 && r <
 
 // «lequel», «laquelle», «lesquels», «lesquelles», unlike «auquel» or
 // «duquel», which hold their preposition: a fronted interrogative that may be
-// the object («Lequel préfères-tu ?»). The words of category 114 that do not
-// hold a preposition are those whose lemma starts with «l».
+// the object («Lequel préfères-tu ?»). Of the words of category 114, they
+// are those whose lemma starts with «l».
 bool EstLequelObjet(const SArbre* n) {
   if (!n->mot) return false;
   const kdt::ChaineN& lemme = n->mot->DonneFormeCanonique();
