@@ -91,6 +91,19 @@ bool ADependantQueSubordonne(SArbre* h) {
   return false;
 }
 
+// Departure: «C'est la ville ou je suis né»: a presentative «c'est» + a
+// determined noun right before an «ou» that may be the relative «où». The
+// clause after it is far likelier a relative on the noun than an
+// alternative, so the coordination weighs less than the relative.
+bool EstPresentatifAvantOuRelatif(SArbre* tete, SArbre* coordonnant) {
+  if (!MotFixe(coordonnant, MotFixeOuConj) || !coordonnant->mot->AAutreLectureDeCategorie(143)) return false;
+  SArbre* attribut = tete->DonneDependantDroite(50);
+  if (!attribut || attribut->DonneFin() != coordonnant->DonneDebut() || !MotCateg(attribut, 45) ||
+      !attribut->DonneDependantGauche(122))
+    return false;
+  return MotFixe(tete->DonneDependantGauche(295), MotFixeCePronDem1393);
+}
+
 }  // namespace
 
 // ---- Member categories -----------------------------------------------------------------------
@@ -194,6 +207,7 @@ bool RegleCoordonnantApresMembre(ContexteAnalyse* contexte, SArbre* tete, SArbre
   if (!tete->EstCoordination() && !tete->EstMembreCoordonnable(false, coordonnant) && tete->DonneCategorie() != 298)
     return false;
   if (!RegleCoordonnantApresEnumeration(contexte, tete, coordonnant)) return false;
+  if (EstPresentatifAvantOuRelatif(tete, coordonnant)) contexte->MultipliePoids(89);
   // 8. A coordinator ending the sentence before a final sign: the member keeps its category.
   if (coordonnant->TermineLaPhrase(contexte) && coordonnant->mot && coordonnant->mot->DonneAttributOctet() == 0 &&
       coordonnant->TrouveMotSuivant(EstPonctuation1234FinDeSegment) && tete->DonneFin() == coord::FinMot(tete))

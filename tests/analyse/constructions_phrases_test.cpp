@@ -1,7 +1,8 @@
 // Everyday constructions on the parse of real sentences: a fronted «lequel»
 // as the object, the person told beside a «que» clause («nous vous informons
 // que…»), the share «un N sur deux» and the stressed «lui-même» after a first
-// name. Each word hangs from the head and under the relation given.
+// name; a bare noun after «dès» or «à» and «de long» after a measure. Each
+// word hangs from the head and under the relation given.
 #include <gtest/gtest.h>
 
 #include "analyse/racines_phrases_test.h"
@@ -13,15 +14,32 @@ using essai::Lien;
 using essai::TexteDe;
 using essai::TrouveLien;
 
-class ConstructionsPhrases : public essai::RacinesPhrases {};
+// A word of the sentence, the head it hangs from and the relation.
+struct Cas {
+  const char* phrase;
+  const char* mot;
+  const char* tete;
+  std::uint16_t relation;
+};
+
+class ConstructionsPhrases : public essai::RacinesPhrases {
+ protected:
+  // Checks the case on the first kept analysis; the recovery stage of the parse.
+  int VerifieLien(const Cas& k) {
+    int etape = -1;
+    SurRacine(
+        k.phrase,
+        [&k](SArbre* racine) {
+          const Lien l = TrouveLien(racine, k.mot);
+          EXPECT_EQ(TexteDe(l.tete), k.tete) << k.phrase << " : " << k.mot;
+          EXPECT_EQ(l.relation, k.relation) << k.phrase << " : " << k.mot;
+        },
+        &etape);
+    return etape;
+  }
+};
 
 TEST_F(ConstructionsPhrases, MotSousSaTeteEtSaRelation) {
-  struct Cas {
-    const char* phrase;
-    const char* mot;
-    const char* tete;
-    std::uint16_t relation;
-  };
   const Cas cas[] = {
       // The interrogative «lequel» before the verb: its object, or its subject.
       {"Lequel préfères-tu ?", "Lequel", "préfères", 81},
@@ -41,13 +59,23 @@ TEST_F(ConstructionsPhrases, MotSousSaTeteEtSaRelation) {
       // «lui-même» insists on the first name it follows, not a second object.
       {"Il parle à Paul lui-même.", "lui-même", "Paul", 150},
   };
-  for (const Cas& k : cas) {
-    SurRacine(k.phrase, [&k](SArbre* racine) {
-      const Lien l = TrouveLien(racine, k.mot);
-      EXPECT_EQ(TexteDe(l.tete), k.tete) << k.phrase << " : " << k.mot;
-      EXPECT_EQ(l.relation, k.relation) << k.phrase << " : " << k.mot;
-    });
-  }
+  for (const Cas& k : cas) VerifieLien(k);
+}
+
+// A bare noun after «dès» or «à» («dès réception», «à réception»), and
+// «de long» after a measure: whole trees at the first stage, no recovery.
+TEST_F(ConstructionsPhrases, NomNuEtDimensionSansRelance) {
+  const Cas cas[] = {
+      {"La commande sera expédiée dès réception du règlement.", "réception", "expédiée", 62},
+      {"La commande sera expédiée dès réception du règlement.", "règlement", "réception", 92},
+      {"Dès réception, nous vous rappellerons.", "réception", "rappellerons", 62},
+      {"Il partira dès réception de votre lettre.", "réception", "partira", 62},
+      {"Le paiement se fait à réception de la facture.", "réception", "fait", 63},
+      {"Le colis mesure 40 cm de long.", "long", "cm", 92},
+      {"La table mesure deux mètres de long.", "mètres", "mesure", 81},
+      {"La table mesure deux mètres de long.", "long", "mètres", 92},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
 }  // namespace

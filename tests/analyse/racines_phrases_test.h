@@ -36,9 +36,10 @@ inline Lien TrouveLien(SArbre* n, const char* texte) {
 }
 
 // Parses the sentence with the analyser context `contexte` and hands `f`
-// the roots of its kept analyses, first to last.
+// the roots of its kept analyses, first to last; `etape`, when given, gets
+// the recovery stage the parse ended at.
 template <typename Contexte, typename F>
-void SurAnalysesGardees(Contexte& contexte, const char* phrase, F f) {
+void SurAnalysesGardees(Contexte& contexte, const char* phrase, F f, int* etape = nullptr) {
   Analyseur analyseur(contexte);
   analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
     return new ResAnalyseFR(segment, ctrl, a);
@@ -50,6 +51,7 @@ void SurAnalysesGardees(Contexte& contexte, const char* phrase, F f) {
   std::vector<SArbre*> racines;
   for (AnalyseCandidate* c : analyseur.DonneCandidats())
     if (c->garde) racines.push_back(c->arbre);
+  if (etape) *etape = analyseur.DonneEtapeRelance();
   f(racines);
   analyseur.TermineSegment();
 }
@@ -58,11 +60,14 @@ class RacinesPhrases : public AnalyseDonneesTest {
  protected:
   // Parses the sentence and hands the root of the first kept analysis to `f`.
   template <typename F>
-  void SurRacine(const char* phrase, F f) {
-    SurAnalysesGardees(*contexte_, phrase, [&](const std::vector<SArbre*>& racines) {
-      ASSERT_FALSE(racines.empty()) << phrase;
-      f(racines.front());
-    });
+  void SurRacine(const char* phrase, F f, int* etape = nullptr) {
+    SurAnalysesGardees(
+        *contexte_, phrase,
+        [&](const std::vector<SArbre*>& racines) {
+          ASSERT_FALSE(racines.empty()) << phrase;
+          f(racines.front());
+        },
+        etape);
   }
 };
 

@@ -74,6 +74,12 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // «ou» before a clause in a compound tense of «être»; its passive twin
       // below stays clean.
       {"Tu peux me dire ou tu es allé ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Tu peux me dire où tu es allé ?"},
+      // «c'est» + a noun of place or time before «ou» and a clause: the
+      // relative on the noun, not two clauses in alternative.
+      {"C'est la ville ou je suis né.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "C'est la ville où je suis né."},
+      {"C'est la maison ou j'ai grandi.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
+       "C'est la maison où j'ai grandi."},
+      {"C'est le jour ou il est parti.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "C'est le jour où il est parti."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -97,7 +103,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
         "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
         "Elle est contente et elle chante.", "Tu peux m'expliquer ou tu es pressé ?",
-        "Tu m'expliques ou tu es occupé ?"})
+        "Tu m'expliques ou tu es occupé ?", "Tu viens ou tu restes ?", "C'est la ville ou la campagne ?",
+        "C'est une blague ou tu es sérieux ?"})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
