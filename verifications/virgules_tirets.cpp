@@ -62,8 +62,10 @@ bool EstReglageActif(const ContexteAnalyse* c, reglages_fr::PositionReglage p) {
 
 enum class FormeTiret { kAucun, kTrait, kCadratin, kDemiCadratin };
 
+// The written form: the lexical stage may already have put the list dash in
+// the reading's form («—» read as «–» at the head of a sentence).
 FormeTiret DonneFormeTiret(const Mot* w) {
-  const std::u16string_view f = w->DonneChaine().Vue();
+  const std::u16string_view f = w->DonneChaineTexte().Vue();
   if (f == u"-" || f == u"\u2011") return FormeTiret::kTrait;
   if (f == u"\u2014") return FormeTiret::kCadratin;
   if (f == u"\u2013") return FormeTiret::kDemiCadratin;

@@ -93,6 +93,12 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
        "La conjonction «mais» demande une virgule, sauf si les éléments coordonnés sont brefs."},
       {"Il court vite car il est pressé.", "vite", "VirguleRequise_AvantMais",
        "La conjonction «car» demande une virgule, sauf si les éléments coordonnés sont brefs."},
+      // The dash the writer typed, not the one the lexical stage proposes.
+      {"Tu viens ? – Oui, répondit-elle.", "–", "Typo_Tiret_Separateur",
+       "Vos réglages demandent la correction du tiret demi-cadratin par un tiret cadratin quand il sépare deux "
+       "éléments."},
+      {"Le professeur - un homme patient - est venu.", "-", "Typo_Tiret_Separateur",
+       "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il sépare deux éléments."},
   };
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
@@ -174,3 +180,15 @@ TEST(MessagesPhrases, MotInconnuHomophoneDUnAdverbe) {
 }
 
 }  // namespace
+
+// An em dash the settings want is never asked to become an em dash.
+TEST(MessagesPhrases, TiretCadratinDejaVoulu) {
+  const std::vector<std::string> phrases = {"Tu viens ? — Oui, répondit-elle.", "— Je ne sais pas, répondit-il.",
+                                            "Le professeur — un homme patient — est venu."};
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i)
+    for (const auto& d : paragraphes[i]["detections"])
+      EXPECT_EQ(std::string(d["message"]).find("tiret cadratin par un tiret cadratin"), std::string::npos)
+          << phrases[i] << "\n" << d.dump();
+}
