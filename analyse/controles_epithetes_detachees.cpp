@@ -383,6 +383,12 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
       const bool encadre = p && p->DonneDependantGauche(322) && p->DonneDependantDroite(321) && v->mot &&
                            p->DonneDebut() == v->mot->DonneFin() && p->DonneFin() == a->DonneDebut();
       if (!encadre && !(v->ATraitSyntaxique(1) && k == 351)) DivisePoidsParQuatre();
+    } else if (k != 208 && k != 236 && !admis && !v->ATrait(2662)) {
+      // Its complement makes the group no likelier to be detached than the
+      // bare word, which step 12 lowers: right after the verb it is lowered
+      // too, below the attribute that the same words make for a copula
+      // («tout le monde était content de le revoir»).
+      MultipliePoids(96);
     }
   }
   if (!finit && !sansMarques && k == 520 && !v->FinitAvecSonMot(false)) {

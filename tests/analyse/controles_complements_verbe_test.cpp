@@ -295,6 +295,40 @@ TEST_F(ControlesComplementsVerbe, EpitheteDetacheeApresVerbe) {
   }
 }
 
+// «il arrive content de partir»: an epithet with its complement right after
+// the verb is lowered like the bare one unless admitted, so that a copula
+// taking the same words as its attribute is preferred («il était content de
+// partir» rather than a verb of the same spelling followed by an epithet).
+TEST_F(ControlesComplementsVerbe, EpitheteDetacheeAvecComplementApresVerbe) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint16_t> traits;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"not admitted", {}, 96},
+      {"admitted", {3466}, 128},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise();
+    Lectures l({"il", "arrive", "content", "de", "partir", "."});
+    SArbre* s = l.Noeud(l.Ajoute({.categorie = 113, .position = 0, .genre = 1, .nombre = 1}));
+    s->MetsCategorie(113);
+    SArbre* v =
+        l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .genre = 1, .nombre = 1, .modes = 1}), {Gauche(s, 295)});
+    v->MetsCategorie(151);
+    SArbre* de = l.Noeud(l.Ajoute({.categorie = 6, .position = 3}));
+    SArbre* inf = l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .modes = 16}), {Gauche(de, 249)});
+    inf->MetsCategorie(423);
+    SArbre* a = l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .traits = k.traits, .genre = 1, .nombre = 1}),
+                        {Droite(inf, 91)});
+    a->MetsCategorie(51);
+    EXPECT_TRUE(c_.VerifieEpitheteDetachee(v, a, s));
+    EXPECT_EQ(c_.poids, k.poids);
+  }
+}
+
 // «il arrive soit fatigué»: a participle after «soit» right before it is
 // refused; an epithet not admitted, without commas, keeps a quarter.
 TEST_F(ControlesComplementsVerbe, EpitheteDetacheeRefusee) {
