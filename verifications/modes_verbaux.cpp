@@ -1,8 +1,9 @@
 // The mood of a verb: the subjunctive that a governing verb requires of the
 // «que» clause it takes as object or real subject («il faut que tu viennes»,
-// «je veux qu’il parte»), the alert on the indicative after a negated verb
-// of opinion («je ne pense pas qu’il a compris»), and the tense of a condition with «si» («si
-// j’avais su», «si tu viens»).
+// «je veux qu’il parte») or that completes an attribute of necessity or
+// feeling («il est important qu’il parte»), the alert on the indicative after
+// a negated verb of opinion («je ne pense pas qu’il a compris»), and the tense
+// of a condition with «si» («si j’avais su», «si tu viens»).
 #include <array>
 #include <string_view>
 
@@ -22,14 +23,18 @@ constexpr std::array<NoMotFixe, 10> kVerbesDuSubjonctif = {
     MotFixeFalloir,  MotFixeVouloir,  MotFixeSouhaiter, MotFixeDesirer, MotFixeExiger,
     MotFixePreferer, MotFixeDemander, MotFixeAttendre,  MotFixeAimer,   MotFixePermettre};
 
+// `lemme` is one of `lemmes`.
+template <std::size_t N>
+bool EstParmi(const kdt::ChaineN& lemme, const std::array<std::u16string_view, N>& lemmes) {
+  for (std::u16string_view l : lemmes)
+    if (lemme.Vue() == l) return true;
+  return false;
+}
+
 // The verb's lemma is one of `verbes`.
 template <std::size_t N>
 bool LemmeParmi(const SArbre* tete, const std::array<std::u16string_view, N>& verbes) {
-  if (!tete || !tete->mot) return false;
-  const kdt::ChaineN lemme = tete->mot->DonneLemmeVerbal();
-  for (std::u16string_view v : verbes)
-    if (lemme.Vue() == v) return true;
-  return false;
+  return tete && tete->mot && EstParmi(tete->mot->DonneLemmeVerbal(), verbes);
 }
 
 // Verbs of feeling, fear, order and refusal, whose «que» clause is in the
@@ -49,6 +54,27 @@ bool DemandeLeSubjonctif(SArbre* tete) {
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
   return LemmeParmi(tete, kVerbesDuSubjonctifParLemme) || EstDouteNonNie(tete);
+}
+
+// Adjectives of necessity, possibility and feeling: the «que» clause that
+// completes them is in the subjunctive («il est important que tu viennes»,
+// «je suis content qu’il parte»); those of certainty («sûr», «évident») are
+// not listed.
+constexpr std::array<std::u16string_view, 21> kAdjectifsDuSubjonctif = {
+    u"important", u"nécessaire", u"essentiel", u"indispensable", u"primordial", u"préférable",  u"souhaitable",
+    u"urgent",    u"impératif",  u"possible",  u"impossible",    u"normal",     u"regrettable", u"content",
+    u"heureux",   u"ravi",       u"désolé",    u"triste",        u"fier",       u"surpris",     u"étonné"};
+
+// The clause `n`, complement of the attribute `adjectif`, begins with the
+// «que» that introduces it: the conjunction, or the «que» read as the
+// exclamative adverb of the clause when it directly follows the adjective.
+bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
+  if (!adjectif || !adjectif->mot || !adjectif->mot->EstCategorie(51)) return false;
+  if (!EstParmi(adjectif->mot->DonneLemme(), kAdjectifsDuSubjonctif)) return false;
+  SArbre* que = n->DonneDependantGauche(103);
+  if (!que) que = n->DonneDependantGauche(70);
+  return que && que->mot && (que->mot->EstCategorie(170) || que->mot->EstCategorie(19)) &&
+         que->mot->DonneDebut() == adjectif->mot->DonneFin();
 }
 
 // Verbs of opinion: negated, their «que» clause is normally in the
@@ -185,6 +211,13 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (SArbre* locution = LocutionDuSubjonctif(n)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
+    return;
+  }
+  // The completive of an attribute of «être»: «il est important que…».
+  if ((m->relation == 91 || m->relation == 261) && m->mere && m->mere->mere &&
+      EstCompletiveDeLAdjectif(n, m->mere->noeud)) {
+    if (SArbre* v = VerbeALIndicatif(n))
+      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_AvecAttr"), m->mere->mere->noeud, 0, nullptr, m);
     return;
   }
   // The real subject of «falloir», the object of «vouloir»; the «que» clause

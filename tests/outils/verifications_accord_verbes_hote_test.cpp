@@ -427,6 +427,28 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
+// An attribute of necessity, possibility or feeling governs the subjunctive
+// of its «que» clause, whichever way the clause is attached; one of
+// certainty keeps the indicative.
+TEST(AccordVerbesHote, SubjonctifApresUnAttribut) {
+  VerifieCasDeMode({
+      {"Il est important que les parents sont informés.", "Conjug_Subjonctif_AvecAttr", "sont", "soient",
+       "Il est important que les parents soient informés."},
+      {"Il est très nécessaire que tu viens.", "Conjug_Subjonctif_AvecAttr", "viens", "viennes",
+       "Il est très nécessaire que tu viennes."},
+      {"Il est possible que le train a du retard.", "Conjug_Subjonctif_AvecAttr", "a", "ait",
+       "Il est possible que le train ait du retard."},
+      {"Je suis content que tu es venu.", "Conjug_Subjonctif_AvecAttr", "es", "sois",
+       "Je suis content que tu sois venu."},
+  });
+  const auto v = Modes(Corrige("Il est nécessaire que tu viens."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "En complément au verbe «être» dans ce contexte, le verbe «venir» se conjugue au subjonctif.");
+  for (const char* texte : {"Il est évident que nous devons agir.", "Je suis sûr que tu viendras.",
+                            "Il est vrai que les prix ont augmenté.", "Il est si content que tout le monde rit."})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
 // After a negated verb of opinion the subjunctive is the norm and the
 // indicative is admitted: an alert, with nothing proposed.
 TEST(AccordVerbesHote, IndicatifApresUneOpinionNiee) {
