@@ -456,7 +456,10 @@ void Compilateur::PlaceMotsFixes() {
       const bool cible = std::any_of(fusions_.begin(), fusions_.end(), [&](const auto& e) {
         return e.second == mots_[source].lemme && e.first.second == mots_[source].categorie;
       });
-      if (cible) std::erase_if(mots_[i].formes, [&](const Forme& x) { return x.graphie != f.texte; });
+      // An adverb taken from a word of another category is invariable: its own spelling only.
+      const bool adverbe = (f.categorie == 31 || f.categorie == 35) && mots_[source].categorie != 31 &&
+                           mots_[source].categorie != 35;
+      if (cible || adverbe) std::erase_if(mots_[i].formes, [&](const Forme& x) { return x.graphie != f.texte; });
       if (mots_[source].categorie == 151 && f.categorie != 151) {
         mots_[i].formes = FormesDuVerbePourCategorie(mots_[source], f.texte, f.categorie);
         mots_[i].traits.clear();

@@ -98,6 +98,21 @@ TEST_F(PetitLexique, MotsChoisisEtFixes) {
   EXPECT_EQ(c.MotsPour("parce", 17).size(), 1u);
 }
 
+// A fixed adverb taken from a word of another category is invariable: it keeps
+// its own spelling, not the plural and feminine forms of that word («bon»
+// the adverb has no «bons», «belles»). A fixed adjective keeps them all.
+TEST_F(PetitLexique, AdverbeFixeDUnAutreMotInvariable) {
+  auto c = Compile(kChoisis, kFixes + "6\tMotFixeBonAdv\tbeau\t35\t\n7\tMotFixeBeauAdj\tbeau\t51\t\n");
+  const lexique::Mot* adverbe = c.MotPourNo(c.MotsFixes().at(5).noMot);
+  ASSERT_NE(adverbe, nullptr);
+  EXPECT_EQ(adverbe->categorie, 35);
+  ASSERT_EQ(adverbe->formes.size(), 1u);
+  EXPECT_EQ(adverbe->formes[0].graphie, "beau");
+  const lexique::Mot* adjectif = c.MotPourNo(c.MotsFixes().at(6).noMot);
+  ASSERT_NE(adjectif, nullptr);
+  EXPECT_EQ(adjectif->formes.size(), 2u);
+}
+
 // A fixed word whose forms the lexicon lists as words of their own carries
 // their numbers; a form the lexicon lacks is an error, not a silent miss.
 TEST_F(PetitLexique, MotFixeAAutresFormes) {
