@@ -50,7 +50,7 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
 }
 
 // Complements licensed by construction rows of the chosen words: «chacun»,
-// «chacune» with «de» + group (119), «signifier», «impliquer» with a «que»
+// «chacune», «aucune» with «de» + group (119), «signifier», «impliquer» with a «que»
 // clause, «décrire», «détailler» with an indirect question, the noun
 // «question» with «de» + infinitive (94).
 TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
@@ -58,6 +58,7 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
       {"Chacun des enfants a un livre.", "Chacun", 119, "enfants"},
       {"Chacune des filles a un livre.", "Chacune", 119, "filles"},
       {"Chacun de ces enfants a un livre.", "Chacun", 119, "enfants"},
+      {"Aucune des filles n'est venue.", "Aucune", 119, "filles"},
       {"Il pleut, ce qui signifie que les routes sont mouillées.", "signifie", 81, "mouillées"},
       {"Il pleut, ce qui implique que les routes sont mouillées.", "implique", 81, "mouillées"},
       {"Nous avons reçu des commentaires décrivant comment il a fait.", "décrivant", 81, "fait"},
