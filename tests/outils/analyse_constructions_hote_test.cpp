@@ -52,7 +52,8 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
 // Complements licensed by construction rows of the chosen words: «chacun»,
 // «chacune», «aucune» with «de» + group (119), «signifier», «impliquer» with a «que»
 // clause, «décrire», «détailler» with an indirect question, the noun
-// «question» with «de» + infinitive (94).
+// «question» with «de» + infinitive (94), the impersonal «convenu» with
+// «être» and its real subject.
 TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
   const std::vector<CasLien> cas = {
       {"Chacun des enfants a un livre.", "Chacun", 119, "enfants"},
@@ -64,6 +65,8 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
       {"Nous avons reçu des commentaires décrivant comment il a fait.", "décrivant", 81, "fait"},
       {"Il détaille comment tout fonctionne.", "détaille", 81, "fonctionne"},
       {"Pas question de partir.", "question", 94, "partir"},
+      {"Il a été convenu de partir.", "convenu", 297, "partir"},
+      {"Il est convenu de partir.", "convenu", 52, "est"},
   };
   VerifieLiens(cas, "complements_mots_choisis", true);
 }

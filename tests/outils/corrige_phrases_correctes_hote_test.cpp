@@ -370,6 +370,18 @@ TEST(CorrigePhrasesCorrectes, AucunDeGroupe) {
   });
 }
 
+// The impersonal «il est convenu», «il a été convenu» with its real subject:
+// «être» is the auxiliary of «convenu», not a typo for «ait».
+TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
+  AttendSansDetectionNiEchec({
+      "Il est convenu de se retrouver à midi.",
+      "Il a été convenu de partir.",
+      "Il a été convenu que la réunion aurait lieu lundi.",
+      "Il était convenu qu'il viendrait.",
+      "Cette date leur a convenu.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
