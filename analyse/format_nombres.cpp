@@ -28,16 +28,6 @@ bool Blanc(char16_t c) { return c && EstBlanc(c); }
 // A noun, a large unit or a symbol (a unit, a currency) right after the number.
 bool EstUniteOuNom(Mot* m) { return m->EstCategorie(45) || m->EstCategorie(76) || m->DonneCategorie() == 197; }
 
-// A number glued to a slash glued to a word («IP/1.0») is the version of
-// what the word names, whatever follows it.
-bool EstVersionApresBarre(const PhraseImpl* phrase, const Mot* w) {
-  const int j = w->DonneDebut();
-  if (j < 2 || phrase->DonneNbBlancsOrig(j - 1) != 0) return false;
-  const kdt::ChaineN avant = phrase->DonneChaineOrigAnalyse(j - 2, j);
-  const std::size_t n = avant.Longueur();
-  return n >= 2 && avant[n - 1] == u'/' && kdt::UniCaractere::EstLettre(avant[n - 2]);
-}
-
 bool EstAvecDependantDroite(SArbre* n, std::initializer_list<std::uint16_t> relations) {
   for (std::uint16_t r : relations)
     if (n->DonneDependantDroite(r)) return true;
@@ -144,7 +134,7 @@ void SArbre::VerifieFormatNombre(ContexteAnalyse* contexte, Maman* lien) {
   // a quantity counts («3.5 kilos»): section and version numbers («Section
   // 14.2», «Debian, 5.6.», «IP/1.0») keep their period.
   const bool c = separateursDecimales && z >= 1 && f && v && f != v && !(kdt::UniCaractere::EstApostrophe(f) && kdt::UniCaractere::EstApostrophe(v)) &&
-                 (f != u'.' || (w->TrouveMotADroite(EstUniteOuNom, true, false) && !EstVersionApresBarre(phrase, w)));
+                 (f != u'.' || (w->TrouveMotADroite(EstUniteOuNom, true, false) && !EstVersionApresBarre(w)));
   const bool s = Blanc(u) && espace != 4 && ((Blanc(d) && d != u) || (Blanc(h) && h != u));
   if (!a && !b && !c && !s) return;
 
@@ -165,4 +155,13 @@ void SArbre::VerifieFormatNombre(ContexteAnalyse* contexte, Maman* lien) {
   if (a || b) SignaleSurMot(w, "Typo_Nombres_Triades");
   if (c) SignaleSurMot(w, "Typo_Nombres_SepDecimales");
   if (s) SignaleSurMot(w, "Typo_Nombres_Triades_TypeEspace");
+}
+
+bool EstVersionApresBarre(const Mot* nombre) {
+  const PhraseImpl* phrase = nombre ? nombre->DonnePhrase() : nullptr;
+  const int j = nombre ? nombre->DonneDebut() : 0;
+  if (!phrase || j < 2 || phrase->DonneNbBlancsOrig(j - 1) != 0) return false;
+  const kdt::ChaineN avant = phrase->DonneChaineOrigAnalyse(j - 2, j);
+  const std::size_t n = avant.Longueur();
+  return n >= 2 && avant[n - 1] == u'/' && kdt::UniCaractere::EstLettre(avant[n - 2]);
 }

@@ -21,3 +21,7 @@ struct Maman;
 // tells that it has exactly four digits.
 bool EstNombreAFormater(Mot* mot, Maman* lien, bool quatreChiffres);
 
+// Whether the number word is glued to a slash glued to a letter («IP/1.0»,
+// «HTTP/1.1»): the version of what the word names, which neither counts
+// nor determines what follows it.
+bool EstVersionApresBarre(const Mot* nombre);

@@ -96,10 +96,13 @@ void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restricti
 }
 
 // A negative indefinite («rien», category 132; «personne», which the lexicon
-// files under category 133), or a node determined by «aucun» or «nul».
+// files under category 133; «aucun» as the 129 pronoun that takes «de» +
+// group), or a node determined by «aucun» or «nul».
 bool EstPronomIndefiniNegatif(SArbre* x) {
   SArbre* d = x->DonneDependantGauche(122);
-  return EstPronomIndefini131(x) || ACategorieDeMot(x, 132) || ACategorieDeMot(x, 133) || (d && d->mot && EstLectureNegative(d->mot));
+  if (EstPronomIndefini131(x) || ACategorieDeMot(x, 132) || ACategorieDeMot(x, 133)) return true;
+  if (x->mot && x->mot->EstCategorie(129) && EstLectureNegative(x->mot)) return true;
+  return d && d->mot && EstLectureNegative(d->mot);
 }
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }

@@ -7,6 +7,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_pronoms_verbes.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/format_nombres.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -43,6 +44,8 @@ bool EstApresCardinalEtDeterminantPluriel(SArbre* n) {
 bool RegleJonctionNombre(ContexteAnalyse* c, SArbre* tete, SArbre*) { return c->VerifieUnionDeTermes(tete); }
 
 bool RegleJonctionParSymbole(ContexteAnalyse* c, SArbre* tete, SArbre* symbole) {
+  // A version glued to the slash («FTP/2.0 date de 1996») determines nothing.
+  if (SArbre* d = tete->DonneDependantGauche(122); d && EstVersionApresBarre(d->mot)) return false;
   return symbole->DonneCategorie() == 196 && symbole->EstSansDependantPropre(false) && c->VerifieUnionDeTermes(tete);
 }
 
@@ -82,6 +85,8 @@ bool RegleElementAppose(ContexteAnalyse* c, SArbre* tete, SArbre* element) {
   Mot* mt = tete->mot;
   Mot* md = element->mot;
   if (!mt || !md) return false;
+  // The version of what the noun names («le protocole FTP/2.0»).
+  if (mt->EstCategorie(45) && md->EstCategorie(69) && EstVersionApresBarre(md)) return true;
   if (mt->DonneCategorie() == md->DonneCategorie())
     return !mt->AMemeSens(md) || (!mt->EstCategorie(45) && !EstCategorieDansGroupe(tete->DonneCategorie(), 631));
   return (EstNombreDifferentDeUn(tete) && md->EstCategorie(45)) || (mt->EstCategorie(51) && md->EstCategorie(208)) ||

@@ -24,15 +24,28 @@ TEST(AnalyseBarreOblique, JointDeuxMots) {
   VerifieLiens(cas, "analyse_barre_oblique", true);
 }
 
-// Without a word of its own on each side (a prefix, the presumed reading of
-// an unknown word), the identifier stays whole: no unknown word, no decimal
+// Without a word of its own on each side (the presumed reading of an unknown
+// word), the identifier stays whole: no unknown word, no decimal
 // separator flagged inside it.
 TEST(AnalyseBarreOblique, IdentifiantGardeSaBarre) {
   const std::vector<CasLien> cas = {
-      {"Le protocole HTTP/1.0 date de 1996.", nullptr, 288, "/"},
+      {"Le protocole SPDY/1.0 date de 1996.", nullptr, 288, "/"},
       {"Ils sont dans un répertoire debian-installer/binary-architecture.", nullptr, 288, "/"},
   };
   VerifieLiens(cas, "analyse_identifiant_barre", true);
+  for (const auto& d : DetectionsHoteParParagraphe({cas[0].phrase, cas[1].phrase}))
+    EXPECT_TRUE(d.empty()) << d.front().nom << " «" << d.front().texte << "»";
+}
+
+// A version glued by a slash to a noun («HTTP/1.0») is set beside the noun:
+// it determines no noun after it, so nothing asks that noun to agree with it.
+TEST(AnalyseBarreOblique, VersionApposeeAuNom) {
+  const std::vector<CasLien> cas = {
+      {"Le protocole HTTP/1.0 date de 1996.", "HTTP", 290, "1.0"},
+      {"Le protocole FTP/2.0 date de 1996.", "FTP", 290, "2.0"},
+      {"Le protocole FTP/2.0 date de 1996.", "date", 295, "protocole"},
+  };
+  VerifieLiens(cas, "analyse_version_barre", true);
   for (const auto& d : DetectionsHoteParParagraphe({cas[0].phrase, cas[1].phrase}))
     EXPECT_TRUE(d.empty()) << d.front().nom << " «" << d.front().texte << "»";
 }

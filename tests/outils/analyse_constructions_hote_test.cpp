@@ -50,19 +50,23 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
 }
 
 // Complements licensed by construction rows of the chosen words: «chacun»,
-// «chacune» with «de» + group (119), «signifier», «impliquer» with a «que»
+// «chacune», «aucune» with «de» + group (119), «signifier», «impliquer» with a «que»
 // clause, «décrire», «détailler» with an indirect question, the noun
-// «question» with «de» + infinitive (94).
+// «question» with «de» + infinitive (94), the impersonal «convenu» with
+// «être» and its real subject.
 TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
   const std::vector<CasLien> cas = {
       {"Chacun des enfants a un livre.", "Chacun", 119, "enfants"},
       {"Chacune des filles a un livre.", "Chacune", 119, "filles"},
       {"Chacun de ces enfants a un livre.", "Chacun", 119, "enfants"},
+      {"Aucune des filles n'est venue.", "Aucune", 119, "filles"},
       {"Il pleut, ce qui signifie que les routes sont mouillées.", "signifie", 81, "mouillées"},
       {"Il pleut, ce qui implique que les routes sont mouillées.", "implique", 81, "mouillées"},
       {"Nous avons reçu des commentaires décrivant comment il a fait.", "décrivant", 81, "fait"},
       {"Il détaille comment tout fonctionne.", "détaille", 81, "fonctionne"},
       {"Pas question de partir.", "question", 94, "partir"},
+      {"Il a été convenu de partir.", "convenu", 297, "partir"},
+      {"Il est convenu de partir.", "convenu", 52, "est"},
   };
   VerifieLiens(cas, "complements_mots_choisis", true);
 }

@@ -356,6 +356,32 @@ TEST(CorrigePhrasesCorrectes, IntroducteurDEntre) {
   });
 }
 
+// «aucun» with «de» + group is still the negative word that completes «ne»,
+// as subject or object; alone or as a determiner it keeps doing so.
+TEST(CorrigePhrasesCorrectes, AucunDeGroupe) {
+  AttendSansDetectionNiEchec({
+      "Aucun des enfants n'a un livre.",
+      "Aucune des filles n'est venue.",
+      "Aucune des filles ne viendra.",
+      "Je n'ai lu aucun des livres.",
+      "Il n'a vu aucune de ces villes.",
+      "Aucun n'est venu.",
+      "Aucun enfant n'a un livre.",
+  });
+}
+
+// The impersonal «il est convenu», «il a été convenu» with its real subject:
+// «être» is the auxiliary of «convenu», not a typo for «ait».
+TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
+  AttendSansDetectionNiEchec({
+      "Il est convenu de se retrouver à midi.",
+      "Il a été convenu de partir.",
+      "Il a été convenu que la réunion aurait lieu lundi.",
+      "Il était convenu qu'il viendrait.",
+      "Cette date leur a convenu.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
