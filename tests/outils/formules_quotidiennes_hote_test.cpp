@@ -19,6 +19,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // Two formulas, coordinated by the comma.
           {"À demain, bonne soirée !", "bonne soirée", 2, "À demain"},
           {"Bonne nuit, dors bien.", "Bonne nuit", 180, "dors"},
+          // A closing formula after a clause and its comma.
+          {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
+          {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
           {"Tiens, voilà ton frère !", "Tiens", 180, "voilà"},
           {"Tiens, le voilà !", "Tiens", 180, "voilà"},
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
