@@ -32,6 +32,20 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
       "formules", true);
 }
 
+// A bare number stays the object of its verb when a circumstantial comes
+// before the verb.
+TEST(FormulesQuotidiennes, NombreNuObjetApresCirconstanciel) {
+  VerifieLiens(
+      {
+          {"Pour joindre le service client, tapez 1.", "tapez", 81, "1"},
+          {"Ensuite, tapez 1.", "tapez", 81, "1"},
+          {"Ensuite, il a eu 18.", "eu", 81, "18"},
+          {"Hier, la fonction a renvoyé 0.", "renvoyé", 81, "0"},
+          {"Au dernier contrôle, il a eu 18.", "eu", 81, "18"},
+      },
+      "nombres", true);
+}
+
 // The vocative of a letter closing sits on the infinitive that a verb of
 // courtesy governs, between that infinitive and its object.
 TEST(FormulesQuotidiennes, ApostropheSurInfinitifComplement) {
