@@ -14,6 +14,8 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 
+#include <iterator>
+
 using veto::EstTeteExclue;
 using veto::MotDeCategorie;
 
@@ -101,7 +103,13 @@ bool VetoCoocNombreCardinal(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   if (d->TrouveMotPrecedent(EstCategNom45) &&
       (h->ATraitSyntaxique(37) || h->EstCategorieNoyauDroit(45) || !h->DonneDependantGauche(295)))
     return false;
-  if (!h->DependantsTousParmiCodes(false, {295, 52, 203, 26})) return false;
+  // The verb has no other complement; before it, a circumstantial may stand
+  // («Ensuite, tapez 1.», «Pour continuer, tapez 1.», «Au contrôle, il a eu 18.»).
+  static constexpr std::uint16_t kDroite[] = {295, 52, 203, 26};
+  static constexpr std::uint16_t kGauche[] = {295, 52, 203, 26, 62, 63, 64};
+  if (!h->DependantsDroiteTousParmi(false, nullptr, nullptr, false, static_cast<int>(std::size(kDroite)), kDroite) ||
+      !h->DependantsGaucheTousParmi(false, nullptr, nullptr, false, static_cast<int>(std::size(kGauche)), kGauche))
+    return false;
   if (h->DonneTraitsVerbaux() == 16 && h->TrouveMotPrecedent(EstCategPronomPersonnelEn)) return false;
   // Digits hold a blank only as the thousands separator («1 250»): no locution.
   if (d->mot && d->mot->EstLocution() && !d->mot->EstCategorie(69)) return false;

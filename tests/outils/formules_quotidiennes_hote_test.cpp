@@ -19,6 +19,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // Two formulas, coordinated by the comma.
           {"À demain, bonne soirée !", "bonne soirée", 2, "À demain"},
           {"Bonne nuit, dors bien.", "Bonne nuit", 180, "dors"},
+          // A closing formula after a clause and its comma.
+          {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
+          {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
           {"Tiens, voilà ton frère !", "Tiens", 180, "voilà"},
           {"Tiens, le voilà !", "Tiens", 180, "voilà"},
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
@@ -27,6 +30,20 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Je suis à jeun.", "suis", 50, "à jeun"},
       },
       "formules", true);
+}
+
+// A bare number stays the object of its verb when a circumstantial comes
+// before the verb.
+TEST(FormulesQuotidiennes, NombreNuObjetApresCirconstanciel) {
+  VerifieLiens(
+      {
+          {"Pour joindre le service client, tapez 1.", "tapez", 81, "1"},
+          {"Ensuite, tapez 1.", "tapez", 81, "1"},
+          {"Ensuite, il a eu 18.", "eu", 81, "18"},
+          {"Hier, la fonction a renvoyé 0.", "renvoyé", 81, "0"},
+          {"Au dernier contrôle, il a eu 18.", "eu", 81, "18"},
+      },
+      "nombres", true);
 }
 
 // The vocative of a letter closing sits on the infinitive that a verb of
