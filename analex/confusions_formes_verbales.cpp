@@ -583,6 +583,12 @@ bool Confusions::VerbeIndicatif() {
     const bool benir = r_->EstMotFixe(MotFixeBenir);
     AjouteCopieParticipe(
         Propose(205, 64, 0, 0, 1, 1, 3, 75, benir ? "Conjug_Benir_PP" : "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+    // A verb in -ir written in -it («de le vernit»): its infinitive is as near
+    // as its participle; the tree decides between them.
+    kdt::ChaineN infinitif;
+    const std::u16string_view inf = r_->DonneInfinitif(infinitif).Vue();
+    if (inf.size() == s.size() && FinitPar(inf, {u"ir"}) && s.substr(0, s.size() - 1) == inf.substr(0, inf.size() - 1))
+      Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
   }
   if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, 75, "Conjug_Imperatif2ePS");
   return true;

@@ -275,18 +275,32 @@ bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint
 
 namespace {
 
-// «Le repas et prêt.», «…, mon frère et content.», «Elle et partie.»: a noun
-// with its determiner, or a subject «elle», opens the clause, and an
-// adjective or participle that agrees with it ends the clause after «et».
+// «Le repas et prêt.», «…, mon frère et content.», «… et la box et éteinte.»,
+// «Elle et partie.»: a noun with its determiner (and its complements in «de»
+// + determiner + noun: «L'écran de mon portable et cassé.»), or a subject
+// «elle», opens the clause, and an adjective or participle that agrees with
+// the head noun ends the clause after «et».
 bool EstNomDetermineAvantAttributFinal(const Mot* et) {
+  const auto estDeterminant = [](Mot* x) { return x->EstCategorie(53, false); };
   const Mot* nom = Precedent(et, EstNomProbable);
-  const Mot* d = nom ? Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); }) : nullptr;
+  const Mot* d = nom ? Precedent(nom, estDeterminant) : nullptr;
   if (!nom && (nom = Precedent(et, [](Mot* x) {
                  return EstCategPronomPersonnel113(x) && x->DonnePersonnes() == 4 && x->DonneGenre() == 2 &&
                         x->DonneNombre() == 1;
                })))
     d = nom;
-  if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule))) return false;
+  // Up the complements in «de» to the head noun.
+  for (int i = 0; i < 2 && d && d != nom; ++i) {
+    const Mot* de = Precedent(d, [](Mot* x) { return x->EstCategorie(6, false); });
+    const Mot* tete = de ? Precedent(de, EstNomProbable) : nullptr;
+    const Mot* dTete = tete ? Precedent(tete, estDeterminant) : nullptr;
+    if (!dTete) break;
+    nom = tete;
+    d = dTete;
+  }
+  if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule) ||
+              Precedent(d, [](Mot* x) { return x->EstCategorie(157, false); })))
+    return false;
   const auto accorde = [](Mot* x, Mot* n) {
     return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
            (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());

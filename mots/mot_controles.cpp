@@ -18,6 +18,36 @@ namespace {
 
 bool EstTiretOuBlanc(char16_t c) { return c == u'-' || c == 0x2010 || c == 0x2011 || kdt::UniCaractere::EstBlanc(c); }
 
+std::size_t DebutCommun(std::u16string_view a, std::u16string_view b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
+
+// The lexeme's spelling for the inflection. The dictionary lists first the
+// spellings nearest the lemma; a form that does not start as its lemma is a
+// prefixed word filed under it («kilomètre» under «mètre») and takes the
+// spelling sharing the longest start with it (the first one on a tie). The
+// list is the thread's own.
+kdt::ChaineN GraphieDeFlexion(const Lexie& lexie, const ContextePerso* contexte, std::uint16_t flexion,
+                              const kdt::ChaineN& forme, const kdt::ChaineN& lemme) {
+  const std::u16string_view b = forme.Vue();
+  if (DebutCommun(b, lemme.Vue()) >= 2) return lexie.DonnePremiereGraphie(contexte, flexion, 4, false);
+  thread_local std::vector<kdt::ChaineN> graphies;
+  graphies.clear();
+  lexie.DonneGraphiesToutesVariantes(graphies, contexte, flexion, 4, false);
+  const kdt::ChaineN* meilleure = nullptr;
+  std::size_t meilleurDebut = 0;
+  for (const kdt::ChaineN& g : graphies) {
+    const std::size_t debut = DebutCommun(g.Vue(), b);
+    if (!meilleure || debut > meilleurDebut) {
+      meilleure = &g;
+      meilleurDebut = debut;
+    }
+  }
+  return meilleure ? *meilleure : kdt::ChaineN();
+}
+
 }  // namespace
 
 bool Mot::EstAbreviation(bool avecSymbole, ValeurTrait* valeur) const {
@@ -262,7 +292,7 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
   const InfoFormeLexie f = DonneInfoForme();
   if (f && f->ContientFlexion(flexion)) return f->Forme;
   if (!lexie_) return texte;
-  texte = lexie_->DonnePremiereGraphie(contextePerso_, flexion, 4, false);
+  texte = GraphieDeFlexion(*lexie_, contextePerso_, flexion, forme_, DonneFormeCanonique());
   if (texte.EstVide()) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
   return texte;
 }

@@ -34,12 +34,32 @@ PaireNoFormeRegions PaireCanonique(const Mot& m, const std::map<std::string, std
   return {noForme.at(f0.graphie), static_cast<std::uint8_t>(f0.info & 3u)};
 }
 
-// Fills the record's own form and inflections from a word.
+// Code units a spelling shares with the start of the lemma.
+std::size_t DebutCommun(const std::string& graphie, const std::string& lemme) {
+  const std::size_t n = std::min(graphie.size(), lemme.size());
+  return static_cast<std::size_t>(std::mismatch(graphie.begin(), graphie.begin() + static_cast<std::ptrdiff_t>(n),
+                                                lemme.begin())
+                                      .first -
+                                  graphie.begin());
+}
+
+// Fills the record's own form and inflections from a word. The spellings of
+// one inflection are read first to last and most readers keep the first: the
+// forms sharing more of the lemma's start come first, so that a word whose
+// lexicon entries also hold prefixed words («mètre» and «kilomètre», «attomètre»)
+// inflects into itself.
 template <typename S>
 void RemplisFormes(S& s, const Mot& m, const std::map<std::string, std::uint32_t>& noForme) {
   s.MetsPaire(PaireCanonique(m, noForme));
-  for (const auto& f : m.formes)
-    for (const auto& x : f.flexions) {
+  std::vector<const Forme*> formes;
+  formes.reserve(m.formes.size());
+  for (const auto& f : m.formes) formes.push_back(&f);
+  std::stable_sort(formes.begin(), formes.end(), [&](const Forme* a, const Forme* b) {
+    return DebutCommun(a->graphie, m.lemme) > DebutCommun(b->graphie, m.lemme);
+  });
+  for (const Forme* pf : formes)
+    for (const auto& x : pf->flexions) {
+      const Forme& f = *pf;
       auto e = std::make_shared<StructureFlexionFrancais>();
       e->NoFlexion = x.no;
       e->MetsPaire({noForme.at(f.graphie), x.regions});

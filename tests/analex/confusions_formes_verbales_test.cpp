@@ -149,7 +149,10 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
                        Cas{"Il a manger une pomme.", 2, 151, 9, "Conjug_2ePP_Ez_PasEr", "mangez"},
                        Cas{"Je vais mangé une pomme.", 2, 151, 16, "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
                        Cas{"Vous allez bien.", 1, 151, 16, "Conjug_Infinitif_PasEz", "aller"},
-                       Cas{"IL A FINIT.", 2, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "FINI"}}) {
+                       Cas{"IL A FINIT.", 2, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "FINI"},
+                       // A verb in -ir written in -it gets its infinitive besides its participle.
+                       Cas{"Avant de le vernit.", 3, 151, 16, "Conjug_Infinitif_PasPasseSimpleIrent", "vernir"},
+                       Cas{"Avant de le vernit.", 3, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "verni"}}) {
     AnalyseTest a(contexte_, c.phrase);
     a.Analyse();
     Mot* m = Trouve(a, c.position, c.categorie, c.modes, c.detection);

@@ -40,6 +40,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
+      // A lexeme whose entries also hold prefixed units inflects each into itself.
+      {"L'appartement fait soixante mètre carrés.", "AccordDetNom_AuPlurAvecNumeral", "mètre", "mètres"},
+      {"Il a couru deux kilomètre.", "AccordDetNom_AuPlurAvecNumeral", "kilomètre", "kilomètres"},
       // The determiner of a coordinated noun.
       {"Je voudrais un café et deux croissant.", "AccordDetNom_AuPlurAvecNumeral", "croissant", "croissants"},
       {"Je voudrais un café et les croissant.", "AccordDetNom_NomAuPlur", "croissant", "croissants"},

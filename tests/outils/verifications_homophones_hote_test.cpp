@@ -44,6 +44,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
       // A time complement without preposition may close the sentence too.
       {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
+      // The clause may open after «et».
+      {"Il pleut depuis hier soir et la route et inondée.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Il pleut depuis hier soir et la route est inondée."},
       // «est» before a clause of its own: a subject pronoun and its verb, or
       // a verb no attribute reads.
       {"Elle est partie tôt est elle est rentrée tard.", "Conf_Conj_Et_V_Etre", "est", "et",
