@@ -100,3 +100,20 @@ TEST(SurfaceHote, DeuxPointsDeCleOuDeNombre) {
   v = espacement("Il dit:bonjour.");
   EXPECT_EQ(v.size(), 2u);
 }
+
+// An en or em dash glued between two hours is an interval and asks for no
+// blank; glued to an hour and a word, it is a word dash and still does.
+TEST(SurfaceHote, TiretEntreDeuxHeures) {
+  auto espacement = [](const std::string& t) {
+    std::vector<DetectionHote> r;
+    for (const DetectionHote& d : DetectionsHote(t))
+      if (d.nom.starts_with("CM_Espace") || d.nom.starts_with("Typo_EspaceRequise")) r.push_back(d);
+    return r;
+  };
+  for (const char* t : {"Le secrétariat est ouvert du lundi au vendredi, 9 h–18 h.", "Ouvert 9 h—18 h.",
+                        "Ouvert 9 h – 18 h."})
+    EXPECT_TRUE(espacement(t).empty()) << t << " : " << espacement(t)[0].nom;
+  auto v = espacement("Le magasin ouvre à 9 h–et ferme tard.");
+  ASSERT_EQ(v.size(), 2u);
+  for (const DetectionHote& d : v) EXPECT_EQ(d.suggestion, "9\u00a0h – et") << d.nom;
+}
