@@ -78,8 +78,6 @@ TEST(SurfaceHote, RienSurUnTexteCorrect) {
     EXPECT_TRUE(Surface(Corrige(t)).empty()) << t;
 }
 
-}  // namespace
-
 // The spacing findings that ask for or about a blank.
 std::vector<DetectionHote> Espacements(const std::string& t) {
   std::vector<DetectionHote> r;
@@ -87,6 +85,8 @@ std::vector<DetectionHote> Espacements(const std::string& t) {
     if (d.nom.starts_with("CM_Espace") || d.nom.starts_with("Typo_EspaceRequise")) r.push_back(d);
   return r;
 }
+
+}  // namespace
 
 // A colon inside a key, an operator or a number is no French punctuation:
 // no blank is asked around it. A colon glued to a French word still is.
