@@ -14,6 +14,7 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_noms_determinants_temps.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "constantes/table_mots_fixes.h"
@@ -176,6 +177,11 @@ bool EstSigneDansUnMot(const Mot* m) {
   const char16_t c = m->DonneChaine()[0];
   const char16_t apres = CarColleApres(m);
   if (c == u'.') return kdt::UniCaractere::EstMinuscule(apres) || kdt::UniCaractere::EstChiffre(apres) || apres == u'/';
+  // An en or em dash glued between two hours is the dash of an interval
+  // («9 h–18 h»), as between two numbers.
+  if (c == u'\u2013' || c == u'\u2014')
+    return CarColleAvant(m) && apres && m->TrouveMotAGauche(EstCategHeure, false, false) &&
+           m->TrouveMotADroite(EstCategHeure, false, false);
   if (c != u'-' && c != u'\u2011' && c != u'/') return false;
   return EstAlphanumerique(CarColleAvant(m)) && (EstAlphanumerique(apres) || apres == u'*');
 }

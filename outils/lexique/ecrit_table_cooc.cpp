@@ -85,6 +85,10 @@ const std::set<std::string> kVerbesInfinitif = {
 // chanter», «laisse-moi partir»).
 const std::set<std::string> kVerbesObjetPuisInfinitif = {"faire",  "laisser",  "voir",    "entendre",
                                                          "sentir", "regarder", "écouter", "envoyer"};
+// The causative «faire», whose dative pronoun goes with its infinitive, and
+// with the object they take together («je lui fais parvenir le contrat»,
+// «il leur fait lire ce livre»).
+const std::set<std::string> kVerbesDatifPuisInfinitif = {"faire"};
 // Verbs of motion, whose «y» and «en» are place complements rather than
 // their verbal complement, and whose infinitive says what one goes to do
 // («passe me voir»): that condition weighs 85 %.
@@ -280,6 +284,7 @@ struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
   bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
+  bool datifPuisInfinitif = false;                  // a dative pronoun with a bare infinitive
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
@@ -319,6 +324,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
   c.mouvement = dans(kVerbesDeMouvement);
   c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
+  c.datifPuisInfinitif = dans(kVerbesDatifPuisInfinitif) && c.A(kComplementVerbal);
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -356,6 +362,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectDe, kCodeDeGroupe);
     ajoute(kIndirectDe, kCodeDeNom);
   }
+  if (c.datifPuisInfinitif && !c.A(kIndirectA)) ajoute(kIndirectA, kCodePronomDatif);
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
   if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
   if (dans(kVerbesAttributDeLObjet) && c.A(kObjet)) {
@@ -540,6 +547,10 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
             {condition({kObjet, kIndirectDe}), k.deDuParticipe ? kNiveauObjetConcurrent : niveauObjet});
       if (k.deApresAdverbe) conditions.push_back({condition({kIndirectDe}), kNiveauTroisQuarts});
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
+      if (k.datifPuisInfinitif) {
+        conditions.push_back({condition({kIndirectA, kComplementVerbal}), kNiveauPlein});
+        conditions.push_back({condition({kIndirectA, kComplementVerbal, kObjet}), kNiveauPlein});
+      }
       // The reflexive as indirect object beside a direct one («il se lave les
       // mains», «elle s'achète une voiture», «je me demande pourquoi»).
       // Below the «de» complement of a pronominal verb built with «de»: «du

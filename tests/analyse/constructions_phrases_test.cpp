@@ -1,8 +1,9 @@
 // Everyday constructions on the parse of real sentences: a fronted «lequel»
 // as the object, the person told beside a «que» clause («nous vous informons
 // que…»), the share «un N sur deux» and the stressed «lui-même» after a first
-// name; a bare noun after «dès» or «à» and «de long» after a measure. Each
-// word hangs from the head and under the relation given.
+// name; a bare noun after «dès» or «à», «de long» after a measure, the
+// dative pronoun of the causative «faire». Each word hangs from the head and
+// under the relation given.
 #include <gtest/gtest.h>
 
 #include "analyse/racines_phrases_test.h"
@@ -58,6 +59,14 @@ TEST_F(ConstructionsPhrases, MotSousSaTeteEtSaRelation) {
       {"Trois fois sur quatre, il gagne.", "quatre", "fois", 92},
       // «lui-même» insists on the first name it follows, not a second object.
       {"Il parle à Paul lui-même.", "lui-même", "Paul", 150},
+      // The dative pronoun of the causative «faire» is its indirect object,
+      // beside the infinitive and the object they take together.
+      {"Je vais lui faire parvenir le contrat.", "lui", "faire", 84},
+      {"Je vais lui faire parvenir le contrat.", "contrat", "faire", 81},
+      {"Je vous fais parvenir le contrat.", "vous", "fais", 84},
+      {"Je vous fais parvenir le contrat.", "contrat", "fais", 81},
+      {"Pouvez-vous me faire parvenir le dossier ?", "dossier", "faire", 81},
+      {"Il leur fait lire ce livre.", "leur", "fait", 84},
   };
   for (const Cas& k : cas) VerifieLien(k);
 }

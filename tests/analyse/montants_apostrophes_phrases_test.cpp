@@ -49,6 +49,26 @@ TEST_F(MontantsApostrophesPhrases, UniteApresUnMontant) {
   }
 }
 
+// After a currency noun the amount is the noun: its number hangs as an
+// amount, and the unit is a noun group set beside it, not the adverb «moins».
+TEST_F(MontantsApostrophesPhrases, UniteApresUnNomDeMonnaie) {
+  struct Cas {
+    const char* phrase;
+    const char* unite;
+    const char* nom;  // the currency noun the unit is set beside
+  };
+  const Cas cas[] = {{"Il paie 600 euros le mois.", "mois", "euros"},
+                     {"Ça coûte deux dollars le kilo.", "kilo", "dollars"}};
+  for (const Cas& k : cas) {
+    SurRacine(k.phrase, [&k](SArbre* racine) {
+      const Lien l = TrouveLien(racine, k.unite);
+      EXPECT_EQ(l.relation, 40) << k.phrase;
+      EXPECT_EQ(TexteDe(l.tete), k.nom) << k.phrase;
+      EXPECT_EQ(TrouveLien(racine, "600").relation + TrouveLien(racine, "deux").relation, 199) << k.phrase;
+    });
+  }
+}
+
 // A time group that goes on («le mois dernier», «le lendemain matin»), or
 // a noun after a bare number, is no unit of the amount.
 TEST_F(MontantsApostrophesPhrases, PasDUniteSansMontantOuGroupeQuiContinue) {

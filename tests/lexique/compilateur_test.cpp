@@ -486,11 +486,12 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   const Verbe verbes[] = {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
       // A bare noun then «de» + infinitive («faire semblant de dormir»), and «de» + infinitive alone at 75 %
-      // («tu as bien fait de venir»).
+      // («tu as bien fait de venir»); a dative pronoun with the infinitive, and with the object they take
+      // together («je lui fais parvenir le contrat»).
       {"faire",
-       {0x1, 0x3, 0x21, 0x81, 0x13, 0x11, 0x83, 0x23},
-       {128, 128, 128, 128, 128, 96, 96, 128},
-       {{1, 2616}, {4, 2532}},
+       {0x1, 0x3, 0x9, 0x21, 0x81, 0xB, 0x13, 0x11, 0x83, 0x89, 0x8B, 0x23},
+       {128, 128, 128, 128, 128, 128, 128, 96, 96, 128, 128, 128},
+       {{1, 2616}, {4, 2532}, {3, 2459}},
        {{3, 2539}}},
       // x: a pronominal use of its own («cela se mange», «il se peut»), also beside an object («il se mange
       // les ongles»).

@@ -19,7 +19,7 @@ namespace {
 TEST(NombresEnLettres, ArbreDuNombre) {
   const std::vector<CasLien> cas = {
       {"Il a deux cents euros.", "cents", 202, "deux"},
-      {"Il a deux cents euros.", "euros", 122, "cents"},
+      {"Il a deux cents euros.", "euros", 199, "cents"},
       {"Il a trois cent deux euros.", "cent", 202, "trois"},
       {"Il a trois cent deux euros.", "cent", 16, "deux"},
       {"Il a vingt et un ans.", "vingt", 16, "un"},

@@ -78,25 +78,38 @@ TEST(SurfaceHote, RienSurUnTexteCorrect) {
     EXPECT_TRUE(Surface(Corrige(t)).empty()) << t;
 }
 
+// The spacing findings that ask for or about a blank.
+std::vector<DetectionHote> Espacements(const std::string& t) {
+  std::vector<DetectionHote> r;
+  for (const DetectionHote& d : DetectionsHote(t))
+    if (d.nom.starts_with("CM_Espace") || d.nom.starts_with("Typo_EspaceRequise")) r.push_back(d);
+  return r;
+}
+
 }  // namespace
 
 // A colon inside a key, an operator or a number is no French punctuation:
 // no blank is asked around it. A colon glued to a French word still is.
 TEST(SurfaceHote, DeuxPointsDeCleOuDeNombre) {
-  auto espacement = [](const std::string& t) {
-    std::vector<DetectionHote> r;
-    for (const DetectionHote& d : DetectionsHote(t))
-      if (d.nom.starts_with("CM_Espace") || d.nom.starts_with("Typo_EspaceRequise")) r.push_back(d);
-    return r;
-  };
   for (const char* t : {"Il est 10:30.", "Réglez la variable TZ:", "Les paquets Multi-Arch: same existent.",
                         "Avec les étiquettes works-with::video et use::editing, on trie.", "La valeur := fait de même.",
                         "Le format 16:9 domine."})
-    EXPECT_TRUE(espacement(t).empty()) << t << " : " << espacement(t)[0].nom;
-  auto v = espacement("Voici le fichier:");
+    EXPECT_TRUE(Espacements(t).empty()) << t << " : " << Espacements(t)[0].nom;
+  auto v = Espacements("Voici le fichier:");
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].nom, "CM_EspaceDevantDeuxPoints");
   EXPECT_EQ(v[0].suggestion, "fichier :");
-  v = espacement("Il dit:bonjour.");
+  v = Espacements("Il dit:bonjour.");
   EXPECT_EQ(v.size(), 2u);
+}
+
+// An en or em dash glued between two hours is an interval and asks for no
+// blank; glued to an hour and a word, it is a word dash and still does.
+TEST(SurfaceHote, TiretEntreDeuxHeures) {
+  for (const char* t : {"Le secrétariat est ouvert du lundi au vendredi, 9 h–18 h.", "Ouvert 9 h—18 h.",
+                        "Ouvert 9 h – 18 h."})
+    EXPECT_TRUE(Espacements(t).empty()) << t << " : " << Espacements(t)[0].nom;
+  auto v = Espacements("Le magasin ouvre à 9 h–et ferme tard.");
+  ASSERT_EQ(v.size(), 2u);
+  for (const DetectionHote& d : v) EXPECT_EQ(d.suggestion, "9\u00a0h – et") << d.nom;
 }
