@@ -27,6 +27,9 @@ bool RegleEpitheteDetacheeCoordonneeEnTete(ContexteAnalyse* c, SArbre*, SArbre* 
 
 bool RegleEpitheteDetacheeSuivantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* epithete) {
   if (c->RefuseEpitheteDetachee(verbe, epithete, true)) return false;
+  // The «il» of «falloir» is no one an admitted epithet could qualify: it
+  // goes to the infinitive whose subject is understood («il faut venir déguisé»).
+  if (EstMotDuNoeud(verbe, MotFixeFalloir) && ArbreATrait3466OuMembres(epithete)) return false;
   SArbre* sujet = verbe->DonneDependant(295);
   if (sujet && !sujet->EstSujetCompatibleEpithete(verbe, epithete)) return false;
   SArbre* objet = verbe->DonneDependantDroite(81);
