@@ -67,6 +67,13 @@ bool EstMotApresPointAdmis(Mot* m) {
   return m->DonneCategorie() == 184 || EstVerbeFiltre(m) || EstPronomPersonnelComplement(m);
 }
 
+// The node's leftmost word is an opening quotation mark.
+bool OuvertParSonGuillemet(SArbre* s) {
+  SArbre* gauche = s->DonneNoyauGauche();
+  return gauche && gauche != s && gauche->mot && EstGuillemetOuvrant(gauche->mot) &&
+         gauche->DonneDebut() == s->DonneDebut();
+}
+
 }  // namespace
 
 bool SArbre::EstEgalOuTiret() { return EstMotDuNoeud(this, kEgal) || ArbreEstTiretOuSymboleTiret(this); }
@@ -92,7 +99,10 @@ bool ContexteAnalyse::VerifiePonctuationFinale(SArbre* s, SArbre* p, bool a) {
       p->DonneCategorie() != 185)
     return false;
   PenalisePonctuationFinale(s, p);
-  if (p->DonneDependant(174) && s->ATraitSyntaxique(51)) {
+  // A quotation opened inside the sentence and closed by the sign is refused,
+  // unless it opens the sentence itself: then the quotation encloses the
+  // whole of it, its subject included («« Je reviens demain. »»).
+  if (p->DonneDependant(174) && s->ATraitSyntaxique(51) && !OuvertParSonGuillemet(s)) {
     SArbre* suite = p->DonneDependantDroite(241);
     if (!suite || !suite->mot || !p->mot || !suite->mot->AMemeSens(p->mot)) return false;
   }
