@@ -367,7 +367,9 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       const bool unCaractere = m.Longueur() == 1;
       const bool enTeteDePhrase = !motSeul && positionCourante_ == 0;
       if (!unCaractere || motSeul || enTeteDePhrase) {
-        listeTiret = !motSeul && enTeteDePhrase;
+        // A list item opens its paragraph; a dash heading a later sentence of
+        // the paragraph («Tu viens ? — Oui») is judged as a separator.
+        listeTiret = enTeteDePhrase && phrase_ && phrase_->DonneDebutDeParagraphe();
         const bool corrige = listeTiret ? ReglageOui(reglages, pos::kTypographieCorrTiretListe, false)
                                         : ReglageOui(reglages, pos::kTypographieCorrTiretSeparateur, false);
         const int choix = listeTiret ? ReglageEntier(reglages, pos::kTypographieTiretListe, 2)

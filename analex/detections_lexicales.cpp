@@ -1,5 +1,7 @@
 #include "analex/detections_lexicales.h"
 
+#include <vector>
+
 #include "mots/mot.h"
 
 void AjouteDetectionLexicale(Mot& mot, const char* nom) { AjouteDetectionLexicale(mot, nom, 0); }
@@ -23,6 +25,14 @@ const char* NomDetectionLexicale(const OccurrenceDetection& occurrence) {
 std::uint32_t NumeroDetectionLexicale(const OccurrenceDetection& occurrence) {
   const ServicesDetections& s = DonneServicesDetections();
   return occurrence.typeDeDetection && s.numero ? s.numero(occurrence.typeDeDetection) : 0;
+}
+
+void RetireDetectionLexicale(Mot& mot, const char* nom) {
+  const ServicesDetections& s = DonneServicesDetections();
+  const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
+  if (!f) return;
+  ListeDetections& l = mot.Detections(0);
+  std::erase_if(l, [f](const auto& d) { return d && d->typeDeDetection == f; });
 }
 
 bool ADetectionLexicale(const Mot& mot, const char* nom) {

@@ -53,3 +53,5 @@ const char* NomDetectionLexicale(const OccurrenceDetection& occurrence);
 std::uint32_t NumeroDetectionLexicale(const OccurrenceDetection& occurrence);
 // The reading carries a lexical detection of that name.
 bool ADetectionLexicale(const Mot& mot, const char* nom);
+// Drops the reading's lexical detection of that name, when it has one.
+void RetireDetectionLexicale(Mot& mot, const char* nom);

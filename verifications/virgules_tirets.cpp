@@ -1,6 +1,9 @@
 // Commas and dashes between adjacent words: a comma missing before «etc.»,
 // «mais», «car»; a comma superfluous next to a sign or doubled; a dash of the
 // wrong kind for its role.
+#include <string_view>
+
+#include "analex/detections_lexicales.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
@@ -240,6 +243,10 @@ void ContexteAnalyse::VerifieTiret(SArbre* n, Maman* m) {
     case RoleTiret::kAucun:
       return;
   }
+  // The tree's role decides: the lexical stage's proposal made for the other
+  // role (a dialogue dash read as a list dash) goes.
+  for (const char* lexicale : {"Typo_Tiret_Liste", "Typo_Tiret_Separateur"})
+    if (std::string_view(lexicale) != nom) RetireDetectionLexicale(*w, lexicale);
   const ReglagesFR* reglages = ReglagesDeLAnalyse(this);
   if (!reglages || !reglages->Booleen(corr)) return;
   const bool cadratin = reglages->Entier(choix) == 1;

@@ -215,6 +215,15 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
   AttendSansDetectionNiEchec(phrases);
 }
 
+// A dialogue em dash, at the head of a paragraph or of a later sentence,
+// is the dash the default settings ask for: no list dash is proposed.
+TEST(CorrigePhrasesCorrectes, TiretsDeDialogue) {
+  AttendSansDetectionNiEchec({
+      "Tu viens ? — Oui, répondit-elle.",
+      "— Je ne sais pas, répondit-il.",
+  });
+}
+
 TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   AttendSansDetectionNiEchec({
       // Prepositional locutions whose «de» introduces a noun group: the

@@ -99,6 +99,12 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
        "éléments."},
       {"Le professeur - un homme patient - est venu.", "-", "Typo_Tiret_Separateur",
        "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il sépare deux éléments."},
+      // The tree's role decides between a dialogue and a list item.
+      {"- Je ne sais pas, répondit-il.", "-", "Typo_Tiret_Dialogue",
+       "Vos réglages demandent la correction du trait d’union par un tiret cadratin dans le contexte d’un dialogue."},
+      {"— Acheter du pain", "—", "Typo_Tiret_Liste",
+       "Vos réglages demandent la correction du tiret cadratin par un tiret demi-cadratin dans le contexte d’une "
+       "liste."},
   };
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
