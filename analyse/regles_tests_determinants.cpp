@@ -38,7 +38,7 @@ bool AutoriseDeNu(Mot* m) {
 bool EstDeNuSansNegation(SArbre* tete, SArbre* dependant) {
   static const kdt::ChaineN de("de");
   Mot* d = dependant->mot;
-  if (!d || d->DonneCategorie() != 53 || !(d->DonneLemme() == de)) return false;
+  if (!d || d->DonneCategorie() != 53 || !(d->DonneFormeCanonique() == de)) return false;
   if (!tete->mot || tete->mot->DonneDebut() != d->DonneFin() || tete->DonneNombreLex() == 3) return false;
   return !dependant->TrouveMotPrecedent(AutoriseDeNu);
 }
