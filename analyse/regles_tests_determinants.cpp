@@ -25,6 +25,24 @@ bool AInfoFlexion(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot-
 bool Pluriel(SArbre* n) { return n->DonneNombreLex() & 2; }
 bool Singulier(SArbre* n) { return n->DonneNombreLex() & 1; }
 
+// A word that lets a bare «de» determine the next noun: a negative adverb
+// («pas de sport»), «sans» or «ni».
+bool AutoriseDeNu(Mot* m) {
+  return m->EstCategorie(21) || m->EstMotFixe(MotFixeSansPrep) || m->DonneCategorie() == 168;
+}
+
+// The bare determiner «de» (or «d’») right before a noun of known number, with
+// no word before it that allows it: an affirmative «de sport» is no partitive,
+// so the reading where «de» introduces a noun complement should win. A word of
+// either number (an unknown one among them) is left alone.
+bool EstDeNuSansNegation(SArbre* tete, SArbre* dependant) {
+  static const kdt::ChaineN de("de");
+  Mot* d = dependant->mot;
+  if (!d || d->DonneCategorie() != 53 || !(d->DonneFormeCanonique() == de)) return false;
+  if (!tete->mot || tete->mot->DonneDebut() != d->DonneFin() || tete->DonneNombreLex() == 3) return false;
+  return !dependant->TrouveMotPrecedent(AutoriseDeNu);
+}
+
 // The determined tail shared by the determiner tests.
 bool Determine(ContexteAnalyse* c, SArbre* tete) {
   c->RetireTrait79SiPresent(tete);
@@ -43,6 +61,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   }
   // 2.
   if (c->RefuseDeterminant(tete, dependant)) return false;
+  if (EstDeNuSansNegation(tete, dependant)) c->MultipliePoids(108);
   const std::uint8_t genreTete = tete->DonneGenreLex();
   const std::uint8_t genreDet = dependant->DonneGenreLex();
   // 3.
