@@ -17,6 +17,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
 #include "mots/predicats_prepositions.h"
 
 namespace {
@@ -838,9 +839,7 @@ bool EstIntroduitSaufA(SArbre* d) {
 bool EstNomPropreApresDe(SArbre* d) {
   if (CategorieMot(d) != 68) return false;
   SArbre* t = d->DonneDependantGauche(122);
-  if (!t || !t->mot) return false;
-  const kdt::ChaineN& x = t->mot->DonneTexte();
-  return x == kdt::ChaineN("de") || x == kdt::ChaineN("d'") || x == kdt::ChaineN(u"d\u2019");
+  return t && EstDeterminantDe(t->mot);
 }
 
 bool EstCategorieRelativeSujet(std::uint16_t c) { return Parmi(c, {128, 130, 142, 359, 456, 457, 460}); }

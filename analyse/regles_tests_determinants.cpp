@@ -14,6 +14,7 @@
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "reglages/services_reglages.h"
 
@@ -36,9 +37,8 @@ bool AutoriseDeNu(Mot* m) {
 // so the reading where «de» introduces a noun complement should win. A word of
 // either number (an unknown one among them) is left alone.
 bool EstDeNuSansNegation(SArbre* tete, SArbre* dependant) {
-  static const kdt::ChaineN de("de");
   Mot* d = dependant->mot;
-  if (!d || d->DonneCategorie() != 53 || !(d->DonneFormeCanonique() == de)) return false;
+  if (!EstDeterminantDe(d)) return false;
   if (!tete->mot || tete->mot->DonneDebut() != d->DonneFin() || tete->DonneNombreLex() == 3) return false;
   return !dependant->TrouveMotPrecedent(AutoriseDeNu);
 }

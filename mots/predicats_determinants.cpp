@@ -35,6 +35,10 @@ bool ToutEnMajuscules(const kdt::ChaineN& t) {
 // ---- Categories and fixed words ----
 
 bool EstCategDeterminant53(Mot* m) { return Det(m); }
+bool EstDeterminantDe(const Mot* m) {
+  static const kdt::ChaineN de("de");
+  return m && Det(m) && m->DonneFormeCanonique() == de;
+}
 bool EstCategDeterminantIndefini(Mot* m) { return m->EstCategorie(63); }
 bool EstCategDeterminantInterrogatifQuel(Mot* m) { return m->EstCategorie(62); }
 bool EstCategDeterminantRelatif(Mot* m) { return m->EstCategorie(80) || m->EstCategorie(81) || m->EstCategorie(82); }

@@ -10,6 +10,8 @@ class Mot;
 
 // category 53
 bool EstCategDeterminant53(Mot* m);
+// the determiner «de», whatever its case or elision («de», «De», «d’», «d'»): category 53, lemma «de»
+bool EstDeterminantDe(const Mot* m);
 // category 63
 bool EstCategDeterminantIndefini(Mot* m);
 // category 62

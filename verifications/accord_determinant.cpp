@@ -8,6 +8,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
 
@@ -204,7 +205,7 @@ bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
   if (!nom->mot || !d->mot || !nom->mot->EstCategorie(45) || nom->EstCoordination()) return false;
   SArbre* adverbe = nullptr;
   if (d->mot->EstCategorie(53)) {
-    if (d->mot->DonneChaine() != kdt::ChaineN("de") && d->mot->DonneChaine() != kdt::ChaineN("d’")) return false;
+    if (!EstDeterminantDe(d->mot)) return false;
     adverbe = AdverbeDeQuantiteAvant(m, d);
   } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170) && d->mot->DonneChaine() == kdt::ChaineN("peu")) {
     // The determiner locution «peu de».
@@ -304,8 +305,7 @@ void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool 
   SArbre* determinant = nom ? nom->DonneDependantGauche(122) : nullptr;
   // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.
   if (determinant && determinant->mot &&
-      (determinant->mot->DonneChaine() == kdt::ChaineN("des") ||
-       determinant->mot->DonneChaine() == kdt::ChaineN("de") || determinant->mot->DonneChaine() == kdt::ChaineN("d’")))
+      (determinant->mot->DonneChaine() == kdt::ChaineN("des") || EstDeterminantDe(determinant->mot)))
     return;
   // The noun's own determiner has settled it («tous le monde»: «tout»).
   AccordeAvecNom(m, nom, tout, complet, determinant != nullptr);

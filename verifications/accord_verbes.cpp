@@ -17,6 +17,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -487,7 +488,7 @@ SArbre* ObjetDirectApres(SArbre* participe) {
 // complement of a verb built with «de» («elle s'est trompée de rue»).
 bool EstDetermineParDeSeul(SArbre* objet) {
   SArbre* det = objet->DonneDependantGauche(122);
-  return det && det->mot && det->mot->EstCategorie(53) && det->mot->DonneLemme() == kdt::ChaineN("de");
+  return det && EstDeterminantDe(det->mot);
 }
 
 // A transitive verb whose reflexive is its direct object for want of any

@@ -420,6 +420,14 @@ TEST(PredicatsLectures, SortesDeDeterminants) {
   };
   for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.categorie;
 
+  // The determiner «de» whatever its case or elision, read on its dictionary form.
+  Lectures de({"De", "d’", "de", "des"});
+  EXPECT_TRUE(EstDeterminantDe(de.Ajoute({.categorie = 53, .forme = "de"})));
+  EXPECT_TRUE(EstDeterminantDe(de.Ajoute({.categorie = 53, .position = 1, .forme = "de"})));
+  EXPECT_FALSE(EstDeterminantDe(de.Ajoute({.categorie = 6, .position = 2})));
+  EXPECT_FALSE(EstDeterminantDe(de.Ajoute({.categorie = 53, .position = 3})));
+  EXPECT_FALSE(EstDeterminantDe(nullptr));
+
   Lectures a({"à", "le"});
   a.Ajoute({.categorie = 5});
   EXPECT_TRUE(EstDeterminantSingulierApresA(
