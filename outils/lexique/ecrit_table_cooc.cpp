@@ -149,7 +149,9 @@ const std::set<std::string> kVerbesDeInfinitifApresAdverbe = {"faire"};
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
     "aider",      "inviter", "parvenir",  "tenir",     "arriver",   "renoncer",   "penser",     "songer",
-    "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
+    "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer",
+    // «n'avoir qu'à partir», «j'ai à faire»; «se mettre à», «s'habituer à», «s'attendre à»
+    "avoir",      "mettre",  "habituer",  "préparer",  "attendre",  "décider",    "forcer"};
 // Verbs whose direct object takes an attribute («je la trouve belle», «cela
 // rend les clients heureux»).
 const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",    "considérer",
