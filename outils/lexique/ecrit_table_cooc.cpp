@@ -122,6 +122,10 @@ const std::set<std::string> kVerbesDeInfinitif = {
 // subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
 // infinitive is still the object).
 const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
+// Impersonal verbs whose «de» + infinitive is the real subject after «il» and
+// the object after a personal subject («il convient de partir», «nous
+// convenons de partir»).
+const std::set<std::string> kImpersonnelsDeInfinitifObjetOuSujet = {"convenir"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
@@ -331,7 +335,8 @@ Constructions Lis(const Mot& m) {
     ajoute(kPronomSansFonction, kCodeY);
     ajoute(kAttribut, kCodeAttribut);  // beside its object only: «elle a l'air fatiguée»
   }
-  const bool deInfinitifObjet = !impersonnel || dans(kImpersonnelsDeInfinitifObjet);
+  const bool deInfinitifObjet =
+      !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsDeInfinitifObjetOuSujet);
   if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
@@ -416,7 +421,8 @@ Constructions Lis(const Mot& m) {
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
-    if (dans(kVerbesDeInfinitif) && !deInfinitifObjet) ajoute(kSujetReel, kCodeDeInfinitif);
+    if (dans(kVerbesDeInfinitif) && (!deInfinitifObjet || dans(kImpersonnelsDeInfinitifObjetOuSujet)))
+      ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
   if (dans(kVerbesSujetReelDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);

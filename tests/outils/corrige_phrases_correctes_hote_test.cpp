@@ -391,6 +391,19 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
   });
 }
 
+// «convenir de» + infinitive: the object after a personal subject, the real
+// subject after an impersonal «il»; «prendre effet» takes its noun bare.
+TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
+  AttendSansDetectionNiEchec({
+      "Nous convenons de partir.",
+      "Les parties conviennent de régler tout litige à l'amiable.",
+      "Il convient de rappeler les faits.",
+      "Il conviendrait de prévenir la mairie.",
+      "Le présent contrat prend effet à la date de sa signature.",
+      "La loi prend effet demain.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {
