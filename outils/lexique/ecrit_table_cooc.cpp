@@ -201,9 +201,9 @@ const std::set<std::string> kVerbesDeSentiment = {
     "émouvoir",  "toucher",  "consoler", "frustrer",  "embarrasser"};
 // Verbs whose participle takes «de» + infinitive beside the verbs of feeling
 // («je suis obligé de partir», «il est chargé de vérifier», «je suis satisfait
-// d'avoir fini»).
-const std::set<std::string> kVerbesParticipeDeInfinitif = {"obliger", "forcer",  "contraindre",
-                                                           "charger", "presser", "satisfaire"};
+// d'avoir fini», «le bailleur est tenu de remettre les clés»).
+const std::set<std::string> kVerbesParticipeDeInfinitif = {"obliger",  "forcer",     "contraindre", "charger",
+                                                           "presser",  "satisfaire", "tenir",       "dispenser"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieux"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir

@@ -392,7 +392,8 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
 }
 
 // «convenir de» + infinitive: the object after a personal subject, the real
-// subject after an impersonal «il»; «prendre effet» takes its noun bare.
+// subject after an impersonal «il»; «prendre effet» takes its noun bare; «être
+// tenu de» + infinitive.
 TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
   AttendSansDetectionNiEchec({
       "Nous convenons de partir.",
@@ -401,6 +402,10 @@ TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
       "Il conviendrait de prévenir la mairie.",
       "Le présent contrat prend effet à la date de sa signature.",
       "La loi prend effet demain.",
+      // The participle of «tenir», «dispenser» takes «de» + infinitive.
+      "Le bailleur est tenu de remettre au locataire un logement décent.",
+      "Les salariés sont tenus de respecter le règlement.",
+      "Il est dispensé de venir.",
   });
 }
 
