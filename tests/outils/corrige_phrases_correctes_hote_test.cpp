@@ -393,7 +393,7 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
 
 // «convenir de» + infinitive: the object after a personal subject, the real
 // subject after an impersonal «il»; «prendre effet» takes its noun bare; «être
-// tenu de» + infinitive.
+// tenu de» + infinitive; «rester» + infinitive.
 TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
   AttendSansDetectionNiEchec({
       "Nous convenons de partir.",
@@ -406,6 +406,10 @@ TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
       "Le bailleur est tenu de remettre au locataire un logement décent.",
       "Les salariés sont tenus de respecter le règlement.",
       "Il est dispensé de venir.",
+      // «rester» + bare infinitive.
+      "Ceux qui le souhaitent peuvent rester dîner.",
+      "Il est resté manger avec nous.",
+      "Il reste beaucoup à faire.",
   });
 }
 
