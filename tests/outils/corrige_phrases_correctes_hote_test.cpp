@@ -393,7 +393,7 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
 
 // «convenir de» + infinitive: the object after a personal subject, the real
 // subject after an impersonal «il»; «prendre effet» takes its noun bare; «être
-// tenu de» + infinitive; «rester» + infinitive.
+// tenu de» + infinitive; «rester» + infinitive; «il y a N millions d'années».
 TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
   AttendSansDetectionNiEchec({
       "Nous convenons de partir.",
@@ -410,6 +410,10 @@ TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
       "Ceux qui le souhaitent peuvent rester dîner.",
       "Il est resté manger avec nous.",
       "Il reste beaucoup à faire.",
+      // «il y a» + a quantity noun whose «de» complement is the duration.
+      "Les dinosaures ont disparu il y a environ 66 millions d'années.",
+      "La Terre s'est formée il y a 4,5 milliards d'années.",
+      "Deux millions de personnes ont voté.",
   });
 }
 
