@@ -393,8 +393,9 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
 
 // «convenir de» + infinitive: the object after a personal subject, the real
 // subject after an impersonal «il»; «prendre effet» takes its noun bare; «être
-// tenu de» + infinitive; «rester» + infinitive; «il y a N millions d'années».
-TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
+// tenu de» + infinitive; «rester» + infinitive; «il y a N millions d'années»;
+// «ainsi qu'».
+TEST(CorrigePhrasesCorrectes, RegimesEtLocutionsDuQuotidien) {
   AttendSansDetectionNiEchec({
       "Nous convenons de partir.",
       "Les parties conviennent de régler tout litige à l'amiable.",
@@ -414,6 +415,10 @@ TEST(CorrigePhrasesCorrectes, ConvenirDeEtPrendreEffet) {
       "Les dinosaures ont disparu il y a environ 66 millions d'années.",
       "La Terre s'est formée il y a 4,5 milliards d'années.",
       "Deux millions de personnes ont voté.",
+      // The elided «ainsi qu'» joins groups as «ainsi que» does.
+      "Vous trouverez ci-joint mon curriculum vitae ainsi qu'une lettre de recommandation.",
+      "Les élèves ainsi qu'un professeur sont partis.",
+      "C'est ainsi qu'il a gagné.",
   });
 }
 
