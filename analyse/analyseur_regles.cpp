@@ -7,6 +7,7 @@
 #include "analyse/index_regles.h"
 #include "analyse/prefiltres_regles.h"
 #include "analyse/proprietes_relations.h"
+#include "analyse/regles_tests_complements_mots.h"
 #include "analyse/relations_recueillies.h"
 #include "analyse/table_regles.h"
 #include "analyse/tetes_liees.h"
@@ -228,7 +229,11 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   ContexteAnalyse* c = contexte_analyse_.get();
   const std::uint16_t r = regle->relation;
   const bool teteAGauche = regle->teteAGauche != 0;
-  if ((DonneProprieteRelation(r) & kRelationUnique) && tete->ADejaRelation(r)) return false;
+  // Relation 98 is single, but an interjection takes its «à» complement and
+  // then what it is for («merci à tous pour votre aide»).
+  if ((DonneProprieteRelation(r) & kRelationUnique) && tete->ADejaRelation(r) &&
+      !(r == 98 && AdmetSecondComplementDInterjection(tete, dependant)))
+    return false;
   // The checks up to the admissible heads only refuse: the cheap ones that
   // read the trees alone run first (the context vetoes change only the rule
   // state, which a refusal drops). The admissible heads come after the

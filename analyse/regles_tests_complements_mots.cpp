@@ -694,6 +694,21 @@ std::int32_t TraitGouvernantDInterjection(SArbre* tete, SArbre* dependant, bool*
 
 }  // namespace
 
+bool AdmetSecondComplementDInterjection(SArbre* tete, SArbre* dependant) {
+  if (tete->DonneCategorie() != 1) return false;
+  SArbre* premier = nullptr;
+  for (std::uint8_t i = 0; i < tete->nbLiens; ++i) {
+    if (tete->liens[i].relation != 98) continue;
+    if (premier) return false;
+    premier = tete->liens[i].dependant;
+  }
+  if (!premier || premier->DonneFin() > dependant->DonneDebut()) return false;
+  bool accepte = false, refuse = false;
+  if (TraitGouvernantDInterjection(tete, premier, &accepte, &refuse) != 2539) return false;
+  const std::int32_t g = TraitGouvernantDInterjection(tete, dependant, &accepte, &refuse);
+  return g != 0 && g != 2539;
+}
+
 bool RegleComplementDInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if ((dependant->DonneCategorie() == 468 && dependant->ATraitSyntaxique(53)) ||
       RefuseComplementDInterjection(c, tete, dependant))

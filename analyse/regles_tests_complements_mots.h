@@ -89,6 +89,9 @@ bool RegleComplement285(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependa
 bool RegleAPlusieursFois(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2014, 2017-2027 (relation 98)
 bool RegleComplementDInterjection(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// Whether an interjection that has its «à» complement may take a second
+// complement of another kind after it («merci à tous pour votre aide»).
+bool AdmetSecondComplementDInterjection(SArbre* tete, SArbre* dependant);
 // rules 2171, 2172 (relation 98)
 bool RegleHeureAHeure(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 2174 (relation 98)

@@ -610,6 +610,20 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
   return *objet;
 }
 
+// A prepositional group after «c'est» followed by «que» is put in relief
+// («c'est dans cette ville que j'ai passé mon enfance»): the «que» read as a
+// relative on the group's noun introduces the highlighted clause instead.
+bool EstGroupeEnReliefParCEst(Maman* lienAntecedent) {
+  if (!lienAntecedent || !lienAntecedent->noeud || !lienAntecedent->mere) return false;
+  SArbre* antecedent = lienAntecedent->noeud;
+  SArbre* verbe = lienAntecedent->mere->noeud;
+  const bool prepositionnel = antecedent->ChercheDansDependantsGauche(
+      [](SArbre* n) { return CategorieMot(n, 4) || CategorieMot(n, 5) || CategorieMot(n, 6) || CategorieMot(n, 7); },
+      false, false);
+  return prepositionnel && verbe && verbe->mot && verbe->mot->EstMotFixe(MotFixeEtreV) &&
+         CategorieMot(verbe->DonneDependantGauche(295), 122);
+}
+
 }  // namespace
 
 void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArbre* auxiliaire, bool complet,
@@ -700,6 +714,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // participle does not agree with it.
   const bool objetApresAuxiliaire = objet && objet == referent && objet->DonneDebut() >= auxiliaire->DonneFin();
   if (referent && !objetApresAuxiliaire) {
+    if (referent != objet && EstGroupeEnReliefParCEst(lienParticipe->mere)) return;
     const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;

@@ -79,7 +79,7 @@ const std::set<std::string> kVerbesInfinitif = {
     "sembler",   "paraître",  "oser",      "préférer", "aimer",    "adorer",   "détester",  "espérer",
     "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
-    "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau"};
+    "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
@@ -122,6 +122,10 @@ const std::set<std::string> kVerbesDeInfinitif = {
 // subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
 // infinitive is still the object).
 const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
+// Impersonal verbs whose «de» + infinitive is the real subject after «il» and
+// the object after a personal subject («il convient de partir», «nous
+// convenons de partir»).
+const std::set<std::string> kImpersonnelsDeInfinitifObjetOuSujet = {"convenir"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
@@ -199,9 +203,9 @@ const std::set<std::string> kVerbesDeSentiment = {
     "émouvoir",  "toucher",  "consoler", "frustrer",  "embarrasser"};
 // Verbs whose participle takes «de» + infinitive beside the verbs of feeling
 // («je suis obligé de partir», «il est chargé de vérifier», «je suis satisfait
-// d'avoir fini»).
-const std::set<std::string> kVerbesParticipeDeInfinitif = {"obliger", "forcer",  "contraindre",
-                                                           "charger", "presser", "satisfaire"};
+// d'avoir fini», «le bailleur est tenu de remettre les clés»).
+const std::set<std::string> kVerbesParticipeDeInfinitif = {"obliger",  "forcer",     "contraindre", "charger",
+                                                           "presser",  "satisfaire", "tenir",       "dispenser"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieux"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
@@ -333,7 +337,8 @@ Constructions Lis(const Mot& m) {
     ajoute(kPronomSansFonction, kCodeY);
     ajoute(kAttribut, kCodeAttribut);  // beside its object only: «elle a l'air fatiguée»
   }
-  const bool deInfinitifObjet = !impersonnel || dans(kImpersonnelsDeInfinitifObjet);
+  const bool deInfinitifObjet =
+      !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsDeInfinitifObjetOuSujet);
   if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
@@ -418,7 +423,8 @@ Constructions Lis(const Mot& m) {
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
-    if (dans(kVerbesDeInfinitif) && !deInfinitifObjet) ajoute(kSujetReel, kCodeDeInfinitif);
+    if (dans(kVerbesDeInfinitif) && (!deInfinitifObjet || dans(kImpersonnelsDeInfinitifObjetOuSujet)))
+      ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
   if (dans(kVerbesSujetReelDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);

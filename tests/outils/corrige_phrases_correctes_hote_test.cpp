@@ -391,6 +391,37 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
   });
 }
 
+// «convenir de» + infinitive: the object after a personal subject, the real
+// subject after an impersonal «il»; «prendre effet» takes its noun bare; «être
+// tenu de» + infinitive; «rester» + infinitive; «il y a N millions d'années»;
+// «ainsi qu'».
+TEST(CorrigePhrasesCorrectes, RegimesEtLocutionsDuQuotidien) {
+  AttendSansDetectionNiEchec({
+      "Nous convenons de partir.",
+      "Les parties conviennent de régler tout litige à l'amiable.",
+      "Il convient de rappeler les faits.",
+      "Il conviendrait de prévenir la mairie.",
+      "Le présent contrat prend effet à la date de sa signature.",
+      "La loi prend effet demain.",
+      // The participle of «tenir», «dispenser» takes «de» + infinitive.
+      "Le bailleur est tenu de remettre au locataire un logement décent.",
+      "Les salariés sont tenus de respecter le règlement.",
+      "Il est dispensé de venir.",
+      // «rester» + bare infinitive.
+      "Ceux qui le souhaitent peuvent rester dîner.",
+      "Il est resté manger avec nous.",
+      "Il reste beaucoup à faire.",
+      // «il y a» + a quantity noun whose «de» complement is the duration.
+      "Les dinosaures ont disparu il y a environ 66 millions d'années.",
+      "La Terre s'est formée il y a 4,5 milliards d'années.",
+      "Deux millions de personnes ont voté.",
+      // The elided «ainsi qu'» joins groups as «ainsi que» does.
+      "Vous trouverez ci-joint mon curriculum vitae ainsi qu'une lettre de recommandation.",
+      "Les élèves ainsi qu'un professeur sont partis.",
+      "C'est ainsi qu'il a gagné.",
+  });
+}
+
 // «autant» is a comparative adverb: «autant que» takes its point of
 // reference as «plus que» does.
 TEST(CorrigePhrasesCorrectes, ComparatifAutant) {

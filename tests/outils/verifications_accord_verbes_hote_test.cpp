@@ -153,6 +153,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «que» after a noun that takes no «que» clause is the relative pronoun, object of «vu».
       {"La fille que j’ai vu est partie.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 18, 20, "vue",
        "La fille que j’ai vue est partie."},
+      // After «c'est», a noun without preposition is the antecedent of the relative «que».
+      {"C'est une maison que j'ai acheté l'an dernier.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 26, 32,
+       "achetée", "C'est une maison que j'ai achetée l'an dernier."},
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
@@ -320,7 +323,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // Its reflexive beside a direct object is indirect all the same.
         "Elle s'est permis des remarques.",
         // The infinitive's subject is the object of «faire» or «voir», nobody under «il faut».
-        "Il faut être prêts.", "Je les ai vues être emmenées."})
+        "Il faut être prêts.", "Je les ai vues être emmenées.",
+        // A prepositional group put in relief by «c'est … que» is not the object of the participle.
+        "C'est avec une profonde tristesse que nous avons appris le décès de votre père.",
+        "C'est dans cette ville que j'ai passé mon enfance.", "C'est à cette adresse que j'ai envoyé le colis."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
