@@ -553,11 +553,11 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {{1, 2481}, {1, 2525}}},
       // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight;
       // «de» + infinitive only beside the object («avoir besoin de partir»); an attribute only beside the
-      // object too («elle a l'air fatiguée»).
+      // object too («elle a l'air fatiguée»); «à» + infinitive («tu n'as qu'à partir»).
       {"avoir",
-       {0x1, 0x3, 0x901, 0x7, 0x13},
-       {96, 128, 128, 128, 128},
-       {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}, {2, 2613}},
+       {0x1, 0x3, 0x9, 0x901, 0x7, 0xB, 0xD, 0x13},
+       {96, 128, 128, 128, 128, 128, 128, 128},
+       {{1, 2616}, {8, 2616}, {11, 2455}, {4, 2532}, {2, 2613}, {3, 2529}},
        {{8, 2481}, {11, 2616}, {4, 2537}}},
       // A verb of feeling: «de» + infinitive as real subject beside the object («ça me désole de partir»),
       // never without it; beside the object, below it, the participle's complement («je suis désolé de
