@@ -133,6 +133,13 @@ bool EstExempteDePoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m) {
         premier && !n->DonneDependantDroite(174))
       return true;
   }
+  // «être» with a circumstantial complement after it («il est là», «ils
+  // étaient dans le jardin», «elle est à Paris») is not the copula used
+  // alone that the co-occurrence weight lowers; our choice, the co-occurrence
+  // table giving that complement no kind.
+  if (EstMot(n, MotFixeEtreV) && (n->DonneDependantDroite(62) || n->DonneDependantDroite(63) ||
+                                  n->DonneDependantDroite(64)))
+    return true;
   return EstCoordinationEtreAuxSujetsEgaux(n);
 }
 
