@@ -134,11 +134,12 @@ bool EstExempteDePoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m) {
       return true;
   }
   // «être» with a circumstantial complement after it («il est là», «ils
-  // étaient dans le jardin», «elle est à Paris») is not the copula used
-  // alone that the co-occurrence weight lowers; our choice, the co-occurrence
-  // table giving that complement no kind.
+  // étaient dans le jardin», «elle est chez sa mère») or the interrogative
+  // «où» before it («où est le chat ?») is not the copula used alone that
+  // the co-occurrence weight lowers; our choice, the co-occurrence table
+  // giving that complement no kind.
   if (EstMot(n, MotFixeEtreV) && (n->DonneDependantDroite(62) || n->DonneDependantDroite(63) ||
-                                  n->DonneDependantDroite(64)))
+                                  n->DonneDependantDroite(64) || EstMot(n->DonneDependantGauche(71), MotFixeOuAdvInterr)))
     return true;
   return EstCoordinationEtreAuxSujetsEgaux(n);
 }
