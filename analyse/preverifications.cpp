@@ -138,8 +138,9 @@ bool EstExempteDePoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m) {
   // «où» before it («où est le chat ?») is not the copula used alone that
   // the co-occurrence weight lowers; our choice, the co-occurrence table
   // giving that complement no kind.
-  if (EstMot(n, MotFixeEtreV) && (n->DonneDependantDroite(62) || n->DonneDependantDroite(63) ||
-                                  n->DonneDependantDroite(64) || EstMot(n->DonneDependantGauche(71), MotFixeOuAdvInterr)))
+  if (EstMot(n, MotFixeEtreV) &&
+      (n->DonneDependantDroite(62) || n->DonneDependantDroite(63) || n->DonneDependantDroite(64) ||
+       EstMot(n->DonneDependantGauche(71), MotFixeOuAdvInterr)))
     return true;
   return EstCoordinationEtreAuxSujetsEgaux(n);
 }

@@ -290,8 +290,7 @@ nlohmann::json Complets(const Analyseur& analyseur) {
   return complets;
 }
 
-bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, bool json, bool vetos,
-                     bool candidats) {
+bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, bool json, bool vetos, bool candidats) {
   CtrlCorrection ctrl;
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
     std::unique_ptr<ResultatAnalyseur> resultat;
