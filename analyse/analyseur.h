@@ -77,6 +77,10 @@ inline constexpr int kRienDePlus = 5;  // internal to the recovery
 extern const std::uint64_t kBudgetTravailSegment;
 extern const std::uint64_t kGardeTempsSegment;
 
+// The words of a tree: every node's head word, links into the tree itself
+// (0x100) passed over; `profondeur` the depth of `n` (0 at the root).
+void CollecteMotsArbre(const SArbre* n, std::vector<Mot*>& mots, int profondeur);
+
 // One complete analysis of a segment, on the parser's main arena.
 struct AnalyseCandidate {
   SArbre* arbre = nullptr;
@@ -501,6 +505,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   bool ActionDeRelance(int etape);
   void JointRepetition(const std::vector<SArbre*>& premiere, const std::vector<SArbre*>& seconde);
   void PrefereAnalysesInternes(Segment* segment, std::vector<AnalyseCandidate*>& restants);
+  // Puts first, among the trees of the top weight, the one a reader would
+  // take when the first is the less likely reading (see the definition).
+  void DepartageEgaux(std::vector<AnalyseCandidate*>& restants);
   void DecideEtatSegment(const std::vector<AnalyseCandidate*>& restants);
   // The backtracking search of an elliptic member after the coordination `t`
   // whose first member is `x` (Analyseur::CompleteEllipses); raises the

@@ -16,6 +16,7 @@
 #include "analyse/relations_recueillies.h"
 #include "analyse/reponses_treillis.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
@@ -32,6 +33,22 @@ const Liste<SArbre>& ListeVide() {
 constexpr std::uint8_t kAbaissementsSeuil[] = {112, 96, 76, 57, 32, 19, 0};
 
 bool CandidatAvant(const AnalyseCandidate* a, const AnalyseCandidate* b) { return a->poids > b->poids; }
+
+bool EstEtreOuAvoir(const Mot* m) { return m->EstMotFixe(MotFixeEtreV) || m->EstMotFixe(MotFixeAvoir); }
+
+// Of two trees, `b` reads as «être» or «avoir» a verb form that `a` reads as
+// another verb on the same span, and `a` never does so against `b`.
+bool LitAuxiliaireOuAutreVerbe(const std::vector<Mot*>& a, const std::vector<Mot*>& b) {
+  bool gagne = false;
+  for (const Mot* x : a)
+    for (const Mot* y : b) {
+      if (x == y || x->DonneDebut() != y->DonneDebut() || x->DonneFin() != y->DonneFin()) continue;
+      if (!x->EstVerbe() || !y->EstVerbe() || EstEtreOuAvoir(x) == EstEtreOuAvoir(y)) continue;
+      if (EstEtreOuAvoir(x)) return false;
+      gagne = true;
+    }
+  return gagne;
+}
 
 // A pair whose trees cannot make a tree of the floor's weight: a new tree
 // weighs at most the product of its two trees' weights (every rule factor
@@ -613,6 +630,7 @@ int Analyseur::ChoisitAnalyse() {
       return c->arbre->ATraitSyntaxique(121) && !c->arbre->ATraitSyntaxique(122);
     });
   PrefereAnalysesInternes(segment_, restants);
+  DepartageEgaux(restants);
   FixeSegmentsFils(segment_, restants);
   DecideEtatSegment(restants);
   AnalyseCandidate* choisi = restants.empty() ? nullptr : restants.front();
@@ -634,6 +652,38 @@ int Analyseur::ChoisitAnalyse() {
   resultat_->MetsAnalyseRetenue(choisi);
   if (!ctrl_->SansAlternatives()) resultat_->AjouteAlternatives(restants);
   return static_cast<int>(restants.size());
+}
+
+// The rules order complete trees by weight alone; those of the top weight
+// come in the order they were built, which is often not the reading a reader
+// takes. Our choice where the rules are silent: a tree that reads a verb form
+// as «être» or «avoir» where the first reads the same typed word as another
+// verb («ils étaient» of «étayer», «je suis» of «suivre») goes first; they
+// are by far the most frequent verbs and the lexicon has no frequencies to
+// compare lemmas by. Otherwise the order stays.
+void Analyseur::DepartageEgaux(std::vector<AnalyseCandidate*>& restants) {
+  if (restants.size() < 2 || restants.front()->force || !restants.front()->arbre) return;
+  const std::uint8_t haut = restants.front()->poids;
+  std::vector<Mot*> premiers;
+  CollecteMotsArbre(restants.front()->arbre, premiers, 0);
+  for (auto it = restants.begin() + 1; it != restants.end(); ++it) {
+    AnalyseCandidate* c = *it;
+    if (c->poids != haut || c->force || !c->arbre) continue;
+    std::vector<Mot*> mots;
+    CollecteMotsArbre(c->arbre, mots, 0);
+    if (!LitAuxiliaireOuAutreVerbe(premiers, mots)) continue;
+    std::rotate(restants.begin(), it, it + 1);
+    return;
+  }
+}
+
+void CollecteMotsArbre(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return;
+  for (int i = 0; i < n->nbLiens && n->liens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (!(l.indicateurs & kLienInterne)) CollecteMotsArbre(l.dependant, mots, profondeur + 1);
+  }
+  if (n->mot) mots.push_back(n->mot);
 }
 
 namespace {

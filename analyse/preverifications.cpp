@@ -133,6 +133,19 @@ bool EstExempteDePoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m) {
         premier && !n->DonneDependantDroite(174))
       return true;
   }
+  // «être» with a circumstantial complement after it («il est là», «ils
+  // étaient dans le jardin», «elle est chez sa mère») or the interrogative
+  // «où» before it («où est le chat ?») is not the copula used alone that
+  // the co-occurrence weight lowers; our choice, the co-occurrence table
+  // giving that complement no kind. A «pour» group stays the attribute it
+  // can be («je n'y suis pour rien»).
+  if (EstMot(n, MotFixeEtreV)) {
+    SArbre* complement = n->DonneDependantDroite(62);
+    if (!complement) complement = n->DonneDependantDroite(63);
+    if (complement && complement->IntroducteurEstMot(MotFixePourPrep)) complement = nullptr;
+    if (complement || n->DonneDependantDroite(64) || EstMot(n->DonneDependantGauche(71), MotFixeOuAdvInterr))
+      return true;
+  }
   return EstCoordinationEtreAuxSujetsEgaux(n);
 }
 

@@ -104,6 +104,28 @@ bool EstPresentatifAvantOuRelatif(SArbre* tete, SArbre* coordonnant) {
   return MotFixe(tete->DonneDependantGauche(295), MotFixeCePronDem1393);
 }
 
+// «Je connais la ville ou il habite»: a determined place noun that a
+// relative «où» asks for (class 1677), object or attribute of the clause,
+// right before an «ou» that may be the relative «où», and after it a subject
+// pronoun other than the clause's own, in a sentence that is no question:
+// the relative on the noun is likelier than an alternative, which mostly
+// keeps its subject or asks («Tu ranges ta chambre ou tu sors ?», «Je
+// nettoie la cuisine ou tu t'en occupes ?»).
+bool EstLieuAvantOuRelatif(SArbre* tete, SArbre* coordonnant) {
+  if (!MotFixe(coordonnant, MotFixeOuConj) || !coordonnant->mot->AAutreLectureDeCategorie(143)) return false;
+  SArbre* nom = tete->DonneDependantDroite(81);
+  if (!nom) nom = tete->DonneDependantDroite(50);
+  if (!nom || nom->DonneFin() != coordonnant->DonneDebut() || !MotCateg(nom, 45) || !nom->DonneDependantGauche(122) ||
+      !nom->AInfoFlexion(1677))
+    return false;
+  SArbre* sujet = tete->DonneDependantGauche(295);
+  if (!sujet || !sujet->mot ||
+      coordonnant->TrouveMotSuivantDebutant([](Mot* m) { return m->EstMotFixe(MotFixePointDInterrogation); }, false, 0))
+    return false;
+  return coordonnant->TrouveMotSuivantAvec(
+      [](Mot* m, Mot* s) { return m->EstCategorie(113, false) && m->DonneNoMot() != s->DonneNoMot(); }, sujet->mot);
+}
+
 }  // namespace
 
 // ---- Member categories -----------------------------------------------------------------------
@@ -207,7 +229,8 @@ bool RegleCoordonnantApresMembre(ContexteAnalyse* contexte, SArbre* tete, SArbre
   if (!tete->EstCoordination() && !tete->EstMembreCoordonnable(false, coordonnant) && tete->DonneCategorie() != 298)
     return false;
   if (!RegleCoordonnantApresEnumeration(contexte, tete, coordonnant)) return false;
-  if (EstPresentatifAvantOuRelatif(tete, coordonnant)) contexte->MultipliePoids(89);
+  if (EstPresentatifAvantOuRelatif(tete, coordonnant) || EstLieuAvantOuRelatif(tete, coordonnant))
+    contexte->MultipliePoids(89);
   // 8. A coordinator ending the sentence before a final sign: the member keeps its category.
   if (coordonnant->TermineLaPhrase(contexte) && coordonnant->mot && coordonnant->mot->DonneAttributOctet() == 0 &&
       coordonnant->TrouveMotSuivant(EstPonctuation1234FinDeSegment) && tete->DonneFin() == coord::FinMot(tete))

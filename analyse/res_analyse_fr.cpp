@@ -119,17 +119,6 @@ namespace {
 
 bool PropositionsToutesSures(Maman* lien, int profondeur);
 
-// The words of a tree: every node's head word, links into the tree itself
-// (0x100) passed over.
-void CollecteMots(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
-  if (!n || profondeur > kMaxPositionsAnalyse) return;
-  for (int i = 0; i < n->nbLiens && n->liens; ++i) {
-    const LienArbre& l = n->liens[i];
-    if (!(l.indicateurs & kLienInterne)) CollecteMots(l.dependant, mots, profondeur + 1);
-  }
-  if (n->mot) mots.push_back(n->mot);
-}
-
 // The word information of every head word of a tree, each word once, with
 // its node and the link record that reached it.
 void CollecteInfosMots(CtrlCorr* ctrl, const SArbre* n, Maman* mere, std::uint16_t relation, std::uint32_t indicateurs,
@@ -165,7 +154,7 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   // Called right after the candidate's evaluation, before its words are
   // brought back to their committed state: their findings are this tree's.
   std::vector<Mot*> mots;
-  CollecteMots(candidat->arbre, mots, 0);
+  CollecteMotsArbre(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
   // A forced tree, or one that checks lowered below half its weight, vouches
@@ -201,7 +190,7 @@ void ResAnalyseFR::CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCand
   // The evaluation done again may have given a node a new copy of the
   // replacement reading its graph shows: the copy stands for it.
   std::vector<Mot*> mots;
-  CollecteMots(candidat->arbre, mots, 0);
+  CollecteMotsArbre(candidat->arbre, mots, 0);
   for (const TeteGroupe& t : tetesGroupes_) {
     if (t.graphe != graphe) continue;
     const Mot* tete = t.mot;

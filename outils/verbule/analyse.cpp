@@ -14,6 +14,7 @@
 // one object per segment, one per line.
 // Runs the lexical analyser and the parser on the dictionary of the data
 // folder.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -262,7 +263,34 @@ nlohmann::json Vetos(const TraceVetos& trace) {
 // Analyses the segments of one sentence; `decalage` is added to the token
 // positions written (the tokens of the line's earlier sentences). False after
 // an error (written on stderr).
-bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, bool json, bool vetos) {
+// The words of a serialised tree in text order: «forme»/lemme/catégorie.
+void CollecteMots(const nlohmann::json& n, std::vector<std::pair<int, std::string>>& mots) {
+  if (!n["mot"].is_null())
+    mots.emplace_back(n["mot"]["debut"].get<int>(), "«" + n["mot"]["forme"].get<std::string>() + "»/" +
+                                                        n["mot"]["lemme"].get<std::string>() + "/" +
+                                                        std::to_string(n["mot"]["categorie"].get<int>()));
+  for (const auto& l : n["liens"])
+    if (l.contains("noeud")) CollecteMots(l["noeud"], mots);
+}
+
+// Every complete (non-fallback) candidate of the segment, in the parser's
+// order: weight, score, whether it survived the choice (1) or was retained
+// (2), its words.
+nlohmann::json Complets(const Analyseur& analyseur) {
+  nlohmann::json complets = nlohmann::json::array();
+  for (const AnalyseCandidate* c : analyseur.DonneCandidats()) {
+    if (!c->complet || c->force || !c->arbre) continue;
+    std::vector<std::pair<int, std::string>> mots;
+    CollecteMots(Noeud(c->arbre, nullptr), mots);
+    std::stable_sort(mots.begin(), mots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    nlohmann::json m = nlohmann::json::array();
+    for (const auto& [debut, texte] : mots) m.push_back(texte);
+    complets.push_back({{"poids", c->poids}, {"score", c->score}, {"garde", c->garde}, {"mots", m}});
+  }
+  return complets;
+}
+
+bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, bool json, bool vetos, bool candidats) {
   CtrlCorrection ctrl;
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
     std::unique_ptr<ResultatAnalyseur> resultat;
@@ -291,6 +319,7 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
                              {"prismes", Prismes(graphe)}};
     sortie["style"] = Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase);
     if (vetos) sortie["vetos"] = Vetos(trace);
+    if (candidats) sortie["complets"] = Complets(analyseur);
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
@@ -318,6 +347,13 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
                       e["suggestion"].get<std::string>().c_str());
         std::printf("\n");
       }
+      if (candidats)
+        for (const auto& c : sortie["complets"]) {
+          std::string mots;
+          for (const auto& m : c["mots"]) mots += " " + m.get<std::string>();
+          std::printf("  candidat complet poids %d score %d garde %d :%s\n", c["poids"].get<int>(),
+                      c["score"].get<int>(), c["garde"].get<int>(), mots.c_str());
+        }
       if (vetos)
         for (const auto& v : sortie["vetos"]) {
           if (v["veto"] == "cooc") {
@@ -346,7 +382,7 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
 
 // Analyses a text as the correction does: sentence by sentence, each knowing
 // the one before it and whether it opens or closes the paragraph.
-bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bool vetos) {
+bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bool vetos, bool candidats) {
   const kdt::ChaineN paragraphe(texte);
   const auto bornes = DecoupeEnPhrases(paragraphe);
   std::vector<std::unique_ptr<PhraseImpl>> phrases;
@@ -359,7 +395,7 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bo
     if (k > 0) phrase->MetsPhrasePrecedente(phrases[k - 1].get());
     phrase->MetsDebutDeParagraphe(k == 0 ? 1 : 0);
     phrase->MetsFinDeParagraphe(k + 1 == bornes.size());
-    if (!AnalyseSegments(analyseur, phrase, decalage, json, vetos)) return false;
+    if (!AnalyseSegments(analyseur, phrase, decalage, json, vetos, candidats)) return false;
     decalage += phrase->NbJetons();
   }
   return true;
@@ -371,16 +407,20 @@ int Execute(Hote& hote) {
   std::vector<std::string> textes;
   bool illimite = false;
   bool vetos = false;
+  bool candidats = false;
   std::string perso;
   OptionsCommande options(
       "verbule analyse",
-      "verbule analyse [--json] [--temps-illimite] [--vetos] [--perso DICO] \"texte\" | -f|--fichier CHEMIN",
+      "verbule analyse [--json] [--temps-illimite] [--vetos] [--candidats] [--perso DICO] \"texte\" | -f|--fichier "
+      "CHEMIN",
       "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)\n"
       "  --vetos : les rattachements que les vetos refusent et que le test de leur règle accepte,\n"
-      "            et les refus de la table des vetos de cooccurrence");
+      "            et les refus de la table des vetos de cooccurrence\n"
+      "  --candidats : chaque analyse complète du segment (poids, score, gardée 1 ou retenue 2, mots)");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Drapeau("--vetos", &vetos)
+      .Drapeau("--candidats", &candidats)
       .Valeur("--perso", &perso)
       .Valeur("--fichier", &fichier)
       .Alias("-f", "--fichier")
@@ -406,10 +446,10 @@ int Execute(Hote& hote) {
     }
     bool ok = true;
     for (std::string ligne; std::getline(entree, ligne);)
-      if (!ligne.empty()) ok = AnalysePhrase(analyseur, ligne, json, vetos) && ok;
+      if (!ligne.empty()) ok = AnalysePhrase(analyseur, ligne, json, vetos, candidats) && ok;
     return ok ? 0 : 1;
   }
-  return AnalysePhrase(analyseur, texte, json, vetos) ? 0 : 1;
+  return AnalysePhrase(analyseur, texte, json, vetos, candidats) ? 0 : 1;
 }
 
 }  // namespace

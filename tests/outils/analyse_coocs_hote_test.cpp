@@ -2,6 +2,9 @@
 // object and attribute by co-occurrence, and show their co-occurrence state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -295,6 +298,30 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Il me laisse tranquille.", "laisse", 81, "me"},
       },
       "objets_regimes", true);
+}
+
+// «être» followed by a place or other circumstantial complement keeps its
+// full weight, and on a tie with a homograph of another verb («étaient» of
+// «étayer», «suis» of «suivre») the tree reads «être»: its word is the root,
+// and the retained complete tree is the heaviest one.
+TEST(AnalyseCoocs, EtreAvecUnComplementCirconstanciel) {
+  const std::vector<std::string> phrases = {"Ils étaient là.", "Les enfants étaient dans le jardin.",
+                                            "Je suis dans la cuisine.", "Elle est chez sa mère.", "Nous sommes ici."};
+  const AnalysesHote r = AnalysePhrasesEnJson(phrases, "etre_circonstanciel", "--candidats");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const nlohmann::json& s = r.segments[i];
+    EXPECT_FALSE(s["secours"].get<bool>()) << phrases[i];
+    EXPECT_EQ(s["arbre"]["mot"]["lemme"], "être") << phrases[i];
+    int retenu = -1, haut = 0;
+    for (const auto& c : s["complets"]) {
+      haut = std::max(haut, c["poids"].get<int>());
+      if (c["garde"] == 2) retenu = c["poids"].get<int>();
+    }
+    EXPECT_EQ(retenu, 128) << phrases[i] << " " << s["complets"].dump();
+    EXPECT_EQ(haut, 128) << phrases[i];
+  }
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les livres est sur la table.", "AccordVerbeAvecSujet_P3Plur", 11, 14, "sont", "Les livres sont sur la table."},
       {"Les livres de mon frère est sur la table.", "AccordVerbeAvecSujet_P3Plur", 24, 27, "sont",
        "Les livres de mon frère sont sur la table."},
+      // «étaient» is also «étayer»: the reading of «être» takes the tie, and its singular.
+      {"Le chat étaient là.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 8, 15, "était", "Le chat était là."},
+      {"La voiture étaient devant la maison.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 11, 18, "était",
+       "La voiture était devant la maison."},
       {"Elle est fatigué, je ne sors pas.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 9, 16, "fatiguée",
        "Elle est fatiguée, je ne sors pas."},
       {"Je mangeons une pomme.", "AccordVerbeAvecSujet_P1Sing", 3, 11, "mange", "Je mange une pomme."},

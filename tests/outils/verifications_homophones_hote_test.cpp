@@ -83,6 +83,11 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"C'est la maison ou j'ai grandi.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
        "C'est la maison où j'ai grandi."},
       {"C'est le jour ou il est parti.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "C'est le jour où il est parti."},
+      // A place noun object of the clause before «ou», and another subject after it.
+      {"Je connais la ville ou il habite.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
+       "Je connais la ville où il habite."},
+      {"Nous avons visité le quartier ou il a grandi.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
+       "Nous avons visité le quartier où il a grandi."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -107,7 +112,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
         "Elle est contente et elle chante.", "Tu peux m'expliquer ou tu es pressé ?",
         "Tu m'expliques ou tu es occupé ?", "Tu viens ou tu restes ?", "C'est la ville ou la campagne ?",
-        "C'est une blague ou tu es sérieux ?"})
+        "C'est une blague ou tu es sérieux ?", "Tu ranges ta chambre ou tu sors ?",
+        "Je nettoie la cuisine ou tu t'en occupes ?", "Il range le bureau ou elle le fait ?"})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
