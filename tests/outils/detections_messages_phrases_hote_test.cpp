@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lance_hote.h"
@@ -182,6 +183,34 @@ TEST(MessagesPhrases, MotInconnuHomophoneDUnAdverbe) {
     } else {
       EXPECT_EQ(r[i][0].nom, "Ortho_MotInconnu") << phrases[i];
     }
+  }
+}
+
+// A negative pronoun with «ne … pas» is still a triple negation, as «non
+// plus» after a pronoun is not («Lui non plus ne sait pas.»).
+TEST(MessagesPhrases, TripleNegation) {
+  VerifieMessages({
+      {"Personne ne sait pas.", "sait", "AlerteTripleNegation", "Cette phrase présente une triple négation"},
+  });
+}
+
+// A passé simple typed with a final «t» gets the indicative in a main clause
+// and the imperfect subjunctive where the clause asks for one.
+TEST(MessagesPhrases, PasseSimpleEnAt) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Il regardat la mer.", "regarda"},
+      {"Elle chantat une chanson.", "chanta"},
+      {"Il fallait qu'il regardat la mer.", "regardât"},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.first);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& d = paragraphes[i]["detections"];
+    ASSERT_EQ(d.size(), 1u) << phrases[i] << "\n" << paragraphes[i].dump();
+    ASSERT_FALSE(d[0]["suggestions"].empty()) << phrases[i];
+    EXPECT_EQ(d[0]["suggestions"][0], cas[i].second) << phrases[i];
   }
 }
 
