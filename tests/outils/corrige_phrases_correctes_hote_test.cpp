@@ -538,7 +538,7 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
 // Everyday turns that used to end in the fallback tree or get an alarm:
 // «non plus» after a pronoun with «ne … pas», a place named by its number
 // after the verb, adjectives of an understood subject, a
-// proper name after «carte», hyphens typed for the dashes of an incise.
+// proper name after «carte».
 TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
   AttendSansDetectionNiEchec({
       "Moi non plus.",
@@ -550,7 +550,6 @@ TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
       "Partez tranquilles.",
       "Venez nombreux.",
       "J'ai oublié ma carte Vitale.",
-      "Il est venu - enfin - hier.",
   });
 }
 

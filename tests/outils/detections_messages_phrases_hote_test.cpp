@@ -194,6 +194,25 @@ TEST(MessagesPhrases, TripleNegation) {
   });
 }
 
+// Hyphens typed apart for the dashes of an incise frame it as dashes do: the
+// sentence parses whole and both get the incise dash's message.
+TEST(MessagesPhrases, TraitsDUnionEncadrantUnIncident) {
+  const char* message = "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il "
+                        "encadre un élément incident.";
+  const std::vector<std::string> phrases = {"Il est venu - enfin - hier.", "Il a dit - je cite - que tout allait bien."};
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    EXPECT_TRUE(paragraphes[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << paragraphes[i].dump();
+    const auto& d = paragraphes[i]["detections"];
+    ASSERT_EQ(d.size(), 2u) << phrases[i] << "\n" << paragraphes[i].dump();
+    for (const auto& x : d) {
+      EXPECT_EQ(x["nom"], "Typo_Tiret_ElementIncident") << phrases[i];
+      EXPECT_EQ(x["message"], message) << phrases[i];
+    }
+  }
+}
+
 // A passé simple typed with a final «t» gets the indicative in a main clause
 // and the imperfect subjunctive where the clause asks for one.
 TEST(MessagesPhrases, PasseSimpleEnAt) {
