@@ -236,7 +236,12 @@ bool EstNomAvecQualifiantNonDetermine(SArbre* x, SArbre* y) {
 bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
 
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
-  const bool admis = EstNoeudOuMembreAdmis(a) || (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
+  // An admitted adjective is no detached epithet of a verb with an object
+  // that it may qualify instead («Il me laisse tranquille.», «Laisse-moi
+  // tranquille.»).
+  const bool objet = v->DonneDependant(81) || v->DonneDependant(84);
+  const bool admis = (EstNoeudOuMembreAdmis(a) && !(objet && ACategorieDeMot(a, 51))) ||
+                     (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
   const bool sansMarques = a->EstSansMarquesAppariees();
   const std::uint16_t k = a->DonneCategorie();
   // A participle that shows the subject's agreement (feminine or plural),

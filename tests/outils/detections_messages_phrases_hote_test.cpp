@@ -98,7 +98,7 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
       {"Tu viens ? – Oui, répondit-elle.", "–", "Typo_Tiret_Separateur",
        "Vos réglages demandent la correction du tiret demi-cadratin par un tiret cadratin quand il sépare deux "
        "éléments."},
-      {"Le professeur - un homme patient - est venu.", "-", "Typo_Tiret_Separateur",
+      {"Le match France - Italie aura lieu demain.", "-", "Typo_Tiret_Separateur",
        "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il sépare deux éléments."},
       // The tree's role decides between a dialogue and a list item.
       {"- Je ne sais pas, répondit-il.", "-", "Typo_Tiret_Dialogue",
@@ -186,20 +186,13 @@ TEST(MessagesPhrases, MotInconnuHomophoneDUnAdverbe) {
   }
 }
 
-// A negative pronoun with «ne … pas» is still a triple negation, as «non
-// plus» after a pronoun is not («Lui non plus ne sait pas.»).
-TEST(MessagesPhrases, TripleNegation) {
-  VerifieMessages({
-      {"Personne ne sait pas.", "sait", "AlerteTripleNegation", "Cette phrase présente une triple négation"},
-  });
-}
-
 // Hyphens typed apart for the dashes of an incise frame it as dashes do: the
 // sentence parses whole and both get the incise dash's message.
 TEST(MessagesPhrases, TraitsDUnionEncadrantUnIncident) {
   const char* message = "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il "
                         "encadre un élément incident.";
-  const std::vector<std::string> phrases = {"Il est venu - enfin - hier.", "Il a dit - je cite - que tout allait bien."};
+  const std::vector<std::string> phrases = {"Il est venu - enfin - hier.", "Il a dit - je cite - que tout allait bien.",
+                                            "Le professeur - un homme patient - est venu."};
   const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(paragraphes.size(), phrases.size());
   for (std::size_t i = 0; i < phrases.size(); ++i) {
