@@ -342,7 +342,11 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
       if (admis) {
         if (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()) return true;
         if (a->DonneDependantGauche(32)) return true;
-        if (ACategorieDeMot(v->DonneNoyauDroit(), 45)) {
+        // Past a complement, a participle showing the subject's agreement is
+        // not lowered, as an unadmitted one is not («rentrés de l'école
+        // déguisés», «arrivées à la fête déguisées»).
+        if (accordeAuSujet) {
+        } else if (ACategorieDeMot(v->DonneNoyauDroit(), 45)) {
           if (!v->ATrait(3520) || !a->ATrait(3466)) MultipliePoids(108);
         } else if (!v->FinitAvecSonMot(false)) {
           MultipliePoids(115);

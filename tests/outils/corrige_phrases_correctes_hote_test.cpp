@@ -537,8 +537,8 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
 
 // Everyday turns that used to end in the fallback tree or get an alarm:
 // «non plus» after a pronoun with «ne … pas», a place named by its number
-// after the verb, adjectives of an understood subject, a
-// proper name after «carte».
+// after the verb, adjectives of an understood subject, a participle of dress
+// agreeing with the subject past a complement, a proper name after «carte».
 TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
   AttendSansDetectionNiEchec({
       "Moi non plus.",
@@ -549,6 +549,8 @@ TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
       "Elle loge chambre 12.",
       "Partez tranquilles.",
       "Venez nombreux.",
+      "Les enfants sont rentrés de l'école déguisés.",
+      "Ils sont arrivés à la fête déguisés.",
       "J'ai oublié ma carte Vitale.",
   });
 }
