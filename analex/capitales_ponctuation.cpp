@@ -201,10 +201,24 @@ void Analex::TraiteMajusculesEtPonctuation() {
     return std::any_of(avant.begin(), avant.end(),
                        [](Mot* d) { return d->EstNonElimine() && d->DonneCategorie() == 53; });
   };
+  // An accent-only subjunctive («regardât» for «regardat») leaves the
+  // indicative of its verb that the typed ending also gives («regarda»), and
+  // weighs no more than it: the tree chooses between them.
+  const auto subjonctifFaceAIndicatif = [this](Mot* r) {
+    if (!r->EstCategorie(151) || r->DonneModes() != 2) return false;
+    Mot* indicatif = nullptr;
+    for (Mot* a : LecturesParDebut(r->DonneDebut()))
+      if (a != r && a->EstNonElimine() && a->DonneFin() == r->DonneFin() && a->EstCategorie(151) &&
+          (a->DonneModes() & 1) && a->AMemeLemme(r))
+        indicatif = a;
+    if (!indicatif) return false;
+    r->MetsPourcentage(std::min(r->DonnePourcentage(), indicatif->DonnePourcentage()));
+    return true;
+  };
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
     for (Mot* r : LecturesParDebut(p))
       if (r->EstNonElimine() && (r->ATraitLexical25() || r->ATraitLexical20()) &&
-          !(EstNomProprePresumeEnMinuscule(*r) && determine(r))) {
+          !(EstNomProprePresumeEnMinuscule(*r) && determine(r)) && !subjonctifFaceAIndicatif(r)) {
         const Predicat casse = EstCasseDouteuse;
         MarqueLecturesCouvertes(r, &casse, 6, false, false);
         break;

@@ -192,6 +192,12 @@ void VerifieSigneApparie(Analex& a, ContexteAnalyse* contexte, Mot* r) {
 bool Analex::VerifieDetectionsLecture(ContexteAnalyse* contexte, Mot*& r) {
   if (!VerifieAbreviationAEviter(contexte, r)) return false;
   const typCateg categorie = r->DonneCategorie();
+  // A hyphen paired as the dash of an incise («venu - enfin - hier») stays a
+  // dash: its reading as a plain punctuation sign is set aside.
+  if (categorie == 188 && Caractere(r) == u'-')
+    if (const PhraseImpl* p = r->DonnePhrase(); p && p->DonneTypeJumeau(r->DonneDebut()) == 2)
+      ElimineLecture(
+          r, [](Mot* m) { return m->DonneCategorie() == 180; }, false, false, false, false, true);
   if (r->ATrait(111) || r->ATrait(3172))
     VerifieImproprieteOuSymboleMonetaire(contexte, r);
   else if (categorie == 176)

@@ -236,7 +236,12 @@ bool EstNomAvecQualifiantNonDetermine(SArbre* x, SArbre* y) {
 bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
 
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
-  const bool admis = EstNoeudOuMembreAdmis(a) || (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
+  // An admitted adjective is no detached epithet of a verb with an object
+  // that it may qualify instead («Il me laisse tranquille.», «Laisse-moi
+  // tranquille.»).
+  const bool objet = v->DonneDependant(81) || v->DonneDependant(84);
+  const bool admis = (EstNoeudOuMembreAdmis(a) && !(objet && ACategorieDeMot(a, 51))) ||
+                     (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
   const bool sansMarques = a->EstSansMarquesAppariees();
   const std::uint16_t k = a->DonneCategorie();
   // A participle that shows the subject's agreement (feminine or plural),
@@ -337,7 +342,11 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
       if (admis) {
         if (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()) return true;
         if (a->DonneDependantGauche(32)) return true;
-        if (ACategorieDeMot(v->DonneNoyauDroit(), 45)) {
+        // Past a complement, a participle showing the subject's agreement is
+        // not lowered, as an unadmitted one is not («rentrés de l'école
+        // déguisés», «arrivées à la fête déguisées»).
+        if (accordeAuSujet) {
+        } else if (ACategorieDeMot(v->DonneNoyauDroit(), 45)) {
           if (!v->ATrait(3520) || !a->ATrait(3466)) MultipliePoids(108);
         } else if (!v->FinitAvecSonMot(false)) {
           MultipliePoids(115);

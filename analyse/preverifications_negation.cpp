@@ -32,6 +32,9 @@ SArbre* DependantDroitAPronomEtNegation(SArbre* n) {
 }
 
 bool EstMotNi(SArbre* n) { return EstMotDuNoeud(n, 472); }
+// A pronoun followed by «non plus» («lui non plus»): its negative trait asks
+// for the «ne … pas» of its verb rather than doubling it.
+bool EstPronomNonPlus(SArbre* n) { return EstMotDuNoeud(n->DonneDependantDroite(31), 270); }
 // The rightmost head is a colon (185) or «=» (1535) with the restriction
 // word `c` right before it.
 bool PreVerifNegationAdjacente(SArbre* noyau, SArbre* c) {
@@ -203,7 +206,8 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
     return true;
   }
   if (n->ATraitSyntaxique(7) && p) {
-    if (EstMotDuNoeud(p, 272) || n->ADescendantSelon(EstMotNi, true)) return true;
+    if (EstMotDuNoeud(p, 272) || n->ADescendantSelon(EstMotNi, true) || n->ADependantSelon(EstPronomNonPlus, false))
+      return true;
     if (!EstMotDuNoeud(p, 368) || !n->ADependantSelon(EstPronomIndefini131, true))
       n->SignaleDetection(TypeDetectionArbre("AlerteTripleNegation"), nullptr, 0, nullptr, nullptr);
     return true;

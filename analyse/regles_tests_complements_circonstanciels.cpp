@@ -1,5 +1,9 @@
 #include "analyse/regles_tests.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
@@ -420,6 +424,19 @@ bool EstNombre69(Mot* m) { return m->DonneCategorie() == 69; }
 bool EstVirguleApresNombre(Mot* m) { return EstCategVirgule(m) && m->TrouveMotAGauche(EstNombre69, false, false); }
 
 // Steps 3 and 4 of the place complement.
+// A place named by its number with no article: «partir voie 4», «embarquer
+// porte 23», «loger chambre 12».
+bool EstLieuNumerote(SArbre* n) {
+  static constexpr std::u16string_view kLieux[] = {
+      u"voie",    u"quai",  u"porte",  u"salle",   u"chambre", u"bureau", u"bâtiment", u"escalier", u"allée",
+      u"hall",    u"terminal", u"guichet", u"couloir", u"bloc", u"secteur", u"zone", u"place", u"siège",
+      u"cabine",  u"stand", u"pavillon", u"box", u"local", u"rang", u"table", u"sortie", u"entrée"};
+  if (!n->mot || n->DonneCategorie() != 45 || n->DonneNombreLex() != 1) return false;
+  if (!ACategorieDeMot(n->DonneDependantDroite(45), 69) || !n->DependantsTousParmiCodes(false, {45})) return false;
+  const kdt::ChaineN lemme = n->mot->DonneLemme();
+  return std::find(std::begin(kLieux), std::end(kLieux), lemme.Vue()) != std::end(kLieux);
+}
+
 bool FinitLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->DonneDebut() < dependant->DonneDebut()) return c->VerifiePaireGenerale(tete, dependant, false);
   if (c->marquesCoocs[0] & 0x40) c->MultipliePoids(108);
@@ -434,7 +451,8 @@ bool RegleLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (cat != 434 && !(cat == 45 && ((c->EvalueComplementDeQuantite(dependant, false, false) &&
                                      !dependant->TrouveMotPrecedent(EstNombre69) &&
                                      !dependant->TrouveMotPrecedent(EstVirguleApresNombre)) ||
-                                    dependant->EstCategNom45EtTrait996EtConditionEtAutres())))
+                                    dependant->EstCategNom45EtTrait996EtConditionEtAutres() ||
+                                    EstLieuNumerote(dependant))))
     return false;
   if (dependant->EstSansMarquesAppariees()) {
     const std::uint8_t genre = dependant->DonneGenreLex();

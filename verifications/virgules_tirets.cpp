@@ -19,6 +19,7 @@
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 #include "verbule/prismes.h"
 #include "verifications/verifications_surface.h"
 
@@ -38,6 +39,18 @@ bool EstEgal(const Mot* m) { return EstForme(m, u"="); }
 // brackets are told by their form as well.
 bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, u":"); }
 bool EstPointVirgule(const Mot* m) { return m->EstCategorie(187) || EstForme(m, u";"); }
+
+// A dash opening a paragraph is a line of dialogue rather than a list item
+// when more sentences follow it in the paragraph («— Où vas-tu ? — Au
+// marché.») or when its sentence asks or exclaims («— Viens ici !»).
+bool EstRepliqueEnTeteDeParagraphe(const ContexteAnalyse* c) {
+  if (!c->PhraseEnFinDeParagraphe(false)) return true;
+  const PhraseImpl* p = c->DonnePhrase();
+  if (!p) return false;
+  const std::u16string_view t = p->DonneTexteOrig().Vue();
+  const std::size_t f = t.find_last_not_of(u" \t\u00A0\u202F");
+  return f != std::u16string_view::npos && (t[f] == u'?' || t[f] == u'!');
+}
 bool EstSigneDoubleOuvrant(const Mot* m) {
   if (EstForme(m, u"(") || EstForme(m, u"[") || EstForme(m, u"{")) return true;
   return EstCategorieSigneDouble(m->DonneCategorie()) && m->EstSigneOuvrant();
@@ -202,7 +215,9 @@ void ContexteAnalyse::VerifieTiret(SArbre* n, Maman* m) {
     if (w->ATraitLexical43())
       role = RoleTiret::kDialogue;
     else
-      role = EstDebutDeParagraphe() ? RoleTiret::kListe : RoleTiret::kSeparateur;
+      role = !EstDebutDeParagraphe()              ? RoleTiret::kSeparateur
+             : EstRepliqueEnTeteDeParagraphe(this) ? RoleTiret::kDialogue
+                                                   : RoleTiret::kListe;
   } else {
     const std::uint16_t r = m->relation;
     SArbre* p = m->mere ? m->mere->noeud : nullptr;

@@ -90,6 +90,18 @@ int FamilleIntron(char16_t c) {
 
 bool EstTiret(char16_t c) { return c == u'\u2013' || c == u'\u2014'; }
 
+// A hyphen standing apart between two words, typed for a dash («venu - enfin -
+// hier»); not between digits, where it is a minus or a range.
+bool EstTraitIsole(const std::vector<JetonPhrase>& jetons, std::size_t n) {
+  if (n == 0 || n + 1 >= jetons.size() || jetons[n].texte.Vue() != u"-" || jetons[n].nbBlancsApres <= 0 ||
+      jetons[n - 1].nbBlancsApres <= 0)
+    return false;
+  const auto chiffre = [](const JetonPhrase& j) {
+    return !j.texte.EstVide() && kdt::UniCaractere::EstChiffre(j.texte[j.texte.Longueur() - 1]);
+  };
+  return !chiffre(jetons[n - 1]) && !(!jetons[n + 1].texte.EstVide() && kdt::UniCaractere::EstChiffre(jetons[n + 1].texte[0]));
+}
+
 // Pairs the signs of the sentence, nested as written: both signs of a pair
 // get kind 2 and each other's token; a sign left without partner keeps kind
 // 0, but a dash opens a passage that the end of the sentence closes (kind 4:
@@ -126,6 +138,21 @@ void ApparieSignes(std::vector<JetonPhrase>& jetons) {
   }
   for (int o : ouverts)
     if (EstTiret(jetons[static_cast<std::size_t>(o)].texte[0])) jetons[static_cast<std::size_t>(o)].typeJumeau = 4;
+  // Isolated hyphens pair two by two as the dashes of an incidental passage;
+  // an odd last one stays a plain sign.
+  int traitOuvert = -1;
+  for (std::size_t n = 0; n < jetons.size(); ++n) {
+    if (!EstTraitIsole(jetons, n)) continue;
+    if (traitOuvert < 0) {
+      traitOuvert = static_cast<int>(n);
+      continue;
+    }
+    JetonPhrase& o = jetons[static_cast<std::size_t>(traitOuvert)];
+    o.typeJumeau = jetons[n].typeJumeau = 2;
+    o.noJetonJumeau = static_cast<int>(n);
+    jetons[n].noJetonJumeau = traitOuvert;
+    traitOuvert = -1;
+  }
   // Pairs nest properly: one counter of open pairs per family. A quotation
   // is another text: the brackets and dashes inside it nest afresh.
   using Compteurs = std::array<int, 5>;
@@ -134,7 +161,7 @@ void ApparieSignes(std::vector<JetonPhrase>& jetons) {
   for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
     JetonPhrase& j = jetons[static_cast<std::size_t>(n)];
     if (j.texte.Longueur() != 1) continue;
-    const int f = FamilleIntron(j.texte[0]);
+    const int f = j.texte[0] == u'-' && j.typeJumeau == 2 ? 4 : FamilleIntron(j.texte[0]);
     if (f < 0 || (n == 0 && EstTiret(j.texte[0]))) continue;
     if (j.typeJumeau != 2) {
       j.niveauIntron = ouvertes[static_cast<std::size_t>(f)] + 1;

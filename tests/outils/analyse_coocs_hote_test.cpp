@@ -296,6 +296,7 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Je le laisse partir.", "laisse", 81, "le"},
           {"On les a vus partir ensemble.", "vus", 81, "les"},
           {"Il me laisse tranquille.", "laisse", 81, "me"},
+          {"Laisse-moi tranquille.", "Laisse", 51, "tranquille"},
       },
       "objets_regimes", true);
 }

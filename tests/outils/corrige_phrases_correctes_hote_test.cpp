@@ -221,6 +221,11 @@ TEST(CorrigePhrasesCorrectes, TiretsDeDialogue) {
   AttendSansDetectionNiEchec({
       "Tu viens ? — Oui, répondit-elle.",
       "— Je ne sais pas, répondit-il.",
+      // A reply that other sentences follow in its paragraph, or that asks
+      // or exclaims, is no list item.
+      "— Où vas-tu ? — Au marché.",
+      "— Oui. — Non.",
+      "— Viens ici !",
   });
 }
 
@@ -559,6 +564,26 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
   ASSERT_EQ(r.size(), phrases.size());
   for (std::size_t i = 0; i < phrases.size(); ++i)
     EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+}
+
+// Everyday turns that used to end in the fallback tree or get an alarm:
+// «non plus» after a pronoun with «ne … pas», a place named by its number
+// after the verb, adjectives of an understood subject, a participle of dress
+// agreeing with the subject past a complement, a proper name after «carte».
+TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
+  AttendSansDetectionNiEchec({
+      "Moi non plus.",
+      "Lui non plus ne sait pas.",
+      "Eux non plus ne savent pas.",
+      "Le train partira voie 4.",
+      "Le vol part porte 23.",
+      "Elle loge chambre 12.",
+      "Partez tranquilles.",
+      "Venez nombreux.",
+      "Les enfants sont rentrés de l'école déguisés.",
+      "Ils sont arrivés à la fête déguisés.",
+      "J'ai oublié ma carte Vitale.",
+  });
 }
 
 }  // namespace

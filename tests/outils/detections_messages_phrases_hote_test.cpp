@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lance_hote.h"
@@ -97,7 +98,7 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
       {"Tu viens ? – Oui, répondit-elle.", "–", "Typo_Tiret_Separateur",
        "Vos réglages demandent la correction du tiret demi-cadratin par un tiret cadratin quand il sépare deux "
        "éléments."},
-      {"Le professeur - un homme patient - est venu.", "-", "Typo_Tiret_Separateur",
+      {"Le match France - Italie aura lieu demain.", "-", "Typo_Tiret_Separateur",
        "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il sépare deux éléments."},
       // The tree's role decides between a dialogue and a list item.
       {"- Je ne sais pas, répondit-il.", "-", "Typo_Tiret_Dialogue",
@@ -182,6 +183,46 @@ TEST(MessagesPhrases, MotInconnuHomophoneDUnAdverbe) {
     } else {
       EXPECT_EQ(r[i][0].nom, "Ortho_MotInconnu") << phrases[i];
     }
+  }
+}
+
+// Hyphens typed apart for the dashes of an incise frame it as dashes do: the
+// sentence parses whole and both get the incise dash's message.
+TEST(MessagesPhrases, TraitsDUnionEncadrantUnIncident) {
+  const char* message = "Vos réglages demandent la correction du trait d’union par un tiret cadratin quand il "
+                        "encadre un élément incident.";
+  const std::vector<std::string> phrases = {"Il est venu - enfin - hier.", "Il a dit - je cite - que tout allait bien.",
+                                            "Le professeur - un homme patient - est venu."};
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    EXPECT_TRUE(paragraphes[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << paragraphes[i].dump();
+    const auto& d = paragraphes[i]["detections"];
+    ASSERT_EQ(d.size(), 2u) << phrases[i] << "\n" << paragraphes[i].dump();
+    for (const auto& x : d) {
+      EXPECT_EQ(x["nom"], "Typo_Tiret_ElementIncident") << phrases[i];
+      EXPECT_EQ(x["message"], message) << phrases[i];
+    }
+  }
+}
+
+// A passé simple typed with a final «t» gets the indicative in a main clause
+// and the imperfect subjunctive where the clause asks for one.
+TEST(MessagesPhrases, PasseSimpleEnAt) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Il regardat la mer.", "regarda"},
+      {"Elle chantat une chanson.", "chanta"},
+      {"Il fallait qu'il regardat la mer.", "regardât"},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.first);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& d = paragraphes[i]["detections"];
+    ASSERT_EQ(d.size(), 1u) << phrases[i] << "\n" << paragraphes[i].dump();
+    ASSERT_FALSE(d[0]["suggestions"].empty()) << phrases[i];
+    EXPECT_EQ(d[0]["suggestions"][0], cas[i].second) << phrases[i];
   }
 }
 

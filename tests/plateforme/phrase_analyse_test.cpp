@@ -79,6 +79,11 @@ TEST(PhraseAnalyse, SignesApparies) {
       // end; one that starts the sentence pairs with nothing.
       {"a \u2014 b \u2014 c \u2013 d", {{2, 3, 1}, {2, 1, 1}, {4, -1, 1}}},
       {"\u2014 a (b \u2014 c) d", {{0, -1, 0}, {2, 6, 1}, {4, -1, 1}, {2, 2, 1}}},
+      // Hyphens typed apart for dashes pair two by two; a lone one, or one
+      // between digits, stays a plain sign.
+      {"a - b - c - d", {{2, 3, 1}, {2, 1, 1}, {0, -1, 0}}},
+      {"a (b - c - d)", {{2, 7, 1}, {2, 5, 1}, {2, 3, 1}, {2, 1, 1}}},
+      {"1 - 2 - 3", {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}, {0, -1, 0}, {0, -1, 0}}},
   };
   for (const Cas& k : cas) {
     auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(k.texte));
