@@ -312,6 +312,9 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
       for (const auto& d : p->Detections(0))
         if (d && d->typeDeDetection == type) d->nomDetection = regle.typeDetection;
   if (certitude == 0) p->MetsOrigine(3);
+  // The fixed «près» heads «près de» + infinitive; the same word read as the
+  // head of «près de» + noun group («prêt de la gare») goes with it.
+  if (noMotFixe == MotFixePresPrep589) enPlus = 14;
   const bool accepte = AjouteLecture(p);
   if (accepte && enPlus != 0) {
     Mot* clone = p->Clone(this, 0);

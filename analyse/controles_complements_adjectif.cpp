@@ -35,6 +35,11 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre* complement) {
           EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(introducteur->mot));
 }
 
+bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement) {
+  return EstMotDuNoeud(adjectif, MotFixePret) && ACategorieDeMot(complement->DonneIntroducteur(), 6) &&
+         ACategorieDeMot(complement, 45);
+}
+
 bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* complement, bool option) {
   if (adjectif->DonneDependantDroite(91) || !complement->EstSansMarquesAppariees()) return false;
   const std::uint16_t categorie = complement->DonneCategorie();
@@ -50,6 +55,7 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* compl
     SArbre* introducteur = complement->DonneIntroducteur();
     // «âgé dans …», «… en terme de».
     if (EstMotDuNoeud(introducteur, 1439) && EstMotDuNoeud(adjectif, 26)) return complement->ATrait(1419);
+    if (EstPretAvecGroupeEnDe(adjectif, complement)) return false;
     if (EstMotDuNoeud(complement, 1314) && EstMotDuNoeud(introducteur, 1445) &&
         complement->DependantsTousParmiCodes(false, {92, 244}) && adjectif->FinitAvecSonMot(true)) {
       SArbre* premier = complement->DonnePremierDependantDroite();

@@ -410,7 +410,7 @@ bool RegleComplementDAgent(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 // ---- Relations 89 to 91: complements of an adjective ---------------------------------------------
 
 bool RegleComplementDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return c->VerifieConstructionComplement(tete, dependant, true, false);
+  return !EstPretAvecGroupeEnDe(tete, dependant) && c->VerifieConstructionComplement(tete, dependant, true, false);
 }
 
 
