@@ -1,5 +1,7 @@
 // The complement tests of adjectives and the place and time complements that
 // other attachment checks share.
+#include "analyse/controles_complements_adjectif.h"
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/preverifications_services.h"

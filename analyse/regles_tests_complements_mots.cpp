@@ -4,6 +4,7 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_complements_adjectif.h"
 #include "analyse/controles_complements_pronoms.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/regles_tests_determinants.h"

@@ -15,9 +15,6 @@
 inline bool EstMotDuNoeud(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
 // The head word is of the category (or of the group the code names).
 inline bool ACategorieDeMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
-// «prêt» with a noun group brought by «de» («prêt de la gare»): a slip for
-// «près de»; «prêt» takes such a group with «à» only.
-bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement);
 // The node's verbal mode mask has a personal mode (bit 1, 2 or 4).
 inline bool EstModeVerbalPersonnel(SArbre* n) { return n && (n->DonneTraitsVerbaux() & 7) != 0; }
 // The word is «avoir» (1569) or «être» (1671).
