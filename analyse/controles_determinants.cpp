@@ -172,7 +172,11 @@ bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre
   if (!groupe || !d) return true;
   if (groupe->EstCoordination()) {
     SArbre* premier = static_cast<Coordonnant*>(groupe)->DonnePremierMembreSimple();
-    if (!premier || !premier->ATrait(993)) return false;
+    if (!premier) return false;
+    // A first member whose word reads as a noun is that noun: «Mon portable
+    // et cassé» is no determined pair of adjectives.
+    if (!premier->ATrait(993))
+      return ACategorieDeMot(premier, 51) && premier->mot->AAutreLectureDeCategorie(45);
   }
   if (d->ATrait(1072))
     if (SArbre* g20 = groupe->DonneDependantGauche(20); g20 && EstMotNoeud(g20->DonneDependantGauche(25), 303))

@@ -151,6 +151,13 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «qu'elle» (en deux mots) et «quelle» (en un seul mot)."},
       {"Qu'elles belles fleurs !", "Qu'elles", "Conf_QuElle_Quelle",
        "Ne pas confondre «qu'elles» (en deux mots) et «quelles» (en un seul mot)."},
+      // «prêt de» + a noun group is «près de»; «quel» before a verb is «qu'elle».
+      {"Il était prêt de la gare.", "prêt", "Conf_Adj_Pret_LP_Pres",
+       "Ne pas confondre l’adjectif «prêt» («préparé») et l’adverbe «près» («à proximité»)."},
+      {"Nous sommes prêts de la sortie.", "prêts", "Conf_Adj_Pret_LP_Pres",
+       "Ne pas confondre l’adjectif «prêt» («préparé») et l’adverbe «près» («à proximité»)."},
+      {"Je pense quel viendra.", "quel", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que",
+       "Ne pas confondre «quel» (en un seul mot) et «qu’»«elle» (en deux mots)."},
       // No verb follows «où» between two nouns, even after a noun of time.
       {"Il viendra lundi où mardi.", "où", "Conf_Adv_Ou_Conj_Ou",
        "Ne pas confondre «où» (pronom relatif ou adverbe de lieu) et «ou» (conjonction indiquant un choix)."},
