@@ -158,6 +158,9 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre l’adjectif «prêt» («préparé») et l’adverbe «près» («à proximité»)."},
       {"Je pense quel viendra.", "quel", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que",
        "Ne pas confondre «quel» (en un seul mot) et «qu’»«elle» (en deux mots)."},
+      // A determiner before «portable et cassé» goes to the noun «portable»: «et» is «est».
+      {"Mon portable et cassé.", "et", "Conf_Conj_Et_V_Etre",
+       "Ne pas confondre «et» (conjonction) et «est» (du verbe «être»)."},
       // No verb follows «où» between two nouns, even after a noun of time.
       {"Il viendra lundi où mardi.", "où", "Conf_Adv_Ou_Conj_Ou",
        "Ne pas confondre «où» (pronom relatif ou adverbe de lieu) et «ou» (conjonction indiquant un choix)."},
