@@ -179,8 +179,9 @@ bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre
     // adjectives («le rouge et noir» may be two nouns).
     if (!premier->ATrait(993))
       return ACategorieDeMot(premier, 51) && premier->mot->AAutreLectureDeCategorie(45) &&
-             coordination->ChercheUnMembre(
-                 [](SArbre* m) { return !m->mot || !(m->mot->EstCategorie(45) || m->mot->AAutreLectureDeCategorie(45)); });
+             coordination->ChercheUnMembre([](SArbre* m) {
+               return !m->mot || !(m->mot->EstCategorie(45) || m->mot->AAutreLectureDeCategorie(45));
+             });
   }
   if (d->ATrait(1072))
     if (SArbre* g20 = groupe->DonneDependantGauche(20); g20 && EstMotNoeud(g20->DonneDependantGauche(25), 303))

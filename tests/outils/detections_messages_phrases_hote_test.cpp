@@ -152,7 +152,8 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
       {"Qu'elles belles fleurs !", "Qu'elles", "Conf_QuElle_Quelle",
        "Ne pas confondre «qu'elles» (en deux mots) et «quelles» (en un seul mot)."},
       // The proposed «à» opens the fixed words it begins with the next word: «a jeun» is «à jeun».
-      {"Il est a jeun.", "a jeun", "Conf_V_Avoir_MotPrepA", "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
+      {"Il est a jeun.", "a jeun", "Conf_V_Avoir_MotPrepA",
+       "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
       // «prêt de» + a noun group is «près de»; «quel» before a verb is «qu'elle».
       {"Il était prêt de la gare.", "prêt", "Conf_Adj_Pret_LP_Pres",
        "Ne pas confondre l’adjectif «prêt» («préparé») et l’adverbe «près» («à proximité»)."},
