@@ -6,6 +6,7 @@
 
 #include "analex/analex.h"
 #include "analex/elisions.h"
+#include "analex/propositions_position.h"
 #include "analex/regles_sequences.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
@@ -249,6 +250,40 @@ void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
   }
 }
 
+namespace {
+
+// «a jeun»: the fixed words that the proposed «à» begins with the next typed
+// word («à jeun»), which the typed text alone never finds; each stands for
+// the proposal over both tokens, with its weight and its detection.
+void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection type, const char* nom) {
+  const int suivant = a->DonneFin();
+  if (suivant >= analex.DonneFinSegment() || analex.DonneLgJeton(suivant) == 0) return;
+  const kdt::ChaineN texte = kdt::ChaineN(u"\u00E0 ") + analex.DonneTexteSegmentEntre(suivant, suivant + 1);
+  ListeMots l;
+  analex.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
+  ListeMots rejetees;
+  for (Mot* m : l) {
+    if (!m->EstLocution() || m->EstHorsPhrase()) {
+      rejetees.push_back(m);
+      continue;
+    }
+    m->RemplaceChaines(a->DonneDebut(), suivant + 1);
+    MetsBlancsApresLecture(analex, m);
+    m->MetsRegleSequence(a->DonneRegleSequence());
+    m->MetsPourcentage(a->DonnePourcentage());
+    m->MetsOrigine(a->DonneOrigine());
+    m->Detections(0).clear();
+    if (type && m->AjouteDetectionAvecDrapeaux(type, 0, 0x400u, nullptr))
+      for (const auto& d : m->Detections(0))
+        if (d && d->typeDeDetection == type) d->nomDetection = nom;
+    analex.ValideNouveauMot(m);
+  }
+  l.clear();
+  SupprimeLectures(rejetees);
+}
+
+}  // namespace
+
 Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleSequenceMots& regle,
                                     std::uint8_t certitude, std::uint8_t confiance, std::uint16_t noMotFixe, int debut,
                                     int fin, ActionPropositionSequence action, bool groupe1, bool plusieurs,
@@ -307,11 +342,16 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
                                                    (p->DonneGenre() != genreFixe || p->DonneNombre() != nombreFixe))
     epelle(p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie()));
   const ServicesDetections& services = DonneServicesDetections();
-  if (FabriqueTypeDeDetection type = services.fabriquePourNom ? services.fabriquePourNom(regle.typeDetection) : nullptr)
+  const FabriqueTypeDeDetection type =
+      services.fabriquePourNom ? services.fabriquePourNom(regle.typeDetection) : nullptr;
+  if (type)
     if (p->AjouteDetectionAvecDrapeaux(type, 0, groupe1 ? 0x400u : 0x480u, nullptr))
       for (const auto& d : p->Detections(0))
         if (d && d->typeDeDetection == type) d->nomDetection = regle.typeDetection;
   if (certitude == 0) p->MetsOrigine(3);
+  // The fixed «près» heads «près de» + infinitive; the same word read as the
+  // head of «près de» + noun group («prêt de la gare») goes with it.
+  if (noMotFixe == MotFixePresPrep589) enPlus = 14;
   const bool accepte = AjouteLecture(p);
   if (accepte && enPlus != 0) {
     Mot* clone = p->Clone(this, 0);
@@ -328,6 +368,8 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     delete p;
     return nullptr;
   }
+  if (groupe1 && noMotFixe == MotFixeAPrep && regle.propositions[1][0] == 0)
+    AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection);
   return p;
 }
 

@@ -1,5 +1,7 @@
 // The complement tests of adjectives and the place and time complements that
 // other attachment checks share.
+#include "analyse/controles_complements_adjectif.h"
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/groupes_quantifies.h"
 #include "analyse/preverifications_services.h"
@@ -35,6 +37,11 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre* complement) {
           EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(introducteur->mot));
 }
 
+bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement) {
+  return EstMotDuNoeud(adjectif, MotFixePret) && ACategorieDeMot(complement->DonneIntroducteur(), 6) &&
+         ACategorieDeMot(complement, 45);
+}
+
 bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* complement, bool option) {
   if (adjectif->DonneDependantDroite(91) || !complement->EstSansMarquesAppariees()) return false;
   const std::uint16_t categorie = complement->DonneCategorie();
@@ -50,6 +57,7 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* compl
     SArbre* introducteur = complement->DonneIntroducteur();
     // «âgé dans …», «… en terme de».
     if (EstMotDuNoeud(introducteur, 1439) && EstMotDuNoeud(adjectif, 26)) return complement->ATrait(1419);
+    if (EstPretAvecGroupeEnDe(adjectif, complement)) return false;
     if (EstMotDuNoeud(complement, 1314) && EstMotDuNoeud(introducteur, 1445) &&
         complement->DependantsTousParmiCodes(false, {92, 244}) && adjectif->FinitAvecSonMot(true)) {
       SArbre* premier = complement->DonnePremierDependantDroite();

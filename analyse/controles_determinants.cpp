@@ -171,8 +171,17 @@ bool VerifieDeterminantDAdjectif(ContexteAnalyse* c, SArbre* g, SArbre* d) {
 bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre* d) {
   if (!groupe || !d) return true;
   if (groupe->EstCoordination()) {
-    SArbre* premier = static_cast<Coordonnant*>(groupe)->DonnePremierMembreSimple();
-    if (!premier || !premier->ATrait(993)) return false;
+    auto* coordination = static_cast<Coordonnant*>(groupe);
+    SArbre* premier = coordination->DonnePremierMembreSimple();
+    if (!premier) return false;
+    // A first member whose word reads as a noun, beside a member that reads as
+    // none, is that noun: «Mon portable et cassé» is no determined pair of
+    // adjectives («le rouge et noir» may be two nouns).
+    if (!premier->ATrait(993))
+      return ACategorieDeMot(premier, 51) && premier->mot->AAutreLectureDeCategorie(45) &&
+             coordination->ChercheUnMembre([](SArbre* m) {
+               return !m->mot || !(m->mot->EstCategorie(45) || m->mot->AAutreLectureDeCategorie(45));
+             });
   }
   if (d->ATrait(1072))
     if (SArbre* g20 = groupe->DonneDependantGauche(20); g20 && EstMotNoeud(g20->DonneDependantGauche(25), 303))

@@ -4,6 +4,7 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_complements_adjectif.h"
 #include "analyse/controles_complements_pronoms.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/regles_tests_determinants.h"
@@ -410,7 +411,7 @@ bool RegleComplementDAgent(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 // ---- Relations 89 to 91: complements of an adjective ---------------------------------------------
 
 bool RegleComplementDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return c->VerifieConstructionComplement(tete, dependant, true, false);
+  return !EstPretAvecGroupeEnDe(tete, dependant) && c->VerifieConstructionComplement(tete, dependant, true, false);
 }
 
 

@@ -152,6 +152,19 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «qu'elle» (en deux mots) et «quelle» (en un seul mot)."},
       {"Qu'elles belles fleurs !", "Qu'elles", "Conf_QuElle_Quelle",
        "Ne pas confondre «qu'elles» (en deux mots) et «quelles» (en un seul mot)."},
+      // The proposed «à» opens the fixed words it begins with the next word: «a jeun» is «à jeun».
+      {"Il est a jeun.", "a jeun", "Conf_V_Avoir_MotPrepA",
+       "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
+      // «prêt de» + a noun group is «près de»; «quel» before a verb is «qu'elle».
+      {"Il était prêt de la gare.", "prêt", "Conf_Adj_Pret_LP_Pres",
+       "Ne pas confondre l’adjectif «prêt» («préparé») et l’adverbe «près» («à proximité»)."},
+      {"Nous sommes prêts de la sortie.", "prêts", "Conf_Adj_Pret_LP_Pres",
+       "Ne pas confondre l’adjectif «prêt» («préparé») et l’adverbe «près» («à proximité»)."},
+      {"Je pense quel viendra.", "quel", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que",
+       "Ne pas confondre «quel» (en un seul mot) et «qu’»«elle» (en deux mots)."},
+      // A determiner before «portable et cassé» goes to the noun «portable»: «et» is «est».
+      {"Mon portable et cassé.", "et", "Conf_Conj_Et_V_Etre",
+       "Ne pas confondre «et» (conjonction) et «est» (du verbe «être»)."},
       // No verb follows «où» between two nouns, even after a noun of time.
       {"Il viendra lundi où mardi.", "où", "Conf_Adv_Ou_Conj_Ou",
        "Ne pas confondre «où» (pronom relatif ou adverbe de lieu) et «ou» (conjonction indiquant un choix)."},

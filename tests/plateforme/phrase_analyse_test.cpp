@@ -156,6 +156,7 @@ TEST(PhraseAnalyse, JetonExtraApresMotPouvantValoirDeux) {
       {"enfin yeux plutôts avoirs deuxième", {}},
       {"C'est pourquoi il part.", {3}},
       {"POURQUOI", {1}},
+      {"Je pense quel viendra, quels que soient QUEL.", {3, 10}},
       // A first word that may be a glued elision gets two; not before a hyphen, not a common word;
       // later in the sentence only the frequent glued forms.
       {"Lenfant dort, cest vrai.", {1, 2, 6, 7}},

@@ -1,0 +1,9 @@
+// Free tests of adjective complements that the rule tests share. Read-only;
+// any parser's thread.
+#pragma once
+
+class SArbre;
+
+// «prêt» with a noun group brought by «de» («prêt de la gare»): a slip for
+// «près de»; «prêt» takes such a group with «à» only.
+bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement);
