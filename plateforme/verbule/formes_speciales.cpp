@@ -9,6 +9,7 @@
 #include "kdt/chaine_malgray.h"
 #include "kdt/exceptions.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/parcours_frontieres.h"
 
 using kdt::ChaineN;
 namespace UC = kdt::UniCaractere;
@@ -211,16 +212,10 @@ bool DetecteurFormesSpeciales::AjouteForme(_typForme forme, TableIntervalles& ta
 void DetecteurFormesSpeciales::ExecutePasse(Scanneur scanneur, bool enregistre, TableIntervalles& table,
                                             bool (*filtre)(char16_t)) {
   const char16_t* donnees = texte_.Donnees();
-  for (std::size_t i = 0; i + 1 < frontieres_.size(); ++i) {
-    const std::uint64_t b = frontieres_[i];
-    if (b >= Longueur()) break;
-    if (auto r = table.empty() ? table.end() : table.find(b); r != table.end()) {
-      AvanceIndexFrontiereJeton(i, r->second);
-      continue;
-    }
-    if (filtre && !filtre(donnees[b])) continue;
-    (this->*scanneur)(donnees + b, b, i, table, enregistre);
-  }
+  formes_speciales::ParcourtFrontieres(
+      frontieres_, Longueur(), table, [&](std::size_t& i, std::uint64_t fin) { AvanceIndexFrontiereJeton(i, fin); },
+      [&](std::size_t, std::uint64_t b) { return !filtre || filtre(donnees[b]); },
+      [&](std::size_t& i, std::uint64_t b) { (this->*scanneur)(donnees + b, b, i, table, enregistre); });
 }
 
 bool DetecteurFormesSpeciales::FormeEstPresente(const _typForme& forme) const {
