@@ -737,6 +737,14 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
     return ScanCheminUnix(b, i, t, e);
   } else {
     const auto lire = [&](std::int64_t p) { return C(p); };
+    if (EstLettreAscii(C(0))) {
+      // A word, the commonest boundary here, is a file name only with a «.»
+      // in its run of name characters and a path only with a «/» after it.
+      const std::uint64_t q = Run(lire, 0, [](char16_t c) { return EstCarNomFichier(c) || c == u'.'; });
+      bool point = false;
+      for (std::uint64_t k = 0; k < q && !point; ++k) point = C(k) == u'.';
+      if (!point && C(q) != u'/') return false;
+    }
     const std::uint64_t n = std::max({LongueurNomFichier(lire), LongueurCheminRelatif(lire), LongueurOption(lire)});
     return n != 0 && Propose(4, b, b + n, -1, i, t, e);
   }
