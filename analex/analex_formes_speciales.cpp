@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
+#include "kdt/cache_deux_generations.h"
 #include "kdt/chaine_variantes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -236,6 +237,20 @@ int ReglageEntier(const ReglagesFR* r, reglages_fr::PositionReglage p, int defau
 // The kinds of change of an hour's shape.
 enum class ChangementHeure { Aucun, TypeEspace, NbEspaces, Format };
 
+// The forms over the whole of a text looked up alone (the only ones its
+// look-up reads), in the detector's order. They depend on the text alone, so
+// each thread keeps those of the texts it met last: the same words are looked
+// up alone again and again.
+const DetecteurFormesSpeciales::ListeFormes& FormesDuTexteSeul(const ChaineN& texte) {
+  thread_local kdt::CacheDeuxGenerations<std::u16string, DetecteurFormesSpeciales::ListeFormes> cache{4096};
+  if (const DetecteurFormesSpeciales::ListeFormes* gardees = cache.Trouve(texte.U16())) return *gardees;
+  DetecteurFormesSpeciales::ListeFormes& formes = cache.Insere(texte.U16());
+  const DetecteurFormesSpecialesFR detecteur(texte, chaineling::JetonisePourFormesSpeciales(texte), true, true);
+  for (const DetecteurFormesSpeciales::_typForme& f : *detecteur.DonneFormes())
+    if (f.Debut == 0 && f.Longueur == texte.Longueur()) formes.push_back(f);
+  return formes;
+}
+
 }  // namespace
 
 void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
@@ -248,8 +263,11 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     debutUnite = positionCourante_ == 0 || positionCourante_ == debutSegment_;
   }
   const int base = enPhrase && phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(positionCourante_) : 0;
+  // A copy: the look-ups below may renew the thread's kept forms.
   DetecteurFormesSpeciales::ListeFormes formes;
-  {
+  if (motSeul) {
+    formes = FormesDuTexteSeul(texte);
+  } else {
     const DetecteurFormesSpecialesFR detecteur(texte, chaineling::JetonisePourFormesSpeciales(texte), debutUnite,
                                                debutPhrase);
     formes = *detecteur.DonneFormes();

@@ -26,10 +26,11 @@ namespace {
 constexpr std::size_t kGraphiesParCle = 64;
 constexpr int kEcartGraphies = 2;
 
-// The spellings a typed word sounds like, closest to it first, then in code
-// order; they depend on the word alone, so each thread keeps those of the
+// The spellings a typed word sounds like, without repeats, in the order
+// generated; they depend on the word alone, so each thread keeps those of the
 // words it met last (kdt::CacheDeuxGenerations, like the dictionary answers).
-// Empty when the word has no key good enough.
+// Empty when the word has no key good enough. Most are no word: they are
+// ranked only once the dictionary has kept them (EffectueRecherchePhonetiques).
 class GraphiesEnCache {
  public:
   const std::vector<kdt::ChaineN>& Donne(const kdt::ChaineN& t) {
@@ -52,17 +53,6 @@ class GraphiesEnCache {
       for (kdt::ChaineN& g : generateur_.Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
         if (vues.insert(g.U16()).second) graphies.push_back(std::move(g));
     }
-    // Each distance is computed once.
-    std::vector<std::pair<int, kdt::ChaineN>> tries;
-    tries.reserve(graphies.size());
-    for (kdt::ChaineN& g : graphies) {
-      const int d = DistanceEdition(g, t);
-      tries.emplace_back(d, std::move(g));
-    }
-    std::stable_sort(tries.begin(), tries.end(), [](const auto& a, const auto& c) {
-      return a.first != c.first ? a.first < c.first : a.second.U16() < c.second.U16();
-    });
-    for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
   }
   const rdicophon::GenerateurPhonetiqueFR generateur_{};
   kdt::CacheDeuxGenerations<std::u16string, std::vector<kdt::ChaineN>> cache_{kMaxMots};
@@ -88,15 +78,29 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   if (!kdt::UniCaractere::EstLettre(t[0]) || chaineling::ContientCaractereSpecial(t) ||
       t.Vue().find_first_of(u"- ") != std::u16string_view::npos)
     return;
-  // A copy (the searches below may make the thread's cache renew itself), in
-  // a lent list on the thread's kept text buffers, given back at the end.
+  // The spellings that may be words (most are none: the walk alone tells
+  // them), closest to the typed word first, then in code order. Copies (the
+  // searches below may make the thread's cache renew itself), in a lent list
+  // on the thread's kept text buffers, given back at the end.
   kdt::ListePretee<kdt::ChaineN> listeGraphies;
   std::vector<kdt::ChaineN>& graphies = *listeGraphies;
   {
     const std::vector<kdt::ChaineN>& enCache = GraphiesDuMot(t);
-    if (enCache.empty()) return;
-    graphies.resize(enCache.size());
-    for (std::size_t i = 0; i < enCache.size(); ++i) kdt::CopieTexte(graphies[i], enCache[i]);
+    for (const kdt::ChaineN& g : enCache)
+      if (PeutTrouverMotsSeuls(g)) kdt::CopieTexte(graphies.emplace_back(), g);
+    if (graphies.empty()) return;
+    // Each distance is computed once; the spellings differ, so the order is
+    // that of the whole list ranked, less the spellings left out.
+    std::vector<std::pair<int, kdt::ChaineN>> tries;
+    tries.reserve(graphies.size());
+    for (kdt::ChaineN& g : graphies) {
+      const int d = DistanceEdition(g, t);
+      tries.emplace_back(d, std::move(g));
+    }
+    std::sort(tries.begin(), tries.end(), [](const auto& a, const auto& c) {
+      return a.first != c.first ? a.first < c.first : a.second.U16() < c.second.U16();
+    });
+    for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
   }
   int s = p + 1;
   while (s < finSegment_ && DonneLgJeton(s) == 0) ++s;
@@ -107,8 +111,6 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   // finds nothing).
   std::vector<ListeMots> trouvees(graphies.size());
   for (std::size_t i = 0; i < graphies.size(); ++i) {
-    // Most spellings are no word: the walk alone tells them.
-    if (!PeutTrouverMotsSeuls(graphies[i])) continue;
     CreeMotsPourChaine(trouvees[i], graphies[i], false, true, false, false, 9, false, 0);
     for (const Mot* candidat : trouvees[i])
       TrouveLectureAPosition(

@@ -1,8 +1,10 @@
 #include "analex/formes_speciales_fr.h"
 
 #include <array>
+#include <vector>
 
 #include "analex/formes_speciales_lecture.h"
+#include "verbule/parcours_frontieres.h"
 
 using kdt::ChaineN;
 using namespace ClassesCar;
@@ -272,17 +274,27 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
       }
     return;
   }
-  // A pass whose filter refuses the character of every boundary it may
-  // visit calls no scanner: it is skipped.
+  // The filters are read once per boundary: each pass then tests its bit of
+  // the boundary's mask. A pass whose filter refuses the character of every
+  // boundary it may visit calls no scanner: it is skipped.
   static_assert(kNbPasses <= 64);
   const ListeFrontieres& frontieres = Frontieres();
+  std::vector<std::uint64_t> masques;
+  masques.reserve(frontieres.size());
   std::uint64_t presents = 0;
-  for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i)
-    presents |= MasqueFiltres(Texte()[frontieres[i]]);
+  for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i) {
+    masques.push_back(MasqueFiltres(Texte()[frontieres[i]]));
+    presents |= masques.back();
+  }
+  const char16_t* donnees = Texte().Donnees();
   for (int n = 1; n <= kNbPasses; ++n) {
-    if (!(presents & (std::uint64_t{1} << (n - 1)))) continue;
+    const std::uint64_t bit = std::uint64_t{1} << (n - 1);
+    if (!(presents & bit)) continue;
     const Passe& p = DonnePasse(n);
-    ExecutePasse(p.scanneur, p.enregistre, table, kFiltres[static_cast<std::size_t>(n - 1)]);
+    formes_speciales::ParcourtFrontieres(
+        frontieres, Longueur(), table, [&](std::size_t& i, std::uint64_t fin) { AvanceIndexFrontiereJeton(i, fin); },
+        [&](std::size_t i, std::uint64_t) { return (masques[i] & bit) != 0; },
+        [&](std::size_t& i, std::uint64_t b) { (this->*p.scanneur)(donnees + b, b, i, table, p.enregistre); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include "kdt/chaine_malgray.h"
 #include "kdt/exceptions.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/parcours_frontieres.h"
 
 using kdt::ChaineN;
 namespace UC = kdt::UniCaractere;
@@ -211,16 +212,10 @@ bool DetecteurFormesSpeciales::AjouteForme(_typForme forme, TableIntervalles& ta
 void DetecteurFormesSpeciales::ExecutePasse(Scanneur scanneur, bool enregistre, TableIntervalles& table,
                                             bool (*filtre)(char16_t)) {
   const char16_t* donnees = texte_.Donnees();
-  for (std::size_t i = 0; i + 1 < frontieres_.size(); ++i) {
-    const std::uint64_t b = frontieres_[i];
-    if (b >= Longueur()) break;
-    if (auto r = table.empty() ? table.end() : table.find(b); r != table.end()) {
-      AvanceIndexFrontiereJeton(i, r->second);
-      continue;
-    }
-    if (filtre && !filtre(donnees[b])) continue;
-    (this->*scanneur)(donnees + b, b, i, table, enregistre);
-  }
+  formes_speciales::ParcourtFrontieres(
+      frontieres_, Longueur(), table, [&](std::size_t& i, std::uint64_t fin) { AvanceIndexFrontiereJeton(i, fin); },
+      [&](std::size_t, std::uint64_t b) { return !filtre || filtre(donnees[b]); },
+      [&](std::size_t& i, std::uint64_t b) { (this->*scanneur)(donnees + b, b, i, table, enregistre); });
 }
 
 bool DetecteurFormesSpeciales::FormeEstPresente(const _typForme& forme) const {
@@ -742,6 +737,14 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
     return ScanCheminUnix(b, i, t, e);
   } else {
     const auto lire = [&](std::int64_t p) { return C(p); };
+    if (EstLettreAscii(C(0))) {
+      // A word, the commonest boundary here, is a file name only with a «.»
+      // in its run of name characters and a path only with a «/» after it.
+      const std::uint64_t q = Run(lire, 0, [](char16_t c) { return EstCarNomFichier(c) || c == u'.'; });
+      bool point = false;
+      for (std::uint64_t k = 0; k < q && !point; ++k) point = C(k) == u'.';
+      if (!point && C(q) != u'/') return false;
+    }
     const std::uint64_t n = std::max({LongueurNomFichier(lire), LongueurCheminRelatif(lire), LongueurOption(lire)});
     return n != 0 && Propose(4, b, b + n, -1, i, t, e);
   }

@@ -269,6 +269,34 @@ TEST(AnalexRechercheDicos, VariantesRegionales) {
   EXPECT_EQ(FormesDe(d.Chaine("septante", false, 9, 0, false, false, true)), std::vector<std::string>{"septante"});
 }
 
+TEST(AnalexRechercheDicos, FormesSpecialesDUnTexteSeul) {
+  DicoNote d;
+  d.analex.Reinitialise();
+  // The categories of a text's readings with its special forms; a text alone
+  // reads only a form over the whole of it.
+  auto categories = [&](const char* texte) {
+    std::vector<unsigned> c;
+    for (const Mot* m : d.Chaine(texte, false, 9, 0, false, true))
+      if (m->EstNonElimine()) c.push_back(m->DonneCategorie());
+    std::sort(c.begin(), c.end());
+    return c;
+  };
+  const struct {
+    const char* texte;
+    unsigned categorie;  // of its form, 0: none
+  } kCas[] = {{"1234", 69}, {"pommes", 0}, {"12 pommes", 0}, {"14:30", 89}, {"pommes 12", 0}};
+  // Twice over, in turn: a text asked again reads the same forms, not another text's.
+  for (int tour = 0; tour < 2; ++tour)
+    for (const auto& c : kCas) {
+      const std::vector<unsigned> lues = categories(c.texte);
+      if (c.categorie)
+        EXPECT_EQ(lues, std::vector<unsigned>{c.categorie}) << c.texte << " " << tour;
+      else
+        EXPECT_TRUE(std::none_of(lues.begin(), lues.end(), [](unsigned k) { return k == 69 || k == 89; }))
+            << c.texte << " " << tour;
+    }
+}
+
 TEST_F(AnalexDicoReel, TiretDesGenres3Et4) {
   auto notee = std::make_shared<RechercheNotee>(
       std::shared_ptr<rdico::InterfaceRechercheDico>(contexte_.DonneRechercheDicoLangue(1), [](auto*) {}));
