@@ -128,7 +128,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   }
 
   // I-2: «le» before a noun it agrees with is no pronoun.
-  if (Mot* v = sure(EstVerbe))
+  if (Mot* v = empreinte.PeutEtreCategorie(151) ? sure(EstVerbe) : nullptr)
     if (Mot* p = v->TrouveMotADroite(EstPronomLeAvantNomAccorde, true, false))
       ElimineLecture(p, EstCategPronomPersonnelLe, false, false, false, false, true);
 
@@ -136,7 +136,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   const Predicat subjonctifImparfait = [](Mot* m) {
     return EstVerbeFiltre(m) && (m->DonneModes() & 2) && m->DonneTemps() == 2;
   };
-  if (Mot* x = sure(subjonctifImparfait)) {
+  if (Mot* x = empreinte.PeutEtreUneDesCategories({151, 206}) ? sure(subjonctifImparfait) : nullptr) {
     const bool present = TrouveAutreLecture(
                              x,
                              [](Mot* m) {

@@ -185,6 +185,7 @@ void MotsAvales(Analex& a, const ListeMots& liste) {
 }
 
 void NonDansNomCompose(Analex& a, const ListeMots& liste) {
+  if (!EmpreintePosition(a, liste).PeutEtreCategorie(45)) return;
   Mot* x = Toute(a, liste, [](Mot* m) {
     return m->EstCategorie(45) && m->ContientTraitDUnion() && !EstLectureDouteuse(m) && !m->ATrait(1226);
   });
@@ -434,6 +435,7 @@ void FormesDEtre(Analex& a, const ListeMots& liste, const EmpreintePosition& emp
 }
 
 void AuxiliairesAccoles(Analex& a, const ListeMots& liste) {
+  if (!EmpreintePosition(a, liste).PeutEtreUneDesCategories({151, 206})) return;
   Mot* x = Toute(a, liste, [](Mot* m) {
     return EstVerbeOuAuxiliaire206(m) && m->TesteDrapeauMorpho4() && m->EstFormeCompatibleVoisine();
   });
@@ -441,6 +443,8 @@ void AuxiliairesAccoles(Analex& a, const ListeMots& liste) {
 }
 
 void VerbeApresNom(Analex& a, const ListeMots& liste) {
+  if (const EmpreintePosition e(a, liste); !e.PeutEtreCategorie(45) || !e.PeutEtreUneDesCategories({151, 206}))
+    return;
   if (!Toute(a, liste, EstCategNom45)) return;
   Mot* r = Toute(a, liste, EstVerbeOuAuxiliaireModeTempsBit16);
   if (r && r->ADrapeauLexieVerbe() && !r->AMarqueUsage() &&
@@ -450,6 +454,7 @@ void VerbeApresNom(Analex& a, const ListeMots& liste) {
 }
 
 void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste) {
+  if (!EmpreintePosition(a, liste).PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   Mot* n = Sure(a, liste, [analex](Mot* m) {
     if (!m->EstCategorie(45) || m->EstOrigine8()) return false;
@@ -473,6 +478,7 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste) {
 }
 
 void VerbeAvantNomProbable(Analex& a, const ListeMots& liste) {
+  if (!EmpreintePosition(a, liste).PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   auto verbePresume = [analex](Mot* m) {
     return m->EstCategorie(151) && m->EstOrigineEntre1Et6(false) &&
@@ -491,6 +497,7 @@ void VerbeAvantNomProbable(Analex& a, const ListeMots& liste) {
 }
 
 void DeterminantAvantVerbe(Analex& a, const ListeMots& liste) {
+  if (const EmpreintePosition e(a, liste); !e.PeutEtreCategorie(53) || !e.PeutAvoirTrait(1066)) return;
   const Analex* analex = &a;
   auto rivale = [analex](Mot* o) {
     return o->EstFormeCompatibleVoisine() &&
@@ -535,6 +542,9 @@ void DeterminantAvantVerbe(Analex& a, const ListeMots& liste) {
 }
 
 void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const ListeMots& liste) {
+  // A verb or participle reading with a noun one over its span.
+  if (const EmpreintePosition e(a, liste); !e.PeutEtreCategorie(45) || !e.PeutEtreUneDesCategories({151, 205}))
+    return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return (m->EstCategorie(151) || m->EstCategorie(205)) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
@@ -560,6 +570,8 @@ void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const Lis
 }
 
 void InfinitifApresDe(Analex& a, const ListeMots& liste) {
+  if (const EmpreintePosition e(a, liste); !e.PeutEtreCategorie(45) || !e.PeutEtreUneDesCategories({151, 206}))
+    return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
@@ -575,6 +587,8 @@ void InfinitifApresDe(Analex& a, const ListeMots& liste) {
 }
 
 void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
+  if (const EmpreintePosition e(a, liste); !e.PeutEtreCategorie(45) || !e.PeutEtreUneDesCategories({151, 206}))
+    return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return m->EstCategorie(45) && !EstLectureDouteuse(m) && !m->ATrait(1226) && m->DonneGenre() == 1 &&
@@ -616,6 +630,7 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
 }
 
 void NomDouteuxSansAccord(Analex& a, const ListeMots& liste) {
+  if (!EmpreintePosition(a, liste).PeutEtreCategorie(45)) return;
   const Predicat apparie = [](Mot* m) {
     return m->EstCategorie(45) && EstLectureDouteuse(m) &&
            m->TrouveAutreLectureSelonMot(EstHomographeGenreDisjointHorsOrigine3, false, false);
