@@ -143,7 +143,7 @@ struct Position {
   // the table (an overload taking NoMotFixe would lose to this template,
   // the enumerator matching it exactly).
   template <class T>
-  bool PeutPasser(const T& t) const {
+  [[gnu::always_inline]] bool PeutPasser(const T& t) const {
     if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
       return PeutEtre(static_cast<NoMotFixe>(t));
     else
