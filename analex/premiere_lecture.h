@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -155,7 +156,8 @@ class EmpreintePosition {
     std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
   };
   friend class EmpreinteCommune;
-  mutable Lues propres_;
+  // Made only without a shared print (most prints are made inside one).
+  mutable std::optional<Lues> propres_;
   Lues* const d_;
 };
 
@@ -192,5 +194,5 @@ class EmpreinteCommune {
 inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMots& liste)
     : analex_(analex), liste_(liste), d_([&]() -> Lues* {
         Lues* commune = EmpreinteCommune::Pour(analex, liste);
-        return commune ? commune : &propres_;
+        return commune ? commune : &propres_.emplace();
       }()) {}
