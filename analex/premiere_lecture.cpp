@@ -38,3 +38,29 @@ void EmpreintePosition::Lis() const {
   }
   d_->version = analex_.DonneVersionListes();
 }
+
+thread_local TraitsDesListes* TraitsDesListes::courante_ = nullptr;
+
+bool TraitsDesListes::PeutAvoir(const Analex& analex, typTrait t) {
+  TraitsDesListes* s = courante_;
+  while (s && &s->analex_ != &analex) s = s->precedente_;
+  if (!s) return true;
+  Reponse* r = &s->reponses_[0];
+  for (Reponse& c : s->reponses_)
+    if (c.trait == t || c.trait == 0) {
+      r = &c;
+      break;
+    }
+  const std::uint64_t version = analex.DonneVersionListes();
+  if (r->trait == t && r->version == version) return r->oui;
+  r->trait = t;
+  r->version = version;
+  r->oui = false;
+  for (int p = 0; p < s->fin_ && !r->oui; ++p)
+    for (const Mot* m : analex.LecturesParDebut(p))
+      if (m->ATrait(t)) {
+        r->oui = true;
+        break;
+      }
+  return r->oui;
+}

@@ -196,3 +196,34 @@ inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMot
         Lues* commune = EmpreinteCommune::Pour(analex, liste);
         return commune ? commune : &propres_.emplace();
       }()) {}
+
+// While it lives (the per-position checks of a segment), whether a reading
+// listed at the positions [0, fin) of the analyser has trait t, whatever its
+// state: read once per version of the lists (Analex::DonneVersionListes),
+// for the rules whose test needs a neighbour of a rare trait. Outside such a
+// scope for the analyser the answer is yes. Scopes nest as EmpreinteCommune's
+// do; made and destroyed on the analyser's thread.
+class TraitsDesListes {
+ public:
+  TraitsDesListes(const Analex& analex, int fin) : analex_(analex), fin_(fin), precedente_(courante_) {
+    courante_ = this;
+  }
+  ~TraitsDesListes() { courante_ = precedente_; }
+  TraitsDesListes(const TraitsDesListes&) = delete;
+  TraitsDesListes& operator=(const TraitsDesListes&) = delete;
+
+  // False when no reading listed in the scope's positions has trait t.
+  static bool PeutAvoir(const Analex& analex, typTrait t);
+
+ private:
+  const Analex& analex_;
+  const int fin_;
+  TraitsDesListes* const precedente_;
+  struct Reponse {
+    typTrait trait = 0;  // 0: a free slot
+    std::uint64_t version = UINT64_MAX;
+    bool oui = true;
+  };
+  std::array<Reponse, 4> reponses_{};
+  static thread_local TraitsDesListes* courante_;
+};

@@ -637,7 +637,8 @@ void SecondeChaine(const Position& x) {
       x.Ecarte(r, saint);
     return;
   }
-  if (Mot* r = x.Sure(EstNomListeParTrait4099)) {
+  // The list of trait 4099 is carried by a neighbour: none when no listed reading has the trait.
+  if (Mot* r = TraitsDesListes::PeutAvoir(x.a, 4099) ? x.Sure(EstNomListeParTrait4099) : nullptr) {
     if (nomPropreLong(r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
     return;
   }
