@@ -249,7 +249,7 @@ void Analex::CompleteTreillis() {
 // ---- Per-position checks ----------------------------------------------------------------------------
 
 void Analex::AppliqueVerificationsParPosition(ContexteAnalyse* contexte) {
-  const TraitsDesListes traits(*this, FinSegmentRequetes());
+  const ContenuDesListes contenu(*this, FinSegmentRequetes());
   for (int p = debutPlage_; p < finPlage_; ++p)
     if (!LecturesParDebut(p).empty()) VerifieMotsAPosition(contexte, p);
   MarquePortees();

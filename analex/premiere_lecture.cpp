@@ -39,11 +39,16 @@ void EmpreintePosition::Lis() const {
   d_->version = analex_.DonneVersionListes();
 }
 
-thread_local TraitsDesListes* TraitsDesListes::courante_ = nullptr;
+thread_local ContenuDesListes* ContenuDesListes::courante_ = nullptr;
 
-bool TraitsDesListes::PeutAvoir(const Analex& analex, typTrait t) {
-  TraitsDesListes* s = courante_;
+ContenuDesListes* ContenuDesListes::Pour(const Analex& analex) {
+  ContenuDesListes* s = courante_;
   while (s && &s->analex_ != &analex) s = s->precedente_;
+  return s;
+}
+
+bool ContenuDesListes::PeutAvoirTrait(const Analex& analex, typTrait t) {
+  ContenuDesListes* s = Pour(analex);
   if (!s) return true;
   Reponse* r = &s->reponses_[0];
   for (Reponse& c : s->reponses_)
@@ -63,4 +68,22 @@ bool TraitsDesListes::PeutAvoir(const Analex& analex, typTrait t) {
         break;
       }
   return r->oui;
+}
+
+bool ContenuDesListes::PeutEtreCategorie(const Analex& analex, typCateg c) {
+  ContenuDesListes* s = Pour(analex);
+  if (!s) return true;
+  if (const std::uint64_t version = analex.DonneVersionListes(); s->versionCategories_ != version) {
+    s->categories_.reset();
+    s->categorieHorsTable_ = false;
+    for (int p = 0; p < s->fin_; ++p)
+      for (const Mot* m : analex.LecturesParDebut(p)) {
+        if (m->DonneCategorie() < kNbCategories)
+          s->categories_.set(m->DonneCategorie());
+        else
+          s->categorieHorsTable_ = true;
+      }
+    s->versionCategories_ = version;
+  }
+  return c < kNbCategories ? s->categories_.test(c) : s->categorieHorsTable_;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -198,32 +199,41 @@ inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMot
       }()) {}
 
 // While it lives (the per-position checks of a segment), whether a reading
-// listed at the positions [0, fin) of the analyser has trait t, whatever its
-// state: read once per version of the lists (Analex::DonneVersionListes),
-// for the rules whose test needs a neighbour of a rare trait. Outside such a
-// scope for the analyser the answer is yes. Scopes nest as EmpreinteCommune's
-// do; made and destroyed on the analyser's thread.
-class TraitsDesListes {
+// listed at the positions [0, fin) of the analyser has trait t, or category
+// c, whatever its state: read once per version of the lists
+// (Analex::DonneVersionListes), for the rules whose test needs a neighbour of
+// a rare trait or category. Outside such a scope for the analyser the answer
+// is yes. Scopes nest as EmpreinteCommune's do; made and destroyed on the
+// analyser's thread.
+class ContenuDesListes {
  public:
-  TraitsDesListes(const Analex& analex, int fin) : analex_(analex), fin_(fin), precedente_(courante_) {
+  ContenuDesListes(const Analex& analex, int fin) : analex_(analex), fin_(fin), precedente_(courante_) {
     courante_ = this;
   }
-  ~TraitsDesListes() { courante_ = precedente_; }
-  TraitsDesListes(const TraitsDesListes&) = delete;
-  TraitsDesListes& operator=(const TraitsDesListes&) = delete;
+  ~ContenuDesListes() { courante_ = precedente_; }
+  ContenuDesListes(const ContenuDesListes&) = delete;
+  ContenuDesListes& operator=(const ContenuDesListes&) = delete;
 
   // False when no reading listed in the scope's positions has trait t.
-  static bool PeutAvoir(const Analex& analex, typTrait t);
+  static bool PeutAvoirTrait(const Analex& analex, typTrait t);
+  // False when no reading listed in the scope's positions is of category c
+  // (Mot::DonneCategorie).
+  static bool PeutEtreCategorie(const Analex& analex, typCateg c);
 
  private:
+  static ContenuDesListes* Pour(const Analex& analex);
   const Analex& analex_;
   const int fin_;
-  TraitsDesListes* const precedente_;
+  ContenuDesListes* const precedente_;
   struct Reponse {
     typTrait trait = 0;  // 0: a free slot
     std::uint64_t version = UINT64_MAX;
     bool oui = true;
   };
   std::array<Reponse, 4> reponses_{};
-  static thread_local TraitsDesListes* courante_;
+  static constexpr std::size_t kNbCategories = 1024;
+  std::bitset<kNbCategories> categories_;
+  bool categorieHorsTable_ = false;  // a listed reading of category kNbCategories or more
+  std::uint64_t versionCategories_ = UINT64_MAX;
+  static thread_local ContenuDesListes* courante_;
 };

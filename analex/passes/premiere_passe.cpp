@@ -1512,6 +1512,8 @@ bool EstNomPropreSur(Mot* m) { return m->EstCategorie(68) && !EstLectureDouteuse
 // word that may be written in lower case keeps its common readings; a
 // capital that the word's place does not explain weakens them.
 void Regle61(const Position& x) {
+  // The proper noun is a reading of a position at or before this one.
+  if (!ContenuDesListes::PeutEtreCategorie(x.a, 68)) return;
   Mot* t = x.Sure([&x](Mot* m) {
     return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) &&
            x.a.TrouveVarianteDuMot(m, EstNomPropreSur, false, false, 10, false);
@@ -1930,7 +1932,7 @@ bool EstVerbeAccordeSuiviDeNom(Mot* n) {
 }
 
 void Regle47(const Position& x) {
-  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
+  if (Mot* t = x.Sure(Traits<4094>, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
     if (!x.Suivant(
             t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(84); }, true))
       x.Ecarte(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); });
@@ -1957,7 +1959,7 @@ void Regle49(const Position& x) {
     return m->ATrait(2122) && (m->DonneOrigine() == 3 || m->DonneOrigine() == 6 || m->ATraitLexical25()) &&
            x.Autre(m, Fixe<MotFixeMemeAdj>);
   };
-  Mot* t = x.Toute(declencheur);
+  Mot* t = x.Toute(MotFixeMemeAdj, declencheur);
   if (!t) return;
   const bool faible =
       x.Precedent(

@@ -638,7 +638,7 @@ void SecondeChaine(const Position& x) {
     return;
   }
   // The list of trait 4099 is carried by a neighbour: none when no listed reading has the trait.
-  if (Mot* r = TraitsDesListes::PeutAvoir(x.a, 4099) ? x.Sure(EstNomListeParTrait4099) : nullptr) {
+  if (Mot* r = ContenuDesListes::PeutAvoirTrait(x.a, 4099) ? x.Sure(EstNomListeParTrait4099) : nullptr) {
     if (nomPropreLong(r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
     return;
   }

@@ -151,22 +151,27 @@ TEST(EmpreintePosition, GardeDUnDeclencheurParUnMotFixe) {
   EXPECT_EQ(appels, 1);
 }
 
-// The trait answers of a segment's checks: yes outside a scope; inside one,
-// no until a reading listed at a position of the range (in any state) has
-// the trait, and read again after a filing.
-TEST(TraitsDesListes, LecturesDesPositionsEtListesChangees) {
+// The answers of a segment's checks: yes outside a scope; inside one, no
+// until a reading listed at a position of the range (in any state) has the
+// trait or the category, and read again after a filing.
+TEST(ContenuDesListes, LecturesDesPositionsEtListesChangees) {
   TreillisManuel t(3);
   t.analex.InsereLecture(essai::Lecture(&t.analex, "mot", 45, {1064}, 0, 1));
-  EXPECT_TRUE(TraitsDesListes::PeutAvoir(t.analex, 4099));
-  const TraitsDesListes traits(t.analex, 3);
-  EXPECT_TRUE(TraitsDesListes::PeutAvoir(t.analex, 1064));
-  EXPECT_FALSE(TraitsDesListes::PeutAvoir(t.analex, 4099));
-  Mot* porteur = essai::Lecture(&t.analex, "Sierra", 45, {4099}, 2, 3);
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 4099));
+  EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
+  const ContenuDesListes contenu(t.analex, 3);
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 1064));
+  EXPECT_FALSE(ContenuDesListes::PeutAvoirTrait(t.analex, 4099));
+  EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 45));
+  EXPECT_FALSE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
+  EXPECT_FALSE(ContenuDesListes::PeutEtreCategorie(t.analex, 45 + 64));
+  Mot* porteur = essai::Lecture(&t.analex, "Sierra", 68, {4099}, 2, 3);
   porteur->MetsEtat(1);
   t.analex.InsereLecture(porteur);
-  EXPECT_TRUE(TraitsDesListes::PeutAvoir(t.analex, 4099));
-  EXPECT_TRUE(TraitsDesListes::PeutAvoir(t.analex, 1064));
-  EXPECT_FALSE(TraitsDesListes::PeutAvoir(t.analex, 1065));
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 4099));
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 1064));
+  EXPECT_FALSE(ContenuDesListes::PeutAvoirTrait(t.analex, 1065));
+  EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(PronomsEtDeterminantsTreillis, ElementDeListeGardeSurLesLecturesLongues) {
     p.analex.InsereLecture(porteur);
     p.analex.MetsEtat(8);
     // As the per-position checks run it: with the segment's trait answers.
-    const TraitsDesListes traits(p.analex, 2);
+    const ContenuDesListes contenu(p.analex, 2);
     p.analex.DesambiguisePronomsEtDeterminants(nullptr, 0);
     EXPECT_EQ(nom->DonneEtat(), 0) << longue;
     EXPECT_EQ(adjectif->DonneEtat(), 0) << longue;
