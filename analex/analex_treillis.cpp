@@ -9,6 +9,7 @@
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
 #include "analex/operations_analex.h"
+#include "analex/premiere_lecture.h"
 #include "analex/propositions_graphies.h"
 #include "analex/propositions_jonctions.h"
 #include "analex/propositions_position.h"
@@ -248,6 +249,7 @@ void Analex::CompleteTreillis() {
 // ---- Per-position checks ----------------------------------------------------------------------------
 
 void Analex::AppliqueVerificationsParPosition(ContexteAnalyse* contexte) {
+  const ContenuDesListes contenu(*this, FinSegmentRequetes());
   for (int p = debutPlage_; p < finPlage_; ++p)
     if (!LecturesParDebut(p).empty()) VerifieMotsAPosition(contexte, p);
   MarquePortees();

@@ -38,3 +38,52 @@ void EmpreintePosition::Lis() const {
   }
   d_->version = analex_.DonneVersionListes();
 }
+
+thread_local ContenuDesListes* ContenuDesListes::courante_ = nullptr;
+
+ContenuDesListes* ContenuDesListes::Pour(const Analex& analex) {
+  ContenuDesListes* s = courante_;
+  while (s && &s->analex_ != &analex) s = s->precedente_;
+  return s;
+}
+
+bool ContenuDesListes::PeutAvoirTrait(const Analex& analex, typTrait t) {
+  ContenuDesListes* s = Pour(analex);
+  if (!s) return true;
+  Reponse* r = &s->reponses_[0];
+  for (Reponse& c : s->reponses_)
+    if (c.trait == t || c.trait == 0) {
+      r = &c;
+      break;
+    }
+  const std::uint64_t version = analex.DonneVersionListes();
+  if (r->trait == t && r->version == version) return r->oui;
+  r->trait = t;
+  r->version = version;
+  r->oui = false;
+  for (int p = 0; p < s->fin_ && !r->oui; ++p)
+    for (const Mot* m : analex.LecturesParDebut(p))
+      if (m->ATrait(t)) {
+        r->oui = true;
+        break;
+      }
+  return r->oui;
+}
+
+bool ContenuDesListes::PeutEtreCategorie(const Analex& analex, typCateg c) {
+  ContenuDesListes* s = Pour(analex);
+  if (!s) return true;
+  if (const std::uint64_t version = analex.DonneVersionListes(); s->versionCategories_ != version) {
+    s->categories_.reset();
+    s->categorieHorsTable_ = false;
+    for (int p = 0; p < s->fin_; ++p)
+      for (const Mot* m : analex.LecturesParDebut(p)) {
+        if (m->DonneCategorie() < kNbCategories)
+          s->categories_.set(m->DonneCategorie());
+        else
+          s->categorieHorsTable_ = true;
+      }
+    s->versionCategories_ = version;
+  }
+  return c < kNbCategories ? s->categories_.test(c) : s->categorieHorsTable_;
+}

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -155,7 +157,8 @@ class EmpreintePosition {
     std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
   };
   friend class EmpreinteCommune;
-  mutable Lues propres_;
+  // Made only without a shared print (most prints are made inside one).
+  mutable std::optional<Lues> propres_;
   Lues* const d_;
 };
 
@@ -192,5 +195,45 @@ class EmpreinteCommune {
 inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMots& liste)
     : analex_(analex), liste_(liste), d_([&]() -> Lues* {
         Lues* commune = EmpreinteCommune::Pour(analex, liste);
-        return commune ? commune : &propres_;
+        return commune ? commune : &propres_.emplace();
       }()) {}
+
+// While it lives (the per-position checks of a segment), whether a reading
+// listed at the positions [0, fin) of the analyser has trait t, or category
+// c, whatever its state: read once per version of the lists
+// (Analex::DonneVersionListes), for the rules whose test needs a neighbour of
+// a rare trait or category. Outside such a scope for the analyser the answer
+// is yes. Scopes nest as EmpreinteCommune's do; made and destroyed on the
+// analyser's thread.
+class ContenuDesListes {
+ public:
+  ContenuDesListes(const Analex& analex, int fin) : analex_(analex), fin_(fin), precedente_(courante_) {
+    courante_ = this;
+  }
+  ~ContenuDesListes() { courante_ = precedente_; }
+  ContenuDesListes(const ContenuDesListes&) = delete;
+  ContenuDesListes& operator=(const ContenuDesListes&) = delete;
+
+  // False when no reading listed in the scope's positions has trait t.
+  static bool PeutAvoirTrait(const Analex& analex, typTrait t);
+  // False when no reading listed in the scope's positions is of category c
+  // (Mot::DonneCategorie).
+  static bool PeutEtreCategorie(const Analex& analex, typCateg c);
+
+ private:
+  static ContenuDesListes* Pour(const Analex& analex);
+  const Analex& analex_;
+  const int fin_;
+  ContenuDesListes* const precedente_;
+  struct Reponse {
+    typTrait trait = 0;  // 0: a free slot
+    std::uint64_t version = UINT64_MAX;
+    bool oui = true;
+  };
+  std::array<Reponse, 4> reponses_{};
+  static constexpr std::size_t kNbCategories = 1024;
+  std::bitset<kNbCategories> categories_;
+  bool categorieHorsTable_ = false;  // a listed reading of category kNbCategories or more
+  std::uint64_t versionCategories_ = UINT64_MAX;
+  static thread_local ContenuDesListes* courante_;
+};

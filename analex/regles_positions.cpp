@@ -128,7 +128,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   }
 
   // I-2: «le» before a noun it agrees with is no pronoun.
-  if (Mot* v = sure(EstVerbe))
+  if (Mot* v = empreinte.PeutEtreCategorie(151) ? sure(EstVerbe) : nullptr)
     if (Mot* p = v->TrouveMotADroite(EstPronomLeAvantNomAccorde, true, false))
       ElimineLecture(p, EstCategPronomPersonnelLe, false, false, false, false, true);
 
@@ -136,7 +136,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   const Predicat subjonctifImparfait = [](Mot* m) {
     return EstVerbeFiltre(m) && (m->DonneModes() & 2) && m->DonneTemps() == 2;
   };
-  if (Mot* x = sure(subjonctifImparfait)) {
+  if (Mot* x = empreinte.PeutEtreUneDesCategories({151, 206}) ? sure(subjonctifImparfait) : nullptr) {
     const bool present = TrouveAutreLecture(
                              x,
                              [](Mot* m) {
@@ -451,13 +451,13 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   // II-5, II-6, II-8 to II-14: swallowed words, «non-», a determiner starting
   // its sentence, «la», «un», «une», «avoir» and «être».
   regles_positions::MotsAvales(*this, liste);
-  regles_positions::NonDansNomCompose(*this, liste);
-  regles_positions::DeterminantAvantVerbe(*this, liste);
+  regles_positions::NonDansNomCompose(*this, liste, empreinte);
+  regles_positions::DeterminantAvantVerbe(*this, liste, empreinte);
   regles_positions::LaUnUneEtPremierePersonne(*this, liste, empreinte);
   regles_positions::AuxiliairesEtParticipes(*this, liste, empreinte);
   regles_positions::ParticipeApresAvoir(*this, liste);
   regles_positions::FormesDEtre(*this, liste, empreinte);
-  regles_positions::AuxiliairesAccoles(*this, liste);
+  regles_positions::AuxiliairesAccoles(*this, liste, empreinte);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
   if (Mot* x = empreinte.PeutAvoirTrait(1378) ? sure(EstAbreviationDeFuseau) : nullptr) {
@@ -474,10 +474,10 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   }
 
   // II-16: a first-group infinitive after «à».
-  regles_positions::VerbeApresNom(*this, liste);
+  regles_positions::VerbeApresNom(*this, liste, empreinte);
 
   // II-17: a doubtful noun that does not agree with the word before it.
-  regles_positions::NomDouteuxSansAccord(*this, liste);
+  regles_positions::NomDouteuxSansAccord(*this, liste, empreinte);
 
   // II-18, II-19: readings brought back to full weight.
   if (Mot* x = empreinte.PeutAvoirTrait(3560) ? sure(EstTrait3560AvantPronom120Ou121) : nullptr)
@@ -494,7 +494,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
 
   // II-21: the gender of a noun and its determiner.
-  regles_positions::GenreDuNomEtDuDeterminant(*this, liste);
+  regles_positions::GenreDuNomEtDuDeterminant(*this, liste, empreinte);
 
   // II-22: a participle 205 without an auxiliary before it.
   regles_positions::ParticipesSansAuxiliaire(*this, liste, empreinte);
@@ -662,12 +662,12 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
 
   // II-29 to II-31: verbs and nouns sharing a span.
-  regles_positions::VerbeAvantNomProbable(*this, liste);
-  regles_positions::InfinitifApresDe(*this, liste);
-  regles_positions::NomsMasculinsSinguliers(*this, liste);
+  regles_positions::VerbeAvantNomProbable(*this, liste, empreinte);
+  regles_positions::InfinitifApresDe(*this, liste, empreinte);
+  regles_positions::NomsMasculinsSinguliers(*this, liste, empreinte);
 
   // II-32: a verb before a noun its co-occurrence lists admit.
-  regles_positions::VerbeAvantComplementNominal(contexte, *this, liste);
+  regles_positions::VerbeAvantComplementNominal(contexte, *this, liste, empreinte);
 
   // II-33: a verb that is also an adjective, between a word 439 or 291 and «pour».
   const Predicat verbeEtAdjectif = [this](Mot* m) {

@@ -184,7 +184,8 @@ void MotsAvales(Analex& a, const ListeMots& liste) {
         a, p, [](Mot* m) { return !m->EstLocution(); }, true);
 }
 
-void NonDansNomCompose(Analex& a, const ListeMots& liste) {
+void NonDansNomCompose(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45)) return;
   Mot* x = Toute(a, liste, [](Mot* m) {
     return m->EstCategorie(45) && m->ContientTraitDUnion() && !EstLectureDouteuse(m) && !m->ATrait(1226);
   });
@@ -433,14 +434,16 @@ void FormesDEtre(Analex& a, const ListeMots& liste, const EmpreintePosition& emp
   Ecarte(a, v, EstVerbeMode16DrapeauLexie, true);
 }
 
-void AuxiliairesAccoles(Analex& a, const ListeMots& liste) {
+void AuxiliairesAccoles(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreUneDesCategories({151, 206})) return;
   Mot* x = Toute(a, liste, [](Mot* m) {
     return EstVerbeOuAuxiliaire206(m) && m->TesteDrapeauMorpho4() && m->EstFormeCompatibleVoisine();
   });
   if (x && !EstCategAuxiliaire206EtMotEtreV(x)) Ajuste(a, x, EstVerbeOuAuxiliaire206, 40);
 }
 
-void VerbeApresNom(Analex& a, const ListeMots& liste) {
+void VerbeApresNom(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206})) return;
   if (!Toute(a, liste, EstCategNom45)) return;
   Mot* r = Toute(a, liste, EstVerbeOuAuxiliaireModeTempsBit16);
   if (r && r->ADrapeauLexieVerbe() && !r->AMarqueUsage() &&
@@ -449,7 +452,8 @@ void VerbeApresNom(Analex& a, const ListeMots& liste) {
     r->MetsPourcentageMax();
 }
 
-void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste) {
+void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   Mot* n = Sure(a, liste, [analex](Mot* m) {
     if (!m->EstCategorie(45) || m->EstOrigine8()) return false;
@@ -472,7 +476,8 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste) {
   Ecarte(a, n, g == 1 ? EstCategNom45EtGenreEgal2 : EstCategNom45EtGenreEgal1);
 }
 
-void VerbeAvantNomProbable(Analex& a, const ListeMots& liste) {
+void VerbeAvantNomProbable(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   auto verbePresume = [analex](Mot* m) {
     return m->EstCategorie(151) && m->EstOrigineEntre1Et6(false) &&
@@ -490,7 +495,8 @@ void VerbeAvantNomProbable(Analex& a, const ListeMots& liste) {
     if (!p->ATrait(991) || (p->DonneModes() != 1 && p->DonnePersonnes() != 4)) Ecarte(a, p, EstVerbeOuAuxiliaire206);
 }
 
-void DeterminantAvantVerbe(Analex& a, const ListeMots& liste) {
+void DeterminantAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(53) || !empreinte.PeutAvoirTrait(1066)) return;
   const Analex* analex = &a;
   auto rivale = [analex](Mot* o) {
     return o->EstFormeCompatibleVoisine() &&
@@ -534,7 +540,10 @@ void DeterminantAvantVerbe(Analex& a, const ListeMots& liste) {
   Ecarte(a, k, VerbeFiltreAEcarter(a));
 }
 
-void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const ListeMots& liste) {
+void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const ListeMots& liste,
+                                 const EmpreintePosition& empreinte) {
+  // A verb or participle reading with a noun one over its span.
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 205})) return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return (m->EstCategorie(151) || m->EstCategorie(205)) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
@@ -559,7 +568,8 @@ void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const Lis
   if (v && avant && AdmetComplementCooccurrent(contexte, avant, v)) Ajuste(a, x, EstVerbe, 75);
 }
 
-void InfinitifApresDe(Analex& a, const ListeMots& liste) {
+void InfinitifApresDe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206})) return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
@@ -574,7 +584,8 @@ void InfinitifApresDe(Analex& a, const ListeMots& liste) {
       Ajuste(a, x, EstCategNom45, 75);
 }
 
-void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
+void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206})) return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return m->EstCategorie(45) && !EstLectureDouteuse(m) && !m->ATrait(1226) && m->DonneGenre() == 1 &&
@@ -615,7 +626,8 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
     Ajuste(a, x, EstCategNom45, 50);
 }
 
-void NomDouteuxSansAccord(Analex& a, const ListeMots& liste) {
+void NomDouteuxSansAccord(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45)) return;
   const Predicat apparie = [](Mot* m) {
     return m->EstCategorie(45) && EstLectureDouteuse(m) &&
            m->TrouveAutreLectureSelonMot(EstHomographeGenreDisjointHorsOrigine3, false, false);

@@ -81,7 +81,7 @@ void GroupeG0(const Position& x) {
 // ---- G1: «a» and «à» -----------------------------------------------------------------------------
 
 bool ChaineG1(const Position& x) {
-  if (Mot* a = x.Sure([](Mot* m) { return FormeEst(m, u"a") && !m->EstDrapeauMorpho2(); })) {
+  if (Mot* a = x.Sure(Initiales{u"a"}, [](Mot* m) { return FormeEst(m, u"a") && !m->EstDrapeauMorpho2(); })) {
     if (a->PremierCarJetonPrecedent() == u'(' && a->PremierCarJetonSuivant() == u')') {
       x.Garde(a, Fixe<MotFixeAN593>);
     } else if (a->CommenceParMajuscule() && a->EstEnDebutDePhrase(false)) {
@@ -105,7 +105,7 @@ bool ChaineG1(const Position& x) {
     }
     return true;
   }
-  if (Mot* g = x.Sure([](Mot* m) { return FormeEst(m, u"à") && !m->EstDrapeauMorpho0(); })) {
+  if (Mot* g = x.Sure(Initiales{u"à"}, [](Mot* m) { return FormeEst(m, u"à") && !m->EstDrapeauMorpho0(); })) {
     // The masculine determiner test.
     auto masculin = [](Mot* d) {
       if (!d->EstCategorie(53) || !d->ATrait(1066) || !(d->DonneGenre() & 1) || d->EstDrapeauMorpho2() ||
@@ -173,8 +173,9 @@ bool ChaineG1(const Position& x) {
     }
     return true;
   }
-  if (Mot* g = x.Toute(
-          [](Mot* m) { return FormeEst(m, u"à") && !m->EstDrapeauMorpho0() && m->EstOrigineEntre1Et5(true); })) {
+  if (Mot* g = x.Toute(Initiales{u"à"}, [](Mot* m) {
+        return FormeEst(m, u"à") && !m->EstDrapeauMorpho0() && m->EstOrigineEntre1Et5(true);
+      })) {
     if (x.Suivant(
             g,
             [](Mot* m) {
@@ -193,7 +194,7 @@ bool ChaineG1(const Position& x) {
   // 4. An abbreviation with traits 337 and 996 and a usage mark before a
   // word with morphological flag 4.
   auto abreviation = [](Mot* m) { return m->ATrait(337) && m->ATrait(996); };
-  if (Mot* b = x.Toute(abreviation)) {
+  if (Mot* b = x.Toute(Traits<337>, abreviation)) {
     if (b->AMarqueUsage() && x.Suivant(
                                  b, [](Mot* m) { return m->EstDrapeauMorpho4(); }, false))
       x.Ecarte(b, abreviation);
@@ -504,7 +505,7 @@ void GroupeG4(const Position& x) {
             true))
       x.Ecarte(w, Fixe<MotFixeEnLigne>);
   auto enseigner = [](Mot* m) { return m->EstMotFixe(MotFixeEnseigner) && m->DonneModes() == 32; };
-  if (Mot* w = x.Sure(enseigner))
+  if (Mot* w = x.Sure(MotFixeEnseigner, enseigner))
     if (x.Precedent(
             w, [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); }, true))
       x.Echelle(w, enseigner, 85);
@@ -795,7 +796,7 @@ bool ChaineG5(const Position& x) {
       x.Ecarte(w, Fixe<MotFixeEtreN>, true);
     return true;
   }
-  if (Mot* c = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeEstAdj) || m->EstMotFixe(MotFixeEstN); })) {
+  if (Mot* c = x.Sure(Fixes<MotFixeEstAdj, MotFixeEstN>)) {
     RegleEst(x, c);
     return true;
   }
@@ -810,7 +811,7 @@ bool ChaineG5(const Position& x) {
     return true;
   }
   auto et = [](Mot* m) { return m->EstCategorie(157) && (FormeEst(m, u"et") || FormeEst(m, u"&")); };
-  if (Mot* w = x.Sure(et)) {
+  if (Mot* w = x.Sure(Cat<157>, et)) {
     auto co = [](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); };
     if (Mot* c = x.Suivant(w, co, true)) {
       x.Ecarte(w, et);
@@ -818,7 +819,7 @@ bool ChaineG5(const Position& x) {
     }
     return true;
   }
-  if (Mot* w = x.Sure([](Mot* m) { return FormeEst(m, u"été"); })) {
+  if (Mot* w = x.Sure(Initiales{u"é"}, [](Mot* m) { return FormeEst(m, u"été"); })) {
     RegleEte(x, w);
     return true;
   }
@@ -836,7 +837,7 @@ bool ChaineG5(const Position& x) {
   }
   if (x.SureFixe(MotFixeFaillirV1678)) return true;
   auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
-  if (Mot* w = x.Sure(faire16)) {
+  if (Mot* w = x.Sure(MotFixeFaireV, faire16)) {
     if (x.Precedent(
             w,
             [](Mot* m) {
@@ -891,7 +892,7 @@ bool ChaineG5(const Position& x) {
     if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
     return true;
   }
-  if (x.SureFixe(MotFixeGrand) || x.Sure([&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
+  if (x.SureFixe(MotFixeGrand) || x.Sure(Traits<1416>, [&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
     return true;
   if (Mot* w = x.SureFixe(MotFixeHeure)) {
     if (x.Precedent(w, Cat<69>, true)) x.Garde(w, Fixe<MotFixeHeure>);
@@ -911,7 +912,7 @@ bool ChaineG5(const Position& x) {
   auto memeApresDet = [](Mot* m) {
     return m->EstMotFixe(MotFixeMemeAdj) && m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
   };
-  if (x.Sure(memeApresDet)) return true;
+  if (x.Sure(MotFixeMemeAdj, memeApresDet)) return true;
   if (Mot* w = x.Sure(MotFixeMemeAdj, [&x](Mot* m) {
         return m->EstCategorie(129) && x.Autre(m, Fixe<MotFixeMemeAdj>) &&
                !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
@@ -922,10 +923,11 @@ bool ChaineG5(const Position& x) {
     return true;
   }
   auto luiPluriel = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 2; };
-  if (Mot* w = x.Sure([](Mot* m) {
+  if (Mot* w = x.PeutEtreCategorie(149) || x.PeutPasser(Fixes<MotFixeLeurPronPoss, MotFixeLeurAdj>) ? x.Sure([](Mot* m) {
         return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj) ||
                (m->EstCategorie(149) && m->DonneNombre() == 2);
-      })) {
+      })
+                                                                                                 : nullptr) {
     auto leurPossessif = [](Mot* m) { return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj); };
     const bool verbeApres = x.Suivant(w, EstPronomEnYOuVerbe, false) != nullptr;
     if (w->EstEnDebutDePhrase(false)) {
@@ -940,7 +942,7 @@ bool ChaineG5(const Position& x) {
     return true;
   }
   auto luiSingulier = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 1; };
-  if (Mot* w = x.Sure(luiSingulier)) {
+  if (Mot* w = x.Sure(Cat<149>, luiSingulier)) {
     if (x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) || x.Suivant(w, EstPronomEnYOuVerbe, false)) {
       Mot* v = x.Suivant(
           w,
@@ -963,7 +965,7 @@ bool ChaineG5(const Position& x) {
 
 // G6: conjunctive «le» and plural «lui».
 void GroupeG6(const Position& x) {
-  Mot* w = x.Sure([](Mot* m) {
+  Mot* w = x.Sure(Cats<148, 149>, [](Mot* m) {
     return ((m->EstCategorie(148) && !m->EstDrapeauMorpho2()) || (m->EstCategorie(149) && EstPluriel(m))) &&
            m->TesteDrapeauMorpho4();
   });
@@ -989,7 +991,7 @@ bool ChaineG7(const Position& x) {
       }))
     return true;
   auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
-  if (Mot* w = x.Toute(maintenir)) {
+  if (Mot* w = x.Toute(MotFixeMaintenir, maintenir)) {
     x.Echelle(w, maintenir, 80);
     return true;
   }
@@ -1055,8 +1057,8 @@ bool ChaineG7(const Position& x) {
       x.Echelle(w, Cat<45>, 35);
     return true;
   }
-  if (x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMilleN) || m->EstMotFixe(MotFixeMil); })) return true;
-  if (Mot* w = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMinN14) || m->EstMotFixe(MotFixeMinN13); })) {
+  if (x.Sure(Fixes<MotFixeMilleN, MotFixeMil>)) return true;
+  if (Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>)) {
     if (x.Precedent(
             w,
             [](Mot* m) {
@@ -1096,7 +1098,7 @@ bool ChaineG7(const Position& x) {
   }
   if (x.TouteFixe(MotFixeSimpleN)) return true;
   auto nx = [](Mot* m) { return m->EstMotFixe(MotFixeNNumCard) || m->EstMotFixe(MotFixeXNumCard); };
-  if (Mot* w = x.Sure(nx)) {
+  if (Mot* w = x.Sure(Fixes<MotFixeNNumCard, MotFixeXNumCard>, nx)) {
     const bool garde = w->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true) &&
                        !w->TrouveMotADroite(
                            [](Mot* m) {

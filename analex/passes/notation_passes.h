@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -138,12 +139,16 @@ struct Position {
   bool PeutEtreCategorie(typCateg c) const { return empreinte_.PeutEtreCategorie(c); }
 
   // Whether a reading of the position may pass t, from the prints alone:
-  // true for a test they cannot tell.
+  // true for a test they cannot tell. A fixed word comes as an enumerator of
+  // the table (an overload taking NoMotFixe would lose to this template,
+  // the enumerator matching it exactly).
   template <class T>
-  bool PeutPasser(const T&) const {
-    return true;
+  [[gnu::always_inline]] bool PeutPasser(const T& t) const {
+    if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
+      return PeutEtre(static_cast<NoMotFixe>(t));
+    else
+      return true;
   }
-  bool PeutPasser(NoMotFixe n) const { return PeutEtre(n); }
   template <NoMotFixe N>
   bool PeutPasser(const TestFixe<N>&) const {
     return PeutEtre(N);

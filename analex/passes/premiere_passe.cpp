@@ -85,8 +85,9 @@ void Regle2(const Position& x) {
 
 // Rule 4: a participle of an invariable past participle after «être» alone.
 void Regle4(const Position& x) {
-  Mot* t = x.Toute(
-      [&x](Mot* m) { return m->EstCategorie(151) && m->EstMotFixe(MotFixeEtreV) && !x.Autre(m, passes::Toujours); });
+  Mot* t = x.Toute(MotFixeEtreV, [&x](Mot* m) {
+    return m->EstCategorie(151) && m->EstMotFixe(MotFixeEtreV) && !x.Autre(m, passes::Toujours);
+  });
   if (!t) return;
   auto invariable = [](Mot* m) { return m->EstCategorie(205) && m->AParticipePasseInvariable(false); };
   Mot* o = x.Suivant(t, invariable, true);
@@ -186,7 +187,7 @@ void Regle17(const Position& x) {
 
 // Rule 23: a participle of origin 1 to 5 after a verb form with trait 2672.
 void Regle23(const Position& x) {
-  Mot* t = x.Sure([&x](Mot* m) {
+  Mot* t = x.Sure(Traits<2672>, [&x](Mot* m) {
     return EstFormeVerbale(m) && m->ATrait(2672) && (x.Autre(m, EstNomProbable) || m->EstMotFixe(MotFixeLaisser));
   });
   if (!t) return;
@@ -1001,7 +1002,7 @@ void Regle59(const Position& x) {
 
 // Rule 60: «co» before a word is no company abbreviation.
 void Regle60(const Position& x) {
-  Mot* t = x.Toute([](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); });
+  Mot* t = x.Toute(Initiales{u"Cc"}, [](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); });
   if (!t) return;
   Mot* d = t->TrouveMotADroite(
       [](Mot* m) {
@@ -1075,7 +1076,7 @@ bool EstCodeForme2(Mot* m) { return m->DonneCodeFormeVerbale() == 2; }
 
 // Rule 67: a reading of form code 2 that is also an adjective.
 void Regle67(const Position& x) {
-  Mot* t = x.Toute([&x](Mot* m) {
+  Mot* t = x.Toute(Cat<51>, [&x](Mot* m) {
     return EstCodeForme2(m) && x.Autre(m, [](Mot* o) {
       return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(o) && !o->EstOrigineEntre1Et5(true);
     });
@@ -1511,6 +1512,8 @@ bool EstNomPropreSur(Mot* m) { return m->EstCategorie(68) && !EstLectureDouteuse
 // word that may be written in lower case keeps its common readings; a
 // capital that the word's place does not explain weakens them.
 void Regle61(const Position& x) {
+  // The proper noun is a reading of a position at or before this one.
+  if (!ContenuDesListes::PeutEtreCategorie(x.a, 68)) return;
   Mot* t = x.Sure([&x](Mot* m) {
     return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) &&
            x.a.TrouveVarianteDuMot(m, EstNomPropreSur, false, false, 10, false);
@@ -1885,7 +1888,7 @@ bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
 // Rule 51: «moi» and «toi» after an imperative; «plus» and «moins».
 // Rule 45: «HT», «TTC» after an amount.
 void Regle45(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeHT) || m->EstMotFixe(MotFixeTTC); });
+  Mot* t = x.Sure(Fixes<MotFixeHT, MotFixeTTC>);
   if (!t) return;
   const Predicat nomMontant = [](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1717); };
   const Predicat montant = [&x, &nomMontant](Mot* m) {
@@ -1905,7 +1908,7 @@ void Regle46(const Position& x) {
       if (FormeEst(m, f)) return true;
     return false;
   };
-  Mot* t = x.Sure(signe);
+  Mot* t = x.Sure(Initiales{u"$€ƒ£¥F¢"}, signe);
   if (!t) return;
   if (x.Autre(t, EstSymboleEtInfoFlexion1717) ||
       x.a.TrouveMotEnglobantDepuisGauche(t, EstSymboleEtInfoFlexion1717, false, false))
@@ -1929,7 +1932,7 @@ bool EstVerbeAccordeSuiviDeNom(Mot* n) {
 }
 
 void Regle47(const Position& x) {
-  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
+  if (Mot* t = x.Sure(Traits<4094>, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
     if (!x.Suivant(
             t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(84); }, true))
       x.Ecarte(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); });
@@ -1956,7 +1959,7 @@ void Regle49(const Position& x) {
     return m->ATrait(2122) && (m->DonneOrigine() == 3 || m->DonneOrigine() == 6 || m->ATraitLexical25()) &&
            x.Autre(m, Fixe<MotFixeMemeAdj>);
   };
-  Mot* t = x.Toute(declencheur);
+  Mot* t = x.Toute(MotFixeMemeAdj, declencheur);
   if (!t) return;
   const bool faible =
       x.Precedent(
@@ -1974,7 +1977,7 @@ void Regle50(const Position& x) {
 
 void Regle51(const Position& x) {
   if (Mot* t =
-          x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); })) {
+          x.Sure(Fixes<MotFixeMoiPronPers451, MotFixeToiPronPers456>)) {
     const Predicat moiToi = [](Mot* m) {
       return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
     };
@@ -1991,8 +1994,9 @@ void Regle51(const Position& x) {
       x.Ecarte(t, moiToi);
     return;
   }
-  Mot* p = x.Sure(
-      [](Mot* m) { return FormeEst(m, u"moins") || (FormeEst(m, u"plus") && !m->EstMotFixe(MotFixePlusAdvNeg)); });
+  Mot* p = x.Sure(Initiales{u"mp"}, [](Mot* m) {
+    return FormeEst(m, u"moins") || (FormeEst(m, u"plus") && !m->EstMotFixe(MotFixePlusAdvNeg));
+  });
   if (!p) return;
   const Predicat comparatives = [](Mot* m) {
     return m->EstMotFixe(MotFixePlusDet) || m->EstCategorie(101) || (m->EstCategorie(55) && m->ATrait(1033));
@@ -2211,8 +2215,9 @@ bool AdmetInfinitifDirect(Mot* w) {
   return false;
 }
 void Regle92(const Position& x) {
-  Mot* t = x.Sure(
-      [](Mot* m) { return EstVerbeOuAuxiliaireModeTempsBit16(m) && !EstPourcentageSup77SaufLexie59NiLectureDouteuse(m); });
+  Mot* t = x.Sure(Cats<151, 206>, [](Mot* m) {
+    return EstVerbeOuAuxiliaireModeTempsBit16(m) && !EstPourcentageSup77SaufLexie59NiLectureDouteuse(m);
+  });
   if (!t || x.a.TrouveVarianteMemeFin(t, t->DonneDebut(), t->DonneFin(), 10, EstVerbeMode16Probable, false)) return;
   if (x.Precedent(t, AdmetInfinitifDirect, false)) t->MetsPourcentageMax();
 }
@@ -2289,7 +2294,8 @@ bool EstVerbeDAvis(Mot* m) {
 // «bien-être» after a verb of opinion, «analogique ou numérique».
 void Regles102A108(const Position& x) {
   // 102.
-  if (Mot* t = x.Toute([](Mot* m) { return m->EstMotFixe(MotFixeManoeuvre) || EstManoeuvreFeminine(m); });
+  if (Mot* t = x.Toute(MotFixeManoeuvre,
+                       [](Mot* m) { return m->EstMotFixe(MotFixeManoeuvre) || EstManoeuvreFeminine(m); });
       t && x.Precedent(
                t, [](Mot* m) { return EstDeterminantDeGenre(m, 1); }, false)) {
     x.Ecarte(t, EstManoeuvreFeminine);
@@ -2414,6 +2420,8 @@ void Regle116(const Position& x) {
 // «Ce livre»): the noun carries that proposal.
 void Regle115(const Position& x) {
   const Analex& a = x.a;
+  // A noun reading of the span and a verb or participle one.
+  if (!x.PeutEtreCategorie(45) || !x.PeutPasser(Cats<151, 205, 208>)) return;
   Mot* t = x.Sure([&a](Mot* m) {
     return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&
            a.TrouveCategA(45, m->DonneDebut(), m->DonneFin(), false, m);
@@ -2641,7 +2649,7 @@ void Regles126A132(const Position& x) {
         c && c->TrouveMotAGauche(Trait<1421>, false, true))
       x.Echelle(c, Fixe<MotFixeDeSuite>, 75);
   // 132. «bien-aimé» typed «bien aimé».
-  Mot* t = x.Toute([&x](Mot* m) {
+  Mot* t = !x.PeutEtreCategorie(51) && !x.PeutEtre(MotFixeBienAime) ? nullptr : x.Toute([&x](Mot* m) {
     if (!EstAdjectifBienAimeDansTexte(m)) return false;
     return m->EstMotFixe(MotFixeBienAime) ||
            (m->EstCategorie(51) && x.a.TrouveVarianteDuMot(m, Fixe<MotFixeBienAime>, false, false, 10, false));
@@ -2742,7 +2750,7 @@ void Regles133A138(const Position& x) {
       if (!pronom || pronom->EstCategorie(121)) x.a.AjustePourcentageAutresLectures(t, 85, Fixe<MotFixeCause>, {});
     }
   // 137. An adverb locution between commas.
-  if (Mot* t = x.Toute([](Mot* m) {
+  if (Mot* t = x.Toute(Cat<35>, [](Mot* m) {
         return EstAdverbeLocution(m) && m->ATrait(1036) && (m->ATrait(1104) || m->ATrait(1103));
       });
       t && x.Precedent(t, EstVirgule, false) && x.Suivant(t, EstVirgule, false))

@@ -310,7 +310,7 @@ bool PremiereChaine(const Position& x) {
     RegleOn(x, r);
     return true;
   }
-  if (Mot* r = x.Sure([](Mot* m) { return FormeEst(m, u"ont"); })) {
+  if (Mot* r = x.Sure(Initiales{u"o"}, [](Mot* m) { return FormeEst(m, u"ont"); })) {
     RegleOnt(x, r);
     return true;
   }
@@ -325,7 +325,7 @@ bool PremiereChaine(const Position& x) {
     // The language-model test of «où» is not written yet.
     return true;
   }
-  if (Mot* r = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeOuiAdv) || m->EstMotFixe(MotFixeNonAdv); })) {
+  if (Mot* r = x.Sure(Fixes<MotFixeOuiAdv, MotFixeNonAdv>)) {
     RegleOuiNon(x, r);
     return true;
   }
@@ -338,7 +338,7 @@ bool PremiereChaine(const Position& x) {
     return true;
   }
   auto pari = [](Mot* m) { return m->EstMotFixe(MotFixePari) && m->CommenceParMajuscule() && m->DonneNombre() == 2; };
-  if (Mot* r = x.Sure(pari)) {
+  if (Mot* r = x.Sure(MotFixePari, pari)) {
     x.Ecarte(r, pari);
     return true;
   }
@@ -370,7 +370,7 @@ bool PremiereChaine(const Position& x) {
              }) ||
       x.Sure(Fixes<MotFixePendantN, MotFixePendantAdj>,
              EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
-      x.Sure([](Mot* m) { return m->EstMotFixe(MotFixePersonnePronIndef) || m->EstMotFixe(MotFixePersonneN); }))
+      x.Sure(Fixes<MotFixePersonnePronIndef, MotFixePersonneN>))
     return true;
   if (Mot* r = x.SureFixe(MotFixePeuN)) {
     RegleNomPeu(x, r);
@@ -381,7 +381,7 @@ bool PremiereChaine(const Position& x) {
     return true;
   }
   if (x.Sure(MotFixePluriel, [](Mot* m) { return m->EstMotFixe(MotFixePluriel) && m->DonneGenre() == 1; }) ||
-      x.Sure([](Mot* m) {
+      x.Sure(Fixes<MotFixePlusAdvNeg, MotFixePlusAdvCompar, MotFixePlusN, MotFixePlusDet, MotFixePlaire>, [](Mot* m) {
         return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) || m->EstMotFixe(MotFixePlusN) ||
                m->EstMotFixe(MotFixePlusDet) ||
                (m->EstMotFixe(MotFixePlaire) &&
@@ -390,7 +390,7 @@ bool PremiereChaine(const Position& x) {
       }))
     return true;
   auto plupart = [](Mot* m) { return FormeEst(m, u"plupart"); };
-  if (Mot* r = x.Sure(plupart)) {
+  if (Mot* r = x.Sure(Initiales{u"p"}, plupart)) {
     x.Ecarte(r, plupart);
     return true;
   }
@@ -423,11 +423,13 @@ bool PremiereChaine(const Position& x) {
       x.Ecarte(r, Cat<51>);
     return true;
   }
-  if (Mot* r = x.Sure(EstMotPourCentOuPourMilleOuLocutionTrait1336)) {
+  if (Mot* r = x.PeutPasser(Fixes<MotFixePourCent, MotFixePourMille>) || x.PeutPasser(Traits<1336>)
+                   ? x.Sure(EstMotPourCentOuPourMilleOuLocutionTrait1336)
+                   : nullptr) {
     if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
     return true;
   }
-  if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) || x.Sure([&x](Mot* m) {
+  if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) || x.Sure(Cat<35>, [&x](Mot* m) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
       }) ||
@@ -435,10 +437,7 @@ bool PremiereChaine(const Position& x) {
         return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
       }))
     return true;
-  if (Mot* r = x.Sure([](Mot* m) {
-        return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr) ||
-               m->EstMotFixe(MotFixeQuandConj540);
-      })) {
+  if (Mot* r = x.Sure(Fixes<MotFixeQuandConj479, MotFixeQuandAdvInterr, MotFixeQuandConj540>)) {
     RegleQuand(x, r);
     return true;
   }
@@ -638,7 +637,8 @@ void SecondeChaine(const Position& x) {
       x.Ecarte(r, saint);
     return;
   }
-  if (Mot* r = x.Sure(EstNomListeParTrait4099)) {
+  // The list of trait 4099 is carried by a neighbour: none when no listed reading has the trait.
+  if (Mot* r = ContenuDesListes::PeutAvoirTrait(x.a, 4099) ? x.Sure(EstNomListeParTrait4099) : nullptr) {
     if (nomPropreLong(r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
     return;
   }

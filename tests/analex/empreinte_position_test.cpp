@@ -3,6 +3,7 @@
 // state and however the lists changed since the prints were read.
 #include "analex_test_commun.h"
 
+#include "analex/passes/notation_passes.h"
 #include "analex/premiere_lecture.h"
 #include "mots/fabrique_mots_test.h"
 
@@ -125,6 +126,52 @@ TEST(EmpreinteCommune, PartageeEntreLesEmpreintesDeLaListe) {
     const EmpreintePosition c(t.analex, t.analex.LecturesParDebut(1));
     EXPECT_TRUE(c.PeutEtreCategorie(45));
   }
+}
+
+// A rule's trigger guarded by a fixed word (an enumerator of the table) is
+// not walked where no listed reading has one of the word's numbers, and is
+// walked where one has.
+TEST(EmpreintePosition, GardeDUnDeclencheurParUnMotFixe) {
+  TreillisManuel t(3);
+  t.Ajoute(1, 2, 0, 0, 128, 45);
+  int appels = 0;
+  auto compte = [&appels](Mot*) {
+    ++appels;
+    return true;
+  };
+  {
+    const passes::Position x(t.analex, nullptr, 1);
+    EXPECT_EQ(x.Sure(MotFixeIl, compte), nullptr);
+    EXPECT_EQ(x.Toute(MotFixeIl, compte), nullptr);
+    EXPECT_EQ(appels, 0);
+  }
+  t.analex.InsereLecture(essai::Lecture(&t.analex, "il", 113, {}, 1, 2, 0, TableMotsFixes[MotFixeIl].noMot));
+  const passes::Position x(t.analex, nullptr, 1);
+  EXPECT_NE(x.Toute(MotFixeIl, compte), nullptr);
+  EXPECT_EQ(appels, 1);
+}
+
+// The answers of a segment's checks: yes outside a scope; inside one, no
+// until a reading listed at a position of the range (in any state) has the
+// trait or the category, and read again after a filing.
+TEST(ContenuDesListes, LecturesDesPositionsEtListesChangees) {
+  TreillisManuel t(3);
+  t.analex.InsereLecture(essai::Lecture(&t.analex, "mot", 45, {1064}, 0, 1));
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 4099));
+  EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
+  const ContenuDesListes contenu(t.analex, 3);
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 1064));
+  EXPECT_FALSE(ContenuDesListes::PeutAvoirTrait(t.analex, 4099));
+  EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 45));
+  EXPECT_FALSE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
+  EXPECT_FALSE(ContenuDesListes::PeutEtreCategorie(t.analex, 45 + 64));
+  Mot* porteur = essai::Lecture(&t.analex, "Sierra", 68, {4099}, 2, 3);
+  porteur->MetsEtat(1);
+  t.analex.InsereLecture(porteur);
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 4099));
+  EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 1064));
+  EXPECT_FALSE(ContenuDesListes::PeutAvoirTrait(t.analex, 1065));
+  EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
 }
 
 }  // namespace

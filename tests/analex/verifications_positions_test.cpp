@@ -230,7 +230,8 @@ TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
     rare->MetsGenreLex(1);
     for (Mot* m : {feminin, rare}) m->DonneInfoForme()->InfoMot->Info = 0x400;  // a marked form
     if (c.adjectif) p.Ajoute<Mot_AvecMorpho>(c.adjectif, 51, 2, 3)->MetsGenreLex(1);
-    regles_positions::NomDouteuxSansAccord(p.analex, p.analex.LecturesParDebut(1));
+    const EmpreintePosition e(p.analex, p.analex.LecturesParDebut(1));
+    regles_positions::NomDouteuxSansAccord(p.analex, p.analex.LecturesParDebut(1), e);
     EXPECT_EQ(rare->DonneEtat(), c.ecarte ? 2 : 0) << c.determinant << (c.adjectif ? c.adjectif : "");
     EXPECT_EQ(feminin->DonneEtat(), 0);
   }
@@ -308,7 +309,8 @@ TEST(VerbeAvantComplementNominal, SelonLesCooccurrences) {
     Mot* porteVerbe = p.Ajoute<Mot_Verbe>("porte", 151, 2, 3);
     if (c.admetLeNom) ferme->admis.push_back(porte);
     if (c.admetLaVariante) voit->admis.push_back(fermeNom);
-    regles_positions::VerbeAvantComplementNominal(nullptr, p.analex, p.analex.LecturesParDebut(1));
+    const EmpreintePosition e(p.analex, p.analex.LecturesParDebut(1));
+    regles_positions::VerbeAvantComplementNominal(nullptr, p.analex, p.analex.LecturesParDebut(1), e);
     EXPECT_EQ(fermeNom->DonnePourcentage(), c.nomDuVerbe) << c.admetLeNom << c.admetLaVariante;
     EXPECT_EQ(porteVerbe->DonnePourcentage(), c.verbeDuNom) << c.admetLeNom << c.admetLaVariante;
     EXPECT_EQ(ferme->DonnePourcentage(), c.verbe) << c.admetLeNom << c.admetLaVariante;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "analex/premiere_lecture.h"
 #include "analex/relais_analyseur_simple.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
@@ -98,6 +99,8 @@ TEST(PronomsEtDeterminantsTreillis, ElementDeListeGardeSurLesLecturesLongues) {
                         essai::NouvelleLexie(&p.analex, f, 45));
     p.analex.InsereLecture(porteur);
     p.analex.MetsEtat(8);
+    // As the per-position checks run it: with the segment's trait answers.
+    const ContenuDesListes contenu(p.analex, 2);
     p.analex.DesambiguisePronomsEtDeterminants(nullptr, 0);
     EXPECT_EQ(nom->DonneEtat(), 0) << longue;
     EXPECT_EQ(adjectif->DonneEtat(), 0) << longue;
