@@ -111,18 +111,18 @@ struct InfosMotLues {
 // The word's records of the word-information file, shared by its lexemes;
 // null when the word or the file has none (a missing file is not asked
 // again). The thread keeps the records of the words it asked for, by file
-// and word: the readings of a word share one record.
+// object and word: the readings of a word share one record.
 std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
   static std::atomic<bool> sansFichier{false};
   if (sansFichier.load(std::memory_order_relaxed)) return nullptr;
   try {
     DicoGrimoire* d = DicoGrimoire::Commun();
     if (!d) return nullptr;
-    thread_local const DicoGrimoire* fichierLu = nullptr;
+    thread_local std::uint64_t fichierLu = 0;
     thread_local kdt::CacheDeuxGenerations<std::uint32_t, InfosMotLues> lues(4096);
-    if (fichierLu != d) {
+    if (fichierLu != d->NoInstance()) {
       lues.Vide();
-      fichierLu = d;
+      fichierLu = d->NoInstance();
     }
     if (const InfosMotLues* gardees = lues.Trouve(noMot)) return gardees->infos;
     std::shared_ptr<InfoPartageeLexie> infos;
