@@ -104,7 +104,9 @@ TEST(TablesLexieEnCache, CeQueLaCollectionLitAutrementDonneSesTables) {
     auto attendu = Initialisee(nullptr, h, "mot", 45);
     EXPECT_NE(&l->Attributs(), &base->Attributs()) << c.nom;
     EXPECT_TRUE(l->ATrait(c.present)) << c.nom;
-    if (c.absent) EXPECT_FALSE(l->ATrait(c.absent)) << c.nom;
+    if (c.absent) {
+      EXPECT_FALSE(l->ATrait(c.absent)) << c.nom;
+    }
     AttendsMemesTables(*attendu, *l);
     EXPECT_EQ(l->Attributs().front().valeur, attendu->Attributs().front().valeur) << c.nom;
     EXPECT_EQ(l->Descripteurs().size(), attendu->Descripteurs().size()) << c.nom;
