@@ -9,6 +9,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analex/reponses_dico_en_cache.h"
+#include "mots/tables_lexie_en_cache.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
 #include "kdt/listes_pretees.h"

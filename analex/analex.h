@@ -43,6 +43,7 @@ struct FlexionDevinee;
 class Segment;
 struct ListesAttributsCollectes;
 struct ReponsesDicoEnCache;
+class TablesLexieEnCache;
 struct CandidatRespelling;
 namespace rdicophon {
 class GenerateurPhonetique;
@@ -687,6 +688,8 @@ class Analex final : public RelaisAnalex {
 
   // Scratch lists of the attribute collector.
   ListesAttributsCollectes& ListesCollecte() override;
+  // The lexeme tables the analyser keeps (made at the first request).
+  TablesLexieEnCache* DonneTablesLexieEnCache() override;
 
   // ---- Percentage adjustments of related readings (analex_pourcentages.cpp) ----------
   // Whether the adjustments must leave a reading alone (none is protected
@@ -1223,6 +1226,7 @@ class Analex final : public RelaisAnalex {
   // Deletes the readings of the lists by start and empties every list.
   void VideListesLectures();
   std::unique_ptr<ReponsesDicoEnCache> reponsesEnCache_;
+  std::unique_ptr<TablesLexieEnCache> tablesLexie_;
 };
 
 // The diacritic detections of a corrected reading the gate has just filed

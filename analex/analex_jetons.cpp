@@ -10,6 +10,7 @@
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/tables_lexie_en_cache.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
@@ -150,4 +151,9 @@ bool Analex::EstEnDebutDeTexte() const {
 ListesAttributsCollectes& Analex::ListesCollecte() {
   if (!listesCollecte_) listesCollecte_ = std::make_unique<ListesAttributsCollectes>();
   return *listesCollecte_;
+}
+
+TablesLexieEnCache* Analex::DonneTablesLexieEnCache() {
+  if (!tablesLexie_) tablesLexie_ = std::make_unique<TablesLexieEnCache>();
+  return tablesLexie_.get();
 }

@@ -8,6 +8,7 @@
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/dico_grimoire.h"
+#include "kdt/cache_deux_generations.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
@@ -101,20 +102,37 @@ bool RemplaceLecturesEquivalentes(Analex& analex, Mot& mot) {
   return true;
 }
 
+// A word's record as the thread keeps it (null: the word has none).
+struct InfosMotLues {
+  std::shared_ptr<const InfoPartageeLexie> infos;
+  void clear() { infos.reset(); }
+};
+
 // The word's records of the word-information file, shared by its lexemes;
 // null when the word or the file has none (a missing file is not asked
-// again).
+// again). The thread keeps the records of the words it asked for, by file
+// object and word: the readings of a word share one record.
 std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
   static std::atomic<bool> sansFichier{false};
   if (sansFichier.load(std::memory_order_relaxed)) return nullptr;
   try {
-    InfoDicoMots lu;
-    if (DicoGrimoire* d = DicoGrimoire::Commun(); d && d->Cherche(noMot, lu) && !lu.Paires.empty()) {
-      auto infos = std::make_shared<InfoPartageeLexie>();
+    DicoGrimoire* d = DicoGrimoire::Commun();
+    if (!d) return nullptr;
+    thread_local std::uint64_t fichierLu = 0;
+    thread_local kdt::CacheDeuxGenerations<std::uint32_t, InfosMotLues> lues(4096);
+    if (fichierLu != d->NoInstance()) {
+      lues.Vide();
+      fichierLu = d->NoInstance();
+    }
+    if (const InfosMotLues* gardees = lues.Trouve(noMot)) return gardees->infos;
+    std::shared_ptr<InfoPartageeLexie> infos;
+    if (InfoDicoMots lu; d->Cherche(noMot, lu) && !lu.Paires.empty()) {
+      infos = std::make_shared<InfoPartageeLexie>();
       for (auto [code, valeur] : lu.Paires)
         infos->paires.push_back({static_cast<std::int32_t>(code), static_cast<std::int32_t>(valeur)});
-      return infos;
     }
+    lues.Insere(noMot).infos = infos;
+    return infos;
   } catch (const kdt::exceptions::Exception&) {
     sansFichier.store(true, std::memory_order_relaxed);
   }

@@ -10,6 +10,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
+#include "mots/tables_lexie_en_cache.h"
 #include "kdt/stockages_gardes.h"
 #include "kdt/textes_gardes.h"
 #include "reglages/services_reglages.h"
@@ -55,25 +56,28 @@ bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, 
 
 // ---- Lexie -------------------------------------------------------------------
 
-namespace {
-
-// The lexeme's lists before they are filled (CollecteurAttributs, CopieDans).
-void ReprendsListes(std::vector<typTrait>& traits, std::vector<DescripteurSemantique>& descripteurs,
-                    std::vector<AttributLexie>& attributs) {
+// The lists' storage comes from the thread's reserve and goes back to it.
+TablesLexie::TablesLexie() {
   kdt::StockagesGardes<std::vector<typTrait>>::Reprends(traits);
   kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs);
   kdt::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs);
 }
 
+TablesLexie::~TablesLexie() {
+  kdt::StockagesGardes<std::vector<typTrait>>::Garde(traits);
+  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs);
+  kdt::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs);
+}
+
+namespace {
+const std::vector<AttributLexie> kAucunAttribut;
+const std::vector<DescripteurSemantique> kAucunDescripteur;
 }  // namespace
 
 Lexie::Lexie() = default;
 
-// The lists' and texts' storage is kept for the thread's next lexemes.
+// The texts' storage is kept for the thread's next lexemes.
 Lexie::~Lexie() {
-  kdt::StockagesGardes<std::vector<typTrait>>::Garde(traits_);
-  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs_);
-  kdt::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs_);
   kdt::GardeTexte(formeCanonique_);
   kdt::GardeTexte(texte_);
   kdt::GardeTexte(troisiemeTexte_);
@@ -131,15 +135,55 @@ void Lexie::InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& text
     noMot_ = static_cast<std::int32_t>(forme_->NoMot);
     noMotRepresentant_ = static_cast<std::int32_t>(forme_->DonneNoMotRepresentant());
   }
-  {
-    CollecteurAttributs collecteur(analex_, *this);
-    CollecteAttributs(analex_ ? analex_->Contexte() : nullptr, collecteur);
-  }
+  CollecteTables(analex_ && CollecteDeLaFormeSeule() ? analex_->DonneTablesLexieEnCache() : nullptr);
   if (ATrait(1243))
     indicateur_ = 0;
   else if (ATrait(1235))
     indicateur_ = 2;
   if (ATrait(447)) MetsMorpho(ValeurEntiereAttribut(447));
+}
+
+void Lexie::MetsTables(std::shared_ptr<const TablesLexie> tables) {
+  tables_ = std::move(tables);
+  nbTraits_ = tables_ ? tables_->nbTraits : 0;
+  tableCombinaisons_ = tables_ && tables_->tableCombinaisons;
+}
+
+const std::vector<AttributLexie>& Lexie::Attributs() const { return tables_ ? tables_->attributs : kAucunAttribut; }
+const std::vector<DescripteurSemantique>& Lexie::Descripteurs() const {
+  return tables_ ? tables_->descripteurs : kAucunDescripteur;
+}
+
+void Lexie::CollecteTables(TablesLexieEnCache* cache) {
+  const TablesLexieEnCache::Demande demande{forme_.get(), noVariante_, categorie_ == 38, codeCasse_ == 6,
+                                            infoPartagee_.get()};
+  const auto collecte = [&] {
+    CollecteurAttributs collecteur(analex_, *this);
+    CollecteAttributs(analex_ ? analex_->Contexte() : nullptr, collecteur);
+  };
+  if (!cache || !TablesLexieEnCache::Admet(demande)) {
+    collecte();
+    return;
+  }
+  if (const TablesLexieEnCache::Resultat* r = cache->Trouve(demande)) {
+    MetsTables(r->tables);
+    drapeaux_ |= r->drapeaux;
+    if (r->casseUn) codeCasse_ = 1;
+    // The shared record's alert code, as the collection sets it.
+    if (infoPartagee_)
+      for (const PaireInfoPartagee& p : infoPartagee_->paires)
+        if (p.code == 283) codeAlerte_ = p.valeur - 1;
+    return;
+  }
+  // Flags 0 to 2 are only ever set by this collection, which reads none:
+  // those it sets are told apart from those set before.
+  const std::uint64_t avant = drapeaux_ & 7u;
+  const std::uint8_t casseAvant = codeCasse_;
+  drapeaux_ &= ~std::uint64_t{7};
+  collecte();
+  const auto poses = static_cast<std::uint8_t>(drapeaux_ & 7u);
+  drapeaux_ |= avant;
+  cache->Garde(demande, {tables_, poses, casseAvant != codeCasse_ && codeCasse_ == 1});
 }
 
 void Lexie::EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur, bool& vu1131,
@@ -193,8 +237,8 @@ constexpr std::size_t kMotsFiltreTraits = 8;
 }  // namespace
 
 bool Lexie::ATraitDansBlocs(typTrait code) const {
-  const typTrait* t = traits_.data() + kMotsFiltreTraits;
-  const std::size_t taille = traits_.size() - kMotsFiltreTraits;
+  const typTrait* t = tables_->traits.data() + kMotsFiltreTraits;
+  const std::size_t taille = tables_->traits.size() - kMotsFiltreTraits;
 #if defined(__SSE2__)
   // The eight codes of a block compared at once.
   const __m128i cle = _mm_set1_epi16(static_cast<short>(code));
@@ -219,14 +263,14 @@ bool Lexie::TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie) {
 }
 
 const ValeurAttribut* Lexie::ValeurDAttribut(std::uint16_t code) const {
-  for (const AttributLexie& a : attributs_)
+  for (const AttributLexie& a : Attributs())
     if (static_cast<std::uint16_t>(a.code) == code) return &a.valeur;
   return nullptr;
 }
 
 bool Lexie::ListePartenaire(typTrait code, std::int32_t noMot) const {
   if (!tableCombinaisons_) return false;
-  for (const AttributLexie& a : attributs_) {
+  for (const AttributLexie& a : Attributs()) {
     if (static_cast<typTrait>(a.code) != code) continue;
     // The first record of the code decides.
     if (a.valeur.Genre() != ValeurAttribut::kListe) return false;
@@ -239,7 +283,7 @@ bool Lexie::ListePartenaire(typTrait code, std::int32_t noMot) const {
 
 std::vector<AttributLexie> Lexie::DonneAttributs(std::uint16_t code) {
   std::vector<AttributLexie> liste;
-  for (const AttributLexie& a : attributs_)
+  for (const AttributLexie& a : Attributs())
     if (static_cast<std::uint16_t>(a.code) == code) liste.push_back(a);
   return liste;
 }
@@ -257,7 +301,7 @@ std::int32_t Lexie::ValeurEntiereAttribut(std::uint16_t code) {
 
 bool Lexie::ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict) {
   if (code2 == 1645 && EstDrapeau6()) return false;
-  for (const DescripteurSemantique& d : descripteurs_)
+  for (const DescripteurSemantique& d : Descripteurs())
     if (CorrespondDescripteur(d, code1, code2, sortie, strict)) return true;
   return false;
 }
@@ -306,7 +350,8 @@ std::int32_t Lexie::DonneValeurDescripteurCompose(std::uint16_t code, std::uint1
 }
 
 bool Lexie::ADescripteurCode(std::uint16_t code) const {
-  return std::any_of(descripteurs_.begin(), descripteurs_.end(),
+  const std::vector<DescripteurSemantique>& descripteurs = Descripteurs();
+  return std::any_of(descripteurs.begin(), descripteurs.end(),
                      [code](const DescripteurSemantique& d) { return d.Code2 == code; });
 }
 
@@ -408,13 +453,9 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   // (DonneInfoFormeModifiable).
   copie.forme_ = forme_;
   copie.frequence_.store(frequence_.load(std::memory_order_relaxed), std::memory_order_relaxed);
-  copie.tableCombinaisons_ = tableCombinaisons_;
   for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));
-  ReprendsListes(copie.traits_, copie.descripteurs_, copie.attributs_);
-  copie.descripteurs_ = descripteurs_;
-  copie.attributs_ = attributs_;
-  copie.nbTraits_ = nbTraits_;
-  copie.traits_ = traits_;
+  // The tables are shared: no lexeme changes them.
+  copie.MetsTables(tables_);
   kdt::CopieTexte(copie.formeCanonique_, formeCanonique_);
   kdt::CopieTexte(copie.texte_, texte_);
   kdt::CopieTexte(copie.troisiemeTexte_, troisiemeTexte_);
@@ -740,33 +781,37 @@ void CollecteurAttributs::AjouteAttribut(std::int32_t code, ValeurAttribut valeu
 void CollecteurAttributs::AjouteAttributCompose(const DescripteurSemantique& entree) { composes_->push_back(entree); }
 
 CollecteurAttributs::~CollecteurAttributs() {
+  // Nothing collected: no tables.
+  if (composes_->empty() && simples_->empty()) {
+    proprietaire_.MetsTables(nullptr);
+    return;
+  }
   // Moved out: the scratch lists keep their capacity, the values their buffers.
-  ReprendsListes(proprietaire_.traits_, proprietaire_.descripteurs_, proprietaire_.attributs_);
-  proprietaire_.descripteurs_.assign(std::make_move_iterator(composes_->begin()),
-                                     std::make_move_iterator(composes_->end()));
-  proprietaire_.attributs_.assign(std::make_move_iterator(simples_->begin()), std::make_move_iterator(simples_->end()));
+  auto tables = std::allocate_shared<TablesLexie>(kdt::AllocateurGarde<TablesLexie>());
+  tables->descripteurs.assign(std::make_move_iterator(composes_->begin()), std::make_move_iterator(composes_->end()));
+  tables->attributs.assign(std::make_move_iterator(simples_->begin()), std::make_move_iterator(simples_->end()));
   const std::size_t n = simples_->size();
-  proprietaire_.nbTraits_ = n;
-  proprietaire_.tableCombinaisons_ = false;
-  proprietaire_.traits_.clear();
+  tables->nbTraits = n;
+  tables->tableCombinaisons = false;
+  tables->traits.clear();
   if (n > 0) {
     // A filter of the codes (eight words), then the codes padded for the
     // eight-at-a-time search: the block after the last full one starts with
     // 0 when the list is longer than eight. Sized once: the codes and at
     // least one padding 0, in whole blocks.
-    std::vector<typTrait>& t = proprietaire_.traits_;
+    std::vector<typTrait>& t = tables->traits;
     t.assign(kMotsFiltreTraits + (n / 8 + 2) * 8, 0);
     for (std::size_t i = 0; i < n; ++i) {
-      const auto code = static_cast<typTrait>(proprietaire_.attributs_[i].code);
-      if (EstCodeCombinaison(code) &&
-          proprietaire_.attributs_[i].valeur.Genre() == ValeurAttribut::kListe)
-        proprietaire_.tableCombinaisons_ = true;
+      const auto code = static_cast<typTrait>(tables->attributs[i].code);
+      if (EstCodeCombinaison(code) && tables->attributs[i].valeur.Genre() == ValeurAttribut::kListe)
+        tables->tableCombinaisons = true;
       t[kMotsFiltreTraits + i] = code;
       t[(code >> 4) & 7] = static_cast<typTrait>(t[(code >> 4) & 7] | (1u << (code & 15)));
     }
   }
   composes_->clear();
   simples_->clear();
+  proprietaire_.MetsTables(std::move(tables));
 }
 
 // ---- The listing of lexemes and dictionary forms

@@ -80,6 +80,26 @@ struct ListesAttributsCollectes {
   std::vector<AttributLexie> simples;
 };
 
+// The tables a lexeme's collection fills: its attributes, its descriptors and
+// the codes of its attributes (eight filter words, then the codes in blocks of
+// eight, see Lexie::ATrait). Immutable once made, so lexemes share them (a
+// copy of a lexeme, the lexemes of one dictionary entry); a lexeme that
+// collects again takes new tables. Their lists' storage goes back to the
+// thread's reserve with the last holder.
+struct TablesLexie {
+  TablesLexie();
+  ~TablesLexie();
+  TablesLexie(const TablesLexie&) = delete;
+  TablesLexie& operator=(const TablesLexie&) = delete;
+
+  std::size_t nbTraits = 0;
+  bool tableCombinaisons = false;
+  std::vector<typTrait> traits;
+  std::vector<DescripteurSemantique> descripteurs;
+  std::vector<AttributLexie> attributs;
+};
+class TablesLexieEnCache;
+
 // What the lexeme and the dictionary form both answer, so that inflection
 // code can list the spellings of either.
 class ChainesPourFlexion {
@@ -160,7 +180,7 @@ class Lexie : public ChainesPourFlexion {
   bool ATrait(typTrait code) const {
     if (nbTraits_ == 0) return false;
     // Code 0 is the padding's: the filter does not hold it.
-    if (code != 0 && !((traits_[(code >> 4) & 7] >> (code & 15)) & 1)) return false;
+    if (code != 0 && !((tables_->traits[(code >> 4) & 7] >> (code & 15)) & 1)) return false;
     return ATraitDansBlocs(code);
   }
   virtual std::vector<AttributLexie> DonneAttributs(std::uint16_t code);
@@ -292,8 +312,8 @@ class Lexie : public ChainesPourFlexion {
 
   // Reading of the fields for the collector and the tests.
   std::size_t NbTraits() const { return nbTraits_; }
-  const std::vector<AttributLexie>& Attributs() const { return attributs_; }
-  const std::vector<DescripteurSemantique>& Descripteurs() const { return descripteurs_; }
+  const std::vector<AttributLexie>& Attributs() const;
+  const std::vector<DescripteurSemantique>& Descripteurs() const;
   std::int32_t DonneCodeAlerte() const { return codeAlerte_; }
   std::int32_t DonnePremierMot() const { return premierMot_; }
 
@@ -306,6 +326,13 @@ class Lexie : public ChainesPourFlexion {
   bool ATraitDansBlocs(typTrait code) const;
   void EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur, bool& vu1131,
                   bool& vu1180);
+  // Whether the lexeme's collection reads its form and shared record only
+  // (Lexie::CollecteAttributs): its tables may then come from the
+  // analyser's cache (TablesLexieEnCache).
+  virtual bool CollecteDeLaFormeSeule() const { return true; }
+  // Collects the attributes (CollecteAttributs), through `cache` when given.
+  void CollecteTables(TablesLexieEnCache* cache);
+  void MetsTables(std::shared_ptr<const TablesLexie> tables);
 
   std::int32_t premierMot_ = 0;
   std::int32_t noMot_ = -1;
@@ -317,11 +344,10 @@ class Lexie : public ChainesPourFlexion {
   RelaisAnalex* analex_ = nullptr;
   std::shared_ptr<const InfoPartageeLexie> infoPartagee_;
   InfoFormeLexie forme_;
+  // Copies of the tables' two figures (ATrait reads the count first).
   bool tableCombinaisons_ = false;
   std::size_t nbTraits_ = 0;
-  std::vector<typTrait> traits_;  // blocks of eight codes, see ATrait
-  std::vector<DescripteurSemantique> descripteurs_;
-  std::vector<AttributLexie> attributs_;
+  std::shared_ptr<const TablesLexie> tables_;
   kdt::ChaineN formeCanonique_;
   kdt::ChaineN texte_;
   kdt::ChaineN troisiemeTexte_;

@@ -83,6 +83,7 @@ class LexieU : public virtual Lexie, protected ChampsLexieU {
                                 std::uint8_t codeFlexion, std::uint16_t options, kdt::ChaineN& sortie,
                                 std::vector<kdt::ChaineN>* liste) override;
   void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur) override;
+  bool CollecteDeLaFormeSeule() const override { return false; }
   Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   // Writes the entry's export line (tab-separated, UTF-8) into `ligne`.
   void Complete(std::string* ligne, Mot* mot) override;

@@ -20,6 +20,7 @@ class Mot;
 class PhraseImpl;
 class Segment;
 struct ListesAttributsCollectes;
+class TablesLexieEnCache;
 
 using ListeMots = std::vector<Mot*>;
 
@@ -55,6 +56,8 @@ class RelaisAnalex {
   virtual void DepileEtat() = 0;
   // Scratch lists of the attribute collector (the analyser's).
   virtual ListesAttributsCollectes& ListesCollecte() = 0;
+  // The analyser's cache of lexeme tables, or null (no cache).
+  virtual TablesLexieEnCache* DonneTablesLexieEnCache() { return nullptr; }
 
   // ---- Tokens --------------------------------------------------------------------
   virtual char16_t DonneCarTexteSegmentAPosition(int jeton) const = 0;

@@ -14,9 +14,11 @@ std::unique_ptr<DicoGrimoire> commun;
 // The object once made, read without the lock (every reading of the lexical
 // stage asks for it).
 std::atomic<DicoGrimoire*> communFait{nullptr};
+std::atomic<std::uint64_t> instancesFaites{0};
 }  // namespace
 
 DicoGrimoire::DicoGrimoire(const kdt::UniChemin& chemin) : fichier_(chemin, kdt::FichierMMap::Controle::Somme) {
+  noInstance_ = instancesFaites.fetch_add(1, std::memory_order_relaxed) + 1;
   kdt::TamponMemoire vue(fichier_);
   tailleTextes_ = static_cast<std::int32_t>(vue.LisU32());
   for (auto& p : positionsTextes_) p = static_cast<std::int32_t>(vue.LisU32());

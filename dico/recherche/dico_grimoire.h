@@ -54,6 +54,9 @@ class DicoGrimoire {
   // The object over the dictionaries folder's file, created on first call.
   static DicoGrimoire* Commun();
   static void LibereDicoGrimoire();
+  // A number of its own among the objects the process made (an address may
+  // be given again once an object is freed).
+  std::uint64_t NoInstance() const { return noInstance_; }
 
   // Fills `infos` with the record of `noMot`; false (infos unchanged) when
   // the word has none.
@@ -75,4 +78,5 @@ class DicoGrimoire {
   std::int32_t tailleTextes_ = 0;
   std::array<std::int32_t, kNbTextes> positionsTextes_{};
   kdt::DonneesClefsEntierTriesSurDisque blocMots_;
+  std::uint64_t noInstance_ = 0;
 };
