@@ -318,6 +318,7 @@ void Analex::EtatCinq() {
     recherchePhonetique_ = false;
   }
   CreeMotsSousSegments();
+  CreeMotsTroisPoints();
   etat_ = 6;
   TraiteSegmentsFormates(1);
 }
