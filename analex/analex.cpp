@@ -319,6 +319,7 @@ void Analex::EtatCinq() {
     recherchePhonetique_ = false;
   }
   CreeMotsSousSegments();
+  CreeMotsTroisPoints();
   etat_ = 6;
   TraiteSegmentsFormates(1);
 }

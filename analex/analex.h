@@ -413,6 +413,9 @@ class Analex final : public RelaisAnalex {
   void InitialiseInfosPositions();
   void PrepareTexteSegment();
   void CreeMotsSousSegments();
+  // Three periods typed inside the segment («hésite... puis») also read as
+  // the suspension points «…».
+  void CreeMotsTroisPoints();
   void TraiteSegmentsFormates(int mode);
   void RechercheMotsDuSegment();
   void CompleteTreillis();

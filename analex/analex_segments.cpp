@@ -178,6 +178,35 @@ void Analex::CreeMotsSousSegments() {
   }
 }
 
+void Analex::CreeMotsTroisPoints() {
+  if (!segment_ || !phrase_) return;
+  const auto point = [this](int p) {
+    return p >= debutSegment_ && p < finSegment_ && DonneLgJeton(p) == 1 && DonneCarDebutJeton(p) == u'.';
+  };
+  // Exactly three, joined to the word before and to each other, and followed
+  // by a token of the segment: at its end they close the sentence as a full
+  // stop does; after a blank the spacing finding on the period keeps its
+  // suggestion.
+  for (int p = debutSegment_; p + 3 < finSegment_; ++p) {
+    if (!point(p) || !point(p + 1) || !point(p + 2) || point(p - 1) || point(p + 3)) continue;
+    if (p == debutSegment_ || DonneNbBlancsApresJeton(p - 1) != 0 || DonneNbBlancsApresJeton(p) != 0 ||
+        DonneNbBlancsApresJeton(p + 1) != 0)
+      continue;
+    ListeMots lus;
+    CreeMotsPourChaine(lus, kdt::ChaineN(u"\u2026"), false, false, false, false, 9, false, 0);
+    bool place = false;
+    for (Mot* x : lus) {
+      if (place) {
+        delete x;
+        continue;
+      }
+      x->MetsPositions(p, p + 3);
+      x->MetsEspaceApres(phrase_->DonneNbBlancsOrig(p + 2), phrase_->DonneTypeEspaceOrig(p + 2));
+      place = ValideNouveauMot(x);
+    }
+  }
+}
+
 void Analex::TraiteSegmentsFormates(int mode) {
   if (!segment_ || !phrase_) return;
   for (const auto& [s, e] : segment_->DonneIntervallesInclus()) {

@@ -390,6 +390,9 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).
   if (genre == 1 && d->DonneNombreLex() == 2) return false;
+  // So is the bare real subject of «il y a» («il y a urgence», «il y a eu
+  // piratage»): «Il y a voitures» is a group missing its determiner.
+  if (genre == 8 && d->DonneNombreLex() == 2) return false;
   // A noun of a set phrase of ours lists the verbs it is taken bare by
   // («tenir tête»): after another verb it is a plain noun («Tu as vu ça
   // tête ?»).

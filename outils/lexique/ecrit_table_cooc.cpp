@@ -334,6 +334,7 @@ Constructions Lis(const Mot& m) {
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
+    ajoute(kSujetReel, kCodeNomNu);  // «il y a urgence», «il y a eu piratage»
     ajoute(kPronomSansFonction, kCodeY);
     ajoute(kAttribut, kCodeAttribut);  // beside its object only: «elle a l'air fatiguée»
   }

@@ -59,4 +59,18 @@ TEST(AnalyseLocutions, LocutionsAdverbialesAjoutees) {
   VerifieLiens(cas, "locutions_ajoutees", true);
 }
 
+// «tant que» of duration is a conjunctive locution: it introduces its clause
+// (102) after a comma and an adverb, where only the correlative «tant … que»
+// was read; the correlative stays when «tant» stands apart from «que».
+TEST(AnalyseLocutions, TantQueConjonctif) {
+  const std::vector<CasLien> cas = {
+      {"Il est content, du moins tant que tout fonctionne.", "fonctionne", 102, "tant"},
+      {"Il reste, surtout tant qu'il pleut.", "pleut", 102, "tant"},
+      {"Tant que tu es là, je reste.", "es", 102, "Tant"},
+      {"Il a tant mangé qu'il est malade.", "mangé", 65, "tant"},
+      {"Il travaille en tant que professeur.", nullptr, 102, "tant"},
+  };
+  VerifieLiens(cas, "locutions_tant_que", true);
+}
+
 }  // namespace

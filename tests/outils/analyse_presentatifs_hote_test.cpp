@@ -48,4 +48,17 @@ TEST(AnalysePresentatifs, NombreDeterminantEtAdverbeDeDegre) {
   VerifieLiens(cas, "analyse_nombres_degres");
 }
 
+// «il y a» takes a bare singular noun as its real subject (297), also in a
+// compound tense and under negation; a bare plural is a group missing its
+// determiner and gets no such link.
+TEST(AnalysePresentatifs, IlYANomNu) {
+  const std::vector<CasLien> cas = {
+      {"Il y a urgence.", "a", 297, "urgence"},
+      {"Plus de doutes possibles, il y a eu piratage.", "eu", 297, "piratage"},
+      {"Il n'y a pas urgence.", "a", 297, "urgence"},
+  };
+  VerifieLiens(cas, "analyse_il_y_a_nom_nu", true);
+  VerifieLiens({{"Il y a voitures dans la rue.", nullptr, 297, "voitures"}}, "analyse_il_y_a_pluriel_nu");
+}
+
 }  // namespace
