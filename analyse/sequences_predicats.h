@@ -251,6 +251,13 @@ bool EstVerbeOuAuxiliaireDeVoix(Mot* mot);
 
 // A subject pronoun 113 without flag M4, or «ça», «ceci», «cela».
 bool EstPronomSujetOuDemonstratif(Mot* mot);
+// A third person subject pronoun 113.
+bool EstPronomSujetPersonne3(Mot* mot);
+// A participle right after the word, or after one adverb there («il c'est
+// bien amusé», «il ne c'est pas trompé»).
+bool ParticipeApres(const Mot* mot);
+// The reading before the word that passes `p`, or before the «ne» there.
+Mot* PrecedentPasseNe(const Mot* mot, PredicatMot p);
 // A subject pronoun 113 follows; after a comma, only when a probable noun
 // follows as well («…, mes j'ai» is «mais» anyway).
 bool EstSuiviDePronom113SaufApresVirgule(Mot* mot);

@@ -11,6 +11,21 @@ namespace {
 
 bool EstIndPres(const Mot* m) { return (m->DonneModes() & 1) && (m->DonneTemps() & 1); }
 
+bool EstPronomSujetPersonne3Singulier(Mot* m) { return EstPronomSujetPersonne3(m) && (m->DonneNombre() & 1); }
+
+// «ces», «ses» typed for «s'est»: capitalised before a subject pronoun
+// («Ses il trompé ?»), or after a singular third person subject pronoun
+// («ne» may come between) before a participle that is not a plural noun
+// («il ses trompé», «elle ne ces pas blessée», not «selon elle ses écrits»).
+// The second shape has no other way to its proposal while the neural
+// corrector is absent.
+bool EstCesOuSesPourSEst(Mot* m) {
+  if (m->DonneNombre() != 2) return false;
+  if (m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113)) return true;
+  return PrecedentPasseNe(m, EstPronomSujetPersonne3Singulier) && ParticipeApres(m) &&
+         !Suivant(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
+}
+
 }  // namespace
 
 bool TesteMotToujoursVrai(Mot*, std::uint8_t*, std::uint8_t*) { return true; }
@@ -115,12 +130,8 @@ bool TesteRaperPourRaperParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
 // ---- Determiners and pronouns before a verb -------------------------------------------
 
 // «ces» typed for «s'est», «ses» likewise.
-bool TesteCePourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->CommenceParMajuscule() && m->DonneNombre() == 2 && Suivant(m, EstCategPronomPersonnel113);
-}
-bool TesteSonPourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->DonneNombre() == 2 && m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113);
-}
+bool TesteCePourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) { return EstCesOuSesPourSEst(m); }
+bool TesteSonPourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) { return EstCesOuSesPourSEst(m); }
 namespace {
 
 // A word no plural determiner stands before: a singular determiner, or a

@@ -351,15 +351,20 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 
 // ---- «ce» / «se», «ça» / «son», «donc» / «dont» ------------------------------------------------
 
-namespace {
 bool EstPronomSujetPersonne3(Mot* m) { return EstCategPronomPersonnel113(m) && m->DonnePersonnes() == 4; }
-bool EstAdverbe(Mot* m) { return m->EstCategorie(35, false); }
-// The participle after «est», or after one adverb there («il c'est bien amusé»).
+namespace {
+bool EstAdverbe(Mot* m) { return m->EstCategorie(35, false) || EstCategAdverbeNegatif21(m); }
+}  // namespace
+Mot* PrecedentPasseNe(const Mot* m, PredicatMot p) {
+  const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe);
+  return Precedent(ne ? ne : m, p);
+}
 bool ParticipeApres(const Mot* p) {
   if (Suivant(p, EstCategParticipePasse205OuAuxiliaire207)) return true;
   const Mot* a = Suivant(p, EstAdverbe);
   return a && Suivant(a, EstCategParticipePasse205OuAuxiliaire207);
 }
+namespace {
 // A feminine or plural participle right after «est», which «ce» cannot agree
 // with («une erreur c'est produite»).
 bool EstParticipeHorsMasculinSingulier(Mot* m) {
@@ -369,8 +374,8 @@ bool EstParticipeHorsMasculinSingulier(Mot* m) {
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun and a participle («il c'est trompé», «il c'est
-// bien amusé»), or a noun and a participle that does not agree with «ce»
-// («une erreur c'est produite»): «c'est fini» stays.
+// bien amusé», «il ne c'est pas trompé»), or a noun and a participle that
+// does not agree with «ce» («une erreur c'est produite»): «c'est fini» stays.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
     if (m->CommenceParMajuscule() && Suivant(p, EstCategPronomPersonnel113)) {
@@ -379,7 +384,7 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     }
     if (m->CommenceParMajuscule()) return false;
     const bool apresNom = Precedent(m, EstCategNom45) && Suivant(p, EstParticipeHorsMasculinSingulier);
-    if (!apresNom && !(Precedent(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
+    if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;
     return true;
   }

@@ -66,6 +66,11 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Sa ne marche pas.", "Conf_D_Son_Pron_Ca", 0, "Ça"},
            // A one-token trigger for an elided pronoun and a verb: the verb takes the token.
            {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "S’est"},
+           // After a singular third person subject, «ne» allowed, before a participle.
+           {"Il ses trompé.", "Conf_Ses_S_Est", 1, "s’est"},
+           {"Elle ces blessée en tombant.", "Conf_Ces_S_Est", 1, "s’est"},
+           {"Il ne ses pas trompé.", "Conf_Ses_S_Est", 2, "s’est"},
+           {"On ces bien amusé.", "Conf_Ces_S_Est", 1, "s’est"},
            {"Paul ma prêté sa voiture.", "Conf_Ma_M_A", 1, "m’a"},
            // The rare noun «dit» does not make «ma» a determiner.
            {"Ma mère ma dit de rentrer.", "Conf_Ma_M_A", 2, "m’a"},
@@ -110,6 +115,12 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Où vas-tu ?", "Conf_Adv_Ou_Conj_Ou"},
            {"Sa voiture est rouge.", "Conf_D_Son_Pron_Ca"},
            {"Ses enfants sont partis.", "Conf_Ses_S_Est"},
+           {"Ces enfants sont blessés.", "Conf_Ces_S_Est"},
+           {"Il a vu ses amis.", "Conf_Ses_S_Est"},
+           {"Il ne voit pas ses erreurs.", "Conf_Ses_S_Est"},
+           // A plural noun after the determiner, a plural subject.
+           {"Selon elle ses écrits sont faux.", "Conf_Ses_S_Est"},
+           {"Ils ses trompés.", "Conf_Ses_S_Est"},
            {"Le peuple flamand vote.", "Conf_N_Flamand_N_Flamant"},
            {"Pour ma part, je reste.", "Conf_Ma_M_A"},
            {"Ma sœur est venue.", "Conf_Ma_M_A"},

@@ -178,6 +178,24 @@ TEST(TestsSequences, CesPourSEst) {
   EXPECT_FALSE(TesteCePourSeEtre(ces2, &c, &k));
 }
 
+TEST(TestsSequences, CesOuSesPourSEstApresUnSujetSingulier) {
+  // «il ses trompé»: a singular third person subject before, a participle after.
+  struct Cas {
+    std::uint8_t nombreSujet;
+    std::int32_t categorieSuivant;
+    bool attendu;
+  };
+  for (const Cas& cas : {Cas{1, 205, true}, Cas{2, 205, false}, Cas{1, 45, false}}) {
+    essai::Phrase p({"il", "ses", "trompé"});
+    Mot* il = Genre(p.Ajoute<Mot_AvecMorpho>("il", 113, 0, 1, {}, No(1408)), 1, cas.nombreSujet);
+    il->MetsPersonnes(4);
+    Mot* ses = Genre(p.Ajoute<Mot_AvecMorpho>("ses", 53, 1, 2, {}, No(501)), 3, 2);
+    p.Ajoute<Mot_AvecMorpho>("trompé", cas.categorieSuivant, 2, 3);
+    std::uint8_t c = 0, k = 0;
+    EXPECT_EQ(TesteSonPourSeEtre(ses, &c, &k), cas.attendu) << int(cas.nombreSujet) << " " << cas.categorieSuivant;
+  }
+}
+
 // The language model is asked about «Ou» at the start of a sentence and «ou»
 // elsewhere: a model that prefers «Où» to «ou» but «Ou» to «Où» lets the test
 // go on only with the capitalised text.

@@ -48,8 +48,20 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"On c’est trompé de route.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // Also past one adverb.
       {"On c’est bien amusés.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Il ne c’est pas trompé.", {"6-8 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // After a noun, before a participle that «ce» cannot agree with.
       {"Une erreur c’est produite hier.", {"11-13 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+  });
+}
+
+// «ces» or «ses» typed for «s’est» after a subject pronoun: the tree with
+// «s’est» is built and the suggestion is the two words.
+TEST(PairesElidees, UnCesOuSesTapePourSEstDonneDeuxMots) {
+  VerifieTrouvees({
+      {"Il ces blessé en tombant.", {"3-6 ces Conf_Ces_S_Est → s’est"}},
+      {"Il ses trompé.", {"3-6 ses Conf_Ses_S_Est → s’est"}},
+      {"Elle ces blessée.", {"5-8 ces Conf_Ces_S_Est → s’est"}},
+      {"Elle ne ses pas trompée.", {"8-11 ses Conf_Ses_S_Est → s’est"}},
   });
 }
 
@@ -60,7 +72,8 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
-                             "Ce travail, c’est fait.", "Une erreur s’est produite hier."}) {
+                             "Ce travail, c’est fait.", "Une erreur s’est produite hier.",
+                             "Ces enfants sont blessés.", "Il a vu ses amis."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
