@@ -303,6 +303,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "La majorité des votants a choisi.", "La majorité des votants ont choisi.",
         "Un grand nombre de touristes visite la ville.", "Un grand nombre de touristes visitent la ville.",
         "La moitié des invités sont partis.", "Peu d'eau suffit.",
+        "Un million de visiteurs sont venus.", "Un milliard de personnes vivent ici.",
         // A reflexive indirect object leaves the participle invariable.
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
         "Elles se sont parlé.", "Ils se sont téléphoné.", "Ils se sont écrit.",
