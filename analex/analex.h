@@ -742,8 +742,8 @@ class Analex final : public RelaisAnalex {
 
   // ---- Word-sequence rules and confusions (analex_regles_sequences.cpp) ----------------------
   // The pass of state 7: the sequence rules of every active trigger reading
-  // (dictionary trait 1425, not 4058), then the paronym check of its
-  // confusion traits.
+  // (dictionary trait 1425, or the determiner «des» for the plural rows of
+  // «un»; not 4058), then the paronym check of its confusion traits.
   void VerifieConfusionsLexicales(ContexteAnalyse* contexte);
   // Tries every row of the reading's word (regles_sequences.h) and files the
   // proposals of each row that matches.

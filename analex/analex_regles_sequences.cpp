@@ -31,6 +31,16 @@ struct DrapeauxSequence {
   bool optionElimination = false;
 };
 
+// The word number whose rows a reading triggers. The lexicon files the
+// plural determiner «des» as a word of its own (a contraction, trait 1440),
+// not as a form of «un»: it takes the rows of «un», whose plural tests are
+// written for it.
+std::int32_t NoMotDeclencheur(const Mot* m) {
+  if (m->DonneCategorie() == 53 && m->ATrait(1440) && !m->ATrait(1067) && m->DonneNombre() == 2)
+    return DonneNoMotPourMotFixe(MotFixeUnDet);
+  return m->DonneNoMot();
+}
+
 // The letters a first group's word keeps once elided («m» for «me»): empty
 // unless the group is one elidable word ending in «e» and the next group one
 // verb, «en» or «y», that begins with a vowel («me» + «avoir» is «m'a», «se»
@@ -120,7 +130,8 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
       Mot* suivant = i + 1 < liste.size() ? liste[i + 1] : nullptr;
       if (m->EstNonElimine() && !m->EstSegmentFormate1(false) &&
           (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
-        if (m->ATrait(1425) && !m->ATrait(4058)) AppliqueReglesSequences(contexte, m);
+        if ((m->ATrait(1425) || NoMotDeclencheur(m) != m->DonneNoMot()) && !m->ATrait(4058))
+          AppliqueReglesSequences(contexte, m);
         // A reading that is itself an uncertain «-ant» paronym is not looked at again.
         if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
           VerifieParonyme(m, 1428);
@@ -136,7 +147,7 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
 }
 
 void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
-  const std::span<const RegleSequenceMots> bloc = TrouveReglesDuMot(lecture->DonneNoMot());
+  const std::span<const RegleSequenceMots> bloc = TrouveReglesDuMot(NoMotDeclencheur(lecture));
   // The preposition read from a contracted token («au» → «à» + «le») is no
   // typed «à»: only the rows written for the contraction look at it.
   const bool contractee = lecture->EstDrapeauMorpho0() && phrase_ && phrase_->EstJetonExtra(lecture->DonneFin());

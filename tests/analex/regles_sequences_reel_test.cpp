@@ -88,6 +88,11 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Je me souviens deux.", "Conf_Num_Deux_MotPrepDe", 3, "de"},
            {"Je de sais pas.", "Conf_MotPrepDe_AdvNeg_Ne", 1, "ne"},
            {"Il faut qu'il est du courage.", "Conf_V_Etre_V_Avoir", 4, "ait"},
+           // The determiner «des», a word of its own, takes the plural rows of «un».
+           {"Je reviens vers vous des que possible.", "Conf_DesQue_DesQue", 4, "dès"},
+           {"Des qu'il arrive, on part.", "Conf_DesQue_DesQue", 0, "Dès"},
+           {"Je pars des demain matin.", "Conf_N_De_Prep_Des", 2, "dès"},
+           {"Il parle des ces gens.", "Conf_Det_Un_MotPrepDe", 2, "de"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -132,6 +137,12 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Il a deux cents euros.", "Conf_Num_Deux_MotPrepDe"},
            // «la» before «plus» after a feminine noun is the article of a superlative.
            {"C'est la distribution la plus à jour.", "Conf_N_La_Adv_La_PA_La"},
+           // «des» before a word that only begins like «que».
+           {"Il y a des questions.", "Conf_DesQue_DesQue"},
+           {"Des quelques amis venus, aucun n'est resté.", "Conf_DesQue_DesQue"},
+           {"Il a mangé des quenelles.", "Conf_DesQue_DesQue"},
+           {"Il y a des matins difficiles.", "Conf_N_De_Prep_Des"},
+           {"Il parle de ces gens.", "Conf_Det_Un_MotPrepDe"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;
