@@ -139,7 +139,11 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   // 10-12.
   if (dependant->EstAdverbeSuiviAdmis()) c->MultipliePoids(96);
-  if (EstAdverbeLa(dependant) && EstSansMarques(dependant) && !dependant->TermineLaPhrase(c)) c->DivisePoidsParDeux();
+  // Under «être» the proposed «là» is the verb's place, also before a time
+  // complement («il sera là à midi»): left at full weight there.
+  if (EstAdverbeLa(dependant) && EstSansMarques(dependant) && !dependant->TermineLaPhrase(c) &&
+      !EstMotDuNoeud(tete, MotFixeEtreV))
+    c->DivisePoidsParDeux();
   if (EstMotDuNoeud(dependant, 375)) c->PenaliseAdverbeApresVerbe(tete, dependant);
   // 13. «donc» after «voiler» read for «voilà».
   if (EstMotDuNoeud(dependant, 336) && EstMotDuNoeud(tete, 1866) &&

@@ -346,6 +346,10 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
           return false;
         }
   if (!EstHabiletePasMax(perso) && !Suivant(m, EstMotAussi)) return false;
+  // Right after «être», the note «la» would be a bare attribute: «je suis
+  // la» is «là», though «est la plus …» stays a superlative.
+  if (Precedent(m, EstMotEtreV) && !Suivant(m, EstPlusMoinsOuAdverbeTrait993))
+    return Ecris(certitude, confiance, 1, 100);
   return Ecris(certitude, confiance, 1, 60);
 }
 

@@ -559,6 +559,11 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
       "Mes voisins sont très gentils.",
       "Tu devrais appeler ta grand-mère plus souvent.",
       "La voiture est tombée en panne sur l'autoroute.",
+      // «la» after «être» as an article, of a superlative too.
+      "Elle est la meilleure.",
+      "C'est la fin.",
+      "C'est la plus importante à tout point de vue.",
+      "Elle est la seule à venir.",
   };
   const auto r = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(r.size(), phrases.size());

@@ -135,6 +135,11 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
       {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      // After «être», at the end of the clause and before a time complement.
+      {"Je suis la.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      {"Il faut qu'il soit la à huit heures.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       // «ces» before a word no plural determiner stands before, in a clause,
       // at the head of the sentence (the verb then takes «c’» as subject) and
       // before a preposition.
