@@ -59,6 +59,23 @@ const Categories& CategoriesAvantVirgule() {
 
 bool EstFormeAvecTiret(Mot* m) { return m->DonneTexte().Vue().find(u'-') != std::u16string_view::npos; }
 
+// A verb of saying (trait 1277 or 1279) whose direct object is found and not
+// given by its co-occurrences (syntactic trait 1): what the first step of
+// SArbre::EstCoocTraitsSatisfaite refuses.
+bool EstVerbeDeParoleAvecObjet(SArbre* n) {
+  return (n->ATrait(1277) || n->ATrait(1279)) && n->ACoocDrapeau(2) && !n->ATraitSyntaxique(1) &&
+         n->DonneDependant(81);
+}
+
+// The subject stands before the conjugated verb (the auxiliary of a compound
+// form): «il a dit», not «a-t-il dit».
+bool ASujetAvantVerbeConjugue(SArbre* n) {
+  SArbre* sujet = n->DonneDependant(295);
+  SArbre* conjugue = n->DonneAuxiliaire();
+  if (!conjugue) conjugue = n;
+  return sujet && sujet->DonneFin() <= (conjugue->mot ? conjugue->mot->DonneDebut() : conjugue->DonneDebut());
+}
+
 bool EstNomPropreInfo1811(Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1811); }
 bool EstCodePostalOuNomPropreInfo1811(Mot* m) { return EstCategCodePostal(m) || EstNomPropreInfo1811(m); }
 
@@ -314,6 +331,19 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
       if ((modes & 8) && !n->DonneDependant(295) && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule))
         return AccepteCategorieVerbale(n, 282);
       return VerifieIncisePropagee(n, 282);
+    }
+    // Departure: a verb of saying that has its direct object («…, il a dit
+    // qu'il viendrait.», «…, il l'a dit.») fails the clause check, which
+    // wants the object of an incise of saying left implicit; with its own
+    // subject before it, in a personal mode and closing the sentence, it is
+    // a clause of its own set after the first one, as «…, il a pensé qu'il
+    // viendrait.» is. An incise («…, a-t-il dit.») has no object.
+    if (EstVerbeDeParoleAvecObjet(n) && EstModeVerbalPersonnel(n) && ASujetAvantVerbeConjugue(n) &&
+        n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule) && n->EstVerbeAClitiquesAvant(n) &&
+        !EvalueVerbeEtSujet(n, false, true)) {
+      EnleveTrait(12);
+      categorieResultat = 282;
+      return AccepteCategorieVerbale(n, 282);
     }
     if (EvalueIncisEntreVirgules(n, nullptr)) {
       EnleveTrait(12);

@@ -1,8 +1,8 @@
 // verbule analyse --json on the built dictionary: two clauses joined by a
 // comma alone parse whole, the second one set after the first verb
 // (relation 180), an imperative one first or last among them, two clauses joined by a semicolon are two segments that
-// each parse whole, and a subordinate clause opening the sentence is not read
-// as a clause of its own.
+// each parse whole, a subordinate clause opening the sentence is not read
+// as a clause of its own, and a verb of saying with its object is a clause.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +58,27 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
     EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase;
     EXPECT_TRUE(ALien(j["arbre"], cas[i].premier, 180, cas[i].second)) << cas[i].phrase << "\n" << j["arbre"].dump();
   }
+}
+
+// A verb of saying with its own object («dire que…», «dire la vérité») is a
+// clause set after the first one; an incise of saying, whose object is the
+// statement before it, keeps its reading (an indirect «m'», no object).
+TEST(AnalyseJuxtaposees, VerbeDeParoleAvecObjet) {
+  const std::vector<CasLien> cas = {
+      {"Il pleut, il a dit qu'il viendrait.", "pleut", 180, "dit"},
+      {"Je l'ai vu hier, il m'a dit qu'il viendrait.", "vu", 180, "dit"},
+      {"J'ai fini, il a dit que c'était bien.", "fini", 180, "dit"},
+      {"Il pleut, il dit qu'il viendra.", "pleut", 180, "dit"},
+      {"Il pleut, on dit qu'il fera beau demain.", "pleut", 180, "dit"},
+      {"Il pleut, il a dit la vérité.", "pleut", 180, "dit"},
+      {"Il pleut, il l'a dit.", "pleut", 180, "dit"},
+      {"Le train est parti, le chef de gare a dit qu'il reviendrait.", "parti", 180, "dit"},
+      {"Il viendra, a-t-il dit.", "viendra", 180, "dit"},
+      {"Il viendra, dit-il.", "viendra", 180, "dit"},
+      {"Il viendra demain, m'a-t-il dit.", "dit", 84, "m’"},
+      {"Il viendra demain, m'a-t-il dit.", nullptr, 81, "m’"},
+  };
+  VerifieLiens(cas, "parole_objet", true);
 }
 
 // The noun after an imperative closing the sentence is its object, not an
