@@ -240,6 +240,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont dit que tout irait bien."},
       {"Elle s'est rappelée que c'était lundi.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 19, "rappelé",
        "Elle s'est rappelé que c'était lundi."},
+      // «compte» is the object of «se rendre compte», before a «que» clause as before «de».
+      {"Elle s'est rendue compte qu'il pleuvait.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
+       "rendu compte", "Elle s'est rendu compte qu'il pleuvait."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
