@@ -468,6 +468,18 @@ bool EstReflechiSouventIndirect(const Mot* w) {
   return EstReflechiToujoursIndirect(w);
 }
 
+// Verbs whose reflexive is an indirect object when a «que» clause is their
+// direct object («elle s'est imaginé que», «elle s'est dit que», «elle s'est
+// rappelé que»). Not «se douter», «s'apercevoir», «se souvenir», whose
+// reflexive has no function: they agree with the subject.
+bool EstReflechiIndirectDevantProposition(const Mot* w) {
+  if (EstReflechiSouventIndirect(w) || w->EstMotFixe(MotFixeRappeler)) return true;
+  const auto lemme = w->DonneLemme();
+  for (const char* l : {"imaginer", "répéter", "avouer", "raconter"})
+    if (lemme == kdt::ChaineN(l)) return true;
+  return false;
+}
+
 // What the reflexive pronoun of a pronominal participle makes it agree with:
 // the subject when the pronoun has no function of its own («ils se sont
 // souvenus») or the verb is always pronominal, and when the pronoun is the
@@ -475,12 +487,20 @@ bool EstReflechiSouventIndirect(const Mot* w) {
 // but circumstances («elles se sont levées tôt»). Null otherwise: the
 // reflexive may be an indirect object («ils se sont parlé», «elle s'est coupé
 // le doigt»), which leaves the participle as it is.
+// The clause after the participle introduced by a conjunction and linked as
+// its direct object («… que tout irait bien»); null otherwise.
+SArbre* PropositionObjetApres(SArbre* participe) {
+  SArbre* objet = participe->DonneDependantDroite(81);
+  return objet && !objet->EstCoordination() && objet->DonneDependantGauche(103) ? objet : nullptr;
+}
+
 // The direct object after the participle when it is a group of its own, not
-// a verb or a coordination; null otherwise.
+// a verb, a clause (whose head may be a participle: «que la porte était
+// fermée») or a coordination; null otherwise.
 SArbre* ObjetDirectApres(SArbre* participe) {
   SArbre* objet = participe->DonneDependantDroite(81);
   const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
-                      !objet->mot->EstCategorie(206);
+                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe);
   return groupe ? objet : nullptr;
 }
 
@@ -541,6 +561,9 @@ SArbre* ReflechiIndirect(SArbre* participe) {
     if (rel == 84 && reflechi && (EstReflechiToujoursIndirect(participe->mot) || !ReflechiFauteDAutreObjet(participe)))
       r = d;
     else if ((rel == 81 || rel == 287) && reflechi && EstReflechiToujoursIndirect(participe->mot))
+      r = d;
+    else if ((rel == 81 || rel == 84 || rel == 287) && reflechi && EstReflechiIndirectDevantProposition(participe->mot) &&
+             PropositionObjetApres(participe))
       r = d;
     else if (rel == 81 || CategorieMot(d, 126))
       return nullptr;

@@ -225,6 +225,24 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // Otherwise it agrees as its verb does, here with the object placed before.
       {"Les projets qu'il a mené à bien sont finis.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 31,
        "menés à bien", "Les projets qu'il a menés à bien sont finis."},
+      // Before a «que» clause, the reflexive of «se douter», «se souvenir», «s'apercevoir» has no function: the
+      // participle agrees with the subject, also when the clause's head is a participle.
+      {"Elle s'est douté que tu viendrais.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 16, "doutée",
+       "Elle s'est doutée que tu viendrais."},
+      {"Elle s'est souvenu que c'était lundi.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "souvenue",
+       "Elle s'est souvenue que c'était lundi."},
+      {"Ils se sont aperçu que la porte était fermée.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 12, 18,
+       "aperçus", "Ils se sont aperçus que la porte était fermée."},
+      // That of «s'imaginer», «se dire», «se rappeler» is an indirect object: the clause is the direct one.
+      {"Elle s'est imaginée que tout irait bien.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 19, "imaginé",
+       "Elle s'est imaginé que tout irait bien."},
+      {"Elles se sont dites que tout irait bien.", "AccordPartPassePronominalAvecCOD_Invariable", 14, 19, "dit",
+       "Elles se sont dit que tout irait bien."},
+      {"Elle s'est rappelée que c'était lundi.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 19, "rappelé",
+       "Elle s'est rappelé que c'était lundi."},
+      // «compte» is the object of «se rendre compte», before a «que» clause as before «de».
+      {"Elle s'est rendue compte qu'il pleuvait.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
+       "rendu compte", "Elle s'est rendu compte qu'il pleuvait."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
@@ -331,7 +349,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il faut être prêts.", "Je les ai vues être emmenées.",
         // A prepositional group put in relief by «c'est … que» is not the object of the participle.
         "C'est avec une profonde tristesse que nous avons appris le décès de votre père.",
-        "C'est dans cette ville que j'ai passé mon enfance.", "C'est à cette adresse que j'ai envoyé le colis."})
+        "C'est dans cette ville que j'ai passé mon enfance.", "C'est à cette adresse que j'ai envoyé le colis.",
+        // An indirect reflexive before a «que» clause; a direct one without it.
+        "Elle s'est répété que tout irait bien.", "Elle s'est avoué qu'elle avait peur.",
+        "Elle s'est juré qu'elle reviendrait.", "Nous nous sommes souvenus que la porte était fermée.",
+        "Elle s'est imaginée en reine."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
