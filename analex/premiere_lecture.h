@@ -150,6 +150,8 @@ class EmpreintePosition {
   // The prints themselves: this object's, or those of the shared print of
   // the position (EmpreinteCommune).
   struct Lues {
+    // Declared, so that the optional below may build it while this class is incomplete.
+    Lues() {}
     std::uint64_t categories = 0, nos = 0, initiales = 0;
     std::array<std::uint64_t, 2> traits{};  // bit code % 128
     std::array<std::int32_t, 32> listeNos{};

@@ -587,6 +587,10 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
       // A word of the same typed token shown apart («au» → «à la»): one blank.
       if (const PhraseImpl* p = m->DonnePhrase(); blancs == 0 && p && p->EstJetonExtra(m->DonneDebut())) blancs = 1;
       for (int b = 0; b < blancs; ++b) texte.AjouteFin(espace);
+      // A hyphen the correction put before the word, with no blank left («Donne moi» → «Donne-moi»).
+      if (blancs == 0 && m->EstDrapeauMorpho4() && partie[0] != u'-' && !texte.EstVide() &&
+          texte[texte.Longueur() - 1] != u'-')
+        texte.AjouteFin(u'-');
     }
     texte += partie;
     precedent = m;

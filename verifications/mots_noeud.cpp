@@ -16,6 +16,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "mots/predicats_determinants.h"
@@ -186,6 +187,42 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
 }
 
 }  // namespace
+
+// The hyphen between a verb and the pronoun that follows it, typed as a
+// blank: a subject pronoun placed after its conjugated verb («Pouvez vous» →
+// «Pouvez-vous», «Avez vous pensé», «dit il») and a pronoun complement of an
+// imperative right after it («Donne moi» → «Donne-moi», «Prends le», «Allez
+// y»). The tree says whose pronoun it is: «Va le voir» keeps its blank, «le»
+// being the infinitive's. A «-t-» between them or a typed hyphen leaves it be.
+void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
+  if (!m || !n || n->mot != this || !m->mere || !m->mere->noeud || n->MotADrapeauMorpho4(false) ||
+      EstDrapeauAccord4())
+    return;
+  SArbre* h = m->mere->noeud;
+  SArbre* avant = DonneNoeudPrecedent();
+  if (!h->EstVerbe() || !avant || !avant->mot) return;
+  const auto c = DonneCategorie();
+  if (m->relation == 295) {
+    // The conjugated verb right before its subject.
+    SArbre* conjugue = DonneNoeudVerbeConjugue(h);
+    if (c != 113 || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
+    SignaleEntreNoeuds(n, avant, "TDURequis_PronSujetInversay", nullptr, m);
+    return;
+  }
+  const auto estPronom = [](typCateg k) { return k == 108 || k == 146 || k == 148 || k == 149 || k == 150; };
+  Mot* verbe = h->mot;
+  // Right after the verb, or after another of its pronouns right after it («Rends le lui»).
+  SArbre* avantAvant = avant->mot->DonneNoeudPrecedent();
+  const bool suitLeVerbe = avant->mot == verbe || (estPronom(avant->mot->DonneCategorie()) && avantAvant &&
+                                                  avantAvant->mot == verbe);
+  if (!estPronom(c) || !verbe || !suitLeVerbe || !verbe->EstCategorie(151) ||
+      !(verbe->DonneModes() & kModeImperatif) || h->DonneDependant(295))
+    return;
+  // «en» and «y» after the second person singular ask for the euphonic «s» too («parles-en», «vas-y»):
+  // left to the euphony check.
+  if ((c == 146 || c == 150) && (verbe->DonnePersonnes() & 2) && verbe->DonneNombre() == 1) return;
+  SignaleEntreNoeuds(n, avant, "TDURequis_Clit_ADroiteDUnImperatif", nullptr, m);
+}
 
 void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;

@@ -112,7 +112,6 @@ void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }
 void Mot::ConstruitAlerteDeSens(ContexteAnalyse*, Maman*, bool, bool) { VERBULE_A_ECRIRE(Mot::ConstruitAlerteDeSens); }
-void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman*, SArbre*, bool) { VERBULE_A_ECRIRE(Mot::TraiteTraitDUnion); }
 void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain); }
 void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRIRE(Mot::AppliqueConditionsCoocLexie); }
 

@@ -257,3 +257,44 @@ TEST(MessagesPhrases, TiretCadratinDejaVoulu) {
       EXPECT_EQ(std::string(d["message"]).find("tiret cadratin par un tiret cadratin"), std::string::npos)
           << phrases[i] << "\n" << d.dump();
 }
+
+// The hyphen between a verb and the pronoun after it, typed as a blank: the
+// inverted subject and the pronoun complement of an imperative. A pronoun of
+// the infinitive after the imperative, a typed hyphen or «-t-» keep the text.
+TEST(MessagesPhrases, TraitDUnionVerbePronom) {
+  const std::vector<std::vector<std::string>> cas = {
+      {"Pouvez vous me rappeler ?", "TDURequis_PronSujetInversay", "Pouvez vous", "Pouvez-vous"},
+      {"Avez vous pensé à réserver ?", "TDURequis_PronSujetInversay", "Avez vous", "Avez-vous"},
+      {"Il viendra, dit il.", "TDURequis_PronSujetInversay", "dit il", "dit-il"},
+      {"Donne moi ça.", "TDURequis_Clit_ADroiteDUnImperatif", "Donne moi", "Donne-moi"},
+      {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
+      {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},
+      {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
+      {"Pouvez-vous me rappeler ?"},
+      {"Donne-moi ça."},
+      {"Va le voir."},
+      {"Va-t-il venir ?"},
+      {"Regarde le chat."},
+      {"Je le donne moi-même."},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c[0]);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const nlohmann::json* trouvee = nullptr;
+    for (const auto& d : paragraphes[i]["detections"]) {
+      const std::string nom = d["nom"];
+      if (nom.rfind("TDURequis", 0) == 0) trouvee = &d;
+    }
+    if (cas[i].size() == 1) {
+      EXPECT_EQ(trouvee, nullptr) << phrases[i] << "\n" << paragraphes[i].dump();
+      continue;
+    }
+    ASSERT_NE(trouvee, nullptr) << phrases[i] << "\n" << paragraphes[i].dump();
+    EXPECT_EQ((*trouvee)["nom"], cas[i][1]) << phrases[i];
+    EXPECT_EQ((*trouvee)["texte"], cas[i][2]) << phrases[i];
+    ASSERT_FALSE((*trouvee)["suggestions"].empty()) << phrases[i];
+    EXPECT_EQ((*trouvee)["suggestions"][0], cas[i][3]) << phrases[i];
+  }
+}
