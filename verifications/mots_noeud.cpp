@@ -206,6 +206,13 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
     // The conjugated verb right before its subject.
     SArbre* conjugue = DonneNoeudVerbeConjugue(h);
     if (c != 113 || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
+    // «a il», «mange elle», «va on» want «-t-» as well: the euphony check's.
+    const kdt::ChaineN& verbe = avant->mot->DonneChaineTexte();
+    const kdt::ChaineN& pronom = DonneChaineTexte();
+    if (!verbe.EstVide() && !pronom.EstVide() && kdt::UniCaractere::EstVoyelleOuH(pronom[0])) {
+      const char16_t fin = kdt::UniCaractere::Minuscule(verbe[verbe.Longueur() - 1]);
+      if (fin == u'a' || fin == u'e') return;
+    }
     SignaleEntreNoeuds(n, avant, "TDURequis_PronSujetInversay", nullptr, m);
     return;
   }
@@ -221,6 +228,11 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   // «en» and «y» after the second person singular ask for the euphonic «s» too («parles-en», «vas-y»):
   // left to the euphony check.
   if ((c == 146 || c == 150) && (verbe->DonnePersonnes() & 2) && verbe->DonneNombre() == 1) return;
+  // A question is no imperative («Que faites vous ?»: the inversion's, which the tree misread).
+  const Mot* signe = TrouveMotADroite(
+      [](Mot* x) { return x->EstCategorie(180) && (x->ATrait(1231) || x->ATrait(1232) || x->ATrait(1233) || x->ATrait(1234)); }, false,
+      false);
+  if (signe && signe->ATrait(1233)) return;
   SignaleEntreNoeuds(n, avant, "TDURequis_Clit_ADroiteDUnImperatif", nullptr, m);
 }
 

@@ -269,12 +269,14 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Donne moi ça.", "TDURequis_Clit_ADroiteDUnImperatif", "Donne moi", "Donne-moi"},
       {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},
+      {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
       {"Pouvez-vous me rappeler ?"},
       {"Donne-moi ça."},
       {"Va le voir."},
       {"Va-t-il venir ?"},
       {"Regarde le chat."},
+      {"Mange elle le matin ?"},  // «-t-» too: the euphony check's
       {"Je le donne moi-même."},
   };
   std::vector<std::string> phrases;
