@@ -81,6 +81,26 @@ SArbre* DonneSujetInverse(SArbre* x) {
   return sujet->DonneDebut() >= finVerbe ? sujet : nullptr;
 }
 
+bool EstNoeudNegatif(SArbre* n) { return n && n->mot && EstLectureNegative(n->mot); }
+
+// A direct object «rien» set between the auxiliary and the participle («je
+// n'ai rien vu»).
+bool AObjetNegatifApresAuxiliaire(SArbre* n) {
+  SArbre* objet = n->DonneDependantGauche(81);
+  SArbre* aux = n->DonneAuxiliaire();
+  return aux && EstNoeudNegatif(objet) && objet->DonneDebut() >= aux->DonneFin();
+}
+
+// The second part of a «ne» negation: «pas» and its kind (relation 26, also
+// between the auxiliary and the participle), a left subject «personne»,
+// «rien», or determined by «aucun» or «nul», or a «rien» object before the
+// participle.
+bool ADeuxiemePartieNegation(SArbre* n) {
+  if (n->DonneDependant(26) || AObjetNegatifApresAuxiliaire(n)) return true;
+  SArbre* sujet = n->DonneDependantGauche(295);
+  return sujet && (EstNoeudNegatif(sujet) || EstNoeudNegatif(sujet->DonneDependantGauche(122)));
+}
+
 }  // namespace
 
 SArbre* DonneDernierInfinitifComplement(SArbre* n) {
@@ -116,20 +136,24 @@ bool SArbre::EstCoocTraitsSatisfaite() {
 // clitics «y» and «en» (relations 72 and 177) may stand before the verb as
 // the object clitics do («j'y vais»); a «ne» refuses the clause only when
 // alone, without the second part of the negation («je ne sors pas» is a
-// clause, «il ne cesse de» keeps the words that admit the lone «ne»).
+// clause, «il ne cesse de» keeps the words that admit the lone «ne»). The
+// second part may be the subject («personne ne sort», «rien ne bouge»,
+// «aucun enfant ne sort») or stand between the auxiliary and the participle
+// («je n'ai pas mangé»).
 bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
   if (ATrait(2057) && !ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, true)) return false;
-  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 52, 102, 203, 72, 177};
+  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 52, 102, 203, 72, 177, 26};
   if (!DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
+  if (DonneDependantGauche(26) && !DonneAuxiliaire()) return false;
   if (SArbre* d62 = DonneDependantGauche(62); d62 && d62->DonneCategorie() != 35) return false;
-  if (DonneDependantGauche(203) && this == b && !DonneDependantDroite(26) && !EstMotDuNoeud(this, 1560) &&
-      !EstMotDuNoeud(this, 1583) && !EstMotDuNoeud(this, 1707))
+  if (DonneDependantGauche(203) && this == b && !ADeuxiemePartieNegation(this) &&
+      !EstMotDuNoeud(this, 1560) && !EstMotDuNoeud(this, 1583) && !EstMotDuNoeud(this, 1707))
     return false;
   for (std::uint16_t r : {72, 177})
     if (!EstMotClitique(DonneDependantGauche(r))) return false;
   for (std::uint16_t r : {84, 287, 85, 81})
-    if (!EstMotClitique(b->DonneDependantGauche(r))) return false;
+    if (!EstMotClitique(b->DonneDependantGauche(r)) && !(r == 81 && AObjetNegatifApresAuxiliaire(b))) return false;
   return true;
 }
 

@@ -31,6 +31,17 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Il pleut, j'y vais.", "pleut", "vais"},
       {"Il pleut, je n'en veux plus.", "pleut", "veux"},
       {"Je ne sais pas, je vais voir.", "sais", "vais"},
+      // A «ne» whose second part is the subject, or stands in a compound
+      // tense between the auxiliary and the participle.
+      {"Il pleut, personne ne sort.", "pleut", "sort"},
+      {"Il est tard, rien ne bouge.", "est", "bouge"},
+      {"Prenez votre temps, rien ne presse.", "Prenez", "presse"},
+      {"Il pleut, aucun enfant ne sort.", "pleut", "sort"},
+      {"Il pleut, nul ne sort.", "pleut", "sort"},
+      {"J'ai faim, je n'ai pas mangé.", "ai", "mangé"},
+      {"Il est tard, elle n'a jamais dormi.", "est", "dormi"},
+      {"Il est tard, je n'ai rien vu.", "est", "vu"},
+      {"Il fait froid, personne n'est venu.", "fait", "venu"},
       // An imperative with its pronoun before the second clause.
       {"Dépêche-toi, il est tard.", "Dépêche", "est"},
       {"Allez-y, je vous suis.", "Allez", "suis"},
