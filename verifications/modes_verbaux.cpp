@@ -43,10 +43,12 @@ constexpr std::array<std::u16string_view, 8> kVerbesDuSubjonctifParLemme = {
     u"regretter", u"craindre", u"redouter", u"déplorer", u"ordonner", u"interdire", u"refuser", u"empêcher"};
 
 // «douter»: its «que» clause is in the subjunctive unless it is negated
-// («je ne doute pas qu’il viendra» states a certainty).
+// («je ne doute pas qu’il viendra» states a certainty) or pronominal: «se
+// douter que», whose reflexive has no function, is to guess and takes the
+// indicative («elle se doutait que la porte était fermée»).
 bool EstDouteNonNie(SArbre* tete) {
   static constexpr std::array<std::u16string_view, 1> kDouter = {u"douter"};
-  return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203);
+  return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203) && !tete->DonneDependantGauche(287);
 }
 
 bool DemandeLeSubjonctif(SArbre* tete) {

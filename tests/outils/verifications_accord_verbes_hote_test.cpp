@@ -456,7 +456,10 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
         "Quoique fatigué, il travaille.",
         // Negated, «douter» states a certainty: the indicative is right.
-        "Je ne doute pas qu'il viendra.", "Je doute qu'il vienne."})
+        "Je ne doute pas qu'il viendra.", "Je doute qu'il vienne.",
+        // «se douter que» is to guess: the indicative, at any tense and form.
+        "Elle s'est doutée que la porte était fermée.", "Il se doute que tu mens.",
+        "Nous nous doutions que tu étais là.", "Il pouvait se douter que tu mentais."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
