@@ -43,10 +43,12 @@ constexpr std::array<std::u16string_view, 8> kVerbesDuSubjonctifParLemme = {
     u"regretter", u"craindre", u"redouter", u"déplorer", u"ordonner", u"interdire", u"refuser", u"empêcher"};
 
 // «douter»: its «que» clause is in the subjunctive unless it is negated
-// («je ne doute pas qu’il viendra» states a certainty).
+// («je ne doute pas qu’il viendra» states a certainty) or pronominal: «se
+// douter que», whose reflexive has no function, is to guess and takes the
+// indicative («elle se doutait que la porte était fermée»).
 bool EstDouteNonNie(SArbre* tete) {
   static constexpr std::array<std::u16string_view, 1> kDouter = {u"douter"};
-  return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203);
+  return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203) && !tete->DonneDependantGauche(287);
 }
 
 bool DemandeLeSubjonctif(SArbre* tete) {
@@ -99,10 +101,19 @@ bool EstIntroduiteParQue(SArbre* n) {
   return que && que->mot && que->mot->EstCategorie(170);
 }
 
+// Verbs of knowing and perceiving: a «bien» right after one is its adverb
+// and the «que» that follows opens its object («je sais bien que», «tu te
+// doutes bien que»), no «bien que» of concession.
+constexpr std::array<std::u16string_view, 14> kVerbesDeSavoir = {
+    u"savoir",   u"voir",    u"douter",    u"comprendre", u"sentir",   u"penser",      u"croire",
+    u"imaginer", u"deviner", u"remarquer", u"constater",  u"entendre", u"reconnaître", u"admettre"};
+
 // The conjunctions that take the subjunctive: «quoique», «pour que», «afin
 // que», «bien que», «avant que», «sans que»; the conjunction node (a
 // left dependant 102 whose «que» is its right dependant 170), else null.
-SArbre* LocutionDuSubjonctif(SArbre* n) {
+// `m` holds the clause.
+SArbre* LocutionDuSubjonctif(const Maman* m) {
+  SArbre* n = m->noeud;
   SArbre* l = n->DonneDependantGauche(102);
   if (!l || !l->mot || l->DonneCategorie() != 174) return nullptr;
   // «quoique» in one word.
@@ -115,6 +126,9 @@ SArbre* LocutionDuSubjonctif(SArbre* n) {
   // «aussi bien que», «si bien que», «tant bien que mal» are no «bien que».
   if (f == kTetes[2] &&
       l->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(36); }, false, true))
+    return nullptr;
+  if (f == kTetes[2] && m->mere && LemmeParmi(m->mere->noeud, kVerbesDeSavoir) &&
+      m->mere->noeud->mot->DonneFin() == l->mot->DonneDebut())
     return nullptr;
   for (const kdt::ChaineN& t : kTetes)
     if (f == t) return l;
@@ -208,7 +222,7 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   SArbre* n = m->noeud;
   if (VerifieTempsAvecSi(m)) return;
-  if (SArbre* locution = LocutionDuSubjonctif(n)) {
+  if (SArbre* locution = LocutionDuSubjonctif(m)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
     return;

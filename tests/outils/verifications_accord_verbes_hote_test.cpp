@@ -431,6 +431,9 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Bien qu'il soit malade, il travaille."},
       {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Quoiqu'il soit malade, il travaille."},
+      // After a verb not of knowing, «bien que» is the concession.
+      {"Il travaille bien qu'il est malade.", "Conjug_Subjonctif", "est", "soit",
+       "Il travaille bien qu'il soit malade."},
       {"Je demande que tu viens.", "Conjug_Subjonctif_Regime", "viens", "viennes", "Je demande que tu viennes."},
       // A compound form: its auxiliary takes the subjunctive.
       {"J'attends que tu as fini.", "Conjug_Subjonctif_Regime", "as", "aies", "J'attends que tu aies fini."},
@@ -456,7 +459,12 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
         "Quoique fatigué, il travaille.",
         // Negated, «douter» states a certainty: the indicative is right.
-        "Je ne doute pas qu'il viendra.", "Je doute qu'il vienne."})
+        "Je ne doute pas qu'il viendra.", "Je doute qu'il vienne.",
+        // «se douter que» is to guess: the indicative, at any tense and form.
+        "Elle s'est doutée que la porte était fermée.", "Il se doute que tu mens.",
+        "Nous nous doutions que tu étais là.", "Il pouvait se douter que tu mentais.",
+        // «bien» is the adverb of a verb of knowing, its «que» clause the object.
+        "Je sais bien qu'il ment.", "Tu te doutes bien qu'il ment.", "On voit bien que la situation est difficile."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
