@@ -366,9 +366,15 @@ Constructions Lis(const Mot& m) {
     c.datifAvecAttribut = dans(kVerbesDatifAvecAttribut);
   }
   c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
+  // «de» frames that all ask a determined group leave out the bare noun
+  // («convenir d'une date», but «il convient d'être prudent» is no noun).
+  const bool deGroupeSeul =
+      car(5) != 'x' && c.deParCadre && std::all_of(m.cadres.begin(), m.cadres.end(), [&](const CadreRegime& r) {
+        return r.code != kCadreDe || r.construction == kCodeGroupeNominal;
+      });
   if (car(5) == 'x' || c.deParCadre) {
     ajoute(kIndirectDe, kCodeDeGroupe);
-    ajoute(kIndirectDe, kCodeDeNom);
+    if (!deGroupeSeul) ajoute(kIndirectDe, kCodeDeNom);
   }
   if (c.datifPuisInfinitif && !c.A(kIndirectA)) ajoute(kIndirectA, kCodePronomDatif);
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);

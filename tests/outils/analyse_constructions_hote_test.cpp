@@ -53,7 +53,8 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
 // «chacune», «aucune» with «de» + group (119), «signifier», «impliquer» with a «que»
 // clause, «décrire», «détailler» with an indirect question, the noun
 // «question» with «de» + infinitive (94), the impersonal «convenu» with
-// «être» and its real subject.
+// «être» and its real subject; «convenir» with «avoir» takes «de» + a
+// determined group as indirect object («d'être» stays an infinitive).
 TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
   const std::vector<CasLien> cas = {
       {"Chacun des enfants a un livre.", "Chacun", 119, "enfants"},
@@ -67,6 +68,9 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
       {"Pas question de partir.", "question", 94, "partir"},
       {"Il a été convenu de partir.", "convenu", 297, "partir"},
       {"Il est convenu de partir.", "convenu", 52, "est"},
+      {"Nous avons convenu d'une date.", "convenu", 85, "date"},
+      {"Ils ont convenu de se revoir.", "convenu", 81, "revoir"},
+      {"Il convient d'être prudent.", "convient", 297, "être"},
   };
   VerifieLiens(cas, "complements_mots_choisis", true);
 }

@@ -385,7 +385,8 @@ TEST(CorrigePhrasesCorrectes, AucunDeGroupe) {
 }
 
 // The impersonal «il est convenu», «il a été convenu» with its real subject:
-// «être» is the auxiliary of «convenu», not a typo for «ait».
+// «être» is the auxiliary of «convenu», not a typo for «ait»; «avoir
+// convenu» with its object.
 TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
   AttendSansDetectionNiEchec({
       "Il est convenu de se retrouver à midi.",
@@ -393,6 +394,10 @@ TEST(CorrigePhrasesCorrectes, ConvenuAvecEtre) {
       "Il a été convenu que la réunion aurait lieu lundi.",
       "Il était convenu qu'il viendrait.",
       "Cette date leur a convenu.",
+      "Ils ont convenu de se revoir.",
+      "Nous avons convenu d'une date.",
+      "Ils ont convenu que le rendez-vous aurait lieu lundi.",
+      "Il convient que tu partes.",
   });
 }
 
