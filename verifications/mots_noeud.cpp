@@ -190,7 +190,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
 
 // The hyphen between a verb and the pronoun that follows it, typed as a
 // blank: a subject pronoun placed after its conjugated verb («Pouvez vous» →
-// «Pouvez-vous», «Avez vous pensé», «dit il») and a pronoun complement of an
+// «Pouvez-vous», «Avez vous pensé», «dit il», «Est ce que») and a pronoun complement of an
 // imperative right after it («Donne moi» → «Donne-moi», «Prends le», «Allez
 // y»). The tree says whose pronoun it is: «Va le voir» keeps its blank, «le»
 // being the infinitive's. A «-t-» between them or a typed hyphen leaves it be.
@@ -205,7 +205,9 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   if (m->relation == 295) {
     // The conjugated verb right before its subject.
     SArbre* conjugue = DonneNoeudVerbeConjugue(h);
-    if (c != 113 || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
+    // A personal pronoun, or «ce» after «être» («Est ce que» → «Est-ce que»).
+    const bool ce = (c == 121 || c == 122) && avant->mot->EstMotFixe(MotFixeEtreV);
+    if ((c != 113 && !ce) || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
     // «a il», «mange elle», «va on» want «-t-» as well: the euphony check's.
     const kdt::ChaineN& verbe = avant->mot->DonneChaineTexte();
     const kdt::ChaineN& pronom = DonneChaineTexte();

@@ -266,6 +266,7 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Pouvez vous me rappeler ?", "TDURequis_PronSujetInversay", "Pouvez vous", "Pouvez-vous"},
       {"Avez vous pensé à réserver ?", "TDURequis_PronSujetInversay", "Avez vous", "Avez-vous"},
       {"Il viendra, dit il.", "TDURequis_PronSujetInversay", "dit il", "dit-il"},
+      {"Est ce que tu viens ?", "TDURequis_PronSujetInversay", "Est ce", "Est-ce"},
       {"Donne moi ça.", "TDURequis_Clit_ADroiteDUnImperatif", "Donne moi", "Donne-moi"},
       {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},
@@ -278,6 +279,8 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Regarde le chat."},
       {"Mange elle le matin ?"},  // «-t-» too: the euphony check's
       {"Je le donne moi-même."},
+      {"Est-ce que tu viens ?"},
+      {"Ce n'est pas ce que je veux."},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c[0]);
