@@ -24,6 +24,7 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
+#include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
 
@@ -218,22 +219,19 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
     SignaleEntreNoeuds(n, avant, "TDURequis_PronSujetInversay", nullptr, m);
     return;
   }
-  const auto estPronom = [](typCateg k) { return k == 108 || k == 146 || k == 148 || k == 149 || k == 150; };
   Mot* verbe = h->mot;
   // Right after the verb, or after another of its pronouns right after it («Rends le lui»).
   SArbre* avantAvant = avant->mot->DonneNoeudPrecedent();
-  const bool suitLeVerbe = avant->mot == verbe || (estPronom(avant->mot->DonneCategorie()) && avantAvant &&
-                                                  avantAvant->mot == verbe);
-  if (!estPronom(c) || !verbe || !suitLeVerbe || !verbe->EstCategorie(151) ||
+  const bool suitLeVerbe =
+      avant->mot == verbe || (avant->mot->EstCategorie108Ou146A150() && avantAvant && avantAvant->mot == verbe);
+  if (!EstCategorie108Ou146A150() || !verbe || !suitLeVerbe || !verbe->EstCategorie(151) ||
       !(verbe->DonneModes() & kModeImperatif) || h->DonneDependant(295))
     return;
   // «en» and «y» after the second person singular ask for the euphonic «s» too («parles-en», «vas-y»):
   // left to the euphony check.
   if ((c == 146 || c == 150) && (verbe->DonnePersonnes() & 2) && verbe->DonneNombre() == 1) return;
   // A question is no imperative («Que faites vous ?»: the inversion's, which the tree misread).
-  const Mot* signe = TrouveMotADroite(
-      [](Mot* x) { return x->EstCategorie(180) && (x->ATrait(1231) || x->ATrait(1232) || x->ATrait(1233) || x->ATrait(1234)); }, false,
-      false);
+  const Mot* signe = TrouveMotADroite([](Mot* x) { return EstPointFinal(x); }, false, false);
   if (signe && signe->ATrait(1233)) return;
   SignaleEntreNoeuds(n, avant, "TDURequis_Clit_ADroiteDUnImperatif", nullptr, m);
 }

@@ -23,6 +23,9 @@ bool EstNomTrait1180(Mot* m);
 bool EstFormeTerreDuVerbe(Mot* m);
 // A list dash: "—", "–", "-" or the non-breaking hyphen.
 bool EstTiretDeListe(Mot* m);
+// A sentence-final sign: category 180 with trait 1231, 1232, 1233 («?») or 1234 (the category also
+// holds other signs).
+bool EstPointFinal(const Mot* m);
 
 // ---- Nodes -----------------------------------------------------------------------------------
 // B starts right after A's head word, or right after an epithet (relation

@@ -21,6 +21,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 #include "verbule/prismes.h"
+#include "verifications/predicats_surface.h"
 #include "verifications/verifications_surface.h"
 
 namespace {
@@ -29,10 +30,6 @@ namespace pos = reglages_fr::pos;
 
 // A comma, whatever reading of it the tree took.
 bool EstVirgule(const Mot* m) { return m && (m->EstCategorie(184) || m->DonneChaine().Vue() == u","); }
-// A sentence-final sign of category 180 (the category also holds other signs).
-bool EstPointFinal(const Mot* m) {
-  return m->EstCategorie(180) && (m->ATrait(1231) || m->ATrait(1232) || m->ATrait(1233) || m->ATrait(1234));
-}
 bool EstForme(const Mot* m, std::u16string_view f) { return m && m->DonneChaine().Vue() == f; }
 bool EstEgal(const Mot* m) { return EstForme(m, u"="); }
 // The dictionary files most signs under category 180: colon, semicolon and
