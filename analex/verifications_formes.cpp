@@ -613,12 +613,15 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
       max = e;
       trouve = true;
     } else {
+      // Words whose separate reading is as common as the locution lose only
+      // enough to leave the locution first where both make a whole sentence.
+      const int part = r->ATrait(kTraitMotsSeparesCourants) ? 98 : 75;
       for (int k = r->DonneDebut(); k < r->DonneFin() && DansTables(k); ++k)
         for (Mot* x : LecturesParDebut(k)) {
           if (x == r || EstCategorieIntroductrice(x->DonneCategorie()) || x->EstDrapeau31() || x->ATraitLexical0())
             continue;
           if (x->DonneFin() < r->DonneFin() || (x->DonneFin() == r->DonneFin() && k > r->DonneDebut())) {
-            x->AppliquePourcentage(75);
+            x->AppliquePourcentage(part);
             x->MetsDrapeau31(true);
           }
         }

@@ -49,6 +49,11 @@ kdt::ChaineN BlancsConsolides(kdt::ChaineN texte);
 // kept on the noun.
 inline constexpr typTrait kTraitVerbesDuNomPrisNu = 4991;
 
+// A trait of ours: a separable locution whose words, read apart, make a
+// clause as common as the locution («il y a»: «il y a deux jours» and «il y a
+// des problèmes»); they keep nearly their full weight beside it.
+inline constexpr typTrait kTraitMotsSeparesCourants = 4994;
+
 // The combination codes under which a lexeme's table lists partner words,
 // each such attribute a list of the partners' word numbers (Mot::ATraitEtendu).
 constexpr bool EstCodeCombinaison(std::uint32_t code) {

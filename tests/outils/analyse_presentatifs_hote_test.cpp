@@ -61,4 +61,24 @@ TEST(AnalysePresentatifs, IlYANomNu) {
   VerifieLiens({{"Il y a voitures dans la rue.", nullptr, 297, "voitures"}}, "analyse_il_y_a_pluriel_nu");
 }
 
+// The words of «il y a» and «il n'y a pas» read apart keep their full weight
+// beside the locution: the existential parses at the first stage, where the
+// tree's detections are made, and the locution still heads a duration.
+TEST(AnalysePresentatifs, IlYAExistentielDesLaPremiereEtape) {
+  const std::vector<CasLien> cas = {
+      {"Il y a des problèmes.", "a", 297, "problèmes"},
+      {"Il n'y a pas de problème.", "a", 297, "problème"},
+      {"Il y a deux jours, il pleuvait.", "jours", 244, "Il y a"},
+      {"Il est parti il y a deux jours.", "jours", 244, "il y a"},
+  };
+  const auto r = AnalysePhrasesEnJson({cas[0].phrase, cas[1].phrase, cas[2].phrase, cas[3].phrase},
+                                      "analyse_il_y_a_existentiel");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    EXPECT_EQ(r.segments[i]["etape"].get<int>(), 0) << cas[i].phrase;
+    VerifieLien(r.segments[i], cas[i], true);
+  }
+}
+
 }  // namespace
