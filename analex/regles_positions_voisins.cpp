@@ -206,7 +206,7 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
     if (!empreinte.PeutEtreUneDesCategories({151, 206})) return;
     // A first-person verb that a participle also reads («aimé-je» against «aimé»).
     const Analex* analex = &a;
-    const Predicat premiere = [analex](Mot* m) {
+    auto premiere = [analex](Mot* m) {
       return EstVerbeOuAuxiliaire206(m) && (m->DonnePersonnes() & 1) && (m->DonneNombre() & 1) &&
              m->EstDrapeauMorpho2() &&
              analex->TrouveAutreLecture(
@@ -276,7 +276,10 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
 }
 
 void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreUneDesCategories({151, 206, 205})) return;
+  // Both triggers are «avoir» or «être».
+  if (!empreinte.PeutEtreUneDesCategories({151, 206, 205}) ||
+      (!empreinte.PeutEtreMotFixe(MotFixeAvoir) && !empreinte.PeutEtreMotFixe(MotFixeEtreV)))
+    return;
   Mot* x = Toute(a, liste, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && EstMotAvoirOuEtre(m); });
   if (!x) x = Toute(a, liste, EstAvoirOuEtre205);
   if (!x) return;
@@ -392,7 +395,8 @@ void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste, const EmpreinteP
 
 void ParticipeApresAvoir(Analex& a, const ListeMots& liste) {
   const Analex* analex = &a;
-  const Predicat passeSimple = [analex](Mot* m) {
+  // Called in place on the walk (a Predicat only for the elimination).
+  auto passeSimple = [analex](Mot* m) {
     return m->EstOrigine1() && !m->ADrapeauLexieVerbe() && m->DonneTemps() == 8 && m->DonneModes() == 1 &&
            m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
            !analex->TrouveMotPrecedent(
@@ -628,7 +632,7 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste, const EmpreinteP
 
 void NomDouteuxSansAccord(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
   if (!empreinte.PeutEtreCategorie(45)) return;
-  const Predicat apparie = [](Mot* m) {
+  auto apparie = [](Mot* m) {
     return m->EstCategorie(45) && EstLectureDouteuse(m) &&
            m->TrouveAutreLectureSelonMot(EstHomographeGenreDisjointHorsOrigine3, false, false);
   };
