@@ -2,15 +2,12 @@
 // category depends on their neighbours (cited words, interjections that are
 // also conjunctions, «niveau», the noun «par», nouns of trait 3683, regional
 // readings), and verb readings against the personal pronoun next to them.
-#include <array>
-#include <cstdint>
-
 #include "analex/passes/notation_passes.h"
 #include "analex/predicats_lectures.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_lectures_douteuses.h"
-#include "mots/lexie.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_regions_actives.h"
 
 namespace {
 
@@ -117,27 +114,6 @@ void Noms3683(const Position& x) {
   x.a.ElimineLecture(r, EstNom3683, false, false, apresConjonction, false, false);
 }
 
-// Every trait ATraitRegionalActif asks, one bit per code.
-constexpr std::array<typTrait, 17> kTraitsRegionaux = {105,  4289, 3166, 107,  111,  112,  58,   56,  57,
-                                                       3167, 108,  3172, 3159, 106,  3168, 3153, 3840};
-constexpr auto kMasqueTraitsRegionaux = [] {
-  std::array<std::uint64_t, 4352 / 64> masque{};
-  for (const typTrait t : kTraitsRegionaux) masque[t >> 6] |= std::uint64_t{1} << (t & 63u);
-  return masque;
-}();
-// Whether the lexeme holds one of those traits: one walk of its attribute
-// codes (the codes Mot::ATrait finds) before the lookups trait by trait.
-bool PeutAvoirTraitRegional(const Mot* m) {
-  const Lexie* l = m->DonneLexie();
-  if (!l) return false;
-  for (const AttributLexie& a : l->Attributs()) {
-    const auto code = static_cast<std::uint16_t>(a.code);
-    if ((code >> 6) < kMasqueTraitsRegionaux.size() && ((kMasqueTraitsRegionaux[code >> 6] >> (code & 63u)) & 1u))
-      return true;
-  }
-  return false;
-}
-
 // Step 5: a regional reading gives way to a sound lexeme reading of its span.
 void LecturesRegionales(const Position& x) {
   // The guard: every trait ATraitRegionalActif asks.
@@ -186,30 +162,34 @@ void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse* contexte, int posit
 }
 
 void Analex::DesambiguiseSelonVoisinage(Mot* r, const Predicat& t) {
-  // 1. The personal pronoun before the verb (over a clitic or a prefix), or after it.
-  Mot* p = Precedent(*this, r, EstPronomPersonnel, false, true);
-  if (!p) {
-    Mot* w = Precedent(*this, r, EstPronomOuPrefixe, true, true);
-    if (!w) w = Precedent(*this, r, Cat<2>, true, true);
-    if (w) {
-      p = Precedent(*this, w, EstPronomPersonnel, true, true);
-      if (!p)
-        if (Mot* w2 = Precedent(*this, w, EstPronomOuPrefixe, true, true))
-          p = Precedent(*this, w2, EstPronomPersonnel, true, true);
-    }
-  }
+  // 1. The personal pronoun before the verb (over a clitic or a prefix), or
+  // after it; none when no reading of the segment is a personal pronoun.
+  Mot* p = nullptr;
   bool apres = false;
   bool accord = false;
-  if (p) {
-    accord = true;
-  } else {
-    p = Suivant(*this, r, EstPronomPersonnel, true, true);
-    if (!p)
-      if (Mot* w = Suivant(*this, r, EstPronomOuPrefixe, true, true))
-        p = Suivant(*this, w, EstPronomPersonnel, true, true);
-    if (p && !EstPronomOrdinaire(p) && p->DonnePersonnes() != 4) {
-      apres = true;
-      accord = (r->DonneModes() & 8) != 0;
+  if (ContenuDesListes::PeutEtreCategorie(*this, 108)) {
+    p = Precedent(*this, r, EstPronomPersonnel, false, true);
+    if (!p) {
+      Mot* w = Precedent(*this, r, EstPronomOuPrefixe, true, true);
+      if (!w) w = Precedent(*this, r, Cat<2>, true, true);
+      if (w) {
+        p = Precedent(*this, w, EstPronomPersonnel, true, true);
+        if (!p)
+          if (Mot* w2 = Precedent(*this, w, EstPronomOuPrefixe, true, true))
+            p = Precedent(*this, w2, EstPronomPersonnel, true, true);
+      }
+    }
+    if (p) {
+      accord = true;
+    } else {
+      p = Suivant(*this, r, EstPronomPersonnel, true, true);
+      if (!p)
+        if (Mot* w = Suivant(*this, r, EstPronomOuPrefixe, true, true))
+          p = Suivant(*this, w, EstPronomPersonnel, true, true);
+      if (p && !EstPronomOrdinaire(p) && p->DonnePersonnes() != 4) {
+        apres = true;
+        accord = (r->DonneModes() & 8) != 0;
+      }
     }
   }
   // 2. An agreeing pronoun: a third-person one without a compatible
