@@ -715,8 +715,13 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
     }
     w = a.TrouveMotPrecedent(w, Toujours, true, true);
   }
+  // The leftmost adverb 21, 36 or 37 before the participle: the walk to the
+  // segment's start only when the segment lists one.
   Mot* adverbe = nullptr;
-  for (Mot* g = a.TrouveMotPrecedent(p, Toujours, false, false); g; g = a.TrouveMotPrecedent(g, Toujours, false, false))
+  const bool adverbes = ContenuDesListes::PeutEtreCategorie(a, 21) || ContenuDesListes::PeutEtreCategorie(a, 36) ||
+                        ContenuDesListes::PeutEtreCategorie(a, 37);
+  for (Mot* g = adverbes ? a.TrouveMotPrecedent(p, Toujours, false, false) : nullptr; g;
+       g = a.TrouveMotPrecedent(g, Toujours, false, false))
     if (Mot* x =
             a.TrouveDansListe([](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(36) || m->EstCategorie(37); },
                               a.LecturesParDebut(g->DonneDebut()), false, true))
