@@ -185,7 +185,8 @@ void MotsAvales(Analex& a, const ListeMots& liste) {
 }
 
 void NonDansNomCompose(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45)) return;
+  // The noun and «non» are read at the same position.
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreMotFixe(MotFixeNonAdv)) return;
   Mot* x = Toute(a, liste, [](Mot* m) {
     return m->EstCategorie(45) && m->ContientTraitDUnion() && !EstLectureDouteuse(m) && !m->ATrait(1226);
   });
