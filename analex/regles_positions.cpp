@@ -654,8 +654,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
     DesambiguiseSelonVoisinage(x, EstVerbeModeInfinitifOuParticipePresent);
   if (Mot* x = de({151, 206}) ? toute(EstVerbeFiltre) : nullptr) DesambiguiseSelonVoisinage(x, EstVerbeFiltre);
 
-  // II-28: a hyphen-attached verb that is also a noun («peut-être» aside).
-  if (Mot* x = !de({151, 206}) ? nullptr : toute([this](Mot* m) {
+  // II-28: a hyphen-attached verb that is also a noun («peut-être» aside);
+  // the noun is read at the same position.
+  if (Mot* x = !de({151, 206}) || !de({45}) ? nullptr : toute([this](Mot* m) {
         return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false);
       }))
     if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
@@ -673,7 +674,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   auto verbeEtAdjectif = [this](Mot* m) {
     return m->DonneCategorie() == 151 && TrouveCategA(51, m->DonneDebut(), m->DonneFin(), false, m) != nullptr;
   };
-  if (Mot* x = de({151}) ? toute(verbeEtAdjectif) : nullptr)
+  if (Mot* x = de({151}) && de({51}) ? toute(verbeEtAdjectif) : nullptr)
     if (TrouveMotPrecedent(x, EstMotFixe439Ou291, false, false) && TrouveMotSuivant(x, EstMotPourPrep, false, false))
       ElimineLecture(x, verbeEtAdjectif, false, false, false, false, true);
 
