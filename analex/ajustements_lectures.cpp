@@ -280,7 +280,7 @@ void Analex::AjusteLectureDouteuse(Mot* r) {
 }
 
 void Analex::RetablitNomApresPreposition(Mot* r) {
-  if (!EstLectureDouteuse(r) || !r->EstCategorie(45) || r->EstMotFixe(1023)) return;
+  if (!r->EstCategorie(45) || !EstLectureDouteuse(r) || r->EstMotFixe(1023)) return;
   if (TrouveAutreLecture(r, EstNomProbable, false, false)) return;
   if (Mot* p = TrouveMotPrecedent(r, EstPrepositionSimple, true, true))
     if (r->TesteCooccurrence(4129, p, 1, 5, 2612)) r->MetsPourcentageMax();

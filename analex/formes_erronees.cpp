@@ -186,8 +186,9 @@ bool Mot::SignaleFormeFautive() {
 }
 
 bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*& r) {
+  if (!r->ATrait(3552)) return true;
   const ReglagesFR* reglages = DonneReglagesFR();
-  if (!r->ATrait(3552) || !reglages || !reglages->Booleen(pos::kGeneralAbrevAEviter)) return true;
+  if (!reglages || !reglages->Booleen(pos::kGeneralAbrevAEviter)) return true;
   if (r->EstEtatCasseEgal2EtAutres() && r->DonneEtatCasseLexie() != 2) return true;
   Mot* s = r->CreeMotDeTrait(this, 337);
   if (!s) return true;

@@ -133,7 +133,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
       ElimineLecture(p, EstCategPronomPersonnelLe, false, false, false, false, true);
 
   // I-3: imperfect subjunctive forms.
-  const Predicat subjonctifImparfait = [](Mot* m) {
+  auto subjonctifImparfait = [](Mot* m) {
     return EstVerbeFiltre(m) && (m->DonneModes() & 2) && m->DonneTemps() == 2;
   };
   if (Mot* x = empreinte.PeutEtreUneDesCategories({151, 206}) ? sure(subjonctifImparfait) : nullptr) {
@@ -196,7 +196,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
     }
 
   // I-7: a third-person verb before a noun-like word settles both positions.
-  const Predicat verbeAvantNom = [this](Mot* m) {
+  auto verbeAvantNom = [this](Mot* m) {
     if (!m->ATrait(2681) || !EstVerbeIndicatifPresentTroisiemeSingulier(m) || m->AAutreLectureDeCategorie(2) ||
         !TrouveMotSuivant(m, EstNomOuPronom133Morpho4, true, true))
       return false;
@@ -654,8 +654,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
     DesambiguiseSelonVoisinage(x, EstVerbeModeInfinitifOuParticipePresent);
   if (Mot* x = de({151, 206}) ? toute(EstVerbeFiltre) : nullptr) DesambiguiseSelonVoisinage(x, EstVerbeFiltre);
 
-  // II-28: a hyphen-attached verb that is also a noun («peut-être» aside).
-  if (Mot* x = !de({151, 206}) ? nullptr : toute([this](Mot* m) {
+  // II-28: a hyphen-attached verb that is also a noun («peut-être» aside);
+  // the noun is read at the same position.
+  if (Mot* x = !de({151, 206}) || !de({45}) ? nullptr : toute([this](Mot* m) {
         return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false);
       }))
     if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
@@ -670,10 +671,10 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::VerbeAvantComplementNominal(contexte, *this, liste, empreinte);
 
   // II-33: a verb that is also an adjective, between a word 439 or 291 and «pour».
-  const Predicat verbeEtAdjectif = [this](Mot* m) {
+  auto verbeEtAdjectif = [this](Mot* m) {
     return m->DonneCategorie() == 151 && TrouveCategA(51, m->DonneDebut(), m->DonneFin(), false, m) != nullptr;
   };
-  if (Mot* x = de({151}) ? toute(verbeEtAdjectif) : nullptr)
+  if (Mot* x = de({151}) && de({51}) ? toute(verbeEtAdjectif) : nullptr)
     if (TrouveMotPrecedent(x, EstMotFixe439Ou291, false, false) && TrouveMotSuivant(x, EstMotPourPrep, false, false))
       ElimineLecture(x, verbeEtAdjectif, false, false, false, false, true);
 

@@ -185,7 +185,8 @@ void MotsAvales(Analex& a, const ListeMots& liste) {
 }
 
 void NonDansNomCompose(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45)) return;
+  // The noun and «non» are read at the same position.
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreMotFixe(MotFixeNonAdv)) return;
   Mot* x = Toute(a, liste, [](Mot* m) {
     return m->EstCategorie(45) && m->ContientTraitDUnion() && !EstLectureDouteuse(m) && !m->ATrait(1226);
   });
@@ -206,7 +207,7 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
     if (!empreinte.PeutEtreUneDesCategories({151, 206})) return;
     // A first-person verb that a participle also reads («aimé-je» against «aimé»).
     const Analex* analex = &a;
-    const Predicat premiere = [analex](Mot* m) {
+    auto premiere = [analex](Mot* m) {
       return EstVerbeOuAuxiliaire206(m) && (m->DonnePersonnes() & 1) && (m->DonneNombre() & 1) &&
              m->EstDrapeauMorpho2() &&
              analex->TrouveAutreLecture(
@@ -276,7 +277,10 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
 }
 
 void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreUneDesCategories({151, 206, 205})) return;
+  // Both triggers are «avoir» or «être».
+  if (!empreinte.PeutEtreUneDesCategories({151, 206, 205}) ||
+      (!empreinte.PeutEtreMotFixe(MotFixeAvoir) && !empreinte.PeutEtreMotFixe(MotFixeEtreV)))
+    return;
   Mot* x = Toute(a, liste, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && EstMotAvoirOuEtre(m); });
   if (!x) x = Toute(a, liste, EstAvoirOuEtre205);
   if (!x) return;
@@ -392,7 +396,8 @@ void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste, const EmpreinteP
 
 void ParticipeApresAvoir(Analex& a, const ListeMots& liste) {
   const Analex* analex = &a;
-  const Predicat passeSimple = [analex](Mot* m) {
+  // Called in place on the walk (a Predicat only for the elimination).
+  auto passeSimple = [analex](Mot* m) {
     return m->EstOrigine1() && !m->ADrapeauLexieVerbe() && m->DonneTemps() == 8 && m->DonneModes() == 1 &&
            m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
            !analex->TrouveMotPrecedent(
@@ -628,7 +633,7 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste, const EmpreinteP
 
 void NomDouteuxSansAccord(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
   if (!empreinte.PeutEtreCategorie(45)) return;
-  const Predicat apparie = [](Mot* m) {
+  auto apparie = [](Mot* m) {
     return m->EstCategorie(45) && EstLectureDouteuse(m) &&
            m->TrouveAutreLectureSelonMot(EstHomographeGenreDisjointHorsOrigine3, false, false);
   };
@@ -711,8 +716,13 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
     }
     w = a.TrouveMotPrecedent(w, Toujours, true, true);
   }
+  // The leftmost adverb 21, 36 or 37 before the participle: the walk to the
+  // segment's start only when the segment lists one.
   Mot* adverbe = nullptr;
-  for (Mot* g = a.TrouveMotPrecedent(p, Toujours, false, false); g; g = a.TrouveMotPrecedent(g, Toujours, false, false))
+  const bool adverbes = ContenuDesListes::PeutEtreCategorie(a, 21) || ContenuDesListes::PeutEtreCategorie(a, 36) ||
+                        ContenuDesListes::PeutEtreCategorie(a, 37);
+  for (Mot* g = adverbes ? a.TrouveMotPrecedent(p, Toujours, false, false) : nullptr; g;
+       g = a.TrouveMotPrecedent(g, Toujours, false, false))
     if (Mot* x =
             a.TrouveDansListe([](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(36) || m->EstCategorie(37); },
                               a.LecturesParDebut(g->DonneDebut()), false, true))

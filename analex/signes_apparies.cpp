@@ -14,6 +14,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_regions_actives.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
@@ -204,7 +205,7 @@ bool Analex::VerifieDetectionsLecture(ContexteAnalyse* contexte, Mot*& r) {
     VerifieGuillemet(*this, r);
   else if (categorie == 189 || EstCategAccoladeOuCrochetOuParenthese(r))
     VerifieSigneApparie(*this, contexte, r);
-  else
+  else if (PeutAvoirTraitRegional(r))  // the usage checks ask only those traits
     VerifieUsagesEtFormesErronees(contexte, r);
   return true;
 }

@@ -153,19 +153,24 @@ Mot* ChoisitLectureJumelleAEcarter(Mot* a, Mot* b) {
 void Analex::DepartageLecturesJumelles(int position) {
   const ListeMots& liste = LecturesParDebut(position);
   const EmpreintePosition empreinte(*this, liste);
+  const bool attente = RelanceEnAttente(*this);
+  // The searches of TrouveDansListe (strict) and TrouveAutreLecture, with
+  // their tests called in place.
   for (const typCateg categorie : {typCateg{205}, typCateg{208}, typCateg{151}}) {
     if (!empreinte.PeutEtreCategorie(categorie)) continue;
-    Mot* a = TrouveDansListe([categorie](Mot* m) { return m->DonneCategorie() == categorie; }, liste, false, true);
-    if (!a) continue;
-    Mot* b = TrouveAutreLecture(
-        a,
-        [a, categorie](Mot* m) {
-          return m->DonneNoMot() == a->DonneNoMot() && m->DonneCategorie() == categorie &&
-                 (categorie != 151 ||
-                  (m->DonneTemps() == a->DonneTemps() && m->DonneModes() == a->DonneModes() &&
-                   m->DonnePersonnes() == a->DonnePersonnes() && m->DonneNombre() == a->DonneNombre()));
-        },
-        false, false);
-    if (b) ClasseDifferenceAccents(ChoisitLectureJumelleAEcarter(a, b), 2);
+    Mot* a = PremiereLectureActive(
+        attente, liste, [categorie](Mot* m) { return m->DonneCategorie() == categorie; }, false);
+    if (!a || etat_ <= 4) continue;
+    auto jumelle = [a, categorie](Mot* m) {
+      return m->DonneNoMot() == a->DonneNoMot() && m->DonneCategorie() == categorie &&
+             (categorie != 151 ||
+              (m->DonneTemps() == a->DonneTemps() && m->DonneModes() == a->DonneModes() &&
+               m->DonnePersonnes() == a->DonnePersonnes() && m->DonneNombre() == a->DonneNombre()));
+    };
+    for (Mot* b : liste)
+      if (b != a && b->EstNonElimine() && jumelle(b)) {
+        ClasseDifferenceAccents(ChoisitLectureJumelleAEcarter(a, b), 2);
+        break;
+      }
   }
 }

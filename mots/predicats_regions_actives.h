@@ -13,3 +13,8 @@ bool EstTrait3167OuTrait108OuConditionEtTrait60(Mot* m);
 // (3167, 108, 3172, 3159, 106) for a writer there; 3168 or 3153 for a writer
 // elsewhere; 3840 under EstHabiletePasMaxEtOptionSansBit2.
 bool ATraitRegionalActif(Mot* m);
+// False when the reading's lexeme has none of the traits ATraitRegionalActif
+// asks (the usage checks of a reading ask only these too): one walk of the
+// lexeme's attribute codes, the codes Mot::ATrait finds, ahead of the
+// lookups trait by trait.
+bool PeutAvoirTraitRegional(const Mot* m);

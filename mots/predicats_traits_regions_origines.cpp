@@ -1,7 +1,11 @@
 // Dictionary-trait, regional-usage, origin and paired-sign word predicates.
 #include "mots/predicats_traits_regions_origines.h"
 
+#include <array>
+#include <cstdint>
+
 #include "constantes/table_mots_fixes.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
@@ -62,6 +66,28 @@ bool EstTrait3167OuTrait108OuConditionEtTrait60(Mot* m) {
     if (TraitVide(m, t)) vide = true;
   return vide && m->ATrait(60);
 }
+namespace {
+// The traits ATraitRegionalActif asks, one bit per code.
+constexpr std::array<typTrait, 17> kTraitsRegionaux = {105,  4289, 3166, 107,  111,  112,  58,   56,  57,
+                                                       3167, 108,  3172, 3159, 106,  3168, 3153, 3840};
+constexpr auto kMasqueTraitsRegionaux = [] {
+  std::array<std::uint64_t, 4352 / 64> masque{};
+  for (const typTrait t : kTraitsRegionaux) masque[t >> 6] |= std::uint64_t{1} << (t & 63u);
+  return masque;
+}();
+}  // namespace
+
+bool PeutAvoirTraitRegional(const Mot* m) {
+  const Lexie* l = m->DonneLexie();
+  if (!l) return false;
+  for (const AttributLexie& a : l->Attributs()) {
+    const auto code = static_cast<std::uint16_t>(a.code);
+    if ((code >> 6) < kMasqueTraitsRegionaux.size() && ((kMasqueTraitsRegionaux[code >> 6] >> (code & 63u)) & 1u))
+      return true;
+  }
+  return false;
+}
+
 bool ATraitRegionalActif(Mot* m) {
   for (typTrait t : {105, 4289, 3166, 107, 111, 112, 58, 56, 57})
     if (m->ATrait(t)) return true;

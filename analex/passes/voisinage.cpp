@@ -7,6 +7,7 @@
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_regions_actives.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ bool EstNom3683(Mot* m) { return m->EstCategorie(45) && m->ATrait(3683); }
 // Step 4: nouns of trait 3683, against their readings of trait 2918 and
 // after a coordinating conjunction.
 void Noms3683(const Position& x) {
+  // Trait 3683 is rarer than the nouns: its print refuses first.
+  if (!x.PeutPasser(Trait<3683>)) return;
   Mot* r = x.Toute(Cat<45>, EstNom3683);
   if (!r) return;
   bool a2918 = false;
@@ -115,7 +118,7 @@ void Noms3683(const Position& x) {
 void LecturesRegionales(const Position& x) {
   // The guard: every trait ATraitRegionalActif asks.
   Mot* r = x.Toute(Traits<105, 4289, 3166, 107, 111, 112, 58, 56, 57, 3167, 108, 3172, 3159, 106, 3168, 3153, 3840>,
-                   ATraitRegionalActif);
+                   [](Mot* m) { return PeutAvoirTraitRegional(m) && ATraitRegionalActif(m); });
   if (!r) return;
   for (Mot* m : x.liste)
     if (m != r && m->EstNonElimine() && m->DonneFin() == r->DonneFin() && m->ADrapeauLexie() &&
@@ -136,6 +139,16 @@ bool EstPronomOrdinaire(const Mot* p) {
          !p->EstMotFixe(MotFixeToiPronPers456) && !p->EstDrapeauMorpho2();
 }
 
+// The neighbour searches of DesambiguiseSelonVoisinage, over a quotation
+// mark, with a plain test: no Predicat is built for each of the calls.
+Mot* Precedent(const Analex& a, const Mot* m, PredicatMot t, bool sures, bool saut) {
+  return a.TrouveMotFinissantAPositionSimple(m->DonneDebut(), t, sures, saut);
+}
+Mot* Suivant(const Analex& a, const Mot* m, PredicatMot t, bool sures, bool saut) {
+  return a.TrouveMotAPositionSimple(m->DonneFin(), t, sures, saut);
+}
+bool EstSansOuCe(Mot* m) { return m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCePronDem1393); }
+
 }  // namespace
 
 void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse* contexte, int position) {
@@ -149,30 +162,34 @@ void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse* contexte, int posit
 }
 
 void Analex::DesambiguiseSelonVoisinage(Mot* r, const Predicat& t) {
-  // 1. The personal pronoun before the verb (over a clitic or a prefix), or after it.
-  Mot* p = TrouveMotPrecedent(r, EstPronomPersonnel, false, true);
-  if (!p) {
-    Mot* w = TrouveMotPrecedent(r, EstPronomOuPrefixe, true, true);
-    if (!w) w = TrouveMotPrecedent(r, Cat<2>, true, true);
-    if (w) {
-      p = TrouveMotPrecedent(w, EstPronomPersonnel, true, true);
-      if (!p)
-        if (Mot* w2 = TrouveMotPrecedent(w, EstPronomOuPrefixe, true, true))
-          p = TrouveMotPrecedent(w2, EstPronomPersonnel, true, true);
-    }
-  }
+  // 1. The personal pronoun before the verb (over a clitic or a prefix), or
+  // after it; none when no reading of the segment is a personal pronoun.
+  Mot* p = nullptr;
   bool apres = false;
   bool accord = false;
-  if (p) {
-    accord = true;
-  } else {
-    p = TrouveMotSuivant(r, EstPronomPersonnel, true, true);
-    if (!p)
-      if (Mot* w = TrouveMotSuivant(r, EstPronomOuPrefixe, true, true))
-        p = TrouveMotSuivant(w, EstPronomPersonnel, true, true);
-    if (p && !EstPronomOrdinaire(p) && p->DonnePersonnes() != 4) {
-      apres = true;
-      accord = (r->DonneModes() & 8) != 0;
+  if (ContenuDesListes::PeutEtreCategorie(*this, 108)) {
+    p = Precedent(*this, r, EstPronomPersonnel, false, true);
+    if (!p) {
+      Mot* w = Precedent(*this, r, EstPronomOuPrefixe, true, true);
+      if (!w) w = Precedent(*this, r, Cat<2>, true, true);
+      if (w) {
+        p = Precedent(*this, w, EstPronomPersonnel, true, true);
+        if (!p)
+          if (Mot* w2 = Precedent(*this, w, EstPronomOuPrefixe, true, true))
+            p = Precedent(*this, w2, EstPronomPersonnel, true, true);
+      }
+    }
+    if (p) {
+      accord = true;
+    } else {
+      p = Suivant(*this, r, EstPronomPersonnel, true, true);
+      if (!p)
+        if (Mot* w = Suivant(*this, r, EstPronomOuPrefixe, true, true))
+          p = Suivant(*this, w, EstPronomPersonnel, true, true);
+      if (p && !EstPronomOrdinaire(p) && p->DonnePersonnes() != 4) {
+        apres = true;
+        accord = (r->DonneModes() & 8) != 0;
+      }
     }
   }
   // 2. An agreeing pronoun: a third-person one without a compatible
@@ -191,11 +208,10 @@ void Analex::DesambiguiseSelonVoisinage(Mot* r, const Predicat& t) {
   }
   // 3. No agreeing pronoun: the verb readings are marked and their doubles
   // (same category, a mode in common) set aside.
-  if (TrouveMotPrecedent(
-          r, [](Mot* m) { return m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCePronDem1393); }, true, true))
+  if (Precedent(*this, r, EstSansOuCe, true, true))
     return;
   if (r->EstAutonyme(false)) return;
-  if (!TrouveMotPrecedent(r, Toujours, false, true) && !TrouveMotSuivant(r, Toujours, false, true) &&
+  if (!Precedent(*this, r, Toujours, false, true) && !Suivant(*this, r, Toujours, false, true) &&
       !TrouveAutreLecture(r, Toujours, false, true))
     return;
   r->AppliqueAuxLecturesMemePosition(

@@ -58,6 +58,22 @@ TEST(PredicatsClassesRegionsVerbes, MarquesRegionalesSelonLaRegion) {
   }
 }
 
+// The quick refusal before the regional tests: every trait they ask lets the
+// reading through, traits outside them (even of the same bit in a 128-bit
+// print) do not.
+TEST(PredicatsClassesRegionsVerbes, RefusRapideDesMarquesRegionales) {
+  ContextePerso contexte;
+  for (const std::uint16_t t : {105, 4289, 3166, 107, 111, 112, 58, 56, 57, 3167, 108, 3172, 3159, 106, 3168, 3153,
+                                3840}) {
+    Lectures l({"mot"}, &contexte);
+    Mot* m = l.Ajoute({.categorie = 45, .traits = {1064, t}});
+    EXPECT_TRUE(PeutAvoirTraitRegional(m)) << t;
+  }
+  Lectures l({"mot"}, &contexte);
+  EXPECT_FALSE(PeutAvoirTraitRegional(l.Ajoute({.categorie = 45, .traits = {1064, 105 + 128, 3840 + 64}})));
+  EXPECT_FALSE(PeutAvoirTraitRegional(l.Ajoute({.categorie = 45})));
+}
+
 // A regionalism of another region counts with its alert setting at 0 only;
 // the writer's own region and region 0 never do.
 TEST(PredicatsClassesRegionsVerbes, RegionalismeDAutreRegionSelonSonAlerte) {
