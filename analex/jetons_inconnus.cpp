@@ -49,13 +49,16 @@ ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
 // spelling (trait 105) typed without a capital; a plain word of more than
 // three letters.
 bool EstLectureCorrigee(const Mot* r) {
+  // The cheap tests first: most readings fail on their category or length.
+  const typCateg c = r->DonneCategorie();
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || r->EstLexieAvecTiret() ||
+      r->EstLocution() || EstEtreOuAvoir(r))
+    return false;
   const ChaineN& texte = r->DonneChaineTexte();
   const bool corrigee =
       !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
-  const typCateg c = r->DonneCategorie();
-  return corrigee && c != 4 && c != 5 && c != 6 && c != 113 && !r->EstLexieAvecTiret() && !r->EstLocution() &&
-         !EstEtreOuAvoir(r) && EstFaitDeLettres(texte) && r->DonneChaine().Longueur() > 3;
+  return corrigee && EstFaitDeLettres(texte);
 }
 
 // The first character of `f` and the one after its first hyphen or
