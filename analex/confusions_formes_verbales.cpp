@@ -2,6 +2,7 @@
 // «être», the forms that a confused conjugation stood for («il a manger»,
 // «qu'il ai», «ils mettre»…), first names of enumerations, years and
 // enumerators.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -627,15 +628,20 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
-    const CopieLectures lectures(LecturesParDebut(p));
+    // Only these categories have a rule.
+    auto aUneRegle = [](const Mot* r) {
+      const typCateg c = r->DonneCategorie();
+      return c == 151 || c == 205 || c == 69 || c == 84 || c == 68 || c == 45;
+    };
+    const ListeMots& ici = LecturesParDebut(p);
+    if (std::none_of(ici.begin(), ici.end(), [&](const Mot* r) { return aUneRegle(r) || r->EstMotFixe(MotFixeEte); })) {
+      ++k;
+      continue;
+    }
+    const CopieLectures lectures(ici);
     for (Mot* r : lectures) {
       if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
-      // Only these categories have a rule.
-      const typCateg c = r->DonneCategorie();
-      if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68 && c != 45) continue;
-      // A cited word, or a piece of a command or file name («debian-installer»):
-      // it keeps the form it was typed in.
-      if (r->EstAutonyme(false) || EstMorceauDIdentifiant(r)) continue;
+      if (!aUneRegle(r)) continue;
       bool commeActive = false;
       if (r->EstNonElimine()) {
         const int o = r->DonneOrigine();
@@ -650,6 +656,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
           continue;
         commeActive = true;
       }
+      // A cited word, or a piece of a command or file name («debian-installer»):
+      // it keeps the form it was typed in.
+      if (r->EstAutonyme(false) || EstMorceauDIdentifiant(r)) continue;
       Confusions(*this, r, k, commeActive).Examine();
     }
     ++k;
