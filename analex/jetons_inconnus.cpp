@@ -131,6 +131,18 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
       break;
     }
   if (!r) return false;
+  // The word before that may take the hyphen.
+  auto joignable = [](const Mot* g) {
+    const ChaineN& fg = g->DonneChaine();
+    const typCateg c = g->DonneCategorie();
+    return !(g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 ||
+             c == 148 || c == 5 || c == 6 || c == 4 || c == 113 || fg == ChaineN("un") || fg == ChaineN("une") ||
+             fg == ChaineN("pour") || EstEtreOuAvoir(g));
+  };
+  {
+    const ListeMots& avant = LecturesParDebut(p);
+    if (std::none_of(avant.begin(), avant.end(), joignable)) return false;
+  }
   ListeMots trouvees;
   CreeMotsPourChaine(trouvees, r->DonneChaine(), false, true, false, false, 9, false, 0);
   const bool connu = !trouvees.empty();
@@ -138,12 +150,8 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   if (!connu) return false;
   const ChaineN a = r->ATrait(105) ? r->DonneChaineTexte() : r->DonneChaine();
   for (Mot* g : LecturesParDebut(p)) {
+    if (!joignable(g)) continue;
     const ChaineN& fg = g->DonneChaine();
-    const typCateg c = g->DonneCategorie();
-    if (g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 || c == 148 ||
-        c == 5 || c == 6 || c == 4 || c == 113 || fg == ChaineN("un") || fg == ChaineN("une") ||
-        fg == ChaineN("pour") || EstEtreOuAvoir(g))
-      continue;
     // Written apart, the two words make an entry: nothing is missing.
     CreeMotsPourChaine(trouvees, fg + ChaineN(" ") + a, true, true, false, false, 9, false, 0);
     const bool separes = !trouvees.empty();
