@@ -639,6 +639,20 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       continue;
     }
     const CopieLectures lectures(ici);
+    // The identifier test depends on the span alone: the readings of a
+    // position mostly share their end.
+    const PhraseImpl* phraseVue = nullptr;
+    int debutVu = -1, finVue = -1;
+    bool morceauVu = false;
+    auto morceau = [&](const Mot* r) {
+      if (r->DonnePhrase() != phraseVue || r->DonneDebut() != debutVu || r->DonneFin() != finVue) {
+        phraseVue = r->DonnePhrase();
+        debutVu = r->DonneDebut();
+        finVue = r->DonneFin();
+        morceauVu = EstMorceauDIdentifiant(r);
+      }
+      return morceauVu;
+    };
     for (Mot* r : lectures) {
       if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
       if (!aUneRegle(r)) continue;
@@ -658,7 +672,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       }
       // A cited word, or a piece of a command or file name («debian-installer»):
       // it keeps the form it was typed in.
-      if (r->EstAutonyme(false) || EstMorceauDIdentifiant(r)) continue;
+      if (r->EstAutonyme(false) || morceau(r)) continue;
       Confusions(*this, r, k, commeActive).Examine();
     }
     ++k;
