@@ -35,7 +35,7 @@ struct Elidee {
   NoMotFixe mots[5];
 };
 constexpr NoMotFixe kAucun = static_cast<NoMotFixe>(0);
-const Elidee kElidees[] = {
+constexpr Elidee kElidees[] = {
     {u"lorsqu", {MotFixeLorsque}},
     {u"puisqu", {MotFixePuisque}},
     {u"quoiqu", {MotFixeQuoique}},
@@ -51,7 +51,15 @@ const Elidee kElidees[] = {
     {u"n", {MotFixeNe}},
 };
 
+// The longest text of the table: most tokens are longer and match none.
+constexpr std::size_t kLongueurEliseeMax = [] {
+  std::size_t n = 0;
+  for (const Elidee& e : kElidees) n = std::max(n, e.texte.size());
+  return n;
+}();
+
 const Elidee* TrouveElidee(std::u16string_view t) {
+  if (t.empty() || t.size() > kLongueurEliseeMax) return nullptr;
   for (const Elidee& e : kElidees)
     if (t.size() == e.texte.size() &&
         std::equal(t.begin(), t.end(), e.texte.begin(), [](char16_t a, char16_t b) { return UC::Minuscule(a) == b; }))
