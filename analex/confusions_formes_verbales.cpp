@@ -455,10 +455,13 @@ void Confusions::Verbe() {
     Propose(205, 64, 0, 0, 1, 1, 3, 100, "Conjug_PP_PasVConjug_2eOu3eGroupe");
     return;
   }
-  const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
-  // 4B7: an imperfect in -yions, -yiez for the imperative.
-  if (((verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018)) && nombre == 2 &&
-      (personnes == 1 || personnes == 2) && (modes & 1) && (temps & 2)) {
+  // 4B7: an imperfect in -yions, -yiez for the imperative (the features
+  // first: the infinitive is looked at only for such a form).
+  const auto infinitifEnY = [this] {
+    const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
+    return (verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018);
+  };
+  if (nombre == 2 && (personnes == 1 || personnes == 2) && (modes & 1) && (temps & 2) && infinitifEnY()) {
     kdt::ChaineN imperatif;
     if (r_->Conjugue(imperatif, 8, 1, personnes, 0, 2, 0)) {
       imperatif.Minusculise();
