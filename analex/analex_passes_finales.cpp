@@ -96,6 +96,16 @@ bool Analex::GardeLectureExterne(const Mot* externe, const Mot* interne) const {
 }
 
 void Analex::ArbitreLecturesMultiJetons() {
+  // Every merge joins a multi-token reading of the range: without one the
+  // walk changes nothing.
+  bool multi = false;
+  for (int p = debutPlage_; p < finPlage_ && !multi; ++p)
+    for (const Mot* m : LecturesParDebut(p))
+      if (EstMultiJetons(m)) {
+        multi = true;
+        break;
+      }
+  if (!multi) return;
   const int dernier = DonneDernierJetonNonVide(finPlage_);
   // Copies of the lists walked (a merge inserts readings), in vectors lent by
   // the thread: their storage serves every position and every segment.

@@ -3,6 +3,7 @@
 // typed as two, a letter replaced by a neighbouring key; and the readings of
 // elided words that the first repair uses.
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "analex/analex.h"
@@ -35,7 +36,7 @@ struct Elidee {
   NoMotFixe mots[5];
 };
 constexpr NoMotFixe kAucun = static_cast<NoMotFixe>(0);
-const Elidee kElidees[] = {
+constexpr Elidee kElidees[] = {
     {u"lorsqu", {MotFixeLorsque}},
     {u"puisqu", {MotFixePuisque}},
     {u"quoiqu", {MotFixeQuoique}},
@@ -51,7 +52,23 @@ const Elidee kElidees[] = {
     {u"n", {MotFixeNe}},
 };
 
+// The longest text of the table and the set of its first letters: most
+// tokens are longer or start otherwise, and match none.
+constexpr std::size_t kLongueurEliseeMax = [] {
+  std::size_t n = 0;
+  for (const Elidee& e : kElidees) n = std::max(n, e.texte.size());
+  return n;
+}();
+constexpr std::uint32_t kInitialesElidees = [] {
+  std::uint32_t m = 0;
+  for (const Elidee& e : kElidees) m |= std::uint32_t{1} << (e.texte[0] - u'a');
+  return m;
+}();
+
 const Elidee* TrouveElidee(std::u16string_view t) {
+  if (t.empty() || t.size() > kLongueurEliseeMax) return nullptr;
+  const char16_t c = UC::Minuscule(t[0]);
+  if (c < u'a' || c > u'z' || !((kInitialesElidees >> (c - u'a')) & 1u)) return nullptr;
   for (const Elidee& e : kElidees)
     if (t.size() == e.texte.size() &&
         std::equal(t.begin(), t.end(), e.texte.begin(), [](char16_t a, char16_t b) { return UC::Minuscule(a) == b; }))

@@ -1,6 +1,8 @@
 // Tokens set apart by their style (a superscript digit, a letter in another
 // font): alone, a digit run or a single letter reads as a symbol; glued to
 // the words around it, the whole is looked up as one word.
+#include <algorithm>
+
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/operations_analex.h"
@@ -34,8 +36,14 @@ void Analex::PieceCollee(kdt::ChaineN& sortie, int p, const kdt::ChaineN& refere
 void Analex::TraiteChiffresEtLettres() {
   if (!phrase_) return;
   for (int j = debutPlage_; j < finPlage_ && DansTables(j); ++j) {
+    // Only a reading of style 2 or 3 starts the work: no copy without one.
+    const ListeMots& ici = LecturesParDebut(j);
+    if (std::none_of(ici.begin(), ici.end(), [](const Mot* m) {
+          return m->DonneCategorie() != 197 && (m->AAttributStyle2() || m->AAttributStyle3());
+        }))
+      continue;
     bool symboleCree = false;
-    const CopieLectures lectures(LecturesParDebut(j));
+    const CopieLectures lectures(ici);
     for (Mot* m : lectures) {
       if (m->DonneCategorie() == 197 || !m->EstNonElimine()) continue;
       if (symboleCree) {

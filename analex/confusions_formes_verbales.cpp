@@ -2,6 +2,7 @@
 // «être», the forms that a confused conjugation stood for («il a manger»,
 // «qu'il ai», «ils mettre»…), first names of enumerations, years and
 // enumerators.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -454,10 +455,13 @@ void Confusions::Verbe() {
     Propose(205, 64, 0, 0, 1, 1, 3, 100, "Conjug_PP_PasVConjug_2eOu3eGroupe");
     return;
   }
-  const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
-  // 4B7: an imperfect in -yions, -yiez for the imperative.
-  if (((verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018)) && nombre == 2 &&
-      (personnes == 1 || personnes == 2) && (modes & 1) && (temps & 2)) {
+  // 4B7: an imperfect in -yions, -yiez for the imperative (the features
+  // first: the infinitive is looked at only for such a form).
+  const auto infinitifEnY = [this] {
+    const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
+    return (verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018);
+  };
+  if (nombre == 2 && (personnes == 1 || personnes == 2) && (modes & 1) && (temps & 2) && infinitifEnY()) {
     kdt::ChaineN imperatif;
     if (r_->Conjugue(imperatif, 8, 1, personnes, 0, 2, 0)) {
       imperatif.Minusculise();
@@ -627,15 +631,34 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
-    const CopieLectures lectures(LecturesParDebut(p));
+    // Only these categories have a rule.
+    auto aUneRegle = [](const Mot* r) {
+      const typCateg c = r->DonneCategorie();
+      return c == 151 || c == 205 || c == 69 || c == 84 || c == 68 || c == 45;
+    };
+    const ListeMots& ici = LecturesParDebut(p);
+    if (std::none_of(ici.begin(), ici.end(), [&](const Mot* r) { return aUneRegle(r) || r->EstMotFixe(MotFixeEte); })) {
+      ++k;
+      continue;
+    }
+    const CopieLectures lectures(ici);
+    // The identifier test depends on the span alone: the readings of a
+    // position mostly share their end.
+    const PhraseImpl* phraseVue = nullptr;
+    int debutVu = -1, finVue = -1;
+    bool morceauVu = false;
+    auto morceau = [&](const Mot* r) {
+      if (r->DonnePhrase() != phraseVue || r->DonneDebut() != debutVu || r->DonneFin() != finVue) {
+        phraseVue = r->DonnePhrase();
+        debutVu = r->DonneDebut();
+        finVue = r->DonneFin();
+        morceauVu = EstMorceauDIdentifiant(r);
+      }
+      return morceauVu;
+    };
     for (Mot* r : lectures) {
       if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
-      // Only these categories have a rule.
-      const typCateg c = r->DonneCategorie();
-      if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68 && c != 45) continue;
-      // A cited word, or a piece of a command or file name («debian-installer»):
-      // it keeps the form it was typed in.
-      if (r->EstAutonyme(false) || EstMorceauDIdentifiant(r)) continue;
+      if (!aUneRegle(r)) continue;
       bool commeActive = false;
       if (r->EstNonElimine()) {
         const int o = r->DonneOrigine();
@@ -650,6 +673,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
           continue;
         commeActive = true;
       }
+      // A cited word, or a piece of a command or file name («debian-installer»):
+      // it keeps the form it was typed in.
+      if (r->EstAutonyme(false) || morceau(r)) continue;
       Confusions(*this, r, k, commeActive).Examine();
     }
     ++k;

@@ -49,13 +49,16 @@ ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
 // spelling (trait 105) typed without a capital; a plain word of more than
 // three letters.
 bool EstLectureCorrigee(const Mot* r) {
+  // The cheap tests first: most readings fail on their category or length.
+  const typCateg c = r->DonneCategorie();
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || r->EstLexieAvecTiret() ||
+      r->EstLocution() || EstEtreOuAvoir(r))
+    return false;
   const ChaineN& texte = r->DonneChaineTexte();
   const bool corrigee =
       !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
-  const typCateg c = r->DonneCategorie();
-  return corrigee && c != 4 && c != 5 && c != 6 && c != 113 && !r->EstLexieAvecTiret() && !r->EstLocution() &&
-         !EstEtreOuAvoir(r) && EstFaitDeLettres(texte) && r->DonneChaine().Longueur() > 3;
+  return corrigee && EstFaitDeLettres(texte);
 }
 
 // The first character of `f` and the one after its first hyphen or
@@ -128,6 +131,18 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
       break;
     }
   if (!r) return false;
+  // The word before that may take the hyphen.
+  auto joignable = [](const Mot* g) {
+    const ChaineN& fg = g->DonneChaine();
+    const typCateg c = g->DonneCategorie();
+    return !(g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 ||
+             c == 148 || c == 5 || c == 6 || c == 4 || c == 113 || fg == ChaineN("un") || fg == ChaineN("une") ||
+             fg == ChaineN("pour") || EstEtreOuAvoir(g));
+  };
+  {
+    const ListeMots& avant = LecturesParDebut(p);
+    if (std::none_of(avant.begin(), avant.end(), joignable)) return false;
+  }
   ListeMots trouvees;
   CreeMotsPourChaine(trouvees, r->DonneChaine(), false, true, false, false, 9, false, 0);
   const bool connu = !trouvees.empty();
@@ -135,12 +150,8 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   if (!connu) return false;
   const ChaineN a = r->ATrait(105) ? r->DonneChaineTexte() : r->DonneChaine();
   for (Mot* g : LecturesParDebut(p)) {
+    if (!joignable(g)) continue;
     const ChaineN& fg = g->DonneChaine();
-    const typCateg c = g->DonneCategorie();
-    if (g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 || c == 148 ||
-        c == 5 || c == 6 || c == 4 || c == 113 || fg == ChaineN("un") || fg == ChaineN("une") ||
-        fg == ChaineN("pour") || EstEtreOuAvoir(g))
-      continue;
     // Written apart, the two words make an entry: nothing is missing.
     CreeMotsPourChaine(trouvees, fg + ChaineN(" ") + a, true, true, false, false, 9, false, 0);
     const bool separes = !trouvees.empty();

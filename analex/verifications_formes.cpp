@@ -431,14 +431,30 @@ void Analex::EnchaineVerificationsFormes() {
   JoinsNomsPropresAdjacents();
   ComposeNomsPropres();
   VerifieVerbeCorrigeInitial();
-  VerifieBarreOblique();
-  VerifieTrait2121();
-  VerifieNombreEtUnite();
-  VerifieIdentificateurs();
-  VerifieFinEnChiffre();
-  VerifieEnumerateurs();
-  VerifieTiretSuffixe();
-  VerifieGuillemetsApresMorpho2();
+  // The checks below add no reading and change no category they look for:
+  // one walk tells which of them have a reading to start from.
+  bool barre = false, trait2121 = false, nombre = false, identifiant = false, finChiffre = false, enumerateur = false,
+       tiret = false, guillemet = false;
+  for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p)
+    for (Mot* m : LecturesParDebut(p)) {
+      const typCateg c = m->DonneCategorie();
+      barre |= c == 196;
+      nombre |= EstNombreOuCardinal(m);
+      identifiant |= c == 84;
+      enumerateur |= c == 85;
+      tiret |= c == 3;
+      guillemet |= c == 176;
+      finChiffre = finChiffre || FinitParChiffre(m->DonneChaine());
+      trait2121 = trait2121 || m->ATrait(2121);
+    }
+  if (barre) VerifieBarreOblique();
+  if (trait2121) VerifieTrait2121();
+  if (nombre) VerifieNombreEtUnite();
+  if (identifiant) VerifieIdentificateurs();
+  if (finChiffre) VerifieFinEnChiffre();
+  if (enumerateur && nombre) VerifieEnumerateurs();
+  if (tiret) VerifieTiretSuffixe();
+  if (guillemet) VerifieGuillemetsApresMorpho2();
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     int fin = 0;
     if (!LecturesParDebut(i).empty() && DonneFinLocutionDominante(i, fin)) ArbitreLecturesSousLocution(i, fin);
@@ -568,7 +584,14 @@ bool FinitParPoint(const kdt::ChaineN& t) {
 bool Analex::DonneFinLocutionDominante(int i, int& fin) {
   int max = 0;
   bool trouve = false;
-  const CopieLectures lectures(LecturesParDebut(i));
+  fin = 0;
+  // Only a locution or a reading of trait 1104 may dominate: without one the
+  // walk below changes nothing.
+  const ListeMots& ici = LecturesParDebut(i);
+  if (std::none_of(ici.begin(), ici.end(),
+                   [](Mot* r) { return r->EstNonElimine() && (r->EstDrapeau2() || r->ATrait(1104)); }))
+    return false;
+  const CopieLectures lectures(ici);
   for (Mot* r : lectures) {
     if (!r->EstNonElimine() || (!r->EstDrapeau2() && !r->ATrait(1104))) continue;
     int e = r->DonneFin();

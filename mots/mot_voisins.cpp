@@ -264,6 +264,16 @@ bool Mot::EstEncadreParJumeaux() const {
 
 bool Mot::EstAutonyme(bool direct) const {
   if (direct) return EstCategorie(724);
+  // The walks below need a cited reading at the start or a quote ending
+  // there: without either, only the formatted segment can make a citation.
+  auto indice = [this] {
+    for (const Mot* m : analex_->LecturesParDebut(debut_))
+      if (m->DonneCategorie() == 724) return true;
+    for (const Mot* m : analex_->LecturesParFin(debut_))
+      if (m->EstCategorie(176)) return true;
+    return false;
+  };
+  if (!PorteOuverte() || !indice()) return EstSegmentFormate1(false);
   if (TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 724; }, false, false)) return true;
   if (EstSegmentFormate1(false)) return true;
   if (!TrouveMotAGauche(EstGuillemetOuvrant, true, false)) return false;

@@ -131,6 +131,27 @@ TEST(AjouteLecturesAutonymes, SegmentFormateGardeLOrigine) {
   EXPECT_EQ(p.analex.TrouveCategA(724, 1, 2, false, nullptr), nullptr);
 }
 
+TEST(AjouteLecturesAutonymes, CitationSansGuillemetFermantLu) {
+  // An active cited reading of the same start makes a citation; an
+  // eliminated one does not.
+  essai::Phrase cite({"le", "chat"});
+  Mot* chat = cite.Ajoute("chat", 45, 1, 2);
+  Mot* autonyme = cite.Ajoute("chat", 724, 1, 2);
+  cite.analex.MetsEtat(7);
+  EXPECT_TRUE(chat->EstAutonyme(false));
+  autonyme->MetsEtat(1);
+  EXPECT_FALSE(chat->EstAutonyme(false));
+
+  // An opening mark before, the closing one only as the next character.
+  essai::Phrase ouvert({"\u00AB", "chat", "\u00BB"});
+  ouvert.Ajoute("\u00AB", 176, 0, 1)->MetsIndicateurLexie(0);
+  Mot* mot = ouvert.Ajoute("chat", 45, 1, 2);
+  ouvert.analex.MetsEtat(7);
+  EXPECT_TRUE(mot->EstAutonyme(false));
+  ouvert.analex.AjouteLecturesAutonymes();
+  EXPECT_NE(ouvert.analex.TrouveCategA(724, 1, 2, false, nullptr), nullptr);
+}
+
 TEST_F(AnalexDicoReel, MotCiteLuCommeAutonyme) {
   // A word of a formatted run of kind 1 (the built lexicon has no opening
   // quotation-mark trait, so its quotation marks all read as closing ones).
