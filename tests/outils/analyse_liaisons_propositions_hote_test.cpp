@@ -16,7 +16,7 @@ TEST(LiaisonsPropositionsHote, ArbresChoisis) {
       {{"Ils font cela : ils lisent et écrivent.", "font", 230, "écrivent"}, 128, 0},
       {{"Il dit : ils lisent et ils écrivent.", "dit", 230, "écrivent"}, 128, 0},
       // «soit» after the colon introduces its clause.
-      {{"Il y a deux raisons : soit il pleut, soit il neige.", "neige", 102, "soit"}, 45, 8},
+      {{"Il y a deux raisons : soit il pleut, soit il neige.", "neige", 102, "soit"}, 100, 0},
       // Was «avec» as an adverb introducing the clause (relation 102).
       {{"Voici le collègue avec qui je travaille.", nullptr, 102, "avec"}, 32, 10},
       {{"Voici le collègue avec qui je travaille.", "qui", 244, "avec"}, 32, 10},
