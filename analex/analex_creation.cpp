@@ -645,6 +645,8 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   const kdt::ChaineN& f = forme.Forme;
   const std::size_t prefixe = forme.InfoMot ? forme.InfoMot->LongueurPrefixe : 0;
   const std::size_t suffixe = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
+  // Typed as the dictionary spells it: no accent differs.
+  if (prefixe == 0 && suffixe == 0 && f == t) return 0;
   const std::size_t debut = std::min(prefixe, f.Longueur());
   const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
   // The two texts with their apostrophes normalised, copied only when that
