@@ -96,8 +96,8 @@ const std::vector<kdt::ChaineN>& ReponsesDicoEnCache::GraphiesFlexion(const rdic
   // The word read is the representative when there is one; the variant
   // plays no part over all variants.
   const std::uint32_t noMot = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
-  const std::uint64_t cle = std::uint64_t{noMot} | std::uint64_t{flexion} << 32 |
-                            std::uint64_t{mot.AjusteCasse} << 48 | std::uint64_t{mot.CasseMinuscule} << 49;
+  const std::uint64_t cle = std::uint64_t{noMot} | std::uint64_t{flexion} << 32 | std::uint64_t{mot.AjusteCasse} << 48 |
+                            std::uint64_t{mot.CasseMinuscule} << 49;
   if (const Graphies* gardees = graphies_.Trouve(cle)) return gardees->liste;
   Graphies& nouvelles = graphies_.Insere(cle);
   rdico::DonneGraphiesFlexion(mot, nouvelles.liste, contexte, flexion, 255, 4, false);
