@@ -645,6 +645,8 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   const kdt::ChaineN& f = forme.Forme;
   const std::size_t prefixe = forme.InfoMot ? forme.InfoMot->LongueurPrefixe : 0;
   const std::size_t suffixe = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
+  // Typed as the dictionary spells it: no accent differs.
+  if (prefixe == 0 && suffixe == 0 && f == t) return 0;
   const std::size_t debut = std::min(prefixe, f.Longueur());
   const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
   // The two texts with their apostrophes normalised, copied only when that
@@ -685,11 +687,20 @@ bool Analex::EstFlexionTapee(const Mot* m) const {
     return false;
   const InfoFormeLexie forme = m->DonneInfoForme();
   if (!forme) return false;
-  std::vector<kdt::ChaineN> graphies;
+  const rdico::IdentiteFlexion mot = forme->DonneIdentiteFlexion();
+  std::vector<kdt::ChaineN> demandees;
   for (std::size_t k = 0; k < 9 && k < forme->NosFlexions.size() && forme->NosFlexions[k].NoFlexion != 255; ++k) {
-    graphies.clear();
-    forme->DonneGraphiesFlexion(graphies, contexte_, forme->NosFlexions[k].NoFlexion, 255, 4, false);
-    for (const kdt::ChaineN& g : graphies)
+    const std::uint16_t flexion = forme->NosFlexions[k].NoFlexion;
+    // The analyser keeps the spellings of the words it corrects often.
+    const std::vector<kdt::ChaineN>* graphies = nullptr;
+    if (reponsesEnCache_) {
+      graphies = &reponsesEnCache_->GraphiesFlexion(mot, contexte_, flexion);
+    } else {
+      demandees.clear();
+      rdico::DonneGraphiesFlexion(mot, demandees, contexte_, flexion, 255, 4, false);
+      graphies = &demandees;
+    }
+    for (const kdt::ChaineN& g : *graphies)
       if (rdico::ChainesEgales(g, m->DonneChaineTexte(), 4)) return true;
   }
   return false;

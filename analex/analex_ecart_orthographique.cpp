@@ -258,7 +258,7 @@ bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool
     }
     compteErreurs();
   }
-  if (!texteSegment_.EstVide() && !m->ATraitLexical69()) {
+  if (!texteSegment_.EstVide() && !m->ATraitLexical69() && !(m->DonneChaine() == m->DonneChaineTexte())) {
     if (rdico::AvecBlancsEnEspaces(m->DonneChaine(), m->DonneChaineTexte(), [](const kdt::ChaineN& forme,
                                                                               const kdt::ChaineN& tape) {
           return !(forme == tape) && rdico::ChainesEgales(forme, tape, 6);

@@ -185,14 +185,15 @@ kdt::ChaineN BlancsEnEspaces(const kdt::ChaineN& texte) {
 }
 
 void MarqueEcartsFormeTexte(Mot& mot) {
-  // Every blank is read as a space.
+  // Every blank is read as a space; a reading typed as spelled differs in nothing.
   bool accent = false, diacritique = false;
-  AvecBlancsEnEspaces(mot.DonneChaine(), mot.DonneChaineTexte(), [&](const kdt::ChaineN& a, const kdt::ChaineN& b) {
-    if (a == b) return;
-    accent = ChainesEgales(a, b, 6);
-    // Letters that differ by their accent only: a diacritic error.
-    diacritique = accent && !ChainesEgales(a, b, 4);
-  });
+  if (!(mot.DonneChaine() == mot.DonneChaineTexte()))
+    AvecBlancsEnEspaces(mot.DonneChaine(), mot.DonneChaineTexte(), [&](const kdt::ChaineN& a, const kdt::ChaineN& b) {
+      if (a == b) return;
+      accent = ChainesEgales(a, b, 6);
+      // Letters that differ by their accent only: a diacritic error.
+      diacritique = accent && !ChainesEgales(a, b, 4);
+    });
   mot.MetsTraitLexical25(accent);
   mot.MetsTraitLexical42(diacritique);
 }

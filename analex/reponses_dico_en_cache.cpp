@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
@@ -24,6 +25,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   reponses_.Vide();
   sansReponse_.Vide();
   formesPossibles_.Vide();
+  graphies_.Vide();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
@@ -75,4 +77,29 @@ bool ReponsesDicoEnCache::PeutTrouverFormes(const rdico::InterfaceRechercheDico*
   const bool oui = recherche->PeutTrouverFormes(texte, options);
   formesPossibles_.Insere(cleForme_).oui = oui;
   return oui;
+}
+
+const std::vector<kdt::ChaineN>& ReponsesDicoEnCache::GraphiesFlexion(const rdico::IdentiteFlexion& mot,
+                                                                      const ContextePerso* contexte,
+                                                                      std::uint16_t flexion) {
+  const bool gardable = actif_ && contexte && contexte->DonneRechercheDicoLangue(1) == recherche_ && mot.IdentDico &&
+                        *mot.IdentDico == rdico::kIdentDicoPlumeralFR;
+  if (!gardable) {
+    graphiesDemandees_.clear();
+    rdico::DonneGraphiesFlexion(mot, graphiesDemandees_, contexte, flexion, 255, 4, false);
+    return graphiesDemandees_;
+  }
+  if (const rdico::SourceGraphiesFlexion* source = rdico::DonneSourceGraphiesFlexion(); source != sourceGraphies_) {
+    graphies_.Vide();
+    sourceGraphies_ = source;
+  }
+  // The word read is the representative when there is one; the variant
+  // plays no part over all variants.
+  const std::uint32_t noMot = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
+  const std::uint64_t cle = std::uint64_t{noMot} | std::uint64_t{flexion} << 32 | std::uint64_t{mot.AjusteCasse} << 48 |
+                            std::uint64_t{mot.CasseMinuscule} << 49;
+  if (const Graphies* gardees = graphies_.Trouve(cle)) return gardees->liste;
+  Graphies& nouvelles = graphies_.Insere(cle);
+  rdico::DonneGraphiesFlexion(mot, nouvelles.liste, contexte, flexion, 255, 4, false);
+  return nouvelles.liste;
 }

@@ -39,6 +39,8 @@ namespace rdico {
 class InfoFormeDicoFrancais;
 class InterfaceRechercheDico;
 class OptionsRechercheDico;
+class SourceGraphiesFlexion;
+struct IdentiteFlexion;
 }  // namespace rdico
 
 struct ReponsesDicoEnCache {
@@ -76,6 +78,17 @@ struct ReponsesDicoEnCache {
   // Fresh copies of kept forms, appended to `sortie`.
   static void Copie(const Formes& formes, Formes& sortie);
 
+  // The spellings of inflection `flexion` of `mot` as
+  // rdico::DonneGraphiesFlexion lists them over all variants in the user's
+  // spelling (mode 4, no selector). They depend on the word, the dictionary
+  // and the settings only: kept while the cache is active and `contexte`'s
+  // main dictionary is the cache's, asked otherwise. Valid until the next
+  // call.
+  const std::vector<kdt::ChaineN>& GraphiesFlexion(const rdico::IdentiteFlexion& mot, const ContextePerso* contexte,
+                                                   std::uint16_t flexion);
+  // Spelling lists kept, both generations.
+  std::size_t TailleGraphies() const { return graphies_.Taille(); }
+
   // Answers per generation (kdt::CacheDeuxGenerations: the frequent tokens
   // stay; the tokens of a few thousand sentences fit, some ten MiB of forms
   // at most).
@@ -86,6 +99,9 @@ struct ReponsesDicoEnCache {
   // No-form answers per generation: the phonetic search tries some twenty
   // spellings a token, most of them no word (about 100 bytes an answer).
   static constexpr std::size_t kMaxFormesPossibles = 32768;
+  // Spelling lists per generation (a word and one inflection each, one to
+  // three short spellings).
+  static constexpr std::size_t kMaxGraphies = 8192;
 
  private:
   bool actif_ = false;
@@ -108,4 +124,14 @@ struct ReponsesDicoEnCache {
   // The key of the last PeutTrouverFormes, built as cle_.
   std::u16string cleForme_;
   kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxFormesPossibles};
+  // Spellings by word (its representative), inflection and case
+  // adjustment; the source they were read from.
+  struct Graphies {
+    std::vector<kdt::ChaineN> liste;
+    void clear() { liste.clear(); }
+  };
+  kdt::CacheDeuxGenerations<std::uint64_t, Graphies> graphies_{kMaxGraphies};
+  const rdico::SourceGraphiesFlexion* sourceGraphies_ = nullptr;
+  // The answer of a look-up that is not kept.
+  std::vector<kdt::ChaineN> graphiesDemandees_;
 };

@@ -22,7 +22,8 @@ std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
   for (std::size_t i = 0; i < n; ++i) {
     char16_t c = texte[i];
     if (!kdt::UniCaractere::EstLettre(c)) continue;
-    if (kdt::UniCaractere::EstMajuscule(c)) {
+    // An ASCII letter is a capital from A to Z.
+    if (c < 0x80 ? c <= u'Z' : kdt::UniCaractere::EstMajuscule(c)) {
       if (lettres == 0) premiereMajuscule = true;
       ++majuscules;
     }

@@ -360,6 +360,11 @@ std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
 }
 
 void Mot::CalculeErreursCasse(bool& garderCasse, int& erreurs) const {
+  // Typed as spelled: no case error.
+  if (forme_ == texte_) {
+    erreurs = 0;
+    return;
+  }
   std::uint8_t code = 0;
   chaineling::EvalueErreurCasse(forme_, texte_, erreurs, code);
   if (erreurs > 0) garderCasse = false;

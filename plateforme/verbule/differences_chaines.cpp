@@ -32,6 +32,8 @@ int Famille(char16_t c) {
 }  // namespace
 
 unsigned DonneCodeDifference(const kdt::ChaineN& forme, const kdt::ChaineN& tape) {
+  // Most readings are typed as spelled.
+  if (forme == tape) return kModifAucune;
   const std::size_t n = forme.Longueur(), m = tape.Longueur();
   unsigned code = kModifAucune;
   std::size_t i = 0, j = 0;
@@ -80,6 +82,10 @@ unsigned EvalueErreursDiacr(const kdt::ChaineN& forme, const kdt::ChaineN& tape,
   static constexpr unsigned kOmis[] = {0, 0x20, 0x100, 0x800, 0x4000};
   static constexpr unsigned kMajuscule[] = {0, 0x40, 0x200, 0x1000, 0x8000};
   static constexpr unsigned kAjoute[] = {0, 0x80, 0x400, 0x2000, 0x10000};
+  if (forme == tape) {
+    if (exact) *exact = true;
+    return 0;
+  }
   const std::size_t n = forme.Longueur(), m = tape.Longueur();
   unsigned e = 0;
   std::size_t i = 0, j = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analex_test_commun.h"
+#include "analex/reponses_dico_en_cache.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/recherche/structure_dico.h"
 #include "mots/fabrique_mots_test.h"
@@ -563,5 +564,51 @@ TEST(ValideNouveauMot, TapeCommeUneAutreGraphieDeLaFlexion) {
   auto casse = lecture(1);
   casse->MetsTraitLexical20(true);
   EXPECT_FALSE(analex.EstFlexionTapee(casse.get()));
+  rdico::InstalleSourceGraphiesFlexion(nullptr);
+}
+
+// The analyser's kept spellings are those the source lists, by word and
+// inflection, and a source installed since is asked again.
+TEST(ReponsesDicoEnCache, GraphiesParMotEtFlexion) {
+  DicoAnalexTest dico({{"oignon", 50, "", 45, {17}}, {"ognon", 50, "oignon", 45, {17}}});
+  auto* recherche = dynamic_cast<rdico::RechercheDicoGrimoireFrancais*>(dico.recherche->Base().get());
+  ASSERT_NE(recherche, nullptr);
+  dico.contexte.InstalleRechercheDico(1, dico.recherche->Base());
+  const auto no = [&](const char* g) {
+    return static_cast<std::uint32_t>(recherche->Prive()->DonneStructure().NoFormePourForme(kdt::ChaineN(g)));
+  };
+  SourceOignon deux, une;
+  deux.paires = {{no("oignon"), 3}, {no("ognon"), 3}};
+  une.paires = {{no("ognon"), 3}};
+  rdico::IdentiteFlexion oignon{&rdico::kIdentDicoPlumeralFR, 50, 0, 0, false, false};
+  rdico::IdentiteFlexion autreMot = oignon;
+  autreMot.NoMot = 51;
+  const auto textes = [](const std::vector<kdt::ChaineN>& l) {
+    std::vector<std::string> t;
+    for (const kdt::ChaineN& g : l) t.push_back(g.PreteUTF8());
+    return t;
+  };
+  using Liste = std::vector<std::string>;
+  ReponsesDicoEnCache cache;
+  rdico::InstalleSourceGraphiesFlexion(&deux);
+  // Asked before the first validation, then kept.
+  EXPECT_EQ(textes(cache.GraphiesFlexion(oignon, &dico.contexte, 17)), (Liste{"oignon", "ognon"}));
+  cache.Valide(&dico.contexte);
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_EQ(textes(cache.GraphiesFlexion(oignon, &dico.contexte, 17)), (Liste{"oignon", "ognon"})) << fois;
+    EXPECT_TRUE(cache.GraphiesFlexion(oignon, &dico.contexte, 18).empty()) << fois;
+    EXPECT_TRUE(cache.GraphiesFlexion(autreMot, &dico.contexte, 17).empty()) << fois;
+  }
+  EXPECT_EQ(cache.TailleGraphies(), 3u);
+  // The representative is the word read.
+  rdico::IdentiteFlexion represente = autreMot;
+  represente.NoMotRepresentant = 50;
+  EXPECT_EQ(textes(cache.GraphiesFlexion(represente, &dico.contexte, 17)), (Liste{"oignon", "ognon"}));
+  rdico::InstalleSourceGraphiesFlexion(&une);
+  EXPECT_EQ(textes(cache.GraphiesFlexion(oignon, &dico.contexte, 17)), (Liste{"ognon"}));
+  // Another dictionary than the validated one is asked, not kept.
+  ContextePerso autre;
+  EXPECT_TRUE(cache.GraphiesFlexion(oignon, &autre, 17).empty());
+  EXPECT_EQ(textes(cache.GraphiesFlexion(oignon, &dico.contexte, 17)), (Liste{"ognon"}));
   rdico::InstalleSourceGraphiesFlexion(nullptr);
 }

@@ -20,6 +20,17 @@ TEST(Lexie, ValeursDeConstruction) {
   EXPECT_FALSE(l.ATrait(12));
 }
 
+TEST(Lexie, CodeDeCasseDUnTexte) {
+  const struct {
+    const char* texte;
+    int code;
+  } cas[] = {
+      {"", 0},  {"12-3", 0},  {"de", 1},  {"été", 1},  {"DE", 2},     {"ÉTÉ", 2}, {"A", 6},
+      {"É", 6}, {"Paris", 6}, {"Été", 6}, {"McDo", 3}, {"l'État", 3}, {"eÉ", 3},  {"Zz9@[", 6},
+  };
+  for (const auto& c : cas) EXPECT_EQ(CodeCasseTexte(kdt::ChaineN(c.texte)), c.code) << c.texte;
+}
+
 TEST(Lexie, TraitsParBlocsDeHuit) {
   for (std::size_t n : {1u, 7u, 8u, 9u, 16u, 17u, 30u}) {
     auto f = Forme("mot", 45, 10);

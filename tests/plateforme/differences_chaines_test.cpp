@@ -13,6 +13,7 @@ TEST(DifferencesChaines, CodeDifference) {
     unsigned code;
   } cas[] = {
       {"Paris", "paris", 0},                  // case aside
+      {"porte-clé", "porte-clé", 0},          // typed as spelled
       {"porte-clé", "porte clé", 0x01},       // hyphen typed as a blank
       {"aujourd’hui", "aujourd hui", 0x02},   // apostrophe typed as a blank
       {"parce que", "parceque", 0x04},        // blank left out
