@@ -105,6 +105,8 @@ void Regle4(const Position& x) {
 // its left word contradicts.
 void ReglesNombre(const Position& x, bool pluriel) {
   const typTrait trait = pluriel ? 426 : 430;
+  // The other reading is one of the position's (Analex::TrouveAutreLecture).
+  if (!(pluriel ? x.PeutPasser(Traits<426>) : x.PeutPasser(Traits<430>))) return;
   Mot* t = x.Sure(Cat<45>, [&x, pluriel, trait](Mot* m) {
     return m->EstCategorie(45) && (pluriel ? EstPluriel(m) : EstSingulier(m)) &&
            x.Autre(m, [trait](Mot* o) { return o->ATrait(trait); });
@@ -254,7 +256,9 @@ bool EstRelatifEnDebut(Mot* m) {
 bool EstQuoiEnDebut(Mot* m) { return m->DonneCategorie() == 145 && EstEnDebutDePhraseHorsVirgule(m); }
 
 void Regle24(const Position& x) {
-  if (Mot* t = x.Sure([&x](Mot* m) {
+  if (Mot* t = x.Sure(Cats<126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143,
+                           144, 145>,
+                      [&x](Mot* m) {
         return EstPronomRelatifOuInterrogatif(m) && EstEnDebutDePhraseHorsVirgule(m) &&
                x.Precedent(m, EstParentheseOuvranteMarquee, true);
       })) {
@@ -1514,8 +1518,15 @@ bool EstNomPropreSur(Mot* m) { return m->EstCategorie(68) && !EstLectureDouteuse
 void Regle61(const Position& x) {
   // The proper noun is a reading of a position at or before this one.
   if (!ContenuDesListes::PeutEtreCategorie(x.a, 68)) return;
-  Mot* t = x.Sure([&x](Mot* m) {
-    return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) &&
+  // The variant ends where m ends: a reading of category 68 listed there
+  // first, before the search of the spans that end there.
+  auto nomPropreFinissantAvec = [&x](const Mot* m) {
+    for (const Mot* v : x.a.LecturesParFin(m->DonneFin()))
+      if (v != m && v->DonneCategorie() == 68) return true;
+    return false;
+  };
+  Mot* t = x.Sure(Cats<45, 51, 151, 205, 208>, [&x, &nomPropreFinissantAvec](Mot* m) {
+    return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) && nomPropreFinissantAvec(m) &&
            x.a.TrouveVarianteDuMot(m, EstNomPropreSur, false, false, 10, false);
   });
   if (!t) return;
@@ -1578,7 +1589,7 @@ void Regles70A86(const Position& x) {
     }
   Regles71Et72(x);
   // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
-  if (Mot* t = x.Sure(Cats<151, 206>, [&x](Mot* m) {
+  if (Mot* t = !x.PeutEtreCategorie(45) ? nullptr : x.Sure(Cats<151, 206>, [&x](Mot* m) {
         return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
                x.Autre(m, EstNomProbableSaufOrigine1A5);
       }))
@@ -1644,7 +1655,8 @@ void Regles70A86(const Position& x) {
                       [](Mot* m) { return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false); }))
     if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
   // 81. A noun that is also a verb after «que» and a subject pronoun.
-  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) {
+  // The other reading is one of the position's (Analex::TrouveCategA).
+  if (Mot* t = !x.PeutPasser(Cats<151, 206>) ? nullptr : x.Sure(Cat<45>, [](Mot* m) {
         return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
       }))
     if (Mot* s = x.Precedent(t, Cat<113>, true))
@@ -1904,9 +1916,8 @@ void Regle45(const Position& x) {
 // Rule 46: a currency sign read as a letter or a word.
 void Regle46(const Position& x) {
   auto signe = [](Mot* m) {
-    for (std::u16string_view f : {u"$", u"€", u"ƒ", u"£", u"¥", u"F", u"¢"})
-      if (FormeEst(m, f)) return true;
-    return false;
+    const std::u16string_view f = m->DonneChaine().Vue();
+    return f.size() == 1 && std::u16string_view(u"$€ƒ£¥F¢").find(f.front()) != std::u16string_view::npos;
   };
   Mot* t = x.Sure(Initiales{u"$€ƒ£¥F¢"}, signe);
   if (!t) return;
@@ -1941,7 +1952,7 @@ void Regle47(const Position& x) {
   const Predicat meTe = [](Mot* m) {
     return m->EstMotFixe(MotFixeMe) || (m->EstMotFixe(MotFixeTe) && m->EstDrapeauMorpho2());
   };
-  Mot* t = x.Sure(meTe);
+  Mot* t = x.Sure(Fixes<MotFixeMe, MotFixeTe>, meTe);
   if (!t) return;
   const Predicat suite = [](Mot* m) {
     return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
