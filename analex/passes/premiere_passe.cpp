@@ -256,9 +256,7 @@ bool EstRelatifEnDebut(Mot* m) {
 bool EstQuoiEnDebut(Mot* m) { return m->DonneCategorie() == 145 && EstEnDebutDePhraseHorsVirgule(m); }
 
 void Regle24(const Position& x) {
-  if (Mot* t = x.Sure(Cats<126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143,
-                           144, 145>,
-                      [&x](Mot* m) {
+  if (Mot* t = x.Sure([&x](Mot* m) {
         return EstPronomRelatifOuInterrogatif(m) && EstEnDebutDePhraseHorsVirgule(m) &&
                x.Precedent(m, EstParentheseOuvranteMarquee, true);
       })) {
@@ -359,7 +357,7 @@ void Regle32(const Position& x) {
 
 // Rules 34 to 37: a word with trait 1251 before «même» and its partner.
 void RegleMeme(const Position& x, typCateg c1, typCateg c2, const passes::Predicat& partenaire) {
-  if (!x.PeutEtreCategorie(c1) && !x.PeutEtreCategorie(c2)) return;
+  if ((!x.PeutEtreCategorie(c1) && !x.PeutEtreCategorie(c2)) || !x.PeutPasser(Traits<1251>)) return;
   Mot* t = x.Sure([c1, c2](Mot* m) { return (m->EstCategorie(c1) || m->EstCategorie(c2)) && m->ATrait(1251); });
   if (!t) return;
   Mot* meme = x.Suivant(t, Fixe<MotFixeMemeAdv>, true);
@@ -927,6 +925,7 @@ void Regle52(const Position& x) {
 bool EstDeterminant1072Repare(Mot* m) { return m->ATrait(1072) && m->ATraitLexical32(); }
 
 void Regle54(const Position& x) {
+  if (!x.PeutPasser(Traits<1072>)) return;
   Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstDeterminant1072Repare, false);
   if (!t) return;
   if (x.Suivant(
@@ -2776,6 +2775,12 @@ void Regles133A138(const Position& x) {
   }
 }
 
+// The fixed words of runs of rules: each rule of the run needs one for its trigger.
+const EnsembleMotsFixes kRegles88A91{MotFixePasMal, MotFixeGrand, MotFixePetit, MotFixeDeMesDeux, MotFixeOnDirait};
+const EnsembleMotsFixes kRegles93A101{MotFixeCourt,       MotFixeDuree,      MotFixeEnDetail,
+                                      MotFixeSAdj,        MotFixeSiAdvCorrel, MotFixeReunion,
+                                      MotFixeDeLaBouche,  MotFixeMaisPlutot, MotFixeBienEntendu};
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -2850,13 +2855,17 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle69(x);
   Regles70A86(x);
   Regle87(x);
-  Regle88(x);
-  Regle89(x);
-  Regle90(x);
-  Regle91(x);
+  if (x.PeutEtreUnDe(kRegles88A91)) {
+    Regle88(x);
+    Regle89(x);
+    Regle90(x);
+    Regle91(x);
+  }
   Regle92(x);
-  Regles93A100(x);
-  Regle101(x);
+  if (x.PeutEtreUnDe(kRegles93A101)) {
+    Regles93A100(x);
+    Regle101(x);
+  }
   Regles102A108(x);
   Regle109(x);
   Regles110A113(x);
