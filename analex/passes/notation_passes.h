@@ -8,7 +8,6 @@
 #include <bitset>
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -94,10 +93,6 @@ class EnsembleMotsFixes {
  private:
   std::bitset<kNbMotsFixes + 1> bits_;
 };
-
-// The fixed words one of whose word numbers is no (none for most numbers);
-// the index is made once, on the first question.
-std::span<const NoMotFixe> MotsFixesDuNo(std::int32_t no);
 
 inline bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
 inline bool EstOrdinal(Mot* m) { return m->EstCategorie(73) || m->EstCategorie(74) || m->EstCategorie(75); }
@@ -251,22 +246,12 @@ struct Position {
   void MetsA(Mot* r, const Predicat& t, int n) const { a.MetsPourcentageLectures(r, t, static_cast<std::uint8_t>(n)); }
 
   // False when no reading listed at the position (whatever its state) is one
-  // of the fixed words of e. The listed fixed words are read on the first
-  // question and again once the analyser filed a reading anywhere.
+  // of the fixed words of e (from the position's prints).
   [[gnu::always_inline]] bool PeutEtreUnDe(const EnsembleMotsFixes& e) const {
-    if (versionFixes_ != a.DonneVersionListes()) LisMotsFixes();
-    if (nbFixes_ < 0) return true;
-    for (int i = 0; i < nbFixes_; ++i)
-      if (e.Contient(fixes_[static_cast<std::size_t>(i)])) return true;
-    return false;
+    return empreinte_.PeutEtreUnDesMotsFixesDe(e);
   }
 
  private:
-  void LisMotsFixes() const;
-  mutable std::uint64_t versionFixes_ = UINT64_MAX;
-  mutable std::array<NoMotFixe, 16> fixes_{};
-  mutable int nbFixes_ = 0;  // < 0: more than fixes_ holds, any may be there
-
   template <class T>
   Mot* Premiere(const T& t, bool sures) const {
     return PremiereLectureActive(relanceEnAttente, liste, t, sures);
