@@ -43,12 +43,14 @@ struct IndexMotsFixes {
   }
 };
 
+const IndexMotsFixes& Index() {
+  static const IndexMotsFixes index;
+  return index;
+}
+
 }  // namespace
 
-std::span<const NoMotFixe> MotsFixesDuNo(std::int32_t no) {
-  static const IndexMotsFixes index;
-  return index.Pour(no);
-}
+std::span<const NoMotFixe> MotsFixesDuNo(std::int32_t no) { return Index().Pour(no); }
 
 
 const std::array<std::uint64_t, kNbMotsFixes + 1> EmpreintePosition::masquesMotsFixes_ = [] {
@@ -70,6 +72,7 @@ void EmpreintePosition::Lis() const {
   d_->traits = {};
   d_->nbNos = 0;
   d_->nbMotsFixes = 0;
+  const IndexMotsFixes& index = Index();
   for (const Mot* m : liste_) {
     d_->categories |= Bit(m->DonneCategorie());
     const std::int32_t no = m->DonneNoMot();
@@ -81,7 +84,7 @@ void EmpreintePosition::Lis() const {
         d_->nbNos = -1;
     }
     if (d_->nbMotsFixes >= 0)
-      for (const NoMotFixe n : MotsFixesDuNo(no)) {
+      for (const NoMotFixe n : index.Pour(no)) {
         if (d_->nbMotsFixes == static_cast<int>(d_->motsFixes.size())) {
           d_->nbMotsFixes = -1;
           break;

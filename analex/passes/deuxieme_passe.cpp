@@ -1016,112 +1016,121 @@ void GroupeG6(const Position& x) {
 bool EstDeterminantFeminin(Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 2; }
 bool EstDeterminantMasculin(Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1); }
 
+// The fixed words of a run of the G7 chain: each of its triggers needs one.
+const EnsembleMotsFixes kG7Mariner{
+    MotFixeMariner,  MotFixeMaintenir,      MotFixeMalaise,        MotFixeMemoire,   MotFixeMerciN1078,
+    MotFixeMer,      MotFixeMieuxAdvCompar, MotFixeMilleN,         MotFixeMil,       MotFixeMinN14,
+    MotFixeMinN13,   MotFixeMoiPronPers451, MotFixeMoindre,        MotFixeMourir,    MotFixeMortN1112,
+    MotFixeMortN1113, MotFixeMurN,          MotFixePartie,         MotFixeDessus};
+
 bool ChaineG7(const Position& x) {
   // «mais»: written and measured, setting the nouns «mai» and «mais» aside
   // leaves «Mais où, et que chercher exactement ?» without a tree.
   if (x.Sure(Cat<167>)) return true;
-  if (x.Toute(MotFixeMariner, [](Mot* m) {
-        return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
-               m->EstCategorie151Ou206Filtre();
-      }))
-    return true;
-  auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
-  if (Mot* w = x.Toute(MotFixeMaintenir, maintenir)) {
-    x.Echelle(w, maintenir, 80);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMalaise)) {
-    const Predicat m = Fixe<MotFixeMalaise>;
-    const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
-    if (w->EstMajusculeFautive(false, false)) {
-      if (x.Precedent(w, EstDeterminantFeminin, false))
-        x.Ecarte(w, m, true);
-      else
-        x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
-    } else if (!w->CommenceParMajuscule()) {
-      if (x.Precedent(w, EstDeterminantMasculin, false))
-        x.Ecarte(w, o);
-      else if (x.Precedent(w, EstDeterminantFeminin, false))
-        x.Echelle(w, m, 85);
-      else
-        x.Echelle(w, o, 35);
-    } else {
-      x.Echelle(w, o, 35);
+  if (x.PeutEtreUnDe(kG7Mariner)) {
+    if (x.Toute(MotFixeMariner, [](Mot* m) {
+          return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+                 m->EstCategorie151Ou206Filtre();
+        }))
+      return true;
+    auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
+    if (Mot* w = x.Toute(MotFixeMaintenir, maintenir)) {
+      x.Echelle(w, maintenir, 80);
+      return true;
     }
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMemoire)) {
-    auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
-    const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
-    Mot* p = x.Precedent(w, Toujours, true);
-    if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
-      x.Echelle(w, autres, 85);
-    else if (x.Precedent(
-                 w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
-      x.Ecarte(w, autres);
-    else
-      x.Echelle(w, Fixe<MotFixeMemoire>, 85);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
-    if (!x.Precedent(
-            w,
-            [](Mot* m) {
-              return m->ATrait(1066) ||
-                     (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
-                      m->DonneNombre() == 1) ||
-                     m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
-                     (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
-            },
-            true))
-      x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMer)) {
-    if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
-    if (!x.Precedent(
-            w,
-            [](Mot* m) {
-              return m->EstCategorie(53) && ((m->ATrait(1072) && m->DonneNombre() == 1) ||
-                                             (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
-            },
-            true))
-      x.Echelle(w, Cat<45>, 35);
-    return true;
-  }
-  if (x.Sure(Fixes<MotFixeMilleN, MotFixeMil>)) return true;
-  if (Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>)) {
-    if (x.Precedent(
-            w,
-            [](Mot* m) {
-              return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
-            },
-            true))
-      x.Ecarte(w, Fixe<MotFixeMinN13>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMoiPronPers451)) {
-    if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
-    return true;
-  }
-  if (x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
-      x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; }))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeMurN)) {
-    if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixePartie)) {
-    if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeDessus)) {
-    auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
-    if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
-    return true;
+    if (Mot* w = x.SureFixe(MotFixeMalaise)) {
+      const Predicat m = Fixe<MotFixeMalaise>;
+      const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
+      if (w->EstMajusculeFautive(false, false)) {
+        if (x.Precedent(w, EstDeterminantFeminin, false))
+          x.Ecarte(w, m, true);
+        else
+          x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
+      } else if (!w->CommenceParMajuscule()) {
+        if (x.Precedent(w, EstDeterminantMasculin, false))
+          x.Ecarte(w, o);
+        else if (x.Precedent(w, EstDeterminantFeminin, false))
+          x.Echelle(w, m, 85);
+        else
+          x.Echelle(w, o, 35);
+      } else {
+        x.Echelle(w, o, 35);
+      }
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMemoire)) {
+      auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
+      const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
+      Mot* p = x.Precedent(w, Toujours, true);
+      if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
+        x.Echelle(w, autres, 85);
+      else if (x.Precedent(
+                   w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
+        x.Ecarte(w, autres);
+      else
+        x.Echelle(w, Fixe<MotFixeMemoire>, 85);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
+      if (!x.Precedent(
+              w,
+              [](Mot* m) {
+                return m->ATrait(1066) ||
+                       (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
+                        m->DonneNombre() == 1) ||
+                       m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
+                       (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
+              },
+              true))
+        x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMer)) {
+      if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
+      if (!x.Precedent(
+              w,
+              [](Mot* m) {
+                return m->EstCategorie(53) && ((m->ATrait(1072) && m->DonneNombre() == 1) ||
+                                               (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
+              },
+              true))
+        x.Echelle(w, Cat<45>, 35);
+      return true;
+    }
+    if (x.Sure(Fixes<MotFixeMilleN, MotFixeMil>)) return true;
+    if (Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>)) {
+      if (x.Precedent(
+              w,
+              [](Mot* m) {
+                return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
+              },
+              true))
+        x.Ecarte(w, Fixe<MotFixeMinN13>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMoiPronPers451)) {
+      if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
+      return true;
+    }
+    if (x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
+        x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; }))
+      return true;
+    if (Mot* w = x.SureFixe(MotFixeMurN)) {
+      if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixePartie)) {
+      if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeDessus)) {
+      auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
+      if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
+      return true;
+    }
   }
   if (Mot* w = x.Sure(Trait<3937>)) {
     if (Mot* a = w->TrouveMotAGauche(Cat<51>, false, true); a && !a->EstDrapeauMorpho3())

@@ -480,6 +480,8 @@ void Regle6(const Position& x) {
 
 // Rule 7: a noun that is also an adjective with trait 1000 or 1005.
 void Regle7(const Position& x) {
+  // u below is another reading of the position.
+  if (!x.PeutEtreCategorie(51) || !x.PeutPasser(Traits<1000, 1005>)) return;
   Mot* t = x.Sure(Cat<45>, EstNomProbable);
   if (!t) return;
   Mot* u = x.Autre(t, [](Mot* m) {
@@ -697,7 +699,7 @@ void Regle21(const Position& x) {
 
 // Rule 27: a month name that may be written in lower case is no proper noun.
 void Regle27(const Position& x) {
-  if (Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
+  if (Mot* t = !x.PeutEtreCategorie(68) ? nullptr : x.Sure(Cat<45>, [&x](Mot* m) {
         return m->EstCategorie(45) && m->DonneInfoFlexion(1711) && m->EstMinusculeAutorisee() && x.Autre(m, Cat<68>);
       }))
     x.Ecarte(t, Cat<68>);
@@ -1018,6 +1020,8 @@ void Regle60(const Position& x) {
 
 // Rule 62: a common noun that is also a first name of the other gender.
 void Regle62(const Position& x) {
+  // The other reading is one of the position's (Analex::TrouveAutreLecture).
+  if (!x.PeutEtreCategorie(68)) return;
   Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) && x.Autre(m, [m](Mot* o) {
       return o->EstCategorie(68) && o->DonneInfoFlexion(1645) && o->DonneGenre() != m->DonneGenre();

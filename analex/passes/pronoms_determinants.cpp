@@ -560,6 +560,11 @@ void RegleIndefini133(const Position& x, Mot* r) {
   x.Echelle(r, Fixe<MotFixeToutN>, apresMasculinSingulier ? 85 : 35);
 }
 
+// The fixed words of a run of the second chain: each of its triggers needs one.
+const EnsembleMotsFixes kSoirASur{MotFixeSoir,  MotFixeSoitAdv,    MotFixeSommeToute, MotFixeSomme,
+                                  MotFixeSorte, MotFixeSousPrep,   MotFixeSuivre,     MotFixeSuperieurN,
+                                  MotFixeSuitePrep, MotFixeSurAdj237, MotFixeSurAdj236};
+
 void SecondeChaine(const Position& x) {
   if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
     if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
@@ -681,30 +686,32 @@ void SecondeChaine(const Position& x) {
       x.Ecarte(r, Cat<68>);
     return;
   }
-  auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
-  if (Mot* r = x.Sure(MotFixeSoir, soir)) {
-    x.Garde(r, soir, true);
-    return;
+  if (x.PeutEtreUnDe(kSoirASur)) {
+    auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
+    if (Mot* r = x.Sure(MotFixeSoir, soir)) {
+      x.Garde(r, soir, true);
+      return;
+    }
+    if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
+        x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
+      return;
+    if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
+      if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
+      return;
+    }
+    if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
+      if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
+      return;
+    }
+    auto sur = [](Mot* m) {
+      return (m->EstMotFixe(MotFixeSurAdj237) || (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
+             m->DonneGenre() == 1 && m->DonneNombre() == 1;
+    };
+    // The scaling of «sur» by its place is left out for now: lowering the
+    // adjectives costs the parser the trees of the preposition («le livre sur
+    // la table» ends with «table» read as a verb).
+    if ((x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur)) return;
   }
-  if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
-      x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
-    return;
-  if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
-    if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
-    return;
-  }
-  if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
-    if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
-    return;
-  }
-  auto sur = [](Mot* m) {
-    return (m->EstMotFixe(MotFixeSurAdj237) || (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
-           m->DonneGenre() == 1 && m->DonneNombre() == 1;
-  };
-  // The scaling of «sur» by its place is left out for now: lowering the
-  // adjectives costs the parser the trees of the preposition («le livre sur
-  // la table» ends with «table» read as a verb).
-  if ((x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur)) return;
   if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>)) return;
   if (Mot* r = x.Sure(Cat<133>)) {
     RegleIndefini133(x, r);
