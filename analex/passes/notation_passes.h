@@ -226,6 +226,19 @@ struct Position {
   Mot* Precedent(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
     return a.TrouveMotPrecedent(m, t, sures, saut);
   }
+  // The same for a test without captures (a function, a lambda, a test
+  // above): the searches by function pointer, with no std::function built
+  // and called through at each reading.
+  template <class T>
+    requires std::is_convertible_v<const T&, PredicatMot>
+  Mot* Suivant(const Mot* m, const T& t, bool sures, bool saut = true) const {
+    return m ? a.TrouveMotAPositionSimple(m->DonneFin(), static_cast<PredicatMot>(t), sures, saut) : nullptr;
+  }
+  template <class T>
+    requires std::is_convertible_v<const T&, PredicatMot>
+  Mot* Precedent(const Mot* m, const T& t, bool sures, bool saut = true) const {
+    return m ? a.TrouveMotFinissantAPositionSimple(m->DonneDebut(), static_cast<PredicatMot>(t), sures, saut) : nullptr;
+  }
   Mot* Autre(const Mot* m, const Predicat& t, bool sures = false, bool inactifs = false) const {
     return a.TrouveAutreLecture(m, t, inactifs, sures);
   }
