@@ -239,6 +239,13 @@ struct Position {
   Mot* Precedent(const Mot* m, const T& t, bool sures, bool saut = true) const {
     return m ? a.TrouveMotFinissantAPositionSimple(m->DonneDebut(), static_cast<PredicatMot>(t), sures, saut) : nullptr;
   }
+  // Precedent of any reading of the position (all start at p): a rule may
+  // ask its left neighbour before its trigger search when that is cheaper.
+  template <class T>
+    requires std::is_convertible_v<const T&, PredicatMot>
+  Mot* AGauche(const T& t, bool sures, bool saut = true) const {
+    return a.TrouveMotFinissantAPositionSimple(p, static_cast<PredicatMot>(t), sures, saut);
+  }
   Mot* Autre(const Mot* m, const Predicat& t, bool sures = false, bool inactifs = false) const {
     return a.TrouveAutreLecture(m, t, inactifs, sures);
   }

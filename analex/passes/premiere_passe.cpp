@@ -2436,6 +2436,7 @@ void Regle115(const Position& x) {
   const Analex& a = x.a;
   // A noun reading of the span and a verb or participle one.
   if (!x.PeutEtreCategorie(45) || !x.PeutPasser(Cats<151, 205, 208>)) return;
+  if (!x.AGauche([](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, false)) return;
   Mot* t = x.Sure([&a](Mot* m) {
     return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&
            a.TrouveCategA(45, m->DonneDebut(), m->DonneFin(), false, m);
