@@ -1,5 +1,58 @@
 #include "analex/premiere_lecture.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Every (word number, fixed word) pair of the table, sorted by number, and a
+// bit per number that is one (most numbers asked are none: one test).
+struct IndexMotsFixes {
+  std::vector<std::pair<std::int32_t, NoMotFixe>> paires;
+  std::vector<NoMotFixe> mots;  // paires' fixed words, in the same order
+  std::vector<std::uint64_t> presents;
+
+  IndexMotsFixes() {
+    for (int n = 1; n <= kNbMotsFixes; ++n) {
+      const EntreeMotFixe& e = TableMotsFixes[n];
+      const auto mot = static_cast<NoMotFixe>(n);
+      paires.emplace_back(e.noMot, mot);
+      for (int i = 0; i < e.nbAutresNos; ++i) paires.emplace_back(NoMotsAutresFormes[e.premierAutreNo + i], mot);
+    }
+    std::sort(paires.begin(), paires.end());
+    paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
+    std::int32_t max = 0;
+    for (const auto& [no, mot] : paires) {
+      mots.push_back(mot);
+      max = std::max(max, no);
+    }
+    presents.assign(static_cast<std::size_t>(max) / 64 + 1, 0);
+    for (const auto& p : paires)
+      if (p.first >= 0) presents[static_cast<std::size_t>(p.first) / 64] |= std::uint64_t{1} << (p.first % 64);
+  }
+
+  std::span<const NoMotFixe> Pour(std::int32_t no) const {
+    if (no < 0 || static_cast<std::size_t>(no) / 64 >= presents.size() ||
+        !((presents[static_cast<std::size_t>(no) / 64] >> (no % 64)) & 1u))
+      return {};
+    const auto debut = std::lower_bound(paires.begin(), paires.end(), std::pair<std::int32_t, NoMotFixe>{no, 0});
+    auto fin = debut;
+    while (fin != paires.end() && fin->first == no) ++fin;
+    return {mots.data() + (debut - paires.begin()), static_cast<std::size_t>(fin - debut)};
+  }
+};
+
+const IndexMotsFixes& Index() {
+  static const IndexMotsFixes index;
+  return index;
+}
+
+}  // namespace
+
+std::span<const NoMotFixe> MotsFixesDuNo(std::int32_t no) { return Index().Pour(no); }
+
+
 const std::array<std::uint64_t, kNbMotsFixes + 1> EmpreintePosition::masquesMotsFixes_ = [] {
   std::array<std::uint64_t, kNbMotsFixes + 1> bits{};
   for (int n = 1; n <= kNbMotsFixes; ++n) {
@@ -18,6 +71,8 @@ void EmpreintePosition::Lis() const {
   d_->categories = d_->nos = d_->initiales = 0;
   d_->traits = {};
   d_->nbNos = 0;
+  d_->nbMotsFixes = 0;
+  const IndexMotsFixes& index = Index();
   for (const Mot* m : liste_) {
     d_->categories |= Bit(m->DonneCategorie());
     const std::int32_t no = m->DonneNoMot();
@@ -28,6 +83,14 @@ void EmpreintePosition::Lis() const {
       else
         d_->nbNos = -1;
     }
+    if (d_->nbMotsFixes >= 0)
+      for (const NoMotFixe n : index.Pour(no)) {
+        if (d_->nbMotsFixes == static_cast<int>(d_->motsFixes.size())) {
+          d_->nbMotsFixes = -1;
+          break;
+        }
+        d_->motsFixes[static_cast<std::size_t>(d_->nbMotsFixes++)] = n;
+      }
     const std::u16string_view forme = m->DonneChaine().Vue();
     if (!forme.empty()) d_->initiales |= Bit(forme.front());
     if (const Lexie* l = m->DonneLexie())

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -44,6 +45,10 @@ template <class T>
 Mot* PremiereLectureActive(const Analex& a, const ListeMots& liste, const T& t, bool sures) {
   return PremiereLectureActive(RelanceEnAttente(a), liste, t, sures);
 }
+
+// The fixed words one of whose word numbers is no (none for most numbers);
+// the index is made once, on the first question.
+std::span<const NoMotFixe> MotsFixesDuNo(std::int32_t no);
 
 // What the readings listed at one position may be, for the quick refusals
 // of the rules run there: one bit per category modulo 64, one bit per word
@@ -115,6 +120,17 @@ class EmpreintePosition {
       if (TraitLu(v)) return true;
     return false;
   }
+  // False when no listed reading is one of the fixed words of the set e
+  // (anything with `bool Contient(NoMotFixe) const`): an exact answer from
+  // the fixed words the listed word numbers are.
+  template <class E>
+  [[gnu::always_inline]] bool PeutEtreUnDesMotsFixesDe(const E& e) const {
+    AJour();
+    if (d_->nbMotsFixes < 0) return true;
+    for (int i = 0; i < d_->nbMotsFixes; ++i)
+      if (e.Contient(d_->motsFixes[static_cast<std::size_t>(i)])) return true;
+    return false;
+  }
 
  private:
   static std::uint64_t Bit(std::uint32_t v) { return std::uint64_t{1} << (v & 63u); }
@@ -156,6 +172,8 @@ class EmpreintePosition {
     std::array<std::uint64_t, 2> traits{};  // bit code % 128
     std::array<std::int32_t, 32> listeNos{};
     int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
+    std::array<NoMotFixe, 16> motsFixes{};
+    int nbMotsFixes = 0;  // < 0: more than motsFixes holds, any may be there
     std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
   };
   friend class EmpreinteCommune;

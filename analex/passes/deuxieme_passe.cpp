@@ -336,18 +336,34 @@ void RegleEn(const Position& x, Mot* k) {
   if (Mot* d = x.Suivant(k, detDefini, true)) x.Ecarte(d, detDefini, true);
 }
 
+// The fixed words of runs of the G3 chain: each run's triggers need one.
+const EnsembleMotsFixes kG3A{MotFixeAPartir, MotFixeAPeuPres, MotFixeAuPlus,  MotFixeAutreAdj, MotFixeAvantAdj,
+                             MotFixeDavantage, MotFixeAvecAdv,  MotFixeSansPrep, MotFixeAvoir,   MotFixeBienAdv,
+                             MotFixeBonAdv,    MotFixeBonAdj};
+const EnsembleMotsFixes kG3Celui{MotFixeCelui, MotFixeCela, MotFixeCentN, MotFixeCher};
+const EnsembleMotsFixes kG3Combien{
+    MotFixeCombien,   MotFixeComment,  MotFixeComprendre, MotFixeConfire,   MotFixeContentN,   MotFixeContre,
+    MotFixeCoteN858,  MotFixeCoteN852, MotFixeCotePrep,   MotFixeCouleur,   MotFixeCourant,    MotFixeCours,
+    MotFixeCour,      MotFixeDAccordAdv, MotFixeDans,     MotFixeDAucuns,   MotFixeDAutres,    MotFixeDa,
+    MotFixeDebut,     MotFixeFinN,     MotFixeAction,     MotFixeDemi,      MotFixeDePlus,     MotFixeDerriereAdv,
+    MotFixeDerrierePrep, MotFixeDerriereN};
+const EnsembleMotsFixes kG3Devoir{MotFixeDevoirV, MotFixeDire, MotFixeFaireV};
+const EnsembleMotsFixes kG3Donc{MotFixeDoncConj, MotFixeDonner, MotFixeDevoirV, MotFixeEdition, MotFixeIl};
+
 bool ChaineG3(const Position& x) {
-  if (x.SureFixe(MotFixeAPartir)) return true;
-  if (x.Toute(MotFixeAPeuPres, [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; }))
-    return true;
-  if (x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj)) return true;
-  if (x.TouteFixe(MotFixeDavantage)) return true;
-  if (x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure(Cat<35>, [&x](Mot* m) {
-        return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
-      })))
-    return true;
-  if (x.Sure(MotFixeAvoir, EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
-  if (x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj)) return true;
+  if (x.PeutEtreUnDe(kG3A)) {
+    if (x.SureFixe(MotFixeAPartir)) return true;
+    if (x.Toute(MotFixeAPeuPres, [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; }))
+      return true;
+    if (x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj)) return true;
+    if (x.TouteFixe(MotFixeDavantage)) return true;
+    if (x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure(Cat<35>, [&x](Mot* m) {
+          return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
+        })))
+      return true;
+    if (x.Sure(MotFixeAvoir, EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
+    if (x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj)) return true;
+  }
   if (x.Sure(Initiales{u"bB"}, [](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); }))
     return true;
   if (Mot* w = x.Sure(Initiales{u"cC"}, EstFormeC)) {
@@ -382,68 +398,72 @@ bool ChaineG3(const Position& x) {
     }
     return true;
   }
-  if (Mot* w = x.Toute(MotFixeCelui, [&x](Mot* m) {
-        return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) &&
-               x.Autre(
-                   m,
-                   [](Mot* c) {
-                     return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
-                   },
-                   false, true);
-      })) {
-    x.Garde(w, [](Mot* c) {
-      return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
-    });
-    return true;
+  if (x.PeutEtreUnDe(kG3Celui)) {
+    if (Mot* w = x.Toute(MotFixeCelui, [&x](Mot* m) {
+          return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) &&
+                 x.Autre(
+                     m,
+                     [](Mot* c) {
+                       return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+                     },
+                     false, true);
+        })) {
+      x.Garde(w, [](Mot* c) {
+        return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+      });
+      return true;
+    }
+    if (x.Toute(MotFixeCela, [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }))
+      return true;
+    if (x.SureFixe(MotFixeCentN) || x.SureFixe(MotFixeCher)) return true;
   }
-  if (x.Toute(MotFixeCela, [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }))
-    return true;
-  if (x.SureFixe(MotFixeCentN) || x.SureFixe(MotFixeCher)) return true;
   if (x.Sure(Cats<71, 69>, [](Mot* m) {
         return (m->EstCategorie(71) || (m->EstCategorie(69) && m->EstDrapeau9())) && m->DonneValeurNumerique() == 5;
       }))
     return true;
-  if (Mot* w = x.SureFixe(MotFixeCombien)) {
-    if (x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) && !w->EstEnDebutDePhrase(false))
-      x.Garde(w, Cat<59>, true);
-    return true;
+  if (x.PeutEtreUnDe(kG3Combien)) {
+    if (Mot* w = x.SureFixe(MotFixeCombien)) {
+      if (x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) && !w->EstEnDebutDePhrase(false))
+        x.Garde(w, Cat<59>, true);
+      return true;
+    }
+    if (x.SureFixe(MotFixeComment)) return true;
+    if (x.Sure(MotFixeComprendre, [](Mot* m) {
+          return m->EstMotFixe(MotFixeComprendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                 m->DonneNombre() == 1 && (m->DonnePersonnes() & 1);
+        }))
+      return true;
+    if (x.SureFixe(MotFixeConfire) || x.SureFixe(MotFixeContentN) || x.SureFixe(MotFixeContre) ||
+        x.SureFixe(MotFixeCoteN858) || x.SureFixe(MotFixeCoteN852))
+      return true;
+    if (Mot* w = x.SureFixe(MotFixeCotePrep)) {
+      if (w->CommenceParMajuscule() && x.Precedent(w, Cat<68>, true)) x.Garde(w, Cat<68>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeCouleur)) {
+      x.Echelle(w, Cat<51>, x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) ? 85 : 60);
+      return true;
+    }
+    if (x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour)) return true;
+    // «D'accord, …»: the adverb alone, not «d'» before the noun «accord».
+    if (Mot* w = x.SureFixe(MotFixeDAccordAdv)) {
+      if (EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(w) &&
+          x.EstSeparateur(x.a.TrouveMotSuivant(w, Toujours, true, false)))
+        x.Garde(w, Fixe<MotFixeDAccordAdv>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeDans)) {
+      x.Ecarte(w, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; });
+      return true;
+    }
+    if (x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
+        x.Sure(Fixes<MotFixeDebut, MotFixeFinN, MotFixeCourant>, EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
+        x.SureFixe(MotFixeDePlus) || x.Sure(Fixes<MotFixeDerriereAdv, MotFixeDerrierePrep, MotFixeDerriereN>, [](Mot* m) {
+          return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
+                 (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
+        }))
+      return true;
   }
-  if (x.SureFixe(MotFixeComment)) return true;
-  if (x.Sure(MotFixeComprendre, [](Mot* m) {
-        return m->EstMotFixe(MotFixeComprendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
-               m->DonneNombre() == 1 && (m->DonnePersonnes() & 1);
-      }))
-    return true;
-  if (x.SureFixe(MotFixeConfire) || x.SureFixe(MotFixeContentN) || x.SureFixe(MotFixeContre) ||
-      x.SureFixe(MotFixeCoteN858) || x.SureFixe(MotFixeCoteN852))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeCotePrep)) {
-    if (w->CommenceParMajuscule() && x.Precedent(w, Cat<68>, true)) x.Garde(w, Cat<68>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeCouleur)) {
-    x.Echelle(w, Cat<51>, x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) ? 85 : 60);
-    return true;
-  }
-  if (x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour)) return true;
-  // «D'accord, …»: the adverb alone, not «d'» before the noun «accord».
-  if (Mot* w = x.SureFixe(MotFixeDAccordAdv)) {
-    if (EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(w) &&
-        x.EstSeparateur(x.a.TrouveMotSuivant(w, Toujours, true, false)))
-      x.Garde(w, Fixe<MotFixeDAccordAdv>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeDans)) {
-    x.Ecarte(w, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; });
-    return true;
-  }
-  if (x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
-      x.Sure(Fixes<MotFixeDebut, MotFixeFinN, MotFixeCourant>, EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
-      x.SureFixe(MotFixeDePlus) || x.Sure(Fixes<MotFixeDerriereAdv, MotFixeDerrierePrep, MotFixeDerriereN>, [](Mot* m) {
-        return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
-               (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
-      }))
-    return true;
   if (Mot* w = x.Sure(Trait<1064>, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; })) {
     if (x.Precedent(
             w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
@@ -451,44 +471,48 @@ bool ChaineG3(const Position& x) {
           w, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }, 85);
     return true;
   }
-  if (x.Sure(MotFixeDevoirV,
-             [](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8)); }))
-    return true;
-  if (x.Toute(
-          MotFixeDire,
-          [](Mot* m) { return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1; }) ||
-      x.TouteFixe(MotFixeFaireV) || x.Toute(MotFixeDire, [](Mot* m) {
-        return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2;
-      }))
-    return true;
+  if (x.PeutEtreUnDe(kG3Devoir)) {
+    if (x.Sure(MotFixeDevoirV,
+               [](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8)); }))
+      return true;
+    if (x.Toute(
+            MotFixeDire,
+            [](Mot* m) { return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1; }) ||
+        x.TouteFixe(MotFixeFaireV) || x.Toute(MotFixeDire, [](Mot* m) {
+          return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2;
+        }))
+      return true;
+  }
   if (Mot* w = x.Sure(Trait<1079>)) {
     if (x.Precedent(w, EstCategDeterminant53SaufFormeCompatibleVoisine, false)) x.Ecarte(w, Trait<1079>);
     return true;
   }
-  if (Mot* w = x.TouteFixe(MotFixeDoncConj)) {
-    if (w->EstEnDebutDePhrase(false))
-      x.Echelle(w, Fixe<MotFixeDoncAdv>, 85);
-    else
-      x.Echelle(w, Fixe<MotFixeDoncConj>, 85);
-    return true;
+  if (x.PeutEtreUnDe(kG3Donc)) {
+    if (Mot* w = x.TouteFixe(MotFixeDoncConj)) {
+      if (w->EstEnDebutDePhrase(false))
+        x.Echelle(w, Fixe<MotFixeDoncAdv>, 85);
+      else
+        x.Echelle(w, Fixe<MotFixeDoncConj>, 85);
+      return true;
+    }
+    if (x.Toute(MotFixeDonner,
+                [&x](Mot* m) {
+                  return m->EstOrigineEntre1Et5(true) && x.Autre(
+                                                             m,
+                                                             [](Mot* d) {
+                                                               return d->EstMotFixe(MotFixeDonner) &&
+                                                                      d->DonneCategorie() == 208 &&
+                                                                      d->DonneGenre() == 1 && d->DonneNombre() == 2;
+                                                             },
+                                                             false, true);
+                }) ||
+        x.Toute(MotFixeDevoirV,
+                [&x](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true); }) ||
+        x.Toute(MotFixeEdition, [](Mot* m) { return m->EstMotFixe(MotFixeEdition) && m->DonneNombre() == 2; }) ||
+        x.Sure(MotFixeIl,
+               [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4(); }))
+      return true;
   }
-  if (x.Toute(MotFixeDonner,
-              [&x](Mot* m) {
-                return m->EstOrigineEntre1Et5(true) && x.Autre(
-                                                           m,
-                                                           [](Mot* d) {
-                                                             return d->EstMotFixe(MotFixeDonner) &&
-                                                                    d->DonneCategorie() == 208 &&
-                                                                    d->DonneGenre() == 1 && d->DonneNombre() == 2;
-                                                           },
-                                                           false, true);
-              }) ||
-      x.Toute(MotFixeDevoirV,
-              [&x](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true); }) ||
-      x.Toute(MotFixeEdition, [](Mot* m) { return m->EstMotFixe(MotFixeEdition) && m->DonneNombre() == 2; }) ||
-      x.Sure(MotFixeIl,
-             [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4(); }))
-    return true;
   if (Mot* k = x.Sure(Cat<146>)) {
     RegleEn(x, k);
     return true;
@@ -785,20 +809,29 @@ bool EstVerbeAvecModeBit8OuLeApres(Mot* m) {
 }
 bool EstPronomEnYOuVerbe(Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150) || EstVerbeOuAuxiliaire206(m); }
 
+// The fixed words of runs of the G5 chain: each run's triggers need one.
+const EnsembleMotsFixes kG5Environ{MotFixeEnviron, MotFixeEntre, MotFixeEtreV, MotFixeEstAdj, MotFixeEstN};
+const EnsembleMotsFixes kG5Etouffee{MotFixeEtouffee, MotFixeEvidement, MotFixeExN933, MotFixeFaillirV1678,
+                                    MotFixeFaireV,   MotFixeFait,      MotFixeFalloir, MotFixeFaute,
+                                    MotFixeFermeAdv, MotFixeFinN,      MotFixeFlamand, MotFixeFortAdv,
+                                    MotFixeUneFois,  MotFixeFonds,     MotFixeFraisN970, MotFixeFuir};
+
 bool ChaineG5(const Position& x) {
-  if (Mot* w = x.SureFixe(MotFixeEnviron)) {
-    if (x.Suivant(w, EstGroupeCateg730, true)) x.Garde(w, Cat<35>);
-    return true;
-  }
-  if (x.SureFixe(MotFixeEntre)) return true;  // needs the separator test of the context
-  if (Mot* w = x.Sure(MotFixeEtreV, EstMotEtreVEtModesEgal16)) {
-    if (x.Precedent(w, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse, true))
-      x.Ecarte(w, Fixe<MotFixeEtreN>, true);
-    return true;
-  }
-  if (Mot* c = x.Sure(Fixes<MotFixeEstAdj, MotFixeEstN>)) {
-    RegleEst(x, c);
-    return true;
+  if (x.PeutEtreUnDe(kG5Environ)) {
+    if (Mot* w = x.SureFixe(MotFixeEnviron)) {
+      if (x.Suivant(w, EstGroupeCateg730, true)) x.Garde(w, Cat<35>);
+      return true;
+    }
+    if (x.SureFixe(MotFixeEntre)) return true;  // needs the separator test of the context
+    if (Mot* w = x.Sure(MotFixeEtreV, EstMotEtreVEtModesEgal16)) {
+      if (x.Precedent(w, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse, true))
+        x.Ecarte(w, Fixe<MotFixeEtreN>, true);
+      return true;
+    }
+    if (Mot* c = x.Sure(Fixes<MotFixeEstAdj, MotFixeEstN>)) {
+      RegleEst(x, c);
+      return true;
+    }
   }
   if (Mot* w = x.Toute(Cat<18>)) {
     if (x.Precedent(
@@ -823,74 +856,76 @@ bool ChaineG5(const Position& x) {
     RegleEte(x, w);
     return true;
   }
-  if (x.SureFixe(MotFixeEtouffee)) return true;
-  if (Mot* w = x.SureFixe(MotFixeEvidement)) {
-    if (w->EstEnDebutDePhrase(false)) x.Echelle(w, Fixe<MotFixeEvidement>, 25);
-    if (x.Suivant(w, EstCategDansListeB, true, false)) x.Echelle(w, Fixe<MotFixeEvidement>, 75);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeExN933)) {
-    if (x.Suivant(
-            w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
-      x.Echelle(w, Fixe<MotFixeExN933>, 35);
-    return true;
-  }
-  if (x.SureFixe(MotFixeFaillirV1678)) return true;
-  auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
-  if (Mot* w = x.Sure(MotFixeFaireV, faire16)) {
-    if (x.Precedent(
-            w,
-            [](Mot* m) {
-              return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) &&
-                     m->TrouveMotAGauche(Cat<5>, true, true);
-            },
-            true))
-      x.Echelle(w, faire16, 40);
-    else
-      x.Ecarte(w, Cat<45>);
-    return true;
-  }
-  if (Mot* w = x.Sure(MotFixeFaireV, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 32; })) {
-    x.Echelle(
-        w, [](Mot* m) { return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0; },
-        50);
-    return true;
-  }
-  if (x.SureFixe(MotFixeFait) ||
-      x.Sure(MotFixeFaireV,
-             [](Mot* m) {
-               return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
-                      m->DonneNombre() == 1;
-             }) ||
-      x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeFinN)) {
-    if (x.Precedent(
-            w,
-            [](Mot* m) {
-              return m->EstCategorie(63) && m->DonneGenre() == 2 &&
-                     m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
-            },
-            false))
-      x.Garde(w, Fixe<MotFixeFinN>);
-    return true;
-  }
-  if (x.Sure(MotFixeFlamand,
-             [&x](Mot* m) {
-               return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
-             }) ||
-      x.SureFixe(MotFixeFortAdv))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeUneFois)) {
-    RegleUneFois(x, w);
-    return true;
-  }
-  if (x.SureFixe(MotFixeFonds) ||
-      x.SureFixe(MotFixeFraisN970))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeFuir)) {
-    if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
-    return true;
+  if (x.PeutEtreUnDe(kG5Etouffee)) {
+    if (x.SureFixe(MotFixeEtouffee)) return true;
+    if (Mot* w = x.SureFixe(MotFixeEvidement)) {
+      if (w->EstEnDebutDePhrase(false)) x.Echelle(w, Fixe<MotFixeEvidement>, 25);
+      if (x.Suivant(w, EstCategDansListeB, true, false)) x.Echelle(w, Fixe<MotFixeEvidement>, 75);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeExN933)) {
+      if (x.Suivant(
+              w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
+        x.Echelle(w, Fixe<MotFixeExN933>, 35);
+      return true;
+    }
+    if (x.SureFixe(MotFixeFaillirV1678)) return true;
+    auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
+    if (Mot* w = x.Sure(MotFixeFaireV, faire16)) {
+      if (x.Precedent(
+              w,
+              [](Mot* m) {
+                return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) &&
+                       m->TrouveMotAGauche(Cat<5>, true, true);
+              },
+              true))
+        x.Echelle(w, faire16, 40);
+      else
+        x.Ecarte(w, Cat<45>);
+      return true;
+    }
+    if (Mot* w = x.Sure(MotFixeFaireV, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 32; })) {
+      x.Echelle(
+          w, [](Mot* m) { return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0; },
+          50);
+      return true;
+    }
+    if (x.SureFixe(MotFixeFait) ||
+        x.Sure(MotFixeFaireV,
+               [](Mot* m) {
+                 return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                        m->DonneNombre() == 1;
+               }) ||
+        x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv))
+      return true;
+    if (Mot* w = x.SureFixe(MotFixeFinN)) {
+      if (x.Precedent(
+              w,
+              [](Mot* m) {
+                return m->EstCategorie(63) && m->DonneGenre() == 2 &&
+                       m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
+              },
+              false))
+        x.Garde(w, Fixe<MotFixeFinN>);
+      return true;
+    }
+    if (x.Sure(MotFixeFlamand,
+               [&x](Mot* m) {
+                 return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
+               }) ||
+        x.SureFixe(MotFixeFortAdv))
+      return true;
+    if (Mot* w = x.SureFixe(MotFixeUneFois)) {
+      RegleUneFois(x, w);
+      return true;
+    }
+    if (x.SureFixe(MotFixeFonds) ||
+        x.SureFixe(MotFixeFraisN970))
+      return true;
+    if (Mot* w = x.SureFixe(MotFixeFuir)) {
+      if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
+      return true;
+    }
   }
   if (x.SureFixe(MotFixeGrand) || x.Sure(Traits<1416>, [&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
     return true;
@@ -981,112 +1016,121 @@ void GroupeG6(const Position& x) {
 bool EstDeterminantFeminin(Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 2; }
 bool EstDeterminantMasculin(Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1); }
 
+// The fixed words of a run of the G7 chain: each of its triggers needs one.
+const EnsembleMotsFixes kG7Mariner{
+    MotFixeMariner,  MotFixeMaintenir,      MotFixeMalaise,        MotFixeMemoire,   MotFixeMerciN1078,
+    MotFixeMer,      MotFixeMieuxAdvCompar, MotFixeMilleN,         MotFixeMil,       MotFixeMinN14,
+    MotFixeMinN13,   MotFixeMoiPronPers451, MotFixeMoindre,        MotFixeMourir,    MotFixeMortN1112,
+    MotFixeMortN1113, MotFixeMurN,          MotFixePartie,         MotFixeDessus};
+
 bool ChaineG7(const Position& x) {
   // «mais»: written and measured, setting the nouns «mai» and «mais» aside
   // leaves «Mais où, et que chercher exactement ?» without a tree.
   if (x.Sure(Cat<167>)) return true;
-  if (x.Toute(MotFixeMariner, [](Mot* m) {
-        return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
-               m->EstCategorie151Ou206Filtre();
-      }))
-    return true;
-  auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
-  if (Mot* w = x.Toute(MotFixeMaintenir, maintenir)) {
-    x.Echelle(w, maintenir, 80);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMalaise)) {
-    const Predicat m = Fixe<MotFixeMalaise>;
-    const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
-    if (w->EstMajusculeFautive(false, false)) {
-      if (x.Precedent(w, EstDeterminantFeminin, false))
-        x.Ecarte(w, m, true);
-      else
-        x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
-    } else if (!w->CommenceParMajuscule()) {
-      if (x.Precedent(w, EstDeterminantMasculin, false))
-        x.Ecarte(w, o);
-      else if (x.Precedent(w, EstDeterminantFeminin, false))
-        x.Echelle(w, m, 85);
-      else
-        x.Echelle(w, o, 35);
-    } else {
-      x.Echelle(w, o, 35);
+  if (x.PeutEtreUnDe(kG7Mariner)) {
+    if (x.Toute(MotFixeMariner, [](Mot* m) {
+          return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+                 m->EstCategorie151Ou206Filtre();
+        }))
+      return true;
+    auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
+    if (Mot* w = x.Toute(MotFixeMaintenir, maintenir)) {
+      x.Echelle(w, maintenir, 80);
+      return true;
     }
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMemoire)) {
-    auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
-    const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
-    Mot* p = x.Precedent(w, Toujours, true);
-    if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
-      x.Echelle(w, autres, 85);
-    else if (x.Precedent(
-                 w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
-      x.Ecarte(w, autres);
-    else
-      x.Echelle(w, Fixe<MotFixeMemoire>, 85);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
-    if (!x.Precedent(
-            w,
-            [](Mot* m) {
-              return m->ATrait(1066) ||
-                     (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
-                      m->DonneNombre() == 1) ||
-                     m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
-                     (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
-            },
-            true))
-      x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMer)) {
-    if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
-    if (!x.Precedent(
-            w,
-            [](Mot* m) {
-              return m->EstCategorie(53) && ((m->ATrait(1072) && m->DonneNombre() == 1) ||
-                                             (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
-            },
-            true))
-      x.Echelle(w, Cat<45>, 35);
-    return true;
-  }
-  if (x.Sure(Fixes<MotFixeMilleN, MotFixeMil>)) return true;
-  if (Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>)) {
-    if (x.Precedent(
-            w,
-            [](Mot* m) {
-              return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
-            },
-            true))
-      x.Ecarte(w, Fixe<MotFixeMinN13>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeMoiPronPers451)) {
-    if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
-    return true;
-  }
-  if (x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
-      x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; }))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeMurN)) {
-    if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixePartie)) {
-    if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
-    return true;
-  }
-  if (Mot* w = x.SureFixe(MotFixeDessus)) {
-    auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
-    if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
-    return true;
+    if (Mot* w = x.SureFixe(MotFixeMalaise)) {
+      const Predicat m = Fixe<MotFixeMalaise>;
+      const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
+      if (w->EstMajusculeFautive(false, false)) {
+        if (x.Precedent(w, EstDeterminantFeminin, false))
+          x.Ecarte(w, m, true);
+        else
+          x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
+      } else if (!w->CommenceParMajuscule()) {
+        if (x.Precedent(w, EstDeterminantMasculin, false))
+          x.Ecarte(w, o);
+        else if (x.Precedent(w, EstDeterminantFeminin, false))
+          x.Echelle(w, m, 85);
+        else
+          x.Echelle(w, o, 35);
+      } else {
+        x.Echelle(w, o, 35);
+      }
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMemoire)) {
+      auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
+      const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
+      Mot* p = x.Precedent(w, Toujours, true);
+      if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
+        x.Echelle(w, autres, 85);
+      else if (x.Precedent(
+                   w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
+        x.Ecarte(w, autres);
+      else
+        x.Echelle(w, Fixe<MotFixeMemoire>, 85);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
+      if (!x.Precedent(
+              w,
+              [](Mot* m) {
+                return m->ATrait(1066) ||
+                       (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
+                        m->DonneNombre() == 1) ||
+                       m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
+                       (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
+              },
+              true))
+        x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMer)) {
+      if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
+      if (!x.Precedent(
+              w,
+              [](Mot* m) {
+                return m->EstCategorie(53) && ((m->ATrait(1072) && m->DonneNombre() == 1) ||
+                                               (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
+              },
+              true))
+        x.Echelle(w, Cat<45>, 35);
+      return true;
+    }
+    if (x.Sure(Fixes<MotFixeMilleN, MotFixeMil>)) return true;
+    if (Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>)) {
+      if (x.Precedent(
+              w,
+              [](Mot* m) {
+                return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
+              },
+              true))
+        x.Ecarte(w, Fixe<MotFixeMinN13>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeMoiPronPers451)) {
+      if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
+      return true;
+    }
+    if (x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
+        x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; }))
+      return true;
+    if (Mot* w = x.SureFixe(MotFixeMurN)) {
+      if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixePartie)) {
+      if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
+      return true;
+    }
+    if (Mot* w = x.SureFixe(MotFixeDessus)) {
+      auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
+      if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
+      return true;
+    }
   }
   if (Mot* w = x.Sure(Trait<3937>)) {
     if (Mot* a = w->TrouveMotAGauche(Cat<51>, false, true); a && !a->EstDrapeauMorpho3())

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 
@@ -77,6 +79,20 @@ inline constexpr TestTrait<T> Trait{};
 template <typTrait... T>
 inline constexpr GardeTraits<T...> Traits{};
 inline bool Toujours(Mot*) { return true; }
+
+// A set of fixed words: the rules of a group whose triggers each need one of
+// them are passed over at once where none is listed (Position::PeutEtreUnDe).
+class EnsembleMotsFixes {
+ public:
+  EnsembleMotsFixes(std::initializer_list<NoMotFixe> mots) {
+    for (const NoMotFixe n : mots)
+      if (n <= kNbMotsFixes) bits_.set(n);
+  }
+  bool Contient(NoMotFixe n) const { return bits_.test(n); }
+
+ private:
+  std::bitset<kNbMotsFixes + 1> bits_;
+};
 
 inline bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
 inline bool EstOrdinal(Mot* m) { return m->EstCategorie(73) || m->EstCategorie(74) || m->EstCategorie(75); }
@@ -210,6 +226,26 @@ struct Position {
   Mot* Precedent(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
     return a.TrouveMotPrecedent(m, t, sures, saut);
   }
+  // The same for a test without captures (a function, a lambda, a test
+  // above): the searches by function pointer, with no std::function built
+  // and called through at each reading.
+  template <class T>
+    requires std::is_convertible_v<const T&, PredicatMot>
+  Mot* Suivant(const Mot* m, const T& t, bool sures, bool saut = true) const {
+    return m ? a.TrouveMotAPositionSimple(m->DonneFin(), static_cast<PredicatMot>(t), sures, saut) : nullptr;
+  }
+  template <class T>
+    requires std::is_convertible_v<const T&, PredicatMot>
+  Mot* Precedent(const Mot* m, const T& t, bool sures, bool saut = true) const {
+    return m ? a.TrouveMotFinissantAPositionSimple(m->DonneDebut(), static_cast<PredicatMot>(t), sures, saut) : nullptr;
+  }
+  // Precedent of any reading of the position (all start at p): a rule may
+  // ask its left neighbour before its trigger search when that is cheaper.
+  template <class T>
+    requires std::is_convertible_v<const T&, PredicatMot>
+  Mot* AGauche(const T& t, bool sures, bool saut = true) const {
+    return a.TrouveMotFinissantAPositionSimple(p, static_cast<PredicatMot>(t), sures, saut);
+  }
   Mot* Autre(const Mot* m, const Predicat& t, bool sures = false, bool inactifs = false) const {
     return a.TrouveAutreLecture(m, t, inactifs, sures);
   }
@@ -228,6 +264,12 @@ struct Position {
     return m && r && r->EstSeparateurMemorise(contexte, m);
   }
   void MetsA(Mot* r, const Predicat& t, int n) const { a.MetsPourcentageLectures(r, t, static_cast<std::uint8_t>(n)); }
+
+  // False when no reading listed at the position (whatever its state) is one
+  // of the fixed words of e (from the position's prints).
+  [[gnu::always_inline]] bool PeutEtreUnDe(const EnsembleMotsFixes& e) const {
+    return empreinte_.PeutEtreUnDesMotsFixesDe(e);
+  }
 
  private:
   template <class T>

@@ -105,6 +105,8 @@ void Regle4(const Position& x) {
 // its left word contradicts.
 void ReglesNombre(const Position& x, bool pluriel) {
   const typTrait trait = pluriel ? 426 : 430;
+  // The other reading is one of the position's (Analex::TrouveAutreLecture).
+  if (!(pluriel ? x.PeutPasser(Traits<426>) : x.PeutPasser(Traits<430>))) return;
   Mot* t = x.Sure(Cat<45>, [&x, pluriel, trait](Mot* m) {
     return m->EstCategorie(45) && (pluriel ? EstPluriel(m) : EstSingulier(m)) &&
            x.Autre(m, [trait](Mot* o) { return o->ATrait(trait); });
@@ -355,7 +357,7 @@ void Regle32(const Position& x) {
 
 // Rules 34 to 37: a word with trait 1251 before «même» and its partner.
 void RegleMeme(const Position& x, typCateg c1, typCateg c2, const passes::Predicat& partenaire) {
-  if (!x.PeutEtreCategorie(c1) && !x.PeutEtreCategorie(c2)) return;
+  if ((!x.PeutEtreCategorie(c1) && !x.PeutEtreCategorie(c2)) || !x.PeutPasser(Traits<1251>)) return;
   Mot* t = x.Sure([c1, c2](Mot* m) { return (m->EstCategorie(c1) || m->EstCategorie(c2)) && m->ATrait(1251); });
   if (!t) return;
   Mot* meme = x.Suivant(t, Fixe<MotFixeMemeAdv>, true);
@@ -478,6 +480,8 @@ void Regle6(const Position& x) {
 
 // Rule 7: a noun that is also an adjective with trait 1000 or 1005.
 void Regle7(const Position& x) {
+  // u below is another reading of the position.
+  if (!x.PeutEtreCategorie(51) || !x.PeutPasser(Traits<1000, 1005>)) return;
   Mot* t = x.Sure(Cat<45>, EstNomProbable);
   if (!t) return;
   Mot* u = x.Autre(t, [](Mot* m) {
@@ -695,7 +699,7 @@ void Regle21(const Position& x) {
 
 // Rule 27: a month name that may be written in lower case is no proper noun.
 void Regle27(const Position& x) {
-  if (Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
+  if (Mot* t = !x.PeutEtreCategorie(68) ? nullptr : x.Sure(Cat<45>, [&x](Mot* m) {
         return m->EstCategorie(45) && m->DonneInfoFlexion(1711) && m->EstMinusculeAutorisee() && x.Autre(m, Cat<68>);
       }))
     x.Ecarte(t, Cat<68>);
@@ -923,6 +927,7 @@ void Regle52(const Position& x) {
 bool EstDeterminant1072Repare(Mot* m) { return m->ATrait(1072) && m->ATraitLexical32(); }
 
 void Regle54(const Position& x) {
+  if (!x.PeutPasser(Traits<1072>)) return;
   Mot* t = x.a.TrouveLectureNonElimineeParTest(x.p, EstDeterminant1072Repare, false);
   if (!t) return;
   if (x.Suivant(
@@ -1015,6 +1020,8 @@ void Regle60(const Position& x) {
 
 // Rule 62: a common noun that is also a first name of the other gender.
 void Regle62(const Position& x) {
+  // The other reading is one of the position's (Analex::TrouveAutreLecture).
+  if (!x.PeutEtreCategorie(68)) return;
   Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) && x.Autre(m, [m](Mot* o) {
       return o->EstCategorie(68) && o->DonneInfoFlexion(1645) && o->DonneGenre() != m->DonneGenre();
@@ -1514,8 +1521,15 @@ bool EstNomPropreSur(Mot* m) { return m->EstCategorie(68) && !EstLectureDouteuse
 void Regle61(const Position& x) {
   // The proper noun is a reading of a position at or before this one.
   if (!ContenuDesListes::PeutEtreCategorie(x.a, 68)) return;
-  Mot* t = x.Sure([&x](Mot* m) {
-    return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) &&
+  // The variant ends where m ends: a reading of category 68 listed there
+  // first, before the search of the spans that end there.
+  auto nomPropreFinissantAvec = [&x](const Mot* m) {
+    for (const Mot* v : x.a.LecturesParFin(m->DonneFin()))
+      if (v != m && v->DonneCategorie() == 68) return true;
+    return false;
+  };
+  Mot* t = x.Sure(Cats<45, 51, 151, 205, 208>, [&x, &nomPropreFinissantAvec](Mot* m) {
+    return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) && nomPropreFinissantAvec(m) &&
            x.a.TrouveVarianteDuMot(m, EstNomPropreSur, false, false, 10, false);
   });
   if (!t) return;
@@ -1578,7 +1592,7 @@ void Regles70A86(const Position& x) {
     }
   Regles71Et72(x);
   // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
-  if (Mot* t = x.Sure(Cats<151, 206>, [&x](Mot* m) {
+  if (Mot* t = !x.PeutEtreCategorie(45) ? nullptr : x.Sure(Cats<151, 206>, [&x](Mot* m) {
         return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
                x.Autre(m, EstNomProbableSaufOrigine1A5);
       }))
@@ -1644,7 +1658,8 @@ void Regles70A86(const Position& x) {
                       [](Mot* m) { return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false); }))
     if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
   // 81. A noun that is also a verb after «que» and a subject pronoun.
-  if (Mot* t = x.Sure(Cat<45>, [](Mot* m) {
+  // The other reading is one of the position's (Analex::TrouveCategA).
+  if (Mot* t = !x.PeutPasser(Cats<151, 206>) ? nullptr : x.Sure(Cat<45>, [](Mot* m) {
         return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
       }))
     if (Mot* s = x.Precedent(t, Cat<113>, true))
@@ -1904,9 +1919,8 @@ void Regle45(const Position& x) {
 // Rule 46: a currency sign read as a letter or a word.
 void Regle46(const Position& x) {
   auto signe = [](Mot* m) {
-    for (std::u16string_view f : {u"$", u"€", u"ƒ", u"£", u"¥", u"F", u"¢"})
-      if (FormeEst(m, f)) return true;
-    return false;
+    const std::u16string_view f = m->DonneChaine().Vue();
+    return f.size() == 1 && std::u16string_view(u"$€ƒ£¥F¢").find(f.front()) != std::u16string_view::npos;
   };
   Mot* t = x.Sure(Initiales{u"$€ƒ£¥F¢"}, signe);
   if (!t) return;
@@ -1941,7 +1955,7 @@ void Regle47(const Position& x) {
   const Predicat meTe = [](Mot* m) {
     return m->EstMotFixe(MotFixeMe) || (m->EstMotFixe(MotFixeTe) && m->EstDrapeauMorpho2());
   };
-  Mot* t = x.Sure(meTe);
+  Mot* t = x.Sure(Fixes<MotFixeMe, MotFixeTe>, meTe);
   if (!t) return;
   const Predicat suite = [](Mot* m) {
     return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || m->EstCategorie(151) ||
@@ -2422,6 +2436,7 @@ void Regle115(const Position& x) {
   const Analex& a = x.a;
   // A noun reading of the span and a verb or participle one.
   if (!x.PeutEtreCategorie(45) || !x.PeutPasser(Cats<151, 205, 208>)) return;
+  if (!x.AGauche([](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, false)) return;
   Mot* t = x.Sure([&a](Mot* m) {
     return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&
            a.TrouveCategA(45, m->DonneDebut(), m->DonneFin(), false, m);
@@ -2765,6 +2780,12 @@ void Regles133A138(const Position& x) {
   }
 }
 
+// The fixed words of runs of rules: each rule of the run needs one for its trigger.
+const EnsembleMotsFixes kRegles88A91{MotFixePasMal, MotFixeGrand, MotFixePetit, MotFixeDeMesDeux, MotFixeOnDirait};
+const EnsembleMotsFixes kRegles93A101{MotFixeCourt,       MotFixeDuree,      MotFixeEnDetail,
+                                      MotFixeSAdj,        MotFixeSiAdvCorrel, MotFixeReunion,
+                                      MotFixeDeLaBouche,  MotFixeMaisPlutot, MotFixeBienEntendu};
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -2839,13 +2860,17 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle69(x);
   Regles70A86(x);
   Regle87(x);
-  Regle88(x);
-  Regle89(x);
-  Regle90(x);
-  Regle91(x);
+  if (x.PeutEtreUnDe(kRegles88A91)) {
+    Regle88(x);
+    Regle89(x);
+    Regle90(x);
+    Regle91(x);
+  }
   Regle92(x);
-  Regles93A100(x);
-  Regle101(x);
+  if (x.PeutEtreUnDe(kRegles93A101)) {
+    Regles93A100(x);
+    Regle101(x);
+  }
   Regles102A108(x);
   Regle109(x);
   Regles110A113(x);

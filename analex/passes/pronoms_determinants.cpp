@@ -274,6 +274,14 @@ void RegleNomPeu(const Position& x, Mot* r) {
   }
 }
 
+// The fixed words of a run of the first chain: each of its triggers needs one.
+const EnsembleMotsFixes kOuiAPlus{
+    MotFixeOuiAdv,    MotFixeNonAdv,        MotFixeOuvrir,     MotFixePage,          MotFixePari,
+    MotFixePart,      MotFixeParler,        MotFixePasN,       MotFixePatient,       MotFixePecher,
+    MotFixePendantN,  MotFixePendantAdj,    MotFixePenserN,    MotFixePersonnePronIndef, MotFixePersonneN,
+    MotFixePeuN,      MotFixePi,            MotFixePluriel,    MotFixePlusAdvNeg,    MotFixePlusAdvCompar,
+    MotFixePlusN,     MotFixePlusDet,       MotFixePlaire};
+
 bool PremiereChaine(const Position& x) {
   if (Mot* r = x.SureFixe(MotFixeNeuf)) {
     if (x.Precedent(r, Cat<71>, kToutes)) {
@@ -325,70 +333,72 @@ bool PremiereChaine(const Position& x) {
     // The language-model test of «où» is not written yet.
     return true;
   }
-  if (Mot* r = x.Sure(Fixes<MotFixeOuiAdv, MotFixeNonAdv>)) {
-    RegleOuiNon(x, r);
-    return true;
+  if (x.PeutEtreUnDe(kOuiAPlus)) {
+    if (Mot* r = x.Sure(Fixes<MotFixeOuiAdv, MotFixeNonAdv>)) {
+      RegleOuiNon(x, r);
+      return true;
+    }
+    if (Mot* r = x.SureFixe(MotFixeOuvrir)) {
+      if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && m->ADrapeauLexieVerbe(); });
+      return true;
+    }
+    if (Mot* r = x.SureFixe(MotFixePage)) {
+      if (x.Suivant(r, Cat<69>, kSures)) x.Garde(r, Fixe<MotFixePage>);
+      return true;
+    }
+    auto pari = [](Mot* m) { return m->EstMotFixe(MotFixePari) && m->CommenceParMajuscule() && m->DonneNombre() == 2; };
+    if (Mot* r = x.Sure(MotFixePari, pari)) {
+      x.Ecarte(r, pari);
+      return true;
+    }
+    if (Mot* r = x.SureFixe(MotFixePart)) {
+      if (x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures) &&
+          x.Precedent(
+              r,
+              [](Mot* m) {
+                return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
+                       m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
+              },
+              kSures))
+        x.Echelle(r, Fixe<MotFixePart>, 80);
+      return true;
+    }
+    if (Mot* r = x.Sure(MotFixeParler, [](Mot* m) { return m->EstMotFixe(MotFixeParler) && m->DonneModes() == 32; })) {
+      x.Echelle(r, Cat<51>, 25);
+      return true;
+    }
+    if (Mot* r = x.SureFixe(MotFixePasN)) {
+      RegleNomPas(x, r);
+      return true;
+    }
+    if (x.SureFixe(MotFixePatient) ||
+        x.Sure(MotFixePecher,
+               [](Mot* m) {
+                 return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
+                        !m->ATraitLexical42();
+               }) ||
+        x.Sure(Fixes<MotFixePendantN, MotFixePendantAdj>,
+               EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
+        x.Sure(Fixes<MotFixePersonnePronIndef, MotFixePersonneN>))
+      return true;
+    if (Mot* r = x.SureFixe(MotFixePeuN)) {
+      RegleNomPeu(x, r);
+      return true;
+    }
+    if (Mot* r = x.SureFixe(MotFixePi)) {
+      if (FormeEst(r, u"pis") || FormeEst(r, u"Pis")) x.Ecarte(r, Fixe<MotFixePi>);
+      return true;
+    }
+    if (x.Sure(MotFixePluriel, [](Mot* m) { return m->EstMotFixe(MotFixePluriel) && m->DonneGenre() == 1; }) ||
+        x.Sure(Fixes<MotFixePlusAdvNeg, MotFixePlusAdvCompar, MotFixePlusN, MotFixePlusDet, MotFixePlaire>, [](Mot* m) {
+          return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) || m->EstMotFixe(MotFixePlusN) ||
+                 m->EstMotFixe(MotFixePlusDet) ||
+                 (m->EstMotFixe(MotFixePlaire) &&
+                  ((m->DonneTemps() == 8 && m->DonneNombre() == 1 && (m->DonnePersonnes() & 1)) ||
+                   (m->DonneCategorie() == 205 && m->DonneGenre() == 1 && m->DonneNombre() == 1)));
+        }))
+      return true;
   }
-  if (Mot* r = x.SureFixe(MotFixeOuvrir)) {
-    if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && m->ADrapeauLexieVerbe(); });
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixePage)) {
-    if (x.Suivant(r, Cat<69>, kSures)) x.Garde(r, Fixe<MotFixePage>);
-    return true;
-  }
-  auto pari = [](Mot* m) { return m->EstMotFixe(MotFixePari) && m->CommenceParMajuscule() && m->DonneNombre() == 2; };
-  if (Mot* r = x.Sure(MotFixePari, pari)) {
-    x.Ecarte(r, pari);
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixePart)) {
-    if (x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures) &&
-        x.Precedent(
-            r,
-            [](Mot* m) {
-              return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
-                     m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
-            },
-            kSures))
-      x.Echelle(r, Fixe<MotFixePart>, 80);
-    return true;
-  }
-  if (Mot* r = x.Sure(MotFixeParler, [](Mot* m) { return m->EstMotFixe(MotFixeParler) && m->DonneModes() == 32; })) {
-    x.Echelle(r, Cat<51>, 25);
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixePasN)) {
-    RegleNomPas(x, r);
-    return true;
-  }
-  if (x.SureFixe(MotFixePatient) ||
-      x.Sure(MotFixePecher,
-             [](Mot* m) {
-               return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
-                      !m->ATraitLexical42();
-             }) ||
-      x.Sure(Fixes<MotFixePendantN, MotFixePendantAdj>,
-             EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
-      x.Sure(Fixes<MotFixePersonnePronIndef, MotFixePersonneN>))
-    return true;
-  if (Mot* r = x.SureFixe(MotFixePeuN)) {
-    RegleNomPeu(x, r);
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixePi)) {
-    if (FormeEst(r, u"pis") || FormeEst(r, u"Pis")) x.Ecarte(r, Fixe<MotFixePi>);
-    return true;
-  }
-  if (x.Sure(MotFixePluriel, [](Mot* m) { return m->EstMotFixe(MotFixePluriel) && m->DonneGenre() == 1; }) ||
-      x.Sure(Fixes<MotFixePlusAdvNeg, MotFixePlusAdvCompar, MotFixePlusN, MotFixePlusDet, MotFixePlaire>, [](Mot* m) {
-        return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) || m->EstMotFixe(MotFixePlusN) ||
-               m->EstMotFixe(MotFixePlusDet) ||
-               (m->EstMotFixe(MotFixePlaire) &&
-                ((m->DonneTemps() == 8 && m->DonneNombre() == 1 && (m->DonnePersonnes() & 1)) ||
-                 (m->DonneCategorie() == 205 && m->DonneGenre() == 1 && m->DonneNombre() == 1)));
-      }))
-    return true;
   auto plupart = [](Mot* m) { return FormeEst(m, u"plupart"); };
   if (Mot* r = x.Sure(Initiales{u"p"}, plupart)) {
     x.Ecarte(r, plupart);
@@ -550,6 +560,11 @@ void RegleIndefini133(const Position& x, Mot* r) {
   x.Echelle(r, Fixe<MotFixeToutN>, apresMasculinSingulier ? 85 : 35);
 }
 
+// The fixed words of a run of the second chain: each of its triggers needs one.
+const EnsembleMotsFixes kSoirASur{MotFixeSoir,  MotFixeSoitAdv,    MotFixeSommeToute, MotFixeSomme,
+                                  MotFixeSorte, MotFixeSousPrep,   MotFixeSuivre,     MotFixeSuperieurN,
+                                  MotFixeSuitePrep, MotFixeSurAdj237, MotFixeSurAdj236};
+
 void SecondeChaine(const Position& x) {
   if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
     if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
@@ -671,30 +686,32 @@ void SecondeChaine(const Position& x) {
       x.Ecarte(r, Cat<68>);
     return;
   }
-  auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
-  if (Mot* r = x.Sure(MotFixeSoir, soir)) {
-    x.Garde(r, soir, true);
-    return;
+  if (x.PeutEtreUnDe(kSoirASur)) {
+    auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
+    if (Mot* r = x.Sure(MotFixeSoir, soir)) {
+      x.Garde(r, soir, true);
+      return;
+    }
+    if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
+        x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
+      return;
+    if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
+      if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
+      return;
+    }
+    if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
+      if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
+      return;
+    }
+    auto sur = [](Mot* m) {
+      return (m->EstMotFixe(MotFixeSurAdj237) || (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
+             m->DonneGenre() == 1 && m->DonneNombre() == 1;
+    };
+    // The scaling of «sur» by its place is left out for now: lowering the
+    // adjectives costs the parser the trees of the preposition («le livre sur
+    // la table» ends with «table» read as a verb).
+    if ((x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur)) return;
   }
-  if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
-      x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
-    return;
-  if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
-    if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
-    return;
-  }
-  if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
-    if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
-    return;
-  }
-  auto sur = [](Mot* m) {
-    return (m->EstMotFixe(MotFixeSurAdj237) || (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
-           m->DonneGenre() == 1 && m->DonneNombre() == 1;
-  };
-  // The scaling of «sur» by its place is left out for now: lowering the
-  // adjectives costs the parser the trees of the preposition («le livre sur
-  // la table» ends with «table» read as a verb).
-  if ((x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur)) return;
   if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>)) return;
   if (Mot* r = x.Sure(Cat<133>)) {
     RegleIndefini133(x, r);

@@ -151,6 +151,40 @@ TEST(EmpreintePosition, GardeDUnDeclencheurParUnMotFixe) {
   EXPECT_EQ(appels, 1);
 }
 
+// Every number of every fixed word of the table leads back to the word; a
+// number of no fixed word leads to none.
+TEST(EmpreintePosition, IndexDesNumerosDesMotsFixes) {
+  auto contient = [](std::int32_t no, NoMotFixe n) {
+    for (const NoMotFixe m : MotsFixesDuNo(no))
+      if (m == n) return true;
+    return false;
+  };
+  for (int n = 1; n <= kNbMotsFixes; ++n) {
+    const EntreeMotFixe& e = TableMotsFixes[n];
+    const auto mot = static_cast<NoMotFixe>(n);
+    EXPECT_TRUE(contient(e.noMot, mot)) << n;
+    for (int i = 0; i < e.nbAutresNos; ++i) EXPECT_TRUE(contient(NoMotsAutresFormes[e.premierAutreNo + i], mot)) << n;
+  }
+  for (const std::int32_t no : {-1, 0, 1 << 30}) EXPECT_TRUE(MotsFixesDuNo(no).empty()) << no;
+}
+
+// A run of rules is passed over only where no listed reading (in any state)
+// is one of its fixed words; a reading filed after the print was read counts.
+TEST(EmpreintePosition, EnsembleDeMotsFixes) {
+  TreillisManuel t(3);
+  t.Ajoute(1, 2, 0, 0, 128, 45);
+  const passes::EnsembleMotsFixes ilOn{MotFixeIl, MotFixeOn};
+  const passes::EnsembleMotsFixes autres{MotFixeDans, MotFixeCar};
+  const passes::Position x(t.analex, nullptr, 1);
+  EXPECT_FALSE(x.PeutEtreUnDe(ilOn));
+  Mot* il = essai::Lecture(&t.analex, "il", 113, {}, 1, 2, 0, TableMotsFixes[MotFixeIl].noMot);
+  il->MetsEtat(2);
+  t.analex.InsereLecture(il);
+  EXPECT_TRUE(x.PeutEtreUnDe(ilOn));
+  EXPECT_FALSE(x.PeutEtreUnDe(autres));
+  EXPECT_FALSE(x.PeutEtreUnDe(passes::EnsembleMotsFixes{}));
+}
+
 // The answers of a segment's checks: yes outside a scope; inside one, no
 // until a reading listed at a position of the range (in any state) has the
 // trait or the category, and read again after a filing.
