@@ -34,10 +34,12 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
 namespace {
 
 // The four 16-bit parts of the flags, then the text.
-void EcrisCle(std::u16string& sortie, const kdt::ChaineN& texte, std::uint64_t cle) {
-  sortie.clear();
-  for (int i = 0; i < 4; ++i) sortie.push_back(static_cast<char16_t>(cle >> (16 * i)));
-  sortie.append(texte.U16());
+void EcrisCle(kdt::CleHachee<std::u16string>& sortie, const kdt::ChaineN& texte, std::uint64_t cle) {
+  std::u16string& v = sortie.valeur;
+  v.clear();
+  for (int i = 0; i < 4; ++i) v.push_back(static_cast<char16_t>(cle >> (16 * i)));
+  v.append(texte.U16());
+  sortie.Mets();
 }
 
 }  // namespace

@@ -111,19 +111,23 @@ struct ReponsesDicoEnCache {
   std::unique_ptr<ReglagesMonolingues> reglages_;
   std::unique_ptr<Reglage> options_;
   bool avecOptions_ = false;
-  // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
-  std::u16string cle_;
-  kdt::CacheDeuxGenerations<std::u16string, Formes> reponses_{kMaxReponses};
+  // The key of the last Trouve: the four 16-bit parts of the flags, then the
+  // text, hashed once for the look-ups and the keeping of its answer.
+  using Cle = kdt::CleHachee<std::u16string>;
+  template <class Valeur>
+  using Table = kdt::CacheDeuxGenerations<Cle, Valeur, Cle::Hache>;
+  Cle cle_;
+  Table<Formes> reponses_{kMaxReponses};
   // A no-form answer (the cache needs a value it can empty).
   struct FormePossible {
     bool oui = false;
     void clear() {}
   };
   // The keys of the empty answers (the value is unused).
-  kdt::CacheDeuxGenerations<std::u16string, FormePossible> sansReponse_{kMaxSansReponse};
+  Table<FormePossible> sansReponse_{kMaxSansReponse};
   // The key of the last PeutTrouverFormes, built as cle_.
-  std::u16string cleForme_;
-  kdt::CacheDeuxGenerations<std::u16string, FormePossible> formesPossibles_{kMaxFormesPossibles};
+  Cle cleForme_;
+  Table<FormePossible> formesPossibles_{kMaxFormesPossibles};
   // Spellings by word (its representative), inflection and case
   // adjustment; the source they were read from.
   struct Graphies {

@@ -296,9 +296,10 @@ class CacheInfosFormes {
     return cache;
   }
   const std::vector<InfoFormeFR>* Trouve(std::uint64_t instance, std::uint32_t no, const kdt::ChaineN& forme) {
-    cle_.instance = instance;
-    cle_.no = no;
-    cle_.forme.assign(forme.U16());
+    cle_.valeur.instance = instance;
+    cle_.valeur.no = no;
+    cle_.valeur.forme.assign(forme.U16());
+    cle_.Mets();
     return cache_.Trouve(cle_);
   }
   // Keeps `formes` under the key last looked for: copies of them, or with
@@ -324,8 +325,10 @@ class CacheInfosFormes {
       return std::hash<std::u16string>{}(c.forme) ^ ((c.instance * 0x9E3779B97F4A7C15ull) + c.no);
     }
   };
-  Cle cle_;
-  kdt::CacheDeuxGenerations<Cle, std::vector<InfoFormeFR>, Hache> cache_{kMaxEntrees};
+  // Hashed once per look-up.
+  using CleHachee = kdt::CleHachee<Cle, Hache>;
+  CleHachee cle_;
+  kdt::CacheDeuxGenerations<CleHachee, std::vector<InfoFormeFR>, CleHachee::Hache> cache_{kMaxEntrees};
 };
 
 }  // namespace

@@ -54,6 +54,62 @@ const TableReplisLatins& ReplisLatins() {
   return table;
 }
 
+// A character's fold in one way of folding (as the indexes of ReplisLatins).
+char16_t Plie(int mode, char16_t c) {
+  return mode == 0 ? Replie(c) : mode == 1 ? UniCaractere::Minuscule(c) : UniCaractere::SansAccent(c);
+}
+
+// For one way of folding, the characters of the BMP whose fold is another
+// character, as sorted (fold, character) pairs, and for each fold below
+// kFinReplisLatins the range of its pairs: the characters a walk takes for
+// a typed one are found by search in a state's sorted transitions instead of
+// folding every transition.
+struct ReplisInverses {
+  struct Plage {
+    std::uint32_t debut, fin;
+  };
+  std::vector<std::pair<char16_t, char16_t>> paires;
+  std::array<Plage, kFinReplisLatins> plages{};
+
+  explicit ReplisInverses(int mode) {
+    for (std::uint32_t x = 0; x < 0x10000; ++x) {
+      const char16_t p = Plie(mode, static_cast<char16_t>(x));
+      if (p != x) paires.emplace_back(p, static_cast<char16_t>(x));
+    }
+    std::sort(paires.begin(), paires.end());
+    for (std::uint32_t m = 0; m < kFinReplisLatins; ++m) {
+      const auto [debut, fin] = Bornes(static_cast<char16_t>(m));
+      plages[m] = {static_cast<std::uint32_t>(debut - paires.begin()), static_cast<std::uint32_t>(fin - paires.begin())};
+    }
+  }
+  using Iterateur = std::vector<std::pair<char16_t, char16_t>>::const_iterator;
+  std::pair<Iterateur, Iterateur> Bornes(char16_t m) const {
+    const auto debut = std::lower_bound(paires.begin(), paires.end(), std::make_pair(m, char16_t(0)));
+    auto fin = debut;
+    while (fin != paires.end() && fin->first == m) ++fin;
+    return {debut, fin};
+  }
+  // The pairs of the characters other than m whose fold is m, in order.
+  std::pair<const std::pair<char16_t, char16_t>*, const std::pair<char16_t, char16_t>*> Antecedents(char16_t m) const {
+    if (m < kFinReplisLatins) return {paires.data() + plages[m].debut, paires.data() + plages[m].fin};
+    const auto [debut, fin] = Bornes(m);
+    return {paires.data() + (debut - paires.begin()), paires.data() + (fin - paires.begin())};
+  }
+};
+// Each table is built on its first use.
+const ReplisInverses& ReplisInversesPour(int mode) {
+  if (mode == 0) {
+    static const ReplisInverses t(0);
+    return t;
+  }
+  if (mode == 1) {
+    static const ReplisInverses t(1);
+    return t;
+  }
+  static const ReplisInverses t(2);
+  return t;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- recovery
@@ -246,15 +302,11 @@ template <class Trouve>
 bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options,
                                              Trouve&& trouve) const {
   const bool casse = options.MalgrayCasse, accent = options.MalgrayAccent;
-  const auto& latins = ReplisLatins()[casse && accent ? 0 : casse ? 1 : 2];
-  auto plie = [&](char16_t c) {
-    if (c >= 0x80 && c < kFinReplisLatins) return latins[c - 0x80];
-    if (casse && accent) return Replie(c);
-    if (casse) return UniCaractere::Minuscule(c);
-    return UniCaractere::SansAccent(c);
-  };
+  const int mode = casse && accent ? 0 : casse ? 1 : 2;
+  const auto& latins = ReplisLatins()[static_cast<std::size_t>(mode)];
+  auto plie = [&](char16_t c) { return c >= 0x80 && c < kFinReplisLatins ? latins[c - 0x80] : Plie(mode, c); };
   auto car = [this](std::uint32_t t) { return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase)); };
-  // The first of the state's transitions [lo, fin) whose character is not below c.
+  // The first of the transitions [lo, fin) whose character is not below c.
   auto premiere = [&](std::uint32_t lo, std::uint32_t fin, char16_t c) {
     std::uint32_t hi = fin;
     while (lo < hi) {
@@ -266,11 +318,34 @@ bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const Op
     }
     return lo;
   };
-  // The walked path in a buffer the thread keeps (`trouve` walks nothing):
-  // the exact search of every looked-up token comes here.
-  thread_local std::u16string cheminFil;
+  // The walked path, and the characters a transition may carry at each
+  // position (x such that x is the typed character or folds as it does:
+  // the characters folding to its fold, and that fold when it is its own),
+  // sorted, in buffers the thread keeps (`trouve` walks nothing): the exact
+  // search of every looked-up token comes here.
+  thread_local std::u16string cheminFil, acceptesFil;
+  thread_local std::vector<std::uint32_t> debutsFil;
   std::u16string& chemin = cheminFil;
+  std::u16string& acceptes = acceptesFil;
+  std::vector<std::uint32_t>& debuts = debutsFil;
   chemin.clear();
+  acceptes.clear();
+  debuts.clear();
+  const ReplisInverses& inverses = ReplisInversesPour(mode);
+  for (const char16_t a : forme) {
+    debuts.push_back(static_cast<std::uint32_t>(acceptes.size()));
+    const char16_t pa = plie(a);
+    bool place = plie(pa) != pa;
+    for (auto [x, fin] = inverses.Antecedents(pa); x != fin; ++x) {
+      if (!place && pa < x->second) {
+        acceptes.push_back(pa);
+        place = true;
+      }
+      acceptes.push_back(x->second);
+    }
+    if (!place) acceptes.push_back(pa);
+  }
+  debuts.push_back(static_cast<std::uint32_t>(acceptes.size()));
   auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> bool {
     Etat e = LisEtat(s);
     if (i == forme.size())
@@ -283,33 +358,23 @@ bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const Op
       chemin.pop_back();
       return fini;
     };
-    // A transition on x is taken when x is the typed character a or folds
-    // as a does. Below U+0080 x folds to itself, or to its lower case when
-    // case is ignored: there only a, its fold and that fold's upper case can
-    // match, found by search in the sorted transitions; the others are read
-    // one by one.
-    const char16_t a = forme[i], pa = plie(a);
+    // The transitions and the accepted characters, both sorted, met in one
+    // pass that skips by search on either side.
+    const char16_t* c = acceptes.data() + debuts[i];
+    const char16_t* const cfin = acceptes.data() + debuts[i + 1];
     const std::uint32_t fin = e.premiere + e.nbTransitions;
-    const std::uint32_t finAscii = premiere(e.premiere, fin, 0x80);
-    char16_t candidats[3];
-    int n = 0;
-    if (a < 0x80) candidats[n++] = a;
-    if (pa < 0x80 && !(casse && pa >= u'A' && pa <= u'Z')) {
-      candidats[n++] = pa;
-      if (casse && pa >= u'a' && pa <= u'z') candidats[n++] = static_cast<char16_t>(pa - 32);
-    }
-    // (Three at most: sorted in place.)
-    for (int k = 1; k < n; ++k)
-      for (int j = k; j > 0 && candidats[j - 1] > candidats[j]; --j) std::swap(candidats[j - 1], candidats[j]);
-    n = static_cast<int>(std::unique(candidats, candidats + n) - candidats);
-    std::uint32_t lo = e.premiere;
-    for (int k = 0; k < n; ++k) {
-      lo = premiere(lo, finAscii, candidats[k]);
-      if (lo < finAscii && car(lo) == candidats[k] && suit(lo)) return true;
-    }
-    for (std::uint32_t t = finAscii; t < fin; ++t) {
+    std::uint32_t t = e.premiere;
+    while (c < cfin && t < fin) {
       const char16_t x = car(t);
-      if ((x == a || plie(x) == pa) && suit(t)) return true;
+      if (x == *c) {
+        if (suit(t)) return true;
+        ++t;
+        ++c;
+      } else if (x < *c) {
+        t = premiere(t + 1, fin, *c);
+      } else {
+        c = std::lower_bound(c + 1, cfin, x);
+      }
     }
     return false;
   };
@@ -540,49 +605,9 @@ void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFo
   visite(visite, s, rang);
 }
 
-namespace {
-
-// The characters other than m itself whose lower case is m (A for a, K and
-// the Kelvin sign for k...), as sorted (m, x) pairs of the whole BMP.
-const std::vector<std::pair<char16_t, char16_t>>& ReplisEnMinuscule() {
-  static const std::vector<std::pair<char16_t, char16_t>> paires = [] {
-    std::vector<std::pair<char16_t, char16_t>> v;
-    for (std::uint32_t x = 0; x < 0x10000; ++x) {
-      const char16_t m = UniCaractere::Minuscule(static_cast<char16_t>(x));
-      if (m != x) v.emplace_back(m, static_cast<char16_t>(x));
-    }
-    std::sort(v.begin(), v.end());
-    return v;
-  }();
-  return paires;
-}
-
-// For each m of Latin-1, the range of its pairs in ReplisEnMinuscule (the
-// look-up of every character of every prefix walk).
-struct PlageReplis {
-  std::uint32_t debut, fin;
-};
-const std::array<PlageReplis, 0x100>& PlagesReplisLatin1() {
-  static const std::array<PlageReplis, 0x100> plages = [] {
-    const auto& v = ReplisEnMinuscule();
-    std::array<PlageReplis, 0x100> p{};
-    for (std::uint32_t m = 0; m < 0x100; ++m) {
-      const auto debut = std::lower_bound(v.begin(), v.end(), std::make_pair(static_cast<char16_t>(m), char16_t(0)));
-      auto fin = debut;
-      while (fin != v.end() && fin->first == m) ++fin;
-      p[m] = {static_cast<std::uint32_t>(debut - v.begin()), static_cast<std::uint32_t>(fin - v.begin())};
-    }
-    return p;
-  }();
-  return plages;
-}
-
-}  // namespace
-
 void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const {
   if (nbFormes_ == 0) return;
-  const auto& replis = ReplisEnMinuscule();
-  const auto& plages = PlagesReplisLatin1();
+  const ReplisInverses& inverses = ReplisInversesPour(1);
   // The walked path in a buffer the thread keeps (a walk called back from
   // another one has its own): a prefix walk runs at every word start.
   thread_local std::u16string cheminFil;
@@ -612,12 +637,7 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     } else {
       const char16_t m = UniCaractere::Minuscule(c);
       ajoute(m);
-      if (m < 0x100) {
-        for (std::uint32_t i = plages[m].debut; i < plages[m].fin; ++i) ajoute(replis[i].second);
-      } else {
-        auto it = std::lower_bound(replis.begin(), replis.end(), std::make_pair(m, char16_t(0)));
-        for (; it != replis.end() && it->first == m; ++it) ajoute(it->second);
-      }
+      for (auto [x, fin] = inverses.Antecedents(m); x != fin; ++x) ajoute(x->second);
       for (std::size_t i = 1; i < n; ++i)
         for (std::size_t j = i; j > 0 && trouvees[j - 1] > trouvees[j]; --j) std::swap(trouvees[j - 1], trouvees[j]);
     }

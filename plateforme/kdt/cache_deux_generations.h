@@ -83,4 +83,18 @@ class CacheDeuxGenerations {
   std::vector<typename Table::node_type> libres_;
 };
 
+// A key and its hash, computed once (Mets) when the key is built: a look-up
+// that misses in both generations, then keeps its answer, hashes the key
+// once instead of at every table it visits.
+template <class T, class HacheT = std::hash<T>>
+struct CleHachee {
+  T valeur{};
+  std::size_t hache = 0;
+  void Mets() { hache = HacheT{}(valeur); }
+  bool operator==(const CleHachee& autre) const { return hache == autre.hache && valeur == autre.valeur; }
+  struct Hache {
+    std::size_t operator()(const CleHachee& c) const noexcept { return c.hache; }
+  };
+};
+
 }  // namespace kdt

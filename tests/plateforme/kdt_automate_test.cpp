@@ -272,7 +272,9 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
 // that a state's transitions below and above U+0080 both match.
 TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
   std::mt19937 hasard(11);
-  const std::u16string alphabet = u"aAeEoOcC-1éÉèÈêàÀçÇœŒ";
+  // With a letter whose upper case lies past the Latin blocks (σ, Σ, ς), a
+  // sign folding into ASCII (the Kelvin sign) and the dictionary's apostrophe.
+  const std::u16string alphabet = u"aAeEoOcC-1éÉèÈêàÀçÇœŒkK\u212A\u2019σΣς";
   std::set<std::u16string> ensemble;
   while (ensemble.size() < 3000) {
     std::u16string f;
@@ -308,6 +310,27 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
       ASSERT_EQ(x.a.AFormePour(q, o), !attendu.empty())
           << "casse " << casse << " accent " << accent << " essai " << essai;
       ASSERT_EQ(x.a.AFormePour(q, {}), ensemble.count(q) > 0) << "essai " << essai;
+    }
+  }
+  // The prefix walk: every spelling equal but for case to a prefix of the
+  // text, in rank order; as it is when case counts.
+  for (const bool sansCasse : {true, false}) {
+    for (int essai = 0; essai < 400; ++essai) {
+      std::u16string q;
+      for (int n = 1 + hasard() % 6; n-- > 0;) q.push_back(alphabet[hasard() % alphabet.size()]);
+      std::vector<std::pair<std::u16string, std::uint32_t>> attendu, obtenu;
+      for (std::size_t i = 0; i < formes.size(); ++i) {
+        const std::u16string& f = formes[i];
+        bool prefixe = f.size() <= q.size();
+        for (std::size_t j = 0; prefixe && j < f.size(); ++j)
+          prefixe = f[j] == q[j] || (sansCasse && Minuscule(f[j]) == Minuscule(q[j]));
+        if (prefixe) attendu.emplace_back(f, static_cast<std::uint32_t>(i));
+      }
+      x.a.PrefixesDe(q, sansCasse, [&](std::size_t l, std::uint32_t no, const std::u16string& forme) {
+        EXPECT_EQ(l, forme.size());
+        obtenu.emplace_back(forme, no);
+      });
+      ASSERT_EQ(obtenu, attendu) << "sans casse " << sansCasse << " essai " << essai;
     }
   }
 }
