@@ -483,7 +483,11 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
   }
   kdt::ListePretee<Mot*> listeLectures;
   ListeMots& liste = *listeLectures;
-  for (const ChaineN& t : candidats) CreeMotsPourChaine(liste, t, false, true, false, true, 9, false, 0);
+  // Most candidates are no word: the dictionary's walk tells them before any
+  // reading is built, until one is found (each look-up then also weighs the
+  // readings already found against its text).
+  for (const ChaineN& t : candidats)
+    if (!liste.empty() || PeutTrouverMotsSeuls(t)) CreeMotsPourChaine(liste, t, false, true, false, true, 9, false, 0);
   for (ChaineN& t : candidats) kdt::GardeTexte(t);
   static constexpr std::uint16_t kCourtes[] = {206, 157, 168, 165, 164, 170, 171, 174, 53, 205, 208, 4, 5, 6, 151};
   bool garde = false;

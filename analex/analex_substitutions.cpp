@@ -3,6 +3,8 @@
 // «saint-Jean»; each kept reading carries its row's detection.
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <boost/container/small_vector.hpp>
 
@@ -105,6 +107,36 @@ const std::size_t kLongueurMotifMax = [] {
   return n;
 }();
 
+// The rows a token may match, as bits of kTable: an ending row needs the
+// token's last code unit to be its pattern's last one, a prefix row the
+// token's first code unit to be its pattern's first one (a token's last
+// letter leaves a few rows at most).
+struct IndexLignes {
+  std::vector<std::pair<char16_t, std::uint64_t>> fins, debuts;
+  static std::uint64_t Cherche(const std::vector<std::pair<char16_t, std::uint64_t>>& v, char16_t c) {
+    for (const auto& [x, bits] : v)
+      if (x == c) return bits;
+    return 0;
+  }
+};
+static_assert(std::size(kTable) <= 64);
+
+const IndexLignes& LignesParCaractere() {
+  static const IndexLignes index = [] {
+    IndexLignes r;
+    for (std::size_t i = 0; i < std::size(kTable); ++i) {
+      const Ligne& l = kTable[i];
+      auto& v = l.terminaison ? r.fins : r.debuts;
+      const char16_t c = l.terminaison ? l.motif.back() : l.motif.front();
+      auto it = std::find_if(v.begin(), v.end(), [c](const auto& e) { return e.first == c; });
+      if (it == v.end()) it = v.insert(v.end(), {c, 0});
+      it->second |= std::uint64_t{1} << i;
+    }
+    return r;
+  }();
+  return index;
+}
+
 }  // namespace
 
 // Token and reading tests, actions of the table (members: they read the lattice).
@@ -133,6 +165,18 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   const int lg0 = a.DonneLgJeton(position);
   if (lg0 <= 0) return;
   const int o = a.DonneDebutJetonDansTexte(position);
+  // The rows whose pattern's end (or start) the token has; every row when
+  // the working text does not hold the whole token.
+  std::uint64_t lignes = ~std::uint64_t{0};
+  {
+    const std::u16string_view t = a.DonneTexteTravail().Vue();
+    if (o >= 0 && static_cast<std::size_t>(o) + static_cast<std::size_t>(lg0) <= t.size()) {
+      const IndexLignes& index = LignesParCaractere();
+      lignes = IndexLignes::Cherche(index.fins, t[static_cast<std::size_t>(o + lg0 - 1)]) |
+               IndexLignes::Cherche(index.debuts, t[static_cast<std::size_t>(o)]);
+      if (lignes == 0) return;
+    }
+  }
   // Copies, as the look-ups below re-enter the analyser, which replaces its
   // texts; bounded by what a line reads (its pattern, then the run of letters
   // after it) so that the cost stays flat in a long segment.
@@ -375,7 +419,9 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
     }
   };
 
-  for (const Ligne& l : kTable) {
+  for (std::size_t rang = 0; rang < std::size(kTable); ++rang) {
+    if (!(lignes >> rang & 1u)) continue;
+    const Ligne& l = kTable[rang];
     const std::size_t lm = l.motif.size();
     int lg = lg0;
     // (The motif's last or first code unit refuses most rows before the compare.)

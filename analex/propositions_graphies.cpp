@@ -154,6 +154,21 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
                               std::vector<std::size_t>& doubles) {
   t = t.substr(0, std::min(t.size(), limite));
   doubles.clear();
+  // Most words have no two like letters in a row (case aside): their run is
+  // measured, nothing is reduced.
+  {
+    std::size_t j = 0;
+    char16_t avant = 0;
+    for (; j < t.size() && (UC::EstLettre(t[j]) || ::EstTiretOuTDU(t[j])); ++j) {
+      const char16_t m = UC::Minuscule(t[j]);
+      if (j > 0 && m == avant) break;
+      avant = m;
+    }
+    if (j == t.size() || !(UC::EstLettre(t[j]) || ::EstTiretOuTDU(t[j]))) {
+      longueur = j;
+      return ChaineN();
+    }
+  }
   std::u16string w;
   int serie = 0, plusLongue = 0;
   bool tirets = true;

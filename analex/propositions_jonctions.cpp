@@ -222,16 +222,21 @@ void VerifiePlurielComposes(Analex& a, int p) {
   }
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
   ListeMots l;
-  a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+  // Most compounds tried are no word: the dictionary's walk tells them
+  // before any reading is built.
+  auto cherche = [&](const ChaineN& t) {
+    if (a.PeutTrouverMotsSeuls(t)) a.CreeMotsPourChaine(l, t, false, false, false, true, 9, false, 0);
+  };
+  cherche(c);
   if (l.empty() && pl1 && pl2) {
     c = c.SousChaine(0, c.Longueur() - 1);
-    a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+    cherche(c);
   }
   bool troisieme = false;
   // Two words apart keep their own numbers: «sous forme» is no «sous-formes».
   if (l.empty() && pl1 && !pl2 && !blanc) {
     c = p1 + tiret + p2 + ChaineN("s");
-    a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+    cherche(c);
     if (l.empty()) return;
     troisieme = true;
   }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
 
+#include "kdt/cache_deux_generations.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
 
@@ -200,6 +202,8 @@ void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille
       kTailleEntete + std::uint64_t(nbCases_) * kTailleCase + ((options & 1) ? std::uint64_t(nbFormes_) * 4 : 0);
   if (nbCases_ == 0 || initial_ >= nbCases_ || attendu != tailleTotale_ || tailleTotale_ > taille - debut)
     Endommage("tailles incohérentes");
+  static std::atomic<std::uint64_t> sections{0};
+  identite_ = ++sections;
   cases_ = p + kTailleEntete;
   valeurs_ = (options & 1) ? cases_ + std::size_t(nbCases_) * kTailleCase : nullptr;
 }
@@ -429,10 +433,24 @@ struct TamponsTolerants {
     std::uint8_t cout;
     std::uint32_t debut, longueur;  // spelling in `textes`
   };
-  std::u16string T2, chemin, textes;
+  std::u16string T2, chemin, textes, cle;
   std::vector<Trouve> trouves;
   bool occupe = false;
 };
+
+// The items of a tolerant search, one per rank in rank order, before the
+// result limit: they depend on the section, the typed text, the costs and
+// the recovery alone.
+struct ItemsTolerants {
+  std::vector<TamponsTolerants::Trouve> trouves;
+  std::u16string textes;
+  void clear() {
+    trouves.clear();
+    textes.clear();
+  }
+};
+// Searches kept per generation: the unknown words of some thousand sentences.
+constexpr std::size_t kMaxRecherchesTolerantes = 2048;
 
 }  // namespace
 
@@ -446,6 +464,7 @@ struct TamponsTolerants {
 void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
                                            const OptionRecherche& options, RecuperationForme recuperation) const {
   static const MatriceCoutsGraphiques kCouts;
+  thread_local CacheDeuxGenerations<std::u16string, ItemsTolerants> gardees(kMaxRecherchesTolerantes);
   thread_local TamponsTolerants tamponsFil;
   TamponsTolerants local;
   TamponsTolerants& b = tamponsFil.occupe ? local : tamponsFil;  // a search from within a recovery
@@ -454,6 +473,31 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     explicit Occupe(TamponsTolerants& t) : b(t) { b.occupe = true; }
     ~Occupe() { b.occupe = false; }
   } occupe(b);
+  // Appends the items of `r` to `formes`, up to the result limit.
+  auto donne = [&](const ItemsTolerants& r) {
+    for (const auto& t : r.trouves) {
+      if (options.MaxResultats && formes.size() >= options.MaxResultats) break;
+      _Forme f;
+      f.Forme = ChaineN(r.textes.data() + t.debut, t.longueur);
+      f.NoForme = Valeur(t.rang);
+      f.NbErreurs = t.cout;
+      formes.push_back(std::move(f));
+    }
+  };
+  // The key: the section, the recovery, the costs, then the typed text.
+  {
+    std::u16string& cle = b.cle;
+    cle.clear();
+    auto ajoute64 = [&cle](std::uint64_t x) {
+      for (int k = 0; k < 4; ++k) cle.push_back(static_cast<char16_t>(x >> (16 * k)));
+    };
+    ajoute64(identite_);
+    ajoute64(reinterpret_cast<std::uintptr_t>(recuperation));
+    cle.push_back(static_cast<char16_t>(options.MaxErreurs | options.CoutMinimalRecuperation << 8));
+    cle.push_back(static_cast<char16_t>(options.CoutMinimalAutreCaractere));
+    cle.append(forme);
+    if (const ItemsTolerants* r = gardees.Trouve(cle)) return donne(*r);
+  }
   b.T2.assign(forme);
   for (auto& c : b.T2) c = Replie(c);
   b.chemin.clear();
@@ -553,19 +597,17 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
   };
   visite(visite, initial_, 0, PlacesTolerantes{{0, 0, {}}});
 
-  // One item per rank, with its least cost, in rank order.
+  // One item per rank, with its least cost, in rank order, kept.
   std::sort(b.trouves.begin(), b.trouves.end(),
             [](const auto& x, const auto& y) { return x.rang != y.rang ? x.rang < y.rang : x.cout < y.cout; });
+  ItemsTolerants& r = gardees.Insere(b.cle);
   for (std::size_t j = 0; j < b.trouves.size(); ++j) {
     if (j > 0 && b.trouves[j].rang == b.trouves[j - 1].rang) continue;
-    if (options.MaxResultats && formes.size() >= options.MaxResultats) break;
     const auto& t = b.trouves[j];
-    _Forme f;
-    f.Forme = ChaineN(b.textes.data() + t.debut, t.longueur);
-    f.NoForme = Valeur(t.rang);
-    f.NbErreurs = t.cout;
-    formes.push_back(std::move(f));
+    r.trouves.push_back({t.rang, t.cout, static_cast<std::uint32_t>(r.textes.size()), t.longueur});
+    r.textes.append(b.textes, t.debut, t.longueur);
   }
+  donne(r);
 }
 
 void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFormes& formes,

@@ -66,7 +66,8 @@ struct RecuperationFormeParams {
   boost::container::small_vector<Transformation, 16> transformations;
 };
 
-// Recovery callback: fills the step's transformations; true when any.
+// Recovery callback: fills the step's transformations; true when any. Its
+// answer depends on the step alone (a tolerant search keeps its results).
 using RecuperationForme = bool (*)(RecuperationFormeParams&);
 
 void RecuperationFormeVide(RecuperationFormeParams& p);
@@ -143,7 +144,8 @@ class AutomateAcycliqueMin {
 
   // Items whose spelling is reached: exact (with the case and accent options)
   // when `recuperation` is null, tolerant within `options.MaxErreurs`
-  // otherwise. Appends to `formes` one item per number, with its least cost.
+  // otherwise. Appends to `formes` one item per number, with its least cost
+  // (each thread keeps the items of the tolerant searches it made last).
   void FormesPour(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
                   RecuperationForme recuperation = nullptr) const;
   // Whether the exact search of FormesPour (with the case and accent
@@ -189,6 +191,9 @@ class AutomateAcycliqueMin {
   template <class Trouve>
   bool ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options, Trouve&& trouve) const;
 
+  // Names the section read, for the results a thread keeps of its tolerant
+  // searches (a copy reads the same section).
+  std::uint64_t identite_ = 0;
   const char* source_ = "automate";
   const std::uint8_t* cases_ = nullptr;
   const std::uint8_t* valeurs_ = nullptr;

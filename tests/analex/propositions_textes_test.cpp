@@ -52,6 +52,7 @@ TEST(PropositionsTextes, LettresRepetees) {
       {"bonnjour", "", {}, 8},          // an ordinary double only: nothing reduced
       {"salut", "", {}, 5},
       {"cooool", "col", {}, 6},
+      {"boOol", "bol", {}, 5},  // letters alike but for case
       {"---", "", {}, 3},  // hyphens only
       {"aaa", "", {}, 3},  // one letter left
   };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -263,6 +264,45 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
     }
   }
   EXPECT_GT(avecReponse, 40);
+}
+
+// A tolerant search made again (a thread keeps the items of its last ones)
+// gives what it gave, with the result limit counted on what the caller's list
+// already holds, and an automaton read where another one was gives its own.
+TEST(KdtAutomate, RechercheToleranteRefaiteDonneLesMemesItems) {
+  using Items = std::vector<std::tuple<std::u16string, std::uint32_t, int>>;
+  const kdt::RecuperationForme recuperation = [](kdt::RecuperationFormeParams& p) {
+    return kdt::RecuperationGraphiqueFormeAccepte(p, kdt::MatriceCoutsGraphiques{});
+  };
+  auto cherche = [&](const AutomateAcycliqueMin& a, std::u16string_view q, std::uint32_t maxResultats = 0,
+                     std::size_t dejaLa = 0) {
+    AutomateAcycliqueMin::VecteurFormes r(dejaLa);
+    AutomateAcycliqueMin::OptionRecherche o;
+    o.MaxErreurs = 2;
+    o.MaxResultats = maxResultats;
+    a.FormesPour(q, r, o, recuperation);
+    Items items;
+    for (std::size_t i = dejaLa; i < r.size(); ++i) items.emplace_back(r[i].Forme.U16(), r[i].NoForme, r[i].NbErreurs);
+    return items;
+  };
+  std::optional<Automate> x(std::in_place, std::vector<std::u16string>{u"chant", u"chat", u"chats", u"rat"});
+  const Items chatt = cherche(x->a, u"chatt");
+  ASSERT_EQ(chatt.size(), 3u);  // chant, chat, chats
+  EXPECT_EQ(cherche(x->a, u"chatt"), chatt);
+  struct Cas {
+    std::uint32_t maxResultats;
+    std::size_t dejaLa, attendus;
+  };
+  for (const Cas& c : {Cas{2, 0, 2}, Cas{2, 1, 1}, Cas{1, 1, 0}, Cas{0, 3, 3}})
+    EXPECT_EQ(cherche(x->a, u"chatt", c.maxResultats, c.dejaLa), Items(chatt.begin(), chatt.begin() + c.attendus));
+  // Past many other searches (kept ones renewed), still the same items.
+  for (int i = 0; i < 5000; ++i) cherche(x->a, u"r" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                                   std::u16string(1, static_cast<char16_t>(0x100 + i)));
+  EXPECT_EQ(cherche(x->a, u"chatt"), chatt);
+  // Another automaton in the same place.
+  x.reset();
+  x.emplace(std::vector<std::u16string>{u"chatte", u"patte"});
+  EXPECT_EQ(cherche(x->a, u"chatt"), (Items{{u"chatte", 0, 2}}));
 }
 
 // The search ignoring case, diacritics or both against its definition: every
