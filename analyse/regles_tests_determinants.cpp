@@ -43,6 +43,17 @@ bool EstDeNuSansNegation(SArbre* tete, SArbre* dependant) {
   return !dependant->TrouveMotPrecedent(AutoriseDeNu);
 }
 
+// A noun that also reads as an adverb a preposition introduces («demain»,
+// «hier»), after a determiner it agrees with in neither gender nor number:
+// «Il sera la demain» and «Je commence des demain» hold the adverb.
+bool EstNomDAdverbeIntroduitDiscordant(SArbre* tete, SArbre* dependant) {
+  if (!tete->mot || !dependant->mot) return false;
+  const bool discorde = !(dependant->DonneGenreLex() & tete->mot->DonneGenre()) ||
+                        !(dependant->DonneNombreLex() & tete->mot->DonneNombre());
+  return discorde && tete->AAutreLectureMemeEtendue(
+                         [](Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1055); }, nullptr);
+}
+
 // The determined tail shared by the determiner tests.
 bool Determine(ContexteAnalyse* c, SArbre* tete) {
   c->RetireTrait79SiPresent(tete);
@@ -64,6 +75,13 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (EstDeNuSansNegation(tete, dependant)) c->MultipliePoids(108);
   const std::uint8_t genreTete = tete->DonneGenreLex();
   const std::uint8_t genreDet = dependant->DonneGenreLex();
+  if (EstNomDAdverbeIntroduitDiscordant(tete, dependant)) c->DivisePoidsParDeux();
+  // A plural determiner before a word that also reads as a singular one
+  // («des la rentrée», «des ce soir») is rather «dès».
+  if (Pluriel(dependant) && !Singulier(dependant) && tete->mot &&
+      tete->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return m->EstCategorie(53) && m->DonneNombre() == 1; }, nullptr))
+    c->DivisePoidsParDeux();
   // 3.
   if (!(genreDet & genreTete) || Pluriel(dependant)) {
     SArbre* r92 = tete->DonneDependantDroite(92);
