@@ -112,6 +112,9 @@ kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
       const bool capitale = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
       t = kdt::ChaineN(DonneArticleContracte(*suivant));
       if (capitale) t.MajusculisePremiereLettre();
+    } else if (EstDrapeauMorpho2() && !EstDrapeauAccord2() && EstCategorie151Ou204A208()) {
+      // A verb's euphonic letter: the «t» before an inverted pronoun.
+      t.AjouteFin(u"-t");
     } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
       const kdt::ChaineN euphonique =
           ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();
