@@ -89,7 +89,6 @@ bool AjouteNe(CorrectionCandidateFR& occurrence);
 bool AjoutePointDExclamation(CorrectionCandidateFR& occurrence);
 bool AjoutePointDInterrogation(CorrectionCandidateFR& occurrence);
 bool AjoutePointFinal(CorrectionCandidateFR& occurrence);
-bool AjouteTEuphonique(CorrectionCandidateFR& occurrence);
 bool AjouteTraitDUnion(CorrectionCandidateFR& occurrence);
 bool AjouteTraitDUnionRectifie(CorrectionCandidateFR& occurrence);
 bool AjouteVirgule(CorrectionCandidateFR& occurrence);

@@ -243,16 +243,6 @@ bool AjouteTraitDUnion(CorrectionCandidateFR& o) {
   AppliqueRegleDuPronom(o);
   return true;
 }
-// The euphonic «t» after the verb («a il» → «a-t-il»), with the hyphen
-// before the pronoun when it was typed apart.
-bool AjouteTEuphonique(CorrectionCandidateFR& o) {
-  MetsElision(o, true);
-  if (SontAdjacents(o) && !o.dernierMot->EstDrapeauMorpho4()) {
-    o.premierMot->MetsEspaceApres(0, 0);
-    o.dernierMot->MetsTraitDUnionAvant();
-  }
-  return true;
-}
 bool AjouteTraitDUnionRectifie(CorrectionCandidateFR& o) {
   if (!AjouteTraitDUnion(o)) return false;
   o.premierMot->ChoisitGraphieRectifiee();

@@ -1597,7 +1597,7 @@ VERBULE_TYPE(Euphonie_ElisionJeFam, 0, &actions::NElidePas, &messages::MessageEu
 VERBULE_TYPE(Euphonie_EnT_Fautive, 0, &actions::NElidePas, &messages::MessageEuphonie_EnT_Fautive)
 VERBULE_TYPE(Euphonie_EnT_Fautive_SansTDU, 0, &actions::NElidePas, &messages::MessageEuphonie_EnT_Fautive_SansTDU)
 VERBULE_TYPE(Euphonie_EnT_Fautive_VerbeFinitParTouD, 0, &actions::NElidePas, &messages::MessageEuphonie_EnT_Fautive_VerbeFinitParTouD)
-VERBULE_TYPE(Euphonie_EnT_Requise, 0, &actions::AjouteTEuphonique, &messages::MessageEuphonie_EnT_Requise)
+VERBULE_TYPE(Euphonie_EnT_Requise, 0, &actions::Elide, &messages::MessageEuphonie_EnT_Requise)
 VERBULE_TYPE(Euphonie_Fautive, 0, &actions::NElidePas, &messages::MessageEuphonie_Fautive)
 VERBULE_TYPE(Euphonie_Fem_Fautive, 0, &actions::NElidePas, &messages::MessageEuphonie_Fem_Fautive)
 VERBULE_TYPE(Euphonie_Fem_Requise, 0, &actions::Elide, &messages::MessageEuphonie_Fem_Requise)
