@@ -140,8 +140,10 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       {"Il faut qu'il soit la à huit heures.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
-      // «la» before a masculine noun that also reads as a time adverb.
+      // «la» before a masculine noun that also reads as a time adverb or as a determiner.
       {"Il sera la demain.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      {"Il sera la ce soir.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       // «des» before a time adverb read as a noun of the other number, or
       // before a singular determiner.
