@@ -42,6 +42,7 @@ TEST(AnalyseMontantsDatifs, AdjectifEnAdverbeApresLeVerbe) {
                  {{"Elles ont payé cher leur erreur.", "payé", 64, "cher"}, 102, 0},
                  {{"Ça ne coûte pas cher.", "coûte", 64, "cher"}, 102, 0},
                  {{"Cette maison vaut cher.", "vaut", 64, "cher"}, 102, 0},
+                 {{"Il vend cher ses tableaux.", "vend", 64, "cher"}, 102, 0},
                  {{"Ces chaussettes sentent mauvais.", "sentent", 64, "mauvais"}, 102, 0}},
                 "analyse_adjectifs_en_adverbes");
 }
