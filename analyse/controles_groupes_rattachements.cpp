@@ -254,7 +254,8 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, b
         if (origine == 8 || dependant->TrouveMotSuivant(EstInfoFlexion1783SansTraitsMasqueA) ||
             dependant->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 109; }))
           return false;
-        MultipliePoids(44);
+        // A verb of price takes it as its adverb («ça coûte cher», «payer cher»).
+        if (!tete->ATrait(4221)) MultipliePoids(44);
       } else if (origine == 8) {
         if (dependant->TrouveMotSuivant([](Mot* m) { return EstInfoFlexion1783Genre(m, 2); }) ||
             dependant->TrouveMotSuivant(EstNomProbableEtGenreBit2SaufOrigine1A5))

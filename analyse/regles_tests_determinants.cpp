@@ -43,6 +43,25 @@ bool EstDeNuSansNegation(SArbre* tete, SArbre* dependant) {
   return !dependant->TrouveMotPrecedent(AutoriseDeNu);
 }
 
+// A determined word whose word also reads as an adverb a preposition
+// introduces («demain», «hier») or as a singular determiner («la», «ce»),
+// after a determiner it disagrees with in gender or number, or after a
+// plural determiner for the singular one: «Il sera la demain», «Je commence
+// des demain», «la ce soir», «des la rentrée» hold «là» or «dès». «le la» of
+// music agrees.
+bool EstMotDiscordantDAutreLecture(SArbre* tete, SArbre* dependant) {
+  if (!tete->mot || !dependant->mot) return false;
+  const bool discorde = !(dependant->DonneGenreLex() & tete->mot->DonneGenre()) ||
+                        !(dependant->DonneNombreLex() & tete->mot->DonneNombre());
+  const bool pluriel = Pluriel(dependant) && !Singulier(dependant);
+  if (discorde && tete->AAutreLectureMemeEtendue(
+                      [](Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1055); }, nullptr))
+    return true;
+  return (discorde || pluriel) &&
+         tete->AAutreLectureMemeEtendue(
+             [](Mot* m, void*) { return m->EstCategorie(53) && m->DonneNombre() == 1; }, nullptr);
+}
+
 // The determined tail shared by the determiner tests.
 bool Determine(ContexteAnalyse* c, SArbre* tete) {
   c->RetireTrait79SiPresent(tete);
@@ -64,6 +83,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (EstDeNuSansNegation(tete, dependant)) c->MultipliePoids(108);
   const std::uint8_t genreTete = tete->DonneGenreLex();
   const std::uint8_t genreDet = dependant->DonneGenreLex();
+  if (EstMotDiscordantDAutreLecture(tete, dependant)) c->DivisePoidsParDeux();
   // 3.
   if (!(genreDet & genreTete) || Pluriel(dependant)) {
     SArbre* r92 = tete->DonneDependantDroite(92);

@@ -14,6 +14,7 @@
 #include "kdt/reglages.h"
 #include "mots/formes_elidees.h"
 #include "mots/mot.h"
+#include "mots/predicats_mots_partages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
@@ -583,12 +584,13 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     if (precedent) {
       const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
       const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
-      int blancs = EstEliseParCorrection(precedent) ? 0 : precedent->DonneDrapeauxMorpho30();
+      const bool euphonique = ATEuphoniqueAjoute(*precedent);
+      int blancs = EstEliseParCorrection(precedent) || euphonique ? 0 : precedent->DonneDrapeauxMorpho30();
       // A word of the same typed token shown apart («au» → «à la»): one blank.
       if (const PhraseImpl* p = m->DonnePhrase(); blancs == 0 && p && p->EstJetonExtra(m->DonneDebut())) blancs = 1;
       for (int b = 0; b < blancs; ++b) texte.AjouteFin(espace);
       // A hyphen the correction put before the word, with no blank left («Donne moi» → «Donne-moi»).
-      if (blancs == 0 && m->EstDrapeauMorpho4() && partie[0] != u'-' && !texte.EstVide() &&
+      if (blancs == 0 && (m->EstDrapeauMorpho4() || euphonique) && partie[0] != u'-' && !texte.EstVide() &&
           texte[texte.Longueur() - 1] != u'-')
         texte.AjouteFin(u'-');
     }

@@ -152,6 +152,9 @@ bool TesteLaidePourLaide(ContexteAnalyse* contexte, Mot* m, std::uint8_t* certit
 bool TesteDePourDes(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneNombre() != 2) return false;
   if (Suivant(m, EstNomOuAdverbe1862)) return Ecris(certitude, confiance, 1, 75);
+  // «des» never determines a singular determiner: «des mon retour», «des le début».
+  if (Suivant(m, [](Mot* x) { return EstCategDeterminant53(x) && x->DonneNombre() == 1; }))
+    return Ecris(certitude, confiance, 1, 75);
   const Mot* determinant = Suivant(m, EstCategDeterminant53);
   if (determinant && Suivant(determinant, EstContexteDesQue)) return Ecris(certitude, confiance, 0, 40);
   return false;

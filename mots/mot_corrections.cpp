@@ -5,6 +5,7 @@
 #include "dico/formes/graphies_flexion.h"
 #include "mots/formes_elidees.h"
 #include "mots/mot.h"
+#include "mots/predicats_mots_partages.h"
 
 void Mot::MetsEspacement(ContexteAnalyse*, int blancs, int type, const Mot*, std::uint8_t) {
   MetsEspaceApres(blancs, blancs == 0 ? 0 : type);
@@ -112,6 +113,8 @@ kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
       const bool capitale = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
       t = kdt::ChaineN(DonneArticleContracte(*suivant));
       if (capitale) t.MajusculisePremiereLettre();
+    } else if (ATEuphoniqueAjoute(*this)) {
+      t.AjouteFin(u"-t");
     } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
       const kdt::ChaineN euphonique =
           ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();

@@ -3,6 +3,7 @@
 // of its immediate neighbours.
 
 #include "mots/predicats_mots_partages.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -197,3 +198,9 @@ bool EstArg0Egal436OuArg0Egal327(std::uint16_t code) { return code == 436 || cod
 bool SontCodesCompatibles(std::uint16_t a, std::uint16_t b) { return a == 0 || b == 0 || a == b; }
 
 bool Mot::ATrait1180EtMajuscule() { return ATrait(1180) && CommenceParMajuscule(); }
+
+bool ATEuphoniqueAjoute(const Mot& m) {
+  // The third person only: an imperative's letter is «s» («vas-y»), «je» asks for another form («puis-je»).
+  return m.EstDrapeauMorpho2() && !m.EstDrapeauAccord2() && m.EstCategorie151Ou204A208() &&
+         (m.DonnePersonnes() & 4) && !(m.DonneModes() & kModeImperatif);
+}

@@ -10,3 +10,7 @@ class Mot;
 // complement of «avoir», or outside a standard context or at the highest
 // skill a masculine determiner before a noun, follows.
 bool EstPrecedeDePronom113SaufSuiteAttendue(Mot* mot);
+
+// A verb given its euphonic «t» by a correction («a il» → «a-t-il»): shown
+// with «-t» and joined to the pronoun after it.
+bool ATEuphoniqueAjoute(const Mot& mot);

@@ -209,12 +209,15 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
     // A personal pronoun, or «ce» after «être» («Est ce que» → «Est-ce que»).
     const bool ce = (c == 121 || c == 122) && avant->mot->EstMotFixe(MotFixeEtreV);
     if ((c != 113 && !ce) || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
-    // «a il», «mange elle», «va on» want «-t-» as well: the euphony check's.
+    // «a il», «mange elle», «va on» want «-t-» as well as the hyphens.
     const kdt::ChaineN& verbe = avant->mot->DonneChaineTexte();
     const kdt::ChaineN& pronom = DonneChaineTexte();
     if (!verbe.EstVide() && !pronom.EstVide() && kdt::UniCaractere::EstVoyelleOuH(pronom[0])) {
       const char16_t fin = kdt::UniCaractere::Minuscule(verbe[verbe.Longueur() - 1]);
-      if (fin == u'a' || fin == u'e') return;
+      if (fin == u'a' || fin == u'e') {
+        if ((DonnePersonnes() & 4) && DonneNombre() == 1) SignaleEntreNoeuds(n, avant, "Euphonie_EnT_Requise", nullptr, m);
+        return;
+      }
     }
     SignaleEntreNoeuds(n, avant, "TDURequis_PronSujetInversay", nullptr, m);
     return;

@@ -140,6 +140,19 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       {"Il faut qu'il soit la à huit heures.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      // «la» before a masculine noun that also reads as a time adverb or as a determiner.
+      {"Il sera la demain.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      {"Il sera la ce soir.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      // «des» before a time adverb read as a noun of the other number, or
+      // before a singular determiner.
+      {"Je commence des demain.", "des", "Conf_N_De_Prep_Des",
+       "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
+      {"Je t'écris des mon retour.", "des", "Conf_N_De_Prep_Des",
+       "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
+      {"Il travaille des la rentrée.", "des", "Conf_N_De_Prep_Des",
+       "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
       // «ces» before a word no plural determiner stands before, in a clause,
       // at the head of the sentence (the verb then takes «c’» as subject) and
       // before a preposition.
@@ -259,8 +272,9 @@ TEST(MessagesPhrases, TiretCadratinDejaVoulu) {
 }
 
 // The hyphen between a verb and the pronoun after it, typed as a blank: the
-// inverted subject and the pronoun complement of an imperative. A pronoun of
-// the infinitive after the imperative, a typed hyphen or «-t-» keep the text.
+// inverted subject (with «-t-» after a final vowel) and the pronoun complement
+// of an imperative. A pronoun of the infinitive after the imperative, a typed
+// hyphen or «-t-» keep the text.
 TEST(MessagesPhrases, TraitDUnionVerbePronom) {
   const std::vector<std::vector<std::string>> cas = {
       {"Pouvez vous me rappeler ?", "TDURequis_PronSujetInversay", "Pouvez vous", "Pouvez-vous"},
@@ -277,7 +291,12 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Va le voir."},
       {"Va-t-il venir ?"},
       {"Regarde le chat."},
-      {"Mange elle le matin ?"},  // «-t-» too: the euphony check's
+      {"Mange elle le matin ?", "Euphonie_EnT_Requise", "Mange elle", "Mange-t-elle"},
+      {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
+      {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
+      {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},
+      {"Sa mère a elle aussi menti."},
+      {"Que dira-t-on ?"},
       {"Je le donne moi-même."},
       {"Est-ce que tu viens ?"},
       {"Ce n'est pas ce que je veux."},
@@ -290,7 +309,7 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
     const nlohmann::json* trouvee = nullptr;
     for (const auto& d : paragraphes[i]["detections"]) {
       const std::string nom = d["nom"];
-      if (nom.rfind("TDURequis", 0) == 0) trouvee = &d;
+      if (nom.rfind("TDURequis", 0) == 0 || nom.rfind("Euphonie_EnT", 0) == 0) trouvee = &d;
     }
     if (cas[i].size() == 1) {
       EXPECT_EQ(trouvee, nullptr) << phrases[i] << "\n" << paragraphes[i].dump();
