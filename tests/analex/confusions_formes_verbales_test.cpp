@@ -1,15 +1,16 @@
 // Verb-form confusions on the built dictionary: auxiliary readings, and the
 // reading a confused conjugation stood for with its detection, secondary
 // code and percentage.
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analex/detections_lexicales.h"
 #include "analex_test_commun.h"
-#include "mots/conjugaisons_retenues.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
+#include "mots/conjugaisons_retenues.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/emplacement_fichiers.h"
 
@@ -283,7 +284,10 @@ TEST_F(ConfusionsFormesVerbales, ConjugaisonsRetenuesParLexemeEtFlexion) {
   for (int tour = 0; tour < 3; ++tour) {
     std::size_t i = 0;
     for (const Mot* m : {manger, finir})
-      for (const Traits& t : traits) EXPECT_EQ(conjugue(m, t), attendu[i++]) << tour << ' ' << i;
+      for (const Traits& t : traits) {
+        EXPECT_EQ(conjugue(m, t), attendu[i]) << "round " << tour << ", answer " << i;
+        ++i;
+      }
   }
 }
 
