@@ -9,6 +9,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analex/reponses_dico_en_cache.h"
+#include "mots/conjugaisons_retenues.h"
 #include "mots/tables_lexie_en_cache.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
@@ -230,6 +231,9 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         kdt::ChaineN("Analex"),
         kdt::ChaineN("segment de " + std::to_string(segment->DonneFin() - segment->DonneDebut()) +
                      " jetons : au plus " + std::to_string(kMaxJetonsSegment) + " par segment"));
+  // Passes ask the same conjugations again; nothing here changes the
+  // dictionaries or the user context.
+  const ConjugaisonsRetenues retenues;
   while (etat_ != 10) {
     switch (etat_) {
       case 4:

@@ -14,6 +14,7 @@
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
+#include "verbule/code_casse.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -57,16 +58,19 @@ void Analex::PrepareTexteSegment() {
   for (int p = debutSegment_; p < finSegment_; ++p)
     if (phrase_->LgJetonDansTexteOrigAnalyse(p) > 0) dernierNonVide = p;
 
-  // Lower-casing in place, one blank after each token.
-  kdt::ChaineN jeton(u"");
+  // Lower-casing in place, one blank after each token. Each token is read
+  // from the original text: the blank after the previous one may stand on
+  // its first character.
   for (int p = debutSegment_; p < finSegment_; ++p) {
     const int L = phrase_->LgJetonDansTexteOrigAnalyse(p);
     if (L == 0) continue;
     const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p);
-    CopieDans(jeton, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L)));
-    const std::uint8_t casse = rdico::MinusculiseChaine(jeton);
+    const std::u16string_view jeton =
+        TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+    const std::uint8_t casse = rdico::CodeCasseChaine(jeton);
     drapeauxJetons_[static_cast<std::size_t>(p)] |= static_cast<std::uint32_t>(casse & 0xF) << 13;
-    travail.replace(static_cast<std::size_t>(o), jeton.Longueur(), jeton.U16());
+    for (std::size_t i = 0; i < jeton.size(); ++i)
+      travail[static_cast<std::size_t>(o) + i] = kdt::UniCaractere::Minuscule(jeton[i]);
     if (p < dernierNonVide && static_cast<std::size_t>(o + L) < travail.size())
       travail[static_cast<std::size_t>(o + L)] = u' ';
   }

@@ -15,6 +15,7 @@
 #include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/conjugaisons_retenues.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -628,6 +629,8 @@ bool Analex::AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::Ch
 }
 
 void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
+  // A proposed form is conjugated to test it, then again by its new reading.
+  const ConjugaisonsRetenues retenues;
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <span>
 
+#include "mots/conjugaisons_retenues.h"
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
+#include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -51,6 +53,63 @@ void InstalleTableCoocMots(std::span<const std::uint8_t> table) {
   tailleTableCooc.store(table.size(), std::memory_order_release);
 }
 
+namespace {
+
+// The conjugations kept while a ConjugaisonsRetenues lives on the thread.
+struct Conjugaisons {
+  struct Entree {
+    kdt::ChaineN dico;
+    std::int32_t noMot = 0, noMotRepresentant = 0;
+    std::uint8_t variante = 0;
+    bool drapeau7 = false, drapeau4 = false;
+    const ContextePerso* contexte = nullptr;
+    std::uint16_t flexion = 0;
+    kdt::ChaineN forme;
+
+    bool EstPour(const ChainesPourFlexion& l, const ContextePerso* c, std::uint16_t f) const {
+      return flexion == f && contexte == c && noMot == l.NoMot() && noMotRepresentant == l.NoMotRepresentant() &&
+             variante == l.NoVariante() && drapeau7 == l.EstDrapeau7() && drapeau4 == l.EstDrapeau4() &&
+             dico == l.IdentDico();
+    }
+  };
+  static constexpr std::size_t kTaille = 16;
+  int portees = 0;
+  std::array<Entree, kTaille> entrees;
+  std::size_t nombre = 0, prochaine = 0;
+};
+thread_local Conjugaisons conjugaisons;
+
+// The lexeme's first spelling for inflection `flexion` (the user's choice),
+// kept while a ConjugaisonsRetenues lives.
+kdt::ChaineN PremiereGraphieVerbe(const ChainesPourFlexion& lexie, const ContextePerso* contexte,
+                                  std::uint16_t flexion) {
+  Conjugaisons& c = conjugaisons;
+  if (c.portees == 0) return lexie.DonnePremiereGraphie(contexte, flexion, 4, false);
+  for (std::size_t i = 0; i < c.nombre; ++i)
+    if (c.entrees[i].EstPour(lexie, contexte, flexion)) return c.entrees[i].forme;
+  Conjugaisons::Entree& e = c.entrees[c.prochaine];
+  c.prochaine = (c.prochaine + 1) % Conjugaisons::kTaille;
+  if (c.nombre < Conjugaisons::kTaille) ++c.nombre;
+  e.dico = lexie.IdentDico();
+  e.noMot = lexie.NoMot();
+  e.noMotRepresentant = lexie.NoMotRepresentant();
+  e.variante = lexie.NoVariante();
+  e.drapeau7 = lexie.EstDrapeau7();
+  e.drapeau4 = lexie.EstDrapeau4();
+  e.contexte = contexte;
+  e.flexion = flexion;
+  e.forme = lexie.DonnePremiereGraphie(contexte, flexion, 4, false);
+  return e.forme;
+}
+}  // namespace
+
+ConjugaisonsRetenues::ConjugaisonsRetenues() { ++conjugaisons.portees; }
+
+ConjugaisonsRetenues::~ConjugaisonsRetenues() {
+  if (--conjugaisons.portees > 0) return;
+  conjugaisons.nombre = conjugaisons.prochaine = 0;
+}
+
 bool Mot::SeConjugueAvecAvoir(bool*, bool, bool) const { return false; }
 
 void Mot::DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const {
@@ -70,8 +129,7 @@ bool Mot::Conjugue(kdt::ChaineN& texte, std::uint8_t modes, std::uint8_t temps, 
   if (no == 0 &&
       !((modes & kModeIndicatif) && (temps & kTempsPresent) && (personnes & kPersonne1) && (nombre & kSingulier)))
     return false;
-  texte =
-      lexie_->DonnePremiereGraphie(contextePerso_, static_cast<std::uint16_t>(kDecalageFlexionVerbe + no), 4, false);
+  texte = PremiereGraphieVerbe(*lexie_, contextePerso_, static_cast<std::uint16_t>(kDecalageFlexionVerbe + no));
   return !texte.EstVide();
 }
 

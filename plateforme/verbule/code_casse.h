@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "kdt/chaine.h"
 
@@ -11,5 +12,6 @@ namespace rdico {
 // Case code of a text (first 90 characters): 0 no letter, 1 all lower case,
 // 2 all capitals, 6 initial capital only, 3 mixed.
 std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte);
+std::uint8_t CodeCasseChaine(std::u16string_view texte);
 
 }  // namespace rdico

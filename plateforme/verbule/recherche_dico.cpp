@@ -96,13 +96,14 @@ char16_t Replie(char16_t c, int mode) {
 }
 }  // namespace
 
-std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte) {
+std::uint8_t CodeCasseChaine(std::u16string_view texte) {
   bool minuscule = false, majuscule = false, premiere = false, autreMajuscule = false;
   std::size_t lettres = 0;
-  for (std::size_t i = 0; i < texte.Longueur() && i < 90; ++i) {
-    char16_t c = texte[i];
+  for (std::size_t i = 0; i < texte.size() && i < 90; ++i) {
+    const char16_t c = texte[i];
     if (!kdt::UniCaractere::EstLettre(c)) continue;
-    bool maj = kdt::UniCaractere::EstMajuscule(c);
+    // An ASCII letter is a capital from A to Z: no class look-up for it.
+    const bool maj = c < 0x80 ? c <= u'Z' : kdt::UniCaractere::EstMajuscule(c);
     if (lettres == 0)
       premiere = maj;
     else if (maj)
@@ -116,6 +117,8 @@ std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte) {
   if (premiere && !autreMajuscule) return 6;
   return 3;
 }
+
+std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte) { return CodeCasseChaine(texte.Vue()); }
 
 std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
   const std::uint8_t code = CodeCasseChaine(texte);

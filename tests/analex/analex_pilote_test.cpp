@@ -242,6 +242,10 @@ TEST(AnalexPreparation, LiaisonsEuphoniquesEtCasse) {
   EXPECT_EQ(travail.PreteUTF8(), "a-t-il");
   EXPECT_EQ((Drapeaux(dico.contexte, "A-t-il", 0) >> 13) & 0xF, 6u);
   EXPECT_EQ((Drapeaux(dico.contexte, "IL a", 0) >> 13) & 0xF, 2u);
+  // Tokens without a blank between them: each is lower-cased from what was
+  // typed, not from the blank laid after the one before.
+  EXPECT_EQ((Drapeaux(dico.contexte, "A-T-IL", 4, &travail) >> 13) & 0xF, 2u);
+  EXPECT_EQ(travail.PreteUTF8(), "a-t-il");
   // «t» between a hyphen and an apostrophe token: bits 17 and 8 on «il».
   const std::uint32_t il = Drapeaux(dico.contexte, "a|-|t|’|il", 4);
   EXPECT_TRUE(il & (1u << 17));

@@ -1,12 +1,16 @@
 // Verb-form confusions on the built dictionary: auxiliary readings, and the
 // reading a confused conjugation stood for with its detection, secondary
 // code and percentage.
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analex/detections_lexicales.h"
 #include "analex_test_commun.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
+#include "mots/conjugaisons_retenues.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/emplacement_fichiers.h"
 
@@ -248,6 +252,43 @@ TEST_F(ConfusionsFormesVerbales, NombresEnAnnees) {
   a.Analyse();
   // «En» is followed by an extra token: the year is at 2.
   EXPECT_NE(Trouve(a, 2, 100), nullptr);
+}
+
+// Conjugations kept for a span answer what the lexeme answers: per lexeme
+// and per inflection, also once an older answer made room for a newer one.
+TEST_F(ConfusionsFormesVerbales, ConjugaisonsRetenuesParLexemeEtFlexion) {
+  AnalyseTest a(contexte_, "Il mange et il finit.");
+  a.Analyse();
+  Mot* manger = Trouve(a, 1, 151);
+  Mot* finir = Trouve(a, 4, 151);
+  ASSERT_NE(manger, nullptr);
+  ASSERT_NE(finir, nullptr);
+  struct Traits {
+    std::uint8_t modes, temps, personnes, genre, nombre;
+  };
+  // Twenty answers in all: more than are kept.
+  const Traits traits[] = {{64, 0, 0, 1, 1}, {16, 1, 7, 0, 3}, {1, 1, 4, 0, 1}, {1, 1, 2, 0, 2}, {8, 1, 2, 0, 1},
+                           {1, 8, 4, 0, 2},  {2, 1, 4, 0, 1},  {1, 2, 4, 0, 1}, {1, 4, 1, 0, 2}, {64, 0, 0, 2, 2}};
+  auto conjugue = [](const Mot* m, const Traits& t) {
+    kdt::ChaineN forme;
+    const bool ok = m->Conjugue(forme, t.modes, t.temps, t.personnes, t.genre, t.nombre, 0);
+    return std::make_pair(ok, forme.PreteUTF8());
+  };
+  std::vector<std::pair<bool, std::string>> attendu;
+  for (const Mot* m : {manger, finir})
+    for (const Traits& t : traits) attendu.push_back(conjugue(m, t));
+  EXPECT_EQ(attendu.front().second, "mangé");
+  EXPECT_EQ(attendu[std::size(traits)].second, "fini");
+  const ConjugaisonsRetenues retenues;
+  // The later rounds are served partly from what is kept.
+  for (int tour = 0; tour < 3; ++tour) {
+    std::size_t i = 0;
+    for (const Mot* m : {manger, finir})
+      for (const Traits& t : traits) {
+        EXPECT_EQ(conjugue(m, t), attendu[i]) << "round " << tour << ", answer " << i;
+        ++i;
+      }
+  }
 }
 
 }  // namespace
