@@ -596,4 +596,18 @@ TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
   });
 }
 
+// «dommage» with its «que» clause, after «quel» or opening the sentence bare:
+// «tu» is the subject of the clause, not the participle of «taire».
+TEST(CorrigePhrasesCorrectes, DommageQue) {
+  AttendSansDetectionNiEchec({
+      "Quel dommage que tu ne puisses pas venir.",
+      "Quel dommage que tu partes.",
+      "Quel dommage qu'elle parte.",
+      "Quel dommage que nous ne puissions pas venir.",
+      "Dommage que tu ne puisses pas venir.",
+      "Dommage que vous soyez partis.",
+      "Le dommage que tu as causé est grave.",
+  });
+}
+
 }  // namespace
