@@ -551,8 +551,18 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
     }
   } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) ? sure(EstPronomSujetSansDrapeauMorpho4)
                                                                            : nullptr) {
+    // Not after an auxiliary, nor after the verb that opens the sentence and
+    // agrees with the pronoun: it is then the inverted subject whose hyphen
+    // is missing («Sais tu à quelle heure il arrive ?»).
+    const Mot* sujet = s;
     if (!TrouveMotPrecedent(
-            s, [](Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }, false, false)) {
+            s,
+            [sujet](Mot* m) {
+              return m->DonneCategorie() == 206 || m->DonneCategorie() == 207 ||
+                     (m->DonneCategorie() == 151 && m->EstEnDebutDePhrase(false) &&
+                      (m->DonnePersonnes() & sujet->DonnePersonnes()));
+            },
+            false, false)) {
       if (Mot* p = TrouveMotSuivant(s, EstParticipeOuVerbeSaufSoussigner, false, false))
         ElimineLecture(p, EstParticipeOuVerbeSaufSoussigner, false, false, false, false, false);
       DesambiguiseSujetEtClitiques(s, s->TesteDrapeauMorpho4());
