@@ -75,4 +75,18 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
   VerifieLiens(cas, "complements_mots_choisis", true);
 }
 
+// «servir» with the real subject «de» + infinitive, announced by «il», «ça»
+// or «rien»; with a personal subject, «de» stays its own complement.
+TEST(AnalyseConstructions, RienNeSertDe) {
+  const std::vector<CasLien> cas = {
+      {"Rien ne sert de courir.", "sert", 297, "courir"},
+      {"Rien ne sert de pleurer.", "sert", 297, "pleurer"},
+      {"Rien ne servira de crier.", "servira", 297, "crier"},
+      {"Rien ne sert de se presser.", "sert", 297, "presser"},
+      {"Il ne sert à rien de crier.", "sert", 297, "crier"},
+      {"À quoi sert-il de mentir ?", "sert", 297, "mentir"},
+  };
+  VerifieLiens(cas, "rien_ne_sert_de", true);
+}
+
 }  // namespace
