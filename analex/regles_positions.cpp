@@ -573,8 +573,15 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   if (Mot* x = !fixe({MotFixeIl}) && !de({113}) ? nullptr : sure([](Mot* m) {
         return EstPronomIlFeminin(m) && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstVirgule, true, true));
       })) {
-    if (TrouveMotSuivant(
-            x, [](Mot* m) { return EstVerbeFiltre(m) || EstMotNe(m); }, false, false)) {
+    // A verb only proposed where the adverb «non plus» stands («non» read
+    // «n'ont») does not make «elle» its subject: «elle non plus ne sait pas».
+    const Predicat verbeOuNe = [this](Mot* m) {
+      if (EstMotNe(m)) return true;
+      if (!EstVerbeFiltre(m)) return false;
+      return !m->EstOrigine3(true) ||
+             !TrouveAutreLecture(m, [](Mot* o) { return o->DonneCategorie() == 30; }, false, false);
+    };
+    if (TrouveMotSuivant(x, verbeOuNe, false, false)) {
       ElimineLecture(x, EstPronomIlFeminin, false, false, true, false, false);
       DesambiguiseSujetEtClitiques(x, false);
     } else if (Mot* c = TrouveMotSuivant(x, EstPronomPersonnelComplement, true, true)) {

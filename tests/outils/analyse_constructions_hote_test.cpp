@@ -89,4 +89,16 @@ TEST(AnalyseConstructions, RienNeSertDe) {
   VerifieLiens(cas, "rien_ne_sert_de", true);
 }
 
+// «non plus» after a stressed pronoun that is the subject: «non» is no
+// «n'ont» making «elle» the subject pronoun alone.
+TEST(AnalyseConstructions, PronomNonPlus) {
+  const std::vector<CasLien> cas = {
+      {"Elle non plus ne sait pas.", "sait", 295, "Elle"},
+      {"Elles non plus ne savent pas.", "savent", 295, "Elles"},
+      {"Lui non plus n'est pas venu.", "venu", 295, "Lui"},
+      {"Elle non plus, elle ne sait pas.", "sait", 295, "elle"},
+  };
+  VerifieLiens(cas, "pronom_non_plus", true);
+}
+
 }  // namespace
