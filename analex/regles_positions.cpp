@@ -551,8 +551,18 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
     }
   } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) ? sure(EstPronomSujetSansDrapeauMorpho4)
                                                                            : nullptr) {
+    // Not after an auxiliary, nor after the verb that opens the sentence and
+    // agrees with the pronoun: it is then the inverted subject whose hyphen
+    // is missing («Sais tu à quelle heure il arrive ?»).
+    const Mot* sujet = s;
     if (!TrouveMotPrecedent(
-            s, [](Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }, false, false)) {
+            s,
+            [sujet](Mot* m) {
+              return m->DonneCategorie() == 206 || m->DonneCategorie() == 207 ||
+                     (m->DonneCategorie() == 151 && m->EstEnDebutDePhrase(false) &&
+                      (m->DonnePersonnes() & sujet->DonnePersonnes()));
+            },
+            false, false)) {
       if (Mot* p = TrouveMotSuivant(s, EstParticipeOuVerbeSaufSoussigner, false, false))
         ElimineLecture(p, EstParticipeOuVerbeSaufSoussigner, false, false, false, false, false);
       DesambiguiseSujetEtClitiques(s, s->TesteDrapeauMorpho4());
@@ -563,8 +573,15 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   if (Mot* x = !fixe({MotFixeIl}) && !de({113}) ? nullptr : sure([](Mot* m) {
         return EstPronomIlFeminin(m) && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstVirgule, true, true));
       })) {
-    if (TrouveMotSuivant(
-            x, [](Mot* m) { return EstVerbeFiltre(m) || EstMotNe(m); }, false, false)) {
+    // A verb only proposed where the adverb «non plus» stands («non» read
+    // «n'ont») does not make «elle» its subject: «elle non plus ne sait pas».
+    const Predicat verbeOuNe = [this](Mot* m) {
+      if (EstMotNe(m)) return true;
+      if (!EstVerbeFiltre(m)) return false;
+      return !m->EstOrigine3(true) ||
+             !TrouveAutreLecture(m, [](Mot* o) { return o->DonneCategorie() == 30; }, false, false);
+    };
+    if (TrouveMotSuivant(x, verbeOuNe, false, false)) {
       ElimineLecture(x, EstPronomIlFeminin, false, false, true, false, false);
       DesambiguiseSujetEtClitiques(x, false);
     } else if (Mot* c = TrouveMotSuivant(x, EstPronomPersonnelComplement, true, true)) {

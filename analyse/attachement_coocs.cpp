@@ -798,8 +798,10 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2624:
       return c == 342;
     case 2626:
+      // «rien» announces the real subject of «servir»: «rien ne sert de courir».
       if (c == 119 || EstMotFixe(d, MotFixeCela) ||
-          (c == 122 && (EstMotFixe(t, MotFixeEtreV) || t->EstMotSemblerOuPouvoirOuDevoirV()))) {
+          (c == 122 && (EstMotFixe(t, MotFixeEtreV) || t->EstMotSemblerOuPouvoirOuDevoirV())) ||
+          (d->DonneCategorie() == 132 && EstMotFixe(t, MotFixeServir))) {
         if (mode == 2) t->MetsTraitSyntaxique(4, true);
         return true;
       }

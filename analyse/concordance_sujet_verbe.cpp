@@ -205,8 +205,9 @@ bool SArbre::EstIlMasculinNonOrigine() {
 
 bool SArbre::EstSujetAdmisPourVerbe(SArbre* verbe) {
   if (!verbe) return false;
+  // «servir» also takes the pronoun of things: «rien ne sert de courir».
   if (EstMotDuNoeud(verbe, MotFixeServir) &&
-      (DonneCategorie() == 131 || (mot && AAutreLectureMotFixe(mot, MotFixeNulDet))))
+      (DonneCategorie() == 131 || DonneCategorie() == 132 || (mot && AAutreLectureMotFixe(mot, MotFixeNulDet))))
     return true;
   if (EstMotDuNoeud(verbe, MotFixeEtreV) && EstMotDuNoeud(this, MotFixePointN) && DonneNombreLex() == 1 &&
       !EstDetermine())

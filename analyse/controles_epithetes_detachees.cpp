@@ -380,8 +380,9 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
           if (a->mot->EstOrigineEntre1Et5(true)) return false;
           // After a verb that does not call for an infinitive, a participle
           // agreeing with the subject is no confused one («elle revient
-          // épuisée du travail»).
-          if (!v->ATrait(2662) && !accordeAuSujet) DivisePoidsParQuatre();
+          // épuisée du travail»), nor is an admitted participle of dress or
+          // posture without an object («venez habillés en rouge»).
+          if (!v->ATrait(2662) && !accordeAuSujet && !(admis && !a->DonneDependant(81))) DivisePoidsParQuatre();
         }
       } else {
         MultipliePoids(83);

@@ -186,12 +186,15 @@ bool ContexteAnalyse::VerifieComplementCirconstanciel(SArbre* tete, SArbre* depe
   if ((EstMotDuNoeud(tete, 1812) || EstMotDuNoeud(tete, 1630)) &&
       (dependant->ATraitSyntaxique(11) || dependant->ATraitSyntaxique(16)))
     MultipliePoids(51);
-  // 11.
+  // 11. Right after a verb of opinion or of a «que» clause, «si» introduces
+  // the verb's indirect question, not a condition: only where the verb takes
+  // one («je sais si tu viens»), not «il acceptera si tu viens».
   if (SArbre* r102 = dependant->DonneDependantGauche(102); r102 && !EstMotDuNoeud(r102, 463)) {
     SArbre* noyau = tete->DonneNoyauDroit();
     const bool teteOpinion = EstMotDuNoeud(tete, 1624) || EstMotDuNoeud(tete, 1812) || EstMotDuNoeud(tete, 1754) ||
                              (noyau && noyau->EstVerbe() && noyau->DonneCoocsSelon(1, 2481, 1));
-    if (teteOpinion && r102->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(35); }, nullptr) &&
+    const bool interrogationPossible = noyau && noyau->EstVerbe() && noyau->DonneCoocsSelon(1, 2619, 1);
+    if (teteOpinion && interrogationPossible && r102->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(35); }, nullptr) &&
         r102->DonneDebut() == tete->DonneFin() && !dependant->ATraitSyntaxique(21) && !tete->ATraitSyntaxique(20) &&
         !tete->DonneDependant(81))
       return false;

@@ -303,9 +303,11 @@ bool RegleApresPonctuation(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   return EstFinDePhraseAdmise(c, dependant) || ACategorieDeMot(dependant, 727) || ACategorieDeMot(dependant, 725);
 }
 
+// A clause whose subject stands before its verb is no incise: it goes on
+// after the dots («Attends… je crois que j'ai oublié mes clés.»).
 bool RegleApresPointsDeSuspension(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->APonctuationFinaleTrait1234() || dependant->EstNoeud289AvecDependant79()) return false;
-  if (c->EvalueProposition(dependant, tete, true) &&
+  if (c->EvalueProposition(dependant, tete, true) && !dependant->DonneDependantGauche(295) &&
       (EstMotDuNoeud(dependant, 1643) || c->VerifieIncisePropagee(dependant, 282)))
     return false;
   return EstFinDePhraseAdmise(c, dependant);

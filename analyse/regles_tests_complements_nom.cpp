@@ -519,8 +519,10 @@ bool RegleComplement419DuGroupeCoordonne(ContexteAnalyse* c, SArbre* tete, SArbr
   return true;
 }
 
+// «dommage» opens the sentence as they do («dommage que tu partes»).
 bool ReglePreuveOuSigneQue(ContexteAnalyse*, SArbre* tete, SArbre*) {
-  if ((!EstMotC(tete, 1221) && !EstMotC(tete, 1279)) || !tete->DependantsTousParmiCodes(false, {151, 150}))
+  if ((!EstMotC(tete, 1221) && !EstMotC(tete, 1279) && !EstMotC(tete, 896)) ||
+      !tete->DependantsTousParmiCodes(false, {151, 150}))
     return false;
   return ArbreEstDebutOuApresVirgule(tete) || CommenceLaPhrase(tete) ||
          tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 154; });

@@ -6,6 +6,7 @@
 
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
+#include "analyse/participe_accorde.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -223,6 +224,12 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete
     SArbre* d = p->liens[i].dependant;
     if (d == a || d->DonneFin() != a->DonneDebut()) continue;
     if (!d->mot || d->EstCoordination() || !d->mot->EstCategorie(45)) return;
+    // After a noun that is not the verb's object, a participle that shows
+    // the subject's agreement is the subject's («elles sont rentrées de la
+    // fête déguisées»).
+    if (p->liens[i].relation != 81 && a->mot->EstCategorie(208) &&
+        EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), tete->DonneDependant(295)))
+      return;
     if (MemeGenreAutreNombre(d, a)) MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
     return;
   }

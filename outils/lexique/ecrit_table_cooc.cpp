@@ -122,10 +122,10 @@ const std::set<std::string> kVerbesDeInfinitif = {
 // subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
 // infinitive is still the object).
 const std::set<std::string> kImpersonnelsDeInfinitifObjet = {"manquer"};
-// Impersonal verbs whose «de» + infinitive is the real subject after «il» and
-// the object after a personal subject («il convient de partir», «nous
-// convenons de partir»).
-const std::set<std::string> kImpersonnelsDeInfinitifObjetOuSujet = {"convenir"};
+// Impersonal verbs whose «de» + infinitive or «que» clause is the real
+// subject after «il» and the object after a personal subject («il convient
+// de partir», «nous convenons de partir», «ils conviendront que…»).
+const std::set<std::string> kImpersonnelsObjetOuSujet = {"convenir"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
@@ -339,9 +339,9 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeAttribut);  // beside its object only: «elle a l'air fatiguée»
   }
   const bool deInfinitifObjet =
-      !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsDeInfinitifObjetOuSujet);
+      !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsObjetOuSujet);
   if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
-  if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
+  if (completive && (!impersonnel || dans(kImpersonnelsObjetOuSujet))) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);
   if (dans(kVerbesAttributifs)) {
@@ -430,7 +430,7 @@ Constructions Lis(const Mot& m) {
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
-    if (dans(kVerbesDeInfinitif) && (!deInfinitifObjet || dans(kImpersonnelsDeInfinitifObjetOuSujet)))
+    if (dans(kVerbesDeInfinitif) && (!deInfinitifObjet || dans(kImpersonnelsObjetOuSujet)))
       ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }

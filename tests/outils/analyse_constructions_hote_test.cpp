@@ -75,4 +75,41 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
   VerifieLiens(cas, "complements_mots_choisis", true);
 }
 
+// «servir» with the real subject «de» + infinitive, announced by «il», «ça»
+// or «rien»; with a personal subject, «de» stays its own complement.
+TEST(AnalyseConstructions, RienNeSertDe) {
+  const std::vector<CasLien> cas = {
+      {"Rien ne sert de courir.", "sert", 297, "courir"},
+      {"Rien ne sert de pleurer.", "sert", 297, "pleurer"},
+      {"Rien ne servira de crier.", "servira", 297, "crier"},
+      {"Rien ne sert de se presser.", "sert", 297, "presser"},
+      {"Il ne sert à rien de crier.", "sert", 297, "crier"},
+      {"À quoi sert-il de mentir ?", "sert", 297, "mentir"},
+  };
+  VerifieLiens(cas, "rien_ne_sert_de", true);
+}
+
+// «non plus» after a stressed pronoun that is the subject: «non» is no
+// «n'ont» making «elle» the subject pronoun alone.
+TEST(AnalyseConstructions, PronomNonPlus) {
+  const std::vector<CasLien> cas = {
+      {"Elle non plus ne sait pas.", "sait", 295, "Elle"},
+      {"Elles non plus ne savent pas.", "savent", 295, "Elles"},
+      {"Lui non plus n'est pas venu.", "venu", 295, "Lui"},
+      {"Elle non plus, elle ne sait pas.", "sait", 295, "elle"},
+  };
+  VerifieLiens(cas, "pronom_non_plus", true);
+}
+
+// «vivement» heading a sentence of a time noun or adverb it wishes for.
+TEST(AnalyseConstructions, VivementExclamatif) {
+  const std::vector<CasLien> cas = {
+      {"Vivement les vacances !", "Vivement", 98, "vacances"},
+      {"Vivement les vacances d'été !", "Vivement", 98, "vacances"},
+      {"Vivement demain !", "Vivement", 98, "demain"},
+      {"Vivement le printemps !", "Vivement", 98, "printemps"},
+  };
+  VerifieLiens(cas, "vivement_exclamatif", true);
+}
+
 }  // namespace

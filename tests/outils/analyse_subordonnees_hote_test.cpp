@@ -37,4 +37,21 @@ TEST(AnalyseSubordonnees, MalgreQue) {
   VerifieLiens(cas, "analyse_malgre_que", true);
 }
 
+// «si» right after the verb: the verb's indirect question where it takes one,
+// else a condition, also after a verb of a «que» clause; «convenir» takes its
+// «que» clause as object after a personal subject, as real subject after «il».
+TEST(AnalyseSubordonnees, SiApresLeVerbe) {
+  const std::vector<CasLien> cas = {
+      {"Il acceptera si tu viens.", "acceptera", 62, "viens"},
+      {"Elles croiront si vous venez.", "croiront", 62, "venez"},
+      {"Ils conviendront si tu veux.", "conviendront", 62, "veux"},
+      {"Il n'acceptera pas si tu refuses.", "acceptera", 62, "refuses"},
+      {"Je sais si tu viens.", "sais", 81, "viens"},
+      {"Il demande si tu viens.", "demande", 81, "viens"},
+      {"Ils conviendront que c'est difficile.", "conviendront", 81, "est"},
+      {"Il convient que tu viennes.", "convient", 297, "viennes"},
+  };
+  VerifieLiens(cas, "analyse_si_apres_verbe", true);
+}
+
 }  // namespace

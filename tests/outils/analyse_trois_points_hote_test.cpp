@@ -22,4 +22,18 @@ TEST(AnalyseTroisPoints, PauseDansLaPhrase) {
   VerifieLiens(cas, "trois_points", true);
 }
 
+// After an imperative and its dots, a clause whose subject stands before its
+// verb goes on the sentence; one whose subject follows its verb is an incise.
+TEST(AnalyseTroisPoints, PropositionApresImperatif) {
+  const std::vector<CasLien> cas = {
+      {"Attends… je crois que j'ai oublié mes clés.", "Attends", 231, "crois"},
+      {"Attends... je crois que j'ai oublié mes clés.", "Attends", 231, "crois"},
+      {"Viens… il arrive.", "Viens", 231, "arrive"},
+      {"Attendez… nous arrivons.", "Attendez", 231, "arrivons"},
+      {"Regarde… elle est partie.", "Regarde", 231, "partie"},
+      {"Je ne sais pas… dit-il.", "sais", 180, "dit"},
+  };
+  VerifieLiens(cas, "trois_points_imperatif", true);
+}
+
 }  // namespace

@@ -596,4 +596,34 @@ TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
   });
 }
 
+// A participle detached from its verb: past a noun complement of the same
+// gender, by the subject's number (the noun's epithet would be wrong in
+// number); one of dress with its own complement after an imperative or
+// «venir».
+TEST(CorrigePhrasesCorrectes, ParticipesDetaches) {
+  AttendSansDetectionNiEchec({
+      "Elles sont rentrées de la fête déguisées.",
+      "Elles sont arrivées à la fête déguisées.",
+      "Ils sont rentrés du travail épuisés.",
+      "Venez habillés en rouge.",
+      "Venez déguisés en pirates.",
+      "Viens habillé en noir.",
+      "Il est venu habillé en noir.",
+  });
+}
+
+// «dommage» with its «que» clause, after «quel» or opening the sentence bare:
+// «tu» is the subject of the clause, not the participle of «taire».
+TEST(CorrigePhrasesCorrectes, DommageQue) {
+  AttendSansDetectionNiEchec({
+      "Quel dommage que tu ne puisses pas venir.",
+      "Quel dommage que tu partes.",
+      "Quel dommage qu'elle parte.",
+      "Quel dommage que nous ne puissions pas venir.",
+      "Dommage que tu ne puisses pas venir.",
+      "Dommage que vous soyez partis.",
+      "Le dommage que tu as causé est grave.",
+  });
+}
+
 }  // namespace

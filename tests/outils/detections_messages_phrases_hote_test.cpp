@@ -322,3 +322,25 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
     EXPECT_EQ((*trouvee)["suggestions"][0], cas[i][3]) << phrases[i];
   }
 }
+
+// The inverted subject without its hyphen before «à»: the preposition stays,
+// the hyphen is the one detection and the sentence is parsed; before its verb
+// «tu à» is still «tu as».
+TEST(MessagesPhrases, SujetInverseSansTraitDUnionAvantA) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Sais tu à quelle heure il arrive ?", "TDURequis_PronSujetInversay"},
+      {"Vois tu à qui il parle ?", "TDURequis_PronSujetInversay"},
+      {"Penses tu à moi ?", "TDURequis_PronSujetInversay"},
+      {"Tu à raison.", "Conf_MotPrepA_V_Avoir"},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.first);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& d = paragraphes[i]["detections"];
+    ASSERT_EQ(d.size(), 1u) << phrases[i] << "\n" << paragraphes[i].dump();
+    EXPECT_EQ(d[0]["nom"], cas[i].second) << phrases[i];
+    EXPECT_TRUE(paragraphes[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << paragraphes[i].dump();
+  }
+}

@@ -96,6 +96,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il a peu d'ami.", "AccordDeN_Pluriel", "ami", "amis"},
       // An epithet right after the object, read neither as detached nor as an apposed noun.
       {"Je ramasse les feuilles morte.", "AccordAdjEtNom_Pluriel", "morte", "mortes"},
+      // The object's epithet even where it agrees with the subject; a noun
+      // complement's where it does not.
+      {"Elle ramasse les feuilles morte.", "AccordAdjEtNom_Pluriel", "morte", "mortes"},
+      {"Elles parlent de la robe rouges.", "AccordAdjEtNom_Singulier", "rouges", "rouge"},
       // An agent noun in «-eur» after a noun of both genders, of persons, is its epithet.
       {"Les enfants travailleur réussissent.", "AccordAdjEtNom_Pluriel", "travailleur", "travailleurs"},
   };
