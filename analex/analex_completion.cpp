@@ -66,8 +66,11 @@ void Analex::CompleteTreillisVariantes() {
     for (Mot* r : aRetirer) {
       const int debut = r->DonneDebut();
       textesCompletion_[debut].push_back(r->DonneChaine());
-      const ListeMots& gardees = lecturesCompletion_[debut];
-      if (std::find(gardees.begin(), gardees.end(), r) == gardees.end()) RetireLecture(r);
+      // Looked up without adding a position: every removal walks these lists.
+      const auto gardees = lecturesCompletion_.find(debut);
+      if (gardees == lecturesCompletion_.end() ||
+          std::find(gardees->second.begin(), gardees->second.end(), r) == gardees->second.end())
+        RetireLecture(r);
     }
   }
 }

@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/jetons_par_decalage.h"
 #include "analex/lectures_dico.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
@@ -477,8 +478,9 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       w = debutImpose_;
     } else if (enPhrase && etat_ == 6) {
       w = -1;
-      for (int p = debutSegment_; p < finSegment_; ++p)
-        if (phrase_->DebutJetonDansTexteOrigAnalyse(p) == g && phrase_->LgJetonDansTexteOrigAnalyse(p) > 0) {
+      for (int p = PremierJetonDebutantDes(*phrase_, debutSegment_, finSegment_, g);
+           p < finSegment_ && phrase_->DebutJetonDansTexteOrigAnalyse(p) == g; ++p)
+        if (phrase_->LgJetonDansTexteOrigAnalyse(p) > 0) {
           w = p;
           break;
         }

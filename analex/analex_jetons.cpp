@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analex/jetons_par_decalage.h"
 #include "analex/predicats_lectures.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
@@ -73,8 +74,10 @@ int Analex::DonneDernierJetonNonVide(int i) const {
 int Analex::DonnePositionJetonPourTexte(int debut, int longueur) const {
   if (EstEnModeMotSeul() || !phrase_) return debut + 1;
   const int limite = DonneDebutJetonDansTexte(debut) + longueur;
+  const int fin = std::min(finSegment_, phrase_->NbJetons());
   int p = debut;
-  while (p < finSegment_ && p < phrase_->NbJetons() && phrase_->DebutJetonDansTexteOrigAnalyse(p) < limite) ++p;
+  while (p < 0 && p < fin && phrase_->DebutJetonDansTexteOrigAnalyse(p) < limite) ++p;
+  if (p >= 0) p = PremierJetonDebutantDes(*phrase_, p, std::max(p, fin), limite);
   return std::max(p, debut + 1);
 }
 

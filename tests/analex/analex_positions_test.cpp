@@ -3,6 +3,7 @@
 #include "analex_test_commun.h"
 
 #include "analex/detections_lexicales.h"
+#include "analex/jetons_par_decalage.h"
 #include "analex/relais_analyseur_simple.h"
 #include "kdt/exceptions.h"
 #include "mots/fabrique_mots_test.h"
@@ -105,6 +106,22 @@ TEST(AccesseursJetons, PositionDUnDecalage) {
   EXPECT_EQ(p.analex.DonnePositionJetonPourTexte(base, base + 40, 0, 0, &exact), 3);  // past the last token
   EXPECT_EQ(p.analex.DonnePositionJetonPourTexte(base, base, 0, 0), -1);
   EXPECT_EQ(p.analex.DonnePositionJetonPourTexte(base, base + 2, 1, 1), 2);  // counted from token 1
+}
+
+// Extra tokens share their host's start: the halving search finds what a walk
+// from the range's start finds, for every offset and every range.
+TEST(AccesseursJetons, PremierJetonDebutantDesUnDecalage) {
+  const auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("Il va au  marché du coin."));
+  const int n = phrase->NbJetons();
+  ASSERT_TRUE(phrase->EstJetonExtra(3));  // «au» stands for two words
+  const int longueur = static_cast<int>(phrase->DonneTexteOrig().Longueur());
+  for (int debut = 0; debut <= n; ++debut)
+    for (int fin = debut; fin <= n; ++fin)
+      for (int d = 0; d <= longueur + 1; ++d) {
+        int attendu = debut;
+        while (attendu < fin && phrase->DebutJetonDansTexteOrigAnalyse(attendu) < d) ++attendu;
+        EXPECT_EQ(PremierJetonDebutantDes(*phrase, debut, fin, d), attendu) << debut << " " << fin << " " << d;
+      }
 }
 
 namespace {
