@@ -134,17 +134,21 @@ bool EstNomSingulierSeul(Mot* x) {
   return true;
 }
 
+bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotFixeQuePronRel); }
+
 }  // namespace
 
 // «sont» typed for the possessive «son» before a singular noun: after a
-// preposition («avec sont chien»), or after a participle or at the start of
-// the sentence when nothing but a noun reads the next word («Il a perdu sont
-// portefeuille», «Sont frère est médecin»).
+// preposition («avec sont chien»), or after a participle, «que» or at the
+// start of the sentence when nothing but a noun reads the next word («Il a
+// perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
+// médecin»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
-  if (!m->EstEnDebutDePhrase(false) && !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
+  if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
+      !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;
   return Suivant(m, EstNomSingulierSeul) != nullptr;
 }
