@@ -93,3 +93,25 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
 }
 
 }  // namespace
+
+// A third person in -t or -d opening its clause, which speaks to «tu» or ends
+// in «!», is the imperative; with a subject, or as a noun before a comma, it stays.
+TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
+  struct Cas {
+    const char* texte;
+    const char* suggestion;
+  } cas[] = {
+      {"Ça m'est égal, fait comme tu veux.", "fais"},
+      {"Fait attention !", "Fais"},
+      {"Prend ton manteau.", "Prends"},
+      {"Attend-moi !", "Attends"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.texte, {"Conjug_Imperatif2ePS"});
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+  for (const char* t : {"Il fait comme tu veux.", "Fait rare, tu as gagné.", "Fais attention !", "Il fait beau !",
+                        "Fait accompli !"})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
