@@ -154,6 +154,34 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 namespace {
 
+bool EstDElide(Mot* x) { return x->EstMotFixe(MotFixeDePrep) && x->DonneChaine().Vue().size() == 2; }
+
+// «être», or an adverb right after it («tout à fait», «bien»).
+bool EstEtreOuAdverbeApresEtre(Mot* x) {
+  const auto etre = [](Mot* y) { return y->EstMotFixe(MotFixeEtreV); };
+  return etre(x) || (x->EstCategorie(35, false) && Precedent(x, etre));
+}
+
+// The end of the clause, or what «être d'accord» takes after it.
+bool EstFinOuComplementDAccord(Mot* x) {
+  return x->EstCategorie(180, false) || x->EstCategorie(184, false) || x->EstMotFixe(MotFixeAvecPrep) ||
+         x->EstMotFixe(MotFixeSurPrep) || x->EstMotFixe(MotFixePourPrep) || x->EstMotFixe(MotFixeEntre);
+}
+
+}  // namespace
+
+// «d'» then «accords» for the invariable locution «d'accord» after «être»:
+// «Je suis tout à fait d'accords.», «Ils sont d'accords avec nous.». A plural
+// noun group after «de» goes on («Il est question d'accords commerciaux»).
+bool TesteDPourDAccord(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstDElide(m) && Precedent(m, EstEtreOuAdverbeApresEtre);
+}
+bool EstAccordsEnFinDeProposition(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(MotFixeAccord) && m->EstCategorie(45, false) && m->DonneNombre() == 2 &&
+         Suivant(m, EstFinOuComplementDAccord);
+}
+namespace {
+
 bool EstVerbeConjugue(Mot* x) {
   return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
 }
