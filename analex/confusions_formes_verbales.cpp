@@ -370,7 +370,11 @@ void Confusions::Participe() {
   const std::u16string_view s = forme_.Vue();
   if (FinitPar(s, {u"\u00e9", u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && !EntreBalises()) {
     int pourcentage = 75;
-    if (Mot* v = Avant(EstVerbeAppelantInfinitif)) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
+    // The calling verb may stand before the infinitive's object pronoun («Il faut les appeler»).
+    Mot* v = Avant(EstVerbeAppelantInfinitif);
+    if (const Mot* c = v ? nullptr : Avant([](Mot* m) { return m->EstCategorie108Ou146A150(); }))
+      v = a_.TrouveMotPrecedent(c, EstVerbeAppelantInfinitif, false, false);
+    if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
     PlurielEnEz();
     return;
