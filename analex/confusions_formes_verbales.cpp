@@ -118,6 +118,12 @@ Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
   return sujet;
 }
 
+// A word of the second person singular: «tu», «te», «toi», «ton».
+bool EstMotDeTu(Mot* m) {
+  return m->EstMotFixe(MotFixeTu) || m->EstMotFixe(MotFixeTe) || m->EstMotFixe(MotFixeToiPronPers456) ||
+         m->EstMotFixe(MotFixeToiPronPers1402) || m->EstMotFixe(MotFixeTon);
+}
+
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
 
 // The walk over one reading; `k` counts the positions with readings already
@@ -162,6 +168,19 @@ class Confusions {
     return a_.TrouveMotPrecedent(r_, p, exclureDouteux, false);
   }
   Mot* Apres(const Analex::Predicat& p) const { return a_.TrouveMotSuivant(r_, p, false, false); }
+  // The word opens its clause, which speaks to «tu» or ends in «!»: an
+  // imperative is expected there («fait comme tu veux», «Fait attention !»).
+  bool ImperatifAttendu() const {
+    if (!OuvreLaPhrase(a_, r_)) return false;
+    const Mot* m = r_;
+    for (int i = 0; i < 12; ++i) {
+      if (a_.TrouveMotSuivant(m, EstMotDeTu, false, false)) return true;
+      m = a_.TrouveMotSuivant(m, [](Mot*) { return true; }, false, false);
+      if (!m || m->DonneCategorie() == 184) return false;
+      if (m->DonneCategorie() == 180) return m->DonneChaine().Vue() == u"!";
+    }
+    return false;
+  }
   bool MemeEtendue(const Analex::Predicat& p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
   bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
   // A list item introduced by a colon, at the second position with
@@ -353,7 +372,11 @@ void Confusions::Participe() {
   const std::u16string_view s = forme_.Vue();
   if (FinitPar(s, {u"\u00e9", u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && !EntreBalises()) {
     int pourcentage = 75;
-    if (Mot* v = Avant(EstVerbeAppelantInfinitif)) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
+    // The calling verb may stand before the infinitive's object pronoun («Il faut les appeler»).
+    Mot* v = Avant(EstVerbeAppelantInfinitif);
+    if (const Mot* c = v ? nullptr : Avant([](Mot* m) { return m->EstCategorie108Ou146A150(); }))
+      v = a_.TrouveMotPrecedent(c, EstVerbeAppelantInfinitif, false, false);
+    if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
     PlurielEnEz();
     return;
@@ -595,7 +618,7 @@ bool Confusions::VerbeIndicatif() {
     if (inf.size() == s.size() && FinitPar(inf, {u"ir"}) && s.substr(0, s.size() - 1) == inf.substr(0, inf.size() - 1))
       Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
   }
-  if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, 75, "Conjug_Imperatif2ePS");
+  if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, ImperatifAttendu() ? 100 : 75, "Conjug_Imperatif2ePS");
   return true;
 }
 

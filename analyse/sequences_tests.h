@@ -181,6 +181,8 @@ bool TesteEtaitPourEte(Mot* mot, std::uint8_t* certitude, std::uint8_t* confianc
 bool TesteEtrePourEtait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSontPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEstPourEt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteDPourDAccord(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool EstAccordsEnFinDeProposition(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtendre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtreVerbe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourFut(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

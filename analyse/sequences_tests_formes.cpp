@@ -134,19 +134,51 @@ bool EstNomSingulierSeul(Mot* x) {
   return true;
 }
 
+bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotFixeQuePronRel); }
+
 }  // namespace
 
 // «sont» typed for the possessive «son» before a singular noun: after a
-// preposition («avec sont chien»), or after a participle or at the start of
-// the sentence when nothing but a noun reads the next word («Il a perdu sont
-// portefeuille», «Sont frère est médecin»).
+// preposition («avec sont chien»), or after a participle, «que» or at the
+// start of the sentence when nothing but a noun reads the next word («Il a
+// perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
+// médecin»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
-  if (!m->EstEnDebutDePhrase(false) && !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
+  if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
+      !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;
   return Suivant(m, EstNomSingulierSeul) != nullptr;
+}
+namespace {
+
+bool EstDElide(Mot* x) { return x->EstMotFixe(MotFixeDePrep) && x->DonneChaine().Vue().size() == 2; }
+
+// «être», or an adverb right after it («tout à fait», «bien»).
+bool EstEtreOuAdverbeApresEtre(Mot* x) {
+  const auto etre = [](Mot* y) { return y->EstMotFixe(MotFixeEtreV); };
+  return etre(x) || (x->EstCategorie(35, false) && Precedent(x, etre));
+}
+
+// The end of the clause, or what «être d'accord» takes after it.
+bool EstFinOuComplementDAccord(Mot* x) {
+  return x->EstCategorie(180, false) || x->EstCategorie(184, false) || x->EstMotFixe(MotFixeAvecPrep) ||
+         x->EstMotFixe(MotFixeSurPrep) || x->EstMotFixe(MotFixePourPrep) || x->EstMotFixe(MotFixeEntre);
+}
+
+}  // namespace
+
+// «d'» then «accords» for the invariable locution «d'accord» after «être»:
+// «Je suis tout à fait d'accords.», «Ils sont d'accords avec nous.». A plural
+// noun group after «de» goes on («Il est question d'accords commerciaux»).
+bool TesteDPourDAccord(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstDElide(m) && Precedent(m, EstEtreOuAdverbeApresEtre);
+}
+bool EstAccordsEnFinDeProposition(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(MotFixeAccord) && m->EstCategorie(45, false) && m->DonneNombre() == 2 &&
+         Suivant(m, EstFinOuComplementDAccord);
 }
 namespace {
 

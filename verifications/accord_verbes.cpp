@@ -364,7 +364,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb, on a
   // lowered tree. «être» is no such noun: its copula without an attribute
   // («est sur la table») is what lowers the tree, not the noun «est»; nor
-  // is an auxiliary before its participle («a manifesté»).
+  // is an auxiliary before its participle («a manifesté»); nor a form whose
+  // subject is the relative «qui» (no noun follows it: «des enfants qui joue»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -373,7 +374,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
-             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 128) {
+             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 128 &&
+             !CategorieMot(verbe->DonneDependantGauche(295), 128)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)

@@ -198,6 +198,19 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
 
+// «d'accords» after «être» (an adverb between) at the end of the clause or
+// before its complement is the invariable locution; a plural noun group
+// after «de» stays.
+TEST(MessagesPhrases, LocutionDAccordAuPluriel) {
+  const char* message = "Cette locution adverbiale ne prend jamais la marque du pluriel.";
+  VerifieMessages({{"Je suis tout à fait d'accords.", "d'accords", "Pluriel_MotInvariable_LocAdv", message},
+                   {"Ils sont d'accords avec nous.", "d'accords", "Pluriel_MotInvariable_LocAdv", message},
+                   {"Vous êtes d'accords ?", "d'accords", "Pluriel_MotInvariable_LocAdv", message}});
+  for (const char* t : {"Il est question d'accords commerciaux.", "Il s'agit bien d'accords.", "Je suis d'accord.",
+                        "Ils ont signé des accords."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 // An unknown word typed in lower case that sounds like an adverb is read as
 // that adverb where the sentence takes it; a word the sentence takes as a
 // name («bin», which sounds like «ben») stays unknown.

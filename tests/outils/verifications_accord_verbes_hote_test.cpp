@@ -77,6 +77,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "J'ai des amis qui habitent à Paris."},
       {"Les gens qui pense cela ont tort.", "AccordVerbeAvecSujet_P3Plur", 13, 18, "pensent",
        "Les gens qui pensent cela ont tort."},
+      // A verb form that is also a noun («la joue»), after «qui», on the lowered tree of «il y a».
+      {"Il y a des enfants qui joue dehors.", "AccordVerbeAvecSujet_P3Plur", 23, 27, "jouent",
+       "Il y a des enfants qui jouent dehors."},
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
       // «eux», the plural of the stressed «lui», is a plural antecedent.
       {"Ce sont eux qui a gagné.", "AccordVerbeAvecSujet_P3Plur", 16, 17, "ont", "Ce sont eux qui ont gagné."},

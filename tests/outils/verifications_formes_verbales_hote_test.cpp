@@ -30,6 +30,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il faut mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       // A verb calling for an infinitive takes the bare one.
       {"Il doit mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // So does one before the infinitive's object pronoun.
+      {"Tu dois les mangés.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      {"Il peut les aidés demain.", "Conjug_Infinitif_PasPP_1erGroupe", "aider"},
       // A motion verb takes an infinitive that has its own complement.
       {"Il court acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
       // An agreeing participle is still the confused infinitive after a calling verb.
@@ -53,7 +56,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
 // agrees with its subject.
 TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
   for (const char* t : {"Il est temps de les utiliser.", "C'est le moment de les utiliser.",
-                        "Il faut la démarrer une fois.", "Il a choisi de le supprimer.",
+                        "Il faut la démarrer une fois.", "Il a choisi de le supprimer.", "Il faut les clés.",
+                        "Il me faut le reçu.",
                         // A bare participle after a motion verb is a detached attribute.
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // So is one agreeing with the subject, even with a complement.
@@ -93,3 +97,25 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
 }
 
 }  // namespace
+
+// A third person in -t or -d opening its clause, which speaks to «tu» or ends
+// in «!», is the imperative; with a subject, or as a noun before a comma, it stays.
+TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
+  struct Cas {
+    const char* texte;
+    const char* suggestion;
+  } cas[] = {
+      {"Ça m'est égal, fait comme tu veux.", "fais"},
+      {"Fait attention !", "Fais"},
+      {"Prend ton manteau.", "Prends"},
+      {"Attend-moi !", "Attends"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.texte, {"Conjug_Imperatif2ePS"});
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+  for (const char* t : {"Il fait comme tu veux.", "Fait rare, tu as gagné.", "Fais attention !", "Il fait beau !",
+                        "Fait accompli !"})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}

@@ -57,6 +57,10 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
       // At the start of the sentence, before a word only a noun reads.
       {"Sont frère est médecin.", "Conf_V_Etre_D_Son", "Sont", "Son", "Son frère est médecin."},
+      // After «que», comparative or completive.
+      {"Elle est moins forte que sont frère.", "Conf_V_Etre_D_Son", "sont", "son",
+       "Elle est moins forte que son frère."},
+      {"Elle dit que sont mari est malade.", "Conf_V_Etre_D_Son", "sont", "son", "Elle dit que son mari est malade."},
       // «ce» before the article «la», which the lexicon files apart from «le».
       {"Ce la ne me plait pas du tout.", "Conf_D_Ce_Pron_Cela", "Ce la", "Cela", "Cela ne me plait pas du tout."},
       // A participle after a feminine determiner, where the noun in «-e» exists.
@@ -107,6 +111,7 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Elle et toute sa famille sont parties.", "Elles et leurs amies sont contentes.",
         "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
         "Sont présents les membres du bureau.", "Sont invités tous les parents.",
+        "Voici ce que sont les faits.", "Ce que sont devenus les enfants.",
         "Le moment est venu.", "Un nouveau venu est arrivé.",
         "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
         "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
