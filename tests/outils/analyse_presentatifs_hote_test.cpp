@@ -93,4 +93,15 @@ TEST(AnalysePresentatifs, IlYADureeDeQuantiteIndefinie) {
   VerifieArbres(cas, "analyse_il_y_a_duree_indefinie");
 }
 
+// A «que» clause completes a counted duration after «il y a», «voilà» or «faire»
+// (94), though its verb has its own object: the first stage, not the recovery.
+TEST(AnalysePresentatifs, DureeCompleteeParQue) {
+  const std::vector<CasArbre> cas = {
+      {{"Il y a deux ans que je l'attends.", "ans", 94, "attends"}, 108, 0},
+      {{"Cela fait deux ans que je l'attends.", "ans", 94, "attends"}, 108, 0},
+      {{"Voilà deux heures que je t'attends.", "heures", 94, "attends"}, 108, 0},
+  };
+  VerifieArbres(cas, "analyse_duree_que");
+}
+
 }  // namespace
