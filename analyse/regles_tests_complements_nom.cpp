@@ -571,7 +571,17 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
 
 }  // namespace
 
+// The word before a duration that a «que» clause completes: «il y a», «voilà», «fait»
+// («il y a deux ans que je l'attends», «cela fait une heure qu'il pleut»).
+bool EstPresentatifDeDuree(Mot* m) {
+  return (m->EstCategorie(8) && m->ATrait(1258)) || m->EstMotFixe(MotFixeFaireV) || m->EstMotFixe(MotFixeVoilaV) ||
+         m->EstMotFixe(MotFixeVoilaPrep);
+}
+
 bool RegleComplementPropositionnelDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->DonneCategorie() == 468 && tete->DonneCategorie() == 510 && EstDureeOuComplementDuree(tete) &&
+      tete->DonneDependantGauche(122) && tete->TrouveMotPrecedent(EstPresentatifDeDuree))
+    return true;
   // 1.-4.
   if ((dependant->EstVerbe() && !c->EvalueComplementsDroits(tete, dependant)) || dependant->EstCEstAvecSujetCe(true))
     return false;

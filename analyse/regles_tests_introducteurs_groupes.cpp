@@ -342,7 +342,9 @@ bool RegleIntroductionGroupeNominal(ContexteAnalyse* c, SArbre* groupe, SArbre* 
     return false;
   SArbre* d = groupe->DonneDependantGauche(122);
   if (!EstDureeOuComplementDuree(groupe) || groupe->DonneDependantDroite(271) || !d) return false;
-  if (!d->ATrait(1064) && !EstNombreDifferentDeUn(d) && !d->ATrait(1076) && !d->ATrait(1077)) {
+  // «plusieurs», «quelques» count the duration as a number does («il y a quelques jours»).
+  if (!d->ATrait(1064) && !EstNombreDifferentDeUn(d) && !d->ATrait(1076) && !d->ATrait(1077) && !d->ATrait(1073) &&
+      !EstMotDuNoeud(d, 500)) {
     SArbre* g151 = groupe->DonneDependantGauche(151);
     if (!(ACategorieDeMot(d, 6) && (EstMotDuNoeud(g151, 162) || EstMotDuNoeud(g151, 126)))) {
       if (d->ATrait(1072) || d->ATrait(1068) || d->ATrait(1066)) return false;

@@ -81,4 +81,27 @@ TEST(AnalysePresentatifs, IlYAExistentielDesLaPremiereEtape) {
   }
 }
 
+// «il y a» heads a duration counted by «quelques» or «plusieurs» as by a number:
+// the sentence parses at the first stage at full weight.
+TEST(AnalysePresentatifs, IlYADureeDeQuantiteIndefinie) {
+  const std::vector<CasArbre> cas = {
+      {{"Il est parti il y a quelques jours.", "jours", 244, "il y a"}, 128, 0},
+      {{"Je suis parti il y a plusieurs semaines.", "semaines", 244, "il y a"}, 128, 0},
+      {{"Il n'est pas venu il y a quelques jours.", "jours", 244, "il y a"}, 128, 0},
+      {{"Il y a quelques jours, il pleuvait.", "jours", 244, "Il y a"}, 128, 0},
+  };
+  VerifieArbres(cas, "analyse_il_y_a_duree_indefinie");
+}
+
+// A «que» clause completes a counted duration after «il y a», «voilà» or «faire»
+// (94), though its verb has its own object: the first stage, not the recovery.
+TEST(AnalysePresentatifs, DureeCompleteeParQue) {
+  const std::vector<CasArbre> cas = {
+      {{"Il y a deux ans que je l'attends.", "ans", 94, "attends"}, 108, 0},
+      {{"Cela fait deux ans que je l'attends.", "ans", 94, "attends"}, 108, 0},
+      {{"Voilà deux heures que je t'attends.", "heures", 94, "attends"}, 108, 0},
+  };
+  VerifieArbres(cas, "analyse_duree_que");
+}
+
 }  // namespace
