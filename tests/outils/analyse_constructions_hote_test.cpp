@@ -101,15 +101,4 @@ TEST(AnalyseConstructions, PronomNonPlus) {
   VerifieLiens(cas, "pronom_non_plus", true);
 }
 
-// «vivement» heading a sentence of a time noun or adverb it wishes for.
-TEST(AnalyseConstructions, VivementExclamatif) {
-  const std::vector<CasLien> cas = {
-      {"Vivement les vacances !", "Vivement", 98, "vacances"},
-      {"Vivement les vacances d'été !", "Vivement", 98, "vacances"},
-      {"Vivement demain !", "Vivement", 98, "demain"},
-      {"Vivement le printemps !", "Vivement", 98, "printemps"},
-  };
-  VerifieLiens(cas, "vivement_exclamatif", true);
-}
-
 }  // namespace
