@@ -16,29 +16,63 @@
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
-bool Analex::Actif(const Mot* m, bool exclureDouteux) const {
-  return m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()) && !EstRetenuePourRelance(m);
+namespace {
+
+// The activity test of the queries, inlined into the walks below, which run
+// it on every reading they pass.
+[[gnu::always_inline]] inline bool RetenuePourRelance(const Mot* m, const RelaisAnalyseur* analyseur) {
+  return m->EstOrigine10A12() && (!analyseur || analyseur->DonneEtapeRelance() < 4);
 }
 
-bool Analex::EstRetenuePourRelance(const Mot* m) const {
-  return m->EstOrigine10A12() && (!analyseur_ || analyseur_->DonneEtapeRelance() < 4);
+[[gnu::always_inline]] inline bool LectureActive(const Mot* m, bool exclureDouteux, const RelaisAnalyseur* analyseur) {
+  return m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()) && !RetenuePourRelance(m, analyseur);
 }
+
+}  // namespace
+
+bool Analex::Actif(const Mot* m, bool exclureDouteux) const { return LectureActive(m, exclureDouteux, analyseur_); }
+
+bool Analex::EstRetenuePourRelance(const Mot* m) const { return RetenuePourRelance(m, analyseur_); }
 
 int Analex::FinSegmentRequetes() const { return segment_ ? finSegment_ : static_cast<int>(lecturesParDebut_.size()); }
 
 const Mot* Analex::GuillemetA(const ListeMots& liste, bool etatNonDeux) const {
   for (const Mot* m : liste)
-    if (m->EstCategorie(176) && (etatNonDeux ? m->DonneEtat() != 2 : m->EstNonElimine()) && !EstRetenuePourRelance(m))
+    if (m->EstCategorie(176) && (etatNonDeux ? m->DonneEtat() != 2 : m->EstNonElimine()) &&
+        !RetenuePourRelance(m, analyseur_))
       return m;
   return nullptr;
 }
 
+namespace {
+
+// The one walk of the list queries: the first active reading that `p`
+// accepts, in list order. With `guillemet` set, the same walk also looks for
+// an active quotation mark (category 176); finding one wins over any reading
+// found, and the caller goes on past it.
+template <class P>
+Mot* PremiereLecture(const ListeMots& liste, const P& p, bool exclureDouteux, const RelaisAnalyseur* analyseur,
+                     const Mot** guillemet) {
+  Mot* trouve = nullptr;
+  for (Mot* m : liste) {
+    if (guillemet && m->EstCategorie(176) && LectureActive(m, false, analyseur)) {
+      *guillemet = m;
+      return nullptr;
+    }
+    if (!trouve && LectureActive(m, exclureDouteux, analyseur) && p(m)) {
+      trouve = m;
+      if (!guillemet) return m;
+    }
+  }
+  return trouve;
+}
+
+}  // namespace
+
 template <class P>
 Mot* Analex::TrouveDansListe(const ListeMots& liste, const P& p, bool exclureDouteux) const {
   if (!p) return nullptr;
-  for (Mot* m : liste)
-    if (Actif(m, exclureDouteux) && p(m)) return m;
-  return nullptr;
+  return PremiereLecture(liste, p, exclureDouteux, analyseur_, nullptr);
 }
 
 Mot* Analex::TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const {
@@ -54,24 +88,28 @@ Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDo
   return nullptr;
 }
 
+// The readings starting (ending) at a position: one bounds check and one walk
+// of the list, which also finds the quotation mark to skip.
 template <class P>
 Mot* Analex::TrouveAPosition(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const {
   if (etat_ < 5 || position >= FinSegmentRequetes()) return nullptr;
-  VerifiePosition(position);
-  if (sauteGuillemet)
-    if (const Mot* g = GuillemetA(LecturesParDebut(position)))
-      return TrouveAPosition(g->DonneFin(), p, exclureDouteux, false);
-  return TrouveDansListe(LecturesParDebut(position), p, exclureDouteux);
+  if (!DansTables(position)) VerifiePosition(position);
+  if (!p) return nullptr;
+  const Mot* guillemet = nullptr;
+  Mot* m = PremiereLecture(lecturesParDebut_[static_cast<std::size_t>(position)], p, exclureDouteux, analyseur_,
+                           sauteGuillemet ? &guillemet : nullptr);
+  return guillemet ? TrouveAPosition(guillemet->DonneFin(), p, exclureDouteux, false) : m;
 }
 
 template <class P>
 Mot* Analex::TrouveFinissantA(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const {
   if (etat_ < 5 || position <= DebutSegmentRequetes() || position > FinSegmentRequetes()) return nullptr;
-  VerifiePosition(position);
-  if (sauteGuillemet)
-    if (const Mot* g = GuillemetA(LecturesParFin(position)))
-      return TrouveFinissantA(g->DonneDebut(), p, exclureDouteux, false);
-  return TrouveDansListe(LecturesParFin(position), p, exclureDouteux);
+  if (!DansTables(position)) VerifiePosition(position);
+  if (!p) return nullptr;
+  const Mot* guillemet = nullptr;
+  Mot* m = PremiereLecture(lecturesParFin_[static_cast<std::size_t>(position)], p, exclureDouteux, analyseur_,
+                           sauteGuillemet ? &guillemet : nullptr);
+  return guillemet ? TrouveFinissantA(guillemet->DonneDebut(), p, exclureDouteux, false) : m;
 }
 
 Mot* Analex::TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
@@ -94,11 +132,11 @@ Mot* Analex::TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, b
 }
 
 Mot* Analex::TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
-  return mot ? TrouveMotAPosition(mot->DonneFin(), p, exclureDouteux, sauteGuillemet) : nullptr;
+  return mot ? TrouveAPosition(mot->DonneFin(), p, exclureDouteux, sauteGuillemet) : nullptr;
 }
 
 Mot* Analex::TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
-  return mot ? TrouveMotFinissantAPosition(mot->DonneDebut(), p, exclureDouteux, sauteGuillemet) : nullptr;
+  return mot ? TrouveFinissantA(mot->DonneDebut(), p, exclureDouteux, sauteGuillemet) : nullptr;
 }
 
 Mot* Analex::TrouveMotSuivantSelonContexte(const Mot* mot, ContexteAnalyse* contexte,
@@ -114,7 +152,7 @@ Mot* Analex::ChercheMotADroite(int position, const Predicat& p, bool exclureDout
   const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
   int compte = 0;
   for (int j = position; j < fin; ++j) {
-    if (Mot* m = TrouveMotAPosition(j, p, exclureDouteux, true)) return m;
+    if (Mot* m = TrouveAPosition(j, p, exclureDouteux, true)) return m;
     if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
   }
   return nullptr;
@@ -125,7 +163,7 @@ Mot* Analex::ChercheMotAGauche(int position, const Predicat& p, bool exclureDout
   const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
   int compte = 0;
   for (int j = position; j > DebutSegmentRequetes(); --j) {
-    if (Mot* m = TrouveMotFinissantAPosition(j, p, exclureDouteux, true)) return m;
+    if (Mot* m = TrouveFinissantA(j, p, exclureDouteux, true)) return m;
     if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
   }
   return nullptr;
@@ -201,9 +239,9 @@ Mot* Analex::TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureD
 
 Mot* Analex::TrouveMotActifEntrePositions(int debut, int fin, const Predicat& p) const {
   if (etat_ < 5 || fin > FinSegmentRequetes()) return nullptr;
+  const auto accepte = [&p](Mot* m) { return !p || p(m); };
   for (int i = std::max(debut, 0); i < fin; ++i)
-    if (Mot* m = TrouveDansListeSelon(LecturesParDebut(i), p ? p : Predicat([](Mot*) { return true; }), false))
-      return m;
+    if (Mot* m = PremiereLecture(LecturesParDebut(i), accepte, false, analyseur_, nullptr)) return m;
   return nullptr;
 }
 
