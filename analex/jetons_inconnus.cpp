@@ -372,48 +372,52 @@ bool Analex::EssaieComposeMalEcrit(int i) {
     return uc::EstLettre(DonneCarDebutJeton(partie));
   });
   if (k < 0 || parties < 2 || (!malLue && parties < 3)) return false;
-  // An elided word glued before the chain is part of it («c'est-à-dire»).
-  int debut = k;
+  // The chain from token `debut`, read whole; with an elided word glued
+  // before the chain, only an entry holding it («c'est-à-dire», not «l'» +
+  // «après-midi»). True when the chain is read, as typed or mended.
+  auto essaie = [&](int debut, std::size_t lg, bool elision, bool& entree) {
+    const ChaineN texte =
+        texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(debut)), lg);
+    ListeMots trouvees;
+    CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+    entree = !trouvees.empty();
+    Vide(trouvees);
+    if (entree) return false;
+    // The compound is already read whole.
+    for (Mot* m : LecturesParDebut(debut))
+      if (m->EstNonElimine() && m->DonneFin() == i + 1 && m->ContientCar(u'-')) return false;
+    // One edit at most («vou» for «vous», a plural mark too many): two count
+    // one insertion, a change, or two accents.
+    CreeMotsPourChaine(trouvees, texte, true, true, true, true, 9, false, 2);
+    bool succes = false;
+    for (Mot*& t : trouvees) {
+      if (!t->ContientCar(u'-') || !t->EstNonElimine() || t->DonneAttributOctet() == 0 || t->ADrapeauLexie11() ||
+          t->EstHorsPhrase() || (elision && !t->ContientCar(u'\'') && !t->ContientCar(0x2019)))
+        continue;
+      t->RemplaceChaines(debut, i + 1);
+      Mot* m = t;
+      t = nullptr;
+      const bool corrige = m->EstDrapeau25();
+      if (!ValideNouveauMot(m)) continue;
+      MetsBlancsApresDernierJeton(m);
+      m->MetsDrapeau25(true);
+      if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+      succes = true;
+    }
+    Vide(trouvees);
+    if (!succes) return false;
+    for (Mot* m : LecturesParDebut(debut))
+      if (m->EstDrapeau8() || !m->EstLexieAvecTiret()) m->MetsEtat(1);
+    return true;
+  };
   const int elide = DonneDernierJetonNonVide(k);
+  bool entree = false;
   if (elide >= debutSegment_ && DonneLgJeton(elide) > 1 && phrase_->DonneNbBlancsOrig(elide) == 0 &&
       DonneDebutJetonDansTexte(elide) + DonneLgJeton(elide) == DonneDebutJetonDansTexte(k) &&
-      EstApostropheTapee(texteSegment_[static_cast<std::size_t>(DonneDebutJetonDansTexte(k)) - 1])) {
-    debut = elide;
-    longueur += DonneLgJeton(elide);
-  }
-  const ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(debut)),
-                                                 static_cast<std::size_t>(longueur));
-  ListeMots trouvees;
-  CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
-  const bool entree = !trouvees.empty();
-  Vide(trouvees);
-  if (entree) return false;
-  // The compound is already read whole.
-  for (Mot* m : LecturesParDebut(debut))
-    if (m->EstNonElimine() && m->DonneFin() == i + 1 && m->ContientCar(u'-')) return false;
-  // One edit at most («vou» for «vous», a plural mark too many): two count
-  // one insertion, a change, or two accents.
-  CreeMotsPourChaine(trouvees, texte, true, true, true, true, 9, false, 2);
-  bool succes = false;
-  for (Mot*& t : trouvees) {
-    if (!t->ContientCar(u'-') || !t->EstNonElimine() || t->DonneAttributOctet() == 0 || t->ADrapeauLexie11() ||
-        t->EstHorsPhrase())
-      continue;
-    t->RemplaceChaines(debut, i + 1);
-    Mot* m = t;
-    t = nullptr;
-    const bool corrige = m->EstDrapeau25();
-    if (!ValideNouveauMot(m)) continue;
-    MetsBlancsApresDernierJeton(m);
-    m->MetsDrapeau25(true);
-    if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
-    succes = true;
-  }
-  Vide(trouvees);
-  if (!succes) return false;
-  for (Mot* m : LecturesParDebut(debut))
-    if (m->EstDrapeau8() || !m->EstLexieAvecTiret()) m->MetsEtat(1);
-  return true;
+      EstApostropheTapee(texteSegment_[static_cast<std::size_t>(DonneDebutJetonDansTexte(k)) - 1]) &&
+      (essaie(elide, static_cast<std::size_t>(longueur + DonneLgJeton(elide)), true, entree) || entree))
+    return !entree;
+  return essaie(k, static_cast<std::size_t>(longueur), false, entree);
 }
 
 bool Analex::CreeLecturesComposeInconnu(int i) {

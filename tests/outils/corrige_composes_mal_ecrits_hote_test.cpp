@@ -21,6 +21,9 @@ TEST(CorrigeComposesMalEcrits, ProposeLeComposeEntier) {
       {"J’ai vu un arc-en-ciels.", {"11-23 arc-en-ciels Ortho_General → arc-en-ciel"}},
       // An elided word opens the compound.
       {"Il part demain, c’est-à-dir lundi.", {"16-27 c’est-à-dir Ortho_General → c’est-à-dire"}},
+      // An elided article before the compound stays out of it.
+      {"Je passe l’aprés-midi ici.",
+       {"11-21 aprés-midi Ortho_Accent → après-midi", "11-21 aprés-midi Ortho_General → après-midi"}},
   });
 }
 
