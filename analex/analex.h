@@ -1066,9 +1066,19 @@ class Analex final : public RelaisAnalex {
   bool EssaieJonctionApresApostrophe(int i);
   // A form in «te» glued to the short word after it.
   bool EssaieJonctionFinaleTe(int i);
+  // A hyphenated compound ending at token i, read whole with one edit when
+  // it is no entry as typed: a part misspelt («aprés-midi»), or a plural
+  // mark on the wrong part of a longer chain («arc-en-ciels»).
+  bool EssaieComposeMalEcrit(int i);
   // An unknown hyphenated compound ending at token i: a presumed noun and
   // adjective over the compound.
   bool CreeLecturesComposeInconnu(int i);
+  // The parts of the hyphen chain ending at token i, glued to their hyphens
+  // («a-b», not «a -b»), walked from the last: `visite(examinee, k, derniere)`
+  // sees each part k with the token its readings start at. The first part's
+  // token, with the chain's length in `longueur`; -1 when `visite` refuses a
+  // part.
+  int DebutChaineTirets(int i, int& longueur, const std::function<bool(int, int, bool)>& visite) const;
   // The blanks and kind of space after the reading's last token.
   void MetsBlancsApresDernierJeton(Mot* m) const;
   // The chain of form checks (verifications_formes.cpp): proper names of

@@ -338,6 +338,99 @@ bool Analex::EssaieJonctionFinaleTe(int i) {
   return garde;
 }
 
+int Analex::DebutChaineTirets(int i, int& longueur, const std::function<bool(int, int, bool)>& visite) const {
+  int k = i;
+  longueur = 0;
+  for (;;) {
+    const int ok = DonneDebutJetonDansTexte(k);
+    const int tiret = DonneDernierJetonNonVide(k);
+    const bool continue_ = k > debutSegment_ && ok > 0 && EstTDU(texteSegment_[static_cast<std::size_t>(ok) - 1]) &&
+                           tiret > debutSegment_ && phrase_->DonneNbBlancsOrig(tiret - 1) == 0 &&
+                           phrase_->DonneNbBlancsOrig(tiret) == 0;
+    if (!visite(continue_ ? tiret : k, k, !continue_)) return -1;
+    longueur += DonneLgJeton(k);
+    if (!continue_) return k;
+    longueur += 1;
+    k = DonneDernierJetonNonVide(tiret);
+    if (k < debutSegment_) return -1;
+  }
+}
+
+bool Analex::EssaieComposeMalEcrit(int i) {
+  if (i <= debutSegment_) return false;
+  const int o = DonneDebutJetonDansTexte(i);
+  const std::size_t n = texteSegment_.Longueur();
+  if (o <= 0 || static_cast<std::size_t>(o) > n || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1]) ||
+      !uc::EstLettre(DonneCarDebutJeton(i)))
+    return false;
+  // Token i ends the chain.
+  const auto apres = static_cast<std::size_t>(o + DonneLgJeton(i));
+  if (apres + 1 < n && EstTDU(texteSegment_[apres]) && uc::EstLettre(texteSegment_[apres + 1])) return false;
+  // A part read only as a correction or as unknown; the parts of a chain of
+  // three or more are all tried, the words of a chain of two read as typed
+  // are left to the grammar.
+  int parties = 0;
+  bool malLue = false;
+  int longueur = 0;
+  const int k = DebutChaineTirets(i, longueur, [&](int examinee, int partie, bool) {
+    ++parties;
+    bool exacte = false;
+    for (Mot* m : LecturesParDebut(examinee))
+      if (m->EstNonElimine() && (m->DonneFin() == partie + 1 || m->DonneFin() == DonneJetonSuivantNonVide(partie)) &&
+          !m->ATraitLexical69() && m->DonneAttributOctet() == 0)
+        exacte = true;
+    if (!exacte) malLue = true;
+    return uc::EstLettre(DonneCarDebutJeton(partie));
+  });
+  if (k < 0 || parties < 2 || (!malLue && parties < 3)) return false;
+  // The chain from token `debut`, read whole; with an elided word glued
+  // before the chain, only an entry holding it («c'est-à-dire», not «l'» +
+  // «après-midi»). True when the chain is read, as typed or mended.
+  auto essaie = [&](int debut, std::size_t lg, bool elision, bool& entree) {
+    const ChaineN texte =
+        texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(debut)), lg);
+    ListeMots trouvees;
+    CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+    entree = !trouvees.empty();
+    Vide(trouvees);
+    if (entree) return false;
+    // The compound is already read whole.
+    for (Mot* m : LecturesParDebut(debut))
+      if (m->EstNonElimine() && m->DonneFin() == i + 1 && m->ContientCar(u'-')) return false;
+    // One edit at most («vou» for «vous», a plural mark too many): two count
+    // one insertion, a change, or two accents.
+    CreeMotsPourChaine(trouvees, texte, true, true, true, true, 9, false, 2);
+    bool succes = false;
+    for (Mot*& t : trouvees) {
+      if (!t->ContientCar(u'-') || !t->EstNonElimine() || t->DonneAttributOctet() == 0 || t->ADrapeauLexie11() ||
+          t->EstHorsPhrase() || (elision && !t->ContientCar(u'\'') && !t->ContientCar(0x2019)))
+        continue;
+      t->RemplaceChaines(debut, i + 1);
+      Mot* m = t;
+      t = nullptr;
+      const bool corrige = m->EstDrapeau25();
+      if (!ValideNouveauMot(m)) continue;
+      MetsBlancsApresDernierJeton(m);
+      m->MetsDrapeau25(true);
+      if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+      succes = true;
+    }
+    Vide(trouvees);
+    if (!succes) return false;
+    for (Mot* m : LecturesParDebut(debut))
+      if (m->EstDrapeau8() || !m->EstLexieAvecTiret()) m->MetsEtat(1);
+    return true;
+  };
+  const int elide = DonneDernierJetonNonVide(k);
+  bool entree = false;
+  if (elide >= debutSegment_ && DonneLgJeton(elide) > 1 && phrase_->DonneNbBlancsOrig(elide) == 0 &&
+      DonneDebutJetonDansTexte(elide) + DonneLgJeton(elide) == DonneDebutJetonDansTexte(k) &&
+      EstApostropheTapee(texteSegment_[static_cast<std::size_t>(DonneDebutJetonDansTexte(k)) - 1]) &&
+      (essaie(elide, static_cast<std::size_t>(longueur + DonneLgJeton(elide)), true, entree) || entree))
+    return !entree;
+  return essaie(k, static_cast<std::size_t>(longueur), false, entree);
+}
+
 bool Analex::CreeLecturesComposeInconnu(int i) {
   if (i <= debutSegment_) return false;
   const int o = DonneDebutJetonDansTexte(i);
@@ -356,23 +449,13 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
            (m->ATraitLexical42() && kdt::Egal(m->DonneChaineTexte(), m->DonneChaine(), 6)) ||
            (derniere && m->DiffereParTiretOuBlanc());
   };
-  int k = i, longueur = 0;
-  for (;;) {
-    const int ok = DonneDebutJetonDansTexte(k);
-    // A part joined to the one before it: a hyphen glued to both («a-b», not «a -b»).
-    const int tiret = DonneDernierJetonNonVide(k);
-    const bool continue_ = k > debutSegment_ && ok > 0 && EstTDU(texteSegment_[static_cast<std::size_t>(ok) - 1]) &&
-                           tiret > debutSegment_ && phrase_->DonneNbBlancsOrig(tiret - 1) == 0 &&
-                           phrase_->DonneNbBlancsOrig(tiret) == 0;
-    const int examinee = continue_ ? DonneDernierJetonNonVide(k) : k;
+  int longueur = 0;
+  const int k = DebutChaineTirets(i, longueur, [&](int examinee, int partie, bool derniere) {
     for (Mot* m : LecturesParDebut(examinee))
-      if (m->EstNonElimine() && m->DonneFin() == k + 1 && rejette(m, !continue_)) return false;
-    longueur += DonneLgJeton(k);
-    if (!continue_) break;
-    longueur += 1;
-    k = DonneDernierJetonNonVide(DonneDernierJetonNonVide(k));
-    if (k < debutSegment_) return false;
-  }
+      if (m->EstNonElimine() && m->DonneFin() == partie + 1 && rejette(m, derniere)) return false;
+    return true;
+  });
+  if (k < 0) return false;
   const int fin = DonneJetonSuivantNonVide(i);
   const ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
                                                  static_cast<std::size_t>(longueur));
@@ -385,7 +468,8 @@ void Analex::TraiteJetonsInconnus() {
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     if (DonneLgJeton(i) <= 0) continue;
     debutImpose_ = i;
-    if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieJonctionFinaleTe(i))
+    if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieJonctionFinaleTe(i) &&
+        !EssaieComposeMalEcrit(i))
       CreeLecturesComposeInconnu(i);
   }
   debutImpose_ = -1;

@@ -1,0 +1,44 @@
+// verbule corrige on the built dictionary: a hyphenated compound with one
+// part misspelt, or a plural mark on the wrong part of a longer chain, is
+// proposed whole; the correct compounds stay silent.
+#include <gtest/gtest.h>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CorrigeComposesMalEcrits, ProposeLeComposeEntier) {
+  VerifieTrouvees({
+      // The first part misspelt, while that part alone is a word once mended.
+      {"Elle est venue hier aprés-midi.",
+       {"20-30 aprés-midi Ortho_Accent → après-midi", "20-30 aprés-midi Ortho_General → après-midi"}},
+      // The middle or last part.
+      {"J’ai vu un arc-en-cièl.",
+       {"11-22 arc-en-cièl Ortho_Accent → arc-en-ciel", "11-22 arc-en-cièl Ortho_General → arc-en-ciel"}},
+      {"Il a pris rendez-vou.", {"10-20 rendez-vou Ortho_General → rendez-vous"}},
+      {"Il habite au rez-de-chaussé.", {"13-27 rez-de-chaussé Ortho_General → rez-de-chaussée"}},
+      // Every part a word, the chain none.
+      {"J’ai vu un arc-en-ciels.", {"11-23 arc-en-ciels Ortho_General → arc-en-ciel"}},
+      // An elided word opens the compound.
+      {"Il part demain, c’est-à-dir lundi.", {"16-27 c’est-à-dir Ortho_General → c’est-à-dire"}},
+      // An elided article before the compound stays out of it.
+      {"Je passe l’aprés-midi ici.",
+       {"11-21 aprés-midi Ortho_Accent → après-midi", "11-21 aprés-midi Ortho_General → après-midi"}},
+  });
+}
+
+TEST(CorrigeComposesMalEcrits, ComposesCorrectsMuets) {
+  VerifieTrouvees({
+      {"Elle est venue hier après-midi.", {}},
+      {"J’ai vu des arcs-en-ciel.", {}},
+      {"Il y a des après-midi calmes.", {}},
+      {"Mes grands-mères sont là.", {}},
+      {"Il habite au rez-de-chaussée.", {}},
+      {"Il part demain, c’est-à-dire lundi.", {}},
+      {"Donne-le-moi.", {}},
+      {"Allez-vous-en !", {}},
+      {"Quatre-vingt-dix ans.", {}},
+  });
+}
+
+}  // namespace
