@@ -1081,6 +1081,11 @@ class Analex final : public RelaisAnalex {
   int DebutChaineTirets(int i, int& longueur, const std::function<bool(int, int, bool)>& visite) const;
   // The blanks and kind of space after the reading's last token.
   void MetsBlancsApresDernierJeton(Mot* m) const;
+  // Files a reading found for a repaired compound as a correction (taken
+  // from `trouvee`, which is left null): validated, its trailing blanks
+  // set, with the spelling detection unless it is already corrected. False
+  // when the validation refuses it.
+  bool FileCompose(Mot*& trouvee);
   // The chain of form checks (verifications_formes.cpp): proper names of
   // several tokens, identifiers, numbers with units, enumerators, dominant
   // locutions.

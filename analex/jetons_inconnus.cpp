@@ -21,6 +21,17 @@ void Analex::MetsBlancsApresDernierJeton(Mot* m) const {
   m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(m->DonneFin() - 1), phrase_->DonneTypeEspaceOrig(m->DonneFin() - 1));
 }
 
+bool Analex::FileCompose(Mot*& trouvee) {
+  Mot* m = trouvee;
+  trouvee = nullptr;
+  const bool corrige = m->EstDrapeau25();
+  if (!ValideNouveauMot(m)) return false;
+  MetsBlancsApresDernierJeton(m);
+  m->MetsDrapeau25(true);
+  if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+  return true;
+}
+
 namespace {
 
 using kdt::ChaineN;
@@ -270,13 +281,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     }
     if (t->ATraitLexical20() && CasseDiffereDUnSeulCote(t->DonneChaine(), t->DonneChaineTexte()))
       t->MetsTraitLexical55();
-    Mot* m = t;
-    t = nullptr;
-    const bool corrige = m->EstDrapeau25();
-    if (!ValideNouveauMot(m)) continue;
-    MetsBlancsApresDernierJeton(m);
-    m->MetsDrapeau25(true);
-    if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+    if (!FileCompose(t)) continue;
     succes = true;
     break;
   }
@@ -406,14 +411,7 @@ bool Analex::EssaieComposeMalEcrit(int i) {
           t->EstHorsPhrase() || (elision && !t->ContientCar(u'\'') && !t->ContientCar(0x2019)))
         continue;
       t->RemplaceChaines(debut, i + 1);
-      Mot* m = t;
-      t = nullptr;
-      const bool corrige = m->EstDrapeau25();
-      if (!ValideNouveauMot(m)) continue;
-      MetsBlancsApresDernierJeton(m);
-      m->MetsDrapeau25(true);
-      if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
-      succes = true;
+      if (FileCompose(t)) succes = true;
     }
     Vide(trouvees);
     if (!succes) return false;
