@@ -41,6 +41,19 @@ bool EstApostropheTapee(char16_t c) { return c == u'\'' || c == 0x2019; }
 
 bool EstEtreOuAvoir(const Mot* m) { return m->EstMotFixe(MotFixeEtreV) || m->EstMotFixe(MotFixeAvoir); }
 
+// Token i is the last part of a hyphen chain: a letter glued to a hyphen
+// before it, and no hyphen and letter right after it («après-midi»).
+bool FinitChaineTirets(const Analex& a, int i) {
+  const ChaineN& t = a.DonneTexteSegment();
+  const int o = a.DonneDebutJetonDansTexte(i);
+  const std::size_t n = t.Longueur();
+  if (o <= 0 || static_cast<std::size_t>(o) > n || !EstTDU(t[static_cast<std::size_t>(o) - 1]) ||
+      !uc::EstLettre(a.DonneCarDebutJeton(i)))
+    return false;
+  const auto apres = static_cast<std::size_t>(o + a.DonneLgJeton(i));
+  return apres + 1 >= n || !EstTDU(t[apres]) || !uc::EstLettre(t[apres + 1]);
+}
+
 bool EstFaitDeLettres(const ChaineN& t) {
   if (t.EstVide()) return false;
   for (char16_t c : t.U16())
@@ -362,15 +375,7 @@ int Analex::DebutChaineTirets(int i, int& longueur, const std::function<bool(int
 }
 
 bool Analex::EssaieComposeMalEcrit(int i) {
-  if (i <= debutSegment_) return false;
-  const int o = DonneDebutJetonDansTexte(i);
-  const std::size_t n = texteSegment_.Longueur();
-  if (o <= 0 || static_cast<std::size_t>(o) > n || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1]) ||
-      !uc::EstLettre(DonneCarDebutJeton(i)))
-    return false;
-  // Token i ends the chain.
-  const auto apres = static_cast<std::size_t>(o + DonneLgJeton(i));
-  if (apres + 1 < n && EstTDU(texteSegment_[apres]) && uc::EstLettre(texteSegment_[apres + 1])) return false;
+  if (i <= debutSegment_ || !FinitChaineTirets(*this, i)) return false;
   // A part read only as a correction or as unknown; the parts of a chain of
   // three or more are all tried, the words of a chain of two read as typed
   // are left to the grammar.
@@ -430,17 +435,10 @@ bool Analex::EssaieComposeMalEcrit(int i) {
 }
 
 bool Analex::CreeLecturesComposeInconnu(int i) {
-  if (i <= debutSegment_) return false;
-  const int o = DonneDebutJetonDansTexte(i);
-  const std::size_t n = texteSegment_.Longueur();
-  if (o <= 0 || static_cast<std::size_t>(o) > n || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1]) ||
-      !uc::EstLettre(DonneCarDebutJeton(i)))
-    return false;
+  if (i <= debutSegment_ || !FinitChaineTirets(*this, i)) return false;
   // «-i» after a blank is an option, not the last part of a compound.
   const int tiretFinal = DonneDernierJetonNonVide(i);
   if (tiretFinal <= debutSegment_ || phrase_->DonneNbBlancsOrig(tiretFinal - 1) != 0) return false;
-  const auto apres = static_cast<std::size_t>(o + DonneLgJeton(i));
-  if (apres + 1 < n && EstTDU(texteSegment_[apres]) && uc::EstLettre(texteSegment_[apres + 1])) return false;
   // Every part of the chain was read only as a correction.
   auto rejette = [](const Mot* m, bool derniere) {
     return m->DonneAttributOctet() == 0 || m->TesteFormeDico1() || m->ATraitLexical20() ||
