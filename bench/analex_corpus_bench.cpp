@@ -17,8 +17,10 @@
 
 #include "analex/analex.h"
 #include "analex/relais_analyseur_simple.h"
+#include "analyse/sequences_table.h"
 #include "compte_allocations.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -76,6 +78,15 @@ Corpus& LeCorpus() {
   return c;
 }
 
+// The word-sequence rules and the fixed-word readings, as the host sets them
+// up; made again when another benchmark released them. Called before the
+// timed loop, by the first thread only (the loop's start waits for it).
+void PrepareCommeLHote(benchmark::State& etat, Corpus& c) {
+  if (etat.thread_index() != 0) return;
+  ConstruitReglesSequencesMots();
+  if (!CacheMotsFixes::Courant()) RemplisCacheMotsFixes(c.contexte);
+}
+
 // One analyser, as the host runs it.
 struct Analyseur {
   RelaisAnalyseurSimple relais;
@@ -101,6 +112,7 @@ void BM_AnalexCorpus(benchmark::State& etat) {
     etat.SkipWithError(c.erreur.c_str());
     return;
   }
+  PrepareCommeLHote(etat, c);
   Analyseur a(&c.contexte);
   const std::size_t n = c.segments.size();
   std::size_t i = static_cast<std::size_t>(etat.thread_index()) * n / static_cast<std::size_t>(etat.threads());
@@ -124,6 +136,7 @@ void BM_AnalexAllocations(benchmark::State& etat) {
     etat.SkipWithError(c.erreur.c_str());
     return;
   }
+  PrepareCommeLHote(etat, c);
   Analyseur a(&c.contexte);
   for (auto& s : c.segments) a.Analyse(s);
   std::uint64_t allocations = 0;
@@ -147,6 +160,7 @@ void BM_AnalexSegmentLong(benchmark::State& etat) {
     etat.SkipWithError(c.erreur.c_str());
     return;
   }
+  PrepareCommeLHote(etat, c);
   const int voulu = static_cast<int>(etat.range(0));
   std::string texte;
   for (std::size_t i = 0, jetons = 0; jetons < static_cast<std::size_t>(voulu); i = (i + 1) % c.textes.size()) {
