@@ -103,13 +103,17 @@ bool Mot::CommenceParIl() const {
 }
 
 bool Mot::EstDeterminantElidable() const {
-  if (DonneCategorie() != 53 || DonneNombre() != 1) return false;
-  static const std::array<kdt::ChaineN, 12> formes = {
-      kdt::ChaineN("le"),  kdt::ChaineN("la"), kdt::ChaineN("ce"),  kdt::ChaineN("ma"),
-      kdt::ChaineN("ta"),  kdt::ChaineN("sa"), kdt::ChaineN("mon"), kdt::ChaineN("ton"),
-      kdt::ChaineN("son"), kdt::ChaineN("de"), kdt::ChaineN("cet"), kdt::ChaineN("l\u2019")};
+  if (DonneCategorie() != 53) return false;
   kdt::ChaineN f = forme_;
   f.Minusculise();
+  // «de» elides whatever its number («d’eau», «d’amis»).
+  static const kdt::ChaineN kDe("de");
+  if (f == kDe) return true;
+  if (DonneNombre() != 1) return false;
+  static const std::array<kdt::ChaineN, 11> formes = {
+      kdt::ChaineN("le"),  kdt::ChaineN("la"), kdt::ChaineN("ce"),  kdt::ChaineN("ma"),
+      kdt::ChaineN("ta"),  kdt::ChaineN("sa"), kdt::ChaineN("mon"), kdt::ChaineN("ton"),
+      kdt::ChaineN("son"), kdt::ChaineN("cet"), kdt::ChaineN("l\u2019")};
   for (const kdt::ChaineN& e : formes)
     if (f == e) return true;
   return false;

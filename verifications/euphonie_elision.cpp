@@ -270,7 +270,9 @@ void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2
   if (!f || !f->PermetElision() || (w2 && EstCategGuillemetSaufLexie58(w2)) || !m->AdmetElision(n, w, f)) return;
   // A singular article before a plural noun or adjective («le enfants», «au
   // arbres»): the number agreement makes it «les», which does not elide.
-  if (w->EstCategorie(53) && f->DonneNombre() == 2 && (f->EstCategorie(45) || f->EstCategorie(51))) return;
+  if (w->EstCategorie(53) && w->DonneNombre() == 1 && f->DonneNombre() == 2 &&
+      (f->EstCategorie(45) || f->EstCategorie(51)))
+    return;
   // Nor onto the rest of its own typed token («Lhomme» → «L’» + «homme»): the
   // missing apostrophe is that token's finding.
   if (const PhraseImpl* p = f->DonnePhrase(); p && p->EstJetonExtra(f->DonneDebut()) &&

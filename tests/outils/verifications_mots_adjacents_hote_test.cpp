@@ -62,6 +62,9 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       // Elision required, forbidden, and the euphonic forms.
       {"Il regarde le arbre.", "AccordElisionRequise", "le arbre"},
       {"Il dit que il vient.", "AccordElisionRequise", "que il"},
+      // The article «de» elides too, whatever its number.
+      {"Je me suis trompé de adresse.", "AccordElisionRequise", "de adresse"},
+      {"Il a beaucoup de amis.", "AccordElisionRequise", "de amis"},
       {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il"},
       {"Il part puisque elle vient.", "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque elle"},
       {"Il voit ce arbre.", "Euphonie_Masc_Requise", "ce"},
@@ -89,6 +92,7 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       // Correct text raises nothing of these families.
       {"Il regarde l’arbre.", nullptr, nullptr},
       {"Il dit qu’il vient.", nullptr, nullptr},
+      {"Il a beaucoup d’amis et de hauts murs.", nullptr, nullptr},
       {"Je viens s’il vient.", nullptr, nullptr},
       {"Il voit cet arbre et ce livre.", nullptr, nullptr},
       {"Elle voit mon amie et ma sœur.", nullptr, nullptr},
