@@ -433,7 +433,8 @@ struct TamponsTolerants {
     std::uint8_t cout;
     std::uint32_t debut, longueur;  // spelling in `textes`
   };
-  std::u16string T2, chemin, textes, cle;
+  std::u16string T2, chemin, textes;
+  CleHachee<std::u16string> cle;  // hashed once per search
   std::vector<Trouve> trouves;
   bool occupe = false;
 };
@@ -464,7 +465,8 @@ constexpr std::size_t kMaxRecherchesTolerantes = 2048;
 void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
                                            const OptionRecherche& options, RecuperationForme recuperation) const {
   static const MatriceCoutsGraphiques kCouts;
-  thread_local CacheDeuxGenerations<std::u16string, ItemsTolerants> gardees(kMaxRecherchesTolerantes);
+  thread_local CacheDeuxGenerations<CleHachee<std::u16string>, ItemsTolerants, CleHachee<std::u16string>::Hache> gardees(
+      kMaxRecherchesTolerantes);
   thread_local TamponsTolerants tamponsFil;
   TamponsTolerants local;
   TamponsTolerants& b = tamponsFil.occupe ? local : tamponsFil;  // a search from within a recovery
@@ -486,7 +488,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
   };
   // The key: the section, the recovery, the costs, then the typed text.
   {
-    std::u16string& cle = b.cle;
+    std::u16string& cle = b.cle.valeur;
     cle.clear();
     auto ajoute64 = [&cle](std::uint64_t x) {
       for (int k = 0; k < 4; ++k) cle.push_back(static_cast<char16_t>(x >> (16 * k)));
@@ -496,7 +498,8 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     cle.push_back(static_cast<char16_t>(options.MaxErreurs | options.CoutMinimalRecuperation << 8));
     cle.push_back(static_cast<char16_t>(options.CoutMinimalAutreCaractere));
     cle.append(forme);
-    if (const ItemsTolerants* r = gardees.Trouve(cle)) return donne(*r);
+    b.cle.Mets();
+    if (const ItemsTolerants* r = gardees.Trouve(b.cle)) return donne(*r);
   }
   b.T2.assign(forme);
   for (auto& c : b.T2) c = Replie(c);
