@@ -362,7 +362,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // (a shared subject may lower the tree when a member disagrees with the
   // first one); a member that may be a participle, on a lowered tree, is in
   // doubt («…, enlevés, rafraîchis»); so is a noun read as a verb, on a
-  // lowered tree. «être» is no such noun: its copula without an attribute
+  // tree lowered by more than an adverb that is also an adjective costs its
+  // verb («Les années passe vite»: 102). «être» is no such noun: its copula without an attribute
   // («est sur la table») is what lowers the tree, not the noun «est»; nor
   // is an auxiliary before its participle («a manifesté»); nor a form whose
   // subject is the relative «qui» (no noun follows it: «des enfants qui joue»).
@@ -374,7 +375,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     const SArbre* membre = verbe->DonneNoeudPorteur();
     if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
-             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 128 &&
+             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128)) {
     return;
   }

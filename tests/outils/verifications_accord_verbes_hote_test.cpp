@@ -81,6 +81,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Il y a des enfants qui joue dehors.", "AccordVerbeAvecSujet_P3Plur", 23, 27, "jouent",
        "Il y a des enfants qui jouent dehors."},
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
+      // A form that is also a noun («la passe»), before an adverb that is also an adjective.
+      {"Les années passe vite.", "AccordVerbeAvecSujet_P3Plur", 11, 16, "passent", "Les années passent vite."},
       // «eux», the plural of the stressed «lui», is a plural antecedent.
       {"Ce sont eux qui a gagné.", "AccordVerbeAvecSujet_P3Plur", 16, 17, "ont", "Ce sont eux qui ont gagné."},
       // A passive infinitive agrees with the subject of the verb it completes.
