@@ -4,7 +4,10 @@
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "verbule/recherche_dico.h"
 
 bool EstValeur325Egal4(Mot* m) { return m->DonneOrigine() == 4; }
@@ -62,3 +65,57 @@ bool EstFormeConfondueEtEst(Mot* m) {
 }
 
 bool EstContexteSubjonctif(Mot* m) { return EstCategConjonctionDeSubordinationQue(m); }
+
+bool EstEntreDeuxDelimiteurs(Mot* m) {
+  const bool gauche = m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstCategDansListeB, false, false);
+  return gauche && (m->EstEnFinDeSegment() || m->TrouveMotADroite(EstCategDansListeB, false, false));
+}
+
+namespace {
+
+bool EstAdverbeDeFocalisation(Mot* m) {
+  // «alors» before «que» is also read as the start of «alors que».
+  return m->EstMotFixe(MotFixeLaAdv) || m->EstMotFixe(MotFixeIci) || m->EstMotFixe(MotFixeAlorsAdv) ||
+         m->EstMotFixe(MotFixeAlorsConj) || m->EstMotFixe(MotFixeAinsi);
+}
+bool EstEtreApresCe(Mot* m) {
+  return EstMotEtreV(m) && m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(122); }, false, false);
+}
+bool EstMotHorsVerbeEtQue(Mot* m) { return !m->EstCategorie151Ou204A208() && !m->EstMotFixe(MotFixeQueConj); }
+
+}  // namespace
+
+bool EstQueApresEtre(Mot* m) {
+  if (!m->EstMotFixe(MotFixeQueConj) && !m->EstCategorie(126)) return false;
+  if (m->TrouveMotAGauche(EstMotEtreV, false, false)) return false;
+  // The focus is at most four words long and holds no verb nor other «que».
+  Mot* focus = m->TrouveMotAGauche(EstMotHorsVerbeEtQue, false, false);
+  for (int k = 0; focus && k < 4; ++k) {
+    if (Mot* etre = focus->TrouveMotAGauche(EstEtreApresCe, false, false))
+      return etre->TrouveMotADroite(EstPrepositionSimple, false, false) ||
+             (k == 0 && m->TrouveMotAGauche(EstAdverbeDeFocalisation, false, false));
+    focus = focus->TrouveMotAGauche(EstMotHorsVerbeEtQue, false, false);
+  }
+  return false;
+}
+
+namespace {
+
+bool EstFormeDeVerbePronominal(Mot* m) {
+  return (m->EstCategorie(205) || m->EstCategorie(151)) && m->ATrait(2671);
+}
+
+}  // namespace
+
+bool EstContexteVetoCe(ContexteAnalyse* /*contexte: the words settle it*/, Mot* m) {
+  return EstFormeDeVerbePronominal(m) ||
+         (EstMotEtreV(m) && m->TrouveMotADroite(EstFormeDeVerbePronominal, false, false));
+}
+
+bool EstDeterminantOuNomPropreEtAutres(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  const bool pronom = (c >= 108 && c <= 113) || c == 146 || (c >= 148 && c <= 150);
+  if (c != 53 && c != 68 && !pronom) return false;
+  return !m->TrouveMotSelon([](Mot* x) { return x->EstCategorie(45) || x->EstCategorie(51) || x->EstCategorie(71); },
+                            false, false);
+}

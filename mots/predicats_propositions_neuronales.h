@@ -34,10 +34,21 @@ bool EstJeAvecSlot83(Mot* m);
 // when a noun with an adverbial particle («-ci», «-là») follows within 3.
 bool EstDeterminantPlurielAvecLectureCeSon(Mot* w, Mot*& o);
 
-// Least bodies (no body in any description yet): each answers no.
+// The reading stands alone between sentence bounds or signs on both sides
+// («, ses .», a cited «« ces »»): no context to judge a proposal by.
 bool EstEntreDeuxDelimiteurs(Mot* m);
+// The «que» of a cleft «c'est … que» whose focus is a prepositional phrase
+// or «là», «ici», «alors», «ainsi» («C'est là que s'est joué le match»):
+// the subject may follow the verb, so a «se» after it is sound. A «que»
+// right after «être» («Le problème est que c'est fini») is not one.
 bool EstQueApresEtre(Mot* m);
+// To the right of a «ce» proposal: a form of an essentially pronominal verb
+// (trait 2671), or «être» before one («s'est évanoui»): only «se» fits.
 bool EstContexteVetoCe(ContexteAnalyse* contexte, Mot* m);
+// To the right of a «ces» / «ses» proposal: a word that no determiner
+// takes before it, a determiner, proper noun or personal pronoun with no
+// noun, adjective or numeral reading over the same span («ses les», «ces
+// Paul», «ses il»); «quelques», «deux», «autres» are not such words.
 bool EstDeterminantOuNomPropreEtAutres(Mot* m);
 
 // A typed reading of the «et» / «est» class: «et» (fixed word 466) or a

@@ -489,3 +489,23 @@ TEST_F(AnalexFrancaisReel, EnvironDevantUnNombre) {
     EXPECT_FALSE(Existe(t.ActivesA(jeton), Categorie(45, "environ"))) << texte << "\n" << Decrit(t.A(jeton));
   }
 }
+
+TEST_F(AnalexFrancaisReel, ElisionsEtApostrophes) {
+  // The elided article of «l'homme», with the detection its typing calls for
+  // (none for a straight or a typographic apostrophe).
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> detections;
+  };
+  for (const Cas& c : {Cas{"Il voit l'homme.", {}}, Cas{"Il voit l’homme.", {}},
+                       Cas{"Il voit l homme.", {"Soudure_ApostropheRequise"}},
+                       Cas{"Il voit l`homme.", {"Ponct_Apostrophe_PasAutrePonct"}},
+                       Cas{"Il voit le'homme.", {"Ortho_ElisionRequiseDansCtx"}}}) {
+    const Texte t = Lis(c.phrase);
+    const std::vector<Lu> ici = t.ActivesA(2);
+    EXPECT_TRUE(Existe(ici, [&](const Lu& l) {
+      return l.categorie == 53 && (l.forme == "l'" || l.forme == "l’") && l.detections == c.detections;
+    })) << c.phrase << "\n"
+        << Decrit(ici);
+  }
+}

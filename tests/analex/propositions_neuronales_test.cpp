@@ -214,3 +214,17 @@ TEST_F(PropositionsNeuronales, FormesDAllerEtSubjonctif) {
     }
   }
 }
+
+TEST_F(PropositionsNeuronales, CesOuSesSansContexteNiNom) {
+  // «ces» predicted over a typed «ses» is neither proposed nor turned into an
+  // alert when the next word takes no determiner (a proper noun) or when the
+  // typed word stands alone between signs; before «dernier» it is proposed.
+  const std::vector<std::vector<const char*>> phrases = {{"les", "enfants", "ses", "Paul", "."},
+                                                         {"les", ".", "ses", "."}};
+  for (const std::vector<const char*>& textes : phrases) {
+    Prediction p(dico.contexte, 1, 2, 0.95f, textes);
+    ASSERT_EQ(p.analex.Analyse(nullptr, &p.segment), 0) << textes[3];
+    EXPECT_EQ(p.SurOu(), (Lectures{{"ses", 0, true}})) << textes[1] << " " << textes[3];
+    for (Mot* m : p.analex.LecturesParDebut(2)) EXPECT_FALSE(ADetectionLexicale(*m, "AlerteConfCesSesNeuronal"));
+  }
+}
