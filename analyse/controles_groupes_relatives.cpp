@@ -214,8 +214,8 @@ void PenaliseComplementPrepositionnelDeNom(ContexteAnalyse* c, SArbre* complemen
 }
 
 // The weight of a noun complement by the value v of its introducer's trait 421.
-void PenaliseComplementSelonIntroducteur(ContexteAnalyse* c, SArbre* complement, SArbre* i, std::uint8_t v,
-                                         SArbre* nom, bool option) {
+void PenaliseComplementSelonIntroducteur(ContexteAnalyse* c, SArbre* complement, SArbre* i, std::uint8_t v, SArbre* nom,
+                                         bool option) {
   const bool par = EstMotDuNoeud(i, MotFixeParPrep);
   if (option && nom->AInfoFlexion(1862) &&
       (EstMotDuNoeud(i, MotFixeApresPrep) || EstMotDuNoeud(i, MotFixeAvantPrep1432) ||
@@ -229,7 +229,8 @@ void PenaliseComplementSelonIntroducteur(ContexteAnalyse* c, SArbre* complement,
       if (EstCardinalSansUn(complement) && d42 && d42->ATrait(1343)) return;
     }
   }
-  if ((ArbreEstDebutOuApresVirgule(nom) || nom->EstDebutOuApresSeparateur(true)) && ArbreEstFinOuAvantVirgule(c, complement))
+  if ((ArbreEstDebutOuApresVirgule(nom) || nom->EstDebutOuApresSeparateur(true)) &&
+      ArbreEstFinOuAvantVirgule(c, complement))
     return;
   if (complement->TermineLaPhrase(c) && !complement->TrouveMotSuivant(EstPointFinal)) return;
   const unsigned pourcent = v * 100u / 128u;
