@@ -46,14 +46,3 @@ bool ContexteAnalyse::EstVerbeAvecComplementRegi(SArbre*, SArbre*) {
   return false;
 }
 
-// Written and measured again: it weighs an introduced complement by its
-// introducer's byte value of trait 421, which no word of our lexicon
-// carries, so every one takes 85 % and the later factors: five corpus
-// sentences fall back («… voir ce qui passe réellement sur le réseau, paquet
-// par paquet.», «… en mode bloc …») and «pertinents», «données», «sur» get
-// false findings, while three false findings of today go («assurée»,
-// «créer», «supprimer»). The values of trait 421 per preposition are not
-// given anywhere we can read them.
-void ContexteAnalyse::PenaliseComplementIntroduit(SArbre*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementIntroduit);
-}

@@ -186,6 +186,87 @@ bool PenaliseComplementDeNom(ContexteAnalyse* c, SArbre* nom, SArbre* complement
   return true;
 }
 
+namespace {
+bool ATraitSyntaxique21(SArbre* n) { return n->ATraitSyntaxique(21); }
+bool EstPointFinal(Mot* m) { return m->EstCategorie(180); }
+
+// The weight of a place, time or nominal complement of a noun whose
+// introducer takes noun complements freely (trait 421 at its full value).
+void PenaliseComplementPrepositionnelDeNom(ContexteAnalyse* c, SArbre* complement, SArbre* nom) {
+  std::uint8_t sortie = 0;
+  if (!c->EvalueComplementPrepositionnel(complement, true, true, &sortie, false) &&
+      !complement->EstComplementDeLieuPrepositionnel(true, false) && !complement->EstComplementNominal(false))
+    return;
+  if (EstComplementDeMoyenIsole(c, complement)) return;
+  SArbre* i = complement->DonneIntroducteur();
+  if (EstMotDuNoeud(i, MotFixeEnPrep)) {
+    if (complement->AInfoFlexion(1831) || (complement->ATrait(345) && ACategorieDeMot(complement, 68))) return;
+    if (complement->AdmetRegimeEn2612(i)) {
+      if (complement->AInfoFlexion(1695)) return;
+      if (complement->AInfoFlexion(1668) && complement->AInfoFlexion(1641) && complement->mot &&
+          complement->mot->DonneEtatCasse() != 6 && complement->DependantsTousParmiCodes(false, {244}))
+        return;
+    }
+  }
+  if (EstMotDuNoeud(i, MotFixeSansPrep) && complement->AdmetRegimeCode(4141, i, true, 5, 2612)) return;
+  if (sortie && ACategorieDeMot(nom, 45) && nom->ATrait(1300)) return;
+  c->MultipliePoids(115);
+}
+
+// The weight of a noun complement by the value v of its introducer's trait 421.
+void PenaliseComplementSelonIntroducteur(ContexteAnalyse* c, SArbre* complement, SArbre* i, std::uint8_t v, SArbre* nom,
+                                         bool option) {
+  const bool par = EstMotDuNoeud(i, MotFixeParPrep);
+  if (option && nom->AInfoFlexion(1862) &&
+      (EstMotDuNoeud(i, MotFixeApresPrep) || EstMotDuNoeud(i, MotFixeAvantPrep1432) ||
+       (par && complement->AInfoFlexion(1862) && complement->EstConditionSaufTrait1127())))
+    return;
+  if (par) {
+    if (ACategorieDeMot(complement, 744) && ACategorieDeMot(nom, 744)) return;
+    if (nom->AInfoFlexion(1703)) {
+      if (complement->AInfoFlexion(1703)) return;
+      SArbre* d42 = complement->DonneDependantDroite(42);
+      if (EstCardinalSansUn(complement) && d42 && d42->ATrait(1343)) return;
+    }
+  }
+  if ((ArbreEstDebutOuApresVirgule(nom) || nom->EstDebutOuApresSeparateur(true)) &&
+      ArbreEstFinOuAvantVirgule(c, complement))
+    return;
+  if (complement->TermineLaPhrase(c) && !complement->TrouveMotSuivant(EstPointFinal)) return;
+  const unsigned pourcent = v * 100u / 128u;
+  c->MultipliePoids(static_cast<std::uint8_t>(pourcent * 128u / 100u));
+  if (option && !complement->EstDetermine()) {
+    SArbre* e = complement->DonneDependantDroite(150);
+    if (e && e->EstEnonceIndependant(c)) c->MultipliePoids(115);
+  }
+}
+}  // namespace
+
+void ContexteAnalyse::PenaliseComplementIntroduit(SArbre* complement, SArbre* nom, SArbre* i, bool option) {
+  if (i->ATrait(421)) {
+    const std::uint8_t v = i->DonneValeurTraitOctet(421);
+    if (v == 128)
+      PenaliseComplementPrepositionnelDeNom(this, complement, nom);
+    else
+      PenaliseComplementSelonIntroducteur(this, complement, i, v, nom, option);
+  } else {
+    PropageTrait(this, 117, complement);
+    if (complement->ChercheDansDependantsDroite(ATraitSyntaxique21, false)) MultipliePoids(44);
+    MultipliePoids(108);
+  }
+  if (!complement->EstSansMarquesAppariees())
+    MultipliePoids(108);
+  else if (VerifieDependantNonPonctue(this, nom, complement))
+    DivisePoidsParDeux();
+  bool f = !ACategorieDeMot(complement, 45) && !(ACategorieDeMot(complement, 68) && complement->ATrait(345));
+  if (!f)
+    f = complement->EstDetermine() || complement->EstNomNonDetermineDate() ||
+        (!complement->DonneDependantDroite(271) && !complement->DonneDependantDroite(225));
+  if (!(f && !nom->AParticipeLieAvant(complement) && !complement->EstAnneeApresEnOuDepuis() &&
+        (!complement->EstSansMarquesAppariees() || !nom->DonneDependantDroite(225))))
+    MultipliePoids(96);
+}
+
 bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre* nom, SArbre* complement) {
   const bool sansMarques = complement->EstSansMarquesAppariees();
   if (EstLocutionNominaleFigee(complement) || !sansMarques) MultipliePoids(108);

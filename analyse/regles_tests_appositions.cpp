@@ -300,6 +300,12 @@ bool EstPaireParticuliere(SArbre* tete, SArbre* dependant) {
   return false;
 }
 
+// The node's only dependant is a number (relation 45) that starts where its word ends.
+bool EstNomSuiviDeSonNumero(SArbre* n) {
+  SArbre* x = nullptr;
+  return n->DonneDependantExclusif(45, &x, false) && x && n->mot && x->DonneDebut() == n->mot->DonneFin();
+}
+
 // Step 22 when the direct apposition is not admitted.
 bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   Mot* hw = tete->mot;
@@ -336,7 +342,11 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
           const bool teteLiee = tete->nbLiens && !tete->DependantsTousParmiCodes(false, {151});
           const bool dependantCourt = LongueurMot(dependant) < 4 ||
                                       (LongueurMot(dependant) < 5 && dw->TrouveMotSelon(EstConjonction, true, false));
-          if (teteLiee || dependant->nbLiens || LongueurMot(tete) < 4 || dependantCourt)
+          // A noun whose only link is its number right after it («la règle
+          // numéro un», «le ticket numéro 5») is apposed like a bare one:
+          // the number cannot go to the head once the noun is apposed.
+          const bool dependantLie = dependant->nbLiens && !EstNomSuiviDeSonNumero(dependant);
+          if (teteLiee || dependantLie || LongueurMot(tete) < 4 || dependantCourt)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
         }

@@ -92,6 +92,68 @@ TEST_F(ComplementsDeNom, Complement49) {
       << "après un nom 1711";
 }
 
+// «un livre pour enfants»: an introduced noun complement is weighed by its
+// introducer's trait 421 (its value v taken as v·100/128 %, then back to a
+// byte: 108 gives 107), else 85 %; paired marks take 85 %, a head already
+// completed by a dependant 225 75 %; a value below full leaves the weight
+// for a group set between commas, or after «après» under the flag with a
+// head of information 1862.
+TEST_F(ComplementsDeNom, ComplementIntroduit) {
+  ValeurTrait::Entree pourcent;
+  pourcent.typeCle = ValeurTrait::Entree::kEntier;
+  pourcent.entier = 85;  // 85 % is the byte 108
+  const ValeurTrait valeur108 = ValeurTrait::Liste({pourcent});
+  struct Cas {
+    const char* nom;
+    bool trait421, valeur, marques, dependant225, entreVirgules, apres, option;
+    int poids;
+  };
+  const Cas cas[] = {
+      {"without trait 421", false, false, false, false, false, false, false, 108},
+      {"without trait 421, paired marks", false, false, true, false, false, false, false, 91},
+      {"without trait 421, head with a dependant 225", false, false, false, true, false, false, false, 81},
+      {"trait 421 full, not a circumstance", true, false, false, false, false, false, false, 128},
+      {"trait 421 at 108", true, true, false, false, false, false, false, 107},
+      {"trait 421 at 108, paired marks", true, true, true, false, false, false, false, 90},
+      {"trait 421 at 108, the group between commas", true, true, false, false, true, false, false, 128},
+      {"trait 421 at 108, «après» after a head 1862", true, true, false, false, false, true, true, 128},
+      {"trait 421 at 108, «après» without the flag", true, true, false, false, false, true, false, 107},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    essai::Lectures l({k.entreVirgules ? "," : "un", "livre", "pour", "enfants", k.entreVirgules ? "," : "sages"});
+    ContexteAnalyse c{nullptr, nullptr};
+    c.ReinitialiseEtat();
+    auto noeud = [&l](const essai::Lu& lu, std::uint16_t categorie, std::initializer_list<essai::Lien> liens = {}) {
+      SArbre* n = l.Noeud(l.Ajoute(lu), liens);
+      n->MetsCategorie(categorie);
+      return n;
+    };
+    noeud({.categorie = static_cast<std::uint16_t>(k.entreVirgules ? 184 : 53), .position = 0}, 53);
+    SArbre* nom = nullptr;
+    if (k.dependant225) {
+      SArbre* d = noeud({.categorie = 51, .position = 4}, 51);
+      nom = noeud({.categorie = 45, .position = 1, .infos = {1862}}, 45, {Droite(d, 225)});
+    } else {
+      nom = noeud({.categorie = 45, .position = 1, .infos = {1862}}, 45);
+    }
+    essai::Lu prep{.categorie = 4, .position = 2, .fixe = static_cast<NoMotFixe>(k.apres ? MotFixeApresPrep : 0)};
+    if (k.trait421 && k.valeur)
+      prep.valeurs = {{421, valeur108}};
+    else if (k.trait421)
+      prep.traits = {421};
+    SArbre* i = noeud(prep, 4);
+    SArbre* complement = noeud({.categorie = 45, .position = 3}, 436, {Gauche(i, 244)});
+    if (k.marques) complement->MetsTraitSyntaxique(21, true);
+    if (k.entreVirgules)
+      noeud({.categorie = 184, .position = 4}, 184);
+    else if (!k.dependant225)
+      noeud({.categorie = 51, .position = 4}, 51);
+    c.PenaliseComplementIntroduit(complement, nom, i, k.option);
+    EXPECT_EQ(c.poids, k.poids);
+  }
+}
+
 class InsertionsEntreSignes : public essai::FixtureNoeuds {
  protected:
   InsertionsEntreSignes() : FixtureNoeuds({"(", "a", ",", "b", "2024", "ce"}) {}

@@ -120,6 +120,46 @@ TEST_F(ControlesComplementsVerbe, ComplementPrepositionnelDuVerbe) {
   }
 }
 
+// «page 12», «chapitre (suite) 2020»: the number after a noun is refused after
+// a time-of-day noun, after «cent», when the noun has other right dependants
+// than epithets, and after a parenthesis unless it is a four-figure year.
+TEST_F(ControlesComplementsVerbe, NombreApresNomRefuse) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe fixe;
+    std::uint16_t relation;  // of the noun's right dependant (0: none)
+    const char* nombre;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"plain noun", 0, 0, "12", false},
+      {"«midi»", MotFixeMidi, 0, "12", true},
+      {"«cent»", MotFixeCentN, 0, "12", true},
+      {"with an epithet", 0, 150, "12", false},
+      {"with a complement 81", 0, 81, "12", true},
+      {"after a parenthesis, two figures", 0, 56, "12", true},
+      {"after a parenthesis, four figures", 0, 56, "2020", false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Reinitialise();
+    Lectures l({"page", "x", k.nombre});
+    Mot* mot = l.Ajoute({.categorie = 45, .position = 0, .fixe = k.fixe, .genre = 2, .nombre = 1});
+    SArbre* n = nullptr;
+    if (k.relation) {
+      SArbre* d = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
+      d->MetsCategorie(51);
+      n = l.Noeud(mot, {Droite(d, k.relation)});
+    } else {
+      n = l.Noeud(mot);
+    }
+    n->MetsCategorie(45);
+    SArbre* x = l.Noeud(l.Ajoute({.categorie = 69, .position = 2}));
+    x->MetsCategorie(69);
+    EXPECT_EQ(c_.EstComplementNumeriqueDuNomRefuse(n, x), k.refuse);
+  }
+}
+
 // «il dort dessus»: a word alone after the verb, by what follows it.
 TEST_F(ControlesComplementsVerbe, MotSeulApresVerbe) {
   struct Cas {

@@ -213,4 +213,22 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }
 
+// A number goes to the noun right before it, not to a head that already has
+// an apposed noun or a complement; «en» takes a year written in words; the
+// prepositions that mostly introduce a circumstance leave their group to the
+// verb when an object stands between, the others complete the noun.
+TEST(AnalyseComplements, NombresApresNomEtIntroducteurs) {
+  VerifiePhrases(
+      {
+          {"C'est la règle numéro un.", {{"numéro", 45, "un"}, {"règle", 40, "numéro"}}},
+          {"Prenez le ticket numéro 5.", {{"numéro", 45, "5"}, {"ticket", 40, "numéro"}}},
+          {"Il est né en mille neuf cent quatre-vingt-dix.", {{"mille", 16, "cent"}, {nullptr, 45, "cent"}}},
+          {"Elle est partie en deux mille vingt.", {}},
+          {"Il a lu ce livre pendant les vacances.", {{"lu", 62, "vacances"}}},
+          {"Il a fini le travail malgré la fatigue.", {{"fini", 62, "fatigue"}}},
+          {"Elle porte un pull en laine.", {{"pull", 92, "laine"}}},
+      },
+      "nombres_introducteurs");
+}
+
 }  // namespace
