@@ -422,4 +422,69 @@ TEST(NoeudsAcceptation, LePoidsDuSujetImpliciteSelonLaRelationDeGauche) {
   }
 }
 
+// A verb after a marked quotation mark starts at half weight; an unmarked
+// quotation mark or none keeps the full weight.
+TEST(NoeudsAcceptation, LePoidsApresUnGuillemetMarque) {
+  for (const bool marque : {true, false}) {
+    essai::Lectures l({"\"", "viens"});
+    l.Ajoute({.categorie = 176, .position = 0})->DonneLexie()->MetsDrapeau(58, marque);
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 8}));
+    EXPECT_EQ(verbe->DonnePoidsApresGuillemet(), marque ? 64 : 128) << marque;
+  }
+  essai::Lectures l({"viens"});
+  EXPECT_EQ(l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 8}))->DonnePoidsApresGuillemet(), 128);
+}
+
+// A complete tree is refused at once when its root carries a trait of the
+// compatibility property (88); otherwise every node, under its own link,
+// must pass the node test (a dependant with trait 124 fails it).
+TEST(NoeudsAcceptation, UnArbreCompletAccepteOuRefuse) {
+  ContexteAnalyse contexte{nullptr, nullptr};
+  const struct {
+    unsigned traitRacine, traitDependant;
+    bool accepte;
+  } cas[] = {{0, 0, true}, {88, 0, false}, {0, 124, false}, {0, 48, true}};
+  for (const auto& c : cas) {
+    essai::Lectures l({"Paul", "dort"});
+    SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68, .position = 0, .nombre = 1}));
+    if (c.traitDependant) paul->MetsTraitSyntaxique(c.traitDependant, true);
+    SArbre* dort = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 2}), {Gauche(paul, 295)});
+    if (c.traitRacine) dort->MetsTraitSyntaxique(c.traitRacine, true);
+    EXPECT_EQ(dort->EstSansTraitPropriete16(), c.traitRacine == 0) << c.traitRacine;
+    EXPECT_EQ(dort->VerifieNoeudsSecours(&contexte), c.accepte) << c.traitRacine << " " << c.traitDependant;
+  }
+}
+
+// «espace»: a feminine reading needs a fixed structure, a link flagged 0x40
+// or a feminine adjective; a masculine or open reading always stands, with
+// or without determiner.
+TEST(NoeudsAcceptation, LeGenreDEspaceSelonSonEntourage) {
+  const struct {
+    const char* quoi;
+    std::uint8_t genre;
+    std::uint32_t lien;
+    std::uint8_t genreAdjectif;  // 0: no adjective
+    bool accepte;
+  } cas[] = {
+      {"masculin seul", 1, 0, 0, true},          {"genre ouvert", 3, 0, 0, true},
+      {"féminin seul", 2, 0, 0, false},          {"féminin, lien figé", 2, kLienFige, 0, true},
+      {"féminin, lien 0x40", 2, 0x40, 0, true},  {"féminin, adjectif féminin", 2, 0, 2, true},
+      {"féminin, adjectif masculin", 2, 0, 1, false},
+  };
+  for (const auto& c : cas) {
+    essai::Lectures l({"une", "espace", "fine"});
+    SArbre* une = l.Noeud(l.Ajoute({.categorie = 53, .position = 0, .genre = c.genre, .nombre = 1}));
+    Mot* espace = l.Ajoute({.categorie = 45, .position = 1, .fixe = MotFixeEspaceN919, .genre = c.genre, .nombre = 1});
+    SArbre* n = c.genreAdjectif ? l.Noeud(espace, {Gauche(une, 122),
+                                                    Droite(l.Noeud(l.Ajoute({.categorie = 51,
+                                                                             .position = 2,
+                                                                             .genre = c.genreAdjectif,
+                                                                             .nombre = 1})),
+                                                           150)})
+                                : l.Noeud(espace, {Gauche(une, 122)});
+    Maman lien{nullptr, n, 81, c.lien | kLienADroite, 0};
+    EXPECT_EQ(n->EstEspaceAccepte(&lien), c.accepte) << c.quoi;
+  }
+}
+
 }  // namespace
