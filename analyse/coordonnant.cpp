@@ -519,11 +519,13 @@ bool Coordonnant::ChercheUnMembre(PredicatArbre p) {
   return !IterMembresRec([p](SArbre* m) { return !p(m); });
 }
 
+// Only a start taken by a shared dependant (CoordDebutOccupe) is looked for
+// on the members, each on its left.
 SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t relation) {
-  if (NbMembres < 2) return nullptr;
+  if (NbMembres < 2 || !(DrapeauxCoordination & CoordDebutOccupe)) return nullptr;
   SArbre* trouve = nullptr;
   const bool tous = IterMembresRec([&](SArbre* m) {
-    SArbre* d = m->DonneDependant(relation);
+    SArbre* d = m->DonneDependantGauche(relation);
     if (!d) return false;
     if (!trouve) trouve = d;
     // Copies of one dependant keep its number.
