@@ -519,13 +519,11 @@ bool Coordonnant::ChercheUnMembre(PredicatArbre p) {
   return !IterMembresRec([p](SArbre* m) { return !p(m); });
 }
 
-// Only a start taken by a shared dependant (CoordDebutOccupe) is looked for
-// on the members, each on its left.
 SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t relation) {
-  if (NbMembres < 2 || !(DrapeauxCoordination & CoordDebutOccupe)) return nullptr;
+  if (NbMembres < 2) return nullptr;
   SArbre* trouve = nullptr;
   const bool tous = IterMembresRec([&](SArbre* m) {
-    SArbre* d = m->DonneDependantGauche(relation);
+    SArbre* d = m->DonneDependant(relation);
     if (!d) return false;
     if (!trouve) trouve = d;
     // Copies of one dependant keep its number.

@@ -424,10 +424,6 @@ TEST(Coordonnant, DependantDistribueSurLesMembres) {
   };
   SArbre* a = gauche(g.Nom(1, 1), les);
   Coordonnant* c = g.Paire(a, g.Conjonction(2, 157), gauche(g.Nom(3, 1), copie));
-  // Only a start taken by a shared dependant is looked for on the members.
-  c->DrapeauxCoordination &= static_cast<std::uint16_t>(~CoordDebutOccupe);
-  EXPECT_EQ(c->TrouveRelDistribuaySurMembres(122), nullptr);
-  c->DrapeauxCoordination |= CoordDebutOccupe;
   SArbre* partage = c->TrouveRelDistribuaySurMembres(122);
   ASSERT_NE(partage, nullptr);
   EXPECT_EQ(partage->numero, 7);
@@ -438,17 +434,7 @@ TEST(Coordonnant, DependantDistribueSurLesMembres) {
   SArbre* autre = g.Feuille({.categorie = 53, .position = 0});
   autre->numero = 8;
   Coordonnant* d = g.Paire(a, g.Conjonction(2, 157), gauche(g.Nom(3, 1), autre));
-  d->DrapeauxCoordination |= CoordDebutOccupe;
   EXPECT_EQ(d->TrouveRelDistribuaySurMembres(122), nullptr);
-  // The same dependant on the right of each member is no shared start.
-  Groupe h({"A", "et", "B", "x"});
-  SArbre* x = h.Feuille({.categorie = 51, .position = 3});
-  x->numero = 9;
-  SArbre* xCopie = new (&h.tas) SArbre(&h.contexte, *x, &h.tas, false, true);
-  Coordonnant* e = h.Paire(h.Attache(h.Nom(0, 1), x, 150, 510), h.Conjonction(1, 157),
-                           h.Attache(h.Nom(2, 1), xCopie, 150, 510));
-  e->DrapeauxCoordination |= CoordDebutOccupe;
-  EXPECT_EQ(e->TrouveRelDistribuaySurMembres(150), nullptr);
   // A determiner of the group, before its first member, answers first.
   auto* groupe = static_cast<Coordonnant*>(gauche(d, g.Feuille({.categorie = 53, .position = 0})));
   fige = true;
