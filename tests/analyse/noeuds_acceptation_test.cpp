@@ -487,4 +487,38 @@ TEST(NoeudsAcceptation, LeGenreDEspaceSelonSonEntourage) {
   }
 }
 
+// Two nodes the parser would join: of one class (equal categories, or the
+// pairs the test names) they must agree on traits 11 and 16; of different
+// classes both must carry 11, or both 16. An auxiliary relation, or a
+// personal-pronoun group on the other side, never joins.
+TEST(NoeudsAcceptation, DeuxNoeudsCompatiblesPourUneCoordination) {
+  const struct {
+    const char* quoi;
+    std::uint16_t categorieN, categorieMotN, categorieO;
+    unsigned traitN, traitO;
+    std::uint16_t relation;
+    bool drapeau, compatible;
+  } cas[] = {
+      {"même catégorie", 45, 45, 45, 0, 0, 81, false, true},
+      {"même catégorie, trait 11 d'un seul côté", 45, 45, 45, 11, 0, 81, false, false},
+      {"classes différentes", 45, 45, 151, 0, 0, 81, false, false},
+      {"classes différentes, trait 16 des deux côtés", 45, 45, 151, 16, 16, 81, false, true},
+      {"classes différentes, trait 11 des deux côtés", 45, 45, 151, 11, 11, 81, false, true},
+      {"relation d'auxiliaire", 45, 45, 45, 0, 0, 52, false, false},
+      {"groupe 113 en face", 45, 45, 113, 0, 0, 81, false, false},
+      {"adjectif et participe", 51, 51, 208, 0, 0, 81, false, true},
+      {"participe passé sous un verbe, avec le drapeau", 151, 205, 205, 0, 0, 81, true, true},
+      {"participe passé sous un verbe, sans le drapeau", 151, 205, 205, 0, 0, 81, false, false},
+  };
+  for (const auto& c : cas) {
+    essai::Lectures l({"a", "b"});
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = c.categorieMotN, .position = 0}));
+    n->MetsCategorie(c.categorieN);
+    if (c.traitN) n->MetsTraitSyntaxique(c.traitN, true);
+    SArbre* o = l.Noeud(l.Ajoute({.categorie = c.categorieO, .position = 1}));
+    if (c.traitO) o->MetsTraitSyntaxique(c.traitO, true);
+    EXPECT_EQ(n->EstCompatibleAvecCoordonne(o, nullptr, c.relation, c.drapeau), c.compatible) << c.quoi;
+  }
+}
+
 }  // namespace
