@@ -165,7 +165,8 @@ TEST(NavigationArbre, DependantsEtDescendantsDUnCote) {
     EXPECT_EQ(mange->ChercheDansEtendue(adjectif, f.debut, f.fin), f.trouve) << f.debut << "-" << f.fin;
 
   // The first left dependant is left out.
-  SArbre* x = a.Noeud(a.Lecture("chat", 45, 2), {Gauche(a.Feuille("le", 53, 0), 122), Gauche(a.Feuille("petit", 51, 1), 151)});
+  SArbre* x =
+      a.Noeud(a.Lecture("chat", 45, 2), {Gauche(a.Feuille("le", 53, 0), 122), Gauche(a.Feuille("petit", 51, 1), 151)});
   auto determinant = [](SArbre* n, void*) { return n->mot && n->mot->EstCategorie(53); };
   auto adjectifD = [](SArbre* n, void*) { return n->mot && n->mot->EstCategorie(51); };
   EXPECT_FALSE(x->ADescendantGaucheSaufPremierAvecDonnee(determinant, nullptr, false));

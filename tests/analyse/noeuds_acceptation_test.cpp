@@ -466,22 +466,23 @@ TEST(NoeudsAcceptation, LeGenreDEspaceSelonSonEntourage) {
     std::uint8_t genreAdjectif;  // 0: no adjective
     bool accepte;
   } cas[] = {
-      {"masculin seul", 1, 0, 0, true},          {"genre ouvert", 3, 0, 0, true},
-      {"féminin seul", 2, 0, 0, false},          {"féminin, lien figé", 2, kLienFige, 0, true},
-      {"féminin, lien 0x40", 2, 0x40, 0, true},  {"féminin, adjectif féminin", 2, 0, 2, true},
+      {"masculin seul", 1, 0, 0, true},
+      {"genre ouvert", 3, 0, 0, true},
+      {"féminin seul", 2, 0, 0, false},
+      {"féminin, lien figé", 2, kLienFige, 0, true},
+      {"féminin, lien 0x40", 2, 0x40, 0, true},
+      {"féminin, adjectif féminin", 2, 0, 2, true},
       {"féminin, adjectif masculin", 2, 0, 1, false},
   };
   for (const auto& c : cas) {
     essai::Lectures l({"une", "espace", "fine"});
     SArbre* une = l.Noeud(l.Ajoute({.categorie = 53, .position = 0, .genre = c.genre, .nombre = 1}));
     Mot* espace = l.Ajoute({.categorie = 45, .position = 1, .fixe = MotFixeEspaceN919, .genre = c.genre, .nombre = 1});
-    SArbre* n = c.genreAdjectif ? l.Noeud(espace, {Gauche(une, 122),
-                                                    Droite(l.Noeud(l.Ajoute({.categorie = 51,
-                                                                             .position = 2,
-                                                                             .genre = c.genreAdjectif,
-                                                                             .nombre = 1})),
-                                                           150)})
-                                : l.Noeud(espace, {Gauche(une, 122)});
+    SArbre* n = l.Noeud(espace, {Gauche(une, 122)});
+    if (c.genreAdjectif) {
+      SArbre* fine = l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .genre = c.genreAdjectif, .nombre = 1}));
+      n = l.Noeud(espace, {Gauche(une, 122), Droite(fine, 150)});
+    }
     Maman lien{nullptr, n, 81, c.lien | kLienADroite, 0};
     EXPECT_EQ(n->EstEspaceAccepte(&lien), c.accepte) << c.quoi;
   }
