@@ -519,11 +519,14 @@ bool Coordonnant::ChercheUnMembre(PredicatArbre p) {
   return !IterMembresRec([p](SArbre* m) { return !p(m); });
 }
 
+// Each member's left dependant of the relation, the same node on every one.
+// A taken start (CoordDebutOccupe) is not required: an elliptic member's
+// implicit verb shares its subject without it.
 SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t relation) {
   if (NbMembres < 2) return nullptr;
   SArbre* trouve = nullptr;
   const bool tous = IterMembresRec([&](SArbre* m) {
-    SArbre* d = m->DonneDependant(relation);
+    SArbre* d = m->DonneDependantGauche(relation);
     if (!d) return false;
     if (!trouve) trouve = d;
     // Copies of one dependant keep its number.

@@ -321,6 +321,17 @@ bool EstRefuseSelonConstruction(ContexteAnalyse* c, SArbre* n, Mot* w, Maman* m)
 
 }  // namespace
 
+// «espace» is masculine but for the typographic space: a feminine reading
+// stands only in a fixed structure, on a link flagged 0x40, or beside a
+// feminine adjective («une espace fine»). A masculine reading (or one open in
+// gender) always stands: the literal contract would refuse «d'espace».
+bool SArbre::EstEspaceAccepte(Maman* m) {
+  if (DonneGenreLex() != 2) return true;
+  if (AUnLienFige() || (m && (m->indicateurs & (kLienFige | 0x40)))) return true;
+  auto adjectifFeminin = [](SArbre* d) { return d && d->mot && d->mot->EstCategorie(51) && (d->DonneGenreLex() & 2); };
+  return adjectifFeminin(DonneDependantDroite(150)) || adjectifFeminin(DonneDependantGauche(151));
+}
+
 bool SArbre::EstNoeudAcceptable(ContexteAnalyse* c, Maman* m) {
   SArbre* n = this;
   if (n->ATraitSyntaxique(124)) return false;

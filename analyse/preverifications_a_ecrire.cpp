@@ -25,10 +25,6 @@ bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   return false;
 }
 
-bool SArbre::EstEspaceAccepte(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstEspaceAccepte);
-  return true;
-}
 bool SArbre::EstLectureMarqueeA() {
   VERBULE_A_ECRIRE(SArbre::EstLectureMarqueeA);
   return false;

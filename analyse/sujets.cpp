@@ -34,6 +34,49 @@ SArbre* ReferentDeCe(SArbre* ce, SArbre* verbe) {
   return sujet ? sujet : ce;
 }
 
+// «tour» (a noun group or an «à» group) that names whose turn it is: its
+// complement «de X» («au tour de Pierre»), else its possessive determiner
+// («ton tour»). With `adjacent`, the clause must follow the group at once.
+// No agreement of «tour» itself is checked here.
+bool TrouveSujetDeTour(SArbre* x, SArbre* clause, bool adjacent, SArbre** sortie) {
+  if (!x || !MotFixe(x, MotFixeTourN1320) || (x->DonneCategorie() != 510 && x->DonneCategorie() != 390)) return false;
+  if (adjacent && clause->DonneDebut() != x->DonneFin()) return false;
+  SArbre* r = x->DonneDependantDroite(92);
+  if (!r) {
+    r = x->DonneDependantGauche(122);
+    if (!r || !r->ATrait(1072)) return false;
+  }
+  *sortie = r;
+  return true;
+}
+
+// The quantified node that a cleft clause under «être» agrees with («c'est
+// la moitié des élèves qui sont partis», «c'est à ton tour de jouer»);
+// false when the clause is no such form.
+bool TrouveSujetDeFormeClivee(ContexteAnalyse* c, Maman* m, SArbre** sortie) {
+  SArbre* n = m->noeud;
+  Maman* p = m->mere;
+  const std::uint16_t cat = n->DonneCategorie();
+  const std::uint16_t r = m->relation;
+  if ((cat != 419 && cat != 423) || !p || !MotFixe(p->noeud, MotFixeEtreV)) return false;
+  if (r != 100 && (cat == 419 || (r != 142 && r != 50))) return false;
+  SArbre* s = c->TrouveSujet(p);
+  if (!s) return false;
+  SArbre* pn = p->noeud;
+  bool trouve = s->DonneDeterminantQuantite(n, false, sortie);
+  if (!trouve && ArbreEstPronomDemonstratifNeutre(s)) {
+    if (r == 142) {
+      SArbre* a = pn->DonneDependantDroite(50);
+      trouve = a && a->DonneDeterminantQuantite(n, true, sortie);
+    } else if (r == 100) {
+      trouve = TrouveSujetDeTour(pn->DonneDependantDroite(84), n, false, sortie) ||
+               TrouveSujetDeTour(pn->DonneDependantDroite(50), n, true, sortie);
+    }
+  }
+  if (trouve && *sortie && (*sortie)->DonneCategorie() == 53) (*sortie)->MotATraits(kMasqueTrait45, true);
+  return trouve;
+}
+
 }  // namespace
 
 // The answer is kept on the verb's word for the rest of the tree's
@@ -44,6 +87,7 @@ SArbre* ContexteAnalyse::TrouveSujet(Maman* m) {
   SArbre* n = m->noeud;
   if (n->ATrait(1280)) return nullptr;
   SArbre* s = nullptr;
+  if (TrouveSujetDeFormeClivee(this, m, &s)) return s;
   if (evaluationEnCours && n->DonneNoeudReference(&s)) return s;
   bool memoriser = true;
   s = TrouveSujetSansMemo(m, &memoriser);

@@ -435,6 +435,14 @@ TEST(Coordonnant, DependantDistribueSurLesMembres) {
   autre->numero = 8;
   Coordonnant* d = g.Paire(a, g.Conjonction(2, 157), gauche(g.Nom(3, 1), autre));
   EXPECT_EQ(d->TrouveRelDistribuaySurMembres(122), nullptr);
+  // The same dependant on the right of each member is not shared.
+  Groupe h({"A", "et", "B", "x"});
+  SArbre* x = h.Feuille({.categorie = 51, .position = 3});
+  x->numero = 9;
+  SArbre* xCopie = new (&h.tas) SArbre(&h.contexte, *x, &h.tas, false, true);
+  Coordonnant* e =
+      h.Paire(h.Attache(h.Nom(0, 1), x, 150, 510), h.Conjonction(1, 157), h.Attache(h.Nom(2, 1), xCopie, 150, 510));
+  EXPECT_EQ(e->TrouveRelDistribuaySurMembres(150), nullptr);
   // A determiner of the group, before its first member, answers first.
   auto* groupe = static_cast<Coordonnant*>(gauche(d, g.Feuille({.categorie = 53, .position = 0})));
   fige = true;

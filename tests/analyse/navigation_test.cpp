@@ -125,6 +125,54 @@ TEST(NavigationArbre, RechercheDuBordDroitSArreteAuDernierDependant) {
   EXPECT_FALSE(p->ChercheDansDependantsDroite(EstVerbe151, false));
 }
 
+// Searches on one side: a dependant passes, or a node anywhere below the
+// dependants of that side; the descendant searches hand each node its own
+// relation; a parenthetical is passed over only when asked; the window search
+// looks only at words inside the span.
+TEST(NavigationArbre, DependantsEtDescendantsDUnCote) {
+  Arbres a;
+  // «Le chat Paul mange une pomme verte, hélas»
+  SArbre* paul = a.Feuille("Paul", 68, 2);
+  SArbre* chat = a.Noeud(a.Lecture("chat", 45, 1), {Gauche(a.Feuille("Le", 53, 0), 122), Droite(paul, 92)});
+  SArbre* verte = a.Feuille("verte", 51, 6);
+  SArbre* pomme = a.Noeud(a.Lecture("pomme", 45, 5), {Gauche(a.Feuille("une", 53, 4), 122), Droite(verte, 150)});
+  SArbre* mange = a.Noeud(a.Lecture("mange", 151, 3),
+                          {Gauche(chat, 295), Droite(pomme, 81), Droite(a.Feuille("hélas", 30, 7), 56, kLienIncident)});
+  auto adjectif = [](SArbre* n) { return n->mot && n->mot->EstCategorie(51); };
+  auto adverbe = [](SArbre* n) { return n->mot && n->mot->EstCategorie(30); };
+  auto propre = [](SArbre* n, void*) { return n->mot && n->mot->EstCategorie(68); };
+  auto propreR = [](SArbre* n, std::uint16_t) { return n->mot && n->mot->EstCategorie(68); };
+  auto epithete = [](SArbre*, std::uint16_t r) { return r == 150; };
+
+  EXPECT_TRUE(mange->ChercheDependantDroiteParTest(EstNom45, false));
+  EXPECT_TRUE(mange->ChercheDependantGaucheParTest(EstNom45, false));
+  EXPECT_FALSE(mange->ChercheDependantDroiteParTest(adjectif, false));  // «verte» is no direct dependant
+  EXPECT_TRUE(mange->ChercheDansDescendantsDroite(adjectif, false));
+  EXPECT_TRUE(mange->ADescendantGaucheAvecDonnee(propre, nullptr, false));
+  EXPECT_FALSE(mange->ADescendantDroiteAvecRelation(propreR, false));
+  EXPECT_TRUE(mange->ADescendantDroiteAvecRelation(epithete, false));
+  EXPECT_FALSE(mange->ADependantDroiteAvecRelation(epithete, false));
+  EXPECT_TRUE(mange->ChercheDependantDroiteParTest(adverbe, false));
+  EXPECT_FALSE(mange->ChercheDependantDroiteParTest(adverbe, true));
+  EXPECT_TRUE(mange->DernierDependantDroiteEst(56));
+  EXPECT_FALSE(mange->DernierDependantDroiteEst(81));
+
+  const struct {
+    int debut, fin;
+    bool trouve;
+  } fenetres[] = {{0, 6, false}, {6, 7, true}, {0, 8, true}, {7, 8, false}};
+  for (const auto& f : fenetres)
+    EXPECT_EQ(mange->ChercheDansEtendue(adjectif, f.debut, f.fin), f.trouve) << f.debut << "-" << f.fin;
+
+  // The first left dependant is left out.
+  SArbre* x =
+      a.Noeud(a.Lecture("chat", 45, 2), {Gauche(a.Feuille("le", 53, 0), 122), Gauche(a.Feuille("petit", 51, 1), 151)});
+  auto determinant = [](SArbre* n, void*) { return n->mot && n->mot->EstCategorie(53); };
+  auto adjectifD = [](SArbre* n, void*) { return n->mot && n->mot->EstCategorie(51); };
+  EXPECT_FALSE(x->ADescendantGaucheSaufPremierAvecDonnee(determinant, nullptr, false));
+  EXPECT_TRUE(x->ADescendantGaucheSaufPremierAvecDonnee(adjectifD, nullptr, false));
+}
+
 TEST(NavigationArbre, DependantFigeEtNiemeParRelation) {
   Arbres a;
   SArbre* proche = a.Feuille("de", 6, 2);

@@ -422,4 +422,104 @@ TEST(NoeudsAcceptation, LePoidsDuSujetImpliciteSelonLaRelationDeGauche) {
   }
 }
 
+// A verb after a marked quotation mark starts at half weight; an unmarked
+// quotation mark or none keeps the full weight.
+TEST(NoeudsAcceptation, LePoidsApresUnGuillemetMarque) {
+  for (const bool marque : {true, false}) {
+    essai::Lectures l({"\"", "viens"});
+    l.Ajoute({.categorie = 176, .position = 0})->DonneLexie()->MetsDrapeau(58, marque);
+    SArbre* verbe = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 8}));
+    EXPECT_EQ(verbe->DonnePoidsApresGuillemet(), marque ? 64 : 128) << marque;
+  }
+  essai::Lectures l({"viens"});
+  EXPECT_EQ(l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 8}))->DonnePoidsApresGuillemet(), 128);
+}
+
+// A complete tree is refused at once when its root carries a trait of the
+// compatibility property (88); otherwise every node, under its own link,
+// must pass the node test (a dependant with trait 124 fails it).
+TEST(NoeudsAcceptation, UnArbreCompletAccepteOuRefuse) {
+  ContexteAnalyse contexte{nullptr, nullptr};
+  const struct {
+    unsigned traitRacine, traitDependant;
+    bool accepte;
+  } cas[] = {{0, 0, true}, {88, 0, false}, {0, 124, false}, {0, 48, true}};
+  for (const auto& c : cas) {
+    essai::Lectures l({"Paul", "dort"});
+    SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68, .position = 0, .nombre = 1}));
+    if (c.traitDependant) paul->MetsTraitSyntaxique(c.traitDependant, true);
+    SArbre* dort = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .modes = 2}), {Gauche(paul, 295)});
+    if (c.traitRacine) dort->MetsTraitSyntaxique(c.traitRacine, true);
+    EXPECT_EQ(dort->EstSansTraitPropriete16(), c.traitRacine == 0) << c.traitRacine;
+    EXPECT_EQ(dort->VerifieNoeudsSecours(&contexte), c.accepte) << c.traitRacine << " " << c.traitDependant;
+  }
+}
+
+// «espace»: a feminine reading needs a fixed structure, a link flagged 0x40
+// or a feminine adjective; a masculine or open reading always stands, with
+// or without determiner.
+TEST(NoeudsAcceptation, LeGenreDEspaceSelonSonEntourage) {
+  const struct {
+    const char* quoi;
+    std::uint8_t genre;
+    std::uint32_t lien;
+    std::uint8_t genreAdjectif;  // 0: no adjective
+    bool accepte;
+  } cas[] = {
+      {"masculin seul", 1, 0, 0, true},
+      {"genre ouvert", 3, 0, 0, true},
+      {"féminin seul", 2, 0, 0, false},
+      {"féminin, lien figé", 2, kLienFige, 0, true},
+      {"féminin, lien 0x40", 2, 0x40, 0, true},
+      {"féminin, adjectif féminin", 2, 0, 2, true},
+      {"féminin, adjectif masculin", 2, 0, 1, false},
+  };
+  for (const auto& c : cas) {
+    essai::Lectures l({"une", "espace", "fine"});
+    SArbre* une = l.Noeud(l.Ajoute({.categorie = 53, .position = 0, .genre = c.genre, .nombre = 1}));
+    Mot* espace = l.Ajoute({.categorie = 45, .position = 1, .fixe = MotFixeEspaceN919, .genre = c.genre, .nombre = 1});
+    SArbre* n = l.Noeud(espace, {Gauche(une, 122)});
+    if (c.genreAdjectif) {
+      SArbre* fine = l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .genre = c.genreAdjectif, .nombre = 1}));
+      n = l.Noeud(espace, {Gauche(une, 122), Droite(fine, 150)});
+    }
+    Maman lien{nullptr, n, 81, c.lien | kLienADroite, 0};
+    EXPECT_EQ(n->EstEspaceAccepte(&lien), c.accepte) << c.quoi;
+  }
+}
+
+// Two nodes the parser would join: of one class (equal categories, or the
+// pairs the test names) they must agree on traits 11 and 16; of different
+// classes both must carry 11, or both 16. An auxiliary relation, or a
+// personal-pronoun group on the other side, never joins.
+TEST(NoeudsAcceptation, DeuxNoeudsCompatiblesPourUneCoordination) {
+  const struct {
+    const char* quoi;
+    std::uint16_t categorieN, categorieMotN, categorieO;
+    unsigned traitN, traitO;
+    std::uint16_t relation;
+    bool drapeau, compatible;
+  } cas[] = {
+      {"même catégorie", 45, 45, 45, 0, 0, 81, false, true},
+      {"même catégorie, trait 11 d'un seul côté", 45, 45, 45, 11, 0, 81, false, false},
+      {"classes différentes", 45, 45, 151, 0, 0, 81, false, false},
+      {"classes différentes, trait 16 des deux côtés", 45, 45, 151, 16, 16, 81, false, true},
+      {"classes différentes, trait 11 des deux côtés", 45, 45, 151, 11, 11, 81, false, true},
+      {"relation d'auxiliaire", 45, 45, 45, 0, 0, 52, false, false},
+      {"groupe 113 en face", 45, 45, 113, 0, 0, 81, false, false},
+      {"adjectif et participe", 51, 51, 208, 0, 0, 81, false, true},
+      {"participe passé sous un verbe, avec le drapeau", 151, 205, 205, 0, 0, 81, true, true},
+      {"participe passé sous un verbe, sans le drapeau", 151, 205, 205, 0, 0, 81, false, false},
+  };
+  for (const auto& c : cas) {
+    essai::Lectures l({"a", "b"});
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = c.categorieMotN, .position = 0}));
+    n->MetsCategorie(c.categorieN);
+    if (c.traitN) n->MetsTraitSyntaxique(c.traitN, true);
+    SArbre* o = l.Noeud(l.Ajoute({.categorie = c.categorieO, .position = 1}));
+    if (c.traitO) o->MetsTraitSyntaxique(c.traitO, true);
+    EXPECT_EQ(n->EstCompatibleAvecCoordonne(o, nullptr, c.relation, c.drapeau), c.compatible) << c.quoi;
+  }
+}
+
 }  // namespace

@@ -120,4 +120,57 @@ TEST(Sujets, MemoDuSujetPendantLEvaluation) {
   EXPECT_EQ(memo, nullptr);
 }
 
+// A clause cleft by «c'est» takes the turn's owner as its subject: the
+// complement of «tour» («C'est au tour de Paul de jouer.»), else its
+// possessive determiner right before the clause («C'est ton tour de jouer.»),
+// which is marked on its word.
+TEST(Sujets, FormeCliveeAuTourDe) {
+  ContexteAnalyse c(nullptr, nullptr);
+  essai::Arbres a;
+  auto etre = [&](int debut) {
+    Mot* est = a.Lecture<Mot_Verbe>("est", 151, debut, {}, MotFixeEtreV);
+    est->MetsModes(32);
+    return est;
+  };
+  auto infinitif = [&](int debut) {
+    Mot* inf = a.Lecture<Mot_Verbe>("jouer", 151, debut);
+    inf->MetsModes(16);
+    SArbre* n = a.Noeud(inf);
+    n->MetsCategorie(419);
+    return n;
+  };
+  SArbre* paul = a.Feuille("Paul", 68, 5);
+  SArbre* auTour = a.Noeud(a.Lecture("tour", 45, 3, {}, MotFixeTourN1320), {Droite(paul, 92)});
+  auTour->MetsCategorie(390);
+  SArbre* jouer = infinitif(7);
+  SArbre* v = a.Noeud(etre(1), {Gauche(a.Feuille("C'", 122, 0), 295), Droite(jouer, 100), Droite(auTour, 84)});
+  Maman rv{nullptr, v, 0, 0};
+  Maman rj{&rv, jouer, 100, 0};
+  EXPECT_EQ(c.TrouveSujet(&rj), paul);
+
+  // «ton tour» as the attribute: its determiner, only when the clause follows it.
+  for (const int debutClause : {4, 6}) {
+    SArbre* ton = a.Noeud(a.Lecture("ton", 53, 2, {1072}));
+    SArbre* tour = a.Noeud(a.Lecture("tour", 45, 3, {}, MotFixeTourN1320), {Gauche(ton, 122)});
+    tour->MetsCategorie(510);
+    SArbre* clause = infinitif(debutClause);
+    SArbre* w = a.Noeud(etre(1), {Gauche(a.Feuille("C'", 122, 0), 295), Droite(tour, 50), Droite(clause, 100)});
+    Maman rw{nullptr, w, 0, 0};
+    Maman rc{&rw, clause, 100, 0};
+    const bool adjacent = debutClause == 4;
+    EXPECT_EQ(c.TrouveSujet(&rc) == ton, adjacent) << debutClause;
+    EXPECT_EQ(ton->mot->ATraitLexical45(), adjacent) << debutClause;
+  }
+
+  // Another noun than «tour» gives no such subject.
+  SArbre* ton = a.Noeud(a.Lecture("ton", 53, 2, {1072}));
+  SArbre* moment = a.Noeud(a.Lecture("moment", 45, 3), {Gauche(ton, 122)});
+  moment->MetsCategorie(510);
+  SArbre* clause = infinitif(4);
+  SArbre* w = a.Noeud(etre(1), {Gauche(a.Feuille("C'", 122, 0), 295), Droite(moment, 50), Droite(clause, 100)});
+  Maman rw{nullptr, w, 0, 0};
+  Maman rc{&rw, clause, 100, 0};
+  EXPECT_NE(c.TrouveSujet(&rc), ton);
+}
+
 }  // namespace
