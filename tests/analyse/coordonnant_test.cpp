@@ -1184,3 +1184,30 @@ TEST(Coordonnant, CorrespondanceAUnModeleDeStructure) {
   ab->VisiteMembres([&](SArbre*, bool) { return vus.push_back(ab->CorrespondAuModele(mB)), true; });
   EXPECT_EQ(vus, (std::vector<bool>{false, true}));
 }
+
+// A detection raised on the group lands once on each simple member's word,
+// nested groups included; in member view on the current member only.
+TEST(Coordonnant, UneDetectionDuGroupeVaSurChaqueMembre) {
+  Groupe g({"A", "et", "B", ",", "C"});
+  SArbre* a = g.Nom(0, 1);
+  SArbre* b = g.Nom(2, 1);
+  SArbre* cc = g.Nom(4, 1);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(1, 157), b);
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(virgule, cc, 2, 45));
+  auto occurrences = [&] {
+    return std::vector<std::size_t>{a->mot->Detections(1).size(), b->mot->Detections(1).size(),
+                                    cc->mot->Detections(1).size()};
+  };
+  ab->SignaleDetection(nullptr, nullptr, 0, nullptr, nullptr);
+  EXPECT_EQ(occurrences(), (std::vector<std::size_t>{1, 1, 0}));
+  abc->SignaleDetection(nullptr, nullptr, 0, nullptr, nullptr);
+  EXPECT_EQ(occurrences(), (std::vector<std::size_t>{2, 2, 1}));
+  abc->VisiteMembres([&](SArbre*, bool coordination) {
+    if (!coordination) abc->SignaleDetection(nullptr, nullptr, 0, nullptr, nullptr);
+    return true;
+  });
+  EXPECT_EQ(occurrences(), (std::vector<std::size_t>{2, 2, 2}));
+  EXPECT_EQ(abc->IndiceMembreCourant, -1);
+  EXPECT_EQ(abc->mot, cc->mot);
+}
