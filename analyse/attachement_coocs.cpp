@@ -146,6 +146,7 @@ void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
   if (coocs && tas) coocs = SCoocs::Clone(coocs, *tas);
 }
 
+// The link taken by the state: its kind found unchecked, met conditions re-tested on the record's node.
 void SArbre::TransmetCoocsDuLien(int genre, SArbre*, std::uint16_t, Maman* m) {
   if (!coocs || genre < 0 || genre > 15) return;
   coocs->AjouteRelationsSansVerification(static_cast<std::uint16_t>(1u << genre));

@@ -12,6 +12,7 @@ namespace {
 // The dependant's word counts in patterns (the categories that take an article).
 bool CompteDansModele(SArbre* n) { return n->mot && n->mot->EstCategoriePourArticle(false); }
 
+// A pattern's relation class is a co-occurrence kind: the relation that kind attaches with.
 bool RelationDuGenre(std::uint16_t genre, const LienArbre& l) {
   if (genre == kModeleMembre) return l.relation == 2;
   return genre < 16 && l.relation == DonneTypeRelationCooc(genre, l.dependant->DonneCategorie());
@@ -23,6 +24,7 @@ bool CorrespondAElement(SArbre* n, const ModeleStructure::Element& e) {
 
 }  // namespace
 
+// An adjective is matched by its own word number only (no look-up of another reading).
 bool SArbre::CorrespondTeteEtDependants(const ModeleStructure& modele, std::size_t* p) {
   Mot* w = mot && mot->DonneMotLie() ? mot->DonneMotLie() : mot;
   if (modele.noMot && (!w || w->DonneNoMot() != modele.noMot)) return false;
