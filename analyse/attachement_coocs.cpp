@@ -146,6 +146,20 @@ void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
   if (coocs && tas) coocs = SCoocs::Clone(coocs, *tas);
 }
 
+// The link taken by the state: its kind found unchecked, met conditions re-tested on the record's node.
+void SArbre::TransmetCoocsDuLien(int genre, SArbre*, std::uint16_t, Maman* m) {
+  if (!coocs || genre < 0 || genre > 15) return;
+  coocs->AjouteRelationsSansVerification(static_cast<std::uint16_t>(1u << genre));
+  coocs->FiltreConditionsSatisfaites(m);
+}
+
+void SArbre::TransmetCoocsAuDependant(SArbre* dependant, int genre, Maman* m) {
+  if (!dependant) return;
+  SArbre* porteur = DonneNoeudPorteur();
+  const int i = porteur->DonneIndiceLien(dependant);
+  dependant->TransmetCoocsDuLien(genre, this, i < 0 ? 0 : porteur->liens[i].relation, m);
+}
+
 // Bits of relation kinds: 1 the subject (kind 0), 32 the reflexive (kind 5),
 // 256 the real subject (kind 8); 2304 kinds 8 and 11; 2336 kinds 5, 8 and 11.
 void SArbre::PrepareCoocsVerbe(ContexteAnalyse* c) {

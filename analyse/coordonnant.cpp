@@ -214,6 +214,42 @@ SArbre* Coordonnant::CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier
   return copie;
 }
 
+SArbre* Coordonnant::CreeTenantLieuA(Liste<Mot>* mots, Tas* tas, SArbre* autre) {
+  auto* copie = new (tas) Coordonnant(nullptr, *this, tas, false, true);
+  copie->MetsEtendue(autre->DonneDebut(), autre->DonneFin());
+  // Group view: a stand-in of one member would not match its links.
+  copie->IndiceMembreCourant = -1;
+  copie->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * (NbMembres ? NbMembres : 1)));
+  int n = 0;
+  for (int i = 0; i < nbLiens && n < NbMembres; ++i) {
+    if (liens[i].relation != 2) continue;
+    copie->liens[n] = liens[i];
+    copie->liens[n++].dependant = liens[i].dependant->CreeTenantLieuA(mots, tas, autre);
+  }
+  copie->nbLiens = static_cast<std::uint8_t>(n);
+  copie->MembreCourant = n ? copie->liens[n - 1].dependant : nullptr;
+  copie->mot = copie->MembreCourant ? copie->MembreCourant->mot : nullptr;
+  copie->coocs = CoocsMembres && NbMembres ? CoocsMembres[NbMembres - 1] : nullptr;
+  copie->traits = TraitsGroupe;
+  return copie;
+}
+
+void Coordonnant::TransmetCoocsDuLien(int genre, SArbre* tete, std::uint16_t relation, Maman* m) {
+  if (IndiceMembreCourant != -1) {
+    SArbre::TransmetCoocsDuLien(genre, tete, relation, m);
+    return;
+  }
+  VisiteMembres([&](SArbre* membre, bool coordination) {
+    if (!coordination) {
+      SArbre::TransmetCoocsDuLien(genre, tete, relation, m);
+      return true;
+    }
+    Maman propre{m ? m->mere : nullptr, membre, m ? m->relation : std::uint16_t{0}, m ? m->indicateurs : 0u, 1};
+    membre->TransmetCoocsDuLien(genre, tete, relation, &propre);
+    return true;
+  });
+}
+
 bool Coordonnant::GenreMixte() {
   if (IndiceMembreCourant != -1) return false;
   std::uint8_t genres = 3;

@@ -326,6 +326,16 @@ class Coordonnant : public SArbre {
   // copies of the members (without the last with `sansDernier`), in group
   // view, no coordinator, own dependant or co-occurrence state.
   SArbre* CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier = false) override;
+  // A coordination over the other node's span: the members' stand-ins only,
+  // in group view, the last member's word and co-occurrence state.
+  SArbre* CreeTenantLieuA(Liste<Mot>* mots, Tas* tas, SArbre* autre) override;
+  // In member view the plain hand-over; else each member in turn, a nested
+  // coordination with a record of its own under the caller's parent.
+  void TransmetCoocsDuLien(int genre, SArbre* tete, std::uint16_t relation, Maman* m) override;
+  // In member view the plain match; else the own links and the members in
+  // link order: the member placed by the negative values matches the
+  // pattern's head part, every other one a member element's pattern.
+  bool CorrespondAuModele(const ModeleStructure& modele) override;
   // The coordination's record, then each member's records with the
   // coordination's head and relation, then the own dependants'.
   void ListeNoeuds(std::vector<NoeudListe>& liste, const void* donnee, SArbre* tete, std::uint16_t relation,

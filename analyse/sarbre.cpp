@@ -215,6 +215,21 @@ SArbre* SArbre::Copie(ContexteAnalyse* contexte, Tas* tas) const {
   return new (tas) SArbre(contexte, *this, tas, true, false);
 }
 
+SArbre* SArbre::CreeTenantLieuA(Liste<Mot>* mots, Tas* tas, SArbre* autre) {
+  auto* copie = new (tas) SArbre(nullptr, *this, tas, false, true);
+  copie->coocs = nullptr;
+  copie->arbresLies = nullptr;
+  copie->attributs = nullptr;
+  copie->MetsEtendue(autre->DonneDebut(), autre->DonneFin());
+  if (mot) {
+    copie->mot = mot->Clone(nullptr, 0);
+    copie->mot->MetsDebut(autre->DonneDebutMot());
+    copie->mot->MetsFin(autre->DonneFinMot());
+    mots->Ajoute(copie->mot);
+  }
+  return copie;
+}
+
 SArbre* SArbre::CopieRecategorisee(ContexteAnalyse* contexte, Tas* tas, std::uint16_t categorie,
                                    std::uint8_t facteur) const {
   SArbre* copie = Copie(contexte, tas);

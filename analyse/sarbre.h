@@ -19,6 +19,7 @@
 // sarbre_a_ecrire.cpp) and are completed in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -166,6 +167,24 @@ std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur);
 std::uint8_t MultipliePoidsArbre(SArbre* noeud, Maman* relation, std::uint16_t pourcentage, const char* texte);
 std::uint8_t MultipliePoidsArbreParFacteur(SArbre* noeud, Maman* relation, std::uint8_t facteur);
 
+// A structure pattern: the word number of the head (0: any word) and, in
+// link order, what the dependants whose word counts in patterns
+// (Mot::EstCategoriePourArticle) must match. An element's kind is a
+// co-occurrence kind (the link's relation must be that kind's,
+// DonneTypeRelationCooc) or kModeleMembre for a coordination member; among
+// the member elements, the number of negative values places the member
+// that stands for the head.
+struct ModeleStructure {
+  struct Element {
+    std::uint16_t genre = 0;
+    std::int16_t valeur = 0;
+    const ModeleStructure* sousModele = nullptr;  // null: any node
+  };
+  std::int32_t noMot = 0;
+  std::vector<Element> elements;
+};
+inline constexpr std::uint16_t kModeleMembre = 14;
+
 class SArbre : public ObjetSysto {
  public:
   // ---- Fields --------------------------------------------------------------
@@ -230,6 +249,10 @@ class SArbre : public ObjetSysto {
   // A copy with another category and its weight scaled by the factor
   // (weight × facteur >> 7); category 725 adds trait 36.
   SArbre* CopieRecategorisee(ContexteAnalyse* contexte, Tas* tas, std::uint16_t categorie, std::uint8_t facteur) const;
+  // A stand-in over another node's span: links, category and bits kept, no
+  // co-occurrence state or attributes, a clone of the head word moved to
+  // the other node's word start and end (added to `mots`, whose owner frees it).
+  virtual SArbre* CreeTenantLieuA(Liste<Mot>* mots, Tas* tas, SArbre* autre);
 
   // ---- Attachment ---------------------------------------------------------------
   // The new node of `dependant` attached under this head by the rule, on the
@@ -290,6 +313,22 @@ class SArbre : public ObjetSysto {
   virtual void AjouteRelationCooc(ContexteAnalyse* contexte, int genre, std::uint16_t trait);
   // Gives the node its own copy of the co-occurrence state, on the arena.
   virtual void DupliqueCoocs(ContexteAnalyse* contexte, Tas* tas);
+  // This dependant's state takes the link by which `tete` holds it: kind
+  // `genre` (0-15; any other value changes nothing) recorded as found
+  // without checks, then the met conditions that the record's node fails
+  // dropped. In place: callers hand a state of their own (an evaluation copy).
+  virtual void TransmetCoocsDuLien(int genre, SArbre* tete, std::uint16_t relation, Maman* m);
+  // On the head: the dependant's TransmetCoocsDuLien with this head and the
+  // relation of its link (0 when it is no dependant of this node).
+  void TransmetCoocsAuDependant(SArbre* dependant, int genre, Maman* m);
+
+  // ---- Structure patterns ---------------------------------------------------------------
+  // The tree matches the pattern: every element used, in order.
+  virtual bool CorrespondAuModele(const ModeleStructure& modele);
+  // The head word (its linked reading when it has one) against the
+  // pattern's number, then the counted dependants (neither parenthetical
+  // nor flagged 0x100) against the elements from *p on, advancing it.
+  bool CorrespondTeteEtDependants(const ModeleStructure& modele, std::size_t* p);
 
   // ---- Rule callback dispatch ---------------------------------------------------
   // Runs the rule's test for (this head, dependant) through the dependent's

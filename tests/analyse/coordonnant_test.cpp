@@ -10,8 +10,10 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/questions_mot_tete.h"
+#include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
 #include "constantes/table_mots_fixes.h"
+#include "cooc/cooc_dico.h"
 #include "kdt/exceptions.h"
 
 namespace {
@@ -1046,3 +1048,174 @@ TEST(Coordonnant, DependantsGaucheTousAvecOption) {
 }
 
 }  // namespace
+
+// A stand-in over another node's span: the plain node keeps its links and
+// category, the coordination keeps only stand-ins of its members; both clone
+// the words at the other node's place and leave the source alone.
+TEST(Coordonnant, TenantLieuSurLEtendueDUnAutreNoeud) {
+  Groupe g({"le", "A", "et", "B", "x", "y"});
+  SArbre* a = g.Attache(g.Nom(1, 1), g.Feuille({.categorie = 53, .position = 0}), 122, 45);
+  SArbre* b = g.Nom(3, 2);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(2, 157), b);
+  SArbre* autre = g.Nom(5, 1);
+  Liste<Mot> mots;
+
+  SArbre* plain = a->CreeTenantLieuA(&mots, &g.tas, autre);
+  EXPECT_EQ(plain->nbLiens, a->nbLiens);
+  EXPECT_EQ(plain->liens[0].dependant, a->liens[0].dependant);
+  EXPECT_EQ(plain->DonneCategorie(), a->DonneCategorie());
+  EXPECT_EQ(plain->DonneDebut(), 5);
+  EXPECT_EQ(plain->DonneFin(), 6);
+  ASSERT_NE(plain->mot, a->mot);
+  EXPECT_EQ(plain->mot->DonneDebut(), 5);
+  EXPECT_EQ(a->mot->DonneDebut(), 1);
+  EXPECT_EQ(a->DonneDebut(), 0);
+
+  SCoocs* etats[2] = {SCoocs::Cree(nullptr, g.tas), SCoocs::Cree(nullptr, g.tas)};
+  ab->CoocsMembres = etats;
+  auto* copie = static_cast<Coordonnant*>(ab->CreeTenantLieuA(&mots, &g.tas, autre));
+  ASSERT_TRUE(copie->EstCoordination());
+  EXPECT_EQ(copie->NbMembres, 2);
+  ASSERT_EQ(copie->nbLiens, 2);  // no coordinator
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(copie->liens[i].relation, 2);
+    EXPECT_EQ(copie->liens[i].dependant->DonneDebut(), 5);
+    EXPECT_EQ(copie->liens[i].dependant->mot->DonneDebut(), 5);
+  }
+  EXPECT_EQ(copie->liens[0].dependant->nbLiens, 1);  // «le» stays on its member
+  EXPECT_EQ(copie->DonneDebut(), 5);
+  EXPECT_EQ(copie->MembreCourant, copie->liens[1].dependant);
+  EXPECT_EQ(copie->mot, copie->MembreCourant->mot);
+  EXPECT_EQ(copie->coocs, etats[1]);
+  EXPECT_EQ(copie->traits, ab->TraitsGroupe);
+  EXPECT_EQ(copie->IndiceMembreCourant, -1);
+  EXPECT_EQ(mots.DonneNombre(), 3);
+  EXPECT_EQ(ab->nbLiens, 3);
+  EXPECT_EQ(ab->DonneDebut(), 0);
+  EXPECT_EQ(b->mot->DonneDebut(), 3);
+  for (int i = 0; i < mots.DonneNombre(); ++i) delete mots.DonneNieme(i);
+}
+
+// The link handed to a coordination dependant reaches the state of every
+// simple member, nested ones included; in member view the current one only.
+TEST(Coordonnant, LeLienTransmisAtteintLEtatDeChaqueMembre) {
+  Groupe g({"A", "et", "B", ",", "C", "v"});
+  Coordonnant* ab = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(virgule, g.Nom(4, 1), 2, 45));
+  auto* imbriquee = static_cast<Coordonnant*>(abc->DonneMembre(1));
+  ASSERT_TRUE(imbriquee->EstCoordination());
+  auto etat = [&] { return SCoocs::Cree(nullptr, g.tas); };
+  SCoocs* dedans[2] = {etat(), etat()};
+  SCoocs* dehors[2] = {etat(), etat()};
+  imbriquee->CoocsMembres = dedans;
+  abc->CoocsMembres = dehors;
+  SCoocs* groupe = abc->coocs = etat();
+  auto trouves = [&] {
+    return std::vector<std::uint16_t>{dedans[0]->relationsTrouvees, dedans[1]->relationsTrouvees, dehors[1]->relationsTrouvees,
+                            groupe->relationsTrouvees};
+  };
+  SArbre* tete = g.Feuille({.categorie = 151, .position = 5});
+  Maman racine{nullptr, tete};
+  Maman lien{&racine, abc, 81, 0, 0};
+  abc->TransmetCoocsDuLien(3, tete, 81, &lien);
+  EXPECT_EQ(trouves(), (std::vector<std::uint16_t>{8, 8, 8, 0}));
+  EXPECT_EQ(abc->coocs, groupe);
+  EXPECT_EQ(abc->IndiceMembreCourant, -1);
+  abc->TransmetCoocsDuLien(16, tete, 81, &lien);  // no such kind
+  EXPECT_EQ(trouves(), (std::vector<std::uint16_t>{8, 8, 8, 0}));
+  abc->VisiteMembres([&](SArbre*, bool coordination) {
+    if (!coordination) abc->TransmetCoocsDuLien(0, tete, 81, &lien);
+    return true;
+  });
+  EXPECT_EQ(trouves(), (std::vector<std::uint16_t>{8, 8, 9, 0}));
+  // From the head: the dependant's hand-over with the head.
+  SArbre* v = g.Attache(tete, abc, 81, 151);
+  v->TransmetCoocsAuDependant(abc, 5, nullptr);
+  EXPECT_EQ(trouves(), (std::vector<std::uint16_t>{40, 40, 41, 0}));
+}
+
+// Structure patterns: the head word by number, then the counted dependants
+// by kind in link order; a coordination's members by member elements, the
+// member placed by the negative values standing for the head.
+TEST(Coordonnant, CorrespondanceAUnModeleDeStructure) {
+  Groupe g({"le", "A", "et", "B", "rouge", "v", "(", "x", ")"});
+  const std::int32_t noA = TableMotsFixes[MotFixePrier].noMot;
+  const std::int32_t noB = TableMotsFixes[MotFixeAgreer].noMot;
+  const std::int32_t noV = TableMotsFixes[MotFixeVouloir].noMot;
+  auto nom = [&](int position, NoMotFixe fixe) {
+    return g.Feuille({.categorie = 45, .position = position, .fixe = fixe, .genre = 1, .nombre = 1});
+  };
+  SArbre* a = g.Attache(nom(1, MotFixePrier), g.Feuille({.categorie = 53, .position = 0}), 122, 45);
+  SArbre* b = nom(3, MotFixeAgreer);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(2, 157), b);
+  const std::uint16_t r59 = DonneTypeRelationCooc(6, 51);
+  SArbre* abRouge = g.Attache(ab, g.Feuille({.categorie = 51, .position = 4}), r59, 45);
+  ASSERT_TRUE(abRouge->EstCoordination());
+  SArbre* v = g.Feuille({.categorie = 151, .position = 5, .fixe = MotFixeVouloir});
+  SArbre* vA = g.Attache(v, a, DonneTypeRelationCooc(1, 45), 151);
+
+  const ModeleStructure mA{noA, {}}, mB{noB, {}}, quelconque{0, {}};
+  using E = ModeleStructure::Element;
+  struct Cas {
+    const char* quoi;
+    SArbre* arbre;
+    ModeleStructure modele;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      // A plain node: «le» (a determiner) does not count.
+      {"nom seul", a, mA, true},
+      {"autre mot", a, mB, false},
+      {"objet", vA, {noV, {E{1, 0, &mA}}}, true},
+      {"objet d'un autre mot", vA, {noV, {E{1, 0, &mB}}}, false},
+      {"sujet attendu", vA, {noV, {E{0, 0, &mA}}}, false},
+      {"élément de trop", vA, {noV, {E{1, 0, &mA}, E{6, 0, nullptr}}}, false},
+      {"dépendant de trop", vA, {noV, {}}, false},
+      // «le A et B»: B placed by one negative value stands for the head.
+      {"B tête", ab, {noB, {E{kModeleMembre, -1, &mA}}}, true},
+      {"A tête", ab, {noA, {E{kModeleMembre, 0, &mB}}}, true},
+      {"tête d'un autre mot", ab, {noA, {E{kModeleMembre, -1, &mA}}}, false},
+      {"sans élément de membre", ab, {noB, {E{6, 0, &mA}}}, false},
+      {"membre de trop", ab, {noB, {E{kModeleMembre, -1, &mA}, E{kModeleMembre, 0, &quelconque}}}, false},
+      {"dépendant propre", abRouge, {noB, {E{kModeleMembre, -1, &mA}, E{6, 0, nullptr}}}, true},
+      {"dépendant propre oublié", abRouge, {noB, {E{kModeleMembre, -1, &mA}}}, false},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(k.arbre->CorrespondAuModele(k.modele), k.attendu) << k.quoi;
+  EXPECT_EQ(ab->IndiceMembreCourant, -1);
+  EXPECT_EQ(ab->mot, b->mot);
+  // A parenthetical dependant is passed over.
+  SArbre* vIncise = g.Attache(vA, g.Feuille({.categorie = 45, .position = 7}), 56, 151);
+  EXPECT_TRUE(vIncise->CorrespondAuModele({noV, {E{1, 0, &mA}}}));
+  // In member view, the current member's plain match.
+  std::vector<bool> vus;
+  ab->VisiteMembres([&](SArbre*, bool) { return vus.push_back(ab->CorrespondAuModele(mB)), true; });
+  EXPECT_EQ(vus, (std::vector<bool>{false, true}));
+}
+
+// A detection raised on the group lands once on each simple member's word,
+// nested groups included; in member view on the current member only.
+TEST(Coordonnant, UneDetectionDuGroupeVaSurChaqueMembre) {
+  Groupe g({"A", "et", "B", ",", "C"});
+  SArbre* a = g.Nom(0, 1);
+  SArbre* b = g.Nom(2, 1);
+  SArbre* cc = g.Nom(4, 1);
+  Coordonnant* ab = g.Paire(a, g.Conjonction(1, 157), b);
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(virgule, cc, 2, 45));
+  auto occurrences = [&] {
+    return std::vector<std::size_t>{a->mot->Detections(1).size(), b->mot->Detections(1).size(),
+                                    cc->mot->Detections(1).size()};
+  };
+  ab->SignaleDetection(nullptr, nullptr, 0, nullptr, nullptr);
+  EXPECT_EQ(occurrences(), (std::vector<std::size_t>{1, 1, 0}));
+  abc->SignaleDetection(nullptr, nullptr, 0, nullptr, nullptr);
+  EXPECT_EQ(occurrences(), (std::vector<std::size_t>{2, 2, 1}));
+  abc->VisiteMembres([&](SArbre*, bool coordination) {
+    if (!coordination) abc->SignaleDetection(nullptr, nullptr, 0, nullptr, nullptr);
+    return true;
+  });
+  EXPECT_EQ(occurrences(), (std::vector<std::size_t>{2, 2, 2}));
+  EXPECT_EQ(abc->IndiceMembreCourant, -1);
+  EXPECT_EQ(abc->mot, cc->mot);
+}
