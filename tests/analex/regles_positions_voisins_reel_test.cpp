@@ -79,6 +79,8 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Il a été mangé.", 1, 206, "avoir", true, 128},
       // «elle» starting a sentence before a verb: the subject pronoun only.
       {"Elle mange une pomme.", 0, 109, "elle", false, 128, 2},
+      // «Un» starting a sentence before a verb that reads as nothing else: its noun weighs 35 %.
+      {"Un arrive demain.", 0, 45, "un", true, 45},
       // An adverbial locution whose inner word combines with the next word gives way.
       {"Il avance en ligne droite.", 2, 35, "en ligne", false, 128, 2},
       {"Le site est en ligne.", 3, 35, "en ligne", true, 128},
