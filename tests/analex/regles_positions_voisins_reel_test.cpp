@@ -81,6 +81,9 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Elle mange une pomme.", 0, 109, "elle", false, 128, 2},
       // «Un» starting a sentence before a verb that reads as nothing else: its noun weighs 35 %.
       {"Un arrive demain.", 0, 45, "un", true, 45},
+      // A verb that is also an adjective between «trop» or «assez» and «pour» is the adjective.
+      {"C'est trop sale pour moi.", 3, 151, "saler", false, 128, 2},
+      {"Il est trop sale.", 3, 151, "saler", true, 128},
       // An adverbial locution whose inner word combines with the next word gives way.
       {"Il avance en ligne droite.", 2, 35, "en ligne", false, 128, 2},
       {"Le site est en ligne.", 3, 35, "en ligne", true, 128},
