@@ -84,6 +84,11 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       // A verb that is also an adjective between «trop» or «assez» and «pour» is the adjective.
       {"C'est trop sale pour moi.", 3, 151, "saler", false, 128, 2},
       {"Il est trop sale.", 3, 151, "saler", true, 128},
+      // «non» starting a hyphenated noun weighs half as an adverb.
+      {"Il a obtenu un non-lieu.", 4, 35, "non", false, 64},
+      // A masculine noun that is also a present participle, after «en» and before its complement.
+      {"En passant le pont, il chante.", 2, 45, "passant", false, 128, 2},
+      {"En passant le pont, il chante.", 2, 151, "passer", true, 128},
       // An adverbial locution whose inner word combines with the next word gives way.
       {"Il avance en ligne droite.", 2, 35, "en ligne", false, 128, 2},
       {"Le site est en ligne.", 3, 35, "en ligne", true, 128},
