@@ -515,6 +515,8 @@ void DeterminantAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePos
     return o->EstFormeCompatibleVoisine() &&
            (!EstCategPreposition14(o) || analex->TrouveMotSuivant(o, EstCategPrepositionDeSaufOrigine1A5, false, false));
   };
+  // A rival that makes the determiner a compatible form is mostly one itself:
+  // the anchor holds only where the form comparison is one-sided.
   Mot* x = Sure(a, liste, [analex, &rivale](Mot* m) {
     return m->EstCategorie(53) && m->ATrait(1066) && m->EstFormeCompatibleVoisine() && !m->EstDrapeauMorpho0() &&
            m->EstEnDebutDePhrase(false) && !analex->TrouveAutreLecture(m, rivale, false, false);
