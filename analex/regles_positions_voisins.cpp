@@ -100,6 +100,12 @@ Predicat VerbeAEcarter(const Analex& a) { return VerbeAEcarterSelon(a, EstVerbeO
 bool EstDeterminantDeContraction(Mot* m) {
   return m->EstCategorie(53) && m->EstDrapeauMorpho0() && m->ATrait(1066);
 }
+bool EstLocutionAdverbe35(Mot* m) { return m->EstCategorie(35) && m->EstLocution(); }
+// A presumed «dû» (or «dus», «dut»…) of «devoir» over «du».
+bool EstDevoirPresumeSingulier(Mot* m) {
+  return m->EstMotFixe(MotFixeDevoirV) && m->EstOrigineEntre1Et5(false) && (m->DonneModes() & 1) &&
+         (m->DonneTemps() & 8) && (m->DonneNombre() & 1);
+}
 
 }  // namespace
 
@@ -750,9 +756,7 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
 }
 
 void LocutionAvantCombinaison(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  Mot* x = empreinte.PeutEtreCategorie(35)
-               ? Sure(a, liste, [](Mot* m) { return m->EstCategorie(35) && m->EstLocution(); })
-               : nullptr;
+  Mot* x = empreinte.PeutEtreCategorie(35) ? Sure(a, liste, EstLocutionAdverbe35) : nullptr;
   if (!x) return;
   Mot* n = a.TrouveMotSuivant(x, Toujours, true, true);
   if (!n || x->EstDeclareParMotPrecedent() || x->EstDeclareParMotPrecedent256()) return;
@@ -768,9 +772,9 @@ void LocutionAvantCombinaison(Analex& a, const ListeMots& liste, const Empreinte
       if (w == x || !w->EstNonElimine() || w->DonneDebut() <= x->DonneDebut()) continue;
       if (!EstDeclareParMot(r, w, false)) continue;
       if (x->ATrait(1022) && x->ATrait(374) && (r->EstCategorie(51) || r->EstCategorie(208)))
-        Ajuste(a, x, [](Mot* m) { return m->EstCategorie(35) && m->EstLocution(); }, 85);
+        Ajuste(a, x, EstLocutionAdverbe35, 85);
       else
-        Ecarte(a, x, [](Mot* m) { return m->EstCategorie(35) && m->EstLocution(); });
+        Ecarte(a, x, EstLocutionAdverbe35);
       return;
     }
   }
@@ -794,14 +798,7 @@ void PrepositionEtDeterminantAvantVerbe(Analex& a, const ListeMots& liste, const
     // «du» may be «dû» («il a du partir»): without the neighbour tests that
     // would clear it, the verb after «du» goes only at the sentence start.
     if (!v || !x->EstEnDebutDePhrase(false)) return;
-    if (a.TrouveMotEnglobantDepuisGauche(
-            d,
-            [](Mot* m) {
-              return m->EstMotFixe(MotFixeDevoirV) && m->EstOrigineEntre1Et5(false) && (m->DonneModes() & 1) &&
-                     (m->DonneTemps() & 8) && (m->DonneNombre() & 1);
-            },
-            false, false))
-      return;
+    if (a.TrouveMotEnglobantDepuisGauche(d, EstDevoirPresumeSingulier, false, false)) return;
     Ecarte(a, v, EstVerbeOuAuxiliaire206);
     return;
   }
@@ -856,14 +853,7 @@ void PrepositionEtDeterminantAvantVerbe(Analex& a, const ListeMots& liste, const
           return (m->EstCategorie(205) || m->EstCategorie(208)) && m->EstOrigineEntre1Et5(false);
         },
         false, false);
-    if (!c)
-      c = a.TrouveMotEnglobantDepuisGauche(
-          d,
-          [](Mot* m) {
-            return m->EstMotFixe(MotFixeDevoirV) && m->EstOrigineEntre1Et5(false) && (m->DonneModes() & 1) &&
-                   (m->DonneTemps() & 8) && (m->DonneNombre() & 1);
-          },
-          false, false);
+    if (!c) c = a.TrouveMotEnglobantDepuisGauche(d, EstDevoirPresumeSingulier, false, false);
     if (c && a.TrouveMotPrecedent(
                  c, [](Mot* m) { return m->DonneCategorie() == 113; }, false, true)) {
       Ecarte(a, v, EstVerbeOuAuxiliaireModeTempsBit16, false, true);
