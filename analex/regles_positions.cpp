@@ -439,6 +439,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   // II-2: a preposition before a verb.
   regles_positions::PrepositionAvantVerbe(*this, liste, empreinte);
 
+  // II-3: an adverbial locution against a combination of its inner word.
+  regles_positions::LocutionAvantCombinaison(*this, liste, empreinte);
+
   // II-4: a preposition 14 of trait 3493 before «de».
   if (Mot* x = de({14}) ? sure(EstPreposition14DeTrait3493) : nullptr)
     if (Mot* n = TrouveMotSuivant(x, EstCategPrepositionDeSaufOrigine1A5, true, true)) {
@@ -448,10 +451,12 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
         AjustePourcentageLectures(x, NEstPasPreposition14, 50, false);
     }
 
-  // II-5, II-6, II-8 to II-14: swallowed words, «non-», a determiner starting
-  // its sentence, «la», «un», «une», «avoir» and «être».
+  // II-5 to II-14: swallowed words, «non-», a preposition or determiner
+  // before a verb, a determiner starting its sentence, «la», «un», «une»,
+  // «avoir» and «être».
   regles_positions::MotsAvales(*this, liste);
   regles_positions::NonDansNomCompose(*this, liste, empreinte);
+  regles_positions::PrepositionEtDeterminantAvantVerbe(*this, liste, empreinte);
   regles_positions::DeterminantAvantVerbe(*this, liste, empreinte);
   regles_positions::LaUnUneEtPremierePersonne(*this, liste, empreinte);
   regles_positions::AuxiliairesEtParticipes(*this, liste, empreinte);

@@ -17,6 +17,10 @@ namespace regles_positions {
 void PrepositionAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A hyphen-attached word whose word before is swallowed by a longer reading.
 void MotsAvales(Analex& a, const ListeMots& liste);
+// An adverbial locution whose inner word combines with the next word («en
+// ligne droite»): the locution is set aside (weighs 85 % when its traits
+// 1022 and 374 let an adjective follow).
+void LocutionAvantCombinaison(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // «non» inside a hyphenated noun («non-lieu»).
 void NonDansNomCompose(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // «la», «un», «une» before a finite verb; else a first-person verb that is also a participle.
@@ -39,6 +43,10 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const Empreint
 void NomDouteuxSansAccord(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A presumed verb before a probable noun.
 void VerbeAvantNomProbable(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
+// A contracted preposition and its article, or a determiner without a
+// compatible form, or a number, before a word read as a verb: the verb
+// readings go (only the infinitive stays after «du» before an infinitive).
+void PrepositionEtDeterminantAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A determiner starting its sentence before a finite verb: the determiner
 // or the clitic stays, by what follows the verb.
 void DeterminantAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);

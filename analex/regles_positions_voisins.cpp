@@ -6,6 +6,7 @@
 #include "analex/premiere_lecture.h"
 #include "analex/regles_positions.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/combinaisons_declarees.h"
 #include "mots/complement_cooccurrent.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -81,16 +82,29 @@ bool EstVerbeMode16DrapeauLexie(Mot* m) {
   return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->ADrapeauLexieVerbe();
 }
 
-// A filtered verb, except a verb of trait 2154 before a hyphen-attached
-// word in the singular present of the second or third person («vient-il»).
-Predicat VerbeFiltreAEcarter(const Analex& a) {
-  return [&a](Mot* m) {
-    if (!EstVerbeFiltre(m)) return false;
+// A reading passing `base`, except a verb of trait 2154 before a
+// hyphen-attached word in the singular present of the second or third person
+// («vient-il»).
+Predicat VerbeAEcarterSelon(const Analex& a, bool (*base)(Mot*)) {
+  return [&a, base](Mot* m) {
+    if (!base(m)) return false;
     if (m->ATrait(2154) && a.TrouveMotSuivant(
                                m, [](Mot* s) { return s->EstDrapeauMorpho4(); }, false, false))
       return !EstSingulierPresentDeuxiemeOuTroisieme(m);
     return true;
   };
+}
+Predicat VerbeFiltreAEcarter(const Analex& a) { return VerbeAEcarterSelon(a, EstVerbeFiltre); }
+Predicat VerbeAEcarter(const Analex& a) { return VerbeAEcarterSelon(a, EstVerbeOuAuxiliaire206); }
+
+bool EstDeterminantDeContraction(Mot* m) {
+  return m->EstCategorie(53) && m->EstDrapeauMorpho0() && m->ATrait(1066);
+}
+bool EstLocutionAdverbe35(Mot* m) { return m->EstCategorie(35) && m->EstLocution(); }
+// A presumed «dû» (or «dus», «dut»…) of «devoir» over «du».
+bool EstDevoirPresumeSingulier(Mot* m) {
+  return m->EstMotFixe(MotFixeDevoirV) && m->EstOrigineEntre1Et5(false) && (m->DonneModes() & 1) &&
+         (m->DonneTemps() & 8) && (m->DonneNombre() & 1);
 }
 
 }  // namespace
@@ -507,6 +521,8 @@ void DeterminantAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePos
     return o->EstFormeCompatibleVoisine() &&
            (!EstCategPreposition14(o) || analex->TrouveMotSuivant(o, EstCategPrepositionDeSaufOrigine1A5, false, false));
   };
+  // A rival that makes the determiner a compatible form is mostly one itself:
+  // the anchor holds only where the form comparison is one-sided.
   Mot* x = Sure(a, liste, [analex, &rivale](Mot* m) {
     return m->EstCategorie(53) && m->ATrait(1066) && m->EstFormeCompatibleVoisine() && !m->EstDrapeauMorpho0() &&
            m->EstEnDebutDePhrase(false) && !analex->TrouveAutreLecture(m, rivale, false, false);
@@ -737,6 +753,114 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
     }
   }
   Ajuste(a, p, EstCategParticipePasse205OuAuxiliaire207, 80);
+}
+
+void LocutionAvantCombinaison(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  Mot* x = empreinte.PeutEtreCategorie(35) ? Sure(a, liste, EstLocutionAdverbe35) : nullptr;
+  if (!x) return;
+  Mot* n = a.TrouveMotSuivant(x, Toujours, true, true);
+  if (!n || x->EstDeclareParMotPrecedent() || x->EstDeclareParMotPrecedent256()) return;
+  // Every sound reading of the next word is tried, not only the first found:
+  // «droite» reads as a noun before its adjective.
+  for (Mot* r : a.LecturesParDebut(n->DonneDebut())) {
+    if (!r->EstNonElimine() || EstLectureDouteuse(r)) continue;
+    const bool adjectif = r->EstCategorie(51) || r->EstCategorie(75) || r->EstCategorie(208);
+    const bool nom = (r->EstCategorie(45) || r->EstCategorie(68)) && r->LexieADrapeau0();
+    if (!adjectif && !nom && !EstVerbeOuAuxiliaireModeTempsBit16(r)) continue;
+    // A word inside the locution, ending where the next word begins.
+    for (Mot* w : a.LecturesParFin(r->DonneDebut())) {
+      if (w == x || !w->EstNonElimine() || w->DonneDebut() <= x->DonneDebut()) continue;
+      if (!EstDeclareParMot(r, w, false)) continue;
+      if (x->ATrait(1022) && x->ATrait(374) && (r->EstCategorie(51) || r->EstCategorie(208)))
+        Ajuste(a, x, EstLocutionAdverbe35, 85);
+      else
+        Ecarte(a, x, EstLocutionAdverbe35);
+      return;
+    }
+  }
+}
+
+void PrepositionEtDeterminantAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  const Analex* analex = &a;
+  Mot* x = empreinte.PeutEtreUneDesCategories({5, 6})
+               ? Sure(a, liste, [](Mot* m) { return (m->EstCategorie(5) || m->EstCategorie(6)) && m->EstDrapeauMorpho0(); })
+               : nullptr;
+  if (x) {
+    // «au», «aux», «des», «du» read as a preposition and an article.
+    Mot* d = a.TrouveMotSuivant(x, EstDeterminantDeContraction, true, true);
+    if (!d) return;
+    if (!x->EstCategorie(6) || !(d->DonneNombre() & 1)) {
+      if (Mot* v = a.TrouveMotSuivant(d, EstVerbeOuAuxiliaire206, false, true)) Ecarte(a, v, VerbeAEcarter(a));
+      return;
+    }
+    if (a.TrouveMotSuivant(d, EstCategPrepositionA, false, true)) return;
+    Mot* v = a.TrouveMotSuivant(d, EstVerbeOuAuxiliaire206, false, true);
+    // «du» may be «dû» («il a du partir»): without the neighbour tests that
+    // would clear it, the verb after «du» goes only at the sentence start.
+    if (!v || !x->EstEnDebutDePhrase(false)) return;
+    if (a.TrouveMotEnglobantDepuisGauche(d, EstDevoirPresumeSingulier, false, false)) return;
+    Ecarte(a, v, EstVerbeOuAuxiliaire206);
+    return;
+  }
+  Mot* d = empreinte.PeutEtreCategorie(53) ? Sure(a, liste, EstCategDeterminant53SaufFormeCompatibleVoisine) : nullptr;
+  if (!d) {
+    Mot* n = empreinte.PeutEtreUneDesCategories({69, 71}) ? Sure(a, liste, EstNombreNonUnitaire) : nullptr;
+    if (!n) return;
+    Mot* v = a.TrouveMotSuivant(
+        n,
+        [analex](Mot* m) {
+          if (!EstVerbeFiltre(m) || !m->ConfirmeTrait(287)) return false;
+          return analex->TrouveAutreLecture(
+                     m,
+                     [](Mot* o) {
+                       return (EstNomProbable(o) && (o->DonneNombre() & 2)) || o->DonneInfoFlexion(1507);
+                     },
+                     false, false) != nullptr;
+        },
+        false, true);
+    if (v) Ecarte(a, v, EstVerbeFiltre);
+    return;
+  }
+  Mot* v = a.TrouveMotSuivant(d, EstVerbeOuAuxiliaire206, false, true);
+  if (!v) return;
+  const bool masculinSingulier = EstDeterminantTrait1066MasculinSingulier(d);
+  if (masculinSingulier &&
+      a.TrouveMotPrecedent(
+          d, [](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m) && m->EstDrapeauMorpho0(); }, true, true) &&
+      a.TrouveMotSuivant(d, EstVerbeOuAuxiliaireModeTempsBit16, true, true)) {
+    // «du» + infinitive: «(il a) du être», «du partir».
+    if ((v->EstMotFixe(MotFixeEtreV) && EstVerbeFiltre(v)) || v->EstMotFixe(MotFixeAvoir) || v->CommenceParVoyelle()) {
+      Ecarte(a, v, EstVerbeOuAuxiliaireModeTempsBit16, false, true);
+      return;
+    }
+    Mot* de = a.TrouveMotPrecedent(d, Toujours, false, true);
+    auto estAvoir = [](Mot* m) { return m->EstMotFixe(MotFixeAvoir) && EstVerbeOuAuxiliaire206(m); };
+    Mot* avant = de ? a.TrouveMotPrecedent(de, Toujours, false, true) : nullptr;
+    if ((de && a.TrouveMotPrecedent(de, estAvoir, false, true)) ||
+        (avant && a.TrouveMotPrecedent(avant, estAvoir, false, true)))
+      Ecarte(
+          a, v, [](Mot* m) { return m->EstCategorie(45) || EstVerbeOuAuxiliaireModeTempsBit16(m); }, false, true);
+    return;
+  }
+  if (d->EstMotFixe(MotFixeSonDet) && (d->DonneNombre() & 1) && (d->DonneGenre() & 2) && EstVerbeFiltreEtAutres(v)) {
+    Ajuste(a, v, EstVerbeOuAuxiliaire206, 75);
+    return;
+  }
+  if (masculinSingulier && EstVerbeOuAuxiliaireModeTempsBit16(v)) {
+    Mot* c = a.TrouveMotEnglobantDepuisGauche(
+        d,
+        [](Mot* m) {
+          return (m->EstCategorie(205) || m->EstCategorie(208)) && m->EstOrigineEntre1Et5(false);
+        },
+        false, false);
+    if (!c) c = a.TrouveMotEnglobantDepuisGauche(d, EstDevoirPresumeSingulier, false, false);
+    if (c && a.TrouveMotPrecedent(
+                 c, [](Mot* m) { return m->DonneCategorie() == 113; }, false, true)) {
+      Ecarte(a, v, EstVerbeOuAuxiliaireModeTempsBit16, false, true);
+      return;
+    }
+  }
+  Ecarte(a, v, VerbeAEcarter(a));
 }
 
 }  // namespace regles_positions

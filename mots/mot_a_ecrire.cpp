@@ -76,12 +76,6 @@ Mot* Mot::DonneMotLieSecond() const {
   return nullptr;
 }
 
-// Reading tests of the disambiguation passes.
-bool Mot::EstFormeDicoQualifiee() const {
-  VERBULE_A_ECRIRE(Mot::EstFormeDicoQualifiee);
-  return false;
-}
-
 Mot* Mot::DonneMotStandard() const {
   VERBULE_A_ECRIRE(Mot::DonneMotStandard);
   return nullptr;

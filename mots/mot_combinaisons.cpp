@@ -5,6 +5,7 @@
 #include <array>
 
 #include "constantes/table_mots_fixes.h"
+#include "mots/combinaisons_declarees.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_emojis_formes_relais.h"
@@ -116,11 +117,34 @@ bool Mot::DeclareCombinaisonAvecVoisin(bool* alternative) {
   return false;
 }
 
+bool EstDeclareParMot(const Mot* r, Mot* g, bool parDeterminant, bool* alternative) {
+  if (!g) return false;
+  Mot* lecture = const_cast<Mot*>(r);
+  if (EstAdjectifOuOrdinalOuParticipe(lecture)) return Declare(g, r, 255, alternative);
+  if (r->LexieADrapeau0() && EstNomOuNomPropre(lecture)) {
+    if (EstNomOuNomPropre(g)) return Declare(g, r, 274, alternative);
+    if (EstPrepositionSimple(g)) {
+      const typTrait t = EstPrepositionA(g) ? 268 : EstPrepositionDe(g) ? 269 : EstPrepositionLiee(g) ? 262 : 0;
+      return t != 0 && Declare(Avant(g), r, t, alternative);
+    }
+    if (parDeterminant && EstDeterminantDeCombinaison(g))
+      if (Mot* p = g->TrouveMotAGauche(Toute, true, true)) {
+        const typTrait t = EstPrepositionA(p) ? 264 : EstPrepositionDe(p) ? 267 : EstPrepositionLiee(p) ? 263 : 0;
+        return t != 0 && Declare(Avant(p), r, t, alternative);
+      }
+    return false;
+  }
+  if (EstVerbeOuAuxiliaireModeTempsBit16(lecture)) {
+    const typTrait t = EstPrepositionA(g) ? 257 : EstPrepositionDe(g) ? 258 : 0;
+    return t != 0 && Declare(Avant(g), r, t, alternative);
+  }
+  return false;
+}
+
 bool Mot::EstDeclareParMotPrecedent(bool* alternative) const {
   auto declare255 = [&](const Mot* w) { return Declare(w, this, 255, alternative); };
   if (EstAdjectifOuOrdinalOuParticipe(const_cast<Mot*>(this))) {
-    Mot* g = Avant(this);
-    if (declare255(g)) return true;
+    if (EstDeclareParMot(this, Avant(this), false, alternative)) return true;
     if (Mot* non = TrouveMotAGauche([](Mot* m) { return m->EstMotFixe(MotFixeNonAdv); }, false, true))
       return declare255(Avant(non));
     if (Mot* s = TrouveMotAGauche([](Mot* m) { return m->EstCategorie(196); }, false, true)) {
@@ -131,27 +155,11 @@ bool Mot::EstDeclareParMotPrecedent(bool* alternative) const {
   }
   if (LexieADrapeau0() && (EstCategorie(45) || EstCategorie(68))) {
     const Mot* r = this;
-    auto declarant = [r, alternative](Mot* g) {
-      if (EstNomOuNomPropre(g)) return Declare(g, r, 274, alternative);
-      if (EstPrepositionSimple(g)) {
-        const typTrait t = EstPrepositionA(g) ? 268 : EstPrepositionDe(g) ? 269 : EstPrepositionLiee(g) ? 262 : 0;
-        return t != 0 && Declare(Avant(g), r, t, alternative);
-      }
-      if (EstDeterminantDeCombinaison(g))
-        if (Mot* p = g->TrouveMotAGauche(Toute, true, true)) {
-          const typTrait t = EstPrepositionA(p) ? 264 : EstPrepositionDe(p) ? 267 : EstPrepositionLiee(p) ? 263 : 0;
-          return t != 0 && Declare(Avant(p), r, t, alternative);
-        }
-      return false;
-    };
-    return TrouveMotAGaucheSelonFonction(declarant, true, true) != nullptr;
+    return TrouveMotAGaucheSelonFonction([r, alternative](Mot* g) { return EstDeclareParMot(r, g, true, alternative); },
+                                         true, true) != nullptr;
   }
-  if (EstVerbeOuAuxiliaireModeTempsBit16(const_cast<Mot*>(this))) {
-    Mot* p = Avant(this);
-    if (!p) return false;
-    const typTrait t = EstPrepositionA(p) ? 257 : EstPrepositionDe(p) ? 258 : 0;
-    return t != 0 && Declare(Avant(p), this, t, alternative);
-  }
+  if (EstVerbeOuAuxiliaireModeTempsBit16(const_cast<Mot*>(this)))
+    return EstDeclareParMot(this, Avant(this), false, alternative);
   return false;
 }
 

@@ -17,6 +17,13 @@ bool Mot::EstFormeDicoOrdinaire() const {
   return f && f->InfoMot && !(f->InfoMot->Info & 0x2000404);
 }
 
+// Read as the qualifying adjective: the dictionary form is an adjective
+// entry of ordinary flags (not a participle or a noun read as an adjective).
+bool Mot::EstFormeDicoQualifiee() const {
+  InfoFormeLexie f = DonneInfoForme();
+  return f && f->EstAdjectif() && EstFormeDicoOrdinaire();
+}
+
 bool Mot::EstFormeDicoDrapeau6() const {
   InfoFormeLexie f = DonneInfoForme();
   return f && f->InfoMot && (f->InfoMot->Info & 0x40);

@@ -26,10 +26,11 @@ struct Cas {
   int etat = -1;  // its state when given (3: set aside as doubtful)
 };
 
-// The reading of the typed form with that category and lemma.
+// The reading of the typed form (or of a locution starting with it) with that category and lemma.
 const Lu* Cherche(const std::vector<Lu>& lectures, const std::string& forme, int categorie, const std::string& lemme) {
   for (const Lu& l : lectures)
-    if (l.forme == forme && l.categorie == categorie && l.lemme == lemme) return &l;
+    if ((l.forme == forme || l.forme.rfind(forme + " ", 0) == 0) && l.categorie == categorie && l.lemme == lemme)
+      return &l;
   return nullptr;
 }
 
@@ -78,6 +79,25 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Il a été mangé.", 1, 206, "avoir", true, 128},
       // «elle» starting a sentence before a verb: the subject pronoun only.
       {"Elle mange une pomme.", 0, 109, "elle", false, 128, 2},
+      // «Un» starting a sentence before a verb that reads as nothing else: its noun weighs 35 %.
+      {"Un arrive demain.", 0, 45, "un", true, 45},
+      // A verb that is also an adjective between «trop» or «assez» and «pour» is the adjective.
+      {"C'est trop sale pour moi.", 3, 151, "saler", false, 128, 2},
+      {"Il est trop sale.", 3, 151, "saler", true, 128},
+      // «non» starting a hyphenated noun weighs half as an adverb.
+      {"Il a obtenu un non-lieu.", 4, 35, "non", false, 64},
+      // A masculine noun that is also a present participle, after «en» and before its complement.
+      {"En passant le pont, il chante.", 2, 45, "passant", false, 128, 2},
+      {"En passant le pont, il chante.", 2, 151, "passer", true, 128},
+      // An adverbial locution whose inner word combines with the next word gives way.
+      {"Il avance en ligne droite.", 2, 35, "en ligne", false, 128, 2},
+      {"Le site est en ligne.", 3, 35, "en ligne", true, 128},
+      {"Il l'a vendu à moitié prix.", 4, 35, "à moitié", false, 128, 2},
+      {"Le verre est à moitié plein.", 3, 35, "à moitié", true, 128},
+      // After a determiner that reads as nothing else, the next word is no verb.
+      {"Votre porte est ouverte.", 1, 151, "porter", false, 128, 2},
+      {"Votre porte est ouverte.", 1, 45, "porte", true, 128},
+      {"Ces fermes sont belles.", 1, 151, "fermer", false, 128, 2},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.phrase);

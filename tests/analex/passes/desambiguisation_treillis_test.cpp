@@ -1,8 +1,8 @@
 // Disambiguation rules on hand-laid lattices, where the built dictionary
 // cannot give the readings they need: the elided «te», a set-aside participle
-// of «commencer» coming back, the firm pronoun «en» and its sentence flag, a
-// proper-noun list item kept over its longer readings, a blocked reading
-// before a longer proper noun.
+// of «commencer» coming back, an adjective weighed by its dictionary entry,
+// the firm pronoun «en» and its sentence flag, a proper-noun list item kept
+// over its longer readings, a blocked reading before a longer proper noun.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +60,22 @@ TEST(PremierePasseTreillis, ParticipeDeCommencerReactive) {
       EXPECT_EQ(v->DonneEtat(), 2);
       EXPECT_EQ(nom->DonneEtat(), 0);
     }
+  }
+}
+
+// An adjective of trait 1103 whose dictionary entry is an adjective weighs
+// 80 %; one read as an adjective from an entry of another category keeps its weight.
+TEST(PremierePasseTreillis, AdjectifQualifieAffaibli) {
+  for (std::uint16_t categorieForme : {std::uint16_t{51}, std::uint16_t{45}}) {
+    essai::Phrase p({"pur", "sang"});
+    InfoFormeLexie f = essai::Forme("pur", categorieForme, 1000, {1103});
+    auto* adjectif = new Mot;
+    adjectif->Initialise(0, 1, kdt::ChaineN("pur"), kdt::ChaineN("pur"), 0, essai::NouvelleLexie(&p.analex, f, 51));
+    p.analex.InsereLecture(adjectif);
+    p.Ajoute("sang", 45, 1, 2);
+    p.analex.MetsEtat(8);
+    p.analex.DesambiguiseMotsPremierePasse(nullptr, 0);
+    EXPECT_EQ(adjectif->DonnePourcentage(), categorieForme == 51 ? 102 : 128) << categorieForme;
   }
 }
 
