@@ -48,11 +48,12 @@ kdt::ChaineN TexteEntree4210(const Mot* m, std::uint16_t code) {
 // The calques are corrected over the reading's span: both settings on, or
 // the correction control asks for it (the parser knows the control).
 bool CalqueACorriger(Analex& a, ContexteAnalyse* contexte, const Mot* r) {
-  if (RelaisAnalyseur* analyseur = a.DonneAnalyseur())
-    return analyseur->EstReglageActifB(contexte, r->DonneDebut(), r->DonneFin());
   const ReglagesFR* reglages = a.DonneReglagesFR();
-  return reglages && reglages->Booleen(pos::kExpressionsAnglaisesAlerterCalques) &&
-         reglages->Booleen(pos::kExpressionsAnglaisesRemplacerCalques);
+  if (reglages && reglages->Booleen(pos::kExpressionsAnglaisesAlerterCalques) &&
+      reglages->Booleen(pos::kExpressionsAnglaisesRemplacerCalques))
+    return true;
+  RelaisAnalyseur* analyseur = a.DonneAnalyseur();
+  return analyseur && analyseur->EstReglageActifB(contexte, r->DonneDebut(), r->DonneFin());
 }
 
 }  // namespace
