@@ -90,6 +90,9 @@ class RelaisAnalyseur {
   // The parser's separator test remembered by the context, which the
   // disambiguation passes ask for; false without a parser.
   virtual bool EstSeparateurMemorise(ContexteAnalyse*, Mot*) { return false; }
+  // The calques are corrected over [debut, fin): both calque settings on, or
+  // the correction control asks for it; false without a parser.
+  virtual bool EstReglageActifB(ContexteAnalyse*, int, int) { return false; }
 };
 
 class Analex final : public RelaisAnalex {

@@ -142,6 +142,10 @@ bool Analyseur::EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) {
   return DonneEstSeparateurMemorise(contexte, mot);
 }
 
+bool Analyseur::EstReglageActifB(ContexteAnalyse* contexte, int debut, int fin) {
+  return contexte && contexte->EstReglageActifB(debut, fin);
+}
+
 double Analyseur::DonneLogProbJointe(const std::vector<kdt::ChaineN>&) {
   // The models are keyed by word numbers; texts are not scored yet.
   return 0.0;

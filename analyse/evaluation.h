@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
+#include "mots/alerte_usage.h"
 #include "verbule/liste.h"
 
 class Antecedent;
@@ -66,8 +67,6 @@ void VerifieSurfaceDePhrase(SArbre* arbre, ContexteAnalyse* contexte, Maman* rac
 void VerifieMotsVoisins(ContexteAnalyse* contexte, SArbre* noeud, Mot* mot, Mot* suivant, Mot* apresSuivant);
 void VerifieMotsAdjacents(ContexteAnalyse* contexte, Maman* relation, SArbre* noeud, SArbre* suivant,
                           SArbre* apresSuivant, bool complet, bool autonyme, bool segment, PhraseImpl* phrase);
-// A usage alert carried by a fixed-structure attribute, raised on the word.
-void ConstruitMessageAlerteUsage(ContexteAnalyse* contexte, Mot* mot, std::int32_t code, Maman* relation);
 // Agreement dispatchers over the relation codes present in the tree.
 void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* contexte, const TableRelationsPresentes& presentes, bool complet,
                        bool drapeau);

@@ -757,12 +757,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     if (mots.empty() || (secours && EstPropositionDeConfusion(w))) continue;
     if (std::find(refuses.begin(), refuses.end(), w) != refuses.end()) continue;
     // List 0: the lexical detections; list 1: those of the evaluated tree,
-    // each kept once per span (the word checks may meet a pair again).
+    // each kept once per span (the word checks may meet a pair again). Either
+    // may hold a message written without a type (a usage alert).
     for (int liste = 0; liste < 2; ++liste)
       for (const auto& d : w->Detections(liste)) {
         if (!d) continue;
         const char* nom = NomDetectionLexicale(*d);
-        const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
+        const bool avecMessage = !nom && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
         const ResultatMessage& message = avecMessage ? d->message : d->CalculeMessage(nullptr, true);
         // A finding whose setting the user switched off is not shown.

@@ -14,10 +14,6 @@
 #include "verifications/verifications_surface.h"
 
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
-// The usage alert of a word (its message and raising) not written yet.
-void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
-  VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
-}
 
 void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStructureFigee); }
 

@@ -35,11 +35,6 @@ const ReglagesFR* ReglagesDeLAnalyse(const ContexteAnalyse* contexte) {
   return contexte ? ReglagesFRDe(contexte->contextePerso) : nullptr;
 }
 
-bool EstCalqueEnAlerte(const ReglagesFR& r) {
-  return r.Booleen(reglages_fr::pos::kExpressionsAnglaisesAlerterCalques) &&
-         !r.Booleen(reglages_fr::pos::kExpressionsAnglaisesRemplacerCalques);
-}
-
 bool EstDansNimbeo(const ContexteAnalyse* contexte) {
   return contexte && contexte->contextePerso && contexte->contextePerso->DonnePrefsLing().EstDansNimbeo();
 }

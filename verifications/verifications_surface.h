@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "mots/alerte_usage.h"
 #include "mots/occurrence_detection.h"
 
 class ContexteAnalyse;
@@ -30,9 +31,6 @@ void SignaleEntreNoeuds(SArbre* n, SArbre* autre, const char* nom, SArbre* lie =
 const ReglagesFR* ReglagesDeLAnalyse(const ContexteAnalyse* contexte);
 // The Nimbeo environment of the analysis's user (false without a user).
 bool EstDansNimbeo(const ContexteAnalyse* contexte);
-// Calques are reported as alerts: reglages.expressionsAnglaises.alerterCalques
-// on and reglages.expressionsAnglaises.remplacerCalques off.
-bool EstCalqueEnAlerte(const ReglagesFR& reglages);
 
 // F may follow «lorsque», «puisque», «quoique» elided whatever the setting:
 // a third-person pronoun, «en», «un», a singular word of trait 1064, a word of trait 287.

@@ -48,8 +48,9 @@ void PourChaqueLigne(const std::string& chemin, F&& f) {
   }
 }
 
-// "1440,1066,442=3,~1862,274>clé": attributes without value, integer-valued
-// ones, semantic classes (descriptors, "~code") and combination partners.
+// "1440,1066,442=3,112="puis",~1862,274>clé": attributes without value,
+// integer-valued ones, text-valued ones (no comma in the text), semantic
+// classes (descriptors, "~code") and combination partners.
 void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
   std::istringstream in(s);
   std::string t;
@@ -73,6 +74,8 @@ void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
       m.descripteurs.insert(static_cast<std::uint16_t>(Nombre(t.substr(1), ou)));
     else if (egal == std::string::npos)
       m.traits.insert(static_cast<std::uint16_t>(Nombre(t, ou)));
+    else if (t.size() > egal + 2 && t[egal + 1] == '"' && t.back() == '"')
+      m.textes[static_cast<std::uint16_t>(Nombre(t.substr(0, egal), ou))] = t.substr(egal + 2, t.size() - egal - 3);
     else
       m.valeurs[static_cast<std::uint16_t>(Nombre(t.substr(0, egal), ou))] =
           static_cast<int>(Nombre(t.substr(egal + 1), ou));
@@ -418,6 +421,7 @@ void Compilateur::AppliqueChoisis() {
     Mot& m = mots_[it->second];
     if (c.etiquette == "=") AjouteFormesChoisies(m, c);
     Fusionne(m, c.traits, c.valeurs);
+    for (const auto& [k, v] : c.textes) m.textes[k] = v;
     m.descripteurs.insert(c.descripteurs.begin(), c.descripteurs.end());
     if (c.noMot) m.noEpingle = c.noMot;
   }
@@ -673,6 +677,7 @@ void Compilateur::AppliqueChoisisDesMotsFixes() {
       Mot& m = mots_[it->second];
       AjouteFormesChoisies(m, *c);
       Fusionne(m, c->traits, c->valeurs);
+      for (const auto& [k, v] : c->textes) m.textes[k] = v;
       m.descripteurs.insert(c->descripteurs.begin(), c->descripteurs.end());
     }
 }

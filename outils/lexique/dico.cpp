@@ -37,6 +37,12 @@ rdico::MotEcrit MotPourEcrivain(const Mot& m) {
     a.Valeur = ValeurTrait::Liste({entree});
     e.Attributs.push_back(std::move(a));
   }
+  for (const auto& [code, texte] : m.textes) {
+    rdico::AttributEcrit a;
+    a.Code = code;
+    a.Valeur = ValeurTrait::Texte(kdt::ChaineN(texte));
+    e.Attributs.push_back(std::move(a));
+  }
   // A combination code: the list of its partners' word numbers.
   for (const auto& [code, nos] : m.partenaires) {
     std::vector<ValeurTrait::Entree> entrees;

@@ -143,6 +143,7 @@ struct Mot {
   std::uint8_t genreNombre = 0;
   std::set<std::uint16_t> traits;
   std::map<std::uint16_t, int> valeurs;
+  std::map<std::uint16_t, std::string> textes;  // attributes with a text (UTF-8)
   std::set<std::uint16_t> descripteurs;
   // Its combination table: for a combination code, the partner words' numbers
   // (Mot::ATraitEtendu), sorted.
@@ -179,6 +180,7 @@ struct MotChoisi {
   std::uint32_t noMot = 0;
   std::set<std::uint16_t> traits;
   std::map<std::uint16_t, int> valeurs;
+  std::map<std::uint16_t, std::string> textes;  // 'code="text"' in the attributes
   std::set<std::uint16_t> descripteurs;  // semantic classes ("~code" in the attributes)
   // Combination partners ("code>lemma" or "code>lemma:category" in the
   // attributes; the row's category when none is given).

@@ -32,6 +32,7 @@ std::string Attributs(const Mot& m) {
   std::string s;
   for (auto t : m.traits) s += (s.empty() ? "" : ",") + std::to_string(t);
   for (const auto& [k, v] : m.valeurs) s += (s.empty() ? "" : ",") + std::to_string(k) + "=" + std::to_string(v);
+  for (const auto& [k, v] : m.textes) s += (s.empty() ? "" : ",") + std::to_string(k) + "=\"" + v + "\"";
   for (const auto& [k, nos] : m.partenaires)
     for (std::uint32_t no : nos) s += (s.empty() ? "" : ",") + std::to_string(k) + ">" + std::to_string(no);
   return s;

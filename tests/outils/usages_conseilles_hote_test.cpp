@@ -1,0 +1,75 @@
+// verbule corrige on the built dictionary: a pleonasm or a calque of English
+// that the dictionary marks is advised with the word to use; the French
+// forms stay silent, and the calque alert follows its setting.
+#include <gtest/gtest.h>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CorrigeUsagesConseilles, AlerteAvecLeMotConseille) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;
+    const char* message;
+    const char* suggestion;
+    int type;
+  };
+  const Cas cas[] = {
+      {"Au jour d’aujourd’hui, tout change.", "Au jour d’aujourd’hui",
+       "L’expression «au jour d’aujourd’hui» devrait plutôt être aujourd’hui, car elle constitue un pléonasme.",
+       "Aujourd’hui", 390},
+      // The straight apostrophe reads as the typographic one.
+      {"Au jour d'aujourd'hui, les jeunes lisent moins.", "Au jour d'aujourd'hui",
+       "L’expression «au jour d’aujourd’hui» devrait plutôt être aujourd’hui, car elle constitue un pléonasme.",
+       "Aujourd’hui", 390},
+      {"Nous irons au cinéma, puis ensuite au restaurant.", "puis ensuite",
+       "L’expression «puis ensuite» devrait plutôt être ensuite, car elle constitue un pléonasme.", "ensuite", 390},
+      // A calque only advised: the typed words stay, the French form is suggested in the typed case.
+      {"À toutes fins pratiques, le projet est terminé.", "À toutes fins pratiques",
+       "L’expression «à toutes fins pratiques» devrait plutôt être à toutes fins utiles, car elle constitue un calque "
+       "de l’anglais.",
+       "À toutes fins utiles", 105},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto trouvees = DetectionsHoteParParagraphe(phrases);
+  for (std::size_t i = 0; i < trouvees.size(); ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase;
+    const DetectionHote& d = trouvees[i][0];
+    EXPECT_EQ(d.texte, cas[i].texte);
+    EXPECT_EQ(d.message, cas[i].message);
+    EXPECT_EQ(d.suggestion, cas[i].suggestion) << cas[i].phrase;
+    EXPECT_EQ(d.type, cas[i].type) << cas[i].phrase;
+  }
+}
+
+TEST(CorrigeUsagesConseilles, FormesFrancaisesMuettes) {
+  VerifieTrouvees({
+      {"Aujourd’hui, tout change.", {}},
+      {"Le jour d’aujourd’hui est beau.", {}},
+      {"Il a mangé, puis il est parti ensuite.", {}},
+      {"Puis, ensuite, il est parti.", {}},
+      {"À toutes fins utiles, voici mon numéro.", {}},
+      {"Ces outils servent à des fins pratiques.", {}},
+  });
+}
+
+TEST(CorrigeUsagesConseilles, AlerteDesCalquesSelonSonReglage) {
+  const std::string phrase = "À toutes fins pratiques, le projet est terminé.";
+  auto trouvees = [&](const char* reglages) {
+    const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite " +
+                                       reglages + " '" + phrase + "'",
+                                   false);
+    EXPECT_EQ(s.code, 0);
+    return nlohmann::json::parse(s.sortie, nullptr, false)["detections"];
+  };
+  EXPECT_TRUE(trouvees("--mets reglages.expressionsAnglaises.alerterCalques=false").empty());
+  // Reported as an error, the French form takes the calque's place.
+  const auto erreur = trouvees("--mets reglages.expressionsAnglaises.remplacerCalques=true");
+  ASSERT_EQ(erreur.size(), 1u);
+  EXPECT_EQ(erreur[0]["type_erreur"], 105);
+  EXPECT_EQ(erreur[0]["suggestions"][0], "À toutes fins utiles");
+}
+
+}  // namespace
