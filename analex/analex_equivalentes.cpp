@@ -116,6 +116,9 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
                       !(e->DonneChaine() == n->DonneChaine()))))
       continue;
     if (e->DonneCategorieLexie() != n->DonneCategorieLexie() || e->ATraitLexical69() != n->ATraitLexical69()) continue;
+    // Both genders of a noun are forms of one word: its proposed other
+    // gender (origin 4) is no duplicate of the typed one.
+    if (memeMot && n->DonneOrigine() == 4 && n->DonneGenre() != e->DonneGenre()) continue;
 
     // (a) One of the two carries form flag 0x400.
     if (e->EstInfoForme400() != n->EstInfoForme400()) {

@@ -17,7 +17,7 @@ class Analex;
 class ContextePerso;
 
 // The other-gender word of an exact noun at the position, detection
-// Conf_HomoGeneral (least body for now: proposes nothing).
+// Conf_HomoGeneral (analex/propositions_variantes_genre.cpp).
 void ProposeVariantesDeGenre(Analex& analex, int position);
 // When no reading at the position is plausible for the language model, the
 // words that sound the same and that the model prefers, detection

@@ -5,6 +5,7 @@
 #include "analex/analex.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
@@ -261,7 +262,8 @@ bool TesteOuPourOuPronom(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::
 bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   // After «oui» or «non», which no relative nor indirect question follows,
   // «ou» offers the other answer: «Tu dis oui ou tu dis non ?».
-  if (Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeOuiAdv) || x->EstMotFixe(MotFixeOuiN) || EstMotNonAdv(x); }))
+  if (Precedent(m,
+                [](Mot* x) { return x->EstMotFixe(MotFixeOuiAdv) || x->EstMotFixe(MotFixeOuiN) || EstMotNonAdv(x); }))
     return false;
   if (!EstOuAccentuePlusProbable(contexte, m, 0) || EstContexteConjonctionOu(contexte, m)) return false;
   if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
@@ -279,8 +281,8 @@ namespace {
 // «Elle et partie.»: a noun with its determiner (and its complements in «de»
 // + determiner + noun: «L'écran de mon portable et cassé.»), or a subject
 // «elle», opens the clause, and an adjective or participle that agrees with
-// the head noun ends the clause after «et».
-bool EstNomDetermineAvantAttributFinal(const Mot* et) {
+// the head noun ends the clause after «et»: that attribute, else null.
+const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   const auto estDeterminant = [](Mot* x) { return x->EstCategorie(53, false); };
   const Mot* nom = Precedent(et, EstNomProbable);
   const Mot* d = nom ? Precedent(nom, estDeterminant) : nullptr;
@@ -300,8 +302,19 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
   }
   if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule) ||
               Precedent(d, [](Mot* x) { return x->EstCategorie(157, false); })))
-    return false;
+    return nullptr;
+  // A simple past in -it that sounds like its participle in -i stands for it
+  // too («Mon frère et partit hier.»): the verb-form checks, which run after
+  // this rule, propose the participle once «est» is proposed.
+  static const kdt::ChaineN kFinIt("it");
   const auto accorde = [](Mot* x, Mot* n) {
+    if (x->EstCategorie(151, false) && (x->DonneModes() & 1) && (x->DonneTemps() & kTempsPasseSimple) &&
+        x->DonneNombre() == 1 && (x->DonnePersonnes() & 4) && (n->DonneNombre() & 1) && x->FormeTerminePar(kFinIt)) {
+      const kdt::ChaineN& forme = x->DonneChaine();
+      kdt::ChaineN participe;
+      x->Conjugue(participe, 64, 0, 0, 1, 1, x->DonneOptionsGraphie());
+      return participe == forme.SousChaine(0, forme.Longueur() - 1);
+    }
     return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
            (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
   };
@@ -310,9 +323,10 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
   if (!attribut)
     if (const Mot* adverbe = Suivant(et, [](Mot* x) { return x->EstCategorie(35, false); }))
       attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
-  if (!attribut) return false;
-  return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
-         Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufCirconstanciel(attribut);
+  if (!attribut) return nullptr;
+  const bool enFin = attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
+                     Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufCirconstanciel(attribut);
+  return enFin ? attribut : nullptr;
 }
 
 }  // namespace
@@ -324,7 +338,10 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!EstHabiletePasMaxOuMinSelonOption(perso)) return false;
   const Mot* je = Precedent(m, EstPronomJe);
   if (je && je->EstDrapeauMorpho2() && !je->EstDrapeau25()) return Ecris(certitude, confiance, 0, 30);
-  if (EstNomDetermineAvantAttributFinal(m)) return Ecris(certitude, confiance, 0, 30);
+  // No clause has a noun, «et» and a lone simple past: that verb stands for
+  // the participle after «est» as surely as after a subject pronoun.
+  if (const Mot* attribut = AttributFinalApresNomDetermine(m))
+    return attribut->EstCategorie(151, false) ? Ecris(certitude, confiance, 1, 85) : Ecris(certitude, confiance, 0, 30);
   return false;
 }
 

@@ -54,6 +54,11 @@ inline constexpr typTrait kTraitVerbesDuNomPrisNu = 4991;
 // des problèmes»); they keep nearly their full weight beside it.
 inline constexpr typTrait kTraitMotsSeparesCourants = 4994;
 
+// A trait of ours, given by the lexicon build: a common noun whose word holds
+// a masculine and a feminine spelling («acteur»/«actrice»); a reading of one
+// gender links through it to the word's other gender (Mot::DonneValeursTrait).
+inline constexpr typTrait kTraitNomDeDeuxGenres = 4995;
+
 // The combination codes under which a lexeme's table lists partner words,
 // each such attribute a list of the partners' word numbers (Mot::ATraitEtendu).
 constexpr bool EstCodeCombinaison(std::uint32_t code) {

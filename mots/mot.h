@@ -1522,6 +1522,21 @@ class Mot : protected ChampsMot {
   // The other gender (1 and 2 swapped) in the reading's number; the null
   // string for a reading of both genders or of none. `drapeau` adds option 1.
   kdt::ChaineN DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const;
+  // One entry a dictionary trait links the reading to: a word number and the
+  // relation's kind (2: the other-gender word of a noun).
+  struct EntreeTraitLie {
+    int noMot = 0;
+    int type = 0;
+  };
+  // The entries that dictionary trait `code` of the reading links to,
+  // appended to `sortie`. Our lexicon keeps both genders of a noun as forms
+  // of one word: trait 4995 links to that word itself, with kind 2; the other
+  // traits link to nothing.
+  void DonneValeursTrait(typTrait code, std::vector<EntreeTraitLie>& sortie) const;
+  // On a noun reading: `candidat` is no other-gender variant of it (trait
+  // 2028 or 4277, below 77 %, the same gender or this reading of both, the
+  // same form, or already a proposal of origin 4).
+  bool RefuseVarianteDeGenre(const Mot* candidat) const;
   // Appends to `formes` each form of the word not yet there (alternatives
   // written "a/b" split, apostrophes as ’): the four genders and numbers of
   // a noun or adjective, the 51 verb forms of a verb, else the canonical form.

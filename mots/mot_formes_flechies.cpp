@@ -3,6 +3,7 @@
 
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "verbule/recherche_dico.h"
 
 namespace {
 
@@ -62,6 +63,15 @@ kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) cons
   const std::uint8_t autre = g == 1 ? 2 : 1;
   if (EstCategorie151Ou204A208()) return FormePour(*this, autre, DonneNombre(), 64);
   return FormePour(*this, autre, DonneNombre(), (options | DonneOptionsGraphie()) + (drapeau ? 1 : 0));
+}
+
+void Mot::DonneValeursTrait(typTrait code, std::vector<EntreeTraitLie>& sortie) const {
+  if (code == kTraitNomDeDeuxGenres && ATrait(code)) sortie.push_back({DonneNoMot(), 2});
+}
+
+bool Mot::RefuseVarianteDeGenre(const Mot* c) const {
+  return c->ATrait(2028) || c->DonnePourcentage() < 77 || c->DonneGenre() == DonneGenre() || DonneGenre() == 3 ||
+         rdico::ChainesEgales(c->DonneChaine(), DonneChaine(), 12) || c->DonneOrigine() == 4 || c->ATrait(4277);
 }
 
 void Mot::AjouteFormesGenreNombre(std::vector<kdt::ChaineN>& formes, std::uint8_t genre, std::uint8_t nombre,

@@ -272,6 +272,16 @@ int Mot::DonneTraitDeFormeParmi81(std::uint16_t* sortie) {
   return 0;
 }
 
+bool DonneTraitVariante(Mot* m, std::uint16_t* trait) {
+  if (m->DonneTraitDeFormeParmi81(trait)) return true;
+  // The one link our lexicon gives: a noun to its other gender.
+  if (m->EstCategorie(45) && m->ATrait(kTraitNomDeDeuxGenres)) {
+    *trait = kTraitNomDeDeuxGenres;
+    return true;
+  }
+  return false;
+}
+
 bool EvalueAvecTampon(Mot* m) {
   std::uint16_t code = 0;
   return m->DonneTraitDeFormeParmi81(&code) != 0;

@@ -24,3 +24,7 @@ bool EstArg0Egal436OuArg0Egal327(std::uint16_t code);
 bool SontCodesCompatibles(std::uint16_t a, std::uint16_t b);
 // Mot::DonneTraitDeFormeParmi81 with a discarded out code; answers its bool
 bool EvalueAvecTampon(Mot* m);
+// The dictionary trait through which the reading links to its variant words:
+// the usage trait of Mot::DonneTraitDeFormeParmi81, else trait 4995 on a
+// noun of both genders; false when none applies.
+bool DonneTraitVariante(Mot* m, std::uint16_t* trait);

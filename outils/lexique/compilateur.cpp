@@ -799,6 +799,35 @@ std::size_t Compilateur::MarqueNomsJamaisNus() {
   return n;
 }
 
+bool NomDeDeuxGenres(const Mot& m) {
+  if (m.categorie != 45 || m.origine != Origine::Lexique || !EstMotSimpleMinuscule(m.lemme)) return false;
+  // The inflections of nouns: 17 masculine singular, 18 masculine plural,
+  // 19 feminine singular, 20 feminine plural.
+  const auto seulement = [](const Forme& f, std::uint8_t a, std::uint8_t b) {
+    return !f.flexions.empty() &&
+           std::all_of(f.flexions.begin(), f.flexions.end(), [&](const Flexion& x) { return x.no == a || x.no == b; });
+  };
+  const auto contient = [](const Forme& f, std::uint8_t n) {
+    return std::any_of(f.flexions.begin(), f.flexions.end(), [n](const Flexion& x) { return x.no == n; });
+  };
+  bool masculin = false, feminin = false;
+  for (const Forme& f : m.formes) {
+    masculin |= seulement(f, 17, 18) && contient(f, 17);
+    feminin |= seulement(f, 19, 20) && contient(f, 19);
+  }
+  return masculin && feminin;
+}
+
+std::size_t Compilateur::MarqueNomsDeDeuxGenres() {
+  std::size_t n = 0;
+  for (Mot& m : mots_)
+    if (NomDeDeuxGenres(m)) {
+      m.traits.insert(kTraitNomDeDeuxGenres);
+      ++n;
+    }
+  return n;
+}
+
 const Mot* Compilateur::MotPourNo(std::uint32_t no) const {
   auto it = parNo_.find(no);
   return it == parNo_.end() ? nullptr : &mots_[it->second];

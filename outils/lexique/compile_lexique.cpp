@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     c.Termine();
     c.AjouteRegimes(lexique::ChargeRegimes(argv[7]));
     const std::size_t nomsJamaisNus = c.MarqueNomsJamaisNus();
+    const std::size_t nomsDeuxGenres = c.MarqueNomsDeDeuxGenres();
     // The trigger words of the word-sequence rules carry trait 1425.
     ConstruitReglesSequencesMots();
     std::set<int> declencheurs;
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
                           " entrées dont le lemme n’est pas une forme)\n" +
                           "variantes orthographiques liées : " + std::to_string(variantes) + " paires\n" +
                           "table des cooccurrences : " + std::to_string(verbesCooc) + " verbes\n" +
-                          "noms jamais nus en objet ou attribut (trait 4992) : " + std::to_string(nomsJamaisNus) + "\n";
+                          "noms jamais nus en objet ou attribut (trait 4992) : " + std::to_string(nomsJamaisNus) + "\n" +
+                          "noms des deux genres (trait 4995) : " + std::to_string(nomsDeuxGenres) + "\n";
     std::ofstream(sortie / "rapport.txt") << rapport;
     std::fputs(rapport.c_str(), stdout);
   } catch (const std::exception& e) {

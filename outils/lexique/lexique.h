@@ -246,6 +246,9 @@ class Compilateur {
   // object or attribute (after AjouteRegimes); returns their count. See
   // NomJamaisNu.
   std::size_t MarqueNomsJamaisNus();
+  // Gives trait 4995 to the common nouns whose word holds both genders under
+  // distinct spellings (see NomDeDeuxGenres); returns their count.
+  std::size_t MarqueNomsDeDeuxGenres();
 
   const std::vector<Mot>& Mots() const { return mots_; }
   const std::vector<MotFixe>& MotsFixes() const { return fixes_; }
@@ -314,6 +317,12 @@ class Compilateur {
 // (Compilateur::MarqueNomsJamaisNus), given whether its lemma also reads as an
 // adjective and is a title.
 bool NomJamaisNu(const Mot& m, bool aussiAdjectif, bool titre);
+
+// Whether a common noun of the lexicon pairs a masculine and a feminine
+// spelling in the singular: a form of masculine inflections only and another
+// of feminine inflections only («acteur»/«actrice», «ami»/«amie»); an
+// epicene noun («élève») does not.
+bool NomDeDeuxGenres(const Mot& m);
 
 // UTF-8 helpers shared by the writers.
 std::u16string VersU16(const std::string& s);

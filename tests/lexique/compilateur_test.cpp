@@ -13,6 +13,7 @@
 #include "commun/chemins_test.h"
 #include "cooc/cooc_dico.h"
 #include "cooc/table_cooc.h"
+#include "mots/lexie.h"
 #include "outils/lexique/dico.h"
 #include "outils/lexique/lexique.h"
 #include "outils/lexique/sorties.h"
@@ -658,5 +659,38 @@ TEST_F(PetitLexique, NomsJamaisNus) {
     auto v = c.MotsPour(lemme, 45);
     ASSERT_EQ(v.size(), 1u) << lemme;
     EXPECT_EQ(v[0]->traits.count(lexique::kTraitNomJamaisNu) == 1, nu) << lemme;
+  }
+}
+
+// The nouns whose word holds a masculine and a feminine spelling are marked;
+// epicene nouns, nouns of one gender and adjectives are not.
+TEST_F(PetitLexique, NomsDeDeuxGenres) {
+  auto c = Compile(kChoisis, kFixes, {},
+                   {{"acteur", "acteur", ":N:m:s/*"},
+                    {"acteurs", "acteur", ":N:m:p/*"},
+                    {"actrice", "acteur", ":N:f:s/*"},
+                    {"actrices", "acteur", ":N:f:p/*"},
+                    {"chanteur", "chanteur", ":N:A:m:s/*"},
+                    {"chanteuse", "chanteur", ":N:A:f:s/*"},
+                    {"élève", "élève", ":N:e:s/*"},
+                    {"poète", "poète", ":N:e:s/*"},
+                    {"poétesse", "poète", ":N:f:s/*"},
+                    {"mère", "mère", ":N:f:s/*"},
+                    {"gens", "gens", ":N:e:p/*"},
+                    {"vert", "vert", ":A:m:s/*"},
+                    {"verte", "vert", ":A:f:s/*"}});
+  c.MarqueNomsDeDeuxGenres();
+  for (const auto& [lemme, categorie, attendu] :
+       std::vector<std::tuple<const char*, std::uint16_t, bool>>{{"acteur", 45, true},
+                                                                 {"chanteur", 45, true},
+                                                                 {"chanteur", 51, false},
+                                                                 {"élève", 45, false},
+                                                                 {"poète", 45, false},
+                                                                 {"mère", 45, false},
+                                                                 {"gens", 45, false},
+                                                                 {"vert", 51, false}}) {
+    auto v = c.MotsPour(lemme, categorie);
+    ASSERT_EQ(v.size(), 1u) << lemme;
+    EXPECT_EQ(v[0]->traits.count(kTraitNomDeDeuxGenres) == 1, attendu) << lemme;
   }
 }

@@ -18,4 +18,14 @@ TEST(AnalyseNegationPlacee, ApresLeVerbeAvantSesComplements) {
   VerifieLiens({{"Il ne mange la soupe pas.", nullptr, 26, "pas"}}, "analyse_negation_placee_apres");
 }
 
+// «jamais» may stand first, before the subject, with «ne» before the verb;
+// «pas» may not.
+TEST(AnalyseNegationPlacee, JamaisEnTete) {
+  VerifieLiens({{"Jamais il ne viendra.", "viendra", 26, "Jamais"},
+                {"Jamais je n'avais vu un ciel aussi étoilé.", "vu", 26, "Jamais"},
+                {"Jamais mon père ne dirait ça.", "dirait", 26, "Jamais"}},
+               "analyse_negation_jamais_en_tete", true);
+  VerifieLiens({{"Pas il ne viendra.", nullptr, 26, "Pas"}}, "analyse_negation_pas_en_tete");
+}
+
 }  // namespace

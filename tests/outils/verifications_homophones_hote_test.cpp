@@ -345,3 +345,20 @@ TEST(HomophonesHote, QuellePourQuElleNommeLesDeuxMots) {
 }
 
 }  // namespace
+
+// «et» for «est» before a simple past in -it that stands for its participle:
+// both words are told; a verb after a verb, or a plural subject, is left alone
+// (typographic apostrophes: the host quotes the text).
+TEST(HomophonesHote, EtPourEstDevantUnPasseSimple) {
+  VerifieTrouvees({
+      {"Mon frère et partit hier.",
+       {"10-12 et Conf_Conj_Et_V_Etre → est", "13-19 partit Conjug_PP_PasVConjug_2eOu3eGroupe → parti"}},
+      {"Ma sœur et partit hier.",
+       {"8-10 et Conf_Conj_Et_V_Etre → est", "11-17 partit Conjug_PP_PasVConjug_2eOu3eGroupe → partie"}},
+      {"Le train et partit à l’heure.",
+       {"9-11 et Conf_Conj_Et_V_Etre → est", "12-18 partit Conjug_PP_PasVConjug_2eOu3eGroupe → parti"}},
+      {"Mon frère arriva et partit aussitôt.", {}},
+      {"Le chien aboya et partit.", {}},
+      {"Le roi et la reine partirent.", {}},
+  });
+}

@@ -1,0 +1,74 @@
+// The other-gender word of an exact noun, proposed at a start position.
+#include <cstdint>
+#include <vector>
+
+#include "analex/analex.h"
+#include "analex/copie_lectures.h"
+#include "analex/propositions_graphies.h"
+#include "analex/propositions_position.h"
+#include "mots/mot.h"
+#include "mots/predicats_mots_fixes_codes.h"
+#include "mots/relais_analex.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+constexpr NoMotFixe kMotFixeNomLa = static_cast<NoMotFixe>(1023);
+
+// The first reading of the list, other than `v`, of word number `b`.
+Mot* LectureDuMot(const ListeMots& lues, const Mot* v, int b) {
+  for (Mot* m : lues)
+    if (m != v && m->DonneNoMot() == b) return m;
+  return nullptr;
+}
+
+}  // namespace
+
+void ProposeVariantesDeGenre(Analex& a, int p) {
+  const CopieLectures copie(a.LecturesParDebut(p));
+  const ListeMots& lues = copie.Liste();
+  for (Mot* v : lues) {
+    std::uint16_t trait = 0;
+    if (!EstLectureActive(a, v, false) || v->DonneCategorie() != 45 || v->DonneAttributOctet() != 0 ||
+        v->ATrait(2028) || v->EstMotFixe(kMotFixeNomLa) || !DonneTraitVariante(v, &trait))
+      continue;
+    std::vector<Mot::EntreeTraitLie> entrees;
+    v->DonneValeursTrait(trait, entrees);
+    for (const Mot::EntreeTraitLie& e : entrees) {
+      if (e.type != 2) continue;
+      const int b = e.noMot;
+      // The entry is v's own word when both genders are forms of one word:
+      // another reading of it, and the form of the other gender in v's
+      // number rather than the word's canonical form.
+      if (Mot* x = LectureDuMot(lues, v, b)) {
+        if (!v->RefuseVarianteDeGenre(x)) {
+          x->MetsOrigine(4);
+          v->MetsTraitLexical73();
+        }
+        continue;
+      }
+      kdt::ChaineN t;
+      if (b == v->DonneNoMot())
+        t = v->DonneFormeAutreGenre(0, false);
+      else
+        DonneChainePourNoMot(t, a.DonneContextePerso(), b);
+      if (t.EstVide()) continue;
+      Mot* c = a.CreeMotSelonCritere(t, 3, ReferenceMot{rdico::kIdentDicoPlumeralFR, b, 45}, 9, true, false);
+      if (!c) continue;
+      if (v->RefuseVarianteDeGenre(c)) {
+        delete c;
+        continue;
+      }
+      c->RemplaceChaines(v->DonneDebut(), v->DonneFin());
+      c->MetsEtatCasse(v->DonneEtatCasse());
+      c->MetsCapitale(v->EstDrapeauMorpho3());
+      c->RestaureCasseFin(0, false);
+      c->MetsAttributOctet(1);
+      c->MetsPourcentage(128);
+      v->MetsTraitLexical73();
+      c->MetsOrigine(4);
+      c->MetsLectureSource(v);
+      DeposeProposition(a, c, "Conf_HomoGeneral");
+    }
+  }
+}
