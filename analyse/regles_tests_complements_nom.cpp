@@ -11,6 +11,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -571,11 +572,14 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
 
 }  // namespace
 
-// The word before a duration that a «que» clause completes: «il y a», «voilà», «fait»
-// («il y a deux ans que je l'attends», «cela fait une heure qu'il pleut»).
+// The word before a duration that a «que» clause completes: «il y a», «voilà», «fait», «avoir» after «y»
+// in another tense («il y a deux ans que je l'attends», «cela fait une heure qu'il pleut», «il y avait deux
+// ans que…»).
 bool EstPresentatifDeDuree(Mot* m) {
   return (m->EstCategorie(8) && m->ATrait(1258)) || m->EstMotFixe(MotFixeFaireV) || m->EstMotFixe(MotFixeVoilaV) ||
-         m->EstMotFixe(MotFixeVoilaPrep);
+         m->EstMotFixe(MotFixeVoilaPrep) ||
+         (EstMotAvoirEtNombreEgal1EtPersonnesEgal4(m) &&
+          m->TrouveMotAGauche([](Mot* y) { return y->EstCategorie(150, false); }, false, true));
 }
 
 bool RegleComplementPropositionnelDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
