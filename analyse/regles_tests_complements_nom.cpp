@@ -582,6 +582,15 @@ bool EstPresentatifDeDuree(Mot* m) {
           m->TrouveMotAGauche([](Mot* y) { return y->EstCategorie(150, false); }, false, true));
 }
 
+// A rule of ours: a «que» clause completes an adverb of time standing for the duration after «il y a»,
+// «voilà», «fait» («il y a longtemps que je l'attends», «cela fait longtemps qu'il pleut»). The clause ends
+// the sentence or comes before a comma: an adverb also stands inside a compound tense («il y a longtemps
+// que je ne l'ai pas vu» is no «a [longtemps que je ne l'ai] pas vu»).
+bool RegleComplementPropositionnelDeLAdverbeDeDuree(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->DonneCategorie() == 468 && tete->AInfoFlexion(1862) && tete->EstSansDependantPropre(false) &&
+         tete->TrouveMotPrecedent(EstPresentatifDeDuree) && ArbreEstFinOuAvantVirgule(c, dependant);
+}
+
 bool RegleComplementPropositionnelDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->DonneCategorie() == 468 && tete->DonneCategorie() == 510 && EstDureeOuComplementDuree(tete) &&
       tete->DonneDependantGauche(122) && tete->TrouveMotPrecedent(EstPresentatifDeDuree))
