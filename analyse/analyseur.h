@@ -80,6 +80,12 @@ extern const std::uint64_t kGardeTempsSegment;
 // The words of a tree: every node's head word, links into the tree itself
 // (0x100) passed over; `profondeur` the depth of `n` (0 at the root).
 void CollecteMotsArbre(const SArbre* n, std::vector<Mot*>& mots, int profondeur);
+// A preposition that introduces a group, and the relation by which that group hangs on its head.
+struct PrepositionIntroduite {
+  Mot* mot;
+  std::uint16_t relation;
+};
+void CollectePrepositionsIntroduites(const SArbre* n, std::vector<PrepositionIntroduite>& sortie, int profondeur);
 
 // One complete analysis of a segment, on the parser's main arena.
 struct AnalyseCandidate {

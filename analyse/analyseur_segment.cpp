@@ -36,6 +36,18 @@ bool CandidatAvant(const AnalyseCandidate* a, const AnalyseCandidate* b) { retur
 
 bool EstEtreOuAvoir(const Mot* m) { return m->EstMotFixe(MotFixeEtreV) || m->EstMotFixe(MotFixeAvoir); }
 
+// Of two trees, `b` reads as a preposition opening an indirect object (85) a
+// word that `a` reads as another preposition opening no indirect object.
+bool LitObjetIndirectOuAutrePreposition(const std::vector<PrepositionIntroduite>& a,
+                                        const std::vector<PrepositionIntroduite>& b) {
+  for (const PrepositionIntroduite& x : a)
+    for (const PrepositionIntroduite& y : b)
+      if (x.mot != y.mot && x.mot->DonneDebut() == y.mot->DonneDebut() && x.mot->DonneFin() == y.mot->DonneFin() &&
+          y.relation == 85 && x.relation != 85)
+        return true;
+  return false;
+}
+
 // Of two trees, `b` reads as «être» or «avoir» a verb form that `a` reads as
 // another verb on the same span, and `a` never does so against `b`.
 bool LitAuxiliaireOuAutreVerbe(const std::vector<Mot*>& a, const std::vector<Mot*>& b) {
@@ -660,7 +672,10 @@ int Analyseur::ChoisitAnalyse() {
 // as «être» or «avoir» where the first reads the same typed word as another
 // verb («ils étaient» of «étayer», «je suis» of «suivre») goes first; they
 // are by far the most frequent verbs and the lexicon has no frequencies to
-// compare lemmas by. Otherwise the order stays.
+// compare lemmas by. Then a tree whose preposition opens the indirect object
+// its verb governs, where the first reads the same typed word as another
+// preposition opening no such object («Je me souviens de ces vacances», not
+// «dès ces vacances»). Otherwise the order stays.
 void Analyseur::DepartageEgaux(std::vector<AnalyseCandidate*>& restants) {
   if (restants.size() < 2 || restants.front()->force || !restants.front()->arbre) return;
   const std::uint8_t haut = restants.front()->poids;
@@ -674,6 +689,33 @@ void Analyseur::DepartageEgaux(std::vector<AnalyseCandidate*>& restants) {
     if (!LitAuxiliaireOuAutreVerbe(premiers, mots)) continue;
     std::rotate(restants.begin(), it, it + 1);
     return;
+  }
+  std::vector<PrepositionIntroduite> prepositionsPremier;
+  CollectePrepositionsIntroduites(restants.front()->arbre, prepositionsPremier, 0);
+  for (auto it = restants.begin() + 1; it != restants.end(); ++it) {
+    AnalyseCandidate* c = *it;
+    if (c->poids != haut || c->force || !c->arbre) continue;
+    std::vector<PrepositionIntroduite> prepositions;
+    CollectePrepositionsIntroduites(c->arbre, prepositions, 0);
+    if (!LitObjetIndirectOuAutrePreposition(prepositionsPremier, prepositions)) continue;
+    std::rotate(restants.begin(), it, it + 1);
+    return;
+  }
+}
+
+void CollectePrepositionsIntroduites(const SArbre* n, std::vector<PrepositionIntroduite>& sortie, int profondeur) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return;
+  for (int i = 0; i < n->nbLiens && n->liens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (l.indicateurs & kLienInterne) continue;
+    const SArbre* g = l.dependant;
+    for (int j = 0; g && j < g->nbLiens && g->liens; ++j) {
+      const LienArbre& k = g->liens[j];
+      if (!(k.indicateurs & kLienInterne) && (k.relation == 244 || k.relation == 249) && k.dependant &&
+          k.dependant->mot)
+        sortie.push_back({k.dependant->mot, l.relation});
+    }
+    CollectePrepositionsIntroduites(g, sortie, profondeur + 1);
   }
 }
 

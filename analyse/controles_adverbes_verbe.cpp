@@ -161,6 +161,9 @@ void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre* a, SArbre* v) {
   if (!a->AAutreLectureMemeEtendue(adjectif, nullptr) || !a->EstSansDependantPropre(false) ||
       EstMotDuNoeud(a, 305) || EstMotDuNoeud(a, 378))
     return;
+  // A verb of price takes «cher» as its adverb, also after its object («payer sa voiture cher»), unlowered:
+  // steps 2 and 5 would leave a disagreeing epithet («voiture cher» read «chère») the better tree.
+  if (v->ATrait(4221) && a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotCher(m); }, nullptr)) return;
   // 2. Before the final noun of the verb group.
   if (v->ChercheDansDependantsDroite(ArbreEstNomEntier, false) &&
       a->AAutreLectureApparentee([](Mot* m, Mot*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }) &&

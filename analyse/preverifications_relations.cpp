@@ -392,7 +392,8 @@ bool PreVerifDebutMajuscule(Maman* m) {
   }
   if (!nombre) return true;
   if (nombre->TrouveMotADroite(EstMotFrontiere, false, false)) return true;
-  Mot* suivant = nombre->TrouveMotADroite([](Mot* x) { return x->CommenceParMajuscule(); }, false, false);
+  // The word as written: a reading capitalised by a case proposal («ans» read «Ans») is no capital.
+  Mot* suivant = nombre->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule(); }, false, false);
   if (!suivant || suivant->DonneEtatCasse() == 2) return true;
   if (par70 || !suivant->EstCategorie(45)) return false;
   const std::int32_t valeur = nombre->DonneValeurNumeraleLexie();

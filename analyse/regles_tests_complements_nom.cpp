@@ -11,6 +11,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -571,11 +572,23 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
 
 }  // namespace
 
-// The word before a duration that a «que» clause completes: «il y a», «voilà», «fait»
-// («il y a deux ans que je l'attends», «cela fait une heure qu'il pleut»).
+// The word before a duration that a «que» clause completes: «il y a», «voilà», «fait», «avoir» after «y»
+// in another tense («il y a deux ans que je l'attends», «cela fait une heure qu'il pleut», «il y avait deux
+// ans que…»).
 bool EstPresentatifDeDuree(Mot* m) {
   return (m->EstCategorie(8) && m->ATrait(1258)) || m->EstMotFixe(MotFixeFaireV) || m->EstMotFixe(MotFixeVoilaV) ||
-         m->EstMotFixe(MotFixeVoilaPrep);
+         m->EstMotFixe(MotFixeVoilaPrep) ||
+         (EstMotAvoirEtNombreEgal1EtPersonnesEgal4(m) &&
+          m->TrouveMotAGauche([](Mot* y) { return y->EstCategorie(150, false); }, false, true));
+}
+
+// A rule of ours: a «que» clause completes an adverb of time standing for the duration after «il y a»,
+// «voilà», «fait» («il y a longtemps que je l'attends», «cela fait longtemps qu'il pleut»). The clause ends
+// the sentence or comes before a comma: an adverb also stands inside a compound tense («il y a longtemps
+// que je ne l'ai pas vu» is no «a [longtemps que je ne l'ai] pas vu»).
+bool RegleComplementPropositionnelDeLAdverbeDeDuree(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->DonneCategorie() == 468 && tete->AInfoFlexion(1862) && tete->EstSansDependantPropre(false) &&
+         tete->TrouveMotPrecedent(EstPresentatifDeDuree) && ArbreEstFinOuAvantVirgule(c, dependant);
 }
 
 bool RegleComplementPropositionnelDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -102,6 +102,8 @@ bool RegleHeureAvantOuApres(ContexteAnalyse* contexte, SArbre* tete, SArbre* dep
 bool RegleComplementPropositionnelDuNom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 2394 (relation 94)
 bool ReglePreuveOuSigneQue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3031 (relation 98)
+bool RegleComplementPropositionnelDeLAdverbeDeDuree(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 414 (relation 95)
 bool RegleDetacheEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 767, 768 (relation 95)

@@ -57,6 +57,10 @@ bool EstMotDiscordantDAutreLecture(SArbre* tete, SArbre* dependant) {
   if (discorde && tete->AAutreLectureMemeEtendue(
                       [](Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1055); }, nullptr))
     return true;
+  // A time noun after a determiner that also reads «dès» («Je commence des lundi»).
+  if (discorde && tete->AInfoFlexion(1862) &&
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeDesPrep); }, nullptr))
+    return true;
   return (discorde || pluriel) &&
          tete->AAutreLectureMemeEtendue(
              [](Mot* m, void*) { return m->EstCategorie(53) && m->DonneNombre() == 1; }, nullptr);

@@ -3059,6 +3059,7 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3028 */ {CodeRegle(69, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
     /* 3029 */ {CodeRegle(510, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
     /* 3030 */ {CodeRegle(390, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
+    /* 3031 */ {CodeRegle(35, 468, 0, 0), 98, 1, 0, {}, T(RegleComplementPropositionnelDeLAdverbeDeDuree)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -87,6 +87,8 @@ TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
           {"Que Paris est beau !", {{"est", 70, "Que"}}},
           {"Que la vie est belle !", {{"est", 70, "Que"}}},
           {"Que vie est belle !", {{nullptr, 70, "Que"}}, false},
+          // «vivement» takes a time complement: «vacances» names a period.
+          {"Vivement les vacances !", {{"Vivement", 98, "vacances"}}},
           {"J'y vais.", {{"vais", 72, "y"}}},
           // «à partir de» is one preposition, not the infinitive «partir».
           {"Les températures vont baisser à partir de mercredi.", {{"baisser", 62, "mercredi"}}},

@@ -34,15 +34,18 @@ TEST(AnalyseMontantsDatifs, MontantObjetDUnVerbeDePrix) {
                 "analyse_montants_verbes_prix");
 }
 
-// «cher» after a verb of price is its adverb in the first pass, at the weight
-// of any manner adverb after a verb, whatever the subject, tense or negation;
-// «mauvais» is the adverb of «sentir».
+// «cher» after a verb of price is its adverb in the first pass, at full
+// weight, whatever the subject, tense or negation, also after the object,
+// where its adjective reading would disagree with the noun; «mauvais» is the
+// adverb of «sentir», at the weight of any manner adverb after a verb.
 TEST(AnalyseMontantsDatifs, AdjectifEnAdverbeApresLeVerbe) {
-  VerifieArbres({{{"Ces robes coûtent cher.", "coûtent", 64, "cher"}, 102, 0},
-                 {{"Elles ont payé cher leur erreur.", "payé", 64, "cher"}, 102, 0},
-                 {{"Ça ne coûte pas cher.", "coûte", 64, "cher"}, 102, 0},
-                 {{"Cette maison vaut cher.", "vaut", 64, "cher"}, 102, 0},
-                 {{"Il vend cher ses tableaux.", "vend", 64, "cher"}, 102, 0},
+  VerifieArbres({{{"Ces robes coûtent cher.", "coûtent", 64, "cher"}, 128, 0},
+                 {{"Elles ont payé cher leur erreur.", "payé", 64, "cher"}, 128, 0},
+                 {{"Ça ne coûte pas cher.", "coûte", 64, "cher"}, 128, 0},
+                 {{"Cette maison vaut cher.", "vaut", 64, "cher"}, 128, 0},
+                 {{"Il vend cher ses tableaux.", "vend", 64, "cher"}, 128, 0},
+                 {{"Il a payé sa voiture cher.", "payé", 64, "cher"}, 128, 0},
+                 {{"J'ai payé mes chaussures cher.", "payé", 64, "cher"}, 128, 0},
                  {{"Ces chaussettes sentent mauvais.", "sentent", 64, "mauvais"}, 102, 0}},
                 "analyse_adjectifs_en_adverbes");
 }

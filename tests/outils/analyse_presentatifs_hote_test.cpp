@@ -100,6 +100,12 @@ TEST(AnalysePresentatifs, DureeCompleteeParQue) {
       {{"Il y a deux ans que je l'attends.", "ans", 94, "attends"}, 108, 0},
       {{"Cela fait deux ans que je l'attends.", "ans", 94, "attends"}, 108, 0},
       {{"Voilà deux heures que je t'attends.", "heures", 94, "attends"}, 108, 0},
+      // «ans» has a capitalised proper-noun reading that is no capital in the text.
+      {{"Voilà trois ans que je t'attends.", "ans", 94, "attends"}, 108, 0},
+      {{"Il y avait deux ans que je l'attendais.", "ans", 94, "attendais"}, 108, 0},
+      // The adverb «longtemps» stands for the duration.
+      {{"Il y a longtemps que je l'attends.", "longtemps", 98, "attends"}, 108, 0},
+      {{"Cela fait longtemps que je l'attends.", "longtemps", 98, "attends"}, 108, 0},
   };
   VerifieArbres(cas, "analyse_duree_que");
 }

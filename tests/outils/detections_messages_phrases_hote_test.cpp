@@ -153,6 +153,14 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
       {"Il travaille des la rentrée.", "des", "Conf_N_De_Prep_Des",
        "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
+      // A singular time noun after «des».
+      {"Je commence des lundi.", "des", "Conf_N_De_Prep_Des",
+       "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
+      // Before a determiner and a time noun, «de» where the verb governs it, «dès» elsewhere.
+      {"Je me souviens des ces vacances.", "des", "Conf_Det_Un_MotPrepDe",
+       "«Des» ne peut pas précéder un autre déterminant. Il faut plutôt utiliser la préposition «de»."},
+      {"Je pars des ces vacances.", "des", "Conf_N_De_Prep_Des",
+       "«Dès» s’écrit avec un accent grave s’il signifie «à partir de»."},
       // «ces» before a word no plural determiner stands before, in a clause,
       // at the head of the sentence (the verb then takes «c’» as subject) and
       // before a preposition.
