@@ -191,6 +191,7 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
       {"Ça va, et toi ?", "aller", "toi", 0},
       {"Ça va bien, et vous ?", "aller", "vous", 64},
       {"Je suis content, et toi ?", "être", "toi", 50},
+      {"Tout va bien, et toi ?", "aller", "toi", 64},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
