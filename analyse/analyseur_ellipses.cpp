@@ -205,7 +205,10 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
   }
   if (n == 0 && b < 2) return;
   if (n != 0 && b == 0 && !candidat) {
-    if (!e.x->DependantsDroiteTousParmiCodes(true, {26})) return;
+    // A member that ends the question takes the first member's right
+    // dependants too: «Je vais bien, et toi ?».
+    const bool finDeQuestion = position + 1 == fin_ && contexte_analyse_->FinitParInterrogation();
+    if (!finDeQuestion && !e.x->DependantsDroiteTousParmiCodes(true, {26})) return;
     if (!coord::EstGenre(e.t, 2 | 4 | 8 | 16)) return;
     if (auxiliaireEtre) {
       const int s = e.x->DonneIndiceLien(e.x->DonneDependantGauche(295));
@@ -231,6 +234,13 @@ void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxil
   SArbre* verbe = candidat ? DonneMotImplicite(c, c, DonneNoMotTete(candidat), 151, candidat->mot)
                            : DonneMotImplicite(c, c, DonneNoMotTete(e.x), e.x->mot->DonneCategorie(), e.x->mot);
   if (!verbe) return;
+  // A verb read with its subject is no imperative: neither is its copy once
+  // it takes another person («Ça va, et toi ?», not the imperative «va»).
+  if (!candidat) {
+    const std::uint8_t modes = verbe->DonneTraitsVerbauxBruts();
+    if ((modes & 8) && modes != 8 && !(e.x->DonneTraitsVerbaux() & 8))
+      verbe->MetsModes(static_cast<std::uint8_t>(modes & ~8));
+  }
   Liste<SArbre> liste;
   liste.Ajoute(verbe);
   bool drapeau26 = false;

@@ -115,9 +115,11 @@ bool SArbre::EstCompatibleAvecCoordonne(SArbre* o, SArbre* t, std::uint16_t r, b
     return true;
   if (r == 52) return false;
   const std::uint16_t n = DonneCategorie(), k = o->DonneCategorie();
+  // An indefinite pronoun (133) counts as a personal one: «Tout va bien, et toi ?».
   const bool memeClasse =
       n == k ||
-      ((EstCategorieDansGroupe(n, 597) || n == 113) && (EstCategorieDansGroupe(k, 597) || k == 109 || k == 112)) ||
+      ((EstCategorieDansGroupe(n, 597) || n == 113 || n == 133) &&
+       (EstCategorieDansGroupe(k, 597) || k == 109 || k == 112)) ||
       (EstCategorieDansGroupe(n, 596) && EstCategorieDansGroupe(k, 596)) || (n == 51 && (k == 208 || k == 436)) ||
       (n == 21 && k == 35 && o->mot && o->mot->EstMotFixe(439)) ||
       (drapeau && n == 151 && mot && mot->EstCategorie(205) && k == 205);

@@ -166,6 +166,73 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueAvecSujetEtObjet) {
   }
 }
 
+// A node of the subtree without a token of its own (an implicit copy).
+bool ANoeudImplicite(const nlohmann::json& n) {
+  if (!n["mot"].is_null() && n["mot"]["debut"] == n["mot"]["fin"]) return true;
+  for (const auto& l : n["liens"])
+    if (l.contains("noeud") && ANoeudImplicite(l["noeud"])) return true;
+  return false;
+}
+
+// «…, et toi ?»: a member of a pronoun alone that ends the question is
+// completed around an implicit copy of the first member's verb, read with a
+// subject (not as the imperative «va»), and shares the first member's right
+// dependant. A question whose last group may be an object keeps it so.
+TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
+  struct Cas {
+    const char* phrase;
+    const char* lemme;     // the implicit verb's
+    const char* pronom;    // taken up by the implicit subject (258)
+    int relationPartagee;  // the first member's right dependant shared, 0 for none
+  };
+  const std::vector<Cas> cas = {
+      {"Je vais bien, et toi ?", "aller", "toi", 64},
+      {"J'ai faim, et toi ?", "avoir", "toi", 81},
+      {"Ça va, et toi ?", "aller", "toi", 0},
+      {"Ça va bien, et vous ?", "aller", "vous", 64},
+      {"Je suis content, et toi ?", "être", "toi", 50},
+      {"Tout va bien, et toi ?", "aller", "toi", 64},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  phrases.push_back("Il mange une pomme et des poires ?");
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_ellipses_questions");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    const Cas& c = cas[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase;
+    const nlohmann::json* coordination = TrouveCoordination(j["arbre"]);
+    ASSERT_NE(coordination, nullptr) << c.phrase;
+    const nlohmann::json* premier = nullptr;
+    const nlohmann::json* elliptique = nullptr;
+    for (const auto& l : (*coordination)["liens"]) {
+      if (l["relation"] != 2 || !l.contains("noeud")) continue;
+      if (l["noeud"]["mot"]["debut"] == l["noeud"]["mot"]["fin"])
+        elliptique = &l["noeud"];
+      else if (!premier)
+        premier = &l["noeud"];
+    }
+    ASSERT_NE(premier, nullptr) << c.phrase << "\n" << coordination->dump();
+    ASSERT_NE(elliptique, nullptr) << c.phrase << "\n" << coordination->dump();
+    EXPECT_EQ((*elliptique)["mot"]["lemme"], c.lemme) << c.phrase;
+    long partage = -1;
+    for (const auto& l : (*premier)["liens"])
+      if (c.relationPartagee && l["relation"] == c.relationPartagee && l.contains("noeud"))
+        partage = l["noeud"]["numero"].get<long>();
+    bool pronom = false, droite = !c.relationPartagee;
+    for (const auto& l : (*elliptique)["liens"]) {
+      pronom |= l["relation"] == 258 && l.contains("noeud") && l["noeud"]["mot"]["forme"] == c.pronom;
+      droite |= l["relation"] == c.relationPartagee && (l["indicateurs"].get<long>() & 0x100) &&
+                l.contains("numero") && l["numero"].get<long>() == partage;
+    }
+    EXPECT_TRUE(pronom) << c.phrase << "\n" << elliptique->dump();
+    EXPECT_TRUE(droite) << c.phrase << "\n" << elliptique->dump();
+  }
+  EXPECT_FALSE(ANoeudImplicite(r.segments.back()["arbre"])) << r.segments.back()["arbre"].dump();
+}
+
 // Whether some link of the subtree joins `tete` to `dependant` by `relation`.
 bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
   for (const auto& l : n["liens"]) {
