@@ -12,8 +12,6 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "constantes/table_mots_fixes.h"
-#include "reglages/positions_reglages.h"
-#include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
@@ -116,9 +114,7 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
   const unsigned e = chaineling::EvalueErreursDiacr(forme, tape, nullptr);
   bool accentSurMajuscule = false;
   if (e != 0 && (e & ~chaineling::kDiacrMajuscules) == 0) {
-    const ContextePerso* contexte = analex ? analex->DonneContextePerso() : nullptr;
-    const auto* reglages = ReglagesFRDe(contexte);
-    if (reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees)) {
+    if (EstReglageMajusculesNonAccentueesTolerees(analex ? analex->DonneContextePerso() : nullptr)) {
       m.MetsAttributOctet(0);
       m.MetsDrapeau25(false);
       m.MetsDrapeau0(true);

@@ -14,6 +14,7 @@
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 
 void Analex::MetsBlancsApresDernierJeton(Mot* m) const {
@@ -108,6 +109,8 @@ void Vide(ListeMots& liste) {
 bool Analex::EssaieLocutionAvecAMajuscule(int i) {
   const std::u16string_view t = DonneTexteOrigAPosition(i);
   if (t.size() < 3 || t[0] != u'A' || t[1] != u' ') return false;
+  // A user who tolerates unaccented capitals is not told about this one.
+  if (EstReglageMajusculesNonAccentueesTolerees(contexte_)) return false;
   std::vector<std::size_t> fins;
   for (std::size_t k = 2; k <= t.size() && fins.size() < 3; ++k)
     if (k == t.size() || t[k] == u' ' || !uc::EstLettre(t[k])) {
@@ -115,7 +118,8 @@ bool Analex::EssaieLocutionAvecAMajuscule(int i) {
       if (k == t.size() || t[k] != u' ') break;
     }
   for (auto it = fins.rbegin(); it != fins.rend(); ++it) {
-    const ChaineN texte(t.data(), *it);
+    // The capital stands for «à»: the exact look-up does not fold the accent.
+    const ChaineN texte = ChaineN(u"à") + ChaineN(t.data() + 1, *it - 1);
     ListeMots trouvees;
     CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
     const int e = DonnePositionJetonPourTexte(i, static_cast<int>(*it));
@@ -148,12 +152,11 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   if (p < 0 || DonneLgJeton(p) <= 0) return false;
   const std::u16string_view tp = DonneTexteOrigAPosition(p);
   if (!uc::EstLettre(tp[static_cast<std::size_t>(DonneLgJeton(p)) - 1])) return false;
+  // The closest correction (greatest percentage, the first among equals): the
+  // first one listed may be a farther form («monnaies» for «monaie»).
   Mot* r = nullptr;
   for (Mot* m : LecturesParDebut(i))
-    if (EstLectureCorrigee(m)) {
-      r = m;
-      break;
-    }
+    if (EstLectureCorrigee(m) && (!r || m->DonnePourcentage() > r->DonnePourcentage())) r = m;
   if (!r) return false;
   // The word before that may take the hyphen.
   auto joignable = [](const Mot* g) {
@@ -182,8 +185,9 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
     Vide(trouvees);
     if (separes) return false;
     CreeMotsPourChaine(trouvees, fg + ChaineN("-") + a, true, true, false, false, 9, false, 1);
-    const int fin =
-        DonnePositionJetonPourTexte(g->DonneDebut(), static_cast<int>(fg.Longueur() + r->DonneChaine().Longueur()));
+    // The compound ends where the corrected word does: a form longer than
+    // what was typed would reach into the next word.
+    const int fin = r->DonneFin();
     for (Mot*& t : trouvees) {
       if (t->EstHorsPhrase() || !t->ContientCar(u'-') || t->ATrait(1380) || t->ATrait(1103)) continue;
       Mot* m = t;
@@ -214,6 +218,16 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   } else {
     apos = EstApostropheTapee(s[0]);
   }
+  // The cut may follow the apostrophe too («aujourd' hui»): the token after
+  // the blank goes with a previous one ending in an apostrophe.
+  const int precedent = DonneDernierJetonNonVide(i);
+  bool apresBlanc = false;
+  char16_t apostrophe = apos ? s[0] : u'\'';
+  if (!figee && !apos && precedent >= debutSegment_ && DonneLgJeton(precedent) > 1 &&
+      phrase_->DonneNbBlancsOrig(i - 1) > 0 && uc::EstLettre(s[0])) {
+    apostrophe = DonneTexteOrigAPosition(precedent)[static_cast<std::size_t>(DonneLgJeton(precedent)) - 1];
+    apos = apresBlanc = EstApostropheTapee(apostrophe);
+  }
   if (premiere) {
     if (!(premiere->EstDrapeauMorpho4() && (premiere->EstDrapeau8() || premiere->EstDrapeau25())) && !figee && !apos)
       return false;
@@ -221,12 +235,11 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     const int o = DonneDebutJetonDansTexte(i);
     if (o <= 0 || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1])) return false;
   }
-  const int precedent = DonneDernierJetonNonVide(i);
   if (precedent < 0) return false;
   auto sansDrapeaux = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8(); };
   if (apos) {
     const ListeMots& avant = LecturesParDebut(precedent);
-    const int suivant = DonneJetonSuivantNonVide(i);
+    const int suivant = apresBlanc ? i : DonneJetonSuivantNonVide(i);
     const ListeMots& apres = LecturesParDebut(suivant);
     if (std::any_of(avant.begin(), avant.end(), sansDrapeaux) && std::any_of(apres.begin(), apres.end(), sansDrapeaux))
       return false;
@@ -234,7 +247,11 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
              std::none_of(ici.begin(), ici.end(), [](const Mot* m) { return m->EstDrapeau25(); })) {
     return false;
   }
-  const ChaineN lettres = LettresDepuis(s, uc::EstLettre(s[0]) ? 0 : 1);
+  // Blanks after a lone apostrophe are skipped («aujourd ' hui»).
+  std::size_t debutLettres = uc::EstLettre(s[0]) ? 0 : 1;
+  if (apos && !apresBlanc)
+    while (debutLettres < s.size() && s[debutLettres] == u' ') ++debutLettres;
+  const ChaineN lettres = LettresDepuis(s, debutLettres);
   if (lettres.EstVide()) return false;
   Mot* d = nullptr;
   for (Mot* m : premiere ? LecturesParDebut(precedent) : LecturesParFin(precedent))
@@ -255,7 +272,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     texte += suite.front()->DonneChaine();
   }
   if (apos) {
-    if (texte.EstVide() || !EstApostropheTapee(texte[texte.Longueur() - 1])) texte += ChaineN(std::u16string(1, s[0]));
+    if (texte.EstVide() || !EstApostropheTapee(texte[texte.Longueur() - 1])) texte += ChaineN(std::u16string(1, apostrophe));
     texte += lettres;
   }
   if (texte.Vue().find(u'.') != std::u16string_view::npos) return false;
@@ -276,7 +293,10 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     fin = premiere->DonneFin();
   } else {
     debut = d->DonneDebut();
-    fin = DonnePositionJetonPourTexte(debut, static_cast<int>(apos ? texte.Longueur() : nd + lettres.Longueur()));
+    // With an apostrophe, the span ends with the letters as typed: blanks
+    // around the sign are not in texte.
+    fin = apos ? DonnePositionJetonPourTexte(i, static_cast<int>(debutLettres + lettres.Longueur()))
+               : DonnePositionJetonPourTexte(debut, static_cast<int>(nd + lettres.Longueur()));
   }
   // One error at most: a wider search proposes words far from what was
   // typed («apt-get» read as «jet-set»).
@@ -284,7 +304,9 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   bool succes = false;
   for (Mot*& t : trouvees) {
     if (!t->ContientCar(u'-') && !(apos && (t->ContientCar(u'\'') || t->ContientCar(0x2019)))) continue;
-    if (!t->EstNonElimine() || t->DonneAttributOctet() == 0 || t->ADrapeauLexie11() || t->EstHorsPhrase()) continue;
+    // Joined at the apostrophe, the text may be an exact entry: the cut was the error.
+    if (!t->EstNonElimine() || (t->DonneAttributOctet() == 0 && !apos) || t->ADrapeauLexie11() || t->EstHorsPhrase())
+      continue;
     t->RemplaceChaines(debut, fin);
     const ListeMots& existantes = LecturesParDebut(debut);
     if (std::any_of(existantes.begin(), existantes.end(),

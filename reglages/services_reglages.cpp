@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 
@@ -72,6 +73,11 @@ int DonneReglageAlerteRegion(const ContextePerso* contexte, int region) {
 bool EstReglageDeuxGraphiesAcceptees(const ContextePerso* contexte) {
   const ReglagesFR* r = ReglagesFRDe(contexte);
   return r && r->AccepteDeuxGraphies();
+}
+
+bool EstReglageMajusculesNonAccentueesTolerees(const ContextePerso* contexte) {
+  const ReglagesFR* r = ReglagesFRDe(contexte);
+  return r && r->Booleen(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees);
 }
 
 bool EstCensureDemandee(const ContextePerso* contexte) {

@@ -50,6 +50,9 @@ int DonneReglageAlerteRegion(const ContextePerso* contexte, int region);
 // the context's French settings with no reader; false without them. The
 // spelling choices themselves are read by dico/formes/graphies_flexion.h.
 bool EstReglageDeuxGraphiesAcceptees(const ContextePerso* contexte);
+// reglages.majuscules.tolererMajusculesNonAccentuees is on; false without the
+// context's French settings.
+bool EstReglageMajusculesNonAccentueesTolerees(const ContextePerso* contexte);
 
 // The user preference that hides coarse words (key kPrefMotsGrossiers of the
 // context's preference source) has the value 1; false without a context.
