@@ -221,9 +221,12 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
     if (!empreinte.PeutEtreUneDesCategories({151, 206})) return;
     // A first-person verb that a participle also reads («aimé-je» against «aimé»).
     const Analex* analex = &a;
-    auto premiere = [analex](Mot* m) {
+    auto verbePremiere = [](Mot* m) {
       return EstVerbeOuAuxiliaire206(m) && (m->DonnePersonnes() & 1) && (m->DonneNombre() & 1) &&
-             m->EstDrapeauMorpho2() &&
+             m->EstDrapeauMorpho2();
+    };
+    auto premiere = [analex, verbePremiere](Mot* m) {
+      return verbePremiere(m) &&
              analex->TrouveAutreLecture(
                  m,
                  [](Mot* p) { return EstCategParticipePasse205OuAuxiliaire207(p) && !p->EstOrigineEntre1Et6(false); },
@@ -235,7 +238,10 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
       const bool je =
           a.TrouveMotSuivant(
               j, [](Mot* m) { return m->EstMotFixe(MotFixeJe) && m->TesteDrapeauMorpho4(); }, false, false) != nullptr;
-      Ecarte(a, j, premiere, false, je);
+      // The readings of J's span share its participle: the elimination tests
+      // the verb alone, since setting the participle aside first would make
+      // the verb fail the anchor test too.
+      Ecarte(a, j, verbePremiere, false, je);
     }
     return;
   }
