@@ -389,4 +389,24 @@ TEST(ReglesApresDeuxiemePasseTreillis, AdjectifApresNomTrait1110) {
   }
 }
 
+// Where the third-person verb before a joined noun ends the per-position
+// call, none of these rules runs: the verb gets no mark from the
+// neighbourhood pass; with a pronoun reading at the noun's start the call
+// goes on and it does.
+TEST(ReglesApresDeuxiemePasseTreillis, AucuneRegleApresLeVerbeAvantNomJoint) {
+  for (bool pronom : {false, true}) {
+    essai::Lectures l({"porte", "clés", "x"});
+    Mot* verbe = l.Ajoute({.categorie = 151, .traits = {2681}, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4,
+                           .forme = "porter"});
+    l.Ajoute({.categorie = 35});
+    l.Ajoute({.categorie = 45, .position = 1, .morpho = kMorpho4});
+    if (pronom) l.Ajoute({.categorie = 113, .position = 1});
+    l.Ajoute({.categorie = 45, .position = 2});
+    l.DonneAnalex().MetsEtat(8);
+    l.DonneAnalex().VerifieMotsAPosition(nullptr, 0);
+    EXPECT_EQ(verbe->ATraitSyntaxique(42), !pronom) << pronom;
+    EXPECT_EQ(verbe->ATraitSyntaxique(3), pronom) << pronom;
+  }
+}
+
 }  // namespace
