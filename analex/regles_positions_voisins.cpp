@@ -178,7 +178,10 @@ void MotsAvales(Analex& a, const ListeMots& liste) {
   const Mot* pp = p;
   Mot* longue = a.TrouveAutreLecture(
       p,
-      [pp](Mot* m) { return m->DonneFin() > pp->DonneFin() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77; },
+      [pp](Mot* m) {
+        return m->DonneFin() > pp->DonneFin() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 &&
+               !m->EstLexieExclue();
+      },
       false, true);
   if (!longue) return;
   if (longue->EstCategorie(18)) Ecarte(a, p, EstMotEtreV);

@@ -27,20 +27,27 @@ void Applique(essai::Lectures& l, int position) {
 // A word swallowed by a longer reading of its start, before a hyphen-joined
 // word: a hyphenated long reading makes the unhyphenated readings doubtful; a
 // plain one what is neither a verb nor of trait 991; a locution ending with
-// the joined word what is not a locution; an unsound one changes nothing.
+// the joined word what is not a locution; an unsound or excluded one changes
+// nothing.
 TEST(ReglesApresDeuxiemePasseTreillis, MotAvaleParUneLectureLongue) {
   struct Cas {
     const char* formeLongue;
     std::uint8_t pourcentageLongue;
     std::uint16_t categorieAvalee;
     int etat;
+    bool exclue = false;  // the long reading's lexeme is excluded
   };
-  for (const Cas& c : {Cas{"porte-clés", 128, 45, 3}, Cas{"porteclés", 128, 45, 3}, Cas{"porteclés", 128, 151, 0},
-                       Cas{"porte clés", 128, 151, 3}, Cas{"porte-clés", 70, 45, 0}}) {
+  for (const Cas& c :
+       {Cas{"porte-clés", 128, 45, 3}, Cas{"porteclés", 128, 45, 3}, Cas{"porteclés", 128, 151, 0},
+        Cas{"porte clés", 128, 151, 3}, Cas{"porte-clés", 70, 45, 0}, Cas{"porte-clés", 128, 45, 0, true}}) {
     essai::Lectures l({"porte", "clés"});
     Mot* avale = l.Ajoute({.categorie = c.categorieAvalee, .forme = "porte"});
-    Mot* longue = l.Ajoute({.categorie = 45, .longueur = 2, .pourcentage = c.pourcentageLongue,
-                            .texte = "porte clés", .forme = c.formeLongue});
+    Mot* longue = l.Ajoute({.categorie = 45,
+                            .longueur = 2,
+                            .pourcentage = c.pourcentageLongue,
+                            .texte = "porte clés",
+                            .forme = c.formeLongue});
+    if (c.exclue) longue->DonneLexie()->MetsDrapeau(3, true);
     l.Ajoute({.categorie = 45, .position = 1, .morpho = kMorpho4});
     regles_positions::MotsAvales(l.DonneAnalex(), l.DonneAnalex().LecturesParDebut(1));
     EXPECT_EQ(avale->DonneEtat(), c.etat) << c.formeLongue << " " << c.categorieAvalee;
@@ -89,8 +96,14 @@ TEST(ReglesApresDeuxiemePasseTreillis, PasseSimpleApresAvoir) {
       l.Ajoute({.categorie = 206, .fixe = MotFixeAvoir, .forme = "avoir"});
     else
       l.Ajoute({.categorie = 45});
-    Mot* passe = l.Ajoute({.categorie = 151, .position = 1, .nombre = 1, .modes = 1, .temps = 8, .personnes = 4,
-                           .origine = c.origine, .forme = "prendre"});
+    Mot* passe = l.Ajoute({.categorie = 151,
+                           .position = 1,
+                           .nombre = 1,
+                           .modes = 1,
+                           .temps = 8,
+                           .personnes = 4,
+                           .origine = c.origine,
+                           .forme = "prendre"});
     Mot* participe = l.Ajoute({.categorie = 205, .position = 1, .origine = 1, .texte = "pris", .forme = "prendre"});
     regles_positions::ParticipeApresAvoir(l.DonneAnalex(), l.DonneAnalex().LecturesParDebut(1));
     EXPECT_EQ(passe->DonneEtat(), c.etat) << c.avoir << c.origine;
@@ -108,9 +121,10 @@ TEST(ReglesApresDeuxiemePasseTreillis, VerbePlurielApresTrait2042) {
   };
   for (const Cas& c : {Cas{true, 6, 2}, Cas{false, 6, 0}, Cas{true, 9, 0}}) {
     essai::Lectures l({"mot", "aimiez"});
-    l.Ajoute({.categorie = 45, .traits = c.trait2042 ? std::vector<std::uint16_t>{2042} : std::vector<std::uint16_t>{}});
-    Mot* verbe = l.Ajoute({.categorie = 151, .position = 1, .nombre = 2, .modes = 1, .temps = 1, .personnes = 2,
-                           .forme = "aimer"});
+    l.Ajoute(
+        {.categorie = 45, .traits = c.trait2042 ? std::vector<std::uint16_t>{2042} : std::vector<std::uint16_t>{}});
+    Mot* verbe = l.Ajoute(
+        {.categorie = 151, .position = 1, .nombre = 2, .modes = 1, .temps = 1, .personnes = 2, .forme = "aimer"});
     verbe->MetsCodeFormeVerbale(c.code);
     Mot* nom = l.Ajoute({.categorie = 45, .position = 1});
     Applique(l, 1);
@@ -143,10 +157,12 @@ TEST(ReglesApresDeuxiemePasseTreillis, VerbesPeses) {
     essai::Lectures l({"à", "manger"});
     l.Ajoute({.categorie = c.categoriePreposition});
     l.Ajoute({.categorie = 45, .position = 1});
-    Mot* infinitif =
-        l.Ajoute({.categorie = 151, .position = 1,
-                  .traits = c.marque ? std::vector<std::uint16_t>{105} : std::vector<std::uint16_t>{}, .modes = 16,
-                  .pourcentage = 64, .forme = c.infinitif});
+    Mot* infinitif = l.Ajoute({.categorie = 151,
+                               .position = 1,
+                               .traits = c.marque ? std::vector<std::uint16_t>{105} : std::vector<std::uint16_t>{},
+                               .modes = 16,
+                               .pourcentage = 64,
+                               .forme = c.infinitif});
     regles_positions::VerbeApresNom(l.DonneAnalex(), l.DonneAnalex().LecturesParDebut(1),
                                     EmpreintePosition(l.DonneAnalex(), l.DonneAnalex().LecturesParDebut(1)));
     EXPECT_EQ(infinitif->DonnePourcentage(), c.pourcentage) << c.categoriePreposition << c.infinitif << c.marque;
@@ -204,13 +220,13 @@ TEST(ReglesApresDeuxiemePasseTreillis, AbreviationDeFuseau) {
     std::uint16_t avant;
     int etatDeterminant, pourcentageAbreviation;
   };
-  for (const Cas& c : {Cas{{"10h", "CET"}, 90, 3, 128}, Cas{{"(", "CET", ")"}, 179, 2, 128},
-                       Cas{{"lui", "CET"}, 45, 0, 64}}) {
-    std::unique_ptr<essai::Lectures> l = c.jetons.size() == 2
-                                             ? std::make_unique<essai::Lectures>(
-                                                   std::initializer_list<const char*>{c.jetons[0], c.jetons[1]})
-                                             : std::make_unique<essai::Lectures>(std::initializer_list<const char*>{
-                                                   c.jetons[0], c.jetons[1], c.jetons[2]});
+  for (const Cas& c :
+       {Cas{{"10h", "CET"}, 90, 3, 128}, Cas{{"(", "CET", ")"}, 179, 2, 128}, Cas{{"lui", "CET"}, 45, 0, 64}}) {
+    std::unique_ptr<essai::Lectures> l =
+        c.jetons.size() == 2
+            ? std::make_unique<essai::Lectures>(std::initializer_list<const char*>{c.jetons[0], c.jetons[1]})
+            : std::make_unique<essai::Lectures>(
+                  std::initializer_list<const char*>{c.jetons[0], c.jetons[1], c.jetons[2]});
     l->Ajoute({.categorie = c.avant});
     Mot* abreviation = l->Ajoute({.categorie = 45, .position = 1, .traits = {337, 1378}});
     Mot* determinant = l->Ajoute({.categorie = 53, .position = 1, .traits = {1068}});
@@ -326,10 +342,11 @@ TEST(ReglesApresDeuxiemePasseTreillis, VerbeJointLuCommeNom) {
   for (const Cas& c : {Cas{45, 45, false, 2}, Cas{2, 45, false, 0}, Cas{45, 51, true, 2}, Cas{45, 51, false, 0}}) {
     essai::Lectures l({"porte", "monnaie", "qui"});
     l.Ajoute({.categorie = c.avant});
-    Mot* verbe = l.Ajoute({.categorie = 151, .position = 1, .modes = 1, .temps = 1, .morpho = kMorpho4,
-                           .forme = "monnayer"});
+    Mot* verbe =
+        l.Ajoute({.categorie = 151, .position = 1, .modes = 1, .temps = 1, .morpho = kMorpho4, .forme = "monnayer"});
     Mot* rival = l.Ajoute({.categorie = c.rival, .position = 1});
-    l.Ajoute({.categorie = static_cast<std::uint16_t>(c.relatif ? 126 : 45), .position = 2,
+    l.Ajoute({.categorie = static_cast<std::uint16_t>(c.relatif ? 126 : 45),
+              .position = 2,
               .morpho = c.relatif ? kMorpho4 : 0});
     Applique(l, 1);
     EXPECT_EQ(verbe->DonneEtat(), c.etat) << c.avant << " " << c.rival << c.relatif;
@@ -349,7 +366,10 @@ TEST(ReglesApresDeuxiemePasseTreillis, VerbePresumeAvantNomProbable) {
     essai::Lectures l({"ferme", "porte"});
     Mot* verbe = l.Ajoute({.categorie = 151,
                            .traits = c.trait991 ? std::vector<std::uint16_t>{991} : std::vector<std::uint16_t>{},
-                           .modes = c.modes, .personnes = c.personnes, .origine = 1, .forme = "fermer"});
+                           .modes = c.modes,
+                           .personnes = c.personnes,
+                           .origine = 1,
+                           .forme = "fermer"});
     Mot* nom = l.Ajoute({.categorie = 45});
     l.Ajoute({.categorie = 45, .position = 1, .morpho = kMorpho4});
     regles_positions::VerbeAvantNomProbable(l.DonneAnalex(), l.DonneAnalex().LecturesParDebut(1),
@@ -396,8 +416,8 @@ TEST(ReglesApresDeuxiemePasseTreillis, AdjectifApresNomTrait1110) {
 TEST(ReglesApresDeuxiemePasseTreillis, AucuneRegleApresLeVerbeAvantNomJoint) {
   for (bool pronom : {false, true}) {
     essai::Lectures l({"porte", "clés", "x"});
-    Mot* verbe = l.Ajoute({.categorie = 151, .traits = {2681}, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4,
-                           .forme = "porter"});
+    Mot* verbe = l.Ajoute(
+        {.categorie = 151, .traits = {2681}, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4, .forme = "porter"});
     l.Ajoute({.categorie = 35});
     l.Ajoute({.categorie = 45, .position = 1, .morpho = kMorpho4});
     if (pronom) l.Ajoute({.categorie = 113, .position = 1});
