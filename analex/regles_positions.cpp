@@ -718,10 +718,15 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   // II-34: a lower-case adjective or noun that a capitalised form has, after a noun of trait 1110.
   if (Mot* x = de({51, 45}) ? sure(EstAdjectifOuNomCapitalise) : nullptr)
     if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
+      // Agreement in gender: the masks meet, or either reading varies by region (traits 2028, 2029).
+      const bool variable = x->ATrait2028Ou2029Actif();
       const Mot* ref = x;
       if (TrouveMotPrecedent(
               x,
-              [ref](Mot* n) { return EstNomProbable(n) && n->ATrait(1110) && (n->DonneGenre() & ref->DonneGenre()); },
+              [ref, variable](Mot* n) {
+                return EstNomProbable(n) && n->ATrait(1110) &&
+                       ((n->DonneGenre() & ref->DonneGenre()) || variable || n->ATrait2028Ou2029Actif());
+              },
               true, false))
         ElimineLecture(x, EstCategNom45, false, false, false, false, true);
     }

@@ -484,7 +484,7 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const Empreint
   if (!empreinte.PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   Mot* n = Sure(a, liste, [analex](Mot* m) {
-    if (!m->EstCategorie(45) || m->EstOrigine8()) return false;
+    if (!m->EstCategorie(45) || m->EstOrigine8() || m->ATrait2028Ou2029Actif()) return false;
     const Mot* ref = m;
     return analex->TrouveAutreLecture(
                m,

@@ -240,18 +240,23 @@ TEST(ReglesApresDeuxiemePasseTreillis, AbreviationDeFuseau) {
 
 // A noun after a determiner of the other gender gives way only when a reading
 // of the determiner's gender (a twin already taken out, state 1) shares its
-// start; the position is not left bare: alone beside the twin, it stays.
+// start; the position is not left bare: alone beside the twin, it stays; a
+// noun whose gender varies by region is left alone.
 TEST(ReglesApresDeuxiemePasseTreillis, GenreDuNomSelonLeDeterminant) {
   struct Cas {
     std::uint8_t genreDeterminant;
     bool jumeau, verbe;  // the twin; an active verb reading of the noun's span
     int etat;
+    bool trait2028 = false;  // the noun's gender varies by region
   };
   for (const Cas& c : {Cas{1, true, true, 2}, Cas{1, false, true, 0}, Cas{2, true, true, 0}, Cas{3, true, true, 0},
-                       Cas{1, true, false, 0}}) {
+                       Cas{1, true, false, 0}, Cas{1, true, true, 0, true}}) {
     essai::Lectures l({"le", "porte"});
     l.Ajoute({.categorie = 53, .genre = c.genreDeterminant});
-    Mot* feminin = l.Ajoute({.categorie = 45, .position = 1, .genre = 2});
+    Mot* feminin = l.Ajoute({.categorie = 45,
+                             .position = 1,
+                             .traits = c.trait2028 ? std::vector<std::uint16_t>{2028} : std::vector<std::uint16_t>{},
+                             .genre = 2});
     Mot* jumeau = c.jumeau ? l.Ajoute({.categorie = 45, .position = 1, .genre = 1}) : nullptr;
     if (jumeau) jumeau->MetsEtat(1);
     Mot* verbe = c.verbe ? l.Ajoute({.categorie = 151, .position = 1, .modes = 1, .forme = "porter"}) : nullptr;
@@ -396,15 +401,23 @@ TEST(ReglesApresDeuxiemePasseTreillis, InfinitifApresDeEtTrait2532) {
 }
 
 // A lower-case adjective with inflection information 1641 after an agreeing
-// probable noun of trait 1110: the noun readings of its span go.
+// probable noun of trait 1110: the noun readings of its span go; a gender
+// varying by region agrees with either.
 TEST(ReglesApresDeuxiemePasseTreillis, AdjectifApresNomTrait1110) {
-  for (std::uint8_t genre : {1, 2}) {
+  struct Cas {
+    std::uint8_t genre;
+    bool trait2028;  // the adjective's gender varies: it agrees whatever the masks
+    int etatNom;
+  };
+  for (const Cas& c : {Cas{1, false, 2}, Cas{2, false, 0}, Cas{2, true, 2}}) {
     essai::Lectures l({"Paris", "gourmand"});
     l.Ajoute({.categorie = 45, .traits = {1110}, .genre = 1});
-    Mot* adjectif = l.Ajoute({.categorie = 51, .position = 1, .infos = {1641}, .genre = genre});
-    Mot* nom = l.Ajoute({.categorie = 45, .position = 1, .genre = genre});
+    Mot* adjectif = l.Ajoute({.categorie = 51, .position = 1,
+                              .traits = c.trait2028 ? std::vector<std::uint16_t>{2028} : std::vector<std::uint16_t>{},
+                              .infos = {1641}, .genre = c.genre});
+    Mot* nom = l.Ajoute({.categorie = 45, .position = 1, .genre = c.genre});
     Applique(l, 1);
-    EXPECT_EQ(nom->DonneEtat(), genre == 1 ? 2 : 0) << int(genre);
+    EXPECT_EQ(nom->DonneEtat(), c.etatNom) << int(c.genre) << c.trait2028;
     EXPECT_EQ(adjectif->DonneEtat(), 0);
   }
 }
