@@ -262,6 +262,12 @@ bool EstVerbeModeInfinitifOuParticipePresent(Mot* m) {
   return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & (16 | 32));
 }
 
+// The rule's title says third person; its test reads person bit 2: the test is kept.
+bool EstVerbePlurielCode6(Mot* m) {
+  return m->DonneCategorie() == 151 && m->DonneCodeFormeVerbale() == 6 && (m->DonnePersonnes() & 2) &&
+         (m->DonneNombre() & 2);
+}
+
 bool EstMotFixe439Ou291(Mot* m) { return m->EstMotFixe(439) || m->EstMotFixe(291); }
 
 // A word of time: the time of day, «heure», trait 1416, or an abbreviated unit of time.
@@ -461,6 +467,12 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   regles_positions::LaUnUneEtPremierePersonne(*this, liste, empreinte);
   regles_positions::AuxiliairesEtParticipes(*this, liste, empreinte);
   regles_positions::ParticipeApresAvoir(*this, liste);
+  // II-12: a second-person plural verb of form code 6 after a word of trait 2042.
+  if (de({151}))
+    if (Mot* x = toute(EstVerbePlurielCode6))
+      if (TrouveMotPrecedent(
+              x, [](Mot* m) { return m->ATrait(2042); }, false, false))
+        ElimineLecture(x, EstVerbePlurielCode6, false, false, false, false, true);
   regles_positions::FormesDEtre(*this, liste, empreinte);
   regles_positions::AuxiliairesAccoles(*this, liste, empreinte);
 
@@ -678,10 +690,13 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
 
   // II-28: a hyphen-attached verb that is also a noun («peut-être» aside);
   // the noun is read at the same position.
-  if (Mot* x = !de({151, 206}) || !de({45}) ? nullptr : toute([this](Mot* m) {
+  // Else a joined relative or interrogative pronoun after it does the same.
+  if (Mot* x = !de({151, 206}) ? nullptr : toute([this](Mot* m) {
         return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false);
       }))
-    if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
+    if ((de({45}) && TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x)) ||
+        TrouveMotSuivant(
+            x, [](Mot* m) { return EstCategPronomRelatif(m) && m->TesteDrapeauMorpho4(); }, false, false))
       ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
 
   // II-29 to II-31: verbs and nouns sharing a span.
@@ -703,10 +718,15 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   // II-34: a lower-case adjective or noun that a capitalised form has, after a noun of trait 1110.
   if (Mot* x = de({51, 45}) ? sure(EstAdjectifOuNomCapitalise) : nullptr)
     if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
+      // Agreement in gender: the masks meet, or either reading varies by region (traits 2028, 2029).
+      const bool variable = x->ATrait2028Ou2029Actif();
       const Mot* ref = x;
       if (TrouveMotPrecedent(
               x,
-              [ref](Mot* n) { return EstNomProbable(n) && n->ATrait(1110) && (n->DonneGenre() & ref->DonneGenre()); },
+              [ref, variable](Mot* n) {
+                return EstNomProbable(n) && n->ATrait(1110) &&
+                       ((n->DonneGenre() & ref->DonneGenre()) || variable || n->ATrait2028Ou2029Actif());
+              },
               true, false))
         ElimineLecture(x, EstCategNom45, false, false, false, false, true);
     }

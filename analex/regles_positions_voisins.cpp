@@ -178,7 +178,10 @@ void MotsAvales(Analex& a, const ListeMots& liste) {
   const Mot* pp = p;
   Mot* longue = a.TrouveAutreLecture(
       p,
-      [pp](Mot* m) { return m->DonneFin() > pp->DonneFin() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77; },
+      [pp](Mot* m) {
+        return m->DonneFin() > pp->DonneFin() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 &&
+               !m->EstLexieExclue();
+      },
       false, true);
   if (!longue) return;
   if (longue->EstCategorie(18)) Ecarte(a, p, EstMotEtreV);
@@ -221,9 +224,12 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
     if (!empreinte.PeutEtreUneDesCategories({151, 206})) return;
     // A first-person verb that a participle also reads («aimé-je» against «aimé»).
     const Analex* analex = &a;
-    auto premiere = [analex](Mot* m) {
+    auto verbePremiere = [](Mot* m) {
       return EstVerbeOuAuxiliaire206(m) && (m->DonnePersonnes() & 1) && (m->DonneNombre() & 1) &&
-             m->EstDrapeauMorpho2() &&
+             m->EstDrapeauMorpho2();
+    };
+    auto premiere = [analex, verbePremiere](Mot* m) {
+      return verbePremiere(m) &&
              analex->TrouveAutreLecture(
                  m,
                  [](Mot* p) { return EstCategParticipePasse205OuAuxiliaire207(p) && !p->EstOrigineEntre1Et6(false); },
@@ -235,7 +241,10 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
       const bool je =
           a.TrouveMotSuivant(
               j, [](Mot* m) { return m->EstMotFixe(MotFixeJe) && m->TesteDrapeauMorpho4(); }, false, false) != nullptr;
-      Ecarte(a, j, premiere, false, je);
+      // The readings of J's span share its participle: the elimination tests
+      // the verb alone, since setting the participle aside first would make
+      // the verb fail the anchor test too.
+      Ecarte(a, j, verbePremiere, false, je);
     }
     return;
   }
@@ -475,7 +484,7 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const Empreint
   if (!empreinte.PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   Mot* n = Sure(a, liste, [analex](Mot* m) {
-    if (!m->EstCategorie(45) || m->EstOrigine8()) return false;
+    if (!m->EstCategorie(45) || m->EstOrigine8() || m->ATrait2028Ou2029Actif()) return false;
     const Mot* ref = m;
     return analex->TrouveAutreLecture(
                m,

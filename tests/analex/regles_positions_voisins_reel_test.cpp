@@ -98,6 +98,10 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Votre porte est ouverte.", 1, 151, "porter", false, 128, 2},
       {"Votre porte est ouverte.", 1, 45, "porte", true, 128},
       {"Ces fermes sont belles.", 1, 151, "fermer", false, 128, 2},
+      // A word swallowed by a hyphenated noun before the joined word: its own readings are doubtful.
+      {"Il a un porte-clés.", 3, 45, "porte", false, 128, 3},
+      {"Il a un porte-clés.", 3, 151, "porter", false, 128, 3},
+      {"C'est un rendez-vous.", 3, 151, "rendre", false, 128, 3},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.phrase);
