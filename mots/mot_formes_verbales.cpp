@@ -81,11 +81,11 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   EvalueChangementDeForme(nullptr);
   // The euphony check reports against the next word of a tree: not without one.
   const bool euphonie = contexte && !EstAutonymeOuCategorie725();
-  // The check's corrections (the euphonic letter taken off or added) stay on the word.
-  if (euphonie) {
-    MarqueSEuphoniqueEcrit(suivant);
-    VerifieEuphonie(contexte, suivant, true, accepte);
-  }
+  if (euphonie) MarqueSEuphoniqueEcrit(suivant);
+  const bool elidee = EstDrapeauMorpho2();
+  if (euphonie) VerifieEuphonie(contexte, suivant, true, accepte);
+  // The correction of an imperative's «s» stays on the word: its form shows it.
+  if (DonneModes() != 8) MetsDrapeauMorpho2(elidee);
   if (!EstDrapeau3()) return;
   // A verb spelled with an elided word before it («m’a» proposed for «ma»)
   // keeps that word once conjugated again.

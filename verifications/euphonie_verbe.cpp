@@ -57,7 +57,9 @@ struct Verdict {
 
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse* contexte, Mot* f, bool signale, bool accepte) {
   const std::uint8_t m = DonneModes();
-  const bool lettre = EstDrapeauMorpho2();
+  // Outside the imperative, flag 2 without its first state is the «-t-» a
+  // correction of the inversion added: no letter typed to judge.
+  const bool lettre = EstDrapeauMorpho2() && (m == kImperatif || EstDrapeauAccord2());
   const Verdict verdict{this, signale};
   // 1. Nothing after the verb.
   if (!f || DonneEstSeparateurMemorise(contexte, f)) {
