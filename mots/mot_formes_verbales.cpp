@@ -121,7 +121,9 @@ bool EstDebutDePhraseOuApresVirgule(const Mot* g) {
 // written euphonic letter only where the imperative is sure: no subject, at
 // the start of a sentence or after a comma, with a word after it.
 void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
-  if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || DonnePersonnes() != 2 || DonneNombre() != 1 || !suivant) return;
+  if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || DonnePersonnes() != 2 || DonneNombre() != 1 ||
+      !suivant)
+    return;
   if (suivant->EstCategorie(113) || (suivant->DonneCategorie() >= 176 && suivant->DonneCategorie() <= 199)) return;
   kdt::ChaineN tape = DonneChaineTexte();
   tape.Minusculise();

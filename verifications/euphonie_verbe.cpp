@@ -25,7 +25,9 @@ bool EstNomOuAdjectifProbable(Mot* m, Mot*) {
 bool EstNomProbableLecture(Mot* m, Mot*) { return EstNomProbable(m); }
 bool EstVerbeModeBit16(Mot* m, Mot*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
 
-bool EstPrepositionEn(const Mot* f) { return f->EstMotFixe(MotFixeEnPrep) || (f->EstCategorie(4) && f->EstChaine(kdt::ChaineN("en"))); }
+bool EstPrepositionEn(const Mot* f) {
+  return f->EstMotFixe(MotFixeEnPrep) || (f->EstCategorie(4) && f->EstChaine(kdt::ChaineN("en")));
+}
 
 // A pronoun joined to the verb by a hyphen: its flag 4, or the hyphen typed
 // between them (the lexical analysis flags no pronoun after its verb).
@@ -147,7 +149,8 @@ void Mot_Verbe::VerifieEuphonie(ContexteAnalyse* contexte, Mot* f, bool signale,
   }
   // 4. Any other next word of an indicative or subjunctive.
   if (m == 1 || m == 2) {
-    if (lettre && !TrouveAutreLectureSelonMot(EstVerbeModeBit16, false, false)) verdict("Euphonie_VerbeEnE_Fautive", false);
+    if (lettre && !TrouveAutreLectureSelonMot(EstVerbeModeBit16, false, false))
+      verdict("Euphonie_VerbeEnE_Fautive", false);
     return;
   }
   // 5. Any other mode.
