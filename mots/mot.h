@@ -1954,6 +1954,10 @@ class Mot_Verbe : public Mot {
   using Mot::RegenereForme;
   void RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool accepte) override;
   void VerifieEuphonie(ContexteAnalyse* contexte, Mot* suivant, bool signale, bool accepte) override;
+  // Flag 2 of an imperative typed with the «s» its form lacks («manges», «vas»).
+  void MarqueSEuphoniqueEcrit(const Mot* suivant);
+  // The imperative second person singular's form with its euphonic «s» when `s`, without it otherwise.
+  kdt::ChaineN DonneFormeImperatifSelonS(kdt::ChaineN t, bool s) const;
   void MetsMorphoVerbe(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
                        std::uint8_t nombre) override;
   void MetsGenreLex(std::uint8_t v) override;

@@ -115,6 +115,9 @@ kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
       if (capitale) t.MajusculisePremiereLettre();
     } else if (ATEuphoniqueAjoute(*this)) {
       t.AjouteFin(u"-t");
+    } else if (const auto* verbe = dynamic_cast<const Mot_Verbe*>(this);
+               verbe && DonneModes() == 8 && EstDrapeauMorpho2() != EstDrapeauAccord2()) {
+      t = verbe->DonneFormeImperatifSelonS(t, EstDrapeauMorpho2());
     } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
       const kdt::ChaineN euphonique =
           ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();

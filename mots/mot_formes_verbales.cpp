@@ -81,9 +81,11 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   EvalueChangementDeForme(nullptr);
   // The euphony check reports against the next word of a tree: not without one.
   const bool euphonie = contexte && !EstAutonymeOuCategorie725();
+  if (euphonie) MarqueSEuphoniqueEcrit(suivant);
   const bool elidee = EstDrapeauMorpho2();
   if (euphonie) VerifieEuphonie(contexte, suivant, true, accepte);
-  MetsDrapeauMorpho2(elidee);
+  // The correction of an imperative's «s» stays on the word: its form shows it.
+  if (DonneModes() != 8) MetsDrapeauMorpho2(elidee);
   if (!EstDrapeau3()) return;
   // A verb spelled with an elided word before it («m’a» proposed for «ma»)
   // keeps that word once conjugated again.
@@ -103,6 +105,43 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
     forme_ = elision + forme_;
   AppliqueCasseAuTexte(forme_, true);
   if (EstDrapeauMorpho4() && (forme_.EstVide() || forme_[0] != u'-')) forme_ = kdt::ChaineN(u"-") + forme_;
+}
+
+namespace {
+
+bool EstDebutDePhraseOuApresVirgule(const Mot* g) {
+  return !g || g->EstCategorie(184) || g->EstCategorie(188) || g->EstSigneOuvrant() ||
+         (g->EstCategorie(180) && (g->ATrait(1231) || g->ATrait(1232) || g->ATrait(1233) || g->ATrait(1234)));
+}
+
+}  // namespace
+
+// The dictionary has no imperative typed with its euphonic «s»: the
+// indicative «manges», «vas» reads as one too. Its «s» is taken for the
+// written euphonic letter only where the imperative is sure: no subject, at
+// the start of a sentence or after a comma, with a word after it.
+void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
+  if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || DonnePersonnes() != 2 || DonneNombre() != 1 ||
+      !suivant)
+    return;
+  if (suivant->EstCategorie(113) || (suivant->DonneCategorie() >= 176 && suivant->DonneCategorie() <= 199)) return;
+  kdt::ChaineN tape = DonneChaineTexte();
+  tape.Minusculise();
+  if (tape.Longueur() < 2 || tape[tape.Longueur() - 1] != u's') return;
+  kdt::ChaineN imperatif;
+  if (!Conjugue(imperatif, 8, 1, 2, 0, 1, 0)) return;
+  imperatif.Minusculise();
+  if (imperatif != tape.SousChaine(0, tape.Longueur() - 1)) return;
+  if (!EstDebutDePhraseOuApresVirgule(TrouveMotAGauche([](Mot*) { return true; }, false, true))) return;
+  MetsDrapeauMorpho2(true);
+  MetsDrapeauAccord2(true);
+}
+
+kdt::ChaineN Mot_Verbe::DonneFormeImperatifSelonS(kdt::ChaineN t, bool s) const {
+  const bool finitParS = !t.EstVide() && (t[t.Longueur() - 1] == u's' || t[t.Longueur() - 1] == u'S');
+  if (s && !finitParS) return t.AjouteFin(u's');
+  if (!s && finitParS) t.EnleveFin(1);
+  return t;
 }
 
 Mot* Mot::DonneParticipeAdjectif() const {

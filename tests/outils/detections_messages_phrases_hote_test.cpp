@@ -344,6 +344,51 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
   }
 }
 
+// The euphonic «s» of a second person singular imperative: wrong before a
+// word other than «en» or «y» (and before the preposition «en»), required
+// before a hyphenated «en» or «y»; an «s» that the form has of itself
+// («finis», «prends»), an indicative with its subject, or an inverted one,
+// keep the text.
+TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
+  const std::vector<std::vector<std::string>> cas = {
+      {"Manges ta soupe !", "Euphonie_Imperatif_S_Fautif", "Manges", "Mange"},
+      {"Regardes ce film !", "Euphonie_Imperatif_S_Fautif", "Regardes", "Regarde"},
+      {"Vas te coucher !", "Euphonie_Imperatif_S_Fautif", "Vas", "Va"},
+      {"Ouvres la fenêtre, s'il te plaît.", "Euphonie_Imperatif_S_Fautif", "Ouvres", "Ouvre"},
+      {"Manges en silence.", "Euphonie_Imperatif_S_Fautif_DevantEN", "Manges", "Mange"},
+      {"Va-y !", "Euphonie_Imperatif_S_Requise", "Va", "Vas"},
+      {"Mange-en un peu.", "Euphonie_Imperatif_S_Requise", "Mange", "Manges"},
+      {"Mange ta soupe !"},
+      {"Va te coucher !"},
+      {"Vas-y !"},
+      {"Manges-en un peu."},
+      {"Parles-en à ta mère."},
+      {"Retournes-y demain."},
+      {"Donne-moi ça."},
+      {"Finis ta soupe !"},
+      {"Prends ton temps."},
+      {"Tu manges ta soupe."},
+      {"Si tu manges ta soupe, tu auras un dessert."},
+      {"Manges-tu ta soupe ?"},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c[0]);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const nlohmann::json& detections = paragraphes[i]["detections"];
+    if (cas[i].size() == 1) {
+      EXPECT_TRUE(detections.empty()) << phrases[i] << "\n" << paragraphes[i].dump();
+      continue;
+    }
+    ASSERT_EQ(detections.size(), 1u) << phrases[i] << "\n" << paragraphes[i].dump();
+    EXPECT_EQ(detections[0]["nom"], cas[i][1]) << phrases[i];
+    EXPECT_EQ(detections[0]["texte"], cas[i][2]) << phrases[i];
+    ASSERT_FALSE(detections[0]["suggestions"].empty()) << phrases[i];
+    EXPECT_EQ(detections[0]["suggestions"][0], cas[i][3]) << phrases[i];
+  }
+}
+
 // The inverted subject without its hyphen before «à»: the preposition stays,
 // the hyphen is the one detection and the sentence is parsed; before its verb
 // «tu à» is still «tu as».
