@@ -78,15 +78,17 @@ bool ASujetAvantVerbeConjugue(SArbre* n) {
 
 // A direct question opened by an interrogative adverb («où», «pourquoi»,
 // «comment»: relation 71, category 41) or the interrogative pronoun «que»
-// as object (relation 81, category 125), with its subject after the verb;
-// the other words before the verb are the negation and clitics («pourquoi
-// ne viens-tu pas», «où l'as-tu mis», «qu'en dis-tu»).
+// as object (relation 81, category 125), with its subject after the
+// conjugated verb (before the participle of a compound form); the other
+// words before the verb are the negation, clitics and the auxiliary
+// («pourquoi ne viens-tu pas», «où l'as-tu mis», «qu'en dis-tu»).
 bool EstQuestionDirecteInversee(SArbre* n) {
   SArbre* adverbe = n->DonneDependantGauche(71);
   SArbre* objet = n->DonneDependantGauche(81);
   const bool question = (adverbe && adverbe->DonneCategorie() == 41) || (objet && objet->DonneCategorie() == 125);
-  return question && n->DonneDependantDroite(295) && EstModeVerbalPersonnel(n) &&
-         n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52});
+  return question && n->DonneDependant(295) && !ASujetAvantVerbeConjugue(n) &&
+         EstModeVerbalPersonnel(DonneNoeudVerbeConjugue(n)) &&
+         n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295});
 }
 
 bool EstNomPropreInfo1811(Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1811); }

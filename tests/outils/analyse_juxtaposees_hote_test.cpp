@@ -112,6 +112,9 @@ TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
       {"Il pleut, que fais-tu ?", "pleut", "fais", 81, "que"},
       {"C'est fini, pourquoi ne viens-tu pas ?", "fini", "viens", 71, "pourquoi"},
       {"Le train part, où est ton billet ?", "part", "est", 71, "où"},
+      // A compound form: the subject stands between the auxiliary and the participle.
+      {"Il est tard, où es-tu allé ?", "est", "allé", 71, "où"},
+      {"Tu es là, où l'as-tu mis ?", "es", "mis", 71, "où"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
