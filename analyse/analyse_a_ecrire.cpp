@@ -32,13 +32,6 @@ int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
   return segment->DonneEtatResultat();
 }
 
-// ---- Gender, number and agreement features ------------------------------------------------------
-
-bool SArbre::CalculeVariantes() {
-  VERBULE_A_ECRIRE(SArbre::CalculeVariantes);
-  return false;
-}
-
 // ---- Co-occurrence state ---------------------------------------------------------------------------
 
 void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*) {

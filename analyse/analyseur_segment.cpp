@@ -355,7 +355,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
     EnregistreAnalyse(arbre, true);
   else
     AjouteArbreADebut(arbre, DonneNbPrisA(arbre->DonneDebut()));
-  if (arbre->EstParticipeInitialIsole())
+  if (arbre->EstParticipeInitialIsole(DonneCtrlCorr()))
     AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52, 151);
   if (arbre->EstVerbeEnTeteIsole())
     AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonnePoidsSelonRelationMere(), 295,

@@ -76,6 +76,21 @@ bool ASujetAvantVerbeConjugue(SArbre* n) {
   return sujet && sujet->DonneFin() <= (conjugue->mot ? conjugue->mot->DonneDebut() : conjugue->DonneDebut());
 }
 
+// A direct question opened by an interrogative adverb («où», «pourquoi»,
+// «comment»: relation 71, category 41) or the interrogative pronoun «que»
+// as object (relation 81, category 125), with its subject after the
+// conjugated verb (before the participle of a compound form); the other
+// words before the verb are the negation, clitics and the auxiliary
+// («pourquoi ne viens-tu pas», «où l'as-tu mis», «qu'en dis-tu»).
+bool EstQuestionDirecteInversee(SArbre* n) {
+  SArbre* adverbe = n->DonneDependantGauche(71);
+  SArbre* objet = n->DonneDependantGauche(81);
+  const bool question = (adverbe && adverbe->DonneCategorie() == 41) || (objet && objet->DonneCategorie() == 125);
+  return question && n->DonneDependant(295) && !ASujetAvantVerbeConjugue(n) &&
+         EstModeVerbalPersonnel(DonneNoeudVerbeConjugue(n)) &&
+         n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295});
+}
+
 bool EstNomPropreInfo1811(Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1811); }
 bool EstCodePostalOuNomPropreInfo1811(Mot* m) { return EstCategCodePostal(m) || EstNomPropreInfo1811(m); }
 
@@ -331,6 +346,16 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
       if ((modes & 8) && !n->DonneDependant(295) && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule))
         return AccepteCategorieVerbale(n, 282);
       return VerifieIncisePropagee(n, 282);
+    }
+    // Departure: a direct question closing a sentence that ends with «?»
+    // («Il est tard, où étais-tu ?») fails the clause check, which refuses a
+    // question word before the verb; it is a clause of its own set after
+    // the first one, as «…, viens-tu ?» is.
+    if (FinitParInterrogation() && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule) &&
+        EstQuestionDirecteInversee(n)) {
+      EnleveTrait(12);
+      categorieResultat = 282;
+      return AccepteCategorieVerbale(n, 282);
     }
     // Departure: a verb of saying that has its direct object («…, il a dit
     // qu'il viendrait.», «…, il l'a dit.») fails the clause check, which

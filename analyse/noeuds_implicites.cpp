@@ -71,10 +71,20 @@ SArbre* SArbre::DonneNoyauGaucheHorsIncise() {
   }
 }
 
-bool SArbre::EstParticipeInitialIsole() {
+// The head word's own variant computation, into a list of this call: the
+// variants are registered with the analysis's controller, which keeps them.
+// Without a controller nothing can be registered, so there are none.
+bool SArbre::CalculeVariantes(CtrlCorr* controle) {
+  if (!mot || !controle) return false;
+  std::vector<std::pair<std::uintptr_t, std::int32_t>> variantes;
+  mot->CalculeVariantes(controle, variantes);
+  return !variantes.empty();
+}
+
+bool SArbre::EstParticipeInitialIsole(CtrlCorr* controle) {
   Mot* w = mot;
   return w && w->EstCategorie(205) && EstEnDebutDePhrase(this) && !EstCoordination() && !w->EstOrigineEntre1Et6(true) &&
-         FinitAvecSonMot(false) && DependantsGaucheTousParmiCodes(false, {148}) && !CalculeVariantes();
+         FinitAvecSonMot(false) && DependantsGaucheTousParmiCodes(false, {148}) && !CalculeVariantes(controle);
 }
 
 bool SArbre::EstVerbeEnTeteIsole() {

@@ -50,6 +50,7 @@ class AnaMere;
 class Anaphore;
 class Antecedent;
 class ContexteAnalyse;
+class CtrlCorr;
 class ContextePerso;
 struct DrapeauxAntecedent;
 class AlertePerso;
@@ -446,8 +447,9 @@ class SArbre : public ObjetSysto {
   // context's parser; the leaf's own weight may be lowered.
   virtual void CreeLecturesAlternatives(ContexteAnalyse* contexte, Tas* tas);
   // The tree needs an implicit auxiliary (a participle alone at the head)
-  // or an implicit subject, and the weight factors of the copies.
-  virtual bool EstParticipeInitialIsole();
+  // or an implicit subject, and the weight factors of the copies; the
+  // controller is the analysis's, which the variant test needs.
+  virtual bool EstParticipeInitialIsole(CtrlCorr* controle);
   virtual bool EstVerbeEnTeteIsole();
   // The weight factor of the implicit-auxiliary copy (64 after a quotation
   // mark of its lexeme, else 128) and of the implicit-subject copy (128, 96,

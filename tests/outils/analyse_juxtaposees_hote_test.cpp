@@ -2,7 +2,8 @@
 // comma alone parse whole, the second one set after the first verb
 // (relation 180), an imperative one first or last among them, two clauses joined by a semicolon are two segments that
 // each parse whole, a subordinate clause opening the sentence is not read
-// as a clause of its own, and a verb of saying with its object is a clause.
+// as a clause of its own, a verb of saying with its object is a clause, and
+// so is a direct question after the comma.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +91,44 @@ TEST(AnalyseJuxtaposees, VerbeDeParoleAvecObjet) {
       {"Il viendra demain, m'a-t-il dit.", nullptr, 81, "m’"},
   };
   VerifieLiens(cas, "parole_objet", true);
+}
+
+// A direct question with a question word and its subject after the verb,
+// set after a statement or an imperative: the whole parses at the first
+// stage, the question hanging on the first verb and keeping its question word.
+TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
+  struct Cas {
+    const char* phrase;
+    const char* premier;   // the first clause's verb, as typed
+    const char* second;    // the question's verb
+    int relation;          // of the question word on it
+    const char* question;  // the question word
+  };
+  const std::vector<Cas> cas = {
+      {"Je ne comprends pas, pourquoi pars-tu ?", "comprends", "pars", 71, "pourquoi"},
+      {"Il est tard, où étais-tu ?", "est", "étais", 71, "où"},
+      {"Dis-moi, où es-tu ?", "Dis", "es", 71, "où"},
+      {"On va au cinéma, qu'en dis-tu ?", "va", "dis", 81, "qu’"},
+      {"Il pleut, que fais-tu ?", "pleut", "fais", 81, "que"},
+      {"C'est fini, pourquoi ne viens-tu pas ?", "fini", "viens", 71, "pourquoi"},
+      {"Le train part, où est ton billet ?", "part", "est", 71, "où"},
+      // A compound form: the subject stands between the auxiliary and the participle.
+      {"Il est tard, où es-tu allé ?", "est", "allé", 71, "où"},
+      {"Tu es là, où l'as-tu mis ?", "es", "mis", 71, "où"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "juxtaposees_question");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase;
+    EXPECT_EQ(j["etape"].get<int>(), 0) << cas[i].phrase;
+    EXPECT_TRUE(ALien(j["arbre"], cas[i].premier, 180, cas[i].second)) << cas[i].phrase << "\n" << j["arbre"].dump();
+    EXPECT_TRUE(ALien(j["arbre"], cas[i].second, cas[i].relation, cas[i].question))
+        << cas[i].phrase << "\n" << j["arbre"].dump();
+  }
 }
 
 // The noun after an imperative closing the sentence is its object, not an
