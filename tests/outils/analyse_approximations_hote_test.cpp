@@ -18,4 +18,18 @@ TEST(AnalyseApproximations, PhrasesReelles) {
   VerifieLiens(cas, "analyse_approximations");
 }
 
+// After «de» the approximated number still quantifies its noun: the whole group is the complement
+// or the attribute, without recovery.
+TEST(AnalyseApproximations, NombreApproximeApresDe) {
+  const std::vector<CasLien> cas = {
+      {"La longueur est d'au moins deux mètres.", "deux", 255, "au moins"},
+      {"Une corde d'au moins deux mètres.", "deux", 255, "au moins"},
+      {"Elle doit être d'au moins vingt ans.", "vingt", 255, "au moins"},
+      {"Un enfant d'au plus dix ans.", "dix", 255, "au plus"},
+      {"Un enfant de presque dix ans.", "dix", 255, "presque"},
+      {"Une corde d'à peu près deux mètres.", "deux", 255, "à peu près"},
+  };
+  VerifieLiens(cas, "analyse_approximations_de", true);
+}
+
 }  // namespace
