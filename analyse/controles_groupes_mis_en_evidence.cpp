@@ -155,25 +155,6 @@ std::uint8_t DonneNombreSelonDeterminant(SArbre* n) {
   const std::uint8_t nombre = d ? d->DonneNombreLex() : 3;
   return nombre != 3 ? nombre : n->DonneNombreLex();
 }
-bool EstInterrogatifEnTete(SArbre* n) {
-  static constexpr std::uint16_t kCategories[] = {125, 127, 141, 137, 139, 144};
-  for (std::uint16_t c : kCategories)
-    if (ACategorieDeMot(n, c)) return true;
-  return false;
-}
-// A left dependant of V starting where V starts, of relation 70 or 71 or an
-// interrogative pronoun (incident relations skipped).
-bool AInterrogatifOuRelation70EnTete(SArbre* v) {
-  SArbre* p = v->DonneNoeudPorteur();
-  for (int i = 0; i < p->nbLiens; ++i) {
-    const LienArbre& l = p->liens[i];
-    if (l.indicateurs & kLienADroite) break;
-    if ((l.indicateurs & kLienInterne) || l.relation == 321 || l.relation == 322) continue;
-    if (l.dependant->DonneDebut() != v->DonneDebut()) continue;
-    if (l.relation == 70 || l.relation == 71 || EstInterrogatifEnTete(l.dependant)) return true;
-  }
-  return false;
-}
 bool EstConjonction154(Mot* m) { return m->EstCategorie(154); }
 bool EstPresentatifEnTete(SArbre* n, SArbre* v) {
   if (!n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(48) || m->EstCategorie(49); }, nullptr) ||

@@ -42,6 +42,12 @@ namespace {
 
 bool EstDetermineMembre(SArbre* n) { return n->EstDetermine(); }
 
+// «ce» with its relative: «ce qu'il fait», «ce qu'est la vie».
+bool EstRelativeLibre(SArbre* n) { return n->DonneCategorie() == 333 && n->DonneDependantDroite(271); }
+
+// A clause opening with its interrogative: «à quoi il sert», «pourquoi elle est belle».
+bool EstPropositionInterrogative(SArbre* n) { return n->EstVerbe() && AInterrogatifOuRelation70EnTete(n); }
+
 // The left or right subject (295) with its link flags.
 SArbre* SujetEtLien(SArbre* n, std::uint32_t* indicateurs) {
   for (int i = 0; i < n->nbLiens; ++i)
@@ -590,6 +596,14 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
                !membre->TermineLaPhrase(this)) {
       DivisePoidsParDeux();
     }
+  }
+
+  // A free relative and an indirect question after it complete the same verb («Il explique ce
+  // qu'il fait et à quoi il sert»).
+  if (SArbre* premier = coord::PremierMembre(tete);
+      etOu && nb == 1 && premier && EstRelativeLibre(premier) && EstPropositionInterrogative(membre)) {
+    MetsResultat(this, t);
+    return true;
   }
 
   // Dispatch on H's type (20).

@@ -37,3 +37,6 @@ bool ArbreEstCateg510AvecDeterminantCardinal(SArbre* n);
 bool ArbreEstNomOuAdjectifSingulier(SArbre* n);
 // number exactly 2
 bool ArbreEstNombreExactement2(SArbre* n);
+// V has a left dependant starting where V starts of relation 70 or 71, or whose word is an
+// interrogative pronoun: the clause opens with its interrogative («pourquoi il part», «à quoi il sert»)
+bool AInterrogatifOuRelation70EnTete(SArbre* v);

@@ -180,7 +180,9 @@ bool RegleMontantNombre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleMontantAvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (DebutMot(tete) >= FinMot(dependant)) {
-    if (dependant->TrouveMotPrecedent(MotEstDeLibreOuPreposition)) return false;
+    // Departure: after «de» the amount stays a noun group that «de» may determine, as a
+    // measure does («Le prix est de dix euros» like «Le poids est de dix kilos»).
+    if (Mot* p = dependant->TrouveMotPrecedent(MotEstDeLibreOuPreposition); p && p->DonneCategorie() != 6) return false;
     if (dependant->DonneCategorie() == 76 && (!dependant->TrouveMotPrecedent(EstCategDeterminant53) ||
                                               dependant->TrouveMotPrecedent(EstTrait1064EtNombreEgal1EtGenreEgal1)))
       return false;

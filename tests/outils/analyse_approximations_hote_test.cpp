@@ -19,18 +19,21 @@ TEST(AnalyseApproximations, PhrasesReelles) {
   VerifieLiens(cas, "analyse_approximations");
 }
 
-// «au moins» is an adverb of quantity too: on the number of a «de» group
-// after «être» or a noun, the whole parses; opening the sentence before a
-// comma it modifies the clause.
-TEST(AnalyseApproximations, AuMoinsDevantUnNombre) {
+// After «de» the approximated number still quantifies its noun: the whole group is the complement
+// or the attribute, without recovery; opening the sentence before a comma, «au moins» modifies the
+// clause.
+TEST(AnalyseApproximations, NombreApproximeApresDe) {
   const std::vector<CasLien> cas = {
       {"La longueur est d'au moins deux mètres.", "deux", 255, "au moins"},
       {"Une corde d'au moins deux mètres.", "deux", 255, "au moins"},
       {"Elle doit être d'au moins vingt ans.", "vingt", 255, "au moins"},
       {"Il faut au moins deux personnes.", "deux", 255, "au moins"},
       {"Au moins, il est venu.", nullptr, 255, "Au moins"},
+      {"Un enfant d'au plus dix ans.", "dix", 255, "au plus"},
+      {"Un enfant de presque dix ans.", "dix", 255, "presque"},
+      {"Une corde d'à peu près deux mètres.", "deux", 255, "à peu près"},
   };
-  VerifieLiens(cas, "analyse_au_moins", true);
+  VerifieLiens(cas, "analyse_approximations_de", true);
 }
 
 }  // namespace

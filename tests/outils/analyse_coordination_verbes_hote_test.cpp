@@ -76,6 +76,33 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
   }
 }
 
+// A free relative and an indirect question after it make one object of the verb.
+TEST(AnalyseCoordinationVerbes, RelativeLibreEtInterrogativeIndirecte) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
+      {"Il explique ce qu'il fait et à quoi il sert.", {"ce", "sert"}},
+      {"Il explique ce qu'est la vie et pourquoi elle est belle.", {"ce", "est"}},
+      {"Il explique ce qu'il fait et pourquoi il le fait.", {"ce", "fait"}},
+      {"Il raconte ce qu'il a vu et comment il s'est enfui.", {"ce", "enfui"}},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.first);
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_relative_interrogative");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].first;
+    const nlohmann::json* objet = nullptr;
+    for (const auto& l : j["arbre"]["liens"])
+      if (l["relation"] == 81 && l.contains("noeud")) objet = &l["noeud"];
+    ASSERT_NE(objet, nullptr) << cas[i].first << "\n" << j["arbre"].dump();
+    std::vector<std::string> membres;
+    for (const auto& l : (*objet)["liens"])
+      if (l["relation"] == 2 && l.contains("noeud")) membres.push_back(l["noeud"]["mot"]["forme"]);
+    EXPECT_EQ(membres, cas[i].second) << cas[i].first << "\n" << objet->dump();
+  }
+}
+
 // An object both verbs expect hangs on their coordination; the object of the
 // last clause alone hangs on its verb.
 TEST(AnalyseCoordinationVerbes, ObjetCommunDesMembres) {

@@ -34,6 +34,16 @@ TEST(AnalyseMontantsDatifs, MontantObjetDUnVerbeDePrix) {
                 "analyse_montants_verbes_prix");
 }
 
+// An amount in words after «de» is the attribute of «être», as a measure is, in the first pass;
+// after a noun «de» stays its preposition.
+TEST(AnalyseMontantsDatifs, MontantAttributApresDe) {
+  VerifieArbres({{{"Le prix est de dix euros.", "est", 50, "euros"}, 128, 0},
+                 {{"Le prix est d'environ dix euros.", "est", 50, "euros"}, 128, 0},
+                 {{"Le loyer est de cinq cents euros par mois.", "est", 50, "euros"}, 128, 0},
+                 {{"Une robe de dix euros.", "robe", 92, "euros"}, 128, 0}},
+                "analyse_montants_attributs");
+}
+
 // «cher» after a verb of price is its adverb in the first pass, at full
 // weight, whatever the subject, tense or negation, also after the object,
 // where its adjective reading would disagree with the noun; «mauvais» is the
