@@ -6,6 +6,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -142,6 +143,13 @@ bool Maman::AdmetElision(SArbre* n, Mot* w, Mot* f) {
       return w->EstDrapeauMorpho4() && EstEnOuY(f);
     case 113:
     case 122:
+      // A subject pronoun inverted after its verb never elides («Puis-je
+      // entrer ?», «Est-ce arrivé ?»): the node checks clear its hyphen flag
+      // before this walk, so its place says it.
+      if (relation == 295 && h) {
+        SArbre* v = DonneNoeudVerbeConjugue(h);
+        if (v && v->mot && v->mot->DonneDebut() < w->DonneDebut()) return false;
+      }
       return !w->EstMotFixe(MotFixeTu) && !w->EstDrapeauMorpho4();
     case 119:
       return relation == 295 && f && f->CommenceParA() && n->DebuteAvecSonMot(false);

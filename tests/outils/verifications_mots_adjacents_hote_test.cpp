@@ -93,6 +93,9 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il regarde l’arbre.", nullptr, nullptr},
       {"Il dit qu’il vient.", nullptr, nullptr},
       {"Il a beaucoup d’amis et de hauts murs.", nullptr, nullptr},
+      // An inverted subject pronoun does not elide.
+      {"Puis-je entrer ?", nullptr, nullptr},
+      {"Ai-je oublié quelque chose ?", nullptr, nullptr},
       {"Je viens s’il vient.", nullptr, nullptr},
       {"Il voit cet arbre et ce livre.", nullptr, nullptr},
       {"Elle voit mon amie et ma sœur.", nullptr, nullptr},
