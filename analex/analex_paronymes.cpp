@@ -8,7 +8,9 @@
 #include "analex/predicats_lectures.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr const char* kQuPourC = "Conf_ProtoPartPres_Qu_C";
 constexpr const char* kGuPourG = "Conf_ProtoPartPres_Gu_G";
 constexpr const char* kEantPourEnt = "Conf_ProtoPartPres_Eant_Ent";
 constexpr const char* kAntPourEnt = "Conf_ProtoPartPres_Ant_Ent";
+constexpr const char* kConfHomoGeneral = "Conf_HomoGeneral";
 
 kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
 
@@ -170,6 +173,16 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
         fixe(45, 50, 29, 3, kVerbePourNom);
       }
       break;
+    case kTraitPlurielPourMotEnEs:
+      // Not after a word of its noun group: «les prés», «deux dés», «aux dés».
+      if (m->DonneCategorie() == 45 && pluriel && n >= 3 && s[n - 2] == u'\u00E9' && finS &&
+          !m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(53) || x->EstCategorie(51) || x->EstCategorie(6) ||
+                                                   x->EstCategorie(4) || EstCategNombre69(x); },
+                               false, false)) {
+        r.texte = Debut(s, n - 2) + kdt::ChaineN(u"\u00E8s");
+        fixe(0, 75, 0, 3, kConfHomoGeneral);
+      }
+      break;
     default:
       break;
   }
@@ -186,7 +199,9 @@ void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
   ListeMots trouvees;
   CreeMotsPourChaine(trouvees, p.texte, false, false, false, false, 9, false, 6);
   for (Mot* m : trouvees) {
-    if (m->DonneCategorie() != p.categorie && (p.autreCategorie == 0 || m->DonneCategorie() != p.autreCategorie)) {
+    // Category 0: every reading of the text.
+    if (p.categorie != 0 && m->DonneCategorie() != p.categorie &&
+        (p.autreCategorie == 0 || m->DonneCategorie() != p.autreCategorie)) {
       delete m;
       continue;
     }

@@ -2,6 +2,8 @@
 // its word are tried against it and the words that follow, and each matching
 // row files its proposed readings over the matched span.
 
+#include <initializer_list>
+
 #include <boost/container/small_vector.hpp>
 
 #include "analex/analex.h"
@@ -12,6 +14,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "mots/formes_elidees.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
@@ -135,7 +138,7 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
         // A reading that is itself an uncertain «-ant» paronym is not looked at again.
         if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
           VerifieParonyme(m, 1428);
-        for (std::uint16_t trait : {1427, 1426, 3462, 3838, 3463, 3464, 3688})
+        for (std::uint16_t trait : std::initializer_list<typTrait>{1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs})
           if (m->ATrait(trait)) VerifieParonyme(m, trait);
       }
       // New readings go to the head of the list: the walk goes on from the

@@ -59,6 +59,10 @@ inline constexpr typTrait kTraitMotsSeparesCourants = 4994;
 // gender links through it to the word's other gender (Mot::DonneValeursTrait).
 inline constexpr typTrait kTraitNomDeDeuxGenres = 4995;
 
+// A trait of ours: a noun whose plural in «-és» sounds like a grammatical word
+// in «-ès» that it is often typed for («prés» for «près»).
+inline constexpr typTrait kTraitPlurielPourMotEnEs = 4996;
+
 // The combination codes under which a lexeme's table lists partner words,
 // each such attribute a list of the partners' word numbers (Mot::ATraitEtendu).
 constexpr bool EstCodeCombinaison(std::uint32_t code) {

@@ -362,3 +362,15 @@ TEST(HomophonesHote, EtPourEstDevantUnPasseSimple) {
       {"Le roi et la reine partirent.", {}},
   });
 }
+
+// The plural noun «prés» typed for «près»; the noun in its own group is left alone.
+TEST(HomophonesHote, PresPourPres) {
+  VerifieTrouvees({
+      {"Il habite prés de la gare.", {"10-14 prés Conf_HomoGeneral → près"}},
+      {"Elle travaille tout prés d’ici.", {"20-24 prés Conf_HomoGeneral → près"}},
+      {"Prés de la gare, il y a un café.", {"0-4 Prés Conf_HomoGeneral → Près"}},
+      {"Les vaches paissent dans les prés.", {}},
+      {"Les prés de la ferme sont verts.", {}},
+      {"On traverse des prés fleuris.", {}},
+  });
+}
