@@ -862,9 +862,9 @@ class Analex final : public RelaisAnalex {
   // secondary code, its percentage scaled by `pourcentage`; active when `r`
   // is. False (the clone deleted, `nouvelle` null) when the verb has no form
   // for the inflection or the reading is refused; the analyser owns it.
-  bool AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
-                                     std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
-                                     std::uint8_t nombre, std::uint32_t code, int pourcentage);
+  bool CreeVarianteFormeVerbale(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
+                                std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                                std::uint8_t nombre, std::uint32_t code, int pourcentage);
   // The plural noun «étés» typed after «avoir» (an adverb between or not):
   // the participle «été», which never agrees, is read there as written, so
   // that the agreement check names it («Ils ont étés gentils»).

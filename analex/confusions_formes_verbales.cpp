@@ -144,8 +144,8 @@ class Confusions {
                std::uint8_t nombre, std::uint32_t code, int pourcentage, const char* detection,
                const kdt::ChaineN* graphie = nullptr) {
     Mot* n = nullptr;
-    if (!a_.AjouteLectureVerbeAlternative(r_, n, graphie ? *graphie : forme_, categorie, modes, temps, personnes, genre,
-                                          nombre, code, pourcentage))
+    if (!a_.CreeVarianteFormeVerbale(r_, n, graphie ? *graphie : forme_, categorie, modes, temps, personnes, genre,
+                                     nombre, code, pourcentage))
       return nullptr;
     if (commeActive_) n->Reactive();
     if (detection) AjouteDetectionLexicale(*n, detection);
@@ -624,10 +624,9 @@ bool Confusions::VerbeIndicatif() {
 
 }  // namespace
 
-bool Analex::AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
-                                           std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
-                                           std::uint8_t genre, std::uint8_t nombre, std::uint32_t code,
-                                           int pourcentage) {
+bool Analex::CreeVarianteFormeVerbale(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
+                                      std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                                      std::uint8_t nombre, std::uint32_t code, int pourcentage) {
   nouvelle = nullptr;
   kdt::ChaineN forme;
   if (!r->Conjugue(forme, modes, temps, personnes, genre, nombre, 0)) return false;
