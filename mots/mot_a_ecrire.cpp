@@ -35,11 +35,6 @@ bool Mot::EstSousSegmentRetenu() const {
   return false;
 }
 
-bool Mot::EstAnglicismeFautif(const void*) const {
-  VERBULE_A_ECRIRE(Mot::EstAnglicismeFautif);
-  return false;
-}
-
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
 
 bool EstEncadreParPaire(Mot*) {

@@ -31,6 +31,7 @@ struct FormeTest {
   std::vector<std::uint16_t> traits = {};
   std::vector<std::pair<std::uint16_t, std::string>> textes = {};  // attributes with a text
   std::int8_t frequence = 50;                                      // usage value of the word: a usual one unless said
+  std::vector<std::uint16_t> infos = {};                           // inflection information of the word
 };
 
 // The words of «Les enfants mangent des pommes.» and the given ones.
@@ -80,6 +81,11 @@ class DicoAnalexTest {
       for (std::uint16_t t : f->traits) m.Attributs.push_back({t, true, {}});
       for (const auto& [code, texte] : f->textes)
         m.Attributs.push_back({code, false, ValeurTrait::Texte(kdt::ChaineN(texte))});
+      for (std::uint16_t i : f->infos) {
+        rdico::DescripteurEcrit d;
+        d.Code2 = i;
+        m.Descripteurs.push_back(d);
+      }
       e.AjouteMot(no, m);
     }
     // The writer wants every lemma among the forms: a missing one is added.
