@@ -93,6 +93,8 @@ class RelaisAnalyseur {
   // The calques are corrected over [debut, fin): both calque settings on, or
   // the correction control asks for it; false without a parser.
   virtual bool EstReglageActifB(ContexteAnalyse*, int, int) { return false; }
+  // The same for the anglicisms.
+  virtual bool EstReglageActifA(ContexteAnalyse*, int, int) { return false; }
 };
 
 class Analex final : public RelaisAnalex {
@@ -202,6 +204,7 @@ class Analex final : public RelaisAnalex {
   bool RejetteEnModeMot1(const Mot* m) const;
   // Keeps a temporary reading until the readings are freed.
   Mot* GardeTemporaire(Mot* mot) override;
+  bool EstReglageActifA(ContexteAnalyse* contexte, int debut, int fin) override;
   void MetsPourcentageLectures(Mot* m, const Predicat& test, std::uint8_t pourcentage);
   void ReactiveLecture(Mot* m);
 

@@ -7,10 +7,14 @@
 void AjouteDetectionLexicale(Mot& mot, const char* nom) { AjouteDetectionLexicale(mot, nom, 0); }
 
 void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux) {
+  AjouteDetectionLexicale(mot, nom, drapeaux, nullptr);
+}
+
+void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux, void* donnee) {
   const ServicesDetections& s = DonneServicesDetections();
   const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
   if (!f || ADetectionLexicale(mot, nom)) return;
-  if (!mot.AjouteDetectionAvecDrapeaux(f, 0, drapeaux, nullptr)) return;
+  if (!mot.AjouteDetectionAvecDrapeaux(f, 0, drapeaux, donnee)) return;
   for (const auto& d : mot.Detections(0))
     if (d && d->typeDeDetection == f) d->nomDetection = nom;
 }

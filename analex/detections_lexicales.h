@@ -47,6 +47,8 @@ inline constexpr const char* kOrthoMotInconnuIdentificateur = "Ortho_MotInconnuI
 void AjouteDetectionLexicale(Mot& mot, const char* nom);
 // The same with the occurrence's flags (512: the distance reached its limit).
 void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux);
+// The same with the occurrence's data (the analysis context for some types).
+void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux, void* donnee);
 // The name an occurrence was raised under (else its type's first registry
 // name) and its type's number, or null and 0.
 const char* NomDetectionLexicale(const OccurrenceDetection& occurrence);

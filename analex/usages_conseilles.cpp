@@ -4,6 +4,7 @@
 // word, which carries the usage alert; a calque only advised stays and
 // carries it itself.
 #include "analex/analex.h"
+#include "analex/detections_lexicales.h"
 #include "analex/formes_erronees.h"
 #include "analex/remplacements_lecture.h"
 #include "kdt/chaine.h"
@@ -45,15 +46,79 @@ kdt::ChaineN TexteEntree4210(const Mot* m, std::uint16_t code) {
   return texte;
 }
 
-// The calques are corrected over the reading's span: both settings on, or
-// the correction control asks for it (the parser knows the control).
-bool CalqueACorriger(Analex& a, ContexteAnalyse* contexte, const Mot* r) {
+// The pair of settings is on, or the correction control asks for it over
+// the span (the parser knows the control).
+bool PaireReglagesActive(const Analex& a, reglages_fr::PositionReglage alerte, reglages_fr::PositionReglage remplace,
+                         bool controle) {
   const ReglagesFR* reglages = a.DonneReglagesFR();
-  if (reglages && reglages->Booleen(pos::kExpressionsAnglaisesAlerterCalques) &&
-      reglages->Booleen(pos::kExpressionsAnglaisesRemplacerCalques))
-    return true;
+  return (reglages && reglages->Booleen(alerte) && reglages->Booleen(remplace)) || controle;
+}
+
+// The calques are corrected over the reading's span.
+bool CalqueACorriger(Analex& a, ContexteAnalyse* contexte, const Mot* r) {
   RelaisAnalyseur* analyseur = a.DonneAnalyseur();
-  return analyseur && analyseur->EstReglageActifB(contexte, r->DonneDebut(), r->DonneFin());
+  return PaireReglagesActive(a, pos::kExpressionsAnglaisesAlerterCalques, pos::kExpressionsAnglaisesRemplacerCalques,
+                             analyseur && analyseur->EstReglageActifB(contexte, r->DonneDebut(), r->DonneFin()));
+}
+
+// A proper-noun reading other than `r` covers its span.
+bool EstDansNomPropre(const Analex& a, const Mot* r) {
+  for (int p = 0; p <= r->DonneDebut(); ++p)
+    for (const Mot* m : a.LecturesParDebut(p))
+      if (m != r && m->EstNonElimine() && m->EstCategorie(68, true) && m->CouvrePositions(r->DonneDebut(), r->DonneFin()))
+        return true;
+  return false;
+}
+
+// The anglicism is part of a name (a word neither a locution nor hyphenated):
+// a capital the sentence start does not explain, or a case pattern of its own
+// inside a proper noun.
+bool EstAnglicismeDansNomPropre(const Analex& a, Mot* r) {
+  if (r->FormeEstLocution() || r->DonneChaine().Contient(kdt::ChaineN(u"-"))) return false;
+  // Such a capital reads as a name or a brand whatever the category («Email Pro»).
+  if (r->EstMajusculeSignificative()) return true;
+  return CodeCasseTexte(r->DonneChaine()) != 1 && EstDansNomPropre(a, r);
+}
+
+// The anglicism reading goes without a word: a name, a quoted or autonymous
+// use, a form the trait does not concern.
+bool EstAnglicismeEcarte(const Analex& a, Mot* r) {
+  if (EstAnglicismeDansNomPropre(a, r) || r->ATrait1180EtMajuscule()) return true;
+  if (r->ATrait(426) && (r->DonneNombre() & 2)) return true;
+  if ((r->ATrait(424) || r->ATrait(3196)) && (r->DonneGenre() & 2)) return true;
+  return false;
+}
+
+// Another active reading has the reading's span.
+bool AAutreLectureMemeEtendue(const Analex& a, const Mot* r) {
+  for (const Mot* m : a.LecturesParDebut(r->DonneDebut()))
+    if (m != r && m->EstNonElimine() && m->DonneFin() == r->DonneFin()) return true;
+  return false;
+}
+
+// Alone on its span the anglicism stays: eliminated, it would leave its word
+// unknown and open to spelling guesses («email» read «émail»).
+void EcarteAnglicisme(Analex& a, Mot* r) {
+  if (AAutreLectureMemeEtendue(a, r)) EcarteSeul(a, r);
+}
+
+// The replacement in the anglicism's number when the trait names the
+// singular («emails» → «courriels»); the reading given otherwise.
+Mot* AuNombreDe(Analex& a, Mot* s, const Mot* r) {
+  if (r->DonneNombre() != 2 || s->DonneNombre() == 2 || !s->ANombre()) return s;
+  const kdt::ChaineN forme = s->DonneFormeFlechie(0, 0, 0, s->DonneGenre(), 2, s->DonneOptionsGraphie());
+  if (forme.EstVide()) return s;
+  ListeMots l;
+  a.CreeMotsPourChaine(l, forme, false, false, false, false, 9, false, 0);
+  Mot* choisi = nullptr;
+  for (Mot* m : l)
+    if (!choisi && m->EstNonElimine() && m->DonneNoMot() == s->DonneNoMot() && m->DonneCategorie() == s->DonneCategorie())
+      choisi = m;
+  for (Mot* m : l)
+    if (m != choisi) delete m;
+  if (!choisi) return s;
+  delete s;
+  return choisi;
 }
 
 }  // namespace
@@ -125,4 +190,40 @@ void VerifiePleonasme(Analex& a, ContexteAnalyse* contexte, Mot* r) {
     PrendsEtat(a, s, r);
   }
   EcarteSeul(a, r);
+}
+
+bool Analex::EstReglageActifA(ContexteAnalyse* contexte, int debut, int fin) {
+  return PaireReglagesActive(*this, pos::kExpressionsAnglaisesAlerterAnglicismes,
+                             pos::kExpressionsAnglaisesRemplacerAnglicismes,
+                             analyseur_ && analyseur_->EstReglageActifA(contexte, debut, fin));
+}
+
+void VerifieAnglicisme(Analex& a, ContexteAnalyse* contexte, Mot* r) {
+  const bool quebec = EstRegionQuebecCanada(a.DonneContextePerso());
+  if (!quebec && (r->ATrait(3167) || r->ATrait(106))) return;
+  const ReglagesFR* reglages = a.DonneReglagesFR();
+  if (!(reglages && reglages->Booleen(pos::kExpressionsAnglaisesAlerterAnglicismes)) &&
+      !a.EstReglageActifA(contexte, r->DonneDebut(), r->DonneFin())) {
+    EcarteAnglicisme(a, r);
+    return;
+  }
+  if (EstAnglicismeEcarte(a, r)) {
+    EcarteAnglicisme(a, r);
+    return;
+  }
+  // A quoted or autonymous use names the word: it stays, unadvised.
+  if (r->EstEmploiAutonyme(false)) return;
+  Mot* s = r->DonneMotTraitRegional();
+  if (!s) return;
+  s = AuNombreDe(a, s, r);
+  if (r->EstAnglicismeARemplacer(contexte)) {
+    if (InstalleRemplacement(a, r, s, r->DonneCategorie(), 8)) {
+      AjouteDetectionLexicale(*s, "Erreur_Anglicisme", 0, contexte);
+      PrendsEtat(a, s, r);
+    }
+    EcarteSeul(a, r);
+    return;
+  }
+  AjouteDetectionLexicale(*r, "Erreur_Anglicisme", 0, contexte);
+  delete s;
 }

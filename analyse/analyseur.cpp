@@ -142,6 +142,10 @@ bool Analyseur::EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) {
   return DonneEstSeparateurMemorise(contexte, mot);
 }
 
+bool Analyseur::EstReglageActifA(ContexteAnalyse* contexte, int debut, int fin) {
+  return contexte && contexte->EstReglageActifA(debut, fin);
+}
+
 bool Analyseur::EstReglageActifB(ContexteAnalyse* contexte, int debut, int fin) {
   return contexte && contexte->EstReglageActifB(debut, fin);
 }

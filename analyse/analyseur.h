@@ -287,6 +287,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void AjouteLectureRetiree(Mot* mot) override;
   std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;
   bool EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) override;
+  bool EstReglageActifA(ContexteAnalyse* contexte, int debut, int fin) override;
   bool EstReglageActifB(ContexteAnalyse* contexte, int debut, int fin) override;
   double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override;
   // Every window scores 0 (see DonneLogProbJointe).

@@ -130,9 +130,13 @@ ResultatMessage* MessageErreur_Anglicisme(ResultatMessage* out, CorrectionCandid
       prisme = ePrismeFR::AlertesLexiqueAnglicismes;
       niveau = 1;
       if (Mot* mot = source->DonneMotTraitRegional()) {
-        kdt::ChaineN singulier;
-        mot->DonneFormeSinguliere(singulier);
-        suggestion = TypeSuggestion{singulier, 0};
+        // In the anglicism's number and case: «emails» is advised «courriels», «Email» «Courriel».
+        kdt::ChaineN forme;
+        if (source->DonneNombre() == 2)
+          forme = mot->DonneFormeFlechie(0, 0, 0, mot->DonneGenre(), 2, mot->DonneOptionsGraphie());
+        if (forme.EstVide()) mot->DonneFormeSinguliere(forme);
+        source->AppliqueCasseAuTexte(forme, false);
+        suggestion = TypeSuggestion{forme, 0};
         delete mot;
       }
     }

@@ -1458,6 +1458,10 @@ class Mot : protected ChampsMot {
   kdt::ChaineN& DonneLienMot(kdt::ChaineN& sortie, const kdt::ChaineN& texte, bool simple) const;
   // The anglicism is reported as an error in the analysis context (else as an alert).
   bool EstAnglicismeFautif(const void* contexte) const;
+  // The anglicism reading may give way to its French word in the context.
+  bool EstAnglicismeARemplacer(ContexteAnalyse* contexte) const;
+  // A capital that neither the sentence start nor the segment start explains.
+  bool EstMajusculeSignificative() const;
 
   // ---- Transfer between readings ---------------------------------------------------
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);

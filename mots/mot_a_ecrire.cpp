@@ -35,10 +35,6 @@ bool Mot::EstSousSegmentRetenu() const {
   return false;
 }
 
-bool Mot::EstAnglicismeFautif(const void*) const {
-  VERBULE_A_ECRIRE(Mot::EstAnglicismeFautif);
-  return false;
-}
 
 bool EstEncadreParPaire(Mot*) {
   VERBULE_A_ECRIRE(EstEncadreParPaire);

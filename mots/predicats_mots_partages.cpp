@@ -167,8 +167,13 @@ bool EstMotAvoirOuAllerEnASingulier(Mot* m) {
          m->DonneNombre() == 1;
 }
 
+namespace {
+// The anglicism traits, in the order their value is looked for.
+constexpr typTrait kTraitsAnglicismes[] = {105, 4289, 3167, 3168, 106, 3166};
+}  // namespace
+
 Mot* Mot::DonneMotTraitRegional() {
-  for (typTrait trait : {105, 4289, 106, 3167, 3168, 3166})
+  for (typTrait trait : kTraitsAnglicismes)
     if (ATrait(trait)) return CreeMotDeTrait(DonneAnalex(), trait);
   return nullptr;
 }
@@ -176,7 +181,7 @@ Mot* Mot::DonneMotTraitRegional() {
 kdt::ChaineN& DonneTexteTraitRegional(kdt::ChaineN& sortie, Mot* m) {
   sortie = kdt::ChaineN(u"");
   if (!m) return sortie;
-  for (typTrait trait : {105, 4289, 3167, 3168, 106, 3166}) {
+  for (typTrait trait : kTraitsAnglicismes) {
     if (!m->ATrait(trait)) continue;
     const std::vector<kdt::ChaineN> textes = m->DonneChainesTrait(trait);
     if (!textes.empty()) sortie = textes.front();

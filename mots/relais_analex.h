@@ -15,6 +15,7 @@
 
 #include "kdt/chaine.h"
 
+class ContexteAnalyse;
 class ContextePerso;
 class Mot;
 class PhraseImpl;
@@ -118,6 +119,11 @@ class RelaisAnalex {
   virtual void MarqueFormePresumee(Mot* m) = 0;
   // Keeps a temporary reading until the readings are freed; returns it.
   virtual Mot* GardeTemporaire(Mot* mot) = 0;
+
+  // ---- Settings of the analysis ----------------------------------------------------
+  // The anglicisms are corrected over [debut, fin): both anglicism settings
+  // on, or the parser's correction control asks for it.
+  virtual bool EstReglageActifA(ContexteAnalyse*, int, int) { return false; }
 };
 
 // The text of word number n of the main French dictionary (its canonical

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "analex/detections_lexicales.h"
 #include "analex_test_commun.h"
 #include "constantes/types_erreur_enums.h"
 #include "mots/occurrence_detection.h"
@@ -25,6 +26,19 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"breuvage", 136, "", 45, {19}, {}, {{108, "boisson"}}},
     {"boisson", 137, "", 45, {19}},
     {"orphelin", 138, "", 45, {19}, {}, {{112, "absent"}}},  // names a word the dictionary lacks
+    {"email", 139, "", 45, {17}, {}, {{105, "courriel"}}},
+    {"emails", 139, "email", 45, {18}, {}, {{105, "courriel"}}},
+    {"Email", 139, "email", 45, {17}, {}, {{105, "courriel"}}},
+    {"courriel", 140, "", 45, {17}},
+    {"courriels", 140, "courriel", 45, {18}},
+    {"«", 141, "", 182},
+    {"»", 142, "", 182},
+    {"chatte", 143, "", 45, {19}, {424}, {{105, "minou"}}},  // the trait concerns the masculine only
+    {"minou", 144, "", 45, {17}},
+    // A currency symbol written wrongly; the tolerance spares the one of trait 2101.
+    {"eur", 145, "", 45, {17}, {346}, {{111, "€"}}, 50, {1717}},
+    {"euros", 146, "", 45, {18}, {346, 2101}, {{111, "€"}}, 50, {1717}},
+    {"€", 147, "", 45, {17, 18}, {346}},
 });
 
 struct UsagesConseilles : ::testing::Test {
@@ -143,4 +157,92 @@ TEST_F(UsagesConseilles, CalqueQuebecoisSelonLaRegion) {
   const std::string texte = Texte(*alertes[0]);
   EXPECT_GT(texte.find("Le mot "), 0u) << texte;
   EXPECT_NE(texte.find(", car il constitue un calque de l’anglais."), std::string::npos) << texte;
+}
+
+TEST_F(UsagesConseilles, SymboleMonetaireMalEcrit) {
+  // The symbol takes the place with a message of its own, not completed; a
+  // symbol the tolerance covers stays, silent, while the tolerance is on.
+  reglages->Mets(pos::kTolerancesTolereSMTelQuel, true);
+  for (const char* tape : {"eur", "euros"}) {
+    Resultat r = Analyse(tape, "€");
+    ASSERT_NE(r.tape, nullptr) << tape;
+    const bool tolere = std::string(tape) == "euros";
+    EXPECT_EQ(r.tape->EstNonElimine(), tolere) << tape;
+    if (tolere) {
+      EXPECT_EQ(r.conseille, nullptr);
+      continue;
+    }
+    ASSERT_NE(r.conseille, nullptr);
+    const auto alertes = Alertes(r.conseille);
+    ASSERT_EQ(alertes.size(), 1u);
+    EXPECT_EQ(Texte(*alertes[0]), "Ce symbole monétaire est mal écrit.");
+    EXPECT_EQ(alertes[0]->typeErreur, EB_ImpropreLex);
+  }
+  reglages->Mets(pos::kTolerancesTolereSMTelQuel, false);
+  Resultat r = Analyse("euros", "€");
+  ASSERT_NE(r.conseille, nullptr);
+  EXPECT_FALSE(r.tape->EstNonElimine());
+}
+
+namespace {
+
+struct Anglicismes : UsagesConseilles {
+  Anglicismes() { MetsAnglicismes(true, true); }
+  void MetsAnglicismes(bool alerter, bool remplacer) {
+    reglages->Mets(pos::kExpressionsAnglaisesAlerterAnglicismes, alerter);
+    reglages->Mets(pos::kExpressionsAnglaisesRemplacerAnglicismes, remplacer);
+  }
+  // The reading of `forme` at `position` of the sentence, or null.
+  static Mot* LectureDe(const AnalyseTest& a, int position, const std::string& forme) {
+    for (Mot* m : a.analex.LecturesParDebut(position))
+      if (m->DonneChaine().PreteUTF8() == forme) return m;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(Anglicismes, SignaleSansRemplacerHorsAnalyse) {
+  // No analysis context, hence no replacement: the anglicism stays with its
+  // detection; the plural's replacement would be read in its number.
+  for (const char* tape : {"email", "emails"}) {
+    AnalyseTest a(dico.contexte, std::string("les ") + tape + " enfants .");
+    ASSERT_EQ(a.Analyse(), 0);
+    Mot* r = LectureDe(a, 1, tape);
+    ASSERT_NE(r, nullptr) << tape;
+    EXPECT_TRUE(r->EstNonElimine()) << tape;
+    EXPECT_TRUE(ADetectionLexicale(*r, "Erreur_Anglicisme")) << tape;
+    EXPECT_FALSE(r->EstAnglicismeARemplacer(nullptr));
+  }
+}
+
+TEST_F(Anglicismes, EcartesSansDetection) {
+  struct Cas {
+    const char* phrase;
+    int position;
+    const char* tape;
+    bool reste;  // the reading stays (unadvised) rather than being eliminated
+  };
+  for (const Cas& c : {
+           Cas{"les Email enfants .", 1, "Email", false},   // a capital the sentence start does not explain
+           Cas{"les chatte enfants .", 1, "chatte", false},  // a feminine the trait does not concern
+           Cas{"les « email » enfants .", 2, "email", true},  // a quoted word names itself
+       }) {
+    AnalyseTest a(dico.contexte, c.phrase);
+    ASSERT_EQ(a.Analyse(), 0);
+    Mot* r = LectureDe(a, c.position, c.tape);
+    ASSERT_NE(r, nullptr) << c.phrase;
+    EXPECT_FALSE(ADetectionLexicale(*r, "Erreur_Anglicisme")) << c.phrase;
+    if (c.reste) {
+      EXPECT_TRUE(r->EstNonElimine()) << c.phrase;
+    }
+    EXPECT_EQ(LectureDe(a, c.position, "courriel"), nullptr) << c.phrase;
+  }
+  // The alert off and no correction asked: eliminated silently.
+  MetsAnglicismes(false, true);
+  AnalyseTest a(dico.contexte, "les email enfants .");
+  ASSERT_EQ(a.Analyse(), 0);
+  Mot* r = LectureDe(a, 1, "email");
+  ASSERT_NE(r, nullptr);
+  EXPECT_FALSE(ADetectionLexicale(*r, "Erreur_Anglicisme"));
 }

@@ -72,4 +72,72 @@ TEST(CorrigeUsagesConseilles, AlerteDesCalquesSelonSonReglage) {
   EXPECT_EQ(erreur[0]["suggestions"][0], "À toutes fins utiles");
 }
 
+// An anglicism the dictionary marks is advised with its French word, in the
+// typed number and case; a name, a quoted word and the French words stay silent.
+TEST(CorrigeAnglicismes, AlerteAvecLeMotFrancais) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;
+    const char* message;
+    const char* suggestion;
+  };
+  const Cas cas[] = {
+      // Once read «émail» (enamel) as a mere accent slip.
+      {"Je voudrais savoir si vous avez reçu mon email.", "email",
+       "Le mot «email» devrait plutôt être courriel, car il constitue un anglicisme.", "courriel"},
+      {"J’ai envoyé trois emails hier.", "emails",
+       "Le mot «email» devrait plutôt être courriel, car il constitue un anglicisme.", "courriels"},
+      {"Email envoyé ce matin.", "Email", "Le mot «email» devrait plutôt être courriel, car il constitue un anglicisme.",
+       "Courriel"},
+      {"Envoie-moi un e-mail.", "e-mail",
+       "Le mot «e-mail» devrait plutôt être courriel, car il constitue un anglicisme.", "courriel"},
+      {"La deadline est fixée à vendredi.", "deadline",
+       "Le mot «deadline» devrait plutôt être échéance, car il constitue un anglicisme.", "échéance"},
+      {"Le mailing partira demain.", "mailing",
+       "Le mot «mailing» devrait plutôt être publipostage, car il constitue un anglicisme.", "publipostage"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto trouvees = DetectionsHoteParParagraphe(phrases);
+  for (std::size_t i = 0; i < trouvees.size(); ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase;
+    const DetectionHote& d = trouvees[i][0];
+    EXPECT_EQ(d.nom, "Erreur_Anglicisme") << cas[i].phrase;
+    EXPECT_EQ(d.texte, cas[i].texte);
+    EXPECT_EQ(d.message, cas[i].message);
+    EXPECT_EQ(d.suggestion, cas[i].suggestion) << cas[i].phrase;
+    EXPECT_EQ(d.type, 103) << cas[i].phrase;
+  }
+}
+
+TEST(CorrigeAnglicismes, NomsEtMotsCitesMuets) {
+  VerifieTrouvees({
+      {"Le mot « email » vient de l’anglais.", {}},
+      {"On écrit «deadline» en anglais.", {}},
+      {"Il travaille chez Email Express depuis mars.", {}},
+      {"Ce vase en émail est ancien.", {}},
+      {"J’ai reçu ton courriel hier.", {}},
+      {"L’échéance est fixée à vendredi.", {}},
+  });
+}
+
+TEST(CorrigeAnglicismes, SelonSesReglages) {
+  const std::string phrase = "J’ai envoyé trois emails hier.";
+  auto trouvees = [&](const char* reglages) {
+    const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite " +
+                                       reglages + " '" + phrase + "'",
+                                   false);
+    EXPECT_EQ(s.code, 0);
+    return nlohmann::json::parse(s.sortie, nullptr, false)["detections"];
+  };
+  // Off: no alert, and no spelling guess on the word either.
+  EXPECT_TRUE(trouvees("--mets reglages.expressionsAnglaises.alerterAnglicismes=false").empty());
+  // Replaced: an error, its French word in the typed number.
+  const auto erreur = trouvees("--mets reglages.expressionsAnglaises.remplacerAnglicismes=true");
+  ASSERT_EQ(erreur.size(), 1u);
+  EXPECT_EQ(erreur[0]["type_erreur"], 103);
+  EXPECT_EQ(erreur[0]["niveau"], "erreur");
+  EXPECT_EQ(erreur[0]["suggestions"][0], "courriels");
+}
+
 }  // namespace
