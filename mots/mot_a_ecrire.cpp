@@ -35,7 +35,6 @@ bool Mot::EstSousSegmentRetenu() const {
   return false;
 }
 
-
 bool EstEncadreParPaire(Mot*) {
   VERBULE_A_ECRIRE(EstEncadreParPaire);
   return false;
