@@ -183,6 +183,27 @@ SArbre* Coordonnant::Copie(ContexteAnalyse* c, Tas* tas) const {
   return new (tas) Coordonnant(c, *this, tas, true, false);
 }
 
+namespace {
+
+// The first `nb` member links of `source` into `copie` (their storage from
+// `tas`), each member through `copieMembre`; the last one copied becomes the
+// copy's current member and gives it its word.
+template <class F>
+void CopieLiensMembres(const Coordonnant& source, Coordonnant* copie, int nb, Tas* tas, F copieMembre) {
+  copie->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * (nb > 0 ? nb : 1)));
+  int n = 0;
+  for (int i = 0; i < source.nbLiens && n < nb; ++i) {
+    if (source.liens[i].relation != 2) continue;
+    copie->liens[n] = source.liens[i];
+    copie->liens[n++].dependant = copieMembre(source.liens[i].dependant);
+  }
+  copie->nbLiens = static_cast<std::uint8_t>(n);
+  copie->MembreCourant = n ? copie->liens[n - 1].dependant : nullptr;
+  copie->mot = copie->MembreCourant ? copie->MembreCourant->mot : nullptr;
+}
+
+}  // namespace
+
 SArbre* Coordonnant::CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier) {
   if (sansDernier && NbMembres <= 1) return nullptr;
   if (!sansDernier && IndiceMembreCourant != -1) return SArbre::CopieSansLiens(mots, tas, false);
@@ -200,16 +221,8 @@ SArbre* Coordonnant::CopieSansLiens(Liste<Mot>* mots, Tas* tas, bool sansDernier
   copie->TraitsMembres = CopieTraitsMembres(TraitsMembres, copie->NbMembres, copie->NbMembres, tas);
   copie->CoocsMembres = nullptr;
   // Members only: each copied whole (a nested coordination keeps all its members).
-  copie->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * copie->NbMembres));
-  int n = 0;
-  for (int i = 0; i < nbLiens && n < copie->NbMembres; ++i) {
-    if (liens[i].relation != 2) continue;
-    copie->liens[n] = liens[i];
-    copie->liens[n++].dependant = liens[i].dependant->CopieSansLiens(mots, tas, false);
-  }
-  copie->nbLiens = static_cast<std::uint8_t>(n);
-  copie->MembreCourant = n ? copie->liens[n - 1].dependant : nullptr;
-  copie->mot = copie->MembreCourant ? copie->MembreCourant->mot : nullptr;
+  CopieLiensMembres(*this, copie, copie->NbMembres, tas,
+                    [&](SArbre* membre) { return membre->CopieSansLiens(mots, tas, false); });
   copie->traits = TraitsGroupe;
   return copie;
 }
@@ -219,16 +232,8 @@ SArbre* Coordonnant::CreeTenantLieuA(Liste<Mot>* mots, Tas* tas, SArbre* autre) 
   copie->MetsEtendue(autre->DonneDebut(), autre->DonneFin());
   // Group view: a stand-in of one member would not match its links.
   copie->IndiceMembreCourant = -1;
-  copie->liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * (NbMembres ? NbMembres : 1)));
-  int n = 0;
-  for (int i = 0; i < nbLiens && n < NbMembres; ++i) {
-    if (liens[i].relation != 2) continue;
-    copie->liens[n] = liens[i];
-    copie->liens[n++].dependant = liens[i].dependant->CreeTenantLieuA(mots, tas, autre);
-  }
-  copie->nbLiens = static_cast<std::uint8_t>(n);
-  copie->MembreCourant = n ? copie->liens[n - 1].dependant : nullptr;
-  copie->mot = copie->MembreCourant ? copie->MembreCourant->mot : nullptr;
+  CopieLiensMembres(*this, copie, NbMembres, tas,
+                    [&](SArbre* membre) { return membre->CreeTenantLieuA(mots, tas, autre); });
   copie->coocs = CoocsMembres && NbMembres ? CoocsMembres[NbMembres - 1] : nullptr;
   copie->traits = TraitsGroupe;
   return copie;
