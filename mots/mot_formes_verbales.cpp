@@ -7,6 +7,7 @@
 #include "mots/forme_lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/relais_analex.h"
 #include "constantes/table_mots_fixes.h"
 
@@ -110,8 +111,7 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
 namespace {
 
 bool EstDebutDePhraseOuApresVirgule(const Mot* g) {
-  return !g || g->EstCategorie(184) || g->EstCategorie(188) || g->EstSigneOuvrant() ||
-         (g->EstCategorie(180) && (g->ATrait(1231) || g->ATrait(1232) || g->ATrait(1233) || g->ATrait(1234)));
+  return !g || g->EstCategorie(184) || g->EstCategorie(188) || g->EstSigneOuvrant() || EstPointFinal(g);
 }
 
 }  // namespace

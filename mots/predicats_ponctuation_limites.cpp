@@ -212,3 +212,7 @@ bool EstMotFrontiereSelon(Mot* m, bool etendue) {
 
 bool EstMotFrontiere(Mot* m) { return EstMotFrontiereSelon(m, false); }
 bool EstMotFrontiereEtendue(Mot* m) { return EstMotFrontiereSelon(m, true); }
+
+bool EstPointFinal(const Mot* m) {
+  return m->EstCategorie(180) && (m->ATrait(1231) || m->ATrait(1232) || m->ATrait(1233) || m->ATrait(1234));
+}

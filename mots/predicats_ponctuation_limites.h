@@ -81,3 +81,7 @@ bool EstCategorieFrontiere(std::uint16_t categorie);
 
 // A typographic symbol reading.
 bool EstSymboleTypographique(Mot* m);
+
+// A sentence-final sign: category 180 with trait 1231, 1232, 1233 («?») or 1234 (the category also
+// holds other signs).
+bool EstPointFinal(const Mot* m);

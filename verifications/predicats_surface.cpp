@@ -32,10 +32,6 @@ bool EstSigneFinalOuPoints(Mot* m) {
          (m->TerminePar(u"!") || m->TerminePar(u"?") || m->TerminePar(u".") || m->TerminePar(u"…"));
 }
 
-bool EstPointFinal(const Mot* m) {
-  return m->EstCategorie(180) && (m->ATrait(1231) || m->ATrait(1232) || m->ATrait(1233) || m->ATrait(1234));
-}
-
 bool EstMajusculeHorsDebutDeSegment(Mot* m) { return m->CommenceParMajuscule() && !m->EstEnTete(); }
 
 bool EstNomTrait1180(Mot* m) { return m->DonneCategorie() == 45 && m->ATrait(1180); }

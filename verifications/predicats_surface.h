@@ -3,6 +3,8 @@
 // anything; they run on the thread that owns the readings and nodes.
 #pragma once
 
+#include "mots/predicats_ponctuation_limites.h"
+
 class Mot;
 class SArbre;
 
@@ -23,9 +25,6 @@ bool EstNomTrait1180(Mot* m);
 bool EstFormeTerreDuVerbe(Mot* m);
 // A list dash: "—", "–", "-" or the non-breaking hyphen.
 bool EstTiretDeListe(Mot* m);
-// A sentence-final sign: category 180 with trait 1231, 1232, 1233 («?») or 1234 (the category also
-// holds other signs).
-bool EstPointFinal(const Mot* m);
 
 // ---- Nodes -----------------------------------------------------------------------------------
 // B starts right after A's head word, or right after an epithet (relation
