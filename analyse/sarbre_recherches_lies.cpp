@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "analyse/parcours_arbre.h"
 #include "analyse/validation_erreurs.h"
@@ -237,15 +238,76 @@ bool SArbre::TrouveLienInterneSelon(void* donnee, PredicatArbreRelation p, Rappo
   return false;
 }
 
-void* SArbre::ChercheLienVers(SArbre* cible, Maman* m, void* (*rappel)(Maman*, void*), void* donnee) {
-  if (m && m->noeud == cible) return rappel(m, donnee);
-  SArbre* porteur = DonneNoeudPorteur();
+namespace {
+
+template <class F>
+void* CheminVers(SArbre* n, SArbre* cible, Maman* m, F& f);
+
+// The plain walk: the record of every link in link order.
+template <class F>
+void* CheminSimpleVers(SArbre* n, SArbre* cible, Maman* m, F& f) {
+  if (m && m->noeud == cible) return f(m);
+  SArbre* porteur = n->DonneNoeudPorteur();
   for (int i = 0; i < porteur->nbLiens; ++i) {
     const LienArbre& l = porteur->liens[i];
     Maman fille{m, l.dependant, l.relation, l.indicateurs, 0};
-    if (void* r = l.dependant->ChercheLienVers(cible, &fille, rappel, donnee)) return r;
+    if (void* r = CheminVers(l.dependant, cible, &fille, f)) return r;
   }
   return nullptr;
+}
+
+// A coordination walks its links with each member made current: a simple
+// member runs the plain walk on the group posing as it, under the member's
+// record; a nested member is reached under the nested-member record. The
+// visit state is restored and the members are not written back.
+template <class F>
+void* CheminCoordinationVers(Coordonnant* c, SArbre* cible, Maman* m, F& f) {
+  if (m && m->noeud == cible) return f(m);
+  EtatMembreSauve etat(c);
+  c->IndiceMembreCourant = -1;
+  int rang = -1;
+  for (int i = 0; i < c->nbLiens; ++i) {
+    const LienArbre& l = c->liens[i];
+    const bool membre = l.relation == 2;
+    if (membre) {
+      c->IndiceMembreCourant = static_cast<std::int16_t>(++rang);
+      c->MembreCourant = l.dependant;
+      c->ChargeMembreCourant();
+    } else {
+      c->RevientAuGroupe();
+    }
+    void* r = nullptr;
+    if (membre && !l.dependant->EstCoordination()) {
+      Maman fille{m, l.dependant, l.relation, l.indicateurs, 0};
+      r = CheminSimpleVers(c, cible, &fille, f);
+    } else {
+      Maman fille = membre ? Maman{m ? m->mere : nullptr, l.dependant, m ? m->relation : std::uint16_t(0),
+                                   m ? m->indicateurs : 0u, 1}
+                           : Maman{m, l.dependant, l.relation, l.indicateurs, 0};
+      r = CheminVers(l.dependant, cible, &fille, f);
+    }
+    if (r) return r;
+  }
+  return nullptr;
+}
+
+template <class F>
+void* CheminVers(SArbre* n, SArbre* cible, Maman* m, F& f) {
+  if (n->EstCoordination()) return CheminCoordinationVers(static_cast<Coordonnant*>(n), cible, m, f);
+  return CheminSimpleVers(n, cible, m, f);
+}
+
+}  // namespace
+
+void* SArbre::ChercheLienVers(SArbre* cible, Maman* m, void* (*rappel)(Maman*, void*), void* donnee) {
+  auto f = [&](Maman* x) { return rappel(x, donnee); };
+  return CheminVers(this, cible, m, f);
+}
+
+void* TesteLiensVers(SArbre* noeud, SArbre* cible, Maman* m, void* (*rappel)(Maman*, void*, Maman*),
+                     void* donnee) {
+  auto f = [&](Maman* x) { return rappel(x, donnee, x); };
+  return CheminVers(noeud, cible, m, f);
 }
 
 void* DonneLienVers(SArbre* noeud, Maman* m, void* (*rappel)(Maman*, void*), void* donnee) {

@@ -9,6 +9,7 @@
 #include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
+#include "analyse/parcours_arbre.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
@@ -481,6 +482,61 @@ TEST(Coordonnant, LesRecherchesEnVisiteVoientLesDependantsDuGroupeDAbord) {
     return true;
   });
   EXPECT_EQ(determinants, (std::vector<SArbre*>{nullptr, un}));
+}
+
+TEST(Coordonnant, LeCheminVersUnNoeudPasseParLeMembreQuiLeTient) {
+  // «les A et un B»: the way to «un» goes through B, made current.
+  Groupe g({"les", "A", "et", "un", "B"});
+  SArbre* un = g.Feuille({.categorie = 53, .position = 3});
+  SArbre* b = g.Attache(g.Nom(4, 1), un, 122, 45);
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), b);
+  auto* groupe = static_cast<Coordonnant*>(g.Attache(ab, g.Feuille({.categorie = 53, .position = 0}), 122, 510));
+  struct Vu {
+    Coordonnant* groupe;
+    std::vector<std::uint16_t> relations;
+    std::vector<std::uint8_t> marques;
+    int indice = -2;
+    SArbre* membre = nullptr;
+  } vu{groupe, {}, {}};
+  auto note = [](Maman* m, void* d) -> void* {
+    auto* v = static_cast<Vu*>(d);
+    for (Maman* x = m; x; x = x->mere) {
+      v->relations.push_back(x->relation);
+      v->marques.push_back(x->marque);
+    }
+    v->indice = v->groupe->IndiceMembreCourant;
+    v->membre = v->groupe->MembreCourant;
+    return m->noeud;
+  };
+  Maman racine{nullptr, groupe, 0, 0, 0};
+  EXPECT_EQ(groupe->ChercheLienVers(un, &racine, note, &vu), un);
+  EXPECT_EQ(vu.relations, (std::vector<std::uint16_t>{122, 2, 0}));
+  EXPECT_EQ(vu.indice, 1);
+  EXPECT_EQ(vu.membre, b);
+  EXPECT_EQ(groupe->IndiceMembreCourant, -1);  // the visit state is back
+  EXPECT_EQ(groupe->ChercheLienVers(g.Nom(4, 1), &racine, note, &vu), nullptr);
+
+  // The variant with data hands the record twice, with the caller's data.
+  auto deux = [](Maman* m, void* d, Maman* chemin) -> void* { return m == chemin ? d : nullptr; };
+  int donnee = 7;
+  EXPECT_EQ(TesteLiensVers(groupe, b, &racine, deux, &donnee), &donnee);
+
+  // «A et B, C»: a nested member is reached under the record that stands for
+  // the nested coordination (same parent and relation, marked).
+  Groupe h({"A", "et", "B", ",", "C"});
+  SArbre* bb = h.Nom(2, 1);
+  Coordonnant* etB = h.Paire(h.Nom(0, 1), h.Conjonction(1, 157), bb);
+  auto* virgule = static_cast<Coordonnant*>(h.Attache(etB, h.Virgule(3), 3, 570));
+  auto* abc = static_cast<Coordonnant*>(h.Attache(virgule, h.Nom(4, 1), 2, 45));
+  ASSERT_TRUE(abc->DonneMembre(1)->EstCoordination());
+  auto* imbrique = static_cast<Coordonnant*>(abc->DonneMembre(1));
+  Vu vi{abc, {}, {}};
+  Maman tete{nullptr, abc, 81, 0, 0};
+  Maman sujet{&tete, abc, 295, kLienAGauche, 0};
+  EXPECT_EQ(abc->ChercheLienVers(imbrique->DonneMembre(2), &sujet, note, &vi), imbrique->DonneMembre(2));
+  EXPECT_EQ(vi.relations, (std::vector<std::uint16_t>{2, 295, 81}));
+  EXPECT_EQ(vi.marques, (std::vector<std::uint8_t>{0, 1, 0}));
+  EXPECT_EQ(vi.indice, 0);
 }
 
 TEST(Coordonnant, CopieSansLiensDesMembres) {
