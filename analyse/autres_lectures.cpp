@@ -89,3 +89,7 @@ bool AAutreLectureAvec(SArbre* noeud, bool (*test)(Mot* autre, SArbre* reference
   return noeud->mot->TrouveMotSelon([&q](Mot* l) { return l->DonneFin() == q.fin && q.test(l, q.reference); }, false,
                                     false) != nullptr;
 }
+
+bool AAutreLectureATraitLexicalMasque(SArbre* noeud) {
+  return noeud && noeud->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATraitsLexicauxBloquants(); }, nullptr);
+}

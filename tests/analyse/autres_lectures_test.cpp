@@ -26,6 +26,21 @@ TEST(AutresLectures, MemeEtendueSeulement) {
   EXPECT_TRUE(pomme->AAutreLectureMemeEtendue(nullptr, nullptr));
 }
 
+// A proper-noun trait (33 to 36) on another reading of the same tokens,
+// not on the word itself nor on a longer reading.
+TEST(AutresLectures, AutreLectureATraitDeNomPropre) {
+  essai::Lectures l({"Rose", "des", "vents"});
+  Mot* rose = l.Ajoute({.categorie = 45, .position = 0});
+  SArbre* n = l.Noeud(rose);
+  rose->MetsTraitLexical34();
+  l.Ajoute({.categorie = 68, .position = 0, .longueur = 3, .texte = "Rose des vents"})->MetsTraitLexical33();
+  Mot* autre = l.Ajoute({.categorie = 51, .position = 0});
+  EXPECT_FALSE(AAutreLectureATraitLexicalMasque(n));
+  autre->MetsTraitLexical36();
+  EXPECT_TRUE(AAutreLectureATraitLexicalMasque(n));
+  EXPECT_FALSE(AAutreLectureATraitLexicalMasque(nullptr));
+}
+
 bool MemeCategorie(Mot* autre, Mot* mot) { return autre->DonneCategorie() == mot->DonneCategorie(); }
 
 // The searches that hand the reading out, and the one that also looks at

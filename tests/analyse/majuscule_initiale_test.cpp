@@ -19,7 +19,7 @@ using essai::Gauche;
 // A sentence of the tokens (one blank after each) and its segment
 // [debut, fin), between quotation marks when asked.
 struct SegmentDePhrase {
-  SegmentDePhrase(std::initializer_list<const char*> jetons, int debut, int fin, bool guillemets) {
+  SegmentDePhrase(const std::vector<const char*>& jetons, int debut, int fin, bool guillemets) {
     std::vector<JetonPhrase> liste;
     for (const char* j : jetons) {
       JetonPhrase jeton;
@@ -37,7 +37,7 @@ struct SegmentDePhrase {
 
 TEST(MajusculeInitiale, TexteAGaucheEtCitationApresDeuxPoints) {
   struct Cas {
-    std::initializer_list<const char*> jetons;
+    std::vector<const char*> jetons;
     int debut, fin;
     bool guillemets, texteAGauche, apresDeuxPoints;
   };
@@ -80,10 +80,12 @@ TEST(MajusculeInitiale, CodeSelonLaRaisonDeLaMajuscule) {
   SArbre* avec238 = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}), {Droite(titre, 238)});
   EXPECT_EQ(EvalueMajusculeInitiale(avec238, libre.segment.get(), false), 0);
 
-  // A head written without a capital: nothing to justify.
-  SArbre* minuscule =
-      l.Noeud(l.Ajoute({.categorie = 45, .position = 4, .texte = "merci", .forme = "merci"}), {Droite(beaucoup, 25)});
-  EXPECT_EQ(EvalueMajusculeInitiale(minuscule, cite.segment.get(), false), 2);
+  // A head written without a capital inside a sentence: nothing to justify.
+  essai::Lectures m({"Il", "dit", "merci", "beaucoup"});
+  SArbre* apres = m.Noeud(m.Ajoute({.categorie = 35, .position = 3}));
+  SArbre* minuscule = m.Noeud(m.Ajoute({.categorie = 45, .position = 2}), {Droite(apres, 25)});
+  SegmentDePhrase phrase({"Il", "dit", "merci", "beaucoup"}, 2, 4, true);
+  EXPECT_EQ(EvalueMajusculeInitiale(minuscule, phrase.segment.get(), false), 2);
 
   // Only an incidental dependant: still a node without dependants of its own.
   SArbre* incise = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}), {Droite(beaucoup, 25, kLienIncident)});
