@@ -304,6 +304,14 @@ void Compilateur::AjouteForme(Mot& mot, const std::string& graphie, const std::v
 void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemme, const std::string& etiquettes) {
   if (termine_) throw ErreurLexique("entrée ajoutée après la fin de la compilation");
   ++bilan_.entrees;
+  // A third-group verb's second-group homograph («sortir», «ressortir»,
+  // «repartir» of the legal or old uses) would give its forms the readings
+  // of the other conjugation («sortit» a present, «sortissent» first for
+  // «ils sortent»): the common verb keeps its own.
+  if (etiquettes.starts_with(":V2") && lemmesTroisiemeGroupe_.count(lemme)) {
+    ++bilan_.rejets["homographe du 2e groupe d’un verbe du 3e groupe"];
+    return;
+  }
   AnalyseEntree a = correspondance_.Analyse(etiquettes);
   for (const auto& i : a.inconnues) ++bilan_.atomesInconnus[i];
   if (a.lectures.empty()) {
@@ -347,6 +355,9 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
 }
 
 void Compilateur::AjouteFichier(const std::string& chemin) {
+  PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string&) {
+    if (c.size() == 3 && c[2].starts_with(":V3")) lemmesTroisiemeGroupe_.insert(c[1]);
+  });
   PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
     if (c.size() != 3) throw ErreurLexique(ou + ": trois colonnes attendues (forme, lemme, étiquettes)");
     AjouteEntree(c[0], c[1], c[2]);

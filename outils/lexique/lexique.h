@@ -309,6 +309,8 @@ class Compilateur {
   std::set<std::string> lemmesTitres_;
   // Lemmas the lexicon also reads as adjectives (:A).
   std::set<std::string> lemmesAdjectifs_;
+  // Lemmas the read file conjugates in the third group (:V3).
+  std::set<std::string> lemmesTroisiemeGroupe_;
   Bilan bilan_;
   bool termine_ = false;
 };

@@ -694,3 +694,38 @@ TEST_F(PetitLexique, NomsDeDeuxGenres) {
     EXPECT_EQ(v[0]->traits.count(kTraitNomDeDeuxGenres) == 1, attendu) << lemme;
   }
 }
+
+// Read from a file, a third-group verb leaves out its second-group
+// homograph's entries; a verb of that group alone keeps them.
+TEST_F(PetitLexique, HomographeDuDeuxiemeGroupeEcarte) {
+  lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
+                         lexique::ChargeMotsChoisis(Ecris("choisis.tsv", "")),
+                         lexique::ChargeMotsFixes(Ecris("fixes.tsv", "")));
+  c.AjouteFichier(Ecris("lexique.tsv",
+                        "# source\n"
+                        "sortent\tsortir\t:V3_it_q_ea:Ip:Sp:3p/*\n"
+                        "sortir\tsortir\t:V2__t___zz:Y/*\n"
+                        "sortir\tsortir\t:V3_it_q_ea:Y/*\n"
+                        "sortissent\tsortir\t:V2__t___zz:Ip:Sp:Sq:3p/*\n"
+                        "sortissent\tsortir\t:V3_it_q_ea:Sq:3p/*\n"
+                        "sortissons\tsortir\t:V2__t___zz:Ip:1p/*\n"
+                        "sortit\tsortir\t:V2__t___zz:Ip:3s/*\n"
+                        "sortit\tsortir\t:V3_it_q_ea:Is:3s/*\n"
+                        "finir\tfinir\t:V2_it____a:Y/*\n"
+                        "finissent\tfinir\t:V2_it____a:Ip:Sp:3p/*\n"));
+  c.Termine();
+  auto flexions = [&](const char* lemme, const std::string& graphie) {
+    std::vector<int> nos;
+    auto v = c.MotsPour(lemme, 151);
+    if (v.size() != 1) return std::vector<int>{-1};
+    for (const auto& f : v[0]->formes)
+      if (f.graphie == graphie)
+        for (const auto& x : f.flexions) nos.push_back(x.no);
+    return nos;
+  };
+  EXPECT_EQ(flexions("sortir", "sortit"), (std::vector<int>{41}));
+  EXPECT_EQ(flexions("sortir", "sortissent"), (std::vector<int>{56}));
+  EXPECT_EQ(flexions("sortir", "sortent"), (std::vector<int>{26, 50}));
+  EXPECT_TRUE(flexions("sortir", "sortissons").empty());
+  EXPECT_EQ(flexions("finir", "finissent"), (std::vector<int>{26, 50}));
+}
