@@ -12,6 +12,7 @@
 #include "analex/predicats_lectures.h"
 #include "analex/transfert_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/morphologie.h"
@@ -388,11 +389,26 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
       tape.ConsolideBlancs();
     }
     if (tape.EstVide()) tape = kdt::ChaineN(lecture->DonneChaineTexte()).ConsolideBlancs().Minusculise();
-    const unsigned code = chaineling::DonneCodeDifference(lecture->DonneChaine(), tape);
+    // Both comparisons depend on the two texts alone, and the readings of one
+    // spelling over one span come one after the other: the last pair's are kept.
+    thread_local struct {
+      kdt::ChaineN forme, tape;
+      unsigned code = 0, diacritiques = 0;
+      bool exact = false, valide = false;
+    } derniere;
+    if (!derniere.valide || !(derniere.forme == lecture->DonneChaine()) || !(derniere.tape == tape)) {
+      derniere.valide = false;
+      derniere.code = chaineling::DonneCodeDifference(lecture->DonneChaine(), tape);
+      derniere.diacritiques = chaineling::EvalueErreursDiacr(lecture->DonneChaine(), tape, &derniere.exact);
+      kdt::CopieTexte(derniere.forme, lecture->DonneChaine());
+      kdt::CopieTexte(derniere.tape, tape);
+      derniere.valide = true;
+    }
+    const unsigned code = derniere.code;
     if (EstDifferenceCouverte(lecture, code, tape)) return false;
     // Diacritics.
-    bool exact = false;
-    const unsigned diacritiques = chaineling::EvalueErreursDiacr(lecture->DonneChaine(), tape, &exact);
+    const bool exact = derniere.exact;
+    const unsigned diacritiques = derniere.diacritiques;
     lecture->MetsTraitLexical42(diacritiques != 0 && exact);
     if (lecture->ADrapeauLexie() && lecture->ATraitLexical42()) {
       lecture->MetsDrapeau25(true);

@@ -561,10 +561,38 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         vivantes = true;
     }
     if (!vivantes) return;
+    // Without a place that may take any character, a transition can only
+    // follow a place by its forced next character, or, on a cost left below
+    // coutAutre, by a character folding to the typed one, the previous one
+    // again or the next typed one: other transitions are passed over at once.
+    char16_t exacts[24], replies[8];
+    std::size_t nbExacts = 0, nbReplies = 0;
+    bool filtre = true;
+    for (const PlaceTolerante& a : places) {
+      if (nbExacts + 2 > std::size(exacts) || nbReplies + 1 > std::size(replies)) {
+        filtre = false;
+        break;
+      }
+      if (!a.suite.empty()) {
+        exacts[nbExacts++] = a.suite[0];
+        continue;
+      }
+      if (a.k + coutMin > K) continue;
+      if (K - a.k >= coutAutre) {
+        filtre = false;
+        break;
+      }
+      if (a.i < n) replies[nbReplies++] = T2[a.i];
+      if (!chemin.empty()) exacts[nbExacts++] = chemin.back();
+      if (a.i + 1 < n) exacts[nbExacts++] = forme[a.i + 1];
+    }
     for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
       const Transition tr = LisTransition(t);
-      PlacesTolerantes suivantes;
       const char16_t c2 = Replie(tr.c);
+      if (filtre && std::find(exacts, exacts + nbExacts, tr.c) == exacts + nbExacts &&
+          std::find(replies, replies + nbReplies, c2) == replies + nbReplies)
+        continue;
+      PlacesTolerantes suivantes;
       for (const PlaceTolerante& a : places) {
         if (!a.suite.empty()) {
           if (tr.c == a.suite[0]) AjoutePlace(suivantes, a.i, a.k, a.suite.substr(1));
