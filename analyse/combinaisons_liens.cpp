@@ -369,8 +369,8 @@ bool EvalueCombisDuLien(ContexteAnalyse* c, Maman* lien, std::uint16_t relationL
   if (r == 52) return true;
   if (!h->mot || !e->mot || !tete->mot || !dependant->mot) return true;
   const bool figee = indicateurs & kLienStructureAcceptee;
-  if (!figee && (!EstFormeCombinable(h->mot, true) || !EstFormeCombinable(e->mot, true) || h->mot->EstDrapeau8() ||
-                 e->mot->EstDrapeau8()))
+  if (!figee && (!EstFormeCombinable(h->mot, true) || !EstFormeCombinable(e->mot, true) || EstDrapeau8(h) ||
+                 EstDrapeau8(e)))
     return true;
   const AssistantCombi* assistant = ctrl->DonneAssistant();
   bool note = figee || (assistant && assistant->EstRelationCombinable(r));

@@ -202,7 +202,7 @@ bool ContexteAnalyse::EvalueSegmentEntreGuillemets(SArbre* h, SArbre* d, bool po
   if (!d->EstSegmentDePhrase(true) || !d->EstCategorieNoyauGauche(176) || !d->EstCategorieNoyauDroit(176)) return false;
   if (ArbreATraitParmi1272(h))
     return d->ATraitSyntaxique(22) || d->mot->EstCategorie(151) || (d->mot->EstCategorie(205) && d->EstFormeComposee());
-  if (d->mot->EstSegmentFormate(1, false)) {
+  if (MotDansSegmentFormateGenre1(d, false)) {
     if (pondere) MultipliePoids(108);
   } else {
     const bool marque = d->ATraitSyntaxique(22) || d->mot->FormeCanoniqueContient(kdt::ChaineN("!")) ||

@@ -164,7 +164,7 @@ bool SArbre::EstExpressionDeQuantite(SArbre** complement, bool* sansComplement, 
       if (c->DonneDependant(122)) return false;
       if (EstMotDuNoeud(this, MotFixeEspece) && c->AInfoFlexionSauf(1874) && !c->AInfoFlexionSauf(1645)) return false;
       if (EstMotDuNoeud(this, MotFixeType) &&
-          ((c->mot && c->mot->EstDrapeau8() && c->mot->DonneEtatCasse() == 6) ||
+          ((EstDrapeau8(c) && c->mot->DonneEtatCasse() == 6) ||
            (ACategorieDeMot(c, 68) && (c->AInfoFlexion(1647) || c->AInfoFlexion(1811) || c->AInfoFlexion(1524)))))
         return false;
       trouve = c;

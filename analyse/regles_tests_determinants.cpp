@@ -400,7 +400,7 @@ bool RegleDeterminant254DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
     if (tete->EstAutonymeOuTrait1069Simple()) {
       const std::uint8_t b = tete->DonneValeurTraitOctet(1069);
       if (b != 128) c->MultipliePoids(FacteurDePourcentage(b * 100u / 128u));
-    } else if (tete->mot && tete->mot->EstDrapeau8()) {
+    } else if (EstDrapeau8(tete)) {
       c->DivisePoidsParDeux();
     } else if (!tete->ATrait(4169)) {
       return false;

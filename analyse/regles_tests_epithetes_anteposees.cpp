@@ -272,7 +272,7 @@ bool RegleGroupe637AvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
     if (EstMotDuNoeud(tete, 925) || tete->DonneDependantGauche(317) ||
         (AInfo(tete, 1711) && dependant->ATrait(1082) && !EstOrdinalOuApresDeterminant(dependant)))
       return false;
-  } else if (tete->DonneCategorie() == 68 && tete->mot && tete->mot->ATraitLexical34()) {
+  } else if (tete->DonneCategorie() == 68 && MotATrait34(tete)) {
     return false;
   }
   // 3.

@@ -127,7 +127,7 @@ bool RegleRangApresNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* rang) {
 bool RegleIdentificateurNumerote(ContexteAnalyse*, SArbre*, SArbre* dependant) {
   if (dependant->ATrait(1196) && dependant->DependantsTousParmiCodes(true, {45, 150})) return false;
   if (!ArbreEstTrait4094OuTrait1120(dependant) || dependant->ATrait(346) ||
-      (dependant->mot && dependant->mot->EstDrapeau8()))
+      EstDrapeau8(dependant))
     return false;
   return EstNumerotationSimple(dependant) && EstCardinalSeul(dependant->DonneDependant(45));
 }

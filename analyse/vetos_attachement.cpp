@@ -353,7 +353,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
     }
   }
   // 20
-  if (MotCateg(tete, 725) && !tete->mot->EstSegmentFormate1(false)) {
+  if (MotCateg(tete, 725) && !MotDansSegmentFormateGenre1(tete, false)) {
     if (tete->traits.Bit(31)) {
       if (!(EstEnDebutDePhrase(tete) || tete->traits.Bit(30) || r == 173)) return TraceVetos::Refuse("20");
     } else if (!(EstEnFinDePhrase(tete, this) || r == 174)) {
@@ -506,7 +506,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
       return TraceVetos::Refuse("16");
   }
   // 17
-  if (MotCateg(dep, 725) && !dep->mot->EstSegmentFormate1(false) &&
+  if (MotCateg(dep, 725) && !MotDansSegmentFormateGenre1(dep, false) &&
       ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) || (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
     return TraceVetos::Refuse("17");
   // 18

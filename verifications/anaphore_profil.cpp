@@ -250,7 +250,7 @@ std::int32_t DonneSaillanceMention(ContexteAnalyse* c, Maman* l, bool debutParag
              ? 5
              : 3;
   if (EstCateg(propre, 68) && !propre->mot->EstDrapeau8() && !propre->DonneIntroducteur()) s += 3;
-  if (propre->mot && propre->mot->EstDrapeau8()) s += 2;
+  if (EstDrapeau8(propre)) s += 2;
   if (!propre->AInfoFlexionSauf(1941)) {
     if (propre->AInfoFlexionSauf(1645) && !propre->mot->EstDrapeau8()) s += 3;
     if (propre->AInfoFlexionSauf(1688)) s += 2;

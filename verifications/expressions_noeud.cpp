@@ -199,8 +199,8 @@ void VerifieExpressionDuNoeud(SArbre*, ContexteAnalyse* c, Maman* m, Mot*) {
   for (const AttributLexie& entree : record->attributs) {
     const int v = entree.code;
     if (v == 4241) {
-      if (e->mot) e->mot->MetsTraitLexical75();
-      x->mot->MetsTraitLexical75();
+      MetsTraitMot75(e, true);
+      MetsTraitMot75(x, true);
       return;
     }
     if (!(m->indicateurs & 0x4)) return;

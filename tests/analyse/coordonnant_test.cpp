@@ -3,6 +3,7 @@
 // group's features and the setters passed on to the members.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -813,8 +814,14 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
   // the last member; in a visit each member's word answers.
   Groupe g({"Paris", "et", "Lyon", "Mange", "et", "Boit"});
   auto feuille = [&](std::uint16_t categorie, int position, std::uint8_t genre) {
-    return g.Feuille({.categorie = categorie, .position = position, .fixe = MotFixeLePronPers, .genre = genre,
-                      .nombre = 1, .modes = 1, .temps = 2, .morpho = 0x15});
+    SArbre* f = g.Feuille({.categorie = categorie, .position = position, .fixe = MotFixeLePronPers, .genre = genre,
+                           .nombre = 1, .modes = 1, .temps = 2, .personnes = 4, .morpho = 0x1F});
+    f->mot->MetsDrapeauMorpho28(true);
+    f->mot->MetsDrapeauMorpho29(true);
+    f->mot->MetsDrapeau(26, true);
+    f->mot->MetsDrapeau(29, true);
+    f->MetsTraitSyntaxique(60, true);
+    return f;
   };
   Coordonnant* noms = g.Paire(feuille(45, 0, 1), g.Conjonction(1, 157), feuille(45, 2, 2));
   Coordonnant* verbes = g.Paire(feuille(151, 3, 0), g.Conjonction(4, 157), feuille(151, 5, 0));
@@ -838,6 +845,14 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
       {"nombre", [](SArbre* n) -> std::int32_t { return DonneNombreMot(n); }, noms, 2, {1, 1}},
       {"modes", [](SArbre* n) -> std::int32_t { return DonneModesMot(n); }, verbes, 0, {1, 1}},
       {"temps", [](SArbre* n) -> std::int32_t { return DonneTempsMot(n); }, verbes, 0, {2, 2}},
+      {"personnes", [](SArbre* n) -> std::int32_t { return DonnePersonnesMot(n); }, verbes, 0, {4, 4}},
+      {"morpho 1", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier1(n); }, noms, 0, {1, 1}},
+      {"morpho 3", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier3(n); }, noms, 0, {1, 1}},
+      {"morpho 28", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier28(n); }, noms, 0, {1, 1}},
+      {"morpho 29", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier29(n); }, noms, 0, {1, 1}},
+      {"drapeau 26", [](SArbre* n) -> std::int32_t { return MotDrapeauSecond26(n); }, noms, 0, {1, 1}},
+      {"drapeau 29", [](SArbre* n) -> std::int32_t { return MotDrapeauSecond29(n); }, noms, 0, {1, 1}},
+      {"trait 60", [](SArbre* n) -> std::int32_t { return ATraitSyntaxiqueBis(n, 60); }, noms, 0, {1, 1}},
   };
   for (const Cas& k : cas) {
     Coordonnant* c = k.groupe;
@@ -859,6 +874,66 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
     EXPECT_TRUE(noms->DonneMembre(i)->mot->DonneNoeudReference(&memo));
     EXPECT_EQ(memo, qui);
   }
+}
+
+TEST(Coordonnant, QuestionsLaisseesAuMotDeTeteCourant) {
+  // «Paris et Lyon», only Lyon's word marked: outside a visit the group asks
+  // the word of the member it stands for (the last attached), in a visit
+  // each member's word; a node without a word answers false.
+  struct Cas {
+    const char* question;
+    void (*marque)(Mot&);
+    std::function<bool(SArbre*)> reponse;
+  };
+  const Cas cas[] = {
+      {"trait 34", [](Mot& m) { m.MetsTraitLexical34(true); }, MotATrait34},
+      {"trait 35", [](Mot& m) { m.MetsTraitLexical35(true); }, MotATrait35},
+      {"trait 36", [](Mot& m) { m.MetsTraitLexical36(true); }, MotATrait36},
+      {"trait 40", [](Mot& m) { m.MetsTraitLexical40(true); }, [](SArbre* n) { return n->MotATrait40(); }},
+      {"trait 43", [](Mot& m) { m.MetsTraitLexical43(true); }, [](SArbre* n) { return n->ATrait43(); }},
+      {"trait 44", [](Mot& m) { m.MetsTraitLexical44(true); }, [](SArbre* n) { return n->ATrait44(); }},
+      {"trait 63", [](Mot& m) { m.MetsTraitLexical63(true); }, MotATrait63},
+      {"trait 69", [](Mot& m) { m.MetsTraitLexical69(true); }, MotATrait69},
+      {"trait 70", [](Mot& m) { m.MetsTraitLexical70(true); }, [](SArbre* n) { return n->MotATrait70(); }},
+      {"trait 85", [](Mot& m) { m.MetsTraitLexical85(true); }, MotATrait85},
+      {"drapeau 8", [](Mot& m) { m.MetsDrapeau(8, true); }, EstDrapeau8},
+      {"lecture source", [](Mot& m) { m.MetsLectureSource(&m); }, AMotAssocie},
+      {"lecture liee", [](Mot& m) { m.MetsMotLie(&m); }, AMotAssocie},
+  };
+  for (const Cas& k : cas) {
+    Groupe g({"Paris", "et", "Lyon"});
+    Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+    k.marque(*c->DonneMembre(2)->mot);
+    EXPECT_TRUE(k.reponse(c)) << k.question;
+    std::vector<bool> vus;
+    c->VisiteMembres([&](SArbre*, bool) { return vus.push_back(k.reponse(c)), true; });
+    EXPECT_EQ(vus, (std::vector<bool>{false, true})) << k.question;
+    EXPECT_TRUE(k.reponse(c)) << k.question;  // the view restored
+    SArbre sansMot(&g.contexte);
+    EXPECT_FALSE(k.reponse(&sansMot)) << k.question;
+  }
+
+  // The setters write the current head word: the group's reaches the member
+  // it stands for, a visit each member; the verb flag only on a verb.
+  Groupe g({"Paris", "et", "Lyon", "Mange", "et", "Boit"});
+  Coordonnant* noms = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  Mot* paris = noms->DonneMembre(1)->mot;
+  Mot* lyon = noms->DonneMembre(2)->mot;
+  MetsTraitMot75(noms, true);
+  EXPECT_TRUE(lyon->ATraitLexical75());
+  EXPECT_FALSE(paris->ATraitLexical75());
+  noms->VisiteMembres([&](SArbre*, bool) { return MetsTraitMot65(noms, true), true; });
+  EXPECT_TRUE(paris->ATraitLexical65() && lyon->ATraitLexical65());
+  MetsTraitMot63(noms, true);
+  MetsTraitMot63(noms, false);
+  EXPECT_FALSE(lyon->ATraitLexical63());
+  EXPECT_FALSE(MetsDrapeauMorpho2SiVerbe(noms, true));
+  EXPECT_FALSE(lyon->EstDrapeauMorpho2());
+  auto verbe = [&](int position) { return g.Feuille({.categorie = 151, .position = position, .modes = 1}); };
+  Coordonnant* verbes = g.Paire(verbe(3), g.Conjonction(4, 157), verbe(5));
+  EXPECT_TRUE(MetsDrapeauMorpho2SiVerbe(verbes, true));
+  EXPECT_TRUE(verbes->DonneMembre(2)->mot->EstDrapeauMorpho2());
+  EXPECT_FALSE(verbes->DonneMembre(1)->mot->EstDrapeauMorpho2());
 }
 
 }  // namespace

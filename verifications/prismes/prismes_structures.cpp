@@ -148,7 +148,7 @@ void EcritPrisme48(Maman& m, Mot* w, SortiePrismes* s, bool* marque48) {
 bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bool& exclu) {
   SArbre* n = m.noeud;
   if (!EstNomPropreDeLien(m)) return false;
-  if ((n->mot->EstDrapeau8() || marque || w->ADrapeauLexie()) && !exclu && EstLieu(c, m, false)) return false;
+  if ((EstDrapeau8(n) || marque || w->ADrapeauLexie()) && !exclu && EstLieu(c, m, false)) return false;
   if (ADependantAdresse(n)) return false;
   SArbre* p = Parent(m);
   if (m.relation == 209 && p && (p->ATrait(1183) || p->ATrait(1185))) return false;
