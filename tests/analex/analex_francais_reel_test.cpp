@@ -510,6 +510,25 @@ TEST_F(AnalexFrancaisReel, ElisionsEtApostrophes) {
   }
 }
 
+TEST_F(AnalexFrancaisReel, UnitesDeMesureApresUnNombre) {
+  // The lexicon's units carry the physical-measure class: after a number in
+  // digits, the verb spelt as the unit («métrer», «kilométrer») is set
+  // aside; as a verb after its subject it stays.
+  struct Cas {
+    const char* phrase;
+    int position;
+    bool verbe;
+  };
+  for (const Cas& c : {Cas{"Il mesure 2 mètres.", 3, false}, Cas{"Il a couru 10 kilomètres.", 4, false},
+                       Cas{"Tu mètres la pièce.", 1, true}}) {
+    const Texte t = Lis(c.phrase);
+    const std::vector<Lu> ici = t.ActivesA(c.position);
+    EXPECT_EQ(Existe(ici, [](const Lu& l) { return l.categorie == 151; }), c.verbe) << c.phrase << "\n"
+                                                                                        << Decrit(ici);
+    EXPECT_TRUE(Existe(t.A(c.position), [](const Lu& l) { return l.categorie == 45; })) << c.phrase;
+  }
+}
+
 TEST_F(AnalexFrancaisReel, GuillemetSimpleTapePourLApostrophe) {
   // The elided word read over a «‘» typed for the apostrophe leaves the quote
   // no reading of its own; a quote opening a quoted word keeps its own.
