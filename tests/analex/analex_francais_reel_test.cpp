@@ -509,3 +509,43 @@ TEST_F(AnalexFrancaisReel, ElisionsEtApostrophes) {
         << Decrit(ici);
   }
 }
+
+TEST_F(AnalexFrancaisReel, UnitesDeMesureApresUnNombre) {
+  // The lexicon's units carry the physical-measure class: after a number in
+  // digits, the verb spelt as the unit («métrer», «kilométrer») is set
+  // aside; as a verb after its subject it stays.
+  struct Cas {
+    const char* phrase;
+    int position;
+    bool verbe;
+  };
+  for (const Cas& c : {Cas{"Il mesure 2 mètres.", 3, false}, Cas{"Il a couru 10 kilomètres.", 4, false},
+                       Cas{"Tu mètres la pièce.", 1, true}}) {
+    const Texte t = Lis(c.phrase);
+    const std::vector<Lu> ici = t.ActivesA(c.position);
+    EXPECT_EQ(Existe(ici, [](const Lu& l) { return l.categorie == 151; }), c.verbe) << c.phrase << "\n"
+                                                                                        << Decrit(ici);
+    EXPECT_TRUE(Existe(t.A(c.position), [](const Lu& l) { return l.categorie == 45; })) << c.phrase;
+  }
+}
+
+TEST_F(AnalexFrancaisReel, GuillemetSimpleTapePourLApostrophe) {
+  // The elided word read over a «‘» typed for the apostrophe leaves the quote
+  // no reading of its own; a quote opening a quoted word keeps its own.
+  struct Cas {
+    const char* phrase;
+    int position;
+    bool guillemet;
+  };
+  for (const Cas& c : {Cas{"L‘homme part.", 1, false}, Cas{"Je pense qu‘il vient.", 3, false},
+                       Cas{"Il boit un verre d‘eau.", 5, false}, Cas{"Il dit ‘bonjour’ et part.", 2, true}}) {
+    const Texte t = Lis(c.phrase);
+    const std::vector<Lu> ici = t.ActivesA(c.position);
+    EXPECT_EQ(Existe(ici, [](const Lu& l) { return l.categorie == 176; }), c.guillemet) << c.phrase << "\n"
+                                                                                         << Decrit(ici);
+    if (!c.guillemet)
+      EXPECT_TRUE(Existe(t.ActivesA(c.position - 1), [](const Lu& l) { return l.fin == l.debut + 2; }))
+          << c.phrase << "\n"
+          << Decrit(t.ActivesA(c.position - 1));
+  }
+}

@@ -61,3 +61,68 @@ TEST(VerificationsFormes, LecturesEcarteesParLesMarques) {
         << c.texte << " [" << c.debut << "," << c.fin << ") " << c.categorie;
   }
 }
+
+namespace {
+
+// A unit «km/h» filed whole (inflection information 1703) whose «/» has trait
+// 2121 and whose «h» has trait 3719, a unit «m2» and an identifier «12 m2» of
+// the dictionary, a word «B52» also filed as an identifier, a code «B 12».
+// Without the marks, the same words carry neither traits nor information.
+std::vector<FormeTest> FormesUnitesEtCodes(bool marques) {
+  const std::vector<std::uint16_t> unite = marques ? std::vector<std::uint16_t>{1703} : std::vector<std::uint16_t>{};
+  auto trait = [marques](std::uint16_t t) { return marques ? std::vector<std::uint16_t>{t} : std::vector<std::uint16_t>{}; };
+  return AvecFormesDeBase({
+      {"km", 90, "", 45, {17, 18}, {}, {}, 50, unite},
+      {"h", 91, "", 45, {17, 18}, trait(3719), {}, 50, unite},
+      {"/", 92, "", 196, {}, trait(2121)},
+      {"km/h", 93, "", 45, {17, 18}, {}, {}, 50, unite},
+      {"m2", 94, "", 45, {17, 18}, {}, {}, 50, unite},
+      {"12 m2", 95, "", 84},
+      {"B52", 96, "", 45, {17}},
+      {"B52", 97, "", 84},
+      {"C52", 98, "", 84},
+      {"B", 99, "", 45, {17}},
+      {"B 12", 100, "", 45, {17}},
+  });
+}
+
+}  // namespace
+
+TEST(VerificationsFormes, UnitesIdentificateursEtFinsEnChiffre) {
+  DicoAnalexTest avecMarques(FormesUnitesEtCodes(true)), sansMarques(FormesUnitesEtCodes(false));
+  struct Cas {
+    bool marques;
+    const char* texte;
+    int debut, fin, categorie;
+    bool active;
+  };
+  for (const Cas& c : {
+           // A unit over «/» whose sign and right part carry the two traits:
+           // the readings inside it go, the unit stays.
+           Cas{true, "les km/h mangent", 1, 4, 45, true},
+           Cas{true, "les km/h mangent", 1, 2, 45, false},
+           Cas{true, "les km/h mangent", 3, 4, 45, false},
+           Cas{false, "les km/h mangent", 1, 2, 45, true},
+           Cas{false, "les km/h mangent", 3, 4, 45, true},
+           // A number before a unit: the identifier over both goes.
+           Cas{true, "les 12 m2 mangent", 1, 3, 84, false},
+           Cas{true, "les 12 m2 mangent", 1, 2, 69, true},
+           Cas{false, "les 12 m2 mangent", 1, 3, 84, true},
+           // An identifier with the span of a word goes; alone it stays.
+           Cas{true, "les B52 mangent", 1, 2, 84, false},
+           Cas{true, "les B52 mangent", 1, 2, 45, true},
+           Cas{true, "les C52 mangent", 1, 2, 84, true},
+           // A form ending in a digit whose digits start a longer number
+           // goes; the number it would cut stays. Before a number of its own
+           // length it stays.
+           Cas{true, "les B 12 345 mangent", 1, 3, 45, false},
+           Cas{true, "les B 12 345 mangent", 2, 4, 69, true},
+           Cas{true, "les B 12 345 mangent", 1, 2, 45, true},
+           Cas{true, "les B 12 mangent", 1, 3, 45, true},
+       }) {
+    AnalyseTest a((c.marques ? avecMarques : sansMarques).contexte, c.texte);
+    ASSERT_EQ(a.Analyse(), 0) << c.texte;
+    EXPECT_EQ(Active(a, c.debut, c.fin, c.categorie), c.active)
+        << c.texte << " [" << c.debut << "," << c.fin << ") " << c.categorie << (c.marques ? "" : " sans marques");
+  }
+}
