@@ -155,8 +155,9 @@ TEST(CorrigeAnglicismes, DeterminantDevantLeMotRemplace) {
                                        phrase + "'",
                                    false);
     ASSERT_EQ(s.code, 0);
+    const nlohmann::json sortie = nlohmann::json::parse(s.sortie, nullptr, false);
     std::vector<std::string> textes;
-    for (const auto& d : nlohmann::json::parse(s.sortie, nullptr, false)["detections"]) textes.push_back(d["texte"]);
+    for (const auto& d : sortie["detections"]) textes.push_back(d["texte"]);
     EXPECT_EQ(textes, attendus) << phrase;
   }
 }
