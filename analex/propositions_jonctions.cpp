@@ -243,19 +243,33 @@ void VerifiePlurielComposes(Analex& a, int p) {
   const char* detection = troisieme ? "Pluriel_MotCompose_DernierMotAvecS"
                           : pl1     ? "Pluriel_MotCompose_PremierMotSansS"
                                     : "Pluriel_MotCompose_PremierMotAvecS";
-  for (Mot*& r : l) {
-    if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() || r->ATrait(1380) ||
-        r->ATrait(1103))
-      continue;
-    if (blanc) r->MetsTraitLexical55(true);
-    r->RemplaceChaines(p, fin);
-    if (AVarianteMemeFin(a, r)) continue;
-    Mot* m = r;
-    r = nullptr;
-    DeposeProposition(a, m, detection);
+  // The readings kept, deposed once all are chosen: the variant test must
+  // not see the proposals of this pass.
+  std::vector<std::pair<Mot*, const char*>> gardees;
+  auto garde = [&](const ChaineN& forme, const char* type) {
+    for (Mot*& r : l) {
+      if (!rdico::ChainesEgales(r->DonneChaine(), forme, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
+          r->ATrait(1380) || r->ATrait(1103))
+        continue;
+      if (blanc) r->MetsTraitLexical55(true);
+      r->RemplaceChaines(p, fin);
+      if (AVarianteMemeFin(a, r)) continue;
+      gardees.emplace_back(r, type);
+      r = nullptr;
+    }
+    std::erase(l, nullptr);
+    SupprimeLectures(l);
+  };
+  garde(c, detection);
+  // A plural first part before a singular second one may be a slip on a
+  // singular compound («ma grands-mère»): its singular is proposed too, as a
+  // spelling fix, and the tree takes the number its neighbours agree with.
+  if (pl1 && !pl2 && !quelquesUn && !blanc) {
+    const ChaineN singulier = p1.SousChaine(0, p1.Longueur() - 1) + tiret + p2;
+    cherche(singulier);
+    garde(singulier, kOrthoGeneral);
   }
-  std::erase(l, nullptr);
-  SupprimeLectures(l);
+  for (auto [m, type] : gardees) DeposeProposition(a, m, type);
 }
 
 // ---- Compound written as one word ------------------------------------------------------------------

@@ -110,8 +110,9 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
 
 namespace {
 
-bool EstDebutDePhraseOuApresVirgule(const Mot* g) {
-  return !g || g->EstCategorie(184) || g->EstCategorie(188) || g->EstSigneOuvrant() || EstPointFinal(g);
+// A comma, an opening sign or a sentence-final point: a clause may start after it.
+bool EstMarqueAvantProposition(Mot* g) {
+  return g->EstCategorie(184) || g->EstCategorie(188) || g->EstSigneOuvrant() || EstPointFinal(g);
 }
 
 }  // namespace
@@ -132,7 +133,10 @@ void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
   if (!Conjugue(imperatif, 8, 1, 2, 0, 1, 0)) return;
   imperatif.Minusculise();
   if (imperatif != tape.SousChaine(0, tape.Longueur() - 1)) return;
-  if (!EstDebutDePhraseOuApresVirgule(TrouveMotAGauche([](Mot*) { return true; }, false, true))) return;
+  // Any reading of the word before counts: a comma also reads as a plain sign (180).
+  if (TrouveMotAGauche([](Mot*) { return true; }, false, true) &&
+      !TrouveMotAGauche(EstMarqueAvantProposition, false, true))
+    return;
   MetsDrapeauMorpho2(true);
   MetsDrapeauAccord2(true);
 }

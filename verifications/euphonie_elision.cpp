@@ -39,6 +39,12 @@ int SorteEuphonie(const Mot* w) {
   return kEuphonieMasculine;
 }
 
+// «mon», «ton», «son» before a masculine word are their plain masculine, no
+// euphony to undo when that word is replaced («mon email» → «mon courriel»).
+bool EstFormeMasculineDevantMasculin(const Mot* w, const Mot* f) {
+  return SorteEuphonie(w) == kEuphonieFeminine && f && !(f->DonneGenre() & 2);
+}
+
 bool AStyle4Ou8(const Mot* m) { return m->AAttributStyle(4) || m->AAttributStyle(8); }
 
 // The determiner carries its agreement finding with its noun («le école» →
@@ -212,6 +218,7 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
     return;
   }
   if (fModifie) {
+    if (EstFormeMasculineDevantMasculin(w, f)) return;
     w->SignaleMotSuivantModifie(f, true);
     return;
   }
@@ -351,7 +358,7 @@ void ContexteAnalyse::VerifieElisionDevantBlocage(Maman* m, SArbre* n, Mot* w, M
     if (h && h->mot && h->mot->PermetElision()) return;
   }
   if (f->ChangementAffectantLElision()) {
-    SignaleSurMot(w, "AccordMotSuivantModifiay_PasEuphonie", f);
+    if (!EstFormeMasculineDevantMasculin(w, f)) SignaleSurMot(w, "AccordMotSuivantModifiay_PasEuphonie", f);
   } else if (!w->EstMotFixe(MotFixeJe) || f->CommencePar(u'h')) {
     if (n && n->mot && n->mot->EstMotFixe(MotFixeJusques)) {
       SignaleSurNoeud(n, "Substitue_JusquesJusque", nullptr, m);

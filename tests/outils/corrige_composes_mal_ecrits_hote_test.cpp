@@ -27,6 +27,17 @@ TEST(CorrigeComposesMalEcrits, ProposeLeComposeEntier) {
   });
 }
 
+// A plural mark on the first part only: the singular compound where the
+// determiner is singular, the plural one where it is plural.
+TEST(CorrigeComposesMalEcrits, PremierePartieAuPlurielSelonLeDeterminant) {
+  VerifieTrouvees({
+      {"Ma grands-mère est là.", {"3-14 grands-mère Ortho_General → grand-mère"}},
+      {"Mon grands-père est venu.", {"4-15 grands-père Ortho_General → grand-père"}},
+      {"Mes grands-mère sont là.", {"4-15 grands-mère Pluriel_MotCompose_PremierMotSansS → grand-mères"}},
+      {"Mes grands-père sont venus.", {"4-15 grands-père Pluriel_MotCompose_DernierMotAvecS → grands-pères"}},
+  });
+}
+
 TEST(CorrigeComposesMalEcrits, ComposesCorrectsMuets) {
   VerifieTrouvees({
       {"Elle est venue hier après-midi.", {}},

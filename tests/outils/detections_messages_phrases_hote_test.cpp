@@ -346,9 +346,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
 
 // The euphonic «s» of a second person singular imperative: wrong before a
 // word other than «en» or «y» (and before the preposition «en»), required
-// before a hyphenated «en» or «y»; an «s» that the form has of itself
-// («finis», «prends»), an indicative with its subject, or an inverted one,
-// keep the text.
+// before a hyphenated «en» or «y», at the sentence start or after a comma;
+// an «s» that the form has of itself («finis», «prends»), an indicative with
+// its subject, or an inverted one, keep the text.
 TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
   const std::vector<std::vector<std::string>> cas = {
       {"Manges ta soupe !", "Euphonie_Imperatif_S_Fautif", "Manges", "Mange"},
@@ -356,6 +356,9 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       {"Vas te coucher !", "Euphonie_Imperatif_S_Fautif", "Vas", "Va"},
       {"Ouvres la fenêtre, s'il te plaît.", "Euphonie_Imperatif_S_Fautif", "Ouvres", "Ouvre"},
       {"Manges en silence.", "Euphonie_Imperatif_S_Fautif_DevantEN", "Manges", "Mange"},
+      // After the comma of a name called or of an interjection.
+      {"Pierre, manges ta soupe !", "Euphonie_Imperatif_S_Fautif", "manges", "mange"},
+      {"Allez, manges ta soupe.", "Euphonie_Imperatif_S_Fautif", "manges", "mange"},
       {"Va-y !", "Euphonie_Imperatif_S_Requise", "Va", "Vas"},
       {"Mange-en un peu.", "Euphonie_Imperatif_S_Requise", "Mange", "Manges"},
       {"Mange ta soupe !"},
@@ -370,6 +373,9 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       {"Tu manges ta soupe."},
       {"Si tu manges ta soupe, tu auras un dessert."},
       {"Manges-tu ta soupe ?"},
+      {"Pierre, mange ta soupe !"},
+      {"Pierre, tu manges ta soupe ?"},
+      {"Quand tu manges, tu te tais."},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c[0]);

@@ -140,4 +140,26 @@ TEST(CorrigeAnglicismes, SelonSesReglages) {
   EXPECT_EQ(erreur[0]["suggestions"][0], "courriels");
 }
 
+// The replacement starts with a consonant: «cet» before it becomes «ce»,
+// while «mon», «ton», «son» are masculine before the masculine «courriel».
+TEST(CorrigeAnglicismes, DeterminantDevantLeMotRemplace) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
+      {"Mon email est parti.", {"email"}},
+      {"J’ai reçu ton email hier.", {"email"}},
+      {"Cet email est long.", {"Cet", "email"}},
+  };
+  for (const auto& [phrase, attendus] : cas) {
+    const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites +
+                                       " corrige --json --temps-illimite --mets "
+                                       "reglages.expressionsAnglaises.remplacerAnglicismes=true '" +
+                                       phrase + "'",
+                                   false);
+    ASSERT_EQ(s.code, 0);
+    const nlohmann::json sortie = nlohmann::json::parse(s.sortie, nullptr, false);
+    std::vector<std::string> textes;
+    for (const auto& d : sortie["detections"]) textes.push_back(d["texte"]);
+    EXPECT_EQ(textes, attendus) << phrase;
+  }
+}
+
 }  // namespace
