@@ -543,9 +543,10 @@ TEST_F(AnalexFrancaisReel, GuillemetSimpleTapePourLApostrophe) {
     const std::vector<Lu> ici = t.ActivesA(c.position);
     EXPECT_EQ(Existe(ici, [](const Lu& l) { return l.categorie == 176; }), c.guillemet) << c.phrase << "\n"
                                                                                          << Decrit(ici);
-    if (!c.guillemet)
+    if (!c.guillemet) {
       EXPECT_TRUE(Existe(t.ActivesA(c.position - 1), [](const Lu& l) { return l.fin == l.debut + 2; }))
           << c.phrase << "\n"
           << Decrit(t.ActivesA(c.position - 1));
+    }
   }
 }
