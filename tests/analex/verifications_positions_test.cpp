@@ -293,8 +293,9 @@ TEST(AjustementsLectures, LectureDouteuseConfirmeeParUneCombinaison) {
     NoMotFixe fixe;
     int douteuse, rivale;
   };
-  for (const Cas& c : {Cas{"listée", true, false, 0, 128, 108}, Cas{"mise à l'échelle", true, true, 0, 55, 108},
-                       Cas{"le nom «a»", true, false, MotFixeAN593, 44, 108}, Cas{"non listée", false, false, 0, 44, 128}}) {
+  for (const Cas& c :
+       {Cas{"listée", true, false, 0, 128, 108}, Cas{"mise à l'échelle", true, true, 0, 55, 108},
+        Cas{"le nom «a»", true, false, MotFixeAN593, 44, 108}, Cas{"non listée", false, false, 0, 44, 128}}) {
     essai::Lectures l({"vieux", "garçon"});
     Mot* adjectif = l.Ajoute({.categorie = 51, .traits = {1341}});
     Mot* r = l.Ajoute({.categorie = 45,
@@ -325,6 +326,7 @@ TEST(AjustementsLectures, LectureDouteuseConfirmeeParUneCombinaison) {
   }
 }
 
+namespace {
 // A determiner whose form in the other gender is given, as the lexicon's
 // inflections tell whether its gender is heard.
 struct DeterminantFlechi : Mot_AvecMorpho {
@@ -335,6 +337,7 @@ struct DeterminantFlechi : Mot_AvecMorpho {
     return true;
   }
 };
+}  // namespace
 
 // A doubtful noun after a determiner whose gender is heard takes its full
 // weight when the genders agree and no sound reading of its start competes:
@@ -347,16 +350,17 @@ TEST(AjustementsLectures, NomDouteuxApresDeterminantAccorde) {
     std::uint8_t genreRivale;
     int pourcentage;
   };
-  for (const Cas& c : {Cas{"la", "le", 2, 1, 0, 0, 128}, Cas{"le", "la", 1, 1, 0, 0, 14},
-                       Cas{"les", "les", 2, 2, 0, 0, 14}, Cas{"la", "le", 2, 1, 45, 2, 14},
-                       Cas{"la", "le", 2, 1, 151, 0, 14}, Cas{"la", "le", 2, 1, 51, 1, 128},
-                       Cas{"la", "le", 2, 1, 51, 2, 14}}) {
+  for (const Cas& c :
+       {Cas{"la", "le", 2, 1, 0, 0, 128}, Cas{"le", "la", 1, 1, 0, 0, 14}, Cas{"les", "les", 2, 2, 0, 0, 14},
+        Cas{"la", "le", 2, 1, 45, 2, 14}, Cas{"la", "le", 2, 1, 151, 0, 14}, Cas{"la", "le", 2, 1, 51, 1, 128},
+        Cas{"la", "le", 2, 1, 51, 2, 14}}) {
     essai::Lectures l({c.determinant, "tour"});
     auto* d = essai::Lecture<DeterminantFlechi>(&l.DonneAnalex(), c.determinant, 53);
     d->autreGenre = c.autreGenre;
     d->MetsDrapeauxMorpho(std::uint32_t(c.genre) << 5 | std::uint32_t(c.nombre) << 7);
     l.DonneAnalex().InsereLecture(d);
-    Mot* r = l.Ajoute({.categorie = 45, .position = 1, .traits = {1224}, .genre = 2, .nombre = c.nombre, .pourcentage = 14});
+    Mot* r =
+        l.Ajoute({.categorie = 45, .position = 1, .traits = {1224}, .genre = 2, .nombre = c.nombre, .pourcentage = 14});
     if (c.rivale) l.Ajoute({.categorie = c.rivale, .position = 1, .genre = c.genreRivale, .nombre = 1});
     ajustements::RetablitNomApresDeterminant(l.DonneAnalex(), r);
     EXPECT_EQ(r->DonnePourcentage(), c.pourcentage) << c.determinant << " " << c.rivale;
@@ -375,14 +379,15 @@ TEST(AjustementsLectures, NomDouteuxApresPreposition) {
     bool nomProbable;
     int pourcentage;
   };
-  for (const Cas& c : {Cas{"en", 4, 4129, 2612, MotFixeEnPrep, false, 128},
-                       Cas{"avec", 5, 4151, 2612, MotFixeAvecPrep, false, 128},
-                       Cas{"autre construction", 4, 4129, 2616, MotFixeEnPrep, false, 44},
-                       Cas{"nom probable à côté", 4, 4129, 2612, MotFixeEnPrep, true, 44},
-                       Cas{"déterminant avant", 53, 4129, 2612, 0, false, 44}}) {
+  for (const Cas& c :
+       {Cas{"en", 4, 4129, 2612, MotFixeEnPrep, false, 128}, Cas{"avec", 5, 4151, 2612, MotFixeAvecPrep, false, 128},
+        Cas{"autre construction", 4, 4129, 2616, MotFixeEnPrep, false, 44},
+        Cas{"nom probable à côté", 4, 4129, 2612, MotFixeEnPrep, true, 44},
+        Cas{"déterminant avant", 53, 4129, 2612, 0, false, 44}}) {
     essai::Lectures l({"en", "colère"});
     l.Ajoute({.categorie = c.categorie, .fixe = c.preposition});
-    Mot* r = l.Ajoute({.categorie = 45, .position = 1, .traits = {1223, c.cadre}, .genre = 2, .nombre = 1, .pourcentage = 44});
+    Mot* r = l.Ajoute(
+        {.categorie = 45, .position = 1, .traits = {1223, c.cadre}, .genre = 2, .nombre = 1, .pourcentage = 44});
     auto& info = *r->DonneInfoForme()->InfoMot;
     info.IdentDico = rdico::kIdentDicoPlumeralFR;
     Entree code;
@@ -407,13 +412,13 @@ TEST(AjustementsLectures, NomPropresPresumes) {
     bool propreACote, propreCouvrant;
     int etat, pourcentage;
   };
-  for (const Cas& c : {Cas{"capitale et nom propre", 17, 6, true, false, 1, 128},
-                       Cas{"couvert", 17, 0, false, true, 1, 128},
-                       Cas{"sans capitale", 17, 0, true, false, 0, 76},
-                       Cas{"autre flexion", 19, 6, true, false, 0, 128}}) {
+  for (const Cas& c :
+       {Cas{"capitale et nom propre", 17, 6, true, false, 1, 128}, Cas{"couvert", 17, 0, false, true, 1, 128},
+        Cas{"sans capitale", 17, 0, true, false, 0, 76}, Cas{"autre flexion", 19, 6, true, false, 0, 128}}) {
     essai::Lectures l({"Val", "Roger"});
     const ValeurTrait confirmee = ValeurTrait::Liste({{Entree::kEntier, c.flexion, {}, 0, 0, {}}});
-    Mot* r = l.Ajoute({.categorie = 45, .position = 1, .valeurs = {{287, confirmee}}, .genre = 1, .nombre = 1, .casse = c.casse});
+    Mot* r = l.Ajoute(
+        {.categorie = 45, .position = 1, .valeurs = {{287, confirmee}}, .genre = 1, .nombre = 1, .casse = c.casse});
     Mot* propre = c.propreACote ? l.Ajoute({.categorie = 68, .position = 1}) : nullptr;
     if (c.propreCouvrant) l.Ajoute({.categorie = 68, .longueur = 2});
     l.DonneAnalex().MetsEtat(8);
@@ -442,7 +447,6 @@ TEST(AjustementsLectures, AppResteLeMemeMot) {
     EXPECT_EQ(rival->DonneEtat(), 0) << suivant;
   }
 }
-
 
 // A verb whose co-occurrence lists hold the readings given.
 struct VerbeAdmettant : Mot_Verbe {
