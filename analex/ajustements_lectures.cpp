@@ -112,12 +112,6 @@ bool EstLectureSaineExacte(Mot* m) {
   return !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 && m->DonneAttributOctet() == 0;
 }
 
-bool EstConfirmeeParCombinaison(Mot* m) {
-  if (m->LexieAObjetLie() && m->EstNomPropreRecevable())
-    return m->DeclareCombinaison256AvecPrecedent() || m->DeclareCombinaisonAvecVoisin();
-  return m->EstDeclareParMotPrecedent256() || m->EstDeclareParMotPrecedent();
-}
-
 }  // namespace
 
 namespace ajustements {
@@ -129,11 +123,13 @@ void RetablitNomApresDeterminant(Analex& a, Mot* r) {
   const std::uint8_t g = r->DonneGenre();
   if (g != d->DonneGenre() || g == 0 || g == 3) return;
   const Mot* ref = r;
+  // A sound reading of compatible gender (of any category), or a sound one
+  // of another category that is no adjective.
   auto rivale = [ref, g](Mot* o) {
     if (EstLectureDouteuse(o) || o->DonnePourcentage() <= 77) return false;
-    if (o->DonneCategorie() != ref->DonneCategorie()) return o->DonneCategorie() != 51;
     const std::uint8_t go = o->DonneGenre();
-    return o->AGenre() && (go == g || go == 3) && !ADouteNominal(o);
+    if (o->AGenre() && (go == g || go == 3) && !ADouteNominal(o)) return true;
+    return o->DonneCategorie() != ref->DonneCategorie() && o->DonneCategorie() != 51;
   };
   if (!a.TrouveAutreLecture(r, rivale, false, false)) r->MetsPourcentageMax();
 }
@@ -175,7 +171,7 @@ void EcarteCorrectionsEloignees(Analex& a, Mot* r) {
   std::size_t reste = lectures.size();
   for (Mot* m : lectures) {
     const bool correction = EstLectureDeCorrection(m);
-    if (EstConfirmeeParCombinaison(m)) {
+    if (a.EstLectureProtegee(m)) {
       if (!correction) a.ElimineLecture(m, EstLectureDeCorrection, false, false, false, false, true);
       return;
     }
@@ -188,8 +184,14 @@ void EcarteCorrectionsEloignees(Analex& a, Mot* r) {
 
 bool EcarteNomPropresPresume(Analex& a, Mot* r) {
   if (!r->ConfirmeTrait(287)) return false;
+  // The covering proper noun is a longer one: one of R's own span counts
+  // only with the capital, as the first test says.
+  const int debut = r->DonneDebut(), fin = r->DonneFin();
+  auto nomPropreCouvrant = [debut, fin](Mot* m) {
+    return EstCategNomPropre68(m) && (m->DonneDebut() != debut || m->DonneFin() != fin);
+  };
   if ((r->DonneEtatCasse() == 6 && a.TrouveAutreLecture(r, EstCategNomPropre68, false, false)) ||
-      a.TrouveMotEnglobantDepuisGauche(r, EstCategNomPropre68, false, false)) {
+      a.TrouveMotEnglobantDepuisGauche(r, nomPropreCouvrant, false, false)) {
     a.ElimineLecture(
         r, [](Mot*) { return true; }, true, false, false, false, false);
     return true;
@@ -264,7 +266,7 @@ void Analex::AjusteLectureDouteuse(Mot* r) {
       Retablit(r);
       if (r->ATrait(1129))
         AjustePourcentageLectures(
-            r, [](Mot* m) { return !EstConfirmeeParCombinaison(m); }, 80, false);
+            r, [this](Mot* m) { return !EstLectureProtegee(m); }, 80, false);
     }
     ajustee = true;
   } else if (r->EstCandidatCombinaison() &&
@@ -282,6 +284,8 @@ void Analex::AjusteLectureDouteuse(Mot* r) {
 void Analex::RetablitNomApresPreposition(Mot* r) {
   if (!r->EstCategorie(45) || !EstLectureDouteuse(r) || r->EstMotFixe(1023)) return;
   if (TrouveAutreLecture(r, EstNomProbable, false, false)) return;
+  // The noun's frame for the preposition found (0), not that of «en» alone:
+  // any simple preposition is looked for.
   if (Mot* p = TrouveMotPrecedent(r, EstPrepositionSimple, true, true))
-    if (r->TesteCooccurrence(4129, p, 1, 5, 2612)) r->MetsPourcentageMax();
+    if (r->TesteCooccurrence(0, p, 1, 5, 2612)) r->MetsPourcentageMax();
 }

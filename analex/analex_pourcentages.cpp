@@ -6,7 +6,17 @@
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
-bool Analex::EstLectureProtegee(const Mot*) const { return false; }
+// A reading is protected when a word combination the dictionary records
+// holds it: with its neighbour, or declared by the word before it.
+bool Analex::EstLectureProtegee(const Mot* m) const {
+  // The tests only read the lattice but for lexical bit 47, which a
+  // declaration of 274 sets on the reading itself.
+  Mot* r = const_cast<Mot*>(m);
+  if (r->LexieAObjetLie() && r->EstNomPropreRecevable() &&
+      (r->DeclareCombinaison256AvecPrecedent() || r->DeclareCombinaisonAvecVoisin()))
+    return true;
+  return r->EstCandidatCombinaison() && (r->EstDeclareParMotPrecedent256() || r->EstDeclareParMotPrecedent());
+}
 
 namespace {
 // The start list as it is before the walk (the action may take readings

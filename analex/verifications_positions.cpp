@@ -127,11 +127,15 @@ bool Analex::VerifieLecture(ContexteAnalyse* contexte, Mot*& r) {
   ajustements::PondereGraphiesRectifiees(*this, r);
   ajustements::EcarteCorrectionsEloignees(*this, r);
   if (ajustements::EcarteNomPropresPresume(*this, r)) return true;
-  // «app»: fixed word 7 before a number, 752 elsewhere.
+  // «app»: fixed word 7 before a number, 752 elsewhere. Only a reading that
+  // is the one and not the other goes: when the lexicon has a single «app»
+  // both name it, and it stays.
   if (r->EstMotFixe(752)) {
-    const NoMotFixe aEcarter = TrouveMotSuivant(r, EstCategNumeralCardinalOuNombre69, false, true) ? 752 : 7;
+    const bool nombre = TrouveMotSuivant(r, EstCategNumeralCardinalOuNombre69, false, true) != nullptr;
+    const NoMotFixe aEcarter = nombre ? 752 : 7, aGarder = nombre ? 7 : 752;
     ElimineLecture(
-        r, [aEcarter](Mot* m) { return m->EstMotFixe(aEcarter); }, false, false, false, false, true);
+        r, [aEcarter, aGarder](Mot* m) { return m->EstMotFixe(aEcarter) && !m->EstMotFixe(aGarder); }, false, false,
+        false, false, true);
   }
   return VerifieDetectionsLecture(contexte, r);
 }

@@ -280,6 +280,174 @@ TEST(AjustementsLectures, GraphiesRectifieesSelonLeReglage) {
   }
 }
 
+// A doubtful reading whose dictionary lists its neighbour under a
+// combination trait takes its weight back (its doubt scaling undone when it
+// was scaled), and the rival of its span drops to 85 %; the noun «a» keeps
+// its weight; unlisted, nothing moves. The word before may also declare it.
+TEST(AjustementsLectures, LectureDouteuseConfirmeeParUneCombinaison) {
+  using Entree = ValeurTrait::Entree;
+  auto liste = [](std::int64_t no) { return ValeurTrait::Liste({{Entree::kEntier, no, {}, 0, 0, {}}}); };
+  struct Cas {
+    const char* quoi;
+    bool listee, mise30;
+    NoMotFixe fixe;
+    int douteuse, rivale;
+  };
+  for (const Cas& c :
+       {Cas{"listée", true, false, 0, 128, 108}, Cas{"mise à l'échelle", true, true, 0, 55, 108},
+        Cas{"le nom «a»", true, false, MotFixeAN593, 44, 108}, Cas{"non listée", false, false, 0, 44, 128}}) {
+    essai::Lectures l({"vieux", "garçon"});
+    Mot* adjectif = l.Ajoute({.categorie = 51, .traits = {1341}});
+    Mot* r = l.Ajoute({.categorie = 45,
+                       .position = 1,
+                       .traits = {1223},
+                       .valeurs = {{255, liste(c.listee ? adjectif->DonneNoMot() : 1)}},
+                       .fixe = c.fixe,
+                       .pourcentage = 44});
+    Mot* verbe = l.Ajoute({.categorie = 151, .position = 1});
+    r->MetsDrapeau30(c.mise30);
+    l.DonneAnalex().AjusteLectureDouteuse(r);
+    EXPECT_EQ(r->DonnePourcentage(), c.douteuse) << c.quoi;
+    EXPECT_EQ(verbe->DonnePourcentage(), c.rivale) << c.quoi;
+    EXPECT_EQ(l.DonneAnalex().EstLectureProtegee(r), c.listee) << c.quoi;
+  }
+  // Without a table of its own, the reading is declared by the noun before it.
+  for (const bool declaree : {true, false}) {
+    essai::Lectures l({"homme", "vieux"});
+    Mot* r = l.Ajoute({.categorie = 51, .position = 1, .traits = {1223, 1341}, .pourcentage = 44});
+    l.Ajoute({.categorie = 45, .valeurs = {{255, liste(declaree ? r->DonneNoMot() : 1)}}});
+    Mot* verbe = l.Ajoute({.categorie = 151, .position = 1});
+    l.DonneAnalex().AjusteLectureDouteuse(r);
+    EXPECT_EQ(r->DonnePourcentage(), declaree ? 128 : 44);
+    EXPECT_EQ(verbe->DonnePourcentage(), declaree ? 108 : 128);
+    // A protected reading is left alone by the percentage adjustments.
+    l.DonneAnalex().AjustePourcentageLectures(r, nullptr, 50, false);
+    EXPECT_EQ(r->DonnePourcentage(), declaree ? 128 : 22);
+  }
+}
+
+namespace {
+// A determiner whose form in the other gender is given, as the lexicon's
+// inflections tell whether its gender is heard.
+struct DeterminantFlechi : Mot_AvecMorpho {
+  const char* autreGenre = "";
+  bool Conjugue(kdt::ChaineN& texte, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
+                std::uint32_t) const override {
+    texte = kdt::ChaineN(autreGenre);
+    return true;
+  }
+};
+}  // namespace
+
+// A doubtful noun after a determiner whose gender is heard takes its full
+// weight when the genders agree and no sound reading of its start competes:
+// a sound noun of its gender, or a word of another category but an adjective.
+TEST(AjustementsLectures, NomDouteuxApresDeterminantAccorde) {
+  struct Cas {
+    const char *determinant, *autreGenre;
+    std::uint8_t genre, nombre;
+    std::uint16_t rivale;  // category of a sound reading beside the noun (0: none)
+    std::uint8_t genreRivale;
+    int pourcentage;
+  };
+  for (const Cas& c :
+       {Cas{"la", "le", 2, 1, 0, 0, 128}, Cas{"le", "la", 1, 1, 0, 0, 14}, Cas{"les", "les", 2, 2, 0, 0, 14},
+        Cas{"la", "le", 2, 1, 45, 2, 14}, Cas{"la", "le", 2, 1, 151, 0, 14}, Cas{"la", "le", 2, 1, 51, 1, 128},
+        Cas{"la", "le", 2, 1, 51, 2, 14}}) {
+    essai::Lectures l({c.determinant, "tour"});
+    auto* d = essai::Lecture<DeterminantFlechi>(&l.DonneAnalex(), c.determinant, 53);
+    d->autreGenre = c.autreGenre;
+    d->MetsDrapeauxMorpho(std::uint32_t(c.genre) << 5 | std::uint32_t(c.nombre) << 7);
+    l.DonneAnalex().InsereLecture(d);
+    Mot* r =
+        l.Ajoute({.categorie = 45, .position = 1, .traits = {1224}, .genre = 2, .nombre = c.nombre, .pourcentage = 14});
+    if (c.rivale) l.Ajoute({.categorie = c.rivale, .position = 1, .genre = c.genreRivale, .nombre = 1});
+    ajustements::RetablitNomApresDeterminant(l.DonneAnalex(), r);
+    EXPECT_EQ(r->DonnePourcentage(), c.pourcentage) << c.determinant << " " << c.rivale;
+  }
+}
+
+// A doubtful noun after a simple preposition takes its full weight
+// when its frame for that preposition admits it bare; another construction,
+// a probable noun reading beside it, or no preposition before it: unchanged.
+TEST(AjustementsLectures, NomDouteuxApresPreposition) {
+  using Entree = ValeurTrait::Entree;
+  struct Cas {
+    const char* quoi;
+    std::uint16_t categorie, cadre, construction;
+    NoMotFixe preposition;
+    bool nomProbable;
+    int pourcentage;
+  };
+  for (const Cas& c :
+       {Cas{"en", 4, 4129, 2612, MotFixeEnPrep, false, 128}, Cas{"avec", 5, 4151, 2612, MotFixeAvecPrep, false, 128},
+        Cas{"autre construction", 4, 4129, 2616, MotFixeEnPrep, false, 44},
+        Cas{"nom probable à côté", 4, 4129, 2612, MotFixeEnPrep, true, 44},
+        Cas{"déterminant avant", 53, 4129, 2612, 0, false, 44}}) {
+    essai::Lectures l({"en", "colère"});
+    l.Ajoute({.categorie = c.categorie, .fixe = c.preposition});
+    Mot* r = l.Ajoute(
+        {.categorie = 45, .position = 1, .traits = {1223, c.cadre}, .genre = 2, .nombre = 1, .pourcentage = 44});
+    auto& info = *r->DonneInfoForme()->InfoMot;
+    info.IdentDico = rdico::kIdentDicoPlumeralFR;
+    Entree code;
+    code.typeCle = Entree::kCode;
+    code.code1 = c.construction;
+    info.Attributs.push_back({c.cadre, 1, ValeurTrait::Liste({code})});  // a frame, already read
+    if (c.nomProbable) l.Ajoute({.categorie = 45, .position = 1});
+    l.DonneAnalex().RetablitNomApresPreposition(r);
+    EXPECT_EQ(r->DonnePourcentage(), c.pourcentage) << c.quoi;
+  }
+}
+
+// A presumed proper noun (trait 287 its inflection confirms) goes
+// when it has a capital and a proper-noun reading beside it, or when a
+// longer proper noun covers it; otherwise it weighs 60 %. Unconfirmed:
+// untouched.
+TEST(AjustementsLectures, NomPropresPresumes) {
+  using Entree = ValeurTrait::Entree;
+  struct Cas {
+    const char* quoi;
+    std::uint8_t flexion, casse;
+    bool propreACote, propreCouvrant;
+    int etat, pourcentage;
+  };
+  for (const Cas& c :
+       {Cas{"capitale et nom propre", 17, 6, true, false, 1, 128}, Cas{"couvert", 17, 0, false, true, 1, 128},
+        Cas{"sans capitale", 17, 0, true, false, 0, 76}, Cas{"autre flexion", 19, 6, true, false, 0, 128}}) {
+    essai::Lectures l({"Val", "Roger"});
+    const ValeurTrait confirmee = ValeurTrait::Liste({{Entree::kEntier, c.flexion, {}, 0, 0, {}}});
+    Mot* r = l.Ajoute(
+        {.categorie = 45, .position = 1, .valeurs = {{287, confirmee}}, .genre = 1, .nombre = 1, .casse = c.casse});
+    Mot* propre = c.propreACote ? l.Ajoute({.categorie = 68, .position = 1}) : nullptr;
+    if (c.propreCouvrant) l.Ajoute({.categorie = 68, .longueur = 2});
+    l.DonneAnalex().MetsEtat(8);
+    const bool ecarte = ajustements::EcarteNomPropresPresume(l.DonneAnalex(), r);
+    EXPECT_EQ(ecarte, c.etat != 0) << c.quoi;
+    EXPECT_EQ(r->DonneEtat(), c.etat) << c.quoi;
+    EXPECT_EQ(r->DonnePourcentage(), c.pourcentage) << c.quoi;
+    if (propre) {
+      EXPECT_EQ(propre->DonnePourcentage(), 128) << c.quoi;
+    }
+  }
+}
+
+// The lexicon has one «app», which both fixed words name: it stays,
+// before a number or not, beside a rival reading of its span.
+TEST(AjustementsLectures, AppResteLeMemeMot) {
+  for (const char* suivant : {"3", "ici"}) {
+    essai::Lectures l({"app", suivant});
+    Mot* app = l.Ajoute({.categorie = 45, .fixe = MotFixeAppN752});
+    Mot* rival = l.Ajoute({.categorie = 151});
+    l.Ajoute({.categorie = static_cast<std::uint16_t>(suivant[0] == '3' ? 69 : 45), .position = 1});
+    l.DonneAnalex().MetsEtat(8);
+    ASSERT_TRUE(app->EstMotFixe(MotFixeAppN7));
+    EXPECT_TRUE(l.DonneAnalex().VerifieLecture(nullptr, app));
+    EXPECT_EQ(app->DonneEtat(), 0) << suivant;
+    EXPECT_EQ(rival->DonneEtat(), 0) << suivant;
+  }
+}
+
 // A verb whose co-occurrence lists hold the readings given.
 struct VerbeAdmettant : Mot_Verbe {
   std::vector<const Mot*> admis;
