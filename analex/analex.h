@@ -701,8 +701,9 @@ class Analex final : public RelaisAnalex {
   TablesLexieEnCache* DonneTablesLexieEnCache() override;
 
   // ---- Percentage adjustments of related readings (analex_pourcentages.cpp) ----------
-  // Whether the adjustments must leave a reading alone (none is protected
-  // until the combination tests exist).
+  // Whether the adjustments must leave a reading alone: a word combination
+  // the dictionary records holds it, with its neighbour or declared by the
+  // word before it.
   bool EstLectureProtegee(const Mot* m) const;
   // Scale (percentage × n / 100) the active readings that start where the
   // reference starts, lack lexical trait 77, end within it (anywhere with
