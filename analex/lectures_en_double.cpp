@@ -31,11 +31,13 @@ bool EstCiteSansBlanc(Mot* r) { return r->EstCite(false) && !r->ContientCar(u' '
 
 void Analex::RetireLecturesEnDouble() {
   bool vuPrecedent = false;
+  // One list for every position's flagged readings.
+  ListeMots drapeau8;
   for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
     if (LecturesParDebut(a).empty()) continue;
     // Removals change the list: a copy is walked.
     const CopieLectures lectures(LecturesParDebut(a));
-    ListeMots drapeau8;
+    drapeau8.clear();
     bool vu = false, longue = false, retire = false, suite = vuPrecedent;
     for (Mot* m : lectures) {
       if (!m->ATraitLexical69() || m->EstDrapeauMorpho4()) suite = false;

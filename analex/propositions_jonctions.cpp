@@ -208,17 +208,20 @@ void VerifiePlurielComposes(Analex& a, int p) {
   if (pl1 && blanc && !a.TrouveLectureAPosition(p, EstCategorieNominaleOuAssimileePluriel, true) &&
       !a.TrouveLectureAPosition(a.DonneJetonSuivantNonVide(p), EstCategorieNominaleOuAssimileePluriel, true))
     return;
-  const bool quelquesUn = rdico::ChainesEgales(p1, ChaineN("quelques"), 4) && !pl2 && p2.Longueur() >= 2 &&
-                          rdico::ChainesEgales(p2.SousChaine(0, 2), ChaineN("un"), 4) && p2.Longueur() <= 3;
+  static const ChaineN kQuelques("quelques"), kUn("un");
+  const bool quelquesUn = rdico::ChainesEgales(p1, kQuelques, 4) && !pl2 && p2.Longueur() >= 2 &&
+                          rdico::ChainesEgales(p2.SousChaine(0, 2), kUn, 4) && p2.Longueur() <= 3;
   if ((p2.Longueur() < 3 && !quelquesUn) || p1.Longueur() < 3) return;
-  const ChaineN tiret("-");
-  ChaineN c;
+  if (pl1 && p1.Longueur() <= 3) return;
+  // The compound is written in place: one buffer, no temporaries.
+  std::u16string t;
+  t.reserve(p1.Longueur() + p2.Longueur() + 2);
+  ChaineN c(std::move(t));
   if (pl1) {
-    if (p1.Longueur() <= 3) return;
-    c = quelquesUn ? p1 + tiret + p2 + ChaineN("s") : p1.SousChaine(0, p1.Longueur() - 1) + tiret + p2;
-    if (!quelquesUn && !pl2) c = c + ChaineN("s");
+    c.AjouteFin(quelquesUn ? p1 : p1.SousChaine(0, p1.Longueur() - 1)).AjouteFin(u'-').AjouteFin(p2);
+    if (quelquesUn || !pl2) c.AjouteFin(u's');
   } else {
-    c = p1 + ChaineN("s") + tiret + p2;
+    c.AjouteFin(p1).AjouteFin(u's').AjouteFin(u'-').AjouteFin(p2);
   }
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
   ListeMots l;
@@ -229,13 +232,13 @@ void VerifiePlurielComposes(Analex& a, int p) {
   };
   cherche(c);
   if (l.empty() && pl1 && pl2) {
-    c = c.SousChaine(0, c.Longueur() - 1);
+    c.EnleveFin(1);
     cherche(c);
   }
   bool troisieme = false;
   // Two words apart keep their own numbers: «sous forme» is no «sous-formes».
   if (l.empty() && pl1 && !pl2 && !blanc) {
-    c = p1 + tiret + p2 + ChaineN("s");
+    c.EnleveFin(c.Longueur()).AjouteFin(p1).AjouteFin(u'-').AjouteFin(p2).AjouteFin(u's');
     cherche(c);
     if (l.empty()) return;
     troisieme = true;

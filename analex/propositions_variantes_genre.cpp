@@ -27,12 +27,14 @@ Mot* LectureDuMot(const ListeMots& lues, const Mot* v, int b) {
 void ProposeVariantesDeGenre(Analex& a, int p) {
   const CopieLectures copie(a.LecturesParDebut(p));
   const ListeMots& lues = copie.Liste();
+  // One list for the linked words of every reading.
+  std::vector<Mot::EntreeTraitLie> entrees;
   for (Mot* v : lues) {
     std::uint16_t trait = 0;
     if (!EstLectureActive(a, v, false) || v->DonneCategorie() != 45 || v->DonneAttributOctet() != 0 ||
         v->ATrait(2028) || v->EstMotFixe(kMotFixeNomLa) || !DonneTraitVariante(v, &trait))
       continue;
-    std::vector<Mot::EntreeTraitLie> entrees;
+    entrees.clear();
     v->DonneValeursTrait(trait, entrees);
     for (const Mot::EntreeTraitLie& e : entrees) {
       if (e.type != 2) continue;
