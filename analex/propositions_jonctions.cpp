@@ -203,26 +203,29 @@ void VerifiePlurielComposes(Analex& a, int p) {
   // Most word pairs stop here: the parts are copied only beyond.
   const bool pl1 = EstPluriel(v1), pl2 = EstPluriel(v2);
   if (!pl1 && !pl2) return;
-  const ChaineN p1(v1.data(), v1.size()), p2(v2.data(), v2.size());
   if (!pl1 && blanc) return;
   if (pl1 && blanc && !a.TrouveLectureAPosition(p, EstCategorieNominaleOuAssimileePluriel, true) &&
       !a.TrouveLectureAPosition(a.DonneJetonSuivantNonVide(p), EstCategorieNominaleOuAssimileePluriel, true))
     return;
+  // The lengths the tests below ask for, known before any copy: «quelques-un»
+  // alone may have a short second part.
+  if (v1.size() < 3 || (pl1 && v1.size() <= 3) || (v2.size() < 3 && (v1.size() != 8 || pl2 || v2.size() < 2)))
+    return;
+  const ChaineN p1(v1.data(), v1.size()), p2(v2.data(), v2.size());
   static const ChaineN kQuelques("quelques"), kUn("un");
   const bool quelquesUn = rdico::ChainesEgales(p1, kQuelques, 4) && !pl2 && p2.Longueur() >= 2 &&
                           rdico::ChainesEgales(p2.SousChaine(0, 2), kUn, 4) && p2.Longueur() <= 3;
-  if ((p2.Longueur() < 3 && !quelquesUn) || p1.Longueur() < 3) return;
-  if (pl1 && p1.Longueur() <= 3) return;
+  if (p2.Longueur() < 3 && !quelquesUn) return;
   // The compound is written in place: one buffer, no temporaries.
   std::u16string t;
   t.reserve(p1.Longueur() + p2.Longueur() + 2);
-  ChaineN c(std::move(t));
   if (pl1) {
-    c.AjouteFin(quelquesUn ? p1 : p1.SousChaine(0, p1.Longueur() - 1)).AjouteFin(u'-').AjouteFin(p2);
-    if (quelquesUn || !pl2) c.AjouteFin(u's');
+    t.append(quelquesUn ? p1.Vue() : p1.Vue().substr(0, p1.Longueur() - 1)).append(1, u'-').append(p2.Vue());
+    if (quelquesUn || !pl2) t.push_back(u's');
   } else {
-    c.AjouteFin(p1).AjouteFin(u's').AjouteFin(u'-').AjouteFin(p2);
+    t.append(p1.Vue()).append(u"s-").append(p2.Vue());
   }
+  ChaineN c(std::move(t));
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
   ListeMots l;
   // Most compounds tried are no word: the dictionary's walk tells them
