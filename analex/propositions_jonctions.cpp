@@ -11,8 +11,10 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
+#include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
@@ -211,21 +213,25 @@ void VerifiePlurielComposes(Analex& a, int p) {
   // alone may have a short second part.
   if (v1.size() < 3 || (pl1 && v1.size() <= 3) || (v2.size() < 3 && (v1.size() != 8 || pl2 || v2.size() < 2)))
     return;
-  const ChaineN p1(v1.data(), v1.size()), p2(v2.data(), v2.size());
+  // The parts and the compound on this thread's kept buffers.
+  kdt::TexteEmprunte e1, e2, ec;
+  ChaineN &p1 = *e1, &p2 = *e2, &c = *ec;
+  CopieDans(p1, v1);
+  CopieDans(p2, v2);
   static const ChaineN kQuelques("quelques"), kUn("un");
   const bool quelquesUn = rdico::ChainesEgales(p1, kQuelques, 4) && !pl2 && p2.Longueur() >= 2 &&
                           rdico::ChainesEgales(p2.SousChaine(0, 2), kUn, 4) && p2.Longueur() <= 3;
   if (p2.Longueur() < 3 && !quelquesUn) return;
   // The compound is written in place: one buffer, no temporaries.
-  std::u16string t;
-  t.reserve(p1.Longueur() + p2.Longueur() + 2);
+  std::u16string compose = c.Libere();
+  compose.clear();
   if (pl1) {
-    t.append(quelquesUn ? p1.Vue() : p1.Vue().substr(0, p1.Longueur() - 1)).append(1, u'-').append(p2.Vue());
-    if (quelquesUn || !pl2) t.push_back(u's');
+    compose.append(quelquesUn ? p1.Vue() : p1.Vue().substr(0, p1.Longueur() - 1)).append(1, u'-').append(p2.Vue());
+    if (quelquesUn || !pl2) compose.push_back(u's');
   } else {
-    t.append(p1.Vue()).append(u"s-").append(p2.Vue());
+    compose.append(p1.Vue()).append(u"s-").append(p2.Vue());
   }
-  ChaineN c(std::move(t));
+  c = ChaineN(std::move(compose));
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
   ListeMots l;
   // Most compounds tried are no word: the dictionary's walk tells them
