@@ -2,8 +2,9 @@
 // one span (the typed word and its corrections) scored by the language model.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string_view>
+
+#include <boost/container/small_vector.hpp>
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
@@ -191,12 +192,13 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
   const double sb = ScoreCandidatAjuste(*premier);
   const int pos = best->DonneDebut();
   const kdt::ChaineN& formeB = best->DonneChaine();
-  std::set<std::int32_t> w;
+  // The word numbers of the best form's readings (a few: kept in place).
+  boost::container::small_vector<std::int32_t, 16> w;
   for (const Candidat& c : candidats)
-    if (c.lecture->DonneChaine() == formeB) w.insert(c.lecture->DonneNoMot());
+    if (c.lecture->DonneChaine() == formeB) w.push_back(c.lecture->DonneNoMot());
   const bool bestCasseConforme = EstCasseConforme(best);
 
-  std::vector<Mot*> aRetirer;
+  boost::container::small_vector<Mot*, 16> aRetirer;
   for (std::size_t i = 0; i < candidats.size(); ++i) {
     Mot* P = candidats[i].lecture;
     if (P == best) continue;
@@ -223,7 +225,7 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     if (Egal(formeB, formeP, 6) && best->EstRegionalismeActif()) continue;
 
     // Endings of the same word.
-    if (best->DonneAttributOctet() != 0 && w.count(P->DonneNoMot())) {
+    if (best->DonneAttributOctet() != 0 && std::find(w.begin(), w.end(), P->DonneNoMot()) != w.end()) {
       const bool memeSaufAccents = Egal(formeB, formeP, 2);
       bool garde = formeB == formeP;
       if (!TerminePar(texteP, "e", 6) && !TerminePar(texteP, "es", 6) && memeSaufAccents) garde = true;

@@ -288,6 +288,8 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
     }
   }
   plusPetitEcart_ = std::min<int>(plusPetitEcart_, m->DonneAttributOctet());
+  // Room for a token's usual readings at once, not by doubling from one.
+  if (sortie->capacity() == 0) sortie->reserve(8);
   sortie->insert(sortie->begin(), m);
   return true;
 }

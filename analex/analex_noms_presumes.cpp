@@ -64,8 +64,8 @@ void Analex::PresumeNomPropreFrequent(int p) {
   const bool compte = L == 0;
   if (compte) {
     const int maxNP = static_cast<int>(phrase_->LongueurMaxNPsPotentiels());
-    // Each text tried is copied into the one buffer.
-    kdt::ChaineN essai;
+    // Each text tried is copied into this thread's one buffer.
+    thread_local kdt::ChaineN essai;
     for (int i = p; i < finPlage_ && L == 0; ++i) {
       if (phrase_->EstJetonExtra(i)) continue;
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(i) - static_cast<int>(o);

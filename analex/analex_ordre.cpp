@@ -126,17 +126,19 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   bool exact = false;
   for (Mot* m : l) exact |= m->EstNonElimine() && !m->EstDrapeau25() && CorrespondExactement(m, t);
   const std::size_t n = t.Longueur();
-  ListeMots gardees;
-  for (Mot* m : l) {
-    bool retirer = !m->EstNonElimine();
-    if (exact && (m->EstDrapeau25() || m->EstRegionalSelonReglages()) && !CorrespondExactement(m, t)) retirer = true;
-    if (m->DonneChaine().Longueur() + 3 < n && m->DonneTexteEtendu().Longueur() + 3 < n) retirer = true;
-    if (retirer)
-      delete m;
-    else
-      gardees.push_back(m);
-  }
-  l.swap(gardees);
+  // In place, in order: the list keeps its room.
+  l.erase(std::remove_if(l.begin(), l.end(),
+                         [&](Mot* m) {
+                           bool retirer = !m->EstNonElimine();
+                           if (exact && (m->EstDrapeau25() || m->EstRegionalSelonReglages()) &&
+                               !CorrespondExactement(m, t))
+                             retirer = true;
+                           if (m->DonneChaine().Longueur() + 3 < n && m->DonneTexteEtendu().Longueur() + 3 < n)
+                             retirer = true;
+                           if (retirer) delete m;
+                           return retirer;
+                         }),
+          l.end());
 
   const bool debutTiret = !t.EstVide() && t[0] == u'-';
   const bool finTiret = !t.EstVide() && t[t.Longueur() - 1] == u'-';

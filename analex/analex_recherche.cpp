@@ -702,15 +702,24 @@ bool EstCategorieGrammaticale(const Mot* m) {
          (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
 }
 
+namespace {
+// Equal once every apostrophe is the same sign; compared in place, with no copy.
+bool EgalesMalgreApostrophes(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && !(kdt::UniCaractere::EstApostrophe(a[i]) && kdt::UniCaractere::EstApostrophe(b[i]))) return false;
+  return true;
+}
+}  // namespace
+
 void Analex::EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, int typeAnalyse) {
   // Set-aside variants, when an exact plain reading exists.
   const auto exacte = std::find_if(liste.begin(), liste.end(), [](const Mot* m) {
     return m->DonneAttributOctet() == 0 && !m->ADrapeauLexie11() && !(m->DonneMarquesVariante() & 0x10);
   });
   if (exacte != liste.end()) {
-    const kdt::ChaineN droit = kdt::ChaineN(texte).NormaliseApostrophe();
     for (Mot* m : liste)
-      if (!(kdt::ChaineN(m->DonneChaine()).NormaliseApostrophe() == droit) && (m->DonneMarquesVariante() & 0x10))
+      if ((m->DonneMarquesVariante() & 0x10) && !EgalesMalgreApostrophes(m->DonneChaine().Vue(), texte.Vue()))
         m->MetsEtat(1);
   }
   // Grammatical words only, but none of the prepositions that take a complement.

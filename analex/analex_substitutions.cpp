@@ -448,17 +448,22 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
     const bool majuscule = (casse & 6) != 0;
     const int garde = l.terminaison ? lg0 - static_cast<int>(lm) : static_cast<int>(lm);
     if (!testeJeton(l.testJeton, garde, majuscule)) continue;
+    // The replaced text, written once in its final room.
     std::u16string texte;
     if (l.terminaison) {
-      texte = std::u16string(tape.substr(0, static_cast<std::size_t>(lg0) - lm)) + std::u16string(l.remplacement);
+      const std::u16string_view reste = tape.substr(0, static_cast<std::size_t>(lg0) - lm);
+      texte.reserve(reste.size() + l.remplacement.size());
+      texte.append(reste).append(l.remplacement);
     } else {
       std::size_t d = lm;
       if (l.motif.back() == u' ')
         while (d < static_cast<std::size_t>(lg) && UC::EstBlanc(travail[d])) ++d;
-      texte = std::u16string(l.remplacement) + std::u16string(travail.substr(d, static_cast<std::size_t>(lg) - d));
+      const std::u16string_view reste = travail.substr(d, static_cast<std::size_t>(lg) - d);
+      texte.reserve(l.remplacement.size() + reste.size());
+      texte.append(l.remplacement).append(reste);
     }
     ListeMots liste;
-    a.CreeMotsPourChaine(liste, ChaineN(texte), false, true, true, false, 9, false, 6);
+    a.CreeMotsPourChaine(liste, ChaineN(std::move(texte)), false, true, true, false, 9, false, 6);
     const int fin = a.DonnePositionJetonPourTexte(position, std::min(lg, static_cast<int>(tapeSegment.size())));
     for (Mot* m : liste) {
       m->RemplaceChaines(position, fin);

@@ -130,9 +130,11 @@ bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->
 // finished, `commeActive` treats an inactive «ai» as active.
 class Confusions {
  public:
-  Confusions(Analex& a, Mot* r, int k, bool commeActive) : a_(a), r_(r), k_(k), commeActive_(commeActive) {
-    forme_ = r->DonneChaine();
-    forme_.Minusculise();
+  // `forme` is the caller's buffer, given the reading's form in lower case.
+  Confusions(Analex& a, Mot* r, int k, bool commeActive, kdt::ChaineN& forme)
+      : a_(a), r_(r), k_(k), commeActive_(commeActive), forme_(forme) {
+    forme = r->DonneChaine();
+    forme.Minusculise();
   }
 
   void Examine();
@@ -208,7 +210,7 @@ class Confusions {
   Mot* r_;
   int k_;
   bool commeActive_;
-  kdt::ChaineN forme_;
+  const kdt::ChaineN& forme_;
 };
 
 void Confusions::Examine() {
@@ -653,6 +655,8 @@ bool Analex::CreeVarianteFormeVerbale(Mot* r, Mot*& nouvelle, const kdt::ChaineN
 void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   // A proposed form is conjugated to test it, then again by its new reading.
   const ConjugaisonsRetenues retenues;
+  // Every examined reading's form goes through this one buffer.
+  kdt::ChaineN forme;
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
@@ -701,7 +705,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       // A cited word, or a piece of a command or file name («debian-installer»):
       // it keeps the form it was typed in.
       if (r->EstAutonyme(false) || morceau(r)) continue;
-      Confusions(*this, r, k, commeActive).Examine();
+      Confusions(*this, r, k, commeActive, forme).Examine();
     }
     ++k;
   }

@@ -9,6 +9,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 
 bool MemesCodesDictionnaire(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& a,
@@ -31,15 +32,17 @@ bool EstCiteSansBlanc(Mot* r) { return r->EstCite(false) && !r->ContientCar(u' '
 
 void Analex::RetireLecturesEnDouble() {
   bool vuPrecedent = false;
+  // One list for every position's flagged readings, lent by the thread.
+  kdt::ListePretee<Mot*> drapeau8;
   for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
     if (LecturesParDebut(a).empty()) continue;
     // Removals change the list: a copy is walked.
     const CopieLectures lectures(LecturesParDebut(a));
-    ListeMots drapeau8;
+    drapeau8->clear();
     bool vu = false, longue = false, retire = false, suite = vuPrecedent;
     for (Mot* m : lectures) {
       if (!m->ATraitLexical69() || m->EstDrapeauMorpho4()) suite = false;
-      if (m->EstDrapeau8()) drapeau8.push_back(m);
+      if (m->EstDrapeau8()) drapeau8->push_back(m);
       if (!m->ATraitLexical69()) continue;
       if (m->TrouveMotSelon(EstCiteSansBlanc, false, false)) {
         RetireLecture(m);
@@ -79,7 +82,7 @@ void Analex::RetireLecturesEnDouble() {
             h->MetsEtat(1);
     }
     if (vu && !retire)
-      for (Mot* d : drapeau8) RetireLecture(d);
+      for (Mot* d : *drapeau8) RetireLecture(d);
     if (longue) {
       const CopieLectures restantes(LecturesParDebut(a));
       for (Mot* m : restantes) {

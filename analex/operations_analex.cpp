@@ -94,7 +94,9 @@ void TrieCandidatsParScore(std::vector<CandidatRespelling>& candidats, std::size
     int frequence;
     CandidatRespelling candidat;
   };
-  std::vector<Cle> cles;
+  // Sorted in this thread's buffer, which keeps its room from call to call.
+  thread_local std::vector<Cle> cles;
+  cles.clear();
   cles.reserve(fin - premier);
   for (std::size_t i = premier; i < fin; ++i)
     cles.push_back({ScoreCandidatAjuste(candidats[i]), candidats[i].lecture->DonneFrequence(true), candidats[i]});

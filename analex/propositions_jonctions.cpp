@@ -11,8 +11,10 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
+#include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
@@ -203,23 +205,33 @@ void VerifiePlurielComposes(Analex& a, int p) {
   // Most word pairs stop here: the parts are copied only beyond.
   const bool pl1 = EstPluriel(v1), pl2 = EstPluriel(v2);
   if (!pl1 && !pl2) return;
-  const ChaineN p1(v1.data(), v1.size()), p2(v2.data(), v2.size());
   if (!pl1 && blanc) return;
   if (pl1 && blanc && !a.TrouveLectureAPosition(p, EstCategorieNominaleOuAssimileePluriel, true) &&
       !a.TrouveLectureAPosition(a.DonneJetonSuivantNonVide(p), EstCategorieNominaleOuAssimileePluriel, true))
     return;
-  const bool quelquesUn = rdico::ChainesEgales(p1, ChaineN("quelques"), 4) && !pl2 && p2.Longueur() >= 2 &&
-                          rdico::ChainesEgales(p2.SousChaine(0, 2), ChaineN("un"), 4) && p2.Longueur() <= 3;
-  if ((p2.Longueur() < 3 && !quelquesUn) || p1.Longueur() < 3) return;
-  const ChaineN tiret("-");
-  ChaineN c;
+  // The lengths the tests below ask for, known before any copy: «quelques-un»
+  // alone may have a short second part.
+  if (v1.size() < 3 || (pl1 && v1.size() <= 3) || (v2.size() < 3 && (v1.size() != 8 || pl2 || v2.size() < 2)))
+    return;
+  // The parts and the compound on this thread's kept buffers.
+  kdt::TexteEmprunte e1, e2, ec;
+  ChaineN &p1 = *e1, &p2 = *e2, &c = *ec;
+  CopieDans(p1, v1);
+  CopieDans(p2, v2);
+  static const ChaineN kQuelques("quelques"), kUn("un");
+  const bool quelquesUn = rdico::ChainesEgales(p1, kQuelques, 4) && !pl2 && p2.Longueur() >= 2 &&
+                          rdico::ChainesEgales(p2.SousChaine(0, 2), kUn, 4) && p2.Longueur() <= 3;
+  if (p2.Longueur() < 3 && !quelquesUn) return;
+  // The compound is written in place: one buffer, no temporaries.
+  std::u16string compose = c.Libere();
+  compose.clear();
   if (pl1) {
-    if (p1.Longueur() <= 3) return;
-    c = quelquesUn ? p1 + tiret + p2 + ChaineN("s") : p1.SousChaine(0, p1.Longueur() - 1) + tiret + p2;
-    if (!quelquesUn && !pl2) c = c + ChaineN("s");
+    compose.append(quelquesUn ? p1.Vue() : p1.Vue().substr(0, p1.Longueur() - 1)).append(1, u'-').append(p2.Vue());
+    if (quelquesUn || !pl2) compose.push_back(u's');
   } else {
-    c = p1 + ChaineN("s") + tiret + p2;
+    compose.append(p1.Vue()).append(u"s-").append(p2.Vue());
   }
+  c = ChaineN(std::move(compose));
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
   ListeMots l;
   // Most compounds tried are no word: the dictionary's walk tells them
@@ -229,13 +241,13 @@ void VerifiePlurielComposes(Analex& a, int p) {
   };
   cherche(c);
   if (l.empty() && pl1 && pl2) {
-    c = c.SousChaine(0, c.Longueur() - 1);
+    c.EnleveFin(1);
     cherche(c);
   }
   bool troisieme = false;
   // Two words apart keep their own numbers: «sous forme» is no «sous-formes».
   if (l.empty() && pl1 && !pl2 && !blanc) {
-    c = p1 + tiret + p2 + ChaineN("s");
+    c.EnleveFin(c.Longueur()).AjouteFin(p1).AjouteFin(u'-').AjouteFin(p2).AjouteFin(u's');
     cherche(c);
     if (l.empty()) return;
     troisieme = true;

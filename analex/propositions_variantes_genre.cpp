@@ -6,6 +6,7 @@
 #include "analex/copie_lectures.h"
 #include "analex/propositions_graphies.h"
 #include "analex/propositions_position.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes_codes.h"
 #include "mots/relais_analex.h"
@@ -27,14 +28,16 @@ Mot* LectureDuMot(const ListeMots& lues, const Mot* v, int b) {
 void ProposeVariantesDeGenre(Analex& a, int p) {
   const CopieLectures copie(a.LecturesParDebut(p));
   const ListeMots& lues = copie.Liste();
+  // One list for the linked words of every reading, lent by the thread.
+  kdt::ListePretee<Mot::EntreeTraitLie> entrees;
   for (Mot* v : lues) {
     std::uint16_t trait = 0;
     if (!EstLectureActive(a, v, false) || v->DonneCategorie() != 45 || v->DonneAttributOctet() != 0 ||
         v->ATrait(2028) || v->EstMotFixe(kMotFixeNomLa) || !DonneTraitVariante(v, &trait))
       continue;
-    std::vector<Mot::EntreeTraitLie> entrees;
-    v->DonneValeursTrait(trait, entrees);
-    for (const Mot::EntreeTraitLie& e : entrees) {
+    entrees->clear();
+    v->DonneValeursTrait(trait, *entrees);
+    for (const Mot::EntreeTraitLie& e : *entrees) {
       if (e.type != 2) continue;
       const int b = e.noMot;
       // The entry is v's own word when both genders are forms of one word:

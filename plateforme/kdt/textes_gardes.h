@@ -33,4 +33,20 @@ inline void CopieTexte(ChaineN& cible, const ChaineN& source) {
   cible = source;
 }
 
+// A text on a kept buffer for the life of a scoped object; its buffer goes
+// back to the thread's reserve at the end. Same threading as StockagesGardes.
+class TexteEmprunte {
+ public:
+  TexteEmprunte() : texte_(TexteGarde()) {}
+  ~TexteEmprunte() { GardeTexte(texte_); }
+  TexteEmprunte(const TexteEmprunte&) = delete;
+  TexteEmprunte& operator=(const TexteEmprunte&) = delete;
+
+  ChaineN& operator*() { return texte_; }
+  ChaineN* operator->() { return &texte_; }
+
+ private:
+  ChaineN texte_;
+};
+
 }  // namespace kdt

@@ -169,15 +169,29 @@ int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutInt
   return ligne.back();
 }
 
-kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& texte) {
-  std::u16string r;
+namespace {
+// The text without its doubled letters, written over what `r` held.
+void SansLettreDoubleDans(const kdt::ChaineN& texte, kdt::ChaineN& r) {
+  r.EnleveFin(r.Longueur());
   for (char16_t c : texte.U16())
-    if (r.empty() || r.back() != c || !EstLettre(c)) r.push_back(c);
-  return kdt::ChaineN(std::move(r));
+    if (r.EstVide() || r[r.Longueur() - 1] != c || !EstLettre(c)) r.AjouteFin(c);
+}
+}  // namespace
+
+kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& texte) {
+  std::u16string t;
+  t.reserve(texte.Longueur());
+  kdt::ChaineN r(std::move(t));
+  SansLettreDoubleDans(texte, r);
+  return r;
 }
 
 bool EgalMalgrayLettreDouble(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
-  return rdico::ChainesEgales(SupprimeLettreDouble(a), SupprimeLettreDouble(b), option);
+  // Called on every candidate pair: the reduced texts reuse this thread's buffers.
+  thread_local kdt::ChaineN ra, rb;
+  SansLettreDoubleDans(a, ra);
+  SansLettreDoubleDans(b, rb);
+  return rdico::ChainesEgales(ra, rb, option);
 }
 
 bool SlmtRemplacayC1ParC2(const kdt::ChaineN& a, const kdt::ChaineN& b, char16_t c1, char16_t c2) {

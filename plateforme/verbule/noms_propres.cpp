@@ -54,11 +54,27 @@ class LecteurNom {
   // The words of the name starting at i, empty when none does.
   NPPotentiel LitNom(std::size_t i) const {
     NPPotentiel mots;
+    ParcoursNom(i, [&](std::size_t debut, std::size_t fin) { mots.emplace_back(debut, fin); });
+    return mots;
+  }
+
+  // The end of the name starting at i (its last word's), 0 when none does;
+  // nothing is stored.
+  std::size_t FinNom(std::size_t i) const {
+    std::size_t fin = 0;
+    ParcoursNom(i, [&](std::size_t, std::size_t f) { fin = f; });
+    return fin;
+  }
+
+ private:
+  // Calls surMot(start, end) on each word of the name starting at i.
+  template <class SurMot>
+  void ParcoursNom(std::size_t i, SurMot&& surMot) const {
     const std::size_t n = t_.size();
     for (;;) {
       const std::size_t j = LitMot(i);
       if (j == kAucun) break;
-      mots.emplace_back(i, j);
+      surMot(i, j);
       if (j + 1 >= n) break;
       if (EstTraitDUnion(t_[j]))
         i = ApresParticule(j + 1);
@@ -67,10 +83,8 @@ class LecteurNom {
       else
         break;
     }
-    return mots;
   }
 
- private:
   // Where the next word of a name starts after a hyphen at k - 1: past a
   // particle and its hyphen («-de-»), or an elided «d’» or «l’», when a
   // name word follows them.
@@ -92,8 +106,7 @@ class LecteurNom {
 }  // namespace
 
 int BouffeNPPresumay(std::u16string_view texte, std::size_t limite) {
-  const NPPotentiel mots = LecteurNom(texte.substr(0, std::min(limite, texte.size())), true).LitNom(0);
-  return mots.empty() ? 0 : static_cast<int>(mots.back().second);
+  return static_cast<int>(LecteurNom(texte.substr(0, std::min(limite, texte.size())), true).FinNom(0));
 }
 
 bool ChainePeutEtreUnNP(std::u16string_view texte, std::size_t limite) {

@@ -78,3 +78,29 @@ TEST(DifferencesChaines, CasseEtTextes) {
   EXPECT_FALSE(chaineling::SlmtRemplacayC1ParC2(ChaineN("fête"), ChaineN("fête"), u'e', u'ê'));
   EXPECT_FALSE(chaineling::SlmtRemplacayC1ParC2(ChaineN("fate"), ChaineN("fête"), u'e', u'ê'));
 }
+
+// Doubled letters fold away, other doubled signs stay; a long pair compared
+// first must leave nothing behind for the shorter pairs after it.
+TEST(DifferencesChaines, LettresDoublesRepliees) {
+  EXPECT_EQ(chaineling::SupprimeLettreDouble(ChaineN("abbbeillle--xx")), ChaineN("abeile--x"));
+  EXPECT_EQ(chaineling::SupprimeLettreDouble(ChaineN("")), ChaineN(""));
+  struct Cas {
+    const char* a;
+    const char* b;
+    int option;
+    bool egales;
+  };
+  const Cas cas[] = {
+      {"appartemment", "apartement", 0, true},
+      {"ab", "abb", 0, true},
+      {"ab", "abc", 0, false},
+      {"a--b", "a-b", 0, false},
+      {"Paris", "parris", 4, true},
+      {"Paris", "parris", 0, false},
+      {"", "", 0, true},
+      {"a", "", 0, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(chaineling::EgalMalgrayLettreDouble(ChaineN(c.a), ChaineN(c.b), c.option), c.egales)
+        << c.a << " / " << c.b;
+}
