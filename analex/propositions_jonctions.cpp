@@ -277,7 +277,8 @@ void VerifiePlurielComposes(Analex& a, int p) {
   // singular compound («ma grands-mère»): its singular is proposed too, as a
   // spelling fix, and the tree takes the number its neighbours agree with.
   if (pl1 && !pl2 && !quelquesUn && !blanc) {
-    const ChaineN singulier = p1.SousChaine(0, p1.Longueur() - 1) + tiret + p2;
+    ChaineN singulier = p1.SousChaine(0, p1.Longueur() - 1);
+    singulier.AjouteFin(u'-').AjouteFin(p2);
     cherche(singulier);
     garde(singulier, kOrthoGeneral);
   }
