@@ -198,7 +198,8 @@ TEST(AnalyseComplements, AppositionsNomPropre) {
 
 // Words the free lexicon leaves without the construction they take:
 // «imposer de» + infinitive, «particularité de» + infinitive, the adverb
-// «hélas» inside a negation, the adjective «novice» in a superlative.
+// «hélas» inside a negation, the adjective «novice» in a superlative, the noun
+// «force» with «de» + infinitive.
 TEST(AnalyseComplements, ConstructionsAjoutees) {
   const std::vector<CasLien> cas = {
       {"Il impose de créer un compte.", "impose", 81, "créer"},
@@ -211,6 +212,10 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       {"Il fait aussi partie du groupe.", "fait", 81, "partie"},
       // «une fois» marks an absolute group as prior.
       {"Une fois le livre rangé, il est sorti.", "livre", 86, "Une fois"},
+      // «force de» + infinitive, also in «à force de»: no «de travaillé» noun group.
+      {"Il a réussi à force de travailler.", "force", 94, "travailler"},
+      {"À force de s'entraîner, elle a fini par gagner la compétition.", "force", 94, "entraîner"},
+      {"Il n'a plus la force de continuer.", "force", 94, "continuer"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }
