@@ -220,6 +220,19 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }
 
+// An ordinal in «-ième» before a noun is its epithet, not a noun head with the
+// next noun apposed; on its own it stays a noun.
+TEST(AnalyseComplements, OrdinauxAvantLeNom) {
+  VerifieLiens(
+      {
+          {"Il a lu le deuxième livre.", "livre", 151, "deuxième"},
+          {"Elle a posé une troisième question.", "question", 151, "troisième"},
+          {"Il habite au cinquième étage.", "étage", 151, "cinquième"},
+          {"Le deuxième est arrivé.", "arrivé", 295, "deuxième"},
+      },
+      "ordinaux", true);
+}
+
 // A number goes to the noun right before it, not to a head that already has
 // an apposed noun or a complement; «en» takes a year written in words; the
 // prepositions that mostly introduce a circumstance leave their group to the
