@@ -221,11 +221,14 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
 }
 
 // An ordinal in «-ième» before a noun is its epithet, not a noun head with the
-// next noun apposed; on its own it stays a noun.
+// next noun apposed, also in a group of time after an object; on its own it
+// stays a noun.
 TEST(AnalyseComplements, OrdinauxAvantLeNom) {
   VerifieLiens(
       {
           {"Il a lu le deuxième livre.", "livre", 151, "deuxième"},
+          {"Le professeur a expliqué la leçon une deuxième fois.", "expliqué", 292, "fois"},
+          {"Je l'ai dit une dixième fois.", "dit", 292, "fois"},
           {"Elle a posé une troisième question.", "question", 151, "troisième"},
           {"Il habite au cinquième étage.", "étage", 151, "cinquième"},
           {"Le deuxième est arrivé.", "arrivé", 295, "deuxième"},
