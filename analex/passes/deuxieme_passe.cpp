@@ -1072,10 +1072,16 @@ bool ChaineG7(const Position& x) {
       return true;
     }
     if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
+      // The lexicon holds one noun «merci» for both genders, so that word is also the masculine
+      // noun («un grand merci», «mille mercis»), which a masculine determiner, a cardinal or a
+      // masculine adjective in front of it calls for: the scale is only for the feminine noun.
+      const bool masculin = w->EstMotFixe(MotFixeMerciN1079);
       if (!x.Precedent(
               w,
-              [](Mot* m) {
-                return m->ATrait(1066) ||
+              [masculin](Mot* m) {
+                return (masculin && (EstCategDeterminant53EtGenreBit1(m) || EstCategNumeralCardinalOuNombre69(m) ||
+                                     (EstCategAdjectif51(m) && (m->DonneGenre() & 1)))) ||
+                       m->ATrait(1066) ||
                        (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
                         m->DonneNombre() == 1) ||
                        m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||

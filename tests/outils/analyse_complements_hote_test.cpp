@@ -198,7 +198,8 @@ TEST(AnalyseComplements, AppositionsNomPropre) {
 
 // Words the free lexicon leaves without the construction they take:
 // «imposer de» + infinitive, «particularité de» + infinitive, the adverb
-// «hélas» inside a negation, the adjective «novice» in a superlative.
+// «hélas» inside a negation, the adjective «novice» in a superlative, the noun
+// «force» with «de» + infinitive.
 TEST(AnalyseComplements, ConstructionsAjoutees) {
   const std::vector<CasLien> cas = {
       {"Il impose de créer un compte.", "impose", 81, "créer"},
@@ -211,8 +212,28 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       {"Il fait aussi partie du groupe.", "fait", 81, "partie"},
       // «une fois» marks an absolute group as prior.
       {"Une fois le livre rangé, il est sorti.", "livre", 86, "Une fois"},
+      // «force de» + infinitive, also in «à force de»: no «de travaillé» noun group.
+      {"Il a réussi à force de travailler.", "force", 94, "travailler"},
+      {"À force de s'entraîner, elle a fini par gagner la compétition.", "force", 94, "entraîner"},
+      {"Il n'a plus la force de continuer.", "force", 94, "continuer"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
+}
+
+// An ordinal in «-ième» before a noun is its epithet, not a noun head with the
+// next noun apposed, also in a group of time after an object; on its own it
+// stays a noun.
+TEST(AnalyseComplements, OrdinauxAvantLeNom) {
+  VerifieLiens(
+      {
+          {"Il a lu le deuxième livre.", "livre", 151, "deuxième"},
+          {"Le professeur a expliqué la leçon une deuxième fois.", "expliqué", 292, "fois"},
+          {"Je l'ai dit une dixième fois.", "dit", 292, "fois"},
+          {"Elle a posé une troisième question.", "question", 151, "troisième"},
+          {"Il habite au cinquième étage.", "étage", 151, "cinquième"},
+          {"Le deuxième est arrivé.", "arrivé", 295, "deuxième"},
+      },
+      "ordinaux", true);
 }
 
 // A number goes to the noun right before it, not to a head that already has

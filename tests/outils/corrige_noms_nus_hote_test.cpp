@@ -53,12 +53,14 @@ TEST(CorrigeNomsNus, NomsNusDuFrancaisAnalysesEntiers) {
           "Frères et sœurs sont venus.",
           "Les trois frères partirent chercher fortune.",
           "Il a trouvé refuge chez son frère.",
+          "Nous espérons que vous avez fait bon voyage.",
+          "Faites bon voyage !",
       },
       false);
 }
 
 TEST(CorrigeNomsNus, ObjetEtAttributNusRefuses) {
-  VerifieSecours({"J'ai mère.", "Il était voiture.", "Je cherche travail."}, true);
+  VerifieSecours({"J'ai mère.", "Il était voiture.", "Je cherche travail.", "J'ai préparé voyage."}, true);
 }
 
 }  // namespace

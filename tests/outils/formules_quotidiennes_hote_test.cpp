@@ -32,6 +32,19 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
       "formules", true);
 }
 
+// The noun «merci» a cardinal, a masculine determiner or an adjective calls for heads its group;
+// the feminine noun keeps its place after «à la».
+TEST(FormulesQuotidiennes, NomMerciMasculin) {
+  VerifieLiens(
+      {
+          {"Mille mercis pour ton aide.", "mercis", 122, "Mille"},
+          {"Un grand merci pour ton aide.", "merci", 151, "grand"},
+          {"Je te dis un grand merci.", "dis", 81, "merci"},
+          {"Il est à la merci de ses ennemis.", "merci", 122, "la"},
+      },
+      "merci", true);
+}
+
 // A bare number stays the object of its verb when a circumstantial comes
 // before the verb.
 TEST(FormulesQuotidiennes, NombreNuObjetApresCirconstanciel) {
