@@ -56,6 +56,9 @@ TEST(NeManquantHote, PasSansNegation) {
                             "C'est la plus belle ville que j'ai jamais visitée.",
                             "C'est le seul film que j'ai jamais aimé.", "C'est le premier livre que j'ai jamais lu.",
                             "Le plus grand homme que j'ai jamais rencontré était mon père.",
+                            // «meilleur», «pire»: comparatives of their own.
+                            "C'est la meilleure pizza que j'ai jamais mangée.",
+                            "C'était la pire soirée que nous ayons jamais passée.",
                             // After an inverted subject: «ever».
                             "As-tu jamais vu une chose pareille ?", "Avez-vous jamais entendu une chose pareille ?"})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
