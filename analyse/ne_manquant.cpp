@@ -11,6 +11,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/sequences_predicats.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
@@ -147,6 +148,17 @@ bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
       return true;
     if (EstMotDuNoeud(negatif, 368)) {
       const bool avantVerbe = FinMot(negatif) <= DebutMot(v);
+      // «jamais» meaning "ever" in a relative after a superlative or «seul», «premier».
+      const std::uint16_t cat = v->DonneCategorie();
+      if (EstCategorieDansGroupe(cat, 621) && auxiliaire && FinMot(auxiliaire) <= DebutMot(negatif) && avantVerbe &&
+          cat != 493 && cat != 394 && cat != 409 && cat != 437 && cat != 455) {
+        SArbre* antecedent = DonneArbreAntecedent(m);
+        if (antecedent && v->EstAntecedentSuperlatifOuRestrictif(v, antecedent, nullptr)) return true;
+      }
+      // Added: after an inverted subject («As-tu jamais vu …?»), a turn the
+      // familiar register that drops «ne» does not use, «jamais» means "ever".
+      SArbre* fini = auxiliaire ? auxiliaire : conjugue;
+      if (s && FinMot(fini) <= DebutMot(s) && FinMot(s) <= DebutMot(negatif)) return true;
       if ((CommenceLaPhrase(conjugue) || conjugue->TrouveMotPrecedent(EstMotFrontiere)) && s && ArbreEstMotOnOuLOn(s)) {
         if (auxiliaire ? avantVerbe : FinMot(conjugue) <= DebutMot(negatif)) return true;
       }

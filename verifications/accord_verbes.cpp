@@ -17,7 +17,9 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_prepositions.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -497,13 +499,32 @@ SArbre* PropositionObjetApres(SArbre* participe) {
   return objet && !objet->EstCoordination() && objet->DonneDependantGauche(103) ? objet : nullptr;
 }
 
+// A number, or a word that also reads as one («un», «zéro»).
+bool EstLuCommeNombre(const SArbre* n) {
+  return n && n->mot &&
+         (EstCategNumeralCardinalOuNombre69(n->mot) || n->mot->AAutreLectureDeCategorie(71));
+}
+
+// A score linked as an object («deux buts à un», «3 à 0»): a counted group
+// with a number after «à». It measures the outcome and is no direct object.
+bool EstScore(SArbre* objet) {
+  if (!objet || !(EstLuCommeNombre(objet) || EstLuCommeNombre(objet->DonneDependantGauche(122)))) return false;
+  for (std::uint8_t i = 0; i < objet->nbLiens; ++i) {
+    SArbre* d = objet->liens[i].dependant;
+    if (!d || d->DonneDebut() < objet->mot->DonneFin() || !EstLuCommeNombre(d)) continue;
+    SArbre* a = d->DonneDependantGauche(245);
+    if (a && a->mot && EstCategPrepositionA(a->mot)) return true;
+  }
+  return false;
+}
+
 // The direct object after the participle when it is a group of its own, not
 // a verb, a clause (whose head may be a participle: «que la porte était
-// fermée») or a coordination; null otherwise.
+// fermée»), a coordination or a score; null otherwise.
 SArbre* ObjetDirectApres(SArbre* participe) {
   SArbre* objet = participe->DonneDependantDroite(81);
   const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
-                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe);
+                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet);
   return groupe ? objet : nullptr;
 }
 
@@ -523,7 +544,8 @@ bool ReflechiFauteDAutreObjet(SArbre* participe) {
     SArbre* d = participe->liens[i].dependant;
     if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
-    if (rel == 81 || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206)))) return false;
+    if ((rel == 81 && !EstScore(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
+      return false;
   }
   return true;
 }

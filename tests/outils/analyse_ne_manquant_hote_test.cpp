@@ -30,6 +30,8 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       {"Il y a pas de problème.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
       // A relative clause in the indicative: «jamais» negates.
       {"C'est une ville que j'ai jamais visitée.", "MotsManquants_Ne_Fam", 20, 24, "je n’ai"},
+      // Without inversion, «jamais» in a question negates.
+      {"Tu as jamais vu ça ?", "MotsManquants_Ne_Fam", 3, 5, "n’as"},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = NeManquants(k.texte);
@@ -49,7 +51,16 @@ TEST(NeManquantHote, PasSansNegation) {
                             "Le paquet est installé, mais pas configuré.", "Il a mangé mais pas bu.",
                             // «jamais» after a superlative or a comparison: «ever».
                             "C'est le meilleur film que j'aie jamais vu.",
-                            "C'est la plus belle ville que j'aie jamais visitée.", "Il est plus grand que jamais."})
+                            "C'est la plus belle ville que j'aie jamais visitée.", "Il est plus grand que jamais.",
+                            // The same in the indicative, and after «seul» or «premier».
+                            "C'est la plus belle ville que j'ai jamais visitée.",
+                            "C'est le seul film que j'ai jamais aimé.", "C'est le premier livre que j'ai jamais lu.",
+                            "Le plus grand homme que j'ai jamais rencontré était mon père.",
+                            // «meilleur», «pire»: comparatives of their own.
+                            "C'est la meilleure pizza que j'ai jamais mangée.",
+                            "C'était la pire soirée que nous ayons jamais passée.",
+                            // After an inverted subject: «ever».
+                            "As-tu jamais vu une chose pareille ?", "Avez-vous jamais entendu une chose pareille ?"})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
 

@@ -142,6 +142,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elle s'est cassé le bras."},
       {"Ils se sont serrés la main.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 18, "serré",
        "Ils se sont serré la main."},
+      // A score after the participle is no direct object: the reflexive is.
+      {"L'équipe s'est imposé deux buts à un.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 15, 21,
+       "imposée", "L'équipe s'est imposée deux buts à un."},
       // «fait» before an infinitive it governs stays invariable.
       {"Elle s'est faite couper les cheveux.", "AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable", 11, 16,
        "fait", "Elle s'est fait couper les cheveux."},
@@ -358,7 +361,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // An indirect reflexive before a «que» clause; a direct one without it.
         "Elle s'est répété que tout irait bien.", "Elle s'est avoué qu'elle avait peur.",
         "Elle s'est juré qu'elle reviendrait.", "Nous nous sommes souvenus que la porte était fermée.",
-        "Elle s'est imaginée en reine."})
+        "Elle s'est imaginée en reine.",
+        // A score is no object; a counted group with a price is one.
+        "Les Bleus se sont imposés deux buts à zéro.", "Les filles se sont qualifiées deux buts à un.",
+        "Elle s'est acheté deux robes à cent euros."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

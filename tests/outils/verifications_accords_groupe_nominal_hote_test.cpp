@@ -234,6 +234,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il met peu de sucre.",
       "Il y a trop de bruit.",
       "Il boit assez d'eau.",
+      // A participle of feeling governs its «de» group: «la» is no noun
+      // («la» the note) of a real subject after an impersonal «il».
+      "Il a été très surpris de la nouvelle.",
+      "Elle a été très émue de la lettre.", "Il a été informé de la nouvelle.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
