@@ -404,7 +404,12 @@ void RechercheAvecRecuperation(Analex& a, int p, bool connu) {
     if (!kdt::UniCaractere::EstLettre(c) && !kdt::UniCaractere::EstChiffre(c) && !EstTiretOuTDU(c)) break;
   }
   while (e > static_cast<std::size_t>(o) && kdt::UniCaractere::EstBlanc(t[e - 1])) --e;
-  a.ChercheDansTexte(t.data() + o, t.data() + e, true, connu && info && !info->drapeaux[2]);
+  // An unknown word searched with the next one keeps its own start-of-text
+  // answers when the pair matched a joined word: «Ca va» reads «Ça» as well
+  // as «Cava».
+  const bool avecMotSuivant = e > static_cast<std::size_t>(o + a.DonneLgJeton(p));
+  a.ChercheDansTexte(t.data() + o, t.data() + e, true,
+                     (connu && info && !info->drapeaux[2]) || (!connu && avecMotSuivant));
 }
 
 void Analex::RechercheMotsDuJeton(int p, bool force) {

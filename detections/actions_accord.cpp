@@ -2,6 +2,7 @@
 // correction into the analysis (the node setters and forcing of
 // analyse/sarbre.h, passed on to the members of a coordination) and keep
 // their occurrence, unless a node or word they read is missing.
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/sarbre.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
@@ -19,6 +20,25 @@ struct Etape {
   Sorte sorte;
   std::uint8_t valeur;
 };
+
+// «vingt» and «cent» show their number by their final «s» alone (the
+// lexicon reads both spellings plural): the corrected number is written on
+// the form («vingts» → «vingt», «cent» → «cents»).
+void CorrigeGraphieVingtEtCent(SArbre* n, std::uint8_t nombre) {
+  Mot* m = n->mot;
+  kdt::ChaineN forme = m->DonneChaine();
+  if (forme.EstVide()) return;
+  const char16_t fin = forme[forme.Longueur() - 1];
+  const bool s = fin == u's' || fin == u'S';
+  if (nombre == 1 && s) {
+    forme.EnleveFin(1);
+  } else if (nombre == 2 && !s) {
+    forme.AjouteFin(kdt::UniCaractere::EstMajuscule(fin) ? u'S' : u's');
+  } else {
+    return;
+  }
+  m->MetsForme(forme);
+}
 
 void Applique(SArbre* n, Etape e) {
   switch (e.sorte) {
@@ -47,7 +67,10 @@ void Applique(SArbre* n, Etape e) {
       n->MetsGenreLex(e.valeur);
       break;
     case Etape::NombreLex:
-      n->MetsNombreLex(e.valeur);
+      if (n->mot && ArbreEstMotCentNumCardOuVingt(n))
+        CorrigeGraphieVingtEtCent(n, e.valeur);
+      else
+        n->MetsNombreLex(e.valeur);
       break;
   }
 }

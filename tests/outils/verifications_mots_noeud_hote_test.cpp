@@ -22,24 +22,27 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
     const char* phrase;
     const char* nom;  // empty: nothing raised
     const char* texte;
+    const char* suggestion;  // the form with its number corrected; null: not checked
   };
   const std::vector<Cas> cas = {
       // Multiplied and ending the number: the plural.
-      {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent"},
-      {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt"},
-      {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent"},
+      {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
+      {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt", nullptr},
+      {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
       // Not multiplied, followed by a number, before «mille», giving a rank: no «s».
-      {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents"},
-      {"Il a deux cents deux euros.", "AccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier", "cents"},
-      {"Trois cents mille personnes.", "AccordVingtEtCentPasEnFinDeNombre_Singulier", "cents"},
-      {"Lisez la page deux cents.", "AccordVingtEtCentIndiquantUnRang_Singulier", "cents"},
+      {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents", "cent"},
+      {"Il a vingts ans.", "AccordVingtEtCent_Singulier", "vingts", "vingt"},
+      {"Il a deux cents deux euros.", "AccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier", "cents", "cent"},
+      {"Trois cents mille personnes.", "AccordVingtEtCentPasEnFinDeNombre_Singulier", "cents", "cent"},
+      {"Lisez la page deux cents.", "AccordVingtEtCentIndiquantUnRang_Singulier", "cents", "cent"},
+      {"Cinq cent personnes sont venues.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
       // Well written.
-      {"Il a deux cents ans.", "", ""},
-      {"Il a payé deux cent trois euros.", "", ""},
-      {"Trois cent mille personnes.", "", ""},
-      {"Lisez la page deux cent.", "", ""},
-      {"Cent personnes sont venues.", "", ""},
-      {"Il a vingt ans.", "", ""},
+      {"Il a deux cents ans.", "", "", nullptr},
+      {"Il a payé deux cent trois euros.", "", "", nullptr},
+      {"Trois cent mille personnes.", "", "", nullptr},
+      {"Lisez la page deux cent.", "", "", nullptr},
+      {"Cent personnes sont venues.", "", "", nullptr},
+      {"Il a vingt ans.", "", "", nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& k : cas) phrases.push_back(k.phrase);
@@ -53,6 +56,9 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
     ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase << " : " << Liste(trouvees[i]);
     EXPECT_EQ(trouvees[i][0].nom, cas[i].nom) << cas[i].phrase;
     EXPECT_EQ(trouvees[i][0].texte, cas[i].texte) << cas[i].phrase;
+    if (cas[i].suggestion) {
+      EXPECT_EQ(trouvees[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
+    }
   }
 }
 
