@@ -77,7 +77,7 @@ bool ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux(SArbre* a, SArbre*
     if (gH == 3 && alternative->DonneGenreLex() != 3) gH = alternative->DonneGenreLex();
     if (nH == 3 && alternative->DonneNombreLex() != 3) nH = alternative->DonneNombreLex();
   }
-  const bool drapeau2 = a->mot && MotDrapeauMorpho2(a);
+  const bool drapeau2 = a->mot && a->MotDrapeauMorpho2();
   const bool GH = (gA & gH) || drapeau2, GN = (gA & n->DonneGenreLex()) || drapeau2;
   const bool NH = nA & nH, NN = nA & n->DonneNombreLex();
   auto t95 = [&] {

@@ -73,7 +73,7 @@ bool SArbre::EstPronomSujetAvant(SArbre* autre, bool option) {
   if (!ACategorieDeMot(n, 113)) return false;
   // 2.
   if (n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr) &&
-      !(EstMotDuNoeud(n, MotFixeTu) && !MotDrapeauMorpho2(n))) {
+      !(EstMotDuNoeud(n, MotFixeTu) && !n->MotDrapeauMorpho2())) {
     if (!EstMotDuNoeud(n, MotFixeIl) || n->DonneGenreLex() != 2 || n->TrouveMotPrecedent(EstPrepositionSimple))
       return false;
   }

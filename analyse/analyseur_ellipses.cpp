@@ -231,8 +231,8 @@ void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxil
       break;
     }
   if (c < debut_ || c >= fin_ || !e.x->mot) return;
-  SArbre* verbe = candidat ? DonneMotImplicite(c, c, DonneNoMotTete(candidat), 151, candidat->mot)
-                           : DonneMotImplicite(c, c, DonneNoMotTete(e.x), e.x->mot->DonneCategorie(), e.x->mot);
+  SArbre* verbe = candidat ? DonneMotImplicite(c, c, candidat->DonneNoMotTete(), 151, candidat->mot)
+                           : DonneMotImplicite(c, c, e.x->DonneNoMotTete(), e.x->mot->DonneCategorie(), e.x->mot);
   if (!verbe) return;
   // A verb read with its subject is no imperative: neither is its copy once
   // it takes another person («Ça va, et toi ?», not the imperative «va»).
@@ -317,7 +317,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
   } else if (r == 52 && d != candidat && d->mot) {
     SArbre* verbe = liste.DonnePremier();
     const int p = verbe ? verbe->DonneDebut() : d->DonneDebut();
-    complement = DonneMotImplicite(p, p, DonneNoMotTete(d), d->mot->DonneCategorie(), d->mot);
+    complement = DonneMotImplicite(p, p, d->DonneNoMotTete(), d->mot->DonneCategorie(), d->mot);
     if (!complement) return false;
   }
   return RattacheCompletion(e, liste, complement, cote, true, r, r);

@@ -338,7 +338,7 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
       if (!(k == 1) && c == 121) return exclut();
     }
   }
-  if (mot && MotDrapeauMorpho2(this) && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
+  if (mot && MotDrapeauMorpho2() && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
     if (k != 0 && k != 11) return false;
   } else if (k == 7) {
     return true;
@@ -349,7 +349,7 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
 
 bool SArbre::GouverneMot(ContexteAnalyse*, SArbre* d, int genre) {
   if (!mot || !d || !d->mot) return false;
-  const auto n = static_cast<std::uint32_t>(DonneNoMotTete(d));
+  const auto n = static_cast<std::uint32_t>(d->DonneNoMotTete());
   if (genre == 1) return mot->AMotCoocRelation1(n);
   if (genre == 8) return mot->AMotCoocRelation8(n);
   return false;

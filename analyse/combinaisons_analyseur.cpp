@@ -336,7 +336,7 @@ struct DonneeMotCombi {
 // A dependant whose head word is the combination's first word over its span.
 bool EstPremierMotDeCombi(SArbre* a, void* d) {
   const CombiAnalyse* c = static_cast<DonneeMotCombi*>(d)->c;
-  return a->mot && DonneNoMotTete(a) == c->mot1 && a->DonneDebutMot() < c->fin1 && a->DonneFinMot() > c->debut1;
+  return a->mot && a->DonneNoMotTete() == c->mot1 && a->DonneDebutMot() < c->fin1 && a->DonneFinMot() > c->debut1;
 }
 
 }  // namespace

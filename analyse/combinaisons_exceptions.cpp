@@ -45,7 +45,7 @@ bool PermetLienSurTeteDeCombi(const CombiAnalyse* c, std::uint16_t r, SArbre* de
         return v && !(v->DonneNombreLex() & c->nombre) && tete && (v->DonneNombreLex() & tete->DonneNombreLex());
       if (dependant->DonneCategorie() == 488 && dependant->mot && dependant->mot->EstCategorie(205)) {
         if (EstMotFixeNoeud(v, MotFixeAvoir) || (dependant->ATraitSyntaxique(2) && !dependant->DonneDependant(81)))
-          return (!(DonneGenreAccordMot(dependant) & c->genre) ||
+          return (!(dependant->DonneGenreAccordMot() & c->genre) ||
                   !(DonneNombreMotVariable(dependant) & c->nombre)) &&
                  AccordeAvecTete(dependant, tete);
       }

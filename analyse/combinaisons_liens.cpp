@@ -237,7 +237,7 @@ float DonneFacteurPlausibilite(const Paire& p, const CombiAnalyse& c) {
     }
     case 295:
       // The subject agrees in number with its verb.
-      if (!(DonneNombreMot(a) & b->DonneNombreSem(true))) f *= kFacteurMinimal;
+      if (!(a->DonneNombreMot() & b->DonneNombreSem(true))) f *= kFacteurMinimal;
       break;
     case 81:
       if (apres) {
@@ -369,8 +369,8 @@ bool EvalueCombisDuLien(ContexteAnalyse* c, Maman* lien, std::uint16_t relationL
   if (r == 52) return true;
   if (!h->mot || !e->mot || !tete->mot || !dependant->mot) return true;
   const bool figee = indicateurs & kLienStructureAcceptee;
-  if (!figee && (!EstFormeCombinable(h->mot, true) || !EstFormeCombinable(e->mot, true) || EstDrapeau8(h) ||
-                 EstDrapeau8(e)))
+  if (!figee && (!EstFormeCombinable(h->mot, true) || !EstFormeCombinable(e->mot, true) || h->EstDrapeau8() ||
+                 e->EstDrapeau8()))
     return true;
   const AssistantCombi* assistant = ctrl->DonneAssistant();
   bool note = figee || (assistant && assistant->EstRelationCombinable(r));

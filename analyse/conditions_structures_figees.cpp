@@ -141,7 +141,7 @@ bool VerifieConditionCombinaison(SArbre* fille, SArbre* tete, std::uint16_t sort
       if (dependant->sousGenre == 4352 && (!tete->mot || d->DonneFin() != tete->mot->DonneDebut())) return false;
       if (dependant->sousGenre == 4350 && (!tete->mot || d->DonneDebut() != tete->mot->DonneFin())) return false;
       if (dependant->mots.empty()) return true;
-      return d->mot && std::find(dependant->mots.begin(), dependant->mots.end(), DonneNoMotTete(d)) !=
+      return d->mot && std::find(dependant->mots.begin(), dependant->mots.end(), d->DonneNoMotTete()) !=
                            dependant->mots.end();
     }
     case kConditionTeteMasculine:
@@ -169,7 +169,7 @@ bool VerifieDeterminantCombinaison(SArbre* tete, std::int32_t code, std::int32_t
   SArbre* det = tete->DonneDependantGauche(122);
   if (!det) return tete->DonneCategorie() == 406;
   if (parMot)
-    return (det->mot && DonneNoMotTete(det) == noMot) ||
+    return (det->mot && det->DonneNoMotTete() == noMot) ||
            static_cast<std::uint64_t>(DonneValeurNumerale(det)) == valeur;
   switch (code) {
     case 1064:

@@ -72,7 +72,7 @@ bool EstNomPropreApposable(SArbre* n) {
     return tous && (!p || p->ATrait(996));
   }
   SArbre* det = n->DonneDependantGauche(122);
-  if (!ACategorieDeMot(n, 45) || !det || !det->ATrait(1066) || !MotCommenceParMajuscule(n) ||
+  if (!ACategorieDeMot(n, 45) || !det || !det->ATrait(1066) || !n->MotCommenceParMajuscule() ||
       !det->EstImmediatementAvant(n, false))
     return false;
   SArbre* p = PremierDroiteParmi(n, {92, 150}, &tous);
@@ -99,9 +99,9 @@ bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre* n, bool a) {
   if (c != 510) return false;
   SArbre* det = n->DonneDependantGauche(122);
   if (!n->DependantsTousParmiCodes(false, {122, 321}) || !det || !det->ATrait(1066) || !n->mot ||
-      !MotCommenceParMajuscule(n) || n->DonneDependantDroite(56))
+      !n->MotCommenceParMajuscule() || n->DonneDependantDroite(56))
     return false;
-  if (!(det->mot && MotCommenceParMajuscule(det)) && a) MultipliePoids(115);
+  if (!(det->mot && det->MotCommenceParMajuscule()) && a) MultipliePoids(115);
   return true;
 }
 
@@ -119,7 +119,7 @@ bool EstAdresseExclue(ContexteAnalyse* c, SArbre* h, SArbre* x) {
   // 3.
   if (EstMotDuNoeud(h, 852)) {
     SArbre* d = h->DonneDependantDroite(92);
-    if (d && (d->DonneCategorie() == 404 || d->DonneCategorie() == 406) && d->mot && MotDrapeauMorpho4(d))
+    if (d && (d->DonneCategorie() == 404 || d->DonneCategorie() == 406) && d->mot && d->MotDrapeauMorpho4())
       return true;
   }
   // 4.

@@ -151,7 +151,7 @@ namespace {
 
 // «être» with mode mask 2, tense 1, lexical number 1 and person 4.
 bool EstEtreTroisiemeSingulier(SArbre* n) {
-  return EstMotDuNoeud(n, 1671) && n->DonneTraitsVerbaux() == 2 && DonneTempsMot(n) == 1 &&
+  return EstMotDuNoeud(n, 1671) && n->DonneTraitsVerbaux() == 2 && n->DonneTempsMot() == 1 &&
          n->DonneNombreLex() == 1 && n->DonnePersonne() == 4;
 }
 

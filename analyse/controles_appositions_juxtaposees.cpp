@@ -283,7 +283,7 @@ bool EstAppositionAuNomPropre(ContexteAnalyse* c, SArbre* h, SArbre* a) {
       (h->AInfoFlexion(1524) || h->AInfoFlexion(1811) || h->AInfoFlexion(1647)) &&
       (ArbreEstInfoFlexion1711(a) || ArbreEstInfoFlexion1664(a)))
     return true;
-  if (a->mot->EstCategorie(68) && !a->DonneDependant(122) && DonneNombreMot(a) != DonneNombreMot(h)) return true;
+  if (a->mot->EstCategorie(68) && !a->DonneDependant(122) && a->DonneNombreMot() != h->DonneNombreMot()) return true;
   if (EstEnDebutDePhrase(h) && a->ATraitSyntaxique(21) && EstFinDePhrase(c, a) && a->mot->EstCategorie(69)) return true;
   if (h->EstInfoFlexion1783EtProprieteEgal1EtAutres() &&
       a->EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition()) {

@@ -27,7 +27,7 @@ namespace {
 // X's word starts where H's word ends.
 bool MotJusteApres(SArbre* h, SArbre* x) { return h->mot && x->mot && x->mot->DonneDebut() == h->mot->DonneFin(); }
 
-bool CommenceParMajuscule(SArbre* n) { return n->mot && MotCommenceParMajuscule(n); }
+bool CommenceParMajuscule(SArbre* n) { return n->mot && n->MotCommenceParMajuscule(); }
 
 bool EstTypeOuCategorie725(SArbre* n) { return n->DonneCategorie() == 725 || n->type == 725; }
 
@@ -161,7 +161,7 @@ bool EstAppositionAdmise(SArbre* x, SArbre* h, bool* figee) {
   }
   // 6.
   SArbre* c40 = x->DonneDependantDroite(40);
-  if (c40 && c40->mot && MotDrapeauMorpho4(c40) && x->EstImmediatementAvant(c40, false)) return fige();
+  if (c40 && c40->mot && c40->MotDrapeauMorpho4() && x->EstImmediatementAvant(c40, false)) return fige();
   if (x->EstEtreOuVivrePassif(nullptr, false, true)) return true;
   if (!x->EstAutonymeOuNonVariable(true) || !x->EstPasTraitSyntaxique33EtAutres())
     return x->EstCategNom45EtTrait996EtConditionEtAutres();

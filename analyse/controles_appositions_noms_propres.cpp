@@ -35,7 +35,7 @@ namespace {
 bool MotSuit(SArbre* h, SArbre* x) { return h->mot && x->mot && x->mot->DonneDebut() == h->mot->DonneFin(); }
 
 bool EstNomPropreOuNomMajuscule(SArbre* n) {
-  return ACategorieDeMot(n, 68) || (ACategorieDeMot(n, 45) && MotCommenceParMajuscule(n));
+  return ACategorieDeMot(n, 68) || (ACategorieDeMot(n, 45) && n->MotCommenceParMajuscule());
 }
 
 bool EstMotLa370(SArbre* n) { return n->DonneCategorie() == 403 && EstMotDuNoeud(n, 370); }
@@ -231,7 +231,7 @@ bool BloqueAppositionDeNomPropre(SArbre* h, SArbre* x, bool a) {
   if (a) {
     if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1177EtAbreviation(m); }, nullptr)) return true;
     if (h->FinitAvecSonMot(false) && h->mot &&
-        (MotCommenceParMajuscule(h) ||
+        (h->MotCommenceParMajuscule() ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstInfoFlexion1783Probable(m); }, nullptr) &&
           !ArbreEstTrait1206OuTrait1207(h)) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(68) && m->ATrait(1210); }, nullptr) &&

@@ -337,7 +337,7 @@ bool EstNomPropreComplementAdmis(SArbre* x, bool) {
     return true;
   if (!x->FinitAvecSonMot(false) || (ACategorieDeMot(x, 68) && x->ATrait(1218))) return false;
   SArbre* d = x->DonneDependantGauche(122);
-  if (d && d->ATrait(1066) && d->DonneNombreLex() == 1 && x->mot && MotCommenceParMajuscule(x) &&
+  if (d && d->ATrait(1066) && d->DonneNombreLex() == 1 && x->mot && x->MotCommenceParMajuscule() &&
       (x->DoitPrendreMajuscule(false) || (ACategorieDeMot(x, 68) && x->mot->DonneEtatCasse() != 2)) &&
       d->EstImmediatementAvant(x, false)) {
     if (x->ATrait(996) || (x->AInfoFlexion(1668) && x->AInfoFlexion(1641))) return false;
@@ -358,7 +358,7 @@ bool VerifieComplementDeNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* compl
         (!complement->EstEnonceIndependant(c) || (!nom->AInfoFlexion(1645) && !nom->AInfoFlexion(1726)) ||
          !ACategorieDeMot(complement, 68) ||
          (!complement->AInfoFlexion(1677) && !complement->AInfoFlexion(1532) && complement->mot &&
-          !MotDrapeauMorpho4(complement))))
+          !complement->MotDrapeauMorpho4())))
       c->MultipliePoids(51);
   }
   const bool sansMarques = complement->EstSansMarquesAppariees();
@@ -593,7 +593,7 @@ bool ContexteAnalyse::EvalueComplementDeVerbe(SArbre* a, SArbre* b, bool cooc) {
     SArbre* c = a->DonneDependantGauche(62);
     SArbre* c25 = c && c->DonneDebut() == a->DonneDebut() ? c->DonneDependantGauche(25) : nullptr;
     SArbre* b25 = b->DonneDependantGauche(25);
-    if (c25 && c25->ATrait(3845) && b25 && b25->mot && c25->mot && DonneNoMotTete(b25) == DonneNoMotTete(c25))
+    if (c25 && c25->ATrait(3845) && b25 && b25->mot && c25->mot && b25->DonneNoMotTete() == c25->DonneNoMotTete())
       return false;
   }
   // 6.

@@ -64,7 +64,7 @@ bool ArbreEstNomOuNomDetermine(SArbre* n, bool option) {
   return n->DonneCategorie() == 510 && EstCategorie254Ou253(n->DonneDependantGauche(122), option);
 }
 
-bool SArbre::EstTrait1066EtDrapeauMorpho2() { return ATrait(1066) && mot && MotDrapeauMorpho2(this); }
+bool SArbre::EstTrait1066EtDrapeauMorpho2() { return ATrait(1066) && mot && MotDrapeauMorpho2(); }
 
 bool SArbre::EstNomAvecDeterminantDefini(std::uint8_t nombre) {
   if (DonneCategorie() != 406) return false;

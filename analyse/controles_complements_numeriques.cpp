@@ -51,7 +51,7 @@ bool DependantsDroiteFigesDe(SArbre* n, std::uint16_t r) {
 }  // namespace
 
 bool EstPaireInfo1674Morpho4(SArbre* n, SArbre* d) {
-  return AInfo1674(n) && AInfo1674(d) && d->mot && MotDrapeauMorpho4(d);
+  return AInfo1674(n) && AInfo1674(d) && d->mot && d->MotDrapeauMorpho4();
 }
 
 bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre* n, SArbre* d) {
@@ -77,7 +77,7 @@ bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre* n, SArbre* d) {
       (n->mot->AAutreLectureDeCategorie(4) || (n->ATrait(1415) && n->mot->EstSymbole()) || n->ATrait(1114)))
     return true;
   // 6.-8. Pairs of the same kind, years after nouns that are no date, figures.
-  const bool morpho4 = d->mot && MotDrapeauMorpho4(d);
+  const bool morpho4 = d->mot && d->MotDrapeauMorpho4();
   if (k == 70 && EstPaireInfo1674Morpho4(n, d)) return true;
   if (k == 100 && !n->AInfoFlexion(1711) && !n->EstMotAnOuAnnee() && !n->ATrait(3612) && !n->AInfoFlexion(1828) &&
       !n->AInfoFlexion(1862))

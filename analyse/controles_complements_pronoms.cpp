@@ -185,7 +185,7 @@ bool SArbre::EstGenreDiscordantAvecAutreLecture(SArbre* d) {
   const std::uint8_t gt = DonneGenreLex(), gd = d->DonneGenreLex();
   if (gt == gd || gt == 3 || gd == 3) return false;
   SArbre* det = d->DonneDependantGauche(122);
-  if (!det || !det->mot || DonneGenreAccordMot(det) != 3) return false;
+  if (!det || !det->mot || det->DonneGenreAccordMot() != 3) return false;
   if (gd == 2) {
     std::uint8_t masculin = 1;
     return d->AAutreLectureMemeEtendue(EstNomDeGenre, &masculin);

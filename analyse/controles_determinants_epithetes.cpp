@@ -107,7 +107,7 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
   if (x->TrouveMotPrecedent(EstPrepositionSimple) || n->DonneCategorie() != 68) return false;
   // 4.
   SArbre* s = n->DonneDependantGauche(151);
-  if (EstMotDuNoeud(s, 217) && n->mot && MotDrapeauMorpho4(n) && s->EstImmediatementAvant(n, false)) return true;
+  if (EstMotDuNoeud(s, 217) && n->mot && n->MotDrapeauMorpho4() && s->EstImmediatementAvant(n, false)) return true;
   // 5.
   if (n->DependantsTousParmiCodes(false, {212})) return !n->AInfoFlexion(1692);
   SArbre* e = n->DonneDependantDroite(150);

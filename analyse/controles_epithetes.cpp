@@ -172,7 +172,7 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
   } else if (a->EstNecessaireOuPossibleAvecSiLie()) {
     if (!PenaliseNecessaireOuPossible(a, nom, e)) return false;
   } else if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVivreAuPresentSingulier(m); }, nullptr)) {
-    if (a->mot && MotCommenceParMajuscule(a) && genreN == 1 && !nom->ATrait2028Ou2029Actif() &&
+    if (a->mot && a->MotCommenceParMajuscule() && genreN == 1 && !nom->ATrait2028Ou2029Actif() &&
         a->DebuteAvecSonMot(false)) {
       if (a->ATraitSyntaxique(30)) return false;
       DivisePoidsParDeux();

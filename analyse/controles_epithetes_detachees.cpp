@@ -422,13 +422,13 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
     }
     if (!(a->DonneGenreLex() & g) || !(a->DonneNombreLex() & n)) {
       if (a->AAutreLectureMemeEtendue(EstLectureParticipe205, nullptr) && v->DonneDependantGauche(52) &&
-          a->ATraitSyntaxique(21) && v->mot && (DonneNombreAccordMot(v) & a->DonneNombreLex()) &&
-          (DonneGenreAccordMot(v) & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
+          a->ATraitSyntaxique(21) && v->mot && (v->DonneNombreAccordMot() & a->DonneNombreLex()) &&
+          (v->DonneGenreAccordMot() & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
         return false;
       MultipliePoids(102);
       SArbre* a25 = a->DonneDependantGauche(25);
       SArbre* v64 = v->DonneDependantGauche(64);
-      if (a25 && v64 && a25->mot && v64->mot && DonneNoMotTete(a25) == DonneNoMotTete(v64)) return false;
+      if (a25 && v64 && a25->mot && v64->mot && a25->DonneNoMotTete() == v64->DonneNoMotTete()) return false;
       if (v->AAutreLectureMemeEtendue(EstLectureNom, nullptr) && v->mot &&
           v->mot->TrouveMotAGauche(EstPronom148, false, false))
         return false;

@@ -120,7 +120,7 @@ bool SArbre::EstLaOuArticleDefini() {
   SArbre* n = this;
   if (EstAdverbeLa(n)) return true;
   return n->mot && (n->mot->EstCategorie(148) || (n->mot->EstCategorie(53) && n->ATrait(1066))) &&
-         !MotDrapeauMorpho2(n);
+         !n->MotDrapeauMorpho2();
 }
 
 bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre* v, SArbre* e, bool drapeau) {

@@ -286,7 +286,7 @@ bool ContexteAnalyse::EstEpitheteExclueParContexte(SArbre* nom, SArbre* a, bool 
   // 11.
   if ((ArbreEstTrait1247OuTrait1127EtTrait1177(nom) ||
        (nom->mot && nom->mot->EstOrigineEntre1Et5(false) && AutreLecture(nom, EstTrait1177EtAbreviation))) &&
-      colle && a->mot && MotCommenceParMajuscule(a))
+      colle && a->mot && a->MotCommenceParMajuscule())
     return true;
   // 12.
   if (a->MotADrapeauMorpho4(true) && a->EstSansDependantPropre(false) && AutreLecture(a, EstNomProbable)) {

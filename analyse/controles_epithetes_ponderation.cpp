@@ -51,7 +51,7 @@ void FavorisePaireInfoFlexion1547(ContexteAnalyse* c, SArbre* n, SArbre* a) {
       (ACategorieDeMot(a, 51) && a->mot->DonneInfoFlexion(1547) && !EstLectureDouteuse(a->mot) &&
        !a->mot->ATrait(1226)) ||
       a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectif1547Probable(m); }, nullptr);
-  if (adjectif && (EstCategorieDansGroupe(a->DonneCategorie(), 631) || (a->mot && MotDrapeauMorpho4(a))))
+  if (adjectif && (EstCategorieDansGroupe(a->DonneCategorie(), 631) || (a->mot && a->MotDrapeauMorpho4())))
     c->MultipliePoids(108);
 }
 

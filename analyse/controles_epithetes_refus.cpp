@@ -199,7 +199,7 @@ bool EstVivreAuPresentSingulier(Mot* m) {
 
 bool SArbre::EstParticipeAvecSujetPostpose() {
   SArbre* v = DonneNoeudVerbeConjugue(this);
-  return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && MotDrapeauMorpho2(v) &&
+  return v && v->mot && v->DonneTraitsVerbaux() == 2 && v->DonneTempsCompose() == 2 && v->MotDrapeauMorpho2() &&
          v->DonneDependant(295);
 }
 

@@ -78,7 +78,7 @@ bool EstDesignationCompletee(SArbre* n) {
   if (succursale) {
     SArbre* d40 = n->DependantsTousParmiCodes(true, {40}) ? n->DonneDependantDroite(40) : nullptr;
     if (!d40) return n->DependantsTousParmiCodes(true, {209});
-    return d40->AInfoFlexion(1674) || (d40->mot && MotCommenceParMajuscule(d40));
+    return d40->AInfoFlexion(1674) || (d40->mot && d40->MotCommenceParMajuscule());
   }
   // 4.
   if (n->ATrait(1125) || c193) {
@@ -108,7 +108,7 @@ bool AEpitheteTrait1263(SArbre* n) {
          Autre(e, [](Mot* m) { return m->ATrait(1263); });
 }
 
-bool SArbre::EstMajusculeTrait1112() { return ATrait(1112) && mot && MotCommenceParMajuscule(this); }
+bool SArbre::EstMajusculeTrait1112() { return ATrait(1112) && mot && MotCommenceParMajuscule(); }
 
 bool EstNombreAvecComplement117(ContexteAnalyse* c, SArbre* n) {
   if (!n->DonneDependantDroite(117)) return false;
@@ -124,7 +124,7 @@ bool EstIntroduitParTrait1410(SArbre* n) {
 }
 
 bool EstLuireDevantNom(SArbre* v, SArbre* x) {
-  if (!EstMotDuNoeud(v, 1713) || MotDrapeau25(v) || !(x->DonneGenreLex() & 1)) return false;
+  if (!EstMotDuNoeud(v, 1713) || v->MotDrapeau25() || !(x->DonneGenreLex() & 1)) return false;
   SArbre* det = x->DonneDependantGauche(122);
   if (det && det->DonneNombreLex() == 2) return false;
   return !x->mot || !x->mot->TrouveMotAGauche(EstMotAvoirEtCategAuxiliaire206, false, false);
@@ -197,7 +197,7 @@ bool EstNomNonDetachable(ContexteAnalyse* c, SArbre* n) {
 bool ContexteAnalyse::EstAppositionIsoleeRefusee(SArbre* h, SArbre*) {
   if (EstMotDuNoeud(h, 1233) || h->DonneDependantDroite(147)) return true;
   if (h->DonneCategorie() == 369 && ACategorieDeMot(h, 145)) return true;
-  if ((ACategorieDeMot(h, 109) && MotDrapeauMorpho4(h)) || EstNomPropreAvecTrait1218(h)) return true;
+  if ((ACategorieDeMot(h, 109) && h->MotDrapeauMorpho4()) || EstNomPropreAvecTrait1218(h)) return true;
   if (EstCategorieDansGroupe(h->DonneCategorie(), 582) && !EstNombreAvecComplement117(this, h)) return true;
   return ArbreEstAnOuMoisAvecDeterminantNumeral(h);
 }

@@ -109,8 +109,8 @@ bool ContexteAnalyse::EstComplementNuSansRegime(SArbre* complement) {
 bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre* nom) {
   if (!nom->DependantsTousParmiCodes(false, {122, 321})) return false;
   SArbre* d = nom->DonneDependantGauche(122);
-  if (!d || !d->ATrait(1066) || !nom->mot || !MotCommenceParMajuscule(nom)) return false;
-  if (!d->mot || !MotCommenceParMajuscule(d)) MultipliePoids(115);
+  if (!d || !d->ATrait(1066) || !nom->mot || !nom->MotCommenceParMajuscule()) return false;
+  if (!d->mot || !d->MotCommenceParMajuscule()) MultipliePoids(115);
   return !nom->DonneDependantDroite(56);
 }
 
@@ -126,13 +126,13 @@ bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre) {
   if (!d->ATrait(1072) || !d->mot || d->mot->DonneAttribut442() != 4 || d->DonneNombreLex() != 2) return false;
   const ContextePerso* contexte = noeud->mot ? noeud->mot->DonneContextePerso() : nullptr;
   if (DonneReglageRegion(contexte) != 2) return true;
-  return autre && autre->mot && MotDrapeauAccord4(autre);
+  return autre && autre->mot && autre->MotDrapeauAccord4();
 }
 
 bool SArbre::EstNouveauDevantNom(SArbre* autre) {
   SArbre* l = DonneDependantGauche(151);
   if (!l || !EstMotDuNoeud(l, 164) || !(DonneNombreLex() & 1) || !autre->EstImmediatementAvant(l, false)) return false;
   if (l->DonneGenreLex() != 1 || l->DonneNombreLex() != 1) return false;
-  if (MotDrapeauMorpho2(l) || l->mot->DonneAttributOctet() != 0) return false;
+  if (l->MotDrapeauMorpho2() || l->mot->DonneAttributOctet() != 0) return false;
   return l->EstImmediatementAvant(this, false) && mot && TesteGenreParDefaut(mot);
 }

@@ -236,7 +236,7 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre* tete, SArbre* dependant, b
                         tete->ChercheDansDependantsDroite([](SArbre* n) { return n->EstQuantiteDenombree(); }, false);
   if (b) {
     if (temporel) MultipliePoids(108);
-    if (EstMotDuNoeud(dependant, 378) && MotDrapeau25(dependant) &&
+    if (EstMotDuNoeud(dependant, 378) && dependant->MotDrapeau25() &&
         tete->ChercheDansDependantsDroite(ArbreEstDemonstratifTrait1437, false))
       MultipliePoids(96);
     if (tete->AMultimotSansNegation(dependant)) MultipliePoids(89);
@@ -374,7 +374,7 @@ bool ContexteAnalyse::PondereCoordinationDeterminee(SArbre* a, SArbre* b, int dr
   if (d) {
     if (d->DonneDependantGauche(127) || (drapeau && ArbreEstDeterminantTrait1064EtNombre(d, 2))) return false;
     if (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068)) {
-      if (b->mot && MotDrapeauMorpho0(b)) return false;
+      if (b->mot && b->MotDrapeauMorpho0()) return false;
       if (a->DonneCategorie() != 129) MultipliePoids(89);
     } else if (!(EstMotDuNoeud(a, 1102) && EstNombreCardinal(d))) {
       MultipliePoids(drapeau ? 89 : 96);

@@ -984,7 +984,7 @@ bool RefuseRelativeDuquel(ContexteAnalyse* c, SArbre* a, SArbre* r) {
 
 bool SArbre::EstAuxiliaireDeParticipe() {
   SArbre* n = this;
-  return n->mot && MotDrapeau25(n) && !EstMotDuNoeud(n, 1569) && !n->mot->EstCategorie(205) &&
+  return n->mot && n->MotDrapeau25() && !EstMotDuNoeud(n, 1569) && !n->mot->EstCategorie(205) &&
          n->DonneTraitsVerbaux() == 2;
 }
 
@@ -1063,7 +1063,7 @@ std::uint8_t NombreSelonDeterminant(SArbre* n) {
 // The gender of a determiner without morphological flag 2 unless it is 3, else the node's own.
 std::uint8_t GenreSelonDeterminant(SArbre* n) {
   SArbre* d = n->DonneDependantGauche(122);
-  if (d && d->mot && !MotDrapeauMorpho2(d) && d->DonneGenreLex() != 3) return d->DonneGenreLex();
+  if (d && d->mot && !d->MotDrapeauMorpho2() && d->DonneGenreLex() != 3) return d->DonneGenreLex();
   return n->DonneGenreLex();
 }
 }  // namespace

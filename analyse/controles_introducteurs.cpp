@@ -227,7 +227,7 @@ bool ContexteAnalyse::RefuseIntroducteurDe(SArbre* groupe, SArbre* de) {
   if (groupe->DonneCategorie() == 132 && !(m && m->ATrait(2212))) return true;
   // «de les» is «des»: an article never stands alone after «de».
   if (groupe->DonneCategorie() == 53 && EstSansChaqueOuSuiviDeNom(groupe)) return true;
-  if (de->mot && MotDrapeauMorpho2(de) && m && m->AAutreLectureDeCategorie(150) &&
+  if (de->mot && de->MotDrapeauMorpho2() && m && m->AAutreLectureDeCategorie(150) &&
       de->EstImmediatementAvant(groupe, false))
     return true;
   if (EstPlusDetermine(groupe)) return true;
@@ -285,7 +285,7 @@ bool SArbre::RefuseIntroducteurDeGroupe(SArbre* introducteur) {
 }
 
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre* groupe, SArbre* introducteur) {
-  if (EstMotDuNoeud(introducteur, 1445) && MotDrapeauMorpho4(introducteur)) return true;
+  if (EstMotDuNoeud(introducteur, 1445) && introducteur->MotDrapeauMorpho4()) return true;
   if (EstMotDuNoeud(introducteur, 1447) && !groupe->EstCoordination() &&
       groupe->TrouveMotSuivantDebutant([](Mot* m) { return m->EstCategorie(157); }, false, 1))
     DivisePoidsParDeux();
@@ -345,7 +345,7 @@ bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* prepo
   if (en) {
     if (!VerifieGroupeIntroduitParEn(preposition, nom)) return true;
     if (!nom->AdmetRegimeEn2612(preposition) &&
-        ((nom->mot && MotDrapeauMorpho4(nom)) ||
+        ((nom->mot && nom->MotDrapeauMorpho4()) ||
          nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomApresPrepositionRegie(m); }, nullptr)))
       return true;
   } else if (ACategorieDeMot(nom, 49)) {
@@ -391,7 +391,7 @@ bool ContexteAnalyse::VerifieGroupeIntroduitParEn(SArbre* en, SArbre* groupe) {
                                               nullptr)) {
     MultipliePoids(96);
   } else {
-    if (contigu && groupe->mot && MotCommenceParMajuscule(groupe) &&
+    if (contigu && groupe->mot && groupe->MotCommenceParMajuscule() &&
         groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomPropreInfoFlexion1560(m); }, nullptr))
       DivisePoidsParDeux();
     if (a && contigu && groupe->ATrait(1421) && groupe->ATrait(1195) &&
@@ -426,7 +426,7 @@ bool SArbre::EstLocutionAuLieuDe() {
   if (!EstMotDuNoeud(n, 1032) || !n->mot) return false;
   SArbre* d = nullptr;
   if (!n->DonneDependantGaucheExclusif(122, &d, true) || !d || !d->ATrait(1066) || !d->mot ||
-      !MotDrapeauMorpho0(d) || (d->DonneNombreLex() & n->DonneNombreLex()))
+      !d->MotDrapeauMorpho0() || (d->DonneNombreLex() & n->DonneNombreLex()))
     return false;
   const int fin = n->mot->DonneFin();
   SArbre* r92 = n->DonneDependantDroite(92);
@@ -481,7 +481,7 @@ bool RefuseIntroducteurDeProposition(ContexteAnalyse* c, SArbre* v, SArbre* i) {
   // Introducers the verb's clause cannot take.
   if (!VerifieCompletudeNoeud(c, v, i) && !v->EstCommeAvecSemblerBon(i)) return true;
   if (ACategorieDeMot(i, 172) && i->ATraitSyntaxique(27)) return true;
-  if (EstMotDuNoeud(i, 481) && EstMotDuNoeud(v, 1671) && v->DonneTraitsVerbaux() == 2 && DonneTempsMot(v) == 1) {
+  if (EstMotDuNoeud(i, 481) && EstMotDuNoeud(v, 1671) && v->DonneTraitsVerbaux() == 2 && v->DonneTempsMot() == 1) {
     SArbre* sujet = nullptr;
     if (v->DonneDependantExclusif(295, &sujet, false) && ACategorieDeMot(sujet, 122)) return true;
   }

@@ -74,7 +74,7 @@ bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre* a, SArbre* b) {
                           a->TermineLaPhrase(this);
       if (!ArbreEstTrait1072Espace(d1) && !ArbreEstTrait1072Espace(d2) && differents && !phrase &&
           !(b->EstCoordination() && (p & 2)) &&
-          !(a->ATrait(1114) && b->ATrait(1114) && a->mot && b->mot && DonneNoMotTete(a) != DonneNoMotTete(b)))
+          !(a->ATrait(1114) && b->ATrait(1114) && a->mot && b->mot && a->DonneNoMotTete() != b->DonneNoMotTete()))
         DivisePoidsParQuatre();
     } else if (b->DonneCategorie() == 68 && !b->EstCoordination() && EstNombreDifferentDeUn(d1) &&
                b->DonneNombreLex() == 3) {

@@ -70,14 +70,14 @@ bool ContexteAnalyse::VerifieNombreAvantNom(SArbre* g, SArbre* d) {
   if (l && !EstMotDuNoeud(l, 1366) && l->DonneDebut() == g->DonneDebut()) {
     SArbre* noyauL = l->DonneNoyauGauche();
     const bool refus =
-        (EstNumeralOrdinal(l) && ((noyauL && noyauL->mot && MotDrapeauMorpho4(noyauL)) || EstMotDuNoeud(d, 1367) ||
+        (EstNumeralOrdinal(l) && ((noyauL && noyauL->mot && noyauL->MotDrapeauMorpho4()) || EstMotDuNoeud(d, 1367) ||
                                   DonneValeurNumerale(d) > 999 || (noyau && EstCentOuMillier(noyau)))) ||
         (l->EstCoordination() && noyau && EstNombreMorpho4(noyau));
     if (refus && ((d->EstNombreSansTrait() && l->EstNombreSansTrait()) ||
                   (EstOrdinalNom76OuCardinal(d) && EstOrdinalNom76OuCardinal(l))))
       return false;
   }
-  if (noyau && noyau->mot && MotDrapeauMorpho4(noyau) && !g->ATrait(1166)) MultipliePoids(38);
+  if (noyau && noyau->mot && noyau->MotDrapeauMorpho4() && !g->ATrait(1166)) MultipliePoids(38);
   if (ACategorieDeMot(d, 69)) {
     if (EstFormeNumerique(d->mot) && d->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(1445); }))
       MultipliePoids(g->DonneNombreLex() == 1 ? 108 : (mot && mot->EstAbreviation() ? 128 : 121));

@@ -130,9 +130,9 @@ bool SArbre::EstNomPreuve() {
 
 bool SArbre::EstElisionDevantVoyelle(SArbre* determinant) {
   if (determinant->DonneGenreLex() != 1 || determinant->DonneNombreLex() != 1) return false;
-  if (!determinant->mot || MotDrapeauMorpho2(determinant)) return false;
+  if (!determinant->mot || determinant->MotDrapeauMorpho2()) return false;
   SArbre* avant = determinant->DonneDependantGauche(127);
-  if (!avant || !avant->mot || !MotDrapeauMorpho0(avant)) return false;
+  if (!avant || !avant->mot || !avant->MotDrapeauMorpho0()) return false;
   if (!mot || !mot->CommenceParVoyelle()) return false;
   return AAutreLectureSelon(EstVerbeOuAuxiliaireModeTempsBit16);
 }

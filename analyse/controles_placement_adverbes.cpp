@@ -216,7 +216,7 @@ bool ContexteAnalyse::VerifieAdverbeApresVerbe(SArbre* a, SArbre* v) {
       MultipliePoids(108);
   }
   // 7.
-  if (MotDrapeau25(a) &&
+  if (a->MotDrapeau25() &&
       a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableSansTraits1002(m); }, nullptr) &&
       a->TrouveMotPrecedent(EstNomProbable))
     DivisePoidsParDeux();

@@ -173,7 +173,7 @@ bool SArbre::EstNoeud289AvecDependant79() { return DonneCategorie() == 289 && Do
 bool ContexteAnalyse::VerifieMiseEnEvidenceParCe(SArbre* a, SArbre* b) {
   // 1-2.
   if (b->EstVerbe() || !a->TermineLaPhrase(this) || !EstEnDebutDePhrase(b, this) || b->ATraitSyntaxique(11) ||
-      b->EstMotTraitsMasqueA() || EstCategorieMot(b, 68))
+      b->MotATraitsEtendus() || EstCategorieMot(b, 68))
     return false;
   // 3.
   const auto probable = [](Mot* m, typCateg c) {
@@ -191,7 +191,7 @@ bool ContexteAnalyse::VerifieMiseEnEvidenceParCe(SArbre* a, SArbre* b) {
         return false;
     } else {
       SArbre* d = b->DonneDependantGauche(122);
-      if (d && d->mot && MotDrapeauMorpho0(d) && b->DonneDependantGauche(249)) return false;
+      if (d && d->mot && d->MotDrapeauMorpho0() && b->DonneDependantGauche(249)) return false;
     }
   }
   // 4.
@@ -223,7 +223,7 @@ bool RefuseMarqueDeListe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     if (!md->EstLocution() && !contient(u',') && !contient(u'.') && !contient(u'\u2019') && !contient(u'\'') &&
         !contient(u'-') && h->DonneCategorie() == 68 && h->AInfoFlexionSauf(1524) && h->EstSansDependantPropre(false))
       return true;
-    if (g && g->mot && !MotCommenceParMajuscule(g) && h->mot && md->DonneFin() == h->mot->DonneDebut() &&
+    if (g && g->mot && !g->MotCommenceParMajuscule() && h->mot && md->DonneFin() == h->mot->DonneDebut() &&
         (h->DonneCategorie() == 76 || h->mot->AAutreLectureDeCategorie(76)))
       return true;
   }
@@ -267,7 +267,7 @@ char ContexteAnalyse::PenaliseNumeroOuSigle(SArbre* x, SArbre* y) {
   if (mx->DonneValeurNumerique() > 100) MultipliePoids(44);
   if (mx->EstLocution()) MultipliePoids(44);
   SArbre* g = y->DonneNoyauGauche();
-  if (!mx->FormeCanoniqueContientCar(u'.') && g && g->mot && !MotCommenceParMajuscule(g)) MultipliePoids(96);
+  if (!mx->FormeCanoniqueContientCar(u'.') && g && g->mot && !g->MotCommenceParMajuscule()) MultipliePoids(96);
   // 4.
   if (EstNombreAvecVirgules(x) && y->ATrait(1183) && x->DonneFin() == y->DonneDebut()) DivisePoidsParDeux();
   return 1;

@@ -34,7 +34,7 @@ bool ContexteAnalyse::VerifieNomDeLieu(SArbre* n, bool pondere) {
   }
   // 3.
   if (!nom) {
-    if (!ACategorieDeMot(n, 45) || !MotCommenceParMajuscule(n) || n->AInfoFlexion(1664) || n->AInfoFlexion(1711) ||
+    if (!ACategorieDeMot(n, 45) || !n->MotCommenceParMajuscule() || n->AInfoFlexion(1664) || n->AInfoFlexion(1711) ||
         n->ATrait(996))
       return false;
     if (pondere) MultipliePoids(96);

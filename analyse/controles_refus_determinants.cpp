@@ -176,7 +176,7 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
   if ((nom->DonneNombreLex() & 2) && AAutreLecture(nom, EstMotFois) && (det->DonneNombreLex() & 2)) return true;
   // 14-17: «ce», the singular determiners, «est», «plus».
   if (EstMotDuNoeud(det, 487) && det->DonneNombreLex() == 1 && det->DonneGenreLex() == 1 &&
-      !MotDrapeauMorpho2(det)) {
+      !det->MotDrapeauMorpho2()) {
     if (AAutreMotFixe(nom, 268)) return true;
     if (det->mot->EstOrigineEntre1Et5(false) && ArbreEstLectureDouteuse(nom) &&
         AAutreLecture(nom, EstVerbeOuAuxiliaire206) && det->EstImmediatementAvant(nom, false))
@@ -212,7 +212,7 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
   if (nom->EstBienSingulier() && !VerifieEpitheteDeBien(nom, det)) return true;
   if (ACategorieDeMot(nom, 45) && nom->ATrait(2141) && det->DonneGenreLex() != 2) return true;
   if (nom->EstNombreIncompatibleAvecVariante(det)) return true;
-  if (det->mot && MotDrapeauAccord4(det) && AAutreLecture(det, EstPronomPersonnelComplement) &&
+  if (det->mot && det->MotDrapeauAccord4() && AAutreLecture(det, EstPronomPersonnelComplement) &&
       AAutreLecture(nom, EstInterjection))
     return true;
   // 24: gender and number demanded by the noun's traits.
@@ -228,8 +228,8 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
   // 25: a determiner of origin 3 before a word that is also a preposition.
   if (det->mot && det->mot->EstOrigine3(false) && AAutreLecture(nom, EstPrepositionSimple)) return true;
   // 26: «nous les avons vus»: the pronoun read as a determiner of «avons».
-  if (!det->ATrait(1066) || !det->mot || MotDrapeauMorpho0(det)) return false;
-  if (!(det->DonneNombreLex() & 2) && !MotDrapeauMorpho2(det)) return false;
+  if (!det->ATrait(1066) || !det->mot || det->MotDrapeauMorpho0()) return false;
+  if (!(det->DonneNombreLex() & 2) && !det->MotDrapeauMorpho2()) return false;
   if (!det->EstImmediatementAvant(nom, false) || !AAutreLecture(nom, EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres))
     return false;
   if (!det->TrouveMotPrecedent(EstNous)) return false;
@@ -310,7 +310,7 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre* nom, SArbre* quantite) {
   // 5: a number.
   if (quantite->DonneCategorie() == 69) {
     if (quantite->mot && quantite->mot->DonneDrapeauxMorpho30() == 0 && nom->AInfoFlexion(1674) && nom->mot &&
-        MotCommenceParMajuscule(nom) && quantite->mot->TrouveMotSelon(EstIdentifiant, false, false))
+        nom->MotCommenceParMajuscule() && quantite->mot->TrouveMotSelon(EstIdentifiant, false, false))
       return true;
     if (VerifieNumeroDAdresse(nom, quantite, true)) {
       if ((nom->DonneCategorie() == 45 && EvalueComplementDeQuantite(nom, false, false)) ||
@@ -322,7 +322,7 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre* nom, SArbre* quantite) {
       bool fige = false, incise = false;
       SArbre* epithete = nom->DonneDependantDroiteEtIndicateurs(150, &fige, &incise);
       if (epithete && !fige && !incise) {
-        if ((epithete->mot && MotDrapeau25(epithete)) || !GenresAccordes(nom, epithete)) return true;
+        if ((epithete->mot && epithete->MotDrapeau25()) || !GenresAccordes(nom, epithete)) return true;
         if (nom->mot && epithete->DonneDebut() != nom->mot->DonneFin() &&
             (!GenresAccordes(nom, epithete) || !(nom->DonneNombreLex() & epithete->DonneNombreLex())))
           return true;
@@ -338,7 +338,7 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre* nom, SArbre* quantite) {
       !(nom->mot->EstDrapeau8() && nom->mot->DonneEtatCasse() == 2 && !EstEnDebutDePhrase(quantite, this)))
     return true;
   if (EstCategorieDansGroupe(nom->DonneCategorie(), 637) && nom->mot && nom->mot->TesteDrapeauMorpho4()) return true;
-  if (quantite->EstNombreDeQuatreOuCinqChiffres() && ACategorieDeMot(nom, 45) && MotCommenceParMajuscule(nom) &&
+  if (quantite->EstNombreDeQuatreOuCinqChiffres() && ACategorieDeMot(nom, 45) && nom->MotCommenceParMajuscule() &&
       AAutreLecture(nom, EstNomPropre1524))
     return true;
   // 9: a cardinal other than one, a number or a coordination of numbers.

@@ -163,7 +163,7 @@ bool EstApresNoeudSansNe(SArbre* n, void* d, std::uint16_t) {
 
 bool ContexteAnalyse::VerifieParticuleTu(SArbre* particule, SArbre* verbe, SArbre* sujet, bool drapeau) {
   if (!EstRegionQuebecCanada(contextePerso)) return false;
-  if ((particule->mot && MotDrapeauMorpho2(particule)) || drapeau) return false;
+  if ((particule->mot && particule->MotDrapeauMorpho2()) || drapeau) return false;
   if (!sujet) {
     MultipliePoids(76);
     return verbe->DonneCategorie() == 205;

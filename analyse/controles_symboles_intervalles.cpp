@@ -95,7 +95,7 @@ bool ContexteAnalyse::VerifieIntervalleNominal(SArbre* f, SArbre* t, SArbre* df,
                                t->EstTrait1082OuConditionEtJourDuMoisEtAutres2()) ||
                               (f->ATrait(996) && t->ATrait(996)))) ||
         (determinants1066 && ADesInfos(f, t, 1828) && f->mot && t->mot &&
-         DonneNoMotTete(f) != DonneNoMotTete(t))) {
+         f->DonneNoMotTete() != t->DonneNoMotTete())) {
       MultipliePoids(115);
       return true;
     }
@@ -393,7 +393,7 @@ bool SArbre::EstNomPropreDeterminable(SArbre* d) {
 
 bool SArbre::EstUnSeul() {
   if (!mot) return false;
-  if (!((mot->EstMotFixe(511) && (DonneNombreMot(this) & 1)) || mot->EstMotFixe(1385) || mot->EstChaine("1")))
+  if (!((mot->EstMotFixe(511) && (DonneNombreMot() & 1)) || mot->EstMotFixe(1385) || mot->EstChaine("1")))
     return false;
   return EstSansDependantPropre(false);
 }

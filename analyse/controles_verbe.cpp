@@ -365,7 +365,7 @@ bool ContexteAnalyse::VerifiePhraseNominale(SArbre* x) {
   } else if (cat == 406 && ACategorieDeMot(x, 68) && x->EstMajusculeInfoFlexion1726Ou1783OuTrait1213()) {
     SArbre* determinant = x->DonneDependantGauche(122);
     if (determinant && determinant->ATrait(1066) && determinant->DonneNombreLex() == 1 &&
-        determinant->DonneGenreLex() == 1 && determinant->mot && MotDrapeauMorpho0(determinant)) {
+        determinant->DonneGenreLex() == 1 && determinant->mot && determinant->MotDrapeauMorpho0()) {
       SArbre* qualifiant = x->DonneDependantGauche(151);
       if (determinant->EstImmediatementAvant(x, false) || (qualifiant && qualifiant->EstImmediatementAvant(x, false)))
         return false;

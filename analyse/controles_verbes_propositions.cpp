@@ -218,7 +218,7 @@ bool SArbre::EstVerbeIncise() {
     return EstMotDuNoeud(this, kVouloir) && v && (v->DonneTraitsVerbaux() & 16) && EstFormuleDePolitesse(v, false) &&
            v->DonneDependantDroite(81);
   }
-  if (!EstMotDuNoeud(this, kPrier) || !(modes & 1) || !(DonneTempsMot(this) & 1) || !(DonnePersonne() & 1)) return false;
+  if (!EstMotDuNoeud(this, kPrier) || !(modes & 1) || !(DonneTempsMot() & 1) || !(DonnePersonne() & 1)) return false;
   SArbre* vous = DonneDependantGauche(81);
   SArbre* v = DonneDependantDroite(85);
   return EstMotDuNoeud(vous, kVous) && v && v->DonneCategorie() == 423 && EstFormuleDePolitesse(v, true) &&

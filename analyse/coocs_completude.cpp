@@ -206,7 +206,7 @@ bool SArbre::EstSujetImplicite() {
 }
 
 bool SArbre::EstImperatifAmbiguAvecNom() {
-  if (!EstVerbe() || !(DonneTraitsVerbaux() & 8) || !mot || !MotDrapeauMorpho2(this)) return false;
+  if (!EstVerbe() || !(DonneTraitsVerbaux() & 8) || !mot || !MotDrapeauMorpho2()) return false;
   if (!AAutreLectureMemeEtendue([](Mot* autre, void*) { return EstNomProbable(autre); }, nullptr)) return false;
   if (TousDependantsParmi(this, {238})) return true;
   if (!CommenceLaPhrase(this)) return false;

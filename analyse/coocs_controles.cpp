@@ -164,7 +164,7 @@ bool ContexteAnalyse::MarqueClitiqueReflechi(SArbre* h, SArbre* d) {
 }
 
 bool ContexteAnalyse::PondereJeInverse(SArbre* h, SArbre* d) {
-  if (EstMotNo(d, 1409) && !MotDrapeauMorpho4(d) && !CommenceLaPhrase(h) && (h->DonnePersonne() & 1)) {
+  if (EstMotNo(d, 1409) && !d->MotDrapeauMorpho4() && !CommenceLaPhrase(h) && (h->DonnePersonne() & 1)) {
     Mot* ne = h->TrouveMotPrecedent(EstCategAdverbeNegatifNe);
     if (!ne || !ne->EstEnDebutDePhrase(false)) DivisePoidsParDeux();
   }
@@ -411,11 +411,11 @@ bool ContexteAnalyse::PondereComplementApresVerbe(SArbre* h, SArbre* d) {
   const bool colle = h->mot && d->mot && h->mot->DonneFin() == d->mot->DonneDebut();
   // 1-3. A noun right after a verb that reads as a noun too.
   if (colle && nominal) {
-    if (MotDrapeauMorpho4(d)) {
+    if (d->MotDrapeauMorpho4()) {
       MultipliePoids(25);
     } else if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 45 && m->ATrait(1181); },
                                            nullptr) &&
-               (cm == 68 || MotCommenceParMajuscule(d))) {
+               (cm == 68 || d->MotCommenceParMajuscule())) {
       MultipliePoids(h->DoitPrendreMajuscule(false) || h->DebuteAvecSonMot(false) ? 25 : 115);
     }
   }
@@ -488,10 +488,10 @@ bool ContexteAnalyse::RefuseComplementApresVerbe(SArbre* h, SArbre* d) {
           [](ContexteAnalyse* ctx, SArbre* n, SArbre* o) { return VerifiePairesSpeciales(ctx, n, o, true); }, this, d,
           true))
     return true;
-  if (d->DonneCategorie() == 71 && d->mot && MotDrapeauMorpho4(d) && d->DebuteAvecSonMot(true)) return true;
+  if (d->DonneCategorie() == 71 && d->mot && d->MotDrapeauMorpho4() && d->DebuteAvecSonMot(true)) return true;
   // 8. A pronoun read as a noun right after a verb with an inverted subject.
   if (SArbre* g = d->DonneNoyauGauche();
-      g && g->mot && MotDrapeauMorpho4(g) &&
+      g && g->mot && g->MotDrapeauMorpho4() &&
       g->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 148; }, nullptr)) {
     for (int i = 0; i < h->nbLiens; ++i)
       if (h->liens[i].relation == 295 && (h->liens[i].indicateurs & 0x100)) return true;
@@ -539,7 +539,7 @@ bool ContexteAnalyse::VerifieParticuleApresVerbe(SArbre* h, SArbre* d) {
     return false;
   if (EstMotNo(d, 1394) && d->DonneGenreLex() == 2 && d->TrouveMotSuivant(EstVerbePersonne3)) return false;
   if (!d->mot || (!d->mot->AAutreLectureDeCategorie(108) && !d->mot->AAutreLectureDeCategorie(149))) return true;
-  if (MotDrapeauMorpho4(d) || d->TrouveMotSuivant(EstVerbeMode16Probable) || d->TrouveMotSuivant(EstMotNe))
+  if (d->MotDrapeauMorpho4() || d->TrouveMotSuivant(EstVerbeMode16Probable) || d->TrouveMotSuivant(EstMotNe))
     return false;
   if (h->mot && h->mot->DonneFin() == d->mot->DonneDebut()) {
     MultipliePoids(108);
@@ -551,7 +551,7 @@ bool ContexteAnalyse::VerifieParticuleApresVerbe(SArbre* h, SArbre* d) {
     MultipliePoids(96);
   const std::uint8_t bruts = h->DonneTraitsVerbauxBruts();
   if (bruts & 8) {
-    if (MotDrapeauMorpho4(d)) return false;
+    if (d->MotDrapeauMorpho4()) return false;
     MultipliePoids(38);
     return true;
   }
@@ -585,7 +585,7 @@ bool ContexteAnalyse::VerifieImperatifAvecClitique(SArbre* h, SArbre* d) {
 
 bool ContexteAnalyse::VerifiePronomSujetApresVerbe(SArbre* h, SArbre* d) {
   if (EstMotNo(d, 1417)) return false;
-  if (d->mot && MotDrapeauMorpho2(d)) {
+  if (d->mot && d->MotDrapeauMorpho2()) {
     if (d->EstOnAvecLectureDeterminant1072()) return true;
     if (EstMotNo(d, 1414) || !d->MotADrapeauMorpho4(false) || d->mot->EstOrigineEntre1Et5(true)) return false;
     DivisePoidsParDeux();

@@ -42,7 +42,7 @@ bool ContexteAnalyse::RefuseAdjectifApresVerbe(SArbre* h, SArbre* d) {
     if (EstMotDuNoeud(noyau, MotFixeLaAdv)) {
       if (noyau->mot->EstOrigineEntre1Et5(false)) return true;
       MultipliePoids(102);
-    } else if (ACategorieDeMot(noyau, 148) && !MotDrapeauMorpho4(noyau)) {
+    } else if (ACategorieDeMot(noyau, 148) && !noyau->MotDrapeauMorpho4()) {
       DivisePoidsParDeux();
     }
   }

@@ -105,7 +105,7 @@ bool EstNomOuAdjectifFemininSuivant(Mot* m) { return EstNomFeminin(m) || EstAdje
 
 // A simple preposition with the word number of the other node's word.
 bool EstPrepositionSimpleMemeMot(Mot* m, SArbre* autre) {
-  return EstPrepositionSimple(m) && autre->mot && m->DonneNoMot() == DonneNoMotTete(autre);
+  return EstPrepositionSimple(m) && autre->mot && m->DonneNoMot() == autre->DonneNoMotTete();
 }
 
 }  // namespace
@@ -553,7 +553,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     // 17. A comma list takes a verb with its own subject only as a repetition of the same verb.
     if (verbe && w == 151 && coord::EstGenre(tete, 1) &&
         (membre->ATraitSyntaxique(98) || EvalueVerbeEnFinDePhrase(membre) || EvalueEnonceOuIncise(membre)) &&
-        !(tete->mot && DonneNoMotTete(membre) == DonneNoMotTete(tete)))
+        !(tete->mot && membre->DonneNoMotTete() == tete->DonneNoMotTete()))
       return false;
     if (w == 205 && !membre->EstFormeComposee()) verbe = false;
     if (verbe && !(tete->mot && (tete->mot->EstCategorie151Ou206Filtre() ||
@@ -723,7 +723,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     case 404: {
       SArbre* x = nullptr;
       if (Groupe(c, 631) && membre->mot && tete->mot && !membre->mot->EstOrigineEntre1Et9(false) &&
-          ArbreSansVoisinCompatible(membre) && DonneNoMotTete(membre) != DonneNoMotTete(tete) && etOu &&
+          ArbreSansVoisinCompatible(membre) && membre->DonneNoMotTete() != tete->DonneNoMotTete() && etOu &&
           tete->DonneDependantDroiteExclusif(150, &x, false) && x && tete->FinitAvecSonMotOuFigeOuMarque() &&
           x->EstSansDependantPropre(false) && !tete->EstCombinaisonConnue(150, membre) &&
           !(coord::GenresCommuns(tete, membre) && coord::NombresCommuns(tete, membre)) &&
@@ -751,7 +751,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       return EvalueMembres435(tete, membre, c, meme);
     case 510:
       if (SArbre* d = tete->DonneDependantGauche(122);
-          d && d->mot && MotDrapeauMorpho0(d) && d->EstSansDependantPropre(false))
+          d && d->mot && d->MotDrapeauMorpho0() && d->EstSansDependantPropre(false))
         return false;
       if (c == 35) return EvalueMembreComplement(tete, membre);
       if (c == 1) return EvalueMembresInterjections(tete, membre);

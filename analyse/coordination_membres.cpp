@@ -51,7 +51,7 @@ bool AIntroducteurDeOuA(SArbre* n) { return n->DonneDependantGauche(249) || n->D
 bool ContexteAnalyse::SontCoordonnables(SArbre* a, SArbre* b) {
   // 1.-2.
   if ((a->EstVerbe() && b->EstVerbe()) || (a->type == 510 && b->DonneCategorie() == 68)) return true;
-  if (a->mot && b->mot && DonneNoMotTete(a) == DonneNoMotTete(b) && !a->DependantsTousParmiCodes(true, {122}) &&
+  if (a->mot && b->mot && a->DonneNoMotTete() == b->DonneNoMotTete() && !a->DependantsTousParmiCodes(true, {122}) &&
       !b->DependantsTousParmiCodes(true, {122}))
     return true;
   // 4. The word counts of the last member and of the new one.
@@ -61,8 +61,8 @@ bool ContexteAnalyse::SontCoordonnables(SArbre* a, SArbre* b) {
   if (SArbre* x = DonneFermetureDroite(a)) e -= static_cast<int>(x->DonneNbMots());
   SArbre* f = a->DonneDependantGauche(122);
   SArbre* g = b->DonneDependantGauche(122);
-  if (f && g && f->mot && g->mot && !MotDrapeauMorpho0(f) && AIntroducteurDeOuA(a) &&
-      MotDrapeauMorpho0(g) && AIntroducteurDeOuA(b))
+  if (f && g && f->mot && g->mot && !f->MotDrapeauMorpho0() && AIntroducteurDeOuA(a) &&
+      g->MotDrapeauMorpho0() && AIntroducteurDeOuA(b))
     e -= 2;
   e -= static_cast<int>(b->DonneNbMots());
   if (e < 0) e = poids >= 128 ? -e - 12 : -e - 4;
@@ -123,7 +123,7 @@ bool SArbre::EstDetermineParPluriel(bool drapeau) {
   }
   if (!d || d->EstCoordination() || d->DonneNombreLex() != 2 || !d->EstSansDependantPropre(false)) return false;
   if (d->ATrait(1064)) return true;
-  return DonneDependantGauche(249) && d->mot && MotDrapeauMorpho0(d);
+  return DonneDependantGauche(249) && d->mot && d->MotDrapeauMorpho0();
 }
 
 bool SArbre::OntMemeDependant(SArbre* a, std::uint16_t k) { return !DonneDependant(k) == !a->DonneDependant(k); }
@@ -150,7 +150,7 @@ bool SArbre::EstCoordinationSimpleMemeIntroducteur(SArbre* autre) {
   SArbre* a = DonneIntroducteur();
   SArbre* b = autre->DonneIntroducteur();
   if (!a || !b) return true;
-  return a->mot && b->mot && DonneNoMotTete(a) == DonneNoMotTete(b);
+  return a->mot && b->mot && a->DonneNoMotTete() == b->DonneNoMotTete();
 }
 
 bool SArbre::EstPronomIndefiniCoordonnable(SArbre* autre) {
@@ -419,7 +419,7 @@ bool ContexteAnalyse::EvalueDeterminantsDesMembres(SArbre* tete, std::uint16_t t
   SArbre* dd = dependant->DonneDependantGauche(122);
   // 1.
   if (dh && dd) {
-    if (dh->mot && dd->mot && DonneNoMotTete(dh) == DonneNoMotTete(dd)) return true;
+    if (dh->mot && dd->mot && dh->DonneNoMotTete() == dd->DonneNoMotTete()) return true;
     if (coord::EstGenre(tete, 64)) return false;
     if (!dependant->EstAutreOuConsorts()) MultipliePoids(108);
   }
@@ -454,7 +454,7 @@ bool ContexteAnalyse::EvalueMembresNomsPropres(SArbre* tete, std::uint16_t t, SA
       } else if (coord::NbMembres(tete) > 1) {
         MultipliePoids(96);
       }
-      if (determinant && determinant->ATrait(1066) && determinant->mot && MotDrapeauMorpho0(determinant))
+      if (determinant && determinant->ATrait(1066) && determinant->mot && determinant->MotDrapeauMorpho0())
         MultipliePoids(19);
     }
     return true;
@@ -549,7 +549,7 @@ bool ContexteAnalyse::EvalueDeterminantApresCoordination(SArbre* tete, SArbre* d
 bool ContexteAnalyse::EvalueMembresNoms(SArbre* tete, SArbre* membre, std::uint16_t c) {
   switch (c) {
     case 68: {
-      const bool majuscule = tete->mot && MotCommenceParMajuscule(tete);
+      const bool majuscule = tete->mot && tete->MotCommenceParMajuscule();
       const bool sansDependants = membre->EstSansDependantPropre(false) && tete->EstSansDependantPropre(false);
       if (tete->DoitPrendreMajuscule(false) || (tete->ATrait(1180) && majuscule)) {
         if (sansDependants) {
@@ -612,7 +612,7 @@ bool ContexteAnalyse::EvalueMembreEnumeration(SArbre* tete, SArbre* membre) {
       case 510: {
         SArbre* dh = tete->DonneDependantGauche(122);
         SArbre* dm = membre->DonneDependantGauche(122);
-        const bool memeDet = dh && dm && dh->mot && dm->mot && DonneNoMotTete(dh) == DonneNoMotTete(dm);
+        const bool memeDet = dh && dm && dh->mot && dm->mot && dh->DonneNoMotTete() == dm->DonneNoMotTete();
         if (!memeDet && !(tete->ChercheDependantRecursif(210) && membre->ChercheDependantRecursif(211)))
           MultipliePoids(108);
         if (coord::MemeSens(tete, membre) && coord::GenresCommuns(tete, membre)) DivisePoidsParDeux();

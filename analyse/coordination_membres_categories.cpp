@@ -123,7 +123,7 @@ bool ADernierMembreSuiviVerbeConjugue(SArbre* tete, SArbre* membre) {
   return l && l->ChercheDansDependantsDroite(ArbreEstVerbePersonneEtNombreSelonReglage, true);
 }
 
-bool EstMotDrapeau25OuOrigine1A9(SArbre* n) { return n->mot && (MotDrapeau25(n) || n->mot->EstOrigineEntre1Et9(false)); }
+bool EstMotDrapeau25OuOrigine1A9(SArbre* n) { return n->mot && (n->MotDrapeau25() || n->mot->EstOrigineEntre1Et9(false)); }
 
 bool EstNomPropreCapitalise(SArbre* n) {
   if (!MotCateg(n, 45)) return false;
@@ -214,7 +214,7 @@ bool SArbre::EstMiseEnReliefParallele(SArbre* membre, bool* suite) {
     x = p->DonneIntroducteur();
     y = membre->DonneIntroducteur();
   }
-  if (!x || !y || !x->mot || !y->mot || DonneNoMotTete(x) != DonneNoMotTete(y)) return false;
+  if (!x || !y || !x->mot || !y->mot || x->DonneNoMotTete() != y->DonneNoMotTete()) return false;
   if (suite) *suite = false;
   return true;
 }

@@ -81,7 +81,7 @@ bool SArbre::EstMembreNominalPartageable(SArbre* autre, bool drapeau) {
     if (MotCateg(s, 151)) {
       SArbre* x = nullptr;
       SArbre* sh = DonneDependantGauche(295);
-      if (mot && DonneNoMotTete(this) == DonneNoMotTete(d) && sh && MotCateg(sh, 151) &&
+      if (mot && DonneNoMotTete() == d->DonneNoMotTete() && sh && MotCateg(sh, 151) &&
           DonneDependantDroiteExclusif(83, &x, true) && !q->TrouveMotAGauche(EstCategDeterminant53, false, true) &&
           d->DonneDependantDroiteExclusif(83, &x, true))
         return false;
@@ -131,7 +131,7 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
   // After «mais», an imperative that a pronoun of the group addresses.
   if (tete->EstCoordinationMarquee()) {
     if (dependant->ChercheDependantDroiteSelon(
-            [](SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150() && MotDrapeauMorpho4(n); },
+            [](SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150() && n->MotDrapeauMorpho4(); },
             false))
       return true;
     const std::uint8_t p = dependant->DonnePersonne(), n = dependant->DonneNombreLex();

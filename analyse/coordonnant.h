@@ -346,6 +346,7 @@ class Coordonnant : public SArbre {
   void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas, bool accord) override;
   void ReinitialiseMots(ContexteAnalyse* contexte) override;
   Mot* RemplaceMotParVariante(int n, std::uint16_t categorie) override;
+  void RemplaceMotPar(Mot* nouveau) override;
   SArbre* Rattache(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas, bool* fige, int mode,
                    bool final) override;
   SArbre* RattacheSimple(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,

@@ -188,7 +188,7 @@ void Coordonnant::AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint
     SArbre::AppliqueAuxLiensDeCode(c, m, k, rappel, f, v);
     return;
   }
-  if (EstMotTraitsMasqueA() || ATraitSyntaxique(53)) return;
+  if (MotATraitsEtendus() || ATraitSyntaxique(53)) return;
   const bool g = ATraitSyntaxique(33) ? false : f;
   AppliqueSurLiens(
       this, m, k, [&](Maman* mm) { SArbre::AppliqueAuxLiensDeCode(c, mm, k, rappel, g, v); },

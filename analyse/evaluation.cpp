@@ -97,7 +97,7 @@ void SArbre::VisiteNoeudsSimple(Maman* m, bool f, RappelVisiteSimple rappel) {
 
 void SArbre::AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel, bool f,
                                     std::int32_t v) {
-  if (EstMotTraitsMasqueA()) return;
+  if (MotATraitsEtendus()) return;
   const bool g = ATraitSyntaxique(33) ? false : f;
   SArbre* p = DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
@@ -111,7 +111,7 @@ void SArbre::AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint16_t 
 
 void SArbre::AppliqueAuxLiensDeCodeAvecEtat(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel,
                                             bool f, std::int32_t v) {
-  if (EstMotTraitsMasqueA()) return;
+  if (MotATraitsEtendus()) return;
   const bool g = ATraitSyntaxique(33) ? false : f;
   SArbre* p = DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
@@ -128,7 +128,7 @@ void SArbre::AppelleFonction(ContexteAnalyse* c, Maman* m, std::uint16_t, Rappel
   rappel(c, m, tete, this, f, v);
 }
 
-bool SArbre::EstMotTraitsMasqueA() { return mot && mot->ATraitsLexicauxBloquants(); }
+bool SArbre::MotATraitsEtendus() { return mot && mot->ATraitsLexicauxBloquants(); }
 
 // ---- Word passes -----------------------------------------------------------------------------
 

@@ -154,7 +154,7 @@ void CollecteTraitsFinDePhrase(SArbre* n, EtatFinsDePhrase& e) {
     if (!n->EstDetermine()) e.f[14] = 1;
   }
   if (n->EstVerbe() && n->mot) {
-    const std::uint8_t modes = DonneModesMot(n);
+    const std::uint8_t modes = n->DonneModesMot();
     if (modes == 16) e.f[40] = 1;
     if (n->DonnePersonne() & 3) e.f[16] = 1;
     if (modes & 8) e.f[15] = 1;
@@ -181,7 +181,7 @@ void SArbre::MarqueFinsDePhrase(EtatFinsDePhrase& e, Maman* m, bool bornee) {
   if (EstCodeArretMarquage(m->relation, PrecedeeDeFinDePhrase(this))) return;
   const auto debut = static_cast<std::uint32_t>(DonneDebut()) + 1;
   const bool entreGuillemets = debut >= e.ouvrante && (!e.fermante || debut < e.fermante + 1);
-  if (e.AccepteGuillemets(m) && (!bornee || entreGuillemets)) MarqueFinDePhrase(e);
+  if (e.AccepteGuillemets(m) && (!bornee || entreGuillemets)) MarqueFinDePhraseSurMot(e);
   // The bound holds for the whole subtree: with an opening quotation mark
   // and no closing one, only the words from the opening mark on are marked.
   SArbre* p = DonneNoeudPorteur();
@@ -193,14 +193,8 @@ void SArbre::MarqueFinsDePhrase(EtatFinsDePhrase& e, Maman* m, bool bornee) {
   }
 }
 
-void SArbre::MarqueFinDePhrase(EtatFinsDePhrase& e) {
-  if (!mot) return;
-  mot->MetsTraitLexical43(true);
+void SArbre::MarqueFinDePhraseSurMot(EtatFinsDePhrase& e) {
   e.motMarque = 1;
+  if (mot) mot->MetsTraitLexical43(true);
 }
 
-void SArbre::MarqueTrait44() {
-  if (mot) mot->MetsTraitLexical44(true);
-}
-bool SArbre::ATrait43() { return mot && mot->ATraitLexical43(); }
-bool SArbre::ATrait44() { return mot && mot->ATraitLexical44(); }

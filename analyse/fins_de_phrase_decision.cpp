@@ -37,13 +37,13 @@ bool EstIntronOuvrant(char16_t c) {
   return c == u'(' || c == u'[' || c == u'{' || c == u'\u00AB' || c == u'\u2018' || c == u'\u201C' || c == u'\u2039';
 }
 
-bool MotATrait43(Mot* m) { return m->ATraitLexical43(); }
+bool LectureATrait43(Mot* m) { return m->ATraitLexical43(); }
 
 // A reading ending right before the node / starting right after it passes p.
 Mot* LectureAvant(SArbre* n, bool (*p)(Mot*)) { return n->TrouveLectureFinissantA(n->DonneDebut(), p, false); }
 Mot* LectureApres(SArbre* n, bool (*p)(Mot*)) { return n->TrouveLectureDebutantA(n->DonneFin(), p, false); }
 
-bool CommenceParMajusculeNoeud(SArbre* n) { return n->CommenceParMajuscule(); }
+bool CommenceParMajusculeNoeud(SArbre* n) { return n->MotCommenceParMajuscule(); }
 
 // A colon or dash (relation 138) ending the sentence after a verb of
 // saying, or «oublier» with trait 8, and a next paragraph not opened by a
@@ -96,7 +96,6 @@ bool SArbre::EstExempteFinsDePhrase(ContexteAnalyse* c, Maman*, bool) {
   return c && c->analyseur && c->analyseur->EtatPhraseEst4();
 }
 
-bool SArbre::CommenceParMajuscule() { return mot && MotCommenceParMajuscule(this); }
 
 bool SArbre::EstLoinDesGuillemets(int n) {
   const RelaisAnalex* a = mot ? mot->DonneAnalex() : nullptr;
@@ -262,11 +261,11 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
   if (c && !definitif && !DemandeG(e)) return;
   const std::uint16_t code = m ? m->relation : 0;
   Mot* w = n->mot;
-  if (code == 238 && !c && !debut && !(LectureAvant(n, MotATrait43) && !LectureAvant(n, EstCategGuillemetSaufLexie58)))
+  if (code == 238 && !c && !debut && !(LectureAvant(n, LectureATrait43) && !LectureAvant(n, EstCategGuillemetSaufLexie58)))
     return;
   if (w && (w->EstCategorie(176) || w->EstCategorie(188) || w->EstCategorie(85)) &&
-      (LectureApres(n, MotATrait43) || LectureAvant(n, MotATrait43))) {
-    n->MarqueFinDePhrase(e);
+      (LectureApres(n, LectureATrait43) || LectureAvant(n, LectureATrait43))) {
+    n->MarqueFinDePhraseSurMot(e);
     return;
   }
   Maman* mere = m ? m->mere : nullptr;
@@ -275,7 +274,7 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
   if (debut && n->EstSegmentDePhrase(true)) {
     if (tete) {
       SArbre* porteur = tete;
-      if (mere->mere && mere->relation == 81 && tete->mot && (DonneModesMot(tete) & 16) &&
+      if (mere->mere && mere->relation == 81 && tete->mot && (tete->DonneModesMot() & 16) &&
           (tete->ATrait(2042) || tete->ATrait(2672)))
         porteur = mere->mere->noeud;
       if (porteur && ArbreATraitParmi1272(porteur)) {
@@ -295,31 +294,31 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
   if (n->EstCoordination()) {
     SArbre* precedent = static_cast<Coordonnant*>(n)->DonneMembrePrecedent();
     SArbre* porteur = precedent ? precedent->DonneNoeudPorteur() : nullptr;
-    if (porteur && porteur->ATrait43()) {
+    if (porteur && porteur->MotATrait43()) {
       if ((e.ouvrante || e.fermante) && !debut && !c) return;
       n->MarqueFinsDePhrase(e, m, false);
       return;
     }
-    if (porteur && porteur->ATrait44()) {
-      if (debut) n->MarqueTrait44();
+    if (porteur && porteur->MotATrait44()) {
+      if (debut) n->MetsTraitMot44();
       return;
     }
   }
   if (!tete) return;
-  if (debut && tete->ATrait44()) {
-    n->MarqueTrait44();
+  if (debut && tete->MotATrait44()) {
+    n->MetsTraitMot44();
     return;
   }
   if (code == 1) {
-    if (c && LectureAvant(n, MotATrait43)) {
+    if (c && LectureAvant(n, LectureATrait43)) {
       n->MarqueFinsDePhrase(e, m, false);
       return;
     }
     if (!debut) return;
     if (LectureAvant(n, EstMotMarque727OuGuillemet) ||
-        (!LectureAvant(n, EstMotTrait43SaufGuillemetFermant) && !LectureApres(n, MotATrait43) &&
+        (!LectureAvant(n, EstMotTrait43SaufGuillemetFermant) && !LectureApres(n, LectureATrait43) &&
          !n->EstLoinDesGuillemets(5))) {
-      n->MarqueTrait44();
+      n->MetsTraitMot44();
       return;
     }
     n->MarqueFinsDePhrase(e, m, true);
@@ -330,13 +329,13 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
   SArbre* introducteur = n->DonneDependantGauche(122);
   if (!introducteur) introducteur = n->DonneIntroducteur();
   if (introducteur && !introducteur->InterrogePhraseAuDebut() && !porteurN->EstLoinDesGuillemets(5)) {
-    n->MarqueTrait44();
+    n->MetsTraitMot44();
     return;
   }
-  if (tete->ATrait43() || tete->ATrait44() || !e.fermante) {
+  if (tete->MotATrait43() || tete->MotATrait44() || !e.fermante) {
     if (n->DonneCategorie() == 724) return;
     if (n->DonneCategorie() == 725 || parent->DonneCategorie() == 725) {
-      n->MarqueTrait44();
+      n->MetsTraitMot44();
       return;
     }
     if (code == 180) return;
@@ -351,7 +350,7 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
     Mot* x = porteurN->mot;
     if (x && x->TrouveMotAGauche(EstMotMarque727OuGuillemet, false, false) &&
         x->TrouveMotADroite(EstMotMarque727OuGuillemet, false, false)) {
-      n->MarqueTrait44();
+      n->MetsTraitMot44();
       return;
     }
     const bool comme = introducteur && introducteur->mot && introducteur->mot->EstMotFixe(MotFixeCommeConj463) &&
@@ -362,7 +361,7 @@ void VerifieNoeudFinDePhrase(SArbre* n, Maman* m, bool, EtatFinsDePhrase& e) {
     }
     if ((parent->mot && parent->mot->EstCategorie(45)) ||
         (w && (w->EstCategorie(45) || w->EstCategorie(51)) && LectureAvant(n, EstCategGuillemet))) {
-      n->MarqueTrait44();
+      n->MetsTraitMot44();
       return;
     }
   }

@@ -443,7 +443,7 @@ void Appositions(ContexteAnalyse*, Maman* m, F& f) {
     }
     return;
   }
-  if ((MotCategorie(n, 68) || (MotCategorie(n, 45) && MotCommenceParMajuscule(n))) && MotCategorie(tete, 45)) {
+  if ((MotCategorie(n, 68) || (MotCategorie(n, 45) && n->MotCommenceParMajuscule())) && MotCategorie(tete, 45)) {
     f.AjouteTexte(tete->DonneDependant(205) ? "nom spécifique de la voie de circulation" : "mis en apposition");
     return;
   }
@@ -716,7 +716,7 @@ void Introducteurs(ContexteAnalyse*, Maman* m, F& f) {
     Cite(f, tete, 7);
     return;
   }
-  if (n->mot && MotDrapeauMorpho0(n)) {
+  if (n->mot && n->MotDrapeauMorpho0()) {
     f.AjouteTexte("introduit et détermine ");
     Cite(f, tete, 7);
     return;

@@ -41,12 +41,12 @@ bool ArbreEstMotCentNumCardOuVingt(SArbre* n) {
 
 std::uint8_t DonneNombreMotVariable(SArbre* n) {
   if (!n->mot || n->ATraitSyntaxique(36)) return 0;
-  return n->mot->ANombre() ? DonneNombreMot(n) : 0;
+  return n->mot->ANombre() ? n->DonneNombreMot() : 0;
 }
 
 std::uint8_t DonneNombreAccordMotVariable(SArbre* n) {
   if (!n->mot || n->ATraitSyntaxique(36)) return 0;
-  return n->mot->ANombre() ? DonneNombreAccordMot(n) : 0;
+  return n->mot->ANombre() ? n->DonneNombreAccordMot() : 0;
 }
 
 // ---- Features of a plain node ------------------------------------------------------------------
@@ -62,7 +62,7 @@ std::uint8_t SArbre::DonneGenreLex() {
 
 bool SArbre::GenreAccordDiffere(SArbre* autre) {
   if (!mot || !mot->DonneAnaphore() || mot->DonneGenreAccord() == DonneGenreLex()) return false;
-  return autre && autre->mot && DonneGenreAccordMot(autre) != autre->DonneGenreLex();
+  return autre && autre->mot && autre->DonneGenreAccordMot() != autre->DonneGenreLex();
 }
 
 std::uint8_t SArbre::DonneGenreSem(bool) {
@@ -75,7 +75,7 @@ std::uint8_t SArbre::DonneNombreLex() {
   if (ArbreEstMotCentNumCardOuVingt(this)) return mot->DonneNombreSauve();
   if (EstFormeComposee()) {
     SArbre* a = DonneAuxiliaire();
-    return a && a->mot ? DonneNombreMot(a) : 0;
+    return a && a->mot ? a->DonneNombreMot() : 0;
   }
   if (ATraitSyntaxique(36) && !mot->ANombre()) return 0;
   return mot->DonneNombre();

@@ -99,7 +99,7 @@ bool SArbre::EstVerbeEnTeteIsole() {
   if (ATraitSyntaxique(77) || ATraitSyntaxique(11) || ATraitSyntaxique(16) || DonneCodeRelationMere() != 148)
     return false;
   SArbre* g = DonneNoyauGaucheHorsIncise();
-  if (!g || MotCommenceParMajuscule(g) || g->EstEtreModes2Temps1Personne4Singulier()) return false;
+  if (!g || g->MotCommenceParMajuscule() || g->EstEtreModes2Temps1Personne4Singulier()) return false;
   if (!FinitAvecSonMot(false) || ChercheDependantGaucheSelon(ArbreEstNousOuVous, true)) return false;
   if (ATrait(2670) || AAutreLectureApparentee(EstAdjectifOuNomApparente) ||
       EstEtreOuVivrePassif(nullptr, false, true))
@@ -121,7 +121,7 @@ bool SArbre::EstCompatibleAvecCoordonne(SArbre* o, SArbre* t, std::uint16_t r, b
   if ((mot && mot->EstDrapeau(16)) || (o->mot && o->mot->EstDrapeau(16))) return false;
   if (DonneCategorie() == 113 && r == 295 && t && t->EstIlYA()) return false;
   if (o->DonneDependant(147) || (t && t->EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(o))) return false;
-  if (EstAuxiliaireEtre() && EstCategorieDansGroupe(o->DonneCategorie(), 631) && t && t->mot && !MotDrapeau25(t))
+  if (EstAuxiliaireEtre() && EstCategorieDansGroupe(o->DonneCategorie(), 631) && t && t->mot && !t->MotDrapeau25())
     return true;
   if (r == 52) return false;
   const std::uint16_t n = DonneCategorie(), k = o->DonneCategorie();

@@ -75,7 +75,7 @@ bool ContexteAnalyse::PondereParallelisme(SArbre* premier, SArbre* second, std::
   if (!EstCategorieDansGroupe(c1, 596) || !EstCategorieDansGroupe(c2, 596)) return true;
   SArbre* i1 = premier->DonneDependantGauche(244);
   SArbre* i2 = second->DonneDependantGauche(244);
-  if (i1 && i2 && i1->mot && i2->mot && DonneNoMotTete(i1) == DonneNoMotTete(i2)) return true;
+  if (i1 && i2 && i1->mot && i2->mot && i1->DonneNoMotTete() == i2->DonneNoMotTete()) return true;
   MultipliePoids(96);
   return true;
 }

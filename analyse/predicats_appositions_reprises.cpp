@@ -210,7 +210,7 @@ bool ContexteAnalyse::EvalueDesignationTrait1208(SArbre* x, bool a) {
   if (EstDesignationPropre(c, a)) return true;
   if (c->DonneCategorie() != 390) return false;
   if (c->AInfoFlexion(1645) && c->DependantsTousParmiCodes(false, {245})) return true;
-  return ACategorieDeMot(c, 45) && MotCommenceParMajuscule(c) &&
+  return ACategorieDeMot(c, 45) && c->MotCommenceParMajuscule() &&
          ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(c) && c->DependantsTousParmiCodes(false, {245, 122});
 }
 
@@ -233,7 +233,7 @@ bool SArbre::EstOrdinalAccoleAuNom() {
   if (!ATrait(1186) || !e || !mot) return false;
   const std::uint16_t c = e->DonneCategorie();
   const bool ordinal = c == 73 || c == 74 ||
-                       (c == 75 && e->mot && MotCommenceParMajuscule(e) && e->DebuteAvecSonMot(false));
+                       (c == 75 && e->mot && e->MotCommenceParMajuscule() && e->DebuteAvecSonMot(false));
   return ordinal && e->DonneFin() == mot->DonneDebut();
 }
 

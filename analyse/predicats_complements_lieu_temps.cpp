@@ -148,10 +148,10 @@ bool ContexteAnalyse::EstDesignationPropre(SArbre* n, bool avecIntroducteur) {
   // 1.
   SArbre* e = nullptr;
   if (!DependantsDroiteParmi(n, {150, 92, 209}, &e)) return false;
-  if (e && !e->ATrait(996) && !(e->mot && (MotCommenceParMajuscule(e) || e->MotADrapeauMorpho4(false)))) return false;
+  if (e && !e->ATrait(996) && !(e->mot && (e->MotCommenceParMajuscule() || e->MotADrapeauMorpho4(false)))) return false;
   // 2-3.
   bool faible = false;
-  const bool majuscule = n->mot && MotCommenceParMajuscule(n);
+  const bool majuscule = n->mot && n->MotCommenceParMajuscule();
   if (n->DonneCategorie() == 406) {
     SArbre* r92 = n->DonneDependantDroite(92);
     faible = !majuscule && !ACategorieDeMot(n, 68) &&
@@ -174,7 +174,7 @@ bool ContexteAnalyse::EstDesignationPropreOuLieu(SArbre* n, bool avecIntroducteu
   if (n->DonneCategorie() != 390) return false;
   if (n->AInfoFlexion(1645) && n->DependantsTousParmiCodes(false, {245})) return true;
   SArbre* d = n->DonneDependantGauche(122);
-  return ACategorieDeMot(n, 45) && MotCommenceParMajuscule(n) && d && d->ATrait(1066) &&
+  return ACategorieDeMot(n, 45) && n->MotCommenceParMajuscule() && d && d->ATrait(1066) &&
          d->DonneCategorie() != 254 && n->DependantsTousParmiCodes(false, {245, 122});
 }
 
@@ -191,8 +191,8 @@ bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre* n, SArbre* o) {
 
 bool SArbre::EstGrandeAllee() {
   SArbre* g = DonneDependantGauche(151);
-  return mot && EstMotDuNoeud(this, 738) && MotCommenceParMajuscule(this) && EstMotDuNoeud(g, 108) &&
-         MotCommenceParMajuscule(g);
+  return mot && EstMotDuNoeud(this, 738) && MotCommenceParMajuscule() && EstMotDuNoeud(g, 108) &&
+         g->MotCommenceParMajuscule();
 }
 
 bool ContexteAnalyse::EvalueAdresse(SArbre* n, bool sansGauche, bool avecIntroducteur) {
@@ -207,7 +207,7 @@ bool ContexteAnalyse::EvalueAdresse(SArbre* n, bool sansGauche, bool avecIntrodu
   if (n->ATrait(1186)) {
     SArbre* l = n->DonneDependantGauche(151);
     const std::uint16_t k = l ? l->DonneCategorie() : 0;
-    if (l && (k == 73 || k == 74 || (k == 75 && l->mot && MotCommenceParMajuscule(l) && l->DebuteAvecSonMot(false))) &&
+    if (l && (k == 73 || k == 74 || (k == 75 && l->mot && l->MotCommenceParMajuscule() && l->DebuteAvecSonMot(false))) &&
         l->EstImmediatementAvant(n, false))
       return true;
   }

@@ -202,7 +202,7 @@ bool ContexteAnalyse::EvalueSegmentEntreGuillemets(SArbre* h, SArbre* d, bool po
   if (!d->EstSegmentDePhrase(true) || !d->EstCategorieNoyauGauche(176) || !d->EstCategorieNoyauDroit(176)) return false;
   if (ArbreATraitParmi1272(h))
     return d->ATraitSyntaxique(22) || d->mot->EstCategorie(151) || (d->mot->EstCategorie(205) && d->EstFormeComposee());
-  if (MotDansSegmentFormateGenre1(d, false)) {
+  if (d->MotDansSegmentFormateGenre1(false)) {
     if (pondere) MultipliePoids(108);
   } else {
     const bool marque = d->ATraitSyntaxique(22) || d->mot->FormeCanoniqueContient(kdt::ChaineN("!")) ||
@@ -298,7 +298,7 @@ bool ContexteAnalyse::EvalueComplementTrait996(SArbre* h, SArbre* d) {
     if (d->AInfoFlexion(1641)) {
       SArbre* e150 = h->DonneDependantDroite(150);
       if (e150 && e150->ATrait(996) && e150->EstImmediatementAvant(d, false)) {
-        if (d->mot && MotDrapeauMorpho4(d)) return false;
+        if (d->mot && d->MotDrapeauMorpho4()) return false;
         DivisePoidsParDeux();
       }
       return true;
@@ -322,7 +322,7 @@ bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre* h, SArbre* d, bool, b
   if (h->DependantsDroiteTousParmi(true, &x, &fige, false, 1, kCode150)) {
     if (!x) return true;
     auto admis = [&] {
-      return !(d->mot && MotDrapeauMorpho4(d)) && !d->ATrait1135Ou1150Ou1151Ou1152() && !h->ATrait(1109);
+      return !(d->mot && d->MotDrapeauMorpho4()) && !d->ATrait1135Ou1150Ou1151Ou1152() && !h->ATrait(1109);
     };
     if (h->EstLienFigeVers(x)) return admis();
     if (x->EstSansDependantPropre(false)) {

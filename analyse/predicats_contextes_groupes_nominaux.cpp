@@ -180,7 +180,7 @@ bool ContexteAnalyse::EvaluePronomEnOuQueRelatif(SArbre*, SArbre* autre, SArbre*
 bool SArbre::EstDesignationNommee(SArbre* autre, std::uint16_t r) {
   if (r == 40 && ArbreEstNomDeLieuOuDePersonneNonAbrege(autre)) {
     SArbre* det = autre->DonneDependantGauche(122);
-    if ((det && det->mot && DonneGenreAccordMot(det) != 3) || DonneGenreAccordMot(autre) != 3) return true;
+    if ((det && det->mot && det->DonneGenreAccordMot() != 3) || autre->DonneGenreAccordMot() != 3) return true;
   }
   if (r == 43) return true;
   if (DonneDependantDroite(209)) return true;

@@ -154,7 +154,7 @@ bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre* autre, bool o
     return false;
   if (autre->DonneNombreLex() == 1) {
     if (autre->mot && autre->mot->VarieEnNombre()) {
-      const bool singulierElide = autre->DonneCategorie() == 53 && autre->ATrait(1066) && MotDrapeauMorpho0(autre) &&
+      const bool singulierElide = autre->DonneCategorie() == 53 && autre->ATrait(1066) && autre->MotDrapeauMorpho0() &&
                                   autre->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(5); }, false, true);
       if (!singulierElide && !autre->EstGenreNombreCompatible(autre->DonneGenreLex(), 2, nullptr)) return true;
     } else if (autre->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque()) {
@@ -177,6 +177,6 @@ bool SArbre::EstVoixAvecPar(SArbre** sortie) {
 }
 
 bool ArbreEstMemeMotEtRelation(SArbre* n, SArbre* n2, std::uint16_t relation, std::uint16_t attendue) {
-  if (!n || !n2 || n == n2 || !n->mot || !n2->mot || DonneNoMotTete(n) != DonneNoMotTete(n2)) return false;
+  if (!n || !n2 || n == n2 || !n->mot || !n2->mot || n->DonneNoMotTete() != n2->DonneNoMotTete()) return false;
   return relation == attendue || (relation == 92 && attendue == 136);
 }

@@ -261,11 +261,11 @@ bool SArbre::EstDeterminantMarque() {
   const std::uint16_t c = DonneCategorie();
   if (c == 63 || c == 6) return true;
   if (c != 53) return false;
-  return (ATrait(1066) && !MotDrapeauMorpho0(this)) || ATrait(1067) || ATrait(1072) || ATrait(1068) ||
+  return (ATrait(1066) && !MotDrapeauMorpho0()) || ATrait(1067) || ATrait(1072) || ATrait(1068) ||
          EstMotDuNoeud(this, MotFixeChaque);
 }
 bool SArbre::EstDeterminant1066SingulierApresA() {
-  return DonneCategorie() == 53 && DonneNombreLex() == 1 && ATrait(1066) && mot && MotDrapeauMorpho0(this) &&
+  return DonneCategorie() == 53 && DonneNombreLex() == 1 && ATrait(1066) && mot && MotDrapeauMorpho0() &&
          LecturePrecedente(this, EstCategPrepositionA);
 }
 bool SArbre::EstDeterminant1072Valeur1Ou2Singulier() {
@@ -276,14 +276,14 @@ bool SArbre::EstTrait1072Valeur16Singulier() {
   return ATrait(1072) && ValeurDeterminant(this) == 16 && DonneNombreLex() == 1;
 }
 bool SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2() {
-  return ACategorieDeMot(this, 53) && ATrait(1068) && DonneNombreLex() == 1 && !MotDrapeauMorpho2(this);
+  return ACategorieDeMot(this, 53) && ATrait(1068) && DonneNombreLex() == 1 && !MotDrapeauMorpho2();
 }
 bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre* n) {
   return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == 1 && n->DonneGenreLex() == 1 &&
-         !MotDrapeauMorpho2(n);
+         !n->MotDrapeauMorpho2();
 }
 bool SArbre::EstTrait1066MasculinSaufDrapeaux() {
-  return mot && ATrait(1066) && (DonneGenreLex() & 1) && !MotDrapeauMorpho2(this) && !MotDrapeauMorpho0(this) &&
+  return mot && ATrait(1066) && (DonneGenreLex() & 1) && !MotDrapeauMorpho2() && !MotDrapeauMorpho0() &&
          mot->CommenceParMinuscule();
 }
 bool SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() {

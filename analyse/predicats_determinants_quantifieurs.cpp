@@ -26,7 +26,7 @@ bool FinitApresLecture(SArbre* n, bool (*p)(Mot*)) {
 
 // Trait 1066, number n, a contracted article's determiner (flag 0).
 bool EstArticleContracteDeNombre(SArbre* n, std::uint8_t nombre) {
-  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == nombre && MotDrapeauMorpho0(n);
+  return n && n->mot && n->ATrait(1066) && n->DonneNombreLex() == nombre && n->MotDrapeauMorpho0();
 }
 
 bool Determinant53(SArbre* n) { return ACategorieDeMot(n, 53); }
@@ -61,11 +61,11 @@ bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigin
   return FinitApresLecture(n, EstCategPrepositionDeSaufOrigine1A5);
 }
 bool SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2() {
-  return mot && ATrait(1066) && DonneNombreLex() == 1 && !MotDrapeauMorpho2(this);
+  return mot && ATrait(1066) && DonneNombreLex() == 1 && !MotDrapeauMorpho2();
 }
 bool SArbre::EstDeterminantTrait1066MasculinSingulier() {
   return Determinant53(this) && ATrait(1066) && DonneNombreLex() == 1 && DonneGenreLex() == 1 &&
-         !MotDrapeauMorpho2(this);
+         !MotDrapeauMorpho2();
 }
 bool SArbre::EstDeterminant1064Ou1066Singulier() { return (ATrait(1066) || ATrait(1064)) && DonneNombreLex() == 1; }
 bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(std::uint8_t nombre) {
@@ -91,7 +91,7 @@ bool SArbre::EstDeterminantMemeSensAutreNombre(SArbre* autre) {
 bool ArbreEstDeterminantSingulierCompatible(SArbre* n, SArbre*) {
   if (!n || !n->mot || n->DonneNombreLex() != 1) return false;
   if (!n->mot->VarieEnNombre()) return n->EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque();
-  if (n->DonneCategorie() == 53 && n->ATrait(1066) && MotDrapeauMorpho0(n) &&
+  if (n->DonneCategorie() == 53 && n->ATrait(1066) && n->MotDrapeauMorpho0() &&
       FinitApresLecture(n, EstCategPrepositionA))
     return false;
   return !n->EstGenreNombreCompatible(n->DonneGenreLex(), 2, nullptr);

@@ -303,7 +303,7 @@ bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre* n, SArbre* e, Maman* r) {
   if (n->mot->DonneMotLie() || n->mot->DonneLectureSource()) return false;
   const std::uint8_t g = e->DonneGenreLex();
   // 1.
-  if (e->ATrait(1066) && e->DonneNombreLex() == 1 && !MotDrapeauMorpho2(e) &&
+  if (e->ATrait(1066) && e->DonneNombreLex() == 1 && !e->MotDrapeauMorpho2() &&
       n->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstInfinitifPremierGroupe(x); }, nullptr) &&
       !(n->DonneGenreLex() & g) && e->EstImmediatementAvant(n, false)) {
     if (n->ATrait2028Ou2029Actif()) return false;

@@ -20,8 +20,8 @@
 
 namespace {
 
-bool Contracte(SArbre* n) { return n && n->mot && MotDrapeauMorpho0(n); }
-bool DrapeauMorpho2(SArbre* n) { return n && n->mot && MotDrapeauMorpho2(n); }
+bool Contracte(SArbre* n) { return n && n->mot && n->MotDrapeauMorpho0(); }
+bool DrapeauMorpho2(SArbre* n) { return n && n->mot && n->MotDrapeauMorpho2(); }
 // The end token of a's head word is the start token of b's.
 bool FinitOuCommence(SArbre* a, SArbre* b) { return a && b && a->mot && b->mot && a->mot->DonneFin() == b->mot->DonneDebut(); }
 bool VarieEnGenre(SArbre* n) { return n && n->mot && n->mot->VarieEnGenre(); }
@@ -274,14 +274,14 @@ void DonneTexteDoubletGroupeNominal(kdt::ChaineN* sortie, SArbre* n, std::uint32
     if (sortie) *sortie = Texte(t);
     return;
   }
-  if (MotCommenceParMajuscule(n) && !b.EstVide()) {
+  if (n->MotCommenceParMajuscule() && !b.EstVide()) {
     const bool debut = n->mot->EstEnDebutDePhrase(false);
     if (!debut || n->mot->EstCategorie(67) || (n->mot->EstCategorie(45) && n->AInfoFlexion(1641)))
       b.MajusculisePremiereLettre();
   }
   t.AjouteChaine(a).AjouteTexte(n->DonneNombreLex() == 2 ? " et " : " ou ");
   bool avantB = true;
-  if (d && d->mot && !MotDrapeauMorpho2(d) && finitOu(d, n, false)) {
+  if (d && d->mot && !d->MotDrapeauMorpho2() && finitOu(d, n, false)) {
     kdt::ChaineN dm = Minuscules(Ecrite(d));
     kdt::ChaineN df = AutreGenreDeterminant(d, ExigeElision(n));
     if (DeterminantVarieEnGenre(d) && !(dm == df)) {

@@ -76,7 +76,7 @@ bool SArbre::EstComplementDistributif() {
   if (!ATrait(548) || !i) return false;
   SArbre* d = DonneDependantGauche(122);
   if (ACategorieDeMot(i, 5) && ATrait(556) && DonneDependantGauche(215)) {
-    if (!d || !((d->ATrait(1066) && MotDrapeauMorpho0(d)) || EstMotDuNoeud(d, MotFixeChaque))) return false;
+    if (!d || !((d->ATrait(1066) && d->MotDrapeauMorpho0()) || EstMotDuNoeud(d, MotFixeChaque))) return false;
     return (DonneNombreLex() & 2) || (d->DonneNombreLex() & 2);
   }
   if (EstMotDuNoeud(i, MotFixeParPrep)) {
@@ -164,7 +164,7 @@ bool SArbre::EstExpressionDeQuantite(SArbre** complement, bool* sansComplement, 
       if (c->DonneDependant(122)) return false;
       if (EstMotDuNoeud(this, MotFixeEspece) && c->AInfoFlexionSauf(1874) && !c->AInfoFlexionSauf(1645)) return false;
       if (EstMotDuNoeud(this, MotFixeType) &&
-          ((EstDrapeau8(c) && c->mot->DonneEtatCasse() == 6) ||
+          ((c->EstDrapeau8() && c->mot->DonneEtatCasse() == 6) ||
            (ACategorieDeMot(c, 68) && (c->AInfoFlexion(1647) || c->AInfoFlexion(1811) || c->AInfoFlexion(1524)))))
         return false;
       trouve = c;

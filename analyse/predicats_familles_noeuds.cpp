@@ -47,7 +47,7 @@ bool SArbre::EstCateg468AvecIlYA(SArbre* m) {
 }
 
 bool SArbre::EstPronomRegleParReglages() {
-  if (ATrait43()) return false;
+  if (MotATrait43()) return false;
   const ReglagesFR* r = DonneReglagesFR();
   auto valeur = [r](reglages_fr::PositionReglage p) { return r ? r->Entier(p) : 0; };
   auto entre = [](int v, int a, int b) { return v >= a && v <= b; };

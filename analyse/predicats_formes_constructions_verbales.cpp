@@ -27,7 +27,7 @@ namespace {
 bool EstApres(SArbre* sujet, SArbre* x) { return coord::DebutMot(sujet) >= coord::FinMot(x); }
 
 // S's word carries agreement flag 4, or S morphological flag 4.
-bool SujetJoint(SArbre* s) { return (s->mot && MotDrapeauAccord4(s)) || s->MotADrapeauMorpho4(false); }
+bool SujetJoint(SArbre* s) { return (s->mot && s->MotDrapeauAccord4()) || s->MotADrapeauMorpho4(false); }
 
 // The node itself, else its dependant 52, else its dependant 53, when it is «avoir».
 SArbre* DonneAvoirDuGroupe(SArbre* n) {
@@ -159,7 +159,7 @@ bool SArbre::EstVerbeAvecPronomInverse() {
   SArbre* s = DonneDependant(295);
   if (!s || !s->mot || !EstCategoriePronom(s->mot->DonneCategorie())) return false;
   SArbre* c = DonneNoeudVerbeConjugue(this);
-  if (!c || !c->EstTemps2OuTroisiemeSingulierTemps8() || !EstApres(s, c) || !MotDrapeauAccord4(s)) return false;
+  if (!c || !c->EstTemps2OuTroisiemeSingulierTemps8() || !EstApres(s, c) || !s->MotDrapeauAccord4()) return false;
   static constexpr std::uint16_t kGauche[] = {52, 295};
   SArbre* auxiliaire = nullptr;
   const bool gauche = DependantsGaucheTousParmi(false, &auxiliaire, nullptr, true, 2, kGauche) && auxiliaire;
@@ -202,7 +202,7 @@ bool SArbre::EstAvecSujetInverse() {
   const std::uint8_t modes = a->DonneTraitsVerbaux();
   const std::uint8_t temps = a->DonneTempsCompose();
   return (((modes & 2) && (temps & 2)) || ((modes & 1) && (temps & 8))) && a->DonnePersonne() == 4 &&
-         ACategorieDeMot(s, 113) && EstApres(s, a) && MotDrapeauAccord4(s);
+         ACategorieDeMot(s, 113) && EstApres(s, a) && s->MotDrapeauAccord4();
 }
 
 bool SArbre::EstTemps2OuTroisiemeSingulierTemps8() {

@@ -26,8 +26,8 @@ bool SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependa
   if (!autre->mot->TrouveMotSelon(EstVerbeFiltreEtAutres, false, false)) return false;
   SArbre* determinant = autre->DonneDependantGauche(122);
   if (!determinant || !determinant->mot || !determinant->mot->AAutreLectureDeCategorie(148)) return false;
-  if (!(DonneGenreAccordMot(autre) & determinant->DonneGenreLex())) return true;
-  return !(DonneNombreAccordMot(autre) & determinant->DonneNombreLex());
+  if (!(autre->DonneGenreAccordMot() & determinant->DonneGenreLex())) return true;
+  return !(autre->DonneNombreAccordMot() & determinant->DonneNombreLex());
 }
 
 bool SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(SArbre* autre) {
@@ -88,7 +88,7 @@ int SArbre::DonneGenreDuSujet() {
 
 int SArbre::DonneGenreParDeterminant() {
   SArbre* d = DonneDependant(122);
-  if (d && d->mot && !MotDrapeauMorpho2(d) && d->DonneGenreLex() != 3) return d->DonneGenreLex();
+  if (d && d->mot && !d->MotDrapeauMorpho2() && d->DonneGenreLex() != 3) return d->DonneGenreLex();
   return DonneGenreLex();
 }
 
@@ -136,7 +136,7 @@ bool SArbre::EstMemeAccordEtOrigine(SArbre* autre) {
       (DonneGenreLex() != autre->DonneGenreLex() || DonneNombreLex() != autre->DonneNombreLex()))
     return false;
   if (mot->EstOrigineEntre1Et5(false) || autre->mot->EstOrigineEntre1Et5(false)) return false;
-  return MotDrapeauMorpho0(this) == MotDrapeauMorpho0(autre);
+  return MotDrapeauMorpho0() == autre->MotDrapeauMorpho0();
 }
 
 bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman* maman) {
@@ -147,7 +147,7 @@ bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman* maman) {
     return true;
   SArbre* d = DonneDependant(122);
   if (!d || (d->DonneGenreLex() & 1)) return false;
-  return d->mot && !MotDrapeauMorpho2(d);
+  return d->mot && !d->MotDrapeauMorpho2();
 }
 
 bool SArbre::ADeterminantMarqueChezLAutre(SArbre* autre, SArbre** sortie) {
@@ -187,7 +187,7 @@ bool SArbre::EstNomDePersonneGenre(SArbre* autre) {
     nom = true;
   if (!nom && !(presume && TrouveMotSuivant([](Mot* m) { return m->ATrait(4099); }))) return false;
   // 4.
-  if (mot->EstOrigineEntre1Et6(false) || MotDrapeau25(this) || AAutreLectureApparentee(EstHomographeAutreGenreSansDoute))
+  if (mot->EstOrigineEntre1Et6(false) || MotDrapeau25() || AAutreLectureApparentee(EstHomographeAutreGenreSansDoute))
     return false;
   // 5.
   if (g == 1 && !(autre->ATrait(1066) && autre->DonneNombreLex() == 1 && autre->EstImmediatementAvant(this, false)))

@@ -195,7 +195,7 @@ bool SArbre::EstTrait2498OuTrait2497OuTrait2496() { return ATrait(2496) || ATrai
 bool SArbre::EstModeEtTemps2AvecJeInverse() {
   if (!EstVerbe()) return false;
   SArbre* c = DonneNoeudVerbeConjugue(this);
-  return c && c->DonneTraitsVerbaux() == 2 && c->DonneTempsCompose() == 2 && mot && MotDrapeauMorpho2(this) &&
+  return c && c->DonneTraitsVerbaux() == 2 && c->DonneTempsCompose() == 2 && mot && MotDrapeauMorpho2() &&
          EstMotDuNoeud(DonneDependantDroite(295), MotFixeJe);
 }
 
@@ -224,7 +224,7 @@ bool SArbre::EstGroupeVerbalParticulier(SArbre* autre) {
   if (EstMotDuNoeud(this, MotFixeEtreV) && DonneDependantDroite(295) && !ATraitSyntaxique(12)) return true;
   SArbre* sujet = DonneDependantGauche(295);
   if (sujet && sujet->DonneCategorie() == 513) return true;
-  if (sujet && sujet->mot && sujet->mot->AAutreLectureDeCategorie(1) && CommenceParMajuscule() &&
+  if (sujet && sujet->mot && sujet->mot->AAutreLectureDeCategorie(1) && MotCommenceParMajuscule() &&
       AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNomPropre68EtInfoFlexion1645(m); }, nullptr))
     return true;
   if (EstYComprendsAvecSujet()) return true;

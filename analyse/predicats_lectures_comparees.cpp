@@ -6,7 +6,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
-bool EstMemeMotQueNoyau(Mot* m, SArbre* n) { return m && n && n->mot && m->DonneNoMot() == DonneNoMotTete(n); }
+bool EstMemeMotQueNoyau(Mot* m, SArbre* n) { return m && n && n->mot && m->DonneNoMot() == n->DonneNoMotTete(); }
 
 namespace {
 // Trait 1212, inflection information 1674, or a canonical text with «.» and

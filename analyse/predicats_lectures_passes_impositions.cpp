@@ -18,7 +18,7 @@ bool SArbre::EstGenreCompatibleAvecTraits(SArbre* a) {
   if (!feminin && (a->ATrait(2138) || a->ATrait(2139) || a->ATrait(2140) || a->ATrait(2137) || a->ATrait(2144)))
     return true;
   if (feminin && (a->ATrait(2141) || a->ATrait(2142))) return true;
-  if (!mot || !MotDrapeauMorpho2(this) || !a->mot) return false;
+  if (!mot || !MotDrapeauMorpho2() || !a->mot) return false;
   const char16_t premiere = a->mot->DonneChaine()[0];
   if (!a->mot->CommenceParVoyelle() && premiere != u'h' && premiere != u'H') return false;
   return a->ATrait(2138) || a->ATrait(2140) || a->ATrait(2141) || a->ATrait(2142);

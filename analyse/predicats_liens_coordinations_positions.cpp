@@ -185,7 +185,7 @@ bool SArbre::ATraitSyntaxique45Ou117OuModifieur(SArbre* m, std::uint16_t a) {
 bool SArbre::EstPasTraitSyntaxique33EtAutres() {
   if (ATraitSyntaxique(33)) return false;
   if (!MotTesteLexie40()) return true;
-  return mot && MotCommenceParMajuscule(this) && EstSegmentDePhrase(true);
+  return mot && MotCommenceParMajuscule() && EstSegmentDePhrase(true);
 }
 
 // The lexeme's test 40 is its flag 8.

@@ -37,7 +37,7 @@ bool SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(SArbre* 
 
 bool SArbre::EstAvecComplementDroit40(bool sans372) {
   SArbre* x = DonneDependantDroite(40);
-  if (!x || !(x->MotADrapeauMorpho4(false) || (x->mot && MotDrapeauAccord4(x)))) return false;
+  if (!x || !(x->MotADrapeauMorpho4(false) || (x->mot && x->MotDrapeauAccord4()))) return false;
   if (!x->DependantsTousParmiCodes(false, {147})) return false;
   if (sans372 && ATrait(372) && x->ATrait(372)) return false;
   return !x->AAutreLectureMemeEtendue(EstMotFils, nullptr) || x->DonneNombreLex() != 2;

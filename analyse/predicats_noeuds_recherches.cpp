@@ -30,7 +30,7 @@ bool EstAinsiIncise(ContexteAnalyse* c, SArbre* x, SArbre* y) {
          !y->TrouveMotSuivant(EstConjonction170) && x->TermineLaPhrase(c);
 }
 
-bool EstLaSansMorpho4(SArbre* n) { return n && EstMotFixeNo(n->mot, 370) && !MotDrapeauMorpho4(n); }
+bool EstLaSansMorpho4(SArbre* n) { return n && EstMotFixeNo(n->mot, 370) && !n->MotDrapeauMorpho4(); }
 
 bool EstAdjectifSingulierJuste(SArbre* n) {
   return n && n->mot && n->mot->DonneCategorie() == 51 && n->DonneNombreLex() == 1 &&

@@ -76,7 +76,7 @@ bool SArbre::EstMajusculeInfoFlexion1726Ou1783OuTrait1213() {
   return mot && !mot->CommenceParMinuscule() && (AInfoFlexion(1726) || AInfoFlexion(1783) || ATrait(1213));
 }
 bool SArbre::EstNomPropreAccole(SArbre* a) {
-  return a && a->mot && mot && a->DonneDebut() == mot->DonneFin() && !MotDrapeauAccord4(a) &&
+  return a && a->mot && mot && a->DonneDebut() == mot->DonneFin() && !a->MotDrapeauAccord4() &&
          (ACategorieDeMot(a, 68) || a->DoitPrendreMajuscule(false));
 }
 bool SArbre::EstCoordinationGenre4Ou8DeNomsPropres() {
@@ -136,7 +136,7 @@ bool SArbre::EstGenreDifferentSelonDeterminantEpicene(SArbre* a) {
   const std::uint8_t g = DonneGenreLex(), h = a->DonneGenreLex();
   if (h == 3 || g == 3 || g == h) return false;
   SArbre* d = a->DonneDependantGauche(122);
-  if (!d || !d->mot || DonneGenreAccordMot(d) != 3) return false;
+  if (!d || !d->mot || d->DonneGenreAccordMot() != 3) return false;
   if (h == 2) return AutreLecture(a, EstNomMasculin);
   if (h == 1) return AutreLecture(a, EstNomFemininOuNomPropre1811);
   return false;

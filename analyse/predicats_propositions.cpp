@@ -305,7 +305,7 @@ bool VerbeEtSujet(ContexteAnalyse* c, SArbre* n, bool propage, bool strict, Repo
   }
   if (EstMotDuNoeud(n, MotFixeVoir) || EstMotDuNoeud(n, MotFixeComprendre) || EstMotDuNoeud(n, MotFixePenserV)) {
     SArbre* droit = n->DonneDependantDroite(295);
-    if (EstMotDuNoeud(droit, MotFixeTu) && MotDrapeauAccord4(droit) &&
+    if (EstMotDuNoeud(droit, MotFixeTu) && droit->MotDrapeauAccord4() &&
         n->DependantsTousParmiCodes(true, {295})) {
       const bool v = n->TermineLaPhrase(c);
       if (v && propage) PropageTrait(c, 49, n);

@@ -181,7 +181,7 @@ bool SArbre::EstEtreNegatifApresQue(SArbre* y, bool option) {
   SArbre* sujet = DonneDependantGauche(295);
   if (!sujet || !sujet->EstMotIlEtGenreEgal2() || !sujet->EstSansDependantPropre(false)) return false;
   if (!EstMotDuNoeud(y, MotFixeQueAdvExclam) && y->DonneCategorie() != 170) return false;
-  if (!MotDrapeauMorpho2(y)) return false;
+  if (!y->MotDrapeauMorpho2()) return false;
   if (!CommenceLaPhrase(y)) {
     Mot* avant = y->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(157) || m->EstCategorie(167); });
     if (!avant || !avant->EstEnDebutDePhrase(false)) return false;

@@ -35,7 +35,7 @@ bool ATrait3729AvecDependantTrait3732(SArbre* tete, SArbre* dependant) {
 
 bool EstNomPropreOuNomMarque(SArbre* n) {
   if (!n || !n->mot) return false;
-  return n->mot->EstCategorie(68) || (n->mot->EstCategorie(45) && MotCommenceParMajuscule(n));
+  return n->mot->EstCategorie(68) || (n->mot->EstCategorie(45) && n->MotCommenceParMajuscule());
 }
 
 bool EstMotNombreOuOrdinal(Mot* m) { return EstDeterminantDevantAdjectifOuTrait1064(m) || EstDeterminantPlein(m); }

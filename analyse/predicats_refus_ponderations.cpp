@@ -168,7 +168,7 @@ bool ContexteAnalyse::EvalueNomEnApostrophe(SArbre* n, bool a, bool b, bool c) {
   if (n->ATrait(1218)) return !n->ATrait(990) || n->DonneDependantDroite(209) || n->DonneDependantDroite(212);
   if (SArbre* e = n->DonneDependantGauche(151)) {
     const bool saint = EstMotDuNoeud(e, 217);
-    if (!saint && !(e->mot && MotCommenceParMajuscule(e))) return false;
+    if (!saint && !(e->mot && e->MotCommenceParMajuscule())) return false;
     if (saint && n->mot && n->mot->TesteDrapeauMorpho4()) return false;
     if (c && !(saint && e->DoitPrendreMajuscule(false) && n->AInfoFlexion(1783))) poids >>= 1;
   }

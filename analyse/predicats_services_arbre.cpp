@@ -33,7 +33,7 @@ bool SArbre::ADeterminantSingulier() {
 }
 
 bool SArbre::MotADrapeauMorpho4(bool seul) {
-  return mot && MotDrapeauMorpho4(this) && (seul || !DonneDependantGauche(242));
+  return mot && MotDrapeauMorpho4() && (seul || !DonneDependantGauche(242));
 }
 
 bool SArbre::ATraitOuComplement100(typTrait k) {
@@ -88,7 +88,7 @@ bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
 bool SArbre::EstParticipeSansAuxiliaire() const { return mot && mot->EstCategorie(205) && !EstFormeComposee(); }
 
 std::uint8_t SArbre::DonneGenreDuDependant122() {
-  if (SArbre* d = DonneDependant(122); d && d->mot && !MotDrapeauMorpho2(d)) {
+  if (SArbre* d = DonneDependant(122); d && d->mot && !d->MotDrapeauMorpho2()) {
     const std::uint8_t g = d->DonneGenreLex();
     if (g != 3) return g;
   }

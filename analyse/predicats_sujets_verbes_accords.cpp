@@ -77,7 +77,7 @@ bool SArbre::EstObjetLesDevantAvons(SArbre* v) {
     return false;
   SArbre* objet = DonneDependantGauche(81);
   return objet && objet->EstImmediatementAvant(v, false) && objet->DonneCategorie() == 148 && objet->mot &&
-         (MotDrapeauMorpho2(objet) || objet->DonneNombreLex() == 2);
+         (objet->MotDrapeauMorpho2() || objet->DonneNombreLex() == 2);
 }
 
 bool SArbre::EstInfinitifAttributAdjectival() {

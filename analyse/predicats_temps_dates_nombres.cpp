@@ -129,7 +129,7 @@ bool SArbre::EstInfoFlexionCommuneMotsDistincts(SArbre* autre, std::uint16_t rel
   bool commune = false;
   for (std::uint16_t i : {1711, 1664, 1828})
     if (AInfoFlexionSauf(i, false, 0) && autre->AInfoFlexionSauf(i, false, 0)) commune = true;
-  if (!commune || DonneNoMotTete(this) == DonneNoMotTete(autre)) return false;
+  if (!commune || DonneNoMotTete() == autre->DonneNoMotTete()) return false;
   const RelaisAnalex* a = autre->mot->DonneAnalex();
   return a && a->TrouveMotAPosition(autre->DonneFin(), EstMotDernierAdjOuMotProchainEtAutres2, false, true);
 }

@@ -374,7 +374,7 @@ bool SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(S
   const bool memesInfos = (AInfoFlexionSauf(1711) && autre->AInfoFlexionSauf(1711)) ||
                           (AInfoFlexion(1664) && autre->AInfoFlexion(1664)) ||
                           (AInfoFlexion(1828) && autre->AInfoFlexion(1828));
-  return memesInfos && DonneNoMotTete(this) != DonneNoMotTete(autre);
+  return memesInfos && DonneNoMotTete() != autre->DonneNoMotTete();
 }
 
 bool SArbre::EstMotAnOuAnnee() { return EstMotFixeDe(this, {744, 748}); }

@@ -237,7 +237,7 @@ bool SArbre::EstIlYEnA() {
 }
 bool ArbreEstIlYAInverse(SArbre* n, SArbre* sujet) {
   if (!EstMotDuNoeud(n, MotFixeAvoir) || n->DonneTraitsVerbaux() != 1 || n->DonneTempsCompose() != 1 ||
-      n->DonnePersonne() != 4 || !MotDrapeauMorpho2(n))
+      n->DonnePersonne() != 4 || !n->MotDrapeauMorpho2())
     return false;
   SArbre* y = nullptr;
   if (!n->DonneDependantGaucheExclusif(286, &y, false) || !EstMotDuNoeud(y, MotFixeYPronPers459)) return false;
@@ -267,7 +267,7 @@ bool SArbre::EstDisonsOuMettonsSeul(SArbre*) { return EstDisonsOuMettons(false);
 bool SArbre::EstDisonsMettonsOuEsperons() { return EstDisonsOuMettons(true); }
 bool SArbre::EstLEchapperBelle(SArbre* adjectif, SArbre* pronom) {
   return EstMotDuNoeud(this, MotFixeEchapper) && EstMotDuNoeud(adjectif, MotFixeBeau) &&
-         adjectif->DonneGenreLex() == 2 && EstMotDuNoeud(pronom, 448) && MotDrapeauMorpho2(pronom);
+         adjectif->DonneGenreLex() == 2 && EstMotDuNoeud(pronom, 448) && pronom->MotDrapeauMorpho2();
 }
 bool SArbre::EstNeSeraitCeQue() {
   if (!EstMotDuNoeud(this, MotFixeEtreV) || DonneDependantGauche(62) || !(DonneTraitsVerbaux() & 4) ||

@@ -81,7 +81,7 @@ bool SArbre::EstDisonsOuMettons(bool option) {
   if (TousParmi(this, k262)) return true;
   SArbre* objet = DonneDependantDroite(81);
   static constexpr std::uint16_t k81[] = {81};
-  return objet && objet->mot && MotDrapeauAccord4(objet) && TousParmi(this, k81) && !mettre;
+  return objet && objet->mot && objet->MotDrapeauAccord4() && TousParmi(this, k81) && !mettre;
 }
 
 bool ArbreEstDireDeuxiemePersonneAutonome(ContexteAnalyse* c, SArbre* n) {

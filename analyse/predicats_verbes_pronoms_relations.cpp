@@ -30,7 +30,7 @@ namespace {
 
 bool EstCategorie49Ou48(Mot* m, void*) { return m->EstCategorie(49) || m->EstCategorie(48); }
 
-bool CommenceParMajuscule(SArbre* n) { return n->CommenceParMajuscule(); }
+bool CommenceParMajusculeNoeud(SArbre* n) { return n->MotCommenceParMajuscule(); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ bool SArbre::EstParticipePasseFaible() { return EstParticipePassePremierGroupe()
 bool SArbre::EstRelatifAdverbialFaible() { return DonneCategorie() == 143 && mot && mot->EstOrigineEntre1Et5(true); }
 
 bool SArbre::EstVerbeDrapeau25Mode2() {
-  return mot && MotDrapeau25(this) && !mot->EstMotFixe(MotFixeAvoir) && !mot->EstCategorie(205) &&
+  return mot && MotDrapeau25() && !mot->EstMotFixe(MotFixeAvoir) && !mot->EstCategorie(205) &&
          DonneTraitsVerbaux() == 2;
 }
 
@@ -118,7 +118,7 @@ bool SArbre::EstDeuxPointsOuPonctuation1232() {
 
 bool SArbre::EstPresentatifInitialSuiviDeMajuscule(SArbre* autre) {
   if (!autre || !AAutreLectureMemeEtendue(EstCategorie49Ou48, nullptr) || DonneDebut() != 0) return false;
-  return DependantsTousParmiCodes(false, {147}) && autre->TesteNoyauGauche(::CommenceParMajuscule);
+  return DependantsTousParmiCodes(false, {147}) && autre->TesteNoyauGauche(CommenceParMajusculeNoeud);
 }
 
 bool SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493() {

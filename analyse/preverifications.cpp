@@ -262,8 +262,8 @@ bool PreVerifChacun(ContexteAnalyse*, Maman* m) {
     return true;
   SArbre* d = n->DonneDependantDroite(119);
   const std::uint8_t genre = w->DonneGenreAccord();
-  if (!d || !d->mot || (DonneGenreAccordMot(d) & genre)) return true;
-  auto accorde = [&](SArbre* x) { return x && x->mot && (DonneGenreAccordMot(x) & genre); };
+  if (!d || !d->mot || (d->DonneGenreAccordMot() & genre)) return true;
+  auto accorde = [&](SArbre* x) { return x && x->mot && (x->DonneGenreAccordMot() & genre); };
   if (accorde(parent->DonneDependant(295)) || accorde(GrandParent(m)) || accorde(parent->DonneDependant(291)))
     MultipliePoidsArbre(n, m, 65, "On veut probablement un branchement en R_Chacun.");
   return true;
@@ -402,7 +402,7 @@ bool PreVerifDislocation(ContexteAnalyse* c, SArbre* n, SArbre* d, std::uint16_t
   if (r != 142 || !n->EstEnonceIndependant(c) || !n->mot || !d->mot || d->mot->DonneDebut() == n->mot->DonneFin())
     return false;
   if (d->DonneCategorie() == 205 && d->EstDetermine())
-    return (DonneGenreMot(n) & DonneGenreMot(d)) && (n->DonneNombreLex() & d->DonneNombreLex());
+    return (n->DonneGenreMot() & d->DonneGenreMot()) && (n->DonneNombreLex() & d->DonneNombreLex());
   if (d->DonneCategorie() == 151) return n->DonneNombreLex() & d->DonneNombreLex();
   return false;
 }
@@ -564,7 +564,7 @@ bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
   if (!PrendCheminDeterminant(c, m)) {
     if (n->ATraitSyntaxique(80)) return !n->EstDetermine();
     return !EstMot(n, MotFixePersonneN) || n->EstDetermine() || n->nbLiens > 0 || n->DonneNombreLex() == 2 ||
-           (m->relation == 40 && MotDrapeauMorpho4(n));
+           (m->relation == 40 && n->MotDrapeauMorpho4());
   }
   if (VerifieDetObl(c, m)) return true;
   if (NoeudATraitParmi(n, {3497, 4084, 4239, 4091, 4303}))
@@ -655,7 +655,7 @@ void InitialisePreVerifsParTrait() {
 // ----------------------------------------------------------
 
 bool ArbreEstMotIlEtGenreEgal1(SArbre* n) {
-  return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && DonneGenreMot(n) == 1;
+  return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && n->DonneGenreMot() == 1;
 }
 
 bool SArbre::AccepteCoocInterne(std::uint16_t r) {

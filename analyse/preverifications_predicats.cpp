@@ -242,7 +242,7 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre* n) {
   SArbre* b = k->DonneDernierMembreSimple();
   SArbre* sa = a ? a->DonneDependant(295) : nullptr;
   SArbre* sb = b ? b->DonneDependant(295) : nullptr;
-  if (!sa || !sb || sa == sb || !sa->mot || !sb->mot || DonneNoMotTete(sa) != DonneNoMotTete(sb)) return false;
+  if (!sa || !sb || sa == sb || !sa->mot || !sb->mot || sa->DonneNoMotTete() != sb->DonneNoMotTete()) return false;
   const std::uint16_t codes[] = {238, 138};
   SArbre* premier = nullptr;
   return n->DependantsDroiteTousParmi(true, &premier, nullptr, true, 2, codes);
@@ -281,7 +281,7 @@ bool SArbre::EstFaireAvecComplementDetermine() {
   if (!EstMotDuNoeud(this, MotFixeFaireV)) return false;
   SArbre* complement = DonneDependantDroite(85);
   SArbre* determinant = complement ? complement->DonneDependantGauche(122) : nullptr;
-  return determinant && determinant->mot && MotDrapeauMorpho0(determinant);
+  return determinant && determinant->mot && determinant->MotDrapeauMorpho0();
 }
 
 // «comme bon lui semble», «qui bon lui semble».
@@ -321,5 +321,5 @@ bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool option) {
     }
   }
   SArbre* determinant = DonneDependantGauche(122);
-  return !(determinant && determinant->mot && MotDrapeauMorpho0(determinant));
+  return !(determinant && determinant->mot && determinant->MotDrapeauMorpho0());
 }

@@ -107,7 +107,7 @@ bool EstVerbeEtreEnChaine(SArbre* n) {
 }
 
 bool EstPointFinalDeCitation(SArbre* n) {
-  return n && n->mot && n->mot->EstCategorie(180) && n->ATrait(1233) && !MotDrapeau25(n);
+  return n && n->mot && n->mot->EstCategorie(180) && n->ATrait(1233) && !n->MotDrapeau25();
 }
 
 namespace {
@@ -160,7 +160,7 @@ bool PreVerifAvoirEteComplInf(ContexteAnalyse* c, Maman* m) {
     const int a = parent->DonneDependantGauche(52)->DonneDebut();
     const int b = premier->DonneFin();
     const double remplace = DonneScoreModeleDeLangueAvecRemplacement(
-        n, c, a, b, n, n->mot->DonneFormeFlechie(64, 0, 0, DonneGenreMot(n), DonneNombreMot(n), 0));
+        n, c, a, b, n, n->mot->DonneFormeFlechie(64, 0, 0, n->DonneGenreMot(), n->DonneNombreMot(), 0));
     if (remplace - DonneScoreModeleDeLangue(n, c, a, b) > 5) return false;
   }
   return true;
@@ -449,7 +449,7 @@ bool EstSurAvant(SArbre* x, SArbre* noeud) { return EstMot(x, 1472) && Fin(x) <=
 
 bool PreVerifBienSur(Maman* m) {
   SArbre* n = m->noeud;
-  if (!EstMot(n, 306) || !MotDrapeau25(n)) return true;
+  if (!EstMot(n, 306) || !n->MotDrapeau25()) return true;
   SArbre* parent = Parent(m);
   if (EstMot(parent, 470) || EstMot(n->DonneDependantGauche(162), 470)) {
     Maman* r = m->mere && m->mere->mere ? m->mere->mere : nullptr;
@@ -554,7 +554,7 @@ bool PreVerifPeutEtre(ContexteAnalyse* c, Maman* m) {
 bool PreVerifPlusDevientPlu(Maman* m, bool drapeau) {
   SArbre* n = m->noeud;
   SArbre* aux = n->DonneDependantGauche(52);
-  if (!EstMot(n, 1763) || !EstMotCategorie(n, 205) || DonneGenreAccordMot(n) != 1 ||
+  if (!EstMot(n, 1763) || !EstMotCategorie(n, 205) || n->DonneGenreAccordMot() != 1 ||
       DonneNombreMotVariable(n) != 2 || !EstMot(aux, 1569) || aux->DonnePersonne() != 4 || aux->DonneNombreSem() != 1)
     return true;
   SArbre* sujet = n->DonneDependantGauche(295);
@@ -776,10 +776,10 @@ bool PreVerifTrait2681(Maman* m) {
     return true;
   SArbre* d84 = n->DonneDependant(84);
   SArbre* d311 = n->DonneDependant(311);
-  if (!d84 || !d311 || !d84->mot || !d311->mot || DonneNombreAccordMot(d84) != 2 ||
-      DonneNombreAccordMot(d311) != 1)
+  if (!d84 || !d311 || !d84->mot || !d311->mot || d84->DonneNombreAccordMot() != 2 ||
+      d311->DonneNombreAccordMot() != 1)
     return true;
-  return DonneGenreAccordMot(d311) != 1;
+  return d311->DonneGenreAccordMot() != 1;
 }
 
 void PreVerifTuFam(Maman* m) {
@@ -1094,7 +1094,7 @@ bool AccepteAvant(Maman* m) {
   if (!k || !EstDeGenreCoordination4Ou8(k) || k->NbMembres != 2) return false;
   SArbre* a = k->DonnePremierMembreSimple();
   SArbre* b = k->DonneDernierMembreSimple();
-  return a && b && EstAvantOuArriere(a) && EstAvantOuArriere(b) && DonneNoMotTete(a) != DonneNoMotTete(b);
+  return a && b && EstAvantOuArriere(a) && EstAvantOuArriere(b) && a->DonneNoMotTete() != b->DonneNoMotTete();
 }
 
 // The mode repair of step 11: never rejects.

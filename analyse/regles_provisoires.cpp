@@ -11,7 +11,7 @@
 bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option) {
   if (n->ATrait(1297) || (o->mot && !o->mot->CommenceParMinuscule())) return false;
   const bool info = n->AInfoFlexionSauf(1783) || n->AInfoFlexionSauf(1726) || n->AInfoFlexionSauf(1692);
-  if (n->EstMotTraitsMasqueA() || !info) {
+  if (n->MotATraitsEtendus() || !info) {
     if (option) MultipliePoids(108);
     if (n->mot && n->mot->DonneTraitsLexicaux().Bit(34)) {
       if (n->AAutreLectureMemeEtendue(

@@ -124,7 +124,7 @@ bool RegleCrochetOuvrantEnTete(ContexteAnalyse*, SArbre* tete, SArbre* dependant
   if (!CommenceLaPhrase(dependant) || !EstSigneOuvrantDuNoeud(dependant) || !tete->TrouveMotSuivant(EstCrochetFermant))
     return false;
   SArbre* noyau = tete->DonneNoyauGauche();
-  return noyau && noyau->mot && MotCommenceParMajuscule(noyau);
+  return noyau && noyau->mot && noyau->MotCommenceParMajuscule();
 }
 
 bool RegleSigneApparieFermant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -197,7 +197,7 @@ bool RegleParticuleAdverbiale(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 
 bool RegleParticuleNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstMotDuNoeud(tete, MotFixeQuiDeDroit)) return false;
-  if (dependant->mot && MotDrapeau25(dependant) && !dependant->MotATraitLexical20()) return false;
+  if (dependant->mot && dependant->MotDrapeau25() && !dependant->MotATraitLexical20()) return false;
   const std::uint16_t ct = tete->DonneCategorie();
   if (ct == 510 && !ACategorieDeMot(tete, 68) && !tete->DonneDependant(133)) c->DivisePoidsParDeux();
   if (ct != 68 && tete->mot && tete->mot->AAutreLectureDeCategorie(45)) return false;

@@ -158,7 +158,7 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 
 bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false)) return false;
-  if ((dependant->mot && MotDrapeauAccord4(dependant)) || (tete->mot && MotDrapeauAccord4(tete)) ||
+  if ((dependant->mot && dependant->MotDrapeauAccord4()) || (tete->mot && tete->MotDrapeauAccord4()) ||
       !dependant->EstSansDependantPropre(false) || dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr))
     return false;
   if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
@@ -234,7 +234,7 @@ bool RegleSuccursaleNumerotee(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
       !(EstMotDuNoeud(tete, 1300) || EstMotDuNoeud(tete, 1299)))
     return false;
   if (dependant->AInfoFlexionSauf(1674)) return true;
-  return dependant->mot && MotCommenceParMajuscule(dependant) &&
+  return dependant->mot && dependant->MotCommenceParMajuscule() &&
          !dependant->AAutreLectureMemeEtendue(EstLectureInfo1674, nullptr);
 }
 

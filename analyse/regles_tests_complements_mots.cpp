@@ -90,7 +90,7 @@ bool RegleComplementDeGroupeNominal(ContexteAnalyse* c, SArbre* tete, SArbre* de
   for (typCateg k : {120, 119, 68, 109, 110}) {
     if (!ACategorieDeMot(tete, k)) continue;
     // The reading mark of the head word (a flag of unsettled meaning) is not read.
-    if (MotDrapeauAccord4(tete) || !seul249) return false;
+    if (tete->MotDrapeauAccord4() || !seul249) return false;
     PropageTrait(c, 55, tete);
     break;
   }

@@ -541,7 +541,7 @@ bool RefuseTempsQue(SArbre* tete, SArbre* complement) {
   if (x->ATrait(1066) && x->DonneNombreLex() == 1 && EstMotC(complement, 1680) && !complement->DonneDependant(297))
     return true;
   if (ArbreEstDeterminantTrait1064Singulier(x) && (complement->DonneTraitsVerbaux() & 1)) return true;
-  if (x->ATrait(1068) && x->DonneNombreLex() == 1 && x->mot && !MotDrapeauMorpho2(x) &&
+  if (x->ATrait(1068) && x->DonneNombreLex() == 1 && x->mot && !x->MotDrapeauMorpho2() &&
       x->DonneGenreLex() == 1) {
     if (x->TrouveMotPrecedent(EstDurantOuPendant)) return true;
     Mot* indefini = x->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 63; });

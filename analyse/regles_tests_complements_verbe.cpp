@@ -35,7 +35,7 @@ bool EstFocaliseContracteApresObjet(SArbre* verbe, SArbre* groupe) {
   if (groupe->DonneCategorie() != 502) return false;
   SArbre* de = groupe->DonneDependantGauche(249);
   SArbre* objet = verbe->DonneDependantDroite(81);
-  return de && de->mot && MotDrapeauMorpho0(de) && objet && objet->DonneFin() <= groupe->DonneDebut();
+  return de && de->mot && de->MotDrapeauMorpho0() && objet && objet->DonneFin() <= groupe->DonneDebut();
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ bool RegleCoocApresVerbe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   }
   if ((h->DonneTraitsVerbaux() & 8) && (d->DonneTraitsVerbaux() & 16) && h->FinitAvecSonMot(false)) {
     SArbre* g = d->DonneNoyauGauche();
-    if (g && g->mot && g->mot->EstCategorie108Ou146A150() && MotDrapeauMorpho4(g)) c->MultipliePoids(108);
+    if (g && g->mot && g->mot->EstCategorie108Ou146A150() && g->MotDrapeauMorpho4()) c->MultipliePoids(108);
   }
   // 4-5.
   if (!VerifiePaireAvecVerbe(c, h, d) || h->DonneDependant(179) || h->EstInfinitifAvecDependant268(d)) return false;
@@ -271,7 +271,7 @@ bool RegleCoocApresCategorie632(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       bool f = false;
       bool juge = true;
       if (!t->EstDeterminant1068SingulierSaufDrapeauMorpho2()) {
-        if (!t->ATrait(1066) || (t->mot && MotDrapeauMorpho2(t))) juge = false;
+        if (!t->ATrait(1066) || (t->mot && t->MotDrapeauMorpho2())) juge = false;
         f = true;
       }
       if (juge && h->EstImmediatementAvant(t, false) && t->EstImmediatementAvant(d, false) &&
@@ -310,7 +310,7 @@ bool RegleCoocApresCategorie632(ContexteAnalyse* c, SArbre* h, SArbre* d) {
 bool RegleCoocApresCategorie641(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (h->EstEtrePassifAvecAgent(d)) return true;
   if (!d->EstSansMarquesAppariees()) return false;
-  if (d->mot && MotDrapeauMorpho4(d) && d->DonnePersonne() == 4 && d->mot->AAutreLectureDeCategorie(113))
+  if (d->mot && d->MotDrapeauMorpho4() && d->DonnePersonne() == 4 && d->mot->AAutreLectureDeCategorie(113))
     return false;
   return c->VerifieParticuleApresVerbe(h, d) && VerifiePaireAvecVerbe(c, h, d);
 }
@@ -373,7 +373,7 @@ bool RegleCoocApresPronomInterrogatif(ContexteAnalyse* c, SArbre* h, SArbre* d) 
       h->DonneNombreLex() == 1) {
     SArbre* l = h->DonneDependantGauche(203);
     const std::uint16_t cd = d->DonneCategorie();
-    if (l && l->mot && MotDrapeauMorpho2(l) && l->EstImmediatementAvant(h, false) &&
+    if (l && l->mot && l->MotDrapeauMorpho2() && l->EstImmediatementAvant(h, false) &&
         (cd == 127 || cd == 141 || cd == 144) && h->EstImmediatementAvant(d, false))
       return false;
   }
@@ -384,7 +384,7 @@ bool RegleCoocApresPronom113(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   // 1-2.
   if (h->ACoocDrapeau(1) || !c->PondereJeInverse(h, d)) return false;
   const bool nous = ArbreEstMotNousPronPers1411OuNsPronPers1412(d);
-  if ((nous || ArbreEstMotVousPronPers1415OuVsPronPers1416(d)) && !MotDrapeauMorpho4(d) &&
+  if ((nous || ArbreEstMotVousPronPers1415OuVsPronPers1416(d)) && !d->MotDrapeauMorpho4() &&
       d->TrouveMotSuivant(EstMotMeme) && h->ChercheDependantGaucheSelon(nous ? ArbreMotEstNous : ArbreMotEstVous, true))
     return false;
   // 3-4.

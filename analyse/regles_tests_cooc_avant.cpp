@@ -118,7 +118,7 @@ bool RegleCoocAvantPronom108(ContexteAnalyse* c, SArbre* h, SArbre* d) {
         c->EnleveTrait(3);
       }
       c->AjouteTrait(2);
-    } else if (h->DonneTraitsVerbaux() == 16 && d->mot && MotDrapeauAccord4(d) && EstNous(d->mot) &&
+    } else if (h->DonneTraitsVerbaux() == 16 && d->mot && d->MotDrapeauAccord4() && EstNous(d->mot) &&
                d->TrouveMotPrecedent(EstFormeVerbaleNous)) {
       c->MultipliePoids(102);
     }

@@ -77,7 +77,7 @@ bool RegleModifieurMidiMinuit(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 }
 
 bool RegleMemeMot(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->mot && dependant->mot && DonneNoMotTete(tete) == DonneNoMotTete(dependant);
+  return tete->mot && dependant->mot && tete->DonneNoMotTete() == dependant->DonneNoMotTete();
 }
 
 bool RegleChoseDeterminee(ContexteAnalyse*, SArbre* tete, SArbre*) {

@@ -280,7 +280,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (!c->EvalueGenreAvecTrait88(tete, dependant) || !c->EvaluePossessifEtPronom(tete, dependant)) return false;
   if (dependant->DonneCategorie() != 255) return true;
   SArbre* tel = tete->DonneDependantGauche(151);
-  if (tel && EstMot(tel, 241) && tete->mot && DonneNombreMot(tete) == 2)
+  if (tel && EstMot(tel, 241) && tete->mot && tete->DonneNombreMot() == 2)
     return !tete->TrouveMotSuivant([](Mot* m) {
       return m->DonneCategorie() == 151 && m->DonneModes() == 2 && m->DonnePersonnes() == 4 && m->DonneNombre() == 2;
     });
@@ -400,7 +400,7 @@ bool RegleDeterminant254DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
     if (tete->EstAutonymeOuTrait1069Simple()) {
       const std::uint8_t b = tete->DonneValeurTraitOctet(1069);
       if (b != 128) c->MultipliePoids(FacteurDePourcentage(b * 100u / 128u));
-    } else if (EstDrapeau8(tete)) {
+    } else if (tete->EstDrapeau8()) {
       c->DivisePoidsParDeux();
     } else if (!tete->ATrait(4169)) {
       return false;
@@ -661,7 +661,7 @@ bool RegleDeterminantInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) ||
       !(dependant->DonneGenreLex() & 1))
     return false;
-  if (dependant->mot && MotDrapeauAccord4(dependant) &&
+  if (dependant->mot && dependant->MotDrapeauAccord4() &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr))
     return false;
   c->PenaliseDeterminantNumeral(tete, dependant);
@@ -759,7 +759,7 @@ bool ReglePasGrand(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 
 bool RegleDeterminantDePronom134(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   return dependant->DonneFin() == tete->DonneDebut() && dependant->ATrait(1066) && dependant->mot &&
-         (Pluriel(dependant) || MotDrapeauMorpho2(dependant)) && !dependant->MotADrapeauMorpho4(false);
+         (Pluriel(dependant) || dependant->MotDrapeauMorpho2()) && !dependant->MotADrapeauMorpho4(false);
 }
 
 bool RegleJourDuMois(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -796,8 +796,8 @@ bool RegleCeluiDeterminant(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 
 bool RegleDeterminantDuComparatif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1-2.
-  if (!dependant->ATrait(1066) || !dependant->mot || MotDrapeauMorpho2(dependant) ||
-      MotDrapeauMorpho0(dependant))
+  if (!dependant->ATrait(1066) || !dependant->mot || dependant->MotDrapeauMorpho2() ||
+      dependant->MotDrapeauMorpho0())
     return false;
   if (tete->DonneCategorie() != 325) {
     if (!ArbreEstMotPlusAdvComparOuMoinsAdvCompar(tete) && !EstMot(tete, 380)) return false;

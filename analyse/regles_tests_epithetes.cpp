@@ -417,7 +417,7 @@ bool RegleEnumerateurOuNote(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // 3.
   if (cd == 69 && !md->FormeCanoniqueContientCar(u'.')) {
     SArbre* g = tete->DonneNoyauGauche();
-    if (g && g->mot && !MotCommenceParMajuscule(g) && g->AInfoFlexionSauf(1703)) return false;
+    if (g && g->mot && !g->MotCommenceParMajuscule() && g->AInfoFlexionSauf(1703)) return false;
   }
   // 4.
   c->PenaliseNumeroOuSigle(dependant, tete);

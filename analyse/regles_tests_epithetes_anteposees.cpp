@@ -141,7 +141,7 @@ bool RegleEpitheteAnteposee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
             return m->ATrait(997) || m->ATrait(1000) || m->ATrait(1005) || m->ATrait(1003);
           })) {
         Mot* nom = dependant->mot ? dependant->mot->TrouveMotSelon(EstNomProbable, false, false) : nullptr;
-        if (!nom || !tete->mot || nom->DonneNoMot() != DonneNoMotTete(tete)) return true;
+        if (!nom || !tete->mot || nom->DonneNoMot() != tete->DonneNoMotTete()) return true;
       }
     }
     // 5c.
@@ -200,7 +200,7 @@ bool RegleFeuOuVieuxAvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
     }
   }
   // 2-4. «vieux» before a city name whose determiner agrees with it.
-  if (!EstMotDuNoeud(dependant, 258) || dependant->DonneGenreLex() != 1 || MotDrapeauMorpho2(dependant))
+  if (!EstMotDuNoeud(dependant, 258) || dependant->DonneGenreLex() != 1 || dependant->MotDrapeauMorpho2())
     return false;
   SArbre* a = tete->DonneDependantGauche(133);
   if (!ACategorieDeMot(tete, 68) || !a) return false;
@@ -272,7 +272,7 @@ bool RegleGroupe637AvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
     if (EstMotDuNoeud(tete, 925) || tete->DonneDependantGauche(317) ||
         (AInfo(tete, 1711) && dependant->ATrait(1082) && !EstOrdinalOuApresDeterminant(dependant)))
       return false;
-  } else if (tete->DonneCategorie() == 68 && MotATrait34(tete)) {
+  } else if (tete->DonneCategorie() == 68 && tete->MotATrait34()) {
     return false;
   }
   // 3.

@@ -127,7 +127,7 @@ bool RegleRangApresNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* rang) {
 bool RegleIdentificateurNumerote(ContexteAnalyse*, SArbre*, SArbre* dependant) {
   if (dependant->ATrait(1196) && dependant->DependantsTousParmiCodes(true, {45, 150})) return false;
   if (!ArbreEstTrait4094OuTrait1120(dependant) || dependant->ATrait(346) ||
-      EstDrapeau8(dependant))
+      dependant->EstDrapeau8())
     return false;
   return EstNumerotationSimple(dependant) && EstCardinalSeul(dependant->DonneDependant(45));
 }
@@ -247,7 +247,7 @@ bool RegleRepetitionDeNumero(ContexteAnalyse* c, SArbre* tete, SArbre* marque) {
   if (!tete->DependantsDroiteTousParmiCodes(true, {55}) || !marque->EstSansDependantPropre(false)) return false;
   if (marque->DonneCategorie() == 35) return marque->ATrait(3682);
   if (marque->DonneCategorie() == 45 && marque->AInfoFlexionSauf(1674)) {
-    if (!MotCommenceParMajuscule(marque)) c->MultipliePoids(96);
+    if (!marque->MotCommenceParMajuscule()) c->MultipliePoids(96);
     return true;
   }
   return marque->DonneLongueurMot() == 2 && marque->mot->DonneEtatCasse() == 2 && tete->DonneCategorie() == 229;

@@ -304,5 +304,5 @@ bool RegleRepetitionDeterminee(ContexteAnalyse*, SArbre* tete, SArbre* repetitio
   }
   if (!p) return false;
   // 4.
-  return q && p->mot && q->mot && DonneNoMotTete(p) == DonneNoMotTete(q);
+  return q && p->mot && q->mot && p->DonneNoMotTete() == q->DonneNoMotTete();
 }

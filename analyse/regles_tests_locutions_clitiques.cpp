@@ -245,7 +245,7 @@ bool RegleEnApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (objet && EstMotFixe(tete, MotFixeParler)) return false;
   // «Regarde-moi en face»: «en» after «moi» is the preposition.
   if (objet && ACategorieDeMot(objet, 108) && objet->EstImmediatementAvant(dependant, false) &&
-      !MotDrapeauMorpho2(objet) && dependant->EstEnAutreLecture())
+      !objet->MotDrapeauMorpho2() && dependant->EstEnAutreLecture())
     return false;
   if (c->marquesCoocs[0] & 0x10) c->MultipliePoids(102);
   if (c->marquesCoocs[0] & 0x840) c->MultipliePoids(108);

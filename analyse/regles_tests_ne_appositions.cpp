@@ -32,7 +32,7 @@ bool RegleNeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre*) {
 }
 
 bool RegleNeDuPronomEn(ContexteAnalyse* c, SArbre*, SArbre* ne) {
-  if (!(ne->mot && MotDrapeauMorpho2(ne))) c->MultipliePoids(102);
+  if (!(ne->mot && ne->MotDrapeauMorpho2())) c->MultipliePoids(102);
   return true;
 }
 
@@ -114,7 +114,7 @@ bool RegleAppositionGroupeNominal(ContexteAnalyse* c, SArbre* tete, SArbre* grou
       return true;
     }
   }
-  if (!(groupe->mot && MotCommenceParMajuscule(groupe))) return false;
+  if (!(groupe->mot && groupe->MotCommenceParMajuscule())) return false;
   SArbre* determinant = groupe->DonneDependantGauche(122);
   if (!groupe->DependantsTousParmiCodes(false, {122, 151, 150, 215, 209, 92}) || !determinant ||
       !determinant->ATrait(1066))

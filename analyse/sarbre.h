@@ -662,6 +662,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/controles_reprises_sarbre.inc"
 #include "analyse/controles_sarbre.inc"
 #include "analyse/coordination_sarbre.inc"
+#include "analyse/questions_mot_tete_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
 #include "analyse/regles_sarbre.inc"
 #include "analyse/sarbre_operations.inc"

@@ -185,14 +185,14 @@ bool EstPreposition(const Mot* m) { return m->EstCategorie(5) || m->EstCategorie
 
 void SArbre::EtendBorneVersMotSuivant(std::uint16_t* position) {
   SArbre* n2 = mot ? mot->DonneNoeudSuivant() : nullptr;
-  if (!n2 || !n2->mot || !MotDrapeauMorpho0(this) || !MotDrapeauMorpho0(n2)) return;
+  if (!n2 || !n2->mot || !MotDrapeauMorpho0() || !n2->MotDrapeauMorpho0()) return;
   if (EstPreposition(mot) && n2->mot->EstDrapeauMorpho1() && n2->DonneCategorie() != 254 && *position < n2->DonneFin())
     *position = static_cast<std::uint16_t>(n2->DonneFin());
 }
 
 void SArbre::EtendBorneVersMotPrecedent(std::uint16_t* position) {
   SArbre* p = mot ? mot->DonneNoeudPrecedent() : nullptr;
-  if (!p || !p->mot || !MotDrapeauMorpho0(p) || !MotDrapeauMorpho0(this)) return;
+  if (!p || !p->mot || !p->MotDrapeauMorpho0() || !MotDrapeauMorpho0()) return;
   if (EstPreposition(p->mot) && mot->EstDrapeauMorpho1() && DonneCategorie() != 254 && *position > p->DonneDebut())
     *position = static_cast<std::uint16_t>(p->DonneDebut());
 }

@@ -24,6 +24,11 @@ Mot* Coordonnant::RemplaceMotParVariante(int n, std::uint16_t categorie) {
   return MembreCourant ? MembreCourant->RemplaceMotParVariante(n, categorie) : nullptr;
 }
 
+void Coordonnant::RemplaceMotPar(Mot* nouveau) {
+  if (!EstHorsVisiteMembres()) return SArbre::RemplaceMotPar(nouveau);
+  if (MembreCourant) MembreCourant->RemplaceMotPar(nouveau);
+}
+
 namespace {
 
 SArbre* PrepositionAvant(const SArbre* n) {
@@ -34,7 +39,7 @@ SArbre* PrepositionAvant(const SArbre* n) {
 }  // namespace
 
 bool SArbre::PeutSeContracter() {
-  if (!mot || !PrepositionAvant(this) || MotDrapeauMorpho2(this)) return false;
+  if (!mot || !PrepositionAvant(this) || MotDrapeauMorpho2()) return false;
   if (DonneNombreLex() != 2 && DonneGenreLex() != 1) return false;
   return ATrait(1066) || ATrait(1067);
 }
@@ -43,6 +48,6 @@ bool SArbre::PeutSeContracter() {
 SArbre* SArbre::DonneArbreTete() {
   SArbre* p = PrepositionAvant(this);
   if (!p) return this;
-  if (MotDrapeauMorpho0(this) || mot->EstDrapeauMorpho1()) return p;
+  if (MotDrapeauMorpho0() || mot->EstDrapeauMorpho1()) return p;
   return PeutSeContracter() ? p : this;
 }

@@ -107,7 +107,7 @@ SArbre* SArbre::Rattache(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas*
   if (fige && c->analyseur && resultat.identifiant != 0 &&
       (!resultat.descripteurs.empty() || !resultat.attributs.empty())) {
     auto* a = new AttributsNoeud(std::move(resultat));
-    a->noMotDependant = d->mot ? static_cast<std::uint32_t>(DonneNoMotTete(d)) : 0;
+    a->noMotDependant = d->mot ? static_cast<std::uint32_t>(d->DonneNoMotTete()) : 0;
     c->analyseur->AjouteEnregistrementNoeud(a);
     n->attributs = a;
     n->AppliquePenalitesAttributs(c);

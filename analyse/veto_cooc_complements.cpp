@@ -234,7 +234,7 @@ bool VetoCoocNoeud468(ContexteAnalyse*, SArbre* h, SArbre* d, std::uint16_t k) {
   if (k != 0) return false;
   if (h->DonneNombreLex() == 2 && !h->EstAccordableEn(h->DonneTempsCompose(), h->DonneTraitsVerbaux(), 4, 1, 0))
     return false;
-  if (EstMotDuNoeud(h, 1771) && d->mot && h->mot && DonneNoMotTete(d) == DonneNoMotTete(h) &&
+  if (EstMotDuNoeud(h, 1771) && d->mot && h->mot && d->DonneNoMotTete() == h->DonneNoMotTete() &&
       h->mot->DonneDebut() >= d->mot->DonneFin() &&
       h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotPeutEtre(m); }, nullptr))
     return false;
@@ -244,7 +244,7 @@ bool VetoCoocNoeud468(ContexteAnalyse*, SArbre* h, SArbre* d, std::uint16_t k) {
   }
   if (EstMotAvoirOuEtre(d) && d->DependantsDroiteTousParmiCodes(false, {26})) {
     SArbre* sujet = d->DonneDependant(295);
-    if (sujet && (h->DonnePersonne() != 4 || (h->mot && MotDrapeau25(h)))) {
+    if (sujet && (h->DonnePersonne() != 4 || (h->mot && h->MotDrapeau25()))) {
       if (EstMotDuNoeud(d, 1671) && h->EstAccordableEn(0, 64, 0, sujet->DonneNombreLex(), sujet->DonneGenreLex()))
         return false;
       if (EstMotDuNoeud(d, 1569) && h->EstAccordableEn(0, 64, 0, 1, 1)) return false;

@@ -167,7 +167,7 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
   if (k == 2) {
     if (veto::EstTeteExclue(h) || d->AInfoFlexion(1664)) return false;
     if (EstMotDuNoeud(d, MotFixeEte) && etre) return false;
-    const bool majuscule = d->mot && MotCommenceParMajuscule(d) && d->AInfoFlexion(1645) &&
+    const bool majuscule = d->mot && d->MotCommenceParMajuscule() && d->AInfoFlexion(1645) &&
                            (d->ATrait(1420) || (d->ATrait(4308) && !EstRegionQuebecCanada(d->DonneContextePerso())));
     if (!d->ATrait(372) && !majuscule) {
       if (h->EstFaireAvecNomDouteux(d) || ArbreEstLectureDouteuse(d) || EstMotDuNoeud(d, MotFixeEnsembleN) ||

@@ -227,7 +227,7 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       CommenceLaPhrase(d) && h->mot && h->mot->EstOrigineEntre1Et6(false) && AAutreLecture(h, EstNomOuPrepositionA))
     return false;
   // 6.
-  if (ACategorieDeMot(h, 205) && MotDrapeau25(h)) {
+  if (ACategorieDeMot(h, 205) && h->MotDrapeau25()) {
     SArbre* a = h->DonneAuxiliaire();
     if (EstMotDuNoeud(a, MotFixeAvoir) && a->EstImmediatementAvant(h, false) && d->EstImmediatementAvant(a, false) &&
         d->mot && d->mot->ATraitEtendu(h->mot, 257))

@@ -275,7 +275,7 @@ bool SArbre::EstCEstDireAvecObjet(SArbre* d) {
     return false;
   if (!(DonneTraitsVerbaux() & 1) || !(DonneTempsCompose() & 1) || DonneNombreLex() != 1) return false;
   SArbre* sujet = DonneDependantGauche(295);
-  if (!MotDeCategorie(sujet, 122) || !MotDrapeauMorpho2(sujet)) return false;
+  if (!MotDeCategorie(sujet, 122) || !sujet->MotDrapeauMorpho2()) return false;
   SArbre* objet = d->DonneDependantDroite(81);
   return d->DependantsGaucheTousParmiCodes(false, {245}) && objet && d->mot &&
          objet->DonneDebut() == d->mot->DonneFin();

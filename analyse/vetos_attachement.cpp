@@ -353,7 +353,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
     }
   }
   // 20
-  if (MotCateg(tete, 725) && !MotDansSegmentFormateGenre1(tete, false)) {
+  if (MotCateg(tete, 725) && !tete->MotDansSegmentFormateGenre1(false)) {
     if (tete->traits.Bit(31)) {
       if (!(EstEnDebutDePhrase(tete) || tete->traits.Bit(30) || r == 173)) return TraceVetos::Refuse("20");
     } else if (!(EstEnFinDePhrase(tete, this) || r == 174)) {
@@ -418,7 +418,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
     SArbre* a = dep->DonneDependantGauche(151);
     SArbre* t = dep->DonneDependantGauche(122);
     if (a && MotFixe(a, 146) && a->DonneNombreLex() == 1 && t && t->ATrait(1066) && t->mot &&
-        MotDrapeauMorpho0(t) && t->DonneNombreLex() == 1 && t->EstImmediatementAvant(a, false) &&
+        t->MotDrapeauMorpho0() && t->DonneNombreLex() == 1 && t->EstImmediatementAvant(a, false) &&
         a->EstImmediatementAvant(dep, false) && dep->DependantsDroiteTousParmiCodes(false, {321, 261})) {
       if (!teteAGauche) return TraceVetos::Refuse("28");
       if (!MotFixe(tete, 1605) && !MotFixe(tete, 843)) return TraceVetos::Refuse("28");
@@ -501,12 +501,12 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   // 16
   if (Categ(dep, 404) || Categ(dep, 406)) {
     SArbre* noyau = tete->DonneNoyauDroit(false);
-    if (noyau && noyau != tete && noyau->mot && tete->mot && DonneNoMotTete(noyau) != DonneNoMotTete(tete) &&
+    if (noyau && noyau != tete && noyau->mot && tete->mot && noyau->DonneNoMotTete() != tete->DonneNoMotTete() &&
         noyau->ATrait(1421) && noyau->EstDetermine())
       return TraceVetos::Refuse("16");
   }
   // 17
-  if (MotCateg(dep, 725) && !MotDansSegmentFormateGenre1(dep, false) &&
+  if (MotCateg(dep, 725) && !dep->MotDansSegmentFormateGenre1(false) &&
       ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) || (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
     return TraceVetos::Refuse("17");
   // 18
@@ -625,7 +625,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   // 29
   if (MotCateg(dep, 129) && MotAutreLectureFixe(dep, 431) && r != 297) return TraceVetos::Refuse("29");
   // 30 (relation 9 goes on with step 31)
-  if (dep->mot && MotDrapeauMorpho2(dep) && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
+  if (dep->mot && dep->MotDrapeauMorpho2() && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
     if (r != 9) return TraceVetos::Refuse("30");
   } else if (r != 9) {
     if ((vt & kFaireV) && (MotFixe(dep, 784) || MotFixe(dep, 39)) && (dep->DonneNombreLex() & 1) &&
@@ -645,7 +645,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   }
   // 32
   if (Categ(dep, 5) && dep->mot && dep->mot->EstOrigineEntre1Et5(true) && dep->traits.Bit(34) &&
-      (!CommenceLaPhrase(dep) || !MotCommenceParMajuscule(dep)))
+      (!CommenceLaPhrase(dep) || !dep->MotCommenceParMajuscule()))
     return TraceVetos::Refuse("32");
   // 33
   if (r != 224 && (vd & kT1210)) return TraceVetos::Refuse("33");

@@ -207,7 +207,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
-       NomPrecedentAccorde(nom, a->VarieEnGenre() ? DonneGenreMot(a) : 3, DonneNombreMot(a))))
+       NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot())))
     return;
   if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;

@@ -178,7 +178,7 @@ SArbre* SujetDuVerbe(ContexteAnalyse* c, SArbre* verbe, Maman* lienVerbe) {
 
 const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* conjugue) {
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
-  const std::uint8_t temps = conjugue->mot ? DonneTempsMot(conjugue) : 0;
+  const std::uint8_t temps = conjugue->mot ? conjugue->DonneTempsMot() : 0;
   const bool conditionnel = modes == 4, imparfait = modes == 1 && temps == 2;
   if (personne == 1)
     return nombre == 2    ? "AccordVerbeAvecSujet_P1Plur"
@@ -384,7 +384,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
   // stands where its subject takes it: the tree that gives it a subject of
   // another person gives way («ce qu'on peut vérifier»).
-  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && MotDrapeau25(conjugue)) {
+  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && conjugue->MotDrapeau25()) {
     const std::uint8_t p = DonneTraitsImposes(s).personne, pV = conjugue->DonnePersonne();
     if (p && pV && !(p & pV)) {
       MultipliePoidsArbre(conjugue, m, 40, "forme proposee discordante");
@@ -692,7 +692,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // «fait» before an infinitive it governs stays invariable («elle s'est fait
   // couper les cheveux», «je les ai fait venir»).
   if (SuitUnInfinitif(participe) && participe->mot->EstMotFixe(MotFixeFaireV)) {
-    if (!(DonneGenreMot(participe) & 1) || !(DonneNombreMot(participe) & 1))
+    if (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1))
       participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable"), nullptr,
                                   0, nullptr, &relation);
     return;
@@ -706,14 +706,14 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     // compte»): its reflexive is an indirect object, its participle stays
     // masculine singular.
     if (EstPronominal(participe) && participe->mot->EstLocution()) {
-      if (DonneGenreMot(participe) != 1 || DonneNombreMot(participe) != 1)
+      if (participe->DonneGenreMot() != 1 || participe->DonneNombreMot() != 1)
         participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                     nullptr, &relation);
       return;
     }
     // A reflexive indirect object leaves the participle masculine singular.
     if (SArbre* indirect = ReflechiIndirect(participe)) {
-      if (!(DonneGenreMot(participe) & 1) || !(DonneNombreMot(participe) & 1)) {
+      if (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1)) {
         if (participe->DonneDependantDroite(81))
           participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                       nullptr, &relation);
@@ -729,7 +729,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       // le bras»).
       SArbre* objet = ObjetDirectApres(participe);
       if (objet && !EstDetermineParDeSeul(objet) &&
-          (!(DonneGenreMot(participe) & 1) || !(DonneNombreMot(participe) & 1)))
+          (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1)))
         participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                     nullptr, &relation);
       return;

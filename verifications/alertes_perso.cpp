@@ -84,7 +84,11 @@ std::vector<std::shared_ptr<AlertePerso>> SArbre::DonneAlertesPersoDuNoeud() {
 }
 
 void SArbre::RemplaceMotPar(Mot* nouveau) {
-  if (nouveau) DonneNoeudPorteur()->mot = nouveau;
+  if (!mot) {
+    mot = nouveau;
+    return;
+  }
+  mot = mot->RemplaceParMot(nouveau);
 }
 
 bool SArbre::AppliqueAlertePersoRemplacement(ContexteAnalyse* c, Maman*) {

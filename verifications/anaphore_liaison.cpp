@@ -59,13 +59,13 @@ bool ContexteAnalyse::EnregistreAnaphore(SArbre* p, Anaphore* a, PhraseImpl* phr
       p->SignaleDetection(type, a->DonneArbreAntecedent(), 0, nullptr, nullptr);
   };
   if (genreImpose == 1 || genreImpose == 2) {
-    if (DonneGenreAccordMot(p) & genreImpose)
+    if (p->DonneGenreAccordMot() & genreImpose)
       p->ImposeGenre(genreImpose, true);
     else
       signale(genreImpose == 1 ? "AccordAnaphore_Masculin" : "AccordAnaphore_Feminin");
   }
   if (nombreImpose == 1 || nombreImpose == 2) {
-    if (DonneNombreAccordMot(p) & nombreImpose)
+    if (p->DonneNombreAccordMot() & nombreImpose)
       p->ImposeNombre(nombreImpose, true);
     else
       signale(nombreImpose == 1 ? "AccordAnaphore_Singulier" : "AccordAnaphore_Pluriel");
@@ -80,7 +80,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
   const Antecedent& m = *a->antecedent;
   for (Antecedent* r : *liste) {
     if (static_cast<int>(r->debut) != p->DonneDebut() || static_cast<int>(r->fin) != p->DonneFin() ||
-        r->noMot != DonneNoMotTete(p))
+        r->noMot != p->DonneNoMotTete())
       continue;
     r->flags.Ajoute(69);
     if (a->ADrapeau(68)) {
@@ -100,7 +100,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
       r->genreReferent = a->ADrapeau(69) ? m.genreReferent : a->ADrapeau(103) ? p->DonneGenreLex() : m.genre;
     }
     if (a->accordNombre) r->nombre = r->nombreSem = m.nombre;
-    const std::uint8_t accord = DonneGenreAccordMot(p);
+    const std::uint8_t accord = p->DonneGenreAccordMot();
     r->genreRetenu = accord == 3 ? a->DonneGenreAntecedent() : accord;
     r->flags.Ajoute(79);
     // The antecedent node itself: it lives as long as the records of this
@@ -111,7 +111,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
   if (a->ADrapeau(66)) return;
   Liste<Anaphore> candidats;
   analyseur->AjouteAntecedentsDePhrases(1, &candidats);
-  const std::uint8_t accord = DonneGenreAccordMot(p);
+  const std::uint8_t accord = p->DonneGenreAccordMot();
   for (Anaphore* s : candidats)
     if (s->antecedent != a->antecedent && s->antecedent->noMot == m.noMot &&
         s->DonneGenreAntecedent() == a->DonneGenreAntecedent()) {

@@ -106,7 +106,8 @@ bool SArbre::EstTempsComposeAvecAvoir() {
   return a && a->mot && a->mot->EstMotFixe(MotFixeAvoir);
 }
 
-bool SArbre::MotATraitLexical43() { return mot && mot->ATraitLexical43(); }
+// The same question as MotATrait43, under the name the anaphora walks use.
+bool SArbre::MotATraitLexical43() { return MotATrait43(); }
 
 bool SArbre::EstPronomSansAntecedent(SArbre* pronom, SArbre* tete, Maman* lien, bool option) {
   if (!pronom || !pronom->mot || !tete || !lien) return true;

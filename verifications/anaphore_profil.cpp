@@ -94,7 +94,7 @@ void SArbre::ProfilDeterminant(DrapeauxAntecedent& f, SArbre* h) {
   if (d->mot && (d->mot->EstMotFixe(MotFixeChaque) || d->mot->EstMotFixe(MotFixeAucunDet))) f.Ajoute(70);
   if (d->DonneNombreLex() == 2) f.Ajoute(73);
   if (d->mot && mot) {
-    const std::uint8_t a = DonneGenreAccordMot(d);
+    const std::uint8_t a = d->DonneGenreAccordMot();
     const std::uint8_t g = DonneGenreLex();
     if (a != g && g != 3 && a != 3 && a != 0 && TesteMotHorsParticipeA(d)) {
       if (mot->DonneEtatCasse() == 2) f.Ajoute(122);
@@ -165,7 +165,7 @@ void ContexteAnalyse::CaptureReferentMention(SArbre* n, Maman* l, std::int32_t* 
   // The referent nodes stay those of the chart (alive to the segment's end):
   // the records move to the sentence with copies of them.
   if (r && r->mot && n->mot && r->mot->DonneNoMotReference() != n->mot->DonneNoMotReference()) {
-    *noMotReferent = DonneNoMotTete(r);
+    *noMotReferent = r->DonneNoMotTete();
     *categorieReferent = r->mot->DonneCategorie();
     *categorieNoeudReferent = r->DonneCategorie();
     f.Ajoute(69);
@@ -250,7 +250,7 @@ std::int32_t DonneSaillanceMention(ContexteAnalyse* c, Maman* l, bool debutParag
              ? 5
              : 3;
   if (EstCateg(propre, 68) && !propre->mot->EstDrapeau8() && !propre->DonneIntroducteur()) s += 3;
-  if (EstDrapeau8(propre)) s += 2;
+  if (propre->EstDrapeau8()) s += 2;
   if (!propre->AInfoFlexionSauf(1941)) {
     if (propre->AInfoFlexionSauf(1645) && !propre->mot->EstDrapeau8()) s += 3;
     if (propre->AInfoFlexionSauf(1688)) s += 2;

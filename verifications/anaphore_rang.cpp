@@ -115,14 +115,14 @@ void AjusteSelonGenre(ContexteAnalyse* c, Anaphore* q, Maman* l) {
   const std::uint16_t cn = q->antecedent->categorieNoeud;
   if (cn == 724 || cn == 725) return fin();
   if (gp == 1) {
-    if (n50 && n50->mot && DonneGenreAccordMot(n50) == 1)
+    if (n50 && n50->mot && n50->DonneGenreAccordMot() == 1)
       q->score -= 12;
     else
       q->score -= q->ADrapeau(103) ? 3 : 7;
   } else {
     if (q->ADrapeau(103)) q->score -= 7;
     q->score -= 10;
-    if (n50 && n50->mot && DonneGenreAccordMot(n50) == 2) q->score -= 20;
+    if (n50 && n50->mot && n50->DonneGenreAccordMot() == 2) q->score -= 20;
   }
   (void)c;
 }

@@ -152,7 +152,7 @@ void ContexteAnalyse::AjusteSaillanceComplementNom(SArbre* n, std::int32_t* s, s
   if (n->DonneDependantDroite(271) && d && (d->DonneNombreLex() == 2 || (!d->ATrait(1080) && !d->ATrait(1064))))
     *s += 2;
   if (!h->ATrait(2077) && d && i && !q && d->ATrait(1066) && EstMot(i, MotFixeDePrep) && !h->AInfoFlexion(1492) &&
-      d->mot && MotDrapeauMorpho0(d) && n->AInfoFlexionSauf(1677))
+      d->mot && d->MotDrapeauMorpho0() && n->AInfoFlexionSauf(1677))
     *s -= 5;
 }
 

@@ -377,7 +377,7 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
        (noeud->mot->DonneCategorie() == 68 && noeud->mot->AInfoFlexionSauf(1783)))) {
     SArbre* nom = noeud->DonneDependantDroite(212);
     if (nom && (noeud->EstImmediatementAvant(nom, false) || nom->DonneCategorie() == 300) && nom->mot &&
-        !MotDrapeauMorpho4(nom)) {
+        !nom->MotDrapeauMorpho4()) {
       k->initiale = noeud->ATrait(1212) || noeud->mot->DonneCategorie() == 83;
       k->genre = k->initiale ? 10 : 9;
       k->nomsDeFamille = true;
@@ -394,11 +394,11 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
       Maman* gp = m->mere->mere;
       const bool exclu =
           gp && gp->noeud && ((gp->noeud->ATrait(1206) && !gp->noeud->ATrait(4202)) || gp->noeud->ATrait(1335));
-      particule = !exclu && noeud->mot && !MotDrapeauMorpho2(noeud);
+      particule = !exclu && noeud->mot && !noeud->MotDrapeauMorpho2();
     } else if (m->relation == 122) {
       SArbre* p224 = parent->DonneDependantGauche(224);
       particule = p224 && noeud->mot && p224->DonneFin() == noeud->mot->DonneDebut() &&
-                  noeud->EstImmediatementAvant(parent, false) && !MotDrapeauMorpho2(noeud);
+                  noeud->EstImmediatementAvant(parent, false) && !noeud->MotDrapeauMorpho2();
     }
     if (particule) {
       k->genre = 11;

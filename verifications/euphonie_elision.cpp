@@ -119,7 +119,7 @@ bool Maman::AdmetElision(SArbre* n, Mot* w, Mot* f) {
   const typCateg c = w->DonneCategorie();
   // Imperative: «donne-le», but «donne-m’en», «mets-l’y».
   SArbre* h = mere ? mere->noeud : nullptr;
-  if (h && h->mot && h->mot->EstCategorie151Ou206Filtre() && DonneModesMot(h) == 8 &&
+  if (h && h->mot && h->mot->EstCategorie151Ou206Filtre() && h->DonneModesMot() == 8 &&
       n->DonneDebut() >= h->mot->DonneFin() && (c == 148 || c == 108) && !ADependantDroitDeCategorie(h, 146))
     return ADependantDroitDeCategorie(h, 150);
   switch (c) {

@@ -31,7 +31,7 @@ bool EstNomAutreGenre(Mot* o, Mot* v) {
 // The agreement state of a word agreeing with the noun: 0 none (its gender
 // is not set), 1 marked (its form shows the gender), 2 unmarked (epicene).
 int EtatAccord(SArbre* x) {
-  if (!x || !x->mot || DonneGenreAccordMot(x) == 3) return 0;
+  if (!x || !x->mot || x->DonneGenreAccordMot() == 3) return 0;
   return TesteMotHorsParticipeA(x) ? 1 : 2;
 }
 
@@ -193,14 +193,14 @@ void VerifieExpressionDuNoeud(SArbre*, ContexteAnalyse* c, Maman* m, Mot*) {
   SArbre* x = m->noeud;
   const AttributsNoeud* record = e->attributs;
   if (!record || record->attributs.empty() || !x || !x->mot ||
-      DonneNoMotTete(x) != static_cast<std::int32_t>(record->noMotDependant))
+      x->DonneNoMotTete() != static_cast<std::int32_t>(record->noMotDependant))
     return;
   if (!ConditionDuGenre(record->identifiant, m, x)) return;
   for (const AttributLexie& entree : record->attributs) {
     const int v = entree.code;
     if (v == 4241) {
-      MetsTraitMot75(e, true);
-      MetsTraitMot75(x, true);
+      e->MetsTraitMot75(true);
+      x->MetsTraitMot75(true);
       return;
     }
     if (!(m->indicateurs & 0x4)) return;

@@ -108,7 +108,7 @@ bool Maman::EstMajusculeInjustifiee(Mot* w, bool* deuxPoints, bool* permission) 
   SArbre* p = mere ? mere->noeud : nullptr;
   const std::uint16_t c = n->DonneCategorie();
   if (c == 53 || c == 71 || c == 75 || relation == 257) {
-    if (!p || !p->mot || MotCommenceParMajuscule(p)) return false;
+    if (!p || !p->mot || p->MotCommenceParMajuscule()) return false;
     if (permission) *permission = true;
   }
   if (w->EstMotFixe(MotFixeZzsegment) || n->EstAutonymeOuNonVariable(false) ||
@@ -126,9 +126,9 @@ bool Maman::EstMajusculeInjustifiee(Mot* w, bool* deuxPoints, bool* permission) 
   }
   if (n->DonneDependantGauche(200) || n->DonneDependantDroite(212)) return false;
   SArbre* d = ArticleDefini(n, 1);
-  if (n->ATrait(1303) && d && d->mot && MotCommenceParMajuscule(d) && Contigus(d, n)) return false;
+  if (n->ATrait(1303) && d && d->mot && d->MotCommenceParMajuscule() && Contigus(d, n)) return false;
   if (c == 53 && p && p->ATrait(1303) && n->ATrait(1066) && n->DonneNombreLex() == 1 &&
-      MotCommenceParMajuscule(n) && Contigus(n, p))
+      n->MotCommenceParMajuscule() && Contigus(n, p))
     return false;
   return relation != 133;
 }
@@ -416,7 +416,7 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   if (w->EstCategorie(68)) {
     if (!n->ATrait(1297)) {
       SArbre* det = n->DonneDependantGauche(133);
-      if (!det || !det->mot || MotDrapeauMorpho0(det)) return;
+      if (!det || !det->mot || det->MotDrapeauMorpho0()) return;
       if (det->mot->CommenceParMinuscule() && !n->DonneDependantGauche(224))
         SignaleSurNoeud(det, "Casse_CorrigeDeterSpecialSurNP_Majus", n);
       return Marque(det);

@@ -315,7 +315,7 @@ void ContexteAnalyse::VerifieGentileAdjectival(Maman* m, bool complet, std::uint
     if (p) SignaleSurNoeud(p, "Casse_CorrigeGentile_Majus");
   } else if (EstHabiletePermissive(complet) && relation != 50 && relation != 51 && relation != 181 && relation != 188) {
     SArbre* h = m->mere ? m->mere->noeud : nullptr;
-    const bool parti = relation == 150 && EstMot(h, MotFixeParti) && MotCommenceParMajuscule(h) && Contigus(h, n);
+    const bool parti = relation == 150 && EstMot(h, MotFixeParti) && h->MotCommenceParMajuscule() && Contigus(h, n);
     if (Majuscule(n) && s > 0 && !parti) SignaleSurNoeud(n, "Casse_CorrigeGentilesAdjectivaux_Minus", nullptr, m);
     if (Majuscule(p) && s > 0) SignaleSurNoeud(p, "Casse_CorrigeGentilesAdjectivaux_PrefixeMinus", n);
   }
@@ -674,7 +674,7 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
     return false;
   SArbre* epithete = n->DonneDependantGauche(151);
   if (Majuscule(epithete) || (EstMot(epithete, MotFixeSaintAdj) && Contigus(epithete, n))) return false;
-  if (det && det->mot && MotCommenceParMajuscule(det)) return false;
+  if (det && det->mot && det->MotCommenceParMajuscule()) return false;
   if (EstMot(n, MotFixePaque) || EstMot(n, MotFixePaquesN1159) || EstMot(n, MotFixePaquesN1160)) return false;
   if (w->FormeCanoniqueEstUnCaractere()) return false;
   if (w->AAutreLectureDeCategorie(68)) return false;

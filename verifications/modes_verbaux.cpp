@@ -141,7 +141,7 @@ SArbre* LocutionDuSubjonctif(const Maman* m) {
 SArbre* VerbeALIndicatif(SArbre* n) {
   SArbre* conjugue = DonneNoeudVerbeConjugue(n);
   if (!conjugue || !conjugue->mot) return nullptr;
-  const std::uint8_t modes = DonneModesMot(conjugue);
+  const std::uint8_t modes = conjugue->DonneModesMot();
   if (!(modes & 1) || (modes & 2)) return nullptr;
   if (SArbre* sujet = n->DonneDependantGauche(295)) {
     const std::uint8_t p = sujet->DonnePersonne(), q = conjugue->mot->DonnePersonnes();
@@ -200,14 +200,14 @@ bool VerifieTempsAvecSi(Maman* m) {
   }
   SArbre* v = DonneNoeudVerbeConjugue(n);
   if (!v || !v->mot) return true;
-  const std::uint8_t modes = DonneModesMot(v), temps = DonneTempsMot(v);
+  const std::uint8_t modes = v->DonneModesMot(), temps = v->DonneTempsMot();
   const char* type = nullptr;
   if (modes == 4) {
     if (!avecConditionnel) return true;
     type = "AccordALImparfaitDeLIndicAvecSi";
   } else if (modes == 1 && temps == 4) {
     SArbre* principal = tete ? DonneNoeudVerbeConjugue(tete) : nullptr;
-    const bool conditionnel = principal && principal->mot && DonneModesMot(principal) == 4;
+    const bool conditionnel = principal && principal->mot && principal->DonneModesMot() == 4;
     type = conditionnel ? "AccordALImparfaitAvecSi" : "AccordAuPresentAvecSi";
   } else {
     return true;

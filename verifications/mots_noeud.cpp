@@ -305,7 +305,7 @@ void SArbre::MarqueLaisseSuiviDInfinitif() {
   SArbre* o = DonneDependant(81);
   if (!o || !o->mot || mot->DonneDebut() < o->DonneFin() || !EstFaireOuLaisserAvecInfinitif()) return;
   const std::uint8_t b = mot->DonneGenreAccord(), d = mot->DonneNombreAccord();
-  const std::uint8_t cc = DonneGenreAccordMot(o), e = DonneNombreAccordMot(o);
+  const std::uint8_t cc = o->DonneGenreAccordMot(), e = o->DonneNombreAccordMot();
   if ((b == 2 && (b & cc)) || (d == 2 && (d & e)))
     mot->MetsChoixAccord1();
   else if (b == 1 && d == 1 && ((b & cc) & e) == 0)

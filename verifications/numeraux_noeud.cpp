@@ -52,7 +52,7 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
   }
   // The written words must touch: nothing but the blank or the hyphen between them.
   if (!EstMotNumeral(gauche) || valeurGauche <= 0 || valeurDroite <= 0) return;
-  const bool trait = MotDrapeauAccord4(droite) || droite->MotADrapeauMorpho4(false);
+  const bool trait = droite->MotDrapeauAccord4() || droite->MotADrapeauMorpho4(false);
   const int choix = rdico::DonneChoixRectification(n->DonneContextePerso());
   const bool sousCent = valeurGauche < 100 && valeurDroite < 100;
   if (!trait && sousCent && choix != 1)
@@ -66,11 +66,11 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
 // 166) of the number it adds.
 void SArbre::VerifieTraitDUnionAdditionNumerale() {
   if (!mot || rdico::DonneChoixRectification(DonneContextePerso()) != 0) return;
-  if (MotDrapeauAccord4(this) && EstMotNumeral(mot->DonneNoeudPrecedent()))
+  if (MotDrapeauAccord4() && EstMotNumeral(mot->DonneNoeudPrecedent()))
     SignaleEntreNoeuds(this, mot->DonneNoeudPrecedent(), "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
   // The number after «et», written with a hyphen before it.
   SArbre* apres = mot->DonneNoeudSuivant();
-  if (EstMotNumeral(apres) && MotDrapeauAccord4(apres))
+  if (EstMotNumeral(apres) && apres->MotDrapeauAccord4())
     SignaleEntreNoeuds(apres, this, "TDUDeTrop_DansNombreUniParEt", nullptr, nullptr);
 }
 

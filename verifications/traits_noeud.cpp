@@ -321,7 +321,7 @@ void SArbre::VerifieNumeral(Maman* m, bool complet, ContexteAnalyse* c) {
   if (m->relation == 166) VerifieTraitDUnionAdditionNumerale();
   if (m->relation == 140) {
     SArbre* h = m->mere ? m->mere->noeud : nullptr;
-    if (h && h->mot && MotDrapeauAccord4(h)) h->mot->MetsDrapeauMorpho4SaufApresPonctuation();
+    if (h && h->mot && h->MotDrapeauAccord4()) h->mot->MetsDrapeauMorpho4SaufApresPonctuation();
     return;
   }
   const auto categorie = mot->DonneCategorie();
@@ -333,7 +333,7 @@ void SArbre::VerifieNumeral(Maman* m, bool complet, ContexteAnalyse* c) {
   SArbre* d = DonneDependantGauche(202);
   if (!d) return;
   const std::int64_t v = DonneValeurNumerale(d);
-  const bool marque = MotDrapeauAccord4(this);
+  const bool marque = MotDrapeauAccord4();
   if (v < 2) {
     if (marque) mot->MetsChoixAccord2();
     return;

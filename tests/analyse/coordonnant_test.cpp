@@ -17,6 +17,8 @@
 #include "constantes/table_mots_fixes.h"
 #include "cooc/cooc_dico.h"
 #include "kdt/exceptions.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
 
 namespace {
 
@@ -807,6 +809,10 @@ TEST(Coordonnant, GenreAccordDiffereDUneAnaphore) {
   il->mot->MetsAnaphore(nullptr);
 }
 
+// What the caller's questions below are put to: set by a case, compared by
+// the question (a plain function cannot capture it).
+const void* gVise = nullptr;
+
 TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
   // «Paris et Lyon» (nouns) and «Mange et Boit» (verbs, for mood and tense):
   // outside a visit the group has no word of its own, so a word question
@@ -821,6 +827,8 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
     f->mot->MetsDrapeau(26, true);
     f->mot->MetsDrapeau(29, true);
     f->MetsTraitSyntaxique(60, true);
+    static const LienMot lie{nullptr, f->mot};
+    f->mot->MetsNoeudLieBis(&lie);
     return f;
   };
   Coordonnant* noms = g.Paire(feuille(45, 0, 1), g.Conjonction(1, 157), feuille(45, 2, 2));
@@ -836,23 +844,45 @@ TEST(Coordonnant, QuestionsSurLeMotDeTeteRepondentPourLeGroupeHorsVisite) {
     std::vector<std::int32_t> membres;
   };
   const Cas cas[] = {
-      {"majuscule", [](SArbre* n) -> std::int32_t { return MotCommenceParMajuscule(n); }, noms, 0, {1, 1}},
-      {"morpho 0", [](SArbre* n) -> std::int32_t { return MotDrapeauMorpho0(n); }, noms, 0, {1, 1}},
-      {"morpho 2", [](SArbre* n) -> std::int32_t { return MotDrapeauMorpho2(n); }, noms, 0, {1, 1}},
-      {"morpho 4", [](SArbre* n) -> std::int32_t { return MotDrapeauMorpho4(n); }, noms, 0, {1, 1}},
-      {"mot", [](SArbre* n) -> std::int32_t { return DonneNoMotTete(n); }, noms, 0, {noMot, noMot}},
-      {"genre", [](SArbre* n) -> std::int32_t { return DonneGenreMot(n); }, noms, 1, {1, 2}},
-      {"nombre", [](SArbre* n) -> std::int32_t { return DonneNombreMot(n); }, noms, 2, {1, 1}},
-      {"modes", [](SArbre* n) -> std::int32_t { return DonneModesMot(n); }, verbes, 0, {1, 1}},
-      {"temps", [](SArbre* n) -> std::int32_t { return DonneTempsMot(n); }, verbes, 0, {2, 2}},
-      {"personnes", [](SArbre* n) -> std::int32_t { return DonnePersonnesMot(n); }, verbes, 0, {4, 4}},
-      {"morpho 1", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier1(n); }, noms, 0, {1, 1}},
-      {"morpho 3", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier3(n); }, noms, 0, {1, 1}},
-      {"morpho 28", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier28(n); }, noms, 0, {1, 1}},
-      {"morpho 29", [](SArbre* n) -> std::int32_t { return MotDrapeauPremier29(n); }, noms, 0, {1, 1}},
-      {"drapeau 26", [](SArbre* n) -> std::int32_t { return MotDrapeauSecond26(n); }, noms, 0, {1, 1}},
-      {"drapeau 29", [](SArbre* n) -> std::int32_t { return MotDrapeauSecond29(n); }, noms, 0, {1, 1}},
-      {"trait 60", [](SArbre* n) -> std::int32_t { return ATraitSyntaxiqueBis(n, 60); }, noms, 0, {1, 1}},
+      {"majuscule", [](SArbre* n) -> std::int32_t { return n->MotCommenceParMajuscule(); }, noms, 0, {1, 1}},
+      {"morpho 0", [](SArbre* n) -> std::int32_t { return n->MotDrapeauMorpho0(); }, noms, 0, {1, 1}},
+      {"morpho 2", [](SArbre* n) -> std::int32_t { return n->MotDrapeauMorpho2(); }, noms, 0, {1, 1}},
+      {"morpho 4", [](SArbre* n) -> std::int32_t { return n->MotDrapeauMorpho4(); }, noms, 0, {1, 1}},
+      {"mot", [](SArbre* n) -> std::int32_t { return n->DonneNoMotTete(); }, noms, 0, {noMot, noMot}},
+      {"genre", [](SArbre* n) -> std::int32_t { return n->DonneGenreMot(); }, noms, 1, {1, 2}},
+      {"nombre", [](SArbre* n) -> std::int32_t { return n->DonneNombreMot(); }, noms, 2, {1, 1}},
+      {"modes", [](SArbre* n) -> std::int32_t { return n->DonneModesMot(); }, verbes, 0, {1, 1}},
+      {"temps", [](SArbre* n) -> std::int32_t { return n->DonneTempsMot(); }, verbes, 0, {2, 2}},
+      {"personnes", [](SArbre* n) -> std::int32_t { return n->DonnePersonnesMot(); }, verbes, 0, {4, 4}},
+      {"morpho 1", [](SArbre* n) -> std::int32_t { return n->MotDrapeauPremier1(); }, noms, 0, {1, 1}},
+      {"morpho 3", [](SArbre* n) -> std::int32_t { return n->MotDrapeauPremier3(); }, noms, 0, {1, 1}},
+      {"morpho 28", [](SArbre* n) -> std::int32_t { return n->MotDrapeauPremier28(); }, noms, 0, {1, 1}},
+      {"morpho 29", [](SArbre* n) -> std::int32_t { return n->MotDrapeauPremier29(); }, noms, 0, {1, 1}},
+      {"drapeau 26", [](SArbre* n) -> std::int32_t { return n->MotDrapeauSecond26(); }, noms, 0, {1, 1}},
+      {"drapeau 29", [](SArbre* n) -> std::int32_t { return n->MotDrapeauSecond29(); }, noms, 0, {1, 1}},
+      {"trait 60", [](SArbre* n) -> std::int32_t { return n->ATraitSyntaxiqueBis(60); }, noms, 0, {1, 1}},
+      {"genre sémantique", [](SArbre* n) -> std::int32_t { return n->DonneGenreSemMot(); }, noms, 1, {1, 2}},
+      {"nombre sémantique", [](SArbre* n) -> std::int32_t { return n->DonneNombreSemMot(); }, noms, 2, {1, 1}},
+      {"liens", [](SArbre* n) -> std::int32_t { return n->CompteLiensMot(); }, noms, 0, {1, 1}},
+      {"lexie 2",
+       [](SArbre* n) -> std::int32_t {
+         return n->TesteLexieAvecDeux([](const Lexie&, std::int32_t a, std::int32_t b) { return a == 1 && b == 2; },
+                                      1, 2);
+       },
+       noms, 0, {1, 1}},
+      {"lexie 3",
+       [](SArbre* n) -> std::int32_t {
+         return n->TesteLexieAvecTrois(
+             [](const Lexie&, std::int32_t a, std::int32_t b, std::int32_t c) { return a + b + c == 6; }, 1, 2, 3);
+       },
+       noms, 0, {1, 1}},
+      {"lexie entier",
+       [](SArbre* n) -> std::int32_t {
+         return n->InterrogeLexieEntier(
+             [](const Lexie&, std::int32_t a, std::int32_t b, std::int32_t c) { return a * 100 + b * 10 + c; }, 1, 2,
+             3);
+       },
+       noms, 0, {123, 123}},
   };
   for (const Cas& k : cas) {
     Coordonnant* c = k.groupe;
@@ -886,23 +916,44 @@ TEST(Coordonnant, QuestionsLaisseesAuMotDeTeteCourant) {
     std::function<bool(SArbre*)> reponse;
   };
   const Cas cas[] = {
-      {"trait 34", [](Mot& m) { m.MetsTraitLexical34(true); }, MotATrait34},
-      {"trait 35", [](Mot& m) { m.MetsTraitLexical35(true); }, MotATrait35},
-      {"trait 36", [](Mot& m) { m.MetsTraitLexical36(true); }, MotATrait36},
+      {"trait 34", [](Mot& m) { m.MetsTraitLexical34(true); }, [](SArbre* n) { return n->MotATrait34(); }},
+      {"trait 35", [](Mot& m) { m.MetsTraitLexical35(true); }, [](SArbre* n) { return n->MotATrait35(); }},
+      {"trait 36", [](Mot& m) { m.MetsTraitLexical36(true); }, [](SArbre* n) { return n->MotATrait36(); }},
       {"trait 40", [](Mot& m) { m.MetsTraitLexical40(true); }, [](SArbre* n) { return n->MotATrait40(); }},
-      {"trait 43", [](Mot& m) { m.MetsTraitLexical43(true); }, [](SArbre* n) { return n->ATrait43(); }},
-      {"trait 44", [](Mot& m) { m.MetsTraitLexical44(true); }, [](SArbre* n) { return n->ATrait44(); }},
-      {"trait 63", [](Mot& m) { m.MetsTraitLexical63(true); }, MotATrait63},
-      {"trait 69", [](Mot& m) { m.MetsTraitLexical69(true); }, MotATrait69},
+      {"trait 43", [](Mot& m) { m.MetsTraitLexical43(true); }, [](SArbre* n) { return n->MotATrait43(); }},
+      {"trait 44", [](Mot& m) { m.MetsTraitLexical44(true); }, [](SArbre* n) { return n->MotATrait44(); }},
+      {"trait 63", [](Mot& m) { m.MetsTraitLexical63(true); }, [](SArbre* n) { return n->MotATrait63(); }},
+      {"trait 69", [](Mot& m) { m.MetsTraitLexical69(true); }, [](SArbre* n) { return n->MotATrait69(); }},
       {"trait 70", [](Mot& m) { m.MetsTraitLexical70(true); }, [](SArbre* n) { return n->MotATrait70(); }},
-      {"trait 85", [](Mot& m) { m.MetsTraitLexical85(true); }, MotATrait85},
-      {"drapeau 8", [](Mot& m) { m.MetsDrapeau(8, true); }, EstDrapeau8},
-      {"lecture source", [](Mot& m) { m.MetsLectureSource(&m); }, AMotAssocie},
-      {"lecture liee", [](Mot& m) { m.MetsMotLie(&m); }, AMotAssocie},
+      {"trait 85", [](Mot& m) { m.MetsTraitLexical85(true); }, [](SArbre* n) { return n->MotATrait85(); }},
+      {"drapeau 8", [](Mot& m) { m.MetsDrapeau(8, true); }, [](SArbre* n) { return n->EstDrapeau8(); }},
+      {"lecture source", [](Mot& m) { m.MetsLectureSource(&m); }, [](SArbre* n) { return n->AMotAssocie(); }},
+      {"lecture liee", [](Mot& m) { m.MetsMotLie(&m); }, [](SArbre* n) { return n->AMotAssocie(); }},
+      // The caller's question reaches the right lexeme, form or word, with
+      // its arguments.
+      {"lexie", [](Mot& m) { gVise = m.DonneLexie(); },
+       [](SArbre* n) {
+         return n->InterrogeLexie([](const Lexie& l, std::int32_t a) { return &l == gVise && a == 7; }, 7);
+       }},
+      {"forme",
+       [](Mot& m) { gVise = m.DonneInfoForme().get(); },
+       [](SArbre* n) {
+         return n->InterrogeFormeDico(
+             [](const rdico::InfoFormeDicoFrancais& f, std::int32_t a, std::int32_t b, std::int32_t c) {
+               return &f == gVise && a == 1 && b == 2 && c == 3;
+             },
+             1, 2, 3);
+       }},
+      {"réglage", [](Mot& m) { gVise = &m; },
+       [](SArbre* n) { return n->MotReglageActif(nullptr, [](ContexteAnalyse*, Mot* m) { return m == gVise; }); }},
+      // Only Lyon has another reading (a verb) over its span.
+      {"autre lecture", [](Mot&) {},
+       [](SArbre* n) { return n->MotALectureSelonTest([](Mot* l) { return l->EstCategorie(151); }); }},
   };
   for (const Cas& k : cas) {
     Groupe g({"Paris", "et", "Lyon"});
     Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+    g.Feuille({.categorie = 151, .position = 2});
     k.marque(*c->DonneMembre(2)->mot);
     EXPECT_TRUE(k.reponse(c)) << k.question;
     std::vector<bool> vus;
@@ -919,21 +970,62 @@ TEST(Coordonnant, QuestionsLaisseesAuMotDeTeteCourant) {
   Coordonnant* noms = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
   Mot* paris = noms->DonneMembre(1)->mot;
   Mot* lyon = noms->DonneMembre(2)->mot;
-  MetsTraitMot75(noms, true);
+  noms->MetsTraitMot75(true);
   EXPECT_TRUE(lyon->ATraitLexical75());
   EXPECT_FALSE(paris->ATraitLexical75());
-  noms->VisiteMembres([&](SArbre*, bool) { return MetsTraitMot65(noms, true), true; });
+  noms->VisiteMembres([&](SArbre*, bool) { return noms->MetsTraitMot65(true), true; });
   EXPECT_TRUE(paris->ATraitLexical65() && lyon->ATraitLexical65());
-  MetsTraitMot63(noms, true);
-  MetsTraitMot63(noms, false);
+  noms->MetsTraitMot63(true);
+  noms->MetsTraitMot63(false);
   EXPECT_FALSE(lyon->ATraitLexical63());
-  EXPECT_FALSE(MetsDrapeauMorpho2SiVerbe(noms, true));
+  EXPECT_FALSE(noms->MetsDrapeauMorpho2SiVerbe(true));
   EXPECT_FALSE(lyon->EstDrapeauMorpho2());
   auto verbe = [&](int position) { return g.Feuille({.categorie = 151, .position = position, .modes = 1}); };
   Coordonnant* verbes = g.Paire(verbe(3), g.Conjonction(4, 157), verbe(5));
-  EXPECT_TRUE(MetsDrapeauMorpho2SiVerbe(verbes, true));
+  EXPECT_TRUE(verbes->MetsDrapeauMorpho2SiVerbe(true));
   EXPECT_TRUE(verbes->DonneMembre(2)->mot->EstDrapeauMorpho2());
   EXPECT_FALSE(verbes->DonneMembre(1)->mot->EstDrapeauMorpho2());
+
+  // Without the analysis' correction control the control is not asked.
+  EXPECT_FALSE(noms->DonneMembre(2)->MotSelonControle(&g.contexte, [](CtrlCorr&, Mot*) { return true; }));
+  // A noun has no verb form: its text is emptied; a group leaves it alone.
+  kdt::ChaineN texte("x");
+  noms->DemandeTexteMot(1, 1, texte);
+  EXPECT_EQ(texte, kdt::ChaineN("x"));
+  noms->DonneMembre(2)->DemandeTexteMot(1, 1, texte);
+  EXPECT_TRUE(texte.EstVide());
+}
+
+TEST(Coordonnant, RemplacementDuMotDeTete) {
+  // The head word takes its replacement's place (the new reading gets the
+  // old one's span); outside a visit the group replaces its current
+  // member's word, in a visit each member's.
+  Groupe g({"Paris", "et", "Lyon", "Rome"});
+  Coordonnant* noms = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  SArbre* paris = noms->DonneMembre(1);
+  SArbre* lyon = noms->DonneMembre(2);
+  Mot* ancienParis = paris->mot;
+  Mot* rome = g.Feuille({.categorie = 45, .position = 3})->mot;
+  lyon->RemplaceMotPar(rome);
+  EXPECT_EQ(lyon->mot, rome);
+  EXPECT_EQ(rome->DonneDebut(), 2);
+  lyon->RemplaceMotPar(nullptr);  // no replacement: the word stays
+  EXPECT_EQ(lyon->mot, rome);
+
+  Mot* autre = g.Feuille({.categorie = 45, .position = 3})->mot;
+  Mot* groupe = noms->mot;
+  noms->RemplaceMotPar(autre);
+  EXPECT_EQ(noms->MembreCourant->mot, autre);
+  EXPECT_EQ(noms->mot, groupe);
+  EXPECT_EQ(paris->mot, ancienParis);
+
+  std::vector<Mot*> nouveaux = {g.Feuille({.categorie = 45, .position = 3})->mot,
+                                g.Feuille({.categorie = 45, .position = 3})->mot};
+  std::size_t i = 0;
+  noms->VisiteMembres([&](SArbre*, bool) { return noms->RemplaceMotPar(nouveaux[i++]), true; });
+  EXPECT_EQ(noms->DonneMembre(1)->mot, nouveaux[0]);
+  EXPECT_EQ(noms->DonneMembre(2)->mot, nouveaux[1]);
+  EXPECT_EQ(nouveaux[0]->DonneDebut(), 0);
 }
 
 }  // namespace

@@ -188,8 +188,8 @@ TEST(FinsDePhrase, CodesDArretDuMarquage) {
   Maman racine{nullptr, dit, 0, 0, 0};
   EtatFinsDePhrase libre;
   dit->MarqueFinsDePhrase(libre, &racine, false);
-  EXPECT_TRUE(avant->ATrait43() && dit->ATrait43() && apres->ATrait43());
-  EXPECT_FALSE(point->ATrait43());  // marking stops at code 180
+  EXPECT_TRUE(avant->MotATrait43() && dit->MotATrait43() && apres->MotATrait43());
+  EXPECT_FALSE(point->MotATrait43());  // marking stops at code 180
   EXPECT_TRUE(libre.motMarque);
 }
 

@@ -137,9 +137,9 @@ TEST(FinsDePhrase, EtatDeLaPhraseDecideDeLaPhraseEntiere) {
     SArbre* dort = arbres.Noeud(arbres.Lecture("dort", 151, 1), {Gauche(il, 295), Droite(point, 238)});
     Maman racine{nullptr, dort, 0, 0, 0};
     dort->VerifieFinsDePhrase(&a.DonneContexte(), &racine, true);
-    EXPECT_EQ(il->ATrait43(), k.tousMarques) << k.mode << " " << k.etat;
-    EXPECT_EQ(dort->ATrait43(), k.tousMarques) << k.mode << " " << k.etat;
-    EXPECT_FALSE(point->ATrait43());  // the marking stops at the final punctuation's link
+    EXPECT_EQ(il->MotATrait43(), k.tousMarques) << k.mode << " " << k.etat;
+    EXPECT_EQ(dort->MotATrait43(), k.tousMarques) << k.mode << " " << k.etat;
+    EXPECT_FALSE(point->MotATrait43());  // the marking stops at the final punctuation's link
     // Decided in mode 5: the state is noted and the sentence seen.
     if (k.mode == 5 && k.tousMarques) {
       EXPECT_EQ(ctrl.notes, std::vector<int>{1});
@@ -186,8 +186,8 @@ TEST_F(FinsDePhraseCitations, DiscoursRapporteMarqueEntreLesGuillemets) {
                         {Gauche(il, 295), Droite(deuxPoints, 185), Droite(viens, 81), Droite(point, 238)});
   Maman racine{nullptr, dit, 0, 0, 0};
   dit->VerifieFinsDePhrase(&c_, &racine, true);
-  for (SArbre* n : {je, viens, suite[0], suite[3]}) EXPECT_TRUE(n->ATrait43()) << n->DonneDebut();
-  for (SArbre* n : {il, dit, deuxPoints, point}) EXPECT_FALSE(n->ATrait43()) << n->DonneDebut();
+  for (SArbre* n : {je, viens, suite[0], suite[3]}) EXPECT_TRUE(n->MotATrait43()) << n->DonneDebut();
+  for (SArbre* n : {il, dit, deuxPoints, point}) EXPECT_FALSE(n->MotATrait43()) << n->DonneDebut();
 }
 
 TEST_F(FinsDePhraseCitations, MarquageBorneDepuisLeGuillemetOuvrant) {
@@ -205,8 +205,8 @@ TEST_F(FinsDePhraseCitations, MarquageBorneDepuisLeGuillemetOuvrant) {
   etat.ouvrante = 3;  // the mark at token 2
   Maman racine{nullptr, dit, 0, 0, 0};
   dit->MarqueFinsDePhrase(etat, &racine, true);
-  EXPECT_FALSE(il->ATrait43() || dit->ATrait43());
-  EXPECT_TRUE(oui->ATrait43() && point->ATrait43());
+  EXPECT_FALSE(il->MotATrait43() || dit->MotATrait43());
+  EXPECT_TRUE(oui->MotATrait43() && point->MotATrait43());
   EXPECT_TRUE(etat.motMarque);
 }
 
@@ -221,8 +221,8 @@ TEST_F(FinsDePhraseCitations, MotCiteApresUnNomNEstPasDuDiscours) {
                         {Gauche(le, 53), Droite(chat, 45), Droite(point, 238)});
   Maman racine{nullptr, mot, 0, 0, 0};
   mot->VerifieFinsDePhrase(&c_, &racine, true);
-  EXPECT_TRUE(chat->ATrait44());
-  EXPECT_FALSE(chat->ATrait43() || mot->ATrait43() || le->ATrait43());
+  EXPECT_TRUE(chat->MotATrait44());
+  EXPECT_FALSE(chat->MotATrait43() || mot->MotATrait43() || le->MotATrait43());
 }
 
 }  // namespace

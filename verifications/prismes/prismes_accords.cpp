@@ -150,7 +150,7 @@ void AjoutePrismeAccordMsgNoeuds(SortiePrismes& sortie, SArbre* controleur, SArb
   const Etendue c = EtendueMot(controleur);
   Etendue a = EtendueMot(accordant);
   SArbre* introducteur = controleur->DonneIntroducteur();
-  if (MotDrapeauMorpho0(accordant) && introducteur && introducteur->mot &&
+  if (accordant->MotDrapeauMorpho0() && introducteur && introducteur->mot &&
       (introducteur->mot->EstCategorie(5) || introducteur->mot->EstCategorie(6)))
     a.debut = introducteur->mot->DonneDebut();
   AjoutePrismeAccordMsg(sortie, c.debut, c.fin, a.debut, a.fin, prisme, info);

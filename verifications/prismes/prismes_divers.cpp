@@ -38,7 +38,7 @@ void AjoutePrismesDivers(SArbre* n, Maman& m, PassePrismes& p) {
   SArbre* avant = nullptr;
   if (det) {
     avant = det->DonneDependantGauche(127);
-    if (!avant && det->mot && MotDrapeauMorpho0(det))
+    if (!avant && det->mot && det->MotDrapeauMorpho0())
       if (SArbre* i = n->DonneIntroducteur(); i && i->mot && (i->mot->EstCategorie(5) || i->mot->EstCategorie(6)))
         avant = i;
   }

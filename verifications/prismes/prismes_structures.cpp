@@ -148,7 +148,7 @@ void EcritPrisme48(Maman& m, Mot* w, SortiePrismes* s, bool* marque48) {
 bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bool& exclu) {
   SArbre* n = m.noeud;
   if (!EstNomPropreDeLien(m)) return false;
-  if ((EstDrapeau8(n) || marque || w->ADrapeauLexie()) && !exclu && EstLieu(c, m, false)) return false;
+  if ((n->EstDrapeau8() || marque || w->ADrapeauLexie()) && !exclu && EstLieu(c, m, false)) return false;
   if (ADependantAdresse(n)) return false;
   SArbre* p = Parent(m);
   if (m.relation == 209 && p && (p->ATrait(1183) || p->ATrait(1185))) return false;
@@ -669,7 +669,7 @@ bool EstNombreDeQuantite(Maman& m, int& genre) {
   SArbre* p = Parent(m);
   if (!p) return false;
   if (ArbreEstCategNoeudNombre69(n) && n->mot && EstTexteNombreOuIntervalle(n->mot->DonneTexte().Vue()) &&
-      (!(p->mot && MotCommenceParMajuscule(p)) || !n->EstCategAnnee()))
+      (!(p->mot && p->MotCommenceParMajuscule()) || !n->EstCategAnnee()))
     return true;
   SArbre* d42 = p->DonneDependantDroite(42);
   if (p->DonneDependantDroite(159) || p->DonneDependantDroite(160) || (d42 && d42->ATrait(1016) && d42->ATrait(2392))) {

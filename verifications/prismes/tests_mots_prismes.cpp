@@ -209,7 +209,7 @@ bool EstRelationAdresse(std::uint16_t r) {
 int DonneDebutDeterminant(SArbre* det, SArbre* nom) {
   if (!det) return 0;
   SArbre* s = det;
-  if (det->mot && MotDrapeauMorpho0(det) && nom)
+  if (det->mot && det->MotDrapeauMorpho0() && nom)
     if (SArbre* i = nom->DonneIntroducteur(); i && i->mot && (i->mot->EstCategorie(5) || i->mot->EstCategorie(6)))
       s = i;
   return s->DonneDebutUtile();

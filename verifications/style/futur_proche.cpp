@@ -105,7 +105,7 @@ void AjoutePronomsConjoints(kdt::ChaineN& texte, SArbre* verbe, bool* feminin) {
     ++rang;
     if (!d) continue;
     AjouteRenvoi(t, d, 1);
-    if (!(rang <= 2 && MotDrapeauMorpho2(d))) t.AjouteTexte(" ");
+    if (!(rang <= 2 && d->MotDrapeauMorpho2())) t.AjouteTexte(" ");
     if (c == 148 && d->DonneGenreLex() == 2) *feminin = true;
   }
   texte.AjouteDebut(t.texte);
@@ -142,7 +142,7 @@ void ConstruisSuggestionFuturSimple(typContexteDirect& texte, SArbre* i, SArbre*
     conjugue->mot->Conjugue(t3, kModeIndicatif, kTempsFutur, un(personne), n->DonneGenreLex(), un(nombre), 0);
   if (t3.EstVide()) return;  // no future form: no rewording
   if (!a && prefixe && prefixe->mot) {
-    if (MotDrapeauMorpho4(i)) t3.AjouteDebut(kdt::ChaineN(u"\u2011"));
+    if (i->MotDrapeauMorpho4()) t3.AjouteDebut(kdt::ChaineN(u"\u2011"));
     t3.AjouteDebut(prefixe->mot->DonneChaine());
   }
   AccordeElision(t1, t3, feminin);
@@ -157,7 +157,7 @@ void ConstruisSuggestionFuturSimple(typContexteDirect& texte, SArbre* i, SArbre*
   *debut = q;
   if (q && q->mot) {
     const kdt::ChaineN& t = t1.EstVide() ? t3 : t1;
-    const bool elide = MotDrapeauMorpho2(q);
+    const bool elide = q->MotDrapeauMorpho2();
     const bool voyelle = !t.EstVide() && EstVoyelleOuH(t[0]);
     const Mot* w = q->mot;
     if ((!elide && voyelle &&

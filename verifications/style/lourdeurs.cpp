@@ -115,7 +115,7 @@ void SignaleEtreSuperflu(const Maman& lien, PassePrismes& passe) {
   if (m && m->DonneFin() != DebutMot(p)) m = nullptr;
   if (m && m->mot) {
     sugg.AjouteChaine(m->mot->DonneChaine());
-    if (!MotDrapeauMorpho2(m)) sugg.AjouteTexte(" ");
+    if (!m->MotDrapeauMorpho2()) sugg.AjouteTexte(" ");
   }
   AjouteRenvoi(sugg, p, 29);
   Ecris(passe, m ? DebutMot(m) : DebutMot(p), FinMot(c), kArticleEtreSuperflu, msg, TypeSuggestion{sugg.texte, 0});
@@ -248,7 +248,7 @@ void SignaleDeterminantAllegeable(const Maman& lien, PassePrismes& passe) {
       return;
     }
     SArbre* i = nullptr;
-    if (MotDrapeauMorpho0(d)) {
+    if (d->MotDrapeauMorpho0()) {
       i = n->DonneDependantGauche(245);
       if (!i) i = n->DonneDependantGauche(249);
       if (i && i->DonneCategorie() == 5)

@@ -198,7 +198,7 @@ bool VoilaPourquoi(SArbre* n, SArbre* r, Trouve& t) {
       .AjouteChaine(sugg.texte)
       .AjouteTexte("…»");
   // An elided «qu’» is followed by no blank: the rewording brings it.
-  const bool blanc = f->mot && MotDrapeauMorpho2(f);
+  const bool blanc = f->mot && f->MotDrapeauMorpho2();
   return t.Rends(n->DonneDebut(), f->DonneFin(), msg, Texte(blanc ? TexteVoilaPourquoiEspace() : TexteVoilaPourquoi()));
 }
 
@@ -215,7 +215,7 @@ bool CEstAlorsQue(SArbre* n, SArbre* r, Trouve& t) {
   if (!aux) {
     AjouteRenvoi(msg, g, 27);
     msg.AjouteTexte(" alors…»");
-  } else if (EstMot(s, MotFixeJe) && MotDrapeauMorpho2(s)) {
+  } else if (EstMot(s, MotFixeJe) && s->MotDrapeauMorpho2()) {
     AjouteRenvoi(msg, s, 6);
     AjouteRenvoi(msg, aux, 6);
     msg.AjouteTexte(" alors ");
@@ -227,7 +227,7 @@ bool CEstAlorsQue(SArbre* n, SArbre* r, Trouve& t) {
     auto ajoute = [&](SArbre* d) {
       if (!d) return;
       AjouteRenvoi(msg, d, 6);
-      if (!(d->mot && MotDrapeauMorpho2(d))) msg.AjouteTexte(" ");
+      if (!(d->mot && d->MotDrapeauMorpho2())) msg.AjouteTexte(" ");
     };
     auto categorie = [&](std::uint16_t rel, std::initializer_list<std::uint16_t> cats) -> SArbre* {
       SArbre* d = g->DonneDependantGauche(rel);
