@@ -211,6 +211,13 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Bonne réception et à bientôt.",
       "Bonne lecture !",
       "La bonne réception du colis est confirmée.",
+      // A wish with its «à» + group, coordinated with a farewell.
+      "Bonne soirée à toi et à bientôt !",
+      "Bonne nuit à toi et à demain !",
+      "Bonne année à tous !",
+      // The familiar «t'inquiète» followed by another clause.
+      "T'inquiète, ce n'est pas grave.",
+      "T'inquiète, je m'en occupe.",
   };
   AttendSansDetectionNiEchec(phrases);
 }
