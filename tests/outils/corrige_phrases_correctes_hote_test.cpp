@@ -218,6 +218,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // The familiar «t'inquiète» followed by another clause.
       "T'inquiète, ce n'est pas grave.",
       "T'inquiète, je m'en occupe.",
+      // The familiar short «dispo» for «disponible».
+      "Coucou, tu es dispo ce soir pour un ciné ?",
+      "Les places sont dispos en ligne.",
   };
   AttendSansDetectionNiEchec(phrases);
 }
