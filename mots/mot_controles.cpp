@@ -24,27 +24,35 @@ std::size_t DebutCommun(std::u16string_view a, std::u16string_view b) {
   return n;
 }
 
-// The lexeme's spelling for the inflection nearest the form: the one sharing
-// the longest start with it, then the one nearest its length, then the first
-// listed (the dictionary lists first the spellings nearest the lemma). So a
-// prefixed word filed under its lemma («kilomètre» under «mètre») and a
-// variant or short spelling of the word («clef», «dispo») keep their own
-// («clefs», «dispos»). The list is the thread's own.
+// The lexeme's spelling for the inflection. The dictionary lists first the
+// spellings nearest the lemma; a form that does not start as its lemma is a
+// prefixed word filed under it («kilomètre» under «mètre») and takes the
+// spelling sharing the longest start with it (the first one on a tie). A
+// short spelling of the word that the first one extends by more than an
+// ending («dispo» before «disponibles») takes the shortest spelling that
+// starts with it («dispos»). The list is the thread's own.
 kdt::ChaineN GraphieDeFlexion(const Lexie& lexie, const ContextePerso* contexte, std::uint16_t flexion,
-                              const kdt::ChaineN& forme) {
+                              const kdt::ChaineN& forme, const kdt::ChaineN& lemme) {
   const std::u16string_view b = forme.Vue();
   thread_local std::vector<kdt::ChaineN> graphies;
+  if (DebutCommun(b, lemme.Vue()) >= 2) {
+    kdt::ChaineN premiere = lexie.DonnePremiereGraphie(contexte, flexion, 4, false);
+    if (premiere.Longueur() <= b.size() + 2 || DebutCommun(premiere.Vue(), b) < b.size()) return premiere;
+    graphies.clear();
+    lexie.DonneGraphiesToutesVariantes(graphies, contexte, flexion, 4, false);
+    for (const kdt::ChaineN& g : graphies)
+      if (DebutCommun(g.Vue(), b) == b.size() && g.Longueur() < premiere.Longueur()) premiere = g;
+    return premiere;
+  }
   graphies.clear();
   lexie.DonneGraphiesToutesVariantes(graphies, contexte, flexion, 4, false);
   const kdt::ChaineN* meilleure = nullptr;
-  std::size_t meilleurDebut = 0, meilleurEcart = 0;
+  std::size_t meilleurDebut = 0;
   for (const kdt::ChaineN& g : graphies) {
     const std::size_t debut = DebutCommun(g.Vue(), b);
-    const std::size_t ecart = g.Longueur() > b.size() ? g.Longueur() - b.size() : b.size() - g.Longueur();
-    if (!meilleure || debut > meilleurDebut || (debut == meilleurDebut && ecart < meilleurEcart)) {
+    if (!meilleure || debut > meilleurDebut) {
       meilleure = &g;
       meilleurDebut = debut;
-      meilleurEcart = ecart;
     }
   }
   return meilleure ? *meilleure : kdt::ChaineN();
@@ -294,7 +302,7 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
   const InfoFormeLexie f = DonneInfoForme();
   if (f && f->ContientFlexion(flexion)) return f->Forme;
   if (!lexie_) return texte;
-  texte = GraphieDeFlexion(*lexie_, contextePerso_, flexion, forme_);
+  texte = GraphieDeFlexion(*lexie_, contextePerso_, flexion, forme_, DonneFormeCanonique());
   if (texte.EstVide()) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
   return texte;
 }
