@@ -21,9 +21,15 @@ bool SArbre::EstTInquietePas() {
   const bool te = EstMotFixe(objet, MotFixeTe);
   if (!te && !EstMotFixe(objet, MotFixeVousPronPers457)) return false;
   if (!(objet->DonneNombreLex() & DonneNombreLex())) return false;
-  static constexpr std::uint16_t kDroite[] = {26, 238};
+  // Departure: the idiom may go on with a clause after a comma («T'inquiète,
+  // ce n'est pas grave.») or, after «pas», with the «pour» of its object
+  // («T'inquiète pas pour moi.»), not only with the final point.
+  static constexpr std::uint16_t kDroite[] = {26, 238, 180, 62};
   SArbre* negation = nullptr;
-  if (!DependantsDroiteTousParmi(false, &negation, nullptr, true, 2, kDroite)) return false;
+  if (!DependantsDroiteTousParmi(false, &negation, nullptr, true, 4, kDroite)) return false;
+  if (SArbre* objet = DonneDependantDroite(62);
+      objet && (!negation || !EstMotFixe(objet->DonneIntroducteur(), MotFixePourPrep)))
+    return false;
   if (!negation) return te;
   return EstMotFixe(negation, MotFixePasAdvNeg);
 }

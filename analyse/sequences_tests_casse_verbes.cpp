@@ -306,11 +306,28 @@ bool TesteApresPourAupres(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   return true;
 }
 
+namespace {
+
+bool EstPonctuationOuVirgule(Mot* m) { return m->EstCategorie(180) || m->EstCategorie(184); }
+bool EstQuelconque(Mot*) { return true; }
+bool EstObjetTeOuVous(Mot* m) { return m->EstMotFixe(MotFixeTe) || m->EstMotFixe(MotFixeVousPronPers457); }
+
+}  // namespace
+
 bool TestePrendrePourPrier(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (!(m->DonneTemps() & 8) || m->DonneNombre() != 1) return false;
   const bool complement = Precedent(m, EstPronomComplementHorsEnY);
   if (complement && Suivant(m, EstCategPrepositionDeSaufOrigine1A5)) {
     *confiance = 85;
+    return true;
+  }
+  // Departure: the formula «je vous en prie» (or «je t'en prie») written with
+  // «pris», its clause closed by a sign or the end of the text; the proposal
+  // covers the typed reading, a passé simple no one writes there.
+  const Mot* en = Precedent(m, EstCategPronomPersonnelEn);
+  if (en && Precedent(en, EstObjetTeOuVous) && (Suivant(m, EstPonctuationOuVirgule) || !Suivant(m, EstQuelconque))) {
+    *confiance = 85;
+    m->MetsTraitsLexicaux(kMasqueTrait78, true);
     return true;
   }
   const Mot* nom = Precedent(m, EstCategPronomPersonnel113) ? Suivant(m, EstInfoFlexion1783Probable) : nullptr;

@@ -27,13 +27,23 @@ std::size_t DebutCommun(std::u16string_view a, std::u16string_view b) {
 // The lexeme's spelling for the inflection. The dictionary lists first the
 // spellings nearest the lemma; a form that does not start as its lemma is a
 // prefixed word filed under it («kilomètre» under «mètre») and takes the
-// spelling sharing the longest start with it (the first one on a tie). The
-// list is the thread's own.
+// spelling sharing the longest start with it (the first one on a tie). A
+// short spelling of the word that the first one extends by more than an
+// ending («dispo» before «disponibles») takes the shortest spelling that
+// starts with it («dispos»). The list is the thread's own.
 kdt::ChaineN GraphieDeFlexion(const Lexie& lexie, const ContextePerso* contexte, std::uint16_t flexion,
                               const kdt::ChaineN& forme, const kdt::ChaineN& lemme) {
   const std::u16string_view b = forme.Vue();
-  if (DebutCommun(b, lemme.Vue()) >= 2) return lexie.DonnePremiereGraphie(contexte, flexion, 4, false);
   thread_local std::vector<kdt::ChaineN> graphies;
+  if (DebutCommun(b, lemme.Vue()) >= 2) {
+    kdt::ChaineN premiere = lexie.DonnePremiereGraphie(contexte, flexion, 4, false);
+    if (premiere.Longueur() <= b.size() + 2 || DebutCommun(premiere.Vue(), b) < b.size()) return premiere;
+    graphies.clear();
+    lexie.DonneGraphiesToutesVariantes(graphies, contexte, flexion, 4, false);
+    for (const kdt::ChaineN& g : graphies)
+      if (DebutCommun(g.Vue(), b) == b.size() && g.Longueur() < premiere.Longueur()) premiere = g;
+    return premiere;
+  }
   graphies.clear();
   lexie.DonneGraphiesToutesVariantes(graphies, contexte, flexion, 4, false);
   const kdt::ChaineN* meilleure = nullptr;

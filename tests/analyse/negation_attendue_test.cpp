@@ -71,4 +71,35 @@ TEST_F(NegationAttendue, TInquietePas) {
   EXPECT_FALSE(verbe(MotFixeTe, MotFixeTe)->EstTInquietePas());
 }
 
+TEST_F(NegationAttendue, TInquieteSuiviDUnePropositionOuDePour) {
+  // «T'inquiète(, pas) …»: what may follow the idiom on its right.
+  Mot* m = Lecture("inquiète", 151, 1, 8, {}, static_cast<NoMotFixe>(1702));
+  m->MetsPersonnes(2);
+  m->MetsNombre(1);
+  SArbre* te = arbres_.Noeud(Lecture("te", 108, 0, 0, {}, MotFixeTe));
+  te->mot->MetsNombre(1);
+  SArbre* pas = Noeud("pas", 21, 2, 0, {}, MotFixePasAdvNeg);
+  SArbre* proposition = Noeud("est", 151, 4, 1);
+  const auto complement = [&](NoMotFixe preposition) {
+    return arbres_.Noeud(Lecture("moi", 45, 4), {Gauche(Noeud("pour", 4, 3, 0, {}, preposition), 244)});
+  };
+  const auto verbe = [&](std::initializer_list<essai::Lien> liens) { return arbres_.Noeud(m, liens); };
+  const struct {
+    const char* cas;
+    SArbre* verbe;
+    bool attendu;
+  } cas[] = {
+      {"T'inquiète, ce n'est pas grave.", verbe({Gauche(te, 81), Droite(proposition, 180)}), true},
+      {"T'inquiète pas, ce n'est pas grave.", verbe({Gauche(te, 81), Droite(pas, 26), Droite(proposition, 180)}),
+       true},
+      {"T'inquiète pas pour moi.",
+       verbe({Gauche(te, 81), Droite(pas, 26), Droite(complement(MotFixePourPrep), 62)}), true},
+      // Without «pas», «pour» may be the object of a «tu» that lost its «s».
+      {"T'inquiète pour moi.", verbe({Gauche(te, 81), Droite(complement(MotFixePourPrep), 62)}), false},
+      {"T'inquiète pas sur moi.", verbe({Gauche(te, 81), Droite(pas, 26), Droite(complement(0), 62)}), false},
+      {"T'inquiète ta mère.", verbe({Gauche(te, 81), Droite(Noeud("mère", 45, 3), 81)}), false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.verbe->EstTInquietePas(), c.attendu) << c.cas;
+}
+
 }  // namespace

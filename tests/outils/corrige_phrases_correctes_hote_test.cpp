@@ -211,6 +211,16 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Bonne réception et à bientôt.",
       "Bonne lecture !",
       "La bonne réception du colis est confirmée.",
+      // A wish with its «à» + group, coordinated with a farewell.
+      "Bonne soirée à toi et à bientôt !",
+      "Bonne nuit à toi et à demain !",
+      "Bonne année à tous !",
+      // The familiar «t'inquiète» followed by another clause.
+      "T'inquiète, ce n'est pas grave.",
+      "T'inquiète, je m'en occupe.",
+      // The familiar short «dispo» for «disponible».
+      "Coucou, tu es dispo ce soir pour un ciné ?",
+      "Les places sont dispos en ligne.",
   };
   AttendSansDetectionNiEchec(phrases);
 }

@@ -151,6 +151,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
+      // A short spelling filed under its lemma («dispo», «disponible») keeps its own plural.
+      {"Ils sont dispo demain.", "AccordAttributAvecAgent_Pluriel", 9, 14, "dispos", "Ils sont dispos demain."},
       {"Elle semble content.", "AccordAttributAvecAgent_Feminin", 12, 19, "contente", "Elle semble contente."},
       // An attribute with its «de» + infinitive complement.
       {"Elle est content de partir.", "AccordAttributAvecAgent_Feminin", 9, 16, "contente",

@@ -291,6 +291,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
        "Il a mal entendu la question."},
       {"Il est parti an vacances.", "Conf_N_An_Prep_En", "an", "en", "Il y a un an."},
       {"Je vous pris de partir.", "Conf_V_Prendre_V_Prier", "pris", "prie", "Il a pris de la confiture."},
+      // The formula «je vous en prie», «je t'en prie», closed by a sign or the text's end.
+      {"Je vous en pris.", "Conf_V_Prendre_V_Prier", "pris", "prie", "Je lui en pris trois."},
+      {"Je t'en pris, entre", "Conf_V_Prendre_V_Prier", "pris", "prie", "Je vous en ai pris."},
       {"La plante vie encore.", "Conf_N_Vie_V_Vivre", "vie", "vit", "La vie est belle."},
       {"Le plu grand des deux.", "Conf_Plu_Plus", "plu", "plus", "Ce film m'a plu."},
       // The rare adjective «sur» (sour) gives way to «sûr».
