@@ -28,6 +28,9 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
       {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent"},
       {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt"},
       {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent"},
+      // The one word «quatre-vingt» of the lexicon holds its multiplier.
+      {"Quatre-vingt ans plus tard, il est revenu.", "AccordVingtEtCent_Pluriel", "Quatre-vingt"},
+      {"Il y avait quatre-vingt personnes.", "AccordVingtEtCent_Pluriel", "quatre-vingt"},
       // Not multiplied, followed by a number, before «mille», giving a rank: no «s».
       {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents"},
       {"Il a deux cents deux euros.", "AccordVingtEtCentSuiviDUnNbreOuDeTranquille_Singulier", "cents"},
@@ -40,6 +43,10 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
       {"Lisez la page deux cent.", "", ""},
       {"Cent personnes sont venues.", "", ""},
       {"Il a vingt ans.", "", ""},
+      {"Il a quatre-vingts ans.", "", ""},
+      {"Il a gagné quatre-vingt mille euros.", "", ""},
+      {"Lisez la page quatre-vingt.", "", ""},
+      {"Elle a quatre-vingt-deux ans.", "", ""},
   };
   std::vector<std::string> phrases;
   for (const Cas& k : cas) phrases.push_back(k.phrase);
