@@ -156,6 +156,8 @@ TEST(VerificationsFormes, TiretIsoleDevantUnSuffixe) {
     t.analex.VerifieTiretSuffixe();
     EXPECT_EQ(tiret->DonneCategorie(), c.tranche ? 197 : 188) << c.nom;
     EXPECT_EQ(joint->DonneEtat(), c.tranche ? 1 : 0) << c.nom;
-    if (suffixe) EXPECT_EQ(suffixe->DonneEtat(), 0) << c.nom;
+    if (suffixe) {
+      EXPECT_EQ(suffixe->DonneEtat(), 0) << c.nom;
+    }
   }
 }
