@@ -917,6 +917,10 @@ class Analex final : public RelaisAnalex {
   // Multi-token readings set against the readings that start inside them and
   // run past their end: kept, or merged into one reading (CreeLectureFusionnee).
   void ArbitreLecturesMultiJetons();
+  // One check of the form chain, open on its own: after a free-standing
+  // hyphen that starts a suffix, the hyphen-joined word there goes and the
+  // dash becomes a symbol.
+  void VerifieTiretSuffixe();
 
  private:
   // Steps of the gate: regional vocabulary, corrections of rare words, the
@@ -1106,7 +1110,6 @@ class Analex final : public RelaisAnalex {
   void VerifieIdentificateurs();
   void VerifieFinEnChiffre();
   void VerifieEnumerateurs();
-  void VerifieTiretSuffixe();
   void VerifieGuillemetsApresMorpho2();
   // A presumed proper noun over the adjacent readings of `chaine` (their
   // written texts joined), at `pourcentage` percent; null when none is built.

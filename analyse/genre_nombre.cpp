@@ -39,6 +39,10 @@ bool ArbreEstMotCentNumCardOuVingt(SArbre* n) {
   return n && n->mot && (n->mot->EstMotFixe(MotFixeCentNumCard) || n->mot->EstMotFixe(MotFixeVingt));
 }
 
+bool ArbreEstQuatreVingtEnUnMot(SArbre* n) {
+  return n && n->mot && n->mot->DonneCategorie() == 71 && n->mot->DonneLemme() == kdt::ChaineN("quatre-vingt");
+}
+
 std::uint8_t DonneNombreMotVariable(SArbre* n) {
   if (!n->mot || n->ATraitSyntaxique(36)) return 0;
   return n->mot->ANombre() ? n->DonneNombreMot() : 0;

@@ -35,5 +35,7 @@ bool ArbreEstQuantifiantSaufAn(SArbre* n, SArbre* n2);
 bool ArbreEstNombreEntre1Et31(SArbre* n);
 // head word fixed word 1367 (MotFixeCentNumCard, «cent») or 1386 (MotFixeVingt, «vingt»)
 bool ArbreEstMotCentNumCardOuVingt(SArbre* n);
+// head word the cardinal «quatre-vingt(s)» of one word, whose «vingt» is multiplied inside it
+bool ArbreEstQuatreVingtEnUnMot(SArbre* n);
 // node category 69
 bool ArbreEstCategNoeudNombre69(SArbre* n);

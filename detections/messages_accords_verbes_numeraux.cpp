@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "analyse/predicats_adjectifs_groupes_nominaux.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/prismes_fr.h"
@@ -281,13 +282,18 @@ ResultatMessage* MessageAccordVerbeDansBidon_NombreDuRef(ResultatMessage* out, C
   return RemplisLigne(out, c, {nullptr, EB_AccPersFautifSujetVerbe, 66, 0, kPrismeVerbe});
 }
 
-// Q, the multiplier of «vingt» or «cent» (left dependent 202).
+// Q, the multiplier of «vingt» or «cent» (left dependent 202); the one word
+// «quatre-vingt» holds its own.
 ResultatMessage* MessageAccordVingtEtCent_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* q = o.premierNoeud ? o.premierNoeud->DonneDependantGauche(202) : nullptr;
-  if (!q) return MessageVide(out);
+  const bool enUnMot = ArbreEstQuatreVingtEnUnMot(o.premierNoeud);
+  if (!q && !enUnMot) return MessageVide(out);
   typContexte c;
   AjouteGabarit(c, o, "⟨premierNoeud:1⟩ doit être ici pluriel, car il est multiplié par ");
-  Cite(c, q, 0x7);
+  if (q)
+    Cite(c, q, 0x7);
+  else
+    c.AjouteTexte("«quatre»");
   c.AjouteTexte(" et il termine le nombre.");
   return RemplisLigne(out, c, {nullptr, EB_PlurRequis, 63, G_AccordNumeraux, kPrismeNumeral});
 }

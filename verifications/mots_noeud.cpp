@@ -160,7 +160,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
     m->VerifieUnNumeral();
   else if (categorie == 75)
     m->VerifieOrdinal();
-  else if (ArbreEstMotCentNumCardOuVingt(n))
+  else if (ArbreEstMotCentNumCardOuVingt(n) || ArbreEstQuatreVingtEnUnMot(n))
     VerifieVingtEtCent(m);
   else if (categorie == 76)
     m->VerifieDeterminantNumeral();
@@ -386,7 +386,10 @@ void VerifieVingtEtCent(Maman* m) {
   const std::u16string_view forme = n->mot->DonneChaine().Vue();
   const bool pluriel = !forme.empty() && (forme.back() == u's' || forme.back() == u'S');
   SArbre* q = n->DonneDependantGauche(202);
-  const bool multiplie = q && DonneValeurNumerale(q) >= 2;
+  // The lexicon's one word «quatre-vingt» holds its multiplier.
+  const bool enUnMot = ArbreEstQuatreVingtEnUnMot(n);
+  if (enUnMot && pluriel) return;
+  const bool multiplie = enUnMot || (q && DonneValeurNumerale(q) >= 2);
   SArbre* t = n->DonneDependantDroite(160);
   const bool suivi = n->DonneDependantDroite(16) || (t && EstMotDuNoeud(t, MotFixeTranquille));
   SArbre* h = m->mere ? m->mere->noeud : nullptr;

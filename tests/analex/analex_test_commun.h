@@ -189,13 +189,14 @@ struct AnalyseTest {
   Analex analex;
 };
 
-// A lattice laid by hand over a phrase of n tokens.
+// A lattice laid by hand over a phrase of n tokens, each followed by a blank
+// but token `colle` (glued to the next one).
 struct TreillisManuel {
-  explicit TreillisManuel(int n) : analex(nullptr) {
+  explicit TreillisManuel(int n, int colle = -1) : analex(nullptr) {
     std::vector<JetonPhrase> jetons(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       jetons[static_cast<std::size_t>(i)].texte = kdt::ChaineN("m" + std::to_string(i));
-      jetons[static_cast<std::size_t>(i)].nbBlancsApres = 1;
+      jetons[static_cast<std::size_t>(i)].nbBlancsApres = i == colle ? 0 : 1;
     }
     phrase = std::make_unique<PhraseImpl>(jetons);
     segment = Segment(phrase.get(), 0, n);

@@ -126,3 +126,38 @@ TEST(VerificationsFormes, UnitesIdentificateursEtFinsEnChiffre) {
         << c.texte << " [" << c.debut << "," << c.fin << ") " << c.categorie << (c.marques ? "" : " sans marques");
   }
 }
+
+// A free-standing hyphen at token 1 («m0 - m2 m3») read three ways: the dash,
+// a suffix over the hyphen and the next token, and a word joined to the
+// previous one by that hyphen. The look-up never files the last two together
+// (it files a suffix on the word's own token and refuses the joined copy over
+// a token that holds one), so the lattice is laid by hand.
+TEST(VerificationsFormes, TiretIsoleDevantUnSuffixe) {
+  struct Cas {
+    const char* nom;
+    int debut;       // token of the hyphen
+    int colle;       // token glued to the next one (-1: none)
+    bool suffixe;    // a suffix reading starts at the hyphen
+    bool tranche;    // the check settles the position
+  };
+  for (const Cas& c : {
+           Cas{"blanc devant le tiret", 1, -1, true, true},
+           Cas{"tiret collé au mot d'avant", 1, 0, true, false},
+           Cas{"pas de suffixe", 1, -1, false, false},
+           Cas{"tiret en tête", 0, -1, true, false},
+       }) {
+    TreillisManuel t(4, c.colle);
+    for (int i = 0; i < 4; ++i)
+      if (i != c.debut) t.Ajoute(i, i + 1, 0, 0, 128, 45);
+    Mot* tiret = t.Ajoute(c.debut, c.debut + 1, 0, 0, 128, 188);
+    Mot* suffixe = c.suffixe ? t.Ajoute(c.debut, c.debut + 2, 0, 0, 128, 3) : nullptr;
+    Mot* joint = t.Ajoute(c.debut, c.debut + 2, 0, 0, 128, 45);
+    joint->MetsDrapeauMorpho4(true);
+    t.analex.VerifieTiretSuffixe();
+    EXPECT_EQ(tiret->DonneCategorie(), c.tranche ? 197 : 188) << c.nom;
+    EXPECT_EQ(joint->DonneEtat(), c.tranche ? 1 : 0) << c.nom;
+    if (suffixe) {
+      EXPECT_EQ(suffixe->DonneEtat(), 0) << c.nom;
+    }
+  }
+}

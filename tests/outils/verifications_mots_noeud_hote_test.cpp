@@ -29,6 +29,9 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
       {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
       {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt", nullptr},
       {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
+      // The one word «quatre-vingt» of the lexicon holds its multiplier.
+      {"Quatre-vingt ans plus tard, il est revenu.", "AccordVingtEtCent_Pluriel", "Quatre-vingt", nullptr},
+      {"Il y avait quatre-vingt personnes.", "AccordVingtEtCent_Pluriel", "quatre-vingt", nullptr},
       // Not multiplied, followed by a number, before «mille», giving a rank: no «s».
       {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents", "cent"},
       {"Il a vingts ans.", "AccordVingtEtCent_Singulier", "vingts", "vingt"},
@@ -43,6 +46,10 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
       {"Lisez la page deux cent.", "", "", nullptr},
       {"Cent personnes sont venues.", "", "", nullptr},
       {"Il a vingt ans.", "", "", nullptr},
+      {"Il a quatre-vingts ans.", "", "", nullptr},
+      {"Il a gagné quatre-vingt mille euros.", "", "", nullptr},
+      {"Lisez la page quatre-vingt.", "", "", nullptr},
+      {"Elle a quatre-vingt-deux ans.", "", "", nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& k : cas) phrases.push_back(k.phrase);
