@@ -119,9 +119,10 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
     "juger",     "impliquer", "nécessiter", "manquer",  "imposer"};
 // Verbs the lexicon marks with an indirect object that is no «de» group of
-// theirs («voir le film», «poser une question», «partager le repas»): their
-// noun group after the verb is their direct object, at full weight.
-const std::set<std::string> kVerbesSansObjetDe = {"voir", "poser", "partager", "développer"};
+// theirs («voir le film», «partager le repas»): their
+// noun group after the verb is their direct object, at full weight. Not
+// «poser»: its object below the reflexive keeps «la question se pose».
+const std::set<std::string> kVerbesSansObjetDe = {"voir", "partager", "développer"};
 // Impersonal verbs whose «de» + infinitive is an object, never the real
 // subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
 // infinitive is still the object).
