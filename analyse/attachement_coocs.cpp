@@ -308,6 +308,11 @@ SArbre* SArbre::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned ge
   if (relation == 287 && DonneTraitsVerbaux() == 16 && ACoocDrapeauPrincipal(1u << 1) && !DonneDependant(295) &&
       (d->DonnePersonne() & 3))
     n->poids = MultipliePoids(n->poids, 96);
+  // «se» there stays the reflexive, where the verb has one («ils veulent se
+  // voir»), rather than its object.
+  if (relation == 81 && DonneTraitsVerbaux() == 16 && ACoocDrapeauPrincipal(1u << 5) && !DonneDependant(295) &&
+      d->mot && d->mot->EstCategorie(108) && !(d->DonnePersonne() & 3))
+    n->poids = MultipliePoids(n->poids, 96);
   return n;
 }
 

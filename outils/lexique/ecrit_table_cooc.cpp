@@ -118,6 +118,11 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
     "juger",     "impliquer", "nécessiter", "manquer",  "imposer"};
+// Verbs the lexicon marks with an indirect object that is no «de» group of
+// theirs («voir le film», «partager le repas»): their
+// noun group after the verb is their direct object, at full weight. Not
+// «poser»: its object below the reflexive keeps «la question se pose».
+const std::set<std::string> kVerbesSansObjetDe = {"voir", "partager", "développer"};
 // Impersonal verbs whose «de» + infinitive is an object, never the real
 // subject («il ne manquera pas de pleuvoir»: «il» may be impersonal, the
 // infinitive is still the object).
@@ -365,14 +370,15 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectA, kCodePronomDatif);
     c.datifAvecAttribut = dans(kVerbesDatifAvecAttribut);
   }
-  c.deParCadre = car(5) != 'x' && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
+  const bool marqueDe = car(5) == 'x' && !dans(kVerbesSansObjetDe);
+  c.deParCadre = !marqueDe && cadre(kCadreDe) && !dans(kVerbesPronominauxDe);
   // «de» frames that all ask a determined group leave out the bare noun
   // («convenir d'une date», but «il convient d'être prudent» is no noun).
   const bool deGroupeSeul =
-      car(5) != 'x' && c.deParCadre && std::all_of(m.cadres.begin(), m.cadres.end(), [&](const CadreRegime& r) {
+      !marqueDe && c.deParCadre && std::all_of(m.cadres.begin(), m.cadres.end(), [&](const CadreRegime& r) {
         return r.code != kCadreDe || r.construction == kCodeGroupeNominal;
       });
-  if (car(5) == 'x' || c.deParCadre) {
+  if (marqueDe || c.deParCadre) {
     ajoute(kIndirectDe, kCodeDeGroupe);
     if (!deGroupeSeul) ajoute(kIndirectDe, kCodeDeNom);
   }

@@ -89,6 +89,8 @@ TEST(AnalyseClitiques, PronomDevantUnInfinitif) {
       {"Je veux me souvenir de ça.", "souvenir", 287, "me"},
       {"Je veux m'en aller.", "aller", 287, "m’"},
       {"Ils veulent se voir.", "voir", 287, "se"},
+      {"Ils veulent se laver.", "laver", 287, "se"},
+      {"Elle aime se promener.", "promener", 287, "se"},
   };
   VerifieLiens(cas, "analyse_clitiques_infinitif", true);
 }

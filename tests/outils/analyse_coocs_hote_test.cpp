@@ -301,6 +301,34 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
       "objets_regimes", true);
 }
 
+// «voir», «partager»: the lexicon gives them an indirect object that
+// is no «de» group, so their noun group is their object at full weight, in
+// questions and inversions too (not «vu» read as a preposition after «avoir»).
+TEST(AnalyseCoocs, VoirPrendSonObjetDirect) {
+  const std::vector<CasLien> cas = {
+      {"J'ai vu le film.", "vu", 81, "film"},
+      {"Avez-vous vu le film ?", "vu", 81, "film"},
+      {"As-tu déjà vu une chose pareille ?", "vu", 81, "chose"},
+      {"Vois-tu la maison ?", "Vois", 81, "maison"},
+      {"Je vois des gens.", "vois", 81, "gens"},
+      {"Je l'ai vu hier.", "vu", 81, "l’"},
+      {"Ils ont partagé le gâteau.", "partagé", 81, "gâteau"},
+  };
+  VerifieLiens(cas, "voir_objet", true);
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const AnalysesHote r = AnalysePhrasesEnJson(phrases, "voir_objet_poids", "--candidats");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    for (const auto& c : r.segments[i]["complets"]) {
+      if (c["garde"] == 2) {
+        EXPECT_EQ(c["poids"].get<int>(), 128) << phrases[i];
+      }
+    }
+  }
+}
+
 // «être» followed by a place or other circumstantial complement keeps its
 // full weight, and on a tie with a homograph of another verb («étaient» of
 // «étayer», «suis» of «suivre») the tree reads «être»: its word is the root,
