@@ -4,6 +4,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -31,6 +32,20 @@ bool Parmi(std::uint16_t c, std::initializer_list<std::uint16_t> l) {
 }
 
 std::uint16_t CategorieMot(SArbre* n) { return n && n->mot ? n->mot->DonneCategorie() : 0; }
+
+// «et»/«ou» joining clauses that are each taken alone as a clause object («pourquoi il part et où
+// il va»); a member may itself be such a coordination.
+bool EstCoordinationDePropositionsObjets(SArbre* n) {
+  if (!n->EstCoordination() || !coord::EstEtOu(n)) return false;
+  int membres = 0;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    if (n->liens[i].relation != 2) continue;
+    SArbre* m = n->liens[i].dependant;
+    if (!EstCoordinationDePropositionsObjets(m) && !ArbreEstConditionEtCoocDrapeauEtCondition(m)) return false;
+    ++membres;
+  }
+  return membres >= 2;
+}
 
 // The node-side services of the co-occurrence dictionary.
 bool ServiceAccepteDependant(ContexteAnalyse* c, int mode, int genre, std::uint16_t code, SArbre* d, SArbre* t,
@@ -460,8 +475,10 @@ bool ContexteAnalyse::AccepteCode2619(SArbre* d, SArbre* t, std::uint16_t c, int
   if (c == 705 && genre == 4) return marquee();
   if (c == 151) {
     if (t->DonneDependantDroite(71)) return false;
+    // The coordination of such clauses is taken as one clause would be (ours: the node of the
+    // coordination carries no trait of its members).
     if (ArbreEstConditionEtCoocDrapeauEtCondition(d) || d->EstInfinitifNonIntroduit() ||
-        ArbreEstProprositionInfinitiveCoordonnee(d)) {
+        ArbreEstProprositionInfinitiveCoordonnee(d) || EstCoordinationDePropositionsObjets(d)) {
       if (marque) BloqueTrait(11);
       if (mode == 0 && (d->ATraitSyntaxique(12) || d->ATraitSyntaxique(14))) {
         if (d->DonneDependantGauche(154)) MultipliePoids(115);

@@ -337,7 +337,8 @@ bool RegleNonPlusApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* nonPlus) {
 
 bool RegleNegationElliptique(ContexteAnalyse* c, SArbre* tete, SArbre* pas) {
   if (!EstMotDuNoeud(pas, 271) || !tete->TermineLaPhrase(c) || !pas->TrouveMotPrecedent(EstVirgule)) return false;
-  if (EstCategorieDansGroupe(tete->DonneCategorie(), 632)) {
+  // Rule 3032 is ours: a stressed personal pronoun stands as the noun group does («c'est moi, pas toi»).
+  if (EstCategorieDansGroupe(tete->DonneCategorie(), 632) || tete->DonneCategorie() == 109) {
     if (!tete->DependantsTousParmiCodes(false, {122, 151, 150, 92})) return false;
   } else if (!ACategorieDeMot(tete, 151) || tete->DonneTraitsVerbaux() != 16) {
     return false;

@@ -76,13 +76,17 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
   }
 }
 
-// A free relative and an indirect question after it make one object of the verb.
+// A free relative or an indirect question, and an indirect question after it, make one object of the verb.
 TEST(AnalyseCoordinationVerbes, RelativeLibreEtInterrogativeIndirecte) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
       {"Il explique ce qu'il fait et à quoi il sert.", {"ce", "sert"}},
       {"Il explique ce qu'est la vie et pourquoi elle est belle.", {"ce", "est"}},
       {"Il explique ce qu'il fait et pourquoi il le fait.", {"ce", "fait"}},
       {"Il raconte ce qu'il a vu et comment il s'est enfui.", {"ce", "enfui"}},
+      // Two indirect questions («pour quoi» is no reading here).
+      {"Il explique pourquoi il part et où il va.", {"part", "va"}},
+      {"Dis-moi où tu vas et quand tu reviens.", {"vas", "reviens"}},
+      {"Je me demande pourquoi il part et comment il vit.", {"part", "vit"}},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);

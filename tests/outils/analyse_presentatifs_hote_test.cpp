@@ -35,6 +35,21 @@ TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
   VerifieLiens(cas, "analyse_presentatifs", true);
 }
 
+// «…, pas X» ending the sentence: «pas» modifies X, a noun group or a stressed pronoun,
+// and the group completes the last verb (inside a «c'est … qui» clause, that clause's verb).
+TEST(AnalysePresentatifs, PasDevantLeGroupeFinal) {
+  const std::vector<CasArbre> cas = {
+      {{"C'est moi qui ai raison, pas toi.", "toi", 29, "pas"}, 128, 0},
+      {{"C'est moi qui ai raison, pas toi.", "est", 275, "ai"}, 128, 0},
+      {{"C'est lui qui paie, pas moi.", "paie", 228, "moi"}, 128, 0},
+      {{"Il a raison, pas elle.", "a", 228, "elle"}, 128, 0},
+      {{"Nous partons demain, pas eux.", "partons", 228, "eux"}, 128, 0},
+      {{"J'ai raison, pas Marie.", "Marie", 29, "pas"}, 128, 0},
+      {{"Je veux celui-ci, pas celui-là.", "veux", 228, "celui-là"}, 128, 0},
+  };
+  VerifieArbres(cas, "analyse_pas_final");
+}
+
 // A cardinal before a noun is its determiner (the group is a noun group),
 // also after a verb form, but not after a full determiner; a degree adverb modifies the adjective after it.
 TEST(AnalysePresentatifs, NombreDeterminantEtAdverbeDeDegre) {

@@ -81,6 +81,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Il y a des enfants qui joue dehors.", "AccordVerbeAvecSujet_P3Plur", 23, 27, "jouent",
        "Il y a des enfants qui jouent dehors."},
       {"C'est moi qui a raison.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai", "C'est moi qui ai raison."},
+      // The same with a stressed pronoun set against it at the end.
+      {"C'est moi qui a raison, pas toi.", "AccordVerbeAvecSujet_P1Sing", 14, 15, "ai",
+       "C'est moi qui ai raison, pas toi."},
       // A form that is also a noun («la passe»), before an adverb that is also an adjective.
       {"Les années passe vite.", "AccordVerbeAvecSujet_P3Plur", 11, 16, "passent", "Les années passent vite."},
       // «eux», the plural of the stressed «lui», is a plural antecedent.
