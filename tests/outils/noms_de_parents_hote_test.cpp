@@ -1,0 +1,37 @@
+// verbule analyse and corrige on the built dictionary: a capitalised kinship
+// noun used as a first name («Maman a appelé.») is a bare subject, its verb
+// and attributes agree with it, and the common noun keeps its determiner.
+#include <gtest/gtest.h>
+
+#include "analyse_phrases_hote.h"
+#include "lance_hote.h"
+
+namespace {
+
+TEST(NomsDeParents, SujetsSansDeterminant) {
+  VerifieLiens(
+      {
+          // «a» was read as «à» and «Mamie arrive», «Tonton est venu» fell back.
+          {"Maman a appelé.", "appelé", 295, "Maman"},
+          {"Mamie arrive demain.", "arrive", 295, "Mamie"},
+          {"Tonton est venu.", "venu", 295, "Tonton"},
+          {"Maman a dit qu'on mangeait chez mamie dimanche.", "dit", 295, "Maman"},
+          {"Tatie m'a envoyé une carte.", "envoyé", 295, "Tatie"},
+          {"Ma maman est partie.", "partie", 295, "maman"},
+      },
+      "noms_de_parents", true);
+}
+
+TEST(NomsDeParents, AccordsEtEmploisCourants) {
+  VerifieTrouvees({
+      {"Maman a appelé.", {}},
+      {"Maman, tu viens ?", {}},
+      {"Dis bonjour à Mamie.", {}},
+      {"Papa et Maman sont arrivés.", {}},
+      {"Maman ont appelé.", {"6-9 ont AccordVerbeAvecSujet_P3Sing → a"}},
+      {"Mamie est content.", {"10-17 content AccordAttributAvecAgent_Feminin → contente"}},
+      {"Tonton est venue.", {"11-16 venue AccordPartPasseAvecEtreAvecSujet_MascSing → venu"}},
+  });
+}
+
+}  // namespace
