@@ -171,3 +171,41 @@ inline std::vector<DetectionHote> DetectionsHote(const std::string& texte,
                                                  const std::vector<std::string_view>& prefixes = {}) {
   return DetectionsHoteParParagraphe({texte}, prefixes)[0];
 }
+
+// The findings in one line, for a failure message.
+inline std::string DecritDetections(const std::vector<DetectionHote>& v) {
+  std::string s;
+  for (const DetectionHote& x : v) s += x.nom + " «" + x.texte + "» → «" + x.suggestion + "» ";
+  return s;
+}
+
+// One row of a host table: a sentence and the one finding it raises (its
+// name, the text it covers and its first suggestion), or none when `nom` is
+// empty.
+struct CasDetectionUnique {
+  const char* phrase;
+  const char* nom;
+  const char* texte;
+  const char* suggestion;  // null: not checked
+};
+
+// The rows in one run, the findings kept as DetectionsHoteParParagraphe keeps them.
+inline void VerifieDetectionsUniques(const std::vector<CasDetectionUnique>& cas,
+                                     const std::vector<std::string_view>& prefixes = {}) {
+  std::vector<std::string> phrases;
+  for (const CasDetectionUnique& k : cas) phrases.push_back(k.phrase);
+  const auto trouvees = DetectionsHoteParParagraphe(phrases, prefixes);
+  ASSERT_EQ(trouvees.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    if (!*cas[i].nom) {
+      EXPECT_TRUE(trouvees[i].empty()) << cas[i].phrase << " : " << DecritDetections(trouvees[i]);
+      continue;
+    }
+    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase << " : " << DecritDetections(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].nom, cas[i].nom) << cas[i].phrase;
+    EXPECT_EQ(trouvees[i][0].texte, cas[i].texte) << cas[i].phrase;
+    if (cas[i].suggestion) {
+      EXPECT_EQ(trouvees[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
+    }
+  }
+}

@@ -20,12 +20,6 @@ std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& 
   return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_"});
 }
 
-std::string Liste(const std::vector<DetectionHote>& v) {
-  std::string s;
-  for (const DetectionHote& x : v) s += x.nom + " «" + x.texte + "» → «" + x.suggestion + "» ";
-  return s;
-}
-
 TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
   struct Cas {
     const char* phrase;
@@ -115,7 +109,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
         EXPECT_EQ(v.suggestion, cas[i].suggestion) << cas[i].phrase;
         EXPECT_FALSE(v.message.empty()) << cas[i].phrase;
       }
-    EXPECT_TRUE(trouve) << cas[i].phrase << " : " << Liste(r[i]);
+    EXPECT_TRUE(trouve) << cas[i].phrase << " : " << DecritDetections(r[i]);
   }
 }
 
@@ -123,7 +117,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
 TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
   const auto r = Corrige({"Les enfant sages jouent."});
   ASSERT_EQ(r.size(), 1u);
-  ASSERT_EQ(r[0].size(), 1u) << Liste(r[0]);
+  ASSERT_EQ(r[0].size(), 1u) << DecritDetections(r[0]);
   EXPECT_EQ(r[0][0].texte, "enfant");
 }
 
@@ -154,7 +148,7 @@ TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
   const auto r = DetectionsHoteParParagraphe(phrases);
   ASSERT_EQ(r.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) {
-    ASSERT_EQ(r[i].size(), cas[i].detections) << cas[i].phrase << " : " << Liste(r[i]);
+    ASSERT_EQ(r[i].size(), cas[i].detections) << cas[i].phrase << " : " << DecritDetections(r[i]);
     EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
     EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
   }
@@ -241,7 +235,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
-  for (std::size_t i = 0; i < phrases.size(); ++i) EXPECT_TRUE(r[i].empty()) << phrases[i] << " : " << Liste(r[i]);
+  for (std::size_t i = 0; i < phrases.size(); ++i) EXPECT_TRUE(r[i].empty()) << phrases[i] << " : " << DecritDetections(r[i]);
 }
 
 // «tout» before an adjective: it agrees before a feminine word that begins
@@ -272,10 +266,10 @@ TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
   ASSERT_EQ(r.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) {
     if (!cas[i].texte) {
-      EXPECT_TRUE(r[i].empty()) << cas[i].phrase << " : " << Liste(r[i]);
+      EXPECT_TRUE(r[i].empty()) << cas[i].phrase << " : " << DecritDetections(r[i]);
       continue;
     }
-    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase << " : " << Liste(r[i]);
+    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase << " : " << DecritDetections(r[i]);
     EXPECT_EQ(r[i][0].nom, "AccordToutDansToutAdj_GenreEtNombreDeLaMere") << cas[i].phrase;
     EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
     EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;

@@ -11,20 +11,8 @@
 
 namespace {
 
-std::string Liste(const std::vector<DetectionHote>& v) {
-  std::string s;
-  for (const DetectionHote& x : v) s += x.nom + " «" + x.texte + "» ";
-  return s;
-}
-
 TEST(MotsDuNoeudHote, VingtEtCent) {
-  struct Cas {
-    const char* phrase;
-    const char* nom;  // empty: nothing raised
-    const char* texte;
-    const char* suggestion;  // the form with its number corrected; null: not checked
-  };
-  const std::vector<Cas> cas = {
+  VerifieDetectionsUniques({
       // Multiplied and ending the number: the plural.
       {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
       {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt", nullptr},
@@ -50,23 +38,7 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
       {"Il a gagné quatre-vingt mille euros.", "", "", nullptr},
       {"Lisez la page quatre-vingt.", "", "", nullptr},
       {"Elle a quatre-vingt-deux ans.", "", "", nullptr},
-  };
-  std::vector<std::string> phrases;
-  for (const Cas& k : cas) phrases.push_back(k.phrase);
-  const auto trouvees = DetectionsHoteParParagraphe(phrases, {"AccordVingtEtCent"});
-  ASSERT_EQ(trouvees.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    if (!*cas[i].nom) {
-      EXPECT_TRUE(trouvees[i].empty()) << cas[i].phrase << " : " << Liste(trouvees[i]);
-      continue;
-    }
-    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase << " : " << Liste(trouvees[i]);
-    EXPECT_EQ(trouvees[i][0].nom, cas[i].nom) << cas[i].phrase;
-    EXPECT_EQ(trouvees[i][0].texte, cas[i].texte) << cas[i].phrase;
-    if (cas[i].suggestion) {
-      EXPECT_EQ(trouvees[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
-    }
-  }
+  }, {"AccordVingtEtCent"});
 }
 
 // «un» at the end of a compound number takes the gender of the noun it counts.
@@ -75,11 +47,11 @@ TEST(MotsDuNoeudHote, UnSelonLeNom) {
       {"Il y a trente et un femmes.", "Il y a trente et une femmes.", "Vingt et un hommes sont venus."},
       {"AccordUn_"});
   ASSERT_EQ(trouvees.size(), 3u);
-  ASSERT_EQ(trouvees[0].size(), 1u) << Liste(trouvees[0]);
+  ASSERT_EQ(trouvees[0].size(), 1u) << DecritDetections(trouvees[0]);
   EXPECT_EQ(trouvees[0][0].nom, "AccordUn_GenreSemDuReferent");
   EXPECT_EQ(trouvees[0][0].texte, "un");
-  EXPECT_TRUE(trouvees[1].empty()) << Liste(trouvees[1]);
-  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+  EXPECT_TRUE(trouvees[1].empty()) << DecritDetections(trouvees[1]);
+  EXPECT_TRUE(trouvees[2].empty()) << DecritDetections(trouvees[2]);
 }
 
 // «&» outside a firm's name: «et» is preferable.
@@ -89,11 +61,11 @@ TEST(MotsDuNoeudHote, Esperluette) {
       {"AlerteEsperluette"});
   ASSERT_EQ(trouvees.size(), 3u);
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(trouvees[i].size(), 1u) << Liste(trouvees[i]);
+    ASSERT_EQ(trouvees[i].size(), 1u) << DecritDetections(trouvees[i]);
     EXPECT_EQ(trouvees[i][0].nom, "AlerteEsperluetteFormeLongue");
     EXPECT_EQ(trouvees[i][0].texte, "&");
   }
-  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
+  EXPECT_TRUE(trouvees[2].empty()) << DecritDetections(trouvees[2]);
 }
 
 // «donne-moi pas»: the pronoun goes before the verb in a negative imperative.
@@ -104,13 +76,13 @@ TEST(MotsDuNoeudHote, NegationImperatif) {
   ASSERT_EQ(trouvees.size(), 4u);
   const char* verbes[] = {"Donne", "regarde"};
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(trouvees[i].size(), 1u) << Liste(trouvees[i]);
+    ASSERT_EQ(trouvees[i].size(), 1u) << DecritDetections(trouvees[i]);
     EXPECT_EQ(trouvees[i][0].nom, "AlerteNegImperMalFaite");
     EXPECT_EQ(trouvees[i][0].texte, verbes[i]);
   }
   EXPECT_NE(trouvees[0][0].message.find("s’écrire «me»"), std::string::npos) << trouvees[0][0].message;
-  EXPECT_TRUE(trouvees[2].empty()) << Liste(trouvees[2]);
-  EXPECT_TRUE(trouvees[3].empty()) << Liste(trouvees[3]);
+  EXPECT_TRUE(trouvees[2].empty()) << DecritDetections(trouvees[2]);
+  EXPECT_TRUE(trouvees[3].empty()) << DecritDetections(trouvees[3]);
 }
 
 // «tel que prévu» is criticised for «comme prévu»; «tels que» before a noun is not.
@@ -118,11 +90,11 @@ TEST(MotsDuNoeudHote, TelQueComme) {
   const auto trouvees = DetectionsHoteParParagraphe(
       {"Le travail a été fait tel que prévu.", "Des fruits tels que les pommes sont bons."}, {"Substitue_TelQue"});
   ASSERT_EQ(trouvees.size(), 2u);
-  ASSERT_EQ(trouvees[0].size(), 1u) << Liste(trouvees[0]);
+  ASSERT_EQ(trouvees[0].size(), 1u) << DecritDetections(trouvees[0]);
   EXPECT_EQ(trouvees[0][0].texte, "tel que");
   EXPECT_EQ(trouvees[0][0].suggestion, "comme");
   EXPECT_NE(trouvees[0][0].message.find("«prévu»"), std::string::npos) << trouvees[0][0].message;
-  EXPECT_TRUE(trouvees[1].empty()) << Liste(trouvees[1]);
+  EXPECT_TRUE(trouvees[1].empty()) << DecritDetections(trouvees[1]);
 }
 
 }  // namespace
