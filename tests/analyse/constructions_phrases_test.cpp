@@ -88,7 +88,8 @@ TEST_F(ConstructionsPhrases, NomNuEtDimensionSansRelance) {
 }
 
 // «de» + a proper noun: the origin after «être» or «venir», whole at the first
-// stage; after a noun it stays that noun's complement.
+// stage; after a noun it stays that noun's complement. A bare plural attribute
+// after «ne … que» is whole too.
 TEST_F(ConstructionsPhrases, OrigineNomPropreSansRelance) {
   const Cas cas[] = {
       {"Il est de Paris.", "Paris", "est", 69},
@@ -97,6 +98,8 @@ TEST_F(ConstructionsPhrases, OrigineNomPropreSansRelance) {
       {"Elle revient de Marseille demain.", "Marseille", "revient", 69},
       {"Il mange le gâteau de Marie.", "Marie", "gâteau", 92},
       {"Il regarde la photo de Paris.", "Paris", "photo", 92},
+      // A bare plural attribute of a singular subject after «ne … que».
+      {"Ce n'est que mensonges.", "mensonges", "est", 50},
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
