@@ -212,7 +212,12 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
     if (!coord::EstGenre(e.t, 2 | 4 | 8 | 16)) return;
     if (auxiliaireEtre) {
       const int s = e.x->DonneIndiceLien(e.x->DonneDependantGauche(295));
-      if (s >= 0 && s < e.nbLiens && e.affectes[static_cast<std::size_t>(s)]) return;
+      if (s >= 0 && s < e.nbLiens && e.affectes[static_cast<std::size_t>(s)]) {
+        // Departure: a member ending the question copies the auxiliary with
+        // the verb instead of sharing it: «Je suis fatigué, et toi ?».
+        if (!finDeQuestion) return;
+        auxiliaireEtre = nullptr;
+      }
     }
   }
   if (auxiliaireEtre && e.pivot < e.nbLiens && !e.affectes[static_cast<std::size_t>(e.pivot)]) {

@@ -51,6 +51,17 @@ bool Trait3722AvecComplement(SArbre* n, SArbre* o) {
   return figeD || marqueD;
 }
 
+// «de» and a proper noun alone after «être», «venir» or «revenir»: the origin
+// («il est de Lyon», «elle vient de Paris»).
+bool EstOrigineNomPropre(SArbre* complement, SArbre* verbe) {
+  if (complement->DonneCategorie() != 406 || !ACategorieDeMot(complement, 68) ||
+      !EstMotDuNoeud(complement->DonneIntroducteur(), MotFixeDePrep) ||
+      !complement->DependantsTousParmiCodes(false, {249}))
+    return false;
+  return EstMotDuNoeud(verbe, MotFixeEtreV) || EstMotDuNoeud(verbe, MotFixeVenir) ||
+         EstMotDuNoeud(verbe, MotFixeRevenir);
+}
+
 }  // namespace
 
 bool EstCategorie254Ou253(SArbre* n, bool option) {
@@ -159,6 +170,8 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre* complement, SArbre
   if (verbe->VerifieLienAvecAutreNoeud(complement, false)) MultipliePoids(121);
   if (complement->EstComplementDeNombre(verbe)) MultipliePoids(89);
   if (!EvalueTrait3722AvecComplement(this, complement, verbe)) {
+    // Departure: the origin complement is no stray noun group and keeps its weight.
+    if (EstOrigineNomPropre(complement, verbe)) return true;
     if (!(EstEtreFiniAvecPronom(verbe->DonneAuxiliaire(), verbe) &&
           (verbe->DonneDependant(297) || complement->ATraitSyntaxique(21)))) {
       const bool apres = complement->mot && verbe->mot && complement->mot->DonneDebut() >= verbe->mot->DonneFin();

@@ -183,6 +183,9 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
         c->MultipliePoids(89);
       }
     }
+    // Departure: a bare plural noun is an unlikely attribute of a singular subject
+    // («reste prés de moi», read for «près»), save after «ne … que» («ce n'est que mensonges»).
+    if (d->DonneNombreLex() == 2 && h->DonneNombreLex() == 1 && !h->DonneDependant(268)) c->DivisePoidsParDeux();
     if (d->ALectureApparenteeTrait372()) {
       c->MultipliePoids(108);
       return true;

@@ -2,8 +2,8 @@
 // as the object, the person told beside a «que» clause («nous vous informons
 // que…»), the share «un N sur deux» and the stressed «lui-même» after a first
 // name; a bare noun after «dès» or «à», «de long» after a measure, the
-// dative pronoun of the causative «faire». Each word hangs from the head and
-// under the relation given.
+// dative pronoun of the causative «faire», the origin «de» + a proper noun.
+// Each word hangs from the head and under the relation given.
 #include <gtest/gtest.h>
 
 #include "analyse/racines_phrases_test.h"
@@ -83,6 +83,23 @@ TEST_F(ConstructionsPhrases, NomNuEtDimensionSansRelance) {
       {"Le colis mesure 40 cm de long.", "long", "cm", 92},
       {"La table mesure deux mètres de long.", "mètres", "mesure", 81},
       {"La table mesure deux mètres de long.", "long", "mètres", 92},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// «de» + a proper noun: the origin after «être» or «venir», whole at the first
+// stage; after a noun it stays that noun's complement. A bare plural attribute
+// after «ne … que» is whole too.
+TEST_F(ConstructionsPhrases, OrigineNomPropreSansRelance) {
+  const Cas cas[] = {
+      {"Il est de Paris.", "Paris", "est", 69},
+      {"Je suis de Toulouse.", "Toulouse", "suis", 69},
+      {"Il vient de Lyon.", "Lyon", "vient", 69},
+      {"Elle revient de Marseille demain.", "Marseille", "revient", 69},
+      {"Il mange le gâteau de Marie.", "Marie", "gâteau", 92},
+      {"Il regarde la photo de Paris.", "Paris", "photo", 92},
+      // A bare plural attribute of a singular subject after «ne … que».
+      {"Ce n'est que mensonges.", "mensonges", "est", 50},
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }

@@ -223,6 +223,9 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
       {"Ça va bien, et vous ?", "aller", "vous", 64},
       {"Je suis content, et toi ?", "être", "toi", 50},
       {"Tout va bien, et toi ?", "aller", "toi", 64},
+      // A participle with «être»: the auxiliary is copied with it.
+      {"Je suis fatigué, et toi ?", "fatiguer", "toi", 0},
+      {"Il est arrivé, et elle ?", "arriver", "elle", 0},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

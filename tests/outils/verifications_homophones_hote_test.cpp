@@ -366,10 +366,13 @@ TEST(HomophonesHote, EtPourEstDevantUnPasseSimple) {
   });
 }
 
-// The plural noun «prés» typed for «près»; the noun in its own group is left alone.
+// The plural noun «prés» typed for «près», also where it could be the attribute
+// of a singular subject («reste»); the noun in its own group is left alone.
 TEST(HomophonesHote, PresPourPres) {
   VerifieTrouvees({
       {"Il habite prés de la gare.", {"10-14 prés Conf_HomoGeneral → près"}},
+      {"Reste prés de moi.", {"6-10 prés Conf_HomoGeneral → près"}},
+      {"Je resterai prés de toi.", {"12-16 prés Conf_HomoGeneral → près"}},
       {"Elle travaille tout prés d’ici.", {"20-24 prés Conf_HomoGeneral → près"}},
       {"Prés de la gare, il y a un café.", {"0-4 Prés Conf_HomoGeneral → Près"}},
       {"Les vaches paissent dans les prés.", {}},
