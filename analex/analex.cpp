@@ -100,8 +100,7 @@ void Analex::LibereLectures() {
   VideListesLectures();
   LibereInfosPositions();
   positionsVariantes_.clear();
-  textesCompletion_.clear();
-  lecturesCompletion_.clear();
+  VideCompletions();
   plagesFormesSpeciales_.clear();
   lecturesEliminees_.clear();
   lecturesDouteuses_.clear();
@@ -111,6 +110,21 @@ void Analex::LibereLectures() {
   matriceChemins_.clear();
   positionsSurChemin_.clear();
   cheminsAlloues_ = false;
+}
+
+void Analex::VideCompletions() {
+  // Bounded: a segment rarely sets aside readings at more positions.
+  constexpr std::size_t kNoeudsGardes = 64;
+  auto vide = [](auto& carte, auto& libres) {
+    while (!carte.empty()) {
+      auto noeud = carte.extract(carte.begin());
+      if (libres.size() >= kNoeudsGardes) continue;
+      noeud.mapped().clear();
+      libres.push_back(std::move(noeud));
+    }
+  };
+  vide(textesCompletion_, textesCompletionLibres_);
+  vide(lecturesCompletion_, lecturesCompletionLibres_);
 }
 
 void Analex::VideListesLectures() {

@@ -1181,6 +1181,24 @@ class Analex final : public RelaisAnalex {
   std::map<int, std::uint16_t> positionsVariantes_;
   std::map<int, std::vector<kdt::ChaineN>> textesCompletion_;
   std::map<int, ListeMots> lecturesCompletion_;
+  // Nodes of the completion maps of earlier segments, their lists emptied
+  // with their storage kept (VideCompletions, EntreeCompletion).
+  std::vector<std::map<int, std::vector<kdt::ChaineN>>::node_type> textesCompletionLibres_;
+  std::vector<std::map<int, ListeMots>::node_type> lecturesCompletionLibres_;
+  // Empties both completion maps into their spare nodes.
+  void VideCompletions();
+  // The entry of `position` in a completion map, made on a spare node when absent.
+  template <typename Liste>
+  static Liste& EntreeCompletion(std::map<int, Liste>& carte,
+                                 std::vector<typename std::map<int, Liste>::node_type>& libres, int position) {
+    const auto place = carte.lower_bound(position);
+    if (place != carte.end() && place->first == position) return place->second;
+    if (libres.empty()) return carte.emplace_hint(place, position, Liste{})->second;
+    auto noeud = std::move(libres.back());
+    libres.pop_back();
+    noeud.key() = position;
+    return carte.insert(place, std::move(noeud))->second;
+  }
   kdt::ChaineN texteTravail_;
   kdt::ChaineN texteSegment_;
   int positionCourante_ = 0;

@@ -65,7 +65,7 @@ void Analex::CompleteTreillisVariantes() {
     }
     for (Mot* r : aRetirer) {
       const int debut = r->DonneDebut();
-      textesCompletion_[debut].push_back(r->DonneChaine());
+      EntreeCompletion(textesCompletion_, textesCompletionLibres_, debut).push_back(r->DonneChaine());
       // Looked up without adding a position: every removal walks these lists.
       const auto gardees = lecturesCompletion_.find(debut);
       if (gardees == lecturesCompletion_.end() ||

@@ -279,14 +279,14 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     if (suite == Suite::Garde) continue;
 
     // Acting on P: set aside in state 1, or removed.
-    textesCompletion_[pos].push_back(formeP);
+    EntreeCompletion(textesCompletion_, textesCompletionLibres_, pos).push_back(formeP);
     const InfoFormeLexie f = P->DonneInfoForme();
     if (P->ATraitLexical66() && std::abs(d) < 6.5 && !(f && (f->Info & 1)) && !Egal(formeP, kdt::ChaineN("ou"), 6)) {
       const bool gardeTelle =
           best->DonneOrigine() == 6 && GardeTerminaisonEcrite(P) && !GardeTerminaisonEcrite(best) &&
           (P->DonneNoMot() == best->DonneNoMot() || (ATrait1223Ou1224(best) && !ATrait1223Ou1224(P)));
       if (!gardeTelle) {
-        lecturesCompletion_[pos].push_back(P);
+        EntreeCompletion(lecturesCompletion_, lecturesCompletionLibres_, pos).push_back(P);
         P->MetsEtat(1);
       }
       continue;

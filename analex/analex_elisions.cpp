@@ -13,6 +13,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/elisions.h"
 #include "analex/operations_analex.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_que.h"
 #include "verbule/phrase.h"
@@ -143,7 +144,8 @@ void Analex::VerifieElisions() {
   // The word the letters of z and the text of e make once joined, over z to e.
   auto chercheJointe = [&](int z, std::size_t lettres, int e, bool apostrophe) {
     if (e >= finPlage_ || !dansSegment(e)) return;
-    const ChaineN joint = Texte(jeton(z).substr(0, lettres)) + Texte(jeton(e));
+    kdt::TexteEmprunte emprunt;
+    const ChaineN& joint = emprunt.Joins(jeton(z).substr(0, lettres), jeton(e));
     bool rares = true;
     ListeMots trouvees = CherchePartieApresElision(joint, false, nullptr, debutPlage_, rares, false);
     const int fin = DonneJetonSuivantNonVide(e);

@@ -13,6 +13,7 @@
 #include "analex/formes_speciales_fr.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/chaine_variantes.h"
+#include "kdt/listes_pretees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -245,7 +246,9 @@ const DetecteurFormesSpeciales::ListeFormes& FormesDuTexteSeul(const ChaineN& te
   thread_local kdt::CacheDeuxGenerations<std::u16string, DetecteurFormesSpeciales::ListeFormes> cache{4096};
   if (const DetecteurFormesSpeciales::ListeFormes* gardees = cache.Trouve(texte.U16())) return *gardees;
   DetecteurFormesSpeciales::ListeFormes& formes = cache.Insere(texte.U16());
-  const DetecteurFormesSpecialesFR detecteur(texte, chaineling::JetonisePourFormesSpeciales(texte), true, true);
+  kdt::ListePretee<std::uint64_t> frontieres;
+  chaineling::JetonisePourFormesSpeciales(texte, *frontieres);
+  const DetecteurFormesSpecialesFR detecteur(texte, std::move(*frontieres), true, true);
   for (const DetecteurFormesSpeciales::_typForme& f : *detecteur.DonneFormes())
     if (f.Debut == 0 && f.Longueur == texte.Longueur()) formes.push_back(f);
   return formes;
@@ -263,14 +266,19 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     debutUnite = positionCourante_ == 0 || positionCourante_ == debutSegment_;
   }
   const int base = enPhrase && phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(positionCourante_) : 0;
-  // A copy: the look-ups below may renew the thread's kept forms.
-  DetecteurFormesSpeciales::ListeFormes formes;
+  // A copy: the look-ups below may renew the thread's kept forms. The lists
+  // are the thread's spare ones (look-ups may come back here).
+  kdt::ListePretee<DetecteurFormesSpeciales::_typForme> formesPretees;
+  DetecteurFormesSpeciales::ListeFormes& formes = *formesPretees;
   if (motSeul) {
-    formes = FormesDuTexteSeul(texte);
+    const DetecteurFormesSpeciales::ListeFormes& gardees = FormesDuTexteSeul(texte);
+    formes.assign(gardees.begin(), gardees.end());
   } else {
-    const DetecteurFormesSpecialesFR detecteur(texte, chaineling::JetonisePourFormesSpeciales(texte), debutUnite,
-                                               debutPhrase);
-    formes = *detecteur.DonneFormes();
+    kdt::ListePretee<std::uint64_t> frontieres;
+    chaineling::JetonisePourFormesSpeciales(texte, *frontieres);
+    const DetecteurFormesSpecialesFR detecteur(texte, std::move(*frontieres), debutUnite, debutPhrase);
+    const DetecteurFormesSpeciales::ListeFormes& trouvees = *detecteur.DonneFormes();
+    formes.assign(trouvees.begin(), trouvees.end());
   }
   const int decimales = ReglageEntier(reglages, pos::kTypographieNombresDecimales, 0);
   const char16_t separateurDecimal = decimales == 0 ? u',' : decimales == 1 ? u'.' : 0;
@@ -675,7 +683,9 @@ bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSp
       const std::size_t autre = 1 - k;
       const ChaineN& t = parties[autre];
       if (!t.EstVide()) {
-        const DetecteurFormesSpecialesFR second(t, chaineling::JetonisePourFormesSpeciales(t), true, true);
+        kdt::ListePretee<std::uint64_t> frontieres;
+        chaineling::JetonisePourFormesSpeciales(t, *frontieres);
+        const DetecteurFormesSpecialesFR second(t, std::move(*frontieres), true, true);
         for (const auto& g : *second.DonneFormes())
           if (g.Type == 9 && g.Longueur == t.Longueur()) {
             DetecteurFormesSpeciales::_typForme h = g;

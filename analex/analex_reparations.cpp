@@ -363,7 +363,10 @@ void Analex::DeplaceBlancMalPlace(int a) {
 
 void Analex::ProposeMotRecolle(int debut, int fin, const ChaineN& premier, const ChaineN& second, bool exigerUsuel) {
   ListeMots liste;
-  CreeMotsPourChaine(liste, premier + second, false, true, false, false, 9, false, 0);
+  {
+    kdt::TexteEmprunte joint;
+    CreeMotsPourChaine(liste, joint.Joins(premier.Vue(), second.Vue()), false, true, false, false, 9, false, 0);
+  }
   const bool minuscules = ToutEnMinuscules(premier);
   const bool utilisable = std::any_of(liste.begin(), liste.end(), [&](Mot* x) {
     return ToutEnMinuscules(x->DonneChaine()) == minuscules && !x->EstHorsPhrase() && !x->EstAffixe() &&

@@ -38,8 +38,7 @@ void Analex::PrepareTexteSegment() {
   // Readings left by a segment that was not ended by Recommence go now, with
   // every list that points at them.
   transmises_.clear();
-  lecturesCompletion_.clear();
-  textesCompletion_.clear();
+  VideCompletions();
   positionsVariantes_.clear();
   for (auto& [p, info] : infosPositions_) info.lectures.clear();
   VideListesLectures();

@@ -12,6 +12,7 @@
 #include "analex/recherche_jeton.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "reglages/services_reglages.h"
@@ -176,15 +177,16 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   Vide(trouvees);
   if (!connu) return false;
   const ChaineN a = r->ATrait(105) ? r->DonneChaineTexte() : r->DonneChaine();
+  kdt::TexteEmprunte joint;
   for (Mot* g : LecturesParDebut(p)) {
     if (!joignable(g)) continue;
     const ChaineN& fg = g->DonneChaine();
     // Written apart, the two words make an entry: nothing is missing.
-    CreeMotsPourChaine(trouvees, fg + ChaineN(" ") + a, true, true, false, false, 9, false, 0);
+    CreeMotsPourChaine(trouvees, joint.Joins(fg.Vue(), u" ", a.Vue()), true, true, false, false, 9, false, 0);
     const bool separes = !trouvees.empty();
     Vide(trouvees);
     if (separes) return false;
-    CreeMotsPourChaine(trouvees, fg + ChaineN("-") + a, true, true, false, false, 9, false, 1);
+    CreeMotsPourChaine(trouvees, joint.Joins(fg.Vue(), u"-", a.Vue()), true, true, false, false, 9, false, 1);
     // The compound ends where the corrected word does: a form longer than
     // what was typed would reach into the next word.
     const int fin = r->DonneFin();

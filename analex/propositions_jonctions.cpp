@@ -277,8 +277,12 @@ void VerifiePlurielComposes(Analex& a, int p) {
   // singular compound («ma grands-mère»): its singular is proposed too, as a
   // spelling fix, and the tree takes the number its neighbours agree with.
   if (pl1 && !pl2 && !quelquesUn && !blanc) {
-    ChaineN singulier = p1.SousChaine(0, p1.Longueur() - 1);
-    singulier.AjouteFin(u'-').AjouteFin(p2);
+    kdt::TexteEmprunte es;
+    ChaineN& singulier = *es;
+    std::u16string s = singulier.Libere();
+    s.clear();
+    s.append(p1.Vue().substr(0, p1.Longueur() - 1)).append(1, u'-').append(p2.Vue());
+    singulier = ChaineN(std::move(s));
     cherche(singulier);
     garde(singulier, kOrthoGeneral);
   }

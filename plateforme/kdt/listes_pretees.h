@@ -9,6 +9,7 @@
 // until the vector is given back, when they are destroyed.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -43,10 +44,11 @@ class ListePretee {
     }
     while (listes.size() < n) listes.push_back(Prends());
   }
-  // Empties `v` and keeps its storage for the next lender of the thread.
+  // Empties `v` and keeps its storage for the next lender of the thread
+  // (up to kMaxLibres spare vectors; beyond, `v` is freed).
   static void Rends(std::vector<T>&& v) noexcept {
     v.clear();
-    if (v.capacity() == 0) return;
+    if (v.capacity() == 0 || Libres().size() >= kMaxLibres) return;
     try {
       Libres().push_back(std::move(v));
     } catch (...) {
@@ -55,6 +57,7 @@ class ListePretee {
   }
 
  private:
+  static constexpr std::size_t kMaxLibres = 4096;
   static std::vector<std::vector<T>>& Libres() {
     thread_local std::vector<std::vector<T>> libres;
     return libres;

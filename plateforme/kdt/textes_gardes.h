@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "kdt/chaine.h"
@@ -44,6 +45,15 @@ class TexteEmprunte {
 
   ChaineN& operator*() { return texte_; }
   ChaineN* operator->() { return &texte_; }
+  // The text becomes a + b + c, written in its buffer.
+  const ChaineN& Joins(std::u16string_view a, std::u16string_view b, std::u16string_view c = {}) {
+    std::u16string t = texte_.Libere();
+    t.clear();
+    t.reserve(a.size() + b.size() + c.size());
+    t.append(a).append(b).append(c);
+    texte_ = ChaineN(std::move(t));
+    return texte_;
+  }
 
  private:
   ChaineN texte_;

@@ -8,6 +8,7 @@
 
 #include "kdt/chaine_malgray.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/parcours_frontieres.h"
 
@@ -112,7 +113,7 @@ bool AUnAjoutsDeSSurPetitMots(const ChaineN& tape, const ChaineN& forme, int& pe
   return i == n && ajouts > 0;
 }
 
-std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
+void JetonisePourFormesSpeciales(const ChaineN& texte, std::vector<std::uint64_t>& sortie) {
   const std::size_t n = texte.Longueur();
   // Calls `borne` with the start of each run, then with n.
   auto parcours = [&](auto&& borne) {
@@ -134,13 +135,21 @@ std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
     }
     borne(n);
   };
-  // Counted first: one allocation for the list (the look-up runs this on
-  // every segment and every text looked up alone).
-  std::size_t nombre = 0;
-  parcours([&](std::size_t) { ++nombre; });
+  // Counted first, unless the list already has room for one boundary a
+  // character: one allocation for it (the look-up runs this on every segment
+  // and every text looked up alone).
+  sortie.clear();
+  if (sortie.capacity() < n + 1) {
+    std::size_t nombre = 0;
+    parcours([&](std::size_t) { ++nombre; });
+    sortie.reserve(nombre);
+  }
+  parcours([&](std::size_t i) { sortie.push_back(i); });
+}
+
+std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
   std::vector<std::uint64_t> frontieres;
-  frontieres.reserve(nombre);
-  parcours([&](std::size_t i) { frontieres.push_back(i); });
+  JetonisePourFormesSpeciales(texte, frontieres);
   return frontieres;
 }
 
@@ -154,14 +163,20 @@ DetecteurFormesSpeciales::DetecteurFormesSpeciales(ChaineN texte, ListeFrontiere
     : texte_(std::move(texte)),
       frontieres_(std::move(frontieres)),
       debutDeSegment_(debutDeSegment),
-      debutDePhrase_(debutDePhrase) {
+      debutDePhrase_(debutDePhrase),
+      formes_(kdt::ListePretee<_typForme>::Prends()) {
   if (texte_.EstNulle()) texte_ = ChaineN("");
   // The scan relies on increasing offsets: a list out of order is put right.
   if (!std::is_sorted(frontieres_.begin(), frontieres_.end())) std::sort(frontieres_.begin(), frontieres_.end());
   frontieres_.erase(std::unique(frontieres_.begin(), frontieres_.end()), frontieres_.end());
 }
 
-DetecteurFormesSpeciales::~DetecteurFormesSpeciales() = default;
+// The lists go back to the thread's spare ones: the next detector and the
+// next boundary list are built in their storage.
+DetecteurFormesSpeciales::~DetecteurFormesSpeciales() {
+  kdt::ListePretee<std::uint64_t>::Rends(std::move(frontieres_));
+  kdt::ListePretee<_typForme>::Rends(std::move(formes_));
+}
 
 bool DetecteurFormesSpeciales::FormeEstInvalide(const _typForme&) { return false; }
 bool DetecteurFormesSpeciales::IdentificateurEstValide(const ChaineN&, std::uint64_t) { return true; }

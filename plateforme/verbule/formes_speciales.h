@@ -23,6 +23,8 @@ namespace chaineling {
 // single code unit (punctuation, symbols, an unpaired surrogate). So «A4»
 // and «1er» are two tokens each, and «1 000» three.
 std::vector<std::uint64_t> JetonisePourFormesSpeciales(const kdt::ChaineN& texte);
+// The same written into `sortie` (its storage reused).
+void JetonisePourFormesSpeciales(const kdt::ChaineN& texte, std::vector<std::uint64_t>& sortie);
 
 }  // namespace chaineling
 
