@@ -135,18 +135,23 @@ SArbre* LocutionDuSubjonctif(const Maman* m) {
   return nullptr;
 }
 
+// A form of two persons («tu fais», «tu saurais») keeps its subject's, so
+// that the form proposed for it is of that person («fasses», «sauras»).
+void PrendsPersonneDuSujet(SArbre* n, SArbre* conjugue) {
+  if (SArbre* sujet = n->DonneDependantGauche(295)) {
+    const std::uint8_t p = sujet->DonnePersonne(), q = conjugue->mot->DonnePersonnes();
+    if ((p == 1 || p == 2 || p == 4) && (q & p) && q != p) conjugue->mot->MetsPersonnes(p);
+  }
+}
+
 // The verb of the clause is in the indicative only: «tu fais», not «il mange»
-// (also a subjunctive, read as one). «tu fais» is first or second person:
-// the subject's person is kept, so that the subjunctive proposed is «fasses».
+// (also a subjunctive, read as one).
 SArbre* VerbeALIndicatif(SArbre* n) {
   SArbre* conjugue = DonneNoeudVerbeConjugue(n);
   if (!conjugue || !conjugue->mot) return nullptr;
   const std::uint8_t modes = conjugue->DonneModesMot();
   if (!(modes & 1) || (modes & 2)) return nullptr;
-  if (SArbre* sujet = n->DonneDependantGauche(295)) {
-    const std::uint8_t p = sujet->DonnePersonne(), q = conjugue->mot->DonnePersonnes();
-    if ((p == 1 || p == 2 || p == 4) && (q & p) && q != p) conjugue->mot->MetsPersonnes(p);
-  }
+  PrendsPersonneDuSujet(n, conjugue);
   return conjugue;
 }
 
@@ -216,12 +221,58 @@ bool VerifieTempsAvecSi(Maman* m) {
   return true;
 }
 
+// The conjunction of a clause of time whose verb follows the tense of the
+// main clause: «quand», «lorsque», or «dès que», «aussitôt que», «une fois
+// que» (a left dependant 102 whose «que» is its right dependant 170); null
+// for another introducer («quand bien même» is a concession).
+SArbre* IntroducteurTemporel(SArbre* n) {
+  SArbre* l = n->DonneDependantGauche(102);
+  if (!l || !l->mot || l->DonneCategorie() != 174) return nullptr;
+  if (l->mot->EstMotFixe(MotFixeQuandConj479))
+    return l->mot->TrouveMotADroite([](Mot* m) { return m->DonneChaine().Vue().starts_with(u"bien"); }, false, true)
+               ? nullptr
+               : l;
+  if (l->mot->EstMotFixe(MotFixeLorsque)) return l;
+  if (!l->DonneDependantDroite(170)) return nullptr;
+  static const std::array<kdt::ChaineN, 3> kTetes = {kdt::ChaineN("dès"), kdt::ChaineN("aussitôt"),
+                                                     kdt::ChaineN("une fois")};
+  kdt::ChaineN f = l->mot->DonneChaine();
+  f.Minusculise();
+  for (const kdt::ChaineN& t : kTetes)
+    if (f == t) return l;
+  return nullptr;
+}
+
+// A clause of time whose main clause is in the future or the imperative
+// takes the future, not the conditional: «quand je le saurais, je te le
+// dirai» → «saurai» (a compound tense on its auxiliary: «quand j’aurais
+// fini» → «aurai»). A main clause in the conditional («quand je le saurais,
+// je te le dirais») or in the past leaves it be. Answers whether the clause
+// is one of time.
+bool VerifieTempsAvecQuand(Maman* m) {
+  SArbre* n = m->noeud;
+  SArbre* conjonction = IntroducteurTemporel(n);
+  if (!conjonction) return false;
+  SArbre* tete = m->mere ? m->mere->noeud : nullptr;
+  if (m->relation != 62 || !tete || !tete->mot) return true;
+  SArbre* v = DonneNoeudVerbeConjugue(n);
+  SArbre* principal = DonneNoeudVerbeConjugue(tete);
+  if (!v || !v->mot || !principal || !principal->mot || v->DonneModesMot() != 4) return true;
+  const std::uint8_t modes = principal->DonneModesMot();
+  if ((modes == 1 && principal->DonneTempsMot() == 4) || modes == 8) {
+    PrendsPersonneDuSujet(n, v);
+    v->SignaleDetection(TypeDetectionArbre("AccordCondFautifAvecQuandOuLorsque_Futur"), principal, 0, nullptr, m);
+  }
+  return true;
+}
+
 }  // namespace
 
 void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   SArbre* n = m->noeud;
   if (VerifieTempsAvecSi(m)) return;
+  if (VerifieTempsAvecQuand(m)) return;
   if (SArbre* locution = LocutionDuSubjonctif(m)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);

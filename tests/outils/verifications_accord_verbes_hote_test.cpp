@@ -405,7 +405,8 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
 std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.starts_with("AlerteVerbeSubj") || d.nom.ends_with("AvecSi"))
+    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.starts_with("AlerteVerbeSubj") || d.nom.ends_with("AvecSi") ||
+        d.nom.starts_with("AccordCondFautif"))
       r.push_back(d);
   return r;
 }
@@ -549,6 +550,27 @@ TEST(AccordVerbesHote, TempsDUneConditionEnSi) {
   });
   for (const char* texte : {"Si tu veux, je viens.", "Je me demande s'il viendrait.", "Il ne sait pas si elle viendra.",
                             "Dis-moi si tu viendras.", "Je me suis demandé s'il pourrait venir."})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
+// A clause of time under a main clause in the future or the imperative takes
+// the future, in its subject's person, not the conditional (a compound tense
+// on its auxiliary); the rare «saurer» does not hide the conditional of
+// «savoir». A main clause in the conditional and «quand bien même» keep it.
+TEST(AccordVerbesHote, FuturDUneSubordonneeDeTemps) {
+  constexpr const char* kNom = "AccordCondFautifAvecQuandOuLorsque_Futur";
+  VerifieCasDeMode({
+      {"Quand je le saurais, je te le dirai.", kNom, "saurais", "saurai", "Quand je le saurai, je te le dirai."},
+      {"Lorsque tu le saurais, tu me le diras.", kNom, "saurais", "sauras", "Lorsque tu le sauras, tu me le diras."},
+      {"Quand j'aurais fini, je t'appellerai.", kNom, "aurais", "aurai", "Quand j'aurai fini, je t'appellerai."},
+      {"Quand tu le saurais, dis-le-moi.", kNom, "saurais", "sauras", "Quand tu le sauras, dis-le-moi."},
+      {"Je te le dirai dès que je le saurais.", kNom, "saurais", "saurai", "Je te le dirai dès que je le saurai."},
+      {"Quand nous serions à Paris, nous visiterons le Louvre.", kNom, "serions", "serons",
+       "Quand nous serons à Paris, nous visiterons le Louvre."},
+  });
+  for (const char* texte :
+       {"Quand je le saurais, je te le dirais.", "Quand bien même tu le voudrais, je ne partirai pas.",
+        "Il m'a dit qu'il viendrait quand il aurait fini.", "Quand il pleuvait, on restait à la maison."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
