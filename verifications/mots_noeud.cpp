@@ -120,15 +120,71 @@ void VerifieDeterminantsCoordonnes(SArbre* n, Maman* m) {
   }
 }
 
+// The adverb «bien» as a dependant («je partirais bien», «j’aimerais bien»).
+bool EstLienBien(const LienArbre& l) {
+  return l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"bien";
+}
+
 // The polite conditional typed as a future: «vouloir» in the future with
-// «je», heading the sentence («Je voudrai un café»). A check of ours; a
-// future under another clause («quand je voudrai») is left be.
+// «je», heading the sentence («Je voudrai un café»), or «aimer» with «bien»
+// («J’aimerai bien partir»). A check of ours; a future under another clause
+// («quand je voudrai») is left be.
 void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
-  if (h || !w->EstMotFixe(MotFixeVouloir) || w->DonneModes() != 1 || w->DonneTemps() != 4 ||
-      w->DonnePersonnes() != 1 || w->DonneNombre() != 1)
-    return;
+  if (h || w->DonneModes() != 1 || w->DonneTemps() != 4 || w->DonnePersonnes() != 1 || w->DonneNombre() != 1) return;
+  bool poli = w->EstMotFixe(MotFixeVouloir);
+  if (w->EstMotFixe(MotFixeAimer))
+    for (int i = 0; i < n->nbLiens && !poli; ++i) poli = EstLienBien(n->liens[i]);
+  if (!poli) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);
+}
+
+// A dependant that dates the clause in the future: the adverb «demain» or
+// «après-demain» («demain matin»), or a noun group with «prochain» («la
+// semaine prochaine», «lundi prochain»).
+bool DateLeFutur(const LienArbre& l) {
+  SArbre* d = l.dependant;
+  if (!d || !d->mot) return false;
+  if (l.relation == 64) {
+    const kdt::ChaineN lemme = d->mot->DonneLemme();
+    return lemme.Vue() == u"demain" || lemme.Vue() == u"après-demain";
+  }
+  // «Lundi prochain» may stand as the adjective the day qualifies.
+  if (d->mot->EstMotFixe(MotFixeProchain)) return true;
+  if (!d->mot->EstCategorie(45)) return false;
+  SArbre* adjectif = d->DonneDependantDroite(150);
+  return adjectif && adjectif->mot && adjectif->mot->EstMotFixe(MotFixeProchain);
+}
+
+// What explains a conditional in the clause: a «si» condition or any other
+// clause of circumstance, «bien» («je partirais bien»), an attribute («je
+// serais ravi de venir»).
+bool JustifieLeConditionnel(const LienArbre& l) {
+  if (l.relation == 62 && l.dependant->DonneDependantGauche(102)) return true;
+  return l.relation == 50 || l.relation == 91 || EstLienBien(l);
+}
+
+// The conditional of the first person singular typed for its homophone
+// future in a main clause dated in the future: «Demain, je serais à Paris»
+// (→ «serai»). A check of ours, an alert: the verbs of will, ability and
+// duty keep their polite or hypothetical conditional («demain, je voudrais
+// partir tôt»), and so does a clause that a condition or a «bien» explains.
+void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
+  if (h || w->DonneModes() != kModeConditionnel || !(w->DonnePersonnes() & 1) || w->DonneNombre() != 1) return;
+  static constexpr std::u16string_view kModaux[] = {u"vouloir",  u"pouvoir",   u"devoir", u"aimer",
+                                                    u"préférer", u"souhaiter", u"adorer", u"désirer",
+                                                    u"savoir",   u"falloir",   u"valoir", u"avoir"};
+  const kdt::ChaineN lemme = w->DonneLemmeVerbal();
+  for (std::u16string_view l : kModaux)
+    if (lemme.Vue() == l) return;
+  const SArbre* sujet = n->DonneDependant(295);
+  if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
+  bool futur = false;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    if (JustifieLeConditionnel(n->liens[i])) return;
+    futur = futur || DateLeFutur(n->liens[i]);
+  }
+  if (futur) n->SignaleDetection(TypeDetectionArbre("AlerteConditionnelPeutEtreFutur"), nullptr, 0, nullptr, nullptr);
 }
 
 // The words of step 8 of the driver, for a node that is not an autonym.
@@ -179,7 +235,10 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
       (categorie == 205 ? w->AParticipePasseInvariable(0) : w->EstMotFixe(MotFixeEtreV)))
     n->SignaleDetection(TypeDetectionArbre("AccordPartPasse_Invariable"), nullptr, 0, nullptr, m);
   if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
-  if (categorie == 151 && complet) VerifieVouloirAuFutur(n, h, w);
+  if (categorie == 151 && complet) {
+    VerifieVouloirAuFutur(n, h, w);
+    VerifieConditionnelPourFutur(n, h, w);
+  }
   if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))
     m->SignaleQuantitePartitive(h);
   if (h && !h->EstCoordination() && (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&

@@ -92,7 +92,36 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
     EXPECT_EQ(v[0].debut, 3) << t;
     EXPECT_EQ(v[0].suggestion, "voudrais") << t;
   }
-  for (const char* t : {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café."})
+  const auto v = alertes("J'aimerai bien partir avec toi.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].suggestion, "aimerais");
+  for (const char* t :
+       {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café.", "Je t'aimerai toujours."})
+    EXPECT_TRUE(alertes(t).empty()) << t;
+}
+
+// The conditional of «je» in a main clause dated in the future is the
+// homophone future mistyped; a verb of will or ability, an attribute, «bien»
+// or a condition keep it.
+TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
+  auto alertes = [](const char* t) { return DetectionsHote(t, {"AlerteConditionnelPeutEtreFutur"}); };
+  struct Cas {
+    const char* texte;
+    const char* suggestion;
+  } cas[] = {
+      {"Demain, je serais à Paris.", "serai"},
+      {"La semaine prochaine, je partirais en vacances.", "partirai"},
+      {"Lundi prochain, je commencerais mon nouveau travail.", "commencerai"},
+      {"Je viendrais demain avec ma sœur.", "viendrai"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = alertes(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+  for (const char* t : {"Demain, je serai à Paris.", "Demain, je voudrais partir tôt.",
+                        "Demain, je serais ravi de venir.", "Si tu viens, demain je serais là.",
+                        "Demain, je partirais bien, mais il pleut.", "Il a dit que demain il serait à Paris."})
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
