@@ -16,6 +16,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
@@ -249,6 +250,22 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
   return false;
 }
 
+// An imperative typed without the «s» or «x» that ends every form of «tu»
+// of the present («énerve», not «énerves», «écris»).
+bool EstImperatifSansFormeDeTu(SArbre* v) {
+  if (!v->mot || !(v->mot->DonneModes() & kModeImperatif)) return false;
+  const kdt::ChaineN& f = v->mot->DonneChaineTexte();
+  if (f.EstVide()) return false;
+  const char16_t der = kdt::UniCaractere::Minuscule(f[f.Longueur() - 1]);
+  return der != u's' && der != u'x';
+}
+
+// The word is typed elided («t’»).
+bool EstElide(const Mot* m) {
+  const kdt::ChaineN& f = m->DonneChaine();
+  return !f.EstVide() && kdt::UniCaractere::EstApostrophe(f[f.Longueur() - 1]);
+}
+
 }  // namespace
 
 // Our lexical stage proposes no reading in the subject's person for a verb
@@ -256,8 +273,16 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
 // mismatch on a tree that holds the pair: a pair the forms exclude is kept at
 // half the weight (a reading that needs no such pair wins over it) instead of
 // being refused.
+// Heuristic of ours: the familiar «t’» for «tu» before an imperative that is
+// no form of «tu», outside a question («T’énerve pas.»), is the elided «te»
+// of a negative imperative whose «ne» fell: the pair is refused, so that the
+// reading with «te» is found.
 bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
-  if (!a || !b || !DonneNoeudVerbeConjugue(a)) return false;
+  SArbre* v = a && b ? DonneNoeudVerbeConjugue(a) : nullptr;
+  if (!v) return false;
+  if (EstMotDuNoeud(b, MotFixeTu) && EstElide(b->mot) && EstImperatifSansFormeDeTu(v) && DebutMot(b) < DebutMot(v) &&
+      !FinitParInterrogation())
+    return false;
   if (AccordSelonLesFormes(this, a, b)) return true;
   DivisePoidsParDeux();
   return true;

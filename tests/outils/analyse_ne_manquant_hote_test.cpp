@@ -32,6 +32,9 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       {"C'est une ville que j'ai jamais visitée.", "MotsManquants_Ne_Fam", 20, 24, "je n’ai"},
       // Without inversion, «jamais» in a question negates.
       {"Tu as jamais vu ça ?", "MotsManquants_Ne_Fam", 3, 5, "n’as"},
+      // A familiar «t’» before an imperative is the elided «te», not «tu».
+      {"T'énerve pas.", "MotsManquants_Ne_Fam", 0, 2, "Ne t’"},
+      {"T'occupe pas de ça.", "MotsManquants_Ne_Fam", 0, 2, "Ne t’"},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = NeManquants(k.texte);
@@ -42,6 +45,9 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
     EXPECT_EQ(v[0].message, "Sans «ne» (à gauche), cette construction est plutôt familière.") << k.texte;
     EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
   }
+  // Nor does that «t’» raise an agreement with «tu»; «t’a» does.
+  EXPECT_EQ(DetectionsHote("T'énerve pas.").size(), 1u);
+  EXPECT_EQ(DetectionsHote("T'a vu mon message ?", {"AccordVerbeAvecSujet_P2Sing"}).size(), 1u);
 }
 
 TEST(NeManquantHote, PasSansNegation) {
