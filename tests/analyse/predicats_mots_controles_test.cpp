@@ -77,6 +77,75 @@ TEST(PredicatsMotsControles, LectureSeule) {
   }
 }
 
+// More readings alone: categories and traits, probable and reliable
+// readings, fixed words.
+TEST(PredicatsMotsControles, LectureSeuleParCategorieEtTrait) {
+  const struct {
+    bool (*predicat)(Mot*);
+    Lu lu;
+    bool attendu;
+    const char* nom;
+  } cas[] = {
+      {EstAdjectifTrait996, {.categorie = 51, .traits = {996}}, true, "adjectif 996"},
+      {EstAdjectifTrait996, {.categorie = 45, .traits = {996}}, false, "nom 996"},
+      {EstAdverbeTrait1052, {.categorie = 35, .traits = {1052}}, true, "adverbe 1052"},
+      {EstAdverbeTrait1052, {.categorie = 36, .traits = {1052}}, false, "adverbe 36 1052"},
+      {EstAdverbeTrait1058, {.categorie = 35, .traits = {1058}}, true, "adverbe 1058"},
+      {EstAdverbeTrait1058, {.categorie = 35}, false, "adverbe sans trait"},
+      {EstAdverbeTrait2131, {.categorie = 35, .traits = {2131}}, true, "adverbe 2131"},
+      {EstAdverbeCode35Trait1252, {.categorie = 35, .traits = {1252}}, true, "adverbe 1252"},
+      {EstAdverbeCode35Trait1252, {.categorie = 36, .traits = {1252}}, false, "adverbe 36 1252"},
+      {EstAdverbe36Fiable, {.categorie = 36}, true, "adverbe 36"},
+      {EstAdverbe36Fiable, {.categorie = 36, .origine = 3}, false, "adverbe 36 reconstruit"},
+      {EstAdjectifProbableSans1004, {.categorie = 51}, true, "adjectif probable"},
+      {EstAdjectifProbableSans1004, {.categorie = 51, .traits = {1004}}, false, "adjectif 1004"},
+      {EstAdjectifProbableSans1004, {.categorie = 51, .pourcentage = 60}, false, "adjectif improbable"},
+      {EstAdjectifProbableOuParticipe208, {.categorie = 208, .pourcentage = 60}, true, "participe improbable"},
+      {EstAdjectifProbableOuParticipe208, {.categorie = 51, .pourcentage = 60}, false, "adjectif improbable"},
+      {EstAdjectifTrait3687, {.categorie = 51, .traits = {3687}}, true, "adjectif 3687"},
+      {EstAdjectifTrait3687, {.categorie = 208, .traits = {3687}, .attribut = 1}, false, "participe à attribut"},
+      {EstAdjectifTrait3687, {.categorie = 51, .traits = {3687}, .origine = 2}, false, "adjectif proposé"},
+      {EstParticipe208OuAdjectifSaufPossible, {.categorie = 208}, true, "participe"},
+      {EstParticipe208OuAdjectifSaufPossible, {.categorie = 51}, true, "adjectif"},
+      {EstParticipe208OuAdjectifSaufPossible, {.categorie = 51, .fixe = NoMotFixe{187}}, false, "«possible»"},
+      {EstCategorie714, {.categorie = 714}, true, "code 714"},
+      {EstConjonction155, {.categorie = 155}, true, "conjonction 155"},
+      {EstConjonction155, {.categorie = 157}, false, "conjonction 157"},
+      {EstDeterminantPluriel1066Ou1072, {.categorie = 53, .traits = {1066}, .nombre = 2}, true, "«les»"},
+      {EstDeterminantPluriel1066Ou1072, {.categorie = 53, .traits = {1072}, .nombre = 2}, true, "«ces»"},
+      {EstDeterminantPluriel1066Ou1072, {.categorie = 53, .traits = {1072}, .nombre = 1}, false, "«ce»"},
+      {EstDeterminantQuantite, {.categorie = 53, .traits = {1064}}, true, "déterminant 1064"},
+      {EstDeterminantQuantite, {.categorie = 53}, false, "déterminant sans trait"},
+      {EstDeterminantSingulierToutOuDe, {.categorie = 53, .traits = {1064}, .nombre = 1}, true, "«un»"},
+      {EstDeterminantSingulierToutOuDe, {.categorie = 6}, true, "«de»"},
+      {EstDeterminantSingulierToutOuDe, {.categorie = 53, .traits = {1064}, .nombre = 2}, false, "«des»"},
+      {EstDeterminantDeOuNombre, {.categorie = 69}, true, "nombre"},
+      {EstDeterminantDeOuNombre, {.categorie = 6}, true, "«de»"},
+      {EstDeterminantDeOuNombre, {.categorie = 45}, false, "nom"},
+      {EstCeOuDeterminantPlein, {.categorie = 119, .fixe = NoMotFixe{1392}}, true, "«ce»"},
+      {EstCeOuDeterminantPlein, {.categorie = 119}, false, "autre démonstratif"},
+      {EstCategorieNominaleElargie, {.categorie = 119}, true, "démonstratif"},
+      {EstCategorieNominaleElargie, {.categorie = 151}, false, "verbe"},
+      {EstTrait1365, {.categorie = 45, .traits = {1365}}, true, "trait 1365"},
+      {EstTrait1035, {.categorie = 45, .traits = {1035}}, true, "trait 1035"},
+      {EstTrait3605, {.categorie = 45}, false, "sans trait 3605"},
+      {EstMotProche, {.categorie = 51, .fixe = NoMotFixe{197}}, true, "«proche»"},
+      {EstMotX, {.categorie = 45, .fixe = NoMotFixe{598}}, true, "«x»"},
+      {EstQuantiteOuNombre, {.categorie = 45, .fixe = NoMotFixe{1231}}, true, "quantité"},
+      {EstQuantiteOuNombre, {.categorie = 45}, false, "autre nom"},
+      {EstAvoirOuQueRestrictif, {.categorie = 151, .fixe = NoMotFixe{1569}}, true, "«avoir»"},
+      {EstAOuDeOuEn, {.categorie = 5}, true, "«à»"},
+      {EstAOuDeOuEn, {.categorie = 6}, true, "«de»"},
+      {EstAOuDeOuEn, {.categorie = 4}, false, "autre préposition"},
+      {EstDeOuPour, {.categorie = 6}, true, "«de»"},
+      {EstDeOuPour, {.categorie = 6, .origine = 3}, false, "«de» reconstruit"},
+  };
+  for (const auto& c : cas) {
+    Lectures l({"mot"});
+    EXPECT_EQ(c.predicat(l.Ajoute(c.lu)), c.attendu) << c.nom;
+  }
+}
+
 // «serrer» in the present singular: second and third person, not first.
 TEST(PredicatsMotsControles, SerrerPresentSingulier) {
   for (const auto& [personnes, attendu] : {std::pair{2, true}, {4, true}, {1, false}}) {
