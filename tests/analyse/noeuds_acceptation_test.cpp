@@ -536,12 +536,9 @@ TEST(NoeudsAcceptation, UneVarianteDeGenreSuitUnMotDeSonGenre) {
     bool acceptable;
   };
   const Cas cas[] = {
-      {"féminine après «la»", 2, 28, 2, true},
-      {"féminine après «le»", 1, 28, 2, false},
-      {"féminine après «les»", 3, 28, 2, false},
-      {"masculine après «le»", 1, 29, 1, true},
-      {"masculine après «la»", 2, 29, 1, false},
-      {"autre lecture faible après «la»", 2, 0, 2, false},
+      {"féminine après «la»", 2, 28, 2, true},   {"féminine après «le»", 1, 28, 2, false},
+      {"féminine après «les»", 3, 28, 2, false}, {"masculine après «le»", 1, 29, 1, true},
+      {"masculine après «la»", 2, 29, 1, false}, {"autre lecture faible après «la»", 2, 0, 2, false},
   };
   ContexteAnalyse contexte{nullptr, nullptr};
   for (const Cas& c : cas) {
@@ -563,10 +560,10 @@ TEST(NoeudsAcceptation, UneVarianteDeGenreSuitUnMotDeSonGenre) {
 TEST(NoeudsAcceptation, LeNomPasSelonSonDeterminantEtSonModifieur) {
   struct Cas {
     const char* quoi;
-    NoMotFixe fixe;          // of the noun
-    bool determinant;        // «le» before it
-    NoMotFixe modifieur;     // a left dependant 151 (0: none; 1: any adjective)
-    bool modifieurFige;      // that link made in a fixed structure
+    NoMotFixe fixe;       // of the noun
+    bool determinant;     // «le» before it
+    NoMotFixe modifieur;  // a left dependant 151 (0: none; 1: any adjective)
+    bool modifieurFige;   // that link made in a fixed structure
     bool acceptable;
   };
   const Cas cas[] = {
@@ -641,5 +638,77 @@ TEST(NoeudsAcceptation, UnNoyauSuiviDUnMotManquantEstMarque) {
     dort->EstNoeudAcceptable(&contexte, &racine);
     EXPECT_EQ(chat->ATraitLexical65(), c.marque) << c.quoi;
     l.DonneAnalex().MetsAnalyseur(nullptr);
+  }
+}
+
+// The chart's matching of an attachment against a tree already built.
+TEST(NoeudsAcceptation, LaCategorieAdmiseSelonLaRelation) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t categorieNoeud;
+    NoMotFixe fixe;
+    unsigned trait;     // syntactic trait of the node (0: none)
+    bool dependant147;  // a right dependant 147
+    std::uint16_t relation;
+    bool autreVerbe;  // the other node (trait 2529) is a verb; else a noun
+    bool admise;
+  };
+  const Cas cas[] = {
+      {"nom", 45, 0, 0, false, 81, false, true},
+      {"catégorie 512", 512, 0, 0, false, 81, false, false},
+      {"catégorie 298", 298, 0, 0, false, 81, false, false},
+      {"«possible» sous 89", 51, NoMotFixe{187}, 0, false, 89, false, false},
+      {"«possible» sous 81", 51, NoMotFixe{187}, 0, false, 81, false, true},
+      {"dépendant 147", 45, 0, 0, true, 81, false, false},
+      {"dépendant 147 sous 147", 45, 0, 0, true, 147, false, true},
+      {"trait 71", 45, 0, 71, false, 81, false, false},
+      {"trait 45", 45, 0, 45, false, 81, false, false},
+      {"trait 44 devant un nom 2529", 45, 0, 44, false, 81, false, false},
+      {"trait 44 devant un verbe 2529", 45, 0, 44, false, 81, true, true},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "chat", "dehors"});
+    Mot* w = l.Ajoute({.categorie = 45, .position = 1, .fixe = c.fixe, .nombre = 1});
+    SArbre* n =
+        c.dependant147 ? l.Noeud(w, {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = 2})), 147)}) : l.Noeud(w);
+    n->MetsCategorie(c.categorieNoeud);
+    if (c.trait) n->MetsTraitSyntaxique(c.trait, true);
+    SArbre* autre = l.Noeud(l.Ajoute({.categorie = static_cast<std::uint16_t>(c.autreVerbe ? 151 : 45),
+                                      .position = 0,
+                                      .traits = {2529},
+                                      .modes = static_cast<std::uint8_t>(c.autreVerbe ? 2 : 0)}));
+    EXPECT_EQ(n->EstCategorieAdmiseSelonRelation(c.relation, autre), c.admise) << c.quoi;
+  }
+}
+
+// A past participle that opens the sentence alone, or after its clitics.
+TEST(NoeudsAcceptation, UnParticipeInitialIsole) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t categorie;
+    int position;
+    int origine;
+    std::uint16_t gauche;  // relation of a left dependant (0: none)
+    bool droite;           // a right dependant
+    bool isole;
+  };
+  const Cas cas[] = {
+      {"participe seul", 205, 0, 0, 0, false, true},          {"après un clitique (148)", 205, 1, 0, 148, false, true},
+      {"après un déterminant", 205, 1, 0, 122, false, false}, {"suivi d'un complément", 205, 0, 0, 0, true, false},
+      {"verbe conjugué", 151, 0, 0, 0, false, false},         {"lecture proposée", 205, 0, 1, 0, false, false},
+      {"hors du début", 205, 1, 0, 0, false, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"en", "parti", "hier", "soir"});
+    if (c.position == 1 && !c.gauche) l.Ajoute({.categorie = 45, .position = 0});
+    Mot* w = l.Ajoute({.categorie = c.categorie, .position = c.position, .modes = 2, .origine = c.origine});
+    SArbre* n = nullptr;
+    if (c.gauche)
+      n = l.Noeud(w, {Gauche(l.Noeud(l.Ajoute({.categorie = 146, .position = 0})), c.gauche)});
+    else if (c.droite)
+      n = l.Noeud(w, {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = c.position + 1})), 57)});
+    else
+      n = l.Noeud(w);
+    EXPECT_EQ(n->EstParticipeInitialIsole(nullptr), c.isole) << c.quoi;
   }
 }

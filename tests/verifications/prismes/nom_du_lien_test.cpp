@@ -19,10 +19,10 @@ TEST(PrismesStructures, LeNomDuLienSelonSaLectureEtSaDetermination) {
     std::vector<std::uint16_t> traits;
     std::vector<std::uint16_t> infos;
     std::uint16_t relation;
-    bool nomPropreAutre;     // another reading of the token marked as a proper noun
+    bool nomPropreAutre;  // another reading of the token marked as a proper noun
     std::uint8_t casse;
     std::uint8_t modes;
-    bool apposition209;      // a right dependant 209
+    bool apposition209;  // a right dependant 209
     bool resultat, trait, admis;
   };
   const Cas cas[] = {
@@ -42,11 +42,15 @@ TEST(PrismesStructures, LeNomDuLienSelonSaLectureEtSaDetermination) {
   };
   for (const Cas& c : cas) {
     essai::Lectures l({"voit", "Martin", "Dupont"});
-    Mot* w = l.Ajoute(
-        {.categorie = c.categorie, .position = 1, .traits = c.traits, .infos = c.infos, .modes = c.modes, .casse = c.casse});
+    Mot* w = l.Ajoute({.categorie = c.categorie,
+                       .position = 1,
+                       .traits = c.traits,
+                       .infos = c.infos,
+                       .modes = c.modes,
+                       .casse = c.casse});
     if (c.nomPropreAutre) l.Ajoute({.categorie = 68, .position = 1})->MetsTraitsLexicaux(kMasqueTrait33, true);
-    SArbre* n = c.apposition209 ? l.Noeud(w, {Droite(l.Noeud(l.Ajoute({.categorie = 68, .position = 2})), 209)})
-                                : l.Noeud(w);
+    SArbre* n =
+        c.apposition209 ? l.Noeud(w, {Droite(l.Noeud(l.Ajoute({.categorie = 68, .position = 2})), 209)}) : l.Noeud(w);
     SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(n, c.relation)});
     Maman racine{nullptr, voit, 0, 0, 0};
     Maman lien{&racine, n, c.relation, kLienADroite, 0};
