@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,12 @@ class Analex;
 class ContextePerso;
 
 // The other-gender word of an exact noun at the position, detection
-// Conf_HomoGeneral (analex/propositions_variantes_genre.cpp).
+// Conf_HomoGeneral (analex/propositions_variantes_genre.cpp). Each proposed
+// reading carries, as its origin precision code, the kind below that its
+// gender gives.
 void ProposeVariantesDeGenre(Analex& analex, int position);
+inline constexpr std::uint32_t kPrecisionVarianteFeminine = 28;
+inline constexpr std::uint32_t kPrecisionVarianteMasculine = 29;
 // When no reading at the position is plausible for the language model, the
 // words that sound the same and that the model prefers, detection
 // Conf_HomoGeneral (analex/propositions_homophones.cpp). Needs the

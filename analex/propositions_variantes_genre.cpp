@@ -23,6 +23,13 @@ Mot* LectureDuMot(const ListeMots& lues, const Mot* v, int b) {
   return nullptr;
 }
 
+// The variant's kind by its own gender; a reading of both genders keeps none.
+void MarqueVariante(Mot* x) {
+  x->MetsOrigine(4);
+  const std::uint8_t genre = x->DonneGenre();
+  x->MetsPrecisionOrigine(genre == 2 ? kPrecisionVarianteFeminine : genre == 1 ? kPrecisionVarianteMasculine : 0);
+}
+
 }  // namespace
 
 void ProposeVariantesDeGenre(Analex& a, int p) {
@@ -45,7 +52,7 @@ void ProposeVariantesDeGenre(Analex& a, int p) {
       // number rather than the word's canonical form.
       if (Mot* x = LectureDuMot(lues, v, b)) {
         if (!v->RefuseVarianteDeGenre(x)) {
-          x->MetsOrigine(4);
+          MarqueVariante(x);
           v->MetsTraitLexical73();
         }
         continue;
@@ -69,7 +76,7 @@ void ProposeVariantesDeGenre(Analex& a, int p) {
       c->MetsAttributOctet(1);
       c->MetsPourcentage(128);
       v->MetsTraitLexical73();
-      c->MetsOrigine(4);
+      MarqueVariante(c);
       c->MetsLectureSource(v);
       DeposeProposition(a, c, "Conf_HomoGeneral");
     }

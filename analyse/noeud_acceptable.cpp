@@ -1,5 +1,6 @@
 // The node test of a complete tree: every node of a tree the parser would
 // keep must pass SArbre::EstNoeudAcceptable under its link record.
+#include "analex/propositions_graphies.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
@@ -166,6 +167,25 @@ bool EstRefuseAvantLecture(SArbre* n, Mot* w, SArbre* pn, Maman* m) {
   return n->ATraitSyntaxique(117) || n->ADependantSelon(ArbreATraitSyntaxique117, false);
 }
 
+// Departure: the reading kinds 28 and 29 asked here are the origin precision
+// codes of the other-gender nouns proposed for a noun (feminine, masculine);
+// no other reading carries them. The word just before the noun must agree
+// with the variant alone: with a gender bit, as asked, an epicene «les» or
+// «l'» would admit «actrices» wherever «acteurs» was typed.
+bool EstFemininSeul(Mot* m) { return EstAdjectifOuDeterminantFeminin(m) && m->DonneGenre() == 2; }
+bool EstMasculinSeul(Mot* m) { return EstDeterminantOuAdjectifMasculin(m) && m->DonneGenre() == 1; }
+
+bool EstVarianteDeGenreAccordee(Mot* w) {
+  switch (w->DonnePrecisionOrigine()) {
+    case kPrecisionVarianteFeminine:
+      return w->TrouveMotAGauche(EstFemininSeul, false, false) != nullptr;
+    case kPrecisionVarianteMasculine:
+      return w->TrouveMotAGauche(EstMasculinSeul, false, false) != nullptr;
+    default:
+      return false;
+  }
+}
+
 // A weak reading is kept only in the constructions that call for it.
 bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
   if (n->EstFormeComposee() || n->ATraitSyntaxique(48) || w->EstCategorie(152)) return true;
@@ -176,6 +196,7 @@ bool EstLectureFaibleAdmise(SArbre* n, Mot* w, SArbre* pn, std::uint16_t r) {
       (EstEnDebutDePhrase(n) || NoyauGaucheEnDebut(n) || n->TrouveMotPrecedent(EstCategPreposition12Ou13)))
     return true;
   if (EstFixe(w, 1701) && (w->EstCategorie(208) || w->EstCategorie(205))) return true;
+  if (EstVarianteDeGenreAccordee(w)) return true;
   if (r == 84 && w->EstCategorie(149) && (n->DonneNombreLex() & 2) && pn &&
       !(pn->mot && EstNomProbableEtNombreBit2SaufOrigine1A5(pn->mot)) &&
       !AAutreLecture<EstNomProbableEtNombreBit2SaufOrigine1A5>(pn))
@@ -228,6 +249,18 @@ bool AEpitheteDiscordante(SArbre* n) {
   return candidat && !PartageGenreEtNombre(d, n);
 }
 
+// Departure: the quantity test on the noun «pas» and its determiner asked
+// here is taken for the «pas» noun test of the modifiers (a bare «pas», a
+// free modifier, «même pas»): answering true or setting its byte refuses.
+// A «pas» with a determiner stands: the test's determiner case asks for a
+// likely adjective reading anywhere in the tree, which «fait» or «faux»
+// always give, and would refuse «un faux pas».
+bool EstQuantiteDePas(SArbre* n, Maman* m) {
+  if (n->DonneDependantGauche(122)) return false;
+  std::uint8_t sortie = 0;
+  return n->EstPasNomAvecModifieur(&sortie, m) || sortie != 0;
+}
+
 // The refusals of a reliable reading.
 bool EstLectureSureRefusee(ContexteAnalyse* c, SArbre* n, Mot* w, SArbre* pn, Maman* m) {
   const std::uint16_t r = m->relation;
@@ -261,7 +294,8 @@ bool EstLectureSureRefusee(ContexteAnalyse* c, SArbre* n, Mot* w, SArbre* pn, Ma
     return true;
   if (w->EstCategorie(68) && (w->ATrait(2138) || w->ATrait(2141) || w->ATrait(2139)) && !n->DonneDependant(133))
     return true;
-  if (!c->EstLienAdmisPourNoyau(m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || n->EstBienSansDeterminant())
+  if (!c->EstLienAdmisPourNoyau(m) || c->EvalueEtrePlutotQueSuivre(n, true, m) || EstQuantiteDePas(n, m) ||
+      n->EstBienSansDeterminant())
     return true;
   return r == 142 && !EstEnDebutDePhrase(n) && !NoyauGaucheEnDebut(n) && !c->EvalueQueXPourDisloquee(m, n, pn, true);
 }
@@ -332,9 +366,23 @@ bool SArbre::EstEspaceAccepte(Maman* m) {
   return adjectifFeminin(DonneDependantDroite(150)) || adjectifFeminin(DonneDependantGauche(151));
 }
 
+namespace {
+
+// Departure: the marked word that follows the head is a missing-word
+// proposal (origin 10, word flag 25): the head then takes the mark of a word
+// after which a word may be missing, which the failure intervals read.
+bool EstMotManquantPropose(Mot* m) { return m->DonneOrigine() == 10 && m->EstDrapeau25(); }
+
+bool EstNoyauAvecSuiteMarquee(SArbre* x) {
+  return x && x->mot && x->mot->DonneOrigine() != 12 && x->mot->TrouveMotADroite(EstMotManquantPropose, false, false);
+}
+
+}  // namespace
+
 bool SArbre::EstNoeudAcceptable(ContexteAnalyse* c, Maman* m) {
   SArbre* n = this;
   if (n->ATraitSyntaxique(124)) return false;
+  if (n->TesteNoyauGauche(EstNoyauAvecSuiteMarquee)) n->DonneNoyauGauche()->MetsTraitMot65(true);
   SArbre* pn = m->mere ? m->mere->noeud : nullptr;
   if (n->EstCoordination() && !m->mere) return false;
   Mot* w = n->mot;

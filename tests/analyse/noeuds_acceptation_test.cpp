@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../mots/lectures_essai.h"
+#include "analex/relais_analyseur_simple.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/noeuds_acceptation.h"
 #include "analyse/sarbre.h"
@@ -523,3 +524,191 @@ TEST(NoeudsAcceptation, DeuxNoeudsCompatiblesPourUneCoordination) {
 }
 
 }  // namespace
+
+// An other-gender noun proposed for a typed noun stands as a weak reading
+// only after a word of its gender alone.
+TEST(NoeudsAcceptation, UneVarianteDeGenreSuitUnMotDeSonGenre) {
+  struct Cas {
+    const char* quoi;
+    std::uint8_t genreAvant;  // of the determiner
+    std::uint32_t type;       // origin precision of the noun
+    std::uint8_t genre;       // of the noun
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"féminine après «la»", 2, 28, 2, true},   {"féminine après «le»", 1, 28, 2, false},
+      {"féminine après «les»", 3, 28, 2, false}, {"masculine après «le»", 1, 29, 1, true},
+      {"masculine après «la»", 2, 29, 1, false}, {"autre lecture faible après «la»", 2, 0, 2, false},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "la", "chatte"});
+    SArbre* le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1, .genre = c.genreAvant, .nombre = 1}));
+    Mot* nom = l.Ajoute({.categorie = 45, .position = 2, .genre = c.genre, .nombre = 1, .origine = 4});
+    nom->MetsPrecisionOrigine(c.type);
+    SArbre* chatte = l.Noeud(nom, {Gauche(le, 122)});
+    chatte->codes |= SArbre::kDetermine;
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(chatte, 81)});
+    Maman racine{nullptr, voit, 0, 0, 0};
+    Maman lien{&racine, chatte, 81, kLienADroite, 0};
+    EXPECT_EQ(chatte->EstNoeudAcceptable(&contexte, &lien), c.acceptable) << c.quoi;
+  }
+}
+
+// The noun «pas» stands with a determiner or a modifier of a fixed
+// structure; bare, or with «bon», it is refused.
+TEST(NoeudsAcceptation, LeNomPasSelonSonDeterminantEtSonModifieur) {
+  struct Cas {
+    const char* quoi;
+    NoMotFixe fixe;       // of the noun
+    bool determinant;     // «le» before it
+    NoMotFixe modifieur;  // a left dependant 151 (0: none; 1: any adjective)
+    bool modifieurFige;   // that link made in a fixed structure
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {"«pas» seul", MotFixePasN, false, 0, false, false},
+      {"«le pas»", MotFixePasN, true, 0, false, true},
+      {"«faux pas» figé", MotFixePasN, false, 1, true, true},
+      {"«bon pas» figé", MotFixePasN, false, MotFixeBonAdj, true, false},
+      {"«faux pas» libre", MotFixePasN, false, 1, false, false},
+      {"un autre nom seul", 0, false, 0, false, true},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "le", "faux", "pas"});
+    Mot* nom = l.Ajoute({.categorie = 45, .position = 3, .fixe = c.fixe, .nombre = 1});
+    SArbre* pas = nullptr;
+    if (c.determinant) {
+      pas = l.Noeud(nom, {Gauche(l.Noeud(l.Ajoute({.categorie = 53, .position = 1})), 122)});
+      pas->codes |= SArbre::kDetermine;
+    } else if (c.modifieur) {
+      const NoMotFixe fixe = c.modifieur == 1 ? NoMotFixe{0} : c.modifieur;
+      pas = l.Noeud(nom, {Gauche(l.Noeud(l.Ajoute({.categorie = 51, .position = 2, .fixe = fixe})), 151)});
+      if (c.modifieurFige) pas->liens[0].indicateurs |= kLienFige;
+    } else {
+      pas = l.Noeud(nom);
+    }
+    SArbre* voit = l.Noeud(l.Ajoute({.categorie = 151, .position = 0, .modes = 2}), {Droite(pas, 81)});
+    Maman racine{nullptr, voit, 0, 0, 0};
+    Maman lien{&racine, pas, 81, kLienADroite, 0};
+    EXPECT_EQ(pas->EstNoeudAcceptable(&contexte, &lien), c.acceptable) << c.quoi;
+  }
+}
+
+// A head followed by a missing-word proposal takes the mark of a word after
+// which a word may be missing; the test of the node goes on. The proposals
+// are seen from the parser's fourth recovery stage on.
+class RelaisEtape : public RelaisAnalyseurSimple {
+ public:
+  explicit RelaisEtape(int etape) : etape_(etape) {}
+  int DonneEtapeRelance() const override { return etape_; }
+
+ private:
+  int etape_;
+};
+
+TEST(NoeudsAcceptation, UnNoyauSuiviDUnMotManquantEstMarque) {
+  struct Cas {
+    const char* quoi;
+    int origineProposition;
+    bool drapeau25;
+    int origineNoyau;
+    int etape;
+    bool marque;
+  };
+  const Cas cas[] = {
+      {"proposition marquée", 10, true, 0, 4, true},
+      {"avant la quatrième relance", 10, true, 0, 3, false},
+      {"proposition sans marque", 10, false, 0, 4, false},
+      {"lecture marquée d'une autre origine", 3, true, 0, 4, false},
+      {"noyau déplacé derrière la proposition", 10, true, 12, 4, false},
+  };
+  ContexteAnalyse contexte{nullptr, nullptr};
+  for (const Cas& c : cas) {
+    essai::Lectures l({"chat", "le", "dort"});
+    RelaisEtape relais(c.etape);
+    l.DonneAnalex().MetsAnalyseur(&relais);
+    Mot* propose = l.Ajoute({.categorie = 53, .position = 1, .origine = c.origineProposition});
+    propose->MetsDrapeau25(c.drapeau25);
+    Mot* chat = l.Ajoute({.categorie = 45, .position = 0, .nombre = 1, .origine = c.origineNoyau});
+    SArbre* sujet = l.Noeud(chat);
+    SArbre* dort = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .modes = 2}), {Gauche(sujet, 295)});
+    Maman racine{nullptr, dort, 0, 0, 0};
+    dort->EstNoeudAcceptable(&contexte, &racine);
+    EXPECT_EQ(chat->ATraitLexical65(), c.marque) << c.quoi;
+    l.DonneAnalex().MetsAnalyseur(nullptr);
+  }
+}
+
+// The chart's matching of an attachment against a tree already built.
+TEST(NoeudsAcceptation, LaCategorieAdmiseSelonLaRelation) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t categorieNoeud;
+    NoMotFixe fixe;
+    unsigned trait;     // syntactic trait of the node (0: none)
+    bool dependant147;  // a right dependant 147
+    std::uint16_t relation;
+    bool autreVerbe;  // the other node (trait 2529) is a verb; else a noun
+    bool admise;
+  };
+  const Cas cas[] = {
+      {"nom", 45, 0, 0, false, 81, false, true},
+      {"catégorie 512", 512, 0, 0, false, 81, false, false},
+      {"catégorie 298", 298, 0, 0, false, 81, false, false},
+      {"«possible» sous 89", 51, NoMotFixe{187}, 0, false, 89, false, false},
+      {"«possible» sous 81", 51, NoMotFixe{187}, 0, false, 81, false, true},
+      {"dépendant 147", 45, 0, 0, true, 81, false, false},
+      {"dépendant 147 sous 147", 45, 0, 0, true, 147, false, true},
+      {"trait 71", 45, 0, 71, false, 81, false, false},
+      {"trait 45", 45, 0, 45, false, 81, false, false},
+      {"trait 44 devant un nom 2529", 45, 0, 44, false, 81, false, false},
+      {"trait 44 devant un verbe 2529", 45, 0, 44, false, 81, true, true},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"voit", "chat", "dehors"});
+    Mot* w = l.Ajoute({.categorie = 45, .position = 1, .fixe = c.fixe, .nombre = 1});
+    SArbre* n =
+        c.dependant147 ? l.Noeud(w, {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = 2})), 147)}) : l.Noeud(w);
+    n->MetsCategorie(c.categorieNoeud);
+    if (c.trait) n->MetsTraitSyntaxique(c.trait, true);
+    SArbre* autre = l.Noeud(l.Ajoute({.categorie = static_cast<std::uint16_t>(c.autreVerbe ? 151 : 45),
+                                      .position = 0,
+                                      .traits = {2529},
+                                      .modes = static_cast<std::uint8_t>(c.autreVerbe ? 2 : 0)}));
+    EXPECT_EQ(n->EstCategorieAdmiseSelonRelation(c.relation, autre), c.admise) << c.quoi;
+  }
+}
+
+// A past participle that opens the sentence alone, or after its clitics.
+TEST(NoeudsAcceptation, UnParticipeInitialIsole) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t categorie;
+    int position;
+    int origine;
+    std::uint16_t gauche;  // relation of a left dependant (0: none)
+    bool droite;           // a right dependant
+    bool isole;
+  };
+  const Cas cas[] = {
+      {"participe seul", 205, 0, 0, 0, false, true},          {"après un clitique (148)", 205, 1, 0, 148, false, true},
+      {"après un déterminant", 205, 1, 0, 122, false, false}, {"suivi d'un complément", 205, 0, 0, 0, true, false},
+      {"verbe conjugué", 151, 0, 0, 0, false, false},         {"lecture proposée", 205, 0, 1, 0, false, false},
+      {"hors du début", 205, 1, 0, 0, false, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"en", "parti", "hier", "soir"});
+    if (c.position == 1 && !c.gauche) l.Ajoute({.categorie = 45, .position = 0});
+    Mot* w = l.Ajoute({.categorie = c.categorie, .position = c.position, .modes = 2, .origine = c.origine});
+    SArbre* n = nullptr;
+    if (c.gauche)
+      n = l.Noeud(w, {Gauche(l.Noeud(l.Ajoute({.categorie = 146, .position = 0})), c.gauche)});
+    else if (c.droite)
+      n = l.Noeud(w, {Droite(l.Noeud(l.Ajoute({.categorie = 35, .position = c.position + 1})), 57)});
+    else
+      n = l.Noeud(w);
+    EXPECT_EQ(n->EstParticipeInitialIsole(nullptr), c.isole) << c.quoi;
+  }
+}

@@ -3,9 +3,11 @@
 
 #include <cctype>
 
+#include "analyse/autres_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/groupes_quantifies.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
@@ -78,10 +80,6 @@ bool EstNomDeLieuPropre(SArbre* n) {
                            n->AInfoFlexion(1647) || n->AInfoFlexion(1774));
 }
 
-// The link's node taken for a proper noun: a proper-noun reading that is not
-// doubtful.
-bool EstNomPropreDeLien(Maman& m) { return MotCat(m.noeud, 68) && !ArbreEstLectureDouteuse(m.noeud); }
-
 bool ADependantAdresse(SArbre* n) {
   return n->DonneDependant(205) || n->DonneDependantDroite(5) || n->DonneDependantDroite(218) ||
          n->DonneDependantDroite(82) || n->DonneDependantDroite(229) || n->DonneDependantDroite(319) ||
@@ -145,9 +143,9 @@ void EcritPrisme48(Maman& m, Mot* w, SortiePrismes* s, bool* marque48) {
   Borne(s, w->DonneDebut(), fin ? DonneFinNoyauDroit(fin) : w->DonneFin(), 48);
 }
 
-bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bool& exclu) {
+bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bool& exclu, bool ecrire) {
   SArbre* n = m.noeud;
-  if (!EstNomPropreDeLien(m)) return false;
+  if (!TesteNomDuLien(m, w, &marque, &exclu, ecrire)) return false;
   if ((n->EstDrapeau8() || marque || w->ADrapeauLexie()) && !exclu && EstLieu(c, m, false)) return false;
   if (ADependantAdresse(n)) return false;
   SArbre* p = Parent(m);
@@ -164,6 +162,32 @@ bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bo
 }
 
 }  // namespace
+
+bool TesteNomDuLien(const Maman& lien, Mot* mot, bool* trait, bool* admis, bool option) {
+  SArbre* n = lien.noeud;
+  SArbre* p = Parent(lien);
+  Maman copie = lien;  // the determination test is not a const member
+  const bool determine = copie.EstAppositionAdmise(mot, !option);
+  if (admis) *admis = determine;
+  if (!n || !n->mot) return false;
+  Mot* w = n->mot;
+  if (ArbreATraits1177EtNegation(n) &&
+      (!ArbreEstTrait1247OuTrait1127EtTrait1177(n) || n->DonneDependantDroite(209) || n->DonneDependantDroite(44)))
+    return true;
+  const std::uint16_t humain = CalculeCodeCompose(581, 1645);
+  if (w->EstCategorie(68) && !ArbreEstLectureDouteuse(n) && !n->AInfoFlexion(1774) && !(p && p->ATrait(1208))) {
+    if (n->AInfoFlexionSauf(1645) || n->AInfoFlexionSauf(humain)) return true;
+    if ((n->AInfoFlexion(1532) || n->AInfoFlexion(1692)) && !ArbreAToutesInfosFlexion1532a1511(n)) return true;
+    return determine;
+  }
+  // A noun or verb reading of a word that also reads as a proper noun.
+  if (!determine || !AAutreLectureATraitLexicalMasque(n) || w->DonneEtatCasse() == 2) return false;
+  const bool decide = (w->EstCategorie(151) && n->DonneTraitsVerbaux() != 16) ||
+                      (w->EstCategorie(45) && (n->ATrait(1187) || n->AInfoFlexionSauf(humain) || n->ATrait(1201) ||
+                                               n->AInfoFlexionSauf(1511)));
+  if (decide && trait) *trait = true;
+  return decide;
+}
 
 void Maman::AjouteBornePrismeFige(Mot* w, SortiePrismes* s) {
   if (!s) return;
@@ -412,7 +436,7 @@ bool EcritPrismeNomDeLieu(ContexteAnalyse* contexte, Maman& m, Mot* w, SortiePri
   SArbre* n = m.noeud;
   if (!w) w = n->mot;
   bool marque = false, exclu = false;
-  if (!EstNomPropreCandidat(contexte, m, w, marque, exclu)) return false;
+  if (!EstNomPropreCandidat(contexte, m, w, marque, exclu, s != nullptr)) return false;
   if (!exclu) {
     int parAutre = -1;
     if (EstNomDeLieuPropre(n))

@@ -13,6 +13,7 @@
 #include "analyse/sarbre_navigation.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "verifications/prismes/prismes_structures.h"
 #include "verifications/style/style_interne.h"
 
 namespace {
@@ -233,7 +234,9 @@ bool AccepteMarquesMot(ContexteAnalyse* contexte, const Maman& lien, Mot* mot, b
 bool EstNomPropreOuPersonne(ContexteAnalyse*, const Maman& lien, Mot* mot) {
   SArbre* n = lien.noeud;
   if (mot->EstCategorie(68)) return true;
-  // The proper-noun tests of links and complements are not written: only
-  // the capitalised human noun is recognised beyond the proper noun.
-  return mot->EstCategorie(45) && n->ATrait(1318) && n->ATrait(1127) && mot->CommenceParMajuscule();
+  if (mot->EstCategorie(45) && n->ATrait(1318) && n->ATrait(1127) && mot->CommenceParMajuscule()) return true;
+  // The tests of proper-noun complements and of names after a head that
+  // announces one are not written.
+  bool trait = false, admis = false;
+  return TesteNomDuLien(lien, mot, &trait, &admis, true);
 }
