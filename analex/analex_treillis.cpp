@@ -2,6 +2,7 @@
 // model, the ordering of the lists, and the hand-over to the parser with its
 // recovery operations.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <span>
@@ -419,14 +420,18 @@ bool Analex::EstPositionSurChemin(int p) const {
 bool Analex::EstTransmise(const Mot* m) const { return std::binary_search(transmises_.begin(), transmises_.end(), m); }
 
 void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes) {
-  kdt::ListePretee<Mot*> listePrincipale;
+  kdt::ListePretee<Mot*> listePrincipale, listeEcartees, listeRetenues, listeDouteuses, listeEliminees;
   ListeMots& principale = *listePrincipale;
+  // Each list gets the readings met here last first, before those it held:
+  // gathered in order, then put in front at once.
+  ListeMots &ecartees = *listeEcartees, &retenues = *listeRetenues, &douteuses = *listeDouteuses,
+            &eliminees = *listeEliminees;
   for (int i = debutSegment_; i < finSegment_; ++i)
     for (Mot* p : LecturesParDebut(i)) {
       if (p->DonneFin() > finSegment_) continue;
       const int e = p->DonneEtat();
       if (EstTransmise(p) || e == 1 || e == 2) {
-        if (e == 1 || e == 2) lecturesEcartees_.insert(lecturesEcartees_.begin(), p);
+        if (e == 1 || e == 2) ecartees.push_back(p);
         continue;
       }
       if (etat_ == 10) {
@@ -434,15 +439,19 @@ void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool varia
         if (variantes && p->EstOrigine10A12()) continue;
         principale.push_back(p);
       } else if (p->DonneOrigine() == 3) {
-        lecturesRetenues_.insert(lecturesRetenues_.begin(), p);
+        retenues.push_back(p);
       } else if (p->EstOrigine10A12()) {
-        lecturesDouteuses_.insert(lecturesDouteuses_.begin(), p);
+        douteuses.push_back(p);
       } else if (p->EstNonElimine()) {
         principale.push_back(p);
       } else if (e == 3) {
-        lecturesEliminees_.insert(lecturesEliminees_.begin(), p);
+        eliminees.push_back(p);
       }
     }
+  lecturesEcartees_.insert(lecturesEcartees_.begin(), ecartees.rbegin(), ecartees.rend());
+  lecturesRetenues_.insert(lecturesRetenues_.begin(), retenues.rbegin(), retenues.rend());
+  lecturesDouteuses_.insert(lecturesDouteuses_.begin(), douteuses.rbegin(), douteuses.rend());
+  lecturesEliminees_.insert(lecturesEliminees_.begin(), eliminees.rbegin(), eliminees.rend());
   if (etat_ == 9) {
     CompleteChemins(principale, lecturesRetenues_, lecturesEcartees_);
   } else {
@@ -493,16 +502,35 @@ void Analex::CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMo
 
 void Analex::TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const ListeMots& liste) {
   nouvellesLecturesTransmises_ = false;
+  // The readings handed over here wait in a short list before they join the
+  // sorted ones in one merge: one insertion each into a long sorted list
+  // made a long segment quadratic.
+  constexpr std::size_t kAttenteMax = 64;
+  kdt::ListePretee<const Mot*> listeAttente;
+  std::vector<const Mot*>& attente = *listeAttente;
+  // Merged from the back, in place: no buffer.
+  const auto verse = [&] {
+    std::sort(attente.begin(), attente.end());
+    std::size_t i = transmises_.size(), j = attente.size();
+    transmises_.resize(i + j);
+    for (std::size_t w = i + j; j > 0;)
+      transmises_[--w] = i > 0 && std::less<const Mot*>()(attente[j - 1], transmises_[i - 1]) ? transmises_[--i]
+                                                                                            : attente[--j];
+    attente.clear();
+  };
   for (Mot* r : liste) {
-    if (EstTransmise(r) || !r->EstNonElimine()) continue;
+    if (EstTransmise(r) || std::find(attente.begin(), attente.end(), r) != attente.end() || !r->EstNonElimine())
+      continue;
     if (cheminsAlloues_ && EstPositionSurChemin(r->DonneDebut()) && EstPositionSurChemin(r->DonneFin())) {
-      transmises_.insert(std::lower_bound(transmises_.begin(), transmises_.end(), r), r);
+      attente.push_back(r);
+      if (attente.size() >= kAttenteMax) verse();
       if (analyseur_) analyseur_->AjouteMotInitial(contexte, r);
       nouvellesLecturesTransmises_ = true;
     } else if (etat_ != 10) {
       lecturesEliminees_.push_back(r);
     }
   }
+  verse();
 }
 
 bool Analex::Reactive(ContexteAnalyse* contexte, ListeMots& liste) {

@@ -133,20 +133,33 @@ bool ContenuDesListes::PeutAvoirTrait(const Analex& analex, typTrait t) {
   return r->oui;
 }
 
+void ContenuDesListes::LisCategories(std::uint64_t version) {
+  if (versionCategories_ == version) return;
+  categories_.reset();
+  categorieHorsTable_ = false;
+  for (int p = 0; p < fin_; ++p)
+    for (const Mot* m : analex_.LecturesParDebut(p)) {
+      const typCateg c = m->DonneCategorie();
+      if (c >= kNbCategories) {
+        categorieHorsTable_ = true;
+      } else if (!categories_.test(c)) {
+        categories_.set(c);
+        premieres_[c] = p;
+      }
+    }
+  versionCategories_ = version;
+}
+
 bool ContenuDesListes::PeutEtreCategorie(const Analex& analex, typCateg c) {
   ContenuDesListes* s = Pour(analex);
   if (!s) return true;
-  if (const std::uint64_t version = analex.DonneVersionListes(); s->versionCategories_ != version) {
-    s->categories_.reset();
-    s->categorieHorsTable_ = false;
-    for (int p = 0; p < s->fin_; ++p)
-      for (const Mot* m : analex.LecturesParDebut(p)) {
-        if (m->DonneCategorie() < kNbCategories)
-          s->categories_.set(m->DonneCategorie());
-        else
-          s->categorieHorsTable_ = true;
-      }
-    s->versionCategories_ = version;
-  }
+  s->LisCategories(analex.DonneVersionListes());
   return c < kNbCategories ? s->categories_.test(c) : s->categorieHorsTable_;
+}
+
+int ContenuDesListes::PremierePositionCategorie(const Analex& analex, typCateg c) {
+  ContenuDesListes* s = Pour(analex);
+  if (!s || c >= kNbCategories) return 0;
+  s->LisCategories(analex.DonneVersionListes());
+  return s->categories_.test(c) ? s->premieres_[c] : s->fin_;
 }

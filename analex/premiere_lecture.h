@@ -239,6 +239,10 @@ class ContenuDesListes {
   // False when no reading listed in the scope's positions is of category c
   // (Mot::DonneCategorie).
   static bool PeutEtreCategorie(const Analex& analex, typCateg c);
+  // The first of the scope's positions whose list holds a reading of
+  // category c (c below kNbCategories), or the scope's end when none; 0
+  // outside a scope.
+  static int PremierePositionCategorie(const Analex& analex, typCateg c);
 
  private:
   static ContenuDesListes* Pour(const Analex& analex);
@@ -253,6 +257,9 @@ class ContenuDesListes {
   std::array<Reponse, 4> reponses_{};
   static constexpr std::size_t kNbCategories = 1024;
   std::bitset<kNbCategories> categories_;
+  // By category set in categories_, its first position.
+  std::array<int, kNbCategories> premieres_;
+  void LisCategories(std::uint64_t version);
   bool categorieHorsTable_ = false;  // a listed reading of category kNbCategories or more
   std::uint64_t versionCategories_ = UINT64_MAX;
   static thread_local ContenuDesListes* courante_;
