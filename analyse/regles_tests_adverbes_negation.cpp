@@ -337,9 +337,11 @@ bool RegleNonPlusApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* nonPlus) {
 
 bool RegleNegationElliptique(ContexteAnalyse* c, SArbre* tete, SArbre* pas) {
   if (!EstMotDuNoeud(pas, 271) || !tete->TermineLaPhrase(c) || !pas->TrouveMotPrecedent(EstVirgule)) return false;
-  // Rule 3032 is ours: a stressed personal pronoun stands as the noun group does («c'est moi, pas toi»).
-  if (EstCategorieDansGroupe(tete->DonneCategorie(), 632) || tete->DonneCategorie() == 109) {
-    if (!tete->DependantsTousParmiCodes(false, {122, 151, 150, 92})) return false;
+  // Rules 3032 and 3034 are ours: a stressed personal pronoun («c'est moi, pas toi») and a prepositional
+  // group («je l'ai donné à toi, pas à moi») stand as the noun group does, a group with its preposition.
+  const std::uint16_t ct = tete->DonneCategorie();
+  if (EstCategorieDansGroupe(ct, 632) || ct == 109 || EstCategorieDansGroupe(ct, 596)) {
+    if (!tete->DependantsTousParmiCodes(false, {122, 151, 150, 92, 244, 245, 249})) return false;
   } else if (!ACategorieDeMot(tete, 151) || tete->DonneTraitsVerbaux() != 16) {
     return false;
   }

@@ -72,7 +72,7 @@ bool RegleComparatifApresNom(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool RegleFermeApresNombre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1551, 1552 (relation 29)
 bool RegleNonPlusApresNom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 1556, 1557, 3032 (relation 29)
+// rules 1556, 1557, 3032, 3034 (relation 29)
 bool RegleNegationElliptique(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2895-2897 (relation 30)
 bool RegleNegationApresConjonction(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

@@ -676,7 +676,9 @@ std::int32_t TraitGouvernantDInterjection(SArbre* tete, SArbre* dependant, bool*
   if (cat == 404) return 2536;
   if (EstCategorieDansGroupe(cat, 635)) return 2537;
   if (cat == 417) return (tete->ATrait(2537) || tete->ATrait(2536)) ? 2537 : 0;
-  if (EstCategorieDansGroupe(cat, 636) || cat == 446 || cat == 447) {
+  // Departure: an adverb group a preposition introduces (327, «merci pour hier») is governed as a
+  // prepositional group is (rule 3033 is ours).
+  if (EstCategorieDansGroupe(cat, 636) || cat == 446 || cat == 447 || cat == 327) {
     SArbre* introducteur = dependant->DonneIntroducteur();
     if (EstMotDuNoeud(introducteur, 1466)) return 2565;
     if (EstMotDuNoeud(introducteur, 1439)) return 2548;

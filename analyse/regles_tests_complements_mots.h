@@ -87,7 +87,7 @@ bool RegleComplementDeSymbole(ContexteAnalyse* contexte, SArbre* tete, SArbre* d
 bool RegleComplement285(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1980, 1981 (relation 98)
 bool RegleAPlusieursFois(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 2014, 2017-2027 (relation 98)
+// rules 2014, 2017-2027, 3033 (relation 98)
 bool RegleComplementDInterjection(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // Whether an interjection that has its «à» complement may take a second
 // complement of another kind after it («merci à tous pour votre aide»).

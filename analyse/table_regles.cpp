@@ -3061,6 +3061,8 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3030 */ {CodeRegle(390, 510, 0, 0), 78, 1, 0, {}, T(RegleMontantDistributif)},
     /* 3031 */ {CodeRegle(35, 468, 0, 0), 98, 1, 0, {}, T(RegleComplementPropositionnelDeLAdverbeDeDuree)},
     /* 3032 */ {CodeRegle(109, 21, 319, 0), 29, 0, 0, {}, T(RegleNegationElliptique)},
+    /* 3033 */ {CodeRegle(1, 327, 0, 0), 98, 1, 0, {}, T(RegleComplementDInterjection)},
+    /* 3034 */ {CodeRegle(596, 21, 319, 0), 29, 0, 0, {}, T(RegleNegationElliptique)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

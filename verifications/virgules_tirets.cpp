@@ -114,6 +114,16 @@ bool IntroduitProposition(const Mot* w2) {
   return false;
 }
 
+// Whether the words from W on, walked by `pas` up to the nearest punctuation sign, are at most
+// kMotsElementBref.
+constexpr int kMotsElementBref = 3;
+bool EstElementBref(Mot* w, Mot* (*pas)(const Mot*)) {
+  int n = 0;
+  for (Mot* m = w; m && !EstCategoriePonctuation(m->DonneCategorie()); m = pas(m))
+    if (++n > kMotsElementBref) return false;
+  return true;
+}
+
 RoleTiret IncidentOuListe(Maman* m, SArbre* p) {
   if (!p || m->relation != 309 || p->TrouveDansDependantsDroite(ArbreEstTiretOuSymboleTiret, true, false))
     return RoleTiret::kIncident;
@@ -147,6 +157,9 @@ void Mot::VerifieVirguleRequise(Mot* w2, bool complet) {
   };
   if (!(w2->EstCategorie(167) || (car && !(c == 35 && virguleAvant())))) return;
   if (!car && !IntroduitProposition(w2)) return;
+  // Heuristic of ours: two brief clauses («Il pleut mais je sors», «Je reste car il pleut») need no comma
+  // either, as the setting's note and the message say; brief is three words at most on each side.
+  if (EstElementBref(this, MotPrecedent) && EstElementBref(MotSuivant(w2), MotSuivant)) return;
   if (complet || !car || (c != 53 && !AAutreLectureDeCategorie(53)))
     SignaleSurMot(this, "VirguleRequise_AvantMais", w2);
 }

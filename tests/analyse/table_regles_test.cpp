@@ -54,8 +54,8 @@ TEST(TableRegles, ReglesPuisLeTerminateur) {
 }
 
 TEST(TableRegles, CotesCategoriesEtResultats) {
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1779u);
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1254u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1780u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1255u);
 
   std::set<int> tetes, dependants, autresResultats;
   std::map<int, int> resultats;
@@ -67,18 +67,18 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
     ++resultats[res];
     if (res != 0 && res != 34 && res < 1020) autresResultats.insert(res);
   }
-  EXPECT_EQ(tetes.size(), 289u);
+  EXPECT_EQ(tetes.size(), 290u);
   EXPECT_EQ(dependants.size(), 459u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023; }).size(), 95u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieDependant() == 1023; }).size(), 7u);
   EXPECT_TRUE(
       ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023 && r.CategorieDependant() == 1023; }).empty());
 
-  EXPECT_EQ(resultats[0], 1743);
+  EXPECT_EQ(resultats[0], 1744);
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
-  EXPECT_EQ(autres, 1040);
+  EXPECT_EQ(autres, 1041);
   EXPECT_EQ(autresResultats.size(), 289u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieResultat() == 1022; }),
             (std::vector<int>{900, 902, 2935, 2950}));
@@ -99,7 +99,7 @@ TEST(TableRegles, RechercheDansLaTeteEtFacteursDePoids) {
 
   std::map<int, int> facteurs;
   for (int i = 0; i < kNbRegles; ++i) ++facteurs[TableRegles[i].facteurPoids];
-  const std::map<int, int> attendus = {{0, 2663}, {108, 134}, {102, 92}, {96, 50}, {115, 46}, {89, 24}, {64, 7},
+  const std::map<int, int> attendus = {{0, 2665}, {108, 134}, {102, 92}, {96, 50}, {115, 46}, {89, 24}, {64, 7},
                                        {121, 6},  {76, 4},    {83, 2},   {32, 2},  {44, 2},   {51, 1}};
   EXPECT_EQ(facteurs, attendus);
 }
@@ -137,7 +137,7 @@ TEST(TableRegles, CodesDeRelation) {
   std::map<int, int> parRelation;
   for (int i = 0; i < kNbRegles; ++i) ++parRelation[TableRegles[i].relation];
   EXPECT_EQ(parRelation.size(), 305u);
-  const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 159}, {98, 118}, {244, 89}, {92, 70},
+  const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 159}, {98, 119}, {244, 89}, {92, 70},
                                            {25, 59}, {122, 59},  {43, 50},  {21, 49},  {150, 47}, {10, 45}};
   for (auto [rel, n] : plusUtilises) EXPECT_EQ(parRelation[rel], n) << rel;
   int seules = 0, auDessusDe45 = 0;

@@ -87,6 +87,9 @@ TEST(AnalyseCoordinationVerbes, RelativeLibreEtInterrogativeIndirecte) {
       {"Il explique pourquoi il part et où il va.", {"part", "va"}},
       {"Dis-moi où tu vas et quand tu reviens.", {"vas", "reviens"}},
       {"Je me demande pourquoi il part et comment il vit.", {"part", "vit"}},
+      // «ni … ni» joins them as «et» does.
+      {"Il ne sait ni où il va ni quand il rentre.", {"va", "rentre"}},
+      {"Nous ne savons ni quand il arrive ni comment il viendra.", {"arrive", "viendra"}},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);

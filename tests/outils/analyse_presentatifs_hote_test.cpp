@@ -35,7 +35,7 @@ TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
   VerifieLiens(cas, "analyse_presentatifs", true);
 }
 
-// «…, pas X» ending the sentence: «pas» modifies X, a noun group or a stressed pronoun,
+// «…, pas X» ending the sentence: «pas» modifies X, a noun group, a stressed pronoun or a prepositional group,
 // and the group completes the last verb (inside a «c'est … qui» clause, that clause's verb).
 TEST(AnalysePresentatifs, PasDevantLeGroupeFinal) {
   const std::vector<CasArbre> cas = {
@@ -46,6 +46,11 @@ TEST(AnalysePresentatifs, PasDevantLeGroupeFinal) {
       {{"Nous partons demain, pas eux.", "partons", 228, "eux"}, 128, 0},
       {{"J'ai raison, pas Marie.", "Marie", 29, "pas"}, 128, 0},
       {{"Je veux celui-ci, pas celui-là.", "veux", 228, "celui-là"}, 128, 0},
+      // A group with its preposition stands there too.
+      {{"Il l'a donné à toi, pas à moi.", "moi", 29, "pas"}, 128, 0},
+      {{"Il l'a donné à toi, pas à moi.", "donné", 228, "moi"}, 128, 0},
+      {{"Elle vient de Lyon, pas de Paris.", "vient", 228, "Paris"}, 128, 0},
+      {{"Il travaille avec moi, pas avec toi.", "toi", 29, "pas"}, 128, 0},
   };
   VerifieArbres(cas, "analyse_pas_final");
 }

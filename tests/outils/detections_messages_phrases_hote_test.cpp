@@ -90,9 +90,9 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
       {"Le train part à 14 h 30.", "14 h 30", "Typo_Heures_TypeDEspaces",
        "Vos réglages demandent d’employer des espaces «insécables» dans l’écriture des heures."},
       {"Le chat dort,,et le chien aboie.", ",", "VirguleDeTrop_DoubleVirgule", "Il y a deux virgules consécutives."},
-      {"Il est venu mais il est reparti.", "venu", "VirguleRequise_AvantMais",
+      {"Il est venu hier mais il est reparti.", "hier", "VirguleRequise_AvantMais",
        "La conjonction «mais» demande une virgule, sauf si les éléments coordonnés sont brefs."},
-      {"Il court vite car il est pressé.", "vite", "VirguleRequise_AvantMais",
+      {"Il court très vite car il est pressé.", "vite", "VirguleRequise_AvantMais",
        "La conjonction «car» demande une virgule, sauf si les éléments coordonnés sont brefs."},
       // The dash the writer typed, not the one the lexical stage proposes.
       {"Tu viens ? – Oui, répondit-elle.", "–", "Typo_Tiret_Separateur",

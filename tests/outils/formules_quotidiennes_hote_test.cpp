@@ -16,6 +16,11 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"J'ai passé une excellente soirée, merci beaucoup.", "merci", 193, "beaucoup"},
           {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
           {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
+          // «pour» and a time adverb complete the interjection as a prepositional group does.
+          {"Merci pour hier.", "Merci", 98, "hier"},
+          {"Merci pour tout à l'heure.", "Merci", 98, "tout à l’heure"},
+          // An adjective used as an adverb of manner («servez chaud», as «buvez frais»).
+          {"Servez chaud.", "Servez", 64, "chaud"},
           // Two formulas, coordinated by the comma.
           {"À demain, bonne soirée !", "bonne soirée", 2, "À demain"},
           {"Bonne nuit, dors bien.", "Bonne nuit", 180, "dors"},

@@ -77,14 +77,19 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il parle de le livre.", "AccordContractionRequise", "de le"},
       {"Il parle à les enfants.", "AccordContractionRequise", "à les"},
       // Commas.
-      {"Il pleut mais je sors.", "VirguleRequise_AvantMais", "pleut"},
+      {"Il est rentré tard mais je dormais déjà.", "VirguleRequise_AvantMais", "tard"},
       // The object of the last clause is no dependant of the coordination of both: every word is walked.
-      {"Il pleut mais il fait beau.", "VirguleRequise_AvantMais", "pleut"},
+      {"Il pleut depuis ce matin mais il fait beau.", "VirguleRequise_AvantMais", "matin"},
       {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
       // A brief element after «mais» (no clause) needs no comma; «car» always brings a clause.
       {"La cuisine est petite mais très lumineuse.", nullptr, nullptr},
       {"Ce n’est pas rouge mais bleu.", nullptr, nullptr},
-      {"Il court vite car il est pressé.", "VirguleRequise_AvantMais", "vite"},
+      {"Il court très vite car il est pressé.", "VirguleRequise_AvantMais", "vite"},
+      // Nor do two brief clauses, three words at most on each side; one longer side asks for it.
+      {"Il pleut mais je sors.", nullptr, nullptr},
+      {"Je reste car il pleut.", nullptr, nullptr},
+      {"Il est venu mais il est reparti.", nullptr, nullptr},
+      {"Je reste car il pleut trop fort.", "VirguleRequise_AvantMais", "reste"},
       // A determiner made plural by its noun: its number finding stands alone, no euphony one beside it.
       {"Cet enfants sont sages.", nullptr, nullptr},
       {"C'est enfants sont sages.", nullptr, nullptr},
