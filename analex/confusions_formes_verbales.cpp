@@ -666,6 +666,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       return c == 151 || c == 205 || c == 69 || c == 84 || c == 68 || c == 45;
     };
     const ListeMots& ici = LecturesParDebut(p);
+    if (const auto tape = std::find_if(ici.begin(), ici.end(), [](const Mot* r) { return r->DonneOrigine() == 0; });
+        tape != ici.end())
+      AjouteParticipeInvariableAccorde(*tape);
     if (std::none_of(ici.begin(), ici.end(), [&](const Mot* r) { return aUneRegle(r) || r->EstMotFixe(MotFixeEte); })) {
       ++k;
       continue;
@@ -711,14 +714,51 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   }
 }
 
-void Analex::AjouteParticipeEteAccorde(Mot* r) {
-  if (r->DonneNombre() != 2 || r->DonneOrigine() != 0) return;
+bool Analex::SuitAuxiliaireAvoir(const Mot* r) {
   const auto avoir = [](Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); };
   const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
   const Mot* avant = r;
   for (int n = 0; n < 3 && !TrouveMotPrecedent(avant, avoir, true, false); ++n)
-    if (!(avant = TrouveMotPrecedent(avant, adverbe, true, false))) return;
-  if (!TrouveMotPrecedent(avant, avoir, true, false)) return;
+    if (!(avant = TrouveMotPrecedent(avant, adverbe, true, false))) return false;
+  return TrouveMotPrecedent(avant, avoir, true, false) != nullptr;
+}
+
+void Analex::AjouteParticipeInvariableAccorde(Mot* r) {
+  if (r->DonneOrigine() != 0 || !r->EstNonElimine() || r->EstMotFixe(MotFixeEte)) return;
+  kdt::ChaineN forme = r->DonneChaine();
+  forme.Minusculise();
+  const std::u16string_view f = forme.Vue();
+  const std::size_t fin = f.ends_with(u"es") ? 2 : (f.ends_with(u"s") || f.ends_with(u"e")) ? 1 : 0;
+  if (fin == 0 || f.size() < fin + 2) return;
+  // A participle reading already there agrees or is the grammar's to check.
+  if (r->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 205; }, false, true)) return;
+  if (!SuitAuxiliaireAvoir(r)) return;
+  const std::u16string_view radical = f.substr(0, f.size() - fin);
+  if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
+  ListeMots lus;
+  CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);
+  for (Mot* p : lus) {
+    if (p->DonneCategorie() != 205 || !p->AParticipePasseInvariable(0) || p->EstMotFixe(MotFixeEtreV)) {
+      delete p;
+      continue;
+    }
+    p->MetsPositions(r->DonneDebut(), r->DonneFin());
+    if (f.ends_with(u"s")) p->MetsNombre(2);
+    if (f.ends_with(u"e") || f.ends_with(u"es")) p->MetsGenre(2);
+    p->MetsTexte(r->DonneChaineTexte());
+    p->MetsDrapeau25(true);
+    p->MetsOrigine(1);
+    p->AppliquePourcentage(85);
+    const int finMot = r->DonneFin();
+    if (phrase_ && etat_ != 1 && etat_ != 2 && finMot > 0)
+      p->MetsEspaceApres(phrase_->DonneNbBlancsOrig(finMot - 1), phrase_->DonneTypeEspaceOrig(finMot - 1));
+    if (!AjouteLecture(p)) delete p;
+  }
+  lus.clear();
+}
+
+void Analex::AjouteParticipeEteAccorde(Mot* r) {
+  if (r->DonneNombre() != 2 || r->DonneOrigine() != 0 || !SuitAuxiliaireAvoir(r)) return;
   ListeMots lus;
   CreeMotsPourChaine(lus, kdt::ChaineN(u"\u00e9t\u00e9"), false, true, false, false, 11, false, 0);
   for (Mot* p : lus) {
