@@ -873,13 +873,6 @@ class Analex final : public RelaisAnalex {
   // the participle «été», which never agrees, is read there as written, so
   // that the agreement check names it («Ils ont étés gentils»).
   void AjouteParticipeEteAccorde(Mot* r);
-  // A word typed after «avoir» (an adverb between or not) as an always
-  // invariable participle with an agreement ending, a word of its own too
-  // («ils ont marchés», «ils m'ont beaucoup plus»): that participle is read
-  // there, spelled as typed, so that the agreement check names it.
-  void AjouteParticipeInvariableAccorde(Mot* r);
-  // `r` follows the auxiliary «avoir», up to three adverbs between.
-  bool SuitAuxiliaireAvoir(const Mot* r);
   // The agreeing participle (208) beside the past-participle reading `r`
   // (person mask 4, at 90 % of its percentage so that «est appelée» stays a
   // passive where the copula reading ties), unless its span has one of the

@@ -518,8 +518,9 @@ bool EstScore(SArbre* objet) {
   return false;
 }
 
-// An amount of money with nothing after it: the price of a verb of selling
-// or costing («la voiture s'est vendue dix mille euros»), not its object.
+// Departure: an amount of money with nothing after it is the price of a verb
+// of selling or costing («la voiture s'est vendue dix mille euros»), not its
+// object, which the tree reads it as.
 bool EstPrix(SArbre* objet) {
   if (!objet || !objet->DonneDependantGauche(199)) return false;
   for (std::uint8_t i = 0; i < objet->nbLiens; ++i)
