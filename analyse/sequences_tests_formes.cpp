@@ -5,6 +5,7 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -128,10 +129,11 @@ bool EstAvoirDeRelativeSujet(const Mot* avoir) {
 
 bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
   // Departure: every person of «était» («vous avez étaient»), not the third
-  // singular alone; and not after the «avoir» of a relative clause that
-  // opens the sentence, whose «était» is the main verb («ce que j'ai était à
-  // lui»).
+  // singular alone; an adverb may stand after «avoir» («elle a toujours
+  // était»); and not after the «avoir» of a relative clause that opens the
+  // sentence, whose «était» is the main verb («ce que j'ai était à lui»).
   const Mot* avoir = Precedent(m, EstMotAvoir);
+  if (const Mot* adverbe = avoir ? nullptr : Precedent(m, EstCategAdverbe35)) avoir = Precedent(adverbe, EstMotAvoir);
   if (m->DonneModes() != 1 || m->DonneTemps() != 2 || !avoir || EstAvoirDeRelativeSujet(avoir)) return false;
   *certitude = EstHabiletePasMax(m->DonneContextePerso()) &&
                (m->ChercheMotADroite(EstCategParticipePasse205OuAuxiliaire207, false, 5) ||
