@@ -624,6 +624,57 @@ bool Confusions::VerbeIndicatif() {
   return true;
 }
 
+// `r` follows the auxiliary «avoir», up to three adverbs between.
+bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) {
+  const auto avoir = [](Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); };
+  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
+  const Mot* avant = r;
+  for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, avoir, true, false); ++n)
+    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return false;
+  return a.TrouveMotPrecedent(avant, avoir, true, false) != nullptr;
+}
+
+// A word typed after «avoir» (an adverb between or not) as an always
+// invariable participle with an agreement ending, a word of its own too
+// («ils ont marchés», «ils ont dormis»): that participle is read there, as
+// typed, so that the agreement check names it. Heuristic of ours: the
+// reading «étés» has, for every participle that never agrees; the tree
+// chooses between it and the typed word's own readings. `espaces` is the
+// sentence whose blanks the reading takes, or null.
+void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espaces) {
+  if (r->DonneOrigine() != 0 || !r->EstNonElimine() || r->EstMotFixe(MotFixeEte)) return;
+  kdt::ChaineN forme = r->DonneChaine();
+  forme.Minusculise();
+  const std::u16string_view f = forme.Vue();
+  const std::size_t fin = f.ends_with(u"es") ? 2 : (f.ends_with(u"s") || f.ends_with(u"e")) ? 1 : 0;
+  if (fin == 0 || f.size() < fin + 2) return;
+  // A participle reading already there agrees or is the grammar's to check.
+  if (r->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 205; }, false, true)) return;
+  if (!SuitAuxiliaireAvoir(a, r)) return;
+  const std::u16string_view radical = f.substr(0, f.size() - fin);
+  if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
+  ListeMots lus;
+  a.CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);
+  for (Mot* p : lus) {
+    if (p->DonneCategorie() != 205 || !p->AParticipePasseInvariable(0) || p->EstMotFixe(MotFixeEtreV)) {
+      delete p;
+      continue;
+    }
+    p->MetsPositions(r->DonneDebut(), r->DonneFin());
+    if (f.ends_with(u"s")) p->MetsNombre(2);
+    if (f.ends_with(u"e") || f.ends_with(u"es")) p->MetsGenre(2);
+    p->MetsTexte(r->DonneChaineTexte());
+    p->MetsDrapeau25(true);
+    p->MetsOrigine(1);
+    p->AppliquePourcentage(85);
+    const int finMot = r->DonneFin();
+    if (espaces && finMot > 0)
+      p->MetsEspaceApres(espaces->DonneNbBlancsOrig(finMot - 1), espaces->DonneTypeEspaceOrig(finMot - 1));
+    if (!a.AjouteLecture(p)) delete p;
+  }
+  lus.clear();
+}
+
 }  // namespace
 
 bool Analex::CreeVarianteFormeVerbale(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
@@ -666,6 +717,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       return c == 151 || c == 205 || c == 69 || c == 84 || c == 68 || c == 45;
     };
     const ListeMots& ici = LecturesParDebut(p);
+    if (const auto tape = std::find_if(ici.begin(), ici.end(), [](const Mot* r) { return r->DonneOrigine() == 0; });
+        tape != ici.end())
+      AjouteParticipeInvariableAccorde(*this, *tape, etat_ != 1 && etat_ != 2 ? phrase_ : nullptr);
     if (std::none_of(ici.begin(), ici.end(), [&](const Mot* r) { return aUneRegle(r) || r->EstMotFixe(MotFixeEte); })) {
       ++k;
       continue;
@@ -712,13 +766,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
 }
 
 void Analex::AjouteParticipeEteAccorde(Mot* r) {
-  if (r->DonneNombre() != 2 || r->DonneOrigine() != 0) return;
-  const auto avoir = [](Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); };
-  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
-  const Mot* avant = r;
-  for (int n = 0; n < 3 && !TrouveMotPrecedent(avant, avoir, true, false); ++n)
-    if (!(avant = TrouveMotPrecedent(avant, adverbe, true, false))) return;
-  if (!TrouveMotPrecedent(avant, avoir, true, false)) return;
+  if (r->DonneNombre() != 2 || r->DonneOrigine() != 0 || !SuitAuxiliaireAvoir(*this, r)) return;
   ListeMots lus;
   CreeMotsPourChaine(lus, kdt::ChaineN(u"\u00e9t\u00e9"), false, true, false, false, 11, false, 0);
   for (Mot* p : lus) {

@@ -5,8 +5,11 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
 
 namespace {
 
@@ -99,10 +102,39 @@ bool TesteBinerPourBien(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
 bool TesteEmprunterPourEmpreinte(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstIndPresSingulier(m) && Precedent(m, EstAdjectifOuDeterminantAvantNom);
 }
+namespace {
+
+bool EstVerbeConjugue(Mot* x) {
+  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
+}
+
+// «avoir» in a relative clause that opens the sentence («ce qu'il avait»,
+// «ceux qui avaient»): that clause is the subject of the verb after it.
+// The clitics and «ne» between them are passed («ce qu'il y avait»); a verb
+// read as a noun too («les livres») does not count before the relative.
+bool EstAvoirDeRelativeSujet(const Mot* avoir) {
+  const auto clitique = [](Mot* x) { return x->EstCategorie108Ou146A150(); };
+  const auto verbeSur = [](Mot* x) { return EstVerbeConjugue(x) && EstNonNulSansFormeCompatible(x); };
+  const Mot* avant = avoir;
+  for (int n = 0; n < 3; ++n)
+    if (const Mot* c = avant->TrouveMotAGaucheSelonFonction(clitique, false, true)) avant = c;
+  const Mot* relatif = Precedent(avant, EstCategPronomRelatif);
+  if (!relatif)
+    if (const Mot* sujet = Precedent(avant, EstCategPronomPersonnel113))
+      relatif = Precedent(sujet, EstCategPronomRelatif);
+  return relatif && !relatif->ChercheMotAGauche(verbeSur, false, 0);
+}
+
+}  // namespace
+
 bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
-  if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 2 ||
-      !Precedent(m, EstMotAvoir))
-    return false;
+  // Departure: every person of «était» («vous avez étaient»), not the third
+  // singular alone; an adverb may stand after «avoir» («elle a toujours
+  // était»); and not after the «avoir» of a relative clause that opens the
+  // sentence, whose «était» is the main verb («ce que j'ai était à lui»).
+  const Mot* avoir = Precedent(m, EstMotAvoir);
+  if (const Mot* adverbe = avoir ? nullptr : Precedent(m, EstCategAdverbe35)) avoir = Precedent(adverbe, EstMotAvoir);
+  if (m->DonneModes() != 1 || m->DonneTemps() != 2 || !avoir || EstAvoirDeRelativeSujet(avoir)) return false;
   *certitude = EstHabiletePasMax(m->DonneContextePerso()) &&
                (m->ChercheMotADroite(EstCategParticipePasse205OuAuxiliaire207, false, 5) ||
                 m->ChercheMotADroite(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, 5) ||
@@ -181,10 +213,6 @@ bool EstAccordsEnFinDeProposition(Mot* m, std::uint8_t*, std::uint8_t*) {
          Suivant(m, EstFinOuComplementDAccord);
 }
 namespace {
-
-bool EstVerbeConjugue(Mot* x) {
-  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
-}
 
 // A typed finite verb that is not of the 3rd singular and has no noun,
 // adjective or participle reading: no attribute of «est» reads it.

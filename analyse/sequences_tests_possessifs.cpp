@@ -90,7 +90,13 @@ bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
 }
 
 bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  return EstMonOuTon(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
+  if (!EstMonOuTon(m)) return false;
+  // Heuristic of ours: right after a plural noun that no preposition
+  // introduces, the subject «ont» wants («mes amis mon invité»), the noun
+  // after «mon» is no reason to drop «m'ont»: the tree decides.
+  const Mot* nom = Precedent(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
+  if (nom && !Precedent(nom, EstPrepositionSimple) && EstContexteMeAvoir(m, certitude, confiance)) return true;
+  return MeAvoirSaufAvantNom(m, certitude, confiance);
 }
 
 bool TesteMonPourMeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {

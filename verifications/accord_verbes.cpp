@@ -518,13 +518,24 @@ bool EstScore(SArbre* objet) {
   return false;
 }
 
+// Departure: an amount of money with nothing after it is the price of a verb
+// of selling or costing («la voiture s'est vendue dix mille euros»), not its
+// object, which the tree reads it as.
+bool EstPrix(SArbre* objet) {
+  if (!objet || !objet->DonneDependantGauche(199)) return false;
+  for (std::uint8_t i = 0; i < objet->nbLiens; ++i)
+    if (SArbre* d = objet->liens[i].dependant; d && d->DonneDebut() >= objet->mot->DonneFin()) return false;
+  return true;
+}
+
 // The direct object after the participle when it is a group of its own, not
 // a verb, a clause (whose head may be a participle: «que la porte était
-// fermée»), a coordination or a score; null otherwise.
+// fermée»), a coordination, a score or a price; null otherwise.
 SArbre* ObjetDirectApres(SArbre* participe) {
   SArbre* objet = participe->DonneDependantDroite(81);
   const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
-                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet);
+                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet) &&
+                      !EstPrix(objet);
   return groupe ? objet : nullptr;
 }
 
@@ -544,7 +555,7 @@ bool ReflechiFauteDAutreObjet(SArbre* participe) {
     SArbre* d = participe->liens[i].dependant;
     if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
-    if ((rel == 81 && !EstScore(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
+    if ((rel == 81 && !EstScore(d) && !EstPrix(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
       return false;
   }
   return true;

@@ -129,6 +129,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "participé", "Plus de deux mille personnes ont participé au marathon."},
       {"Elles ont participées.", "AccordPartPasseSansCOD_Invariable", 10, 21, "participé",
        "Elles ont participé."},
+      // The same typed form a word of its own as well (the noun «marchés»).
+      {"Ils ont marchés toute la journée.", "AccordPartPasseSansCOD_Invariable", 8, 15, "marché",
+       "Ils ont marché toute la journée."},
       // «ni … ni» and «ou» leave the number to the verb, which the participle and the attribute follow.
       {"Ni lui ni sa sœur ne sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 30, "venus",
        "Ni lui ni sa sœur ne sont venus."},
@@ -329,6 +332,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
   for (const char* texte :
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
+        // A price after the verb is not its direct object.
+        "La voiture s'est vendue dix mille euros.",
         // A singular collective or quantity agrees with itself or with its complement.
         "Une dizaine de personnes attendait.", "Une dizaine de personnes attendaient.",
         "La majorité des votants a choisi.", "La majorité des votants ont choisi.",

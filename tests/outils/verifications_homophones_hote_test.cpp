@@ -76,6 +76,11 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
       // A verb proposed as a participle is spelled as one, not as its infinitive.
       {"On a était surpris.", "Conf_V_Etait_PP_Ete", "était", "été", "On a été surpris."},
+      // Every person of the imperfect is proposed after «avoir».
+      {"Vous avez étaient très gentils.", "Conf_V_Etait_PP_Ete", "étaient", "été", "Vous avez été très gentils."},
+      {"Elle a toujours était gentille.", "Conf_V_Etait_PP_Ete", "était", "été", "Elle a toujours été gentille."},
+      // «mon» for «m'ont» after a plural noun subject, before a participle that is a noun too.
+      {"Mes amis mon invité à dîner.", "Conf_Mon_M_Ont", "mon", "m’ont", "Mes amis m'ont invité à dîner."},
       // «c'» glued to «a» stands for «ça»: the suggestion writes its blank.
       {"C'a été difficile.", "Conf_PDSimple_Ce_Pron_Ca", "C'a", "Ça a", "Ça a été difficile."},
       // «ou» before a clause in a compound tense of «être»; its passive twin
@@ -118,7 +123,10 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Elle est contente et elle chante.", "Tu peux m'expliquer ou tu es pressé ?",
         "Tu m'expliques ou tu es occupé ?", "Tu viens ou tu restes ?", "C'est la ville ou la campagne ?",
         "C'est une blague ou tu es sérieux ?", "Tu ranges ta chambre ou tu sors ?",
-        "Je nettoie la cuisine ou tu t'en occupes ?", "Il range le bureau ou elle le fait ?"})
+        "Je nettoie la cuisine ou tu t'en occupes ?", "Il range le bureau ou elle le fait ?",
+        // The «avoir» of a relative clause opening the sentence: «était» is its main verb.
+        "Ce qu'il avait était bon.", "Tout ce que j'ai était à lui.", "Ce qu'il y avait était bon.",
+        "Ce matin mon invité est arrivé."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
