@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "analex/formes_speciales_lecture.h"
+#include "analex/tranches_texte.h"
+#include "kdt/textes_gardes.h"
 #include "verbule/parcours_frontieres.h"
 
 using kdt::ChaineN;
@@ -309,7 +311,9 @@ bool DetecteurFormesSpecialesFR::AjouteForme(_typForme forme, TableIntervalles& 
                                              bool enregistre, bool avance) {
   const std::uint64_t fin = forme.Debut + forme.Longueur;
   if (forme.Longueur == 0 || fin > Longueur()) return false;
-  const ChaineN texte = Texte().SousChaine(forme.Debut, forme.Longueur);
+  kdt::TexteEmprunte tampon;  // kept buffers: no copy allocated per form
+  CopieDans(*tampon, TrancheDe(Texte(), forme.Debut, forme.Longueur));
+  const ChaineN& texte = *tampon;
   if (forme.Type == 14 && forme.Format == 17 && chaineling::ContientBlanc(texte)) return false;
   if (FormeEstInvalide(forme) || FormeEstPresente(forme)) return false;
   if (!EstFrontiere(forme.Debut) || (!EstFrontiere(fin) && forme.Type != 1)) return false;
@@ -322,7 +326,9 @@ bool DetecteurFormesSpecialesFR::AjouteForme(_typForme forme, TableIntervalles& 
 }
 
 bool DetecteurFormesSpecialesFR::FormeEstInvalide(const _typForme& forme) {
-  const ChaineN t = Texte().SousChaine(forme.Debut, forme.Longueur);
+  kdt::TexteEmprunte tampon;
+  CopieDans(*tampon, TrancheDe(Texte(), forme.Debut, forme.Longueur));
+  const ChaineN& t = *tampon;
   const std::size_t n = t.Longueur();
   switch (forme.Type) {
     case 5: {
