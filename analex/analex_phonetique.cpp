@@ -119,18 +119,24 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   } rendues{trouvees};
   for (std::size_t i = 0; i < graphies.size(); ++i) {
     CreeMotsPourChaine(trouvees[i], graphies[i], false, true, false, false, 9, false, 0);
-    for (const Mot* candidat : trouvees[i])
+    for (const Mot* candidat : trouvees[i]) {
+      // One captured reference: the function object then needs no heap block.
+      const struct {
+        int p, s;
+        const Mot* candidat;
+      } c{p, s, candidat};
       TrouveLectureAPosition(
           p,
-          [&](Mot* r) {
-            if (r->DonneDebut() == p && r->DonneFin() == s && r->DonneNoMot() == candidat->DonneNoMot() &&
-                r->DonneChaine() == candidat->DonneChaine()) {
+          [&c](Mot* r) {
+            if (r->DonneDebut() == c.p && r->DonneFin() == c.s && r->DonneNoMot() == c.candidat->DonneNoMot() &&
+                r->DonneChaine() == c.candidat->DonneChaine()) {
               r->MetsAttributOctet(1);
               r->MetsTraitLexical67(true);
             }
             return false;
           },
           false);
+    }
   }
   const bool quebec = EstRegionQuebecCanada(contexte_);
   bool garde = false;

@@ -5,6 +5,7 @@
 
 #include "analex/formes_speciales_lecture.h"
 #include "analex/tranches_texte.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "verbule/parcours_frontieres.h"
 
@@ -281,7 +282,8 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   // boundary it may visit calls no scanner: it is skipped.
   static_assert(kNbPasses <= 64);
   const ListeFrontieres& frontieres = Frontieres();
-  std::vector<std::uint64_t> masques;
+  kdt::ListePretee<std::uint64_t> masquesPretes;  // the thread's spare list: none allocated per segment
+  std::vector<std::uint64_t>& masques = *masquesPretes;
   masques.reserve(frontieres.size());
   std::uint64_t presents = 0;
   for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i) {
