@@ -6,6 +6,7 @@
 
 #include "analex/analex.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -75,7 +76,8 @@ void Analex::ScindeArticlesContractes() {
     // The partitive «du» does not stand before a word that takes the elision
     // («du arbre»): «de l’» does, through the two words.
     const bool partitiveExclu = c.nombre == 1 && c.determinantPropre && SuiviDElision(*this, fin);
-    ListeMots retirees;
+    kdt::ListePretee<Mot*> listeRetirees;
+    ListeMots& retirees = *listeRetirees;
     bool contracte = false;
     for (Mot* m : LecturesParDebut(p)) {
       if (m->DonneFin() != fin || !EstLectureContractee(m)) continue;

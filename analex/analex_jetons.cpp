@@ -2,6 +2,7 @@
 // tokens, and their flags.
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "analex/tranches_texte.h"
 
 #include <algorithm>
 #include <string>
@@ -9,6 +10,7 @@
 #include "analex/jetons_par_decalage.h"
 #include "analex/predicats_lectures.h"
 #include "kdt/exceptions.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/tables_lexie_en_cache.h"
@@ -87,9 +89,25 @@ unsigned Analex::DonneCasseJeton(int i) const {
   return (drapeauxJetons_[static_cast<std::size_t>(i)] >> 13) & 0xF;
 }
 
+namespace {
+// `sortie` becomes the text of `texte` from token `debut` to the end of token
+// fin - 1, its blanks consolidated, written in its own buffer.
+void EcritTexteEntre(const Analex& a, const PhraseImpl& phrase, const kdt::ChaineN& texte, int debut, int fin,
+                     kdt::ChaineN& sortie) {
+  const int o = a.DonneDebutJetonDansTexte(debut);
+  const int f = fin > debut ? phrase.FinJetonDansTexteOrigAnalyse(fin - 1) : o;
+  CopieDans(sortie, TrancheDe(texte, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o))));
+  sortie.ConsolideBlancs();
+}
+}  // namespace
+
 std::uint8_t Analex::DonneCasseEtendue(int debut, int fin) const {
   if (EstEnModeMotSeul()) return static_cast<std::uint8_t>(DonneCasseJeton(debut));
-  return DonneCasseChaine(DonneTexteSegmentEntre(debut, fin));
+  if (!phrase_) return DonneCasseChaine(texteSegment_);
+  // In a kept buffer: no copy of the text allocated once warm.
+  kdt::TexteEmprunte texte;
+  EcritTexteEntre(*this, *phrase_, texteSegment_, debut, fin, *texte);
+  return DonneCasseChaine(*texte);
 }
 
 kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {
@@ -99,10 +117,8 @@ kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {
 
 kdt::ChaineN Analex::DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const {
   if (!phrase_) return kdt::ChaineN();
-  const int o = DonneDebutJetonDansTexte(debut);
-  const int f = fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : o;
-  kdt::ChaineN t = texte.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
-  t.ConsolideBlancs();
+  kdt::ChaineN t;
+  EcritTexteEntre(*this, *phrase_, texte, debut, fin, t);
   return t;
 }
 

@@ -109,21 +109,34 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   // The dictionary words of each spelling; a reading already there that is
   // one of them, spelled alike over the same span, is marked (the walk
   // finds nothing).
-  std::vector<ListeMots> trouvees(graphies.size());
+  // Lists of the thread's spare ones, given back at the end.
+  kdt::ListePretee<ListeMots> listesTrouvees;
+  std::vector<ListeMots>& trouvees = *listesTrouvees;
+  kdt::ListePretee<Mot*>::AjusteNombre(trouvees, graphies.size());
+  const struct Rendues {
+    std::vector<ListeMots>& listes;
+    ~Rendues() { kdt::ListePretee<Mot*>::AjusteNombre(listes, 0); }
+  } rendues{trouvees};
   for (std::size_t i = 0; i < graphies.size(); ++i) {
     CreeMotsPourChaine(trouvees[i], graphies[i], false, true, false, false, 9, false, 0);
-    for (const Mot* candidat : trouvees[i])
+    for (const Mot* candidat : trouvees[i]) {
+      // One captured reference: the function object then needs no heap block.
+      const struct {
+        int p, s;
+        const Mot* candidat;
+      } c{p, s, candidat};
       TrouveLectureAPosition(
           p,
-          [&](Mot* r) {
-            if (r->DonneDebut() == p && r->DonneFin() == s && r->DonneNoMot() == candidat->DonneNoMot() &&
-                r->DonneChaine() == candidat->DonneChaine()) {
+          [&c](Mot* r) {
+            if (r->DonneDebut() == c.p && r->DonneFin() == c.s && r->DonneNoMot() == c.candidat->DonneNoMot() &&
+                r->DonneChaine() == c.candidat->DonneChaine()) {
               r->MetsAttributOctet(1);
               r->MetsTraitLexical67(true);
             }
             return false;
           },
           false);
+    }
   }
   const bool quebec = EstRegionQuebecCanada(contexte_);
   bool garde = false;

@@ -8,6 +8,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/transfert_lectures.h"
+#include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
@@ -86,7 +87,9 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
 Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
                                     std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe,
                                     bool signalerInconnu, bool alerteAnglicisme) {
-  kdt::ChaineN texte = texteDonne;
+  kdt::TexteEmprunte tampon;  // the text, changed below, in a kept buffer
+  kdt::CopieTexte(*tampon, texteDonne);
+  kdt::ChaineN& texte = *tampon;
   const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
   int noFixe = 0;
   switch (categorie) {

@@ -16,6 +16,8 @@
 #include "analex/reponses_dico_en_cache.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -122,8 +124,12 @@ void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bo
 
 void Analex::ChercheDansTexte(const char16_t* debut, const char16_t* fin, bool dicosPerso,
                               bool prefixeMemeSiJetonEntier) {
-  const kdt::ChaineN texte(debut, debut && fin > debut ? static_cast<std::size_t>(fin - debut) : 0);
-  ChercheDansDicos(texte, false, true, true, dicosPerso, prefixeMemeSiJetonEntier);
+  // In a kept buffer: no copy of the token's text allocated once warm.
+  kdt::TexteEmprunte texte;
+  texte.Joins(debut && fin > debut ? std::u16string_view(debut, static_cast<std::size_t>(fin - debut))
+                                   : std::u16string_view(),
+              {});
+  ChercheDansDicos(*texte, false, true, true, dicosPerso, prefixeMemeSiJetonEntier);
 }
 
 void Analex::ChercheDansTexteExact(const char16_t* debut, const char16_t* fin, bool dicosPerso, bool ligaturesExactes) {
@@ -663,7 +669,9 @@ void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
   };
   texteSegment_ = kdt::ChaineN("");
   etat_ = 1;
-  ListeMots gardees, ecartees;
+  // Lent lists: kept from call to call, with their storage.
+  kdt::ListePretee<Mot*> listeGardees, listeEcartees;
+  ListeMots &gardees = *listeGardees, &ecartees = *listeEcartees;
   try {
     for (Mot* r : liste) {
       Mot* variante = r->EstNonElimine() && r->ATrait(59) ? r->CreeMotDeTrait(this, 59) : nullptr;

@@ -201,7 +201,8 @@ ListeMots Analex::CherchePartieApresElision(const ChaineN& texte, bool strict, c
   ListeMots resultat;
   seulementRares = true;
   if (rechercheRestreinte_) return resultat;
-  ListeMots trouvees;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, texte, tolerant, true, false, false, 9, false, tolerant ? 2 : 0);
   for (Mot* v : trouvees) {
     const bool proche = tolerant && DistanceEdition(texte, v->DonneChaine()) != 0;
@@ -243,7 +244,8 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   // A rest of one letter is no word («que», «ce» are not «qu'e», «c'e»).
   if (k == 0 || k + 1 >= static_cast<std::size_t>(n) || !UC::EstVoyelleOuH(t[k])) return false;
   // The elided readings judge what may follow (none without the fixed-word cache).
-  ListeMots elidees;
+  kdt::ListePretee<Mot*> listeElidees;  // lent: kept with its storage
+  ListeMots& elidees = *listeElidees;
   CreeLecturesElidees(o, k, elidees);
   bool majInterne = UC::EstMajuscule(o[k]) && k + 2 < static_cast<std::size_t>(n);
   for (std::size_t i = 0; majInterne && i < o.Longueur(); ++i)
@@ -324,7 +326,8 @@ void Analex::DeplaceBlancMalPlace(int a) {
     }
   }
   auto filtre = [](ListeMots& l) {
-    ListeMots gardees;
+    kdt::ListePretee<Mot*> listeGardees;  // lent: kept with its storage
+    ListeMots& gardees = *listeGardees;
     for (Mot* m : l) {
       if (m->EstHorsPhrase() || m->EstAffixe() || m->EstDrapeau25() || m->EstInfoForme400() ||
           m->DonneAttributOctet() != 0 || m->ATrait(337) || m->ATrait(345) || m->ATrait(338) || m->ATrait(339) ||
@@ -362,7 +365,8 @@ void Analex::DeplaceBlancMalPlace(int a) {
 }
 
 void Analex::ProposeMotRecolle(int debut, int fin, const ChaineN& premier, const ChaineN& second, bool exigerUsuel) {
-  ListeMots liste;
+  kdt::ListePretee<Mot*> listeListe;  // lent: kept with its storage
+  ListeMots& liste = *listeListe;
   {
     kdt::TexteEmprunte joint;
     CreeMotsPourChaine(liste, joint.Joins(premier.Vue(), second.Vue()), false, true, false, false, 9, false, 0);

@@ -10,6 +10,7 @@
 #include "analex/predicats_lectures.h"
 #include "kdt/exceptions.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
@@ -252,10 +253,10 @@ void Analex::TraitePlage(int mode, int premier, int fin) {
   } else if (premier < fin) {
     positionCourante_ = premier;
     const int o = phrase_->DebutJetonDansTexteOrigAnalyse(premier);
-    TraiteFormesSpeciales(
-        texteSegment_.SousChaine(static_cast<std::size_t>(o),
-                                 static_cast<std::size_t>(phrase_->DebutJetonDansTexteOrigAnalyse(fin) - o)),
-        true);
+    kdt::TexteEmprunte texte;  // a kept buffer: no copy allocated per range
+    CopieDans(*texte, TrancheDe(texteSegment_, static_cast<std::size_t>(o),
+                                static_cast<std::size_t>(phrase_->DebutJetonDansTexteOrigAnalyse(fin) - o)));
+    TraiteFormesSpeciales(*texte, true);
   }
 }
 
@@ -264,9 +265,10 @@ void Analex::RecherchePlage(int premier, int fin) {
   MetsDrapeauJeton(premier, 1u, true);
   const int o = DonneDebutJetonDansTexte(premier);
   const int f = phrase_->DebutJetonDansTexteOrigAnalyse(fin);
-  const kdt::ChaineN texte = texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f - o));
+  kdt::TexteEmprunte texte;  // a kept buffer: no copy allocated per range
+  CopieDans(*texte, TrancheDe(texteTravail_, static_cast<std::size_t>(o), static_cast<std::size_t>(f - o)));
   debutTexteRecherche_ = o;
   tolereAccents_ = true;
-  ChercheDansDicos(texte, false, true, false, true, false);
+  ChercheDansDicos(*texte, false, true, false, true, false);
   tolereAccents_ = false;
 }

@@ -13,6 +13,8 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -448,24 +450,20 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
     const bool majuscule = (casse & 6) != 0;
     const int garde = l.terminaison ? lg0 - static_cast<int>(lm) : static_cast<int>(lm);
     if (!testeJeton(l.testJeton, garde, majuscule)) continue;
-    // The replaced text, written once in its final room.
-    std::u16string texte;
+    // The replaced text, written once in a kept buffer; the readings in a lent list.
+    kdt::TexteEmprunte texte;
     if (l.terminaison) {
-      const std::u16string_view reste = tape.substr(0, static_cast<std::size_t>(lg0) - lm);
-      texte.reserve(reste.size() + l.remplacement.size());
-      texte.append(reste).append(l.remplacement);
+      texte.Joins(tape.substr(0, static_cast<std::size_t>(lg0) - lm), l.remplacement);
     } else {
       std::size_t d = lm;
       if (l.motif.back() == u' ')
         while (d < static_cast<std::size_t>(lg) && UC::EstBlanc(travail[d])) ++d;
-      const std::u16string_view reste = travail.substr(d, static_cast<std::size_t>(lg) - d);
-      texte.reserve(l.remplacement.size() + reste.size());
-      texte.append(l.remplacement).append(reste);
+      texte.Joins(l.remplacement, travail.substr(d, static_cast<std::size_t>(lg) - d));
     }
-    ListeMots liste;
-    a.CreeMotsPourChaine(liste, ChaineN(std::move(texte)), false, true, true, false, 9, false, 6);
+    kdt::ListePretee<Mot*> liste;
+    a.CreeMotsPourChaine(*liste, *texte, false, true, true, false, 9, false, 6);
     const int fin = a.DonnePositionJetonPourTexte(position, std::min(lg, static_cast<int>(tapeSegment.size())));
-    for (Mot* m : liste) {
+    for (Mot* m : *liste) {
       m->RemplaceChaines(position, fin);
       m->MetsEtatCasse(static_cast<std::uint8_t>(casse));
       m->MetsAttributOctet(1);

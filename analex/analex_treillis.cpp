@@ -16,6 +16,7 @@
 #include "analex/propositions_position.h"
 #include "analex/tranches_texte.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -76,7 +77,8 @@ void Analex::RechercheMotsDuSegment() {
         TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, limite - o)));
     const int L = BouffeNPPresumay(suite, suite.size());
     if (L > 0) {
-      const kdt::ChaineN texte(suite.data(), suite.size());
+      kdt::TexteEmprunte copieSuite;  // a kept buffer: no allocation per capitalised token
+      const kdt::ChaineN& texte = copieSuite.Joins(suite, {});
       const int G = DonnePositionJetonPourTexte(p, L);
       const bool connu = copie.drapeaux[0] != 0;
       bool presume = !(connu && L <= 2);

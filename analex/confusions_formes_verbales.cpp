@@ -15,6 +15,7 @@
 #include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/textes_gardes.h"
 #include "mots/conjugaisons_retenues.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
@@ -706,8 +707,9 @@ bool Analex::CreeVarianteFormeVerbale(Mot* r, Mot*& nouvelle, const kdt::ChaineN
 void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   // A proposed form is conjugated to test it, then again by its new reading.
   const ConjugaisonsRetenues retenues;
-  // Every examined reading's form goes through this one buffer.
-  kdt::ChaineN forme;
+  // Every examined reading's form goes through this one buffer, kept from segment to segment.
+  kdt::TexteEmprunte tampon;
+  kdt::ChaineN& forme = *tampon;
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "analex/formes_speciales_lecture.h"
+#include "analex/tranches_texte.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "verbule/parcours_frontieres.h"
 
 using kdt::ChaineN;
@@ -279,7 +282,8 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   // boundary it may visit calls no scanner: it is skipped.
   static_assert(kNbPasses <= 64);
   const ListeFrontieres& frontieres = Frontieres();
-  std::vector<std::uint64_t> masques;
+  kdt::ListePretee<std::uint64_t> masquesPretes;  // the thread's spare list: none allocated per segment
+  std::vector<std::uint64_t>& masques = *masquesPretes;
   masques.reserve(frontieres.size());
   std::uint64_t presents = 0;
   for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i) {
@@ -309,7 +313,9 @@ bool DetecteurFormesSpecialesFR::AjouteForme(_typForme forme, TableIntervalles& 
                                              bool enregistre, bool avance) {
   const std::uint64_t fin = forme.Debut + forme.Longueur;
   if (forme.Longueur == 0 || fin > Longueur()) return false;
-  const ChaineN texte = Texte().SousChaine(forme.Debut, forme.Longueur);
+  kdt::TexteEmprunte tampon;  // kept buffers: no copy allocated per form
+  CopieDans(*tampon, TrancheDe(Texte(), forme.Debut, forme.Longueur));
+  const ChaineN& texte = *tampon;
   if (forme.Type == 14 && forme.Format == 17 && chaineling::ContientBlanc(texte)) return false;
   if (FormeEstInvalide(forme) || FormeEstPresente(forme)) return false;
   if (!EstFrontiere(forme.Debut) || (!EstFrontiere(fin) && forme.Type != 1)) return false;
@@ -322,7 +328,9 @@ bool DetecteurFormesSpecialesFR::AjouteForme(_typForme forme, TableIntervalles& 
 }
 
 bool DetecteurFormesSpecialesFR::FormeEstInvalide(const _typForme& forme) {
-  const ChaineN t = Texte().SousChaine(forme.Debut, forme.Longueur);
+  kdt::TexteEmprunte tampon;
+  CopieDans(*tampon, TrancheDe(Texte(), forme.Debut, forme.Longueur));
+  const ChaineN& t = *tampon;
   const std::size_t n = t.Longueur();
   switch (forme.Type) {
     case 5: {

@@ -4,6 +4,8 @@
 
 #include "analex/formes_speciales_fr.h"
 #include "analex/formes_speciales_lecture.h"
+#include "analex/tranches_texte.h"
+#include "kdt/textes_gardes.h"
 
 using kdt::ChaineN;
 using namespace ClassesCar;
@@ -118,7 +120,9 @@ bool DetecteurFormesSpecialesFR::ScanIdentificateur(const char16_t*, std::uint64
   for (std::int64_t q = 0; q < k && lettres; ++q) lettres = UC::EstLettre(l[q]);
   if (lettres) return false;
 
-  const ChaineN texte = l.Texte(0, k);
+  kdt::TexteEmprunte tampon;  // a kept buffer: no copy allocated per candidate
+  CopieDans(*tampon, l.Tranche(0, k));
+  const ChaineN& texte = *tampon;
   const std::u16string_view t = texte.Vue();
   const std::size_t n = t.size();
   const auto d = static_cast<std::int64_t>(b);
@@ -132,10 +136,11 @@ bool DetecteurFormesSpecialesFR::ScanIdentificateur(const char16_t*, std::uint64
   if (t.find(u'/') != t.npos && !(chaineling::ContientUneLettre(texte) && chaineling::ContientUnChiffre(texte)))
     return false;
   if (std::any_of(t.begin(), t.end(), EstApostropheId)) {
-    std::u16string reste;
+    // Letters alone (at least one) once the apostrophes, dots, hyphens and underscores are left out.
+    bool lettre = false, autre = false;
     for (char16_t c : t)
-      if (!EstApostropheId(c) && c != u'.' && c != u'-' && c != u'_') reste.push_back(c);
-    if (lettresSeules(reste)) return false;
+      if (!EstApostropheId(c) && c != u'.' && c != u'-' && c != u'_') (UC::EstLettre(c) ? lettre : autre) = true;
+    if (lettre && !autre) return false;
   }
   if (Chiffre(t[0])) {
     // The decimals of a number (5kg in 3,5kg); read only when there are two characters before.

@@ -6,11 +6,13 @@ namespace UC = kdt::UniCaractere;
 
 namespace formes_fr {
 
-kdt::ChaineN Lecteur::Texte(std::int64_t a, std::int64_t b) const {
+kdt::ChaineN Lecteur::Texte(std::int64_t a, std::int64_t b) const { return kdt::ChaineN(std::u16string(Tranche(a, b))); }
+
+std::u16string_view Lecteur::Tranche(std::int64_t a, std::int64_t b) const {
   a = std::max<std::int64_t>(a + debut_, 0);
   b = std::min<std::int64_t>(b + debut_, longueur_);
-  if (b <= a) return kdt::ChaineN("");
-  return kdt::ChaineN(texte_ + a, static_cast<std::size_t>(b - a));
+  if (b <= a) return {};
+  return {texte_ + a, static_cast<std::size_t>(b - a)};
 }
 
 std::int64_t NbChiffres(const Lecteur& l, std::int64_t k) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "kdt/chaine.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -32,6 +33,8 @@ class Lecteur {
   bool AvantDernier(std::int64_t k) const { return debut_ + k < longueur_ - 1; }
   // Text from relative offset a to b.
   kdt::ChaineN Texte(std::int64_t a, std::int64_t b) const;
+  // The same characters, not copied.
+  std::u16string_view Tranche(std::int64_t a, std::int64_t b) const;
 
  private:
   const char16_t* texte_;

@@ -12,6 +12,7 @@
 #include "analex/recherche_jeton.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -121,7 +122,8 @@ bool Analex::EssaieLocutionAvecAMajuscule(int i) {
   for (auto it = fins.rbegin(); it != fins.rend(); ++it) {
     // The capital stands for «à»: the exact look-up does not fold the accent.
     const ChaineN texte = ChaineN(u"à") + ChaineN(t.data() + 1, *it - 1);
-    ListeMots trouvees;
+    kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+    ListeMots& trouvees = *listeTrouvees;
     CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
     const int e = DonnePositionJetonPourTexte(i, static_cast<int>(*it));
     bool garde = false;
@@ -171,7 +173,8 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
     const ListeMots& avant = LecturesParDebut(p);
     if (std::none_of(avant.begin(), avant.end(), joignable)) return false;
   }
-  ListeMots trouvees;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, r->DonneChaine(), false, true, false, false, 9, false, 0);
   const bool connu = !trouvees.empty();
   Vide(trouvees);
@@ -278,7 +281,8 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     texte += lettres;
   }
   if (texte.Vue().find(u'.') != std::u16string_view::npos) return false;
-  ListeMots trouvees;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
   if (!figee && !apos) {
     texte = texte + ChaineN("-") + lettres;
     CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
@@ -361,7 +365,8 @@ bool Analex::EssaieJonctionFinaleTe(int i) {
     texte += premier + ChaineN(" ") + LettresDepuis(t, k);
     fin = DonnePositionJetonPourTexte(i, static_cast<int>(texte.Longueur()));
   }
-  ListeMots trouvees;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
   bool garde = false;
   for (Mot*& t : trouvees) {
@@ -423,7 +428,8 @@ bool Analex::EssaieComposeMalEcrit(int i) {
   auto essaie = [&](int debut, std::size_t lg, bool elision, bool& entree) {
     const ChaineN texte =
         texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(debut)), lg);
-    ListeMots trouvees;
+    kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+    ListeMots& trouvees = *listeTrouvees;
     CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
     entree = !trouvees.empty();
     Vide(trouvees);

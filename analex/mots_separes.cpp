@@ -5,6 +5,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "verbule/formes_speciales_caracteres.h"
 
@@ -25,7 +26,8 @@ kdt::ChaineN SansSyllabeRedoublee(const kdt::ChaineN& forme) {
 }  // namespace
 
 void Analex::VerifieMotsSepares() {
-  ListeMots collectees;
+  kdt::ListePretee<Mot*> listeCollectees;
+  ListeMots& collectees = *listeCollectees;
   for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p)
     for (Mot* m : LecturesParDebut(p))
       if (m->EstNonElimine() && !m->EstCategorie(68) && m->EstDrapeau8() &&

@@ -7,6 +7,8 @@
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/propositions_position.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -169,7 +171,10 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
       return ChaineN();
     }
   }
-  std::u16string w;
+  // Built in a kept buffer, given back below: most words reduce to nothing.
+  kdt::TexteEmprunte tampon;
+  std::u16string w = tampon->Libere();
+  w.clear();
   int serie = 0, plusLongue = 0;
   bool tirets = true;
   std::size_t i = 0;
@@ -194,8 +199,10 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
     }
   }
   longueur = i;
-  if ((plusLongue <= 1 && doubles.empty()) || tirets || w.size() <= 1) return ChaineN();
-  return ChaineN(w.data(), w.size());
+  ChaineN reduit;
+  if (!((plusLongue <= 1 && doubles.empty()) || tirets || w.size() <= 1)) reduit = ChaineN(w.data(), w.size());
+  *tampon = ChaineN(std::move(w));
+  return reduit;
 }
 
 void ProposeSansLettresRepetees(Analex& a, int p) {
@@ -207,7 +214,8 @@ void ProposeSansLettresRepetees(Analex& a, int p) {
   ChaineN w = ReduitLettresRepetees(a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p), n, doubles);
   if (w.EstVide()) return;
   const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
-  ListeMots l;
+  kdt::ListePretee<Mot*> listeLectures;
+  ListeMots& l = *listeLectures;
   a.CreeMotsPourChaine(l, w, false, true, false, true, 9, false, 6);
   if (l.empty() && !doubles.empty()) {
     std::u16string r = w.U16();

@@ -17,6 +17,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/recherche_phonetique.h"
 #include "dico/recherche/structure_dico.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
@@ -239,7 +240,8 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
           !(EstParmi(categorie, kCategoriesCandidates) ||
             (categorie == 53 && meilleure->ChercheMotADroite(EstCategNom45, true, 2))))
         continue;
-      ListeMots trouvees;
+      kdt::ListePretee<Mot*> listeTrouvees;
+      ListeMots& trouvees = *listeTrouvees;
       a.CreeMotsPourChaine(trouvees, f->Forme, false, true, true, false, 11, false, 6);
       Mot* x = ChoisitLecture(a, trouvees, *f);
       if (!x) continue;

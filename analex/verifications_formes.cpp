@@ -16,6 +16,7 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_petites_classes.h"
@@ -514,7 +515,9 @@ void Analex::ComposeNomsPropres() {
   for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
     Mot* m = candidat(LecturesParDebut(a));
     if (!m || m->EstCategorie(53)) continue;
-    ListeMots chaine = {m};
+    kdt::ListePretee<Mot*> listeChaine;  // lent: no list allocated per name
+    ListeMots& chaine = *listeChaine;
+    chaine.push_back(m);
     bool inconnu = m->DonneAttributOctet() != 0;
     int d = 100 - (m->DonneAttributOctet() == 0 ? b : 0);
     for (;;) {

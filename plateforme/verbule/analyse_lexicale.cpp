@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
 
 namespace lex {
@@ -23,8 +24,10 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
   const std::u16string& t = texte.U16();
   const std::size_t n = std::min<std::size_t>(t.size(), 0xFFFF);
   const kdt::AutomateAcycliqueMin& automate = structure.DonneAutomateFormes();
-  // The spelling of each prefix found, in one buffer reused from prefix to prefix.
-  kdt::ChaineN graphie(u"");
+  // The spelling of each prefix found, in one buffer reused from prefix to
+  // prefix and kept from look-up to look-up.
+  kdt::TexteEmprunte tamponGraphie;
+  kdt::ChaineN& graphie = *tamponGraphie;
   for (std::size_t i = 0; i < n; ++i) {
     if (!EstDeMot(t[i]) || (i > 0 && EstDeMot(t[i - 1]))) continue;
     ++debuts_;

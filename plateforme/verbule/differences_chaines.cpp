@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
@@ -155,7 +157,8 @@ bool UnionMotToutMajAvecMotToutMin(const kdt::ChaineN& texte) {
 int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutIntact, bool avecCasse) {
   const auto egaux = [avecCasse](char16_t x, char16_t y) { return avecCasse ? x == y : Minuscule(x) == Minuscule(y); };
   if (debutIntact) *debutIntact = !a.EstVide() && !b.EstVide() && egaux(a[0], b[0]);
-  std::vector<int> ligne(b.Longueur() + 1);
+  // Inline room for a word's row: no allocation below 32 characters.
+  boost::container::small_vector<int, 32> ligne(b.Longueur() + 1);
   for (std::size_t j = 0; j < ligne.size(); ++j) ligne[j] = static_cast<int>(j);
   for (std::size_t i = 1; i <= a.Longueur(); ++i) {
     int diagonale = ligne[0];
