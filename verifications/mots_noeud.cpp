@@ -2,7 +2,7 @@
 // every node (personal and sense alerts, verb mood, capitals, expressions,
 // co-occurrence conditions, numerals, doublets, unusual genders), which raise
 // their detections or reject the tree.
-#include <initializer_list>
+#include <array>
 #include <string_view>
 
 #include "analex/formes_erronees.h"
@@ -140,14 +140,6 @@ void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);
 }
 
-// The word's lemma is one of `lemmes`.
-bool EstLemmeParmi(const Mot* m, std::initializer_list<std::u16string_view> lemmes) {
-  const kdt::ChaineN lemme = m->DonneLemme();
-  for (std::u16string_view l : lemmes)
-    if (lemme.Vue() == l) return true;
-  return false;
-}
-
 // A dependant that dates the clause in the future: the adverb «demain»,
 // «après-demain», «bientôt» or «tout à l’heure» («demain matin»), a noun
 // group with «prochain» («la semaine prochaine», «lundi prochain»), a part of
@@ -157,7 +149,12 @@ bool EstLemmeParmi(const Mot* m, std::initializer_list<std::u16string_view> lemm
 bool DateLeFutur(const LienArbre& l) {
   SArbre* d = l.dependant;
   if (!d || !d->mot) return false;
-  if (l.relation == 64) return EstLemmeParmi(d->mot, {u"demain", u"après-demain", u"bientôt", u"tout à l’heure"});
+  static constexpr std::array<std::u16string_view, 4> kAdverbes = {u"demain", u"après-demain", u"bientôt",
+                                                                   u"tout à l’heure"};
+  static constexpr std::array<std::u16string_view, 3> kMomentsDuJour = {u"soir", u"après-midi", u"week-end"};
+  static constexpr std::array<std::u16string_view, 8> kDurees = {u"minute", u"heure", u"jour",  u"semaine",
+                                                                 u"mois",   u"an",    u"année", u"instant"};
+  if (l.relation == 64) return EstParmi(d->mot->DonneLemme(), kAdverbes);
   if (d->mot->DonneModes() == kModeInfinitif) {
     for (int i = 0; i < d->nbLiens; ++i)
       if (d->liens[i].relation != 244 && DateLeFutur(d->liens[i])) return true;
@@ -171,10 +168,10 @@ bool DateLeFutur(const LienArbre& l) {
   // «Ce matin» is as often the morning past: left out.
   const SArbre* determinant = d->DonneDependantGauche(122);
   if (determinant && determinant->mot && determinant->mot->DonneLemme().Vue() == u"ce")
-    return EstLemmeParmi(d->mot, {u"soir", u"après-midi", u"week-end"});
+    return EstParmi(d->mot->DonneLemme(), kMomentsDuJour);
   const SArbre* preposition = d->DonneDependantGauche(244);
   return preposition && preposition->mot && preposition->mot->DonneLemme().Vue() == u"dans" &&
-         EstLemmeParmi(d->mot, {u"minute", u"heure", u"jour", u"semaine", u"mois", u"an", u"année", u"instant"});
+         EstParmi(d->mot->DonneLemme(), kDurees);
 }
 
 // What explains a conditional in the clause: a «si» condition or any other
@@ -196,12 +193,10 @@ bool JustifieLeConditionnel(const LienArbre& l) {
 // partir tôt»), and so does a clause that a condition or a «bien» explains.
 void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (h || w->DonneModes() != kModeConditionnel || !(w->DonnePersonnes() & 1) || w->DonneNombre() != 1) return;
-  static constexpr std::u16string_view kModaux[] = {u"vouloir",  u"pouvoir",   u"devoir", u"aimer",
-                                                    u"préférer", u"souhaiter", u"adorer", u"désirer",
-                                                    u"savoir",   u"falloir",   u"valoir", u"avoir"};
-  const kdt::ChaineN lemme = w->DonneLemmeVerbal();
-  for (std::u16string_view l : kModaux)
-    if (lemme.Vue() == l) return;
+  static constexpr std::array<std::u16string_view, 12> kModaux = {
+      u"vouloir", u"pouvoir", u"devoir",  u"aimer",   u"préférer", u"souhaiter",
+      u"adorer",  u"désirer", u"savoir",  u"falloir", u"valoir",   u"avoir"};
+  if (EstParmi(w->DonneLemmeVerbal(), kModaux)) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
   bool futur = false;

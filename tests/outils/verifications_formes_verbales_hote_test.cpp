@@ -131,6 +131,31 @@ TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
+// The imperfect subjunctive of a main clause with its subject on the left is
+// the simple past typed with a circumflex; compound forms, an inverted
+// subject and a clause with «que» keep the subjunctive.
+TEST(FormesVerbalesHote, SubjonctifImparfaitPourLePasseSimple) {
+  auto detections = [](const char* t) { return DetectionsHote(t, {"AccordAuPasseSimpleEtNonAuSubjonctif"}); };
+  struct Cas {
+    const char* texte;
+    const char* suggestion;
+  } cas[] = {
+      {"Quand ils arrivèrent au pont, le loup s'arrêtât.", "arrêta"},
+      {"Il vînt me voir le lendemain.", "vint"},
+      {"Ce fût un plaisir de vous rencontrer.", "fut"},
+      {"Le roi entra et s'assît près du feu.", "assit"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = detections(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+  for (const char* t : {"Le loup s'arrêta.", "Qui l'eût cru ?", "On eût dit un fantôme.", "Dût-il partir, je resterais.",
+                        "Il fallait qu'il vînt.", "Qu'il vînt ou non, la fête aurait lieu.",
+                        "Bien qu'il fût malade, il travaillait."})
+    EXPECT_TRUE(detections(t).empty()) << t;
+}
+
 }  // namespace
 
 // A third person in -t or -d opening its clause, which speaks to «tu» or ends
