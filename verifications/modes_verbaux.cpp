@@ -3,7 +3,8 @@
 // «je veux qu’il parte») or that completes an attribute of necessity or
 // feeling («il est important qu’il parte»), the alert on the indicative after
 // a negated verb of opinion («je ne pense pas qu’il a compris»), and the tense
-// of a condition with «si» («si j’avais su», «si tu viens»).
+// of a condition with «si» («si j’avais su», «si tu viens»); the imperfect
+// subjunctive of a main clause typed for the simple past.
 #include <array>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verifications/verifications.h"
 
@@ -22,14 +24,6 @@ namespace {
 constexpr std::array<NoMotFixe, 10> kVerbesDuSubjonctif = {
     MotFixeFalloir,  MotFixeVouloir,  MotFixeSouhaiter, MotFixeDesirer, MotFixeExiger,
     MotFixePreferer, MotFixeDemander, MotFixeAttendre,  MotFixeAimer,   MotFixePermettre};
-
-// `lemme` is one of `lemmes`.
-template <std::size_t N>
-bool EstParmi(const kdt::ChaineN& lemme, const std::array<std::u16string_view, N>& lemmes) {
-  for (std::u16string_view l : lemmes)
-    if (lemme.Vue() == l) return true;
-  return false;
-}
 
 // The verb's lemma is one of `verbes`.
 template <std::size_t N>
@@ -266,11 +260,45 @@ bool VerifieTempsAvecQuand(Maman* m) {
   return true;
 }
 
+// A main clause whose simple verb is the third person singular of the
+// imperfect subjunctive, its subject on the left («le loup s’arrêtât», «il
+// vînt»), is the simple past typed with the circumflex of its homophone. A
+// check of ours: the literary conditional keeps its compound forms («qui
+// l’eût cru», «on eût dit»), the subjunctive of wish its inverted subject or
+// its «que» («dût-il», «fût-ce», «qu’il vînt !»); they are left be.
+void SignaleSubjonctifImparfaitPrincipal(SArbre* n, Maman* m) {
+  if (!n || !n->mot || !n->mot->EstCategorie(151)) return;
+  const Mot* w = n->mot;
+  if (w->DonneModes() != kModeSubjonctif || w->DonneTemps() != kTempsImparfait || w->DonnePersonnes() != kPersonne3 ||
+      w->DonneNombre() != kSingulier)
+    return;
+  if (!n->DonneDependantGauche(295) || n->DonneDependantGauche(102)) return;
+  // A «que» of any reading: the clause of wish or concession («qu’il vînt ou non»).
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const SArbre* d = n->liens[i].dependant;
+    if (d && d->mot && d->mot->DonneLemme().Vue() == u"que") return;
+  }
+  n->SignaleDetection(TypeDetectionArbre("AccordAuPasseSimpleEtNonAuSubjonctif"), nullptr, 0, nullptr, m);
+}
+
+// The root clause, or each clause its coordination joins.
+void VerifieSubjonctifImparfaitPrincipal(Maman* m) {
+  if (m->mere) return;
+  SArbre* n = m->noeud;
+  if (!n->EstCoordination()) {
+    SignaleSubjonctifImparfaitPrincipal(n, m);
+    return;
+  }
+  for (int i = 0; i < n->nbLiens; ++i)
+    if (n->liens[i].relation == 2) SignaleSubjonctifImparfaitPrincipal(n->liens[i].dependant, m);
+}
+
 }  // namespace
 
 void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   SArbre* n = m->noeud;
+  VerifieSubjonctifImparfaitPrincipal(m);
   if (VerifieTempsAvecSi(m)) return;
   if (VerifieTempsAvecQuand(m)) return;
   if (SArbre* locution = LocutionDuSubjonctif(m)) {

@@ -2,6 +2,7 @@
 // every node (personal and sense alerts, verb mood, capitals, expressions,
 // co-occurrence conditions, numerals, doublets, unusual genders), which raise
 // their detections or reject the tree.
+#include <array>
 #include <string_view>
 
 #include "analex/formes_erronees.h"
@@ -139,28 +140,49 @@ void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);
 }
 
-// A dependant that dates the clause in the future: the adverb «demain» or
-// «après-demain» («demain matin»), or a noun group with «prochain» («la
-// semaine prochaine», «lundi prochain»).
+// A dependant that dates the clause in the future: the adverb «demain»,
+// «après-demain», «bientôt» or «tout à l’heure» («demain matin»), a noun
+// group with «prochain» («la semaine prochaine», «lundi prochain»), a part of
+// the day ahead («ce soir», «cet après-midi», «ce week-end») or a span after
+// «dans» («dans deux jours»). The dependants of an infinitive the verb
+// governs count too («je passerais te voir ce soir»).
 bool DateLeFutur(const LienArbre& l) {
   SArbre* d = l.dependant;
   if (!d || !d->mot) return false;
-  if (l.relation == 64) {
-    const kdt::ChaineN lemme = d->mot->DonneLemme();
-    return lemme.Vue() == u"demain" || lemme.Vue() == u"après-demain";
+  static constexpr std::array<std::u16string_view, 4> kAdverbes = {u"demain", u"après-demain", u"bientôt",
+                                                                   u"tout à l’heure"};
+  static constexpr std::array<std::u16string_view, 3> kMomentsDuJour = {u"soir", u"après-midi", u"week-end"};
+  static constexpr std::array<std::u16string_view, 8> kDurees = {u"minute", u"heure", u"jour",  u"semaine",
+                                                                 u"mois",   u"an",    u"année", u"instant"};
+  if (l.relation == 64) return EstParmi(d->mot->DonneLemme(), kAdverbes);
+  if (d->mot->DonneModes() == kModeInfinitif) {
+    for (int i = 0; i < d->nbLiens; ++i)
+      if (d->liens[i].relation != 244 && DateLeFutur(d->liens[i])) return true;
+    return false;
   }
   // «Lundi prochain» may stand as the adjective the day qualifies.
   if (d->mot->EstMotFixe(MotFixeProchain)) return true;
   if (!d->mot->EstCategorie(45)) return false;
   SArbre* adjectif = d->DonneDependantDroite(150);
-  return adjectif && adjectif->mot && adjectif->mot->EstMotFixe(MotFixeProchain);
+  if (adjectif && adjectif->mot && adjectif->mot->EstMotFixe(MotFixeProchain)) return true;
+  // «Ce matin» is as often the morning past: left out.
+  const SArbre* determinant = d->DonneDependantGauche(122);
+  if (determinant && determinant->mot && determinant->mot->DonneLemme().Vue() == u"ce")
+    return EstParmi(d->mot->DonneLemme(), kMomentsDuJour);
+  const SArbre* preposition = d->DonneDependantGauche(244);
+  return preposition && preposition->mot && preposition->mot->DonneLemme().Vue() == u"dans" &&
+         EstParmi(d->mot->DonneLemme(), kDurees);
 }
 
 // What explains a conditional in the clause: a «si» condition or any other
-// clause of circumstance, «bien» («je partirais bien»), an attribute («je
-// serais ravi de venir»).
+// clause of circumstance, «bien» or «volontiers» («je partirais bien»), a
+// hypothesis «à ta place», an attribute («je serais ravi de venir»).
 bool JustifieLeConditionnel(const LienArbre& l) {
   if (l.relation == 62 && l.dependant->DonneDependantGauche(102)) return true;
+  if (l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"volontiers")
+    return true;
+  if (l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"place")
+    return true;
   return l.relation == 50 || l.relation == 91 || EstLienBien(l);
 }
 
@@ -171,12 +193,10 @@ bool JustifieLeConditionnel(const LienArbre& l) {
 // partir tôt»), and so does a clause that a condition or a «bien» explains.
 void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (h || w->DonneModes() != kModeConditionnel || !(w->DonnePersonnes() & 1) || w->DonneNombre() != 1) return;
-  static constexpr std::u16string_view kModaux[] = {u"vouloir",  u"pouvoir",   u"devoir", u"aimer",
-                                                    u"préférer", u"souhaiter", u"adorer", u"désirer",
-                                                    u"savoir",   u"falloir",   u"valoir", u"avoir"};
-  const kdt::ChaineN lemme = w->DonneLemmeVerbal();
-  for (std::u16string_view l : kModaux)
-    if (lemme.Vue() == l) return;
+  static constexpr std::array<std::u16string_view, 12> kModaux = {
+      u"vouloir", u"pouvoir", u"devoir",  u"aimer",   u"préférer", u"souhaiter",
+      u"adorer",  u"désirer", u"savoir",  u"falloir", u"valoir",   u"avoir"};
+  if (EstParmi(w->DonneLemmeVerbal(), kModaux)) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
   bool futur = false;

@@ -7,7 +7,9 @@
 // They run on the parser's thread over a tree of that parser.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "kdt/chaine.h"
 
@@ -15,6 +17,14 @@ class ContexteAnalyse;
 class Mot;
 class SArbre;
 struct Maman;
+
+// `lemme` is one of `lemmes`.
+template <std::size_t N>
+bool EstParmi(const kdt::ChaineN& lemme, const std::array<std::u16string_view, N>& lemmes) {
+  for (std::u16string_view l : lemmes)
+    if (lemme.Vue() == l) return true;
+  return false;
+}
 
 // ---- Word-check driver ---------------------------------------------------------------
 // The node of the record is compared with the word just before it rather

@@ -101,8 +101,8 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
 }
 
 // The conditional of «je» in a main clause dated in the future is the
-// homophone future mistyped; a verb of will or ability, an attribute, «bien»
-// or a condition keep it.
+// homophone future mistyped; a verb of will or ability, an attribute, «bien»,
+// «volontiers», «à ta place» or a condition keep it.
 TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
   auto alertes = [](const char* t) { return DetectionsHote(t, {"AlerteConditionnelPeutEtreFutur"}); };
   struct Cas {
@@ -113,6 +113,10 @@ TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
       {"La semaine prochaine, je partirais en vacances.", "partirai"},
       {"Lundi prochain, je commencerais mon nouveau travail.", "commencerai"},
       {"Je viendrais demain avec ma sœur.", "viendrai"},
+      {"Ce soir, je vous enverrais le document.", "enverrai"},
+      {"Je passerais te voir ce week-end.", "passerai"},
+      {"Je te répondrais dans deux jours.", "répondrai"},
+      {"Je te rappellerais tout à l'heure.", "rappellerai"},
   };
   for (const Cas& k : cas) {
     const auto v = alertes(k.texte);
@@ -121,8 +125,35 @@ TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
   }
   for (const char* t : {"Demain, je serai à Paris.", "Demain, je voudrais partir tôt.",
                         "Demain, je serais ravi de venir.", "Si tu viens, demain je serais là.",
-                        "Demain, je partirais bien, mais il pleut.", "Il a dit que demain il serait à Paris."})
+                        "Demain, je partirais bien, mais il pleut.", "Il a dit que demain il serait à Paris.",
+                        "Ce soir, je te préparerais volontiers un gâteau.", "À ta place, ce soir, je resterais chez moi.",
+                        "Dans un monde idéal, je serais riche.", "Ce matin, je serais bien resté au lit."})
     EXPECT_TRUE(alertes(t).empty()) << t;
+}
+
+// The imperfect subjunctive of a main clause with its subject on the left is
+// the simple past typed with a circumflex; compound forms, an inverted
+// subject and a clause with «que» keep the subjunctive.
+TEST(FormesVerbalesHote, SubjonctifImparfaitPourLePasseSimple) {
+  auto detections = [](const char* t) { return DetectionsHote(t, {"AccordAuPasseSimpleEtNonAuSubjonctif"}); };
+  struct Cas {
+    const char* texte;
+    const char* suggestion;
+  } cas[] = {
+      {"Quand ils arrivèrent au pont, le loup s'arrêtât.", "arrêta"},
+      {"Il vînt me voir le lendemain.", "vint"},
+      {"Ce fût un plaisir de vous rencontrer.", "fut"},
+      {"Le roi entra et s'assît près du feu.", "assit"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = detections(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+  for (const char* t : {"Le loup s'arrêta.", "Qui l'eût cru ?", "On eût dit un fantôme.", "Dût-il partir, je resterais.",
+                        "Il fallait qu'il vînt.", "Qu'il vînt ou non, la fête aurait lieu.",
+                        "Bien qu'il fût malade, il travaillait."})
+    EXPECT_TRUE(detections(t).empty()) << t;
 }
 
 }  // namespace
