@@ -11,6 +11,7 @@
 #include "analyse/combinaisons_analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_liens.h"
+#include "analyse/coordonnant.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
@@ -426,6 +427,42 @@ bool VerifieLienCombinaison(ContexteAnalyse* c, Maman* m, std::uint16_t relation
   controle.abaisse = controle.abaisse || param.abaissePoids;
   controle.score = std::max(controle.score, param.meilleurScore);
   return accepte;
+}
+
+namespace {
+
+// A plural epithet (relation 150).
+bool EstEpithetePluriel(SArbre* n, std::uint16_t relation) { return relation == 150 && (n->DonneNombreLex() & 2); }
+
+// The member has no epithet, or an adjective one while the epithet offered
+// is a past participle.
+bool EpitheteCompatibleParticipe(SArbre* membre, SArbre* epithete) {
+  SArbre* propre = membre->DonneDependant(150);
+  if (!propre) return true;
+  return propre->mot && propre->mot->EstCategorie(51) && epithete->mot && epithete->mot->EstCategorie(208);
+}
+
+}  // namespace
+
+bool Coordonnant::AccepteLienSansCombi(std::uint16_t relation, SArbre* dependant) {
+  switch (relation) {
+    case 92: {
+      SArbre* dernier = DonneDernierMembreSimple();
+      return dernier && dernier->DonneNombreLex() == 1 && ADependantDroiteAvecRelation(&EstEpithetePluriel, true);
+    }
+    case 150: {
+      SArbre* dernier = DonneDernierMembreSimple();
+      return dernier && dernier->DonneNombreLex() == 1 && dependant->DonneNombreLex() == 2 &&
+             (dependant->DonneGenreLex() & DonneGenreSem(false)) &&
+             TesteMembres(&EpitheteCompatibleParticipe, dependant);
+    }
+    case 81: {
+      SArbre* dernier = DonneDernierMembre();
+      return dernier && dernier->ATrait(2681) && !dernier->ATrait(2684) && dernier->FinitAvecSonMot(true);
+    }
+    default:
+      return false;
+  }
 }
 
 bool SArbre::EstCombinaisonConnueAvecMot(std::uint16_t relation, Mot* autre) {

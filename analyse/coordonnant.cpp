@@ -430,6 +430,11 @@ SArbre* Coordonnant::DonneDernierMembreDirect() {
   return nullptr;
 }
 
+SArbre* Coordonnant::DonneDernierMembre() {
+  SArbre* m = DonneDernierMembreDirect();
+  return m && m->EstCoordination() ? static_cast<Coordonnant*>(m)->DonnePremierMembreSimple() : m;
+}
+
 SArbre* Coordonnant::DonneAvantDernierMembre() {
   int vus = 0;
   for (int i = nbLiens - 1; i >= 0; --i) {

@@ -158,6 +158,8 @@ class Coordonnant : public SArbre {
   SArbre* DonnePremierMembreSimple();
   SArbre* DonneDernierMembreSimple();
   SArbre* DonneDernierMembreDirect();
+  // The last member; its first simple member when it is a coordination.
+  SArbre* DonneDernierMembre();
   SArbre* DonneAvantDernierMembre();
   SArbre* DonneMembrePrecedent();
   SArbre* DonneMembreSuivant();
@@ -195,6 +197,15 @@ class Coordonnant : public SArbre {
   SArbre* TrouveRelDistribuayAGaucheMarquee(std::uint16_t relation, bool* fige);
   // The index of the current member (-1 outside a visit).
   int DonneIndiceMembreCourant();
+
+  // ---- Combination scores of a link to the group --------------------------------------------
+  // The link of `dependant` under `relation` stands although no member
+  // accepted it through the combination scoring: relation 92 after a
+  // singular last member with a plural epithet on the group's right; 150, a
+  // plural epithet after a singular last member, of a gender the group's
+  // meaning allows, no member having an epithet that excludes it; 81, a last
+  // member that is transitive direct (trait 2681, not 2684) ending with its word.
+  bool AccepteLienSansCombi(std::uint16_t relation, SArbre* dependant);
 
   // ---- Features of the group -------------------------------------------------------------------
   std::uint8_t DonneGenreLexCoordCompletePourAdj();
@@ -363,6 +374,12 @@ class Coordonnant : public SArbre {
                                 Tas* tas) override;
   bool EvalFigeFille(ContexteAnalyse* contexte, SArbre* tete, const Regle* regle, bool* o1, bool* o2,
                      AttributsNoeud* resultat) override;
+  // The head side of a link check, member by member outside a visit (a
+  // nested member under a record naming it as the parent); the first member
+  // in walk order does not count, and a walk from the last member without
+  // success answers AccepteLienSansCombi. During a visit the plain check.
+  bool VerifieLienDepuisTete(ContexteAnalyse* contexte, Maman* m, std::uint16_t relation, SArbre* dependant,
+                             SArbre* parent, ControleLien& controle) override;
   bool EvalueRegle(ContexteAnalyse* contexte, const Regle* regle, SArbre* dependant) override;
   bool AppelleTestRegle(ContexteAnalyse* contexte, const Regle* regle, SArbre* tete) override;
   void CalculeTraits(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint16_t relation, bool drapeau,
@@ -413,6 +430,11 @@ class Coordonnant : public SArbre {
   void VisiteMotsDeDroiteAGauche(ContexteAnalyse* c, Maman* m, SArbre** p, SArbre** q, SArbre** r, bool complet,
                                  bool autonyme, bool segment, PhraseImpl* phrase) override;
   void ChaineLesMots(SArbre** precedent) override;
+  // The way to `cible` with each member made current in turn (a simple
+  // member under its own record, a nested one under the nested-member
+  // record); the visit state is restored, the members not written back.
+  void* AppliqueAuCheminAvecDonnee(SArbre* cible, Maman* m, void* (*rappel)(Maman* lien, void* donnee, Maman* chemin),
+                                   void* donnee) override;
   // The prism pass: the writers of every node on the group, each member's
   // writers in member view, then the group's own dependants.
   void AppliquePrismesEtStyle(ContexteAnalyse* c, Maman& m, PassePrismes& passe) override;

@@ -40,13 +40,13 @@ bool SegmentEntreGuillemetsEtPrecedeDeDeuxPoints(const Segment* s) {
   return false;
 }
 
-int EvalueMajusculeInitiale(SArbre* n, const Segment* s, bool avec321) {
-  if (n->EstSansDependantPropre(avec321)) return 1;
-  SArbre* tete = n->DonneNoyauGauche();
+int SArbre::EvalueMajusculeInitiale(const Segment* s, bool avec321) {
+  if (EstSansDependantPropre(avec321)) return 1;
+  SArbre* tete = DonneNoyauGauche();
   if (!tete || !tete->mot) return 2;
   if (tete->DoitPrendreMajuscule(false)) return 0;
   if (!tete->mot->CommenceParMajuscule()) return 2;
-  if (n->DonneDependant(238)) return 0;
+  if (DonneDependant(238)) return 0;
   if (SegmentEntreGuillemetsEtPrecedeDeDeuxPoints(s)) return SegmentADuTexteAGauche(s) ? 0 : 2;
   return 2;
 }

@@ -13,13 +13,6 @@ struct Maman;
 // records that reaches `noeud` (SArbre::ChercheLienVers); null when none.
 void* DonneLienVers(SArbre* noeud, Maman* m, void* (*rappel)(Maman* lien, void* donnee), void* donnee);
 
-// The walk of SArbre::ChercheLienVers from `noeud` under the record `m`,
-// with a callback that gets the record reaching `cible`, the caller's data
-// and that record again. Kept apart from the node class so that its table
-// of operations stays as it is.
-void* TesteLiensVers(SArbre* noeud, SArbre* cible, Maman* m, void* (*rappel)(Maman* lien, void* donnee, Maman* chemin),
-                     void* donnee);
-
 // Pre-order over every link from the record's node (a record each), words
 // with morphological flag 1 passed over: the spans [first token, end token)
 // of the phrases that announce an attached document are appended to

@@ -62,6 +62,7 @@ class ReglagesFR;
 class ReglagesMonolingues;
 class SArbre;
 class SCoocs;
+class Segment;
 struct Regle;
 namespace rdico {
 class InfoFormeDicoFrancais;

@@ -3,6 +3,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_liens.h"
+#include "analyse/coordonnant.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -116,6 +117,36 @@ bool SArbre::VerifieLienDepuisTete(ContexteAnalyse* c, Maman* m, std::uint16_t r
   if (!VerifieLienCombinaison(c, m, relation, this, d, controle)) return false;
   if (controle.options[2] && controle.option15) return VerifieOrdreLien(c, relation, this, d);
   return true;
+}
+
+bool Coordonnant::VerifieLienDepuisTete(ContexteAnalyse* c, Maman* m, std::uint16_t relation, SArbre* d, SArbre* parent,
+                                        ControleLien& controle) {
+  if (!EstHorsVisiteMembres()) return SArbre::VerifieLienDepuisTete(c, m, relation, d, parent, controle);
+  const bool tousLesMembres = controle.options[0] != 0;
+  // Dependant on the left: the members from the first; on the right, from the last.
+  const bool arriere = DonneDebut() < d->DonneFin();
+  bool premier = NbMembres > 1;
+  bool succes = false;
+  VisiteMembres(
+      [&](SArbre* membre, bool imbrique) {
+        bool compte = true, accepte = false;
+        if (imbrique) {
+          Maman* tete = m->mere;
+          Maman mere{tete ? tete->mere : nullptr, membre, tete ? tete->relation : std::uint16_t(0),
+                     tete ? tete->indicateurs : 0u, 1};
+          Maman lien{&mere, m->noeud, m->relation, m->indicateurs, m->marque};
+          accepte = membre->VerifieLienDepuisTete(c, &lien, relation, d, parent, controle);
+        } else if (tousLesMembres || !premier) {
+          accepte = SArbre::VerifieLienDepuisTete(c, m, relation, d, parent, controle);
+          compte = !premier;
+        }
+        premier = false;
+        if (!compte || !accepte) return true;
+        succes = true;
+        return tousLesMembres;
+      },
+      arriere);
+  return succes || (arriere && AccepteLienSansCombi(relation, d));
 }
 
 // ---- Display bounds ------------------------------------------------------------------------------

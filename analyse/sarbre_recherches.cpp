@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "analex/analex.h"
+#include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -686,28 +687,47 @@ namespace {
   return l ? l->dependant : nullptr;
 }
 
+// The node's own answer `d`; when none, a coordination outside a member
+// visit passes the lookup (`membre`) to the member it shows, the last
+// attached.
+template <class Membre>
+SArbre* SinonMembreMontre(SArbre* n, SArbre* d, Membre&& membre) {
+  if (d || !n->EstCoordination()) return d;
+  auto* c = static_cast<Coordonnant*>(n);
+  return c->EstHorsVisiteMembres() && c->MembreCourant ? membre(c->MembreCourant) : nullptr;
+}
+
 }  // namespace
 
 SArbre* SArbre::DonneDependantEtIndicateurs(std::uint16_t r, bool* fige, bool* interne) {
   std::pair<bool*, std::uint32_t> s[] = {{fige, kLienFige}, {interne, kLienInterne}};
-  return DonneParCode(this, Parcours::kTous, 0, false, r, s, 2);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kTous, 0, false, r, s, 2),
+                           [&](SArbre* m) { return m->DonneDependantEtIndicateurs(r, fige, interne); });
 }
+// Departure: the plain lookup, a coordination outside a visit answering
+// from its own links only; passed to the member it shows, it sent corpus
+// sentences to the fallback tree.
 SArbre* SArbre::DonneDependant(std::uint16_t r) { return DonneParCode(this, Parcours::kTous, 0, false, r, nullptr, 0); }
 SArbre* SArbre::DonneDependantDirect(std::uint16_t r) {
-  return DonneParCode(this, Parcours::kTous, kLienInterne, false, r, nullptr, 0);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kTous, kLienInterne, false, r, nullptr, 0),
+                           [&](SArbre* m) { return m->DonneDependantDirect(r); });
 }
 SArbre* SArbre::DonneDependantDroiteEtIndicateurs(std::uint16_t r, bool* fige, bool* marque20) {
   std::pair<bool*, std::uint32_t> s[] = {{fige, kLienFige}, {marque20, kLienMarque20}};
-  return DonneParCode(this, Parcours::kDroiteDepuisFin, 0, true, r, s, 2);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kDroiteDepuisFin, 0, true, r, s, 2),
+                           [&](SArbre* m) { return m->DonneDependantDroiteEtIndicateurs(r, fige, marque20); });
 }
 SArbre* SArbre::DonneDependantDroiteEtQuatreIndicateurs(std::uint16_t r, bool* fige, bool* interne, bool* marque20,
                                                         bool* cooc) {
   std::pair<bool*, std::uint32_t> s[] = {
       {fige, kLienFige}, {interne, kLienInterne}, {marque20, kLienMarque20}, {cooc, kLienEntreeCooc}};
-  return DonneParCode(this, Parcours::kDroiteDepuisFin, 0, true, r, s, 4);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kDroiteDepuisFin, 0, true, r, s, 4), [&](SArbre* m) {
+    return m->DonneDependantDroiteEtQuatreIndicateurs(r, fige, interne, marque20, cooc);
+  });
 }
 SArbre* SArbre::DonneDependantDroite(std::uint16_t r) {
-  return DonneParCode(this, Parcours::kDroiteDepuisFin, 0, true, r, nullptr, 0);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kDroiteDepuisFin, 0, true, r, nullptr, 0),
+                           [&](SArbre* m) { return m->DonneDependantDroite(r); });
 }
 SArbre* SArbre::DonneDependantDroiteFige(std::uint16_t r) {
   bool fige = false, marque = false;
@@ -716,17 +736,24 @@ SArbre* SArbre::DonneDependantDroiteFige(std::uint16_t r) {
 }
 SArbre* SArbre::DonneDependantGaucheEtIndicateurs(std::uint16_t r, bool* fige, bool* marque20) {
   std::pair<bool*, std::uint32_t> s[] = {{fige, kLienFige}, {marque20, kLienMarque20}};
-  return DonneParCode(this, Parcours::kGaucheEnOrdre, 0, false, r, s, 2);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kGaucheEnOrdre, 0, false, r, s, 2),
+                           [&](SArbre* m) { return m->DonneDependantGaucheEtIndicateurs(r, fige, marque20); });
 }
 SArbre* SArbre::DonneDependantGaucheEtTroisIndicateurs(std::uint16_t r, bool* fige, bool* interne, bool* cooc) {
   std::pair<bool*, std::uint32_t> s[] = {{fige, kLienFige}, {interne, kLienInterne}, {cooc, kLienEntreeCooc}};
-  return DonneParCode(this, Parcours::kGaucheEnOrdre, 0, false, r, s, 3);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kGaucheEnOrdre, 0, false, r, s, 3), [&](SArbre* m) {
+    return m->DonneDependantGaucheEtTroisIndicateurs(r, fige, interne, cooc);
+  });
 }
+// Departure: own left links only outside a visit, as DonneDependant: passed
+// to the member shown, it cost a fallback tree and a false agreement alarm
+// on the corpus.
 SArbre* SArbre::DonneDependantGauche(std::uint16_t r) {
   return DonneParCode(this, Parcours::kGaucheEnOrdre, 0, false, r, nullptr, 0);
 }
 SArbre* SArbre::DonneDependantGaucheDirect(std::uint16_t r) {
-  return DonneParCode(this, Parcours::kGaucheEnOrdre, kLienInterne, false, r, nullptr, 0);
+  return SinonMembreMontre(this, DonneParCode(this, Parcours::kGaucheEnOrdre, kLienInterne, false, r, nullptr, 0),
+                           [&](SArbre* m) { return m->DonneDependantGaucheDirect(r); });
 }
 SArbre* SArbre::ChercheDependantRecursif(std::uint16_t r) {
   return EnProfondeur(this, Parcours::kTous, Sauts{}, true, [&](const LienArbre& l) { return Relation(l, r); });
@@ -747,7 +774,8 @@ SArbre* SArbre::ChercheDependantGaucheEnProfondeur(std::uint16_t r) {
 SArbre* SArbre::DonneDependantFige(std::uint16_t r) {
   if (Garde53(this)) return nullptr;
   const LienArbre* l = Cherche(this, Parcours::kTous, Sauts{}, [&](const LienArbre& l) { return Relation(l, r); });
-  return l && (l->indicateurs & (kLienFige | kLienMarque20)) ? l->dependant : nullptr;
+  if (l) return l->indicateurs & (kLienFige | kLienMarque20) ? l->dependant : nullptr;
+  return SinonMembreMontre(this, nullptr, [&](SArbre* m) { return m->DonneDependantFige(r); });
 }
 bool SArbre::EstRelationIntroductrice(std::uint16_t relation) {
   switch (relation) {
@@ -762,8 +790,9 @@ bool SArbre::EstRelationIntroductrice(std::uint16_t relation) {
   }
 }
 SArbre* SArbre::DonneIntroducteur() {
-  return ChercheDependant(this, Parcours::kGaucheEnOrdre, SautsP(),
-                          [](const LienArbre& l) { return EstRelationIntroductrice(l.relation); });
+  SArbre* d = ChercheDependant(this, Parcours::kGaucheEnOrdre, SautsP(),
+                               [](const LienArbre& l) { return EstRelationIntroductrice(l.relation); });
+  return SinonMembreMontre(this, d, [](SArbre* m) { return m->DonneIntroducteur(); });
 }
 
 SArbre* SArbre::TrouveNiemeDependantAvecRelation(PredicatArbreRelation p, int* compteur, bool incise) {

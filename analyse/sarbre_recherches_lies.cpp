@@ -304,10 +304,16 @@ void* SArbre::ChercheLienVers(SArbre* cible, Maman* m, void* (*rappel)(Maman*, v
   return CheminVers(this, cible, m, f);
 }
 
-void* TesteLiensVers(SArbre* noeud, SArbre* cible, Maman* m, void* (*rappel)(Maman*, void*, Maman*),
-                     void* donnee) {
+void* SArbre::AppliqueAuCheminAvecDonnee(SArbre* cible, Maman* m, void* (*rappel)(Maman*, void*, Maman*),
+                                         void* donnee) {
   auto f = [&](Maman* x) { return rappel(x, donnee, x); };
-  return CheminVers(noeud, cible, m, f);
+  return CheminSimpleVers(this, cible, m, f);
+}
+
+void* Coordonnant::AppliqueAuCheminAvecDonnee(SArbre* cible, Maman* m, void* (*rappel)(Maman*, void*, Maman*),
+                                              void* donnee) {
+  auto f = [&](Maman* x) { return rappel(x, donnee, x); };
+  return CheminCoordinationVers(this, cible, m, f);
 }
 
 void* DonneLienVers(SArbre* noeud, Maman* m, void* (*rappel)(Maman*, void*), void* donnee) {

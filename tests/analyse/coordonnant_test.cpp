@@ -522,7 +522,7 @@ TEST(Coordonnant, LeCheminVersUnNoeudPasseParLeMembreQuiLeTient) {
   // The variant with data hands the record twice, with the caller's data.
   auto deux = [](Maman* m, void* d, Maman* chemin) -> void* { return m == chemin ? d : nullptr; };
   int donnee = 7;
-  EXPECT_EQ(TesteLiensVers(groupe, b, &racine, deux, &donnee), &donnee);
+  EXPECT_EQ(groupe->AppliqueAuCheminAvecDonnee(b, &racine, deux, &donnee), &donnee);
 
   // «A et B, C»: a nested member is reached under the record that stands for
   // the nested coordination (same parent and relation, marked).
@@ -1441,4 +1441,48 @@ TEST(Coordonnant, UneDetectionDuGroupeVaSurChaqueMembre) {
   EXPECT_EQ(occurrences(), (std::vector<std::size_t>{2, 2, 2}));
   EXPECT_EQ(abc->IndiceMembreCourant, -1);
   EXPECT_EQ(abc->mot, cc->mot);
+}
+
+TEST(Coordonnant, LienAccepteSansCombinaisonSelonLaRelation) {
+  Groupe g({"un", "chat", "et", "une", "chatte", "noirs", "repassés"});
+  auto paire = [&](std::uint8_t nombreDernier) {
+    return g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), g.Nom(4, 1, nombreDernier));
+  };
+  auto epithete = [&](std::uint16_t categorie, std::uint8_t nombre, std::uint8_t genre = 1) {
+    return g.Feuille({.categorie = categorie, .position = 5, .genre = genre, .nombre = nombre});
+  };
+
+  // 92: a singular last member and a plural epithet of the group on its right.
+  Coordonnant* seul = paire(1);
+  auto* avecEpithete = static_cast<Coordonnant*>(g.Attache(seul, epithete(51, 2), 150, 45));
+  EXPECT_TRUE(avecEpithete->AccepteLienSansCombi(92, g.Nom(6, 1)));
+  EXPECT_FALSE(seul->AccepteLienSansCombi(92, g.Nom(6, 1)));
+  auto* plurielEpithete = static_cast<Coordonnant*>(g.Attache(paire(2), epithete(51, 2), 150, 45));
+  EXPECT_FALSE(plurielEpithete->AccepteLienSansCombi(92, g.Nom(6, 1)));
+
+  // 150: a plural epithet after a singular last member, of the group's gender.
+  EXPECT_TRUE(seul->AccepteLienSansCombi(150, epithete(51, 2)));
+  EXPECT_FALSE(seul->AccepteLienSansCombi(150, epithete(51, 1)));
+  EXPECT_FALSE(paire(2)->AccepteLienSansCombi(150, epithete(51, 2)));
+  EXPECT_FALSE(seul->AccepteLienSansCombi(150, epithete(51, 2, 2)));
+  // A member with an adjective epithet admits only a participle.
+  SArbre* qualifie =
+      g.Attache(g.Nom(1, 1), g.Feuille({.categorie = 51, .position = 2, .genre = 1, .nombre = 1}), 150, 45);
+  Coordonnant* avecAdjectif = g.Paire(qualifie, g.Conjonction(3, 157), g.Nom(4, 1));
+  EXPECT_FALSE(avecAdjectif->AccepteLienSansCombi(150, epithete(51, 2)));
+  EXPECT_TRUE(avecAdjectif->AccepteLienSansCombi(150, epithete(208, 2)));
+
+  // 81: a last member transitive direct (2681, not 2684) that ends with its word.
+  auto verbe = [&](int position, std::vector<std::uint16_t> traits) {
+    return g.Feuille({.categorie = 151, .position = position, .traits = traits, .modes = 1});
+  };
+  SArbre* objet = g.Nom(6, 1);
+  EXPECT_TRUE(g.Paire(verbe(1, {}), g.Conjonction(2, 157), verbe(4, {2681}))->AccepteLienSansCombi(81, objet));
+  EXPECT_FALSE(g.Paire(verbe(1, {2681}), g.Conjonction(2, 157), verbe(4, {}))->AccepteLienSansCombi(81, objet));
+  EXPECT_FALSE(g.Paire(verbe(1, {}), g.Conjonction(2, 157), verbe(4, {2681, 2684}))->AccepteLienSansCombi(81, objet));
+  SArbre* suivi = g.Attache(verbe(4, {2681}), g.Nom(5, 1), 62, 151);
+  EXPECT_FALSE(g.Paire(verbe(1, {}), g.Conjonction(2, 157), suivi)->AccepteLienSansCombi(81, objet));
+
+  // Any other relation: no.
+  EXPECT_FALSE(avecEpithete->AccepteLienSansCombi(295, g.Nom(6, 1)));
 }

@@ -63,33 +63,33 @@ TEST(MajusculeInitiale, CodeSelonLaRaisonDeLaMajuscule) {
   // the capital (its own rule does not call for one).
   essai::Lectures l({"Il", "dit", ":", "«", "Merci", "beaucoup", "»"});
   SArbre* merci = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}));
-  EXPECT_EQ(EvalueMajusculeInitiale(merci, nullptr, false), 1);  // a leaf
+  EXPECT_EQ(merci->EvalueMajusculeInitiale(nullptr, false), 1);  // a leaf
 
   SArbre* beaucoup = l.Noeud(l.Ajoute({.categorie = 35, .position = 5}));
   SArbre* groupe = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}), {Droite(beaucoup, 25)});
   SegmentDePhrase cite({"Il", "dit", ":", "«", "Merci", "beaucoup", "»"}, 4, 6, true);
   SegmentDePhrase seul({":", "«", "Merci", "beaucoup", "»"}, 2, 4, true);
   SegmentDePhrase libre({"Il", "dit", ":", "«", "Merci", "beaucoup", "»"}, 4, 6, false);
-  EXPECT_EQ(EvalueMajusculeInitiale(groupe, cite.segment.get(), false), 0);
-  EXPECT_EQ(EvalueMajusculeInitiale(groupe, seul.segment.get(), false), 2);
-  EXPECT_EQ(EvalueMajusculeInitiale(groupe, libre.segment.get(), false), 2);
-  EXPECT_EQ(EvalueMajusculeInitiale(groupe, nullptr, false), 2);
+  EXPECT_EQ(groupe->EvalueMajusculeInitiale(cite.segment.get(), false), 0);
+  EXPECT_EQ(groupe->EvalueMajusculeInitiale(seul.segment.get(), false), 2);
+  EXPECT_EQ(groupe->EvalueMajusculeInitiale(libre.segment.get(), false), 2);
+  EXPECT_EQ(groupe->EvalueMajusculeInitiale(nullptr, false), 2);
 
   // A dependant 238 calls for the capital, in any segment.
   SArbre* titre = l.Noeud(l.Ajoute({.categorie = 45, .position = 5}));
   SArbre* avec238 = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}), {Droite(titre, 238)});
-  EXPECT_EQ(EvalueMajusculeInitiale(avec238, libre.segment.get(), false), 0);
+  EXPECT_EQ(avec238->EvalueMajusculeInitiale(libre.segment.get(), false), 0);
 
   // A head written without a capital inside a sentence: nothing to justify.
   essai::Lectures m({"Il", "dit", "merci", "beaucoup"});
   SArbre* apres = m.Noeud(m.Ajoute({.categorie = 35, .position = 3}));
   SArbre* minuscule = m.Noeud(m.Ajoute({.categorie = 45, .position = 2}), {Droite(apres, 25)});
   SegmentDePhrase phrase({"Il", "dit", "merci", "beaucoup"}, 2, 4, true);
-  EXPECT_EQ(EvalueMajusculeInitiale(minuscule, phrase.segment.get(), false), 2);
+  EXPECT_EQ(minuscule->EvalueMajusculeInitiale(phrase.segment.get(), false), 2);
 
   // Only an incidental dependant: still a node without dependants of its own.
   SArbre* incise = l.Noeud(l.Ajoute({.categorie = 45, .position = 4}), {Droite(beaucoup, 25, kLienIncident)});
-  EXPECT_EQ(EvalueMajusculeInitiale(incise, cite.segment.get(), false), 1);
+  EXPECT_EQ(incise->EvalueMajusculeInitiale(cite.segment.get(), false), 1);
 }
 
 }  // namespace
