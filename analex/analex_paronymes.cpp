@@ -6,6 +6,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
+#include "analex/traits_paronymes.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/lexie.h"
@@ -31,6 +32,7 @@ constexpr const char* kGuPourG = "Conf_ProtoPartPres_Gu_G";
 constexpr const char* kEantPourEnt = "Conf_ProtoPartPres_Eant_Ent";
 constexpr const char* kAntPourEnt = "Conf_ProtoPartPres_Ant_Ent";
 constexpr const char* kConfHomoGeneral = "Conf_HomoGeneral";
+constexpr const char* kAdjectifPourAdverbe = "AccordLocAvecAdj_CADVAvecAdj";
 
 kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
 
@@ -181,6 +183,17 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
                                false, false)) {
         r.texte = Debut(s, n - 2) + kdt::ChaineN(u"\u00E8s");
         fixe(0, 75, 0, 3, kConfHomoGeneral);
+      }
+      break;
+    case kTraitAdjectifPourAdverbeDePrix:
+      // Right after a verb of price, before no noun it could qualify: the
+      // invariable adverb («Les fraises coûtent chères»: «cher»).
+      if (m->DonneCategorie() == 51 && (pluriel || feminin) &&
+          m->TrouveMotAGauche([](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && x->ATrait(4221); },
+                              false, false) &&
+          !m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(45) || x->EstCategorie(68); }, false, false)) {
+        r.texte = m->DonneLemme();
+        fixe(35, 100, 0, 3, kAdjectifPourAdverbe);
       }
       break;
     default:

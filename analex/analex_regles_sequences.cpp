@@ -10,6 +10,7 @@
 #include "analex/elisions.h"
 #include "analex/propositions_position.h"
 #include "analex/regles_sequences.h"
+#include "analex/traits_paronymes.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
@@ -138,7 +139,8 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
         // A reading that is itself an uncertain «-ant» paronym is not looked at again.
         if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
           VerifieParonyme(m, 1428);
-        for (std::uint16_t trait : std::initializer_list<typTrait>{1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs})
+        for (std::uint16_t trait : std::initializer_list<typTrait>{
+                 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs, kTraitAdjectifPourAdverbeDePrix})
           if (m->ATrait(trait)) VerifieParonyme(m, trait);
       }
       // New readings go to the head of the list: the walk goes on from the

@@ -225,6 +225,25 @@ bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
   return true;
 }
 
+// «aucun» and «nul» take the plural only before a noun that has no singular
+// («aucuns frais», «aucunes funérailles»): before one that has, both go to
+// the singular («aucunes nouvelles»: «aucune nouvelle»).
+bool AccordeAucunAuSingulier(Maman* m, SArbre* nom, SArbre* d) {
+  if (!d->mot || !EstMotNulDetOuAucunDet(d->mot)) return false;
+  // A form of both numbers («frais») is no plural of a singular.
+  if (d->DonneNombreLex() != 2 || nom->mot->DonneNombre() != 2 || !nom->VarieEnNombre() || nom->ATraitSyntaxique(36) ||
+      EstLectureDouteusePourAccord(nom) ||
+      nom->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->EstCategorie(45) && x->DonneNombre() == 3; },
+                                    nullptr))
+    return false;
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordDetAucun_Singulier2"))
+    d->SignaleDetection(type, nom, 10, nullptr, m);
+  nom->ImposeNombre(1, false);
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordDetNom_NomAuSing_Aucun"))
+    nom->SignaleDetection(type, d, 10, nullptr, m);
+  return true;
+}
+
 // The agreement of a determiner with its noun; with «noyauFixe», the noun
 // keeps its gender and number and only the determiner may change.
 void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFixe) {
@@ -246,6 +265,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   }
   if (AccordeNumeralNom(m, nom, d) || AccordeQuantiteDeNom(m, nom, d)) return;
   if (!nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
+  if (AccordeAucunAuSingulier(m, nom, d)) return;
   std::uint8_t gD = d->DonneGenreLex();
   const std::uint8_t nD = d->DonneNombreLex();
   // The form tells the gender where the settled features may not («mon» before a consonant).

@@ -648,6 +648,21 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!sujet) return;
   SArbre* conjugue = verbe->mot && verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  // Heuristic of ours: «ce», «cela», «ceci» before a singular verb leave
+  // their adjective attribute neutral, masculine singular («C'est normal»,
+  // «Cela est vrai»); a superlative with its article stands for a noun of
+  // its own gender («C'est la plus importante»).
+  const typCateg neutre = sujet->mot && !sujet->EstCoordination() ? sujet->mot->DonneCategorie() : 0;
+  if ((neutre == 120 || neutre == 121 || neutre == 122) && attribut->mot->EstCategorie(51) && conjugue &&
+      conjugue->mot && conjugue->DonneNombreLex() == 1) {
+    if (CategorieMot(attribut->DonneDependantGauche(122), 53)) return;
+    TraitsImposes t;
+    t.genre = t.nombre = 1;
+    const Desaccord d = Compare(attribut->mot, t);
+    if (d.genre || d.nombre)
+      attribut->SignaleDetection(TypeDetectionArbre("AccordATTRDansCEstATTR_MascSing"), sujet, 0, nullptr, m);
+    return;
+  }
   const Desaccord d = Compare(attribut->mot, ImposesParLeSujet(sujet, conjugue));
   if (d.genre || d.nombre) Signale(attribut, "AccordAttributAvecAgent", d, false, sujet, m);
 }

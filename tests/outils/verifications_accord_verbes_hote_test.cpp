@@ -19,7 +19,8 @@ std::vector<DetectionHote> Corrige(const std::string& texte) { return Detections
 std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") || d.nom.starts_with("AccordAttribut"))
+    if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") ||
+        d.nom.starts_with("AccordAttribut") || d.nom.starts_with("AccordATTR"))
       r.push_back(d);
   return r;
 }
@@ -34,6 +35,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // The adjective attribute of «ce» or «cela» is neutral, masculine singular.
+      {"C'est normale.", "AccordATTRDansCEstATTR_MascSing", 6, 13, "normal", "C'est normal."},
+      {"Cela est fausse.", "AccordATTRDansCEstATTR_MascSing", 9, 15, "faux", "Cela est faux."},
+      {"C'était gentille de ta part.", "AccordATTRDansCEstATTR_MascSing", 8, 16, "gentil",
+       "C'était gentil de ta part."},
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},

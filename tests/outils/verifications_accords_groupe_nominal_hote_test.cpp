@@ -56,6 +56,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
+      // «aucun» is plural only before a noun without a singular: both go to the singular.
+      {"Je n'ai eu aucunes nouvelles.", "AccordDetNom_NomAuSing_Aucun", "nouvelles", "nouvelle"},
+      {"Nous n'avons reçu aucuns messages.", "AccordDetNom_NomAuSing_Aucun", "messages", "message"},
       // Before a noun of both genders the determiner agrees with the epithet between them.
       {"Quelles beaux enfants !", "AccordDetNom_DetAuMasc", "Quelles", "Quels"},
       {"Le petite élève arrive.", "AccordDetNom_DetAuFem", "Le", "La"},
@@ -193,6 +196,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le prix des fichiers est élevé.",
       "Ces données sont structurées.",
       "Chaque enfant a un livre.",
+      "Il n'y a aucuns frais de dossier.",
+      "Je n'ai eu aucune nouvelle.",
       "Il a trois chats.",
       "Elle porte des chaussures marron.",
       "Des robes cerise.",

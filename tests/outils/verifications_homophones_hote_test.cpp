@@ -388,3 +388,14 @@ TEST(HomophonesHote, PresPourPres) {
       {"On traverse des prés fleuris.", {}},
   });
 }
+
+// The adjective «cher» agreed right after a verb of price stands for the invariable adverb.
+TEST(HomophonesHote, CherAdverbeApresUnVerbeDePrix) {
+  VerifieTrouvees({
+      {"Les fraises coûtent chères.", {"20-26 chères AccordLocAvecAdj_CADVAvecAdj → cher"}},
+      {"Cette voiture a coûté chère.", {"22-27 chère AccordLocAvecAdj_CADVAvecAdj → cher"}},
+      {"Les fraises coûtent cher.", {}},
+      {"Elle a acheté des robes chères.", {}},
+      {"Ma chère amie, merci.", {}},
+  });
+}

@@ -1,0 +1,8 @@
+// Lexicon traits of ours that the look-alike pass of the confusion walk reads.
+#pragma once
+
+#include "mots/lexie.h"
+
+// An adjective that is also an invariable adverb after a verb of price
+// («cher»: «Les fraises coûtent cher», typed «chères»).
+inline constexpr typTrait kTraitAdjectifPourAdverbeDePrix = 4998;
