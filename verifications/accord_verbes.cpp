@@ -132,6 +132,10 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
       t.genre = GenreDuCode(nous ? reglages->DonneGenreNous() : reglages->DonneGenreVous());
       t.nombre = NombreDuCode(nous ? reglages->DonneNombreNous() : reglages->DonneNombreVous());
     }
+    // Heuristic of ours: a «nous» the settings leave to the context is plural
+    // («Nous sommes allés»); the singular «nous» of modesty is rare in
+    // everyday text and has its own settings. The polite «vous» stays open.
+    if (nous && t.nombre == 3) t.nombre = 2;
     return t;
   }
   t.personne = 4;
@@ -616,8 +620,15 @@ SArbre* ReflechiIndirect(SArbre* participe) {
 // infinitive's subject («faire», «laisser», «voir», «entendre», «sentir»),
 // nor under the impersonal «il faut», whose «il» is nobody («Il faut être
 // prêts»).
+// Heuristic of ours: an infinitive clause that a preposition introduces
+// (relation 244 or 249) as an adverbial of the verb (relation 62: «avant
+// d'être servis», «sans être vus») takes that verb's subject too.
 SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
-  for (int i = 0; lien && lien->relation == 100 && lien->mere && i < 4; ++i, lien = lien->mere) {
+  const auto complete = [](Maman* l, int i) {
+    return l->relation == 100 || (i == 0 && l->relation == 62 && l->noeud &&
+                                  (l->noeud->DonneDependantGauche(244) || l->noeud->DonneDependantGauche(249)));
+  };
+  for (int i = 0; lien && complete(lien, i) && lien->mere && i < 4; ++i, lien = lien->mere) {
     SArbre* tete = lien->mere->noeud;
     if (!tete || !tete->EstVerbe() || !tete->mot) return nullptr;
     for (NoMotFixe f : {MotFixeFaireV, MotFixeLaisser, MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeFalloir})

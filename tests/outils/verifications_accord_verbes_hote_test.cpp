@@ -265,6 +265,22 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «compte» is the object of «se rendre compte», before a «que» clause as before «de».
       {"Elle s'est rendue compte qu'il pleuvait.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
        "rendu compte", "Elle s'est rendu compte qu'il pleuvait."},
+      // «nous» left to the context is plural: subject, reflexive or object before «avoir», and the subject
+      // of an infinitive clause that a preposition introduces.
+      {"Nous sommes allé à la plage dimanche.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 12, 16, "allés",
+       "Nous sommes allés à la plage dimanche."},
+      {"Nous avons été déçu par l'accueil.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 15, 19, "déçus",
+       "Nous avons été déçus par l'accueil."},
+      {"Nous nous sommes levé tôt ce matin.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 17, 21, "levés",
+       "Nous nous sommes levés tôt ce matin."},
+      {"Le directeur nous a félicité pour notre travail.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 20, 28,
+       "félicités", "Le directeur nous a félicités pour notre travail."},
+      {"Nous sommes content de vous voir.", "AccordAttributAvecAgent_Pluriel", 12, 19, "contents",
+       "Nous sommes contents de vous voir."},
+      {"Nous avons attendu presque une heure avant d'être servi.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 50,
+       55, "servis", "Nous avons attendu presque une heure avant d'être servis."},
+      {"Ils ont travaillé pour être payé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 28, 32, "payés",
+       "Ils ont travaillé pour être payés."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
@@ -380,7 +396,12 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Elle s'est imaginée en reine.",
         // A score is no object; a counted group with a price is one.
         "Les Bleus se sont imposés deux buts à zéro.", "Les filles se sont qualifiées deux buts à un.",
-        "Elle s'est acheté deux robes à cent euros."})
+        "Elle s'est acheté deux robes à cent euros.",
+        // The polite «vous» may be singular; a reflexive indirect object after «nous»; an attribute noun.
+        "Vous êtes prié de fermer la porte.", "Vous êtes invitée, Madame.", "Nous nous sommes parlé.",
+        "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
+        // The subject of an infinitive clause after a preposition, and none under «il faut».
+        "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

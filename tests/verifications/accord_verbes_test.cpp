@@ -218,4 +218,25 @@ TEST_F(AccordVerbes, ParticipePasse) {
   }
 }
 
+// What «nous» and «vous» impose on what agrees with them: «nous» left to
+// the context is plural, the polite «vous» may be singular; a setting rules.
+TEST_F(AccordVerbes, NombreImposeParNousEtVous) {
+  struct Cas {
+    NoMotFixe fixe;
+    std::int32_t reglage;
+    std::uint8_t nombre;
+  };
+  const Cas cas[] = {{MotFixeNousPronPers1397, 1, 2}, {MotFixeNousPronPers1397, 0, 2}, {MotFixeNousPronPers1397, 4, 1},
+                     {MotFixeNousPronPers1397, 3, 2}, {MotFixeVousPronPers1415, 1, 3}, {MotFixeVousPronPers1415, 5, 1}};
+  for (const Cas& k : cas) {
+    const bool nous = k.fixe == MotFixeNousPronPers1397;
+    reglages_->Mets(nous ? pos::kPronomsNous : pos::kPronomsVous, k.reglage);
+    Lectures l({nous ? "nous" : "vous"}, &perso_);
+    const std::uint8_t personnes = nous ? 1 : 2;
+    SArbre* n = l.Noeud(l.Ajoute(Lu{.categorie = 113, .fixe = k.fixe, .genre = 3, .nombre = 2, .personnes = personnes}));
+    EXPECT_EQ(DonneTraitsImposes(n).nombre, k.nombre) << (nous ? "nous " : "vous ") << k.reglage;
+    EXPECT_EQ(DonneTraitsImposes(n).nombreDuVerbe, 2) << (nous ? "nous " : "vous ") << k.reglage;
+  }
+}
+
 }  // namespace
