@@ -5,6 +5,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "analyse/sequences_predicats.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
@@ -12,18 +13,16 @@
 
 namespace {
 
-bool EstIlMasculinSingulier(Mot* m) {
-  return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
-}
 bool EstNeApresIl(Mot* m) {
   return m->DonneCategorie() == 20 && m->TrouveMotAGauche(EstIlMasculinSingulier, false, false) != nullptr;
-}
-bool EstDeterminantMasculinSingulier1066(Mot* m) {
-  return EstCategDeterminant53(m) && m->ATrait(1066) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
 }
 bool EstLecturePreposition(Mot* m, void*) { return m->DonneCategorie() == 4; }
 
 }  // namespace
+
+bool EstDeterminantMasculinSingulier1066(Mot* m) {
+  return EstCategDeterminant53EtTrait1066(m) && (m->DonneGenre() & 1) && m->DonneNombre() == 1;
+}
 
 bool EstYApresIlOuNegation(Mot* m) {
   return EstCategPronomPersonnelY(m) && (m->TrouveMotAGauche(EstIlMasculinSingulier, false, false) ||

@@ -12,6 +12,9 @@ class SArbre;
 // The pronoun «y» after «il» (masculine singular), or after a «ne» that
 // follows «il»: «il y en a», «il n'y en a pas».
 bool EstYApresIlOuNegation(Mot* m);
+// A definite determiner (trait 1066), singular, that may be masculine
+// («le», «l'»).
+bool EstDeterminantMasculinSingulier1066(Mot* m);
 // A dependent of relation 50 or 51 whose word is an adjective with trait 2539
 // (search predicate of SArbre::ADependantAvecRelation).
 bool EstAdjectifTrait2539Attribut(SArbre* x, std::uint16_t relation);

@@ -418,7 +418,7 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t code) {
 // The link's node X (under P) may stand as an apposition: relation 212;
 // relation 209 under a noun that is no place name; a node with its own
 // apposition; a capitalised one-word epithet of a name-like X.
-bool Maman::EstAppositionAdmise(Mot*, bool a) {
+bool Maman::EstAppositionAdmise(Mot*, bool a) const {
   SArbre* x = noeud;
   if (!x) return false;
   if (relation == 212) return true;

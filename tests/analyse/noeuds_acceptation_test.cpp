@@ -11,6 +11,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/noeuds_acceptation.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "noeuds_test.h"
@@ -710,5 +711,51 @@ TEST(NoeudsAcceptation, UnParticipeInitialIsole) {
     else
       n = l.Noeud(w);
     EXPECT_EQ(n->EstParticipeInitialIsole(nullptr), c.isole) << c.quoi;
+  }
+}
+
+// A verb at the head of the sentence after a clitic of relation 148, heavy
+// enough, expecting a co-occurrence and followed by no pronoun.
+TEST(NoeudsAcceptation, UnVerbeEnTeteIsole) {
+  struct Cas {
+    const char* quoi;
+    std::uint8_t modes, personnes, poids, pourcentage;
+    bool clitique, cooc, majuscule, pronomApres;
+    std::vector<std::uint16_t> traits;
+    bool isole;
+  };
+  const Cas cas[] = {
+      {"verbe après un clitique", 1, 4, 128, 128, true, true, false, false, {}, true},
+      {"sans clitique devant", 1, 4, 128, 128, false, true, false, false, {}, false},
+      {"poids faible", 1, 4, 100, 128, true, true, false, false, {}, false},
+      {"sans cooccurrence attendue", 1, 4, 128, 128, true, false, false, false, {}, false},
+      {"lecture peu sûre", 1, 4, 128, 100, true, true, false, false, {}, false},
+      {"infinitif", 32, 4, 128, 128, true, true, false, false, {}, false},
+      {"impératif de la deuxième personne", 9, 2, 128, 128, true, true, false, false, {}, false},
+      {"impératif de la première personne", 9, 1, 128, 128, true, true, false, false, {}, true},
+      {"clitique en capitale", 1, 4, 128, 128, true, true, true, false, {}, false},
+      {"suivi d'un pronom", 1, 4, 128, 128, true, true, false, true, {}, false},
+      {"trait 2670", 1, 4, 128, 128, true, true, false, false, {2670}, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"le", "voit", "il"});
+    const int position = c.clitique ? 1 : 0;
+    Mot* w = l.Ajoute({.categorie = 151,
+                       .position = position,
+                       .traits = c.traits,
+                       .nombre = 1,
+                       .modes = c.modes,
+                       .personnes = c.personnes,
+                       .pourcentage = c.pourcentage});
+    if (c.pronomApres) l.Ajoute({.categorie = 113, .position = position + 1});
+    SArbre* n = c.clitique ? l.Noeud(w, {Gauche(l.Noeud(l.Ajoute({.categorie = 146, .texte = c.majuscule ? "Le" : "le"})),
+                                               148)})
+                           : l.Noeud(w);
+    n->poids = c.poids;
+    SCoocs coocs;
+    coocs.relationsAttendues = c.cooc ? 1 : 0;
+    n->coocs = &coocs;
+    EXPECT_EQ(n->EstVerbeEnTeteIsole(), c.isole) << c.quoi;
+    n->coocs = nullptr;
   }
 }

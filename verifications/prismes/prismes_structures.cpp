@@ -145,7 +145,7 @@ void EcritPrisme48(Maman& m, Mot* w, SortiePrismes* s, bool* marque48) {
 
 bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bool& exclu, bool ecrire) {
   SArbre* n = m.noeud;
-  if (!TesteNomDuLien(m, w, &marque, &exclu, ecrire)) return false;
+  if (!m.TesteNomDuLien(w, &marque, &exclu, ecrire)) return false;
   if ((n->EstDrapeau8() || marque || w->ADrapeauLexie()) && !exclu && EstLieu(c, m, false)) return false;
   if (ADependantAdresse(n)) return false;
   SArbre* p = Parent(m);
@@ -163,11 +163,10 @@ bool EstNomPropreCandidat(ContexteAnalyse* c, Maman& m, Mot* w, bool& marque, bo
 
 }  // namespace
 
-bool TesteNomDuLien(const Maman& lien, Mot* mot, bool* trait, bool* admis, bool option) {
-  SArbre* n = lien.noeud;
-  SArbre* p = Parent(lien);
-  Maman copie = lien;  // the determination test is not a const member
-  const bool determine = copie.EstAppositionAdmise(mot, !option);
+bool Maman::TesteNomDuLien(Mot* mot, bool* trait, bool* admis, bool option) const {
+  SArbre* n = noeud;
+  SArbre* p = Parent(*this);
+  const bool determine = EstAppositionAdmise(mot, !option);
   if (admis) *admis = determine;
   if (!n || !n->mot) return false;
   Mot* w = n->mot;

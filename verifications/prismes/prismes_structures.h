@@ -48,12 +48,6 @@ bool EstNombreExclu(Maman& lien);
 bool EstEnsembleGlobal(SArbre* noeud);
 bool EstLieu(ContexteAnalyse* contexte, Maman& lien, bool parAutreLecture);
 
-// Maman::TesteNomDuLien: the link's node is taken for a proper noun or a
-// person's name. `admis` receives the link's determination test on `mot`
-// with `option` inverted; `trait` is set when a noun or verb reading of a
-// word that also reads as a proper noun decides.
-bool TesteNomDuLien(const Maman& lien, Mot* mot, bool* trait, bool* admis, bool option);
-
 // For anaphora: the place and date writers asked without writing, and a
 // place name or acronym.
 bool EstLienDeLieu(SArbre* noeud, ContexteAnalyse* contexte, Maman& lien);

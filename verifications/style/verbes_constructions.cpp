@@ -13,7 +13,6 @@
 #include "analyse/sarbre_navigation.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
-#include "verifications/prismes/prismes_structures.h"
 #include "verifications/style/style_interne.h"
 
 namespace {
@@ -238,5 +237,5 @@ bool EstNomPropreOuPersonne(ContexteAnalyse*, const Maman& lien, Mot* mot) {
   // The tests of proper-noun complements and of names after a head that
   // announces one are not written.
   bool trait = false, admis = false;
-  return TesteNomDuLien(lien, mot, &trait, &admis, true);
+  return lien.TesteNomDuLien(mot, &trait, &admis, true);
 }

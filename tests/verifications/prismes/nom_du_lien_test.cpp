@@ -6,7 +6,6 @@
 #include "../../mots/lectures_essai.h"
 #include "analyse/sarbre.h"
 #include "constantes/traits_lexicaux.h"
-#include "verifications/prismes/prismes_structures.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ TEST(PrismesStructures, LeNomDuLienSelonSaLectureEtSaDetermination) {
     Maman racine{nullptr, voit, 0, 0, 0};
     Maman lien{&racine, n, c.relation, kLienADroite, 0};
     bool trait = false, admis = false;
-    EXPECT_EQ(TesteNomDuLien(lien, w, &trait, &admis, true), c.resultat) << c.quoi;
+    EXPECT_EQ(lien.TesteNomDuLien(w, &trait, &admis, true), c.resultat) << c.quoi;
     EXPECT_EQ(trait, c.trait) << c.quoi;
     EXPECT_EQ(admis, c.admis) << c.quoi;
   }
