@@ -41,6 +41,9 @@ TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
       {"Les enfants eux mêmes ont rangé leur chambre.", "Erreur_TDUManquant", "eux mêmes", "eux-mêmes"},
       {"Ils l'ont fait eux même.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
       {"Les enfants eux-mêmes ont rangé leur chambre.", "", "", ""},
+      // The words read apart come first where they make a sentence: «même si», the adverb «même».
+      {"Je l'ai fait pour eux même si c'était dur.", "", "", ""},
+      {"Je pense à eux même quand ils sont loin.", "", "", ""},
   });
 }
 
