@@ -641,7 +641,10 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
     } else {
       // Words whose separate reading is as common as the locution lose only
       // enough to leave the locution first where both make a whole sentence.
-      const int part = r->ATrait(kTraitMotsSeparesCourants) ? 98 : 75;
+      // Heuristic of ours: those of an erroneous spelling (trait 58) lose
+      // nothing, so that they come first where they make a whole sentence
+      // («pour eux même si…» is not «eux-mêmes»).
+      const int part = !r->ATrait(kTraitMotsSeparesCourants) ? 75 : r->ATrait(58) ? 100 : 98;
       for (int k = r->DonneDebut(); k < r->DonneFin() && DansTables(k); ++k)
         for (Mot* x : LecturesParDebut(k)) {
           if (x == r || EstCategorieIntroductrice(x->DonneCategorie()) || x->EstDrapeau31() || x->ATraitLexical0())

@@ -24,7 +24,8 @@ bool RegleComplementApresVerbeGeneral(ContexteAnalyse* contexte, SArbre* tete, S
 bool RegleComplementTemporelAvantVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 230, 231 (relation 62)
 bool RegleComplementTemporelApresVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 242, 244, 654 (relation 62)
+// rules 242, 244, 654, 3035 (relation 62); 3035 is ours: a bare detached noun and its participle
+// after the clause («…, boissons comprises»), as 244 takes a determined one
 bool RegleComplementAnterieur(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 243 (relation 62)
 bool RegleComplementApresVerbe235(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

@@ -33,6 +33,12 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Elle est devenue mère.", "devenue", 50, "mère"},
           {"Elle est mère de trois enfants.", "est", 50, "mère"},
           {"Je suis à jeun.", "suis", 50, "à jeun"},
+          // «si besoin» is a locution adverb, after the clause or before it.
+          {"Appelez-moi si besoin.", "Appelez", 64, "si besoin"},
+          {"Si besoin, appelez-moi.", "appelez", 64, "Si besoin"},
+          // A bare noun and its participle after the clause complete the verb («…, boissons comprises»).
+          {"Le prix est de 25 euros par personne, boissons comprises.", "est", 62, "boissons"},
+          {"Il dort, fenêtre ouverte.", "dort", 62, "fenêtre"},
       },
       "formules", true);
 }

@@ -1,6 +1,6 @@
 // verbule corrige on the built dictionary: common misspellings of everyday
 // sentences get the one finding that names them, with the right suggestion
-// (an unaccented capital before a short word, «la plus part»).
+// (an unaccented capital before a short word, «la plus part», «eux même»).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,19 @@ TEST(GraphiesCourantesHote, LaPlusPart) {
       {"La plus part des invités sont partis.", "Erreur_Graphie", "La plus part", "La plupart"},
       {"La plupart du temps, il dort.", "", "", ""},
       {"La plupart des invités sont partis.", "", "", ""},
+  });
+}
+
+// «eux-mêmes» typed without its hyphen, with or without the plural «s».
+TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
+  VerifieDetectionsUniques({
+      {"Les enfants eux même ont rangé leur chambre.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
+      {"Les enfants eux mêmes ont rangé leur chambre.", "Erreur_TDUManquant", "eux mêmes", "eux-mêmes"},
+      {"Ils l'ont fait eux même.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
+      {"Les enfants eux-mêmes ont rangé leur chambre.", "", "", ""},
+      // The words read apart come first where they make a sentence: «même si», the adverb «même».
+      {"Je l'ai fait pour eux même si c'était dur.", "", "", ""},
+      {"Je pense à eux même quand ils sont loin.", "", "", ""},
   });
 }
 
