@@ -36,6 +36,25 @@ constexpr const char* kAdjectifPourAdverbe = "AccordLocAvecAdj_CADVAvecAdj";
 
 kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
 
+// A feminine or plural adjective right after a verb (or participle) that
+// `verbe` accepts, before no noun it could qualify: the invariable adverb of
+// that verb. A noun that agrees with neither its gender nor its number
+// («sentaient bonnes ce matin») is no noun it qualifies.
+bool AdjectifPourAdverbeApres(const Mot* m, PredicatMot verbe) {
+  if (m->DonneCategorie() != 51 || !((m->DonneNombre() & 2) || (m->DonneGenre() & 2))) return false;
+  const std::uint8_t genre = m->DonneGenre(), nombre = m->DonneNombre();
+  return m->TrouveMotAGaucheSelonFonction(
+             [verbe](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && verbe(x); }, false,
+             false) &&
+         !m->TrouveMotADroiteSelonFonction(
+             [genre, nombre](Mot* x) {
+               return x->EstCategorie(68) ||
+                      (x->EstCategorie(45) && (x->DonneGenre() == 0 || (x->DonneGenre() & genre)) &&
+                       (x->DonneNombre() == 0 || (x->DonneNombre() & nombre)));
+             },
+             false, false);
+}
+
 // The paronym of `m` for `trait`, or nothing (empty text) when the reading
 // meets none of the trait's conditions or its form is too short for them.
 Paronyme Construit(const Mot* m, std::uint16_t trait) {
@@ -186,12 +205,19 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
       }
       break;
     case kTraitAdjectifPourAdverbeDePrix:
-      // Right after a verb of price, before no noun it could qualify: the
-      // invariable adverb («Les fraises coûtent chères»: «cher»).
-      if (m->DonneCategorie() == 51 && (pluriel || feminin) &&
-          m->TrouveMotAGauche([](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && x->ATrait(4221); },
-                              false, false) &&
-          !m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(45) || x->EstCategorie(68); }, false, false)) {
+      // «Les fraises coûtent chères»: «cher».
+      if (AdjectifPourAdverbeApres(m, [](Mot* x) { return x->ATrait(4221); })) {
+        r.texte = m->DonneLemme();
+        fixe(35, 100, 0, 3, kAdjectifPourAdverbe);
+      }
+      break;
+    case kTraitAdjectifPourAdverbeApresSentir:
+      // «Les roses sentent bonnes»: «bon». Not after a clitic: «Elles se
+      // sentent bonnes» is an attribute.
+      if (AdjectifPourAdverbeApres(m, [](Mot* x) {
+            return x->ATrait(kTraitAdjectifPourAdverbeApresSentir) &&
+                   !x->TrouveMotAGauche([](Mot* y) { return y->EstCategorie(108); }, false, false);
+          })) {
         r.texte = m->DonneLemme();
         fixe(35, 100, 0, 3, kAdjectifPourAdverbe);
       }

@@ -140,7 +140,8 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
         if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
           VerifieParonyme(m, 1428);
         for (std::uint16_t trait : std::initializer_list<typTrait>{
-                 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs, kTraitAdjectifPourAdverbeDePrix})
+                 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs, kTraitAdjectifPourAdverbeDePrix,
+                 kTraitAdjectifPourAdverbeApresSentir})
           if (m->ATrait(trait)) VerifieParonyme(m, trait);
       }
       // New readings go to the head of the list: the walk goes on from the

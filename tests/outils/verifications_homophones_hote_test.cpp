@@ -397,5 +397,18 @@ TEST(HomophonesHote, CherAdverbeApresUnVerbeDePrix) {
       {"Les fraises coûtent cher.", {}},
       {"Elle a acheté des robes chères.", {}},
       {"Ma chère amie, merci.", {}},
+      {"Les fraises coûtaient chères ce matin.", {"22-28 chères AccordLocAvecAdj_CADVAvecAdj → cher"}},
+  });
+}
+
+// Likewise «bon», «mauvais» after «sentir».
+TEST(HomophonesHote, BonAdverbeApresSentir) {
+  VerifieTrouvees({
+      {"Les roses sentent bonnes.", {"18-24 bonnes AccordLocAvecAdj_CADVAvecAdj → bon"}},
+      {"Ta chambre sentait mauvaise.", {"19-27 mauvaise AccordLocAvecAdj_CADVAvecAdj → mauvais"}},
+      {"Les fleurs sentaient bonnes ce matin.", {"21-27 bonnes AccordLocAvecAdj_CADVAvecAdj → bon"}},
+      {"Les roses sentent bon.", {}},
+      {"Les draps sentent bon la lavande.", {}},
+      {"Je sens de bonnes ondes.", {}},
   });
 }
