@@ -25,6 +25,8 @@ constexpr RegleAccord kRegles[] = {
     {32, AccordeToutAdjectif},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
+    {207, AccordePartieDuJourApposee},
+    {244, AccordeNomApresPar},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},
     // The verb agrees with its subject once the subject's noun group is settled.

@@ -47,6 +47,15 @@ bool EstFormeDeTout(const Mot* mot);
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);
 
+// Relation 207: a part of the day (dependant, trait 1107) apposed to «hier» or «demain» (head) is
+// singular («hier soir»).
+void AccordePartieDuJourApposee(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* nom, bool complet,
+                                std::int32_t valeur);
+// Relation 244: a bare noun of a period of time (head) after the distributive «par» (dependant) is
+// singular («trois fois par jour»).
+void AccordeNomApresPar(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* par, bool complet,
+                        std::int32_t valeur);
+
 // Relation 152: a detached epithet (dependant) that nothing detaches from the noun right before it,
 // a dependant of the same head, with which it agrees in gender but not in number («Je ramasse les
 // feuilles morte»): that noun's epithet with its number wrong is likelier, and the tree gives way.

@@ -54,6 +54,11 @@ Votes CompteGroupe(SArbre* nom, SArbre* determinant, Lecture&& lecture, Varie&& 
 // («quel» / «quels»), so its written number is no firmer than the noun's.
 bool EstNombreInaudible(SArbre* d) { return d->mot->EstCategorie(61) || d->mot->EstCategorie(62); }
 
+// «lendemain», «surlendemain», «veille»: a day told from another.
+bool EstJourRelatif(const Mot* w) {
+  return w->EstMotFixe(MotFixeLendemain) || w->EstMotFixe(MotFixeSurlendemain) || w->EstMotFixe(MotFixeVeille);
+}
+
 // The number of the verb whose subject (relation 295) or attribute (50,
 // «Quelle heure est-il ?») is the group's noun, `m` being the determiner's
 // record; 0 when there is none or it is not marked.
@@ -75,9 +80,13 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
-  if (v.deux == v.un)
+  if (v.deux == v.un) {
     if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom); n && (EstNombreInaudible(d) || n == d->DonneNombreLex()))
       return n;
+    // Heuristic of ours: a day told from another («le lendemain», «la veille») is one day; its
+    // plural is rare, the determiner's singular likelier than the noun's «s».
+    if (EstJourRelatif(nom->mot)) return 1;
+  }
   return v.deux >= v.un ? 2 : 1;
 }
 

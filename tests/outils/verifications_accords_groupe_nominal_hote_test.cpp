@@ -1,5 +1,5 @@
 // verbule corrige on the built dictionary: the agreement of the noun group
-// (determiner and noun, epithet and noun), the word it blames, its
+// (determiner and noun, epithet and noun, nouns of time), the word it blames, its
 // suggestion, and silence on correct groups.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,7 +17,8 @@ namespace {
 
 // The agreement detections of each sentence (one paragraph a line), under unlimited time.
 std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& phrases) {
-  return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_"});
+  return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_",
+                                               "AccordNomApposaySurAdv_", "AccordParAnnee_"});
 }
 
 TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
@@ -69,6 +70,14 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Tous le monde est là.", "AccordDetNom_DetAuSing", "Tous", "Tout"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
+      // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
+      {"Il est revenu le lendemains.", "AccordDetNom_NomAuSing", "lendemains", "lendemain"},
+      {"La veilles de Noël, on décore le sapin.", "AccordDetNom_NomAuSing", "veilles", "veille"},
+      // A part of the day after «hier» or «demain», a period after the distributive «par», is singular.
+      {"Ils sont arrivés hier soirs.", "AccordNomApposaySurAdv_Singulier", "soirs", "soir"},
+      {"Nous partirons demain matins.", "AccordNomApposaySurAdv_Singulier", "matins", "matin"},
+      {"Il fume dix cigarettes par jours.", "AccordParAnnee_Singulier", "jours", "jour"},
+      {"On se voit une fois par semaines.", "AccordParAnnee_Singulier", "semaines", "semaine"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
@@ -237,6 +246,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // («la» the note) of a real subject after an impersonal «il».
       "Il a été très surpris de la nouvelle.",
       "Elle a été très émue de la lettre.", "Il a été informé de la nouvelle.",
+      // Nouns of time that keep their plural: after a determiner, or after «par» outside a period.
+      "Les lendemains de fête sont durs.",
+      "Par moments, il pleut.",
+      "Les oiseaux arrivent par milliers.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
