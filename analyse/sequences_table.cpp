@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and three of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and four of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 360> kRegles = {{
+const std::array<RegleSequenceMots, 361> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -640,6 +640,8 @@ const std::array<RegleSequenceMots, 360> kRegles = {{
     {.noMotDeclencheur = 501, .testMot = &TesteSonPourCaSur, .testReglages = &EstHabiletePasMax, .propositions = {{1495}}, .actions = {&MetsDrapeauEtendu93}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_D_Son_Pron_Ca"},
     // 309: son (501) [TesteSonPourSeEtre] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | être (1671) {MetsIndPres3Sg} · uncertain 75 % · Conf_Ses_S_Est
     {.noMotDeclencheur = 501, .testMot = &TesteSonPourSeEtre, .propositions = {{454}, {1671}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsIndPres3Sg}, .certitude = 0, .confiance = 75, .typeDetection = "Conf_Ses_S_Est"},
+    // 360: son (501) [TesteSesPourCeEtre] → ce (1393) {MetsDrapeauMorpho2SansDrapeaux30} | être (1671) {MetsIndPres3Sg} · gate EstHabiletePasMaxOuMinSelonOption, uncertain 50 %, options 16 · Conf_Cet_C_Est (a row of ours)
+    {.noMotDeclencheur = 501, .testMot = &TesteSesPourCeEtre, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1393}, {1671}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsIndPres3Sg}, .certitude = 0, .options = 16, .confiance = 50, .typeDetection = "Conf_Cet_C_Est"},
     // 310: son (1287) [TesteSonPourSont] → être (1671) {MetsIndPres3Pl} · uncertain 0 % · Conf_N_Son_V_Etre
     {.noMotDeclencheur = 1287, .testMot = &TesteSonPourSont, .propositions = {{1671}}, .actions = {&MetsIndPres3Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_N_Son_V_Etre"},
     // 311: son (1287) [TesteSonPourSonDeterminant] → son (501) · uncertain 0 % · Conf_N_Son_D_Son

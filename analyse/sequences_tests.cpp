@@ -151,8 +151,13 @@ bool EstAdverbeSeul(Mot* x) {
 }
 
 // The same past an adverb, or a noun or adjective of the singular only
-// («ces vraiment dommage»; «ces très beaux jours» stays).
+// («ces vraiment dommage»; «ces très beaux jours» stays). An adverb that is
+// also a singular adjective does before a singular determiner («ces juste une
+// égratignure»; «ces bas pour l'hiver» stays).
 bool ExclutDeterminantPlurielApresAdverbe(const Mot* m) {
+  if (const Mot* a = Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }))
+    if (!Suivant(m, EstNomOuAdjectifPluriel) && !a->AAutreLectureDeCategorie(53) && Suivant(a, ExclutDeterminantPluriel))
+      return true;
   const Mot* adverbe = Suivant(m, EstAdverbeSeul);
   if (!adverbe || Suivant(adverbe, ExclutDeterminantPluriel)) return adverbe != nullptr;
   return Suivant(adverbe, EstNomOuAdjectif) && !Suivant(adverbe, EstNomOuAdjectifPluriel);
@@ -166,6 +171,11 @@ bool ExclutDeterminantPlurielApresAdverbe(const Mot* m) {
 bool TesteCePourCeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonneNombre() == 2) return Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m);
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
+}
+
+// «ses» typed for «c'est» likewise: «ses juste une égratignure».
+bool TesteSesPourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return m->DonneNombre() == 2 && TesteCePourCeEtre(m, certitude, confiance);
 }
 
 // ---- Tests that choose their values -----------------------------------------------------

@@ -123,6 +123,7 @@ bool TesteCaPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCarriePourCarie(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourCa(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourCeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteSesPourCeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourSe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourSeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCeluiPourCeDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

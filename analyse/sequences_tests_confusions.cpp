@@ -318,15 +318,22 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
     return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
            (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
   };
-  const Mot* attribut = et->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
-  // An adverb may stand before the attribute: «Mon frère et très content.»
-  if (!attribut)
-    if (const Mot* adverbe = Suivant(et, [](Mot* x) { return x->EstCategorie(35, false); }))
-      attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
-  if (!attribut) return nullptr;
-  const bool enFin = attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
-                     Suivant(attribut, EstPrepositionSimple) || FinitLaPhraseSaufCirconstanciel(attribut);
-  return enFin ? attribut : nullptr;
+  // A word that is also an adverb before a preposition quantifies it: «elle
+  // et bien d'autres».
+  const auto enFin = [](const Mot* a) {
+    return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) ||
+           (Suivant(a, EstPrepositionSimple) && !a->AAutreLectureDeCategorie(35)) ||
+           FinitLaPhraseSaufCirconstanciel(a);
+  };
+  // Up to two adverbs may stand before the attribute: «Mon frère et très
+  // content.», «elle et très bien située»; «bien» also reads as an adjective.
+  const Mot* avant = et;
+  for (int i = 0; i < 3 && avant; ++i) {
+    const Mot* attribut = avant->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
+    if (attribut && enFin(attribut)) return attribut;
+    avant = Suivant(avant, [](Mot* x) { return x->EstCategorie(35, false); });
+  }
+  return nullptr;
 }
 
 }  // namespace

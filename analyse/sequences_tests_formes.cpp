@@ -174,9 +174,17 @@ bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotF
 // preposition («avec sont chien»), or after a participle, «que» or at the
 // start of the sentence when nothing but a noun reads the next word («Il a
 // perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
-// médecin»).
+// médecin»). Anywhere, before a singular noun that a singular finite verb
+// follows: the noun is that verb's subject («et sont équipe a gagné»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
+  // An adjective that is also a verb («sont chose ferme») stays, but not an
+  // auxiliary («est», «a»).
+  const auto auxiliaireOuVerbeSansAdjectif = [](Mot* x) {
+    return EstVerbe3Sg(x) && (EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV(x) ||
+                               !x->AAutreLectureDeCategorie(51));
+  };
+  if (const Mot* nom = Suivant(m, EstNomSingulier); nom && Suivant(nom, auxiliaireOuVerbeSansAdjectif)) return true;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&

@@ -14,6 +14,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "mots/mot.h"
 #include "verbule/guides.h"
 
 namespace {
@@ -443,7 +444,12 @@ ResultatMessage* MessageConf_Au_Ai(ResultatMessage* out, CorrectionCandidateFR& 
 ResultatMessage* MessageConf_C_Est_Cet(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_C_Est_Cet); }
 ResultatMessage* MessageConf_C_S(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_C_S); }
 ResultatMessage* MessageConf_Ces_S_Est(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_Ces_S_Est); }
-ResultatMessage* MessageConf_Cet_C_Est(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_Cet_C_Est); }
+// Heuristic of ours: «ses» typed for «c'est» is a possessive, not a demonstrative.
+constexpr ConfusionFixe kConf_Ses_C_Est{"Ne pas confondre \x02 (possessif) et la séquence \vGc’est\vg (pronom suivi du verbe \vGêtre\vg).", EB_SEcritEnDeuxMots, 138, 687, 25};
+ResultatMessage* MessageConf_Cet_C_Est(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const char16_t initiale = o.premierMot ? o.premierMot->DonneChaineTexte()[0] : u'\0';
+  return Remplis(out, o, initiale == u's' || initiale == u'S' ? kConf_Ses_C_Est : kConf_Cet_C_Est);
+}
 ResultatMessage* MessageConf_Clit_En_Adv_EnSoi(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_Clit_En_Adv_EnSoi); }
 ResultatMessage* MessageConf_Clit_En_V_Enfuir(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_Clit_En_V_Enfuir); }
 ResultatMessage* MessageConf_Clit_Le_PPS_IL(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_Clit_Le_PPS_IL); }

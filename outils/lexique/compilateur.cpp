@@ -475,6 +475,14 @@ void Compilateur::PlaceMotsFixes() {
       const bool adverbe = (f.categorie == 31 || f.categorie == 35) && mots_[source].categorie != 31 &&
                            mots_[source].categorie != 35;
       if (cible || adverbe) std::erase_if(mots_[i].formes, [&](const Forme& x) { return x.graphie != f.texte; });
+      // The spellings a "=" row gave the source belong to its category: «m’»
+      // of the pronoun «moi» is no spelling of the noun «le moi».
+      for (const auto& c : choisis_)
+        if (c.etiquette == "=" && c.lemme == mots_[source].lemme && c.categorie == mots_[source].categorie)
+          for (const auto& g : c.formes)
+            std::erase_if(mots_[i].formes, [&](const Forme& x) {
+              return x.graphie != f.texte && x.graphie == g.substr(0, g.find(':'));
+            });
       if (mots_[source].categorie == 151 && f.categorie != 151) {
         mots_[i].formes = FormesDuVerbePourCategorie(mots_[source], f.texte, f.categorie);
         mots_[i].traits.clear();

@@ -64,6 +64,12 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"C'est le jour ou on est parti.", "Conf_Conj_Ou_Pron_Ou", 4, "où"},
            // «sa» and «ses» are forms of «son»: its rules see them.
            {"Sa ne marche pas.", "Conf_D_Son_Pron_Ca", 0, "Ça"},
+           // «m'» has no noun reading for «sa» to determine.
+           {"Merci, sa m'aide beaucoup.", "Conf_D_Son_Pron_Ca", 4, "ça"},
+           {"Ce n'est rien, ses juste un rhume.", "Conf_Cet_C_Est", 5, "c’est"},
+           // A singular noun and its singular verb after «sont».
+           {"Il a gagné et sont équipe a perdu.", "Conf_V_Etre_D_Son", 4, "son"},
+           {"Elle et très bien située.", "Conf_Conj_Et_V_Etre", 1, "est"},
            // A one-token trigger for an elided pronoun and a verb: the verb takes the token.
            {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "S’est"},
            // After a singular third person subject, «ne» allowed, before a participle.
@@ -119,6 +125,10 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Chacun pour soi.", "Conf_Adv_Soit_PD_Soi"},
            {"Où vas-tu ?", "Conf_Adv_Ou_Conj_Ou"},
            {"Sa voiture est rouge.", "Conf_D_Son_Pron_Ca"},
+           {"Il a rangé ses bas pour l'hiver.", "Conf_Cet_C_Est"},
+           {"Ces abus sont monnaie courante.", "Conf_V_Etre_D_Son"},
+           {"Ils sont partis et sont revenus.", "Conf_V_Etre_D_Son"},
+           {"Elle et bien d'autres sont venues.", "Conf_Conj_Et_V_Etre"},
            {"Ses enfants sont partis.", "Conf_Ses_S_Est"},
            {"Ces enfants sont blessés.", "Conf_Ces_S_Est"},
            {"Il a vu ses amis.", "Conf_Ses_S_Est"},

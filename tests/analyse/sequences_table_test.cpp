@@ -24,7 +24,8 @@ class TableSequences : public ::testing::Test {
   // The rows of ours added to the extracted ones: the shape figures below
   // are the extracted table's.
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
-    return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord;
+    return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
+           r.testMot == &TesteSesPourCeEtre;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -40,7 +41,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 360u);
+  ASSERT_EQ(Regles().size(), 361u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
