@@ -36,6 +36,15 @@ constexpr const char* kAdjectifPourAdverbe = "AccordLocAvecAdj_CADVAvecAdj";
 
 kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
 
+// A verb or participle of price ends where `m` starts, or where an adverb
+// just before `m` starts.
+bool EstApresVerbeDePrix(const Mot* m) {
+  const auto prix = [](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && x->ATrait(4221); };
+  if (m->TrouveMotAGauche(prix, false, false)) return true;
+  const Mot* adverbe = m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(35); }, false, false);
+  return adverbe && adverbe->TrouveMotAGauche(prix, false, false);
+}
+
 // The paronym of `m` for `trait`, or nothing (empty text) when the reading
 // meets none of the trait's conditions or its form is too short for them.
 Paronyme Construit(const Mot* m, std::uint16_t trait) {
@@ -176,21 +185,25 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
       }
       break;
     case kTraitPlurielPourMotEnEs:
-      // Not after a word of its noun group: «les prés», «deux dés», «aux dés».
+      // Not after a word of its noun group: «les prés», «deux dés», «aux dés»;
+      // a verb there is no such word even with another reading («est»).
       if (m->DonneCategorie() == 45 && pluriel && n >= 3 && s[n - 2] == u'\u00E9' && finS &&
-          !m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(53) || x->EstCategorie(51) || x->EstCategorie(6) ||
-                                                   x->EstCategorie(4) || EstCategNombre69(x); },
-                               false, false)) {
+          (!m->TrouveMotAGauche(
+               [](Mot* x) {
+                 return x->EstCategorie(53) || x->EstCategorie(51) || x->EstCategorie(6) || x->EstCategorie(4) ||
+                        EstCategNombre69(x);
+               },
+               false, false) ||
+           m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(151) || x->EstCategorie(206); }, false, false))) {
         r.texte = Debut(s, n - 2) + kdt::ChaineN(u"\u00E8s");
         fixe(0, 75, 0, 3, kConfHomoGeneral);
       }
       break;
     case kTraitAdjectifPourAdverbeDePrix:
-      // Right after a verb of price, before no noun it could qualify: the
-      // invariable adverb («Les fraises coûtent chères»: «cher»).
-      if (m->DonneCategorie() == 51 && (pluriel || feminin) &&
-          m->TrouveMotAGauche([](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && x->ATrait(4221); },
-                              false, false) &&
+      // Right after a verb of price (or an adverb after it: «coûté très
+      // chères»), before no noun it could qualify: the invariable adverb
+      // («Les fraises coûtent chères»: «cher»).
+      if (m->DonneCategorie() == 51 && (pluriel || feminin) && EstApresVerbeDePrix(m) &&
           !m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(45) || x->EstCategorie(68); }, false, false)) {
         r.texte = m->DonneLemme();
         fixe(35, 100, 0, 3, kAdjectifPourAdverbe);

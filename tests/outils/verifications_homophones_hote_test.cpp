@@ -381,6 +381,9 @@ TEST(HomophonesHote, PresPourPres) {
       {"Il habite prés de la gare.", {"10-14 prés Conf_HomoGeneral → près"}},
       {"Reste prés de moi.", {"6-10 prés Conf_HomoGeneral → près"}},
       {"Je resterai prés de toi.", {"12-16 prés Conf_HomoGeneral → près"}},
+      {"Elle est prés de la fenêtre.", {"9-13 prés Conf_HomoGeneral → près"}},
+      {"J’étais prés de toi.", {"8-12 prés Conf_HomoGeneral → près"}},
+      {"Ce champ est entouré de prés.", {}},
       {"Elle travaille tout prés d’ici.", {"20-24 prés Conf_HomoGeneral → près"}},
       {"Prés de la gare, il y a un café.", {"0-4 Prés Conf_HomoGeneral → Près"}},
       {"Les vaches paissent dans les prés.", {}},
@@ -394,7 +397,10 @@ TEST(HomophonesHote, CherAdverbeApresUnVerbeDePrix) {
   VerifieTrouvees({
       {"Les fraises coûtent chères.", {"20-26 chères AccordLocAvecAdj_CADVAvecAdj → cher"}},
       {"Cette voiture a coûté chère.", {"22-27 chère AccordLocAvecAdj_CADVAvecAdj → cher"}},
+      {"Ces chaussures m’ont coûté très chères.", {"32-38 chères AccordLocAvecAdj_CADVAvecAdj → cher"}},
+      {"Cette robe coûte assez chère.", {"23-28 chère AccordLocAvecAdj_CADVAvecAdj → cher"}},
       {"Les fraises coûtent cher.", {}},
+      {"Ces chaussures m’ont coûté très cher.", {}},
       {"Elle a acheté des robes chères.", {}},
       {"Ma chère amie, merci.", {}},
   });
