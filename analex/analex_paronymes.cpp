@@ -36,6 +36,15 @@ constexpr const char* kAdjectifPourAdverbe = "AccordLocAvecAdj_CADVAvecAdj";
 
 kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
 
+// A verb or participle that `verbe` accepts ends where `m` starts, or where
+// an adverb just before `m` starts («coûté très chères»).
+bool EstApresVerbe(const Mot* m, PredicatMot verbe) {
+  const auto v = [verbe](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && verbe(x); };
+  if (m->TrouveMotAGaucheSelonFonction(v, false, false)) return true;
+  const Mot* adverbe = m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(35); }, false, false);
+  return adverbe && adverbe->TrouveMotAGaucheSelonFonction(v, false, false);
+}
+
 // A feminine or plural adjective right after a verb (or participle) that
 // `verbe` accepts, before no noun it could qualify: the invariable adverb of
 // that verb. A noun that agrees with neither its gender nor its number
@@ -43,9 +52,7 @@ kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0
 bool AdjectifPourAdverbeApres(const Mot* m, PredicatMot verbe) {
   if (m->DonneCategorie() != 51 || !((m->DonneNombre() & 2) || (m->DonneGenre() & 2))) return false;
   const std::uint8_t genre = m->DonneGenre(), nombre = m->DonneNombre();
-  return m->TrouveMotAGaucheSelonFonction(
-             [verbe](Mot* x) { return (x->EstCategorie(151) || x->EstCategorie(205)) && verbe(x); }, false,
-             false) &&
+  return EstApresVerbe(m, verbe) &&
          !m->TrouveMotADroiteSelonFonction(
              [genre, nombre](Mot* x) {
                return x->EstCategorie(68) ||
@@ -195,17 +202,22 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
       }
       break;
     case kTraitPlurielPourMotEnEs:
-      // Not after a word of its noun group: «les prés», «deux dés», «aux dés».
+      // Not after a word of its noun group: «les prés», «deux dés», «aux dés»;
+      // a verb there is no such word even with another reading («est»).
       if (m->DonneCategorie() == 45 && pluriel && n >= 3 && s[n - 2] == u'\u00E9' && finS &&
-          !m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(53) || x->EstCategorie(51) || x->EstCategorie(6) ||
-                                                   x->EstCategorie(4) || EstCategNombre69(x); },
-                               false, false)) {
+          (!m->TrouveMotAGauche(
+               [](Mot* x) {
+                 return x->EstCategorie(53) || x->EstCategorie(51) || x->EstCategorie(6) || x->EstCategorie(4) ||
+                        EstCategNombre69(x);
+               },
+               false, false) ||
+           m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(151) || x->EstCategorie(206); }, false, false))) {
         r.texte = Debut(s, n - 2) + kdt::ChaineN(u"\u00E8s");
         fixe(0, 75, 0, 3, kConfHomoGeneral);
       }
       break;
     case kTraitAdjectifPourAdverbeDePrix:
-      // «Les fraises coûtent chères»: «cher».
+      // «Les fraises coûtent chères», «m'ont coûté très chères»: «cher».
       if (AdjectifPourAdverbeApres(m, [](Mot* x) { return x->ATrait(4221); })) {
         r.texte = m->DonneLemme();
         fixe(35, 100, 0, 3, kAdjectifPourAdverbe);
