@@ -373,6 +373,14 @@ void Confusions::PlurielEnEz() {
 // 4A: a past participle.
 void Confusions::Participe() {
   const std::u16string_view s = forme_.Vue();
+  // Heuristic of ours: a feminine participle in «-te» opening the sentence
+  // before an infinitive is the imperative in «-tes» that sounds like it
+  // («Faite dorer le poulet» for «Faites»).
+  if (FinitPar(s, {u"te"}) && OuvreLaPhrase(a_, r_) &&
+      Apres([](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 16); }))
+    ProposeLecture(std::u16string(s) + u's', 151, [](const Mot* m) {
+      return (m->DonneModes() & 8) && (m->DonnePersonnes() & 2) && (m->DonneNombre() & 2);
+    });
   if (FinitPar(s, {u"\u00e9", u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && !EntreBalises()) {
     int pourcentage = 75;
     // The calling verb may stand before the infinitive's object pronoun («Il faut les appeler»).

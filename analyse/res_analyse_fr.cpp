@@ -381,7 +381,7 @@ bool EstParticipePourInfinitifTape(const Mot& m) {
 // A participle proposed for a typed infinitive is sure as the epithet right
 // after a noun that is the subject before its verb, or the object of a verb
 // no infinitive follows («Le colis envoyer hier est arrivé.», «Voici le
-// rapport demander.»): no infinitive stands there. Whether every proposal
+// rapport demander.»), or the complement of a noun: no infinitive stands there. Whether every proposal
 // of the tree below `lien`'s node is sure.
 bool PropositionsToutesSures(Maman* lien, int profondeur) {
   const SArbre* n = lien->noeud;
@@ -399,6 +399,9 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   if (lien->relation != 150 || !n->mot->EstCategorie(208) || !tete || !tete->mot || tete->EstCoordination() ||
       n->DonneDebut() != tete->mot->DonneFin() || !nom->mere || !nom->mere->noeud || !nom->mere->noeud->mot)
     return false;
+  // Heuristic of ours: nor after a noun that completes another noun through
+  // a preposition («Versez la pâte dans un moule beurrer.»).
+  if (nom->relation == 92 && nom->noeud->DonneDependantGauche(244)) return true;
   const SArbre* verbe = nom->mere->noeud;
   if (nom->relation == 295) return tete->DonneFin() <= verbe->mot->DonneDebut();
   return nom->relation == 81 && !PrendObjetPuisInfinitif(verbe);

@@ -647,18 +647,15 @@ TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
   return t;
 }
 
-}  // namespace
-
-void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet, std::int32_t) {
-  if (!complet || !verbe || !attribut || attribut->EstCoordination() || !attribut->mot || EstArbreDouteux(m)) return;
+// One attribute word against its subject (the verb's conjugated form
+// `conjugue` gives a coordinated subject its number).
+void AccordeUnAttribut(Maman* m, SArbre* sujet, SArbre* conjugue, SArbre* attribut) {
+  if (!attribut->mot) return;
   // Adjectives, participles and the interrogative «quel» («Quelles sont tes couleurs ?») agree; an
   // attribute noun keeps its own gender («Elle est médecin»).
   if (!attribut->mot->EstCategorie(51) && !attribut->mot->EstCategorie(208) && !attribut->mot->EstCategorie(205) &&
       !attribut->mot->EstCategorie(65))
     return;
-  SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
-  if (!sujet) return;
-  SArbre* conjugue = verbe->mot && verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
   // Heuristic of ours: «ce», «cela», «ceci» before a singular verb leave
   // their adjective attribute neutral, masculine singular («C'est normal»,
   // «Cela est vrai»); a superlative with its article stands for a noun of
@@ -676,6 +673,28 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   }
   const Desaccord d = Compare(attribut->mot, ImposesParLeSujet(sujet, conjugue));
   if (d.genre || d.nombre) Signale(attribut, "AccordAttributAvecAgent", d, false, sujet, m);
+}
+
+}  // namespace
+
+void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet, std::int32_t) {
+  if (!complet || !verbe || !attribut || EstArbreDouteux(m)) return;
+  // A coordination is read in group view only (its members come below).
+  const bool groupe = attribut->EstCoordination();
+  if (groupe ? attribut->DonneNoeudPorteur() != attribut : !attribut->mot) return;
+  SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  if (!sujet) return;
+  SArbre* conjugue = verbe->mot && verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  // Coordinated attributes each agree with the subject («Les plats étaient
+  // délicieux et copieux»).
+  if (groupe) {
+    static_cast<Coordonnant*>(attribut)->IterMembresRec([&](SArbre* membre) {
+      AccordeUnAttribut(m, sujet, conjugue, membre);
+      return true;
+    });
+    return;
+  }
+  AccordeUnAttribut(m, sujet, conjugue, attribut);
 }
 
 namespace {

@@ -40,6 +40,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Cela est fausse.", "AccordATTRDansCEstATTR_MascSing", 9, 15, "faux", "Cela est faux."},
       {"C'était gentille de ta part.", "AccordATTRDansCEstATTR_MascSing", 8, 16, "gentil",
        "C'était gentil de ta part."},
+      // Each of coordinated attributes agrees with the subject, not only the group they make.
+      {"Les chambres sont propres et spacieuse.", "AccordAttributAvecAgent_Pluriel", 29, 38, "spacieuses",
+       "Les chambres sont propres et spacieuses."},
+      {"La maison est grande et lumineux.", "AccordAttributAvecAgent_FemSing", 24, 32, "lumineuse",
+       "La maison est grande et lumineuse."},
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},

@@ -53,6 +53,10 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Elle est partie tôt et elle est rentrée tard."},
       {"Versez la farine dans un saladier est ajoutez les œufs.", "Conf_Conj_Et_V_Etre", "est", "et",
        "Versez la farine dans un saladier et ajoutez les œufs."},
+      // A feminine participle opening the sentence before an infinitive is the imperative.
+      {"Faite dorer le poulet dans une poêle.", "Conf_HomoGeneral", "Faite", "Faites",
+       "Faites dorer le poulet dans une poêle."},
+      {"Faite cuire à feu doux.", "Conf_HomoGeneral", "Faite", "Faites", "Faites cuire à feu doux."},
       // «sont» after «avec», a preposition that may be an adverb, after a verb.
       {"Il joue avec sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Il joue avec son chien."},
       // At the start of the sentence, before a word only a noun reads.
