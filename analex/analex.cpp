@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "analex/formes_speciales_fr.h"
 #include "analex/predicats_lectures.h"
 #include "analex/reponses_dico_en_cache.h"
 #include "mots/conjugaisons_retenues.h"

@@ -31,6 +31,8 @@
 #include "mots/relais_analex.h"
 #include "verbule/formes_speciales.h"
 
+class DetecteurFormesSpecialesFR;
+
 class ContextePerso;
 class ContexteAnalyse;
 class CtrlCorr;
@@ -1178,7 +1180,14 @@ class Analex final : public RelaisAnalex {
   static void VideInfoPos(_typInfoPos& info);
   // Nodes of the records of earlier segments, kept for InfoPosEn.
   std::vector<std::map<int, _typInfoPos>::node_type> infosLibres_;
-  std::map<int, std::uint16_t> positionsVariantes_;
+  // By position of the segment's sentence: looked up tolerantly in the
+  // segment (a flag list kept across segments: nothing allocated per look-up).
+  std::vector<std::uint8_t> positionsVariantes_;
+  void MarquePositionVariante(int position);
+  bool EstPositionVariante(int position) const {
+    return position >= 0 && static_cast<std::size_t>(position) < positionsVariantes_.size() &&
+           positionsVariantes_[static_cast<std::size_t>(position)] != 0;
+  }
   std::map<int, std::vector<kdt::ChaineN>> textesCompletion_;
   std::map<int, ListeMots> lecturesCompletion_;
   // Nodes of the completion maps of earlier segments, their lists emptied
@@ -1230,6 +1239,10 @@ class Analex final : public RelaisAnalex {
   // An empty text on a kept buffer, if any.
   kdt::ChaineN TexteLibre();
   std::vector<std::pair<int, int>> plagesFormesSpeciales_;
+  // The special-form detector of the segments, its storage kept from one
+  // segment to the next (made at its first use).
+  std::unique_ptr<DetecteurFormesSpecialesFR> detecteurFormes_;
+  DetecteurFormesSpecialesFR& DetecteurFormes();
   std::vector<std::uint64_t> matriceChemins_;  // see AlloueChemins
   std::size_t motsParLigneChemins_ = 1;
   std::vector<std::uint8_t> positionsSurChemin_;

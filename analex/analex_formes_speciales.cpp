@@ -256,6 +256,11 @@ const DetecteurFormesSpeciales::ListeFormes& FormesDuTexteSeul(const ChaineN& te
 
 }  // namespace
 
+DetecteurFormesSpecialesFR& Analex::DetecteurFormes() {
+  if (!detecteurFormes_) detecteurFormes_ = std::make_unique<DetecteurFormesSpecialesFR>();
+  return *detecteurFormes_;
+}
+
 void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
   if (texte.EstVide()) return;
   const ReglagesFR* reglages = DonneReglagesFR();
@@ -274,9 +279,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     const DetecteurFormesSpeciales::ListeFormes& gardees = FormesDuTexteSeul(texte);
     formes.assign(gardees.begin(), gardees.end());
   } else {
-    kdt::ListePretee<std::uint64_t> frontieres;
-    chaineling::JetonisePourFormesSpeciales(texte, *frontieres);
-    const DetecteurFormesSpecialesFR detecteur(texte, std::move(*frontieres), debutUnite, debutPhrase);
+    DetecteurFormesSpecialesFR& detecteur = DetecteurFormes();
+    detecteur.DetecteDans(texte, debutUnite, debutPhrase);
     const DetecteurFormesSpeciales::ListeFormes& trouvees = *detecteur.DonneFormes();
     formes.assign(trouvees.begin(), trouvees.end());
   }
@@ -683,9 +687,9 @@ bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSp
       const std::size_t autre = 1 - k;
       const ChaineN& t = parties[autre];
       if (!t.EstVide()) {
-        kdt::ListePretee<std::uint64_t> frontieres;
-        chaineling::JetonisePourFormesSpeciales(t, *frontieres);
-        const DetecteurFormesSpecialesFR second(t, std::move(*frontieres), true, true);
+        // The segment's forms were copied: the detector may scan again.
+        DetecteurFormesSpecialesFR& second = DetecteurFormes();
+        second.DetecteDans(t, true, true);
         for (const auto& g : *second.DonneFormes())
           if (g.Type == 9 && g.Longueur == t.Longueur()) {
             DetecteurFormesSpeciales::_typForme h = g;

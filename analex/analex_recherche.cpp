@@ -104,9 +104,16 @@ std::uint64_t Analex::CleOptionsRecherche(bool modeMot, bool corrections, int ma
   return cle;
 }
 
+void Analex::MarquePositionVariante(int position) {
+  if (position < 0) return;
+  const auto p = static_cast<std::size_t>(position);
+  if (p >= positionsVariantes_.size()) positionsVariantes_.resize(p + 1, 0);
+  positionsVariantes_[p] = 1;
+}
+
 void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
                               bool prefixeMemeSiJetonEntier) {
-  if ((tolerant || rechercheCorrections_) && debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
+  if ((tolerant || rechercheCorrections_) && debutImpose_ != -1) MarquePositionVariante(debutImpose_);
   const std::uint64_t cle = CleOptionsRecherche(EstEnModeMotSeul(), rechercheCorrections_, maxErreursRecuperation_,
                                                 exactLigatures, tolerant, prefixeMemeSiJetonEntier);
   const rdico::OptionsRechercheDico& options = OptionsPour(cle);

@@ -40,7 +40,7 @@ void Analex::PrepareTexteSegment() {
   // every list that points at them.
   transmises_.clear();
   VideCompletions();
-  positionsVariantes_.clear();
+  positionsVariantes_.assign(static_cast<std::size_t>(n), 0);
   for (auto& [p, info] : infosPositions_) info.lectures.clear();
   VideListesLectures();
   // Lists of a longer sentence come from the thread's spare ones.

@@ -574,7 +574,7 @@ bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
   if (j < fin) {
     for (int k = j; k < fin; ++k) {
       if (phrase_ && phrase_->EstJetonExtra(k)) continue;
-      if (positionsVariantes_.count(k)) continue;
+      if (EstPositionVariante(k)) continue;
       auto it = infosPositions_.find(k);
       if (it == infosPositions_.end()) {
         if (!variantes) continue;

@@ -652,7 +652,14 @@ bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) {
 // sentence whose blanks the reading takes, or null.
 void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espaces) {
   if (r->DonneOrigine() != 0 || !r->EstNonElimine() || r->EstMotFixe(MotFixeEte)) return;
-  kdt::ChaineN forme = r->DonneChaine();
+  // Only «s» or «e» end an agreement ending, whatever the case: the other
+  // words are not copied.
+  const std::u16string_view tapee = r->DonneChaine().Vue();
+  if (tapee.empty() || (tapee.back() != u's' && tapee.back() != u'S' && tapee.back() != u'e' && tapee.back() != u'E'))
+    return;
+  kdt::TexteEmprunte tampon;
+  kdt::ChaineN& forme = *tampon;
+  kdt::CopieTexte(forme, r->DonneChaine());
   forme.Minusculise();
   const std::u16string_view f = forme.Vue();
   const std::size_t fin = f.ends_with(u"es") ? 2 : (f.ends_with(u"s") || f.ends_with(u"e")) ? 1 : 0;

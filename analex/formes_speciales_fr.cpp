@@ -226,7 +226,14 @@ DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFront
   Detecte(&passes);
 }
 
+DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR() : DetecteurFormesSpeciales(ChaineN(""), {0}, true, true) {}
+
 DetecteurFormesSpecialesFR::~DetecteurFormesSpecialesFR() = default;
+
+void DetecteurFormesSpecialesFR::DetecteDans(const ChaineN& texte, bool debutDeSegment, bool debutDePhrase) {
+  Reprends(texte, debutDeSegment, debutDePhrase);
+  Detecte(nullptr);
+}
 
 const DetecteurFormesSpeciales::ListeFormes* DetecteurFormesSpecialesFR::DonneFormes() const {
   return DetecteurFormesSpeciales::DonneFormes();
@@ -267,8 +274,7 @@ std::uint64_t MasqueFiltres(char16_t c) {
 
 void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   if (Texte().EstVide()) return;
-  TableIntervalles table;
-  table.max_load_factor(0.8f);
+  TableIntervalles& table = TableVide();
   if (passes) {
     for (int n : *passes)
       if (n >= 1 && n <= kNbPasses) {
@@ -323,7 +329,7 @@ bool DetecteurFormesSpecialesFR::AjouteForme(_typForme forme, TableIntervalles& 
   if (forme.Type == 12 && texte.Contient(".")) enregistre = false;
   if (avance) AvanceIndexFrontiereJeton(indice, fin);
   if (!enregistre) return false;
-  table[forme.Debut] = fin;
+  Reclame(table, forme.Debut, fin);
   return true;
 }
 

@@ -4,8 +4,8 @@
 // with the framework's language-neutral scanners.
 //
 // Building a detector scans the text; afterwards it only hands out its list
-// (owned by the detector). One thread at a time; nothing is shared between
-// detectors.
+// (owned by the detector) until DetecteDans scans another text. One thread at
+// a time; nothing is shared between detectors.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,14 @@ class DetecteurFormesSpecialesFR : public DetecteurFormesSpeciales {
   // and tests of one scanner.
   DetecteurFormesSpecialesFR(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase,
                              const std::vector<int>& passes);
+  // A detector of no text, for DetecteDans.
+  DetecteurFormesSpecialesFR();
   ~DetecteurFormesSpecialesFR() override;
+
+  // Scans `texte` anew at its token boundaries, as a new detector would; the
+  // forms of the last scan are dropped, the storage kept (one detector serves
+  // every segment of an analyser).
+  void DetecteDans(const kdt::ChaineN& texte, bool debutDeSegment, bool debutDePhrase);
 
   const ListeFormes* DonneFormes() const override;
 

@@ -2,7 +2,6 @@
 // whose readings the model finds plausible.
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -224,14 +223,22 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   const rdico::IndexRecherchePrete pret(contexte->DonneRechercheDicoLangue(1));
   if (!pret.Index()) return;
   static constexpr int kCategoriesCandidates[] = {4, 21, 35, 36, 45, 51, 108, 151};
-  std::vector<Mot*> candidats;
-  std::set<std::pair<std::u16string, std::uint32_t>> faites;
+  // The working lists are the thread's spare ones. The (form, word) pairs
+  // met: a word's homophones are a few dozen at most.
+  kdt::ListePretee<Mot*> listeCandidats;
+  std::vector<Mot*>& candidats = *listeCandidats;
+  kdt::ListePretee<std::pair<std::u16string, std::uint32_t>> listeFaites;
+  std::vector<std::pair<std::u16string, std::uint32_t>>& faites = *listeFaites;
   for (const ChaineN& cle : cles) {
     rdico::ListeFormesDico formes;
     FormesPrononcees(*pret.Index(), cle, formes);
     for (const auto& forme : formes) {
       const auto* f = dynamic_cast<const rdico::InfoFormeDicoFrancais*>(forme.get());
-      if (!f || !faites.insert({f->Forme.U16(), f->NoMot}).second) continue;
+      if (!f || std::any_of(faites.begin(), faites.end(), [f](const auto& p) {
+            return p.second == f->NoMot && p.first == f->Forme.U16();
+          }))
+        continue;
+      faites.emplace_back(f->Forme.U16(), f->NoMot);
       const bool mot = std::any_of(lues.begin(), lues.end(),
                                    [&](const Mot* r) { return r->DonneNoMot() == static_cast<int>(f->NoMot); });
       const int categorie = f->NoCateg();
@@ -255,11 +262,13 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   // 7. The candidate the model prefers to the best reading.
   Mot* choix = nullptr;
   double scoreChoix = meilleurScore;
-  std::vector<ChaineN> notees;
+  // The texts of the candidates scored (each final once replaced).
+  kdt::ListePretee<const ChaineN*> listeNotees;
+  std::vector<const ChaineN*>& notees = *listeNotees;
   for (Mot* x : candidats) {
     x->RemplaceChaines(meilleure->DonneDebut(), meilleure->DonneFin());
-    if (std::find(notees.begin(), notees.end(), x->DonneChaine()) != notees.end()) continue;
-    notees.push_back(x->DonneChaine());
+    if (std::any_of(notees.begin(), notees.end(), [x](const ChaineN* t) { return *t == x->DonneChaine(); })) continue;
+    notees.push_back(&x->DonneChaine());
     const double g = x->CalculeScoreModeleDeLangue(ChaineN());
     if (g > scoreChoix) {
       scoreChoix = g;
@@ -270,7 +279,8 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
     SupprimeTout(candidats);
     return;
   }
-  std::vector<Mot*> gardes;
+  kdt::ListePretee<Mot*> listeGardes;
+  std::vector<Mot*>& gardes = *listeGardes;
   for (Mot* x : candidats) {
     if (x == choix || x->DonneChaine() == choix->DonneChaine() ||
         (x->DonneNoMot() == choix->DonneNoMot() && x->GardeTerminaisonEcrite()))

@@ -2,6 +2,7 @@
 
 #include "dico/formes/info_mot_modifiable.h"
 #include "kdt/stockages_gardes.h"
+#include "kdt/textes_gardes.h"
 
 namespace rdico {
 
@@ -49,8 +50,6 @@ InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
     : InfoFormeDico(a),
       std::enable_shared_from_this<InfoFormeDicoFrancais>(),
       InfoMot(a.InfoMot),
-      Forme(a.Forme),
-      FormeCanonique(a.FormeCanonique),
       ChaineSupplementaire(a.ChaineSupplementaire),
       NoMot(a.NoMot),
       NoMotRepresentant(a.NoMotRepresentant),
@@ -72,7 +71,15 @@ InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
       CodesAjoutes(a.CodesAjoutes ? std::make_unique<std::vector<std::uint16_t>>(*a.CodesAjoutes) : nullptr),
       Attributs(a.Attributs),
       Descripteurs(a.Descripteurs),
-      ValeursRecherche(a.ValeursRecherche) {}
+      ValeursRecherche(a.ValeursRecherche) {
+  kdt::CopieTexte(Forme, a.Forme);
+  kdt::CopieTexte(FormeCanonique, a.FormeCanonique);
+}
+
+InfoFormeDicoFrancais::~InfoFormeDicoFrancais() {
+  kdt::GardeTexte(Forme);
+  kdt::GardeTexte(FormeCanonique);
+}
 
 // In a block of the thread's reserve: copies are made and dropped for every
 // reading of every sentence.

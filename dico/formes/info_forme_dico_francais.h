@@ -156,7 +156,9 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
  public:
   InfoFormeDicoFrancais() : InfoMot(std::make_shared<InfoMotDicoFrancais>()) {}
   // Copy sharing the word record (see rdico::InfoMotModifiable); PaireIndicateurs reset.
+  // The texts are copied into, and given back to, the thread's kept buffers.
   InfoFormeDicoFrancais(const InfoFormeDicoFrancais& autre);
+  ~InfoFormeDicoFrancais() override;
   InfoFormeDicoFrancais& operator=(const InfoFormeDicoFrancais&) = delete;
   std::shared_ptr<InfoFormeDicoFrancais> Clone() const;
 

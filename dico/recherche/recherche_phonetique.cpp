@@ -1,13 +1,14 @@
 #include "dico/recherche/recherche_phonetique.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche/recherches_mots.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/tri_stable.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/reglages_monolingues.h"
 
@@ -155,8 +156,12 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(
     if (a.NoMot != b.NoMot) return a.NoMot < b.NoMot;
     return (a.NoSensAvecInfos & 0xFF) < (b.NoSensAvecInfos & 0xFF);
   };
-  std::set<PaireNoFormeNoMot, decltype(ordre)> paires(ordre);
-  std::vector<EntreePhonetiqueInverse> entrees;
+  // The pairs kept, then put in `ordre` once each (the first of equal ones
+  // kept, as a set would); lists of the thread's spare ones.
+  kdt::ListePretee<PaireNoFormeNoMot> listePaires;
+  std::vector<PaireNoFormeNoMot>& triees = *listePaires;
+  kdt::ListePretee<EntreePhonetiqueInverse> listeEntrees;
+  std::vector<EntreePhonetiqueInverse>& entrees = *listeEntrees;
   for (const auto& t : trouves) {
     entrees.clear();
     LisEntreesPhonetiquesInverses(t.NoForme, entrees);
@@ -166,17 +171,21 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(
       const bool garde = generee ? (r == RegionPhonetique::kCommune || r == RegionPhonetique::kQuebec)
                                  : (r == RegionPhonetique::kCommune || (r == RegionPhonetique::kFrance && !quebec) ||
                                     (r == RegionPhonetique::kQuebec && quebec));
-      if (garde) paires.insert({e.NoForme, kMaxNoSensRA, e.NoMot});
+      if (garde) triees.push_back({e.NoForme, kMaxNoSensRA, e.NoMot});
     }
   }
+  kdt::TrieStable(triees.begin(), triees.end(), ordre);
+  triees.erase(std::unique(triees.begin(), triees.end(),
+                           [&](const PaireNoFormeNoMot& a, const PaireNoFormeNoMot& b) { return !ordre(a, b); }),
+               triees.end());
   // By form number without homograph index.
-  std::vector<PaireNoFormeNoMot> triees(paires.begin(), paires.end());
   auto sansIndice = [&](const PaireNoFormeNoMot& p) {
     return NoFormeSansIndice(static_cast<std::uint32_t>(p.NoFormeAvecPertinence));
   };
-  std::stable_sort(triees.begin(), triees.end(),
-                   [&](const auto& a, const auto& b) { return sansIndice(a) < sansIndice(b); });
-  std::vector<std::uint32_t> nos;
+  kdt::TrieStable(triees.begin(), triees.end(),
+                  [&](const auto& a, const auto& b) { return sansIndice(a) < sansIndice(b); });
+  kdt::ListePretee<std::uint32_t> listeNos;
+  std::vector<std::uint32_t>& nos = *listeNos;
   nos.reserve(triees.size());
   for (const auto& p : triees) nos.push_back(sansIndice(p));
   std::vector<ListeFormesDico> listes;

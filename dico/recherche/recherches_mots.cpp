@@ -11,6 +11,7 @@
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
+#include "kdt/listes_pretees.h"
 
 namespace rdico {
 
@@ -212,7 +213,8 @@ void DonneMotPourNosStructure(const RechercheDicoGrimoireFrancaisPrive::Structur
                               const std::vector<std::uint32_t>& nos, std::vector<ListeFormesDico>& resultats,
                               DelegueInterruptionRecherche* delegue) {
   resultats.reserve(resultats.size() + nos.size());
-  std::vector<InfoFormeFR> entrees;
+  kdt::ListePretee<InfoFormeFR> listeEntrees;  // the thread's spare list
+  std::vector<InfoFormeFR>& entrees = *listeEntrees;
   for (std::uint32_t no : nos) {
     if (DoitInterrompre(delegue)) return;
     const kdt::ChaineN forme = s.DonneFormePourNo(no);

@@ -2,6 +2,7 @@
 // the encyclopedic and phonetic data.
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "kdt/listes_pretees.h"
 #include "verbule/generateur_phonetique.h"
 
 namespace rdico {
@@ -36,7 +37,8 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosPhonetisationPourNoMotF
   const std::int64_t noForme = NoFormePourForme(forme);
   if (noForme < 0) return false;
   const std::uint8_t flexion = flexions[0].NoFlexion == 255 ? 0 : flexions[0].NoFlexion;
-  std::vector<EntreePhonetiqueInverse> entrees;
+  kdt::ListePretee<EntreePhonetiqueInverse> listeEntrees;
+  std::vector<EntreePhonetiqueInverse>& entrees = *listeEntrees;
   // The build wrote the generator's keys of every spelling: the same keys,
   // kept when the index holds them for this word and spelling.
   for (const kdt::ChaineN& cle : rdicophon::ClesPhonetiquesInternes(forme)) {

@@ -11,6 +11,7 @@
 // per analyser).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -90,6 +91,25 @@ template <class T, class HacheT = std::hash<T>>
 struct CleHachee {
   T valeur{};
   std::size_t hache = 0;
+  // A copied text key takes kCapaciteMin units at least: the cache keeps the
+  // nodes of dropped entries, and a node's key then takes most later keys
+  // without a new block.
+  static constexpr std::size_t kCapaciteMin = 24;
+  CleHachee() = default;
+  CleHachee(const CleHachee& autre) : hache(autre.hache) { CopieValeur(autre.valeur); }
+  CleHachee(CleHachee&&) noexcept = default;
+  CleHachee& operator=(CleHachee&&) noexcept = default;
+  CleHachee& operator=(const CleHachee& autre) {
+    CopieValeur(autre.valeur);
+    hache = autre.hache;
+    return *this;
+  }
+  void CopieValeur(const T& v) {
+    if constexpr (requires { valeur.reserve(std::size_t{}); }) {
+      if (v.size() > valeur.capacity()) valeur.reserve(std::max(v.size(), kCapaciteMin));
+    }
+    valeur = v;
+  }
   void Mets() { hache = HacheT{}(valeur); }
   bool operator==(const CleHachee& autre) const { return hache == autre.hache && valeur == autre.valeur; }
   struct Hache {

@@ -169,6 +169,51 @@ DetecteurFormesSpeciales::DetecteurFormesSpeciales(ChaineN texte, ListeFrontiere
   // The scan relies on increasing offsets: a list out of order is put right.
   if (!std::is_sorted(frontieres_.begin(), frontieres_.end())) std::sort(frontieres_.begin(), frontieres_.end());
   frontieres_.erase(std::unique(frontieres_.begin(), frontieres_.end()), frontieres_.end());
+  table_.max_load_factor(0.8f);
+}
+
+void DetecteurFormesSpeciales::Reprends(const ChaineN& texte, bool debutDeSegment, bool debutDePhrase) {
+  texte_ = texte;
+  if (texte_.EstNulle()) texte_ = ChaineN("");
+  chaineling::JetonisePourFormesSpeciales(texte_, frontieres_);
+  debutDeSegment_ = debutDeSegment;
+  debutDePhrase_ = debutDePhrase;
+  formes_.clear();
+  while (!presentes_.empty()) presentesLibres_.push_back(presentes_.extract(presentes_.begin()));
+}
+
+DetecteurFormesSpeciales::TableIntervalles& DetecteurFormesSpeciales::TableVide() {
+  while (!table_.empty()) tableLibres_.push_back(table_.extract(table_.begin()));
+  return table_;
+}
+
+void DetecteurFormesSpeciales::Reclame(TableIntervalles& table, std::uint64_t debut, std::uint64_t fin) {
+  if (const auto it = table.find(debut); it != table.end()) {
+    it->second = fin;
+    return;
+  }
+  if (tableLibres_.empty()) {
+    table.emplace(debut, fin);
+    return;
+  }
+  TableIntervalles::node_type noeud = std::move(tableLibres_.back());
+  tableLibres_.pop_back();
+  noeud.key() = debut;
+  noeud.mapped() = fin;
+  table.insert(std::move(noeud));
+}
+
+void DetecteurFormesSpeciales::AjouteALaListe(const _typForme& forme) {
+  formes_.push_back(forme);
+  const ClePresenceForme cle = ClePresence(forme);
+  if (presentesLibres_.empty() || presentes_.count(cle)) {
+    presentes_.insert(cle);
+    return;
+  }
+  Presentes::node_type noeud = std::move(presentesLibres_.back());
+  presentesLibres_.pop_back();
+  noeud.value() = cle;
+  presentes_.insert(std::move(noeud));
 }
 
 // The lists go back to the thread's spare ones: the next detector and the
@@ -220,7 +265,7 @@ bool DetecteurFormesSpeciales::AjouteForme(_typForme forme, TableIntervalles& ta
   AjouteALaListe(forme);
   if (avance) AvanceIndexFrontiereJeton(indice, fin);
   if (!enregistre) return false;
-  table[forme.Debut] = fin;
+  Reclame(table, forme.Debut, fin);
   return true;
 }
 

@@ -2,8 +2,9 @@
 // detector with its form list and services, and the language-neutral scanners.
 //
 // A detector is built, scans its text once (in the language detector's
-// constructor), and is then only read. It belongs to one thread; the list it
-// hands out lives as long as the detector.
+// constructor), and is then only read, unless the language detector starts it
+// again on another text (its storage kept). It belongs to one thread; the list
+// it hands out lives until the detector ends or starts again.
 #pragma once
 
 #include <cstddef>
@@ -141,6 +142,15 @@ class DetecteurFormesSpeciales {
   // (when `filtre` accepts its character, if given).
   void ExecutePasse(Scanneur scanneur, bool enregistre, TableIntervalles& table, bool (*filtre)(char16_t) = nullptr);
 
+  // Drops the forms and ranges of the last scan (their storage kept) and
+  // takes `texte` and its token boundaries (JetonisePourFormesSpeciales), as
+  // the constructor does; the language detector then scans again.
+  void Reprends(const kdt::ChaineN& texte, bool debutDeSegment, bool debutDePhrase);
+  // The detector's range table, empty (its nodes kept for the next ranges).
+  TableIntervalles& TableVide();
+  // Claims [debut, fin) in `table`, on a kept node when there is one.
+  void Reclame(TableIntervalles& table, std::uint64_t debut, std::uint64_t fin);
+
   // Services of the scanners.
   bool FormeEstPresente(const _typForme& forme) const;  // same start, length and kind
   // Moves the index so that the next boundary visited (index + 1) is the
@@ -160,10 +170,7 @@ class DetecteurFormesSpeciales {
     return position < 0 ? u'\0' : texte_[static_cast<std::size_t>(position)];
   }
   std::uint64_t Longueur() const { return texte_.Longueur(); }
-  void AjouteALaListe(const _typForme& forme) {
-    formes_.push_back(forme);
-    presentes_.insert(ClePresence(forme));
-  }
+  void AjouteALaListe(const _typForme& forme);
   // Records a form of a language-neutral scanner through AjouteForme.
   bool Propose(std::uint32_t type, std::uint64_t debut, std::uint64_t fin, std::int32_t format, std::size_t& indice,
                TableIntervalles& table, bool enregistre);
@@ -186,5 +193,10 @@ class DetecteurFormesSpeciales {
     }
   };
   static ClePresenceForme ClePresence(const _typForme& f) { return {f.Debut, f.Longueur, f.Type}; }
-  std::unordered_set<ClePresenceForme, HachePresenceForme> presentes_;
+  using Presentes = std::unordered_set<ClePresenceForme, HachePresenceForme>;
+  Presentes presentes_;
+  TableIntervalles table_;
+  // Nodes of the earlier scans' keys and ranges, kept for the next ones.
+  std::vector<Presentes::node_type> presentesLibres_;
+  std::vector<TableIntervalles::node_type> tableLibres_;
 };

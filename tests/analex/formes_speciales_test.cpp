@@ -149,6 +149,15 @@ TEST(FormesSpeciales, Phrases) {
       {"(iv) Le 2e et le 3ème de la Ire", "0+4:5«(iv)» 28+3:18«Ire» 8+2:2«2e» 17+4:2«3ème»"},
       {"L'A380 et le B52 pèsent 1’000 t.", "2+4:9«A380» 13+3:9«B52» 24+5:1«1’000» 3+3:1«380» 14+2:1«52»"},
   };
+  // One detector started again on every sentence, twice over (its kept
+  // forms and ranges of the sentence before must not show).
+  DetecteurFormesSpecialesFR reprise;
+  for (int tour = 0; tour < 2; ++tour)
+    for (const Phrase& p : phrases) {
+      const kdt::ChaineN texte(p.texte);
+      reprise.DetecteDans(texte, true, true);
+      EXPECT_EQ(Decrit(texte, *reprise.DonneFormes()), p.formes) << p.texte;
+    }
   for (const Phrase& p : phrases) {
     const kdt::ChaineN texte(p.texte);
     const auto formes = DetecteTout(texte);

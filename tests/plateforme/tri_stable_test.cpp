@@ -13,7 +13,7 @@ namespace {
 
 TEST(TrieStable, MemeOrdreQueLeTriStableStandard) {
   std::mt19937 alea(7);
-  for (int n : {0, 1, 2, 3, 5, 17, 31, 32, 33, 100}) {
+  for (int n : {0, 1, 2, 3, 5, 17, 31, 32, 33, 64, 100, 257}) {
     for (int essai = 0; essai < 20; ++essai) {
       // (key, original place): few keys, so many equal ones.
       std::vector<std::pair<int, int>> v;
