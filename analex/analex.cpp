@@ -137,6 +137,12 @@ void Analex::VideListesLectures() {
   }
   debutListesOccupees_ = SIZE_MAX;
   finListesOccupees_ = 0;
+  premiereFinAuxiliaire_ = INT_MAX;
+}
+
+void Analex::NoteCategorieChangee(const Mot& m) {
+  // A filed reading lies in the list by end of its end.
+  if (m.DonneCategorie() == 206) premiereFinAuxiliaire_ = std::min(premiereFinAuxiliaire_, std::max(0, m.DonneFin()));
 }
 
 void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {

@@ -192,6 +192,8 @@ class Analex final : public RelaisAnalex {
   // one is removed): a print of a list made at one version holds until the
   // next.
   std::uint64_t DonneVersionListes() const { return versionListes_; }
+  int PremiereFinAuxiliaire() const override { return premiereFinAuxiliaire_; }
+  void NoteCategorieChangee(const Mot& m) override;
   // Every reading of the segment, position by position (a new list).
   ListeMots DonneToutesLectures() const;
   // The record of a position (created on demand), or null outside the tables.
@@ -1274,6 +1276,9 @@ class Analex final : public RelaisAnalex {
   // lists are emptied over this range only, not over the whole phrase.
   std::size_t debutListesOccupees_ = SIZE_MAX, finListesOccupees_ = 0;
   std::uint64_t versionListes_ = 0;
+  // PremiereFinAuxiliaire: the least end of a reading filed with category
+  // 206, or given it while it may be filed, since the lists were emptied.
+  int premiereFinAuxiliaire_ = INT_MAX;
   // Every filing of a reading in a list by start or end notes its
   // position here, and moves the lists' version.
   void NoteListeOccupee(int position) {

@@ -59,6 +59,7 @@ void Analex::InsereLecture(Mot* lecture) {
   fin.insert(fin.begin(), lecture);
   NoteListeOccupee(d);
   NoteListeOccupee(f);
+  if (lecture->DonneCategorie() == 206) premiereFinAuxiliaire_ = std::min(premiereFinAuxiliaire_, f);
   if (lecture->DonneAttributOctet() != 0) InfoPosEn(d).drapeaux[7] = 1;
 }
 

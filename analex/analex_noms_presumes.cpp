@@ -72,7 +72,7 @@ void Analex::PresumeNomPropreFrequent(int p) {
       if (f > maxNP) break;
       if (f <= 0) continue;
       CopieDans(essai, TrancheDe(texteSegment_, o, static_cast<std::size_t>(f)));
-      const int n = phrase_->FrequenceChaineDansNPsPotentiels(essai);
+      const int n = phrase_->FrequenceChaineDansNPsPotentiels(essai, 2);
       if (n >= 2 || (n == 1 && p == 0)) L = f;
     }
     if (L == 0) return;

@@ -3,6 +3,8 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 
@@ -53,8 +55,7 @@ bool EstContexteAvoirDu(Mot* m) {
   return forme && m->TrouveMotAGauche(EstYApresIlMasculin, false, true);
 }
 bool EstNomProbableSansAuxiliaire(Mot* m) {
-  const auto auxiliaire = [](Mot* x) { return x->EstCategorie(206, false) && !x->EstOrigineEntre1Et5(true); };
-  return EstNomProbable(m) && !auxiliaire(m) && !m->ChercheMotAGauche(auxiliaire, false, 0) &&
+  return EstNomProbable(m) && !EstCategAuxiliaire206SaufOrigine1A5(m) && !AAuxiliaireAGauche(m) &&
          !EstCategorieSigne(m->DonneCategorie());
 }
 bool EstNomMasculinConsonne(Mot* m) {

@@ -1089,7 +1089,8 @@ class Mot : protected ChampsMot {
   void DonneMotsAPositionFinissantAvant(std::vector<Mot*>& liste, int position, int limite, const FonctionMot& p) const;
   Mot* TrouveMotAGaucheAvecRetour(const FonctionMot& p, Mot** retour, bool excl, bool saut) const;
   Mot* ChercheMotADroite(const FonctionMot& p, bool excl, int n) const;
-  Mot* ChercheMotAGauche(const FonctionMot& p, bool excl, int n) const;
+  // Looks at no list by end below `limite` (a position where none can pass).
+  Mot* ChercheMotAGauche(const FonctionMot& p, bool excl, int n, int limite = 0) const;
   // Position predicates.
   bool EstEnDebutDePhrase(bool saut) const;
   bool EstEnFinDePhrase(ContexteAnalyse* contexte) const;

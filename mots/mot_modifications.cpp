@@ -34,6 +34,7 @@ void Mot::MetsCategorie(typCateg c) {
     return m;
   }();
   categorie_ = c;
+  if (analex_) analex_->NoteCategorieChangee(*this);
   traitsSyntaxiques_ &= gardes;
   MetsMemoValeur(kMemoRelatif, EstCategoriePronomRelatif(c));
   MetsMemoConnu(kMemoRelatif, true);

@@ -1,5 +1,8 @@
 // Neighbour readings and sentence position of a reading.
 #include "mots/mot.h"
+
+#include <algorithm>
+
 #include "mots/mots_fixes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/relais_analex.h"
@@ -76,9 +79,9 @@ Mot* Mot::ChercheMotADroite(const FonctionMot& p, bool excl, int n) const {
   return nullptr;
 }
 
-Mot* Mot::ChercheMotAGauche(const FonctionMot& p, bool excl, int n) const {
+Mot* Mot::ChercheMotAGauche(const FonctionMot& p, bool excl, int n, int limite) const {
   if (!PorteOuverte()) return nullptr;
-  const int debut = segment_ ? segment_->DonneDebut() : 0;
+  const int debut = std::max(limite, segment_ ? segment_->DonneDebut() : 0);
   int nonVides = 0;
   for (int position = debut_; position >= debut; --position) {
     if (analex_->LecturesParFin(position).empty()) continue;

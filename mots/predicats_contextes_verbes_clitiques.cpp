@@ -103,9 +103,12 @@ bool EstDeterminantPrepositionOuVerbeSansNom(Mot* m) {
 namespace {
 
 bool EstAuxiliaireTape(const Mot* m) { return m->EstCategorie(206) && !m->EstOrigineEntre1Et5(true); }
-bool AAuxiliaireAGauche(const Mot* m) { return m->ChercheMotAGauche(EstCategAuxiliaire206SaufOrigine1A5, false, 0); }
-
 }  // namespace
+
+bool AAuxiliaireAGauche(const Mot* m) {
+  const RelaisAnalex* a = m->DonneAnalex();
+  return m->ChercheMotAGauche(EstCategAuxiliaire206SaufOrigine1A5, false, 0, a ? a->PremiereFinAuxiliaire() : 0);
+}
 
 bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot* m) {
   return EstAuxiliaireTape(m) || (AAuxiliaireAGauche(m) && EstAdverbeProbableOuAuxiliaire(m));

@@ -57,6 +57,9 @@ bool EstNeYAvantAvoirSingulier(Mot* m);
 bool EstQueOuNeYAvantAvoirSingulier(Mot* m);
 // (category 206 and not Mot::EstOrigineEntre1Et5(true)), or (a reading to the left, at any distance …
 bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot* m);
+// A reading to the left, at any distance, of category 206 and not
+// Mot::EstOrigineEntre1Et5(true) (Mot::ChercheMotAGauche).
+bool AAuxiliaireAGauche(const Mot* m);
 // EstNomProbable, not (category 206 and not Mot::EstOrigineEntre1Et5(true)) …
 bool EstNomProbableSansAuxiliaireAvant(Mot* m);
 // category read directly 53 or 41, EstPrepositionSimple, category 68 …

@@ -34,7 +34,7 @@ bool EstAdjectifProbableSeul(Mot* m) {
 // belongs to none of the kinds that continue a group before it.
 bool EstHorsGroupePrecedent(Mot* w) {
   return (!w->EstCategorie(206) || w->EstOrigineEntre1Et5(true)) &&
-         (!w->ChercheMotAGauche(EstCategAuxiliaire206SaufOrigine1A5, false, 0) || !EstAdverbeProbableOuAuxiliaire(w)) &&
+         (!AAuxiliaireAGauche(w) || !EstAdverbeProbableOuAuxiliaire(w)) &&
          !w->EstMotFixe(1569) && !w->EstMotFixe(1671) && !w->EstCategorie(35) &&
          !EstTrait1064MasculinSingulierApresDeterminantTrait1066(w) && !w->EstCategorie(45) && !w->EstCategorie(51) &&
          (!w->EstCategorie(184) || !Gauche(w, EstNomPropreAdjectifOuParticipe));

@@ -71,6 +71,12 @@ class RelaisAnalex {
   virtual int CompteJetonsAvecLectures(int n) const = 0;
   virtual const ListeMots& LecturesParDebut(int position) const = 0;
   virtual const ListeMots& LecturesParFin(int position) const = 0;
+  // No list by end below this position holds a reading of category 206
+  // (auxiliary), filed so or set so since (Mot::MetsCategorie); 0 when not
+  // kept. A walk left for an auxiliary stops there.
+  virtual int PremiereFinAuxiliaire() const { return 0; }
+  // Told by Mot::MetsCategorie of a reading of this analyser.
+  virtual void NoteCategorieChangee(const Mot&) {}
   virtual Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const = 0;
   virtual Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                            bool sauteGuillemet) const = 0;

@@ -688,7 +688,7 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71) || x->EstCategorie(89); };
   if (w->TrouveMotAGauche(nombre, false, false) || w->TrouveMotADroite(nombre, false, false)) return false;
   PhraseImpl* phrase = w->DonnePhrase();
-  return !phrase || phrase->FrequenceChaineDansNPsPotentiels(w->DonneChaineTexte()) < 3;
+  return !phrase || phrase->FrequenceChaineDansNPsPotentiels(w->DonneChaineTexte(), 3) < 3;
 }
 
 // ---- Presented elements --------------------------------------------------------------------

@@ -474,7 +474,7 @@ const PhraseImpl::NPsPotentiels& PhraseImpl::DonneNPsPotentiels() const {
 
 std::size_t PhraseImpl::LongueurMaxNPsPotentiels() const { return DonneNPsPotentiels().longueurMax; }
 
-int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const {
+int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int plafond) const {
   const NPsPotentiels& index = DonneNPsPotentiels();
   const std::u16string_view cherche = texte.Vue();
   const std::size_t n = cherche.size();
@@ -491,6 +491,7 @@ int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) cons
       if (debut + n > t.size() || t.substr(debut, n) != cherche) continue;
       const auto fin = index.nomParFinDeMot.find(debut + n);
       compte += fin != index.nomParFinDeMot.end() && fin->second == nom;
+      if (compte >= plafond) return compte;
     }
   }
   return compte;

@@ -9,6 +9,7 @@
 // outlive it; sub-segments are the caller's.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -153,8 +154,10 @@ class PhraseImpl {
   // text (ListeNPsPotentiels, verbule/noms_propres.h): the places where it
   // starts at a word of one of them and ends at the end of one of its words
   // («iPhone» twice in «l’iPhone X et l’iPhone»). Exact comparison; 0 for an
-  // empty text. The list is made on the first call and kept.
-  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const;
+  // empty text. The list is made on the first call and kept. The count stops
+  // at plafond: a caller that only compares it with a small number asks no
+  // more (the occurrences of a frequent word grow with the phrase).
+  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int plafond = INT_MAX) const;
   // Length of the longest potential proper noun of the phrase text (0 when
   // none): no longer text occurs among them. A phrase that counts other
   // potential proper nouns answers for them too.

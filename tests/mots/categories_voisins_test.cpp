@@ -4,6 +4,7 @@
 #include "fabrique_mots_test.h"
 #include "lectures_essai.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
 
 using essai::Lecture;
 
@@ -198,6 +199,26 @@ TEST(Voisins, GaucheDroiteEtMemeDebut) {
   EXPECT_EQ(chat->TrouveMotEnglobantDepuisDroite(long2, false), groupe);
   EXPECT_EQ(chat->TrouveMotEnglobant(long2, false, false), groupe);
   EXPECT_EQ(le->TrouveMotEnglobant(long2, false, false), nullptr);
+}
+
+// The walk left for an auxiliary starts no lower than the first list by end
+// holding one, whether it was filed as one or made one in place.
+TEST(Voisins, AuxiliaireAGaucheFileOuChangeSurPlace) {
+  essai::Phrase p({"il", "est", "là", "ici"});
+  p.Ajoute("il", 108, 0, 1);
+  Mot* est = p.Ajoute("est", 151, 1, 2);
+  Mot* la = p.Ajoute("là", 45, 2, 3);
+  Mot* ici = p.Ajoute("ici", 45, 3, 4);
+  EXPECT_FALSE(AAuxiliaireAGauche(ici));
+  est->MetsCategorie(206);
+  EXPECT_EQ(p.analex.PremiereFinAuxiliaire(), 2);
+  EXPECT_TRUE(AAuxiliaireAGauche(ici));
+  EXPECT_TRUE(AAuxiliaireAGauche(la));
+  est->MetsEtat(1);
+  EXPECT_FALSE(AAuxiliaireAGauche(ici));
+  p.Ajoute("a", 206, 0, 1);
+  EXPECT_EQ(p.analex.PremiereFinAuxiliaire(), 1);
+  EXPECT_TRUE(AAuxiliaireAGauche(ici));
 }
 
 TEST(Voisins, PorteFermeeHorsDeLaPhrase) {

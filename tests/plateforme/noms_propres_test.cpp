@@ -78,6 +78,9 @@ TEST(NomsPropres, NomsPotentielsDeLaPhrase) {
                        Cas{"de", 0}, Cas{"iPho", 0}, Cas{"Jean-", 0}, Cas{"plaisaient", 0}, Cas{"", 0}}) {
     EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN(c.texte)), c.occurrences) << c.texte;
   }
+  // A capped count stops there.
+  EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN("iPhone"), 1), 1);
+  EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN("iPhone"), 3), 2);
   EXPECT_EQ(phrase->LongueurMaxNPsPotentiels(), U("Jean-Pierre Martin").size());
   EXPECT_EQ(PhraseImpl().FrequenceChaineDansNPsPotentiels(kdt::ChaineN("Jean")), 0);
   EXPECT_EQ(PhraseImpl().LongueurMaxNPsPotentiels(), 0u);
