@@ -261,6 +261,8 @@ void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
     m->MetsEspaceApres(lecture->DonneDrapeauxMorpho30(), lecture->DonneTypeEspaceApres());
     m->AppliquePourcentage(p.pourcentage);
     m->MetsCodeFormeVerbale(p.code);
+    // The typed reading, which the confusion message names.
+    m->MetsLectureSource(lecture);
     AjouteDetectionLexicale(*m, p.detection);
     RetireLectureEquivalente(m);
     if (!AjouteLecture(m)) delete m;

@@ -58,16 +58,21 @@ struct ObjetCite {
   bool connu;
 };
 
+// A detection of the lexical stage has its words but no nodes: a node it
+// lacks is cited through the word in its place.
 ObjetCite DonneObjetCite(const CorrectionCandidateFR& o, std::string_view nom) {
-  auto noeud = [](SArbre* n) { return ObjetCite{n ? n->DonneNoeudPorteur() : nullptr, false, true}; };
+  auto noeud = [](SArbre* n, Mot* m) {
+    if (!n && m) return ObjetCite{m, true, true};
+    return ObjetCite{n ? n->DonneNoeudPorteur() : nullptr, false, true};
+  };
   if (nom == "premierMot") return {o.premierMot, true, true};
   if (nom == "dernierMot") return {o.dernierMot, true, true};
   if (nom == "motLie") return {o.motReferent, true, true};
   if (nom == "motAntecedent") return {o.motAntecedent, true, true};
-  if (nom == "premierNoeud") return noeud(o.premierNoeud);
-  if (nom == "dernierNoeud") return noeud(o.dernierNoeud);
-  if (nom == "noeudLie") return noeud(o.noeudReferent);
-  if (nom == "noeudAntecedent") return noeud(o.noeudAntecedent);
+  if (nom == "premierNoeud") return noeud(o.premierNoeud, o.premierMot);
+  if (nom == "dernierNoeud") return noeud(o.dernierNoeud, o.dernierMot);
+  if (nom == "noeudLie") return noeud(o.noeudReferent, o.motReferent);
+  if (nom == "noeudAntecedent") return noeud(o.noeudAntecedent, o.motAntecedent);
   return {nullptr, false, false};
 }
 

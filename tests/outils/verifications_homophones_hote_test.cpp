@@ -422,3 +422,26 @@ TEST(HomophonesHote, BonAdverbeApresSentir) {
       {"Je sens de bonnes ondes.", {}},
   });
 }
+
+// The look-alike readings the lexical stage proposes carry no tree node of
+// their own: their findings still get their message and error type.
+TEST(HomophonesHote, LesSosiesDuStadeLexicalOntLeurMessage) {
+  const struct {
+    const char* texte;
+    const char* nom;
+    const char* message;
+  } cas[] = {
+      {"Il habite prés de la gare.", "Conf_HomoGeneral", "Ne pas confondre «prés» (n. m.) et «près de» (prép.)."},
+      {"Les fraises coûtent chères.", "AccordLocAvecAdj_CADVAvecAdj",
+       "l’adverbe «cher» est invariable quand son rôle dans la phrase est celui d’un adverbe."},
+      {"Les roses sentent bonnes.", "AccordLocAvecAdj_CADVAvecAdj",
+       "l’adverbe «bon» est invariable quand son rôle dans la phrase est celui d’un adverbe."},
+  };
+  for (const auto& k : cas) {
+    const auto v = DetectionsHote(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].message, k.message) << k.texte;
+    EXPECT_NE(v[0].type, 0) << k.texte;
+  }
+}
