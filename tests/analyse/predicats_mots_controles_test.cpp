@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "../mots/lectures_essai.h"
 #include "../mots/table_predicats_essai.h"
 #include "analyse/controles.h"
@@ -18,14 +20,24 @@ namespace {
 using essai::Lectures;
 using essai::Lu;
 
+// A predicate asked of one reading alone, the answer expected, and the case.
+struct CasLecture {
+  bool (*predicat)(Mot*);
+  Lu lu;
+  bool attendu;
+  const char* nom;
+};
+
+void VerifieLectures(std::initializer_list<CasLecture> cas) {
+  for (const CasLecture& c : cas) {
+    Lectures l({"mot"});
+    EXPECT_EQ(c.predicat(l.Ajoute(c.lu)), c.attendu) << c.nom;
+  }
+}
+
 // One reading alone answers by its category, traits, fixed word and masks.
 TEST(PredicatsMotsControles, LectureSeule) {
-  const struct {
-    bool (*predicat)(Mot*);
-    Lu lu;
-    bool attendu;
-    const char* nom;
-  } cas[] = {
+  VerifieLectures({
       {EstAdverbeTrait375, {.categorie = 35, .traits = {375}}, true, "adverbe 375"},
       {EstAdverbeTrait375, {.categorie = 36, .traits = {375}}, false, "adverbe 36"},
       {EstDontFiable, {.categorie = 136}, true, "dont"},
@@ -70,22 +82,13 @@ TEST(PredicatsMotsControles, LectureSeule) {
       {EstMotHorsSujetOuConjonction, {.categorie = 113}, false, "pronom sujet"},
       {EstMotHorsSujetOuConjonction, {.categorie = 157}, false, "conjonction de coordination"},
       {EstMotHorsSujetOuConjonction, {.categorie = 170}, false, "que"},
-  };
-  for (const auto& c : cas) {
-    Lectures l({"mot"});
-    EXPECT_EQ(c.predicat(l.Ajoute(c.lu)), c.attendu) << c.nom;
-  }
+  });
 }
 
 // More readings alone: categories and traits, probable and reliable
 // readings, fixed words.
 TEST(PredicatsMotsControles, LectureSeuleParCategorieEtTrait) {
-  const struct {
-    bool (*predicat)(Mot*);
-    Lu lu;
-    bool attendu;
-    const char* nom;
-  } cas[] = {
+  VerifieLectures({
       {EstAdjectifTrait996, {.categorie = 51, .traits = {996}}, true, "adjectif 996"},
       {EstAdjectifTrait996, {.categorie = 45, .traits = {996}}, false, "nom 996"},
       {EstAdverbeTrait1052, {.categorie = 35, .traits = {1052}}, true, "adverbe 1052"},
@@ -200,11 +203,7 @@ TEST(PredicatsMotsControles, LectureSeuleParCategorieEtTrait) {
       {EstEnOuVerbe, {.categorie = 45}, false, "nom"},
       {EstInfo1641Fiable, {.categorie = 45, .infos = {1641}}, true, "information 1641"},
       {EstInfo1641Fiable, {.categorie = 45}, false, "sans information"},
-  };
-  for (const auto& c : cas) {
-    Lectures l({"mot"});
-    EXPECT_EQ(c.predicat(l.Ajoute(c.lu)), c.attendu) << c.nom;
-  }
+  });
 }
 
 // «serrer» in the present singular: second and third person, not first.
