@@ -765,10 +765,14 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
         if (!(o == 0 || o >= 9) && !EstAvoirOuEtre(r)) continue;
         if (o > 12 && !EstAvoirOuEtre(r)) continue;
       } else {
-        kdt::ChaineN tape = r->DonneChaineTexte();
-        tape.Minusculise();
+        // The typed text is lowered only for a set-aside «ai».
+        auto tapeAi = [r] {
+          kdt::ChaineN tape = r->DonneChaineTexte();
+          tape.Minusculise();
+          return tape == kdt::ChaineN("ai");
+        };
         if (!(r->EstMotFixe(MotFixeAvoir) && r->DonneModes() == 1 && r->DonneTemps() == 1 && r->DonneNombre() == 1 &&
-              r->DonnePersonnes() == 1 && tape == kdt::ChaineN("ai") && r->DonneEtat() == 3 &&
+              r->DonnePersonnes() == 1 && r->DonneEtat() == 3 && tapeAi() &&
               r->TrouveMotSelon([](Mot* m) { return m->DonneOrigine() == 4; }, false, true)))
           continue;
         commeActive = true;

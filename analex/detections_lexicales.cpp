@@ -10,10 +10,20 @@ void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux) 
   AjouteDetectionLexicale(mot, nom, drapeaux, nullptr);
 }
 
+namespace {
+// The reading already holds a detection of type `f`.
+bool ADetectionDeType(const Mot& mot, FabriqueTypeDeDetection f) {
+  for (const auto& d : mot.Detections(0))
+    if (d && d->typeDeDetection == f) return true;
+  return false;
+}
+}  // namespace
+
 void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux, void* donnee) {
   const ServicesDetections& s = DonneServicesDetections();
+  // The name is looked up once: the type found serves the test and the addition.
   const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
-  if (!f || ADetectionLexicale(mot, nom)) return;
+  if (!f || ADetectionDeType(mot, f)) return;
   if (!mot.AjouteDetectionAvecDrapeaux(f, 0, drapeaux, donnee)) return;
   for (const auto& d : mot.Detections(0))
     if (d && d->typeDeDetection == f) d->nomDetection = nom;
@@ -42,8 +52,5 @@ void RetireDetectionLexicale(Mot& mot, const char* nom) {
 bool ADetectionLexicale(const Mot& mot, const char* nom) {
   const ServicesDetections& s = DonneServicesDetections();
   const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
-  if (!f) return false;
-  for (const auto& d : mot.Detections(0))
-    if (d && d->typeDeDetection == f) return true;
-  return false;
+  return f && ADetectionDeType(mot, f);
 }

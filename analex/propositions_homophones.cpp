@@ -179,6 +179,13 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   static constexpr int kCategoriesSansHomophones[] = {69, 70, 71, 72,  73,  74,  75,  76,  80,  81,
                                                       82, 83, 84, 85,  86,  87,  88,  89,  90,  91,
                                                       92, 93, 94, 100, 101, 677, 682, 731, 732, 756};
+  // A reading of these categories anywhere in the list ends the search: it
+  // is looked for before any reading is scored (the scores change nothing)
+  // and before the list is copied.
+  for (Mot* r : a.LecturesParDebut(p)) {
+    const int c = r->DonneCategorie();
+    if (EstCategorieSigne(static_cast<std::uint16_t>(c)) || EstParmi(c, kCategoriesSansHomophones)) return;
+  }
   // 1-3. The readings scored, the best one, and none plausible.
   const CopieLectures lues(a.LecturesParDebut(p));
   CopieLectures copieCollectees;
@@ -188,12 +195,6 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   Mot* meilleure = nullptr;
   double meilleurScore = std::numeric_limits<double>::lowest();
   bool sansTrait1223 = false;
-  // A reading of these categories anywhere in the list ends the search: it
-  // is looked for before any reading is scored (the scores change nothing).
-  for (Mot* r : lues) {
-    const int c = r->DonneCategorie();
-    if (EstCategorieSigne(static_cast<std::uint16_t>(c)) || EstParmi(c, kCategoriesSansHomophones)) return;
-  }
   for (Mot* r : lues) {
     if (EstExclueDesHomophones(a, r)) continue;
     const ChaineN& f = r->DonneChaine();

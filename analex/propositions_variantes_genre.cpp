@@ -1,4 +1,5 @@
 // The other-gender word of an exact noun, proposed at a start position.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,10 @@ void MarqueVariante(Mot* x) {
 }  // namespace
 
 void ProposeVariantesDeGenre(Analex& a, int p) {
-  const CopieLectures copie(a.LecturesParDebut(p));
+  // Only a noun has a variant: a position listing none is not copied.
+  const ListeMots& ici = a.LecturesParDebut(p);
+  if (std::none_of(ici.begin(), ici.end(), [](const Mot* m) { return m->DonneCategorie() == 45; })) return;
+  const CopieLectures copie(ici);
   const ListeMots& lues = copie.Liste();
   // One list for the linked words of every reading, lent by the thread.
   kdt::ListePretee<Mot::EntreeTraitLie> entrees;

@@ -1,14 +1,13 @@
 #include "constantes/ensembles_categories.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
+
+#include "constantes/ensemble_plages.h"
 
 namespace {
 
-struct Plage {
-  std::uint16_t debut, fin;
-};
+using Plage = PlageCodes;
 
 // The ascending codes of a list of ranges.
 template <std::size_t N>
@@ -20,19 +19,20 @@ std::vector<std::uint16_t> Codes(const Plage (&plages)[N]) {
   return v;
 }
 
-bool Dans(const std::vector<std::uint16_t>& codes, std::uint16_t c) {
-  return std::binary_search(codes.begin(), codes.end(), c);
-}
 std::int32_t Rang(const std::vector<std::uint16_t>& codes, std::uint16_t c) {
   auto i = std::lower_bound(codes.begin(), codes.end(), c);
   return i != codes.end() && *i == c ? static_cast<std::int32_t>(i - codes.begin()) : -1;
 }
 
-#define VERBULE_ENSEMBLE(nom, ...)                                 \
-  const std::vector<std::uint16_t>& Codes##nom() {                 \
-    static const Plage plages[] = {__VA_ARGS__};                   \
-    static const std::vector<std::uint16_t> codes = Codes(plages); \
-    return codes;                                                  \
+// A set's ranges and its bits, both made at compile time.
+#define VERBULE_ENSEMBLE(nom, ...)                \
+  constexpr Plage kPlages##nom[] = {__VA_ARGS__}; \
+  [[maybe_unused]] constexpr EnsemblePlages k##nom{kPlages##nom};
+// The ascending codes of a set whose ranks are asked, made once.
+#define VERBULE_RANGS(nom)                                               \
+  const std::vector<std::uint16_t>& Codes##nom() {                       \
+    static const std::vector<std::uint16_t> codes = Codes(kPlages##nom); \
+    return codes;                                                        \
   }
 
 VERBULE_ENSEMBLE(Adverbe, {18, 21}, {29, 38}, {41, 42})
@@ -65,40 +65,43 @@ VERBULE_ENSEMBLE(Groupe, {209, 209}, {249, 249}, {293, 293}, {301, 301}, {326, 3
                  {704, 705}, {716, 716}, {746, 746}, {752, 752})
 VERBULE_ENSEMBLE(ClasseIndexee, {631, 647}, {728, 728}, {734, 735}, {753, 754})
 
+VERBULE_RANGS(Lexicale)
+VERBULE_RANGS(Groupe)
+VERBULE_RANGS(ClasseIndexee)
+
 #undef VERBULE_ENSEMBLE
+#undef VERBULE_RANGS
 
 }  // namespace
 
-bool EstCategorieAdverbe(std::uint16_t c) { return Dans(CodesAdverbe(), c); }
-bool EstCategorieConjonction(std::uint16_t c) { return Dans(CodesConjonction(), c); }
-bool EstCategorieDeterminant(std::uint16_t c) { return Dans(CodesDeterminant(), c); }
-bool EstCategorieDeterminantDe(std::uint16_t c) { return Dans(CodesDeterminantDe(), c); }
-bool EstCategoriePrepositionA(std::uint16_t c) { return Dans(CodesPrepositionA(), c); }
-bool EstCategoriePrepositionDe(std::uint16_t c) { return Dans(CodesPrepositionDe(), c); }
-bool EstCategorieMotIntroducteur(std::uint16_t c) { return Dans(CodesMotIntroducteur(), c); }
-bool EstCategorieIntroducteurOuDeterminant(std::uint16_t c) { return Dans(CodesIntroducteurOuDeterminant(), c); }
-bool EstCategoriePreposition(std::uint16_t c) { return Dans(CodesPreposition(), c); }
-bool EstCategoriePrepositionOuDeterminantSimple(std::uint16_t c) {
-  return Dans(CodesPrepositionOuDeterminantSimple(), c);
-}
-bool EstCategoriePronom(std::uint16_t c) { return Dans(CodesPronom(), c); }
-bool EstCategoriePronomRelatifInterrogatif(std::uint16_t c) { return Dans(CodesPronomRelatifInterrogatif(), c); }
-bool EstCategorieGroupePronomRelatif(std::uint16_t c) { return Dans(CodesGroupePronomRelatif(), c); }
-bool EstCategorieNombreOuEntite(std::uint16_t c) { return Dans(CodesNombreOuEntite(), c); }
-bool EstCategorieSigne(std::uint16_t c) { return Dans(CodesSigne(), c); }
+bool EstCategorieAdverbe(std::uint16_t c) { return kAdverbe.Contient(c); }
+bool EstCategorieConjonction(std::uint16_t c) { return kConjonction.Contient(c); }
+bool EstCategorieDeterminant(std::uint16_t c) { return kDeterminant.Contient(c); }
+bool EstCategorieDeterminantDe(std::uint16_t c) { return kDeterminantDe.Contient(c); }
+bool EstCategoriePrepositionA(std::uint16_t c) { return kPrepositionA.Contient(c); }
+bool EstCategoriePrepositionDe(std::uint16_t c) { return kPrepositionDe.Contient(c); }
+bool EstCategorieMotIntroducteur(std::uint16_t c) { return kMotIntroducteur.Contient(c); }
+bool EstCategorieIntroducteurOuDeterminant(std::uint16_t c) { return kIntroducteurOuDeterminant.Contient(c); }
+bool EstCategoriePreposition(std::uint16_t c) { return kPreposition.Contient(c); }
+bool EstCategoriePrepositionOuDeterminantSimple(std::uint16_t c) { return kPrepositionOuDeterminantSimple.Contient(c); }
+bool EstCategoriePronom(std::uint16_t c) { return kPronom.Contient(c); }
+bool EstCategoriePronomRelatifInterrogatif(std::uint16_t c) { return kPronomRelatifInterrogatif.Contient(c); }
+bool EstCategorieGroupePronomRelatif(std::uint16_t c) { return kGroupePronomRelatif.Contient(c); }
+bool EstCategorieNombreOuEntite(std::uint16_t c) { return kNombreOuEntite.Contient(c); }
+bool EstCategorieSigne(std::uint16_t c) { return kSigne.Contient(c); }
 bool EstCodeCategSymbole(std::uint16_t c) {
   return c == 190 || c == 191 || c == 192 || c == 193 || c == 195 || c == 197 || c == 204;
 }
-bool EstCategoriePonctuation(std::uint16_t c) { return Dans(CodesPonctuation(), c); }
-bool EstCategorieSigneDoubleOuPoint(std::uint16_t c) { return Dans(CodesSigneDoubleOuPoint(), c); }
-bool EstCategorieSigneDouble(std::uint16_t c) { return Dans(CodesSigneDouble(), c); }
-bool EstCategorieAccoladeOuParenthese(std::uint16_t c) { return Dans(CodesAccoladeOuParenthese(), c); }
-bool EstCategorieGuillemetOuCrochet(std::uint16_t c) { return Dans(CodesGuillemetOuCrochet(), c); }
-bool EstCategorie398A401(std::uint16_t c) { return Dans(Codes398A401(), c); }
-bool EstCategorie562A571(std::uint16_t c) { return Dans(Codes562A571(), c); }
-bool EstCategorieClasse(std::uint16_t c) { return Dans(CodesClasse(), c); }
-bool EstCategorieLexicale(std::uint16_t c) { return Dans(CodesLexicale(), c); }
-bool EstCategorieGroupe(std::uint16_t c) { return Dans(CodesGroupe(), c); }
+bool EstCategoriePonctuation(std::uint16_t c) { return kPonctuation.Contient(c); }
+bool EstCategorieSigneDoubleOuPoint(std::uint16_t c) { return kSigneDoubleOuPoint.Contient(c); }
+bool EstCategorieSigneDouble(std::uint16_t c) { return kSigneDouble.Contient(c); }
+bool EstCategorieAccoladeOuParenthese(std::uint16_t c) { return kAccoladeOuParenthese.Contient(c); }
+bool EstCategorieGuillemetOuCrochet(std::uint16_t c) { return kGuillemetOuCrochet.Contient(c); }
+bool EstCategorie398A401(std::uint16_t c) { return k398A401.Contient(c); }
+bool EstCategorie562A571(std::uint16_t c) { return k562A571.Contient(c); }
+bool EstCategorieClasse(std::uint16_t c) { return kClasse.Contient(c); }
+bool EstCategorieLexicale(std::uint16_t c) { return kLexicale.Contient(c); }
+bool EstCategorieGroupe(std::uint16_t c) { return kGroupe.Contient(c); }
 
 std::int32_t DonneIndexCategorieClasse(std::uint16_t c) { return Rang(CodesClasseIndexee(), c); }
 std::int32_t DonneIndexCategorieLexicale(std::uint16_t c) { return Rang(CodesLexicale(), c); }

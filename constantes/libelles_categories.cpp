@@ -3,6 +3,8 @@
 // clang-format off
 #include "constantes/libelles_categories.h"
 
+#include "constantes/ensemble_plages.h"
+
 namespace {
 struct Ligne {
   std::uint16_t code;
@@ -215,15 +217,7 @@ const Tables& LesTables() {
   return tables;
 }
 
-struct Plage {
-  std::uint16_t debut, fin;
-};
-template <std::size_t N>
-bool DansPlages(const Plage (&plages)[N], std::uint16_t c) {
-  for (const Plage& p : plages)
-    if (c >= p.debut && c <= p.fin) return true;
-  return false;
-}
+using Plage = PlageCodes;
 constexpr Plage kNominales[] = {{45, 76},   {80, 94},   {100, 101}, {108, 110}, {112, 134}, {136, 146},
                                 {148, 150}, {677, 677}, {682, 683}, {731, 732}, {756, 756}};
 constexpr Plage kAuNomMasculin[] = {{2, 3},     {18, 21},   {29, 33},   {35, 37},   {41, 42},   {45, 63},
@@ -238,6 +232,7 @@ constexpr int Compte(const Plage (&plages)[N]) {
   return n;
 }
 static_assert(Compte(kNominales) == 95 && Compte(kAuNomMasculin) == 129);
+constexpr EnsemblePlages kEnsembleNominales{kNominales}, kEnsembleAuNomMasculin{kAuNomMasculin};
 }  // namespace
 
 const TableLibellesCategories& NomsCategoriesCourts() { return LesTables().courts; }
@@ -251,8 +246,8 @@ const kdt::ChaineN& LibelleCategorie(std::uint16_t categorie, int forme) {
   return (forme == 0 ? t.courts : forme == 1 ? t.abreges : t.complets)[categorie];
 }
 
-bool EstCategorieNominale(std::uint16_t categorie) { return DansPlages(kNominales, categorie); }
-bool EstCategorieAuNomMasculin(std::uint16_t categorie) { return DansPlages(kAuNomMasculin, categorie); }
+bool EstCategorieNominale(std::uint16_t categorie) { return kEnsembleNominales.Contient(categorie); }
+bool EstCategorieAuNomMasculin(std::uint16_t categorie) { return kEnsembleAuNomMasculin.Contient(categorie); }
 
 kdt::ChaineN DonneCategorieDepuisAbreviation(const kdt::ChaineN& abreviation) {
   static const std::pair<const char*, const char*> kNoms[] = {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <mutex>
 
 namespace {
@@ -27,8 +26,7 @@ GestionFonctionsFR::GestionFonctionsFR() {
             [](const ParFabrique& a, const ParFabrique& b) { return Adresse(a.fabrique) < Adresse(b.fabrique); });
   for (std::size_t i = 0; i < kNbNomsDetection; ++i)
     parNom_.push_back({TableTypesDeDetection[i].nom, DonneNumero(TableTypesDeDetection[i].fabrique)});
-  std::sort(parNom_.begin(), parNom_.end(),
-            [](const ParNom& a, const ParNom& b) { return std::strcmp(a.nom, b.nom) < 0; });
+  std::sort(parNom_.begin(), parNom_.end(), [](const ParNom& a, const ParNom& b) { return a.nom < b.nom; });
 }
 
 GestionFonctionsFR* GestionFonctionsFR::Commun() {
@@ -61,8 +59,8 @@ kdt::ChaineN GestionFonctionsFR::DonneNom(std::uint32_t numero) const {
 
 std::uint32_t GestionFonctionsFR::DonneNumeroDuNom(std::string_view nom) const {
   auto i = std::lower_bound(parNom_.begin(), parNom_.end(), nom,
-                            [](const ParNom& p, std::string_view n) { return std::string_view(p.nom) < n; });
-  return i != parNom_.end() && std::string_view(i->nom) == nom ? i->numero : 0;
+                            [](const ParNom& p, std::string_view n) { return p.nom < n; });
+  return i != parNom_.end() && i->nom == nom ? i->numero : 0;
 }
 
 FabriqueTypeDeDetection GestionFonctionsFR::DonneFabrique(std::uint32_t numero) const {

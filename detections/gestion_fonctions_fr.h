@@ -41,7 +41,7 @@ class GestionFonctionsFR : public GestionFonctions {
     std::uint32_t numero;
   };
   struct ParNom {
-    const char* nom;
+    std::string_view nom;  // its length measured once, not at every comparison
     std::uint32_t numero;
   };
   std::vector<const LigneTypeDeDetection*> lignes_;  // by number

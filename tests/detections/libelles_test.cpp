@@ -79,6 +79,7 @@ TEST(EnsemblesCategories, AppartenancesEtRangs) {
   EXPECT_FALSE(EstCategoriePronom(111) || EstCategoriePronom(135) || EstCategoriePronom(147));
   EXPECT_TRUE(EstCategoriePronom(150));
   EXPECT_FALSE(EstCategoriePronom(763) || EstCategorieClasse(1023));
+  EXPECT_FALSE(EstCategorieLexicale(1024) || EstCategorieGroupe(65535));
   EXPECT_TRUE(EstCategorieClasse(630));
   EXPECT_EQ(DonneIndexCategorieClasse(630), -1);
   EXPECT_EQ(DonneIndexCategorieClasse(631), 0);
