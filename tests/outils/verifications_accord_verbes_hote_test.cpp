@@ -159,6 +159,16 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elle s'est cassé le bras."},
       {"Ils se sont serrés la main.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 18, "serré",
        "Ils se sont serré la main."},
+      // The object after the participle begins with a determiner, whatever the verb.
+      {"Elle s'est achetée une robe.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 18, "acheté",
+       "Elle s'est acheté une robe."},
+      {"Elle s'est préparée un café.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 19, "préparé",
+       "Elle s'est préparé un café."},
+      // «se tromper de»: the «de» group is no object, the participle agrees with the subject.
+      {"Nous nous sommes trompé de route.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 23, "trompés",
+       "Nous nous sommes trompés de route."},
+      {"Elle s'est trompé de numéro.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 17, "trompée",
+       "Elle s'est trompée de numéro."},
       // A score after the participle is no direct object: the reflexive is.
       {"L'équipe s'est imposé deux buts à un.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 15, 21,
        "imposée", "L'équipe s'est imposée deux buts à un."},
