@@ -35,6 +35,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // A quantity before a possessive or demonstrative determiner: the noun gives the number.
+      {"Beaucoup de mes amis pense que tu as raison.", "AccordVerbeAvecSujet_P3Plur", 21, 26, "pensent",
+       "Beaucoup de mes amis pensent que tu as raison."},
+      {"Peu de ses élèves a compris.", "AccordVerbeAvecSujet_P3Plur", 18, 19, "ont", "Peu de ses élèves ont compris."},
       // The adjective attribute of «ce» or «cela» is neutral, masculine singular.
       {"C'est normale.", "AccordATTRDansCEstATTR_MascSing", 6, 13, "normal", "C'est normal."},
       {"Cela est fausse.", "AccordATTRDansCEstATTR_MascSing", 9, 15, "faux", "Cela est faux."},
