@@ -156,6 +156,10 @@ bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre* a, SArbre* b) {
       return true;
     }
   }
+  // Departure: a quantity determiner of category 55 before a plural possessive
+  // or demonstrative one («peu de ses élèves», «beaucoup de mes amis»), which
+  // our rule 3036 builds.
+  if (ACategorieDeMot(a, 55)) return b->DonneNombreLex() == 2 && (b->ATrait(1072) || b->ATrait(1068));
   if (!ACategorieDeMot(a, 57) && !ACategorieDeMot(a, 56)) return false;
   if (b->DonneNombreLex() != 2 && !ACategorieDeMot(a, 56)) return false;
   return b->ATrait(1072) || b->ATrait(1068) || b->ATrait(1066) || b->ATrait(1067);

@@ -263,6 +263,7 @@ bool EstCategorie14(Mot* m, void*) { return m->DonneCategorie() == 14; }
 bool EstCategorie2(Mot* m, void*) { return m->DonneCategorie() == 2; }
 bool EstAdjectifTrait1003(Mot* m, void*) { return EstAdjectifProbableTrait1003(m); }
 bool EstParticipeProbable(Mot* m, void*) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }
+bool EstParticipeLu(Mot* m, void*) { return m->EstCategorie(208) && !m->EstOrigineEntre1Et5(false); }
 bool EstFormeVerbale2681(Mot* m, void*) { return EstVerbeTrait2681PresentSingulierAmbigu(m); }
 bool EstAdjectifProbable51(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
 
@@ -377,6 +378,12 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   if (NoMotDeBase(hw) != 0 && NoMotDeBase(hw) == NoMotDeBase(dw) && !dependant->MotADrapeauMorpho4(false)) return false;
   if (hw->EstMotFixe(1359)) return false;
+  // Heuristic of ours: a bare singular noun after a plural one that also
+  // reads as a participle is that participle left unagreed («les documents
+  // envoyé»), not an apposition.
+  if (dependant->EstSansDependantPropre(false) && tete->DonneNombreLex() == 2 && dependant->DonneNombreLex() == 1 &&
+      dependant->AAutreLectureMemeEtendue(EstParticipeLu, nullptr))
+    return false;
   // 5., 6.
   if (dw->EstOrigineEntre1Et9(false)) {
     Mot* autre = dw->TrouveMotSelon(

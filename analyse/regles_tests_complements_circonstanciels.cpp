@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes_ponderation.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -221,6 +222,12 @@ bool RegleAdverbeDeDegreAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 }
 
 bool RegleAdverbeDeDegreApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: «pareil» right after a noun of the clause is its
+  // epithet («une chose pareille»), not the verb's degree («c'est pareil»).
+  if (EstMotDuNoeud(dependant, MotFixePareilAdvCompar)) {
+    SArbre* dernier = tete->DonneDernierDependantDroite();
+    if (dernier && dernier->DonneFin() == dependant->DonneDebut() && ArbreEstCategNom45(dernier)) return false;
+  }
   return c->VerifiePaireGenerale(tete, dependant, false) && c->VerifieAdverbeDeDegre(tete, dependant, true);
 }
 

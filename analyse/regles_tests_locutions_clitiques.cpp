@@ -57,6 +57,12 @@ bool RegleLocutionDeterminantDe(ContexteAnalyse*, SArbre* tete, SArbre* dependan
   return !EstContraction(dependant) && tete->EstImmediatementAvant(dependant, false);
 }
 
+bool RegleLocutionDeterminantDeAvantDeterminant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return RegleLocutionDeterminantDe(c, tete, dependant) && dependant->TrouveMotSuivant([](Mot* m) {
+    return m->EstCategorie(53) && (m->ATrait(1072) || m->ATrait(1068));
+  });
+}
+
 bool RegleLocutionNumeralDe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (EstContraction(dependant) || !tete->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264}))
     return false;

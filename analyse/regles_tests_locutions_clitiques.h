@@ -54,6 +54,9 @@ bool RegleParticipeDetacheEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre
 bool RegleLocutionNumeralDe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 982, 983, 985-987 (relation 170)
 bool RegleLocutionDeterminantDe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3036 (relation 170), ours: «peu de», «beaucoup de» before a possessive or
+// demonstrative determiner, which the locution then modifies («peu de ses élèves»)
+bool RegleLocutionDeterminantDeAvantDeterminant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 984 (relation 170)
 bool RegleLocutionQueDe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1015-1017 (relation 170)

@@ -216,9 +216,12 @@ bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
   if (d->mot->EstCategorie(53)) {
     if (!EstDeterminantDe(d->mot)) return false;
     adverbe = AdverbeDeQuantiteAvant(m, d);
-  } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170) && d->mot->DonneChaine() == kdt::ChaineN("peu")) {
-    // The determiner locution «peu de».
-    adverbe = d;
+  } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170)) {
+    // The determiner locutions «peu de», «beaucoup de», «trop de», «assez de».
+    const kdt::ChaineN& c = d->mot->DonneChaine();
+    if (c == kdt::ChaineN("peu") || c == kdt::ChaineN("beaucoup") || c == kdt::ChaineN("trop") ||
+        c == kdt::ChaineN("assez"))
+      adverbe = d;
   }
   if (!adverbe) return false;
   // A form in «s», «x» or «z» serves both numbers («temps», «prix»): it settles nothing.

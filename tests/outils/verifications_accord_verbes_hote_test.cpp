@@ -35,6 +35,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // A quantity before a possessive or demonstrative determiner: the noun gives the number.
+      {"Beaucoup de mes amis pense que tu as raison.", "AccordVerbeAvecSujet_P3Plur", 21, 26, "pensent",
+       "Beaucoup de mes amis pensent que tu as raison."},
+      {"Peu de ses élèves a compris.", "AccordVerbeAvecSujet_P3Plur", 18, 19, "ont", "Peu de ses élèves ont compris."},
       // The adjective attribute of «ce» or «cela» is neutral, masculine singular.
       {"C'est normale.", "AccordATTRDansCEstATTR_MascSing", 6, 13, "normal", "C'est normal."},
       {"Cela est fausse.", "AccordATTRDansCEstATTR_MascSing", 9, 15, "faux", "Cela est faux."},
@@ -159,6 +163,16 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elle s'est cassé le bras."},
       {"Ils se sont serrés la main.", "AccordPartPassePronominalAvecCOD_Invariable", 12, 18, "serré",
        "Ils se sont serré la main."},
+      // The object after the participle begins with a determiner, whatever the verb.
+      {"Elle s'est achetée une robe.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 18, "acheté",
+       "Elle s'est acheté une robe."},
+      {"Elle s'est préparée un café.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 19, "préparé",
+       "Elle s'est préparé un café."},
+      // «se tromper de»: the «de» group is no object, the participle agrees with the subject.
+      {"Nous nous sommes trompé de route.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 23, "trompés",
+       "Nous nous sommes trompés de route."},
+      {"Elle s'est trompé de numéro.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 17, "trompée",
+       "Elle s'est trompée de numéro."},
       // A score after the participle is no direct object: the reflexive is.
       {"L'équipe s'est imposé deux buts à un.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 15, 21,
        "imposée", "L'équipe s'est imposée deux buts à un."},

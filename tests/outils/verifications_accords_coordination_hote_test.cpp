@@ -47,6 +47,9 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       // An epithet of one member agrees with that member.
       {"Il a des chats noire et des chiens.", "AccordAdjEtNom_MascPlur", 15, 20, "noirs",
        "Il a des chats noirs et des chiens."},
+      // A bare singular noun that is also a participle is no apposition to a plural member.
+      {"Les documents envoyé et les factures reçues sont là.", "AccordAdjEtNom_Pluriel", 14, 20, "envoyés",
+       "Les documents envoyés et les factures reçues sont là."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(k.texte);

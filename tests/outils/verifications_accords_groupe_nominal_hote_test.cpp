@@ -108,6 +108,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elles parlent de la robe rouges.", "AccordAdjEtNom_Singulier", "rouges", "rouge"},
       // An agent noun in «-eur» after a noun of both genders, of persons, is its epithet.
       {"Les enfants travailleur réussissent.", "AccordAdjEtNom_Pluriel", "travailleur", "travailleurs"},
+      // «pareil» after the noun is its epithet, not the verb's degree («c'est pareil»).
+      {"C'est une chose pareil.", "AccordAdjEtNom_Feminin", "pareil", "pareille"},
+      {"Ils ont des idées pareil.", "AccordAdjEtNom_FemPlur", "pareil", "pareilles"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -209,6 +212,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Je n'ai eu aucune nouvelle.",
       "Il a trois chats.",
       "Elle porte des chaussures marron.",
+      "C'est pareil pour moi.",
+      "Une chose pareille ne se reproduira pas.",
       "Des robes cerise.",
       // An agent noun in «-eur» in apposition to a noun that names no person.
       "Il faut les droits administrateur pour installer le paquet.",
