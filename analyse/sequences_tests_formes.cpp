@@ -171,11 +171,12 @@ bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotF
 // A finite verb with no noun reading («aime», not «portes»).
 bool EstVerbeConjugueSansNom(Mot* x) { return EstVerbeConjugue(x) && !x->AAutreLectureDeCategorie(45); }
 
-// A singular noun, also an adjective or not, that no other word class reads:
-// no attribute of a plural «être» («chien», not «mal» or «bon»).
+// A singular noun, also an adjective or a verb or not, that no other word
+// class reads: no attribute of a plural «être» («chien», «téléphone», not
+// «mal» or «bon»).
 bool EstNomSeulementSingulier(Mot* x) {
   if (!EstNomSingulier(x) || x->DonneNombre() != 1) return false;
-  for (typCateg c : {typCateg(151), typCateg(205), typCateg(35), typCateg(53)})
+  for (typCateg c : {typCateg(205), typCateg(35), typCateg(53)})
     if (x->AAutreLectureDeCategorie(c)) return false;
   return true;
 }

@@ -240,12 +240,13 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
       // «sont» right after a finite verb has no subject before a singular noun.
       {"Il aime sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Les enfants qui jouent sont fatigués."},
+      {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
       {"Je tiens conte de ton avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Ce conte est très ancien."},
       // «et» before an adverb that also reads as a noun and the closing participle.
-      {"La fenêtre et mal fermée.", "Conf_Conj_Et_V_Etre", "et", "est", "Le bien et le mal existent."},
+      {"La porte et mal fermée.", "Conf_Conj_Et_V_Etre", "et", "est", "Le bien et le mal existent."},
       {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
       {"Il vaut que tu viennes.", "Conf_V_Valoir_V_Falloir", "vaut", "faut", "Il vaut mieux partir."},
       {"Pour une vois, il a raison.", "Conf_V_Voir_N_Fois", "vois", "fois", "Je vois que tu es là."},
