@@ -90,13 +90,21 @@ int RefuseDeterminantDiscordant(ContexteAnalyse* c, SArbre* nom, SArbre* det, SA
 // «Le ciel et bleu.»: the members under one singular determiner close the
 // sentence (an adverb or a time complement may follow), and the «et» between
 // them also reads as the proposed «est»; the sentence has then no verb but
-// that one.
+// that one. Heuristic of ours: a last member that also reads as an adverb may
+// stand before the closing adjective or participle («La fenêtre et mal fermée.»).
 bool EstAttributPrisPourCoordination(Coordonnant* coordination) {
   SArbre* et = nullptr;
   for (int i = 0; i < coordination->nbLiens; ++i)
     if (coordination->liens[i].relation == 3) et = coordination->liens[i].dependant;
   SArbre* dernier = coordination->DonneDernierMembreSimple();
-  if (!et || !dernier || !dernier->mot || !FinitLaPhraseSaufCirconstanciel(dernier->mot)) return false;
+  if (!et || !dernier || !dernier->mot) return false;
+  const Mot* fin = dernier->mot;
+  const auto attribut = [](Mot* x) {
+    return x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false);
+  };
+  if (!FinitLaPhraseSaufCirconstanciel(fin) && fin->AAutreLectureDeCategorie(35))
+    if (const Mot* apres = fin->TrouveMotADroite(attribut, false, true)) fin = apres;
+  if (!FinitLaPhraseSaufCirconstanciel(fin)) return false;
   return et->AAutreLectureMemeEtendue(
       [](Mot* m, void*) { return m->EstOrigine3(false) && m->EstMotFixe(MotFixeEtreV); }, nullptr);
 }

@@ -347,8 +347,14 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (je && je->EstDrapeauMorpho2() && !je->EstDrapeau25()) return Ecris(certitude, confiance, 0, 30);
   // No clause has a noun, «et» and a lone simple past: that verb stands for
   // the participle after «est» as surely as after a subject pronoun.
-  if (const Mot* attribut = AttributFinalApresNomDetermine(m))
-    return attribut->EstCategorie(151, false) ? Ecris(certitude, confiance, 1, 85) : Ecris(certitude, confiance, 0, 30);
+  if (const Mot* attribut = AttributFinalApresNomDetermine(m)) {
+    if (attribut->EstCategorie(151, false)) return Ecris(certitude, confiance, 1, 85);
+    // Heuristic of ours: an adverb that also reads as a noun after «et» would
+    // make a coordination of nouns of the clause («La porte et mal fermée.»).
+    const bool adverbeNom =
+        Suivant(m, [](Mot* x) { return x->EstCategorie(35, false) && x->AAutreLectureDeCategorie(45); }) != nullptr;
+    return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
+  }
   return false;
 }
 

@@ -168,6 +168,19 @@ bool EstNomSingulierSeul(Mot* x) {
 
 bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotFixeQuePronRel); }
 
+// A finite verb with no noun reading («aime», not «portes»).
+bool EstVerbeConjugueSansNom(Mot* x) { return EstVerbeConjugue(x) && !x->AAutreLectureDeCategorie(45); }
+
+// A singular noun, also an adjective or a verb or not, that no other word
+// class reads: no attribute of a plural «être» («chien», «téléphone», not
+// «mal» or «bon»).
+bool EstNomSeulementSingulier(Mot* x) {
+  if (!EstNomSingulier(x) || x->DonneNombre() != 1) return false;
+  for (typCateg c : {typCateg(205), typCateg(35), typCateg(53)})
+    if (x->AAutreLectureDeCategorie(c)) return false;
+  return true;
+}
+
 }  // namespace
 
 // «sont» typed for the possessive «son» before a singular noun: after a
@@ -176,6 +189,8 @@ bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotF
 // perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
 // médecin»). Anywhere, before a singular noun that a singular finite verb
 // follows: the noun is that verb's subject («et sont équipe a gagné»).
+// Heuristic of ours: right after a finite verb, before a singular noun: that
+// «sont» would have no subject («Il aime sont chien»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   // An adjective that is also a verb («sont chose ferme») stays, but not an
@@ -187,6 +202,7 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (const Mot* nom = Suivant(m, EstNomSingulier); nom && Suivant(nom, auxiliaireOuVerbeSansAdjectif)) return true;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
+  if (Precedent(m, EstVerbeConjugueSansNom) && Suivant(m, EstNomSeulementSingulier)) return true;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
       !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;

@@ -343,9 +343,33 @@ bool TesteFairePourFait(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 // ---- «conte», «soutien», «qu'elle», «dont», «o», «prote» ----------------------------------------------
 
-// «conte rendu» for «compte rendu».
+namespace {
+
+bool EstVerbeRendreOuTenir(Mot* x) {
+  return (x->EstMotFixe(MotFixeRendre) || x->EstMotFixe(MotFixeTenir)) && EstVerbeOuParticipePasse(x);
+}
+
+bool EstVerbePrendre(Mot* x) { return x->EstMotFixe(MotFixePrendre) && EstVerbeOuParticipePasse(x); }
+
+}  // namespace
+
+// «conte rendu» for «compte rendu». Departure: also the other locutions of
+// «compte» («tenir conte», «se rendre conte», «prendre en conte», «en fin de
+// conte»); in the last two, which a tale fits as well as an account, the tale
+// is set aside (state 3).
 bool TesteContePourCompte(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return Suivant(m, [](Mot* x) { return x->EstMotFixe(1797) && EstCategParticipePasse208(x); });
+  if (Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeRendre) && EstCategParticipePasse208(x); })) return true;
+  if (Precedent(m, EstVerbeRendreOuTenir)) return true;
+  const auto en = [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); };
+  const Mot* avant = Precedent(m, en);
+  bool locution = avant && Precedent(avant, EstVerbePrendre);
+  if (!avant) {
+    const Mot* de = Precedent(m, EstCategPrepositionDeSaufOrigine1A5);
+    const Mot* fin = de ? Precedent(de, [](Mot* x) { return x->EstMotFixe(MotFixeFinN); }) : nullptr;
+    locution = fin && Precedent(fin, en);
+  }
+  if (locution) m->MetsEtat(3);
+  return locution;
 }
 
 bool EstDeterminantMasculinSansVoisin(Mot* m) {

@@ -12,6 +12,7 @@
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_accord.h"
@@ -184,8 +185,11 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
       }
     }
     // Departure: a bare plural noun is an unlikely attribute of a singular subject
-    // («reste prés de moi», read for «près»), save after «ne … que» («ce n'est que mensonges»).
-    if (d->DonneNombreLex() == 2 && h->DonneNombreLex() == 1 && !h->DonneDependant(268)) c->DivisePoidsParDeux();
+    // («reste prés de moi», read for «près»), save after «ne … que» («ce n'est que mensonges»);
+    // of a plural one too when the noun's plural is typed for a word in «-ès» («restez prés de moi»).
+    if (d->DonneNombreLex() == 2 && (h->DonneNombreLex() == 1 || d->ATrait(kTraitPlurielPourMotEnEs)) &&
+        !h->DonneDependant(268))
+      c->DivisePoidsParDeux();
     if (d->ALectureApparenteeTrait372()) {
       c->MultipliePoids(108);
       return true;

@@ -67,6 +67,10 @@ bool VetoCoocPronomPersonnel108(ContexteAnalyse* c, SArbre* h, SArbre* d, std::u
   const bool nous = EstNousOuVous(d, true);
   const bool vous = EstNousOuVous(d, false);
   if (!MotAvantMot(d, h)) return true;
+  // Heuristic of ours: a first or second person clitic is seldom the object of
+  // the full verb «avoir» («ces films m'ont beaucoup plus», typed for «plu»).
+  if (MotDeCategorie(h, 151) && EstMotDuNoeud(h, 1569) && (d->DonnePersonne() & 3) && !(d->DonnePersonne() & 4))
+    c->DivisePoidsParDeux();
   SArbre* aux = h->DonneAuxiliaire();
   if (!aux || !EstMotDuNoeud(aux, 1569)) return true;
   if (h->ACooc2539EtTrait1281Ou2027SaufTrait3469() && !h->TermineLaPhrase(c) && !EstMotDuNoeud(h, 1679) &&

@@ -262,6 +262,8 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Le long couloir est sombre.",
       // Adverbial locutions.
       "Il habite à côté.",
+      "Toutes taxes comprises, le prix est de 20 euros.",
+      "Le montant toutes taxes comprises s'élève à 120 euros.",
       "Il arrive à propos.",
       // A prepositional locution without «de».
       "Il marche à travers la forêt.",

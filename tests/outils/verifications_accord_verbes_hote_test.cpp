@@ -147,6 +147,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // The same typed form a word of its own as well (the noun «marchés»).
       {"Ils ont marchés toute la journée.", "AccordPartPasseSansCOD_Invariable", 8, 15, "marché",
        "Ils ont marché toute la journée."},
+      // A word that is also an adverb, after a first-person clitic that the full verb «avoir» seldom takes.
+      {"Ces films m'ont beaucoup plus.", "AccordPartPasseSansCOD_Invariable", 25, 29, "plu",
+       "Ces films m'ont beaucoup plu."},
       // «ni … ni» and «ou» leave the number to the verb, which the participle and the attribute follow.
       {"Ni lui ni sa sœur ne sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 30, "venus",
        "Ni lui ni sa sœur ne sont venus."},

@@ -238,6 +238,15 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je vois m'est amis.", "Conf_M_Est_Mes", "m'est", "mes", "Il m'est cher."},
       {"Je te le di.", "Conf_NP_Di_V_Dire", "di", "dis", "Je te le dis."},
       {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
+      // «sont» right after a finite verb has no subject before a singular noun.
+      {"Il aime sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Les enfants qui jouent sont fatigués."},
+      {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},
+      // «conte» in the locutions of «compte», where a tale would fit too.
+      {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
+      {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
+      {"Je tiens conte de ton avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Ce conte est très ancien."},
+      // «et» before an adverb that also reads as a noun and the closing participle.
+      {"La porte et mal fermée.", "Conf_Conj_Et_V_Etre", "et", "est", "Le bien et le mal existent."},
       {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
       {"Il vaut que tu viennes.", "Conf_V_Valoir_V_Falloir", "vaut", "faut", "Il vaut mieux partir."},
       {"Pour une vois, il a raison.", "Conf_V_Voir_N_Fois", "vois", "fois", "Je vois que tu es là."},
@@ -379,7 +388,7 @@ TEST(HomophonesHote, EtPourEstDevantUnPasseSimple) {
 }
 
 // The plural noun «prés» typed for «près», also where it could be the attribute
-// of a singular subject («reste»); the noun in its own group is left alone.
+// of a subject («reste», «restez»); the noun in its own group is left alone.
 TEST(HomophonesHote, PresPourPres) {
   VerifieTrouvees({
       {"Il habite prés de la gare.", {"10-14 prés Conf_HomoGeneral → près"}},
@@ -387,6 +396,8 @@ TEST(HomophonesHote, PresPourPres) {
       {"Je resterai prés de toi.", {"12-16 prés Conf_HomoGeneral → près"}},
       {"Elle est prés de la fenêtre.", {"9-13 prés Conf_HomoGeneral → près"}},
       {"J’étais prés de toi.", {"8-12 prés Conf_HomoGeneral → près"}},
+      {"Restez prés de moi.", {"7-11 prés Conf_HomoGeneral → près"}},
+      {"Nous restons prés de vous.", {"13-17 prés Conf_HomoGeneral → près"}},
       {"Ce champ est entouré de prés.", {}},
       {"Elle travaille tout prés d’ici.", {"20-24 prés Conf_HomoGeneral → près"}},
       {"Prés de la gare, il y a un café.", {"0-4 Prés Conf_HomoGeneral → Près"}},
