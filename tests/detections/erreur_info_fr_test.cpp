@@ -156,9 +156,9 @@ TEST(ErrInfoFR, ExplicationCommenceParUneCapitale) {
       {u"", u""},
   };
   for (const auto& c : cas) {
-    ErrInfoImpl* e = DonneServicesDetections().creeErreur(&tas, 206, 2, kdt::ChaineN(c.texte), 0, kSansSuggestion,
-                                                          IdPrisme{}, IdReglage(), AttributsGen{}, nullptr, nullptr, 0,
-                                                          nullptr);
+    ErrInfoImpl* e =
+        DonneServicesDetections().creeErreur(&tas, 206, 2, kdt::ChaineN(c.texte), 0, kSansSuggestion, IdPrisme{},
+                                             IdReglage(), AttributsGen{}, nullptr, nullptr, 0, nullptr);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Explication().U16(), c.attendu);
   }
