@@ -246,7 +246,10 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     else if (d > -1.25)
       suite = Suite::G;
     else if (d > -4.01 && (TerminePar(formeP, "ée", 4) || TerminePar(formeP, "ées", 4)))
-      suite = Suite::G;
+      // Heuristic of ours: the «ée» noun an ending substitution proposed after
+      // a determiner («une bonne soiré», «l’entré») is kept for the parse to
+      // weigh against the rare participle read as typed.
+      suite = P->EstDrapeauEtat10() ? Suite::Garde : Suite::G;
     else if (d > -13.5 && !ContientUneLettreAccentuee(texteP)) {
       const std::size_t lp = formeP.Longueur();
       if (lp != formeB.Longueur() && lp != SupprimeLettreDouble(formeB).Longueur())

@@ -85,13 +85,19 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
     --k;
   const double longueur = static_cast<double>(forme.Longueur());
   double tolerance = 0;
+  // Departure: a usage value of 0 is none recorded (our lexicon gives none),
+  // and such a word passes the usage thresholds of the sentence start: else a
+  // misspelt first word with its capital («Parmis», «Malgrés») never gets its
+  // tolerance and stays an unknown proper noun.
+  const int frequence = m->DonneFrequence(true);
+  auto frequente = [frequence](int seuil) { return frequence == 0 || frequence >= seuil; };
   if (categorie == 68 || m->DonneInfoFlexion(1668) || !m->TesteMajusculeInitiale(false, false)) {
     Mot* voisin = m->TrouveMotAGauche(EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA, false, true);
     bool locution = false;
     if (categorie != 68 || m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1811) || m->DonneInfoFlexion(1560) ||
         m->DonneInfoFlexion(1647) || m->DonneInfoFlexion(1668) || m->ADrapeauLexie())
       locution = ConfirmeLocution(m);
-    if (debut == 0 && categorie != 68 && m->DonneFrequence(true) >= 25)
+    if (debut == 0 && categorie != 68 && frequente(25))
       ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
     const bool nomOuPrenom = m->EstCategorie(68) && (m->DonneInfoFlexion(1783) || m->DonneInfoFlexion(1726));
     if (locution && !voisin) {
@@ -108,7 +114,7 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
       else
         tolerance = longueur * 0.25;
     }
-  } else if (debut == 0 && m->DonneFrequence(true) >= 10) {
+  } else if (debut == 0 && frequente(10)) {
     tolerance = ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
   }
   if (k <= static_cast<int>(tolerance) || m->ATraitLexical69() || m->ATraitLexical76() || !autoriseRejet) return false;

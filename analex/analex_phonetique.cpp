@@ -10,6 +10,7 @@
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "analex/recherche_jeton.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
@@ -67,7 +68,11 @@ const std::vector<kdt::ChaineN>& GraphiesDuMot(const kdt::ChaineN& t) {
 
 void Analex::EffectueRecherchePhonetiques(int p) {
   if (!phrase_ || EstEnModeMotSeul()) return;
-  if (DonneCasseJeton(p) & 6u) return;
+  // Departure: the sentence's first word with only its initial capital (case
+  // code 6) is searched too: that capital says nothing of the word
+  // («Parmis les invités» for «Parmi»).
+  const unsigned casse = DonneCasseJeton(p) & 0xFFu;
+  if ((casse & 6u) && !(casse == 6 && DonneJetonAvecLettrePrecedent(*this, p) < 0)) return;
   const int n = DonneLgJeton(p);
   if (n < 3 || n > 15) return;
   const int o = DonneDebutJetonDansTexte(p);

@@ -478,6 +478,7 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
       if (phrase_ && !a.EstEnModeMotSeul())
         m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
       agit(l.action, m);
+      m->MetsDrapeauEtat10(true);  // the substitution's mark
     }
   }
 }

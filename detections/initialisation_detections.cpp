@@ -42,6 +42,11 @@ ErrInfoImpl* CreeErreur(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt:
                         std::uint16_t noDetection, const char* nomDetection) {
   static const LiensDicoErreur kSansLiens;
   const LiensDicoErreur& l = liens ? *liens : kSansLiens;
+  // Every explanation is a sentence: one that opens on a rendered reference
+  // («l’adverbe «cher» est invariable…») takes its capital here. A cited word
+  // opening it (after the markup) keeps its spelling.
+  if (!explication.EstVide() && kdt::UniCaractere::EstMinuscule(explication[0]))
+    explication.MajusculisePremiereLettre();
   return new (tas) ErrInfoFR(tas, type, niveau, std::move(explication), article, std::move(suggestion), prisme, reglage,
                              attributs, l[0], l[1], l[2], std::move(alerte), noDetection, nomDetection);
 }

@@ -49,10 +49,11 @@ TEST(EcartOrthographique, ToleranceDesMajuscules) {
       {"Tapla est ici", "table", 45, 0, 2, 30, false},  // 5 × 0.363 = 1 < 2 corrections
       {"Tablr est ici", "table", 45, 0, 2, 30, true},   // one edit that spares the first letter
       {"Sable est ici", "table", 45, 0, 2, 30, false},  // one edit on the first letter
-      {"Tablr est ici", "table", 45, 0, 2, 0, false},   // a rare word has no tolerance
+      {"Tablr est ici", "table", 45, 0, 2, 5, false},   // a rare word has no tolerance
+      {"Tablr est ici", "table", 45, 0, 2, 0, true},    // no usage recorded: tolerated as a common word
       {"Tbale est ici", "table", 45, 0, 2, 0, true},    // swapped letters stay close
       {"Ecrit ici", "écrit", 151, 0, 1, 0, true},       // a capital may drop its accent
-      {"Ecrit ici", "ecrit", 151, 0, 1, 0, false},
+      {"Ecrit ici", "ecrit", 151, 0, 1, 5, false},
       {"le Parys vient", "Paris", 68, 1, 1, 0, false},  // a name with a letter replaced
       {"le Parris vient", "Paris", 68, 1, 1, 0, true},  // a name with a doubled letter
   };

@@ -5,6 +5,7 @@
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_detection_table.h"
 #include "mots/message_detection.h"
+#include "mots/occurrence_detection.h"
 
 namespace {
 
@@ -138,6 +139,29 @@ TEST(ErrInfoFR, GraviteEtFamilleDuPrisme) {
   for (const Cas& c : cas)
     EXPECT_EQ(Erreur(tas, c.type, 1, 0, 0, IdPrisme(c.prisme))->EstAlerteOrthographeOuLexique(), c.attendu) << c.type;
   EXPECT_FALSE(Erreur(tas, EB_Anglic, 1)->EstAlerteOrthographeOuLexique());  // no prism
+}
+
+// The explanation the installed services build is a sentence: its first letter
+// is a capital, whatever reference opened the template; a cited word keeps its case.
+TEST(ErrInfoFR, ExplicationCommenceParUneCapitale) {
+  InitialiseDetections();
+  Tas tas;
+  const struct {
+    const char16_t* texte;
+    const char16_t* attendu;
+  } cas[] = {
+      {u"l’adverbe \vGcher\vg est invariable.", u"L’adverbe \vGcher\vg est invariable."},
+      {u"\vGcher\vg est invariable.", u"\vGcher\vg est invariable."},
+      {u"Ce mot semble mal écrit.", u"Ce mot semble mal écrit."},
+      {u"", u""},
+  };
+  for (const auto& c : cas) {
+    ErrInfoImpl* e =
+        DonneServicesDetections().creeErreur(&tas, 206, 2, kdt::ChaineN(c.texte), 0, kSansSuggestion, IdPrisme{},
+                                             IdReglage(), AttributsGen{}, nullptr, nullptr, 0, nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Explication().U16(), c.attendu);
+  }
 }
 
 }  // namespace

@@ -446,6 +446,9 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       {"La mainson est belle.", "mainson", "Ortho_General", "maison"},
       {"Je vais à la mainson.", "mainson", "Ortho_General", "maison"},
       {"Il faut l'apeller demain.", "apeller", "Ortho_General", "appeler"},
+      // The first word of the sentence: its capital says nothing of the word.
+      {"Parmis les invités, il y avait Paul.", "Parmis", "Ortho_General", "Parmi"},
+      {"Malgrés la pluie, nous sommes sortis.", "Malgrés", "Ortho_General", "Malgré"},
       // Readings proposed by the word-sequence rules, read from the fixed-word cache.
       {"Je suis allé a Paris.", "a", "Conf_V_Avoir_MotPrepA", "à"},
       // «D'accord» set off by its comma is the adverb, not «d'» + the subject «accord».

@@ -434,6 +434,27 @@ TEST(HomophonesHote, BonAdverbeApresSentir) {
   });
 }
 
+// A rare participle typed for the «ée» noun it sounds like, after a determiner
+// (and an adjective): the noun is proposed; the participle of a verb stays.
+TEST(HomophonesHote, NomEnEeEcritCommeUnParticipe) {
+  VerifieTrouvees({
+      {"Nous avons passé une bonne soiré.", {"27-32 soiré Ortho_E_Final_Nom → soirée"}},
+      {"L’entré est gratuite.", {"2-7 entré Ortho_E_Final_Nom → entrée"}},
+      {"Notre arrivé a été retardée.", {"6-12 arrivé Ortho_E_Final_Nom → arrivée"}},
+      {"Nous avons passé la soirée ensemble.", {}},
+      {"Il est entré sans frapper.", {}},
+      {"L’invité est arrivé.", {}},
+  });
+}
+
+// «pleus» reads as a present too: after «il» the agreement proposes «pleut».
+TEST(HomophonesHote, PleusApresIl) {
+  VerifieTrouvees({
+      {"Il pleus depuis ce matin.", {"3-8 pleus AccordVerbeAvecSujet_P3Sing → pleut"}},
+      {"Il pleut depuis ce matin.", {}},
+  });
+}
+
 // The look-alike readings the lexical stage proposes carry no tree node of
 // their own: their findings still get their message and error type.
 TEST(HomophonesHote, LesSosiesDuStadeLexicalOntLeurMessage) {
@@ -444,9 +465,9 @@ TEST(HomophonesHote, LesSosiesDuStadeLexicalOntLeurMessage) {
   } cas[] = {
       {"Il habite prés de la gare.", "Conf_HomoGeneral", "Ne pas confondre «prés» (n. m.) et «près de» (prép.)."},
       {"Les fraises coûtent chères.", "AccordLocAvecAdj_CADVAvecAdj",
-       "l’adverbe «cher» est invariable quand son rôle dans la phrase est celui d’un adverbe."},
+       "L’adverbe «cher» est invariable quand son rôle dans la phrase est celui d’un adverbe."},
       {"Les roses sentent bonnes.", "AccordLocAvecAdj_CADVAvecAdj",
-       "l’adverbe «bon» est invariable quand son rôle dans la phrase est celui d’un adverbe."},
+       "L’adverbe «bon» est invariable quand son rôle dans la phrase est celui d’un adverbe."},
   };
   for (const auto& k : cas) {
     const auto v = DetectionsHote(k.texte);
