@@ -215,6 +215,9 @@ struct DicoFR {
   ContextePerso contexte;
   std::unique_ptr<rdico::RechercheDicoGrimoireFrancais> recherche;
   std::vector<kdt::ChaineN> fautes;
+  // More misspelt words than the tolerant searches a thread keeps (two
+  // generations of 2,048): taken in turn, each search walks the automaton.
+  std::vector<kdt::ChaineN> fautesFroides;
   DicoFR() {
     try {
       recherche = rdico::RechercheDicoGrimoireFrancais::Ouvre(
@@ -223,6 +226,7 @@ struct DicoFR {
       return;
     }
     fautes = FautesSur(Automate(), 500, 11);
+    fautesFroides = FautesSur(Automate(), 6000, 13);
   }
   const kdt::AutomateAcycliqueMin& Automate() const { return recherche->Prive()->DonneStructure().AutomateFormes(); }
 };
@@ -242,14 +246,14 @@ double MicrosecondesProcesseur() {
 // Times `recherche(i)` on each misspelt word in turn; reports the median
 // (processor time, which other processes disturb less).
 template <typename F>
-void TempsParFaute(benchmark::State& state, const DicoFR& d, F recherche) {
+void TempsParFaute(benchmark::State& state, const std::vector<kdt::ChaineN>& fautes, F recherche) {
   std::vector<double> temps;
   std::size_t i = 0, trouves = 0;
   for (auto _ : state) {
     const double debut = MicrosecondesProcesseur();
-    trouves += recherche(d.fautes[i]);
+    trouves += recherche(fautes[i]);
     temps.push_back(MicrosecondesProcesseur() - debut);
-    if (++i == d.fautes.size()) i = 0;
+    if (++i == fautes.size()) i = 0;
   }
   std::nth_element(temps.begin(), temps.begin() + static_cast<std::ptrdiff_t>(temps.size() / 2), temps.end());
   state.counters["mediane_us"] = temps.empty() ? 0 : temps[temps.size() / 2];
@@ -274,22 +278,25 @@ void BM_DicoFR_NoPourForme(benchmark::State& state) {
 }
 BENCHMARK(BM_DicoFR_NoPourForme);
 
-// The automaton's tolerant search at cost 2 with the French recovery, as the
-// list search runs it.
+// The automaton's tolerant search at cost 2 (and 4) with the French
+// recovery, as the list search runs it: on 500 misspelt words taken in turn,
+// which the thread's kept searches answer after the first round, and (second
+// argument 1) on 6,000, each one walked.
 void BM_DicoFR_Tolerante2(benchmark::State& state) {
   auto& d = LeDicoFR();
   if (!d.recherche) return state.SkipWithError("dictionnaire construit absent");
   kdt::AutomateAcycliqueMin::OptionRecherche o;
   o.MaxErreurs = static_cast<std::uint8_t>(state.range(0));
   o.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
+  o.CoutMinimalAutreCaractere = rdico::kCoutMinimalAutreCaractereFR;
   kdt::AutomateAcycliqueMin::VecteurFormes r;
-  TempsParFaute(state, d, [&](const kdt::ChaineN& q) {
+  TempsParFaute(state, state.range(1) ? d.fautesFroides : d.fautes, [&](const kdt::ChaineN& q) {
     r.clear();
     d.Automate().FormesPour(q.Vue(), r, o, &rdico::RecuperationFormeFR);
     return !r.empty();
   });
 }
-BENCHMARK(BM_DicoFR_Tolerante2)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DicoFR_Tolerante2)->ArgsProduct({{2, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The automaton's search ignoring case and diacritics, as the lexical stage
 // runs it on every word it looks up: on forms of the dictionary written in
@@ -333,7 +340,7 @@ void BM_DicoFR_ListeTolerante(benchmark::State& state) {
   o.Mets(rdico::AvecRecuperation, 1);
   if (state.range(0)) o.Mets(rdico::MaxErreurRecuperation, static_cast<std::uint64_t>(state.range(0)));
   rdico::ListeFormesDico r;
-  TempsParFaute(state, d, [&](const kdt::ChaineN& q) {
+  TempsParFaute(state, d.fautes, [&](const kdt::ChaineN& q) {
     d.recherche->DonneMots(q, o, r);
     return !r.empty();
   });
