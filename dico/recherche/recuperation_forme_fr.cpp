@@ -103,7 +103,7 @@ bool EstConsonne(char16_t c) {
 }  // namespace
 
 bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
-  kdt::RecuperationFormeVide(p);
+  p.transformations.clear();
   kdt::RecuperationGraphiqueFormeAccepte(p, kCoutsFR);
   const unsigned k = p.k, K = p.K;
   if (p.graphiqueSeulement || k >= K) return !p.transformations.empty();
@@ -115,8 +115,10 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
   auto t2 = [&](std::size_t j) -> char16_t { return j < T2.size() ? T2[j] : u'\0'; };
   auto reste = [&](u16string_view s) { return i <= n && T.substr(i) == s; };
   auto sous = [&](std::size_t debut, u16string_view s) { return debut <= n && T.substr(debut, s.size()) == s; };
+  // Pushed here rather than through kdt::RecuperationFormeAjoute: the call
+  // would not be inlined, and a tolerant search asks this at every step.
   auto ajoute = [&](unsigned cout, unsigned consommes, u16string_view suite = {}) {
-    kdt::RecuperationFormeAjoute(p, static_cast<std::uint8_t>(cout), static_cast<std::uint16_t>(consommes), suite);
+    p.transformations.push_back({static_cast<std::uint8_t>(cout), static_cast<std::uint16_t>(consommes), suite});
   };
   auto garde = [&](unsigned x) { return k + x < K; };
   constexpr char16_t e_aigu = u'\u00E9';

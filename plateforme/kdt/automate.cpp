@@ -118,30 +118,41 @@ const ReplisInverses& ReplisInversesPour(int mode) {
 
 void RecuperationFormeVide(RecuperationFormeParams& p) { p.transformations.clear(); }
 
+namespace {
+
+// RecuperationFormeAjoute, inlined in the recoveries of this file (a
+// tolerant search asks them at every step).
+inline void AjouteTransformation(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes,
+                                 std::u16string_view suite = {}) {
+  p.transformations.push_back({cout, consommes, suite});
+}
+
+}  // namespace
+
 void RecuperationFormeAjoute(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes,
                              std::u16string_view suite) {
-  p.transformations.push_back({cout, consommes, suite});
+  AjouteTransformation(p, cout, consommes, suite);
 }
 
 bool RecuperationFormeTelQuelAccepte(RecuperationFormeParams& p, std::uint8_t cout) {
   if (p.i >= p.n) return false;
   char16_t t = p.T2.size() > p.i ? p.T2[p.i] : Replie(p.T[p.i]);
   if (t != p.c2) return false;
-  RecuperationFormeAjoute(p, cout, 1);
+  AjouteTransformation(p, cout, 1);
   return true;
 }
 
 bool RecuperationFormeAccepteSuppression(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes) {
   std::size_t j = p.i + consommes;
   if (j >= p.n || p.k + cout > p.K || p.T[j] != p.c) return false;
-  RecuperationFormeAjoute(p, cout, static_cast<std::uint16_t>(consommes + 1));
+  AjouteTransformation(p, cout, static_cast<std::uint16_t>(consommes + 1));
   return true;
 }
 
 bool RecuperationGraphiqueFormeAccepte(RecuperationFormeParams& p, const MatriceCoutsGraphiques& m) {
   std::size_t avant = p.transformations.size();
   auto ajoute = [&](std::uint8_t cout, std::uint16_t consommes, std::u16string_view suite = {}) {
-    if (p.k + cout <= p.K) RecuperationFormeAjoute(p, cout, consommes, suite);
+    if (p.k + cout <= p.K) AjouteTransformation(p, cout, consommes, suite);
   };
   bool reste = p.i < p.n;
   char16_t t = reste ? p.T[p.i] : 0;
@@ -417,7 +428,7 @@ struct PlaceTolerante {
 using PlacesTolerantes = boost::container::small_vector<PlaceTolerante, 16>;
 
 // Adds a place, or lowers the cost of the same place already there.
-void AjoutePlace(PlacesTolerantes& places, std::uint32_t i, std::uint8_t k, std::u16string_view suite) {
+inline void AjoutePlace(PlacesTolerantes& places, std::uint32_t i, std::uint8_t k, std::u16string_view suite) {
   for (PlaceTolerante& p : places)
     if (p.i == i && p.suite == suite) {
       if (k < p.k) p.k = k;
