@@ -108,8 +108,6 @@ void Analex::LibereLectures() {
   lecturesRetenues_.clear();
   lecturesEcartees_.clear();
   transmises_.clear();
-  matriceChemins_.clear();
-  positionsSurChemin_.clear();
   cheminsAlloues_ = false;
 }
 
@@ -330,8 +328,6 @@ void Analex::EtatCinq() {
     debutTexteSegment_ = segment_->DebutDansTextePhrase();
     finTexteSegment_ = segment_->FinDansTextePhrase();
     PrepareTexteSegment();
-    matriceChemins_.clear();
-    positionsSurChemin_.clear();
     cheminsAlloues_ = false;
     lecturesEliminees_.clear();
     lecturesDouteuses_.clear();

@@ -1006,9 +1006,8 @@ class Analex final : public RelaisAnalex {
   void MetsBitChemin(int fin, int debut);
   bool BitChemin(int fin, int debut) const;
   void FermeMatriceChemins();
-  // Index in matriceChemins_ of row `debut` (segment-relative) of the spans
-  // set, or of their closure.
-  std::size_t LigneChemins(bool fermee, int debut) const;
+  // Whether (debut, fin), segment-relative, can be a span of the paths.
+  bool EstSpanChemin(int fin, int debut) const;
   // ---- Phase 1 of the lattice completion (analex_departage.cpp) ----
   // Settles one group of same-span candidates sorted best first: readings too
   // far below the best are removed, or set aside in state 1.
@@ -1246,9 +1245,21 @@ class Analex final : public RelaisAnalex {
   // segment to the next (made at its first use).
   std::unique_ptr<DetecteurFormesSpecialesFR> detecteurFormes_;
   DetecteurFormesSpecialesFR& DetecteurFormes();
-  std::vector<std::uint64_t> matriceChemins_;  // see AlloueChemins
-  std::size_t motsParLigneChemins_ = 1;
-  std::vector<std::uint8_t> positionsSurChemin_;
+  // The spans of the paths (see AlloueChemins): per start, segment-relative,
+  // a chain of its ends through aretesChemins_.
+  struct AreteChemin {
+    int fin;
+    int suivante;  // the next span of the same start; -1 after the last
+  };
+  std::vector<AreteChemin> aretesChemins_;
+  std::vector<int> premiereAreteChemin_;
+  // The spans of the last closure: the first aretesFermees_ ones.
+  std::size_t aretesFermees_ = 0;
+  // Per position at the last closure: reached from the segment's start (bit
+  // 0), reaches its end (bit 1).
+  std::vector<std::uint8_t> accesChemins_;
+  // The marks of BitChemin's walks, all clear between them.
+  mutable std::vector<std::uint8_t> marquesChemins_;
   bool cheminsAlloues_ = false;
   int debutTexteSegment_ = 0;
   int finTexteSegment_ = 0;

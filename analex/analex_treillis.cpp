@@ -344,79 +344,105 @@ void Analex::ChoisitMeilleursChemins() {
   }
 }
 
-// The path matrix holds two square bit tables of n + 1 rows of as many bits
-// (n the segment's length): the spans set by MetsBitChemin (row start, bit
-// end), then the same spans with every path between them. Closing it walks
-// the rows from the last start back, so that a row ORs in the closed rows of
-// its spans' ends: O(spans * n / 64) instead of a cubic closure.
+// The paths of a segment are chains of spans from its start to its end. The
+// spans set by MetsBitChemin are kept per start (segment-relative); a closure
+// marks the positions the start reaches and those that reach the end, one
+// walk each way, so that memory and time stay linear in the segment's length
+// and its spans. The spans set after a closure count only alone until the
+// next one.
 void Analex::AlloueChemins() {
   if (cheminsAlloues_) return;
   const std::size_t n = static_cast<std::size_t>(std::max(0, finSegment_ - debutSegment_));
-  motsParLigneChemins_ = n / 64 + 1;
-  matriceChemins_.assign(2 * (n + 1) * motsParLigneChemins_, 0);
-  positionsSurChemin_.assign(n / 8 + 1, 0);
+  aretesChemins_.clear();
+  premiereAreteChemin_.assign(n + 1, -1);
+  aretesFermees_ = 0;
+  accesChemins_.assign(n + 1, 0);
+  marquesChemins_.assign(n + 1, 0);
   cheminsAlloues_ = true;
 }
 
 namespace {
-bool LisBit(const std::vector<std::uint8_t>& v, std::size_t k) {
-  return k / 8 < v.size() && (v[k / 8] & (0x80 >> (k % 8)));
-}
-void PoseBit(std::vector<std::uint8_t>& v, std::size_t k) {
-  if (k / 8 < v.size()) v[k / 8] |= static_cast<std::uint8_t>(0x80 >> (k % 8));
-}
+constexpr std::uint8_t kAtteintDepuisDebut = 1, kAtteintFin = 2;
 }  // namespace
 
-std::size_t Analex::LigneChemins(bool fermee, int debut) const {
-  const std::size_t lignes = matriceChemins_.size() / (2 * motsParLigneChemins_);
-  return ((fermee ? lignes : 0) + static_cast<std::size_t>(debut)) * motsParLigneChemins_;
+bool Analex::EstSpanChemin(int e, int s) const {
+  return cheminsAlloues_ && s >= 0 && s < e && e <= finSegment_ - debutSegment_ &&
+         static_cast<std::size_t>(e) < premiereAreteChemin_.size();
 }
 
 void Analex::MetsBitChemin(int fin, int debut) {
   const int e = fin - debutSegment_, s = debut - debutSegment_;
-  if (!cheminsAlloues_ || s < 0 || s >= e || e > finSegment_ - debutSegment_) return;
-  const std::uint64_t bit = std::uint64_t(1) << (e % 64);
-  matriceChemins_[LigneChemins(false, s) + static_cast<std::size_t>(e) / 64] |= bit;
-  matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] |= bit;
+  if (!EstSpanChemin(e, s)) return;
+  int& tete = premiereAreteChemin_[static_cast<std::size_t>(s)];
+  for (int k = tete; k >= 0; k = aretesChemins_[static_cast<std::size_t>(k)].suivante)
+    if (aretesChemins_[static_cast<std::size_t>(k)].fin == e) return;
+  aretesChemins_.push_back({e, tete});
+  tete = static_cast<int>(aretesChemins_.size()) - 1;
 }
 
 bool Analex::BitChemin(int fin, int debut) const {
   const int e = fin - debutSegment_, s = debut - debutSegment_;
-  if (!cheminsAlloues_ || s < 0 || s >= e || e > finSegment_ - debutSegment_) return false;
-  return (matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] >> (e % 64)) & 1;
+  if (!EstSpanChemin(e, s)) return false;
+  for (int k = premiereAreteChemin_[static_cast<std::size_t>(s)]; k >= 0;
+       k = aretesChemins_[static_cast<std::size_t>(k)].suivante)
+    if (aretesChemins_[static_cast<std::size_t>(k)].fin == e) return true;
+  const int n = static_cast<int>(premiereAreteChemin_.size()) - 1;
+  if (s == 0) return accesChemins_[static_cast<std::size_t>(e)] & kAtteintDepuisDebut;
+  if (e == n) return accesChemins_[static_cast<std::size_t>(s)] & kAtteintFin;
+  // Between two inner positions: a walk of the closed spans from s, none
+  // going past e.
+  std::uint8_t* marques = marquesChemins_.data();
+  marques[s] = 1;
+  bool atteint = false;
+  for (int p = s; p < e && !atteint; ++p) {
+    if (!marques[p]) continue;
+    for (int k = premiereAreteChemin_[static_cast<std::size_t>(p)]; k >= 0;
+         k = aretesChemins_[static_cast<std::size_t>(k)].suivante) {
+      const AreteChemin& a = aretesChemins_[static_cast<std::size_t>(k)];
+      if (static_cast<std::size_t>(k) >= aretesFermees_ || a.fin > e) continue;
+      if (a.fin == e) {
+        atteint = true;
+        break;
+      }
+      marques[a.fin] = 1;
+    }
+  }
+  std::fill(marques + s, marques + e + 1, std::uint8_t{0});
+  return atteint;
 }
 
 void Analex::FermeMatriceChemins() {
-  const int n = finSegment_ - debutSegment_;
+  const int n = std::min(finSegment_ - debutSegment_, static_cast<int>(premiereAreteChemin_.size()) - 1);
   if (!cheminsAlloues_ || n <= 0) return;
-  const std::size_t W = motsParLigneChemins_;
-  for (int s = n - 1; s >= 0; --s) {
-    const std::uint64_t* directe = matriceChemins_.data() + LigneChemins(false, s);
-    std::uint64_t* fermee = matriceChemins_.data() + LigneChemins(true, s);
-    const std::size_t w0 = static_cast<std::size_t>(s) / 64;
-    std::copy(directe + w0, directe + W, fermee + w0);
-    for (std::size_t w = w0; w < W; ++w) {
-      for (std::uint64_t bits = directe[w]; bits; bits &= bits - 1) {
-        const int e = static_cast<int>(w * 64) + __builtin_ctzll(bits);
-        const std::uint64_t* suite = matriceChemins_.data() + LigneChemins(true, e);
-        for (std::size_t x = static_cast<std::size_t>(e) / 64; x < W; ++x) fermee[x] |= suite[x];
-      }
-    }
-  }
-  auto atteint = [&](int s, int e) {
-    return (matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] >> (e % 64)) & 1;
+  aretesFermees_ = aretesChemins_.size();
+  // Spans are only ever added: each closure starts again from them all.
+  std::fill(accesChemins_.begin(), accesChemins_.end(), std::uint8_t{0});
+  const auto aretes = [&](int s, auto&& f) {
+    for (int k = premiereAreteChemin_[static_cast<std::size_t>(s)]; k >= 0;
+         k = aretesChemins_[static_cast<std::size_t>(k)].suivante)
+      if (f(aretesChemins_[static_cast<std::size_t>(k)].fin)) return;
   };
-  for (int j = 1; j <= n - 1; ++j)
-    if (atteint(0, j) && atteint(j, n)) PoseBit(positionsSurChemin_, static_cast<std::size_t>(j));
-  if (atteint(0, n)) {
-    PoseBit(positionsSurChemin_, 0);
-    PoseBit(positionsSurChemin_, static_cast<std::size_t>(n));
-  }
+  for (int s = 0; s < n; ++s)
+    if (s == 0 || (accesChemins_[static_cast<std::size_t>(s)] & kAtteintDepuisDebut))
+      aretes(s, [&](int e) {
+        accesChemins_[static_cast<std::size_t>(e)] |= kAtteintDepuisDebut;
+        return false;
+      });
+  for (int s = n - 1; s >= 0; --s)
+    aretes(s, [&](int e) {
+      if (e != n && !(accesChemins_[static_cast<std::size_t>(e)] & kAtteintFin)) return false;
+      accesChemins_[static_cast<std::size_t>(s)] |= kAtteintFin;
+      return true;
+    });
 }
 
 bool Analex::EstPositionSurChemin(int p) const {
   if (!cheminsAlloues_ || p < debutSegment_ || p > finSegment_) return false;
-  return LisBit(positionsSurChemin_, static_cast<std::size_t>(p - debutSegment_));
+  const std::size_t n = premiereAreteChemin_.size() - 1, j = static_cast<std::size_t>(p - debutSegment_);
+  if (j > n) return false;
+  // The segment's ends lie on a path when one spans it.
+  if (j == 0 || j == n) return accesChemins_[n] & kAtteintDepuisDebut;
+  return (accesChemins_[j] & (kAtteintDepuisDebut | kAtteintFin)) == (kAtteintDepuisDebut | kAtteintFin);
 }
 
 bool Analex::EstTransmise(const Mot* m) const { return std::binary_search(transmises_.begin(), transmises_.end(), m); }

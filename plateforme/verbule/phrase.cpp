@@ -461,14 +461,13 @@ const PhraseImpl::NPsPotentiels& PhraseImpl::DonneNPsPotentiels() const {
     const NPPotentiel& nom = noms[n];
     index.longueurMax = std::max(index.longueurMax, nom.back().second - nom.front().first);
     for (const auto& [debut, fin] : nom) {
-      index.debutsParMot[std::u16string(t.substr(debut, fin - debut))].emplace_back(debut, n);
-      index.longueursMots.push_back(fin - debut);
+      index.mots.push_back({debut, fin - debut, n});
       index.nomParFinDeMot.emplace(fin, n);
     }
   }
-  std::sort(index.longueursMots.begin(), index.longueursMots.end());
-  index.longueursMots.erase(std::unique(index.longueursMots.begin(), index.longueursMots.end()),
-                            index.longueursMots.end());
+  std::stable_sort(index.mots.begin(), index.mots.end(), [t](const MotNP& a, const MotNP& b) {
+    return t.substr(a.debut, a.longueur) < t.substr(b.debut, b.longueur);
+  });
   return index;
 }
 
@@ -483,18 +482,22 @@ int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int 
   // word, and ends at the end of a word of the same name.
   const std::u16string_view t = texte_.U16();
   int compte = 0;
-  for (const std::size_t lg : index.longueursMots) {
-    if (lg > n) break;
-    const auto mots = index.debutsParMot.find(cherche.substr(0, lg));
-    if (mots == index.debutsParMot.end()) continue;
-    for (const auto& [debut, nom] : mots->second) {
-      if (debut + n > t.size() || t.substr(debut, n) != cherche) continue;
-      const auto fin = index.nomParFinDeMot.find(debut + n);
-      compte += fin != index.nomParFinDeMot.end() && fin->second == nom;
+  // The words in [lo, hi) start with the text's first k code units; those of
+  // k code units come first, and each word is tried at the step where the
+  // range is narrowed to its length.
+  auto lo = index.mots.begin(), hi = index.mots.end();
+  for (std::size_t k = 0;; ++k) {
+    for (; lo != hi && lo->longueur == k; ++lo) {
+      if (lo->debut + n > t.size() || t.substr(lo->debut, n) != cherche) continue;
+      const auto fin = index.nomParFinDeMot.find(lo->debut + n);
+      compte += fin != index.nomParFinDeMot.end() && fin->second == lo->nom;
       if (compte >= plafond) return compte;
     }
+    if (k == n || lo == hi) return compte;
+    const char16_t c = cherche[k];
+    lo = std::partition_point(lo, hi, [&](const MotNP& m) { return t[m.debut + k] < c; });
+    hi = std::partition_point(lo, hi, [&](const MotNP& m) { return t[m.debut + k] == c; });
   }
-  return compte;
 }
 
 int Segment::DebutDansTextePhrase() const { return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(debut_) : 0; }

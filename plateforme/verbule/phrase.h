@@ -221,17 +221,14 @@ class PhraseImpl {
   kdt::ChaineN texte_{""};
   std::vector<SegmentFormate> formates_;
   // The potential proper nouns of the text and their index, made on first use.
-  struct HacheTexte {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view t) const noexcept { return std::hash<std::u16string_view>{}(t); }
+  // A word of a potential proper noun: its place in the text, the name's number.
+  struct MotNP {
+    std::size_t debut, longueur, nom;
   };
   // Value-initialised (no member initialisers: it is built inside its class).
   struct NPsPotentiels {
     std::size_t longueurMax;
-    // Each word of a name -> (its start, the name's number).
-    std::unordered_map<std::u16string, std::vector<std::pair<std::size_t, std::size_t>>, HacheTexte, std::equal_to<>>
-        debutsParMot;
-    std::vector<std::size_t> longueursMots;  // the lengths of those words, increasing, without repeats
+    std::vector<MotNP> mots;  // the words of the names, in the order of their texts
     std::unordered_map<std::size_t, std::size_t> nomParFinDeMot;  // end of a word -> the name's number
   };
   const NPsPotentiels& DonneNPsPotentiels() const;

@@ -46,6 +46,24 @@ TEST(AnalexTransmission, LectureRetenueEtLecturesEcarteesComblentLaLacune) {
   EXPECT_TRUE(u.Transmise(ecartee));
 }
 
+// A set-aside reading comes back only where its span is not joined already:
+// by the spans of the last closure, not by those revived since it.
+TEST(AnalexTransmission, LecturesEcarteesSelonLesCheminsFermes) {
+  TreillisManuel t(5);
+  for (int i = 0; i < 3; ++i) t.Ajoute(i, i + 1);
+  t.Ajoute(4, 5);  // a gap from 3 to 4
+  Mot* jointe = t.Ajoute(1, 3, 1);  // 1-2-3
+  Mot* pont = t.Ajoute(2, 4, 1);
+  Mot* apresPont = t.Ajoute(1, 4, 1);  // 1-2-4 only through the revived bridge
+  t.analex.RepartitLecturesPourAnalyseur(nullptr, false);
+  EXPECT_EQ(jointe->DonneEtat(), 1);
+  EXPECT_EQ(pont->DonneEtat(), 0);
+  EXPECT_EQ(apresPont->DonneEtat(), 0);
+  EXPECT_TRUE(t.Transmise(pont) && t.Transmise(apresPont));
+  for (int p : {0, 1, 2, 4, 5}) EXPECT_TRUE(t.analex.EstPositionSurChemin(p)) << p;
+  EXPECT_FALSE(t.analex.EstPositionSurChemin(3));  // a dead end
+}
+
 TEST(AnalexTransmission, ReactivationsDuParseur) {
   TreillisManuel t(2);
   t.Ajoute(0, 1);

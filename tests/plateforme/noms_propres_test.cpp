@@ -82,6 +82,12 @@ TEST(NomsPropres, NomsPotentielsDeLaPhrase) {
   EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN("iPhone"), 1), 1);
   EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN("iPhone"), 3), 2);
   EXPECT_EQ(phrase->LongueurMaxNPsPotentiels(), U("Jean-Pierre Martin").size());
+  // Words that start one another.
+  const auto emboites = PhraseImpl::Jetonise(kdt::ChaineN("Jean, Jeanne et Jeannot Lebrun virent Jeanne."));
+  for (const Cas& c : {Cas{"Jean", 1}, Cas{"Jeanne", 2}, Cas{"Jeannot", 1}, Cas{"Jeannot Lebrun", 1}, Cas{"Jeann", 0},
+                       Cas{"Jeanne et", 0}, Cas{"J", 0}}) {
+    EXPECT_EQ(emboites->FrequenceChaineDansNPsPotentiels(kdt::ChaineN(c.texte)), c.occurrences) << c.texte;
+  }
   EXPECT_EQ(PhraseImpl().FrequenceChaineDansNPsPotentiels(kdt::ChaineN("Jean")), 0);
   EXPECT_EQ(PhraseImpl().LongueurMaxNPsPotentiels(), 0u);
 }
