@@ -14,6 +14,7 @@
 #include "kdt/cache_deux_generations.h"
 #include "kdt/chaine_variantes.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -287,6 +288,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
   const int decimales = ReglageEntier(reglages, pos::kTypographieNombresDecimales, 0);
   const char16_t separateurDecimal = decimales == 0 ? u',' : decimales == 1 ? u'.' : 0;
 
+  // The form's text and its reading's, in the thread's kept buffers.
+  kdt::TexteEmprunte texteForme, texteLu;
   for (std::size_t n = 0; n < formes.size(); ++n) {
     const DetecteurFormesSpeciales::_typForme f = formes[n];
     const std::uint32_t type = f.Type;
@@ -302,7 +305,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       if (f.Debut != 0 || f.Longueur != texte.Longueur()) continue;
       fin = static_cast<int>(f.Longueur);
     }
-    const ChaineN m = texte.SousChaine(static_cast<std::size_t>(f.Debut), static_cast<std::size_t>(f.Longueur));
+    const ChaineN& m = texteForme.Joins(texte.Vue().substr(f.Debut, f.Longueur), {});
     const std::size_t apres = static_cast<std::size_t>(f.Debut + f.Longueur);
 
     // Forms left to the look-up.
@@ -488,7 +491,9 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         noFixe = MotFixeIer;
     }
 
-    ChaineN c = p.empty() ? ChaineN(m).ConsolideBlancs() : ChaineN(p);
+    texteLu.Joins(p.empty() ? m.Vue() : std::u16string_view(p), {});
+    ChaineN& c = *texteLu;
+    if (p.empty()) c.ConsolideBlancs();
     if (codeCasse != 1) rdico::DeMinusculiseChaineSelonCode(c, codeCasse);
 
     // The value.
