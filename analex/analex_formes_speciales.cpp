@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
+#include "analex/tranches_texte.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/chaine_variantes.h"
 #include "kdt/listes_pretees.h"
@@ -650,17 +651,26 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
 bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSpeciales::ListeFormes& formes,
                                   const ChaineN& texte) {
   const char16_t coupe = m.Contient(ChaineN(":")) ? u':' : u'=';
-  std::vector<ChaineN> parties;
+  // The parts on the thread's kept buffers, given back at the end.
+  kdt::ListePretee<ChaineN> listeParties;
+  std::vector<ChaineN>& parties = *listeParties;
+  struct RendsParties {
+    std::vector<ChaineN>& parties;
+    ~RendsParties() {
+      for (ChaineN& p : parties) kdt::GardeTexte(p);
+    }
+  } rends{parties};
   {
     std::size_t d = 0;
     for (std::size_t i = 0; i <= m.Longueur(); ++i)
       if (i == m.Longueur() || m[i] == coupe) {
-        parties.push_back(m.SousChaine(d, i - d));
+        CopieDans(parties.emplace_back(kdt::TexteGarde()), TrancheDe(m, d, i - d));
         d = i + 1;
       }
   }
   auto lu = [&](const ChaineN& t) {
-    ListeMots lus;
+    kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+    ListeMots& lus = *listeLus;
     CreeMotsPourChaine(lus, t, false, false, false, false, 9, false, 0);
     const bool trouve = !lus.empty();
     for (Mot* x : lus) delete x;

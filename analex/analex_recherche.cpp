@@ -256,7 +256,9 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
   if (!phrase_ || info == infosPositions_.end() || DonneLgJeton(p) < 1) return;
   const int L = DonneLgJeton(p);
   const int o = DonneDebutJetonDansTexte(p);
-  const kdt::ChaineN t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+  kdt::TexteEmprunte texteJeton;  // a copy in a kept buffer
+  CopieDans(*texteJeton, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L)));
+  const kdt::ChaineN& t = *texteJeton;
   int i = p + 1;
   while (i < finSegment_ && phrase_->EstJetonExtra(i)) ++i;
 

@@ -771,10 +771,12 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
         if (!(o == 0 || o >= 9) && !EstAvoirOuEtre(r)) continue;
         if (o > 12 && !EstAvoirOuEtre(r)) continue;
       } else {
-        kdt::ChaineN tape = r->DonneChaineTexte();
-        tape.Minusculise();
+        // The typed text is «ai» in any case (read without a copy).
+        const kdt::ChaineN& tape = r->DonneChaineTexte();
+        const bool ai = tape.Longueur() == 2 && kdt::UniCaractere::Minuscule(tape[0]) == u'a' &&
+                        kdt::UniCaractere::Minuscule(tape[1]) == u'i';
         if (!(r->EstMotFixe(MotFixeAvoir) && r->DonneModes() == 1 && r->DonneTemps() == 1 && r->DonneNombre() == 1 &&
-              r->DonnePersonnes() == 1 && tape == kdt::ChaineN("ai") && r->DonneEtat() == 3 &&
+              r->DonnePersonnes() == 1 && ai && r->DonneEtat() == 3 &&
               r->TrouveMotSelon([](Mot* m) { return m->DonneOrigine() == 4; }, false, true)))
           continue;
         commeActive = true;
