@@ -492,9 +492,10 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   });
   if (k < 0) return false;
   const int fin = DonneJetonSuivantNonVide(i);
-  const ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
-                                                 static_cast<std::size_t>(longueur));
-  PresumeNomAdjectifOuNomPropre(*this, texte, k, fin);
+  kdt::TexteEmprunte texte;  // a copy in a kept buffer
+  CopieDans(*texte, TrancheDe(texteSegment_, static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
+                              static_cast<std::size_t>(longueur)));
+  PresumeNomAdjectifOuNomPropre(*this, *texte, k, fin);
   return true;
 }
 
