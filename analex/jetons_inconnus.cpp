@@ -66,10 +66,15 @@ bool EstFaitDeLettres(const ChaineN& t) {
 }
 
 // The letters of `t` from `debut` up to the first other character.
-ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
+std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
   std::size_t f = debut;
   while (f < t.size() && uc::EstLettre(t[f])) ++f;
-  return debut < f ? ChaineN(t.data() + debut, f - debut) : ChaineN();
+  return debut < f ? t.substr(debut, f - debut) : std::u16string_view();
+}
+// The same letters copied (null when there is none).
+ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
+  const std::u16string_view v = VueLettresDepuis(t, debut);
+  return v.empty() ? ChaineN() : ChaineN(v.data(), v.size());
 }
 
 // A reading the look-up corrected: its form is not its written text
@@ -257,8 +262,11 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   std::size_t debutLettres = uc::EstLettre(s[0]) ? 0 : 1;
   if (apos && !apresBlanc)
     while (debutLettres < s.size() && s[debutLettres] == u' ') ++debutLettres;
-  const ChaineN lettres = LettresDepuis(s, debutLettres);
-  if (lettres.EstVide()) return false;
+  const std::u16string_view vueLettres = VueLettresDepuis(s, debutLettres);
+  if (vueLettres.empty()) return false;
+  kdt::TexteEmprunte texteLettres;  // a copy in a kept buffer
+  CopieDans(*texteLettres, vueLettres);
+  const ChaineN& lettres = *texteLettres;
   Mot* d = nullptr;
   for (Mot* m : premiere ? LecturesParDebut(precedent) : LecturesParFin(precedent))
     if (!(m->EstDrapeau25() && !m->ATraitLexical69()) && !m->EstLexieAvecTiret()) {

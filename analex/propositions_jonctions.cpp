@@ -80,8 +80,8 @@ bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16strin
                                 bool* separeParBlanc, bool blancs) {
   std::u16string_view a, b;
   if (!DonneDeuxPartiesMotCompose(a, b, texte, limite, separeParBlanc, blancs)) return false;
-  premier = ChaineN(a.data(), a.size());
-  second = ChaineN(b.data(), b.size());
+  CopieDans(premier, a);
+  CopieDans(second, b);
   return true;
 }
 
@@ -295,7 +295,9 @@ void VerifiePlurielComposes(Analex& a, int p) {
 void ProposeComposeSoude(Analex& a, int p) {
   if (!EstEnModePhrase(a)) return;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
-  ChaineN p1, p2;
+  kdt::TexteEmprunte texteP1, texteP2;  // kept buffers
+  ChaineN& p1 = *texteP1;
+  ChaineN& p2 = *texteP2;
   if (!DonneDeuxPartiesMotCompose(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
   // Single letters joined by a hyphen are codes or initials («o-r», «J-P»).
   if (p1.Longueur() < 2 || p2.Longueur() < 2) return;
