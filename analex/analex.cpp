@@ -15,6 +15,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "reglages/reglages_fr.h"
@@ -122,6 +123,10 @@ void Analex::VideCompletions() {
       libres.push_back(std::move(noeud));
     }
   };
+  // The texts' buffers go back to the thread's reserve (EntreeCompletion's
+  // callers copy into kept ones).
+  for (auto& [position, textes] : textesCompletion_)
+    for (kdt::ChaineN& t : textes) kdt::GardeTexte(t);
   vide(textesCompletion_, textesCompletionLibres_);
   vide(lecturesCompletion_, lecturesCompletionLibres_);
 }

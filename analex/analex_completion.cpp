@@ -8,6 +8,7 @@
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
 #include "analex/operations_analex.h"
+#include "kdt/textes_gardes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -65,7 +66,8 @@ void Analex::CompleteTreillisVariantes() {
     }
     for (Mot* r : aRetirer) {
       const int debut = r->DonneDebut();
-      EntreeCompletion(textesCompletion_, textesCompletionLibres_, debut).push_back(r->DonneChaine());
+      kdt::CopieTexte(EntreeCompletion(textesCompletion_, textesCompletionLibres_, debut).emplace_back(),
+                      r->DonneChaine());
       // Looked up without adding a position: every removal walks these lists.
       const auto gardees = lecturesCompletion_.find(debut);
       if (gardees == lecturesCompletion_.end() ||

@@ -22,6 +22,7 @@ struct Contraction {
 };
 
 bool Contracte(const kdt::ChaineN& t, Contraction& c) {
+  if (t.Longueur() > 3) return false;  // longer than every contracted article: not copied
   kdt::ChaineN b = t;
   b.Minusculise();
   if (b == kdt::ChaineN("au")) {
@@ -63,9 +64,9 @@ void Analex::ScindeArticlesContractes() {
   for (int p = debutSegment_; p + 1 < finSegment_; ++p) {
     if (!phrase_->EstJetonExtra(p + 1) || DonneLgJeton(p) == 0) continue;
     const auto o = static_cast<std::size_t>(DonneDebutJetonDansTexte(p));
-    const kdt::ChaineN t = texteSegment_.SousChaine(o, static_cast<std::size_t>(DonneLgJeton(p)));
+    const std::size_t lg = static_cast<std::size_t>(DonneLgJeton(p));
     Contraction c{};
-    if (!Contracte(t, c)) continue;
+    if (lg > 3 || !Contracte(texteSegment_.SousChaine(o, lg), c)) continue;
     const int fin = p + 2;
     // The complement of «la plupart» is read on the contracted preposition
     // («la plupart des fichiers»): the pronoun takes no «de» + article.

@@ -653,13 +653,20 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
   // The two texts with their apostrophes normalised, copied only when that
   // changes them.
-  kdt::ChaineN copieF, copieT;
+  // The copies go in the thread's kept buffers.
+  kdt::TexteEmprunte copieF, copieT;
   const bool fTelle = debut == 0 && lg == f.Longueur() && !f.EstNulle() && ApostrophesNormalisees(f.Vue());
-  if (!fTelle) copieF = kdt::ChaineN(f.SousChaine(debut, lg)).NormaliseApostrophe();
+  if (!fTelle) {
+    CopieDans(*copieF, TrancheDe(f, debut, lg));
+    copieF->NormaliseApostrophe();
+  }
   const bool tTelle = ApostrophesNormalisees(t.Vue());
-  if (!tTelle) copieT = kdt::ChaineN(t).NormaliseApostrophe();
-  const kdt::ChaineN& fp = fTelle ? f : copieF;
-  const kdt::ChaineN& tp = tTelle ? t : copieT;
+  if (!tTelle) {
+    kdt::CopieTexte(*copieT, t);
+    copieT->NormaliseApostrophe();
+  }
+  const kdt::ChaineN& fp = fTelle ? f : *copieF;
+  const kdt::ChaineN& tp = tTelle ? t : *copieT;
   if (rdico::ChainesEgales(fp, tp, 4) || !rdico::ChainesEgales(fp, tp, 6) ||
       !(ContientAccent(fp) || ContientAccent(tp)))
     return 0;

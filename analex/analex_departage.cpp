@@ -8,6 +8,7 @@
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "kdt/textes_gardes.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
@@ -282,7 +283,7 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     if (suite == Suite::Garde) continue;
 
     // Acting on P: set aside in state 1, or removed.
-    EntreeCompletion(textesCompletion_, textesCompletionLibres_, pos).push_back(formeP);
+    kdt::CopieTexte(EntreeCompletion(textesCompletion_, textesCompletionLibres_, pos).emplace_back(), formeP);
     const InfoFormeLexie f = P->DonneInfoForme();
     if (P->ATraitLexical66() && std::abs(d) < 6.5 && !(f && (f->Info & 1)) && !Egal(formeP, kdt::ChaineN("ou"), 6)) {
       const bool gardeTelle =

@@ -8,6 +8,8 @@
 #include "analex/analex.h"
 #include "analex/analex_doublets.h"
 #include "constantes/ensembles_categories.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -66,7 +68,9 @@ void Analex::TraiteDoubletAbrege(const kdt::ChaineN& combine, const kdt::ChaineN
   n.EnleveCarNonAlpha();
   if (n.EstVide()) return;
   const kdt::ChaineN& forme = lecture->DonneChaine();
-  kdt::ChaineN texte = combine;
+  kdt::TexteEmprunte texteLu;  // a kept buffer
+  kdt::ChaineN& texte = *texteLu;
+  kdt::CopieTexte(texte, combine);
   if (EstTerminaisonConnue(n)) {
     if (Egal(n, u"x")) {
       if (lecture->EstDrapeauMorpho0() && Egal(combine, u"lex") && !texte.EstVide()) {
@@ -87,7 +91,8 @@ void Analex::TraiteDoubletAbrege(const kdt::ChaineN& combine, const kdt::ChaineN
   } else {
     return;
   }
-  ListeMots trouvees;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
   if (trouvees.empty()) return;
   const bool pluriel = FinitPar(n, u's') || FinitPar(n, u'x');

@@ -322,7 +322,9 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     kdt::ChaineN lettres, suffixe;
     int compte = 0;
     if (TrouveSuffixeGenreNombre(lettres, suffixe, fin, compte)) {
-      TraiteDoubletAbrege(m->DonneChaine() + lettres, suffixe, m, compte, static_cast<int>(lettres.Longueur()));
+      kdt::TexteEmprunte combine;  // a kept buffer
+      TraiteDoubletAbrege(combine.Joins(m->DonneChaine().Vue(), lettres.Vue()), suffixe, m, compte,
+                          static_cast<int>(lettres.Longueur()));
     }
   }
   if (categorie == 85) m->MetsDrapeau2(true);

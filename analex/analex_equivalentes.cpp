@@ -6,6 +6,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/listes_pretees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "reglages/reglages_fr.h"
@@ -16,10 +17,13 @@ namespace {
 // Edit distance between the typed text and the form.
 int DistanceTexte(const Mot* m) { return DistanceEdition(m->DonneTexte(), m->DonneChaine()); }
 
-std::vector<std::uint8_t> Flexions(const Mot* m) {
-  std::vector<std::uint8_t> l;
-  m->DonneNosFlexions(l);
-  return l;
+// Whether the two readings have the same inflection numbers (read into the
+// thread's spare lists).
+bool MemesFlexions(const Mot* a, const Mot* b) {
+  kdt::ListePretee<std::uint8_t> fa, fb;
+  a->DonneNosFlexions(*fa);
+  b->DonneNosFlexions(*fb);
+  return *fa == *fb;
 }
 
 bool AttributsEgaux(const Mot* a, const Mot* b) {
@@ -91,7 +95,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
           e->EstInfoForme400() != n->EstInfoForme400())
         continue;
       // The phonetic search also asks for the same inflections (region aside).
-      if (recherchePhonetique_ && Flexions(e) != Flexions(n)) continue;
+      if (recherchePhonetique_ && !MemesFlexions(e, n)) continue;
       if (n->ADrapeauLexie() && n->DonneCategorie() == 205 && e->DonneCategorie() == 208) return false;
       if (n->EstGraphieRectifieeSeulement() != e->EstGraphieRectifieeSeulement() &&
           rdico::ChainesEgales(n->DonneChaine(), e->DonneChaine(), 2)) {
@@ -124,7 +128,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
     if (e->EstInfoForme400() != n->EstInfoForme400()) {
       Mot* x = e->EstInfoForme400() ? n : e;
       Mot* y = x == n ? e : n;
-      if (x->DonneAttributOctet() == 0 && Flexions(x) == Flexions(y)) {
+      if (x->DonneAttributOctet() == 0 && MemesFlexions(x, y)) {
         if (e == y) {
           aEliminer = e;
           return false;
@@ -206,11 +210,11 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
             const double delta =
                 e->CalculeScoreModeleDeLangue(kdt::ChaineN()) - n->CalculeScoreModeleDeLangue(kdt::ChaineN());
             if (delta > 2) return true;
-            if (delta > 0 && (Flexions(e) != Flexions(n) || DistanceTexte(e) < DistanceTexte(n))) return true;
+            if (delta > 0 && (!MemesFlexions(e, n) || DistanceTexte(e) < DistanceTexte(n))) return true;
             // The model cannot tell the two apart (none is loaded, or the
             // inflections sound alike): both stay for the parse to choose
             // («l’écolle»: «école», «écoles»).
-            if (delta == 0 && Flexions(e) != Flexions(n)) return false;
+            if (delta == 0 && !MemesFlexions(e, n)) return false;
           }
         }
         aEliminer = e;

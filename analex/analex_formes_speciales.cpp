@@ -11,9 +11,11 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
+#include "analex/tranches_texte.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/chaine_variantes.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -287,6 +289,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
   const int decimales = ReglageEntier(reglages, pos::kTypographieNombresDecimales, 0);
   const char16_t separateurDecimal = decimales == 0 ? u',' : decimales == 1 ? u'.' : 0;
 
+  // The form's text and its reading's, in the thread's kept buffers.
+  kdt::TexteEmprunte texteForme, texteLu;
   for (std::size_t n = 0; n < formes.size(); ++n) {
     const DetecteurFormesSpeciales::_typForme f = formes[n];
     const std::uint32_t type = f.Type;
@@ -302,7 +306,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       if (f.Debut != 0 || f.Longueur != texte.Longueur()) continue;
       fin = static_cast<int>(f.Longueur);
     }
-    const ChaineN m = texte.SousChaine(static_cast<std::size_t>(f.Debut), static_cast<std::size_t>(f.Longueur));
+    const ChaineN& m = texteForme.Joins(texte.Vue().substr(f.Debut, f.Longueur), {});
     const std::size_t apres = static_cast<std::size_t>(f.Debut + f.Longueur);
 
     // Forms left to the look-up.
@@ -488,7 +492,9 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         noFixe = MotFixeIer;
     }
 
-    ChaineN c = p.empty() ? ChaineN(m).ConsolideBlancs() : ChaineN(p);
+    texteLu.Joins(p.empty() ? m.Vue() : std::u16string_view(p), {});
+    ChaineN& c = *texteLu;
+    if (p.empty()) c.ConsolideBlancs();
     if (codeCasse != 1) rdico::DeMinusculiseChaineSelonCode(c, codeCasse);
 
     // The value.
@@ -645,17 +651,26 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
 bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSpeciales::ListeFormes& formes,
                                   const ChaineN& texte) {
   const char16_t coupe = m.Contient(ChaineN(":")) ? u':' : u'=';
-  std::vector<ChaineN> parties;
+  // The parts on the thread's kept buffers, given back at the end.
+  kdt::ListePretee<ChaineN> listeParties;
+  std::vector<ChaineN>& parties = *listeParties;
+  struct RendsParties {
+    std::vector<ChaineN>& parties;
+    ~RendsParties() {
+      for (ChaineN& p : parties) kdt::GardeTexte(p);
+    }
+  } rends{parties};
   {
     std::size_t d = 0;
     for (std::size_t i = 0; i <= m.Longueur(); ++i)
       if (i == m.Longueur() || m[i] == coupe) {
-        parties.push_back(m.SousChaine(d, i - d));
+        CopieDans(parties.emplace_back(kdt::TexteGarde()), TrancheDe(m, d, i - d));
         d = i + 1;
       }
   }
   auto lu = [&](const ChaineN& t) {
-    ListeMots lus;
+    kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+    ListeMots& lus = *listeLus;
     CreeMotsPourChaine(lus, t, false, false, false, false, 9, false, 0);
     const bool trouve = !lus.empty();
     for (Mot* x : lus) delete x;

@@ -3,6 +3,7 @@
 // by it, or held back when another reading competes for its span.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
@@ -132,7 +133,10 @@ void Analex::TraiteConjonctionsEtPrepositions() {
         if (chevauche) continue;
       }
       MarqueLecturesCouvertes(m, nullptr, 5, false, false);
-      const Predicat attendu = [test, c, this](Mot* x) { return PasseTestSuivant(x, test, c); };
+      // Two pointers captured: the predicate fits in the function object
+      // without a heap block.
+      const auto suite = std::make_pair(test, c);
+      const Predicat attendu = [this, &suite](Mot* x) { return PasseTestSuivant(x, suite.first, suite.second); };
       MarqueLecturesCouvertes(partenaire, &attendu, 5, true, false);
     }
   }

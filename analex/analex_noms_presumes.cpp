@@ -8,6 +8,7 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/tranches_texte.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
@@ -77,7 +78,9 @@ void Analex::PresumeNomPropreFrequent(int p) {
     }
     if (L == 0) return;
   }
-  const kdt::ChaineN texte = texteSegment_.SousChaine(o, static_cast<std::size_t>(L));
+  kdt::TexteEmprunte texteNom;  // a kept buffer
+  CopieDans(*texteNom, TrancheDe(texteSegment_, o, static_cast<std::size_t>(L)));
+  const kdt::ChaineN& texte = *texteNom;
   const int h = DonnePositionJetonPourTexte(p, L);
   if (h - p > 1 && DebutExclutNomPresume(p, texte)) return;
   // A run of capitalised words that starts with a known word («Développeur

@@ -32,18 +32,21 @@ void TrieListe(ListeMots& l, const Garde& garde) {
 // Collation of forms: letters without accents and case first, then the
 // accents, then the case (lower case first).
 int CompareFormes(const kdt::ChaineN& a, const kdt::ChaineN& b) {
-  auto cle = [](const kdt::ChaineN& t, int niveau) {
-    std::u16string k;
-    for (char16_t c : t.U16()) {
-      char16_t m = kdt::UniCaractere::Minuscule(c);
-      // At the last level a lower-case letter goes before its capital.
-      k.push_back(niveau == 0 ? kdt::UniCaractere::SansAccent(m) : niveau == 1 ? m : c == m ? u'\0' : c);
-    }
-    return k;
+  // A text's key at a level is one unit a character, compared as it comes:
+  // no key is written out.
+  auto unite = [](char16_t c, int niveau) -> char16_t {
+    const char16_t m = kdt::UniCaractere::Minuscule(c);
+    // At the last level a lower-case letter goes before its capital.
+    return niveau == 0 ? kdt::UniCaractere::SansAccent(m) : niveau == 1 ? m : c == m ? u'\0' : c;
   };
+  const std::u16string_view x = a.Vue(), y = b.Vue();
+  const std::size_t n = std::min(x.size(), y.size());
   for (int niveau = 0; niveau < 3; ++niveau) {
-    const auto x = cle(a, niveau), y = cle(b, niveau);
-    if (x != y) return x < y ? -1 : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+      const char16_t u = unite(x[i], niveau), v = unite(y[i], niveau);
+      if (u != v) return u < v ? -1 : 1;
+    }
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
   }
   return 0;
 }

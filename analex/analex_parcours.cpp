@@ -256,14 +256,15 @@ Mot* Analex::TrouveMotInclus(const Mot* mot, const Predicat& p) const {
 }
 
 ListeMots Analex::DonneMotsInclus(const Mot* mot, const Predicat& p, bool accepteInactifs) const {
-  ListeMots liste;
-  liste.reserve(16);
+  ListeMots liste;  // storage taken at the first reading found: most lists stay empty
   if (etat_ < 5 || !mot) return liste;
   for (int i = mot->DonneDebut(); i < mot->DonneFin(); ++i)
     for (Mot* m : LecturesParDebut(i))
       if ((accepteInactifs || m->EstNonElimine()) && m != mot &&
-          (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) && (!p || p(m)))
+          (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) && (!p || p(m))) {
+        if (liste.empty()) liste.reserve(16);
         liste.push_back(m);
+      }
   return liste;
 }
 

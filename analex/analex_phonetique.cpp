@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "analex/recherche_jeton.h"
+#include "analex/tranches_texte.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
@@ -79,7 +80,9 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   if (static_cast<std::size_t>(o + n) < texteTravail_.Longueur() &&
       EstTDU(texteTravail_[static_cast<std::size_t>(o + n)]))
     return;
-  const kdt::ChaineN t = texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
+  kdt::TexteEmprunte texteJeton;  // a copy in a kept buffer
+  CopieDans(*texteJeton, TrancheDe(texteTravail_, static_cast<std::size_t>(o), static_cast<std::size_t>(n)));
+  const kdt::ChaineN& t = *texteJeton;
   if (!kdt::UniCaractere::EstLettre(t[0]) || chaineling::ContientCaractereSpecial(t) ||
       t.Vue().find_first_of(u"- ") != std::u16string_view::npos)
     return;
@@ -96,7 +99,8 @@ void Analex::EffectueRecherchePhonetiques(int p) {
     if (graphies.empty()) return;
     // Each distance is computed once; the spellings differ, so the order is
     // that of the whole list ranked, less the spellings left out.
-    std::vector<std::pair<int, kdt::ChaineN>> tries;
+    kdt::ListePretee<std::pair<int, kdt::ChaineN>> listeTries;
+    std::vector<std::pair<int, kdt::ChaineN>>& tries = *listeTries;
     tries.reserve(graphies.size());
     for (kdt::ChaineN& g : graphies) {
       const int d = DistanceEdition(g, t);

@@ -14,6 +14,8 @@
 static_assert(std::size(kFormesPrefixes) == 1605);
 #include "analex/operations_analex.h"
 #include "analex/propositions_position.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -42,9 +44,10 @@ constexpr const char* kOrthoMotInconnuPrefixe = "Ortho_MotInconnuPrefixe";
 struct RecherchePrefixes {
   explicit RecherchePrefixes(Analex& analex) : a(analex) {}
   Analex& a;
-  std::u16string run;
+  std::u16string_view run;  // the caller's copy of the run
   int p = 0, b = 0;
-  std::vector<Element> chaine;
+  kdt::ListePretee<Element> listeChaine;  // the thread's spare list
+  std::vector<Element>& chaine = *listeChaine;
   std::vector<std::u16string> produites;
   ListeMots resultats;
   bool stop = false;
@@ -57,13 +60,16 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a);
 void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   if (r.chaine.size() > 5) return;
   r.stop = false;
-  ChaineN minuscules(r.run.substr(a));
-  minuscules.Minusculise();
-  const std::u16string_view reste = minuscules.Vue();
+  kdt::TexteEmprunte texteMinuscules;  // a kept buffer
+  texteMinuscules.Joins(r.run.substr(a), {});
+  texteMinuscules->Minusculise();
+  const std::u16string_view reste = texteMinuscules->Vue();
   for (std::u16string_view q : kFormesPrefixes) {
     if (q.size() >= reste.size() || reste.substr(0, q.size()) != q) continue;
     if (!r.chaine.empty() && (q.size() == 1 || !JonctionPrefixeAdmise(r.chaine.back().texte, q))) continue;
-    ListeMots lues, gardees;
+    kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
+    ListeMots& lues = *listeLues;
+    ListeMots gardees;
     r.a.CreeMotsPourChaine(lues, ChaineN(q.data(), q.size()), false, true, false, false, 9, false, 0);
     for (Mot* m : lues) {
       if (m->DonneAttributOctet() == 0 &&
@@ -72,7 +78,7 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
       else
         delete m;
     }
-    r.chaine.push_back({std::u16string(q), gardees});
+    r.chaine.push_back({std::u16string(q), std::move(gardees)});
     std::size_t suite = a + q.size();
     if (suite < r.run.size() && EstTiretOuTDU(r.run[suite])) ++suite;
     CreeLecturesPrefixees(r, suite);
@@ -89,9 +95,10 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     r.stop = true;
     return;
   }
-  const std::u16string reste = r.run.substr(a);
+  kdt::TexteEmprunte texteReste;  // a kept buffer
+  const ChaineN& reste = texteReste.Joins(r.run.substr(a), {});
   const std::size_t m = r.chaine.size();
-  if (!JonctionPrefixeAdmise(r.chaine.back().texte, reste) || (m >= 2 && r.chaine.front().texte.size() == 1) ||
+  if (!JonctionPrefixeAdmise(r.chaine.back().texte, reste.Vue()) || (m >= 2 && r.chaine.front().texte.size() == 1) ||
       m > r.meilleur) {
     r.stop = true;
     return;
@@ -112,7 +119,7 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     if (!premier) premier = x;
   }
   ListeMots lues;
-  r.a.CreeMotsPourChaine(lues, ChaineN(reste), false, true, false, false, 9, false, 0);
+  r.a.CreeMotsPourChaine(lues, reste, false, true, false, false, 9, false, 0);
   const kdt::ChaineN tape = r.a.DonneTexteSegmentEntre(r.p, r.b);
   for (Mot* x : lues) {
     if (x->EstCategorie(3)) r.stop = true;
@@ -160,8 +167,9 @@ void AnalysePrefixes(Analex& a, int p) {
   std::size_t n = 0;
   while (n < limite && (UC::EstLettre(t[n]) || EstTiretOuTDU(t[n]))) ++n;
   if (n < 4 || (UC::EstMajuscule(t[0]) && p != 0)) return;
+  kdt::TexteEmprunte texteRun;  // a kept buffer
   RecherchePrefixes r(a);
-  r.run = std::u16string(t.substr(0, n));
+  r.run = texteRun.Joins(t.substr(0, n), {}).Vue();
   r.p = p;
   r.b = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
   ChercheChainePrefixes(r, 0);

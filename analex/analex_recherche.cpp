@@ -14,6 +14,7 @@
 #include "analex/propositions_position.h"
 #include "analex/recherche_jeton.h"
 #include "analex/reponses_dico_en_cache.h"
+#include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/listes_pretees.h"
@@ -255,7 +256,9 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
   if (!phrase_ || info == infosPositions_.end() || DonneLgJeton(p) < 1) return;
   const int L = DonneLgJeton(p);
   const int o = DonneDebutJetonDansTexte(p);
-  const kdt::ChaineN t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+  kdt::TexteEmprunte texteJeton;  // a copy in a kept buffer
+  CopieDans(*texteJeton, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L)));
+  const kdt::ChaineN& t = *texteJeton;
   int i = p + 1;
   while (i < finSegment_ && phrase_->EstJetonExtra(i)) ++i;
 
@@ -442,9 +445,10 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
   const bool sauveCorrections = rechercheCorrections_;
   if (LecturesParDebut(p).empty()) {
     rechercheCorrections_ = false;
-    ChercheDansDicos(texteTravail_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
-                                              static_cast<std::size_t>(DonneLgJeton(p))),
-                     false, true, false, false, false);
+    kdt::TexteEmprunte texteJeton;  // a copy in a kept buffer
+    CopieDans(*texteJeton, TrancheDe(texteTravail_, static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
+                                     static_cast<std::size_t>(DonneLgJeton(p))));
+    ChercheDansDicos(*texteJeton, false, true, false, false, false);
     rechercheCorrections_ = sauveCorrections;
   }
   plusPetitEcart_ = 30000;

@@ -11,6 +11,7 @@
 #include "analex/elisions.h"
 #include "analex/operations_analex.h"
 #include "analex/services_propositions.h"
+#include "analex/tranches_texte.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
@@ -115,8 +116,8 @@ bool DeuxParties(const std::u16string_view texte, ChaineN& premier, ChaineN& sec
   while (k < texte.size() && (UC::EstLettre(texte[k]) || UC::EstApostrophe(texte[k]))) ++k;
   while (k > j && UC::EstApostrophe(texte[k - 1])) --k;
   if (k == j) return false;
-  premier = ChaineN(texte.data(), i);
-  second = ChaineN(texte.data() + j, k - j);
+  CopieDans(premier, texte.substr(0, i));
+  CopieDans(second, texte.substr(j, k - j));
   return true;
 }
 
@@ -236,8 +237,11 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   const int n = DonneLgJeton(p);
   if (!phrase_ || n <= 0) return false;
   const auto o0 = static_cast<std::size_t>(DonneDebutJetonDansTexte(p));
-  const ChaineN t = texteTravail_.SousChaine(o0, static_cast<std::size_t>(n));
-  const ChaineN o = texteSegment_.SousChaine(o0, static_cast<std::size_t>(n));
+  kdt::TexteEmprunte texteT, texteO;  // kept buffers: this runs for every token
+  CopieDans(*texteT, TrancheDe(texteTravail_, o0, static_cast<std::size_t>(n)));
+  CopieDans(*texteO, TrancheDe(texteSegment_, o0, static_cast<std::size_t>(n)));
+  const ChaineN& t = *texteT;
+  const ChaineN& o = *texteO;
   const bool debut = p == debutSegment_;
   if (UC::EstMajuscule(o[0]) && !(debut && o[0] != u'S') && DonneCasseChaine(texteSegment_) != 2) return false;
   const std::size_t k = LongueurMotElidable(t.Vue());
@@ -301,14 +305,17 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
 void Analex::DeplaceBlancMalPlace(int a) {
   const int b = DonneDernierJetonNonVide(a);
   if (b < 0 || !phrase_) return;
-  ChaineN premier, second;
+  kdt::TexteEmprunte textePremier, texteSecond;  // kept buffers: this runs at every blank
+  ChaineN& premier = *textePremier;
+  ChaineN& second = *texteSecond;
   if (!DeuxParties(DonneTexteOrigAPosition(b), premier, second)) return;
   if (second.Longueur() <= 2 || !chaineling::ContientJusteDesLettres(premier) ||
       !chaineling::ContientJusteDesLettres(second) || !ToutEnMinuscules(second) ||
       !UC::EstMinuscule(premier[premier.Longueur() - 1]))
     return;
-  const ChaineN premier2 = premier + second.SousChaine(0, 1);
-  const ChaineN second2 = second.SousChaine(1);
+  kdt::TexteEmprunte textePremier2, texteSecond2;
+  const ChaineN& premier2 = textePremier2.Joins(premier.Vue(), second.Vue().substr(0, 1));
+  const ChaineN& second2 = texteSecond2.Joins(second.Vue().substr(1), {});
   ListeMots l1, l2;
   CreeMotsPourChaine(l1, premier2, false, true, false, false, 9, false, 0);
   if (l1.empty()) return;
@@ -412,7 +419,9 @@ void Analex::RecolleMotCoupe(int e) {
   if (couvre(e, k, false)) return;
   for (Mot* m : LecturesParFin(i))
     if (Actif(m, true) && m->ATraitLexical68()) return;
-  ChaineN premier, second;
+  kdt::TexteEmprunte textePremier, texteSecond;  // kept buffers: this runs at every blank
+  ChaineN& premier = *textePremier;
+  ChaineN& second = *texteSecond;
   if (!DeuxParties(DonneTexteOrigAPosition(e), premier, second)) return;
   if (premier.Longueur() <= 1 || second.Longueur() <= 1 || !LettresEtApostrophesInternes(premier) ||
       !LettresEtApostrophesInternes(second))

@@ -7,6 +7,7 @@
 #include "analex/operations_analex.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_regionalismes_divers.h"
@@ -141,7 +142,8 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
     MetsDrapeauJeton(d + 1, kJointAuMotAvant, true);
     *deposer = false;
     if (!DansTables(d + 1)) return;
-    ListeMots suivantes;
+    kdt::ListePretee<Mot*> listeSuivantes;  // lent: kept with its storage
+    ListeMots& suivantes = *listeSuivantes;
     for (Mot* m : lecturesParDebut_[static_cast<std::size_t>(d + 1)])
       if (m->DonneDebut() == d + 1) suivantes.push_back(m);
     auto info = infosPositions_.find(d + 1);

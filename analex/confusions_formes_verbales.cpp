@@ -15,6 +15,7 @@
 #include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/conjugaisons_retenues.h"
 #include "mots/morceaux_identifiants.h"
@@ -205,7 +206,9 @@ class Confusions {
   void NomPourInfinitif();
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
-  void ProposeLecture(const std::u16string& g, typCateg categorie, const std::function<bool(const Mot*)>& garde);
+  // The readings of the spelling a + b + c.
+  void ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c, typCateg categorie,
+                      const std::function<bool(const Mot*)>& garde);
 
   Analex& a_;
   Mot* r_;
@@ -289,12 +292,12 @@ void Confusions::NomPourVerbe() {
   } else {
     return;
   }
-  std::u16string base(forme_.Vue());
-  if (base.back() == u's' || base.back() == u'x') base.pop_back();
-  const std::u16string bases[] = {base, base + base.back()};
-  for (const std::u16string& b : bases)
+  std::u16string_view base = forme_.Vue();
+  if (base.back() == u's' || base.back() == u'x') base.remove_suffix(1);
+  const std::u16string_view doubles[] = {{}, base.substr(base.size() - 1)};  // the last letter doubled or not
+  for (const std::u16string_view d : doubles)
     for (const char16_t* fin : {u"e", u"es", u"ent"})
-      ProposeLecture(b + fin, 151, [personnes, nombre](const Mot* m) {
+      ProposeLecture(base, d, fin, 151, [personnes, nombre](const Mot* m) {
         return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & personnes) &&
                (m->DonneNombre() & nombre);
       });
@@ -312,13 +315,16 @@ void Confusions::NomPourInfinitif() {
         return false;
       }))
     return;
-  ProposeLecture(std::u16string(forme_.Vue()) + u'e', 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
+  ProposeLecture(forme_.Vue(), u"e", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 
-void Confusions::ProposeLecture(const std::u16string& g, typCateg categorie,
-                                const std::function<bool(const Mot*)>& garde) {
-  ListeMots l;
-  a_.CreeMotsPourChaine(l, kdt::ChaineN(g.data(), g.size()), false, true, false, true, 9, false, 6);
+void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,
+                                typCateg categorie, const std::function<bool(const Mot*)>& garde) {
+  // The spelling and the list are the thread's kept ones.
+  kdt::TexteEmprunte texte;
+  kdt::ListePretee<Mot*> listeLues;
+  ListeMots& l = *listeLues;
+  a_.CreeMotsPourChaine(l, texte.Joins(a, b, c), false, true, false, true, 9, false, 6);
   for (Mot* m : l) {
     if (!m->EstNonElimine() || m->DonneCategorie() != categorie || !garde(m)) {
       delete m;
@@ -343,12 +349,12 @@ void Confusions::VerbePourNom() {
     return;
   const Mot* det = Avant([](Mot* m) { return m->DonneCategorie() == 53; });
   if (!det) return;
-  std::u16string base(s.substr(0, s.size() - 1));
+  const std::u16string_view base = s.substr(0, s.size() - 1);
   const bool double_l = base.size() > 3 && base.back() == u'l' && base[base.size() - 2] == u'l';
-  const std::u16string bases[] = {base, double_l ? base.substr(0, base.size() - 1) : std::u16string()};
-  for (const std::u16string& b : bases)
+  const std::u16string_view bases[] = {base, double_l ? base.substr(0, base.size() - 1) : std::u16string_view()};
+  for (const std::u16string_view b : bases)
     if (!b.empty())
-      ProposeLecture(b, 45, [det](const Mot* m) { return (m->DonneNombre() & det->DonneNombre()) != 0; });
+      ProposeLecture(b, {}, {}, 45, [det](const Mot* m) { return (m->DonneNombre() & det->DonneNombre()) != 0; });
 }
 
 void Confusions::PlurielEnEz() {
@@ -378,7 +384,7 @@ void Confusions::Participe() {
   // («Faite dorer le poulet» for «Faites»).
   if (FinitPar(s, {u"te"}) && OuvreLaPhrase(a_, r_) &&
       Apres([](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 16); }))
-    ProposeLecture(std::u16string(s) + u's', 151, [](const Mot* m) {
+    ProposeLecture(s, u"s", {}, 151, [](const Mot* m) {
       return (m->DonneModes() & 8) && (m->DonnePersonnes() & 2) && (m->DonneNombre() & 2);
     });
   if (FinitPar(s, {u"\u00e9", u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && !EntreBalises()) {
@@ -765,14 +771,12 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
         if (!(o == 0 || o >= 9) && !EstAvoirOuEtre(r)) continue;
         if (o > 12 && !EstAvoirOuEtre(r)) continue;
       } else {
-        // The typed text is lowered only for a set-aside «ai».
-        auto tapeAi = [r] {
-          kdt::ChaineN tape = r->DonneChaineTexte();
-          tape.Minusculise();
-          return tape == kdt::ChaineN("ai");
-        };
+        // The typed text is «ai» in any case (read without a copy).
+        const kdt::ChaineN& tape = r->DonneChaineTexte();
+        const bool ai = tape.Longueur() == 2 && kdt::UniCaractere::Minuscule(tape[0]) == u'a' &&
+                        kdt::UniCaractere::Minuscule(tape[1]) == u'i';
         if (!(r->EstMotFixe(MotFixeAvoir) && r->DonneModes() == 1 && r->DonneTemps() == 1 && r->DonneNombre() == 1 &&
-              r->DonnePersonnes() == 1 && r->DonneEtat() == 3 && tapeAi() &&
+              r->DonnePersonnes() == 1 && ai && r->DonneEtat() == 3 &&
               r->TrouveMotSelon([](Mot* m) { return m->DonneOrigine() == 4; }, false, true)))
           continue;
         commeActive = true;

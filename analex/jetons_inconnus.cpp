@@ -10,6 +10,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/recherche_jeton.h"
+#include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
 #include "kdt/listes_pretees.h"
@@ -65,10 +66,15 @@ bool EstFaitDeLettres(const ChaineN& t) {
 }
 
 // The letters of `t` from `debut` up to the first other character.
-ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
+std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
   std::size_t f = debut;
   while (f < t.size() && uc::EstLettre(t[f])) ++f;
-  return debut < f ? ChaineN(t.data() + debut, f - debut) : ChaineN();
+  return debut < f ? t.substr(debut, f - debut) : std::u16string_view();
+}
+// The same letters copied (null when there is none).
+ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
+  const std::u16string_view v = VueLettresDepuis(t, debut);
+  return v.empty() ? ChaineN() : ChaineN(v.data(), v.size());
 }
 
 // A reading the look-up corrected: its form is not its written text
@@ -256,8 +262,11 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   std::size_t debutLettres = uc::EstLettre(s[0]) ? 0 : 1;
   if (apos && !apresBlanc)
     while (debutLettres < s.size() && s[debutLettres] == u' ') ++debutLettres;
-  const ChaineN lettres = LettresDepuis(s, debutLettres);
-  if (lettres.EstVide()) return false;
+  const std::u16string_view vueLettres = VueLettresDepuis(s, debutLettres);
+  if (vueLettres.empty()) return false;
+  kdt::TexteEmprunte texteLettres;  // a copy in a kept buffer
+  CopieDans(*texteLettres, vueLettres);
+  const ChaineN& lettres = *texteLettres;
   Mot* d = nullptr;
   for (Mot* m : premiere ? LecturesParDebut(precedent) : LecturesParFin(precedent))
     if (!(m->EstDrapeau25() && !m->ATraitLexical69()) && !m->EstLexieAvecTiret()) {
@@ -270,7 +279,9 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     const bool ci = kdt::Egal(d->DonneChaine(), ChaineN("ci"), kdt::kMalgrayCasse);
     if ((nd > 2 && lettres.Longueur() < 3) || (nd <= 2 && !ci) || (ci && lettres.Longueur() < 3)) return false;
   }
-  ChaineN texte = figee ? premiere->DonneChaine() : d->DonneChaine();
+  kdt::TexteEmprunte texteJoint;  // a kept buffer, grown in place below
+  ChaineN& texte = *texteJoint;
+  kdt::CopieTexte(texte, figee ? premiere->DonneChaine() : d->DonneChaine());
   if (d->ATraitLexical69()) {
     const ListeMots& suite = LecturesParDebut(d->DonneFin());
     if (suite.empty()) return false;
@@ -284,7 +295,8 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
   ListeMots& trouvees = *listeTrouvees;
   if (!figee && !apos) {
-    texte = texte + ChaineN("-") + lettres;
+    texte.AjouteFin(u'-');
+    texte += lettres;
     CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
     if (trouvees.empty()) {
       CreeMotsPourChaine(trouvees, lettres, false, true, false, true, 9, false, 0);
@@ -408,26 +420,31 @@ bool Analex::EssaieComposeMalEcrit(int i) {
   // A part read only as a correction or as unknown; the parts of a chain of
   // three or more are all tried, the words of a chain of two read as typed
   // are left to the grammar.
-  int parties = 0;
-  bool malLue = false;
+  // The visitor captures two pointers: it fits in the function object
+  // without a heap block.
+  struct {
+    int parties = 0;
+    bool malLue = false;
+  } vu;
   int longueur = 0;
-  const int k = DebutChaineTirets(i, longueur, [&](int examinee, int partie, bool) {
-    ++parties;
+  const int k = DebutChaineTirets(i, longueur, [this, &vu](int examinee, int partie, bool) {
+    ++vu.parties;
     bool exacte = false;
     for (Mot* m : LecturesParDebut(examinee))
       if (m->EstNonElimine() && (m->DonneFin() == partie + 1 || m->DonneFin() == DonneJetonSuivantNonVide(partie)) &&
           !m->ATraitLexical69() && m->DonneAttributOctet() == 0)
         exacte = true;
-    if (!exacte) malLue = true;
+    if (!exacte) vu.malLue = true;
     return uc::EstLettre(DonneCarDebutJeton(partie));
   });
-  if (k < 0 || parties < 2 || (!malLue && parties < 3)) return false;
+  if (k < 0 || vu.parties < 2 || (!vu.malLue && vu.parties < 3)) return false;
   // The chain from token `debut`, read whole; with an elided word glued
   // before the chain, only an entry holding it («c'est-à-dire», not «l'» +
   // «après-midi»). True when the chain is read, as typed or mended.
   auto essaie = [&](int debut, std::size_t lg, bool elision, bool& entree) {
-    const ChaineN texte =
-        texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(debut)), lg);
+    kdt::TexteEmprunte texteChaine;  // a kept buffer
+    CopieDans(*texteChaine, TrancheDe(texteSegment_, static_cast<std::size_t>(DonneDebutJetonDansTexte(debut)), lg));
+    const ChaineN& texte = *texteChaine;
     kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
     ListeMots& trouvees = *listeTrouvees;
     CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
@@ -483,9 +500,10 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   });
   if (k < 0) return false;
   const int fin = DonneJetonSuivantNonVide(i);
-  const ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
-                                                 static_cast<std::size_t>(longueur));
-  PresumeNomAdjectifOuNomPropre(*this, texte, k, fin);
+  kdt::TexteEmprunte texte;  // a copy in a kept buffer
+  CopieDans(*texte, TrancheDe(texteSegment_, static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
+                              static_cast<std::size_t>(longueur)));
+  PresumeNomAdjectifOuNomPropre(*this, *texte, k, fin);
   return true;
 }
 

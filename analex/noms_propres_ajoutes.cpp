@@ -4,6 +4,8 @@
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/predicats_lectures.h"
+#include "analex/tranches_texte.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "reglages/reglages_fr.h"
@@ -25,9 +27,10 @@ void Analex::AjouteLecturesNomsPropres(ContexteAnalyse* contexte) {
       const int debutTexte = DonneDebutJetonDansTexte(i);
       const int longueur = DonneDebutJetonDansTexte(fin - 1) + DonneLgJeton(fin - 1) - debutTexte;
       if (longueur <= 0) continue;
-      Mot* nom = CreeLecturePresumee(
-          texteSegment_.SousChaine(static_cast<std::size_t>(debutTexte), static_cast<std::size_t>(longueur)), i, fin,
-          68, pourcentage, false, false);
+      kdt::TexteEmprunte texteNom;  // a copy in a kept buffer
+      CopieDans(*texteNom,
+                TrancheDe(texteSegment_, static_cast<std::size_t>(debutTexte), static_cast<std::size_t>(longueur)));
+      Mot* nom = CreeLecturePresumee(*texteNom, i, fin, 68, pourcentage, false, false);
       if (!nom) continue;
       if (c == 45)
         nom->MetsTraitLexical34();

@@ -138,9 +138,13 @@ bool RefuseCommeHomophone(Mot* c, Mot* lecture) {
 void FormesPrononcees(const rdico::InterfaceRechercheDicoStructure& index, const ChaineN& cle,
                       rdico::ListeFormesDico& formes) {
   if (const auto* s = dynamic_cast<const rdico::RechercheDicoGrimoireFrancaisPrive::Structure*>(&index)) {
-    rdico::OptionsRechercheDico options;
-    options.Mets(rdico::RechercheApproximative, 1);
-    s->InfosFormePourPhonetique(cle, formes, options);
+    // Made once: the option is kept by name, in a node of its own.
+    static const rdico::OptionsRechercheDico kApprochee = [] {
+      rdico::OptionsRechercheDico o;
+      o.Mets(rdico::RechercheApproximative, 1);
+      return o;
+    }();
+    s->InfosFormePourPhonetique(cle, formes, kApprochee);
     return;
   }
   index.FormesPourPhonetique(cle, formes);
@@ -212,7 +216,9 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   }
   if (!meilleure) return;
   // 4. The keys.
-  std::vector<ChaineN> cles, siennes;
+  kdt::ListePretee<ChaineN> listeCles, listeSiennes;
+  std::vector<ChaineN>& cles = *listeCles;
+  std::vector<ChaineN>& siennes = *listeSiennes;
   for (Mot* r : collectees) {
     if (sansTrait1223 && (r->ATrait(1223) || r->ATrait(1224))) continue;
     r->AjoutePhonetiques(contexte, siennes);
@@ -230,8 +236,10 @@ void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* context
   std::vector<Mot*>& candidats = *listeCandidats;
   kdt::ListePretee<std::pair<std::u16string, std::uint32_t>> listeFaites;
   std::vector<std::pair<std::u16string, std::uint32_t>>& faites = *listeFaites;
+  kdt::ListePretee<std::shared_ptr<rdico::InfoFormeDico>> listeFormes;
+  rdico::ListeFormesDico& formes = *listeFormes;
   for (const ChaineN& cle : cles) {
-    rdico::ListeFormesDico formes;
+    formes.clear();
     FormesPrononcees(*pret.Index(), cle, formes);
     for (const auto& forme : formes) {
       const auto* f = dynamic_cast<const rdico::InfoFormeDicoFrancais*>(forme.get());

@@ -68,9 +68,10 @@ bool ToutEnMinuscules(const ChaineN& t) {
   return true;
 }
 
-ChaineN TexteJeton(const Analex& a, int i) {
-  return a.DonneTexteSegment().SousChaine(static_cast<std::size_t>(a.DonneDebutJetonDansTexte(i)),
-                                          static_cast<std::size_t>(a.DonneLgJeton(i)));
+// Token i's text, written in `dans`.
+void EcritTexteJeton(const Analex& a, int i, ChaineN& dans) {
+  CopieDans(dans, TrancheDe(a.DonneTexteSegment(), static_cast<std::size_t>(a.DonneDebutJetonDansTexte(i)),
+                            static_cast<std::size_t>(a.DonneLgJeton(i))));
 }
 
 }  // namespace
@@ -79,8 +80,8 @@ bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16strin
                                 bool* separeParBlanc, bool blancs) {
   std::u16string_view a, b;
   if (!DonneDeuxPartiesMotCompose(a, b, texte, limite, separeParBlanc, blancs)) return false;
-  premier = ChaineN(a.data(), a.size());
-  second = ChaineN(b.data(), b.size());
+  CopieDans(premier, a);
+  CopieDans(second, b);
   return true;
 }
 
@@ -294,23 +295,26 @@ void VerifiePlurielComposes(Analex& a, int p) {
 void ProposeComposeSoude(Analex& a, int p) {
   if (!EstEnModePhrase(a)) return;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
-  ChaineN p1, p2;
+  kdt::TexteEmprunte texteP1, texteP2;  // kept buffers
+  ChaineN& p1 = *texteP1;
+  ChaineN& p2 = *texteP2;
   if (!DonneDeuxPartiesMotCompose(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
   // Single letters joined by a hyphen are codes or initials («o-r», «J-P»).
   if (p1.Longueur() < 2 || p2.Longueur() < 2) return;
-  ChaineN c = p1 + p2;
+  kdt::TexteEmprunte texteSoude;  // a kept buffer
+  const ChaineN* c = &texteSoude.Joins(p1.Vue(), p2.Vue());
   // The end is that of the second part (the sign counted).
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
   ListeMots l;
-  a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
+  a.CreeMotsPourChaine(l, *c, false, true, false, true, 9, false, 6);
   if (l.empty()) {
     if (p1.Longueur() <= 1) return;
     if (UC::Minuscule(p1[p1.Longueur() - 1]) != u'e' || !ClassesCar::EstVoyelle(p2[0])) return;
-    c = p1.SousChaine(0, p1.Longueur() - 1) + p2;
-    a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
+    c = &texteSoude.Joins(p1.Vue().substr(0, p1.Longueur() - 1), p2.Vue());
+    a.CreeMotsPourChaine(l, *c, false, true, false, true, 9, false, 6);
   }
   for (Mot*& r : l) {
-    if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase()) continue;
+    if (!rdico::ChainesEgales(r->DonneChaine(), *c, 4) || !r->EstNonElimine() || r->EstHorsPhrase()) continue;
     r->RemplaceChaines(p, fin);
     if (a.TrouveVarianteMemeFin(r->DonneDebut(), r->DonneFin(), nullptr, r, false, true, 10, false)) continue;
     Mot* m = r;
@@ -332,9 +336,13 @@ void ProposeMotSansPonctuationInterne(Analex& a, int debut) {
   const int j = a.DonneJetonSuivantNonVide(i);
   if (j >= fs || a.DonneLgJeton(i) != 1) return;
   if (phrase->DonneNbBlancsOrig(debut) != 0 || phrase->DonneNbBlancsOrig(i) != 0) return;
-  const ChaineN b = TexteJeton(a, debut), e = TexteJeton(a, j);
   const char16_t c = a.DonneCarDebutJeton(i);
   if (!::EstPonctuation(c) || ::EstTiretOuTDU(c) || c == u':') return;
+  kdt::TexteEmprunte texteAvant, texteApres;  // kept buffers
+  EcritTexteJeton(a, debut, *texteAvant);
+  EcritTexteJeton(a, j, *texteApres);
+  const ChaineN& b = *texteAvant;
+  const ChaineN& e = *texteApres;
   if (UC::EstApostrophe(c) && EstChaineFormantMotEliday(b.Vue())) return;
   if (!SeulementLettres(b) || !SeulementLettres(e)) return;
   if (UC::EstApostrophe(c) && rdico::ChainesEgales(b, ChaineN("y"), 4) && rdico::ChainesEgales(e, ChaineN("a"), 4))

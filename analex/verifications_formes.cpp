@@ -17,6 +17,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_petites_classes.h"
@@ -53,12 +54,16 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
   const bool corrigerTirets = reglages && reglages->Booleen(reglages_fr::pos::kTypographieTirets) &&
                               reglages->Booleen(reglages_fr::pos::kTypographieCorrTiretNPSurcompo);
   const int sorteTiret = reglages ? reglages->Entier(reglages_fr::pos::kTypographieTiretNPSurcompo) : 0;
-  kdt::ChaineN texte = chaine.front()->DonneChaineTexte();
+  // The texts are built in the thread's kept buffers.
+  kdt::TexteEmprunte texteNom, texteMorceau, texteConstruit;
+  kdt::ChaineN& texte = *texteNom;
+  kdt::CopieTexte(texte, chaine.front()->DonneChaineTexte());
   bool tiretRemplace = false;
   for (std::size_t k = 1; k < chaine.size(); ++k) {
     Mot* m = chaine[k];
     Mot* avant = chaine[k - 1];
-    kdt::ChaineN morceau = m->DonneChaineTexte();
+    kdt::ChaineN& morceau = *texteMorceau;
+    kdt::CopieTexte(morceau, m->DonneChaineTexte());
     if (m->EstDrapeauMorpho4()) {
       // The written text of a reading joined by a sign starts with it.
       const char16_t signe = DonneCarDebutJetonBorne(m->DonneDebut());
@@ -76,7 +81,9 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
     texte += morceau;
   }
   const int debut = chaine.front()->DonneDebut(), fin = chaine.back()->DonneFin();
-  kdt::ChaineN tape = DonneTexteSegmentEntre(debut, fin), construit = texte;
+  kdt::ChaineN tape = DonneTexteSegmentEntre(debut, fin);
+  kdt::ChaineN& construit = *texteConstruit;
+  kdt::CopieTexte(construit, texte);
   tape.NormaliseApostrophe();
   construit.NormaliseApostrophe();
   construit.ConsolideBlancs();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kdt/textes_gardes.h"
 #include "mots/morphologie.h"
 
 namespace {
@@ -177,13 +178,28 @@ bool AnalysePremierGroupe(const ChaineN& radical, const TerminaisonVerbale& t, F
 const std::array<ChaineN, 6> TerminaisonsInfinitif = {ChaineN(),      ChaineN(u"er"), ChaineN(u"ir"),
                                                       ChaineN(u"ir"), ChaineN(u"re"), ChaineN()};
 
-ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
-  ChaineN radical = forme;
-  ChaineN infinitif = RadicalInfinitif(radical.EnleveFin(flexion.terminaison.enleves), flexion);
+namespace {
+// DonneInfinitif's text written in `sortie`, on the storage it has: the form
+// less the ending and the cut, the replacement, the group's ending.
+void EcritInfinitif(const ChaineN& forme, const FlexionDevinee& flexion, std::u16string& sortie) {
+  std::u16string_view radical = forme.Vue();
+  radical.remove_suffix(std::min<std::size_t>(flexion.terminaison.enleves, radical.size()));
+  radical.remove_suffix(
+      std::min(static_cast<std::size_t>(std::max<std::int64_t>(flexion.coupe, 0)), radical.size()));
   const auto groupe = flexion.terminaison.groupe;
-  if (groupe >= 0 && static_cast<std::size_t>(groupe) < TerminaisonsInfinitif.size())
-    infinitif.AjouteFin(TerminaisonsInfinitif[static_cast<std::size_t>(groupe)]);
-  return infinitif;
+  const std::u16string_view fin = groupe >= 0 && static_cast<std::size_t>(groupe) < TerminaisonsInfinitif.size()
+                                      ? TerminaisonsInfinitif[static_cast<std::size_t>(groupe)].Vue()
+                                      : std::u16string_view();
+  sortie.clear();
+  sortie.reserve(radical.size() + flexion.remplacement.Longueur() + fin.size());
+  sortie.append(radical).append(flexion.remplacement.Vue()).append(fin);
+}
+}  // namespace
+
+ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
+  std::u16string infinitif;
+  EcritInfinitif(forme, flexion, infinitif);
+  return ChaineN(std::move(infinitif));
 }
 
 void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> candidats) {
@@ -192,15 +208,18 @@ void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> ca
            static_cast<std::int64_t>(f.remplacement.Longueur());
   };
   auto libre = [](const FlexionDevinee& f) { return !f.fusionnee && !(f.terminaison.mode & kModeParticipePasse); };
+  // The infinitives compared are written in the thread's kept buffers.
+  kdt::TexteEmprunte texteC, texteD;
+  std::u16string infinitif = texteC->Libere(), autre = texteD->Libere();
   for (std::size_t i = 0; i < candidats.size(); ++i) {
     FlexionDevinee& c = candidats[i];
     if (!libre(c)) continue;
-    const ChaineN infinitif = DonneInfinitif(mot, c);
+    EcritInfinitif(mot, c, infinitif);
     for (std::size_t j = i + 1; j < candidats.size(); ++j) {
       FlexionDevinee& d = candidats[j];
-      if (!libre(d) || d.modele != c.modele || longueurRadical(d) != longueurRadical(c) ||
-          !(DonneInfinitif(mot, d) == infinitif))
-        continue;
+      if (!libre(d) || d.modele != c.modele || longueurRadical(d) != longueurRadical(c)) continue;
+      EcritInfinitif(mot, d, autre);
+      if (autre != infinitif) continue;
       c.terminaison.mode |= d.terminaison.mode;
       c.terminaison.temps |= d.terminaison.temps;
       c.terminaison.personne |= d.terminaison.personne;
@@ -208,6 +227,8 @@ void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> ca
       d.fusionnee = true;
     }
   }
+  *texteC = ChaineN(std::move(infinitif));
+  *texteD = ChaineN(std::move(autre));
 }
 
 std::uint16_t ModeleConjugaisonEr(const ChaineN& radical, const ChaineN& terminaison) {
@@ -229,7 +250,10 @@ bool TrouveInfinitifPremierGroupe(const ChaineN& mot, std::span<FlexionDevinee> 
   static constexpr std::u16string_view kFinalesVerbe = u"aeéèirstuz";
   if (mot.Longueur() < 4 || kFinalesVerbe.find(uc::Minuscule(DerniereLettre(mot))) == std::u16string_view::npos)
     return false;
-  ChaineN minuscule = mot;
+  // The texts in the thread's kept buffers: this runs for every unknown word.
+  kdt::TexteEmprunte texteMinuscule, texteRadical;
+  ChaineN& minuscule = *texteMinuscule;
+  kdt::CopieTexte(minuscule, mot);
   minuscule.Minusculise();
   for (const TerminaisonVerbale& t : TableTerminaisonsVerbales) {
     if ((premiereSeulement && nb > 0) || static_cast<std::size_t>(nb) >= resultats.size()) break;
@@ -237,7 +261,8 @@ bool TrouveInfinitifPremierGroupe(const ChaineN& mot, std::span<FlexionDevinee> 
     if (poidsPlein && t.poids[0] != 128) continue;
     FlexionDevinee r;
     r.terminaison = t;
-    ChaineN radical = minuscule;
+    ChaineN& radical = *texteRadical;
+    kdt::CopieTexte(radical, minuscule);
     radical.EnleveFin(t.enleves);
     bool garde = true;
     switch (t.groupe) {

@@ -21,9 +21,11 @@ bool EstTraitDUnionDeClitique(const kdt::ChaineN& texte, int i) {
   const int n = static_cast<int>(texte.Longueur());
   while (i < n && texte[static_cast<std::size_t>(i)] == u'-') {
     int j = i + 1;
+    // Six letters at most are kept: no clitic is longer than five, and the
+    // text stays in the string's own storage.
     std::u16string mot;
     for (; j < n && kdt::UniCaractere::EstLettre(texte[static_cast<std::size_t>(j)]); ++j)
-      mot += kdt::UniCaractere::Minuscule(texte[static_cast<std::size_t>(j)]);
+      if (mot.size() < 6) mot += kdt::UniCaractere::Minuscule(texte[static_cast<std::size_t>(j)]);
     if (mot.empty() || std::find(std::begin(kClitiques), std::end(kClitiques), mot) == std::end(kClitiques))
       return false;
     const char16_t c = j < n ? texte[static_cast<std::size_t>(j)] : char16_t{0};

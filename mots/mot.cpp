@@ -37,7 +37,9 @@ void RestaureCasseMot(Mot& mot, bool majusculeInitiale) {
     if (!sauvee.EstVide() && kdt::UniCaractere::EstMajuscule(sauvee[0])) mot.MetsDrapeauMorpho3Bis(true);
     return;
   }
-  kdt::ChaineN resultat = mot.DonneChaineCasse();
+  kdt::TexteEmprunte texteResultat;  // a kept buffer: this runs for every new reading
+  kdt::ChaineN& resultat = *texteResultat;
+  kdt::CopieTexte(resultat, mot.DonneChaineCasse());
   resultat.MajusculisePremiereLettre();
   if (!resultat.EstVide() && kdt::UniCaractere::EstMajuscule(resultat[0])) mot.MetsDrapeauMorpho3Bis(true);
   if (mot.DonneChaine() == mot.DonneChaineCasse()) mot.MetsForme(resultat);

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "constantes/libelles_categories.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
 #include "verbule/contexte_perso.h"
@@ -77,13 +79,19 @@ bool Mot::DonneInfosPhonetisation(const ContextePerso* contexte,
   if (EstPersonnel(*this) || DonneNoMot() == 0 || forme_.EstVide()) return false;
   const IndexPrete index(RechercheDe(contexte, DonneIdentDico()));
   if (!index) return false;
-  std::vector<std::uint8_t> flexions;
+  // The thread's spare lists and text: this runs for every word the
+  // homophone and sound checks read.
+  kdt::ListePretee<std::uint8_t> listeFlexions;
+  std::vector<std::uint8_t>& flexions = *listeFlexions;
   if (EstCategorie151Ou204A208() || categorie_ == 207 || AGenre() || ANombre()) DonneNosFlexions(flexions);
-  std::vector<rdico::InfoPhonetisation> trouvees;
+  kdt::ListePretee<rdico::InfoPhonetisation> listeTrouvees;
+  std::vector<rdico::InfoPhonetisation>& trouvees = *listeTrouvees;
   if (!index->InfosPhonetisationPourNoMot(static_cast<std::uint32_t>(DonneNoMot()), categorie_, flexions, forme_,
                                           trouvees)) {
     // The index holds the spellings as the dictionary writes them.
-    kdt::ChaineN minuscule = forme_;
+    kdt::TexteEmprunte texteMinuscule;
+    kdt::ChaineN& minuscule = *texteMinuscule;
+    kdt::CopieTexte(minuscule, forme_);
     minuscule.Minusculise();
     if (minuscule == forme_ || !index->InfosPhonetisationPourNoMot(static_cast<std::uint32_t>(DonneNoMot()),
                                                                    categorie_, flexions, minuscule, trouvees))
@@ -99,7 +107,8 @@ bool Mot::DonneInfosPhonetisation(const ContextePerso* contexte,
 
 bool Mot::AjoutePhonetiques(const ContextePerso* contexte, std::vector<kdt::ChaineN>& liste) const {
   liste.clear();
-  std::vector<rdico::InfoPhonetisation> infos;
+  kdt::ListePretee<rdico::InfoPhonetisation> listeInfos;
+  std::vector<rdico::InfoPhonetisation>& infos = *listeInfos;
   DonneInfosPhonetisation(contexte, infos);
   for (const rdico::InfoPhonetisation& i : infos)
     if (std::find(liste.begin(), liste.end(), i.Phonetique) == liste.end()) liste.push_back(i.Phonetique);
@@ -107,7 +116,8 @@ bool Mot::AjoutePhonetiques(const ContextePerso* contexte, std::vector<kdt::Chai
 }
 
 bool Mot::DonnePremierePhonetique(kdt::ChaineN& sortie, std::uint8_t* regions) const {
-  std::vector<rdico::InfoPhonetisation> infos;
+  kdt::ListePretee<rdico::InfoPhonetisation> listeInfos;
+  std::vector<rdico::InfoPhonetisation>& infos = *listeInfos;
   if (!DonneInfosPhonetisation(contextePerso_, infos)) {
     sortie = kdt::ChaineN();
     return false;

@@ -83,7 +83,16 @@ bool Mot_Verbe::ADrapeauLexieVerbe() const { return EstVerbePremierGroupe(const_
 
 bool Mot::DeclareCombinaisonSelonTrait(typTrait t, bool (*partenaire)(Mot*), bool* alternative) {
   if (!ATrait(t)) return false;
-  auto qualifie = [&](Mot* p) { return p && p->LexieADrapeau0() && partenaire(p) && ATraitEtendu(p, t, alternative); };
+  // The test captures two pointers: it fits in the function object without
+  // a heap block.
+  const struct {
+    typTrait t;
+    bool (*partenaire)(Mot*);
+    bool* alternative;
+  } q{t, partenaire, alternative};
+  auto qualifie = [this, &q](Mot* p) {
+    return p && p->LexieADrapeau0() && q.partenaire(p) && ATraitEtendu(p, q.t, q.alternative);
+  };
   if (t == 255 || t == 274) {
     if (TrouveMotAGaucheSelonFonction(qualifie, true, true)) {
       if (t == 274) MetsTraitLexical47();

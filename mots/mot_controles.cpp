@@ -93,7 +93,7 @@ bool Mot::EstEcartDansRadical() const {
   const std::size_t n = forme_.Longueur();
   if (n != texte_.Longueur() || n <= 3) return true;
   const std::size_t f = kdt::UniCaractere::Minuscule(forme_[n - 1]) == u's' ? 2 : 1;
-  const kdt::ChaineN radical = texte_.SousChaine(0, n - f);
+  const std::u16string_view radical = texte_.Vue().substr(0, n - f);
   if (kdt::UniCaractere::Minuscule(forme_[n - f]) == u'é' && kdt::UniCaractere::Minuscule(texte_[n - f]) == u'è')
     return true;
   const std::uint32_t code = EstDrapeauMorpho29Seul() ? 4096 : EstDrapeauMorpho28Seul() ? 64 : 0;
@@ -101,10 +101,10 @@ bool Mot::EstEcartDansRadical() const {
     std::vector<kdt::ChaineN> graphies;
     const kdt::ChaineN autre = lexie_->DonneGraphies(contextePerso_, code, graphies);
     if (autre.Longueur() > f && autre.Longueur() == n &&
-        rdico::ChainesEgales(autre.SousChaine(0, radical.Longueur()), radical, 4))
+        rdico::ChainesEgales(autre.SousChaine(0, radical.size()), kdt::ChaineN(radical.data(), radical.size()), 4))
       return false;
   }
-  return !forme_.CommencePar(radical);
+  return !forme_.Vue().starts_with(radical);
 }
 
 bool Mot::EstIdentificateurPossible(typCateg categorie, Mot** lecture, std::uint32_t* ident) const {

@@ -36,6 +36,7 @@ bool Mot::EstFormeElideeOuEuphonique() const {
   if (EstApostrophe(forme_[n - 1])) return ATrait(1228);
   const bool possessif = ATrait(18);
   if (!possessif && !ATrait(19)) return false;
+  if (n > 6) return false;  // longer than every word below: not copied
   kdt::ChaineN f = forme_;
   f.Minusculise();
   // «mon», «ton», «son» stand for «ma», «ta», «sa» before a vowel: the

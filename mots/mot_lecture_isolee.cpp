@@ -52,7 +52,15 @@ kdt::ChaineN Mot::DonneTexteEtendu() const {
 }
 
 bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
-  return rdico::ChainesEgales(forme_, t, mode) || rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
+  if (rdico::ChainesEgales(forme_, t, mode)) return true;
+  // Texts of unequal lengths never match: the extended text is built only
+  // when its length is t's.
+  const std::size_t etendu = texteAttache_.Longueur() + texte_.Longueur() +
+                             (texteSuivant_.EstVide() ? 0 : 1 + texteSuivant_.Longueur());
+  if (etendu != t.Longueur()) return false;
+  // Most readings have no attached or following text: theirs is the text.
+  if (texteAttache_.EstVide() && texteSuivant_.EstVide()) return rdico::ChainesEgales(texte_, t, mode);
+  return rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
 }
 
 Mot* Mot::CreeMotDeTrait(RelaisAnalex* analex, typTrait trait) const {

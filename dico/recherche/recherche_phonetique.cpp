@@ -188,7 +188,8 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(
   std::vector<std::uint32_t>& nos = *listeNos;
   nos.reserve(triees.size());
   for (const auto& p : triees) nos.push_back(sansIndice(p));
-  std::vector<ListeFormesDico> listes;
+  kdt::ListePretee<ListeFormesDico> listeListes;
+  std::vector<ListeFormesDico>& listes = *listeListes;
   DonneMotPourNosStructure(*this, nos, listes, nullptr);
   ListeResultatsDico liste(resultats);
   std::size_t i = 0;
@@ -201,6 +202,8 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(
     if (!EstMotGabarit(*f) && f->EstRetenuParFiltre(contexte_, 0, OptionsRechercheDico(), kdt::ChaineN()))
       liste.AjouteForme(f);
   }
+  // The lists of forms go back to the thread's spare ones.
+  kdt::ListePretee<std::shared_ptr<InfoFormeDico>>::AjusteNombre(listes, 0);
 }
 
 }  // namespace rdico

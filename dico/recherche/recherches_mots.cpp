@@ -220,7 +220,9 @@ void DonneMotPourNosStructure(const RechercheDicoGrimoireFrancaisPrive::Structur
     const kdt::ChaineN forme = s.DonneFormePourNo(no);
     entrees.clear();
     if (!forme.EstNulle()) s.DonneInfosFormeCompletes(no, entrees, forme);
-    ListeFormesDico& liste = resultats.emplace_back();
+    // A spare list of the thread when it has one: a caller that gives its
+    // lists back (AjusteNombre) then allocates none once warm.
+    ListeFormesDico& liste = resultats.emplace_back(kdt::ListePretee<std::shared_ptr<InfoFormeDico>>::Prends());
     liste.reserve(entrees.size());
     for (auto& f : entrees) liste.push_back(std::move(f));
   }

@@ -41,9 +41,13 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosPhonetisationPourNoMotF
   std::vector<EntreePhonetiqueInverse>& entrees = *listeEntrees;
   // The build wrote the generator's keys of every spelling: the same keys,
   // kept when the index holds them for this word and spelling.
-  for (const kdt::ChaineN& cle : rdicophon::ClesPhonetiquesInternes(forme)) {
-    const std::u16string inverse(cle.U16().rbegin(), cle.U16().rend());
-    const std::int64_t no = automatePhonetiquesInverses_.NoPourForme(inverse);
+  kdt::ListePretee<kdt::ChaineN> listeCles;
+  kdt::ListePretee<char16_t> listeInverse;
+  rdicophon::ClesPhonetiquesInternes(forme, *listeCles);
+  for (const kdt::ChaineN& cle : *listeCles) {
+    listeInverse->assign(cle.U16().rbegin(), cle.U16().rend());
+    const std::int64_t no =
+        automatePhonetiquesInverses_.NoPourForme(std::u16string_view(listeInverse->data(), listeInverse->size()));
     if (no < 0) continue;
     entrees.clear();
     LisEntreesPhonetiquesInverses(static_cast<std::uint32_t>(no), entrees);
@@ -61,7 +65,8 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosPhonetisationPourNoMot(
     std::vector<InfoPhonetisation>& infos) const {
   ListeFlexions liste{};
   for (std::size_t i = 0; i < flexions.size() && i < liste.size(); ++i) liste[i].NoFlexion = flexions[i];
-  std::vector<InfoPhonetisation> trouvees;
+  kdt::ListePretee<InfoPhonetisation> listeTrouvees;
+  std::vector<InfoPhonetisation>& trouvees = *listeTrouvees;
   if (!InfosPhonetisationPourNoMotFlexions(noMot, categorie, liste, forme, trouvees, false, true)) return false;
   infos.insert(infos.end(), trouvees.begin(), trouvees.end());
   return true;

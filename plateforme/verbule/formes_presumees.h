@@ -22,5 +22,5 @@ class FormesPresumees {
 
  private:
   std::mutex mutex_;
-  std::map<std::u16string, std::uint32_t> idents_;
+  std::map<std::u16string, std::uint32_t, std::less<>> idents_;  // looked up by view: no copy of a known text
 };

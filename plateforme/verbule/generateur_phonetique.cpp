@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
+#include "kdt/tri_stable.h"
+
 namespace rdicophon {
 
 namespace {
@@ -466,28 +470,80 @@ struct Parcours {
 
 }  // namespace
 
+namespace {
+
+// Genere's keys of the small-letter text `t`, appended to `cles`.
+void AjouteCles(u16string_view t, int mode, std::vector<std::pair<double, kdt::ChaineN>>& cles) {
+  const std::size_t premiereCle = cles.size();
+  u16string premiere = Lis(t, false, false);
+  if (premiere.empty()) return;
+  cles.emplace_back(1.0, kdt::ChaineN(std::move(premiere)));
+  auto nouvelle = [&](const u16string& k) {
+    return std::none_of(cles.begin() + static_cast<std::ptrdiff_t>(premiereCle), cles.end(),
+                        [&](const auto& c) { return c.second.U16() == k; });
+  };
+  for (bool ienne : {true, false}) {
+    u16string autre = Lis(t, ienne, !ienne);
+    if (!autre.empty() && nouvelle(autre)) cles.emplace_back(0.6, kdt::ChaineN(std::move(autre)));
+  }
+  // A typed word (mode 2) with two accents left out on its «e»s: «ete» for
+  // «été». One such «e» is left to the other searches (an English «pre»).
+  if (mode == 2 && std::none_of(t.begin(), t.end(), [](char16_t c) { return c > 0x7f; })) {
+    int nbEFermes = 0;
+    u16string ferme = Lis(t, false, false, true, &nbEFermes);
+    if (nbEFermes >= 2 && nouvelle(ferme)) cles.emplace_back(0.6, kdt::ChaineN(std::move(ferme)));
+  }
+}
+
+// The internal code of each phoneme of `cle`, appended to `sortie`.
+void AjouteCodeInterne(u16string_view cle, u16string& sortie) {
+  for (char16_t c : cle) {
+    switch (c) {
+      case u'e':
+        sortie += u'é';
+        break;
+      case u'E':
+        sortie += u'è';
+        break;
+      case u'u':
+        sortie += u'y';
+        break;
+      case u'U':
+        sortie += u'u';
+        break;
+      case u'2':
+        sortie += u'ö';
+        break;
+      case u'@':
+        sortie += u'e';
+        break;
+      case u'A':
+        sortie += u'â';
+        break;
+      case u'I':
+        sortie += u'ê';
+        break;
+      case u'O':
+        sortie += u'ô';
+        break;
+      case u'R':
+        sortie += u'r';
+        break;
+      default:
+        sortie += c;
+        break;
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const ContextePerso*,
                                                                           const kdt::ChaineN& texte, int mode) const {
   std::vector<std::pair<double, kdt::ChaineN>> cles;
   kdt::ChaineN t = texte;
   t.Minusculise();
-  const u16string premiere = Lis(t.Vue(), false, false);
-  if (premiere.empty()) return cles;
-  cles.emplace_back(1.0, kdt::ChaineN(premiere));
-  for (const u16string& autre : {Lis(t.Vue(), true, false), Lis(t.Vue(), false, true)})
-    if (!autre.empty() &&
-        std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == autre; }))
-      cles.emplace_back(0.6, kdt::ChaineN(autre));
-  // A typed word (mode 2) with two accents left out on its «e»s: «ete» for
-  // «été». One such «e» is left to the other searches (an English «pre»).
-  const u16string_view vue = t.Vue();
-  if (mode == 2 && std::none_of(vue.begin(), vue.end(), [](char16_t c) { return c > 0x7f; })) {
-    int nbEFermes = 0;
-    const u16string ferme = Lis(vue, false, false, true, &nbEFermes);
-    if (nbEFermes >= 2 &&
-        std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == ferme; }))
-      cles.emplace_back(0.6, kdt::ChaineN(ferme));
-  }
+  AjouteCles(t.Vue(), mode, cles);
   return cles;
 }
 
@@ -514,55 +570,27 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
 kdt::ChaineN VersCodePhonetiqueInterne(const kdt::ChaineN& cle) {
   std::u16string r;
   r.reserve(cle.Longueur());
-  for (char16_t c : cle.U16()) {
-    switch (c) {
-      case u'e':
-        r += u'é';
-        break;
-      case u'E':
-        r += u'è';
-        break;
-      case u'u':
-        r += u'y';
-        break;
-      case u'U':
-        r += u'u';
-        break;
-      case u'2':
-        r += u'ö';
-        break;
-      case u'@':
-        r += u'e';
-        break;
-      case u'A':
-        r += u'â';
-        break;
-      case u'I':
-        r += u'ê';
-        break;
-      case u'O':
-        r += u'ô';
-        break;
-      case u'R':
-        r += u'r';
-        break;
-      default:
-        r += c;
-        break;
-    }
-  }
+  AjouteCodeInterne(cle.Vue(), r);
   return kdt::ChaineN(std::move(r));
 }
 
-std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::size_t max) {
+void ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::vector<kdt::ChaineN>& sortie, std::size_t max) {
+  sortie.clear();
   // Words are read apart: cut at blanks and hyphens, the apostrophe glues.
-  std::vector<std::vector<std::pair<double, kdt::ChaineN>>> parMot;
-  std::u16string mot;
-  GenerateurPhonetique g;
+  // The working lists and texts are the thread's spare ones: the look-ups
+  // call this for every word they read.
+  kdt::ListePretee<std::pair<double, kdt::ChaineN>> listeVariantes;  // each word's keys, word after word
+  kdt::ListePretee<std::size_t> listeFins;                           // where each word's keys end
+  std::vector<std::pair<double, kdt::ChaineN>>& variantes = *listeVariantes;
+  std::vector<std::size_t>& fins = *listeFins;
+  kdt::TexteEmprunte motEmprunte;
+  std::u16string mot = motEmprunte->Libere();
   auto finit = [&] {
     if (mot.empty()) return;
-    auto cles = g.Genere(nullptr, kdt::ChaineN(mot), 0);
-    if (!cles.empty()) parMot.push_back(std::move(cles));
+    for (char16_t& c : mot) c = kdt::UniCaractere::Minuscule(c);
+    const std::size_t avant = variantes.size();
+    AjouteCles(mot, 0, variantes);
+    if (variantes.size() > avant) fins.push_back(variantes.size());
     mot.clear();
   };
   for (char16_t c : texte.U16()) {
@@ -572,27 +600,37 @@ std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std
       mot += c;
   }
   finit();
-  std::vector<std::pair<double, std::u16string>> cles(1);
-  cles[0].first = 1.0;
-  for (const auto& variantes : parMot) {
-    std::vector<std::pair<double, std::u16string>> suivantes;
+  *motEmprunte = kdt::ChaineN(std::move(mot));
+  kdt::ListePretee<std::pair<double, std::u16string>> listeCles, listeSuivantes;
+  std::vector<std::pair<double, std::u16string>>& cles = *listeCles;
+  std::vector<std::pair<double, std::u16string>>& suivantes = *listeSuivantes;
+  cles.emplace_back(1.0, std::u16string());
+  std::size_t debutMot = 0;
+  for (std::size_t finMot : fins) {
+    suivantes.clear();
     for (const auto& [note, debut] : cles)
-      for (const auto& [n2, cle] : variantes) {
-        std::u16string k = debut;
+      for (std::size_t v = debutMot; v < finMot; ++v) {
+        std::u16string& k = suivantes.emplace_back(note * variantes[v].first, debut).second;
         if (!k.empty()) k += u' ';
-        k += VersCodePhonetiqueInterne(cle).U16();
-        suivantes.emplace_back(note * n2, std::move(k));
+        AjouteCodeInterne(variantes[v].second.Vue(), k);
       }
-    std::stable_sort(suivantes.begin(), suivantes.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    kdt::TrieStable(suivantes.begin(), suivantes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (suivantes.size() > max) suivantes.resize(max);
-    cles = std::move(suivantes);
+    std::swap(cles, suivantes);
+    debutMot = finMot;
   }
-  std::vector<kdt::ChaineN> sortie;
   for (const auto& c : cles) {
-    const kdt::ChaineN k(c.second.data(), c.second.size());
-    if (!k.EstVide() && std::find(sortie.begin(), sortie.end(), k) == sortie.end()) sortie.push_back(k);
+    if (c.second.empty() ||
+        std::find_if(sortie.begin(), sortie.end(), [&](const kdt::ChaineN& k) { return k.U16() == c.second; }) !=
+            sortie.end())
+      continue;
+    sortie.emplace_back(c.second.data(), c.second.size());
   }
+}
+
+std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::size_t max) {
+  std::vector<kdt::ChaineN> sortie;
+  ClesPhonetiquesInternes(texte, sortie, max);
   return sortie;
 }
 

@@ -59,5 +59,8 @@ kdt::ChaineN VersCodePhonetiqueInterne(const kdt::ChaineN& cle);
 // word (cut at blanks and hyphens; apostrophes glue) read apart, the words'
 // keys joined by a space.
 std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::size_t max = 4);
+// The same keys written into `sortie` (emptied first), with no heap block of
+// its own once the thread's spare lists are warm.
+void ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::vector<kdt::ChaineN>& sortie, std::size_t max = 4);
 
 }  // namespace rdicophon

@@ -41,6 +41,23 @@ TEST(ClesPhonetiques, CodeInterne) {
   EXPECT_TRUE(rdicophon::ClesPhonetiquesInternes(kdt::ChaineN("123 !")).empty());
 }
 
+// The list form empties the caller's list first (a lent list comes back
+// with an earlier word's keys) and keeps at most `max` keys, the words'
+// second readings combined as the returned form does.
+TEST(ClesPhonetiques, DansLaListeDonnee) {
+  std::vector<kdt::ChaineN> sortie = {kdt::ChaineN("reste"), kdt::ChaineN("d'avant")};
+  for (const char* texte : {"chien", "ils parlent", "le chien ancien parlent", "123 !", ""}) {
+    for (std::size_t max : {1u, 2u, 4u}) {
+      rdicophon::ClesPhonetiquesInternes(kdt::ChaineN(texte), sortie, max);
+      EXPECT_EQ(sortie, rdicophon::ClesPhonetiquesInternes(kdt::ChaineN(texte), max)) << texte << " " << max;
+      EXPECT_LE(sortie.size(), max) << texte;
+    }
+  }
+  rdicophon::ClesPhonetiquesInternes(kdt::ChaineN("le chien ancien parlent"), sortie, 4);
+  EXPECT_EQ(sortie.size(), 4u);
+  EXPECT_EQ(sortie.front(), kdt::ChaineN(Cle("le chien ancien parlent")));
+}
+
 TEST(ClesPhonetiques, NettoyageEtVoisins) {
   EXPECT_EQ(dicophono::NettoieInverseePhonetique(kdt::ChaineN("pom de tèr"), false), kdt::ChaineN("rèt ed mop"));
   EXPECT_EQ(dicophono::NettoieInverseePhonetique(kdt::ChaineN(" v.ê- "), false), kdt::ChaineN("êv"));
