@@ -118,4 +118,16 @@ TEST(AnalyseConstructions, QuantifieursLocutionsEtRappeler) {
   VerifieLiens(cas, "quantifieurs_locutions", true);
 }
 
+// «l'un contre l'autre», «les unes sur les autres» after the object are the
+// verb's complement, not a second object.
+TEST(AnalyseConstructions, ReciproqueApresLObjet) {
+  const std::vector<CasLien> cas = {
+      {"Vissez les deux planches l'une contre l'autre.", "Vissez", 62, "une"},
+      {"Vissez les deux planches l'une contre l'autre.", "Vissez", 81, "planches"},
+      {"Posez les assiettes les unes sur les autres.", "Posez", 62, "unes"},
+      {"Il compare les deux textes l'un avec l'autre.", "compare", 62, "un"},
+  };
+  VerifieLiens(cas, "reciproque_apres_objet", true);
+}
+
 }  // namespace
