@@ -254,7 +254,12 @@ bool EstAdverbeAvecTete(SArbre* x, SArbre* y) {
     return true;
   if (x->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotCher(m) || m->EstCategorie(154); }, nullptr))
     return true;
-  if (EstMotDuNoeud(x, 305) && !ACategorieDeMot(y, 167)) return true;
+  // Departure: «bien» before «de», «des», «du» is the quantifier of the group
+  // that follows («elle et bien d'autres», «et bien des gens»), admitted as
+  // «beaucoup» is.
+  if (EstMotDuNoeud(x, 305) && !ACategorieDeMot(y, 167) &&
+      !x->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(6); }))
+    return true;
   return EstMotDuNoeud(x, 370) && x->mot->EstOrigineEntre1Et5(true);
 }
 

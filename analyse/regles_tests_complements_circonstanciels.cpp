@@ -9,6 +9,7 @@
 #include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes_ponderation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -698,6 +699,40 @@ bool RegleMontantDistributif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) 
     return false;
   SArbre* article = dependant->DonneDependantGauche(122);
   return ACategorieDeMot(article, 53) && article->ATrait(1066) && article->DonneNombreLex() == 1;
+}
+
+bool RegleMontantApresObjet(ContexteAnalyse* c, SArbre* verbe, SArbre* montant) {
+  const bool somme = EstMontant(montant) || (ACategorieDeMot(montant, 45) && montant->DonneDependantGauche(199) &&
+                                             montant->DependantsTousParmiCodes(false, {199}));
+  // Not the end of an amount whose start the verb took as its object («deux cent | cinquante euros»).
+  const auto nombre = [](Mot* m) { return m->EstCategorie(69) || m->EstCategorie(70) || m->EstCategorie(71); };
+  if (!somme || !verbe->EstVerbe() || !verbe->DonneDependant(81) || montant->TrouveMotPrecedent(nombre)) return false;
+  return c->VerifiePaireGenerale(verbe, montant, true);
+}
+
+bool RegleScoreApresObjet(ContexteAnalyse* c, SArbre* verbe, SArbre* score) {
+  SArbre* nombre = score->DonneDependantGauche(122);
+  SArbre* autre = score->DonneDependantDroite(92);
+  if (!nombre || !EstNombreCardinal(nombre) || !autre || !score->DependantsTousParmiCodes(false, {122, 92}) ||
+      !autre->DonneDependantGauche(245) || !autre->DependantsTousParmiCodes(false, {245}))
+    return false;
+  if (!EstNombreCardinal(autre) &&
+      !autre->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(71); }, nullptr))
+    return false;
+  if (!verbe->EstVerbe() || !verbe->DonneDependant(81)) return false;
+  return c->VerifiePaireGenerale(verbe, score, true);
+}
+
+bool RegleReciproqueApresObjet(ContexteAnalyse* c, SArbre* verbe, SArbre* un) {
+  SArbre* autre = un->DonneDependantDroite(92);
+  if (!ACategorieDeMot(un, 45) || !un->DependantsTousParmiCodes(false, {122, 92}) || !un->DonneDependantGauche(122) ||
+      !EstMotDuNoeud(autre, MotFixeAutreN) || !autre->DonneDependantGauche(244) || !autre->DonneDependantGauche(122) ||
+      !autre->DependantsTousParmiCodes(false, {244, 122}))
+    return false;
+  if (!un->mot || un->mot->DonneLemme().Vue() != std::u16string_view(u"un") || !verbe->EstVerbe() ||
+      (!verbe->DonneDependant(81) && !verbe->DonneDependant(287)))
+    return false;
+  return c->VerifiePaireGenerale(verbe, un, true);
 }
 
 bool ReglePresentatifEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -78,6 +78,15 @@ bool RegleChacunDistributif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dep
 bool RegleChaqueDistributif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 3028-3030 (relation 78): «9,99 € le kilo», «600 € le mois»: the unit an amount pays for
 bool RegleMontantDistributif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rules 3037, 3038 (relation 62), ours: the price after the object of the verb that pays or gets it
+// («il l'a payé dix euros», «elle a vendu son vélo 100 €»)
+bool RegleMontantApresObjet(ContexteAnalyse* contexte, SArbre* verbe, SArbre* montant);
+// rule 3039 (relation 62), ours: the score after the object of the verb («Lyon a battu Marseille deux
+// buts à un»)
+bool RegleScoreApresObjet(ContexteAnalyse* contexte, SArbre* verbe, SArbre* score);
+// rule 3040 (relation 62), ours: «l'un contre l'autre» after the object of the verb or its reflexive
+// («Vissez les deux planches l'une contre l'autre»)
+bool RegleReciproqueApresObjet(ContexteAnalyse* contexte, SArbre* verbe, SArbre* un);
 // rules 1107, 1108 (relation 79)
 bool ReglePresentatifEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 599 (relation 80)

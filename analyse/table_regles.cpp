@@ -3065,6 +3065,10 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3034 */ {CodeRegle(596, 21, 319, 0), 29, 0, 0, {}, T(RegleNegationElliptique)},
     /* 3035 */ {CodeRegle(647, 307, 0, 1), 62, 1, 89, {}, T(RegleComplementAnterieur)},
     /* 3036 */ {CodeRegle(55, 6, 256, 0), 170, 1, 0, {}, T(RegleLocutionDeterminantDeAvantDeterminant)},
+    /* 3037 */ {CodeRegle(647, 45, 0, 0), 62, 1, 0, {}, T(RegleMontantApresObjet)},
+    /* 3038 */ {CodeRegle(647, 69, 0, 0), 62, 1, 0, {}, T(RegleMontantApresObjet)},
+    /* 3039 */ {CodeRegle(647, 510, 0, 0), 62, 1, 0, {}, T(RegleScoreApresObjet)},
+    /* 3040 */ {CodeRegle(647, 510, 0, 0), 62, 1, 0, {}, T(RegleReciproqueApresObjet)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

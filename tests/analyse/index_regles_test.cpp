@@ -50,7 +50,7 @@ TEST_F(IndexRegles, Chiffres) {
   ASSERT_TRUE(IndexReglesConstruit());
   const std::uint16_t longueur = DonneLongueurListesRegles();
   const std::uint16_t* cellules = DonneListesReglesParPaire();
-  EXPECT_EQ(longueur, 10973);
+  EXPECT_EQ(longueur, 10989);
   EXPECT_EQ(DonneTablePairesRegles()->capacite, 9883u);
   EXPECT_NE(cellules[0] & kDebutListeRegles, 0);
   EXPECT_EQ(cellules[longueur - 1], kDebutListeRegles);
@@ -76,9 +76,9 @@ TEST_F(IndexRegles, Chiffres) {
     EXPECT_EQ(std::set<std::uint16_t>(regles.begin(), regles.end()).size(), regles.size()) << "a rule twice";
     reglesIndexees.insert(regles.begin(), regles.end());
   }
-  EXPECT_EQ(entrees, 10972u);
-  EXPECT_EQ(plusLongue, 15u);
-  EXPECT_EQ(plusLongues, (std::set<Paire>{{151, 510}, {35, 35}, {510, 510}}));
+  EXPECT_EQ(entrees, 10988u);
+  EXPECT_EQ(plusLongue, 17u);
+  EXPECT_EQ(plusLongues, (std::set<Paire>{{151, 510}}));
   EXPECT_EQ(jokersAGauche, 76);
   EXPECT_EQ(jokersADroite, 62);
   EXPECT_EQ(reglesIndexees.size(), static_cast<std::size_t>(kNbRegles)) << "every rule yields an entry";
@@ -87,7 +87,7 @@ TEST_F(IndexRegles, Chiffres) {
 
 TEST_F(IndexRegles, ParticipePasseSuiviDUnNom) {
   EXPECT_EQ(Liste(TrouveReglesDePaire(208, 45)),
-            (std::vector<std::uint16_t>{734, 1685, 3019, 308, 233, 297, 304, 2787}));
+            (std::vector<std::uint16_t>{734, 1685, 3019, 308, 233, 297, 304, 2787, 3037}));
   const CellulePaireRegles* c = nullptr;
   ASSERT_TRUE(TrouvePaireRegles(*DonneTablePairesRegles(), 208, 45, &c));
   EXPECT_EQ(c - DonneTablePairesRegles()->cellules.get(), 5494) << "no collision at its home cell";
@@ -188,7 +188,7 @@ TEST_F(IndexRegles, JokersEtCategoriesDeClasse1) {
   EXPECT_TRUE(r.jokerADroite.empty());
   EXPECT_EQ(Liste(r.jokerAGauche), Liste(TrouveReglesDePaire(kCategorieQuelconque, 528)));
   r = TrouveReglesPourArbres(208, 45);
-  EXPECT_EQ(r.exacte.size(), 8u);
+  EXPECT_EQ(r.exacte.size(), 9u);
   EXPECT_EQ(Liste(r.jokerAGauche), Liste(TrouveReglesDePaire(kCategorieQuelconque, 45)));
   EXPECT_EQ(Liste(r.jokerADroite), Liste(TrouveReglesDePaire(208, kCategorieQuelconque)));
   // A pair that no rule covers.
@@ -279,7 +279,7 @@ TEST(IndexReglesModule, TermineEtRedemarre) {
     std::int32_t code = -1;
     ASSERT_TRUE(v->InitPourCorrecteur(nullptr, &code)) << tour;
     EXPECT_TRUE(IndexReglesConstruit()) << tour;
-    EXPECT_EQ(TrouveReglesDePaire(208, 45).size(), 8u) << tour;
+    EXPECT_EQ(TrouveReglesDePaire(208, 45).size(), 9u) << tour;
     v->Termine();
     EXPECT_FALSE(IndexReglesConstruit()) << tour;
   }

@@ -101,4 +101,33 @@ TEST(AnalyseConstructions, PronomNonPlus) {
   VerifieLiens(cas, "pronom_non_plus", true);
 }
 
+// «bien» quantifying the group after «et» («bien d'autres», «bien des
+// gens»), the locutions «monnaie courante» and «fait maison» as attributes
+// and epithets, and «rappeler» with «de» + infinitive beside its «à» object.
+TEST(AnalyseConstructions, QuantifieursLocutionsEtRappeler) {
+  const std::vector<CasLien> cas = {
+      {"Elle et bien d'autres sont venues.", "venues", 295, "d’autres"},
+      {"Elle et bien des gens sont venues.", "venues", 295, "gens"},
+      {"Ces abus sont monnaie courante.", "sont", 50, "monnaie courante"},
+      {"C'est monnaie courante.", "est", 50, "monnaie courante"},
+      {"Les desserts sont faits maison.", "sont", 50, "faits maison"},
+      {"Une tarte faite maison est servie.", "tarte", 150, "faite maison"},
+      {"Pourriez-vous rappeler à votre enfant de rapporter son livre ?", "rappeler", 81, "rapporter"},
+      {"Il m'a rappelé de fermer la porte.", "rappelé", 81, "fermer"},
+  };
+  VerifieLiens(cas, "quantifieurs_locutions", true);
+}
+
+// «l'un contre l'autre», «les unes sur les autres» after the object are the
+// verb's complement, not a second object.
+TEST(AnalyseConstructions, ReciproqueApresLObjet) {
+  const std::vector<CasLien> cas = {
+      {"Vissez les deux planches l'une contre l'autre.", "Vissez", 62, "une"},
+      {"Vissez les deux planches l'une contre l'autre.", "Vissez", 81, "planches"},
+      {"Posez les assiettes les unes sur les autres.", "Posez", 62, "unes"},
+      {"Il compare les deux textes l'un avec l'autre.", "compare", 62, "un"},
+  };
+  VerifieLiens(cas, "reciproque_apres_objet", true);
+}
+
 }  // namespace

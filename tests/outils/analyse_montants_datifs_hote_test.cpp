@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: a decimal number or one
 // written with thousands separators takes its symbol and stays the verb's
-// object («12,50 €», «1 250 €», «2,5 %»); a first- or second-person pronoun
+// object («12,50 €», «1 250 €», «2,5 %»), and after another object it is the
+// verb's complement, as a score is; a first- or second-person pronoun
 // beside «être» and its attribute is the attribute's complement carried by
 // the verb («Je vous serais reconnaissant», «Il m'est impossible de venir»);
 // «mois» without a determiner takes the prepositions that introduce it
@@ -32,6 +33,21 @@ TEST(AnalyseMontantsDatifs, MontantObjetDUnVerbeDePrix) {
                  {{"Cela coûte 3 €.", "coûte", 81, "3"}, 128, 0},
                  {{"Il vaut 3 €.", "vaut", 81, "3"}, 128, 0}},
                 "analyse_montants_verbes_prix");
+}
+
+// After the verb's object, the price paid or got and the score of a match are
+// complements of the verb; without another object the amount stays the object.
+TEST(AnalyseMontantsDatifs, PrixEtScoreApresLObjet) {
+  const std::vector<CasLien> cas = {
+      {"Il l'a payé dix euros.", "payé", 62, "euros"},
+      {"Il l'a payé 10 €.", "payé", 62, "10"},
+      {"Elle a vendu son vélo cent euros.", "vendu", 62, "euros"},
+      {"Il a payé sa place dix euros.", "payé", 81, "place"},
+      {"Il a payé dix euros.", "payé", 81, "euros"},
+      {"Lyon a battu Marseille deux buts à un.", "battu", 62, "buts"},
+      {"L'équipe de France a remporté le match trois buts à un.", "remporté", 62, "buts"},
+  };
+  VerifieLiens(cas, "analyse_prix_scores", true);
 }
 
 // An amount in words after «de» is the attribute of «être», as a measure is, in the first pass;

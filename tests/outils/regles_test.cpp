@@ -17,13 +17,13 @@ TEST(CommandeRegles, ListesDUnePaire) {
   int code = -1;
   std::string s = Lance("208 45", code);
   EXPECT_EQ(code, 0) << s;
-  EXPECT_EQ(s.rfind("(208, 45) : 8 règles\n", 0), 0u) << s;
+  EXPECT_EQ(s.rfind("(208, 45) : 9 règles\n", 0), 0u) << s;
   // The rules in the order the parser tries them, then the wildcard lists.
   std::size_t p = 0;
   for (const char* ligne :
        {"   734  relation   9  résultat tête", "  1685  relation 151", "  3019  relation 151  résultat 720",
         "   308  relation  62  résultat tête                    facteur 108  ", "   233  ", "   297  ", "   304  ",
-        "  2787  relation  98", "(1023, 45) : ", "(208, 1023) : "}) {
+        "  2787  relation  98", "  3037  relation  62", "(1023, 45) : ", "(208, 1023) : "}) {
     std::size_t q = s.find(ligne, p);
     EXPECT_NE(q, std::string::npos) << ligne << "\n" << s;
     if (q != std::string::npos) p = q;
