@@ -9,7 +9,7 @@
 #include "verbule/identifiants.h"
 
 class ContexteAnalyse;
-class Maman;
+struct Maman;
 class Mot;
 class ReglagesFR;
 class typContexte;
