@@ -128,6 +128,8 @@ class EmpreintePosition {
   // fixed words the listed word numbers are (none listed, with `tous` set,
   // when too many to hold: any may be there).
   std::uint64_t Categories() const { return Lu(d_->categories); }
+  // The print of the forms' first code units (bit u % 64).
+  std::uint64_t Initiales() const { return Lu(d_->initiales); }
   std::array<std::uint64_t, 2> Traits() const {
     AJour();
     return d_->traits;

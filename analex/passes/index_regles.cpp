@@ -10,7 +10,7 @@ IndexRegles::IndexRegles(const std::vector<Entree>& entrees) : parMotFixe_(kNbMo
   for (std::size_t i = 0; i < entrees.size(); ++i) {
     const Declencheur& d = entrees[i].declencheur;
     regles_.push_back(entrees[i].regle);
-    bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty();
+    bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty() && d.initiales.empty();
     for (const NoMotFixe n : d.motsFixes) {
       if (n == 0 || n > kNbMotsFixes) throw std::out_of_range("IndexRegles: fixed word outside the table");
       Ajoute(parMotFixe_[n], i);
@@ -26,6 +26,10 @@ IndexRegles::IndexRegles(const std::vector<Entree>& entrees) : parMotFixe_(kNbMo
       Ajoute(parTrait_[t & 127u], i);
       traitsUtiles_[(t >> 6) & 1u] |= std::uint64_t{1} << (t & 63u);
     }
+    for (const char16_t u : d.initiales) {
+      Ajoute(parInitiale_[u & 63u], i);
+      initialesUtiles_ |= std::uint64_t{1} << (u & 63u);
+    }
     if (toujours) Ajoute(toujours_, i);
   }
 }
@@ -38,6 +42,8 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
   if (tous) Ou(m, parUnMotFixe_);
   for (std::uint64_t c = e.Categories() & categoriesUtiles_; c; c &= c - 1)
     Ou(m, parCategorie_[static_cast<std::size_t>(std::countr_zero(c))]);
+  for (std::uint64_t u = e.Initiales() & initialesUtiles_; u; u &= u - 1)
+    Ou(m, parInitiale_[static_cast<std::size_t>(std::countr_zero(u))]);
   const std::array<std::uint64_t, 2> traits = e.Traits();
   for (std::size_t k = 0; k < 2; ++k)
     for (std::uint64_t t = traits[k] & traitsUtiles_[k]; t; t &= t - 1)

@@ -1,5 +1,6 @@
 // The rules of a pass that a position can set off. Each rule comes with the
-// keys its entry tests need (fixed words, categories, traits: one of them
+// keys its entry tests need (fixed words, categories, traits, first code
+// units of the form: one of them
 // must be in the position's prints for the rule to do anything; none listed:
 // the rule is always called), and only the rules one of whose keys the
 // prints hold are called, in their order. The set is read again once the
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analex/passes/notation_passes.h"
@@ -16,11 +18,12 @@
 namespace passes {
 
 // What a rule's entry tests need: a reading of one of these fixed words,
-// categories or traits.
+// categories or traits, or whose form begins with one of these code units.
 struct Declencheur {
   std::vector<NoMotFixe> motsFixes{};
   std::vector<typCateg> categories{};
   std::vector<typTrait> traits{};
+  std::u16string initiales{};
 };
 
 class IndexRegles {
@@ -54,6 +57,8 @@ class IndexRegles {
   std::vector<Masque> parMotFixe_;  // by fixed word
   std::array<Masque, 64> parCategorie_{};   // by category % 64
   std::array<Masque, 128> parTrait_{};      // by trait % 128
+  std::array<Masque, 64> parInitiale_{};    // by first code unit % 64
+  std::uint64_t initialesUtiles_ = 0;
   std::uint64_t categoriesUtiles_ = 0;      // the bits some rule asks
   std::array<std::uint64_t, 2> traitsUtiles_{};
 };

@@ -30,7 +30,7 @@ std::vector<int> Appelees(const IndexRegles& index, essai::Lectures& l, int posi
   return appels;
 }
 
-TEST(IndexRegles, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
+TEST(IndexReglesDesPasses, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
   essai::Lectures l({"il", "mange"});
   l.Ajoute({.categorie = 108, .position = 0, .traits = {1064}, .fixe = MotFixeIl});
   const IndexRegles index({
@@ -41,14 +41,16 @@ TEST(IndexRegles, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
       {Note<5>, {.traits = {1064}}},
       {Note<6>, {.categories = {45, 108}}},
       {Note<7>, {.motsFixes = {MotFixeJ}}},
+      {Note<8>, {.initiales = u"xi"}},
+      {Note<9>, {.initiales = u"m"}},
   });
-  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{2, 3, 5, 6}));
+  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{2, 3, 5, 6, 8}));
   EXPECT_EQ(Appelees(index, l, 1), (std::vector<int>{2}));  // no reading there
 }
 
 // A reading filed by a rule is seen by the rules after it, not by those
 // already passed.
-TEST(IndexRegles, UneLectureDeposeeOuvreLesReglesSuivantes) {
+TEST(IndexReglesDesPasses, UneLectureDeposeeOuvreLesReglesSuivantes) {
   essai::Lectures l({"il", "mange"});
   l.Ajoute({.categorie = 108, .position = 0});
   lectures = &l;
@@ -66,7 +68,7 @@ TEST(IndexRegles, UneLectureDeposeeOuvreLesReglesSuivantes) {
 }
 
 // Rules past the first words of the set, at the edges of each word.
-TEST(IndexRegles, ReglesAuBordDesMotsDuMasque) {
+TEST(IndexReglesDesPasses, ReglesAuBordDesMotsDuMasque) {
   essai::Lectures l({"il"});
   l.Ajoute({.categorie = 108, .position = 0});
   const std::vector<int> cles{0, 1, 63, 64, 127, 128, 150};
@@ -77,7 +79,7 @@ TEST(IndexRegles, ReglesAuBordDesMotsDuMasque) {
   EXPECT_EQ(Appelees(IndexRegles(entrees), l, 0), cles);
 }
 
-TEST(IndexRegles, TableInvalide) {
+TEST(IndexReglesDesPasses, TableInvalide) {
   std::vector<IndexRegles::Entree> trop(IndexRegles::kMaxRegles + 1, {Note<0>, {}});
   EXPECT_THROW(IndexRegles{trop}, std::length_error);
   for (const NoMotFixe n : {NoMotFixe{0}, static_cast<NoMotFixe>(kNbMotsFixes + 1)})
