@@ -123,6 +123,22 @@ class EmpreintePosition {
   // False when no listed reading is one of the fixed words of the set e
   // (anything with `bool Contient(NoMotFixe) const`): an exact answer from
   // the fixed words the listed word numbers are.
+  // The prints themselves, for an index of rules by their keys: the
+  // category print (bit c % 64), the trait print (bit t % 128), and the
+  // fixed words the listed word numbers are (none listed, with `tous` set,
+  // when too many to hold: any may be there).
+  std::uint64_t Categories() const { return Lu(d_->categories); }
+  // The print of the forms' first code units (bit u % 64).
+  std::uint64_t Initiales() const { return Lu(d_->initiales); }
+  std::array<std::uint64_t, 2> Traits() const {
+    AJour();
+    return d_->traits;
+  }
+  std::span<const NoMotFixe> MotsFixes(bool& tous) const {
+    AJour();
+    tous = d_->nbMotsFixes < 0;
+    return {d_->motsFixes.data(), tous ? 0 : static_cast<std::size_t>(d_->nbMotsFixes)};
+  }
   template <class E>
   [[gnu::always_inline]] bool PeutEtreUnDesMotsFixesDe(const E& e) const {
     AJour();

@@ -270,6 +270,8 @@ struct Position {
   [[gnu::always_inline]] bool PeutEtreUnDe(const EnsembleMotsFixes& e) const {
     return empreinte_.PeutEtreUnDesMotsFixesDe(e);
   }
+  // The position's prints.
+  const EmpreintePosition& Empreinte() const { return empreinte_; }
 
  private:
   template <class T>

@@ -1,6 +1,7 @@
 // The first disambiguation pass: its trigger searches and its rules, run
 // one after the other at one token position, each on the state the earlier
 // ones left (a rule whose trigger or conditions fail does nothing).
+#include "analex/passes/index_regles.h"
 #include "analex/passes/notation_passes.h"
 #include "verbule/contexte_perso.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -2780,105 +2781,122 @@ void Regles133A138(const Position& x) {
   }
 }
 
-// The fixed words of runs of rules: each rule of the run needs one for its trigger.
-const EnsembleMotsFixes kRegles88A91{MotFixePasMal, MotFixeGrand, MotFixePetit, MotFixeDeMesDeux, MotFixeOnDirait};
-const EnsembleMotsFixes kRegles93A101{MotFixeCourt,       MotFixeDuree,      MotFixeEnDetail,
-                                      MotFixeSAdj,        MotFixeSiAdvCorrel, MotFixeReunion,
-                                      MotFixeDeLaBouche,  MotFixeMaisPlutot, MotFixeBienEntendu};
-
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
+  // Each rule with the keys of its entry tests (none: always called).
+  static const IndexRegles index({
+      {Regle1, {.categories = {151, 206}}},
+      {Regle2, {.categories = {151}}},
+      {Regle3, {}},
+      {Regle4, {.motsFixes = {MotFixeEtreV}}},
+      {Regle5, {.categories = {68}}},
+      {Regle6, {.categories = {51}}},
+      {Regle7, {.categories = {51}}},
+      {Regle8, {.categories = {45}}},
+      {[](const Position& x) { ReglesNombre(x, false); }, {.traits = {430}}},
+      {[](const Position& x) { ReglesNombre(x, true); }, {.traits = {426}}},
+      {Regle12, {.categories = {45}}},
+      {Regle13, {.categories = {45}}},
+      {Regle14, {.categories = {151, 206}}},
+      {Regle15, {.traits = {1370}}},
+      {Regle16, {.motsFixes = {MotFixeEntrer}}},
+      {Regle17, {.categories = {35}}},
+      {Regle18, {.categories = {51}}},
+      {Regle19, {.categories = {45}}},
+      {Regle20, {.motsFixes = {MotFixeJ}}},
+      {Regle21, {.categories = {45}}},
+      {Regle22, {.traits = {4029}}},
+      {Regle23, {.traits = {2672}}},
+      {Regle24, {.categories = {126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,
+                                143, 144, 145}}},
+      {Regles25Et26, {.categories = {61, 62, 58, 59, 127, 141, 139, 137, 114, 118}}},
+      {Regle27, {.categories = {68}}},
+      {Regle28, {.categories = {70}}},
+      {Regle29, {.motsFixes = {MotFixeIl}}},
+      {Regle30, {.motsFixes = {MotFixeIl}}},
+      {Regle31, {.categories = {76}}},
+      {Regle32, {.categories = {180}}},
+      {Regle33, {.categories = {17}}},
+      {[](const Position& x) { RegleMeme(x, 12, 13, Cat<5>); }, {.categories = {12, 13}}},
+      {[](const Position& x) { RegleMeme(x, 14, 15, EstCategPrepositionDeSaufOrigine1A5); }, {.categories = {14, 15}}},
+      {[](const Position& x) { RegleMeme(x, 17, 17, Cat<170>); }, {.categories = {17}}},
+      {[](const Position& x) { RegleMeme(x, 16, 16, Cat<143>); }, {.categories = {16}}},
+      {Regle38, {.categories = {16}}},
+      {Regle39, {.categories = {35}}},
+      {Regle40, {.categories = {1}}},
+      {Regle41, {.categories = {85}}},
+      {Regle42, {.categories = {48, 49}, .traits = {1204}}},
+      {Regle43, {.categories = {73, 74}}},
+      {Regle44, {.categories = {100}}},
+      {Regle45, {.motsFixes = {MotFixeHT, MotFixeTTC}}},
+      {Regle46, {.initiales = u"$€ƒ£¥F¢"}},
+      {Regle47, {.motsFixes = {MotFixeMe, MotFixeTe}, .traits = {4094}}},
+      {Regle48, {}},
+      {Regle49, {.motsFixes = {MotFixeMemeAdj}}},
+      {Regle50, {.motsFixes = {MotFixeMereAdj}}},
+      {Regle51, {.motsFixes = {MotFixeMoiPronPers451, MotFixeToiPronPers456}, .initiales = u"mp"}},
+      {Regle52, {.categories = {55, 57}}},
+      {Regle53,
+       {.motsFixes = {MotFixeDeBonneHeure, MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeVousPronPers457,
+                      MotFixeVsPronPers458},
+        .categories = {35, 19},
+        .traits = {1344, 18}}},
+      {Regle54, {.traits = {1072}}},
+      {Regle55, {.categories = {2}}},
+      {Regle56, {.categories = {45}}},
+      {Regle57, {.categories = {2}}},
+      {Regle58, {}},
+      {Regle59, {.categories = {3}}},
+      {Regle60, {.initiales = u"Cc"}},
+      {Regle61, {.categories = {45, 51, 151, 205, 208}}},
+      {Regle62, {.categories = {68}}},
+      {Regle63, {.categories = {68}}},
+      {Regle64, {.categories = {68}}},
+      {Regle65, {.categories = {43}}},
+      {Regle66, {.categories = {151, 206}}},
+      {Regle67, {.categories = {51}}},
+      {Regle68, {.categories = {151, 206}}},
+      {Regle69, {.categories = {51}}},
+      {Regles70A86,
+       {.motsFixes = {MotFixeAN593, MotFixeRaison, MotFixeScene, MotFixeGoutte, MotFixeMemeAdj, MotFixePendantPrep,
+                      MotFixeMineDeRien},
+        .categories = {45, 51, 68, 170, 84, 205},
+        .traits = {2059, 1416}}},
+      {Regle87, {}},
+      {Regle88, {.motsFixes = {MotFixePasMal}}},
+      {Regle89, {.motsFixes = {MotFixeGrand, MotFixePetit}}},
+      {Regle90, {.motsFixes = {MotFixeDeMesDeux}}},
+      {Regle91, {.motsFixes = {MotFixeOnDirait}}},
+      {Regle92, {.categories = {151, 206}}},
+      {Regles93A100,
+       {.motsFixes = {MotFixeCourt, MotFixeDuree, MotFixeEnDetail, MotFixeSAdj, MotFixeSiAdvCorrel, MotFixeReunion,
+                      MotFixeDeLaBouche, MotFixeMaisPlutot}}},
+      {Regle101, {.motsFixes = {MotFixeBienEntendu}}},
+      {Regles102A108,
+       {.motsFixes = {MotFixeManoeuvre, MotFixeAn, MotFixeJusteAdv, MotFixeBienEtre, MotFixeAnalogique,
+                      MotFixeNumerique},
+        .categories = {45},
+        .traits = {3496}}},
+      {Regle109, {.motsFixes = {MotFixePourvu}}},
+      {Regles110A113, {.motsFixes = {MotFixePartant, MotFixeNonAdv, MotFixeNonN, MotFixeBonPremier}, .traits = {4262}}},
+      {Regle114, {.motsFixes = {MotFixeCommencer}}},
+      {Regle115, {.categories = {45}}},
+      {Regle116, {.categories = {51}}},
+      {Regle115, {.categories = {45}}},
+      {Regles118A125,
+       {.motsFixes = {MotFixeCeFaisant, MotFixeCri, MotFixeVoireMeme, MotFixeMari, MotFixeNumero, MotFixeForce,
+                      MotFixeCoche},
+        .categories = {45}}},
+      {Regles126A132,
+       {.motsFixes = {MotFixePourCeFaire, MotFixeFinalN, MotFixeSN17, MotFixeSuiteN, MotFixeBienAime},
+        .categories = {51},
+        .traits = {1050},
+        .initiales = u"s"}},
+      {Regles133A138,
+       {.motsFixes = {MotFixeQuelquePart, MotFixeFumeur, MotFixeCause}, .categories = {35}, .traits = {4327, 4405}}},
+  });
   const Position x(*this, contexte, position);
   VerifiePosition(position);
-  Regle1(x);
-  Regle2(x);
-  Regle3(x);
-  Regle4(x);
-  Regle5(x);
-  Regle6(x);
-  Regle7(x);
-  Regle8(x);
-  ReglesNombre(x, false);
-  ReglesNombre(x, true);
-  Regle12(x);
-  Regle13(x);
-  Regle14(x);
-  Regle15(x);
-  Regle16(x);
-  Regle17(x);
-  Regle18(x);
-  Regle19(x);
-  Regle20(x);
-  Regle21(x);
-  Regle22(x);
-  Regle23(x);
-  Regle24(x);
-  Regles25Et26(x);
-  Regle27(x);
-  Regle28(x);
-  Regle29(x);
-  Regle30(x);
-  Regle31(x);
-  Regle32(x);
-  Regle33(x);
-  RegleMeme(x, 12, 13, Cat<5>);
-  RegleMeme(x, 14, 15, EstCategPrepositionDeSaufOrigine1A5);
-  RegleMeme(x, 17, 17, Cat<170>);
-  RegleMeme(x, 16, 16, Cat<143>);
-  Regle38(x);
-  Regle39(x);
-  Regle40(x);
-  Regle41(x);
-  Regle42(x);
-  Regle43(x);
-  Regle44(x);
-  Regle45(x);
-  Regle46(x);
-  Regle47(x);
-  Regle48(x);
-  Regle49(x);
-  Regle50(x);
-  Regle51(x);
-  Regle52(x);
-  Regle53(x);
-  Regle54(x);
-  Regle55(x);
-  Regle56(x);
-  Regle57(x);
-  Regle58(x);
-  Regle59(x);
-  Regle60(x);
-  Regle61(x);
-  Regle62(x);
-  Regle63(x);
-  Regle64(x);
-  Regle65(x);
-  Regle66(x);
-  Regle67(x);
-  Regle68(x);
-  Regle69(x);
-  Regles70A86(x);
-  Regle87(x);
-  if (x.PeutEtreUnDe(kRegles88A91)) {
-    Regle88(x);
-    Regle89(x);
-    Regle90(x);
-    Regle91(x);
-  }
-  Regle92(x);
-  if (x.PeutEtreUnDe(kRegles93A101)) {
-    Regles93A100(x);
-    Regle101(x);
-  }
-  Regles102A108(x);
-  Regle109(x);
-  Regles110A113(x);
-  Regle114(x);
-  Regle115(x);
-  Regle116(x);
-  Regle115(x);
-  Regles118A125(x);
-  Regles126A132(x);
-  Regles133A138(x);
+  index.Applique(x);
 }

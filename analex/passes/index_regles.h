@@ -1,0 +1,66 @@
+// The rules of a pass that a position can set off. Each rule comes with the
+// keys its entry tests need (fixed words, categories, traits, first code
+// units of the form: one of them
+// must be in the position's prints for the rule to do anything; none listed:
+// the rule is always called), and only the rules one of whose keys the
+// prints hold are called, in their order. The set is read again once the
+// analyser filed a reading (Analex::DonneVersionListes), so a reading a rule
+// adds is seen by the rules after it. Internal to analex/passes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analex/passes/notation_passes.h"
+
+namespace passes {
+
+// What a rule's entry tests need: a reading of one of these fixed words,
+// categories or traits, or whose form begins with one of these code units.
+struct Declencheur {
+  std::vector<NoMotFixe> motsFixes{};
+  std::vector<typCateg> categories{};
+  std::vector<typTrait> traits{};
+  std::u16string initiales{};
+};
+
+class IndexRegles {
+ public:
+  using Regle = void (*)(const Position&);
+  struct Entree {
+    Regle regle;
+    Declencheur declencheur;
+  };
+  static constexpr std::size_t kMaxRegles = 192;
+
+  // Throws std::length_error past kMaxRegles rules, std::out_of_range for a
+  // fixed word outside the table.
+  explicit IndexRegles(const std::vector<Entree>& entrees);
+
+  // Calls, in their order, the rules the position can set off.
+  void Applique(const Position& x) const;
+
+ private:
+  static constexpr std::size_t kMots = kMaxRegles / 64;
+  using Masque = std::array<std::uint64_t, kMots>;
+  static void Ajoute(Masque& m, std::size_t regle) { m[regle / 64] |= std::uint64_t{1} << (regle % 64); }
+  static void Ou(Masque& m, const Masque& n) {
+    for (std::size_t i = 0; i < kMots; ++i) m[i] |= n[i];
+  }
+  // The rules the position's prints let through.
+  Masque Possibles(const Position& x) const;
+
+  std::vector<Regle> regles_;
+  Masque toujours_{}, parUnMotFixe_{};
+  std::vector<Masque> parMotFixe_;  // by fixed word
+  std::array<Masque, 64> parCategorie_{};   // by category % 64
+  std::array<Masque, 128> parTrait_{};      // by trait % 128
+  std::array<Masque, 64> parInitiale_{};    // by first code unit % 64
+  std::uint64_t initialesUtiles_ = 0;
+  std::uint64_t categoriesUtiles_ = 0;      // the bits some rule asks
+  std::array<std::uint64_t, 2> traitsUtiles_{};
+};
+
+}  // namespace passes

@@ -1,0 +1,89 @@
+// The rules of a pass called through the index of their entry keys: only
+// those whose keys the position's readings hold, in their order, including
+// the ones a reading filed by an earlier rule lets through.
+#include "analex/passes/index_regles.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "mots/lectures_essai.h"
+
+namespace {
+
+using passes::Declencheur;
+using passes::IndexRegles;
+using passes::Position;
+
+std::vector<int> appels;               // the rules called, by number
+essai::Lectures* lectures = nullptr;  // the sentence a rule files readings in
+
+template <int N>
+void Note(const Position&) {
+  appels.push_back(N);
+}
+
+std::vector<int> Appelees(const IndexRegles& index, essai::Lectures& l, int position) {
+  appels.clear();
+  index.Applique(Position(l.DonneAnalex(), nullptr, position));
+  return appels;
+}
+
+TEST(IndexReglesDesPasses, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
+  essai::Lectures l({"il", "mange"});
+  l.Ajoute({.categorie = 108, .position = 0, .traits = {1064}, .fixe = MotFixeIl});
+  const IndexRegles index({
+      {Note<1>, {.categories = {151}}},
+      {Note<2>, {}},
+      {Note<3>, {.motsFixes = {MotFixeIl}}},
+      {Note<4>, {.motsFixes = {MotFixeJ}, .traits = {1065}}},
+      {Note<5>, {.traits = {1064}}},
+      {Note<6>, {.categories = {45, 108}}},
+      {Note<7>, {.motsFixes = {MotFixeJ}}},
+      {Note<8>, {.initiales = u"xi"}},
+      {Note<9>, {.initiales = u"m"}},
+  });
+  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{2, 3, 5, 6, 8}));
+  EXPECT_EQ(Appelees(index, l, 1), (std::vector<int>{2}));  // no reading there
+}
+
+// A reading filed by a rule is seen by the rules after it, not by those
+// already passed.
+TEST(IndexReglesDesPasses, UneLectureDeposeeOuvreLesReglesSuivantes) {
+  essai::Lectures l({"il", "mange"});
+  l.Ajoute({.categorie = 108, .position = 0});
+  lectures = &l;
+  const IndexRegles index({
+      {Note<1>, {.categories = {151}}},
+      {[](const Position&) {
+         appels.push_back(2);
+         lectures->Ajoute({.categorie = 151, .position = 0});
+       },
+       {.categories = {108}}},
+      {Note<3>, {.categories = {151}}},
+  });
+  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{2, 3}));
+  lectures = nullptr;
+}
+
+// Rules past the first words of the set, at the edges of each word.
+TEST(IndexReglesDesPasses, ReglesAuBordDesMotsDuMasque) {
+  essai::Lectures l({"il"});
+  l.Ajoute({.categorie = 108, .position = 0});
+  const std::vector<int> cles{0, 1, 63, 64, 127, 128, 150};
+  std::vector<IndexRegles::Entree> entrees(151, {Note<0>, {.categories = {151}}});
+  std::vector<void (*)(const Position&)> notes{Note<0>, Note<1>, Note<63>, Note<64>, Note<127>, Note<128>, Note<150>};
+  for (std::size_t i = 0; i < cles.size(); ++i)
+    entrees[static_cast<std::size_t>(cles[i])] = {notes[i], {.categories = {108}}};
+  EXPECT_EQ(Appelees(IndexRegles(entrees), l, 0), cles);
+}
+
+TEST(IndexReglesDesPasses, TableInvalide) {
+  std::vector<IndexRegles::Entree> trop(IndexRegles::kMaxRegles + 1, {Note<0>, {}});
+  EXPECT_THROW(IndexRegles{trop}, std::length_error);
+  for (const NoMotFixe n : {NoMotFixe{0}, static_cast<NoMotFixe>(kNbMotsFixes + 1)})
+    EXPECT_THROW(IndexRegles({{Note<0>, {.motsFixes = {n}}}}), std::out_of_range) << n;
+}
+
+}  // namespace
