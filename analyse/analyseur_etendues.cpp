@@ -76,8 +76,11 @@ bool EtenduesAnalyse::Ordre::NotePris(SArbre* arbre) {
 void EtenduesAnalyse::Ordre::Vide() {
   if (pris.capacity() > kListeGardee) std::vector<Entree>().swap(pris);
   pris.clear();
+  // The groups keep kListeGardee entries of storage between them, as one list would.
+  std::size_t garde = 0;
   for (Groupe& g : groupes) {
-    if (g.entrees.capacity() > kListeGardee) std::vector<Entree>().swap(g.entrees);
+    if (garde + g.entrees.capacity() > kListeGardee) std::vector<Entree>().swap(g.entrees);
+    garde += g.entrees.capacity();
     g.entrees.clear();
     g.premier = 0;
   }

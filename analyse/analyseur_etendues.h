@@ -44,7 +44,8 @@ class EtenduesAnalyse {
     std::int32_t numero = 0;
     bool enPremier = false;
   };
-  // Lists of a span longer than this lose their storage when emptied.
+  // Lists of a span longer than this (the groups of one list counted
+  // together) lose their storage when emptied.
   static constexpr std::size_t kListeGardee = 1024;
   // The same among the span's trees whose head word is `mot` (all its
   // trees when `mot` is null) and, unless `dependant` is null, whose links
