@@ -5,54 +5,86 @@
 #include "analyse/analyseur.h"
 #include "analyse/sarbre.h"
 
-namespace {
-
-template <class Entree, class Test>
-SArbre* TrouveDansOrdre(const std::vector<Entree>& pris, const std::vector<Entree>& nonPris, std::size_t premierNonPris,
-                        const Test& test, bool seulementNonPris) {
+template <class Test>
+SArbre* EtenduesAnalyse::Ordre::Trouve(const Test& test, bool seulementNonPris) const {
   if (!seulementNonPris)
     for (const Entree& e : pris)
       if (test(e)) return e.arbre;
-  for (std::size_t i = premierNonPris; i < nonPris.size(); ++i)
-    if (test(nonPris[i])) return nonPris[i].arbre;
+  for (std::size_t g = 0; g < nbGroupes; ++g) {
+    const Groupe& groupe = groupes[g];
+    for (std::size_t i = groupe.premier; i < groupe.entrees.size(); ++i)
+      if (test(groupe.entrees[i])) return groupe.entrees[i].arbre;
+  }
   return nullptr;
 }
 
-}  // namespace
-
 void EtenduesAnalyse::Ordre::Ajoute(const Entree& entree) {
   // Within one span, Analyseur::ArbreAvant comes down to the weight (equal
-  // lengths): after the trees of the same weight. The list is sorted: a tree
-  // no heavier than the last one goes last, with no search.
-  if (nonPris.size() == premierNonPris || nonPris.back().arbre->poids >= entree.arbre->poids) {
-    nonPris.push_back(entree);
-    return;
+  // lengths): after the trees of the same weight. The lightest group is
+  // looked at first (most trees go last).
+  const std::uint8_t w = entree.arbre->poids;
+  std::size_t g = nbGroupes;
+  while (g > 0 && groupes[g - 1].poids < w) --g;
+  if (g == 0 || groupes[g - 1].poids != w) {
+    // A new group at g: a spare one (its storage kept) moves there.
+    if (nbGroupes == groupes.size()) groupes.emplace_back();
+    std::rotate(groupes.begin() + static_cast<std::ptrdiff_t>(g),
+                groupes.begin() + static_cast<std::ptrdiff_t>(nbGroupes),
+                groupes.begin() + static_cast<std::ptrdiff_t>(nbGroupes) + 1);
+    ++nbGroupes;
+    groupes[g].poids = w;
+    groupes[g].premier = 0;
+    groupes[g].entrees.clear();
+    ++g;
   }
-  nonPris.insert(std::upper_bound(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), entree,
-                                  [](const Entree& a, const Entree& b) { return a.arbre->poids > b.arbre->poids; }),
-                 entree);
+  groupes[g - 1].entrees.push_back(entree);
+}
+
+void EtenduesAnalyse::Ordre::RetireGroupe(std::size_t i) {
+  std::rotate(groupes.begin() + static_cast<std::ptrdiff_t>(i), groupes.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+              groupes.begin() + static_cast<std::ptrdiff_t>(nbGroupes));
+  --nbGroupes;
 }
 
 bool EtenduesAnalyse::Ordre::NotePris(SArbre* arbre) {
-  const auto estArbre = [arbre](const Entree& e) { return e.arbre == arbre; };
-  // The tree taken is most often the first one not taken.
-  if (premierNonPris < nonPris.size() && nonPris[premierNonPris].arbre == arbre) {
-    pris.push_back(nonPris[premierNonPris++]);
+  // The tree is looked for in the group of its weight first (weights no
+  // longer change once entered), most often as that group's first one.
+  const auto prends = [&](std::size_t g) {
+    Groupe& groupe = groupes[g];
+    std::vector<Entree>& e = groupe.entrees;
+    if (groupe.premier < e.size() && e[groupe.premier].arbre == arbre) {
+      pris.push_back(e[groupe.premier++]);
+    } else {
+      auto i = std::find_if(e.begin() + static_cast<std::ptrdiff_t>(groupe.premier), e.end(),
+                            [arbre](const Entree& x) { return x.arbre == arbre; });
+      if (i == e.end()) return false;
+      pris.push_back(*i);
+      e.erase(i);
+    }
+    if (groupe.premier == e.size()) RetireGroupe(g);
     return true;
-  }
-  auto i = std::find_if(nonPris.begin() + static_cast<std::ptrdiff_t>(premierNonPris), nonPris.end(), estArbre);
-  if (i == nonPris.end()) return false;
-  pris.push_back(*i);
-  nonPris.erase(i);
-  return true;
+  };
+  std::size_t sien = nbGroupes;
+  for (std::size_t g = 0; g < nbGroupes && sien == nbGroupes; ++g)
+    if (groupes[g].poids == arbre->poids) sien = g;
+  if (sien < nbGroupes && prends(sien)) return true;
+  for (std::size_t g = 0; g < nbGroupes; ++g)
+    if (g != sien && prends(g)) return true;
+  return false;
 }
 
 void EtenduesAnalyse::Ordre::Vide() {
   if (pris.capacity() > kListeGardee) std::vector<Entree>().swap(pris);
-  if (nonPris.capacity() > kListeGardee) std::vector<Entree>().swap(nonPris);
   pris.clear();
-  nonPris.clear();
-  premierNonPris = 0;
+  // The groups keep kListeGardee entries of storage between them, as one list would.
+  std::size_t garde = 0;
+  for (Groupe& g : groupes) {
+    if (garde + g.entrees.capacity() > kListeGardee) std::vector<Entree>().swap(g.entrees);
+    garde += g.entrees.capacity();
+    g.entrees.clear();
+    g.premier = 0;
+  }
+  nbGroupes = 0;
 }
 
 EtenduesAnalyse::Ordre* EtenduesAnalyse::Etendue::DonneDuMot(const Mot* mot) {
@@ -120,9 +152,7 @@ SArbre* EtenduesAnalyse::Trouve(int debut, int fin, const std::function<bool(SAr
                                 bool seulementNonPris) const {
   const Etendue* e = DonneEtendue(debut, fin);
   if (!e) return nullptr;
-  return TrouveDansOrdre(
-      e->tous.pris, e->tous.nonPris, e->tous.premierNonPris, [&test](const Entree& x) { return test(x.arbre); },
-      seulementNonPris);
+  return e->tous.Trouve([&test](const Entree& x) { return test(x.arbre); }, seulementNonPris);
 }
 
 SArbre* EtenduesAnalyse::TrouveDuMot(int debut, int fin, const Mot* mot, const Dependant* dependant, TestArbre test,
@@ -132,12 +162,9 @@ SArbre* EtenduesAnalyse::TrouveDuMot(int debut, int fin, const Mot* mot, const D
   const Ordre* o = mot ? e->DonneDuMot(mot) : &e->tous;
   if (!o) return nullptr;
   if (!dependant)
-    return TrouveDansOrdre(
-        o->pris, o->nonPris, o->premierNonPris, [test, donnees](const Entree& x) { return test(x.arbre, donnees); },
-        seulementNonPris);
+    return o->Trouve([test, donnees](const Entree& x) { return test(x.arbre, donnees); }, seulementNonPris);
   const Dependant d = *dependant;
-  return TrouveDansOrdre(
-      o->pris, o->nonPris, o->premierNonPris,
+  return o->Trouve(
       [d, test, donnees](const Entree& x) {
         return (d.enPremier ? x.gauche : x.droite) == d.numero && test(x.arbre, donnees);
       },

@@ -44,7 +44,8 @@ class EtenduesAnalyse {
     std::int32_t numero = 0;
     bool enPremier = false;
   };
-  // Lists of a span longer than this lose their storage when emptied.
+  // Lists of a span longer than this (the groups of one list counted
+  // together) lose their storage when emptied.
   static constexpr std::size_t kListeGardee = 1024;
   // The same among the span's trees whose head word is `mot` (all its
   // trees when `mot` is null) and, unless `dependant` is null, whose links
@@ -62,14 +63,31 @@ class EtenduesAnalyse {
     std::int32_t droite;  // the last right dependent's number, else kAucun
   };
   static constexpr std::int32_t kAucun = INT32_MIN;
+  // The trees not taken of one weight, in the order they were entered (the
+  // first `premier` are taken).
+  struct Groupe {
+    std::uint8_t poids = 0;
+    std::size_t premier = 0;
+    std::vector<Entree> entrees;
+  };
   struct Ordre {
     std::vector<Entree> pris;
-    std::vector<Entree> nonPris;
-    std::size_t premierNonPris = 0;
+    // The trees not taken by weight (descending): one group per weight, the
+    // first nbGroupes used (the others keep their storage). A tree entered
+    // goes at the end of its weight's group, with no list to shift.
+    std::vector<Groupe> groupes;
+    std::size_t nbGroupes = 0;
     void Ajoute(const Entree& entree);
     // False when the tree was not among the trees not taken.
     bool NotePris(SArbre* arbre);
     void Vide();
+    // The first tree meeting `test`: the taken ones first (unless
+    // `seulementNonPris`), then the others by weight and entry.
+    template <class Test>
+    SArbre* Trouve(const Test& test, bool seulementNonPris) const;
+
+   private:
+    void RetireGroupe(std::size_t i);
   };
   struct DuMot {
     const Mot* mot = nullptr;

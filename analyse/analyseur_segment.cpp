@@ -395,11 +395,18 @@ int Analyseur::AnalyseSyntaxique() {
   for (;;) {
     int prisCettePasse = 0;
     for (int p = debut_; p < fin_; ++p) {
-      const Liste<SArbre>& arbres = DonneArbresCommencantA(p);
-      std::uint16_t& k = nbPrisA_[static_cast<std::size_t>(p)];
-      if (arbres.DonneNombre() <= k) continue;
-      SArbre* t = arbres.DonneNieme(k);
-      if (t->poids < seuilTraitement_) continue;
+      const auto q = static_cast<std::size_t>(p);
+      std::uint16_t& k = nbPrisA_[q];
+      // The next tree to take, the listed one or the first waiting one,
+      // whichever comes first: the waiting trees are merged only when one
+      // is taken (a merge shifts the position's lighter trees).
+      const Liste<SArbre>* liste = commencantA_[q].get();
+      SArbre* t = liste && liste->DonneNombre() > k ? liste->DonneNieme(k) : nullptr;
+      const std::vector<SArbre*>& attente = attenteA_[q];
+      const bool enAttente = !attente.empty() && (!t || ArbreAvant(attente.front(), t));
+      if (enAttente) t = attente.front();
+      if (!t || t->poids < seuilTraitement_) continue;
+      if (enAttente) FusionneAttente(p);
       ++k;
       parEtendue_->NotePris(t);
       if (t->poids >= seuilAcceptation_) {

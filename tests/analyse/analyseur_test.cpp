@@ -525,7 +525,7 @@ TEST(Analyseur, EtenduesParMot) {
     dependants.back()->numero = 101 + i;
   }
   EtenduesAnalyse index(4);
-  std::vector<SArbre*> entres, nonPris;
+  std::vector<SArbre*> entres, nonPris, pris;
   std::uint32_t alea = 12345;
   auto tire = [&alea](std::uint32_t n) {
     alea = alea * 1103515245u + 12345u;
@@ -561,10 +561,18 @@ TEST(Analyseur, EtenduesParMot) {
       std::stable_sort(nonPris.begin(), nonPris.end(), [](SArbre* a, SArbre* b) { return a->poids > b->poids; });
       const std::size_t i = tire(2) ? 0 : tire(static_cast<std::uint32_t>(nonPris.size()));
       index.NotePris(nonPris[i]);
+      pris.push_back(nonPris[i]);
       nonPris.erase(nonPris.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    // The whole span's order: the taken ones as taken, then by weight and entry.
+    std::vector<SArbre*> ordre = nonPris;
+    std::stable_sort(ordre.begin(), ordre.end(), [](SArbre* a, SArbre* b) { return a->poids > b->poids; });
     for (const auto& test : tests)
       for (bool seulementNonPris : {false, true}) {
+        std::vector<SArbre*> attendus = seulementNonPris ? std::vector<SArbre*>{} : pris;
+        attendus.insert(attendus.end(), ordre.begin(), ordre.end());
+        const auto premier = std::find_if(attendus.begin(), attendus.end(), test);
+        ASSERT_EQ(index.Trouve(0, 2, test, seulementNonPris), premier == attendus.end() ? nullptr : *premier) << etape;
         for (Mot* m : mots) {
           SArbre* attendu = index.Trouve(
               0, 2, [&](SArbre* t) { return t->mot == m && test(t); }, seulementNonPris);
