@@ -94,9 +94,19 @@ void Analex::PresumeNomPropreFrequent(int p) {
     const auto connu = [blanc](Mot* m) {
       return m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && (blanc || m->EstCategorie(45) || m->EstCategorie(51));
     };
-    if (TrouveMotAPosition(p, connu, false, true) &&
-        !TrouveMotAPosition(p, [](Mot* m) { return m->EstCategorie(53); }, false, true))
-      return;
+    const bool article = TrouveMotAPosition(p, [](Mot* m) { return m->EstCategorie(53); }, false, true) != nullptr;
+    if (TrouveMotAPosition(p, connu, false, true) && !article) return;
+    // Heuristic of ours: an article before one word that the dictionary
+    // writes with its capital («Le Mont-Blanc», «Le Saint-Laurent») is that
+    // word determined, no unknown name («Le Monde» still is one).
+    if (article) {
+      const int q = DonneJetonSuivantNonVide(p);
+      for (const Mot* m : LecturesParDebut(q))
+        if (m->DonneFin() == h && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
+            kdt::UniCaractere::EstMajuscule(m->DonneFormeCanonique().Vue().empty() ? u'\0'
+                                                                                    : m->DonneFormeCanonique()[0]))
+          return;
+    }
   }
 
   // The readings at p: the name itself, a number, or a verb in capitals

@@ -5,6 +5,9 @@
 // reading that covers no such position refuses, so the row never proposes
 // the first word alone.
 
+#include <initializer_list>
+#include <string_view>
+
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
@@ -121,8 +124,38 @@ bool TesteCaPourCaA(Mot* m, std::uint8_t*, std::uint8_t*) {
   return adverbe && Suivant(adverbe, EstCategParticipePasse205OuAuxiliaire207);
 }
 
-bool TestePlutotPourPlusTot(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return APositionPourLeSecondMot(m) && Precedent(m, EstDeterminantTrait1066MasculinSingulier);
+namespace {
+
+bool EstFormeParmi(const Mot* m, std::initializer_list<std::u16string_view> formes) {
+  const std::u16string_view f = m->DonneFormeCanonique().Vue();
+  for (std::u16string_view x : formes)
+    if (f == x) return true;
+  return false;
+}
+
+// Heuristic of ours: the «que» of «plutôt» followed by a term that only a
+// comparison of time takes («plutôt que prévu», «plutôt que d'habitude»,
+// «plutôt qu'hier»): «plus tôt».
+bool EstQueDeComparaisonDeTemps(Mot* que) {
+  if (!EstFormeParmi(que, {u"que", u"qu’", u"qu'"})) return false;
+  if (Suivant(que, [](Mot* x) {
+        return EstFormeParmi(x, {u"prévu", u"prévue", u"prévus", u"prévues", u"hier"});
+      }))
+    return true;
+  const Mot* de = Suivant(que, [](Mot* x) { return x->EstCategorie(6, false); });
+  return de && Suivant(de, [](Mot* x) { return EstFormeParmi(x, {u"habitude", u"ordinaire"}); });
+}
+
+}  // namespace
+
+bool TestePlutotPourPlusTot(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m)) return false;
+  if (Suivant(m, EstQueDeComparaisonDeTemps)) {
+    // The one-word adverb is set aside for the first parse (state 3): the pair is read.
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
+  return Precedent(m, EstDeterminantTrait1066MasculinSingulier);
 }
 
 bool TesteParcePourParCe(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -27,6 +27,7 @@ constexpr RegleAccord kRegles[] = {
     {150, AccordeEpitheteNom},
     {207, AccordePartieDuJourApposee},
     {244, AccordeNomApresPar},
+    {271, AccordeRelatifAntecedent},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},
     // The verb agrees with its subject once the subject's noun group is settled.

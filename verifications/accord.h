@@ -52,9 +52,14 @@ void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete
 void AccordePartieDuJourApposee(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* nom, bool complet,
                                 std::int32_t valeur);
 // Relation 244: a bare noun of a period of time (head) after the distributive «par» (dependant) is
-// singular («trois fois par jour»).
+// singular («trois fois par jour»); a few bare nouns after «en» are plural («en vacances»).
 void AccordeNomApresPar(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* par, bool complet,
                         std::int32_t valeur);
+
+// Relation 271: a relative pronoun of the «lequel» family (a dependant of the relative clause's
+// head) agrees with its antecedent noun (head) in gender and number («les problèmes auxquels»).
+void AccordeRelatifAntecedent(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* relative,
+                              bool complet, std::int32_t valeur);
 
 // Relation 152: a detached epithet (dependant) that nothing detaches from the noun right before it,
 // a dependant of the same head, with which it agrees in gender but not in number («Je ramasse les

@@ -86,6 +86,9 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
     // Heuristic of ours: a day told from another («le lendemain», «la veille») is one day; its
     // plural is rare, the determiner's singular likelier than the noun's «s».
     if (EstJourRelatif(nom->mot)) return 1;
+    // Heuristic of ours: a plural whose form is also a singular noun of its own («la cours»: the
+    // noun «cours») is the homophone singular mistyped; the determiner's singular is likelier.
+    if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && AutreLectureDuNomAccordee(nom, 3, 1)) return 1;
   }
   return v.deux >= v.un ? 2 : 1;
 }

@@ -1,7 +1,9 @@
 // The number of the nouns of time in the uses that keep them singular:
 // a part of the day apposed to «hier» or «demain» («hier soir»), a period
-// after the distributive «par» («par jour»).
+// after the distributive «par» («par jour»); and the nouns that «en» takes
+// bare in the plural only («en vacances»).
 #include <cstdint>
+#include <string_view>
 
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
@@ -32,6 +34,36 @@ bool EstPeriode(const Mot* w) {
   return false;
 }
 
+// A singular noun that may take the plural: a detection there would correct it.
+bool EstSingulierACorriger(SArbre* nom) {
+  return nom && nom->mot && nom->mot->EstCategorie(45) && !nom->EstCoordination() && nom->DonneNombreLex() == 1 &&
+         nom->VarieEnNombre() && !EstLectureDouteusePourAccord(nom) &&
+         !AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2);
+}
+
+// Heuristic of ours: the nouns that «en» takes bare in the plural only
+// («en vacances», «en larmes», «en représailles»); «la vacance du poste»
+// keeps its singular.
+bool EstPlurielApresEn(const Mot* w) {
+  const std::u16string_view l = w->DonneLemme().Vue();
+  return l == u"vacance" || l == u"larme" || l == u"représaille" || l == u"pourparler";
+}
+
+// The bare noun alone: a determiner or an epithet makes it a group of its own.
+bool NAQueLaPreposition(SArbre* nom, SArbre* preposition) {
+  for (int i = 0; i < nom->nbLiens; ++i)
+    if (nom->liens[i].dependant != preposition) return false;
+  return true;
+}
+
+bool SeulALaGauche(SArbre* nom, SArbre* preposition) {
+  for (int i = 0; i < nom->nbLiens; ++i) {
+    const SArbre* d = nom->liens[i].dependant;
+    if (d && d != preposition && d->DonneDebut() < nom->mot->DonneDebut()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void AccordePartieDuJourApposee(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* nom, bool complet, std::int32_t) {
@@ -42,13 +74,20 @@ void AccordePartieDuJourApposee(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre
 }
 
 void AccordeNomApresPar(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* par, bool complet, std::int32_t) {
+  if (!complet || !par || !par->mot) return;
+  // Heuristic of ours: the check that raises this detection, on a bare noun of the list after «en».
+  if (EstMotEnPrep(par->mot)) {
+    // Its complements follow it («en vacance en Espagne»): nothing but «en» on its left.
+    if (!EstSingulierACorriger(nom) || !EstPlurielApresEn(nom->mot) || !SeulALaGauche(nom, par)) return;
+    nom->ImposeNombre(2, false);
+    if (const TypeDeDetectionFR* t = TypeDetectionArbre("AccordFigee_MerePlurSiPasDeDet"))
+      nom->SignaleDetection(t, par, 10, nullptr, m);
+    return;
+  }
   // Heuristic of ours: the check that raises this detection, on the periods only («par moments»,
   // «par milliers» are plural).
-  if (!complet || !par || !par->mot || !EstMotParPrep(par->mot) || !EstPlurielACorriger(nom) ||
-      !EstPeriode(nom->mot))
-    return;
-  // The bare noun alone: a determiner or an epithet makes it a group of its own («par beaux jours»).
-  for (int i = 0; i < nom->nbLiens; ++i)
-    if (nom->liens[i].dependant != par) return;
+  if (!EstMotParPrep(par->mot) || !EstPlurielACorriger(nom) || !EstPeriode(nom->mot)) return;
+  // «par beaux jours» is a group of its own.
+  if (!NAQueLaPreposition(nom, par)) return;
   RendSingulier(nom, par, "AccordParAnnee_Singulier", m);
 }

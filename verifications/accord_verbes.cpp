@@ -145,6 +145,11 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     return t;
   }
   const typCateg c = n->mot->DonneCategorie();
+  // Heuristic of ours: «ce» before its relative («ce qui les énerve») takes a singular verb.
+  if (c == 121 && n->mot->DonneLemme().Vue() == u"ce") {
+    t.nombreDuVerbe = 1;
+    return t;
+  }
   // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show.
   if (c == 120 || c == 121 || c == 122) return t;
   if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {

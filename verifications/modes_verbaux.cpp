@@ -138,16 +138,39 @@ void PrendsPersonneDuSujet(SArbre* n, SArbre* conjugue) {
   }
 }
 
-// The verb of the clause is in the indicative only: «tu fais», not «il mange»
-// (also a subjunctive, read as one).
-SArbre* VerbeALIndicatif(SArbre* n) {
+// The clause's conjugated verb with mode `seul` and not mode `autre` (its
+// auxiliary in a compound form), given the subject's person; or null.
+SArbre* VerbeAuSeulMode(SArbre* n, std::uint8_t seul, std::uint8_t autre) {
   SArbre* conjugue = DonneNoeudVerbeConjugue(n);
   if (!conjugue || !conjugue->mot) return nullptr;
   const std::uint8_t modes = conjugue->DonneModesMot();
-  if (!(modes & 1) || (modes & 2)) return nullptr;
+  if (!(modes & seul) || (modes & autre)) return nullptr;
   PrendsPersonneDuSujet(n, conjugue);
   return conjugue;
 }
+
+// The verb of the clause is in the indicative only: «tu fais», not «il mange»
+// (also a subjunctive, read as one).
+SArbre* VerbeALIndicatif(SArbre* n) { return VerbeAuSeulMode(n, 1, 2); }
+
+// Heuristic of ours: the conjunctions of a fact that take the indicative
+// («après que», «pendant que», «tandis que», «parce que», «depuis que»,
+// «maintenant que»): a left dependant 102 whose «que» is its right
+// dependant 170; null for another introducer.
+SArbre* LocutionDeLIndicatif(const Maman* m) {
+  SArbre* l = m->noeud->DonneDependantGauche(102);
+  if (!l || !l->mot || l->DonneCategorie() != 174 || !l->DonneDependantDroite(170)) return nullptr;
+  static constexpr std::array<std::u16string_view, 6> kTetes = {u"après",  u"pendant", u"tandis",
+                                                                u"parce", u"depuis",  u"maintenant"};
+  kdt::ChaineN f = l->mot->DonneChaine();
+  f.Minusculise();
+  for (std::u16string_view t : kTetes)
+    if (f.Vue() == t) return l;
+  return nullptr;
+}
+
+// The clause's verb in the subjunctive only («qu'il soit parti»), or null.
+SArbre* VerbeAuSubjonctif(SArbre* n) { return VerbeAuSeulMode(n, 2, 1); }
 
 // Verbs whose complement may be an indirect question in «si» («je me
 // demande s’il viendrait», «dis-moi si tu viendras»): that «si» clause
@@ -304,6 +327,11 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (SArbre* locution = LocutionDuSubjonctif(m)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
+    return;
+  }
+  if (SArbre* locution = LocutionDeLIndicatif(m)) {
+    if (SArbre* v = VerbeAuSubjonctif(n))
+      v->SignaleDetection(TypeDetectionArbre("AccordVerbeAvecDeclencheurTrIndic_Indicatif"), locution, 0, nullptr, m);
     return;
   }
   // The completive of an attribute of «être»: «il est important que…».

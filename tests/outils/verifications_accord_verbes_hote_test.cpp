@@ -460,7 +460,7 @@ std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
     if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.starts_with("AlerteVerbeSubj") || d.nom.ends_with("AvecSi") ||
-        d.nom.starts_with("AccordCondFautif"))
+        d.nom.starts_with("AccordCondFautif") || d.nom.starts_with("AccordVerbeAvecDeclencheur"))
       r.push_back(d);
   return r;
 }
@@ -536,6 +536,26 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         "Nous nous doutions que tu étais là.", "Il pouvait se douter que tu mentais.",
         // «bien» is the adverb of a verb of knowing, its «que» clause the object.
         "Je sais bien qu'il ment.", "Tu te doutes bien qu'il ment.", "On voit bien que la situation est difficile."})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
+// A conjunction of a fact («après que», «pendant que», «parce que») takes
+// the indicative: its subjunctive is proposed in the indicative present.
+TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
+  VerifieCasDeMode({
+      {"Après qu'il soit parti, nous avons mangé.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Après qu'il est parti, nous avons mangé."},
+      {"Après qu'elle ait mangé, elle est sortie.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "ait", "a",
+       "Après qu'elle a mangé, elle est sortie."},
+      {"Nous partirons après que tu aies fini.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "aies", "as",
+       "Nous partirons après que tu auras fini."},
+      {"Pendant qu'il soit là, nous mangeons.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Pendant qu'il est là, nous mangeons."},
+      {"Il est parti parce qu'il soit fatigué.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Il est parti parce qu'il est fatigué."},
+  });
+  // «avant que» keeps its subjunctive; a form of both moods is not judged.
+  for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

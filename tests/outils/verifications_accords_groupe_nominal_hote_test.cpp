@@ -18,7 +18,7 @@ namespace {
 // The agreement detections of each sentence (one paragraph a line), under unlimited time.
 std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& phrases) {
   return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_",
-                                               "AccordNomApposaySurAdv_", "AccordParAnnee_"});
+                                               "AccordNomApposaySurAdv_", "AccordParAnnee_", "AccordFigee_"});
 }
 
 TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
@@ -73,11 +73,17 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
       {"Il est revenu le lendemains.", "AccordDetNom_NomAuSing", "lendemains", "lendemain"},
       {"La veilles de Noël, on décore le sapin.", "AccordDetNom_NomAuSing", "veilles", "veille"},
+      // A plural that is also a singular noun of its own is the homophone singular mistyped.
+      {"Il a couru dans la cours de l'école.", "AccordDetNom_NomAuSing", "cours", "cour"},
+      {"Il y a une cours derrière la maison.", "AccordDetNom_NomAuSing", "cours", "cour"},
       // A part of the day after «hier» or «demain», a period after the distributive «par», is singular.
       {"Ils sont arrivés hier soirs.", "AccordNomApposaySurAdv_Singulier", "soirs", "soir"},
       {"Nous partirons demain matins.", "AccordNomApposaySurAdv_Singulier", "matins", "matin"},
       {"Il fume dix cigarettes par jours.", "AccordParAnnee_Singulier", "jours", "jour"},
       {"On se voit une fois par semaines.", "AccordParAnnee_Singulier", "semaines", "semaine"},
+      // A few nouns that «en» takes bare are plural.
+      {"Ils sont partis en vacance.", "AccordFigee_MerePlurSiPasDeDet", "vacance", "vacances"},
+      {"Elle était en larme.", "AccordFigee_MerePlurSiPasDeDet", "larme", "larmes"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
@@ -255,6 +261,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les lendemains de fête sont durs.",
       "Par moments, il pleut.",
       "Les oiseaux arrivent par milliers.",
+      // «vacance» keeps its singular with a determiner; «cours» the noun of its own.
+      "La vacance du poste dure depuis un mois.", "Ils sont partis en vacances.",
+      "Les cours sont finis.", "Il suit un cours de dessin.", "Les enfants jouent dans les cours.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());

@@ -101,6 +101,13 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Je connais la ville où il habite."},
       {"Nous avons visité le quartier ou il a grandi.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
        "Nous avons visité le quartier où il a grandi."},
+      // «plutôt que» before a term only a comparison of time takes.
+      {"Je suis arrivé plutôt que prévu.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt",
+       "Je suis arrivé plus tôt que prévu."},
+      {"Il est venu plutôt que d'habitude.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt",
+       "Il est venu plus tôt que d'habitude."},
+      {"Elle est rentrée plutôt qu'hier.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt",
+       "Elle est rentrée plus tôt qu'hier."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -130,7 +137,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Je nettoie la cuisine ou tu t'en occupes ?", "Il range le bureau ou elle le fait ?",
         // The «avoir» of a relative clause opening the sentence: «était» is its main verb.
         "Ce qu'il avait était bon.", "Tout ce que j'ai était à lui.", "Ce qu'il y avait était bon.",
-        "Ce matin mon invité est arrivé."})
+        "Ce matin mon invité est arrivé.",
+        // «plutôt que» of preference.
+        "Je préfère partir plutôt que rester.", "Il a choisi le thé plutôt que le café."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 

@@ -1,0 +1,49 @@
+// verbule corrige on the built dictionary: a relative pronoun of the
+// «lequel» family agrees with its antecedent in gender and number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(RelatifsAntecedentHote, LePronomPrendLeGenreEtLeNombreDuNom) {
+  struct Cas {
+    const char* phrase;
+    const char* nom;
+    const char* texte;
+    const char* suggestion;  // empty: the form does not exist («à laquelle» would be needed)
+  };
+  const std::vector<Cas> cas = {
+      {"Ce sont des problèmes auquel il faut réfléchir.", "AccordPronRelatAntecedent_Pluriel", "auquel", "auxquels"},
+      {"Le problème auxquels je pense est grave.", "AccordPronRelatAntecedent_Singulier", "auxquels", "auquel"},
+      {"Les villes dans lequel j'ai vécu sont belles.", "AccordPronRelatAntecedent_FemPlur", "lequel", "lesquelles"},
+      {"Voici la maison dans lequel j'ai grandi.", "AccordPronRelatAntecedent_Feminin", "lequel", "laquelle"},
+      {"La personne auquel je pense est là.", "AccordPronRelatAntecedent_Feminin", "auquel", ""},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.emplace_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, {"AccordPronRelat"});
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase;
+    EXPECT_EQ(r[i][0].nom, cas[i].nom) << cas[i].phrase;
+    EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
+    EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
+  }
+}
+
+TEST(RelatifsAntecedentHote, AccordsJustesEtDuquelApresUnGroupePrepositionnel) {
+  const std::vector<std::string> phrases = {
+      "Ce sont des problèmes auxquels il faut réfléchir.", "La personne à laquelle je pense est là.",
+      // «duquel» after a noun inside a prepositional group refers to an earlier noun.
+      "Ils forment une vraie communauté, au sein de laquelle de nombreux échanges ont lieu.",
+      "La rivière au bord de laquelle nous marchons est belle.", "Le château près duquel j'habite est vieux."};
+  const auto r = DetectionsHoteParParagraphe(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) EXPECT_TRUE(r[i].empty()) << phrases[i] << " : " << DecritDetections(r[i]);
+}
+
+}  // namespace
