@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -243,12 +244,21 @@ double MicrosecondesProcesseur() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
 }
 
+// Where the last run on a word list stopped: a repetition goes on with the
+// next words, so that the words of a cold list stay unseen from one
+// repetition to the next.
+std::size_t& ReprisePour(const std::vector<kdt::ChaineN>& fautes) {
+  static std::map<const std::vector<kdt::ChaineN>*, std::size_t> reprises;
+  return reprises[&fautes];
+}
+
 // Times `recherche(i)` on each misspelt word in turn; reports the median
 // (processor time, which other processes disturb less).
 template <typename F>
 void TempsParFaute(benchmark::State& state, const std::vector<kdt::ChaineN>& fautes, F recherche) {
   std::vector<double> temps;
-  std::size_t i = 0, trouves = 0;
+  std::size_t& i = ReprisePour(fautes);
+  std::size_t trouves = 0;
   for (auto _ : state) {
     const double debut = MicrosecondesProcesseur();
     trouves += recherche(fautes[i]);

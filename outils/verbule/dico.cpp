@@ -3,13 +3,19 @@
 // category and inflections); with --tolerant, the approximate answers and
 // their costs, cheapest first. DOSSIER holds the seven dictionary files (default: the Dicos
 // folder of the data folder).
+// verbule dico --tolerant --liste FICHIER: for each line of FICHIER (one
+// spelling), the automaton's tolerant items at costs 2 and 4 with the French
+// recovery (spelling and cost, in the order found), then the list search's
+// answers: a stable text to compare two builds on.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
@@ -30,15 +36,62 @@ void Affiche(const rdico::InfoFormeDicoFrancais& f, bool avecCout) {
   std::printf("\n");
 }
 
+int ReponsesTolerantesDeListe(rdico::RechercheDicoGrimoireFrancais& recherche, const std::string& chemin) {
+  std::ifstream f(chemin);
+  if (!f) {
+    std::fprintf(stderr, "verbule dico : %s illisible\n", chemin.c_str());
+    return 3;
+  }
+  const auto& automate = recherche.Prive()->DonneStructure().AutomateFormes();
+  kdt::AutomateAcycliqueMin::OptionRecherche oa;
+  oa.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
+  oa.CoutMinimalAutreCaractere = rdico::kCoutMinimalAutreCaractereFR;
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::AvecRecuperation, 1);
+  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  o.Mets(rdico::MaxMotsATrouver, 50);
+  kdt::AutomateAcycliqueMin::VecteurFormes items;
+  rdico::ListeFormesDico resultats;
+  for (std::string l; std::getline(f, l);) {
+    if (l.empty()) continue;
+    const kdt::ChaineN q(l);
+    std::printf("%s\n", l.c_str());
+    for (std::uint8_t cout : {2, 4}) {
+      oa.MaxErreurs = cout;
+      items.clear();
+      automate.FormesPour(q.Vue(), items, oa, &rdico::RecuperationFormeFR);
+      std::printf(" %u:", cout);
+      for (const auto& x : items) std::printf(" %s/%u/%u", x.Forme.PreteUTF8().c_str(), x.NoForme, x.NbErreurs);
+      std::printf("\n");
+    }
+    resultats.clear();
+    recherche.DonneMots(q, o, resultats);
+    std::printf(" liste:");
+    for (const auto& r : resultats) {
+      const auto& x = static_cast<const rdico::InfoFormeDicoFrancais&>(*r);
+      std::printf(" %s/%u/%u", x.Forme.PreteUTF8().c_str(), x.NoMot, x.Cout);
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
+
 int Dico(Hote& h) {
   bool tolerant = false;
-  std::string dossier;
+  std::string dossier, liste;
   std::vector<std::string> mots;
-  OptionsCommande options("verbule dico", std::string("verbule dico [--tolerant] [--dossier DOSSIER] MOT") + kCodeLie);
-  options.Drapeau("--tolerant", &tolerant).Valeur("--dossier", &dossier).Positionnels(1, 1, &mots);
+  OptionsCommande options("verbule dico", std::string("verbule dico [--tolerant] [--dossier DOSSIER] "
+                                                      "(MOT | --liste FICHIER)") +
+                                              kCodeLie);
+  options.Drapeau("--tolerant", &tolerant)
+      .Valeur("--dossier", &dossier)
+      .Valeur("--liste", &liste)
+      .Positionnels(0, 1, &mots);
   if (auto code = options.Analyse(h.options.arguments)) return *code;
-  const std::string& mot = mots.front();
-  if (mot.empty()) return options.Refuse("mot vide");
+  if (!liste.empty() && (!tolerant || !mots.empty())) return options.Refuse("--liste va avec --tolerant, sans MOT");
+  if (liste.empty() && mots.empty()) return options.Refuse("MOT ou --liste attendu");
+  const std::string mot = mots.empty() ? std::string() : mots.front();
+  if (liste.empty() && mot.empty()) return options.Refuse("mot vide");
   if (dossier.empty()) dossier = (std::filesystem::path(h.options.donnees) / "Dicos").string();
   ContextePerso contexte;
   try {
@@ -58,6 +111,7 @@ int Dico(Hote& h) {
       for (auto& f : formes) Affiche(*f, false);
       return 0;
     }
+    if (!liste.empty()) return ReponsesTolerantesDeListe(*recherche, liste);
     rdico::OptionsRechercheDico o;
     o.Mets(rdico::AvecRecuperation, 1);
     o.Mets(rdico::InclurePlusieursFormesParMot, 1);

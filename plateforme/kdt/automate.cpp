@@ -219,7 +219,7 @@ void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille
   valeurs_ = (options & 1) ? cases_ + std::size_t(nbCases_) * kTailleCase : nullptr;
 }
 
-inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
+[[gnu::always_inline]] inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
   if (e >= nbCases_) EndommageNombre("état ", e, " hors de la table");
   const std::uint8_t* p = cases_ + std::size_t(e) * kTailleCase;
   Etat r{e + 1, U32(p), U16(p + 4), p[6] != 0};
@@ -633,7 +633,18 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
       }
       if (suivantes.empty()) continue;
       chemin.push_back(tr.c);
-      soi(soi, tr.cible, rang + tr.rang, suivantes);
+      // Places that can only read the rest as it is are read here, without
+      // a visit of the target.
+      if (std::all_of(suivantes.begin(), suivantes.end(),
+                      [&](const PlaceTolerante& a) { return a.suite.empty() && a.k + coutMin > K; })) {
+        const bool final = LisEtat(tr.cible).final;
+        for (const PlaceTolerante& a : suivantes) {
+          if (final) emetsFinal(rang + tr.rang, a.i, a.k);
+          marcheExacte(tr.cible, rang + tr.rang, a.i, a.k);
+        }
+      } else {
+        soi(soi, tr.cible, rang + tr.rang, suivantes);
+      }
       chemin.pop_back();
     }
   };
