@@ -216,10 +216,12 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
-// «souhaiter bonne chance», «chercher fortune», «trouver refuge»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",   "donner",   "rendre",
-                                                 "porter",   "tenir", "perdre",    "mettre",   "garder",
-                                                 "demander", "poser", "souhaiter", "chercher", "trouver"};
+// «souhaiter bonne chance», «chercher fortune», «trouver refuge», «accuser
+// réception»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre",   "donner",   "rendre",
+                                                 "porter",   "tenir",  "perdre",    "mettre",   "garder",
+                                                 "demander", "poser",  "souhaiter", "chercher", "trouver",
+                                                 "accuser"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
