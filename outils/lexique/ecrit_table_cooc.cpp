@@ -165,6 +165,10 @@ const std::set<std::string> kVerbesAInfinitif = {
 // rend les clients heureux»).
 const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",    "considérer",
                                                        "estimer", "croire", "déclarer", "laisser"};
+// Verbs of naming, whose object's attribute is also a bare noun of a title or
+// function («on l'a élu président», «il a été nommé directeur»).
+const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",   "réélire",  "nommer",   "désigner",
+                                                          "proclamer", "sacrer", "couronner", "baptiser"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
@@ -387,9 +391,10 @@ Constructions Lis(const Mot& m) {
   if (c.datifPuisInfinitif && !c.A(kIndirectA)) ajoute(kIndirectA, kCodePronomDatif);
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
   if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
-  if (dans(kVerbesAttributDeLObjet) && c.A(kObjet)) {
+  if ((dans(kVerbesAttributDeLObjet) || dans(kVerbesAttributNomDeLObjet)) && c.A(kObjet)) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
+  if (dans(kVerbesAttributNomDeLObjet) && c.A(kObjet)) ajoute(kAttributDeLObjet, kCodeNomNu);
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
   // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
@@ -450,6 +455,7 @@ Constructions Lis(const Mot& m) {
     c.sujetReelAvecObjet = true;
     c.sujetReelSeulementAvecObjet = !c.A(kSujetReel);
     ajoute(kSujetReel, kCodeDeInfinitif);
+    ajoute(kSujetReel, kCodeQueProposition);  // «ça m'étonnerait qu'il vienne»
   }
   // A copula without its attribute is rare («il est» alone): never at full weight.
   c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
