@@ -38,7 +38,8 @@
 //     copulas listed below, and «de» + infinitive for «être» («le mieux est
 //     de partir»);
 //   - a direct object with its attribute (kind 9, an adjective), for the
-//     verbs listed below («je la trouve belle»);
+//     verbs listed below («je la trouve belle»), and a bare noun for the
+//     verbs of naming («on l'a élu président»);
 //   - a «par» complement, infinitive or noun group, for the verbs listed
 //     below («il commence par lire»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
@@ -48,8 +49,9 @@
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
 //     «que» clause; with an «à» object beside it for those that take one
 //     («il lui faut partir», «il lui suffit de lire»); for the verbs of
-//     feeling, «de» + infinitive beside their direct object only («ça me
-//     désole de partir»), whose participle takes that «de» + infinitive
+//     feeling, «de» + infinitive or a «que» clause beside their direct
+//     object only («ça me désole de partir», «ça m'étonnerait qu'il
+//     vienne»), whose participle takes that «de» + infinitive
 //     beside its passive subject («je suis désolé de partir», below the real
 //     subject in the active);
 //   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
