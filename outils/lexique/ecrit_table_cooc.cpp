@@ -38,7 +38,8 @@
 //     copulas listed below, and «de» + infinitive for «être» («le mieux est
 //     de partir»);
 //   - a direct object with its attribute (kind 9, an adjective), for the
-//     verbs listed below («je la trouve belle»);
+//     verbs listed below («je la trouve belle»), and a bare noun for the
+//     verbs of naming («on l'a élu président»);
 //   - a «par» complement, infinitive or noun group, for the verbs listed
 //     below («il commence par lire»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
@@ -48,8 +49,9 @@
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
 //     «que» clause; with an «à» object beside it for those that take one
 //     («il lui faut partir», «il lui suffit de lire»); for the verbs of
-//     feeling, «de» + infinitive beside their direct object only («ça me
-//     désole de partir»), whose participle takes that «de» + infinitive
+//     feeling, «de» + infinitive or a «que» clause beside their direct
+//     object only («ça me désole de partir», «ça m'étonnerait qu'il
+//     vienne»), whose participle takes that «de» + infinitive
 //     beside its passive subject («je suis désolé de partir», below the real
 //     subject in the active);
 //   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
@@ -165,6 +167,10 @@ const std::set<std::string> kVerbesAInfinitif = {
 // rend les clients heureux»).
 const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",    "considérer",
                                                        "estimer", "croire", "déclarer", "laisser"};
+// Verbs of naming, whose object's attribute is also a bare noun of a title or
+// function («on l'a élu président», «il a été nommé directeur»).
+const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",   "réélire",  "nommer",   "désigner",
+                                                          "proclamer", "sacrer", "couronner", "baptiser"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
@@ -217,10 +223,12 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
-// «souhaiter bonne chance», «chercher fortune», «trouver refuge»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire", "prendre",   "donner",   "rendre",
-                                                 "porter",   "tenir", "perdre",    "mettre",   "garder",
-                                                 "demander", "poser", "souhaiter", "chercher", "trouver"};
+// «souhaiter bonne chance», «chercher fortune», «trouver refuge», «accuser
+// réception»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre",   "donner",   "rendre",
+                                                 "porter",   "tenir",  "perdre",    "mettre",   "garder",
+                                                 "demander", "poser",  "souhaiter", "chercher", "trouver",
+                                                 "accuser"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
@@ -386,9 +394,10 @@ Constructions Lis(const Mot& m) {
   if (c.datifPuisInfinitif && !c.A(kIndirectA)) ajoute(kIndirectA, kCodePronomDatif);
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
   if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
-  if (dans(kVerbesAttributDeLObjet) && c.A(kObjet)) {
+  if ((dans(kVerbesAttributDeLObjet) || dans(kVerbesAttributNomDeLObjet)) && c.A(kObjet)) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
+  if (dans(kVerbesAttributNomDeLObjet) && c.A(kObjet)) ajoute(kAttributDeLObjet, kCodeNomNu);
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
   // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
@@ -449,6 +458,7 @@ Constructions Lis(const Mot& m) {
     c.sujetReelAvecObjet = true;
     c.sujetReelSeulementAvecObjet = !c.A(kSujetReel);
     ajoute(kSujetReel, kCodeDeInfinitif);
+    ajoute(kSujetReel, kCodeQueProposition);  // «ça m'étonnerait qu'il vienne»
   }
   // A copula without its attribute is rare («il est» alone): never at full weight.
   c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||

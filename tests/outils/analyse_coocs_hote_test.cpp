@@ -147,6 +147,13 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       // An «à» object beside the real subject.
       {{"Il lui a fallu recourir à de nombreux contributeurs.", "fallu", 297, "recourir"}, true},
       {{"Il lui faut partir.", "faut", 84, "lui"}, true},
+      // A verb of feeling: its real subject a «que» clause beside the object.
+      {{"Ça m'étonnerait qu'il vienne.", "étonnerait", 297, "vienne"}, true},
+      {{"Cela me gêne que tu fumes.", "gêne", 297, "fumes"}, true},
+      // A verb of naming: a bare noun as its object's attribute, the passive
+      // subject's in the passive.
+      {{"On l'a élu président.", "élu", 51, "président"}, true},
+      {{"Il a été élu président.", "élu", 51, "président"}, true},
       // The infinitive after the object of a causative or perception verb.
       {{"Il le fera savoir.", "fera", 100, "savoir"}, true},
       {{"Il le fera savoir.", "fera", 81, "le"}, true},

@@ -53,6 +53,7 @@ TEST(CorrigeNomsNus, NomsNusDuFrancaisAnalysesEntiers) {
           "Frères et sœurs sont venus.",
           "Les trois frères partirent chercher fortune.",
           "Il a trouvé refuge chez son frère.",
+          "Nous accusons réception de votre commande.",
           "Nous espérons que vous avez fait bon voyage.",
           "Faites bon voyage !",
       },

@@ -464,6 +464,19 @@ TEST(HomophonesHote, PleusApresIl) {
   });
 }
 
+// Misspellings of a noun or interjection that are words of their own: the
+// verb «tordre», «skier» and the singular noun stay read where they fit.
+TEST(HomophonesHote, GraphiesFautivesQuiSontDesMots) {
+  VerifieTrouvees({
+      {"Elle a eu tord de partir.", {"10-14 tord Erreur_Oral → tort"}},
+      {"Il s’est cassé la jambe en faisant du skie.", {"38-42 skie Erreur_Oral → ski"}},
+      {"Tu as réussi ton examen, félicitation !", {"25-37 félicitation Erreur_Morpho → félicitations"}},
+      {"Il tord le fil de fer.", {}},
+      {"Elle skie très bien.", {}},
+      {"Il a reçu une lettre de félicitation.", {}},
+  });
+}
+
 // The look-alike readings the lexical stage proposes carry no tree node of
 // their own: their findings still get their message and error type.
 TEST(HomophonesHote, LesSosiesDuStadeLexicalOntLeurMessage) {
