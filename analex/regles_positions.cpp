@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/passes/index_regles.h"
 #include "analex/predicats_lectures.h"
 #include "analex/premiere_lecture.h"
 #include "analex/regles_positions.h"
@@ -424,57 +425,77 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
 }
 
 void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int position) {
-  const ListeMots& liste = LecturesParDebut(position);
+  using passes::Position;
+  // The rules up to the joined auxiliaries, each with the keys of its entry
+  // tests (none: always called).
+  static const passes::IndexRegles index({
+      // II-1: «ni» before a finite verb that has a rival.
+      {[](const Position& x) {
+         if (Mot* n = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeNi); }))
+           if (Mot* y = x.a.TrouveMotSuivant(n, EstVerbeFini, false, true))
+             if (x.a.TrouveMotSuivant(
+                     n, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
+               x.a.ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
+       },
+       {.motsFixes = {MotFixeNi}}},
+      // II-2: a preposition before a verb.
+      {[](const Position& x) { regles_positions::PrepositionAvantVerbe(x.a, x.liste, x.Empreinte()); },
+       {.categories = {4, 5, 6}}},
+      // II-3: an adverbial locution against a combination of its inner word.
+      {[](const Position& x) { regles_positions::LocutionAvantCombinaison(x.a, x.liste, x.Empreinte()); },
+       {.categories = {35}}},
+      // II-4: a preposition 14 of trait 3493 before «de».
+      {[](const Position& x) {
+         if (Mot* p = x.Sure(EstPreposition14DeTrait3493))
+           if (Mot* n = x.a.TrouveMotSuivant(p, EstCategPrepositionDeSaufOrigine1A5, true, true)) {
+             if (x.a.TrouveMotSuivant(n, EstNomProbable, true, true))
+               x.a.ElimineLecture(p, EstCategPreposition14, false, true, false, false, true);
+             else
+               x.a.AjustePourcentageLectures(p, NEstPasPreposition14, 50, false);
+           }
+       },
+       {.categories = {14}}},
+      // II-5 to II-14: swallowed words, «non-», a preposition or determiner
+      // before a verb, a determiner starting its sentence, «la», «un», «une»,
+      // «avoir» and «être».
+      {[](const Position& x) { regles_positions::MotsAvales(x.a, x.liste); }, {}},
+      {[](const Position& x) { regles_positions::NonDansNomCompose(x.a, x.liste, x.Empreinte()); },
+       {.motsFixes = {MotFixeNonAdv}}},
+      {[](const Position& x) { regles_positions::PrepositionEtDeterminantAvantVerbe(x.a, x.liste, x.Empreinte()); },
+       {.categories = {5, 6, 53, 69, 71}}},
+      {[](const Position& x) { regles_positions::DeterminantAvantVerbe(x.a, x.liste, x.Empreinte()); },
+       {.traits = {1066}}},
+      {[](const Position& x) { regles_positions::LaUnUneEtPremierePersonne(x.a, x.liste, x.Empreinte()); },
+       {.categories = {151, 206}, .initiales = u"lLuU"}},
+      {[](const Position& x) { regles_positions::AuxiliairesEtParticipes(x.a, x.liste, x.Empreinte()); },
+       {.motsFixes = {MotFixeAvoir, MotFixeEtreV}}},
+      {[](const Position& x) { regles_positions::ParticipeApresAvoir(x.a, x.liste); }, {}},
+      // II-12: a second-person plural verb of form code 6 after a word of trait 2042.
+      {[](const Position& x) {
+         if (Mot* v = x.Toute(EstVerbePlurielCode6))
+           if (x.a.TrouveMotPrecedent(
+                   v, [](Mot* m) { return m->ATrait(2042); }, false, false))
+             x.a.ElimineLecture(v, EstVerbePlurielCode6, false, false, false, false, true);
+       },
+       {.categories = {151}}},
+      {[](const Position& x) { regles_positions::FormesDEtre(x.a, x.liste, x.Empreinte()); },
+       {.motsFixes = {MotFixeEtreV}}},
+      {[](const Position& x) { regles_positions::AuxiliairesAccoles(x.a, x.liste, x.Empreinte()); },
+       {.categories = {151, 206}}},
+  });
+  const Position pos(*this, contexte, position);
+  const ListeMots& liste = pos.liste;
   const bool attente = RelanceEnAttente(*this);
   auto sure = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, true); };
   auto toute = [&](const auto& p) { return PremiereLectureActive(attente, liste, p, false); };
   // A trigger of one of the categories `c`: none when no listed reading is.
-  const EmpreintePosition empreinte(*this, liste);
+  const EmpreintePosition& empreinte = pos.Empreinte();
   auto de = [&empreinte](std::initializer_list<typCateg> c) { return empreinte.PeutEtreUneDesCategories(c); };
   // A trigger that is one of the fixed words `n`: none when no listed reading may be.
   auto fixe = [&empreinte](std::initializer_list<NoMotFixe> n) { return empreinte.PeutEtreUnDesMotsFixes(n); };
   const Predicat quelconque = [](Mot*) { return true; };
 
-  // II-1: «ni» before a finite verb that has a rival.
-  if (Mot* x = fixe({MotFixeNi}) ? sure([](Mot* m) { return m->EstMotFixe(MotFixeNi); }) : nullptr)
-    if (Mot* y = TrouveMotSuivant(x, EstVerbeFini, false, true))
-      if (TrouveMotSuivant(
-              x, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
-        ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
-
-  // II-2: a preposition before a verb.
-  regles_positions::PrepositionAvantVerbe(*this, liste, empreinte);
-
-  // II-3: an adverbial locution against a combination of its inner word.
-  regles_positions::LocutionAvantCombinaison(*this, liste, empreinte);
-
-  // II-4: a preposition 14 of trait 3493 before «de».
-  if (Mot* x = de({14}) ? sure(EstPreposition14DeTrait3493) : nullptr)
-    if (Mot* n = TrouveMotSuivant(x, EstCategPrepositionDeSaufOrigine1A5, true, true)) {
-      if (TrouveMotSuivant(n, EstNomProbable, true, true))
-        ElimineLecture(x, EstCategPreposition14, false, true, false, false, true);
-      else
-        AjustePourcentageLectures(x, NEstPasPreposition14, 50, false);
-    }
-
-  // II-5 to II-14: swallowed words, «non-», a preposition or determiner
-  // before a verb, a determiner starting its sentence, «la», «un», «une»,
-  // «avoir» and «être».
-  regles_positions::MotsAvales(*this, liste);
-  regles_positions::NonDansNomCompose(*this, liste, empreinte);
-  regles_positions::PrepositionEtDeterminantAvantVerbe(*this, liste, empreinte);
-  regles_positions::DeterminantAvantVerbe(*this, liste, empreinte);
-  regles_positions::LaUnUneEtPremierePersonne(*this, liste, empreinte);
-  regles_positions::AuxiliairesEtParticipes(*this, liste, empreinte);
-  regles_positions::ParticipeApresAvoir(*this, liste);
-  // II-12: a second-person plural verb of form code 6 after a word of trait 2042.
-  if (de({151}))
-    if (Mot* x = toute(EstVerbePlurielCode6))
-      if (TrouveMotPrecedent(
-              x, [](Mot* m) { return m->ATrait(2042); }, false, false))
-        ElimineLecture(x, EstVerbePlurielCode6, false, false, false, false, true);
-  regles_positions::FormesDEtre(*this, liste, empreinte);
-  regles_positions::AuxiliairesAccoles(*this, liste, empreinte);
+  index.Applique(pos);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
   if (Mot* x = empreinte.PeutAvoirTrait(1378) ? sure(EstAbreviationDeFuseau) : nullptr) {

@@ -5,7 +5,8 @@
 // the rule is always called), and only the rules one of whose keys the
 // prints hold are called, in their order. The set is read again once the
 // analyser filed a reading (Analex::DonneVersionListes), so a reading a rule
-// adds is seen by the rules after it. Internal to analex/passes.
+// adds is seen by the rules after it. A chain is run the same way, but its
+// first link that returns true ends it. Internal to analex/passes.
 #pragma once
 
 #include <array>
@@ -29,8 +30,13 @@ struct Declencheur {
 class IndexRegles {
  public:
   using Regle = void (*)(const Position&);
+  using Maillon = bool (*)(const Position&);  // true: the chain ends there
   struct Entree {
     Regle regle;
+    Declencheur declencheur;
+  };
+  struct EntreeChaine {
+    Maillon maillon;
     Declencheur declencheur;
   };
   static constexpr std::size_t kMaxRegles = 192;
@@ -38,9 +44,13 @@ class IndexRegles {
   // Throws std::length_error past kMaxRegles rules, std::out_of_range for a
   // fixed word outside the table.
   explicit IndexRegles(const std::vector<Entree>& entrees);
+  explicit IndexRegles(const std::vector<EntreeChaine>& entrees);
 
   // Calls, in their order, the rules the position can set off.
   void Applique(const Position& x) const;
+  // Calls, in their order, the links the position can set off until one
+  // returns true; whether one did.
+  bool AppliqueChaine(const Position& x) const;
 
  private:
   static constexpr std::size_t kMots = kMaxRegles / 64;
@@ -49,10 +59,16 @@ class IndexRegles {
   static void Ou(Masque& m, const Masque& n) {
     for (std::size_t i = 0; i < kMots; ++i) m[i] |= n[i];
   }
+  void Indexe(std::size_t regle, const Declencheur& d);
   // The rules the position's prints let through.
   Masque Possibles(const Position& x) const;
+  // Calls appelle(i) for each rule i the prints let through, in order, until
+  // it returns true; whether it did.
+  template <class F>
+  bool Parcourt(const Position& x, F appelle) const;
 
   std::vector<Regle> regles_;
+  std::vector<Maillon> maillons_;
   Masque toujours_{}, parUnMotFixe_{};
   std::vector<Masque> parMotFixe_;  // by fixed word
   std::array<Masque, 64> parCategorie_{};   // by category % 64

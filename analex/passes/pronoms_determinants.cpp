@@ -4,6 +4,7 @@
 // operation when found. A trigger whose rule is not written yet still ends
 // its chain, doing nothing.
 #include "analex/detections_lexicales.h"
+#include "analex/passes/index_regles.h"
 #include "analex/passes/notation_passes.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -560,193 +561,268 @@ void RegleIndefini133(const Position& x, Mot* r) {
   x.Echelle(r, Fixe<MotFixeToutN>, apresMasculinSingulier ? 85 : 35);
 }
 
-// The fixed words of a run of the second chain: each of its triggers needs one.
-const EnsembleMotsFixes kSoirASur{MotFixeSoir,  MotFixeSoitAdv,    MotFixeSommeToute, MotFixeSomme,
-                                  MotFixeSorte, MotFixeSousPrep,   MotFixeSuivre,     MotFixeSuperieurN,
-                                  MotFixeSuitePrep, MotFixeSurAdj237, MotFixeSurAdj236};
+// A proper noun that starts at r and ends after it (a reading of the position).
+template <class T>
+Mot* NomPropreLong(const Position& x, Mot* r, const T& test) {
+  return x.Autre(r, [r, &test](Mot* m) { return m->DonneFin() > r->DonneFin() && m->EstCategorie(68) && test(m); });
+}
 
+bool EstSaint(Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); }
+
+// Each link with the keys of its entry tests (none: always called); the
+// first that returns true ends the chain.
 void SecondeChaine(const Position& x) {
-  if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
-    if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
-      if (Mot* q = x.Suivant(o, Fixe<MotFixeQuebecNPr722>, kSures))
-        if (x.Suivant(q, EstParentheseFermante, kSures)) {
-          x.Garde(r, Fixe<MotFixeQuebecNPr723>);
-          x.Garde(q, Fixe<MotFixeQuebecNPr722>);
-        }
-  if (Mot* r = x.SureFixe(MotFixePlusConj)) {
-    if (x.Suivant(r, Cat<71>, kSures)) r->MetsPourcentageMax();
-    return;
-  }
-  if (Mot* r = x.PeutEtre(MotFixeQuelqueDet) || x.PeutEtreCategorie(31) || x.PeutEtreCategorie(52) ? x.Sure([](Mot* m) {
-        return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52);
-      })
-                                                                                                   : nullptr) {
-    if (x.Precedent(r, EstPrepositionSimple, kSures))
-      x.Ecarte(r, Cat<52>, true);
-    else if (x.Precedent(r, EstCategDeterminant53SaufFormeCompatibleVoisine, kSures))
-      x.Ecarte(r, Fixe<MotFixeQuelqueDet>);
-    else if (x.Precedent(
+  static const IndexRegles chaine({
+      {[](const Position& x) {
+         if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
+           if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
+             if (Mot* q = x.Suivant(o, Fixe<MotFixeQuebecNPr722>, kSures))
+               if (x.Suivant(q, EstParentheseFermante, kSures)) {
+                 x.Garde(r, Fixe<MotFixeQuebecNPr723>);
+                 x.Garde(q, Fixe<MotFixeQuebecNPr722>);
+               }
+         return false;
+       },
+       {.motsFixes = {MotFixeQuebecNPr723}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePlusConj);
+         if (!r) return false;
+         if (x.Suivant(r, Cat<71>, kSures)) r->MetsPourcentageMax();
+         return true;
+       },
+       {.motsFixes = {MotFixePlusConj}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure([](Mot* m) {
+           return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52);
+         });
+         if (!r) return false;
+         if (x.Precedent(r, EstPrepositionSimple, kSures))
+           x.Ecarte(r, Cat<52>, true);
+         else if (x.Precedent(r, EstCategDeterminant53SaufFormeCompatibleVoisine, kSures))
+           x.Ecarte(r, Fixe<MotFixeQuelqueDet>);
+         else if (x.Precedent(
+                      r,
+                      [](Mot* m) {
+                        return m->EstCategorie(53) && (m->DonneNombre() & 2) && (m->ATrait(1068) || m->ATrait(1072));
+                      },
+                      kSures))
+           x.Ecarte(r, Fixe<MotFixeQuelqueDet>, true);
+         else if (r->EstEnDebutDePhrase(false))
+           x.Ecarte(r, Cat<52>, true);
+         return true;
+       },
+       {.motsFixes = {MotFixeQuelqueDet}, .categories = {31, 52}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeQuiDeDroit);
+         if (!r) return false;
+         if (!x.Precedent(
                  r,
                  [](Mot* m) {
-                   return m->EstCategorie(53) && (m->DonneNombre() & 2) && (m->ATrait(1068) || m->ATrait(1072));
+                   return m->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(m) ||
+                          m->EstMotFixe(MotFixePourPrep) || m->EstMotFixe(MotFixeAvecPrep) ||
+                          m->EstMotFixe(MotFixeEnvers) || (EstVerbe(m) && m->ATrait(2681));
                  },
                  kSures))
-      x.Ecarte(r, Fixe<MotFixeQuelqueDet>, true);
-    else if (r->EstEnDebutDePhrase(false))
-      x.Ecarte(r, Cat<52>, true);
-    return;
-  }
-  if (Mot* r = x.SureFixe(MotFixeQuiDeDroit)) {
-    if (!x.Precedent(
-            r,
-            [](Mot* m) {
-              return m->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(MotFixePourPrep) ||
-                     m->EstMotFixe(MotFixeAvecPrep) || m->EstMotFixe(MotFixeEnvers) || (EstVerbe(m) && m->ATrait(2681));
-            },
-            kSures))
-      x.Echelle(r, Fixe<MotFixeQuiDeDroit>, 50);
-    return;
-  }
-  if (Mot* r = x.SureFixe(MotFixeRegal)) {
-    x.a.ElimineLecture(r, Fixe<MotFixeRegal>, false, false, x.Precedent(r, Fixe<MotFixeEau>, kSures) != nullptr, false,
-                       false);
-    return;
-  }
-  auto renouveler = [](Mot* m) { return m->EstMotFixe(MotFixeRenouveler) && m->DonneModes() == 16; };
-  if (Mot* r = x.Sure(MotFixeRenouveler, renouveler)) {
-    if (Mot* a = x.Precedent(r, Cat<5>, kSures)) {
-      x.Ecarte(r, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(208) || m->EstCategorie(207); });
-      x.Garde(a, Cat<5>);
-    }
-    return;
-  }
-  if (x.Sure(Cat<131>)) return;
-  if (Mot* r =
-          x.Sure(MotFixeSN17, [&x](Mot* m) { return m->EstAbreviation(false) && x.Autre(m, Fixe<MotFixeSN17>); })) {
-    if (x.Precedent(
-            r,
-            [](Mot* m) {
-              return EstCategDeterminant53EtGenreEgal2(m) ||
-                     (EstNumeralOuNombre(m) && !(m->EstMotFixe(MotFixeUnNumCard) && m->DonneGenre() != 2));
-            },
-            kSures))
-      x.Echelle(
-          r, [](Mot* m) { return !m->EstMotFixe(MotFixeSN17); }, 50);
-    DesambiguiseSe(x, r);
-    return;
-  }
-  if (x.SureFixe(MotFixeSavoir)) return;
-  if (Mot* r = x.SureFixe(MotFixeSe)) {
-    DesambiguiseSe(x, r);
-    return;
-  }
-  // A proper noun that starts at r and ends after it (a reading of the position).
-  auto nomPropreLong = [&x](Mot* r, const auto& test) {
-    return x.Autre(r, [r, &test](Mot* m) { return m->DonneFin() > r->DonneFin() && m->EstCategorie(68) && test(m); });
-  };
-  auto saint = [](Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); };
-  if (Mot* r = x.PeutEtre(MotFixeSaintN) || x.PeutEtre(MotFixeSaintAdj) ? x.Sure(saint) : nullptr) {
-    Mot* s = x.Suivant(r, Toujours, kSures);
-    if ((s && s->TesteDrapeauMorpho4() && s->CommenceParMajuscule()) ||
-        nomPropreLong(r, [](Mot* m) { return !EstTraitsMasqueA(m) && m->DonneAttributOctet() == 0; }))
-      x.Ecarte(r, saint);
-    return;
-  }
-  // The list of trait 4099 is carried by a neighbour: none when no listed reading has the trait.
-  if (Mot* r = ContenuDesListes::PeutAvoirTrait(x.a, 4099) ? x.Sure(EstNomListeParTrait4099) : nullptr) {
-    if (nomPropreLong(r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
-    return;
-  }
-  if (Mot* r = x.Sure(EstTraitsMasqueA)) {
-    Mot* s = x.Suivant(r, Toujours, kSures);
-    if (s && s->CommenceParMajuscule() && nomPropreLong(r, Toujours)) {
-      x.Ecarte(r, EstTraitsMasqueA);
-      if (!s->EstLocution()) x.Ecarte(s, Cat<68>);
-    }
-    return;
-  }
-  if (Mot* r = x.SureFixe(MotFixeSaufPrep)) {
-    if (x.Precedent(r, EstVirgule, kSures)) x.Ecarte(r, Cat<51>, !x.Suivant(r, Cat<185>, kSures));
-    return;
-  }
-  if (x.Sure(MotFixeSecond, [](Mot* m) { return m->EstMotFixe(MotFixeSecond) && m->DonneGenre() == 2; }) ||
-      x.Sure(Cat<171>, [](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); }))
-    return;
-  auto sen = [](Mot* m) { return m->EstMotFixe(MotFixeSen) && (m->DonneNombre() & 2); };
-  if (Mot* r = x.Sure(MotFixeSen, sen)) {
-    if (!x.Precedent(r, Cat<69>, kSures)) x.Ecarte(r, Fixe<MotFixeSen>);
-    return;
-  }
-  // A third-person possessive pronoun is no proper noun but where a capital
-  // may be explained.
-  if (Mot* r = x.Sure(Cat<123>, [](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; })) {
-    if (!r->CommenceParMajuscule() && !r->EstEnDebutDePhrase(false) &&
-        !x.Precedent(
-            r, [](Mot* m) { return m->EstCategorie(184) || EstPrepositionSimple(m); }, false))
-      x.Ecarte(r, Cat<68>);
-    return;
-  }
-  if (x.PeutEtreUnDe(kSoirASur)) {
-    auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
-    if (Mot* r = x.Sure(MotFixeSoir, soir)) {
-      x.Garde(r, soir, true);
-      return;
-    }
-    if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
-        x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
-      return;
-    if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
-      if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
-      return;
-    }
-    if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
-      if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
-      return;
-    }
-    auto sur = [](Mot* m) {
-      return (m->EstMotFixe(MotFixeSurAdj237) || (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
-             m->DonneGenre() == 1 && m->DonneNombre() == 1;
-    };
-    // The scaling of «sur» by its place is left out for now: lowering the
-    // adjectives costs the parser the trees of the preposition («le livre sur
-    // la table» ends with «table» read as a verb).
-    if ((x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur)) return;
-  }
-  if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>)) return;
-  if (Mot* r = x.Sure(Cat<133>)) {
-    RegleIndefini133(x, r);
-    return;
-  }
-  if (Mot* r = x.Sure(MotFixeTu, [](Mot* m) { return m->EstMotFixe(MotFixeTu) && m->EstDrapeauMorpho2(); })) {
-    if (r->EstDrapeauMorpho4()) x.Ecarte(r, EstPronomSujetPersonnel);
-    return;
-  }
-  if (Mot* r = x.Sure(MotFixeTraire, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->EstCategorie(205); })) {
-    x.Echelle(
-        r, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->DonneCategorie() == 208; }, 35);
-    return;
-  }
-  if (x.Toute(MotFixeTaire,
-              [](Mot* m) {
-                return m->EstMotFixe(MotFixeTaire) && (m->EstCategorie(205) || m->EstCategorie(208)) &&
-                       m->DonneGenre() == 1 && m->DonneNombre() == 1;
-              }) ||
-      x.Sure(Cat<134>) || x.Sure(Trait<1064>, EstTrait1064EtNombreEgal1))
-    return;
-  if (Mot* r = x.TouteFixe(MotFixeVoilaV)) {
-    if (r->EstEnDebutDePhrase(false)) x.Ecarte(r, Fixe<MotFixeVoiler>);
-    if (x.Precedent(
-            r, [](Mot* m) { return m->EstCategorie(146) && m->TrouveMotAGauche(EstVirgule, false, true); }, kToutes) &&
-        x.Suivant(
-            r, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1064); }, kToutes))
-      x.Echelle(r, Fixe<MotFixeVoiler>, 70);
-    return;
-  }
-  if (x.Toute(MotFixeVoir, [](Mot* m) { return m->EstMotFixe(MotFixeVoir) && m->DonneModes() == 16; }) ||
-      x.Sure(MotFixeVouloir,
-             [](Mot* m) { return m->EstMotFixe(MotFixeVouloir) && (m->DonneModes() & 8) && !(m->DonneModes() & 2); }))
-    return;
-  if (Mot* r = x.Sure(Cat<150>)) RegleY(x, r);
+           x.Echelle(r, Fixe<MotFixeQuiDeDroit>, 50);
+         return true;
+       },
+       {.motsFixes = {MotFixeQuiDeDroit}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeRegal);
+         if (!r) return false;
+         x.a.ElimineLecture(r, Fixe<MotFixeRegal>, false, false, x.Precedent(r, Fixe<MotFixeEau>, kSures) != nullptr,
+                            false, false);
+         return true;
+       },
+       {.motsFixes = {MotFixeRegal}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(MotFixeRenouveler,
+                         [](Mot* m) { return m->EstMotFixe(MotFixeRenouveler) && m->DonneModes() == 16; });
+         if (!r) return false;
+         if (Mot* a = x.Precedent(r, Cat<5>, kSures)) {
+           x.Ecarte(r, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(208) || m->EstCategorie(207); });
+           x.Garde(a, Cat<5>);
+         }
+         return true;
+       },
+       {.motsFixes = {MotFixeRenouveler}}},
+      {[](const Position& x) { return x.Sure(Cat<131>) != nullptr; }, {.categories = {131}}},
+      {[](const Position& x) {
+         Mot* r =
+             x.Sure(MotFixeSN17, [&x](Mot* m) { return m->EstAbreviation(false) && x.Autre(m, Fixe<MotFixeSN17>); });
+         if (!r) return false;
+         if (x.Precedent(
+                 r,
+                 [](Mot* m) {
+                   return EstCategDeterminant53EtGenreEgal2(m) ||
+                          (EstNumeralOuNombre(m) && !(m->EstMotFixe(MotFixeUnNumCard) && m->DonneGenre() != 2));
+                 },
+                 kSures))
+           x.Echelle(
+               r, [](Mot* m) { return !m->EstMotFixe(MotFixeSN17); }, 50);
+         DesambiguiseSe(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixeSN17}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeSavoir) != nullptr; }, {.motsFixes = {MotFixeSavoir}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeSe);
+         if (!r) return false;
+         DesambiguiseSe(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixeSe}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(EstSaint);
+         if (!r) return false;
+         Mot* s = x.Suivant(r, Toujours, kSures);
+         if ((s && s->TesteDrapeauMorpho4() && s->CommenceParMajuscule()) ||
+             NomPropreLong(x, r, [](Mot* m) { return !EstTraitsMasqueA(m) && m->DonneAttributOctet() == 0; }))
+           x.Ecarte(r, EstSaint);
+         return true;
+       },
+       {.motsFixes = {MotFixeSaintN, MotFixeSaintAdj}}},
+      // The list of trait 4099 is carried by a neighbour: none when no listed
+      // reading has the trait.
+      {[](const Position& x) {
+         Mot* r = ContenuDesListes::PeutAvoirTrait(x.a, 4099) ? x.Sure(EstNomListeParTrait4099) : nullptr;
+         if (!r) return false;
+         if (NomPropreLong(x, r, Toujours)) x.Garde(r, EstNomListeParTrait4099, false, true);
+         return true;
+       },
+       {}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(EstTraitsMasqueA);
+         if (!r) return false;
+         Mot* s = x.Suivant(r, Toujours, kSures);
+         if (s && s->CommenceParMajuscule() && NomPropreLong(x, r, Toujours)) {
+           x.Ecarte(r, EstTraitsMasqueA);
+           if (!s->EstLocution()) x.Ecarte(s, Cat<68>);
+         }
+         return true;
+       },
+       {}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeSaufPrep);
+         if (!r) return false;
+         if (x.Precedent(r, EstVirgule, kSures)) x.Ecarte(r, Cat<51>, !x.Suivant(r, Cat<185>, kSures));
+         return true;
+       },
+       {.motsFixes = {MotFixeSaufPrep}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeSecond, [](Mot* m) { return m->EstMotFixe(MotFixeSecond) && m->DonneGenre() == 2; }) ||
+                x.Sure(Cat<171>, [](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); });
+       },
+       {.motsFixes = {MotFixeSecond}, .categories = {171}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(MotFixeSen, [](Mot* m) { return m->EstMotFixe(MotFixeSen) && (m->DonneNombre() & 2); });
+         if (!r) return false;
+         if (!x.Precedent(r, Cat<69>, kSures)) x.Ecarte(r, Fixe<MotFixeSen>);
+         return true;
+       },
+       {.motsFixes = {MotFixeSen}}},
+      // A third-person possessive pronoun is no proper noun but where a
+      // capital may be explained.
+      {[](const Position& x) {
+         Mot* r = x.Sure(Cat<123>, [](Mot* m) { return m->EstCategorie(123) && m->DonneBitAttribut442() == 4; });
+         if (!r) return false;
+         if (!r->CommenceParMajuscule() && !r->EstEnDebutDePhrase(false) &&
+             !x.Precedent(
+                 r, [](Mot* m) { return m->EstCategorie(184) || EstPrepositionSimple(m); }, false))
+           x.Ecarte(r, Cat<68>);
+         return true;
+       },
+       {.categories = {123}}},
+      {[](const Position& x) {
+         auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
+         if (Mot* r = x.Sure(MotFixeSoir, soir)) {
+           x.Garde(r, soir, true);
+           return true;
+         }
+         if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
+             x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
+           return true;
+         if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
+           if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
+           return true;
+         }
+         if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
+           if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
+           return true;
+         }
+         auto sur = [](Mot* m) {
+           return (m->EstMotFixe(MotFixeSurAdj237) ||
+                   (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
+                  m->DonneGenre() == 1 && m->DonneNombre() == 1;
+         };
+         // The scaling of «sur» by its place is left out for now: lowering
+         // the adjectives costs the parser the trees of the preposition («le
+         // livre sur la table» ends with «table» read as a verb).
+         return (x.PeutEtre(MotFixeSurAdj237) || x.PeutEtre(MotFixeSurAdj236)) && x.Sure(sur);
+       },
+       {.motsFixes = {MotFixeSoir, MotFixeSoitAdv, MotFixeSommeToute, MotFixeSomme, MotFixeSorte, MotFixeSousPrep,
+                      MotFixeSuivre, MotFixeSuperieurN, MotFixeSuitePrep, MotFixeSurAdj237, MotFixeSurAdj236}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>); },
+       {.motsFixes = {MotFixeTant}, .traits = {1106}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(Cat<133>);
+         if (!r) return false;
+         RegleIndefini133(x, r);
+         return true;
+       },
+       {.categories = {133}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(MotFixeTu, [](Mot* m) { return m->EstMotFixe(MotFixeTu) && m->EstDrapeauMorpho2(); });
+         if (!r) return false;
+         if (r->EstDrapeauMorpho4()) x.Ecarte(r, EstPronomSujetPersonnel);
+         return true;
+       },
+       {.motsFixes = {MotFixeTu}}},
+      {[](const Position& x) {
+         Mot* r =
+             x.Sure(MotFixeTraire, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->EstCategorie(205); });
+         if (!r) return false;
+         x.Echelle(
+             r, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->DonneCategorie() == 208; }, 35);
+         return true;
+       },
+       {.motsFixes = {MotFixeTraire}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeTaire,
+                        [](Mot* m) {
+                          return m->EstMotFixe(MotFixeTaire) && (m->EstCategorie(205) || m->EstCategorie(208)) &&
+                                 m->DonneGenre() == 1 && m->DonneNombre() == 1;
+                        }) ||
+                x.Sure(Cat<134>) || x.Sure(Trait<1064>, EstTrait1064EtNombreEgal1);
+       },
+       {.motsFixes = {MotFixeTaire}, .categories = {134}, .traits = {1064}}},
+      {[](const Position& x) {
+         Mot* r = x.TouteFixe(MotFixeVoilaV);
+         if (!r) return false;
+         if (r->EstEnDebutDePhrase(false)) x.Ecarte(r, Fixe<MotFixeVoiler>);
+         if (x.Precedent(
+                 r, [](Mot* m) { return m->EstCategorie(146) && m->TrouveMotAGauche(EstVirgule, false, true); },
+                 kToutes) &&
+             x.Suivant(
+                 r, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1064); }, kToutes))
+           x.Echelle(r, Fixe<MotFixeVoiler>, 70);
+         return true;
+       },
+       {.motsFixes = {MotFixeVoilaV}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeVoir, [](Mot* m) { return m->EstMotFixe(MotFixeVoir) && m->DonneModes() == 16; }) ||
+                x.Sure(MotFixeVouloir, [](Mot* m) {
+                  return m->EstMotFixe(MotFixeVouloir) && (m->DonneModes() & 8) && !(m->DonneModes() & 2);
+                });
+       },
+       {.motsFixes = {MotFixeVoir, MotFixeVouloir}}},
+      {[](const Position& x) {
+         if (Mot* r = x.Sure(Cat<150>)) RegleY(x, r);
+         return true;
+       },
+       {.categories = {150}}},
+  });
+  chaine.AppliqueChaine(x);
 }
 
 }  // namespace

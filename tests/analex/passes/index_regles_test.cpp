@@ -79,6 +79,35 @@ TEST(IndexReglesDesPasses, ReglesAuBordDesMotsDuMasque) {
   EXPECT_EQ(Appelees(IndexRegles(entrees), l, 0), cles);
 }
 
+template <int N, bool Fin>
+bool Maillon(const Position&) {
+  appels.push_back(N);
+  return Fin;
+}
+
+// A chain stops at its first link that ends it; the links the prints refuse
+// neither run nor end it.
+TEST(IndexReglesDesPasses, LaChaineSArreteAuPremierMaillonQuiLaTermine) {
+  essai::Lectures l({"il"});
+  l.Ajoute({.categorie = 108, .position = 0, .fixe = MotFixeIl});
+  const IndexRegles chaine({
+      {Maillon<1, false>, {.categories = {108}}},
+      {Maillon<2, true>, {.categories = {151}}},
+      {Maillon<3, true>, {.motsFixes = {MotFixeIl}}},
+      {Maillon<4, true>, {}},
+  });
+  appels.clear();
+  EXPECT_TRUE(chaine.AppliqueChaine(Position(l.DonneAnalex(), nullptr, 0)));
+  EXPECT_EQ(appels, (std::vector<int>{1, 3}));
+  const IndexRegles sansFin({
+      {Maillon<1, false>, {}},
+      {Maillon<2, true>, {.traits = {1064}}},
+  });
+  appels.clear();
+  EXPECT_FALSE(sansFin.AppliqueChaine(Position(l.DonneAnalex(), nullptr, 0)));
+  EXPECT_EQ(appels, (std::vector<int>{1}));
+}
+
 TEST(IndexReglesDesPasses, TableInvalide) {
   std::vector<IndexRegles::Entree> trop(IndexRegles::kMaxRegles + 1, {Note<0>, {}});
   EXPECT_THROW(IndexRegles{trop}, std::length_error);
