@@ -22,6 +22,11 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Il lance ldapvi.", "lance", 81, "ldapvi"},
       {"uupdate crée une nouvelle révision du paquet.", "crée", 295, "uupdate"},
       {"buildd est l'abréviation de build daemon.", "est", 295, "buildd"},
+      // Respelt inside the sentence where a command name comes: after a
+      // noun that announces it, after another name, or with a digit.
+      {"Il suffit d'exécuter la commande atrm.", "commande", 209, "atrm"},
+      {"Les directives Allow from et Deny from contrôlent l'accès.", "Allow", 212, "from"},
+      {"Il faut installer paquet1.", "installer", 81, "paquet1"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
