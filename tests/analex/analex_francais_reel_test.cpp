@@ -410,8 +410,9 @@ TEST_F(AnalexFrancaisReel, DoubletAbrege) {
     EXPECT_TRUE(Existe(l, [&](const Lu& x) { return x.categorie == 45 && x.fin == c.fin; })) << c.texte << "\n"
                                                                                               << Decrit(l);
   }
-  // A hyphenated word is no doublet.
+  // A hyphenated word is no doublet, nor an option after a blank.
   EXPECT_FALSE(Existe(Lis("La grand-mère dort.").A(1), [](const Lu& x) { return x.forme == "grand" && x.fin > 2; }));
+  EXPECT_FALSE(Existe(Lis("Il utilise l'option -s.").A(3), [](const Lu& x) { return x.fin > 4; }));
 }
 
 // The preposition read from a contracted token is no typed «à»: no word-sequence
