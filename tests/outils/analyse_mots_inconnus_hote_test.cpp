@@ -27,6 +27,10 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Il suffit d'exécuter la commande atrm.", "commande", 209, "atrm"},
       {"Les directives Allow from et Deny from contrôlent l'accès.", "Allow", 212, "from"},
       {"Il faut installer paquet1.", "installer", 81, "paquet1"},
+      // Its argument, a bare noun, or another name after a word read as a
+      // proper noun through its case alone.
+      {"Il tape sudo commande.", "sudo", 40, "commande"},
+      {"Il faut utiliser apt install.", "Apt", 212, "install"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
