@@ -155,6 +155,14 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
   }
   const Texte t = Lis("Consultez Référence pour cela.");
   EXPECT_TRUE(Existe(t.A(0), Categorie(151, "consulter"))) << Decrit(t.A(0));
+  // Lower-case hyphen chains: a command name, unless a part is a function
+  // word, a number or a direction.
+  const auto nomCompose = [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 3; };
+  EXPECT_TRUE(Existe(Lis("gnome-system-monitor est similaire.").A(0), nomCompose));
+  for (const char* texte : {"arc-en-ciel brille.", "donne-le-moi.", "quatre-vingt-dix ans.", "nord-nord-est."}) {
+    const Texte u = Lis(texte);
+    EXPECT_FALSE(Existe(u.A(0), nomCompose)) << texte << "\n" << Decrit(u.A(0));
+  }
 }
 
 // A word read exactly in the case typed keeps no case variant beside it.

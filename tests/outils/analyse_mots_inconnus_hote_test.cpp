@@ -31,6 +31,9 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // proper noun through its case alone.
       {"Il tape sudo commande.", "sudo", 40, "commande"},
       {"Il faut utiliser apt install.", "Apt", 212, "install"},
+      // Lower-case names joined by hyphens are one name.
+      {"L'outil gnome-system-monitor est similaire à top.", "outil", 209, "gnome-system-monitor"},
+      {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "commande", 209, "x-window-manager"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
