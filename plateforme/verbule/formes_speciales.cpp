@@ -686,9 +686,9 @@ bool EstExtensionConnue(std::u16string_view x) {
   return std::find(std::begin(kExtensions), std::end(kExtensions), x) != std::end(kExtensions);
 }
 
-// A noun that announces a file name right before offset 0 and its blank
-// («le fichier .htaccess», «le répertoire .d»): there a dot opening a word
-// is no misplaced full stop («fin .il»).
+// Heuristic of ours: a noun that announces a file name right before offset 0
+// and its blank («le fichier .htaccess», «le répertoire .d»): there a dot
+// opening a word is no misplaced full stop («fin .il»).
 template <typename Lire>
 bool ApresNomDeFichier(Lire lire) {
   static constexpr std::u16string_view kNoms[] = {u"dossier", u"dossiers",   u"extension",   u"extensions",
