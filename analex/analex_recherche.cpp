@@ -382,6 +382,39 @@ bool DoitPresumerNomPropre(const Analex& a, int p, bool chercher, bool connu, bo
          });
 }
 
+namespace {
+
+// No reading as typed: each one changes the letters or their case.
+bool SansLectureExacte(const ListeMots& lectures) {
+  return !lectures.empty() && std::none_of(lectures.begin(), lectures.end(), [](const Mot* m) {
+    return m->EstNonElimine() && m->DonneAttributOctet() == 0 && !m->ATraitLexical20();
+  });
+}
+
+// Heuristic of ours: technical prose names commands and packages after a
+// noun or verb that announces one, after another such name («apt install»,
+// «sudo commande»), and writes them with digits («paquet1»); a misspelt
+// French word seldom comes there.
+bool PlaceDeNomDeCommande(const Analex& a, int p) {
+  const std::u16string_view v = a.DonneTexteOrigAPosition(p);
+  if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre)) return true;
+  const int k = DonneJetonAvecLettrePrecedent(a, p);
+  if (k < 0) return false;
+  static const char* const kAnnonces[] = {"commande", "option",  "paquet",  "programme", "utilitaire", "outil",
+                                          "logiciel", "script",  "démon",   "exécuter",  "lancer",     "taper",
+                                          "employer", "utiliser", "invoquer"};
+  const ListeMots& avant = a.LecturesParDebut(k);
+  if (SansLectureExacte(avant)) return true;
+  return std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
+    if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
+    if (m->EstCategorie(68) && m->EstDrapeau8()) return true;
+    return std::any_of(std::begin(kAnnonces), std::end(kAnnonces),
+                       [m](const char* x) { return m->DonneFormeCanonique() == kdt::ChaineN(x); });
+  });
+}
+
+}  // namespace
+
 bool DoitRelancerRechercheJeton(const Analex& a, int p, bool connu, bool correctionDouteuses) {
   const ListeMots& ici = a.LecturesParDebut(p);
   const bool sansLecture =
@@ -522,10 +555,13 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
     if (info) info->jetonCourt = 0;
     AjouteLectureNomPropreAPosition(p);
   } else {
-    // A sentence opened by a lower-case word known only through
-    // respellings («buildd» read as «build») is likely opened by a command
-    // name: the word keeps the weaker proper noun of an unknown word.
-    if (!connu && connu2 && !force && !recherchePhonetique_ && DonneJetonAvecLettrePrecedent(*this, p) < 0) {
+    // A lower-case word known only through respellings where a command or
+    // package name comes («buildd» opening the sentence, «apt install»,
+    // «la commande atrm», «paquet1») keeps the weaker proper noun of an
+    // unknown word.
+    if (!force && !recherchePhonetique_ &&
+        ((!connu && connu2 && DonneJetonAvecLettrePrecedent(*this, p) < 0) ||
+         (SansLectureExacte(LecturesParDebut(p)) && PlaceDeNomDeCommande(*this, p)))) {
       int fin = p + 1;
       while (fin < finSegment_ && phrase_->EstJetonExtra(fin)) ++fin;
       PresumeNomPropreMinuscule(*this,

@@ -142,6 +142,9 @@ bool Analex::TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffi
       !modeMot && finTexteSegment_ > r ? static_cast<std::size_t>(finTexteSegment_) : texteSegment_.Longueur();
   const std::u16string_view texte =
       TrancheDe(texteSegment_, static_cast<std::size_t>(r), finTexte - static_cast<std::size_t>(r));
+  // Heuristic of ours: a hyphen after a blank opens an option («l'option -s»),
+  // not the suffix of a doublet.
+  if (r > s && !texte.empty() && ClassesCar::EstTiretOuTDU(texte[0])) return false;
   if (!TrouveSuffixePourGenreEtNombre(texte, lettres, suffixe, compte)) return false;
   compte += r - s;
   return true;

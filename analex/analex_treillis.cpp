@@ -39,6 +39,44 @@ std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& 
   return f;
 }
 
+namespace {
+
+// Heuristic of ours: the length of a command or package name made of three
+// or more lower-case ASCII names joined by hyphens («gnome-system-monitor»,
+// «x-window-manager»), 0 when none. A part that is a pronoun, an article or
+// a preposition, a number or a direction makes a French compound or a verb
+// with its pronouns («arc-en-ciel», «donne-le-moi», «quatre-vingt-dix»,
+// «nord-nord-est»).
+int LongueurNomDeCommandeCompose(std::u16string_view t) {
+  static constexpr std::u16string_view kMotsOutils[] = {
+      u"a",       u"au",      u"aux",      u"ce",       u"cent",    u"cents",  u"cinq",     u"cinquante", u"de",
+      u"des",     u"deux",    u"dix",      u"douze",    u"du",      u"elle",   u"elles",    u"en",        u"est",
+      u"et",      u"huit",    u"il",       u"ils",      u"la",      u"le",     u"les",      u"leur",      u"lui",
+      u"mille",   u"moi",     u"neuf",     u"nord",     u"nous",    u"on",     u"onze",     u"ouest",     u"quarante",
+      u"quatorze", u"quatre", u"quinze",   u"seize",    u"sept",    u"six",    u"soixante", u"sud",       u"sur",
+      u"t",       u"toi",     u"treize",   u"trente",   u"trois",   u"un",     u"une",      u"vingt",     u"vingts",
+      u"vous",    u"y"};
+  std::size_t k = 0;
+  int parties = 0;
+  for (;;) {
+    const std::size_t d = k;
+    while (k < t.size() && ((t[k] >= u'a' && t[k] <= u'z') || (t[k] >= u'0' && t[k] <= u'9'))) ++k;
+    if (k == d) return 0;
+    if (std::find(std::begin(kMotsOutils), std::end(kMotsOutils), t.substr(d, k - d)) != std::end(kMotsOutils))
+      return 0;
+    ++parties;
+    if (k + 1 < t.size() && t[k] == u'-' && t[k + 1] >= u'a' && t[k + 1] <= u'z') {
+      ++k;
+      continue;
+    }
+    break;
+  }
+  if (k < t.size() && (kdt::UniCaractere::EstLettre(t[k]) || t[k] == u'-' || t[k] == u'_' || t[k] == u'/')) return 0;
+  return parties >= 3 ? static_cast<int>(k) : 0;
+}
+
+}  // namespace
+
 // ---- Look-up pass ------------------------------------------------------------------------------
 
 void Analex::RechercheMotsDuSegment() {
@@ -106,6 +144,9 @@ void Analex::RechercheMotsDuSegment() {
         if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
+    } else if (const int n = LongueurNomDeCommandeCompose(suite); n > 0) {
+      CreeLecturePresumee(kdt::ChaineN(suite.data(), static_cast<std::size_t>(n)), p, DonnePositionJetonPourTexte(p, n),
+                          68, 102, false, true);
     }
 
     // Proposals at the position, in this order.

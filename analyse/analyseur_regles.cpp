@@ -37,12 +37,20 @@ bool TestRefuseSurArbre(const SArbre* a) {
   return false;
 }
 
+// Heuristic of ours: a lower-case word read as a proper noun through its case
+// alone («apt») takes no right dependant, but for a command name juxtaposed
+// to it, an unknown lower-case word («apt install»).
+bool EstNomDeCommandeJuxtapose(std::uint16_t relation, SArbre* dependant) {
+  return relation == 212 && dependant->mot && dependant->mot->EstCategorie(68) && dependant->mot->EstDrapeau8() &&
+         dependant->FinitAvecSonMot(false) && dependant->nbLiens == 0;
+}
+
 // The syntactic traits are read from the nodes' sets (the same answers as
 // ATraitSyntaxique for these fixed traits, inline on this path).
 [[gnu::always_inline]] inline bool RefusParTraits(const Regle* regle, SArbre* tete, SArbre* dependant) {
   const std::uint16_t r = regle->relation;
   if (regle->teteAGauche) {
-    if (tete->traits.Bit(20) || dependant->traits.Bit(22)) return true;
+    if ((tete->traits.Bit(20) && !EstNomDeCommandeJuxtapose(r, dependant)) || dependant->traits.Bit(22)) return true;
     if (tete->traits.Bit(32) && dependant->EstNomPropreOuGroupe510()) return true;
     if (tete->traits.Bit(24)) return true;
     if (r == 39 && tete->TrouveMotSuivant(EstGuillemet)) return true;

@@ -151,6 +151,11 @@ bool RegleNomPropreSuiviDeVersion(ContexteAnalyse*, SArbre* tete, SArbre* depend
 
 bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!tete->FinitAvecSonMot(false) || !dependant->DependantsTousParmiCodes(false, {164})) return false;
+  // Heuristic of ours: a command name in lower case takes its bare argument
+  // («sudo commande», «apt install paquet»).
+  if (tete->mot && tete->mot->EstDrapeau8() && !tete->MotCommenceParMajuscule() && dependant->nbLiens == 0 &&
+      dependant->mot && !dependant->MotCommenceParMajuscule())
+    return true;
   if (dependant->EstMotFilleOuMereNEtAutres2() || dependant->EstTrait1417OuNoeud709() || dependant->ATrait(2151))
     return true;
   return ACategorieDeMot(dependant, 68) && EstMotDuNoeud(dependant->DonneDependant(164), 460);

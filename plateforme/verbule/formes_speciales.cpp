@@ -686,6 +686,25 @@ bool EstExtensionConnue(std::u16string_view x) {
   return std::find(std::begin(kExtensions), std::end(kExtensions), x) != std::end(kExtensions);
 }
 
+// Heuristic of ours: a noun that announces a file name right before offset 0
+// and its blank («le fichier .htaccess», «le répertoire .d»): there a dot
+// opening a word is no misplaced full stop («fin .il»).
+template <typename Lire>
+bool ApresNomDeFichier(Lire lire) {
+  static constexpr std::u16string_view kNoms[] = {u"dossier", u"dossiers",   u"extension",   u"extensions",
+                                                  u"fichier", u"fichiers",   u"r\u00E9pertoire", u"r\u00E9pertoires"};
+  std::int64_t d = -1;
+  if (!UC::EstBlanc(lire(d))) return false;
+  while (d > -4 && UC::EstBlanc(lire(d))) --d;
+  char16_t mot[12];
+  std::size_t n = 0;
+  for (; n < 12 && UC::EstLettre(lire(d - static_cast<std::int64_t>(n))); ++n)
+    mot[11 - n] = UC::Minuscule(lire(d - static_cast<std::int64_t>(n)));
+  if (n == 0 || n == 12) return false;
+  const std::u16string_view v(mot + 12 - n, n);
+  return std::find(std::begin(kNoms), std::end(kNoms), v) != std::end(kNoms);
+}
+
 // Length of the file name at offset 0 of a reader, 0 when none: a name
 // without a folder, «file.old», «NEWS.Debian», «sources.list.d» (a name, then
 // dotted parts one of which is a known extension), a pattern «*.desktop», a
@@ -717,7 +736,7 @@ std::uint64_t LongueurNomFichier(Lire lire) {
   }
   const char16_t apres = lire(k);
   if (!partie || EstAlphaNumerique(apres) || apres == u'@' || apres == u'\'' || apres == u'\u2019') return 0;
-  return extension || (etoile && UC::EstLettre(lire(2))) ? k : 0;
+  return extension || (seule && ApresNomDeFichier(lire)) || (etoile && UC::EstLettre(lire(2))) ? k : 0;
 }
 
 // Length of the relative path at offset 0 of a reader, 0 when none: lower

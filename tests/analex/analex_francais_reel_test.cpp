@@ -157,6 +157,14 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
   }
   const Texte t = Lis("Consultez Référence pour cela.");
   EXPECT_TRUE(Existe(t.A(0), Categorie(151, "consulter"))) << Decrit(t.A(0));
+  // Lower-case hyphen chains: a command name, unless a part is a function
+  // word, a number or a direction.
+  const auto nomCompose = [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 3; };
+  EXPECT_TRUE(Existe(Lis("gnome-system-monitor est similaire.").A(0), nomCompose));
+  for (const char* texte : {"arc-en-ciel brille.", "donne-le-moi.", "quatre-vingt-dix ans.", "nord-nord-est."}) {
+    const Texte u = Lis(texte);
+    EXPECT_FALSE(Existe(u.A(0), nomCompose)) << texte << "\n" << Decrit(u.A(0));
+  }
 }
 
 // A word read exactly in the case typed keeps no case variant beside it.
@@ -412,8 +420,9 @@ TEST_F(AnalexFrancaisReel, DoubletAbrege) {
     EXPECT_TRUE(Existe(l, [&](const Lu& x) { return x.categorie == 45 && x.fin == c.fin; })) << c.texte << "\n"
                                                                                               << Decrit(l);
   }
-  // A hyphenated word is no doublet.
+  // A hyphenated word is no doublet, nor an option after a blank.
   EXPECT_FALSE(Existe(Lis("La grand-mère dort.").A(1), [](const Lu& x) { return x.forme == "grand" && x.fin > 2; }));
+  EXPECT_FALSE(Existe(Lis("Il utilise l'option -s.").A(3), [](const Lu& x) { return x.fin > 4; }));
 }
 
 // The preposition read from a contracted token is no typed «à»: no word-sequence

@@ -22,6 +22,18 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Il lance ldapvi.", "lance", 81, "ldapvi"},
       {"uupdate crée une nouvelle révision du paquet.", "crée", 295, "uupdate"},
       {"buildd est l'abréviation de build daemon.", "est", 295, "buildd"},
+      // Respelt inside the sentence where a command name comes: after a
+      // noun that announces it, after another name, or with a digit.
+      {"Il suffit d'exécuter la commande atrm.", "commande", 209, "atrm"},
+      {"Les directives Allow from et Deny from contrôlent l'accès.", "Allow", 212, "from"},
+      {"Il faut installer paquet1.", "installer", 81, "paquet1"},
+      // Its argument, a bare noun, or another name after a word read as a
+      // proper noun through its case alone.
+      {"Il tape sudo commande.", "sudo", 40, "commande"},
+      {"Il faut utiliser apt install.", "Apt", 212, "install"},
+      // Lower-case names joined by hyphens are one name.
+      {"L'outil gnome-system-monitor est similaire à top.", "outil", 209, "gnome-system-monitor"},
+      {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "commande", 209, "x-window-manager"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
