@@ -664,7 +664,9 @@ bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSp
     std::size_t d = 0;
     for (std::size_t i = 0; i <= m.Longueur(); ++i)
       if (i == m.Longueur() || m[i] == coupe) {
-        CopieDans(parties.emplace_back(kdt::TexteGarde()), TrancheDe(m, d, i - d));
+        ChaineN& partie = parties.emplace_back();
+        partie = kdt::TexteGarde();
+        CopieDans(partie, TrancheDe(m, d, i - d));
         d = i + 1;
       }
   }
