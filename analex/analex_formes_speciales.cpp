@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
+#include "analex/texte_lu_forme.h"
 #include "analex/tranches_texte.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/chaine_variantes.h"
@@ -492,10 +493,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         noFixe = MotFixeIer;
     }
 
-    texteLu.Joins(p.empty() ? m.Vue() : std::u16string_view(p), {});
     ChaineN& c = *texteLu;
-    if (p.empty()) c.ConsolideBlancs();
-    if (codeCasse != 1) rdico::DeMinusculiseChaineSelonCode(c, codeCasse);
+    EcritTexteLuDeForme(c, p, m, codeCasse);
 
     // The value.
     std::int64_t valeur = std::max<std::int64_t>(nombres.valeurs[0], 0);

@@ -2,6 +2,7 @@
 // the claimed ranges of the scan, and the forms of whole sentences.
 #include <gtest/gtest.h>
 
+#include "analex/texte_lu_forme.h"
 #include "formes_speciales_test_commun.h"
 
 using namespace test_formes;
@@ -246,6 +247,27 @@ TEST(FormesSpeciales, UnSeulJetonCommeLaRechercheDuDictionnaire) {
     bool trouve = false;
     for (const Forme& f : formes) trouve |= f.Debut == 0 && f.Longueur == texte.Longueur() && f.Type == c.type;
     EXPECT_TRUE(trouve) << c.texte << ": " << Decrit(texte, formes);
+  }
+}
+
+TEST(FormesSpeciales, TexteDeLaLectureDansLaCasseDuCode) {
+  // A six-character postal code is read in capitals; with no proposed shape
+  // the typed text is read with its blanks consolidated.
+  struct Cas {
+    const char16_t* propose;
+    const char16_t* tape;
+    std::uint8_t code;
+    const char16_t* attendu;
+  };
+  const Cas cas[] = {{u"h2j 3e4", u"h2j3e4", 2, u"H2J 3E4"},
+                     {u"", u"h2j   3e4", 2, u"H2J 3E4"},
+                     {u"", u"paris", 6, u"Paris"},
+                     {u"", u"75  001", 1, u"75 001"},
+                     {u"14\u00a0h\u00a030", u"14h30", 1, u"14\u00a0h\u00a030"}};
+  kdt::ChaineN lu(u"un texte plus long que les autres");
+  for (const Cas& c : cas) {
+    EcritTexteLuDeForme(lu, c.propose, kdt::ChaineN(c.tape), c.code);
+    EXPECT_EQ(lu.U16(), std::u16string(c.attendu)) << kdt::ChaineN(c.tape).PreteUTF8();
   }
 }
 
