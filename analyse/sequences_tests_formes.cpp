@@ -178,6 +178,11 @@ bool EstVerbeConjugueSansNom(Mot* x) {
   return sujet && !Precedent(sujet, Tout);
 }
 
+// An infinitive with no noun reading («voir», not «devoir»).
+bool EstInfinitifSansNom(Mot* x) {
+  return x->EstCategorie(151, false) && (x->DonneModes() & 16) && !x->AAutreLectureDeCategorie(45);
+}
+
 // A singular noun, also an adjective or a verb or not, that no other word
 // class reads: no attribute of a plural «être» («chien», «téléphone», not
 // «mal» or «bon»).
@@ -196,8 +201,9 @@ bool EstNomSeulementSingulier(Mot* x) {
 // perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
 // médecin»). Anywhere, before a singular noun that a singular finite verb
 // follows: the noun is that verb's subject («et sont équipe a gagné»).
-// Heuristic of ours: right after a finite verb, before a singular noun: that
-// «sont» would have no subject («Il aime sont chien»).
+// Heuristic of ours: right after a finite verb or an infinitive, before a
+// singular noun: that «sont» would have no subject («Il aime sont chien»,
+// «Tu dois voir sont médecin»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   // An adjective that is also a verb («sont chose ferme») stays, but not an
@@ -209,7 +215,9 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (const Mot* nom = Suivant(m, EstNomSingulier); nom && Suivant(nom, auxiliaireOuVerbeSansAdjectif)) return true;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
-  if (Precedent(m, EstVerbeConjugueSansNom) && Suivant(m, EstNomSeulementSingulier)) return true;
+  if ((Precedent(m, EstVerbeConjugueSansNom) || Precedent(m, EstInfinitifSansNom)) &&
+      Suivant(m, EstNomSeulementSingulier))
+    return true;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
       !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;

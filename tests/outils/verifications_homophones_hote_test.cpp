@@ -243,6 +243,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},
       // A verb that also reads as a noun, right after the subject pronoun opening the clause.
       {"Elle porte sont manteau.", "Conf_V_Etre_D_Son", "sont", "son", "Les robes qu'elle porte sont belles."},
+      {"Tu dois appeler sont frère.", "Conf_V_Etre_D_Son", "sont", "son", "Les gens à prévenir sont partis."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
