@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and four of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and five of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 361> kRegles = {{
+const std::array<RegleSequenceMots, 362> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -188,6 +188,8 @@ const std::array<RegleSequenceMots, 361> kRegles = {{
     {.noMotDeclencheur = 645, .testMot = &TesteDePourNe, .propositions = {{385}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepDe_AdvNeg_Ne"},
     // 83: de (645) [TesteDePourSe] → se (454) · uncertain 0 % · Conf_MotPrepDe_Clit_Se
     {.noMotDeclencheur = 645, .testMot = &TesteDePourSe, .propositions = {{454}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepDe_Clit_Se"},
+    // 361: de (645) [TesteDePourDuPartitif] → du (646) · uncertain 50 % · Conf_MotPrepDe_D_Du (a row of ours)
+    {.noMotDeclencheur = 645, .testMot = &TesteDePourDuPartitif, .propositions = {{646}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_MotPrepDe_D_Du"},
     // 84: dé (876) [EstPlurielSuiviDeQue] → dès (549) · uncertain 75 % · Conf_DesQue_DesQue
     {.noMotDeclencheur = 876, .testMot = &EstPlurielSuiviDeQue, .propositions = {{549}}, .certitude = 0, .confiance = 75, .typeDetection = "Conf_DesQue_DesQue"},
     // 85: dé (876) [TesteDePourDes] → dès (1442) · uncertain 0 % · Conf_N_De_Prep_Des

@@ -183,6 +183,7 @@ bool TesteEtrePourEtait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confian
 bool TesteSontPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEstPourEt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDPourDAccord(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteDePourDuPartitif(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstAccordsEnFinDeProposition(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtendre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtreVerbe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -168,8 +168,20 @@ bool EstNomSingulierSeul(Mot* x) {
 
 bool EstQue(Mot* x) { return x->EstMotFixe(MotFixeQueConj) || x->EstMotFixe(MotFixeQuePronRel); }
 
-// A finite verb with no noun reading («aime», not «portes»).
-bool EstVerbeConjugueSansNom(Mot* x) { return EstVerbeConjugue(x) && !x->AAutreLectureDeCategorie(45); }
+// A finite verb with no noun reading («aime», not «portes»), or one right
+// after a subject pronoun that opens the clause («Elle porte»): no relative
+// clause then ends before the «sont» («les robes qu'elle porte sont …»).
+bool EstVerbeConjugueSansNom(Mot* x) {
+  if (!EstVerbeConjugue(x)) return false;
+  if (!x->AAutreLectureDeCategorie(45)) return true;
+  const Mot* sujet = Precedent(x, [](Mot* y) { return y->EstCategorie(113, false); });
+  return sujet && !Precedent(sujet, Tout);
+}
+
+// An infinitive with no noun reading («voir», not «devoir»).
+bool EstInfinitifSansNom(Mot* x) {
+  return x->EstCategorie(151, false) && (x->DonneModes() & 16) && !x->AAutreLectureDeCategorie(45);
+}
 
 // A singular noun, also an adjective or a verb or not, that no other word
 // class reads: no attribute of a plural «être» («chien», «téléphone», not
@@ -189,8 +201,9 @@ bool EstNomSeulementSingulier(Mot* x) {
 // perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
 // médecin»). Anywhere, before a singular noun that a singular finite verb
 // follows: the noun is that verb's subject («et sont équipe a gagné»).
-// Heuristic of ours: right after a finite verb, before a singular noun: that
-// «sont» would have no subject («Il aime sont chien»).
+// Heuristic of ours: right after a finite verb or an infinitive, before a
+// singular noun: that «sont» would have no subject («Il aime sont chien»,
+// «Tu dois voir sont médecin»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   // An adjective that is also a verb («sont chose ferme») stays, but not an
@@ -202,7 +215,9 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (const Mot* nom = Suivant(m, EstNomSingulier); nom && Suivant(nom, auxiliaireOuVerbeSansAdjectif)) return true;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
-  if (Precedent(m, EstVerbeConjugueSansNom) && Suivant(m, EstNomSeulementSingulier)) return true;
+  if ((Precedent(m, EstVerbeConjugueSansNom) || Precedent(m, EstInfinitifSansNom)) &&
+      Suivant(m, EstNomSeulementSingulier))
+    return true;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
       !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;
@@ -235,6 +250,55 @@ bool TesteDPourDAccord(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool EstAccordsEnFinDeProposition(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstMotFixe(MotFixeAccord) && m->EstCategorie(45, false) && m->DonneNombre() == 2 &&
          Suivant(m, EstFinOuComplementDAccord);
+}
+namespace {
+
+// A verb whose direct object is often a partitive: «faire», «manger»,
+// «boire», «jouer» (of an instrument).
+bool EstVerbeDuPartitif(Mot* x) {
+  return (x->EstCategorie(151, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
+         (x->EstMotFixe(MotFixeFaireV) || x->EstMotFixe(MotFixeManger) || x->EstMotFixe(MotFixeBoire) ||
+          x->EstMotFixe(MotFixeJouer));
+}
+
+// A masculine singular common noun in lower case, before a consonant, that
+// no determiner, pronoun, adjective or adverb reads, nor starts a locution
+// («de temps en temps», «de jour en jour»).
+bool EstNomMasculinSingulierNu(Mot* x) {
+  if (!x->EstCategorie(45, false) || x->DonneNombre() != 1 || x->DonneGenre() != 1 || x->ExigeElision() ||
+      x->DonneEtatCasse() != 1)
+    return false;
+  for (typCateg c : {typCateg(53), typCateg(51), typCateg(35), typCateg(109), typCateg(113), typCateg(131)})
+    if (x->AAutreLectureDeCategorie(c)) return false;
+  return !Suivant(x, [](Mot* y) { return y->EstMotFixe(MotFixeEnPrep) || y->EstMotFixe(MotFixeAPrep); });
+}
+
+// A «ne» to the left in the clause: the negation takes the bare «de».
+bool EstApresNegation(Mot* m) {
+  const auto tous = [](Mot*) { return true; };
+  Mot* x = m->TrouveMotAGauche(tous, false, false);
+  for (int k = 0; x && k < 8; ++k, x = x->TrouveMotAGauche(tous, false, false)) {
+    if (EstMotNe(x)) return true;
+    if (x->EstCategorie(180, false) || x->EstCategorie(184, false)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Heuristic of ours: «de» right after «faire», «manger», «boire» or «jouer»,
+// before a bare masculine singular noun, for the partitive «du» («Elle a
+// fait de sport», «Il boit de café»), outside a negation («Il ne fait pas de
+// sport»). A determiner after «de» («de son mieux», «de la musique») keeps
+// it, as does any other verb («parler de sport»).
+bool TesteDePourDuPartitif(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneChaine().Vue() != u"de" || !Precedent(m, EstVerbeDuPartitif)) return false;
+  if (!Suivant(m, EstNomMasculinSingulierNu) || EstApresNegation(m)) return false;
+  // The typed «de», preposition and determiner, is set aside (state 3): its
+  // tree («a fait» + «de sport») scores as well as the partitive's.
+  m->MetsEtat(3);
+  if (Mot* determinant = m->TrouveMotSelon(EstCategDeterminant53, false, false)) determinant->MetsEtat(3);
+  return true;
 }
 namespace {
 

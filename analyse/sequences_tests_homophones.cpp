@@ -355,11 +355,15 @@ bool EstVerbePrendre(Mot* x) { return x->EstMotFixe(MotFixePrendre) && EstVerbeO
 
 // «conte rendu» for «compte rendu». Departure: also the other locutions of
 // «compte» («tenir conte», «se rendre conte», «prendre en conte», «en fin de
-// conte»); in the last two, which a tale fits as well as an account, the tale
-// is set aside (state 3).
+// conte»), a negative adverb between or not; in the last two, which a tale
+// fits as well as an account, the tale is set aside (state 3).
 bool TesteContePourCompte(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeRendre) && EstCategParticipePasse208(x); })) return true;
   if (Precedent(m, EstVerbeRendreOuTenir)) return true;
+  // A negative adverb between («ne tient pas conte de»).
+  if (const Mot* negatif = Precedent(m, [](Mot* x) { return x->EstCategorie(21, false); });
+      negatif && Precedent(negatif, EstVerbeRendreOuTenir))
+    return true;
   const auto en = [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); };
   const Mot* avant = Precedent(m, en);
   bool locution = avant && Precedent(avant, EstVerbePrendre);

@@ -1183,6 +1183,7 @@ ResultatMessage* MessageConf_MotPrepDe_AdvNeg_Ne(ResultatMessage* out, Correctio
 ResultatMessage* MessageConf_MotPrepDe_Adv_DeBonneHeure(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_MotPrepDe_Clit_Se(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_MotPrepDe_MotPrepDe(ResultatMessage* out, CorrectionCandidateFR& occurrence);
+ResultatMessage* MessageConf_MotPrepDe_D_Du(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_MotPrepDe_Num_Deux(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_MotPrepDe_V_Devoir_PasseSimple(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_NP_Carrie_N_Carie(ResultatMessage* out, CorrectionCandidateFR& occurrence);

@@ -169,6 +169,7 @@ constexpr ConfusionFixe kConf_MotPrepA_V_Avoir{"Ne pas confondre \vGà\vg (prép
 constexpr ConfusionFixe kConf_MotPrepDe_AdvNeg_Ne{"Ne pas confondre la préposition \vGde\vg et l’adverbe \vGne\vg.", EB_MotMalEcrit, 131, 0, 67};
 constexpr ConfusionFixe kConf_MotPrepDe_Adv_DeBonneHeure{"Ne pas confondre le nom \vGbonheur\vg et la séquence \vGbonne heure\vg.", EB_MotMalEcrit, 131, kLienDicoDef, 25};
 constexpr ConfusionFixe kConf_MotPrepDe_Clit_Se{"Ne pas confondre la préposition \vGde\vg et le pronom personnel \vGse\vg.", EB_MotMalEcrit, 131, 0, 67};
+constexpr ConfusionFixe kConf_MotPrepDe_D_Du{"Devant un nom masculin sans déterminant, ce verbe prend l’article partitif \vGdu\vg («de» + «le»), et non \vGde\vg.", EB_ConfusionPossible, 158, 0, 25};
 constexpr ConfusionFixe kConf_MotPrepDe_MotPrepDe{"Dans ce contexte, il faut employer \vGde\vg, et non \vGdu\vg.", EB_ConfusionPossible, 158, 0, 25};
 constexpr ConfusionFixe kConf_MotPrepDe_Num_Deux{"Ne pas confondre la séquence \vGd’eux\vg («de eux») et le chiffre \vGdeux\vg.", EB_ConfusionDeuxEtDEux, 138, 524, 25};
 constexpr ConfusionFixe kConf_MotPrepDe_V_Devoir_PasseSimple{"Ne pas confondre \vGdu\vg («de» + «le») et le passé simple de \vGdevoir\vg.", EB_ConjugFautive, 133, kLienDicoConj, 67};
@@ -523,6 +524,7 @@ ResultatMessage* MessageConf_MotPrepDe_AdvNeg_Ne(ResultatMessage* out, Correctio
 ResultatMessage* MessageConf_MotPrepDe_Adv_DeBonneHeure(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_MotPrepDe_Adv_DeBonneHeure); }
 ResultatMessage* MessageConf_MotPrepDe_Clit_Se(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_MotPrepDe_Clit_Se); }
 ResultatMessage* MessageConf_MotPrepDe_MotPrepDe(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_MotPrepDe_MotPrepDe); }
+ResultatMessage* MessageConf_MotPrepDe_D_Du(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_MotPrepDe_D_Du); }
 ResultatMessage* MessageConf_MotPrepDe_Num_Deux(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_MotPrepDe_Num_Deux); }
 ResultatMessage* MessageConf_MotPrepDe_V_Devoir_PasseSimple(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_MotPrepDe_V_Devoir_PasseSimple); }
 ResultatMessage* MessageConf_NP_Carrie_N_Carie(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_NP_Carrie_N_Carie); }

@@ -1297,6 +1297,7 @@ VERBULE_TYPE(Conf_MotPrepDe_AdvNeg_Ne, 0, nullptr, &messages::MessageConf_MotPre
 VERBULE_TYPE(Conf_MotPrepDe_Adv_DeBonneHeure, 0, nullptr, &messages::MessageConf_MotPrepDe_Adv_DeBonneHeure)
 VERBULE_TYPE(Conf_MotPrepDe_Clit_Se, 0, nullptr, &messages::MessageConf_MotPrepDe_Clit_Se)
 VERBULE_TYPE(Conf_MotPrepDe_MotPrepDe, 0, nullptr, &messages::MessageConf_MotPrepDe_MotPrepDe)
+VERBULE_TYPE(Conf_MotPrepDe_D_Du, 0, nullptr, &messages::MessageConf_MotPrepDe_D_Du)
 VERBULE_TYPE(Conf_MotPrepDe_Num_Deux, 0, nullptr, &messages::MessageConf_MotPrepDe_Num_Deux)
 VERBULE_TYPE(Conf_MotPrepDe_V_Devoir_PasseSimple, 0, nullptr, &messages::MessageConf_MotPrepDe_V_Devoir_PasseSimple)
 VERBULE_TYPE(Conf_NP_Carrie_N_Carie, 0, nullptr, &messages::MessageConf_NP_Carrie_N_Carie)
@@ -4134,4 +4135,6 @@ const LigneTypeDeDetection TableTypesDeDetection[kNbNomsDetection] = {
     {VirguleRequise_VirgGOuDDefaut, "VirguleRequise_VirgGOuDDefaut"},
     {VirguleRequise_VirgMiXRequise, "VirguleRequise_VirgMiXRequise"},
     {VirguleRequise_VirgNiRequise, "VirguleRequise_VirgNiRequise"},
+    // A type of ours, after the extracted ones so that their numbers hold.
+    {Conf_MotPrepDe_D_Du, "Conf_MotPrepDe_D_Du"},
 };

@@ -1294,6 +1294,7 @@ TypeDeDetectionFR* Conf_MotPrepDe_AdvNeg_Ne(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_MotPrepDe_Adv_DeBonneHeure(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_MotPrepDe_Clit_Se(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_MotPrepDe_MotPrepDe(TypeDeDetectionFR* place);
+TypeDeDetectionFR* Conf_MotPrepDe_D_Du(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_MotPrepDe_Num_Deux(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_MotPrepDe_V_Devoir_PasseSimple(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_NP_Carrie_N_Carie(TypeDeDetectionFR* place);

@@ -63,6 +63,11 @@ inline constexpr typTrait kTraitNomDeDeuxGenres = 4995;
 // in «-ès» that it is often typed for («prés» for «près»).
 inline constexpr typTrait kTraitPlurielPourMotEnEs = 4996;
 
+// A trait of ours: a noun whose two genders are two words of their own
+// («le capital», «la capitale»): at odds with the noun, the determiner tells
+// which one is meant.
+inline constexpr typTrait kTraitGenresDeDeuxMots = 4999;
+
 // The combination codes under which a lexeme's table lists partner words,
 // each such attribute a list of the partners' word numbers (Mot::ATraitEtendu).
 constexpr bool EstCodeCombinaison(std::uint32_t code) {

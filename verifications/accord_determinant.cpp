@@ -7,6 +7,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "verifications/accord.h"
@@ -94,14 +95,15 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
 }
 
 // The group's gender: the noun's when it has one gender, else the majority,
-// the noun's on a tie.
+// the noun's on a tie (the determiner's for a noun whose genders are two
+// words: «la capital» is «la capitale»).
 std::uint8_t GenreDuGroupe(SArbre* nom, SArbre* d) {
   const std::uint8_t g = nom->DonneGenreLex();
   if (!nom->VarieEnGenre()) return g;
   if (!DeterminantVarie(d, false)) return d->DonneGenreLex();
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneGenreLex(); }, [](SArbre* x) { return x->VarieEnGenre(); });
-  if (v.un == v.deux) return g;
+  if (v.un == v.deux) return nom->ATrait(kTraitGenresDeDeuxMots) ? d->DonneGenreLex() : g;
   return v.deux > v.un ? 2 : 1;
 }
 

@@ -25,7 +25,7 @@ class TableSequences : public ::testing::Test {
   // are the extracted table's.
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
-           r.testMot == &TesteSesPourCeEtre;
+           r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -41,7 +41,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 361u);
+  ASSERT_EQ(Regles().size(), 362u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

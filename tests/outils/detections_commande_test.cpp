@@ -33,7 +33,7 @@ TEST(CommandeDetections, ParNomParNumeroEtInconnus) {
   }
   auto [code3, tout] = Lance("detections --json");
   ASSERT_EQ(code3, 0);
-  EXPECT_EQ(nlohmann::json::parse(tout).size(), 2038u);
+  EXPECT_EQ(nlohmann::json::parse(tout).size(), 2039u);
 }
 
 TEST(CommandeDetections, AnalexMontreNomEtNumero) {

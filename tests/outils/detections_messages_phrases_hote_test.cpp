@@ -70,6 +70,9 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
       {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},
       {"J'ai deux chat.", "chat", "AccordDetNom_AuPlurAvecNumeral",
        "«chats» doit être au pluriel puisqu’il y en a «deux»."},
+      // A noun whose two genders are two words: the determiner tells which one.
+      {"Il habite dans la capital.", "capital", "AccordDetNom_NomAuFem",
+       "«capitale» et «la» doivent être du même genre."},
       // A verb typed with a letter past its infinitive: the faulty form.
       {"Il faut finire.", "finire", "Conjug_Infinitif", "«finire» est une forme fautive pour «finir»."},
       {"Les grands-mère sont là.", "grands-mère", "Pluriel_MotCompose_PremierMotSansS",

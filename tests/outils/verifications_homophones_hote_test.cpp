@@ -250,10 +250,20 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // «sont» right after a finite verb has no subject before a singular noun.
       {"Il aime sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Les enfants qui jouent sont fatigués."},
       {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},
+      // A verb that also reads as a noun, right after the subject pronoun opening the clause.
+      {"Elle porte sont manteau.", "Conf_V_Etre_D_Son", "sont", "son", "Les robes qu'elle porte sont belles."},
+      {"Tu dois appeler sont frère.", "Conf_V_Etre_D_Son", "sont", "son", "Les gens à prévenir sont partis."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
       {"Je tiens conte de ton avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Ce conte est très ancien."},
+      {"Elle ne tient pas conte de mes conseils.", "Conf_N_Conte_N_Compte", "conte", "compte",
+       "Elle ne raconte pas de conte."},
+      // The partitive after «faire», «manger», «boire», «jouer» before a bare masculine noun.
+      {"Elle a fait de sport.", "Conf_MotPrepDe_D_Du", "de", "du", "Il a fait de son mieux."},
+      {"Je bois de lait chaque soir.", "Conf_MotPrepDe_D_Du", "de", "du", "Je ne bois jamais de lait."},
+      {"Elle joue de violon.", "Conf_MotPrepDe_D_Du", "de", "du", "Elle parle de violon."},
+      {"Il mange de pain.", "Conf_MotPrepDe_D_Du", "de", "du", "Il fait de temps en temps du sport."},
       // «et» before an adverb that also reads as a noun and the closing participle.
       {"La porte et mal fermée.", "Conf_Conj_Et_V_Etre", "et", "est", "Le bien et le mal existent."},
       {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
