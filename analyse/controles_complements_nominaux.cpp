@@ -51,15 +51,21 @@ bool Trait3722AvecComplement(SArbre* n, SArbre* o) {
   return figeD || marqueD;
 }
 
-// «de» and a proper noun alone after «être», «venir» or «revenir»: the origin
-// («il est de Lyon», «elle vient de Paris»).
-bool EstOrigineNomPropre(SArbre* complement, SArbre* verbe) {
-  if (complement->DonneCategorie() != 406 || !ACategorieDeMot(complement, 68) ||
-      !EstMotDuNoeud(complement->DonneIntroducteur(), MotFixeDePrep) ||
-      !complement->DependantsTousParmiCodes(false, {249}))
+// The origin after «être», «venir» or «revenir»: «de» and a proper noun
+// alone («il est de Lyon», «elle vient de Paris»); after a verb of motion,
+// also «de» and a determined noun group after it («il sort de la maison»,
+// «elle revient de sa promenade»; before it, «beaucoup de ces produits
+// vient…» is the subject).
+bool EstComplementDOrigine(SArbre* complement, SArbre* verbe) {
+  if (complement->DonneCategorie() != 406 || !EstMotDuNoeud(complement->DonneIntroducteur(), MotFixeDePrep))
     return false;
-  return EstMotDuNoeud(verbe, MotFixeEtreV) || EstMotDuNoeud(verbe, MotFixeVenir) ||
-         EstMotDuNoeud(verbe, MotFixeRevenir);
+  const bool mouvement = EstMotDuNoeud(verbe, MotFixeVenir) || EstMotDuNoeud(verbe, MotFixeRevenir) ||
+                         EstMotDuNoeud(verbe, MotFixeSortir) || EstMotDuNoeud(verbe, MotFixeRessortir) ||
+                         EstMotDuNoeud(verbe, MotFixePartir) || EstMotDuNoeud(verbe, MotFixeRentrer);
+  if (ACategorieDeMot(complement, 68) && complement->DependantsTousParmiCodes(false, {249}))
+    return mouvement || EstMotDuNoeud(verbe, MotFixeEtreV);
+  return mouvement && ACategorieDeMot(complement, 45) && complement->DonneDependantGauche(122) &&
+         complement->DonneDebut() >= verbe->DonneFin();
 }
 
 }  // namespace
@@ -171,7 +177,7 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre* complement, SArbre
   if (complement->EstComplementDeNombre(verbe)) MultipliePoids(89);
   if (!EvalueTrait3722AvecComplement(this, complement, verbe)) {
     // Departure: the origin complement is no stray noun group and keeps its weight.
-    if (EstOrigineNomPropre(complement, verbe)) return true;
+    if (EstComplementDOrigine(complement, verbe)) return true;
     if (!(EstEtreFiniAvecPronom(verbe->DonneAuxiliaire(), verbe) &&
           (verbe->DonneDependant(297) || complement->ATraitSyntaxique(21)))) {
       const bool apres = complement->mot && verbe->mot && complement->mot->DonneDebut() >= verbe->mot->DonneFin();

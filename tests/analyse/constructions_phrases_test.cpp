@@ -2,7 +2,8 @@
 // as the object, the person told beside a «que» clause («nous vous informons
 // que…»), the share «un N sur deux» and the stressed «lui-même» after a first
 // name; a bare noun after «dès» or «à», «de long» after a measure, the
-// dative pronoun of the causative «faire», the origin «de» + a proper noun.
+// dative pronoun of the causative «faire», the origin «de» + a proper noun
+// or, after a verb of motion, a determined noun group.
 // Each word hangs from the head and under the relation given.
 #include <gtest/gtest.h>
 
@@ -88,14 +89,22 @@ TEST_F(ConstructionsPhrases, NomNuEtDimensionSansRelance) {
 }
 
 // «de» + a proper noun: the origin after «être» or «venir», whole at the first
-// stage; after a noun it stays that noun's complement. A bare plural attribute
-// after «ne … que» is whole too.
-TEST_F(ConstructionsPhrases, OrigineNomPropreSansRelance) {
+// stage; after a verb of motion, «de» + a determined noun group too. After a
+// noun it stays that noun's complement, after «parler» its object. A bare
+// plural attribute after «ne … que» is whole too.
+TEST_F(ConstructionsPhrases, OrigineSansRelance) {
   const Cas cas[] = {
       {"Il est de Paris.", "Paris", "est", 69},
       {"Je suis de Toulouse.", "Toulouse", "suis", 69},
       {"Il vient de Lyon.", "Lyon", "vient", 69},
       {"Elle revient de Marseille demain.", "Marseille", "revient", 69},
+      {"Il sort de Paris.", "Paris", "sort", 69},
+      {"Il sort de la maison.", "maison", "sort", 69},
+      {"Elle vient de la gare.", "gare", "vient", 69},
+      {"Il rentre de l'école.", "école", "rentre", 69},
+      {"Il part de son bureau.", "bureau", "part", 69},
+      {"Nous sommes sortis de la salle.", "salle", "sortis", 69},
+      {"Il parle de la maison.", "maison", "parle", 85},
       {"Il mange le gâteau de Marie.", "Marie", "gâteau", 92},
       {"Il regarde la photo de Paris.", "Paris", "photo", 92},
       // A bare plural attribute of a singular subject after «ne … que».
