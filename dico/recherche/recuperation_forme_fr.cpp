@@ -238,9 +238,9 @@ bool CalculeRecuperation(kdt::RecuperationFormeParams& p) {
   return !p.transformations.empty();
 }
 
-// The answers given on the thread for the typed text of its last search
-// within two edits: such a search asks about one place and one offered letter
-// on many prefixes, and of a prefix the answer reads only whether its length is 0,
+// The answers given on the thread for the typed text of its last search: a
+// tolerant search asks about one place and one offered letter on many
+// prefixes, and of a prefix the answer reads only whether its length is 0,
 // 1-2 or more, and its last letter through three tests (the same as the
 // offered one; «a» before an offered «s»; a consonant before an offered «e»).
 // An open-addressing table whose slots of earlier texts are stale by their
@@ -299,10 +299,9 @@ struct ReponsesDuTexte {
 
 }  // namespace
 
-namespace {
-
-// The kept answer to the step, computed and kept when new.
-[[gnu::noinline]] bool ReponseGardee(kdt::RecuperationFormeParams& p) {
+bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
+  // Positions past 20 bits do not fit the key: computed every time.
+  if (p.i >= (std::size_t{1} << 20)) return CalculeRecuperation(p);
   thread_local ReponsesDuTexte reponses;
   reponses.Pour(p);
   const std::uint64_t classe = p.m == 0 ? 0 : p.m <= 2 ? 1 : 2;
@@ -331,16 +330,6 @@ namespace {
     ++reponses.nombre;
   }
   return accepte;
-}
-
-}  // namespace
-
-bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
-  // Kept only where they pay: within one edit (a limit below 4) a search
-  // asks about few steps more than once. Positions past 20 bits do not fit
-  // the key.
-  if (p.K < 4 || p.i >= (std::size_t{1} << 20)) return CalculeRecuperation(p);
-  return ReponseGardee(p);
 }
 
 }  // namespace rdico

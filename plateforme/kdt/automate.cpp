@@ -219,7 +219,7 @@ void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille
   valeurs_ = (options & 1) ? cases_ + std::size_t(nbCases_) * kTailleCase : nullptr;
 }
 
-[[gnu::always_inline]] inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
+inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
   if (e >= nbCases_) EndommageNombre("état ", e, " hors de la table");
   const std::uint8_t* p = cases_ + std::size_t(e) * kTailleCase;
   Etat r{e + 1, U32(p), U16(p + 4), p[6] != 0};

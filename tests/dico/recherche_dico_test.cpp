@@ -61,9 +61,9 @@ TEST(RecuperationFormeFR, ReglesEtVariantes) {
   EXPECT_TRUE(A(Etape(u"nation", 2, u's', 0, 3, false, u"na"), {1, 1, u""}));  // -tion / -sion
 }
 
-// The same step asked again within two edits (where the recovery keeps its
-// answers) follows what it reads: the typed text (here rewritten in place, in
-// one buffer) and the previous letter, whatever was asked before.
+// The same step asked again follows what it reads: the typed text (here
+// rewritten in place, in one buffer), the previous letter and the prefix
+// length, whatever was asked before.
 TEST(RecuperationFormeFR, EtapeRedemandeeSelonTexteEtPrefixe) {
   struct Cas {
     std::u16string_view T;
@@ -86,7 +86,7 @@ TEST(RecuperationFormeFR, EtapeRedemandeeSelonTexteEtPrefixe) {
   std::u16string tampon;
   for (const Cas& c : cas) {
     tampon.assign(c.T);
-    EXPECT_EQ(A(Etape(tampon, c.i, c.c, 0, 4, false, c.P), c.t), c.present)
+    EXPECT_EQ(A(Etape(tampon, c.i, c.c, 0, 3, false, c.P), c.t), c.present)
         << kdt::Utf16VersUtf8(c.T) << " " << c.i << " après " << kdt::Utf16VersUtf8(c.P);
   }
 }
