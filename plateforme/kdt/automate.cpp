@@ -633,18 +633,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
       }
       if (suivantes.empty()) continue;
       chemin.push_back(tr.c);
-      // Places that can only read the rest as it is are read here, without
-      // a visit of the target.
-      if (std::all_of(suivantes.begin(), suivantes.end(),
-                      [&](const PlaceTolerante& a) { return a.suite.empty() && a.k + coutMin > K; })) {
-        const bool final = LisEtat(tr.cible).final;
-        for (const PlaceTolerante& a : suivantes) {
-          if (final) emetsFinal(rang + tr.rang, a.i, a.k);
-          marcheExacte(tr.cible, rang + tr.rang, a.i, a.k);
-        }
-      } else {
-        soi(soi, tr.cible, rang + tr.rang, suivantes);
-      }
+      soi(soi, tr.cible, rang + tr.rang, suivantes);
       chemin.pop_back();
     }
   };
