@@ -1,9 +1,7 @@
 #include "dico/recherche/recuperation_forme_fr.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,8 +100,9 @@ bool EstConsonne(char16_t c) {
   return kdt::UniCaractere::EstLettre(c) && u16string_view(u"aeiouy").find(b) == u16string_view::npos;
 }
 
-// The answer to one step, computed.
-bool CalculeRecuperation(kdt::RecuperationFormeParams& p) {
+}  // namespace
+
+bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
   p.transformations.clear();
   kdt::RecuperationGraphiqueFormeAccepte(p, kCoutsFR);
   const unsigned k = p.k, K = p.K;
@@ -236,100 +235,6 @@ bool CalculeRecuperation(kdt::RecuperationFormeParams& p) {
     }
   }
   return !p.transformations.empty();
-}
-
-// The answers given on the thread for the typed text of its last search: a
-// tolerant search asks about one place and one offered letter on many
-// prefixes, and of a prefix the answer reads only whether its length is 0,
-// 1-2 or more, and its last letter through three tests (the same as the
-// offered one; «a» before an offered «s»; a consonant before an offered «e»).
-// An open-addressing table whose slots of earlier texts are stale by their
-// generation; the transformations of all answers in one list.
-struct ReponsesDuTexte {
-  struct Case {
-    std::uint64_t cle = 0;
-    std::uint32_t generation = 0;
-    std::uint32_t debut = 0;
-    std::uint16_t nombre = 0;
-  };
-  static constexpr unsigned kBits = 12;
-  static constexpr std::size_t kTaille = std::size_t{1} << kBits;
-  std::u16string T;
-  std::size_t n = 0;
-  std::uint8_t K = 0;
-  std::vector<Case> cases = std::vector<Case>(kTaille);
-  std::vector<kdt::RecuperationFormeParams::Transformation> transformations;
-  std::uint32_t generation = 0;
-  std::size_t nombre = 0;
-
-  // Makes the table the one of the step's typed text and limit.
-  void Pour(const kdt::RecuperationFormeParams& p) {
-    // T2 is T folded: T alone names the text.
-    if (generation != 0 && p.K == K && p.n == n && p.T.size() == T.size() &&
-        std::memcmp(p.T.data(), T.data(), T.size() * sizeof(char16_t)) == 0)
-      return;
-    T.assign(p.T);
-    n = p.n;
-    K = p.K;
-    if (++generation == 0) {
-      for (Case& c : cases) c.generation = 0;
-      generation = 1;
-    }
-    transformations.clear();
-    nombre = 0;
-  }
-  // The slot of `cle`: its answer when `trouve`, else the free slot to fill
-  // (null once the table is three quarters full).
-  Case* Cherche(std::uint64_t cle, bool& trouve) {
-    std::size_t j = static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
-    for (;;) {
-      Case& c = cases[j];
-      if (c.generation != generation) {
-        trouve = false;
-        return nombre < kTaille / 4 * 3 ? &c : nullptr;
-      }
-      if (c.cle == cle) {
-        trouve = true;
-        return &c;
-      }
-      j = (j + 1) & (kTaille - 1);
-    }
-  }
-};
-
-}  // namespace
-
-bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
-  // Positions past 20 bits do not fit the key: computed every time.
-  if (p.i >= (std::size_t{1} << 20)) return CalculeRecuperation(p);
-  thread_local ReponsesDuTexte reponses;
-  reponses.Pour(p);
-  const std::uint64_t classe = p.m == 0 ? 0 : p.m <= 2 ? 1 : 2;
-  std::uint64_t precedent = 0;
-  if (p.m > 0) {
-    const char16_t x = p.P[p.m - 1];
-    precedent = (x == p.c ? 1u : 0u) | (p.c == u's' && x == u'a' ? 2u : 0u) | (p.c == u'e' && EstConsonne(x) ? 4u : 0u);
-  }
-  const std::uint64_t cle = std::uint64_t{p.c} | std::uint64_t{p.i} << 16 | std::uint64_t{p.k} << 36 | classe << 44 |
-                            precedent << 46 | std::uint64_t{p.graphiqueSeulement} << 49;
-  bool trouve = false;
-  ReponsesDuTexte::Case* c = reponses.Cherche(cle, trouve);
-  if (trouve) {
-    p.transformations.assign(reponses.transformations.begin() + c->debut,
-                             reponses.transformations.begin() + c->debut + c->nombre);
-    return c->nombre > 0;
-  }
-  const bool accepte = CalculeRecuperation(p);
-  if (c) {
-    c->cle = cle;
-    c->generation = reponses.generation;
-    c->debut = static_cast<std::uint32_t>(reponses.transformations.size());
-    c->nombre = static_cast<std::uint16_t>(p.transformations.size());
-    reponses.transformations.insert(reponses.transformations.end(), p.transformations.begin(),
-                                    p.transformations.end());
-    ++reponses.nombre;
-  }
-  return accepte;
 }
 
 }  // namespace rdico

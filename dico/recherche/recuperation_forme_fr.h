@@ -3,10 +3,8 @@
 // in -er/-é/-ée, c/s before e, i, y, -tion/-sion, ...) and the table of French
 // spelling variants (ph/f, qu/c, eau/o, als/aux, ...).
 //
-// The tables are built at static initialisation and only read; each thread
-// keeps the answers it gave for the typed text of its last search (a search
-// asks about the same step on many prefixes), so any number of searches may
-// use it at once.
+// Stateless; the tables are built at static initialisation and only read, so
+// any number of searches may use it at once.
 #pragma once
 
 #include "kdt/automate.h"

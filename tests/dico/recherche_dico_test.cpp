@@ -61,36 +61,6 @@ TEST(RecuperationFormeFR, ReglesEtVariantes) {
   EXPECT_TRUE(A(Etape(u"nation", 2, u's', 0, 3, false, u"na"), {1, 1, u""}));  // -tion / -sion
 }
 
-// The same step asked again follows what it reads: the typed text (here
-// rewritten in place, in one buffer), the previous letter and the prefix
-// length, whatever was asked before.
-TEST(RecuperationFormeFR, EtapeRedemandeeSelonTexteEtPrefixe) {
-  struct Cas {
-    std::u16string_view T;
-    std::size_t i;
-    char16_t c;
-    std::u16string_view P;
-    Transfo t;
-    bool present;
-  };
-  const Cas cas[] = {
-      {u"manger", 4, u'é', u"mang", {2, 2, u""}, true},  // -er read as -é
-      {u"mangez", 4, u'é', u"mang", {2, 2, u""}, false},
-      {u"manger", 4, u'é', u"mang", {2, 2, u""}, true},
-      {u"bae", 2, u's', u"ba", {1, 1, u""}, true},  // -as read for -ae
-      {u"bae", 2, u's', u"bo", {1, 1, u""}, false},
-      {u"bale", 2, u'l', u"bal", {1, 0, u""}, true},  // a doubled letter missing
-      {u"bale", 2, u'l', u"bar", {1, 0, u""}, false},
-      {u"bale", 2, u'l', u"bal", {1, 0, u""}, true},
-  };
-  std::u16string tampon;
-  for (const Cas& c : cas) {
-    tampon.assign(c.T);
-    EXPECT_EQ(A(Etape(tampon, c.i, c.c, 0, 3, false, c.P), c.t), c.present)
-        << kdt::Utf16VersUtf8(c.T) << " " << c.i << " après " << kdt::Utf16VersUtf8(c.P);
-  }
-}
-
 // The tolerant search skips the recovery where its cheapest transformation
 // no longer fits: no transformation may cost less than the declared least.
 // Where less than the other declared least is left, it asks only about the
