@@ -45,7 +45,8 @@ bool EstSingulierACorriger(SArbre* nom) {
 // («en vacances», «en larmes», «en représailles»); «la vacance du poste»
 // keeps its singular.
 bool EstPlurielApresEn(const Mot* w) {
-  const std::u16string_view l = w->DonneLemme().Vue();
+  const kdt::ChaineN lemme = w->DonneLemme();
+  const std::u16string_view l = lemme.Vue();
   return l == u"vacance" || l == u"larme" || l == u"représaille" || l == u"pourparler";
 }
 
