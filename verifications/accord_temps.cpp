@@ -14,15 +14,19 @@
 
 namespace {
 
-// A plural noun that may take the singular: a detection there would correct it.
-bool EstPlurielACorriger(SArbre* nom) {
-  return nom && nom->mot && nom->mot->EstCategorie(45) && !nom->EstCoordination() && nom->DonneNombreLex() == 2 &&
-         nom->VarieEnNombre() && !EstLectureDouteusePourAccord(nom) &&
-         !AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 1);
+// A noun of number `nombre` that may take the other one (`autre`): a
+// detection there would correct it.
+bool EstNombreACorriger(SArbre* nom, std::uint8_t nombre, std::uint8_t autre) {
+  return nom && nom->mot && nom->mot->EstCategorie(45) && !nom->EstCoordination() &&
+         nom->DonneNombreLex() == nombre && nom->VarieEnNombre() && !EstLectureDouteusePourAccord(nom) &&
+         !AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), autre);
 }
+bool EstPlurielACorriger(SArbre* nom) { return EstNombreACorriger(nom, 2, 1); }
+bool EstSingulierACorriger(SArbre* nom) { return EstNombreACorriger(nom, 1, 2); }
 
-void RendSingulier(SArbre* nom, SArbre* lie, const char* type, Maman* m) {
-  nom->ImposeNombre(1, false);
+// The noun given `nombre`, with the detection `type` linked to `lie`.
+void ImposeNombreEtSignale(SArbre* nom, std::uint8_t nombre, SArbre* lie, const char* type, Maman* m) {
+  nom->ImposeNombre(nombre, false);
   if (const TypeDeDetectionFR* t = TypeDetectionArbre(type)) nom->SignaleDetection(t, lie, 10, nullptr, m);
 }
 
@@ -32,13 +36,6 @@ bool EstPeriode(const Mot* w) {
                       MotFixeMinute, MotFixeSeconde, MotFixeNuit, MotFixeSiecle})
     if (w->EstMotFixe(f)) return true;
   return false;
-}
-
-// A singular noun that may take the plural: a detection there would correct it.
-bool EstSingulierACorriger(SArbre* nom) {
-  return nom && nom->mot && nom->mot->EstCategorie(45) && !nom->EstCoordination() && nom->DonneNombreLex() == 1 &&
-         nom->VarieEnNombre() && !EstLectureDouteusePourAccord(nom) &&
-         !AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2);
 }
 
 // Heuristic of ours: the nouns that «en» takes bare in the plural only
@@ -71,7 +68,7 @@ void AccordePartieDuJourApposee(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre
   // Heuristic of ours: the check that raises this detection; the apposition to a day («lundi soirs»)
   // is left out, its flagged tree giving way to one of two time complements.
   if (!complet || !tete || !tete->mot || !nom || !nom->ATrait(1107) || !EstPlurielACorriger(nom)) return;
-  RendSingulier(nom, tete, "AccordNomApposaySurAdv_Singulier", m);
+  ImposeNombreEtSignale(nom, 1, tete, "AccordNomApposaySurAdv_Singulier", m);
 }
 
 void AccordeNomApresPar(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* par, bool complet, std::int32_t) {
@@ -80,9 +77,7 @@ void AccordeNomApresPar(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* par, bo
   if (EstMotEnPrep(par->mot)) {
     // Its complements follow it («en vacance en Espagne»): nothing but «en» on its left.
     if (!EstSingulierACorriger(nom) || !EstPlurielApresEn(nom->mot) || !SeulALaGauche(nom, par)) return;
-    nom->ImposeNombre(2, false);
-    if (const TypeDeDetectionFR* t = TypeDetectionArbre("AccordFigee_MerePlurSiPasDeDet"))
-      nom->SignaleDetection(t, par, 10, nullptr, m);
+    ImposeNombreEtSignale(nom, 2, par, "AccordFigee_MerePlurSiPasDeDet", m);
     return;
   }
   // Heuristic of ours: the check that raises this detection, on the periods only («par moments»,
@@ -90,5 +85,5 @@ void AccordeNomApresPar(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* par, bo
   if (!EstMotParPrep(par->mot) || !EstPlurielACorriger(nom) || !EstPeriode(nom->mot)) return;
   // «par beaux jours» is a group of its own.
   if (!NAQueLaPreposition(nom, par)) return;
-  RendSingulier(nom, par, "AccordParAnnee_Singulier", m);
+  ImposeNombreEtSignale(nom, 1, par, "AccordParAnnee_Singulier", m);
 }
