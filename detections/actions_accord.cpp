@@ -21,9 +21,9 @@ struct Etape {
   std::uint8_t valeur;
 };
 
-// «vingt» and «cent» show their number by their final «s» alone (the
-// lexicon reads both spellings plural): the corrected number is written on
-// the form («vingts» → «vingt», «cent» → «cents»).
+// «vingt», «cent» and the one word «quatre-vingt» show their number by their
+// final «s» alone (the lexicon reads both spellings plural): the corrected
+// number is written on the form («vingts» → «vingt», «cent» → «cents»).
 void CorrigeGraphieVingtEtCent(SArbre* n, std::uint8_t nombre) {
   Mot* m = n->mot;
   kdt::ChaineN forme = m->DonneChaine();
@@ -67,7 +67,7 @@ void Applique(SArbre* n, Etape e) {
       n->MetsGenreLex(e.valeur);
       break;
     case Etape::NombreLex:
-      if (n->mot && ArbreEstMotCentNumCardOuVingt(n))
+      if (n->mot && (ArbreEstMotCentNumCardOuVingt(n) || ArbreEstQuatreVingtEnUnMot(n)))
         CorrigeGraphieVingtEtCent(n, e.valeur);
       else
         n->MetsNombreLex(e.valeur);

@@ -18,8 +18,8 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
       {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt", nullptr},
       {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
       // The one word «quatre-vingt» of the lexicon holds its multiplier.
-      {"Quatre-vingt ans plus tard, il est revenu.", "AccordVingtEtCent_Pluriel", "Quatre-vingt", nullptr},
-      {"Il y avait quatre-vingt personnes.", "AccordVingtEtCent_Pluriel", "quatre-vingt", nullptr},
+      {"Quatre-vingt ans plus tard, il est revenu.", "AccordVingtEtCent_Pluriel", "Quatre-vingt", "Quatre-vingts"},
+      {"Il y avait quatre-vingt personnes.", "AccordVingtEtCent_Pluriel", "quatre-vingt", "quatre-vingts"},
       // Not multiplied, followed by a number, before «mille», giving a rank: no «s».
       {"Il y a cents personnes.", "AccordVingtEtCent_Singulier", "cents", "cent"},
       {"Il a vingts ans.", "AccordVingtEtCent_Singulier", "vingts", "vingt"},
