@@ -31,6 +31,10 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   EXPECT_EQ(v[0].nom, "CM_EspaceSuperflue");
   EXPECT_EQ(v[0].suggestion, "chat dort");
   EXPECT_EQ(v[0].message, "Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte.");
+  // A straight apostrophe in the next word, shown as the other corrections show it.
+  v = Corrige("Il part  aujourd'hui.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].suggestion, "part aujourd’hui");
   // The last sentence of a paragraph without its point.
   EXPECT_TRUE(Contient(Corrige("Il pleut. Je sors"), "Ponct_PointManquant_PointDeclar", 13, 17));
   // A blank before the comma, none after it: each finding takes in the
