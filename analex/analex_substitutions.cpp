@@ -2,6 +2,7 @@
 // read as «chantons», «informassions» as «informations», «st-Jean» as
 // «saint-Jean»; each kept reading carries its row's detection.
 #include <algorithm>
+#include <bit>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -421,9 +422,10 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
     }
   };
 
-  for (std::size_t rang = 0; rang < std::size(kTable); ++rang) {
-    if (!(lignes >> rang & 1u)) continue;
-    const Ligne& l = kTable[rang];
+  // The rows of the set bits only, in table order.
+  constexpr std::uint64_t kToutesLignes = (std::uint64_t{1} << std::size(kTable)) - 1;
+  for (std::uint64_t reste = lignes & kToutesLignes; reste != 0; reste &= reste - 1) {
+    const Ligne& l = kTable[static_cast<std::size_t>(std::countr_zero(reste))];
     const std::size_t lm = l.motif.size();
     int lg = lg0;
     // (The motif's last or first code unit refuses most rows before the compare.)

@@ -7,7 +7,6 @@
 #include "analex/tranches_texte.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
-#include "verbule/parcours_frontieres.h"
 
 using kdt::ChaineN;
 using namespace ClassesCar;
@@ -114,6 +113,8 @@ constexpr std::array<Filtre, DetecteurFormesSpecialesFR::kNbPasses> kFiltres = {
     DebutUnite,                  // ScanUniteExposant
     PeutEtreSymbole,             // ScanSymbole
 }};
+// The enumerator passes, whose scanners read the text's first boundary only.
+constexpr int kPasseEnumerateurBlancs = 16, kPasseEnumerateur = 17;
 
 struct TypeForme {
   std::uint16_t categorie;
@@ -285,26 +286,45 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   }
   // The filters are read once per boundary: each pass then tests its bit of
   // the boundary's mask. A pass whose filter refuses the character of every
-  // boundary it may visit calls no scanner: it is skipped.
+  // boundary it may visit calls no scanner: it is skipped. The enumerator
+  // scanners read the text's first boundary only: their bits are set there
+  // alone.
   static_assert(kNbPasses <= 64);
+  constexpr std::uint64_t kPremiereFrontiereSeule = (std::uint64_t{1} << (kPasseEnumerateurBlancs - 1)) |
+                                                    (std::uint64_t{1} << (kPasseEnumerateur - 1));
   const ListeFrontieres& frontieres = Frontieres();
   kdt::ListePretee<std::uint64_t> masquesPretes;  // the thread's spare list: none allocated per segment
   std::vector<std::uint64_t>& masques = *masquesPretes;
   masques.reserve(frontieres.size());
   std::uint64_t presents = 0;
   for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i) {
-    masques.push_back(MasqueFiltres(Texte()[frontieres[i]]));
-    presents |= masques.back();
+    std::uint64_t masque = MasqueFiltres(Texte()[frontieres[i]]);
+    if (frontieres[i] != 0) masque &= ~kPremiereFrontiereSeule;
+    masques.push_back(masque);
+    presents |= masque;
   }
+  // The walk of formes_speciales::ParcourtFrontieres over the boundaries
+  // of `masques`: while no range is claimed, the boundaries the pass
+  // refuses are passed over at once.
   const char16_t* donnees = Texte().Donnees();
+  const std::size_t nb = masques.size();
   for (int n = 1; n <= kNbPasses; ++n) {
     const std::uint64_t bit = std::uint64_t{1} << (n - 1);
     if (!(presents & bit)) continue;
     const Passe& p = DonnePasse(n);
-    formes_speciales::ParcourtFrontieres(
-        frontieres, Longueur(), table, [&](std::size_t& i, std::uint64_t fin) { AvanceIndexFrontiereJeton(i, fin); },
-        [&](std::size_t i, std::uint64_t) { return (masques[i] & bit) != 0; },
-        [&](std::size_t& i, std::uint64_t b) { (this->*p.scanneur)(donnees + b, b, i, table, p.enregistre); });
+    for (std::size_t i = 0; i < nb; ++i) {
+      if (table.empty()) {
+        while (i < nb && !(masques[i] & bit)) ++i;
+        if (i == nb) break;
+      } else if (const auto r = table.find(frontieres[i]); r != table.end()) {
+        AvanceIndexFrontiereJeton(i, r->second);
+        continue;
+      }
+      if (masques[i] & bit) {
+        const std::uint64_t b = frontieres[i];
+        (this->*p.scanneur)(donnees + b, b, i, table, p.enregistre);
+      }
+    }
   }
 }
 
