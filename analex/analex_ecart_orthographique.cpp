@@ -360,8 +360,10 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
         ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque))
       sansCorrection();
     info->lectures.insert(info->lectures.begin(), m);
-    const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
-    if (m->ATraitLexical66() && m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
+    if (m->ATraitLexical66()) {
+      const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
+      if (m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
+    }
   }
   if ((ecartInitial != 0 || (!detectionCasse && m->DonneAttributOctet() != 0)) && !m->EstDrapeau8() &&
       m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1)

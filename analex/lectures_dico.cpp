@@ -47,15 +47,14 @@ Morpho MorphoDeForme(const InfoFormeDicoFrancais& f) {
   return m;
 }
 
-bool TerminePar(const kdt::ChaineN& t, const char* fin) { return ChaineTerminePar(t, kdt::ChaineN(fin), 4); }
-
 // Gender and number of a past participle from its ending ("es", "s", "e").
 bool GenreNombreSelonFinale(const kdt::ChaineN& t, std::uint8_t& genre, std::uint8_t& nombre) {
-  if (TerminePar(t, "es")) {
+  static const kdt::ChaineN kEs("es"), kS("s"), kE("e");
+  if (ChaineTerminePar(t, kEs, 4)) {
     genre = kFeminin, nombre = kPluriel;
-  } else if (TerminePar(t, "s")) {
+  } else if (ChaineTerminePar(t, kS, 4)) {
     genre = kMasculin, nombre = kPluriel;
-  } else if (TerminePar(t, "e")) {
+  } else if (ChaineTerminePar(t, kE, 4)) {
     genre = kFeminin, nombre = kSingulier;
   } else {
     return false;
@@ -80,10 +79,10 @@ void AjouteImperatifDeuxiemePersonne(const Mot& mot, std::uint8_t& modes, const 
 
 // A -ger verb typed without the e of its conjugation («mangait»).
 bool ManqueLeEDeGer(const kdt::ChaineN& canonique, const kdt::ChaineN& forme, const kdt::ChaineN& texte) {
+  static const kdt::ChaineN kGer("ger"), kGa("ga");
   const std::size_t n = canonique.Longueur();
-  if (!canonique.TerminePar(kdt::ChaineN("ger")) || n >= texte.Longueur() + 3 || n >= forme.Longueur() + 2)
-    return false;
-  if (texte.Trouve(kdt::ChaineN("ga"), n - 3) != static_cast<long>(n - 3)) return false;
+  if (!canonique.TerminePar(kGer) || n >= texte.Longueur() + 3 || n >= forme.Longueur() + 2) return false;
+  if (texte.Trouve(kGa, n - 3) != static_cast<long>(n - 3)) return false;
   kdt::ChaineN sansE = forme.SousChaine(0, n - 2) + forme.SousChaine(n - 1);
   return sansE == texte;
 }
