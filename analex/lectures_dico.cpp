@@ -1,6 +1,7 @@
 #include "analex/lectures_dico.h"
 
 #include <atomic>
+#include <utility>
 
 #include "analex/analex.h"
 #include "analex/tranches_texte.h"
@@ -139,9 +140,9 @@ std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
 }
 
 // A lexeme of the form's word, with flags 10 and 9 for its spelling systems.
-Lexie* PrepareLexie(Lexie* lexie, const std::shared_ptr<const InfoPartageeLexie>& infos, Analex* analex,
+Lexie* PrepareLexie(Lexie* lexie, std::shared_ptr<const InfoPartageeLexie> infos, Analex* analex,
                     const kdt::ChaineN& formeCanonique, const std::shared_ptr<InfoFormeDicoFrancais>& info) {
-  lexie->MetsInfoPartagee(infos);
+  lexie->MetsInfoPartagee(std::move(infos));
   lexie->MetsNoMot(static_cast<std::int32_t>(info->NoMot));
   lexie->Initialise(analex, formeCanonique, info->InfoMot->NoCateg, info);
   lexie->MetsDrapeau10(info->Info & 2);
@@ -223,11 +224,12 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   const bool info2 = f.Info & 2, info1 = f.Info & 1;
   const std::uint16_t categorie = infoMot.NoCateg;
   const bool enPhrase = analex && !analex->EstEnModeMotSeul();
-  const auto infosMot = InfosMot(f.NoMot);
+  // Handed over to the lexeme: each branch makes one.
+  auto infosMot = InfosMot(f.NoMot);
 
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
-    Lexie* lexie = PrepareLexie(new LexieMorpho, infosMot, analex, formeCanonique, info);
+    Lexie* lexie = PrepareLexie(new LexieMorpho, std::move(infosMot), analex, formeCanonique, info);
     kdt::ChaineN& c = tampons.texte;
     c = texteEcrit;
     c.NormaliseApostrophe();
@@ -252,7 +254,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   if (categorie == kCategVerbe) {
     const Morpho morpho = MorphoDeForme(f);
     auto* lexie = new LexieVerbe;
-    lexie->MetsInfoPartagee(infosMot);
+    lexie->MetsInfoPartagee(std::move(infosMot));
     lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
     lexie->InitialiseVerbe(analex, formeCanonique, info);
     auto* mot = new Mot_Verbe;
@@ -305,7 +307,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     return mot;
   }
 
-  Lexie* lexie = PrepareLexie(new Lexie, infosMot, analex, formeCanonique, info);
+  Lexie* lexie = PrepareLexie(new Lexie, std::move(infosMot), analex, formeCanonique, info);
   auto* mot = new Mot;
   mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
   mot->MetsTraitLexical74(f.IndicateurC != 0);
