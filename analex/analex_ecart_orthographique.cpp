@@ -360,8 +360,10 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
         ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque))
       sansCorrection();
     info->lectures.insert(info->lectures.begin(), m);
-    const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
-    if (m->ATraitLexical66() && m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
+    if (m->ATraitLexical66()) {
+      const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
+      if (m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
+    }
   }
   if ((ecartInitial != 0 || (!detectionCasse && m->DonneAttributOctet() != 0)) && !m->EstDrapeau8() &&
       m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1)
@@ -378,6 +380,9 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   const int debut = modeMot && debutImpose_ != -1 ? debutImpose_ : lecture->DonneDebut();
   const int fin = lecture->DonneFin() + (modeMot ? debut : 0);
   const bool parPosition = !modeMot && !sortie;
+  // The form differs from the typed text: read once for the two tests below
+  // that ask it (the gates between them change neither text).
+  bool autreQueTape = false;
 
   if (parPosition) {
     if (debut >= fin) return false;
@@ -426,9 +431,8 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     }
     // A capital word glued to a lower-case one; a word that must not stand
     // before a period; a one-letter prefix before an apostrophe.
-    if (!(lecture->DonneChaineTexte() == lecture->DonneChaine()) &&
-        chaineling::UnionMotToutMajAvecMotToutMin(lecture->DonneChaineTexte()))
-      return false;
+    autreQueTape = !(lecture->DonneChaineTexte() == lecture->DonneChaine());
+    if (autreQueTape && chaineling::UnionMotToutMajAvecMotToutMin(lecture->DonneChaineTexte())) return false;
     if (fin < finSegment_) {
       const char16_t apres = DonneCarDebutJeton(fin);
       if (apres == u'.' && lecture->ATrait(1424)) return false;
@@ -443,7 +447,7 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
 
   // A piece of a path, domain or command name is kept as typed: no reading
   // corrects its spelling or its case.
-  if (parPosition && phrase_ && !(lecture->DonneChaineTexte() == lecture->DonneChaine()) &&
+  if (parPosition && phrase_ && autreQueTape &&
       EstMorceauDIdentifiant(texteSegment_, DonneDebutJetonDansTexte(debut),
                              phrase_->FinJetonDansTexteOrigAnalyse(fin - 1)))
     return false;

@@ -94,9 +94,12 @@ namespace {
 // then optionally «)» or a mark and up to two more letters («·e·s»,
 // «(e)s», «/ère»), and no letter after. `suffixe` gets the suffix as typed,
 // `lettres` its letters, `compte` its length.
+// The marks that open such an ending.
+constexpr std::u16string_view kMarques = u".\u00B7\u2022-/(";
+bool EstMarqueSuffixe(char16_t c) { return kMarques.find(c) != std::u16string_view::npos; }
+
 bool TrouveSuffixePourGenreEtNombre(std::u16string_view t, kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int& compte) {
-  static const std::u16string_view kMarques = u".\u00B7\u2022-/(";
-  if (t.empty() || kMarques.find(t[0]) == std::u16string_view::npos) return false;
+  if (t.empty() || !EstMarqueSuffixe(t[0])) return false;
   const auto minuscule = [&](std::size_t i) {
     return i < t.size() && kdt::UniCaractere::EstLettre(t[i]) && !kdt::UniCaractere::EstMajuscule(t[i]);
   };
@@ -129,9 +132,11 @@ bool TrouveSuffixePourGenreEtNombre(std::u16string_view t, kdt::ChaineN& lettres
 bool Analex::TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int position, int& compte) const {
   const bool modeMot = EstEnModeMotSeul();
   const int r = modeMot ? 0 : DonneDebutJetonDansTexte(position);
-  const int d = DonneDernierJetonNonVide(position);
-  if (static_cast<std::size_t>(r) >= texteSegment_.Longueur() || texteSegment_[static_cast<std::size_t>(r)] == 0)
+  // The text after the span opens with a mark, or holds no such ending.
+  if (static_cast<std::size_t>(r) >= texteSegment_.Longueur() ||
+      !EstMarqueSuffixe(texteSegment_[static_cast<std::size_t>(r)]))
     return false;
+  const int d = DonneDernierJetonNonVide(position);
   if (!modeMot && finTexteSegment_ > 0 && r >= finTexteSegment_) return false;
   if (d == -1 || !phrase_) return false;
   const int s = (modeMot ? 0 : DonneDebutJetonDansTexte(d)) + phrase_->LgJetonDansTexteOrigAnalyse(d);

@@ -1,6 +1,7 @@
 #include "analex/lectures_dico.h"
 
 #include <atomic>
+#include <utility>
 
 #include "analex/analex.h"
 #include "analex/tranches_texte.h"
@@ -47,15 +48,14 @@ Morpho MorphoDeForme(const InfoFormeDicoFrancais& f) {
   return m;
 }
 
-bool TerminePar(const kdt::ChaineN& t, const char* fin) { return ChaineTerminePar(t, kdt::ChaineN(fin), 4); }
-
 // Gender and number of a past participle from its ending ("es", "s", "e").
 bool GenreNombreSelonFinale(const kdt::ChaineN& t, std::uint8_t& genre, std::uint8_t& nombre) {
-  if (TerminePar(t, "es")) {
+  static const kdt::ChaineN kEs("es"), kS("s"), kE("e");
+  if (ChaineTerminePar(t, kEs, 4)) {
     genre = kFeminin, nombre = kPluriel;
-  } else if (TerminePar(t, "s")) {
+  } else if (ChaineTerminePar(t, kS, 4)) {
     genre = kMasculin, nombre = kPluriel;
-  } else if (TerminePar(t, "e")) {
+  } else if (ChaineTerminePar(t, kE, 4)) {
     genre = kFeminin, nombre = kSingulier;
   } else {
     return false;
@@ -80,10 +80,10 @@ void AjouteImperatifDeuxiemePersonne(const Mot& mot, std::uint8_t& modes, const 
 
 // A -ger verb typed without the e of its conjugation («mangait»).
 bool ManqueLeEDeGer(const kdt::ChaineN& canonique, const kdt::ChaineN& forme, const kdt::ChaineN& texte) {
+  static const kdt::ChaineN kGer("ger"), kGa("ga");
   const std::size_t n = canonique.Longueur();
-  if (!canonique.TerminePar(kdt::ChaineN("ger")) || n >= texte.Longueur() + 3 || n >= forme.Longueur() + 2)
-    return false;
-  if (texte.Trouve(kdt::ChaineN("ga"), n - 3) != static_cast<long>(n - 3)) return false;
+  if (!canonique.TerminePar(kGer) || n >= texte.Longueur() + 3 || n >= forme.Longueur() + 2) return false;
+  if (texte.Trouve(kGa, n - 3) != static_cast<long>(n - 3)) return false;
   kdt::ChaineN sansE = forme.SousChaine(0, n - 2) + forme.SousChaine(n - 1);
   return sansE == texte;
 }
@@ -140,9 +140,9 @@ std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
 }
 
 // A lexeme of the form's word, with flags 10 and 9 for its spelling systems.
-Lexie* PrepareLexie(Lexie* lexie, const std::shared_ptr<const InfoPartageeLexie>& infos, Analex* analex,
+Lexie* PrepareLexie(Lexie* lexie, std::shared_ptr<const InfoPartageeLexie> infos, Analex* analex,
                     const kdt::ChaineN& formeCanonique, const std::shared_ptr<InfoFormeDicoFrancais>& info) {
-  lexie->MetsInfoPartagee(infos);
+  lexie->MetsInfoPartagee(std::move(infos));
   lexie->MetsNoMot(static_cast<std::int32_t>(info->NoMot));
   lexie->Initialise(analex, formeCanonique, info->InfoMot->NoCateg, info);
   lexie->MetsDrapeau10(info->Info & 2);
@@ -224,11 +224,12 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   const bool info2 = f.Info & 2, info1 = f.Info & 1;
   const std::uint16_t categorie = infoMot.NoCateg;
   const bool enPhrase = analex && !analex->EstEnModeMotSeul();
-  const auto infosMot = InfosMot(f.NoMot);
+  // Handed over to the lexeme: each branch makes one.
+  auto infosMot = InfosMot(f.NoMot);
 
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
-    Lexie* lexie = PrepareLexie(new LexieMorpho, infosMot, analex, formeCanonique, info);
+    Lexie* lexie = PrepareLexie(new LexieMorpho, std::move(infosMot), analex, formeCanonique, info);
     kdt::ChaineN& c = tampons.texte;
     c = texteEcrit;
     c.NormaliseApostrophe();
@@ -253,7 +254,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   if (categorie == kCategVerbe) {
     const Morpho morpho = MorphoDeForme(f);
     auto* lexie = new LexieVerbe;
-    lexie->MetsInfoPartagee(infosMot);
+    lexie->MetsInfoPartagee(std::move(infosMot));
     lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
     lexie->InitialiseVerbe(analex, formeCanonique, info);
     auto* mot = new Mot_Verbe;
@@ -306,7 +307,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     return mot;
   }
 
-  Lexie* lexie = PrepareLexie(new Lexie, infosMot, analex, formeCanonique, info);
+  Lexie* lexie = PrepareLexie(new Lexie, std::move(infosMot), analex, formeCanonique, info);
   auto* mot = new Mot;
   mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
   mot->MetsTraitLexical74(f.IndicateurC != 0);

@@ -1,6 +1,7 @@
 #include "constantes/mots_presumes.h"
 
 #include <algorithm>
+#include <bitset>
 
 const std::array<LigneMotPresume, 72> MotsPresumes = {{
     {618, 17787}, {619, 17788}, {620, 19851}, {621, 19850}, {622, 107945}, {623, 20182}, {624, 20183}, {628, 107910},
@@ -29,11 +30,24 @@ const std::array<LigneMotPresume, 72>& ParNoMot() {
   return lignes;
 }
 
+// The rows' numbers by their low bits: most numbers asked have no row and
+// are turned away before the search.
+constexpr std::size_t kBitsFiltre = 4096;
+const std::bitset<kBitsFiltre>& FiltreNoMot() {
+  static const std::bitset<kBitsFiltre> filtre = [] {
+    std::bitset<kBitsFiltre> f;
+    for (const LigneMotPresume& l : MotsPresumes) f.set(static_cast<std::uint32_t>(l.noMot) % kBitsFiltre);
+    return f;
+  }();
+  return filtre;
+}
+
 }  // namespace
 
 bool EstNoMotPresume(std::int32_t noMot) { return DonneNoFixePourMotPresume(noMot) != 0; }
 
 NoMotFixe DonneNoFixePourMotPresume(std::int32_t noMot) {
+  if (!FiltreNoMot().test(static_cast<std::uint32_t>(noMot) % kBitsFiltre)) return NoMotFixe{0};
   const auto& t = ParNoMot();
   const auto l =
       std::lower_bound(t.begin(), t.end(), noMot, [](const LigneMotPresume& a, std::int32_t n) { return a.noMot < n; });

@@ -126,7 +126,8 @@ void Lexie::InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& text
   frequence_.store(kFrequenceALire, std::memory_order_relaxed);
   classeForme_ = forme_ ? ClasseDeForme(*forme_) : 0;
   codeCasse_ = CodeCasseTexte(texte) & 7;
-  if (texte.CommencePar(kdt::ChaineN(u"zzverbe")))
+  static const kdt::ChaineN kZzverbe(u"zzverbe");
+  if (texte.CommencePar(kZzverbe))
     MetsTexte(texte.SousChaine(0, 17));
   else if (!texte.EstVide())
     MetsTexte(texte);

@@ -67,8 +67,9 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
   donneeTrait_ = nullptr;
   texteComplementaire_ = kdt::ChaineN();
   traitsLexicaux_ = traitsLexicauxSauves_ = TraitsLexicaux{};
-  memoConnus_.store(0);
-  memoValeurs_.store(0);
+  // The reading is not yet seen by another thread.
+  memoConnus_.store(0, std::memory_order_relaxed);
+  memoValeurs_.store(0, std::memory_order_relaxed);
 
   if (lexie_ != lexie) delete lexie_;
   lexie_ = lexie;

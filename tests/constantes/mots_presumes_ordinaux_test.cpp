@@ -22,7 +22,8 @@ TEST(MotsPresumes, RangeesSelonLesMotsFixes) {
   }
   EXPECT_EQ(DonneNoFixePourMotPresume(119230), 698);
   EXPECT_EQ(DonneNoFixePourMotPresume(17787), 618);
-  for (std::int32_t autre : {0, -1, 23493 /* «cedit», fixed word 625 */, 119196}) {
+  // 21883 has the low bits of 17787, a row's number.
+  for (std::int32_t autre : {0, -1, 23493 /* «cedit», fixed word 625 */, 119196, 21883}) {
     EXPECT_EQ(DonneNoFixePourMotPresume(autre), 0) << autre;
     EXPECT_FALSE(EstNoMotPresume(autre)) << autre;
   }
