@@ -21,8 +21,9 @@ bool Est(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFix
 bool Categ(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->EstCategorie(c); }
 bool Info(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneInfoFlexion(code); }
 
-// «lui» read as the tonic pronoun or as the subject pronoun, whose reading
-// is no fixed word of its own: the token has the tonic one too.
+// Departure: «lui» read as the tonic pronoun or as the subject pronoun,
+// whose reading is no fixed word of its own (the token has the tonic one
+// too): the subject test below missed the subject reading.
 bool EstLui(SArbre* n) {
   return Est(n, MotFixeLuiPronPers1394) ||
          (Categ(n, 113) &&
