@@ -231,6 +231,18 @@ bool EstNomAvecQualifiantNonDetermine(SArbre* x, SArbre* y) {
           y->AAutreLectureMemeEtendue(EstLectureAdjectifOuParticipe, nullptr));
 }
 
+// Heuristic of ours: a participle that agrees with the subject and not with
+// the noun just before it, after a verb without a direct object, shows the
+// subject's agreement as well as a marked form («il est revenu de sa
+// promenade fatigué»): no reader takes it for that noun's epithet.
+bool EstAccordAuSujetContreLeNom(SArbre* v, SArbre* a, SArbre* s) {
+  if (!s || v->DonneDependant(81)) return false;
+  const std::uint8_t g = a->DonneGenreLex(), n = a->DonneNombreLex();
+  if (!(g & s->DonneGenreSem()) || !(n & s->DonneNombreSem())) return false;
+  const Mot* nom = a->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(45); });
+  return nom && (!(nom->DonneGenre() & g) || !(nom->DonneNombre() & n));
+}
+
 }  // namespace
 
 bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
@@ -248,7 +260,8 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   // after a verb that calls for no infinitive, is detached from it («ils sont
   // rentrés de l'école fatigués», «elle est revenue du travail épuisée»).
   const bool accordeAuSujet = k == 208 && !EstVerbeAppelantInfinitif(v->mot) &&
-                              EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), s);
+                              (EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), s) ||
+                               EstAccordAuSujetContreLeNom(v, a, s));
   // 1.-3.
   if (!admis && !EvalueProposition(v, nullptr, false)) MultipliePoids(115);
   SArbre* d57 = nullptr;

@@ -21,6 +21,15 @@ bool Est(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFix
 bool Categ(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->EstCategorie(c); }
 bool Info(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneInfoFlexion(code); }
 
+// Departure: «lui» read as the tonic pronoun or as the subject pronoun,
+// whose reading is no fixed word of its own (the token has the tonic one
+// too): the subject test below missed the subject reading.
+bool EstLui(SArbre* n) {
+  return Est(n, MotFixeLuiPronPers1394) ||
+         (Categ(n, 113) &&
+          n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeLuiPronPers1394); }, nullptr));
+}
+
 bool EstPronomPersonnelVariable(SArbre* n) {
   if (Categ(n, 109)) return !Est(n, 1401);
   return n->DonneCategorie() == 112 &&
@@ -128,7 +137,7 @@ bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre* a, SArbre* b) {
     return false;
   // The subject: neither a bare «lui» nor the element said again.
   if (SArbre* s = a->DonneDependant(295)) {
-    if (Est(s, 1394) && !s->EstCoordination() && s->EstSansDependantPropre(false)) return false;
+    if (EstLui(s) && !s->EstCoordination() && s->EstSansDependantPropre(false)) return false;
     if (EstRepriseDuSujet(b, s)) return false;
   }
   if (!EstVerbeSuiviDeComplement(a) || a->DonneDependantGauche(43) || a->DonneDependantGauche(152) ||

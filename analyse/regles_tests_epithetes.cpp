@@ -117,6 +117,9 @@ bool RegleEpitheteNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 }
 
 bool RegleEpitheteDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: the possessive adjective «leur» never follows its
+  // noun; after one it is the pronoun of the verb («le concert leur a plu»).
+  if (EstMotDuNoeud(dependant, MotFixeLeurAdj)) return false;
   if (!c->VerifieEpithete(tete, dependant, false)) return false;
   if (EstCategorieDansGroupe(tete->DonneCategorie(), 728)) {
     const bool autonyme = tete->DonneCategorie() == 724 && !ArbreAVoisinCompatible(tete) &&

@@ -147,6 +147,7 @@ bool VetoCoocPronomInterrogatifSujet(ContexteAnalyse* c, SArbre* tete, SArbre* d
 bool VetoCoocPronomPersonnel108(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnel112(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnel113(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
+bool VetoCoocPronomToniqueAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnelEn(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnelEnApres(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocPronomPersonnelLe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);

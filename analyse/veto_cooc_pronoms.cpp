@@ -88,6 +88,14 @@ bool VetoCoocPronomPersonnel108(ContexteAnalyse* c, SArbre* h, SArbre* d, std::u
   return true;
 }
 
+// Heuristic of ours: a bare stressed «lui» or «eux» before its verb is no
+// direct object, which would be «le» or «les» («le concert lui a beaucoup
+// plus», typed for «plu», is no «lui» object of the full verb «avoir»).
+bool VetoCoocPronomToniqueAvant(ContexteAnalyse*, SArbre* h, SArbre* d, std::uint16_t k) {
+  return !(k == 1 && MotAvantMot(d, h) && EstMotDuNoeud(d, MotFixeLuiPronPers1394) && !d->EstCoordination() &&
+           d->EstSansDependantPropre(false));
+}
+
 // «y» read as the subject («Y a pas de souci.»): only at the start of the
 // sentence and never for a singular «avoir», whose «y» is the adverbial
 // pronoun of «il y a»; a singular verb other than «aller» costs weight.

@@ -39,7 +39,7 @@ const std::array<LigneVetoCooc, 162> kLignesVetoCooc = {{
     // Departure: the stressed pronouns (109, 334) before the head take every
     // kind, not the subject alone, while a clitic «lui»/«me» of relation 84
     // leaves trait 73 that the pre-checks refuse («je lui parle»).
-    LIGNE(10, 641, VetoCoocAccepteToujours, VetoCoocGroupe641),
+    LIGNE(10, 641, VetoCoocPronomToniqueAvant, VetoCoocGroupe641),
     LIGNE(22, 1, VetoCoocRefuseToujours, VetoCoocInterjection),
     LIGNE(40, 19, VetoCoocComplementOuMesure, VetoCoocRefuseToujours),
     LIGNE(47, 33, VetoCoocComplementOuMesure, VetoCoocRefuseToujours),

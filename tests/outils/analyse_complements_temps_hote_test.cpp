@@ -52,7 +52,7 @@ TEST(AnalyseComplementsTemps, GroupesEnTeteAvantVirgule) {
 TEST(AnalyseComplementsTemps, GroupesEnANu) {
   const std::vector<CasLien> cas = {
       {"Il est arrivé à temps.", "arrivé", 63, "temps"},
-      {"Il va à pied.", "va", 63, "pied"},
+      {"Il va à cheval.", "va", 63, "cheval"},
       {"Il pleut à verse.", "pleut", 63, "verse"},
       {"Heureusement, il est arrivé à temps.", "arrivé", 63, "temps"},
       {"Il habite à Paris.", "habite", 63, "Paris"},

@@ -2,9 +2,10 @@
 // its brackets (266) and not taking the next adverb, an identifier after a
 // noun rather than a noun and a figure (45), a detached adjective set off by
 // a comma (152), «ne» before a verb that has only its subject before it (203),
-// a bare «de» group as the object of a negated verb (81), and a participle
+// a bare «de» group as the object of a negated verb (81), a participle
 // standing for the understood subject of an imperative or an
-// infinitive (152).
+// infinitive (152), and a detached epithet of the subject ending the
+// sentence (152).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,6 +38,20 @@ TEST(AnalyseControlesAttachements, EpitheteDuSujetSousEntendu) {
       {"Il faut venir manger.", "venir", 100, "manger"},
   };
   VerifieLiens(cas, "epithete_sujet_sous_entendu", true);
+}
+
+// A word that often qualifies the subject closes the sentence as its
+// detached epithet, and so does a participle that agrees with the subject
+// and not with the noun before it (that noun is no head for it).
+TEST(AnalyseControlesAttachements, EpitheteDuSujetEnFinDePhrase) {
+  const std::vector<CasLien> cas = {
+      {"Il est venu seul.", "venu", 152, "seul"},
+      {"Elle est partie à pied.", "partie", 152, "à pied"},
+      {"Il va à pied.", "va", 152, "à pied"},
+      {"Il est rentré fatigué.", "rentré", 152, "fatigué"},
+      {"Il est revenu de sa promenade fatigué.", "revenu", 152, "fatigué"},
+  };
+  VerifieLiens(cas, "epithete_sujet_fin_de_phrase", true);
 }
 
 }  // namespace

@@ -186,6 +186,9 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il s'agit d'un fichier.", "agit", 287, "s’"}, true},
       {{"Il s'agit d'un fichier.", "agit", 85, "fichier"}, true},
       {{"Il se contente de lire le fichier.", "contente", 85, "lire"}, true},
+      // Its possessive is a determiner, not «de» + an adjective «leur»: the
+      // participle keeps the subject's plural.
+      {{"Ils se sont aperçus de leur erreur.", "aperçus", 85, "erreur"}, true},
       // «lui» before a verb that has no «à» object of its own (relation 179).
       {{"Il lui est possible de vérifier le fichier.", "est", 179, "lui"}, true},
       // A «que» clause (the clause itself is still cut short of its attribute).
