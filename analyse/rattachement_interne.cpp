@@ -87,6 +87,12 @@ SArbre* SArbre::ChercheRattachementInterneDroite(ContexteAnalyse* c, SArbre* tet
   if (!x) return nullptr;
   if ((fige && auSommet) || x->DonneCategorie() == 362 || x->EstAutonymeOuNonVariable(true) || x->EstPasseApresNom())
     return nullptr;
+  // Heuristic of ours: a price after the verb's object («je l'ai acheté vingt
+  // euros») is a price only without a complement of its own, so a group after
+  // it hangs from the verb («… chez le libraire»).
+  if (r == 62 && x->mot && x->mot->EstCategorie(45) && x->DonneDependantGauche(199) &&
+      x->DependantsTousParmiCodes(false, {199}))
+    return nullptr;
   if (x->AccepteRelationAvec(r, dependant))
     return x->ChercheRattachementInterneDroite(c, tete, dependant, poids, genre, relation, false);
   return x->TrouveArbreAvecDependantDroite(c, tete, dependant, poids, genre, relation);

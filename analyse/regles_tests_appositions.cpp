@@ -164,8 +164,13 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false)) return false;
   if ((dependant->mot && dependant->MotDrapeauAccord4()) || (tete->mot && tete->MotDrapeauAccord4()) ||
-      !dependant->EstSansDependantPropre(false) || dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr))
+      !dependant->EstSansDependantPropre(false))
     return false;
+  // Heuristic of ours: a determined noun that names a word takes a bare
+  // infinitive as the word it names («le verbe finir», «le mot partir»).
+  if (dependant->DonneCategorie() == 151)
+    return dependant->DonneTraitsVerbaux() == 16 && tete->ATrait(1179) && tete->TrouveMotPrecedent(EstDeterminant53);
+  if (dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr)) return false;
   if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
   if (dependant->DonneCategorie() != 45) return true;
   return tete->ATrait(1179) && tete->TrouveMotPrecedent(EstDeterminant53);

@@ -36,7 +36,7 @@ bool RegleNomApresAnnee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependa
 bool ReglePremiereApposee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1971, 1972 (relation 40)
 bool RegleNomPropreSuiviDeVersion(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 1975, 1976 (relation 40)
+// rules 1975, 1976, 3041 (relation 40)
 bool RegleNomApposeSimple(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1978, 1979 (relation 40)
 bool RegleNomPropreSuiviDeNom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

@@ -3069,6 +3069,7 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3038 */ {CodeRegle(647, 69, 0, 0), 62, 1, 0, {}, T(RegleMontantApresObjet)},
     /* 3039 */ {CodeRegle(647, 510, 0, 0), 62, 1, 0, {}, T(RegleScoreApresObjet)},
     /* 3040 */ {CodeRegle(647, 510, 0, 0), 62, 1, 0, {}, T(RegleReciproqueApresObjet)},
+    /* 3041 */ {CodeRegle(45, 151, 0, 1), 40, 1, 96, {}, T(RegleNomApposeSimple)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -230,12 +230,16 @@ const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre"
                                                  "porter",   "tenir",  "perdre",    "mettre",   "garder",
                                                  "demander", "poser",  "souhaiter", "chercher", "trouver",
                                                  "accuser"};
-// Verbs whose object may be a greeting or thanks, an interjection («dire
-// bonjour», «répondre merci», «crier bravo»).
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};
+// Verbs whose object may be a greeting or thanks, an interjection («dire
+// bonjour», «répondre merci», «crier bravo»).
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
+// Verbs of reply without a noun-group object in the lexicon whose object may
+// still be an interrogative pronoun («que répondre ?», «je ne sais pas quoi
+// répondre»).
+const std::set<std::string> kVerbesObjetInterrogatif = {"répondre", "répliquer", "rétorquer"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
@@ -266,6 +270,7 @@ constexpr std::uint16_t kCodeAInfinitif = 2529;      // «à» + infinitive
 constexpr std::uint16_t kCodeQueProposition = 2481;  // «que» clause
 constexpr std::uint16_t kCodeInterrogation = 2619;   // indirect question
 constexpr std::uint16_t kCodeInterjection = 2621;    // an interjection
+constexpr std::uint16_t kCodePronomInterrogatif = 2486;  // «quoi», «que» as the object
 constexpr std::uint16_t kCodeAGroupe = 2539;         // «à» + noun group, «lui»
 constexpr std::uint16_t kCodeANom = 2538;            // «à» + noun
 constexpr std::uint16_t kCodePronomDatif = 2459;     // «me», «te», «lui», «nous», «vous», «leur»
@@ -359,6 +364,7 @@ Constructions Lis(const Mot& m) {
   if (completive && (!impersonnel || dans(kImpersonnelsObjetOuSujet))) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);
+  if (dans(kVerbesObjetInterrogatif)) ajoute(kObjet, kCodePronomInterrogatif);
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);

@@ -170,6 +170,14 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il faut dire merci.", "dire", 81, "merci"}, true},
       {{"On dit merci à la dame.", "dit", 81, "merci"}, true},
       {{"Il est parti sans dire bonjour.", "dire", 81, "bonjour"}, true},
+      // An interrogative pronoun as the object of a verb of reply, which
+      // takes no noun group («répondre la question» stays no object).
+      {{"Je n'ai pas su quoi répondre.", "répondre", 81, "quoi"}, true},
+      {{"Il ne sait pas quoi répondre à sa mère.", "répondre", 81, "quoi"}, true},
+      {{"Que répondre à cela ?", "répondre", 81, "Que"}, true},
+      // A noun that names a word, and the infinitive it names.
+      {{"Conjugue le verbe finir au présent.", "verbe", 40, "finir"}, true},
+      {{"Le verbe finir est du deuxième groupe.", "verbe", 40, "finir"}, true},
       // «il y a»: «y» without logical function, the real subject; no real
       // subject for «avoir» without «y», nor for a verb without «il».
       {{"Il y a trois fichiers.", "a", 286, "y"}, true},

@@ -44,6 +44,9 @@ TEST(AnalyseMontantsDatifs, PrixEtScoreApresLObjet) {
       {"Elle a vendu son vélo cent euros.", "vendu", 62, "euros"},
       {"Il a payé sa place dix euros.", "payé", 81, "place"},
       {"Il a payé dix euros.", "payé", 81, "euros"},
+      // A group after the price hangs from the verb, not from the price.
+      {"Je l'ai acheté vingt euros chez le libraire.", "acheté", 62, "libraire"},
+      {"Nous l'avons loué cent euros par mois.", "loué", 62, "euros"},
       {"Lyon a battu Marseille deux buts à un.", "battu", 62, "buts"},
       {"L'équipe de France a remporté le match trois buts à un.", "remporté", 62, "buts"},
   };
