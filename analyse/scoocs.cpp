@@ -302,13 +302,32 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
   if (genre == 12 && !(etat->relationsTrouvees & Bit16(6))) return nullptr;
   if (genre == 13 && !(etat->relationsTrouvees & Bit16(12))) return nullptr;
   const int d = genre == 12 || genre == 13 ? 6 : genre;
+  CoocDico* dico = etat->dico;
+  auto genreEffectif = [&] {
+    const int k = ctx->DonneGenreRelationCooc(tete, dependant, genre);
+    return k == 12 || k == 13 ? 6 : k;
+  };
+  // The word's relation list refuses most dependants, where the pair check
+  // before it passes nearly all: it is asked first, the rule state put back
+  // after it. Its answer reads neither the weight nor the result category,
+  // which are all the pair check writes, and in this mode it changes no
+  // tree: a refusal here is the refusal of step 4. An acceptance goes on
+  // with the steps in their order, which keeps the weight's roundings. Not
+  // under a veto trace, which would note this step's refusals too.
+  if (mode == 0 && !TraceVetos::Courante()) {
+    EtatContexteAnalyse avant;
+    ctx->SauveEtat(&avant);
+    ResultatCooc r;
+    std::uint16_t c1 = 0, c2 = 0;
+    const bool admis = dico->VerifieRelationMot(ctx, d, genreEffectif(), dependant, tete, codeRegle, &c1, &c2, &r);
+    ctx->RestaureEtat(avant);
+    if (!admis) return nullptr;
+  }
   // 2. The grammar's pair check.
   if (mode == 0 && !ctx->VerifieAttacheCooc(static_cast<std::uint16_t>(d), tete, dependant)) return nullptr;
   // 3. The effective kind.
-  int e = ctx->DonneGenreRelationCooc(tete, dependant, genre);
-  if (e == 12 || e == 13) e = 6;
+  const int e = genreEffectif();
   // 4. The dependent against the word's own relation list.
-  CoocDico* dico = etat->dico;
   ResultatCooc relation;
   std::uint16_t r1 = 0, r2 = 0;
   if (!dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &r1, &r2, &relation)) return nullptr;
