@@ -256,6 +256,19 @@ bool SArbre::VerifieListeConditions(ContexteAnalyse* contexte, const LstCondCooc
 
 // ---- Attachment --------------------------------------------------------------------------------
 
+namespace {
+
+// Every kind of `attendues` is refused whatever the rule state.
+bool AucunGenreCoocPossible(ContexteAnalyse* c, SArbre* tete, SArbre* d, std::uint16_t attendues,
+                            std::uint16_t relation) {
+  for (unsigned i = 0; i < 16 && (attendues >> i); ++i)
+    if (((attendues >> i) & 1) && !AttachementCoocRefuse(tete->coocs, c, tete, d, static_cast<int>(i), relation))
+      return false;
+  return true;
+}
+
+}  // namespace
+
 void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
                               Liste<SArbre>* sortie) {
   if (!coocs) return;
@@ -267,6 +280,10 @@ void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle,
   // changes only the rule state that the next trial resets, is not asked.
   const std::uint16_t attendues = coocs->relationsAttendues;
   if (!attendues) return;
+  // Nor does a head whose every expected kind the check refuses before
+  // reading the rule state (most dependants are absent from the word's own
+  // relation lists).
+  if (!sortie && !EstCoordination() && AucunGenreCoocPossible(c, this, d, attendues, regle->relation)) return;
   if (!sortie && !EvalueRegle(c, regle, d)) return;
   EtatContexteAnalyse sauve;
   c->SauveEtat(&sauve);

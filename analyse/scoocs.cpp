@@ -294,6 +294,37 @@ bool SCoocs::Egal(const SCoocs* a, const SCoocs* b) {
 
 // ---- The attachment check ----------------------------------------------------------------
 
+namespace {
+
+// Steps 1 and 4 of the check below, asked of the rule state as it stands
+// and put back after: the attachment is refused by the order of the
+// complement places or by the word's own relation list. The list's answer
+// reads of the rule state only the result category, and only for kind 8;
+// in the vetoes' mode it changes no tree.
+bool EstRefuseParLaListeDuMot(const SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete, SArbre* dependant, int genre,
+                              std::uint16_t codeRegle) {
+  if (!etat || !etat->dico || !etat->conditionsEnAttente) return true;
+  if (genre == 12 && !(etat->relationsTrouvees & Bit16(6))) return true;
+  if (genre == 13 && !(etat->relationsTrouvees & Bit16(12))) return true;
+  const int d = genre == 12 || genre == 13 ? 6 : genre;
+  int e = ctx->DonneGenreRelationCooc(tete, dependant, genre);
+  if (e == 12 || e == 13) e = 6;
+  EtatContexteAnalyse avant;
+  ctx->SauveEtat(&avant);
+  ResultatCooc r;
+  std::uint16_t c1 = 0, c2 = 0;
+  const bool admis = etat->dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &c1, &c2, &r);
+  ctx->RestaureEtat(avant);
+  return !admis;
+}
+
+}  // namespace
+
+bool AttachementCoocRefuse(const SCoocs* etat, ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, int genre,
+                           std::uint16_t codeRegle) {
+  return genre != 8 && EstRefuseParLaListeDuMot(etat, contexte, tete, dependant, genre, codeRegle);
+}
+
 SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete, SArbre* dependant, int genre,
                                 std::uint16_t categorieDependant, bool teteAGauche, std::uint16_t codeRegle, Tas& tas,
                                 bool surPlace, int mode, const EtatConditionCooc* reference) {
@@ -302,13 +333,18 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
   if (genre == 12 && !(etat->relationsTrouvees & Bit16(6))) return nullptr;
   if (genre == 13 && !(etat->relationsTrouvees & Bit16(12))) return nullptr;
   const int d = genre == 12 || genre == 13 ? 6 : genre;
+  CoocDico* dico = etat->dico;
+  // The word's relation list (step 4) refuses most dependants, where the
+  // pair check passes nearly all: it is asked first. The pair check writes
+  // only the weight and the result category; an acceptance goes on with the
+  // steps in their order, which keeps the weight's roundings.
+  if (mode == 0 && EstRefuseParLaListeDuMot(etat, ctx, tete, dependant, genre, codeRegle)) return nullptr;
   // 2. The grammar's pair check.
   if (mode == 0 && !ctx->VerifieAttacheCooc(static_cast<std::uint16_t>(d), tete, dependant)) return nullptr;
   // 3. The effective kind.
   int e = ctx->DonneGenreRelationCooc(tete, dependant, genre);
   if (e == 12 || e == 13) e = 6;
   // 4. The dependent against the word's own relation list.
-  CoocDico* dico = etat->dico;
   ResultatCooc relation;
   std::uint16_t r1 = 0, r2 = 0;
   if (!dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &r1, &r2, &relation)) return nullptr;

@@ -119,6 +119,13 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* contexte, SArbre*
                                 std::uint16_t categorieDependant, bool teteAGauche, std::uint16_t codeRegle, Tas& tas,
                                 bool surPlace, int mode, const EtatConditionCooc* reference);
 
+// The check above in its vetoes' mode refuses kind `genre` whatever the
+// rule state a rule's test may leave (the state is put back): the head's
+// state or the word's own relation list leaves it out. Kind 8 is never
+// answered here (the list reads the result category for it).
+bool AttachementCoocRefuse(const SCoocs* etat, ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, int genre,
+                           std::uint16_t codeRegle);
+
 // The node related to `noeud` (reached by `maman`) by a co-occurrence kind,
 // never `noeud` itself: for the subject (and, under syntactic trait 1, kinds
 // 1 and 14) the record's subject or the participle's noun; for a complement

@@ -117,6 +117,16 @@ TEST_F(Coocs, ConditionPronominale) {
   EXPECT_EQ(Attache(etat, lave, Noeud("ça", 121, 0), 5), nullptr);
 }
 
+// The weight the pair check gives (a head of category 550 costs 96) is the
+// one the accepted attachment leaves, whatever the word's list asks before.
+TEST_F(Coocs, PoidsDuControleDePaireGardeApresLaListeDuMot) {
+  SCoocs* etat = SCoocs::Cree(dico_.get(), tas_);
+  SArbre* tete = Noeud("mangé", 550, 1, 1);
+  c_.ReinitialiseEtat();
+  ASSERT_NE(Attache(etat, tete, Noeud("souris", 510, 2), 1), nullptr);
+  EXPECT_EQ(c_.poids, 96);
+}
+
 TEST_F(Coocs, GardesDesGenres) {
   SCoocs* etat = SCoocs::Cree(dico_.get(), tas_);
   // No subject for a head of verbal mode 8; the same pair passes the check for kind 6.
