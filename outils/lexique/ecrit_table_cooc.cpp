@@ -98,8 +98,10 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer
                                                   "descendre", "sortir", "rentrer", "retourner", "revenir",
                                                   "courir",    "partir", "repartir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
-// («il me prête son parapluie», «raconter une histoire à ses enfants»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
+// («il me prête son parapluie», «raconter une histoire à ses enfants», «je
+// te le recommande»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",
+                                                     "proposer", "enseigner", "recommander"};
 // Verbs whose «à» object is a determined group or a pronoun, never a bare
 // noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
 // arrivé à temps»).
