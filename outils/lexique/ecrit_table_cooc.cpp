@@ -35,8 +35,8 @@
 //   - a direct and an indirect object together (kinds 1 and 3), and for
 //     «avoir» a bare object with «de» + infinitive («avoir besoin de partir»);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
-//     copulas listed below, and «de» + infinitive for «être» («le mieux est
-//     de partir»);
+//     copulas listed below, and «de» + infinitive and a bare infinitive for
+//     «être» («le mieux est de partir», «mon rêve, c'est voyager»);
 //   - a direct object with its attribute (kind 9, an adjective), for the
 //     verbs listed below («je la trouve belle»), and a bare noun for the
 //     verbs of naming («on l'a élu président»);
@@ -365,7 +365,10 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
     ajoute(kAttribut, kCodeNomNu);                               // «il est médecin», «il est temps»
-    if (m.lemme == "être") ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
+    if (m.lemme == "être") {
+      ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
+      ajoute(kAttribut, kCodeInfinitif);    // «mon rêve, c'est voyager»: after «ce» only (vetoed otherwise)
+    }
   }
   // The government frames of regimes.tsv name the preposition the lexicon's
   // n and x marks leave open («parler de», «profiter de», «croire à»); a
