@@ -27,6 +27,10 @@ bool EstCategorieSymboleMarquee(typCateg c) {
 }
 bool EstSymboleMarque(Mot* m) { return EstCategorieSymboleMarquee(m->DonneCategorie()); }
 bool EstCopyright(Mot* m) { return m->EstMotFixe(854); }
+// The punctuation signs a symbol may touch and still stand apart.
+bool EstSigneApresSymbole(Mot* m) {
+  return m->EstCategorie(180) || m->EstCategorie(184) || m->EstCategorie(185) || m->EstCategorie(179);
+}
 
 // A group set off after the verb: its right dependent 304 has trait 1290.
 bool EstGroupeDetache(SArbre* n) {
@@ -45,8 +49,9 @@ bool RegleSymboleTypographique(ContexteAnalyse* c, SArbre* tete, SArbre* symbole
   if ((!symbole->EstSansDependantPropre(false) && cs != 691) || tete->nbLiens != 0) return false;
   if (cs == 197 && (ms->EstMotFixe(1535) || ArbreEstTiretOuSymboleTiret(symbole))) return false;
   // A symbol typed without blanks between two words belongs to them
-  // («arch/configs», «/usr/lib»): it stands apart only with a blank beside it.
-  if (cs == 197 && ms->DonneDrapeauxMorpho30() == 0 &&
+  // («arch/configs», «/usr/lib»): it stands apart only with a blank beside it,
+  // or with a punctuation sign after it, which is no word («il coûte 25€.»).
+  if (cs == 197 && ms->DonneDrapeauxMorpho30() == 0 && !symbole->TrouveMotSuivant(EstSigneApresSymbole) &&
       symbole->TrouveMotPrecedent([](Mot* m) { return m->DonneDrapeauxMorpho30() == 0; }))
     return false;
   const bool avant = symbole->DonneDebut() < tete->DonneDebut();

@@ -127,6 +127,10 @@ bool VetoCoocVerbeApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
       return true;
     case 2: {
       SArbre* sujet = h->DonneDependantGauche(295);
+      // Heuristic of ours: after the subject «ce», «être» takes a bare
+      // infinitive as its attribute («vivre, c'est lutter», «ce que je
+      // préfère, c'est lire»).
+      if (d16 && EstMotDuNoeud(h, 1671) && sujet && sujet->mot && sujet->mot->DonneCategorie() == 122) return true;
       SArbre* x = h->DonneDependantGauche(142);
       return EstMotDuNoeud(h, 1671) && ArbreEstConditionEtCoocDrapeauEtCondition(d) && sujet && sujet->mot &&
              sujet->mot->DonneCategorie() == 122 && x && (x->DonneCategorie() == 227 || x->DonneCategorie() == 513);

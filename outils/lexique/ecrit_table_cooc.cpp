@@ -35,8 +35,8 @@
 //   - a direct and an indirect object together (kinds 1 and 3), and for
 //     «avoir» a bare object with «de» + infinitive («avoir besoin de partir»);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
-//     copulas listed below, and «de» + infinitive for «être» («le mieux est
-//     de partir»);
+//     copulas listed below, and «de» + infinitive and a bare infinitive for
+//     «être» («le mieux est de partir», «mon rêve, c'est voyager»);
 //   - a direct object with its attribute (kind 9, an adjective), for the
 //     verbs listed below («je la trouve belle»), and a bare noun for the
 //     verbs of naming («on l'a élu président»);
@@ -98,8 +98,10 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer
                                                   "descendre", "sortir", "rentrer", "retourner", "revenir",
                                                   "courir",    "partir", "repartir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
-// («il me prête son parapluie», «raconter une histoire à ses enfants»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
+// («il me prête son parapluie», «raconter une histoire à ses enfants», «je
+// te le recommande»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",
+                                                     "proposer", "enseigner", "recommander"};
 // Verbs whose «à» object is a determined group or a pronoun, never a bare
 // noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
 // arrivé à temps»).
@@ -369,7 +371,10 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
     ajoute(kAttribut, kCodeNomNu);                               // «il est médecin», «il est temps»
-    if (m.lemme == "être") ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
+    if (m.lemme == "être") {
+      ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
+      ajoute(kAttribut, kCodeInfinitif);    // «mon rêve, c'est voyager»: after «ce» only (vetoed otherwise)
+    }
   }
   // The government frames of regimes.tsv name the preposition the lexicon's
   // n and x marks leave open («parler de», «profiter de», «croire à»); a

@@ -50,6 +50,8 @@ TEST(AnalyseControlesAttachements, EpitheteDuSujetEnFinDePhrase) {
       {"Il va à pied.", "va", 152, "à pied"},
       {"Il est rentré fatigué.", "rentré", 152, "fatigué"},
       {"Il est revenu de sa promenade fatigué.", "revenu", 152, "fatigué"},
+      {"Les enfants couraient nu-pieds.", "couraient", 152, "nu-pieds"},
+      {"Elle est sortie nu-tête.", "sortie", 152, "nu-tête"},
   };
   VerifieLiens(cas, "epithete_sujet_fin_de_phrase", true);
 }

@@ -127,6 +127,10 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       // «à» objects of verbs of giving that the lexicon leaves unmarked.
       {{"Il me prête son parapluie.", "prête", 84, "me"}, true},
       {{"Elle m'a prêté son parapluie.", "prêté", 84, "m’"}, true},
+      {{"Je te le recommande.", "recommande", 84, "te"}, true},
+      // A bare infinitive, attribute of «ce» + «être».
+      {{"Mon rêve, c'est voyager.", "est", 50, "voyager"}, true},
+      {{"Ce que je préfère, c'est me promener le long de la rivière.", "est", 50, "promener"}, true},
       // A quantified time group after a verb that may take an object is its
       // time complement, not its object.
       {{"Elle court chaque matin.", "court", 292, "matin"}, true},

@@ -73,4 +73,26 @@ TEST(AnalyseLocutions, TantQueConjonctif) {
   VerifieLiens(cas, "locutions_tant_que", true);
 }
 
+// «tellement» heading a clause gives its cause (102), after the clause or
+// before it; before an adjective or a participle it stays the adverb of degree.
+TEST(AnalyseLocutions, TellementCausal) {
+  const std::vector<CasLien> cas = {
+      {"Il pleurait tellement il était triste.", "était", 102, "tellement"},
+      {"J'ai lu ce roman en une seule nuit tellement il était passionnant.", "lu", 62, "était"},
+      {"Tellement il était fatigué, il s'est endormi.", "fatigué", 102, "Tellement"},
+      {"Il est tellement gentil.", nullptr, 102, "tellement"},
+      {"Il a tellement mangé qu'il est malade.", nullptr, 102, "tellement"},
+  };
+  VerifieLiens(cas, "locutions_tellement", true);
+}
+
+// «même» focuses the group it heads (21), as «surtout» does.
+TEST(AnalyseLocutions, MemeFocalisant) {
+  const std::vector<CasLien> cas = {
+      {"Tous les enfants sont venus, même les plus petits.", "petits", 21, "même"},
+      {"Tout le monde a ri, même le professeur.", "professeur", 21, "même"},
+  };
+  VerifieLiens(cas, "focalisation_meme", true);
+}
+
 }  // namespace

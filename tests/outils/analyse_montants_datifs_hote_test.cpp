@@ -22,6 +22,9 @@ TEST(AnalyseMontantsDatifs, NombresAvecSymbole) {
       {"Cela coûte 1 250 €.", "coûte", 81, "1 250"},
       {"La hausse est de 2,5 %.", "2,5", 300, "%"},
       {"Il a payé 3,20 € pour un café.", "3,20", 300, "€"},
+      // Typed against the number and the punctuation sign after it.
+      {"Le prix est de 25€.", "25", 300, "€"},
+      {"Il coûte 25€, je crois.", "25", 300, "€"},
   };
   VerifieLiens(cas, "analyse_montants_symboles", true);
 }
