@@ -1,11 +1,11 @@
 #include "verbule/generateur_phonetique.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "kdt/listes_pretees.h"
@@ -348,6 +348,17 @@ const std::map<char16_t, std::vector<u16string_view>>& Graphemes() {
 constexpr u16string_view kFinsVoyelle[] = {u"", u"s", u"t", u"e", u"es", u"x", u"d", u"ent", u"ts", u"p", u"ps"};
 constexpr std::size_t kFinsVoyelleSansP = 9;
 constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
+// The order the walk tries kFinsVoyelle in: each end after one it extends,
+// so that their common start is read once.
+constexpr std::size_t kOrdreFinsVoyelle[] = {0, 3, 4, 7, 1, 2, 8, 5, 6, 9, 10};
+
+// A spelling the walk found: its characters in Parcours::textes, its
+// distance and rank.
+struct Trouvee {
+  std::uint32_t debut;
+  std::uint16_t longueur;
+  std::pair<int, int> note;
+};
 
 // The walk of the spellings of a key: the spelling grows one character at a
 // time, each prefix with its edit-distance row against `modele` (row k is the
@@ -355,30 +366,42 @@ constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
 // Only the band of a row within `ecartMax` of its diagonal is computed, its
 // values capped at ecartMax + 1: a cell outside it is further away than
 // that, and the capped values decide the walk as the exact ones would.
+// Each row's least value is kept beside it. The spellings found go one
+// after the other into one text, repeats included (Graphies keeps the best
+// note of each).
 struct Parcours {
   u16string_view cle, modele;
   int ecartMax;
   // ecartMax + 1: any distance beyond the limit.
   int plafond;
-  std::unordered_map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
   std::size_t pas = 0;
   std::size_t largeur = 0;  // length of a row: modele's length + 1
   std::vector<int> lignes;
-  u16string graphie;
+  std::vector<int> minimums;  // of each row's band (capped)
+  // The spelling so far: its first `longueur` characters.
+  std::vector<char16_t> graphie;
+  std::size_t longueur = 0;
+  // The characters (and rows) still in the buffers past the spelling, from
+  // the last one appended: the first `valides` ones are all right.
+  std::size_t valides = 0;
+  u16string textes;
+  std::vector<Trouvee> trouvees;
   // The graphemes of each phoneme of the key (null: a phoneme without any).
   std::vector<const std::vector<u16string_view>*> graphemes;
 
-  Parcours(u16string_view c, u16string_view m, int e, std::unordered_map<u16string, std::pair<int, int>>* s)
-      : cle(c), modele(m), ecartMax(e), plafond(e + 1), sortie(s), largeur(m.size() + 1) {
+  Parcours(u16string_view c, u16string_view m, int e)
+      : cle(c), modele(m), ecartMax(e), plafond(e + 1), largeur(m.size() + 1) {
     for (char16_t phoneme : cle) {
       const auto it = Graphemes().find(phoneme);
       graphemes.push_back(it == Graphemes().end() ? nullptr : &it->second);
     }
-    // A grapheme or a silent end has at most three characters (the buffer grows otherwise).
+    // A grapheme or a silent end has at most three characters (the buffers grow otherwise).
     const std::size_t longueurMax = 3 * cle.size() + 3;
     lignes.resize((longueurMax + 1) * largeur);
+    minimums.resize(longueurMax + 1);
+    graphie.resize(longueurMax + 1);
     for (std::size_t j = 0; j < largeur; ++j) lignes[j] = std::min(static_cast<int>(j), plafond);
-    graphie.reserve(longueurMax);
+    minimums[0] = 0;
   }
   const int* Ligne(std::size_t k) const { return lignes.data() + k * largeur; }
   // The band of row k: columns debut to fin inclusive.
@@ -386,30 +409,33 @@ struct Parcours {
     return k > static_cast<std::size_t>(ecartMax) ? k - static_cast<std::size_t>(ecartMax) : 0;
   }
   std::size_t FinBande(std::size_t k) const { return std::min(largeur - 1, k + static_cast<std::size_t>(ecartMax)); }
-  // Row k's least value (capped).
-  int Minimum(std::size_t k) const {
-    const int* l = Ligne(k);
-    const std::size_t debut = DebutBande(k), fin = FinBande(k);
-    return debut > fin ? plafond : *std::min_element(l + debut, l + fin + 1);
-  }
   // The distance of the spelling so far to the whole of `modele` (capped).
   int Distance() const {
-    const std::size_t k = graphie.size(), m = largeur - 1;
+    const std::size_t k = longueur, m = largeur - 1;
     return DebutBande(k) > m || FinBande(k) < m ? plafond : Ligne(k)[m];
   }
   // Appends c to the spelling, with its row: the band, and beside it the
   // cells the next row reads, at the cap.
   void Ajoute(char16_t c) {
-    const std::size_t k = graphie.size() + 1;
-    if ((k + 1) * largeur > lignes.size()) lignes.resize((k + 1) * largeur);
+    const std::size_t k = longueur + 1;
+    if (k >= minimums.size()) {
+      lignes.resize((k + 1) * largeur);
+      minimums.resize(k + 1);
+      graphie.resize(k + 1);
+    }
     const int* p = Ligne(k - 1);
     int* l = lignes.data() + k * largeur;
     const std::size_t debut = DebutBande(k), fin = FinBande(k);
-    graphie.push_back(c);
-    if (debut > fin) return;  // the rows from here on are beyond the limit
+    graphie[longueur++] = c;
+    valides = longueur;
+    if (debut > fin) {  // the rows from here on are beyond the limit
+      minimums[k] = plafond;
+      return;
+    }
     std::size_t j = debut;
+    int minimum = plafond;
     if (j == 0) {
-      l[0] = std::min(p[0] + 1, plafond);
+      minimum = l[0] = std::min(p[0] + 1, plafond);
       j = 1;
     } else {
       l[j - 1] = plafond;
@@ -418,54 +444,69 @@ struct Parcours {
       int v = std::min(p[j], l[j - 1]) + 1;
       v = std::min(v, p[j - 1] + (modele[j - 1] == c ? 0 : 1));
       l[j] = std::min(v, plafond);
+      minimum = std::min(minimum, l[j]);
     }
+    minimums[k] = minimum;
     if (fin + 1 < largeur) l[fin + 1] = plafond;
   }
-  void Ajoute(u16string_view texte) {
-    for (char16_t c : texte) Ajoute(c);
+  // Makes the spelling its first `base` characters followed by `texte`.
+  // The characters already there that `texte` starts with keep their rows;
+  // the others are appended while the spelling stays within the limit (a
+  // row's least value never falls as the spelling grows). False when it
+  // goes beyond it: the spelling then holds only part of `texte`.
+  bool Pose(std::size_t base, u16string_view texte) {
+    std::size_t commun = 0;
+    while (commun < texte.size() && base + commun < valides && graphie[base + commun] == texte[commun]) ++commun;
+    longueur = base + commun;
+    for (std::size_t i = commun; i < texte.size(); ++i) {
+      if (minimums[longueur] > ecartMax) return false;
+      Ajoute(texte[i]);
+    }
+    return minimums[longueur] <= ecartMax;
   }
 
   // `rang` sums the ranks of the graphemes used (0 the most usual).
   void Suit(std::size_t i, int rang) {
     if (++pas > 20000) return;  // bounds the walk of long keys
-    if (Minimum(graphie.size()) > ecartMax) return;
-    const std::size_t longueur = graphie.size();
+    if (minimums[longueur] > ecartMax) return;
+    const std::size_t avant = longueur;
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
       const bool pMuet = !cle.empty() && (cle.back() == u'o' || cle.back() == u'U');
       const auto fins = !voyelle ? std::span<const u16string_view>(kFinsConsonne)
                         : pMuet  ? std::span<const u16string_view>(kFinsVoyelle)
                                  : std::span<const u16string_view>(kFinsVoyelle, kFinsVoyelleSansP);
-      for (std::size_t r = 0; r < fins.size(); ++r) {
-        Ajoute(fins[r]);
+      // Each end keeps its rank in its table; those after a vowel are tried
+      // in kOrdreFinsVoyelle's order (those after a consonant share their
+      // starts in table order).
+      for (std::size_t n = 0; n < (voyelle ? std::size(kOrdreFinsVoyelle) : fins.size()); ++n) {
+        const std::size_t r = voyelle ? kOrdreFinsVoyelle[n] : n;
+        if (r >= fins.size() || !Pose(avant, fins[r])) continue;
         const int distance = Distance();
         if (distance <= ecartMax) {
-          const std::pair<int, int> note{distance, rang + static_cast<int>(r)};
-          auto it = sortie->find(graphie);
-          if (it == sortie->end())
-            sortie->emplace(graphie, note);
-          else if (it->second > note)
-            it->second = note;
+          trouvees.push_back({static_cast<std::uint32_t>(textes.size()),
+                              static_cast<std::uint16_t>(longueur),
+                              {distance, rang + static_cast<int>(r)}});
+          textes.append(graphie.data(), longueur);
         }
-        graphie.resize(longueur);
       }
+      longueur = avant;
       return;
     }
     // «w a» is written «oi» (froid, moi) far more often than «oua».
     if (cle[i] == u'w' && i + 1 < cle.size() && cle[i + 1] == u'a')
       for (u16string_view oi : {u16string_view(u"oi"), u16string_view(u"oî")}) {
-        Ajoute(oi);
+        Pose(avant, oi);
         Suit(i + 2, rang + (oi[1] == u'i' ? 0 : 1));
-        graphie.resize(longueur);
       }
-    const std::vector<u16string_view>* suites = graphemes[i];
-    if (!suites) return;
-    for (std::size_t r = 0; r < suites->size(); ++r) {
-      Ajoute((*suites)[r]);
-      Suit(i + 1, rang + static_cast<int>(r));
-      graphie.resize(longueur);
-    }
+    if (const std::vector<u16string_view>* suites = graphemes[i])
+      for (std::size_t r = 0; r < suites->size(); ++r) {
+        Pose(avant, (*suites)[r]);
+        Suit(i + 1, rang + static_cast<int>(r));
+      }
+    longueur = avant;
   }
+  u16string_view Texte(const Trouvee& t) const { return u16string_view(textes).substr(t.debut, t.longueur); }
 };
 
 }  // namespace
@@ -552,17 +593,20 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
   if (ecartMax < 0) return {};
   kdt::ChaineN m = modele;
   m.Minusculise();
-  // Any order: the spellings are sorted on (distance, rank, text) below.
-  std::unordered_map<u16string, std::pair<int, int>> trouvees;
-  Parcours parcours(cle.Vue(), m.Vue(), ecartMax, &trouvees);
+  Parcours parcours(cle.Vue(), m.Vue(), ecartMax);
   parcours.Suit(0, 0);
-  std::vector<std::pair<std::pair<int, int>, u16string>> tries;
-  for (const auto& [g, note] : trouvees) tries.emplace_back(note, g);
-  std::sort(tries.begin(), tries.end());
+  // By increasing note, then text: a spelling's first place holds its best
+  // note; the first `max` spellings, each once.
+  std::vector<Trouvee>& trouvees = parcours.trouvees;
+  std::sort(trouvees.begin(), trouvees.end(), [&](const Trouvee& a, const Trouvee& b) {
+    return a.note != b.note ? a.note < b.note : parcours.Texte(a) < parcours.Texte(b);
+  });
   std::vector<kdt::ChaineN> sortie;
-  for (const auto& [d, g] : tries) {
+  for (const Trouvee& t : trouvees) {
     if (sortie.size() >= max) break;
-    sortie.emplace_back(g);
+    const u16string_view texte = parcours.Texte(t);
+    if (std::none_of(sortie.begin(), sortie.end(), [&](const kdt::ChaineN& g) { return g.Vue() == texte; }))
+      sortie.emplace_back(texte.data(), texte.size());
   }
   return sortie;
 }
@@ -620,9 +664,8 @@ void ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::vector<kdt::ChaineN
     debutMot = finMot;
   }
   for (const auto& c : cles) {
-    if (c.second.empty() ||
-        std::find_if(sortie.begin(), sortie.end(), [&](const kdt::ChaineN& k) { return k.U16() == c.second; }) !=
-            sortie.end())
+    if (c.second.empty() || std::find_if(sortie.begin(), sortie.end(),
+                                         [&](const kdt::ChaineN& k) { return k.U16() == c.second; }) != sortie.end())
       continue;
     sortie.emplace_back(c.second.data(), c.second.size());
   }

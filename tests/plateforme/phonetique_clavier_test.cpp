@@ -162,3 +162,24 @@ TEST(ProximiteToucheClavier, VoisinesSurLaRangee) {
 }
 
 }  // namespace
+
+// A word written as its own key reads comes back at distance 0, whatever
+// start its last grapheme or its silent end shares with the ones tried
+// before it («ss» after «s», «mm» after «m», «es» and «ent» after «e», «ts»
+// after «t»); a shorter list is the start of a longer one.
+TEST(GenerateurPhonetique, GraphiesCommuneAvecLesPrecedentesRetrouvee) {
+  const rdicophon::GenerateurPhonetiqueFR g;
+  for (const char* texte : {"passe", "chantent", "chats", "trous", "pomme", "parles", "lentes"}) {
+    bool trouvee = false;
+    for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2)) {
+      const auto exactes = g.Graphies(cle, ChaineN(texte), 0, 64);
+      for (const ChaineN& t : exactes) EXPECT_EQ(t, ChaineN(texte)) << texte;
+      trouvee = trouvee || !exactes.empty();
+      const auto toutes = g.Graphies(cle, ChaineN(texte), 2, 100000);
+      const auto premieres = g.Graphies(cle, ChaineN(texte), 2, 5);
+      ASSERT_EQ(premieres.size(), std::min<std::size_t>(5, toutes.size())) << texte;
+      EXPECT_TRUE(std::equal(premieres.begin(), premieres.end(), toutes.begin())) << texte;
+    }
+    EXPECT_TRUE(trouvee) << texte;
+  }
+}
