@@ -95,7 +95,7 @@ struct CleHachee {
   // (rather than the string's own inline storage): the cache keeps the nodes
   // of dropped entries, and a node's key then takes most later keys without a
   // new block.
-  static constexpr std::size_t kCapaciteMin = 24;
+  static constexpr std::size_t kCapaciteMin = 40;
   CleHachee() = default;
   CleHachee(const CleHachee& autre) : hache(autre.hache) { CopieValeur(autre.valeur); }
   CleHachee(CleHachee&&) noexcept = default;
