@@ -10,6 +10,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
+#include "analex/tranches_texte.h"
 #include "analex/transfert_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/textes_gardes.h"
@@ -366,8 +367,11 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     }
   }
   if ((ecartInitial != 0 || (!detectionCasse && m->DonneAttributOctet() != 0)) && !m->EstDrapeau8() &&
-      m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1)
-    SignaleErreursDiacritiques(this, m, DonneTexteSegmentEntre(debut, fin));
+      m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1) {
+    kdt::TexteEmprunte tape;
+    EcritTexteSegmentEntre(*this, debut, fin, *tape);
+    SignaleErreursDiacritiques(this, m, *tape);
+  }
   if (info && correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && m->DonneAttributOctet() > 1 &&
       info->drapeaux[2])
     ClasseDifferenceAccents(m, 6);

@@ -682,21 +682,21 @@ bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSp
     if (partie.Longueur() == 1 || partie.EstVide()) continue;
     bool trouve = lu(partie);
     if (!trouve) {
-      ChaineN etendue;
+      kdt::TexteEmprunte etendue;  // joined in a kept buffer
       if (k + 1 == parties.size()) {
         std::size_t i = static_cast<std::size_t>(debut) + m.Longueur();
         if (i < texte.Longueur() && UC::EstSeparateurDeMots(texte[i])) {
           std::size_t j = i + 1;
           while (j < texte.Longueur() && UC::EstLettre(texte[j])) ++j;
-          if (j > i + 1) etendue = partie + texte.SousChaine(i, j - i);
+          if (j > i + 1) etendue.Joins(partie.Vue(), TrancheDe(texte, i, j - i));
         }
       } else if (k == 0 && debut > 1 && UC::EstSeparateurDeMots(texte[static_cast<std::size_t>(debut) - 1])) {
         std::size_t j = static_cast<std::size_t>(debut) - 1;
         while (j > 0 && UC::EstLettre(texte[j - 1])) --j;
         if (j + 1 < static_cast<std::size_t>(debut))
-          etendue = texte.SousChaine(j, static_cast<std::size_t>(debut) - j) + partie;
+          etendue.Joins(TrancheDe(texte, j, static_cast<std::size_t>(debut) - j), partie.Vue());
       }
-      if (!etendue.EstVide()) trouve = lu(etendue);
+      if (!etendue->EstVide()) trouve = lu(*etendue);
     }
     if (!trouve) continue;
     if (parties.size() == 2) {

@@ -110,9 +110,17 @@ std::uint8_t Analex::DonneCasseEtendue(int debut, int fin) const {
   return DonneCasseChaine(*texte);
 }
 
+void EcritTexteSegmentEntre(const Analex& a, int debut, int fin, kdt::ChaineN& sortie) {
+  if (a.EstEnModeMotSeul() || !a.DonnePhrase())
+    kdt::CopieTexte(sortie, a.DonneTexteSegment());
+  else
+    EcritTexteEntre(a, *a.DonnePhrase(), a.DonneTexteSegment(), debut, fin, sortie);
+}
+
 kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {
-  if (EstEnModeMotSeul() || !phrase_) return texteSegment_;
-  return DonneTexteEntre(texteSegment_, debut, fin);
+  kdt::ChaineN t;
+  EcritTexteSegmentEntre(*this, debut, fin, t);
+  return t;
 }
 
 kdt::ChaineN Analex::DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const {

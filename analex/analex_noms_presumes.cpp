@@ -43,8 +43,9 @@ void Analex::PresumeNomAvecSouligne(int p) {
   }
   if (lettres == 0 || chiffres != 0 || !(soulignes >= 2 || (soulignes == 1 && !soulignePremier))) return;
   const int L = static_cast<int>(i - debut);
-  CreeLecturePresumee(texteSegment_.SousChaine(debut, static_cast<std::size_t>(L)), p,
-                      DonnePositionJetonPourTexte(p, L), 68, 128, false, true);
+  kdt::TexteEmprunte nom;  // a kept buffer
+  CopieDans(*nom, TrancheDe(texteSegment_, debut, static_cast<std::size_t>(L)));
+  CreeLecturePresumee(*nom, p, DonnePositionJetonPourTexte(p, L), 68, 128, false, true);
 }
 
 void Analex::PresumeNomPropreFrequent(int p) {

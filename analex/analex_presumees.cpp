@@ -147,7 +147,9 @@ Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, i
     m->MetsFormeCanonique(texte);
     if (categorie == 68) m->MarqueNomPropre();
   } else {
-    m->MetsFormeCanonique(DonneInfinitif(texte, *verbe));
+    kdt::TexteEmprunte infinitif;  // written in a kept buffer
+    EcritInfinitif(texte, *verbe, *infinitif);
+    m->MetsFormeCanonique(*infinitif);
   }
 
   if (alerteAnglicisme)

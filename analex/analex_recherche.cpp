@@ -400,16 +400,17 @@ bool PlaceDeNomDeCommande(const Analex& a, int p) {
   if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre)) return true;
   const int k = DonneJetonAvecLettrePrecedent(a, p);
   if (k < 0) return false;
-  static const char* const kAnnonces[] = {"commande", "option",  "paquet",  "programme", "utilitaire", "outil",
-                                          "logiciel", "script",  "démon",   "exécuter",  "lancer",     "taper",
-                                          "employer", "utiliser", "invoquer"};
+  // Views, compared in place: no text made per reading.
+  static constexpr std::u16string_view kAnnonces[] = {
+      u"commande",   u"option",        u"paquet", u"programme", u"utilitaire", u"outil",    u"logiciel", u"script",
+      u"d\u00E9mon", u"ex\u00E9cuter", u"lancer", u"taper",     u"employer",   u"utiliser", u"invoquer"};
   const ListeMots& avant = a.LecturesParDebut(k);
   if (SansLectureExacte(avant)) return true;
   return std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
     if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
     if (m->EstCategorie(68) && m->EstDrapeau8()) return true;
     return std::any_of(std::begin(kAnnonces), std::end(kAnnonces),
-                       [m](const char* x) { return m->DonneFormeCanonique() == kdt::ChaineN(x); });
+                       [m](std::u16string_view x) { return m->DonneFormeCanonique().Vue() == x; });
   });
 }
 

@@ -255,7 +255,9 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   for (std::size_t i = 0; majInterne && i < o.Longueur(); ++i)
     if (i != k && !(i == 0 && debut) && UC::EstMajuscule(o[i])) majInterne = false;
   bool seulementRares = true;
-  const ChaineN suite = (majInterne ? o : t).SousChaine(k);
+  kdt::TexteEmprunte texteSuite;
+  CopieDans(*texteSuite, TrancheDe(majInterne ? o : t, k));
+  const ChaineN& suite = *texteSuite;
   ListeMots restes = CherchePartieApresElision(suite, true, &elidees, p, seulementRares, false);
   if (reste) *reste = seulementRares;
   const int fin = DonnePositionJetonPourTexte(p, n);

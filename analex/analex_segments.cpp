@@ -135,10 +135,10 @@ void Analex::PrepareTexteSegment() {
           b = 2 - apostropheIncluse;
         if (a != 0 && b != 0 && p + a >= debutSegment_ && p + b < finSegment_) {
           const int ob = phrase_->DebutJetonDansTexteOrigAnalyse(p + b);
-          const kdt::ChaineN w(travail.substr(static_cast<std::size_t>(ob),
-                                              static_cast<std::size_t>(phrase_->LgJetonDansTexteOrigAnalyse(p + b))));
-          if (w == kdt::ChaineN("il") || w == kdt::ChaineN("on") || w == kdt::ChaineN("ils") ||
-              w == kdt::ChaineN("elle") || w == kdt::ChaineN("elles")) {
+          // A view of the working text: no copy of the token.
+          const std::u16string_view w = std::u16string_view(travail).substr(
+              static_cast<std::size_t>(ob), static_cast<std::size_t>(phrase_->LgJetonDansTexteOrigAnalyse(p + b)));
+          if (w == u"il" || w == u"on" || w == u"ils" || w == u"elle" || w == u"elles") {
             const int premier = premierNonVideDepuis(p + a + 1);
             MetsDrapeauJeton(premier, 1u << 3, true);
             if (EstEspace(x)) MetsDrapeauJeton(premier, 1u << 12, true);

@@ -71,11 +71,6 @@ std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
   while (f < t.size() && uc::EstLettre(t[f])) ++f;
   return debut < f ? t.substr(debut, f - debut) : std::u16string_view();
 }
-// The same letters copied (null when there is none).
-ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
-  const std::u16string_view v = VueLettresDepuis(t, debut);
-  return v.empty() ? ChaineN() : ChaineN(v.data(), v.size());
-}
 
 // A reading the look-up corrected: its form is not its written text
 // (accents aside, but for a text in capitals), or it is a regional
@@ -364,19 +359,25 @@ bool Analex::EssaieJonctionFinaleTe(int i) {
   }
   if (!q) return false;
   const ChaineN& fr = r->DonneChaine();
-  ChaineN texte = fr.SousChaine(0, fr.Longueur() - 1) + ChaineN(" ");
+  // Joined in a kept buffer from views: no text made per try.
+  kdt::TexteEmprunte tampon;
+  const std::u16string_view radical = TrancheDe(fr, 0, fr.Longueur() - 1);
   int fin = q->DonneFin();
   if (q->EstLocution()) {
-    texte += q->DonneChaine();
+    tampon.Joins(radical, u" ", q->DonneChaine().Vue());
   } else {
     const std::u16string_view t = DonneTexteOrigAPosition(f);
-    const ChaineN premier = LettresDepuis(t, 0);
-    if (premier.EstVide() || premier.Longueur() > 3) return false;
-    std::size_t k = premier.Longueur();
+    const std::u16string_view premier = VueLettresDepuis(t, 0);
+    if (premier.empty() || premier.size() > 3) return false;
+    std::size_t k = premier.size();
     while (k < t.size() && t[k] == u' ') ++k;
-    texte += premier + ChaineN(" ") + LettresDepuis(t, k);
-    fin = DonnePositionJetonPourTexte(i, static_cast<int>(texte.Longueur()));
+    tampon.Joins(radical, u" ", premier);
+    std::u16string suite = tampon->Libere();
+    suite.append(u" ").append(VueLettresDepuis(t, k));
+    *tampon = ChaineN(std::move(suite));
+    fin = DonnePositionJetonPourTexte(i, static_cast<int>(tampon->Longueur()));
   }
+  const ChaineN& texte = *tampon;
   kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
   ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);

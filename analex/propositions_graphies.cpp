@@ -46,15 +46,21 @@ void ProposeConfusionIL(Analex& a, int p) {
   // a vowel are too rare to respell them all («lnternet», «ldée» are tried).
   const bool debutL = n > 1 && t[0] == u'l' && !ClassesCar::EstVoyelle(t[1]);
   if (n < 2 || !(avecI || debutL)) return;
-  const ChaineN mot(t.data(), n);
-  std::u16string sansI(t.substr(0, n));
-  std::replace(sansI.begin(), sansI.end(), u'I', u'l');
-  std::u16string premierI(t.substr(0, n));
-  premierI[0] = u'I';
+  const std::u16string_view mot = t.substr(0, n);
+  // The two respellings in kept buffers: no text made per token.
+  kdt::TexteEmprunte texteSansI, textePremierI;
+  const auto respelle = [mot](kdt::TexteEmprunte& dans, auto&& change) {
+    std::u16string r = dans->Libere();
+    r.assign(mot);
+    change(r);
+    *dans = ChaineN(std::move(r));
+  };
+  respelle(texteSansI, [](std::u16string& r) { std::replace(r.begin(), r.end(), u'I', u'l'); });
+  respelle(textePremierI, [](std::u16string& r) { r[0] = u'I'; });
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
-  for (const std::u16string& r : {sansI, premierI}) {
-    const ChaineN c(r.data(), r.size());
-    if (c == mot) continue;
+  for (const ChaineN* r : {&*texteSansI, &*textePremierI}) {
+    const ChaineN& c = *r;
+    if (c.Vue() == mot) continue;
     ListeMots l;
     a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
     for (Mot* m : l) {

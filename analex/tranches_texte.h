@@ -18,6 +18,13 @@ inline std::u16string_view TrancheDe(const kdt::ChaineN& texte, std::size_t debu
   return debut < texte.Longueur() ? texte.Vue().substr(debut, longueur) : std::u16string_view();
 }
 
+class Analex;
+
+// `sortie` becomes the segment text of tokens debut to fin - 1, blanks
+// consolidated, as Analex::DonneTexteSegmentEntre gives it, on the storage it
+// already has (a kept buffer: no text allocated per call once warm).
+void EcritTexteSegmentEntre(const Analex& a, int debut, int fin, kdt::ChaineN& sortie);
+
 // Makes `dans` (not null) hold `source`, on the storage it already has.
 inline void CopieDans(kdt::ChaineN& dans, std::u16string_view source) {
   std::u16string tampon = dans.Libere();

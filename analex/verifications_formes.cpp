@@ -13,6 +13,7 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/selection_lectures.h"
+#include "analex/tranches_texte.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
@@ -55,7 +56,7 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
                               reglages->Booleen(reglages_fr::pos::kTypographieCorrTiretNPSurcompo);
   const int sorteTiret = reglages ? reglages->Entier(reglages_fr::pos::kTypographieTiretNPSurcompo) : 0;
   // The texts are built in the thread's kept buffers.
-  kdt::TexteEmprunte texteNom, texteMorceau, texteConstruit;
+  kdt::TexteEmprunte texteNom, texteMorceau, texteConstruit, texteTape;
   kdt::ChaineN& texte = *texteNom;
   kdt::CopieTexte(texte, chaine.front()->DonneChaineTexte());
   bool tiretRemplace = false;
@@ -81,7 +82,8 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
     texte += morceau;
   }
   const int debut = chaine.front()->DonneDebut(), fin = chaine.back()->DonneFin();
-  kdt::ChaineN tape = DonneTexteSegmentEntre(debut, fin);
+  kdt::ChaineN& tape = *texteTape;
+  EcritTexteSegmentEntre(*this, debut, fin, tape);
   kdt::ChaineN& construit = *texteConstruit;
   kdt::CopieTexte(construit, texte);
   tape.NormaliseApostrophe();

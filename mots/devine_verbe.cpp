@@ -202,6 +202,12 @@ ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
   return ChaineN(std::move(infinitif));
 }
 
+void EcritInfinitif(const ChaineN& forme, const FlexionDevinee& flexion, ChaineN& sortie) {
+  std::u16string infinitif = sortie.Libere();
+  EcritInfinitif(forme, flexion, infinitif);
+  sortie = ChaineN(std::move(infinitif));
+}
+
 void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> candidats) {
   auto longueurRadical = [&](const FlexionDevinee& f) {
     return static_cast<std::int64_t>(mot.Longueur()) - f.terminaison.enleves - std::max<std::int64_t>(f.coupe, 0) +

@@ -70,6 +70,8 @@ struct FlexionDevinee {
 // characters, less `coupe`, plus `remplacement` and the group's infinitive
 // ending. The case of `forme` is kept.
 kdt::ChaineN DonneInfinitif(const kdt::ChaineN& forme, const FlexionDevinee& flexion);
+// The same infinitive written into `sortie`, on the storage it already has.
+void EcritInfinitif(const kdt::ChaineN& forme, const FlexionDevinee& flexion, kdt::ChaineN& sortie);
 
 // Fills `resultats` with the readings of `mot` (at most its size; 150 holds
 // every row) and sets `nb` to their number. `premiereSeulement` stops after

@@ -4,8 +4,10 @@
 #include "mots/relais_analex.h"
 #include "mots/signaux_mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/textes_gardes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
+#include "verbule/texte_jetons.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ void Mot::MetsForme(const kdt::ChaineN& t) {
   forme_.ConsolideBlancs();
 }
 void Mot::MetsTexte(const kdt::ChaineN& t) {
-  texte_ = t;
+  kdt::CopieTexte(texte_, t);
   texte_.ConsolideBlancs();
 }
 
@@ -216,8 +218,11 @@ void Mot::RemplaceChaines(int debut, int fin) {
     segment_ = analex_->DonneSegment();
   }
   if (!phrase_) return;
-  kdt::ChaineN t = phrase_->DonneTexte(debut_, fin_);
-  if (t.EstVide() && debut_ > 0) t = phrase_->DonneTexte(debut_ - 1, fin_);
+  // Written in a kept buffer, then copied into the reading's own.
+  kdt::TexteEmprunte tampon;
+  kdt::ChaineN& t = *tampon;
+  EcritTexteJetons(*phrase_, debut_, fin_, t);
+  if (t.EstVide() && debut_ > 0) EcritTexteJetons(*phrase_, debut_ - 1, fin_, t);
   if (t.EstVide()) return;
   MetsTexte(t);
   if (rdico::InfoFormeDicoFrancais* f = lexie_ ? lexie_->DonneInfoFormeModifiable() : nullptr) {

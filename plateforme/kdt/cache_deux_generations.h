@@ -91,10 +91,11 @@ template <class T, class HacheT = std::hash<T>>
 struct CleHachee {
   T valeur{};
   std::size_t hache = 0;
-  // A copied text key takes kCapaciteMin units at least: the cache keeps the
-  // nodes of dropped entries, and a node's key then takes most later keys
-  // without a new block.
-  static constexpr std::size_t kCapaciteMin = 24;
+  // A copied text key takes kCapaciteMin units at least, a short one too
+  // (rather than the string's own inline storage): the cache keeps the nodes
+  // of dropped entries, and a node's key then takes most later keys without a
+  // new block.
+  static constexpr std::size_t kCapaciteMin = 40;
   CleHachee() = default;
   CleHachee(const CleHachee& autre) : hache(autre.hache) { CopieValeur(autre.valeur); }
   CleHachee(CleHachee&&) noexcept = default;
@@ -106,7 +107,8 @@ struct CleHachee {
   }
   void CopieValeur(const T& v) {
     if constexpr (requires { valeur.reserve(std::size_t{}); }) {
-      if (v.size() > valeur.capacity()) valeur.reserve(std::max(v.size(), kCapaciteMin));
+      if (v.size() > valeur.capacity() || valeur.capacity() < kCapaciteMin)
+        valeur.reserve(std::max(v.size(), kCapaciteMin));
     }
     valeur = v;
   }

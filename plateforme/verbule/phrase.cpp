@@ -1,4 +1,5 @@
 #include "verbule/phrase.h"
+#include "verbule/texte_jetons.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -409,19 +410,26 @@ void PhraseImpl::AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int d
   }
 }
 
-kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
-  const int premier = debut < 0 ? 0 : debut, dernier = std::min(fin, NbJetons());
-  // Measured first, so that the text is allocated once.
+void EcritTexteJetons(const PhraseImpl& phrase, int debut, int fin, kdt::ChaineN& sortie) {
+  const int premier = debut < 0 ? 0 : debut, dernier = std::min(fin, phrase.NbJetons());
+  // Measured first, so that the text grows at most once.
   std::size_t longueur = 0;
   for (int n = premier; n < dernier; ++n)
-    longueur += Jeton(n).texte.Longueur() + (n + 1 < fin && Jeton(n).nbBlancsApres > 0 ? 1 : 0);
-  std::u16string texte;
+    longueur += phrase.Jeton(n).texte.Longueur() + (n + 1 < fin && phrase.Jeton(n).nbBlancsApres > 0 ? 1 : 0);
+  std::u16string texte = sortie.Libere();
+  texte.clear();
   texte.reserve(longueur);
   for (int n = premier; n < dernier; ++n) {
-    texte += Jeton(n).texte.U16();
-    if (n + 1 < fin && Jeton(n).nbBlancsApres > 0) texte.push_back(u' ');
+    texte += phrase.Jeton(n).texte.U16();
+    if (n + 1 < fin && phrase.Jeton(n).nbBlancsApres > 0) texte.push_back(u' ');
   }
-  return kdt::ChaineN(std::move(texte));
+  sortie = kdt::ChaineN(std::move(texte));
+}
+
+kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
+  kdt::ChaineN texte;
+  EcritTexteJetons(*this, debut, fin, texte);
+  return texte;
 }
 
 kdt::ChaineN PhraseImpl::DonneChaineOrigAnalyse(int debut, int fin) const {
