@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kdt/recuperation_decrite.h"
+
 namespace rdico {
 
 const VarianteOrthographique kVariantesOrthographiques[60] = {
@@ -236,5 +238,132 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
   }
   return !p.transformations.empty();
 }
+
+namespace {
+
+bool EstA(char16_t c) { return c == u'a'; }
+
+// The rules of RecuperationFormeFR by place: the same tests, those on the
+// typed text made here. A rule asked under `garde(x)` within the switch
+// (which needs k + 1 < K) holds from a cost spent of at most K - 1 - x.
+void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K,
+                             std::vector<kdt::ArcRecuperation>& arcs) {
+  const std::size_t n = T.size();
+  const int Ki = K;
+  auto t = [&](std::size_t j) -> char16_t { return j < n ? T[j] : u'\0'; };
+  auto t2 = [&](std::size_t j) -> char16_t { return j < T2.size() ? T2[j] : u'\0'; };
+  constexpr char16_t e_aigu = u'\u00E9';
+  for (std::size_t i = 0; i <= n; ++i) {
+    auto reste = [&](u16string_view s) { return T.substr(i) == s; };
+    auto sous = [&](std::size_t debut, u16string_view s) { return debut <= n && T.substr(debut, s.size()) == s; };
+    auto arc = [&](char16_t c, bool replie, int kMax, unsigned cout, unsigned consommes, u16string_view suite = {},
+                   std::uint8_t mMin = 0, bool (*precedent)(char16_t) = nullptr) {
+      if (kMax < 0) return;
+      kdt::ArcRecuperation a;
+      a.i = static_cast<std::uint32_t>(i);
+      a.c = c;
+      a.replie = replie;
+      a.kMax = static_cast<std::uint8_t>(kMax);
+      a.mMin = mMin;
+      a.precedent = precedent;
+      a.cout = static_cast<std::uint8_t>(cout);
+      a.consommes = static_cast<std::uint16_t>(consommes);
+      a.suite = suite;
+      arcs.push_back(a);
+    };
+    // Asked under garde(x) in the switch.
+    auto regle = [&](char16_t c, unsigned x, unsigned cout, unsigned consommes, u16string_view suite = {},
+                     std::uint8_t mMin = 0, bool (*precedent)(char16_t) = nullptr) {
+      arc(c, false, Ki - 1 - static_cast<int>(x), cout, consommes, suite, mMin, precedent);
+    };
+    // é
+    if (i + 2 == n && reste(u"er")) regle(e_aigu, 2, 2, 2);                                                       // 1
+    if (i + 2 == n && reste(u"\u00E9r")) regle(e_aigu, 3, 3, 2);                                                  // 4
+    if (i + 2 == n && (t(i) == e_aigu || t(i) == u'e') && t(i + 1) == e_aigu) regle(e_aigu, 1, 1, 2, u"e");       // 7
+    if (i + 3 == n && (t(i) == e_aigu || t(i) == u'e') && sous(i + 1, u"\u00E9s")) regle(e_aigu, 1, 1, 2, u"e");  // 8
+    if (i > 0 && i + 1 == n && t(i - 1) == e_aigu && t(i) == u's') regle(e_aigu, 1, 1, 0);                        // 10
+    if (i + 3 == n && reste(u"\u00E9es")) regle(e_aigu, 1, 1, 3);                                                 // 17
+    // r
+    if (i + 2 == n && reste(u"rd")) regle(u'r', 2, 2, 2);   // 2
+    if (i + 3 == n && reste(u"rds")) regle(u'r', 2, 2, 2);  // 3
+    if (i + 2 == n) {                                       // 5
+      if (reste(u"rd"))
+        regle(u'r', 2, 2, 2, u"t");
+      else if (reste(u"rt"))
+        regle(u'r', 2, 2, 2, u"d");
+    }
+    if (i + 3 == n) {  // 6
+      if (reste(u"rds"))
+        regle(u'r', 2, 2, 2, u"t");
+      else if (reste(u"rts"))
+        regle(u'r', 2, 2, 2, u"d");
+    }
+    if (i == 0 && t(0) == u'e') regle(u'r', n < 4 ? 1 : 2, n < 4 ? 1 : 2, 0);  // 26
+    // n
+    if (i + 2 == n) {  // 11
+      if (reste(u"nt"))
+        regle(u'n', 2, 1, 2, u"d");
+      else if (reste(u"nd"))
+        regle(u'n', 2, 1, 2, u"t");
+    }
+    if (i + 3 == n) {  // 12
+      if (reste(u"nds"))
+        regle(u'n', 2, 1, 2, u"t");
+      else if (reste(u"nts"))
+        regle(u'n', 2, 1, 2, u"d");
+    }
+    // e
+    const bool anConsonne = i + 2 <= n && t2(i + 1) == u'n' && i + 2 < T2.size() && EstConsonne(t2(i + 2));
+    if (i + 1 < n && sous(i, u"ee")) regle(u'e', 1, 1, 2);                                     // 9
+    if (i + 1 < n && t(i) == u'a') regle(u'e', 2, 2, 1, {}, 1);                                // 13
+    if (anConsonne && t(i) == u'a') regle(u'e', 1, 1, 1, {}, 1);                               // 14
+    if (i > 0 && i + 2 < n && sous(i - 1, u"rrai")) regle(u'e', 1, 1, 0);                      // 18
+    if (Ki > 2 && i + 1 == n && t(i) == u'r') arc(u'e', false, 0, 2, 1, {}, 1, &EstConsonne);  // 20
+    if (Ki > 1 && i > 0 && i == n && t(i - 1) == u'r') arc(u'e', false, 0, 1, 0);              // 23
+    if (i == 0 && t(0) == u's') regle(u'e', 2, 2, 0);                                          // 24
+    if (i + 1 == n && t(i) == u's') regle(u'e', 2, 2, 1);                                      // 28
+    // a
+    if (anConsonne && t(i) == u'e') regle(u'a', 1, 1, 1, {}, 1);  // 14
+    if (n < 4 && t(i) == u'e') regle(u'a', 1, 1, 1);              // 27
+    // s
+    if (i + 1 == n && t(i) == u'e') regle(u's', 1, 1, 1, {}, 1, &EstA);                               // 15
+    if (i > 0 && i + 3 < n && T2.substr(i, 4) == u"tion" && t2(i - 1) != u's') regle(u's', 1, 1, 1);  // 16
+    if (i + 1 == n && t(i) == u'r') regle(u's', 3, 3, 1, {}, 1);                                      // 22
+    if (i + 1 == n && t(i) == u'e') regle(u's', 2, 2, 1);                                             // 28
+    // t, p
+    if (i > 1 && i + 1 == n && sous(i - 2, u"onr")) regle(u't', 2, 2, 1, {}, 3);  // 21
+    if (i == 0 && t(0) == u'o') regle(u'p', 3, 3, 0);                             // 25
+    // 19: c / s before e, i, y, the offered letter (folded) being the other one
+    if (i + 2 <= n && (t2(i) == u'c' || t2(i) == u's') && (t2(i + 1) == u'e' || t2(i + 1) == u'i' || t2(i + 1) == u'y'))
+      arc(t2(i) == u'c' ? u's' : u'c', true, Ki - 2, 1, 1);
+    // 29, 30: the typed letter after i dropped, from any cost below K
+    if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu)) arc(u's', false, Ki - 1, 1, 2);
+    if (i + 4 == n && reste(u"nent")) arc(u'e', false, Ki - 1, 1, 2);
+    // 31: the variants, by the first letter (folded) of their alternative
+    if (i < n) {
+      const NoeudVariantes::Entree* e = Variantes().Trouve(t2(i));
+      for (std::size_t j = i; j < n && e; ++j) {
+        if (j > i) {
+          const NoeudVariantes* noeud = e->enfant.get();
+          e = noeud ? noeud->Trouve(t2(j)) : nullptr;
+          if (!e) break;
+        }
+        for (const VarianteOrthographique* v : e->regles) {
+          if (v->finDeMot && j + 1 < n) continue;
+          u16string_view alternative(v->alternative);
+          if (alternative.empty()) continue;
+          arc(Replie(alternative[0]), true, Ki - 1 - v->cout, v->cout, static_cast<unsigned>(j - i + 1),
+              alternative.substr(1));
+        }
+      }
+    }
+  }
+}
+
+// Tolerant searches with RecuperationFormeFR walk with its arcs.
+constexpr kdt::RecuperationDecrite kRecuperationDecriteFR{kCoutsFR, &ArcsRecuperationFormeFR};
+[[maybe_unused]] const bool kDecrite = kdt::DecritRecuperation(&RecuperationFormeFR, &kRecuperationDecriteFR);
+
+}  // namespace
 
 }  // namespace rdico

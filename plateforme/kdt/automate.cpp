@@ -10,6 +10,7 @@
 #include "kdt/cache_deux_generations.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
+#include "kdt/recuperation_decrite.h"
 
 namespace kdt {
 
@@ -174,6 +175,35 @@ bool RecuperationGraphiqueFormeAccepte(RecuperationFormeParams& p, const Matrice
     if (t != p.c) ajoute(m.transposition, 2, p.T.substr(p.i, 1));
   }
   return p.transformations.size() > avant;
+}
+
+// The described recoveries: a few, told at static initialisation.
+namespace {
+struct Descriptions {
+  std::array<std::pair<RecuperationForme, const RecuperationDecrite*>, 8> table{};
+  std::atomic<std::size_t> nombre{0};
+};
+Descriptions& LesDescriptions() {
+  static Descriptions d;
+  return d;
+}
+}  // namespace
+
+bool DecritRecuperation(RecuperationForme recuperation, const RecuperationDecrite* d) {
+  Descriptions& t = LesDescriptions();
+  const std::size_t n = t.nombre.load();
+  if (!recuperation || n == t.table.size() || DescriptionDe(recuperation)) return false;
+  t.table[n] = {recuperation, d};
+  t.nombre.store(n + 1);
+  return true;
+}
+
+const RecuperationDecrite* DescriptionDe(RecuperationForme recuperation) {
+  const Descriptions& t = LesDescriptions();
+  const std::size_t n = t.nombre.load(std::memory_order_acquire);
+  for (std::size_t i = 0; i < n; ++i)
+    if (t.table[i].first == recuperation) return t.table[i].second;
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- reader
@@ -464,6 +494,45 @@ struct ItemsTolerants {
 // Searches kept per generation: the unknown words of some thousand sentences.
 constexpr std::size_t kMaxRecherchesTolerantes = 2048;
 
+// The tables of a walk with a described recovery, for one typed word: the
+// places holding each character (a bit per place), its arcs, and the
+// characters they offer. Reused by the searches of a thread.
+struct TablesDecrites {
+  using Autres = std::vector<std::pair<char16_t, std::uint64_t>>;
+  std::array<std::uint64_t, 256> exacts{}, replis{};  // characters below 256
+  Autres exactsAutres, replisAutres;                  // the others
+  std::vector<ArcRecuperation> arcs;
+  std::array<std::uint64_t, 4> carsArcs{};  // by the arcs' characters' low byte
+  bool occupe = false;
+
+  static void Mets(std::array<std::uint64_t, 256>& t, Autres& autres, char16_t c, std::uint64_t bit) {
+    if (c < 256) {
+      t[c] |= bit;
+      return;
+    }
+    for (auto& [x, m] : autres)
+      if (x == c) {
+        m |= bit;
+        return;
+      }
+    autres.emplace_back(c, bit);
+  }
+  static std::uint64_t Masque(const std::array<std::uint64_t, 256>& t, const Autres& autres, char16_t c) {
+    if (c < 256) return t[c];
+    for (const auto& [x, m] : autres)
+      if (x == c) return m;
+    return 0;
+  }
+  bool ArcPossible(char16_t c) const { return (carsArcs[(c & 0xFF) >> 6] >> (c & 63)) & 1u; }
+};
+// Places are bits: the typed length and two more (the end, and a shift by
+// two) stay within 64 bits; costs are levels of one array.
+constexpr std::size_t kMaxLongueurDecrite = 61;
+constexpr std::size_t kMaxNiveaux = 16;
+
+// The last place of a set of places (not empty).
+inline std::size_t FinDe(std::uint64_t places) { return 63u - static_cast<unsigned>(__builtin_clzll(places)); }
+
 }  // namespace
 
 // A walk of the automaton's prefixes in depth, each prefix carrying the places
@@ -473,6 +542,8 @@ constexpr std::size_t kMaxRecherchesTolerantes = 2048;
 // A place whose cost leaves no room for the recovery's cheapest
 // transformation can only read the rest of the typed text as it is: that rest
 // is looked up directly instead of trying the recovery on every transition.
+// A recovery told by DecritRecuperation is walked with per-word tables
+// instead (below), for typed texts of up to 61 characters.
 void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
                                            const OptionRecherche& options, RecuperationForme recuperation) const {
   static const MatriceCoutsGraphiques kCouts;
@@ -530,6 +601,19 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
                          static_cast<std::uint32_t>(b.textes.size()), static_cast<std::uint32_t>(chemin.size())});
     b.textes.append(chemin);
   };
+  // One item per rank, with its least cost, in rank order, kept and given.
+  auto garde = [&] {
+    std::sort(b.trouves.begin(), b.trouves.end(),
+              [](const auto& x, const auto& y) { return x.rang != y.rang ? x.rang < y.rang : x.cout < y.cout; });
+    ItemsTolerants& r = gardees.Insere(b.cle);
+    for (std::size_t j = 0; j < b.trouves.size(); ++j) {
+      if (j > 0 && b.trouves[j].rang == b.trouves[j - 1].rang) continue;
+      const auto& t = b.trouves[j];
+      r.trouves.push_back({t.rang, t.cout, static_cast<std::uint32_t>(r.textes.size()), t.longueur});
+      r.textes.append(b.textes, t.debut, t.longueur);
+    }
+    donne(r);
+  };
   // What a final state gives for a place: the rest of the typed text dropped.
   auto emetsFinal = [&](std::uint64_t rang, std::size_t i, unsigned k) {
     if (i == n)
@@ -551,6 +635,172 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     }
     chemin.resize(longueur);
   };
+  // The walk of the automaton's prefixes in depth with a described recovery:
+  // a prefix carries, for each cost, the set of places of the typed text it
+  // reaches at that least cost (a Levenshtein automaton's state as a few
+  // words), and the places bound to a suite. A transition's generic edits are
+  // shifts and masks of those sets; the recovery's arcs are tried only where
+  // their character is offered.
+  auto marcheDecrite = [&](const RecuperationDecrite& d) -> bool {
+    thread_local TablesDecrites tablesFil;
+    TablesDecrites& t = tablesFil;
+    if (n > kMaxLongueurDecrite || K + 1 > kMaxNiveaux || t.occupe) return false;
+    struct Occupe {
+      TablesDecrites& t;
+      std::u16string_view tape, replie;
+      Occupe(TablesDecrites& x, std::u16string_view y, std::u16string_view z) : t(x), tape(y), replie(z) {
+        t.occupe = true;
+      }
+      ~Occupe() {
+        for (char16_t c : tape)
+          if (c < 256) t.exacts[c] = 0;
+        for (char16_t c : replie)
+          if (c < 256) t.replis[c] = 0;
+        t.exactsAutres.clear();
+        t.replisAutres.clear();
+        t.occupe = false;
+      }
+    } occupe(t, forme, T2);
+    for (std::size_t j = 0; j < n; ++j) {
+      TablesDecrites::Mets(t.exacts, t.exactsAutres, forme[j], std::uint64_t(1) << j);
+      TablesDecrites::Mets(t.replis, t.replisAutres, T2[j], std::uint64_t(1) << j);
+    }
+    t.arcs.clear();
+    d.arcs(forme, T2, static_cast<std::uint8_t>(K), t.arcs);
+    t.carsArcs.fill(0);
+    for (const ArcRecuperation& a : t.arcs) t.carsArcs[(a.c & 0xFF) >> 6] |= std::uint64_t(1) << (a.c & 63);
+
+    // The recovery is asked from the costs up to kRec; above kLibre, only
+    // about a character folding to the typed one, the previous one again or
+    // the next typed one (as the options tell).
+    const int kRec = static_cast<int>(K) - options.CoutMinimalRecuperation;
+    const int kLibre = static_cast<int>(K) - options.CoutMinimalAutreCaractere;
+    const std::uint64_t avantFin = (std::uint64_t(1) << n) - 1;
+    const std::uint64_t toutes = (std::uint64_t(1) << (n + 1)) - 1;
+    const MatriceCoutsGraphiques& m = d.couts;
+    using Niveaux = std::array<std::uint64_t, kMaxNiveaux>;
+
+    auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang, const Niveaux& M,
+                      const PlacesTolerantes& suites) -> void {
+      if (chemin.size() > kProfondeurMax) Endommage("chemin trop long");
+      const Etat e = LisEtat(s);
+      std::uint64_t recLibre = 0, recRestreint = 0;
+      unsigned meilleur = K + 1;
+      for (unsigned j = 0; j <= K; ++j) {
+        if (!M[j]) continue;
+        if (static_cast<int>(j) <= kRec) (static_cast<int>(j) <= kLibre ? recLibre : recRestreint) |= M[j];
+        meilleur = std::min(meilleur, static_cast<unsigned>(j + (n - FinDe(M[j])) * kCouts.suppression));
+      }
+      if (e.final && meilleur <= K) emets(rang, meilleur);
+      const bool demande = (recLibre | recRestreint) != 0;
+      const bool doublePossible = !chemin.empty();
+      const char16_t precedent = doublePossible ? chemin.back() : u'\0';
+
+      auto suit = [&](const Transition& tr) {
+        const char16_t c = tr.c;
+        const std::uint64_t E = TablesDecrites::Masque(t.exacts, t.exactsAutres, c);
+        Niveaux N;
+        for (unsigned j = 0; j <= K; ++j) N[j] = (M[j] & E) << 1;
+        PlacesTolerantes nouvelles;
+        for (const PlaceTolerante& p : suites) {
+          if (p.suite[0] != c) continue;
+          if (p.suite.size() > 1)
+            AjoutePlace(nouvelles, p.i, p.k, p.suite.substr(1));
+          else
+            N[p.k] |= std::uint64_t(1) << p.i;
+        }
+        if (demande) {
+          auto ajoute = [&](unsigned k, std::uint64_t places) {
+            if (k <= K) N[k] |= places;
+          };
+          const char16_t c2 = Replie(c);
+          const std::uint64_t FE = TablesDecrites::Masque(t.replis, t.replisAutres, c2);
+          const std::uint64_t F = FE & ~E, D = E >> 1;
+          const bool double_ = doublePossible && precedent == c;
+          const std::uint64_t permises = double_ ? toutes : (FE | D);
+          const std::uint8_t coutInsertion = double_ ? m.doublement : m.insertion;
+          for (int j = 0; j <= kRec && j <= static_cast<int>(K); ++j) {
+            std::uint64_t a = M[j];
+            if (j > kLibre) a &= permises;
+            if (!a) continue;
+            const unsigned k = static_cast<unsigned>(j);
+            ajoute(k + m.accent, (a & F) << 1);
+            ajoute(k + m.substitution, (a & avantFin & ~FE) << 1);
+            ajoute(k + coutInsertion, a);
+            ajoute(k + m.doublement, (a & D & E) << 2);
+            const std::uint64_t transposees = a & D & ~E;
+            ajoute(k + m.suppression, transposees << 2);
+            if (k + m.transposition <= K)
+              for (std::uint64_t x = transposees; x; x &= x - 1) {
+                const unsigned i = static_cast<unsigned>(__builtin_ctzll(x));
+                AjoutePlace(nouvelles, i + 2, static_cast<std::uint8_t>(k + m.transposition), forme.substr(i, 1));
+              }
+          }
+          if (t.ArcPossible(c) || t.ArcPossible(c2))
+            for (const ArcRecuperation& a : t.arcs) {
+              if ((a.replie ? c2 : c) != a.c || chemin.size() < a.mMin) continue;
+              if (a.precedent && (!doublePossible || !a.precedent(precedent))) continue;
+              // The least cost at which the arc's place is reached gives the
+              // least cost after it.
+              for (int j = 0; j <= kRec && j <= a.kMax; ++j) {
+                if (!((M[j] >> a.i) & 1u)) continue;
+                if (j <= kLibre || ((permises >> a.i) & 1u)) {
+                  const unsigned k2 = static_cast<unsigned>(j) + a.cout;
+                  const std::size_t i2 = a.i + a.consommes;
+                  if (k2 <= K && i2 <= n) {
+                    if (a.suite.empty())
+                      N[k2] |= std::uint64_t(1) << i2;
+                    else
+                      AjoutePlace(nouvelles, static_cast<std::uint32_t>(i2), static_cast<std::uint8_t>(k2), a.suite);
+                  }
+                }
+                break;
+              }
+            }
+        }
+        std::uint64_t vues = 0, vuesRec = 0;
+        for (unsigned j = 0; j <= K; ++j) {
+          N[j] &= ~vues;
+          vues |= N[j];
+          if (static_cast<int>(j) == kRec) vuesRec = vues;
+        }
+        if (!vues && nouvelles.empty()) return;
+        chemin.push_back(c);
+        if (!vuesRec && nouvelles.empty()) {
+          // The places reached can only read the rest as it is: the target
+          // is read at once, without a visit.
+          const std::uint64_t rangCible = rang + tr.rang;
+          if (LisEtat(tr.cible).final) {
+            unsigned meilleurCible = K + 1;
+            for (unsigned j = 0; j <= K; ++j)
+              if (N[j])
+                meilleurCible =
+                    std::min(meilleurCible, static_cast<unsigned>(j + (n - FinDe(N[j])) * kCouts.suppression));
+            if (meilleurCible <= K) emets(rangCible, meilleurCible);
+          }
+          for (unsigned j = 0; j <= K; ++j)
+            for (std::uint64_t x = N[j] & avantFin; x; x &= x - 1)
+              marcheExacte(tr.cible, rangCible, static_cast<unsigned>(__builtin_ctzll(x)), j);
+        } else {
+          soi(soi, tr.cible, rang + tr.rang, N, nouvelles);
+        }
+        chemin.pop_back();
+      };
+      if (!demande && suites.empty()) {
+        // Each place can only read the rest of the typed text as it is.
+        for (unsigned j = 0; j <= K; ++j)
+          for (std::uint64_t x = M[j] & avantFin; x; x &= x - 1)
+            marcheExacte(s, rang, static_cast<unsigned>(__builtin_ctzll(x)), j);
+        return;
+      }
+      for (std::uint32_t tr = e.premiere; tr < e.premiere + e.nbTransitions; ++tr) suit(LisTransition(tr));
+    };
+    Niveaux depart{};
+    depart[0] = 1;
+    visite(visite, initial_, 0, depart, PlacesTolerantes{});
+    return true;
+  };
+  if (const RecuperationDecrite* d = DescriptionDe(recuperation); d && marcheDecrite(*d)) return garde();
   RecuperationFormeParams p;
   p.T = forme;
   p.T2 = T2;
@@ -638,18 +888,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     }
   };
   visite(visite, initial_, 0, PlacesTolerantes{{0, 0, {}}});
-
-  // One item per rank, with its least cost, in rank order, kept.
-  std::sort(b.trouves.begin(), b.trouves.end(),
-            [](const auto& x, const auto& y) { return x.rang != y.rang ? x.rang < y.rang : x.cout < y.cout; });
-  ItemsTolerants& r = gardees.Insere(b.cle);
-  for (std::size_t j = 0; j < b.trouves.size(); ++j) {
-    if (j > 0 && b.trouves[j].rang == b.trouves[j - 1].rang) continue;
-    const auto& t = b.trouves[j];
-    r.trouves.push_back({t.rang, t.cout, static_cast<std::uint32_t>(r.textes.size()), t.longueur});
-    r.textes.append(b.textes, t.debut, t.longueur);
-  }
-  donne(r);
+  garde();
 }
 
 void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFormes& formes,

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <random>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -11,6 +13,7 @@
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico_test.h"
 #include "kdt/exceptions.h"
+#include "kdt/recuperation_decrite.h"
 
 namespace {
 
@@ -95,6 +98,77 @@ TEST(RecuperationFormeFR, TableDesVariantes) {
   int finDeMot = 0;
   for (const auto& v : rdico::kVariantesOrthographiques) finDeMot += v.finDeMot;
   EXPECT_EQ(finDeMot, 12);
+}
+
+// Described to the tolerant searches by its arcs, the French recovery finds
+// what it finds when asked at every step: the same items, costs and order, on words where
+// its rules and variants apply and on typing errors made from them, at every
+// limit from one to five.
+TEST(RecuperationFormeFR, DecriteTrouveCeQueTrouveLaDemandee) {
+  std::set<std::u16string> mots = {
+      u"mangé",   u"manger",  u"mangez",   u"mangés",   u"mangée", u"mangées", u"fare",    u"phare",  u"chevals",
+      u"chevaux", u"cadet",   u"cade",     u"cadets",   u"grand",  u"grands",  u"grant",   u"nation", u"nassion",
+      u"sens",    u"cens",    u"prennent", u"prenne",   u"pré",    u"prés",    u"près",    u"chanté", u"chantée",
+      u"chanter", u"chantes", u"terrai",   u"terrerai", u"errer",  u"era",     u"bateau",  u"bato",   u"photo",
+      u"foto",    u"quand",   u"kan",      u"onr",      u"ordre",  u"essai",   u"été",     u"étés",   u"aire",
+      u"ère",     u"rude",    u"gagner",   u"potion",   u"ceci",   u"seci",    u"science", u"eux",    u"veut",
+      u"plut",    u"album",   u"albome",   u"cerf",     u"serf",   u"auto",    u"oto",     u"encore", u"ancore",
+      u"enfant",  u"anfant",  u"pas",      u"pat",      u"moins",  u"mouins",  u"sont",    u"sompt",  u"rien",
+      u"re",      u"cahier",  u"Cahier",   u"Éric",     u"ânes",   u"tenir",   u"tendre",  u"cœur",   u"sœur"};
+  std::vector<std::u16string> formes(mots.begin(), mots.end());
+  kdt::ConstructeurAutomate constructeur;
+  for (const auto& f : formes) constructeur.Ajoute(f);
+  kdt::TamponEcriture t;
+  constructeur.Termine(t);
+  const kdt::AutomateAcycliqueMin automate(t.Octets().data(), t.Taille(), "test", 0);
+  std::vector<std::u16string> tapes = {u"manger", u"chevaux",  u"phare", u"nation", u"grant",    u"cadets",
+                                       u"terrai", u"mangées",  u"onrt",  u"sens",   u"prennent", u"es",
+                                       u"ré",     u"chantées", u"prés",  u"arrai",  u"sionr",    u"erse",
+                                       u"pos",    u"anter",    u"ganer", u"siance", u"kœur"};
+  std::mt19937 hasard(19);
+  const std::u16string lettres = u"aeinrstcéèçE";
+  for (int essai = 0; essai < 300; ++essai) {
+    std::u16string q = formes[hasard() % formes.size()];
+    for (int e = 1 + hasard() % 2; e-- > 0 && !q.empty();) {
+      const std::size_t p = hasard() % q.size();
+      switch (hasard() % 3) {
+        case 0:
+          q[p] = lettres[hasard() % lettres.size()];
+          break;
+        case 1:
+          q.erase(p, 1);
+          break;
+        default:
+          q.insert(p, 1, lettres[hasard() % lettres.size()]);
+          break;
+      }
+    }
+    tapes.push_back(q);
+  }
+  using Items = std::vector<std::tuple<std::u16string, std::uint32_t, int>>;
+  // RecuperationFormeFR is described; the same steps through another
+  // function are asked at every step.
+  const kdt::RecuperationForme demandee = [](kdt::RecuperationFormeParams& p) { return rdico::RecuperationFormeFR(p); };
+  ASSERT_NE(kdt::DescriptionDe(&rdico::RecuperationFormeFR), nullptr);
+  auto cherche = [&](const std::u16string& q, std::uint8_t K, kdt::RecuperationForme recuperation) {
+    kdt::AutomateAcycliqueMin::OptionRecherche o;
+    o.MaxErreurs = K;
+    o.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
+    o.CoutMinimalAutreCaractere = rdico::kCoutMinimalAutreCaractereFR;
+    kdt::AutomateAcycliqueMin::VecteurFormes r;
+    automate.FormesPour(q, r, o, recuperation);
+    Items items;
+    for (const auto& f : r) items.emplace_back(f.Forme.U16(), f.NoForme, f.NbErreurs);
+    return items;
+  };
+  std::size_t avecReponse = 0;
+  for (const auto& q : tapes)
+    for (std::uint8_t K = 1; K <= 5; ++K) {
+      const Items attendus = cherche(q, K, demandee);
+      ASSERT_EQ(cherche(q, K, &rdico::RecuperationFormeFR), attendus) << kdt::Utf16VersUtf8(q) << " K=" << int(K);
+      avecReponse += !attendus.empty();
+    }
+  EXPECT_GT(avecReponse, tapes.size() * 3);
 }
 
 const std::vector<LigneDico> kLignes = {

@@ -11,6 +11,7 @@
 #include "kdt/automate.h"
 #include "kdt/donnees_indexees.h"
 #include "kdt/exceptions.h"
+#include "kdt/recuperation_decrite.h"
 #include "kdt/serialiseurs.h"
 
 namespace {
@@ -164,17 +165,31 @@ TEST(KdtAutomate, RechercheTolerantePlusPetitCoutParForme) {
   EXPECT_TRUE(cherche(u"xyz", 2).empty());
 }
 
+// The recovery of the tests of the tolerant search: the generic graphic
+// errors, a rewrite of two letters that obliges the walk to take a given
+// letter next, and a typed «a» read as an «e» in any case after «r» (and a
+// prefix of two letters at least) with two of cost left.
+bool RecuperationEssai(kdt::RecuperationFormeParams& p) {
+  kdt::RecuperationGraphiqueFormeAccepte(p, kdt::MatriceCoutsGraphiques{});
+  if (p.k + 1 <= p.K && p.i + 1 < p.n && p.T[p.i] == u'o' && p.T[p.i + 1] == u'e' && p.c == u'e')
+    kdt::RecuperationFormeAjoute(p, 1, 2, u"o");
+  if (p.k + 2 <= p.K && p.m >= 2 && p.P[p.m - 1] == u'r' && p.i < p.n && p.T[p.i] == u'a' && p.c2 == u'e')
+    kdt::RecuperationFormeAjoute(p, 1, 1);
+  return !p.transformations.empty();
+}
+
 // The tolerant search against its definition: for each stored spelling, the
 // least cost of reading the typed text as it through the recovery's
 // transformations (the rest of the typed text dropped at 2 a character), with
 // the full walk, with the walk that reads the rest as it is once the cost
 // left is below the recovery's cheapest transformation, and with the walk
 // that asks the recovery about the typed, previous and next letters only
-// once the cost left is below 2 (the matrix's substitution and insertion).
+// once the cost left is below 2 (the matrix's substitution and insertion);
+// and with the recovery described (its arcs listed once per typed word).
 TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
   std::mt19937 hasard(5);
   std::set<std::u16string> ensemble;
-  const std::u16string alphabet = u"abdeéilnorst";
+  const std::u16string alphabet = u"abdeéilnorstEœ";
   while (ensemble.size() < 1500) {
     std::u16string f;
     for (int n = 2 + hasard() % 6; n-- > 0;) f.push_back(alphabet[hasard() % alphabet.size()]);
@@ -182,13 +197,26 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
   }
   const std::vector<std::u16string> formes(ensemble.begin(), ensemble.end());
   Automate x(formes);
-  const kdt::RecuperationForme recuperation = [](kdt::RecuperationFormeParams& p) {
-    kdt::RecuperationGraphiqueFormeAccepte(p, kdt::MatriceCoutsGraphiques{});
-    // A rewrite of two letters that obliges the walk to take a given letter next.
-    if (p.k + 1 <= p.K && p.i + 1 < p.n && p.T[p.i] == u'o' && p.T[p.i + 1] == u'e' && p.c == u'e')
-      kdt::RecuperationFormeAjoute(p, 1, 2, u"o");
-    return !p.transformations.empty();
+  const kdt::RecuperationForme recuperation = &RecuperationEssai;
+  // The same recovery, described.
+  static const kdt::RecuperationDecrite decrite{
+      kdt::MatriceCoutsGraphiques{},
+      [](std::u16string_view T, std::u16string_view, std::uint8_t K, std::vector<kdt::ArcRecuperation>& arcs) {
+        for (std::uint32_t i = 0; i < T.size(); ++i) {
+          if (K >= 1 && i + 1 < T.size() && T[i] == u'o' && T[i + 1] == u'e')
+            arcs.push_back({i, u'e', false, static_cast<std::uint8_t>(K - 1), 0, nullptr, 1, 2, u"o"});
+          if (K >= 2 && T[i] == u'a')
+            arcs.push_back(
+                {i, u'e', true, static_cast<std::uint8_t>(K - 2), 2, [](char16_t c) { return c == u'r'; }, 1, 1, {}});
+        }
+      }};
+  const kdt::RecuperationForme recuperationDecrite = [](kdt::RecuperationFormeParams& p) {
+    return RecuperationEssai(p);
   };
+  static const bool decriteDite = kdt::DecritRecuperation(recuperationDecrite, &decrite);
+  ASSERT_TRUE(decriteDite);
+  EXPECT_EQ(kdt::DescriptionDe(recuperationDecrite), &decrite);
+  EXPECT_EQ(kdt::DescriptionDe(recuperation), nullptr);
   auto fold = [](std::u16string s) {
     for (auto& c : s) c = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
     return s;
@@ -240,26 +268,28 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
     std::u16string q = formes[hasard() % formes.size()];
     for (int e = hasard() % 3; e-- > 0;) q[hasard() % q.size()] = alphabet[hasard() % alphabet.size()];
     if (essai % 5 == 0) q += u"oe";
-    for (std::uint8_t K : {2, 3}) {
+    if (essai % 4 == 1) std::replace(q.begin(), q.end(), u'e', u'a');
+    for (std::uint8_t K : {2, 3, 4}) {
       std::map<std::uint32_t, int> attendu;
       for (std::uint32_t no = 0; no < formes.size(); ++no)
         if (int c = coutSelonDefinition(q, formes[no], K); c >= 0) attendu[no] = c;
       for (std::uint8_t coutMin : {0, 1})
-        for (std::uint8_t coutAutre : {0, 2}) {
-          AutomateAcycliqueMin::OptionRecherche o;
-          o.MaxErreurs = K;
-          o.CoutMinimalRecuperation = coutMin;
-          o.CoutMinimalAutreCaractere = coutAutre;
-          AutomateAcycliqueMin::VecteurFormes r;
-          x.a.FormesPour(q, r, o, recuperation);
-          std::map<std::uint32_t, int> trouve;
-          for (const auto& f : r) {
-            trouve[f.NoForme] = f.NbErreurs;
-            EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+        for (std::uint8_t coutAutre : {0, 2})
+          for (const kdt::RecuperationForme r : {recuperation, recuperationDecrite}) {
+            AutomateAcycliqueMin::OptionRecherche o;
+            o.MaxErreurs = K;
+            o.CoutMinimalRecuperation = coutMin;
+            o.CoutMinimalAutreCaractere = coutAutre;
+            AutomateAcycliqueMin::VecteurFormes items;
+            x.a.FormesPour(q, items, o, r);
+            std::map<std::uint32_t, int> trouve;
+            for (const auto& f : items) {
+              trouve[f.NoForme] = f.NbErreurs;
+              EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+            }
+            EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
+                                       << " coutAutre=" << int(coutAutre) << " décrite=" << (r == recuperationDecrite);
           }
-          EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
-                                     << " coutAutre=" << int(coutAutre);
-        }
       avecReponse += !attendu.empty();
     }
   }
