@@ -531,10 +531,14 @@ const Mot* LectureSoudeeApres(const std::vector<Mot*>& mots, const Mot& m, const
   return nullptr;
 }
 
-// The reading's form differs from its typed text other than by the kind of apostrophe.
+// The reading's form differs from its typed text other than by the kind of
+// apostrophe, or by the hyphen a correction put before it, which only the
+// text of the span shows with the word before it («quatre vingts» →
+// «quatre-vingts», not «-vingts»).
 bool DiffereDuTexteTape(const Mot& m) {
   if (m.DonneChaine() == m.DonneChaineTexte()) return false;
   kdt::ChaineN forme = m.DonneChaine(), tape = m.DonneChaineTexte();
+  if (m.EstDrapeauMorpho4()) forme = SansTraitDUnionAjoute(forme, tape);
   return forme.NormaliseApostrophe() != tape.NormaliseApostrophe();
 }
 
