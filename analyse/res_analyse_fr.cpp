@@ -590,6 +590,9 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
       partie = m->DonneChaine();
       if (capitale) partie.MajusculisePremiereLettre();
     }
+    // The span's first word shows no hyphen a correction put before it («vingt deux» → «vingt-deux»
+    // inside «quatre vingt deux»): the word before it is outside the span.
+    if (!precedent && m->EstDrapeauMorpho4()) partie = SansTraitDUnionAjoute(partie, m->DonneChaineTexte());
     if (precedent) {
       const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
       const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';

@@ -312,6 +312,8 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
       // The multiplied «vingts» agrees with the noun: the whole number is proposed, not «-vingts».
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", "quatre-vingts"},
+      // The number's last join: its first word shows no hyphen before it.
+      {"Il a quatre vingt dix ans.", "TDURequis_DansNombre_InfA100", "vingt dix", "vingt-dix"},
       {"Pouvez-vous me rappeler ?"},
       {"Donne-moi ça."},
       {"Va le voir."},
