@@ -739,6 +739,9 @@ void Analex::MarqueSujetInverse(Mot* m) {
   m->MetsDrapeauMorpho2(true);
   m->MetsFin(q + 1);
   if (phrase_) m->MetsEspaceApres(std::min(phrase_->DonneNbBlancsOrig(q), 3), phrase_->DonneTypeEspaceOrig(q));
+  // «A t-il»: the «t» right after the verb, a blank between them, wants the hyphen before it too.
+  if (q == p && q + 1 < finSegment_ && DonneLgJeton(q + 1) == 1 && EstTiretOuTDU(DonneCarDebutJeton(q + 1)))
+    AjouteDetectionLexicale(*m, "TDURequis_Verbe_Euphonie");
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "constantes/categories_etiquetees.h"
 #include "constantes/libelles_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/formes_elidees.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "mots/rendu_renvois.h"
@@ -60,7 +61,8 @@ void RendsNoeud(kdt::ChaineN& texte, std::uint16_t code, const void* objet, bool
   const std::uint16_t mode = code & 0x1FF;
   switch (mode) {
     case 1:
-      n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaine(), etat, false, true, false);
+      n->mot->AjouteFormePourMessage(texte, SansTraitDUnionAjoute(n->mot->DonneChaine(), n->mot->DonneChaineTexte()),
+                                     etat, false, true, false);
       break;
     case 2:
       n->mot->AjouteFormePourMessage(texte, n->mot->DonneFormeCanonique(), etat, false, true, false);

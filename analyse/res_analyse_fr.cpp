@@ -531,10 +531,14 @@ const Mot* LectureSoudeeApres(const std::vector<Mot*>& mots, const Mot& m, const
   return nullptr;
 }
 
-// The reading's form differs from its typed text other than by the kind of apostrophe.
+// The reading's form differs from its typed text other than by the kind of
+// apostrophe, or by the hyphen a correction put before it, which only the
+// text of the span shows with the word before it («quatre vingts» →
+// «quatre-vingts», not «-vingts»).
 bool DiffereDuTexteTape(const Mot& m) {
   if (m.DonneChaine() == m.DonneChaineTexte()) return false;
   kdt::ChaineN forme = m.DonneChaine(), tape = m.DonneChaineTexte();
+  if (m.EstDrapeauMorpho4()) forme = SansTraitDUnionAjoute(forme, tape);
   return forme.NormaliseApostrophe() != tape.NormaliseApostrophe();
 }
 
@@ -586,6 +590,9 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
       partie = m->DonneChaine();
       if (capitale) partie.MajusculisePremiereLettre();
     }
+    // The span's first word shows no hyphen a correction put before it («vingt deux» → «vingt-deux»
+    // inside «quatre vingt deux»): the word before it is outside the span.
+    if (!precedent && m->EstDrapeauMorpho4()) partie = SansTraitDUnionAjoute(partie, m->DonneChaineTexte());
     if (precedent) {
       const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
       const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';

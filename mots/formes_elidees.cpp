@@ -12,3 +12,8 @@ const char* TexteIl(std::uint8_t genre, std::uint8_t nombre) {
   if (feminin) return pluriel ? "elles" : "elle";
   return pluriel ? "ils" : "il";
 }
+
+kdt::ChaineN SansTraitDUnionAjoute(kdt::ChaineN forme, const kdt::ChaineN& tape) {
+  if (forme.Longueur() > 1 && forme[0] == u'-' && (tape.EstVide() || tape[0] != u'-')) forme.EnleveDebut(1);
+  return forme;
+}

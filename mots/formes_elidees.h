@@ -13,3 +13,8 @@ kdt::ChaineN FormeElidee(kdt::ChaineN forme);
 // The text of «il» for a gender (2 feminine) and a number (2 plural):
 // «il», «ils», «elle», «elles». A static text.
 const char* TexteIl(std::uint8_t genre, std::uint8_t nombre);
+
+// The form without the hyphen a correction put before it when the typed
+// text had none («-vingts» typed «vingts» → «vingts»): a cited word or a
+// one-word proposal shows no hyphen before it. Returns a new string.
+kdt::ChaineN SansTraitDUnionAjoute(kdt::ChaineN forme, const kdt::ChaineN& tape);

@@ -338,7 +338,35 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
   AccordeAvecNom(m, nom, d, complet, false);
 }
 
+namespace {
+
+// «tout les deux» → «tous les deux»: «tout» before a cardinal numeral above
+// one and its article counts them all, in the plural; the gender is that of
+// the subject the numeral stresses («Elles sont venues toutes les deux»),
+// else the typed one.
+bool AccordeToutNumeral(Maman* m, SArbre* nombre, SArbre* tout) {
+  if (!nombre->mot || !nombre->mot->EstCategorie(71) || !tout->mot) return false;
+  SArbre* article = nombre->DonneDependantGauche(122);
+  if (!article || !article->mot || !article->mot->EstCategorie(53) || nombre->DonneNombreLex() != 2) return true;
+  std::uint8_t genre = 0;
+  Maman* lien = m ? m->mere : nullptr;
+  SArbre* verbe = lien && lien->relation == 310 && lien->mere ? lien->mere->noeud : nullptr;
+  SArbre* sujet = verbe ? verbe->DonneDependantGauche(295) : nullptr;
+  const std::uint8_t gS = sujet && sujet->mot ? sujet->DonneGenreLex() : 0;
+  const std::uint8_t gT = tout->DonneGenreLex();
+  // The numeral of both genders takes the subject's, which its determiner's form reads.
+  if (EstNet(gS) && nombre->DonneGenreLex() == 3) nombre->ImposeGenre(gS, false);
+  if (EstNet(gS) && EstNet(gT) && gS != gT) genre = gS;
+  const std::uint8_t pluriel = tout->DonneNombreLex() == 1 && DeterminantVarie(tout, true) ? 2 : 0;
+  if (const char* type = NomDetectionDeterminant(genre, pluriel))
+    tout->SignaleDetectionEntre(nullptr, TypeDetectionArbre(type), nombre, 10, nullptr, m);
+  return true;
+}
+
+}  // namespace
+
 void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool complet, std::int32_t) {
+  if (complet && nom && tout && AccordeToutNumeral(m, nom, tout)) return;
   SArbre* determinant = nom ? nom->DonneDependantGauche(122) : nullptr;
   // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.
   if (determinant && determinant->mot &&

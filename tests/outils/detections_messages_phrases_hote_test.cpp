@@ -310,6 +310,10 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
+      // The multiplied «vingts» agrees with the noun: the whole number is proposed, not «-vingts».
+      {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", "quatre-vingts"},
+      // The number's last join: its first word shows no hyphen before it.
+      {"Il a quatre vingt dix ans.", "TDURequis_DansNombre_InfA100", "vingt dix", "vingt-dix"},
       {"Pouvez-vous me rappeler ?"},
       {"Donne-moi ça."},
       {"Va le voir."},
@@ -319,6 +323,10 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
       {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
       {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},
+      // The «t» typed after a blank: the hyphen before it is told, with no proposal.
+      {"A t-il fini ses devoirs ?", "TDURequis_Verbe_Euphonie", "A t"},
+      {"Viendra t-elle demain ?", "TDURequis_Verbe_Euphonie", "Viendra t"},
+      {"Y a-t-il du pain ?"},
       {"Sa mère a elle aussi menti."},
       {"Que dira-t-on ?"},
       {"Je le donne moi-même."},
@@ -342,6 +350,7 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
     ASSERT_NE(trouvee, nullptr) << phrases[i] << "\n" << paragraphes[i].dump();
     EXPECT_EQ((*trouvee)["nom"], cas[i][1]) << phrases[i];
     EXPECT_EQ((*trouvee)["texte"], cas[i][2]) << phrases[i];
+    if (cas[i].size() < 4) continue;
     ASSERT_FALSE((*trouvee)["suggestions"].empty()) << phrases[i];
     EXPECT_EQ((*trouvee)["suggestions"][0], cas[i][3]) << phrases[i];
   }

@@ -68,6 +68,11 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Tout la ville dort.", "AccordDetNom_DetAuFem", "Tout", "Toute"},
       {"Tout les enfants jouent.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
       {"Tous le monde est là.", "AccordDetNom_DetAuSing", "Tous", "Tout"},
+      // Before «les» and a numeral, «tout» is plural, of the gender of the subject the numeral stresses.
+      {"Ils sont venus tout les deux.", "AccordDetNom_DetAuPlur", "tout", "tous"},
+      {"Tout les trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
+      {"Elles sont venues tout les deux.", "AccordDetNom_DetAuFemPlur", "tout", "toutes"},
+      {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
@@ -202,6 +207,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Toute la ville dort.",
       "Tous les enfants jouent.",
       "Toutes les portes sont fermées.",
+      "Ils sont venus tous les deux.",
+      "Elles sont venues toutes les deux.",
+      "Tous les deux jours, il court.",
       "Elle est toute contente.",
       "Elles présentent toutes des petits inconvénients.",
       "Les élèves attentifs écoutent.",

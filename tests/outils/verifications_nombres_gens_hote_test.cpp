@@ -27,7 +27,10 @@ TEST(NombresGensHote, DetectionsSurDesPhrasesFautives) {
       // The number below one hundred inside a larger number.
       {"Il y a deux mille vingt deux personnes.", "TDURequis_DansNombre_InfA100", "vingt deux", infA100},
       // The multiplier of «vingt».
-      {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", nullptr},
+      // The word the hyphen goes before is cited as typed, without it.
+      {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts",
+       "Le trait d’union est requis puisque «vingts» et le nombre qui le précède sont tous les deux inférieurs à "
+       "cent."},
       // The traditional spelling (the settings' default): no hyphen from one hundred on, nor around «et».
       {"Il a cent-deux ans.", "TDUDeTrop_NombresPasInferieursA100", "cent-deux",
        "En graphie traditionnelle, le trait d’union n’est utilisé que pour unir deux nombres inférieurs à cent. "
