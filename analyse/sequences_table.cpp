@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and five of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and six of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 362> kRegles = {{
+const std::array<RegleSequenceMots, 363> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -144,6 +144,8 @@ const std::array<RegleSequenceMots, 362> kRegles = {{
     {.noMotDeclencheur = 847, .testMot = &TesteContePourCompte, .propositions = {{839}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_N_Conte_N_Compte"},
     // 61: conter (1613) [TesteConterPourCompter] → compter (1600) · uncertain 85 %, options 2 · Conf_V_Conter_V_Compter
     {.noMotDeclencheur = 1613, .testMot = &TesteConterPourCompter, .propositions = {{1600}}, .certitude = 0, .options = 2, .confiance = 85, .typeDetection = "Conf_V_Conter_V_Compter"},
+    // 362: conter (1613) [TesteContantPourContent] → content (58) {MetsMascSg} · certain 100 % · Conf_V_Conter_Adj_Content (a row of ours)
+    {.noMotDeclencheur = 1613, .testMot = &TesteContantPourContent, .propositions = {{58}}, .actions = {&MetsMascSg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Conter_Adj_Content"},
     // 62: contenu (849) [TesteContenuPourCompteTenuDe] → compte tenu (577) · gate EstHabiletePasMaxOuMinSelonOption, certain 80 % · Conf_N_Contenu_LP_CompteTenu
     {.noMotDeclencheur = 849, .testMot = &TesteContenuPourCompteTenuDe, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{577}}, .certitude = 1, .confiance = 80, .typeDetection = "Conf_N_Contenu_LP_CompteTenu"},
     // 63: contenu (849) [TesteContenuPourCompteTenuQue] → compte tenu (547) · gate EstHabiletePasMaxOuMinSelonOption, certain 80 % · Conf_N_Contenu_LC_CompteTenu

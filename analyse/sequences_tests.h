@@ -138,6 +138,7 @@ bool TesteContePourCompte(Mot* mot, std::uint8_t* certitude, std::uint8_t* confi
 bool TesteContenuPourCompteTenuDe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteContenuPourCompteTenuQue(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteConterPourCompter(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteContantPourContent(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCotePourCote(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCotePourCoteApresFrontiere(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCourPourCourir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -6,6 +6,8 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_noms_verbes.h"
 #include "analyse/sequences_tests.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_determinants.h"
@@ -252,6 +254,26 @@ bool EstTrait1340Ou3536Ou1257(Mot* m) { return m->ATrait(1340) || m->ATrait(3536
 // «je conte partir» for «compte».
 bool TesteConterPourCompter(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Suivant(m, EstVerbeOuAuxiliaireModeTempsBit16) || Suivant(m, EstPronomAvantInfinitifOuPourSur);
+}
+
+// Heuristic of ours: «je suis très contant» for «content». The present
+// participle of «conter» after «être» or a verb of state, adverbs between, is
+// the adjective; the participle tells a story, which no attribute does.
+bool TesteContantPourContent(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneModes() != kModeParticipePresent) return false;
+  const auto adverbe = [](Mot* x) { return x->EstCategorie(35) || x->EstCategorie(36) || x->EstCategorie(21); };
+  const Mot* avant = m;
+  for (int i = 0; i < 4; ++i) {
+    if (Precedent(avant, [](Mot* x) {
+          return (x->EstCategorie(151) || x->EstCategorie(206)) &&
+                 (x->EstMotFixe(MotFixeEtreV) || x->EstMotFixe(MotFixeSembler) || x->EstMotFixe(MotFixeParaitre) ||
+                  x->EstMotFixe(MotFixeRester) || x->EstMotFixe(MotFixeDevenir));
+        }))
+      return true;
+    avant = Precedent(avant, adverbe);
+    if (!avant) return false;
+  }
+  return false;
 }
 
 // «me voila» for «me voilà».

@@ -1340,6 +1340,7 @@ ResultatMessage* MessageConf_V_Choir_N_Choix(ResultatMessage* out, CorrectionCan
 ResultatMessage* MessageConf_V_Competer_V_Competer(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_V_Confire_V_Confier(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_V_Conseiller_N_Conseiller(ResultatMessage* out, CorrectionCandidateFR& occurrence);
+ResultatMessage* MessageConf_V_Conter_Adj_Content(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_V_Conter_V_Compter(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_V_Convenir_V_Convaincre(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageConf_V_Croitre_N_Cru(ResultatMessage* out, CorrectionCandidateFR& occurrence);

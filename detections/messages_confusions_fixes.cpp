@@ -318,6 +318,7 @@ constexpr ConfusionFixe kConf_V_Choir_N_Choix{"Ne pas confondre le verbe \vGchoi
 constexpr ConfusionFixe kConf_V_Competer_V_Competer{"Ne pas confondre le verbe \vGcompéter\vg («être de la compétence de») et le verbe \vGcompléter\vg.", EB_ConfusionGraphique, 131, kLienDicoDef, 25};
 constexpr ConfusionFixe kConf_V_Confire_V_Confier{"Ne pas confondre la conjugaison du verbe \vGconfire\vg et celle du verbe \vGconfier\vg.", EB_HomoFautif, 136, 536, 25};
 constexpr ConfusionFixe kConf_V_Conseiller_N_Conseiller{"Ne pas confondre le participe passé \vGconseillé\vg (avec un accent aigu) et le nom \vGconseiller\vg (avec la finale  «-er»).", EB_ConfusionGraphique, 133, 163, 25};
+constexpr ConfusionFixe kConf_V_Conter_Adj_Content{"Ne pas confondre \vGcontant\vg (participe présent du verbe «conter») et l’adjectif \vGcontent\vg («heureux»).", EB_HomoFautif, 136, 536, 25};
 constexpr ConfusionFixe kConf_V_Conter_V_Compter{"Ne pas confondre les verbes \vGconter\vg («relater une histoire») et \vGcompter\vg («calculer», «espérer»).", EB_HomoFautif, 136, 536, 25};
 constexpr ConfusionFixe kConf_V_Convenir_V_Convaincre{"Ne pas confondre \vGconvenir\vg («être conforme aux souhaits de qqn») et \vGconvaincre\vg («Amener qqn à se rendre compte de l’exactitude de qqch»). ", EB_ConfusionGraphique, 145, 131, 25};
 constexpr ConfusionFixe kConf_V_Croitre_V_Croire{"Ne pas confondre les verbes \vGcroitre\vg et \vGcroire\vg.", EB_Accent, 132, 657, 25};
@@ -673,6 +674,7 @@ ResultatMessage* MessageConf_V_Choir_N_Choix(ResultatMessage* out, CorrectionCan
 ResultatMessage* MessageConf_V_Competer_V_Competer(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Competer_V_Competer); }
 ResultatMessage* MessageConf_V_Confire_V_Confier(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Confire_V_Confier); }
 ResultatMessage* MessageConf_V_Conseiller_N_Conseiller(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Conseiller_N_Conseiller); }
+ResultatMessage* MessageConf_V_Conter_Adj_Content(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Conter_Adj_Content); }
 ResultatMessage* MessageConf_V_Conter_V_Compter(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Conter_V_Compter); }
 ResultatMessage* MessageConf_V_Convenir_V_Convaincre(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Convenir_V_Convaincre); }
 ResultatMessage* MessageConf_V_Croitre_V_Croire(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, kConf_V_Croitre_V_Croire); }

@@ -7,7 +7,7 @@
 
 #include "detections/type_detection.h"
 
-inline constexpr std::size_t kNbNomsDetection = 2083;
+inline constexpr std::size_t kNbNomsDetection = 2084;
 inline constexpr std::size_t kNbTypesDetection = 2038;
 
 struct LigneTypeDeDetection {

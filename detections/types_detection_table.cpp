@@ -1453,6 +1453,7 @@ VERBULE_TYPE(Conf_V_Choir_N_Choix, 0, nullptr, &messages::MessageConf_V_Choir_N_
 VERBULE_TYPE(Conf_V_Competer_V_Competer, 0, nullptr, &messages::MessageConf_V_Competer_V_Competer)
 VERBULE_TYPE(Conf_V_Confire_V_Confier, 0, nullptr, &messages::MessageConf_V_Confire_V_Confier)
 VERBULE_TYPE(Conf_V_Conseiller_N_Conseiller, 0, nullptr, &messages::MessageConf_V_Conseiller_N_Conseiller)
+VERBULE_TYPE(Conf_V_Conter_Adj_Content, 0, nullptr, &messages::MessageConf_V_Conter_Adj_Content)
 VERBULE_TYPE(Conf_V_Conter_V_Compter, 0, nullptr, &messages::MessageConf_V_Conter_V_Compter)
 VERBULE_TYPE(Conf_V_Convenir_V_Convaincre, 0, nullptr, &messages::MessageConf_V_Convenir_V_Convaincre)
 VERBULE_TYPE(Conf_V_Croitre_N_Cru, 0, nullptr, &messages::MessageConf_V_Croitre_N_Cru)
@@ -4135,6 +4136,7 @@ const LigneTypeDeDetection TableTypesDeDetection[kNbNomsDetection] = {
     {VirguleRequise_VirgGOuDDefaut, "VirguleRequise_VirgGOuDDefaut"},
     {VirguleRequise_VirgMiXRequise, "VirguleRequise_VirgMiXRequise"},
     {VirguleRequise_VirgNiRequise, "VirguleRequise_VirgNiRequise"},
-    // A type of ours, after the extracted ones so that their numbers hold.
+    // Types of ours, after the extracted ones so that their numbers hold.
     {Conf_MotPrepDe_D_Du, "Conf_MotPrepDe_D_Du"},
+    {Conf_V_Conter_Adj_Content, "Conf_V_Conter_Adj_Content"},
 };

@@ -1450,6 +1450,7 @@ TypeDeDetectionFR* Conf_V_Choir_N_Choix(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_V_Competer_V_Competer(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_V_Confire_V_Confier(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_V_Conseiller_N_Conseiller(TypeDeDetectionFR* place);
+TypeDeDetectionFR* Conf_V_Conter_Adj_Content(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_V_Conter_V_Compter(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_V_Convenir_V_Convaincre(TypeDeDetectionFR* place);
 TypeDeDetectionFR* Conf_V_Croitre_N_Cru(TypeDeDetectionFR* place);

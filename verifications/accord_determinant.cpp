@@ -71,14 +71,17 @@ std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
   return EstNet(n) ? n : 0;
 }
 
-// The group's number: the value of a word that cannot change, else the
-// majority of the group. On a tie the number of the verb the group is the
+// The group's number: the value of a word that cannot change, the singular
+// with «aucun» or «nul», else the majority of the group. On a tie the number of the verb the group is the
 // subject or attribute of decides with «quel» («Quels heure est-il ?»:
 // «Quelle»), and with another determiner when it is the determiner's («C'est
 // la lectures»: «lecture»); else the plural (the marked value).
 std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!DeterminantVarie(d, true)) return d->DonneNombreLex();
   if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
+  // «aucun» and «nul» take the plural only before a noun that has no singular: before one that
+  // has, the group is singular («aucune réponses»: «réponse», not «aucunes»).
+  if (EstMotNulDetOuAucunDet(d->mot)) return 1;
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
   if (v.deux == v.un) {

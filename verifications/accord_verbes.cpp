@@ -830,8 +830,11 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   }
   if (objet && !objetApresAuxiliaire) return;
   // «la fille que j'ai vue»: a «que» read as the conjunction may be the
-  // relative pronoun, the object before the participle.
-  if (SArbre* que = participe->DonneDependantGauche(103); que && CategorieMot(que, 170)) return;
+  // relative pronoun, the object before the participle; not beside a direct
+  // object after it («que vous avez passés de bonnes fêtes»).
+  if (SArbre* que = participe->DonneDependantGauche(103);
+      que && CategorieMot(que, 170) && !participe->DonneDependantDroite(81))
+    return;
   // Before an infinitive it governs, the relative «que» heading the clause is
   // the participle's object when it does the infinitive's action («les
   // chanteurs que j'ai entendus chanter»), else the infinitive's («la chanson

@@ -126,15 +126,22 @@ bool EstLienBien(const LienArbre& l) {
   return l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"bien";
 }
 
+bool DateLeFutur(const LienArbre& l);
+
 // The polite conditional typed as a future: «vouloir» in the future with
-// «je», heading the sentence («Je voudrai un café»), or «aimer» with «bien»
-// («J’aimerai bien partir»). A check of ours; a future under another clause
-// («quand je voudrai») is left be.
+// «je», heading the sentence («Je voudrai un café»), «souhaiter» or «désirer»
+// in a clause nothing dates in the future («Je souhaiterai obtenir un
+// remboursement»), or «aimer» with «bien» («J’aimerai bien partir»). A check
+// of ours; a future under another clause («quand je voudrai») is left be.
 void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (h || w->DonneModes() != 1 || w->DonneTemps() != 4 || w->DonnePersonnes() != 1 || w->DonneNombre() != 1) return;
   bool poli = w->EstMotFixe(MotFixeVouloir);
   if (w->EstMotFixe(MotFixeAimer))
     for (int i = 0; i < n->nbLiens && !poli; ++i) poli = EstLienBien(n->liens[i]);
+  if (w->EstMotFixe(MotFixeSouhaiter) || w->EstMotFixe(MotFixeDesirer)) {
+    poli = true;
+    for (int i = 0; i < n->nbLiens && poli; ++i) poli = !DateLeFutur(n->liens[i]);
+  }
   if (!poli) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);

@@ -25,7 +25,8 @@ class TableSequences : public ::testing::Test {
   // are the extracted table's.
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
-           r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif;
+           r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
+           r.testMot == &TesteContantPourContent;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -41,7 +42,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 362u);
+  ASSERT_EQ(Regles().size(), 363u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

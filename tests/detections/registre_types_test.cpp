@@ -40,10 +40,10 @@ TEST(TableTypesDeDetection, RecomptesDeLaTable) {
       sansMessage += c.fonctionMessage == nullptr;
     }
   }
-  EXPECT_EQ(types.size(), 2039u);
-  EXPECT_EQ(std::size(TableTypesDeDetection), 2083u);
+  EXPECT_EQ(types.size(), 2040u);
+  EXPECT_EQ(std::size(TableTypesDeDetection), 2084u);
   EXPECT_EQ(alertes, 544);
-  EXPECT_EQ(parDrapeaux, (std::map<std::uint32_t, int>{{0, 1402}, {1, 600}, {2, 54}, {3, 5}, {4, 4}, {64, 18}}));
+  EXPECT_EQ(parDrapeaux, (std::map<std::uint32_t, int>{{0, 1403}, {1, 600}, {2, 54}, {3, 5}, {4, 4}, {64, 18}}));
   EXPECT_EQ(nomsAvecAction, 946);
   EXPECT_EQ(typesAvecAction, 942);
   EXPECT_EQ(actions.size(), 199u);
@@ -108,7 +108,7 @@ TEST(GestionFonctionsFR, Numerotation) {
   EXPECT_EQ(Nom(1426), "Conf_ProtoER_EE");
   std::set<std::uint32_t> donnes;
   for (const LigneTypeDeDetection& l : TableTypesDeDetection) donnes.insert(Numero(l.fabrique));
-  EXPECT_EQ(donnes.size(), 2039u);
+  EXPECT_EQ(donnes.size(), 2040u);
   for (std::uint32_t n = 1427; n <= 1435; ++n) EXPECT_FALSE(donnes.count(n)) << n;
   EXPECT_FALSE(donnes.count(221) || donnes.count(509));
 }
@@ -120,10 +120,10 @@ TEST(GestionFonctionsFR, InconnusEtHorsBornes) {
   auto etranger = [](TypeDeDetectionFR* p) { return ConstruitTypeDeDetection(p, 0, nullptr, nullptr); };
   EXPECT_EQ(r->DonneNumero(+etranger), 0u);
   EXPECT_TRUE(r->DonneNom(0).EstNulle());
-  EXPECT_TRUE(r->DonneNom(2084).EstNulle());
+  EXPECT_TRUE(r->DonneNom(2085).EstNulle());
   EXPECT_TRUE(r->DonneNom(0xFFFFFFFF).EstNulle());
   EXPECT_EQ(r->DonneFabrique(0), nullptr);
-  EXPECT_EQ(r->DonneFabrique(2084), nullptr);
+  EXPECT_EQ(r->DonneFabrique(2085), nullptr);
   EXPECT_EQ(r->DonneNumeroDuNom("Conf_ProtoKE_K"), 1426u);
   EXPECT_EQ(r->DonneNumeroDuNom("conf_protoke_k"), 0u);
   EXPECT_EQ(r->DonneNumeroDuNom(""), 0u);

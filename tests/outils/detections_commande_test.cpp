@@ -33,7 +33,7 @@ TEST(CommandeDetections, ParNomParNumeroEtInconnus) {
   }
   auto [code3, tout] = Lance("detections --json");
   ASSERT_EQ(code3, 0);
-  EXPECT_EQ(nlohmann::json::parse(tout).size(), 2039u);
+  EXPECT_EQ(nlohmann::json::parse(tout).size(), 2040u);
 }
 
 TEST(CommandeDetections, AnalexMontreNomEtNumero) {

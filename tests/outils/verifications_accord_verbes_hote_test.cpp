@@ -128,6 +128,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Les prix ont beaucoup augmenté."},
       {"Ils ont tout mangés.", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", 13, 19, "mangé",
        "Ils ont tout mangé."},
+      // A conjunction «que» beside a direct object after the participle is no relative object before it.
+      {"Nous espérons que vous avez passés de bonnes fêtes.", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", 28,
+       34, "passé", "Nous espérons que vous avez passé de bonnes fêtes."},
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
       // A reflexive indirect object leaves the participle masculine singular,

@@ -60,6 +60,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // «aucun» is plural only before a noun without a singular: both go to the singular.
       {"Je n'ai eu aucunes nouvelles.", "AccordDetNom_NomAuSing_Aucun", "nouvelles", "nouvelle"},
       {"Nous n'avons reçu aucuns messages.", "AccordDetNom_NomAuSing_Aucun", "messages", "message"},
+      {"Je n'ai reçu aucune réponses.", "AccordDetNom_NomAuSing", "réponses", "réponse"},
       // Before a noun of both genders the determiner agrees with the epithet between them.
       {"Quelles beaux enfants !", "AccordDetNom_DetAuMasc", "Quelles", "Quels"},
       {"Le petite élève arrive.", "AccordDetNom_DetAuFem", "Le", "La"},

@@ -82,8 +82,9 @@ TEST(FormesVerbalesHote, InfinitifSujetSansTrouvaille) {
   }
 }
 
-// «vouloir» in the future with «je» heading the sentence is the polite
-// conditional mistyped; a future under «quand» stays.
+// «vouloir», «souhaiter» or «désirer» in the future with «je» heading the
+// sentence is the polite conditional mistyped; a future under «quand» or
+// dated by «demain» stays.
 TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
   auto alertes = [](const char* t) { return DetectionsHote(t, {"AlerteFuturPeutEtreConditionnel"}); };
   for (const char* t : {"Je voudrai un café.", "Je voudrai partir avant midi."}) {
@@ -92,11 +93,17 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
     EXPECT_EQ(v[0].debut, 3) << t;
     EXPECT_EQ(v[0].suggestion, "voudrais") << t;
   }
+  for (const char* t : {"Je souhaiterai obtenir un remboursement.", "Je désirerai un café."}) {
+    const auto v = alertes(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].debut, 3) << t;
+  }
   const auto v = alertes("J'aimerai bien partir avec toi.");
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].suggestion, "aimerais");
   for (const char* t :
-       {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café.", "Je t'aimerai toujours."})
+       {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café.", "Je t'aimerai toujours.",
+        "Demain, je souhaiterai bonne chance à Paul."})
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
