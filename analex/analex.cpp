@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analex/formes_speciales_fr.h"
+#include "analex/memo_adverbes.h"
 #include "analex/predicats_lectures.h"
 #include "analex/reponses_dico_en_cache.h"
 #include "mots/conjugaisons_retenues.h"
@@ -67,7 +68,7 @@ void AdmetHomophonesGrammaticaux(const ListeMots& liste) {
 }
 }  // namespace
 
-Analex::Analex(const ContextePerso* contexte) : contexte_(contexte) {}
+Analex::Analex(const ContextePerso* contexte) : contexte_(contexte), memoAdverbes_(std::make_unique<MemoAdverbes>()) {}
 
 Analex::~Analex() { LibereLectures(); }
 
@@ -141,12 +142,18 @@ void Analex::VideListesLectures() {
   debutListesOccupees_ = SIZE_MAX;
   finListesOccupees_ = 0;
   premiereFinAuxiliaire_ = INT_MAX;
+  memoAdverbes_->lecturesEtrangeres = false;
+  memoAdverbes_->Invalide();
 }
 
 void Analex::NoteCategorieChangee(const Mot& m) {
   // A filed reading lies in the list by end of its end.
   if (m.DonneCategorie() == 206) premiereFinAuxiliaire_ = std::min(premiereFinAuxiliaire_, std::max(0, m.DonneFin()));
+  // Mot::Initialise tells its new category last: a reading made again is seen too.
+  memoAdverbes_->NoteChangementA(m.DonneDebut());
 }
+
+void Analex::NoteEtatChange(const Mot& m) { memoAdverbes_->NoteChangementA(m.DonneDebut()); }
 
 void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {
   phrase_ = phrase;

@@ -195,6 +195,7 @@ class Analex final : public RelaisAnalex {
   std::uint64_t DonneVersionListes() const { return versionListes_; }
   int PremiereFinAuxiliaire() const override { return premiereFinAuxiliaire_; }
   void NoteCategorieChangee(const Mot& m) override;
+  void NoteEtatChange(const Mot& m) override;
   // Every reading of the segment, position by position (a new list).
   ListeMots DonneToutesLectures() const;
   // The record of a position (created on demand), or null outside the tables.
@@ -489,6 +490,12 @@ class Analex final : public RelaisAnalex {
   // The readings of the next / previous position (at the reading's end / start).
   Mot* TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
+  // The walk left from `mot`: each step goes to the start of the first
+  // active reading ending where the walk stands, while that start is not
+  // below `depuis`. The last reading of category 21, 36 or 37 found first
+  // among the active ones listed at a start reached, or null. Memoised while
+  // the per-position checks run (AppliqueVerificationsParPosition).
+  Mot* AdverbeLePlusAGauche(const Mot* mot, int depuis);
   // TrouveMotSuivant with a test that also takes the analysis context.
   Mot* TrouveMotSuivantSelonContexte(const Mot* mot, ContexteAnalyse* contexte, bool (*test)(ContexteAnalyse*, Mot*),
                                      bool exclureDouteux, bool sauteGuillemet) const;
@@ -1302,6 +1309,9 @@ class Analex final : public RelaisAnalex {
   // Deletes the readings of the lists by start and empties every list.
   void VideListesLectures();
   std::unique_ptr<ReponsesDicoEnCache> reponsesEnCache_;
+  // AdverbeLePlusAGauche's memo (analex/memo_adverbes.h).
+  struct MemoAdverbes;
+  std::unique_ptr<MemoAdverbes> memoAdverbes_;
   std::unique_ptr<TablesLexieEnCache> tablesLexie_;
 };
 

@@ -1,6 +1,7 @@
 // Reading lists: adding, inserting and removing readings in the lists by
 // start and end position, temporaries, and the percentages set on them.
 #include "analex/analex.h"
+#include "analex/memo_adverbes.h"
 #include "analex/operations_analex.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ void Analex::InsereLecture(Mot* lecture) {
   if (fin.capacity() == 0) fin.reserve(kLecturesParPosition);
   debut.insert(debut.begin(), lecture);
   fin.insert(fin.begin(), lecture);
+  if (lecture->DonneAnalex() != this) memoAdverbes_->lecturesEtrangeres = true;
   NoteListeOccupee(d);
   NoteListeOccupee(f);
   if (lecture->DonneCategorie() == 206) premiereFinAuxiliaire_ = std::min(premiereFinAuxiliaire_, f);
@@ -75,6 +77,7 @@ void Analex::RetireLecture(Mot* lecture) {
   }
   if (EstEnModeMotSeul()) return;
   const int d = lecture->DonneDebut(), f = lecture->DonneFin();
+  memoAdverbes_->NoteChangementA(d);
   auto it = infosPositions_.find(d);
   if (it != infosPositions_.end()) EnleveDeListe(it->second.lectures, lecture);
   if (DansTables(d)) EnleveDeListe(lecturesParDebut_[static_cast<std::size_t>(d)], lecture);

@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
+#include "analex/memo_adverbes.h"
 #include "analex/operations_analex.h"
 #include "analex/premiere_lecture.h"
 #include "analex/propositions_graphies.h"
@@ -294,6 +295,18 @@ void Analex::CompleteTreillis() {
 
 void Analex::AppliqueVerificationsParPosition(ContexteAnalyse* contexte) {
   const ContenuDesListes contenu(*this, FinSegmentRequetes());
+  // The memo of the leftmost-adverb walk is open for these checks only.
+  struct Ouvert {
+    MemoAdverbes& memo;
+    const bool avant;
+    explicit Ouvert(MemoAdverbes& m) : memo(m), avant(m.ouvert) {
+      memo.Invalide();
+      memo.ouvert = true;
+    }
+    ~Ouvert() { memo.ouvert = avant; }
+    Ouvert(const Ouvert&) = delete;
+    Ouvert& operator=(const Ouvert&) = delete;
+  } ouvert(*memoAdverbes_);
   for (int p = debutPlage_; p < finPlage_; ++p)
     if (!LecturesParDebut(p).empty()) VerifieMotsAPosition(contexte, p);
   MarquePortees();
@@ -343,6 +356,7 @@ void Analex::TrieListesLectures() {
     if (DansTables(p)) kdt::TrieStable(lecturesParDebut_[p].begin(), lecturesParDebut_[p].end(), avant);
   for (int p = debutPlage_; p <= finPlage_; ++p)
     if (DansTables(p)) kdt::TrieStable(lecturesParFin_[p].begin(), lecturesParFin_[p].end(), avant);
+  memoAdverbes_->Invalide();
 }
 
 void Analex::ChoisitMeilleursChemins() {
@@ -571,35 +585,44 @@ void Analex::CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMo
 
 void Analex::TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const ListeMots& liste) {
   nouvellesLecturesTransmises_ = false;
-  // The readings handed over here wait in a short list before they join the
-  // sorted ones in one merge: one insertion each into a long sorted list
-  // made a long segment quadratic.
-  constexpr std::size_t kAttenteMax = 64;
-  kdt::ListePretee<const Mot*> listeAttente;
+  // The readings handed over here wait, and join the sorted ones in one merge
+  // at the end: nothing else reads or changes the sorted list meanwhile
+  // (AjouteMotInitial builds the reading's trees and never reaches
+  // RetireLecture nor EstTransmise), so a reading is handed over once, as if
+  // it had joined at once.
+  kdt::ListePretee<const Mot*> listeAttente, listeVues;
   std::vector<const Mot*>& attente = *listeAttente;
-  // Merged from the back, in place: no buffer.
-  const auto verse = [&] {
-    std::sort(attente.begin(), attente.end());
-    std::size_t i = transmises_.size(), j = attente.size();
-    transmises_.resize(i + j);
-    for (std::size_t w = i + j; j > 0;)
-      transmises_[--w] = i > 0 && std::less<const Mot*>()(attente[j - 1], transmises_[i - 1]) ? transmises_[--i]
-                                                                                            : attente[--j];
-    attente.clear();
+  // The waiting readings again, as a set: open addressing over a power of
+  // two at least twice their number.
+  std::vector<const Mot*>& vues = *listeVues;
+  int bits = 4;
+  while ((std::size_t{1} << bits) < 2 * liste.size()) ++bits;
+  const std::size_t masque = (std::size_t{1} << bits) - 1;
+  vues.assign(masque + 1, nullptr);
+  const auto caseDe = [&](const Mot* r) -> const Mot*& {
+    std::size_t i =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(r) * 0x9E3779B97F4A7C15u) >> (64 - bits));
+    while (vues[i] && vues[i] != r) i = (i + 1) & masque;
+    return vues[i];
   };
   for (Mot* r : liste) {
-    if (EstTransmise(r) || std::find(attente.begin(), attente.end(), r) != attente.end() || !r->EstNonElimine())
-      continue;
+    if (EstTransmise(r) || caseDe(r) == r || !r->EstNonElimine()) continue;
     if (cheminsAlloues_ && EstPositionSurChemin(r->DonneDebut()) && EstPositionSurChemin(r->DonneFin())) {
       attente.push_back(r);
-      if (attente.size() >= kAttenteMax) verse();
+      caseDe(r) = r;
       if (analyseur_) analyseur_->AjouteMotInitial(contexte, r);
       nouvellesLecturesTransmises_ = true;
     } else if (etat_ != 10) {
       lecturesEliminees_.push_back(r);
     }
   }
-  verse();
+  // Merged from the back, in place: no buffer.
+  std::sort(attente.begin(), attente.end());
+  std::size_t i = transmises_.size(), j = attente.size();
+  transmises_.resize(i + j);
+  for (std::size_t w = i + j; j > 0;)
+    transmises_[--w] =
+        i > 0 && std::less<const Mot*>()(attente[j - 1], transmises_[i - 1]) ? transmises_[--i] : attente[--j];
 }
 
 bool Analex::Reactive(ContexteAnalyse* contexte, ListeMots& liste) {

@@ -743,20 +743,13 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
   }
   // The leftmost adverb 21, 36 or 37 before the participle: the walk runs
   // only when the segment lists one, and no further left than the first.
-  Mot* adverbe = nullptr;
   const bool adverbes = ContenuDesListes::PeutEtreCategorie(a, 21) || ContenuDesListes::PeutEtreCategorie(a, 36) ||
                         ContenuDesListes::PeutEtreCategorie(a, 37);
   const int premierAdverbe = adverbes ? std::min({ContenuDesListes::PremierePositionCategorie(a, 21),
                                                   ContenuDesListes::PremierePositionCategorie(a, 36),
                                                   ContenuDesListes::PremierePositionCategorie(a, 37)})
                                       : 0;
-  for (Mot* g = adverbes ? a.TrouveMotPrecedent(p, Toujours, false, false) : nullptr;
-       g && g->DonneDebut() >= premierAdverbe; g = a.TrouveMotPrecedent(g, Toujours, false, false))
-    if (Mot* x =
-            a.TrouveDansListe([](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(36) || m->EstCategorie(37); },
-                              a.LecturesParDebut(g->DonneDebut()), false, true))
-      adverbe = x;
-  if (adverbe) {
+  if (Mot* adverbe = adverbes ? a.AdverbeLePlusAGauche(p, premierAdverbe) : nullptr) {
     Mot* virgule = adverbe->TrouveMotAGauche(EstCategVirgule, false, false);
     Mot* seconde = virgule ? virgule->ChercheMotAGauche(EstCategVirgule, false, 4) : nullptr;
     Mot* auxiliaire = seconde ? a.TrouveMotPrecedent(seconde, EstCategAuxiliaire206, true, true) : nullptr;

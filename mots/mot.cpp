@@ -171,7 +171,9 @@ void Mot::RestaurePourcentage() {
   pourcentage_ = pourcentageSauve_;
   MetsDrapeau30(false);
   MetsDrapeau31(false);
-  if (etat_ != 1) etat_ = 0;
+  if (etat_ == 1 || etat_ == 0) return;
+  etat_ = 0;
+  if (analex_) analex_->NoteEtatChange(*this);
 }
 
 // ---- Small accessors --------------------------------------------------------

@@ -520,7 +520,9 @@ class Mot : protected ChampsMot {
   void MetsFonction(const DescrFonction* f) { fonction_ = f; }
   int DonneEtat() const { return etat_; }
   int DonneOrigine() const { return origine_; }
-  void MetsOrigine(int o) { origine_ = o; }
+  // A change of origin, as one of state, is told to the analyser
+  // (RelaisAnalex::NoteEtatChange).
+  void MetsOrigine(int o);
   // The origin precision code of a proposed reading (0 when none).
   std::uint32_t DonnePrecisionOrigine() const { return precisionOrigine_; }
   void MetsPrecisionOrigine(std::uint32_t code) { precisionOrigine_ = code; }
@@ -935,7 +937,7 @@ class Mot : protected ChampsMot {
   void AttacheValeur(bool drapeauObjet, void* valeur);
   void MetsEtat(int e);
   // Active again (state 0).
-  void Reactive() { etat_ = 0; }
+  void Reactive();
   void EnregistreEtat();
   virtual bool EstChangementDePersonneA() const { return false; }
   virtual bool EstChangementDePersonneB() const { return false; }

@@ -115,7 +115,21 @@ void Mot::MetsEtat(int e) {
       if (!m->TrouveMotSelon([](Mot* a) { return a->ATrait(459); }, false, false)) m->MetsEtat(0);
     }
   }
+  if (etat_ == e) return;
   etat_ = e;
+  if (analex_) analex_->NoteEtatChange(*this);
+}
+
+void Mot::Reactive() {
+  if (etat_ == 0) return;
+  etat_ = 0;
+  if (analex_) analex_->NoteEtatChange(*this);
+}
+
+void Mot::MetsOrigine(int o) {
+  if (origine_ == o) return;
+  origine_ = o;
+  if (analex_) analex_->NoteEtatChange(*this);
 }
 
 void Mot::EnregistreEtat() {

@@ -77,6 +77,9 @@ class RelaisAnalex {
   virtual int PremiereFinAuxiliaire() const { return 0; }
   // Told by Mot::MetsCategorie of a reading of this analyser.
   virtual void NoteCategorieChangee(const Mot&) {}
+  // Told by a reading of this analyser whose state or origin changes
+  // (Mot::MetsEtat, Reactive, RestaurePourcentage, MetsOrigine).
+  virtual void NoteEtatChange(const Mot&) {}
   virtual Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const = 0;
   virtual Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                            bool sauteGuillemet) const = 0;
