@@ -107,6 +107,14 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
       break;
     case 1428:
       if (verbe) {
+        // Heuristic of ours: a present third person plural in «-ent» typed for
+        // the noun in «-ant» of its word («ce restaurent» for «restaurant»).
+        if ((modes & 3) && (temps & 1) && (personnes & 4) && pluriel && !(modes & 32) && n >= 6 &&
+            s.TerminePar("ent") && !m->EstOrigineEntre1Et5(false)) {
+          r.texte = Debut(s, n - 3) + kdt::ChaineN("ant");
+          fixe(45, 75, 0, 3, kConfHomoGeneral);
+          break;
+        }
         if (!(modes & 32) || m->EstOrigineEntre1Et5(false) || n < 5) break;
         fixe(45, 95, 0, 2, nullptr);
         r.autreCategorie = 51;

@@ -89,6 +89,21 @@ bool RegleAdverbialNominalAntepose(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 
 // ---- Relation 64: adverb as adverbial complement -----------------------------------------------
 
+namespace {
+
+// Heuristic of ours: an adverb after the full verb «avoir» whose typed form
+// also reads as a past participle was most likely typed for it («il a plus
+// toute la nuit» for «plu»). Not after «en», the object of «avoir» («j'en ai
+// plus»).
+bool EstAdverbeTapePourParticipeApresAvoir(SArbre* verbe, SArbre* adverbe) {
+  return EstMotDuNoeud(verbe, 1569) && verbe->mot && verbe->mot->EstCategorie(151) &&
+         !verbe->mot->TrouveMotAGauche([](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); }, false, false) &&
+         adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(205) && m->EstOrigine1(); },
+                                           nullptr);
+}
+
+}  // namespace
+
 bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1-2.
   if ((tete->DonneTraitsVerbaux() & 8) && dependant->MotADrapeauMorpho4(false)) return false;
@@ -118,6 +133,7 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     if (EstMotDuNoeud(tete, 1679) && tete->ATraitSyntaxique(2) && dependant->TrouveMotSuivant(EstCategDeterminant53))
       c->DivisePoidsParDeux();
   }
+  if (EstAdverbeTapePourParticipeApresAvoir(tete, dependant)) c->DivisePoidsParDeux();
   // 6.
   if (EstMotDuNoeud(dependant, 378)) {
     SArbre* x = tete->DonneDependantDroite(258);
@@ -223,6 +239,7 @@ bool RegleAdverbeDeDegreAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 }
 
 bool RegleAdverbeDeDegreApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstAdverbeTapePourParticipeApresAvoir(tete, dependant)) c->DivisePoidsParDeux();
   // Heuristic of ours: «pareil» right after a noun of the clause is its
   // epithet («une chose pareille»), not the verb's degree («c'est pareil»).
   if (EstMotDuNoeud(dependant, MotFixePareilAdvCompar)) {

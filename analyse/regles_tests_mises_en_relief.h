@@ -53,7 +53,7 @@ bool RegleGroupeMisEnEvidenceAvant(ContexteAnalyse* contexte, SArbre* tete, SArb
 bool RegleGroupeMisEnEvidenceApres(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 849, 850, 854, 858 (relation 142)
 bool RegleSubordonneeMiseEnEvidenceApres(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 853, 856, 857 (relation 142)
+// rules 853, 856, 857, 3042 (relation 142)
 bool RegleSubordonneeMiseEnEvidenceAvant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 855, 859-861 (relation 142)
 bool RegleElementMisEnEvidenceApres(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

@@ -33,6 +33,8 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"choque", 315, "choquer", 151, {21, 23}},
     {"emploi", 316, "emploi", 45, {17}, {3462}},
     {"emploie", 317, "employer", 151, {21, 23}},
+    {"restaurent", 318, "restaurer", 151, {26, 50}, {1428}},
+    {"restaurant", 319, "restaurant", 45, {17}},
 });
 
 }  // namespace
@@ -54,6 +56,8 @@ TEST(AnalexParonymes, LecturesDuParonyme) {
            // The other way; «-ent» → «-ant» is the uncertain one.
            Cas{"Les enfants fatigant.", "fatiguant", 151, "Conf_ProtoPartPres_Gu_G", 2, 2},
            Cas{"Les enfants précédent.", "précédant", 151, "Conf_ProtoPartPres_Ant_Ent", 3, 2},
+           // A present third person plural in «-ent» for the noun in «-ant».
+           Cas{"Les enfants restaurent.", "restaurant", 45, "Conf_HomoGeneral", 3, 0},
            // Noun and verb of one stem.
            Cas{"Les enfants travail.", "travaille", 151, "Conf_ProtoInfYER_V_VE", 2, 0},
            Cas{"Les enfants envies.", "envi", 45, "Conf_ProtoInfYER_VE_V", 2, 0},

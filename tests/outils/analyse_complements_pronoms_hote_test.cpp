@@ -32,6 +32,9 @@ TEST(AnalyseComplementsPronoms, LiensDesPhrases) {
       {"Je l'aime ce chat.", "aime", 142, "chat"},
       {"Il la voit souvent sa mère.", "voit", 142, "mère"},
       {"Il mange une pomme.", nullptr, 142, "pomme"},
+      // An infinitive set off by a comma before «c'est», which «ce» takes up.
+      {"Vivre, c'est lutter.", "est", 142, "Vivre"},
+      {"Conduire la nuit, c'est dangereux.", "est", 142, "Conduire"},
   };
   VerifieLiens(cas, "analyse_complements_pronoms", true);
 }

@@ -52,6 +52,7 @@ TEST(AnalyseControlesAttachements, EpitheteDuSujetEnFinDePhrase) {
       {"Il est revenu de sa promenade fatigué.", "revenu", 152, "fatigué"},
       {"Les enfants couraient nu-pieds.", "couraient", 152, "nu-pieds"},
       {"Elle est sortie nu-tête.", "sortie", 152, "nu-tête"},
+      {"Elle est sortie pieds nus.", "sortie", 152, "pieds nus"},
   };
   VerifieLiens(cas, "epithete_sujet_fin_de_phrase", true);
 }

@@ -153,6 +153,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A word that is also an adverb, after a first-person clitic that the full verb «avoir» seldom takes.
       {"Ces films m'ont beaucoup plus.", "AccordPartPasseSansCOD_Invariable", 25, 29, "plu",
        "Ces films m'ont beaucoup plu."},
+      // An adverb after the full verb «avoir» that also reads as the participle typed for it.
+      {"Il a plus toute la nuit.", "AccordPartPasseSansCOD_Invariable", 5, 9, "plu", "Il a plu toute la nuit."},
       // «ni … ni» and «ou» leave the number to the verb, which the participle and the attribute follow.
       {"Ni lui ni sa sœur ne sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 30, "venus",
        "Ni lui ni sa sœur ne sont venus."},
