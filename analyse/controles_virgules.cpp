@@ -311,8 +311,11 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
     if (CommenceLaPhrase(n) &&
         !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(4) || m->EstCategorie(35); },
                                      nullptr) &&
-        !EstEnFinDePhrase(virgule, this) && !EstNomApostrophable(n, true))
+        !EstEnFinDePhrase(virgule, this) && !EstNomApostrophable(n, false))
       return resultat(308);
+    // The weight of a noun that may be addressed is scaled once, below: the
+    // question just above only asks (it used to scale it too, so that a bare
+    // «Monsieur» between commas kept 51/128 instead of 81/128).
     categorieResultat = n->EstCherNonDetermine() ? 511 : 306;
     return !EstApostropheExclue(this, nullptr, n, false) && EstNomApostrophable(n, true);
   }
