@@ -543,13 +543,13 @@ bool DiffereDuTexteTape(const Mot& m) {
 }
 
 // The two texts differ by their blanks only (and the kind of apostrophe,
-// which the shown form writes as the settings ask).
+// which the shown form writes as the settings ask: ChaineN::NormaliseApostrophe).
 bool MemesSignesHorsBlancs(const kdt::ChaineN& a, const kdt::ChaineN& b) {
   const auto sansBlancs = [](const kdt::ChaineN& t) {
     std::u16string r;
     for (const char16_t c : t.U16())
       if (c != u' ' && c != u'\u00A0' && c != u'\u202F' && c != u'\u2009' && c != u'\t')
-        r += c == u'\u2019' ? u'\'' : c;
+        r += kdt::UniCaractere::EstApostrophe(c) ? u'\u2019' : c;
     return r;
   };
   return sansBlancs(a) == sansBlancs(b);
