@@ -16,11 +16,13 @@
 #include "analex/propositions_jonctions.h"
 #include "analex/propositions_position.h"
 #include "analex/tranches_texte.h"
+#include "constantes/ensembles_categories.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -44,27 +46,20 @@ namespace {
 
 // Heuristic of ours: the length of a command or package name made of three
 // or more lower-case ASCII names joined by hyphens («gnome-system-monitor»,
-// «x-window-manager»), 0 when none. A part that is a pronoun, an article or
-// a preposition, a number or a direction makes a French compound or a verb
-// with its pronouns («arc-en-ciel», «donne-le-moi», «quatre-vingt-dix»,
-// «nord-nord-est»).
-int LongueurNomDeCommandeCompose(std::u16string_view t) {
-  static constexpr std::u16string_view kMotsOutils[] = {
-      u"a",       u"au",      u"aux",      u"ce",       u"cent",    u"cents",  u"cinq",     u"cinquante", u"de",
-      u"des",     u"deux",    u"dix",      u"douze",    u"du",      u"elle",   u"elles",    u"en",        u"est",
-      u"et",      u"huit",    u"il",       u"ils",      u"la",      u"le",     u"les",      u"leur",      u"lui",
-      u"mille",   u"moi",     u"neuf",     u"nord",     u"nous",    u"on",     u"onze",     u"ouest",     u"quarante",
-      u"quatorze", u"quatre", u"quinze",   u"seize",    u"sept",    u"six",    u"soixante", u"sud",       u"sur",
-      u"t",       u"toi",     u"treize",   u"trente",   u"trois",   u"un",     u"une",      u"vingt",     u"vingts",
-      u"vous",    u"y"};
+// «x-window-manager»), 0 when none. A part that `estMotOutil` says is a
+// function word (the caller asks the lexicon) or a direction makes a French
+// compound or a verb with its pronouns («arc-en-ciel», «donne-le-moi»,
+// «quatre-vingt-dix», «nord-nord-est»). The parts are looked up only once the
+// shape is that of a name.
+int LongueurNomDeCommandeCompose(std::u16string_view t,
+                                 const std::function<bool(std::u16string_view)>& estMotOutil) {
+  static constexpr std::u16string_view kDirections[] = {u"est", u"nord", u"ouest", u"sud"};
   std::size_t k = 0;
   int parties = 0;
   for (;;) {
     const std::size_t d = k;
     while (k < t.size() && ((t[k] >= u'a' && t[k] <= u'z') || (t[k] >= u'0' && t[k] <= u'9'))) ++k;
     if (k == d) return 0;
-    if (std::find(std::begin(kMotsOutils), std::end(kMotsOutils), t.substr(d, k - d)) != std::end(kMotsOutils))
-      return 0;
     ++parties;
     if (k + 1 < t.size() && t[k] == u'-' && t[k + 1] >= u'a' && t[k + 1] <= u'z') {
       ++k;
@@ -73,7 +68,16 @@ int LongueurNomDeCommandeCompose(std::u16string_view t) {
     break;
   }
   if (k < t.size() && (kdt::UniCaractere::EstLettre(t[k]) || t[k] == u'-' || t[k] == u'_' || t[k] == u'/')) return 0;
-  return parties >= 3 ? static_cast<int>(k) : 0;
+  if (parties < 3) return 0;
+  for (std::size_t d = 0; d < k;) {
+    const std::size_t f = std::min(t.find(u'-', d), k);
+    const std::u16string_view partie = t.substr(d, f - d);
+    if (std::find(std::begin(kDirections), std::end(kDirections), partie) != std::end(kDirections) ||
+        estMotOutil(partie))
+      return 0;
+    d = f + 1;
+  }
+  return static_cast<int>(k);
 }
 
 }  // namespace
@@ -145,7 +149,21 @@ void Analex::RechercheMotsDuSegment() {
         if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
-    } else if (const int n = LongueurNomDeCommandeCompose(suite); n > 0) {
+    } else if (const int n = LongueurNomDeCommandeCompose(suite, [this](std::u16string_view partie) {
+                 ListeMots lus;
+                 CreeMotsPourChaine(lus, kdt::ChaineN(partie.data(), partie.size()), false, false, false, false, 9,
+                                    false, 0);
+                 // A one-letter numeral is a roman figure («x-window-manager»), not a number word.
+                 const bool lettres = partie.size() > 1;
+                 const bool outil = std::any_of(lus.begin(), lus.end(), [lettres](Mot* m) {
+                   const std::uint16_t c = m->DonneCategorie();
+                   return EstCategoriePronom(c) || EstCategorieDeterminant(c) || EstCategoriePreposition(c) ||
+                          (lettres && EstCategNumeralCardinalOuNombre69(m));
+                 });
+                 SupprimeLectures(lus);
+                 return outil;
+               });
+               n > 0) {
       CreeLecturePresumee(kdt::ChaineN(suite.data(), static_cast<std::size_t>(n)), p, DonnePositionJetonPourTexte(p, n),
                           68, 102, false, true);
     }

@@ -210,6 +210,8 @@ bool EstCombinaisonAdverbesExclue(SArbre* x, SArbre* y) {
   if (x->ATrait(1344) || y->ATrait(1344) || x->DonneDependantDroite(6) || y->DonneDependantDroite(6)) return true;
   if (EstMotDuNoeud(x, 272) && (EstMotDuNoeud(y, 303) || y->ATrait(1029))) return true;
   if (EstMotDuNoeud(x, 313)) return true;
+  // Heuristic of ours: a day adverb (trait 1012: «hier», «demain») takes no degree («il a plus hier» is «plu»).
+  if (x->ATrait(1012) && y->ATrait(375)) return true;
   return y->DonneCategorie() == 36 && x->ATrait(1046) && !(EstMotDuNoeud(y, 296) && EstMotDuNoeud(x, 403));
 }
 

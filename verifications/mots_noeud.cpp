@@ -289,7 +289,8 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   SArbre* avant = DonneNoeudPrecedent();
   if (!h->EstVerbe() || !avant || !avant->mot) return;
   const auto c = DonneCategorie();
-  if (m->relation == 295) {
+  // The subject, or the pronoun that takes up a subject before the verb («Pierre vient-il ?», «Quel âge a-t-il ?»).
+  if (m->relation == 295 || m->relation == 281) {
     // The conjugated verb right before its subject.
     SArbre* conjugue = DonneNoeudVerbeConjugue(h);
     // A personal pronoun, or «ce» after «être» («Est ce que» → «Est-ce que»).

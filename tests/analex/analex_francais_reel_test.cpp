@@ -161,7 +161,8 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
   // word, a number or a direction.
   const auto nomCompose = [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 3; };
   EXPECT_TRUE(Existe(Lis("gnome-system-monitor est similaire.").A(0), nomCompose));
-  for (const char* texte : {"arc-en-ciel brille.", "donne-le-moi.", "quatre-vingt-dix ans.", "nord-nord-est."}) {
+  for (const char* texte : {"arc-en-ciel brille.", "donne-le-moi.", "quatre-vingt-dix ans.", "nord-nord-est.",
+                            "regarde-mon-chat."}) {
     const Texte u = Lis(texte);
     EXPECT_FALSE(Existe(u.A(0), nomCompose)) << texte << "\n" << Decrit(u.A(0));
   }

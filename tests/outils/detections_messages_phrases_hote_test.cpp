@@ -323,6 +323,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
       {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
       {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},
+      // The pronoun that takes up a subject before the verb.
+      {"Quel âge a il ?", "Euphonie_EnT_Requise", "a il", "a-t-il"},
+      {"Pierre vient il ?", "TDURequis_PronSujetInversay", "vient il", "vient-il"},
       // The «t» typed after a blank: the hyphen before it is told, with no proposal.
       {"A t-il fini ses devoirs ?", "TDURequis_Verbe_Euphonie", "A t"},
       {"Viendra t-elle demain ?", "TDURequis_Verbe_Euphonie", "Viendra t"},

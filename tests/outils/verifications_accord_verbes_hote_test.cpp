@@ -155,6 +155,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Ces films m'ont beaucoup plu."},
       // An adverb after the full verb «avoir» that also reads as the participle typed for it.
       {"Il a plus toute la nuit.", "AccordPartPasseSansCOD_Invariable", 5, 9, "plu", "Il a plu toute la nuit."},
+      // A day adverb takes no degree: «plus» before it is no comparative.
+      {"Il a plus hier.", "AccordPartPasseSansCOD_Invariable", 5, 9, "plu", "Il a plus de chance hier."},
       // «ni … ni» and «ou» leave the number to the verb, which the participle and the attribute follow.
       {"Ni lui ni sa sœur ne sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 30, "venus",
        "Ni lui ni sa sœur ne sont venus."},
