@@ -35,6 +35,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // A coordinated clause whose verb takes «de» («en») as its frame.
+      {"Nous avons bien reçu votre lettre et nous vous en remercie.", "AccordVerbeAvecSujet_P1Plur", 50, 58,
+       "remercions", "Nous avons bien reçu votre lettre et nous vous en remercions."},
       // A quantity before a possessive or demonstrative determiner: the noun gives the number.
       {"Beaucoup de mes amis pense que tu as raison.", "AccordVerbeAvecSujet_P3Plur", 21, 26, "pensent",
        "Beaucoup de mes amis pensent que tu as raison."},
