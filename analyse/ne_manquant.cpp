@@ -120,6 +120,11 @@ SArbre* Maman::DonneNoeudPourNeManquant() {
 
 bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
   if (!v) return true;
+  // «J'en n'ai pas envie»: the «ne» typed after a clitic hangs on it (relation 204); it is there, misplaced.
+  if (PremierDependantGauche(v, [](SArbre* d, std::uint16_t) {
+        return EstClitique(d) && ACategorieDeMot(d->DonneDependantDroite(204), 20);
+      }))
+    return true;
   SArbre* s = v->DonneDependant(295);
   SArbre* conjugue = v->EstVerbe() ? DonneNoeudVerbeConjugue(v) : v;
   if (!conjugue) conjugue = v;

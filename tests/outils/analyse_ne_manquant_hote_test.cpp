@@ -66,7 +66,9 @@ TEST(NeManquantHote, PasSansNegation) {
                             "C'est la meilleure pizza que j'ai jamais mangée.",
                             "C'était la pire soirée que nous ayons jamais passée.",
                             // After an inverted subject: «ever».
-                            "As-tu jamais vu une chose pareille ?", "Avez-vous jamais entendu une chose pareille ?"})
+                            "As-tu jamais vu une chose pareille ?", "Avez-vous jamais entendu une chose pareille ?",
+                            // A «ne» typed after its clitic is there, if misplaced.
+                            "J'en n'ai pas envie.", "Nous en n'avons pas parlé."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
 
