@@ -16,6 +16,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"J'ai passé une excellente soirée, merci beaucoup.", "merci", 193, "beaucoup"},
           {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
           {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
+          {"C'était parfait, merci encore.", "merci", 193, "encore"},
+          {"C'était parfait, encore merci.", "merci", 193, "encore"},
+          {"Merci bien pour le cadeau.", "Merci", 193, "bien"},
           // «pour» and a time adverb complete the interjection as a prepositional group does.
           {"Merci pour hier.", "Merci", 98, "hier"},
           {"Merci pour tout à l'heure.", "Merci", 98, "tout à l’heure"},
