@@ -92,6 +92,13 @@ bool Analex::EstMiseDeCoteParCompletion(const Mot* m) const {
 double ScoreCandidatAjuste(const CandidatRespelling& c) {
   const Mot* m = c.lecture;
   const int d = m->EstInfoForme400() ? 0 : m->DonneAttributOctet();
+  // Heuristic of ours: two slips the reading explains cost no more than a
+  // sounded-alike spelling: the regular plural typed for a plural in «-aux»
+  // («chevals», «travails»), and a silent final «s» left out («le temp»).
+  const kdt::ChaineN& texte = m->DonneChaineTexte();
+  if (m->EstPlurielEnAlsPourAux() ||
+      (d <= 2 && texte.Longueur() >= 3 && rdico::ChainesEgales(m->DonneChaine(), texte + kdt::ChaineN("s"), 4)))
+    return c.score;
   double penalite;
   if (d > 2)
     penalite = 2.0 * d;

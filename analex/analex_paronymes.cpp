@@ -242,6 +242,16 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
         fixe(35, 100, 0, 3, kAdjectifPourAdverbe);
       }
       break;
+    case kTraitPartenaireHomophone: {
+      // «sensé» for «censé»: the partner's lemma with the typed form's
+      // ending past its own lemma («sensées» → «censées»).
+      const kdt::ChaineN partenaire = m->DonneTexteTrait(trait, 0);
+      const kdt::ChaineN& lemme = m->DonneLemme();
+      if (partenaire.EstVide() || !s.CommencePar(lemme)) break;
+      r.texte = partenaire + s.SousChaine(lemme.Longueur());
+      fixe(m->DonneCategorie(), 50, 0, 3, kConfHomoGeneral);
+      break;
+    }
     default:
       break;
   }

@@ -141,7 +141,7 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
           VerifieParonyme(m, 1428);
         for (std::uint16_t trait : std::initializer_list<typTrait>{
                  1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs, kTraitAdjectifPourAdverbeDePrix,
-                 kTraitAdjectifPourAdverbeApresSentir})
+                 kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone})
           if (m->ATrait(trait)) VerifieParonyme(m, trait);
       }
       // New readings go to the head of the list: the walk goes on from the

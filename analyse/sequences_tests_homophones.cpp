@@ -680,6 +680,14 @@ bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t*, std::uint8_t*) {
   // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
   if (!n || n->AAutreLectureDeCategorie(53)) return false;
   if (EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle()) return true;
+  // Heuristic of ours: a plural noun on a vowel right before a verb in the
+  // third person plural is the subject of that verb, not an attribute of «est»
+  // («C'est amis sont venus»: «ces»).
+  if (n->DonneNombre() == 2 && n->CommenceParVoyelle() && Suivant(n, [](Mot* v) {
+        return (v->EstCategorie(151) || v->EstCategorie(206)) && (v->DonneModes() & 3) &&
+               (v->DonnePersonnes() & 4) && v->DonneNombre() == 2;
+      }))
+    return true;
   Mot* ce = Precedent(m, [](Mot* w) { return w->EstMotFixe(1393); });
   return ce && Precedent(ce, EstPrepositionSimple) &&
          (n->CommenceParVoyelle() || n->DonneNombre() == 2);

@@ -9,8 +9,11 @@
 
 namespace rdico {
 
-const VarianteOrthographique kVariantesOrthographiques[60] = {
+// Departure: «ails» → «aux» is ours, beside «als» → «aux»: the regular plural
+// typed for the plural in «-aux» of a noun in «-ail» («travails»).
+const VarianteOrthographique kVariantesOrthographiques[61] = {
     {u"ai", u"e", 2, false},      {u"ai", u"ez", 1, true},       {u"ai", u"er", 3, true},
+    {u"ails", u"aux", 1, false},
     {u"ain", u"in", 3, false},    {u"als", u"aux", 1, false},    {u"ant", u"ent", 1, false},
     {u"at", u"a", 1, true},       {u"au", u"o", 2, false},       {u"aux", u"als", 1, false},
     {u"c", u"qu", 2, false},      {u"c", u"ss", 2, false},       {u"ct", u"x", 2, false},

@@ -28,7 +28,7 @@ struct VarianteOrthographique {
   std::uint8_t cout;
   bool finDeMot;
 };
-// The 60 variants, in table order.
-extern const VarianteOrthographique kVariantesOrthographiques[60];
+// The 61 variants, in table order.
+extern const VarianteOrthographique kVariantesOrthographiques[61];
 
 }  // namespace rdico

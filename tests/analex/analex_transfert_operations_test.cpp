@@ -148,4 +148,8 @@ TEST(OperationsAnalex, Ordres) {
   EXPECT_EQ(d[1].lecture, fin.get());
   EXPECT_EQ(d[2].lecture, exacte.get());
   EXPECT_EQ(d[3].lecture, loin.get());
+  // A silent final «s» left out costs nothing; another letter added, 5.
+  auto sMuet = corrigee("temps", "temp", 2, false), autreLettre = corrigee("tempo", "temp", 2, false);
+  EXPECT_DOUBLE_EQ(ScoreCandidatAjuste({sMuet.get(), -3.0}), -3.0);
+  EXPECT_DOUBLE_EQ(ScoreCandidatAjuste({autreLettre.get(), -3.0}), -8.0);
 }

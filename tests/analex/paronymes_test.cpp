@@ -35,6 +35,8 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"emploie", 317, "employer", 151, {21, 23}},
     {"restaurent", 318, "restaurer", 151, {26, 50}, {1428}},
     {"restaurant", 319, "restaurant", 45, {17}},
+    {"sensées", 320, "sensé", 51, {20}, {}, {{4989, "censé"}}},
+    {"censées", 321, "censé", 51, {20}},
 });
 
 }  // namespace
@@ -64,6 +66,8 @@ TEST(AnalexParonymes, LecturesDuParonyme) {
            Cas{"Les enfants arriver.", "arrivée", 45, "Conf_ProtoInfYER_VE_V", 3, 28},
            Cas{"Les enfants choc.", "choque", 151, "Conf_ProtoInfYER_VE_V", 3, 0},
            Cas{"Les enfants emploi.", "emploie", 151, "Conf_ProtoInfYER_V_VE", 2, 24},
+           // A homophone partner named by its lemma, in the typed inflection.
+           Cas{"Les enfants sensées.", "censées", 51, "Conf_HomoGeneral", 3, 0},
        }) {
     AnalyseTest a(dico.contexte, c.phrase);
     a.Analyse();

@@ -22,7 +22,7 @@ TEST(AppositionsDureesHote, ArbresChoisis) {
       // Was a fallback tree headed by the adjective «apache».
       {{"Ainsi, Apache peut sélectionner le certificat.", "peut", 295, "Apache"}, 128, 0},
       // Were fallback trees: the time-complement rule leaves «durer» to its object.
-      {{"Le vol a duré deux heures et demie.", "duré", 81, "demie"}, 128, 0},
+      {{"Le vol a duré deux heures et demie.", "duré", 81, "heures"}, 128, 0},
       {{"Le vol durait deux heures.", "durait", 81, "heures"}, 108, 0},
   };
   VerifieArbres(cas, "appositions_durees");
