@@ -737,7 +737,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       ElimineLecture(x, verbeEtAdjectif, false, false, false, false, true);
 
   // II-34: a lower-case adjective or noun that a capitalised form has, after a noun of trait 1110.
-  if (Mot* x = de({51, 45}) ? sure(EstAdjectifOuNomCapitalise) : nullptr)
+  if (Mot* x = de({51, 45}) && empreinte.PeutAvoirInfoFlexion(1641) && pos.PeutAvoirAGauche<45>()
+                  ? sure(EstAdjectifOuNomCapitalise)
+                  : nullptr)
     if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
       // Agreement in gender: the masks meet, or either reading varies by region (traits 2028, 2029).
       const bool variable = x->ATrait2028Ou2029Actif();

@@ -481,7 +481,8 @@ void VerbeApresNom(Analex& a, const ListeMots& liste, const EmpreintePosition& e
 }
 
 void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45)) return;
+  // The determiner before the noun first: the noun's test walks its rivals.
+  if (!empreinte.PeutEtreCategorie(45) || !CategoriesAGauche(a, liste.front()->DonneDebut()).PeutEtre<53>()) return;
   const Analex* analex = &a;
   Mot* n = Sure(a, liste, [analex](Mot* m) {
     if (!m->EstCategorie(45) || m->EstOrigine8() || m->ATrait2028Ou2029Actif()) return false;

@@ -55,6 +55,10 @@ struct TestFixes : TestLecture<TestFixes<N...>> {
 // A guard only: the reading has one of the traits T.
 template <typTrait... T>
 struct GardeTraits {};
+// A guard only: the reading's lexeme has a semantic descriptor of one of the
+// classes D (Mot::DonneInfoFlexion).
+template <std::uint16_t... D>
+struct GardeInfosFlexion {};
 // A guard only: the reading's form begins with one of these code units.
 struct Initiales {
   std::u16string_view cars;
@@ -78,6 +82,8 @@ template <typTrait T>
 inline constexpr TestTrait<T> Trait{};
 template <typTrait... T>
 inline constexpr GardeTraits<T...> Traits{};
+template <std::uint16_t... D>
+inline constexpr GardeInfosFlexion<D...> InfosFlexion{};
 inline bool Toujours(Mot*) { return true; }
 
 // A set of fixed words: the rules of a group whose triggers each need one of
@@ -194,6 +200,10 @@ struct Position {
   bool PeutPasser(const GardeTraits<T...>&) const {
     return empreinte_.PeutAvoirUnDesTraits(std::array<typTrait, sizeof...(T)>{T...});
   }
+  template <std::uint16_t... D>
+  bool PeutPasser(const GardeInfosFlexion<D...>&) const {
+    return (empreinte_.PeutAvoirInfoFlexion(D) || ...);
+  }
 
   // The trigger: the first active reading passing t, sure ones only or any
   // (Analex::TrouveDansListe, strict; a test written in place is called
@@ -273,6 +283,14 @@ struct Position {
   // The position's prints.
   const EmpreintePosition& Empreinte() const { return empreinte_; }
 
+  // False when no reading a search to the left of p finds can be of one of
+  // the categories C (CategoriesAGauche): a rule whose trigger needs such a
+  // neighbour asks this before its trigger search.
+  template <typCateg... C>
+  [[gnu::always_inline]] bool PeutAvoirAGauche() const {
+    return gauche_.PeutEtre<C...>();
+  }
+
  private:
   template <class T>
   Mot* Premiere(const T& t, bool sures) const {
@@ -284,6 +302,7 @@ struct Position {
   }
   const bool relanceEnAttente;  // RelanceEnAttente, read once
   const EmpreintePosition empreinte_{a, liste};
+  const CategoriesAGauche gauche_{a, p};
 };
 
 }  // namespace passes
