@@ -587,8 +587,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
           false, false);
       DesambiguiseSujetEtClitiques(sujet ? sujet : n, false);
     }
-  } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) ? sure(EstPronomSujetSansDrapeauMorpho4)
-                                                                           : nullptr) {
+  } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) &&
+                         (empreinte.PeutEtreMotFixe(MotFixeJe) || empreinte.PeutEtreMotFixe(MotFixeTu) ||
+                          empreinte.PeutEtreMotFixe(MotFixeIl) || empreinte.PeutEtreMotFixe(MotFixeLOn))
+                     ? sure(EstPronomSujetSansDrapeauMorpho4)
+                     : nullptr) {
     // Not after an auxiliary, nor after the verb that opens the sentence and
     // agrees with the pronoun: it is then the inverted subject whose hyphen
     // is missing («Sais tu à quelle heure il arrive ?»).
