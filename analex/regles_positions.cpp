@@ -469,7 +469,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
        {.categories = {151, 206}, .initiales = u"lLuU"}},
       {[](const Position& x) { regles_positions::AuxiliairesEtParticipes(x.a, x.liste, x.Empreinte()); },
        {.motsFixes = {MotFixeAvoir, MotFixeEtreV}}},
-      {[](const Position& x) { regles_positions::ParticipeApresAvoir(x.a, x.liste); }, {}},
+      // Its trigger is of origin 1.
+      {[](const Position& x) {
+         if (x.PeutAvoirOrigine(1)) regles_positions::ParticipeApresAvoir(x.a, x.liste);
+       },
+       {}},
       // II-12: a second-person plural verb of form code 6 after a word of trait 2042.
       {[](const Position& x) {
          if (Mot* v = x.Toute(EstVerbePlurielCode6))

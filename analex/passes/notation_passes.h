@@ -290,6 +290,12 @@ struct Position {
   [[gnu::always_inline]] bool PeutAvoirAGauche() const {
     return gauche_.PeutEtre<C...>();
   }
+  // False when no reading listed at p (whatever its state) has origin o
+  // (Mot::DonneOrigine), or form code k (Mot::DonneCodeFormeVerbale); bit
+  // value % 64. Read on the first question and again once the analyser filed
+  // a reading: the passes change no listed reading's origin or form code.
+  bool PeutAvoirOrigine(int o) const { return (Origines().origines >> (o & 63)) & 1u; }
+  bool PeutAvoirCodeForme(int k) const { return (Origines().codes >> (k & 63)) & 1u; }
 
  private:
   template <class T>
@@ -300,9 +306,25 @@ struct Position {
   [[gnu::noinline]] Mot* PremiereFixe(NoMotFixe n, bool sures) const {
     return Premiere([n](Mot* m) { return m->EstMotFixe(n); }, sures);
   }
+  struct OriginesLues {
+    std::uint64_t origines = 0, codes = 0;
+    std::uint64_t version = UINT64_MAX;
+  };
+  const OriginesLues& Origines() const {
+    if (origines_.version != a.DonneVersionListes()) {
+      origines_ = {};
+      for (const Mot* m : liste) {
+        origines_.origines |= std::uint64_t{1} << (static_cast<unsigned>(m->DonneOrigine()) & 63u);
+        origines_.codes |= std::uint64_t{1} << (static_cast<unsigned>(m->DonneCodeFormeVerbale()) & 63u);
+      }
+      origines_.version = a.DonneVersionListes();
+    }
+    return origines_;
+  }
   const bool relanceEnAttente;  // RelanceEnAttente, read once
   const EmpreintePosition empreinte_{a, liste};
   const CategoriesAGauche gauche_{a, p};
+  mutable OriginesLues origines_;
 };
 
 }  // namespace passes

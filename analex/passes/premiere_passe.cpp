@@ -422,6 +422,7 @@ bool EstCodeForme26(Mot* m) { return m->DonneCodeFormeVerbale() == 26; }
 
 // Rule 3: a reading of form code 26 after a first-person context.
 void Regle3(const Position& x) {
+  if (!x.PeutAvoirCodeForme(26)) return;
   Mot* t = x.Toute(EstCodeForme26);
   if (!t) return;
   if (Mot* w = t->TrouveMotAGauche(Toujours, false, true); w && EstContextePronom(x, w)) x.Ecarte(t, EstCodeForme26);
@@ -2151,6 +2152,7 @@ bool EstDeterminantDeGenre(Mot* m, int genre) { return m->EstCategorie(53) && m-
 // Rule 87: a reading of origin code 4 whose other reading with lexical trait
 // 73 its neighbours' gender confirms; otherwise it loses weight.
 void Regle87(const Position& x) {
+  if (!x.PeutAvoirOrigine(4)) return;
   Mot* t = x.Toute(EstValeur325Egal4);
   if (!t) return;
   const Predicat bit73 = [](Mot* m) { return m->ATraitLexical73(); };
