@@ -515,7 +515,7 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const Empreint
 }
 
 void VerbeAvantNomProbable(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45) || !PeutAvoirAGauche<151>(a, liste)) return;
+  if (!empreinte.PeutEtreCategorie(45)) return;
   const Analex* analex = &a;
   auto verbePresume = [analex](Mot* m) {
     return m->EstCategorie(151) && m->EstOrigineEntre1Et6(false) &&

@@ -1679,7 +1679,7 @@ void Regles70A86(const Position& x) {
       if (x.Precedent(s, Cat<170>, true))
         x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
   // 82. «que» after a conjunction with trait 4093.
-  if (Mot* t = x.PeutAvoirAGauche<17>() ? x.Sure(Cat<170>) : nullptr)
+  if (Mot* t = x.PeutEtreCategorie(170) && x.PeutAvoirAGauche<17>() ? x.Sure(Cat<170>) : nullptr)
     if (x.Precedent(
             t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(4093); }, true))
       x.Garde(t, Cat<170>);

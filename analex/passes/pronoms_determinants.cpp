@@ -441,7 +441,7 @@ bool PremiereChaine(const Position& x) {
     return true;
   }
   if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) ||
-      (x.PeutAvoirAGauche<157>() && x.Sure(Cat<35>, [&x](Mot* m) {
+      (x.PeutEtreCategorie(35) && x.PeutAvoirAGauche<157>() && x.Sure(Cat<35>, [&x](Mot* m) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
       })) ||
