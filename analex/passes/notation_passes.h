@@ -293,7 +293,9 @@ struct Position {
   // False when no reading listed at p (whatever its state) has origin o
   // (Mot::DonneOrigine), or form code k (Mot::DonneCodeFormeVerbale); bit
   // value % 64. Read on the first question and again once the analyser filed
-  // a reading: the passes change no listed reading's origin or form code.
+  // a reading. In place, the passes only turn a listed reading's origin 3
+  // into 8 (Analex::AjouteLectureDerivee) and set no form code: ask no
+  // origin 8 of this print.
   bool PeutAvoirOrigine(int o) const { return (Origines().origines >> (o & 63)) & 1u; }
   bool PeutAvoirCodeForme(int k) const { return (Origines().codes >> (k & 63)) & 1u; }
 
