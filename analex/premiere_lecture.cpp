@@ -68,7 +68,7 @@ const std::array<std::uint64_t, kNbMotsFixes + 1> EmpreintePosition::masquesMots
 thread_local EmpreinteCommune* EmpreinteCommune::courante_ = nullptr;
 
 void EmpreintePosition::Lis() const {
-  d_->categories = d_->nos = d_->initiales = 0;
+  d_->categories = d_->nos = d_->initiales = d_->descripteurs = 0;
   d_->traits = {};
   d_->nbNos = 0;
   d_->nbMotsFixes = 0;
@@ -93,13 +93,27 @@ void EmpreintePosition::Lis() const {
       }
     const std::u16string_view forme = m->DonneChaine().Vue();
     if (!forme.empty()) d_->initiales |= Bit(forme.front());
-    if (const Lexie* l = m->DonneLexie())
+    if (const Lexie* l = m->DonneLexie()) {
       for (const AttributLexie& a : l->Attributs()) {
         const auto code = static_cast<typTrait>(a.code);
         d_->traits[(code >> 6) & 1u] |= std::uint64_t{1} << (code & 63u);
       }
+      for (const DescripteurSemantique& d : l->Descripteurs()) d_->descripteurs |= Bit(d.Code2);
+    }
   }
   d_->version = analex_.DonneVersionListes();
+}
+
+void CategoriesAGauche::Lis() const {
+  bits_ = 0;
+  for (const Mot* m : analex_.LecturesParFin(position_)) {
+    if (m->DonneCategorie() == 176) {
+      bits_ = ~std::uint64_t{0};
+      break;
+    }
+    bits_ |= std::uint64_t{1} << (m->DonneCategorie() & 63u);
+  }
+  version_ = analex_.DonneVersionListes();
 }
 
 thread_local ContenuDesListes* ContenuDesListes::courante_ = nullptr;

@@ -55,7 +55,8 @@ std::span<const NoMotFixe> MotsFixesDuNo(std::int32_t no);
 // number modulo 64 with the numbers themselves (up to 32 readings), one bit
 // per first code unit of the form modulo 64, one bit per lexical trait
 // modulo 128 (the codes of the lexeme's attributes, which are the codes
-// Mot::ATrait finds). Every listed reading counts,
+// Mot::ATrait finds), one bit per class of the lexeme's semantic descriptors
+// modulo 64 (Mot::DonneInfoFlexion). Every listed reading counts,
 // whatever its state (a reading set aside may come back; one removed leaves
 // its bits, which only costs a walk). The prints are read on the first
 // question and again once the analyser filed a reading anywhere
@@ -112,6 +113,12 @@ class EmpreintePosition {
   [[gnu::always_inline]] bool PeutAvoirTrait(typTrait t) const {
     AJour();
     return TraitLu(t);
+  }
+  // False when no listed reading's lexeme has a semantic descriptor of
+  // class c (what Mot::DonneInfoFlexion(c) looks for; bit c % 64). A code of
+  // the composite range 12000-13683 is never refused.
+  [[gnu::always_inline]] bool PeutAvoirInfoFlexion(std::uint16_t c) const {
+    return c >= 12000 && c <= 13683 ? true : (Lu(d_->descripteurs) >> (c & 63u)) & 1u;
   }
   template <class L = std::initializer_list<typTrait>>
   [[gnu::always_inline]] bool PeutAvoirUnDesTraits(const L& t) const {
@@ -185,6 +192,7 @@ class EmpreintePosition {
     // Declared, so that the optional below may build it while this class is incomplete.
     Lues() {}
     std::uint64_t categories = 0, nos = 0, initiales = 0;
+    std::uint64_t descripteurs = 0;  // bit Code2 % 64 of the lexemes' semantic descriptors
     std::array<std::uint64_t, 2> traits{};  // bit code % 128
     std::array<std::int32_t, 32> listeNos{};
     int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
@@ -233,6 +241,36 @@ inline EmpreintePosition::EmpreintePosition(const Analex& analex, const ListeMot
         Lues* commune = EmpreinteCommune::Pour(analex, liste);
         return commune ? commune : &propres_.emplace();
       }()) {}
+
+// What a search to the left of a position can find (Analex::TrouveMotPrecedent
+// of a reading starting there, TrouveMotFinissantAPosition,
+// Mot::TrouveMotAGauche): one bit per category modulo 64 of the readings
+// listed ending there, whatever their state. A quotation mark listed there,
+// which the searches step over, lets every category through. Read on the
+// first question and again once the analyser filed a reading; a category
+// changed in place is not seen (the disambiguation passes change none).
+// Holds a reference to the analyser, which must outlive it; the caller's
+// thread owns it.
+class CategoriesAGauche {
+ public:
+  CategoriesAGauche(const Analex& analex, int position) : analex_(analex), position_(position) {}
+  CategoriesAGauche(const CategoriesAGauche&) = delete;
+  CategoriesAGauche& operator=(const CategoriesAGauche&) = delete;
+
+  // False when no reading the search finds can be of one of the categories C.
+  template <typCateg... C>
+  [[gnu::always_inline]] bool PeutEtre() const {
+    if (version_ != analex_.DonneVersionListes()) Lis();
+    return bits_ & ((std::uint64_t{1} << (C & 63u)) | ...);
+  }
+
+ private:
+  void Lis() const;
+  const Analex& analex_;
+  const int position_;
+  mutable std::uint64_t bits_ = 0;
+  mutable std::uint64_t version_ = UINT64_MAX;  // no version of the lists: read on the first question
+};
 
 // While it lives (the per-position checks of a segment), whether a reading
 // listed at the positions [0, fin) of the analyser has trait t, or category

@@ -469,7 +469,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
        {.categories = {151, 206}, .initiales = u"lLuU"}},
       {[](const Position& x) { regles_positions::AuxiliairesEtParticipes(x.a, x.liste, x.Empreinte()); },
        {.motsFixes = {MotFixeAvoir, MotFixeEtreV}}},
-      {[](const Position& x) { regles_positions::ParticipeApresAvoir(x.a, x.liste); }, {}},
+      // Its trigger is of origin 1.
+      {[](const Position& x) {
+         if (x.PeutAvoirOrigine(1)) regles_positions::ParticipeApresAvoir(x.a, x.liste);
+       },
+       {}},
       // II-12: a second-person plural verb of form code 6 after a word of trait 2042.
       {[](const Position& x) {
          if (Mot* v = x.Toute(EstVerbePlurielCode6))
@@ -587,8 +591,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
           false, false);
       DesambiguiseSujetEtClitiques(sujet ? sujet : n, false);
     }
-  } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) ? sure(EstPronomSujetSansDrapeauMorpho4)
-                                                                           : nullptr) {
+  } else if (Mot* s = fixe({MotFixeJe, MotFixeTu, MotFixeIl, MotFixeLOn}) &&
+                         (empreinte.PeutEtreMotFixe(MotFixeJe) || empreinte.PeutEtreMotFixe(MotFixeTu) ||
+                          empreinte.PeutEtreMotFixe(MotFixeIl) || empreinte.PeutEtreMotFixe(MotFixeLOn))
+                     ? sure(EstPronomSujetSansDrapeauMorpho4)
+                     : nullptr) {
     // Not after an auxiliary, nor after the verb that opens the sentence and
     // agrees with the pronoun: it is then the inverted subject whose hyphen
     // is missing («Sais tu à quelle heure il arrive ?»).
@@ -737,7 +744,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       ElimineLecture(x, verbeEtAdjectif, false, false, false, false, true);
 
   // II-34: a lower-case adjective or noun that a capitalised form has, after a noun of trait 1110.
-  if (Mot* x = de({51, 45}) ? sure(EstAdjectifOuNomCapitalise) : nullptr)
+  if (Mot* x = de({51, 45}) && empreinte.PeutAvoirInfoFlexion(1641) && pos.PeutAvoirAGauche<45>()
+                  ? sure(EstAdjectifOuNomCapitalise)
+                  : nullptr)
     if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
       // Agreement in gender: the masks meet, or either reading varies by region (traits 2028, 2029).
       const bool variable = x->ATrait2028Ou2029Actif();

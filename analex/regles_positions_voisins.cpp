@@ -42,6 +42,13 @@ Mot* Toute(const Analex& a, const ListeMots& liste, const T& p) {
   return PremiereLectureActive(a, liste, p, false);
 }
 
+// Whether a search to the left of the position of `liste` (not empty) can
+// find a reading of one of the categories C (CategoriesAGauche).
+template <typCateg... C>
+bool PeutAvoirAGauche(const Analex& a, const ListeMots& liste) {
+  return CategoriesAGauche(a, liste.front()->DonneDebut()).PeutEtre<C...>();
+}
+
 // The readings of r's span that pass p (that fail it with `inverse`) are set
 // aside, doubtful with `douteux`; the position is never left bare.
 void Ecarte(Analex& a, Mot* r, const Predicat& p, bool douteux = false, bool inverse = false, bool auDela = false) {
@@ -471,7 +478,9 @@ void AuxiliairesAccoles(Analex& a, const ListeMots& liste, const EmpreintePositi
 }
 
 void VerbeApresNom(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206})) return;
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206}) ||
+      !PeutAvoirAGauche<5>(a, liste))
+    return;
   if (!Toute(a, liste, EstCategNom45)) return;
   Mot* r = Toute(a, liste, EstVerbeOuAuxiliaireModeTempsBit16);
   if (r && r->ADrapeauLexieVerbe() && !r->AMarqueUsage() &&
@@ -481,7 +490,8 @@ void VerbeApresNom(Analex& a, const ListeMots& liste, const EmpreintePosition& e
 }
 
 void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45)) return;
+  // The determiner before the noun first: the noun's test walks its rivals.
+  if (!empreinte.PeutEtreCategorie(45) || !PeutAvoirAGauche<53>(a, liste)) return;
   const Analex* analex = &a;
   Mot* n = Sure(a, liste, [analex](Mot* m) {
     if (!m->EstCategorie(45) || m->EstOrigine8() || m->ATrait2028Ou2029Actif()) return false;
@@ -599,7 +609,9 @@ void VerbeAvantComplementNominal(ContexteAnalyse* contexte, Analex& a, const Lis
 }
 
 void InfinitifApresDe(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206})) return;
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreUneDesCategories({151, 206}) ||
+      !PeutAvoirAGauche<6>(a, liste))
+    return;
   const Analex* analex = &a;
   Mot* x = Sure(a, liste, [analex](Mot* m) {
     return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&

@@ -614,7 +614,8 @@ void RegleEst(const Position& x, Mot* c) {
 // A determiner with trait 1066 alone on its span but for complement
 // pronouns and symbols, with a compatible neighbouring form.
 bool EstDeterminantSeul(Mot* m) {
-  if (!m->EstCategorie(53) || !m->ATrait(1066) || !m->EstFormeCompatibleVoisine() || m->EstDrapeauMorpho0())
+  // The flag before the neighbours' walk.
+  if (!m->EstCategorie(53) || !m->ATrait(1066) || m->EstDrapeauMorpho0() || !m->EstFormeCompatibleVoisine())
     return false;
   return !m->TrouveMotSelon(
       [m](Mot* o) {

@@ -55,6 +55,10 @@ struct TestFixes : TestLecture<TestFixes<N...>> {
 // A guard only: the reading has one of the traits T.
 template <typTrait... T>
 struct GardeTraits {};
+// A guard only: the reading's lexeme has a semantic descriptor of one of the
+// classes D (Mot::DonneInfoFlexion).
+template <std::uint16_t... D>
+struct GardeInfosFlexion {};
 // A guard only: the reading's form begins with one of these code units.
 struct Initiales {
   std::u16string_view cars;
@@ -78,6 +82,8 @@ template <typTrait T>
 inline constexpr TestTrait<T> Trait{};
 template <typTrait... T>
 inline constexpr GardeTraits<T...> Traits{};
+template <std::uint16_t... D>
+inline constexpr GardeInfosFlexion<D...> InfosFlexion{};
 inline bool Toujours(Mot*) { return true; }
 
 // A set of fixed words: the rules of a group whose triggers each need one of
@@ -194,6 +200,10 @@ struct Position {
   bool PeutPasser(const GardeTraits<T...>&) const {
     return empreinte_.PeutAvoirUnDesTraits(std::array<typTrait, sizeof...(T)>{T...});
   }
+  template <std::uint16_t... D>
+  bool PeutPasser(const GardeInfosFlexion<D...>&) const {
+    return (empreinte_.PeutAvoirInfoFlexion(D) || ...);
+  }
 
   // The trigger: the first active reading passing t, sure ones only or any
   // (Analex::TrouveDansListe, strict; a test written in place is called
@@ -273,6 +283,22 @@ struct Position {
   // The position's prints.
   const EmpreintePosition& Empreinte() const { return empreinte_; }
 
+  // False when no reading a search to the left of p finds can be of one of
+  // the categories C (CategoriesAGauche): a rule whose trigger needs such a
+  // neighbour asks this before its trigger search.
+  template <typCateg... C>
+  [[gnu::always_inline]] bool PeutAvoirAGauche() const {
+    return gauche_.PeutEtre<C...>();
+  }
+  // False when no reading listed at p (whatever its state) has origin o
+  // (Mot::DonneOrigine), or form code k (Mot::DonneCodeFormeVerbale); bit
+  // value % 64. Read on the first question and again once the analyser filed
+  // a reading. In place, the passes only turn a listed reading's origin 3
+  // into 8 (Analex::AjouteLectureDerivee) and set no form code: ask no
+  // origin 8 of this print.
+  bool PeutAvoirOrigine(int o) const { return (Origines().origines >> (o & 63)) & 1u; }
+  bool PeutAvoirCodeForme(int k) const { return (Origines().codes >> (k & 63)) & 1u; }
+
  private:
   template <class T>
   Mot* Premiere(const T& t, bool sures) const {
@@ -282,8 +308,25 @@ struct Position {
   [[gnu::noinline]] Mot* PremiereFixe(NoMotFixe n, bool sures) const {
     return Premiere([n](Mot* m) { return m->EstMotFixe(n); }, sures);
   }
+  struct OriginesLues {
+    std::uint64_t origines = 0, codes = 0;
+    std::uint64_t version = UINT64_MAX;
+  };
+  const OriginesLues& Origines() const {
+    if (origines_.version != a.DonneVersionListes()) {
+      origines_ = {};
+      for (const Mot* m : liste) {
+        origines_.origines |= std::uint64_t{1} << (static_cast<unsigned>(m->DonneOrigine()) & 63u);
+        origines_.codes |= std::uint64_t{1} << (static_cast<unsigned>(m->DonneCodeFormeVerbale()) & 63u);
+      }
+      origines_.version = a.DonneVersionListes();
+    }
+    return origines_;
+  }
   const bool relanceEnAttente;  // RelanceEnAttente, read once
   const EmpreintePosition empreinte_{a, liste};
+  const CategoriesAGauche gauche_{a, p};
+  mutable OriginesLues origines_;
 };
 
 }  // namespace passes

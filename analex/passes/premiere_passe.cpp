@@ -54,6 +54,8 @@ bool EstVerbeOuAuxiliaireSansFormeCompatible(Mot* m) {
 
 // Rule 1: a verb without compatible neighbouring form after a determiner.
 void Regle1(const Position& x) {
+  // The determiner before it first: the verb's test walks its neighbours.
+  if (!x.PeutAvoirAGauche<53>()) return;
   Mot* v = x.Toute(Cats<151, 206>, EstVerbeOuAuxiliaireSansFormeCompatible);
   if (!v) return;
   Mot* d = x.Precedent(v, Cat<53>, true);
@@ -201,6 +203,7 @@ void Regle23(const Position& x) {
 // Rule 12: a noun after «à» whose frame of «à» admits it, after «à» and a
 // number: only the nouns stay.
 void Regle12(const Position& x) {
+  if (!x.PeutAvoirAGauche<5>()) return;
   Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) &&
            x.Precedent(
@@ -419,6 +422,7 @@ bool EstCodeForme26(Mot* m) { return m->DonneCodeFormeVerbale() == 26; }
 
 // Rule 3: a reading of form code 26 after a first-person context.
 void Regle3(const Position& x) {
+  if (!x.PeutAvoirCodeForme(26)) return;
   Mot* t = x.Toute(EstCodeForme26);
   if (!t) return;
   if (Mot* w = t->TrouveMotAGauche(Toujours, false, true); w && EstContextePronom(x, w)) x.Ecarte(t, EstCodeForme26);
@@ -598,6 +602,8 @@ void Regle8(const Position& x) {
 // Rule 13: a rare noun whose probable adjective reading agrees with the
 // determiner before it gets its rarity undone.
 void Regle13(const Position& x) {
+  // The categories EstPlaceDeterminant lets through.
+  if (!x.PeutAvoirAGauche<53, 61, 62, 63, 6, 73, 74, 75, 71, 69>()) return;
   Mot* t = x.Sure(Cat<45>, [&x](Mot* m) {
     return m->EstCategorie(45) && m->ATrait(1226) && !x.Autre(m, EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN, true);
   });
@@ -652,6 +658,7 @@ bool EstNomAbreviationUnite(Mot* m) {
 
 // Rule 19: an abbreviated unit after a number.
 void Regle19(const Position& x) {
+  if (!x.PeutAvoirAGauche<69>()) return;
   Mot* t = x.Sure(Cat<45>, EstNomAbreviationUnite);
   if (!t) return;
   Mot* n = x.Precedent(t, Cat<69>, true);
@@ -681,7 +688,7 @@ bool EstUniteOuS(Mot* m) { return m->ATrait(1416) || m->EstMotFixe(MotFixeSN17);
 
 // Rule 21: a unit noun beside numbers and symbols.
 void Regle21(const Position& x) {
-  Mot* t = x.Sure(Cat<45>, EstNomUnite);
+  Mot* t = x.PeutPasser(InfosFlexion<1703>) ? x.Sure(Cat<45>, EstNomUnite) : nullptr;
   if (!t) return;
   if (x.Autre(t, [](Mot* o) { return o->EstCategorie(68) && !o->ATrait(4193); }) &&
       (x.Precedent(
@@ -863,7 +870,7 @@ bool EstAdverbe3682OuNom3593(Mot* m) {
 
 // Rule 48: single letters and units.
 void Regle48(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) { return EstClasse1674(m) && !((m->DonneDrapeauxMorpho() >> 25) & 1u); });
+  Mot* t = x.Sure(InfosFlexion<1674>, [](Mot* m) { return EstClasse1674(m) && !((m->DonneDrapeauxMorpho() >> 25) & 1u); });
   if (!t) return;
   if (x.a.TrouveMotEnglobantDepuisGauche(
           t,
@@ -958,7 +965,10 @@ bool EstNomMesure(Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(17
 
 // Rule 56: a measure noun after a number or «de».
 void Regle56(const Position& x) {
-  Mot* t = x.Toute(Cat<45>, [](Mot* m) { return EstNomMesure(m) && !m->TexteCommenceParMajuscule(); });
+  if (!x.PeutAvoirAGauche<71, 69, 6>()) return;
+  Mot* t = x.PeutPasser(InfosFlexion<1717>)
+               ? x.Toute(Cat<45>, [](Mot* m) { return EstNomMesure(m) && !m->TexteCommenceParMajuscule(); })
+               : nullptr;
   if (!t) return;
   if (!x.Precedent(
           t,
@@ -1118,7 +1128,9 @@ void Regle68(const Position& x) {
 
 // Rule 69: an adjective with attribute 1547 after «en» that is also a noun.
 void Regle69(const Position& x) {
-  Mot* t = x.Sure(Cat<51>, [](Mot* m) { return m->EstCategorie(51) && m->DonneInfoFlexion(1547); });
+  Mot* t = x.PeutPasser(InfosFlexion<1547>)
+               ? x.Sure(Cat<51>, [](Mot* m) { return m->EstCategorie(51) && m->DonneInfoFlexion(1547); })
+               : nullptr;
   if (!t || !x.Precedent(t, Fixe<MotFixeEnPrep>, true) || !x.Autre(t, Cat<45>, false)) return;
   if (Mot* n = x.Autre(t, [](Mot* o) {
         return o->EstCategorie(45) && o->DonneInfoFlexion(1547) && EstLectureDouteuseOuPasPourcentageSup77(o);
@@ -1132,7 +1144,7 @@ bool EstNomClasse1547(Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexio
 // Rules 71 and 72: after a noun of class 1547, a noun or an adjective with
 // trait 998 is no verb.
 void Regles71Et72(const Position& x) {
-  if (Mot* t = x.Sure(Cat<45>, EstNomClasse1547);
+  if (Mot* t = x.PeutPasser(InfosFlexion<1547>) ? x.Sure(Cat<45>, EstNomClasse1547) : nullptr;
       t && x.Precedent(t, EstNomClasse1547, true) && t->AAutreLectureDeCategorie(151))
     x.Ecarte(t, Cat<151>);
   if (Mot* t = x.Sure(Cat<51>, [](Mot* m) { return m->EstCategorie(51) && m->ATrait(998); });
@@ -1593,7 +1605,7 @@ void Regles70A86(const Position& x) {
     }
   Regles71Et72(x);
   // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
-  if (Mot* t = !x.PeutEtreCategorie(45) ? nullptr : x.Sure(Cats<151, 206>, [&x](Mot* m) {
+  if (Mot* t = !x.PeutEtreCategorie(45) || !x.PeutAvoirAGauche<108>() ? nullptr : x.Sure(Cats<151, 206>, [&x](Mot* m) {
         return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
                x.Autre(m, EstNomProbableSaufOrigine1A5);
       }))
@@ -1660,14 +1672,14 @@ void Regles70A86(const Position& x) {
     if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
   // 81. A noun that is also a verb after «que» and a subject pronoun.
   // The other reading is one of the position's (Analex::TrouveCategA).
-  if (Mot* t = !x.PeutPasser(Cats<151, 206>) ? nullptr : x.Sure(Cat<45>, [](Mot* m) {
+  if (Mot* t = !x.PeutPasser(Cats<151, 206>) || !x.PeutAvoirAGauche<113>() ? nullptr : x.Sure(Cat<45>, [](Mot* m) {
         return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
       }))
     if (Mot* s = x.Precedent(t, Cat<113>, true))
       if (x.Precedent(s, Cat<170>, true))
         x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
   // 82. «que» after a conjunction with trait 4093.
-  if (Mot* t = x.Sure(Cat<170>))
+  if (Mot* t = x.PeutEtreCategorie(170) && x.PeutAvoirAGauche<17>() ? x.Sure(Cat<170>) : nullptr)
     if (x.Precedent(
             t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(4093); }, true))
       x.Garde(t, Cat<170>);
@@ -2140,6 +2152,7 @@ bool EstDeterminantDeGenre(Mot* m, int genre) { return m->EstCategorie(53) && m-
 // Rule 87: a reading of origin code 4 whose other reading with lexical trait
 // 73 its neighbours' gender confirms; otherwise it loses weight.
 void Regle87(const Position& x) {
+  if (!x.PeutAvoirOrigine(4)) return;
   Mot* t = x.Toute(EstValeur325Egal4);
   if (!t) return;
   const Predicat bit73 = [](Mot* m) { return m->ATraitLexical73(); };

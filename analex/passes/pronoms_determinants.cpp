@@ -440,15 +440,19 @@ bool PremiereChaine(const Position& x) {
     if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
     return true;
   }
-  if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) || x.Sure(Cat<35>, [&x](Mot* m) {
+  if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) ||
+      (x.PeutEtreCategorie(35) && x.PeutAvoirAGauche<157>() && x.Sure(Cat<35>, [&x](Mot* m) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
-      }) ||
+      })) ||
       x.SureFixe(MotFixePresente) || x.Sure(Cat<166>, [](Mot* m) {
         return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
       }))
     return true;
-  if (Mot* r = x.Sure(Fixes<MotFixeQuandConj479, MotFixeQuandAdvInterr, MotFixeQuandConj540>)) {
+  // Each word's numbers asked: the print bits of the three often meet.
+  if (Mot* r = x.PeutEtre(MotFixeQuandConj479) || x.PeutEtre(MotFixeQuandAdvInterr) || x.PeutEtre(MotFixeQuandConj540)
+                   ? x.Sure(Fixes<MotFixeQuandConj479, MotFixeQuandAdvInterr, MotFixeQuandConj540>)
+                   : nullptr) {
     RegleQuand(x, r);
     return true;
   }

@@ -1,6 +1,7 @@
 // The prints of a position's readings: they must never refuse a category, a
-// word number, a first letter or a trait a listed reading has, whatever its
-// state and however the lists changed since the prints were read.
+// word number, a first letter, a trait or a descriptor class a listed reading
+// has (nor a category a left search finds), whatever its state and however
+// the lists changed since the prints were read.
 #include "analex_test_commun.h"
 
 #include "analex/passes/notation_passes.h"
@@ -206,6 +207,66 @@ TEST(ContenuDesListes, LecturesDesPositionsEtListesChangees) {
   EXPECT_TRUE(ContenuDesListes::PeutAvoirTrait(t.analex, 1064));
   EXPECT_FALSE(ContenuDesListes::PeutAvoirTrait(t.analex, 1065));
   EXPECT_TRUE(ContenuDesListes::PeutEtreCategorie(t.analex, 68));
+}
+
+// What the left searches find, by category: never refused by the print of
+// the readings ending at the position (whatever their state), a quotation
+// mark there letting every category through, as the searches step over it;
+// a reading filed after the print was read counts.
+TEST(CategoriesAGauche, CeQueTrouventLesRecherchesAGauche) {
+  TreillisManuel t(5);
+  t.Ajoute(0, 1, 0, 0, 128, 71);
+  t.Ajoute(1, 2, 0, 0, 128, 176);  // a quotation mark
+  t.Ajoute(1, 3, 2, 0, 128, 53);   // set aside: it may come back
+  t.Ajoute(2, 3, 0, 0, 128, 5);
+  const CategoriesAGauche trois(t.analex, 3), deux(t.analex, 2), quatre(t.analex, 4);
+  struct Cas {
+    const CategoriesAGauche& gauche;
+    int position;
+    bool c5, c53, c71, c45;
+  };
+  for (const Cas& c : {Cas{trois, 3, true, true, false, false}, Cas{deux, 2, true, true, true, true},
+                       Cas{quatre, 4, false, false, false, false}}) {
+    EXPECT_EQ(c.gauche.PeutEtre<5>(), c.c5) << c.position;
+    EXPECT_EQ(c.gauche.PeutEtre<53>(), c.c53) << c.position;
+    EXPECT_EQ(c.gauche.PeutEtre<71>(), c.c71) << c.position;
+    EXPECT_EQ(c.gauche.PeutEtre<45>(), c.c45) << c.position;
+    EXPECT_EQ(c.gauche.PeutEtre<45 + 64>(), c.c45) << c.position;  // the same bit
+    EXPECT_EQ((c.gauche.PeutEtre<45, 71>()), c.c45 || c.c71) << c.position;
+  }
+  // Over the quotation mark, the search finds the number the print lets through.
+  EXPECT_NE(t.analex.TrouveMotFinissantAPositionSimple(
+                2, [](Mot* m) { return m->EstCategorie(71); }, false, true),
+            nullptr);
+  t.Ajoute(3, 4, 0, 0, 128, 45);
+  EXPECT_TRUE(quatre.PeutEtre<45>());
+  EXPECT_FALSE(quatre.PeutEtre<53>());
+}
+
+// The classes of the listed lexemes' semantic descriptors pass, as
+// Mot::DonneInfoFlexion finds them; a class no descriptor shares the bit of
+// is refused, a composite code never is; a reading filed later counts.
+TEST(EmpreintePosition, ClassesDesDescripteurs) {
+  TreillisManuel t(3);
+  auto ajoute = [&t](std::uint16_t classe) {
+    auto f = essai::Forme("mètre", 45, 1000);
+    f->Descripteurs.push_back(rdico::DescripteurSemantique(classe));
+    auto* m = new Mot;
+    m->Initialise(1, 2, kdt::ChaineN("mètre"), kdt::ChaineN("mètre"), 0, essai::NouvelleLexie(&t.analex, f, 45));
+    t.analex.InsereLecture(m);
+    return m;
+  };
+  t.Ajoute(1, 2);  // no lexeme
+  const Mot* metre = ajoute(1717);
+  const EmpreintePosition e(t.analex, t.analex.LecturesParDebut(1));
+  EXPECT_TRUE(metre->DonneInfoFlexion(1717));
+  EXPECT_TRUE(e.PeutAvoirInfoFlexion(1717));
+  EXPECT_TRUE(e.PeutAvoirInfoFlexion(1717 + 64));
+  EXPECT_FALSE(e.PeutAvoirInfoFlexion(1674));
+  EXPECT_TRUE(e.PeutAvoirInfoFlexion(12000 + 1674));
+  const Mot* autre = ajoute(1674);
+  EXPECT_TRUE(autre->DonneInfoFlexion(1674));
+  EXPECT_TRUE(e.PeutAvoirInfoFlexion(1674));
 }
 
 }  // namespace
