@@ -8,6 +8,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/lectures_isolees_en_cache.h"
 #include "analex/lectures_dico.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
@@ -692,15 +693,69 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const {
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                                 bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
                                 int maxErreurs) {
-  const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
-  // The caller's own limit comes back once the text is looked up.
-  const int sauveMax = maxErreursRecuperation_;
-  maxErreursRecuperation_ = maxErreurs;
-  AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso, formesSpeciales, genre);
-  maxErreursRecuperation_ = sauveMax;
-  if (!sortie.empty() && (formesSpeciales || exigerVariante)) GardeVariantesRegionales(sortie, exigerVariante);
-  EcarteLecturesChaine(sortie, texte, typeAnalyse);
-  if (ordonner) OrdonneLectures(sortie, texte, genre == 3);
+  const auto analyse = [&](ListeMots& liste) {
+    const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
+    // The caller's own limit comes back once the text is looked up.
+    const int sauveMax = maxErreursRecuperation_;
+    maxErreursRecuperation_ = maxErreurs;
+    AnalyseChaineIsolee(liste, texte, articlePossible, dicosPerso, formesSpeciales, genre);
+    maxErreursRecuperation_ = sauveMax;
+    if (!liste.empty() && (formesSpeciales || exigerVariante)) GardeVariantesRegionales(liste, exigerVariante);
+    EcarteLecturesChaine(liste, texte, typeAnalyse);
+    if (ordonner) OrdonneLectures(liste, texte, genre == 3);
+  };
+  // The readings of a text asked again come from the dictionary cache's
+  // kept lists, but where the call's answer may depend on more than its key:
+  // a list that already holds readings (the list's filters read them), an
+  // imposed token (the look-up marks it), state 2 (it reads the lattice), a
+  // user dictionary (not in the cache).
+  ReponsesDicoEnCache* reponses = reponsesEnCache_.get();
+  if (!sortie.empty() || debutImpose_ != -1 || ((typeAnalyse >> 8) & 0xF) == 1 || !reponses ||
+      !reponses->EstActif() || !contexte_ || !contexte_->DicosPerso().empty()) {
+    analyse(sortie);
+    return;
+  }
+  LecturesIsoleesEnCache& cache = reponses->LecturesIsolees();
+  LecturesIsoleesEnCache::Cle& cle = cache.PrendsCle();
+  const struct Rendue {
+    LecturesIsoleesEnCache& cache;
+    ~Rendue() { cache.RendsCle(); }
+  } rendue{cache};
+  // The arguments, then what the nested analysis inherits of the caller's
+  // state (EmpileEtat sets the rest aside), then the text.
+  std::u16string& v = cle.valeur;
+  v.clear();
+  const auto bit = [](bool b, int n) { return static_cast<unsigned>(b) << n; };
+  v.push_back(static_cast<char16_t>(bit(articlePossible, 0) | bit(dicosPerso, 1) | bit(formesSpeciales, 2) |
+                                    bit(ordonner, 3) | bit(exigerVariante, 4) | bit(tolereAccents_, 5) |
+                                    bit(correctionLecturesDouteuses_, 6) | bit(correctionLecturesRegionales_, 7) |
+                                    bit(recherchePhonetique_, 8) | bit(frequenceLecturesJeton_ > 40, 9)));
+  const auto type = static_cast<std::uint32_t>(typeAnalyse);
+  v.push_back(static_cast<char16_t>(type));
+  v.push_back(static_cast<char16_t>(type >> 16));
+  v.push_back(static_cast<char16_t>(maxErreurs));
+  v.push_back(static_cast<char16_t>(valeurTrait1_));
+  v.push_back(static_cast<char16_t>(categorieAttendue_));
+  v.append(texte.Vue());
+  cle.Mets();
+  if (const LecturesIsoleesEnCache::Entree* e = cache.Trouve(cle)) {
+    // What the analysis leaves to its caller besides its readings: the
+    // spelling filters of the settings, the nested state's special-form
+    // spans.
+    if (const ReglagesFR* reglages = DonneReglagesFR()) {
+      optionFiltreForme1_ = reglages->ImposeGraphieRectifiee();
+      optionFiltreForme2_ = reglages->ImposeGraphieTraditionnelle();
+    }
+    plagesFormesSpeciales_ = e->plages;
+    sortie.reserve(e->lectures.size());
+    for (const auto& gardee : e->lectures) sortie.push_back(gardee->Clone(this, 8));
+    return;
+  }
+  analyse(sortie);
+  LecturesIsoleesEnCache::Entree& e = cache.Insere(cle);
+  e.plages = plagesFormesSpeciales_;
+  e.lectures.reserve(sortie.size());
+  for (const Mot* m : sortie) e.lectures.emplace_back(m->Clone(this, 8));
 }
 
 void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
