@@ -705,48 +705,35 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
     if (ordonner) OrdonneLectures(liste, texte, genre == 3);
   };
   // The readings of a text asked again come from the dictionary cache's
-  // kept lists, but where the call's answer may depend on more than its key:
-  // a list that already holds readings (the list's filters read them), an
-  // imposed token (the look-up marks it), state 2 (it reads the lattice), a
-  // user dictionary (not in the cache).
-  ReponsesDicoEnCache* reponses = reponsesEnCache_.get();
-  if (!sortie.empty() || debutImpose_ != -1 || ((typeAnalyse >> 8) & 0xF) == 1 || !reponses ||
-      !reponses->EstActif() || !contexte_ || !contexte_->DicosPerso().empty()) {
+  // kept lists, unless the call's answer may depend on more than its key: a
+  // list that already holds readings (the list's filters read them), or
+  // what LecturesIsoleesServies refuses.
+  LecturesIsoleesEnCache* servies =
+      sortie.empty() ? LecturesIsoleesServies(reponsesEnCache_.get(), contexte_, debutImpose_, typeAnalyse) : nullptr;
+  if (!servies) {
     analyse(sortie);
     return;
   }
-  LecturesIsoleesEnCache& cache = reponses->LecturesIsolees();
-  LecturesIsoleesEnCache::Cle& cle = cache.PrendsCle();
-  const struct Rendue {
-    LecturesIsoleesEnCache& cache;
-    ~Rendue() { cache.RendsCle(); }
-  } rendue{cache};
-  // The arguments, then what the nested analysis inherits of the caller's
-  // state (EmpileEtat sets the rest aside), then the text.
+  LecturesIsoleesEnCache& cache = *servies;
+  const LecturesIsoleesEnCache::CleEnCours enCours(cache);
+  LecturesIsoleesEnCache::Cle& cle = *enCours;
+  // The arguments, the inherited state, the text.
   std::u16string& v = cle.valeur;
   v.clear();
   const auto bit = [](bool b, int n) { return static_cast<unsigned>(b) << n; };
   v.push_back(static_cast<char16_t>(bit(articlePossible, 0) | bit(dicosPerso, 1) | bit(formesSpeciales, 2) |
-                                    bit(ordonner, 3) | bit(exigerVariante, 4) | bit(tolereAccents_, 5) |
-                                    bit(correctionLecturesDouteuses_, 6) | bit(correctionLecturesRegionales_, 7) |
-                                    bit(recherchePhonetique_, 8) | bit(frequenceLecturesJeton_ > 40, 9)));
+                                    bit(ordonner, 3) | bit(exigerVariante, 4)));
   const auto type = static_cast<std::uint32_t>(typeAnalyse);
   v.push_back(static_cast<char16_t>(type));
   v.push_back(static_cast<char16_t>(type >> 16));
   v.push_back(static_cast<char16_t>(maxErreurs));
-  v.push_back(static_cast<char16_t>(valeurTrait1_));
-  v.push_back(static_cast<char16_t>(categorieAttendue_));
+  EtatHeriteIsole{tolereAccents_, correctionLecturesDouteuses_, correctionLecturesRegionales_, recherchePhonetique_,
+                  frequenceLecturesJeton_ > 40, valeurTrait1_, categorieAttendue_}
+      .Ecris(v);
   v.append(texte.Vue());
   cle.Mets();
   if (const LecturesIsoleesEnCache::Entree* e = cache.Trouve(cle)) {
-    // What the analysis leaves to its caller besides its readings: the
-    // spelling filters of the settings, the nested state's special-form
-    // spans.
-    if (const ReglagesFR* reglages = DonneReglagesFR()) {
-      optionFiltreForme1_ = reglages->ImposeGraphieRectifiee();
-      optionFiltreForme2_ = reglages->ImposeGraphieTraditionnelle();
-    }
-    plagesFormesSpeciales_ = e->plages;
+    e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
     sortie.reserve(e->lectures.size());
     for (const auto& gardee : e->lectures) sortie.push_back(gardee->Clone(this, 8));
     return;

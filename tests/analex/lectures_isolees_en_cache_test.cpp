@@ -83,6 +83,38 @@ TEST(LecturesIsoleesEnCache, LesLecturesRedemandeesSontCellesDuPremierAppel) {
   }
 }
 
+TEST(LecturesIsoleesEnCache, LaLectureRetenueParUnCritereEstCopieeSeule) {
+  Fixture f("Les enfants mangent des pommes.");
+  struct Cas {
+    const char* texte;
+    unsigned critere;
+    ReferenceMot reference;
+  };
+  const Cas cas[] = {
+      {"les", 1, {kdt::ChaineN(), 11, 0}},  {"les", 6, {kdt::ChaineN(), 0, 53}},
+      {"pommes", 7, {kdt::ChaineN(), 0, 0}}, {"pommes", 3, {rdico::kIdentDicoPlumeralFR, 50, 45}},
+      {"les", 6, {kdt::ChaineN(), 0, 45}},  // none
+  };
+  const auto lis = [&](const Cas& c, const PhraseImpl*& phrase) {
+    std::unique_ptr<Mot> m(f.t.analex.CreeMotSelonCritere(kdt::ChaineN(c.texte), c.critere, c.reference, 9, true, false));
+    phrase = m ? m->DonnePhrase() : nullptr;
+    return m ? Decrit(*m) : std::string("aucune");
+  };
+  std::vector<std::string> premieres;
+  std::vector<const PhraseImpl*> phrases;
+  for (const Cas& c : cas) premieres.push_back(lis(c, phrases.emplace_back()));
+  EXPECT_EQ(premieres[0].substr(0, 8), "les les ");
+  EXPECT_EQ(premieres.back(), "aucune");
+  auto autre = PhraseImpl::Jetonise(kdt::ChaineN("Des enfants."));
+  Segment segment(autre.get(), 0, autre->NbJetons());
+  f.t.analex.MetsPhrase(autre.get(), &segment);
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const PhraseImpl* phrase = nullptr;
+    EXPECT_EQ(lis(cas[i], phrase), premieres[i]) << i;
+    EXPECT_EQ(phrase, phrases[i] ? autre.get() : nullptr) << i;
+  }
+}
+
 TEST(LecturesIsoleesEnCache, UneListeDejaRempliePasseParSesFiltres) {
   Fixture f("Les enfants mangent des pommes.");
   std::vector<const PhraseImpl*> phrases;
