@@ -4,6 +4,8 @@
 
 #include "analex/analex.h"
 #include "analex/description_mot.h"
+#include "analex/lectures_isolees_en_cache.h"
+#include "analex/reponses_dico_en_cache.h"
 #include "mots/devine_verbe.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -93,102 +95,140 @@ kdt::ChaineN TexteNoMot(const ContextePerso* contexte, int n) {
 Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& ref, int typeAnalyse,
                                  bool sansFormesSpeciales, bool exigerVariante) {
   if (texte.EstVide()) return nullptr;
-  bool perso = true, speciales = false;
-  if (critere == 1 || critere == 6 || critere == 8) perso = false;
-  if (critere >= 2 && critere <= 5) speciales = !sansFormesSpeciales;
-  ListeMots liste;
-  CreeMotsPourChaine(liste, texte, false, perso, speciales, false, typeAnalyse, exigerVariante, 6);
+  const auto choisis = [&]() -> Mot* {
+    bool perso = true, speciales = false;
+    if (critere == 1 || critere == 6 || critere == 8) perso = false;
+    if (critere >= 2 && critere <= 5) speciales = !sansFormesSpeciales;
+    ListeMots liste;
+    CreeMotsPourChaine(liste, texte, false, perso, speciales, false, typeAnalyse, exigerVariante, 6);
 
-  const std::uint16_t c = ref.categorie;
-  const bool parIdent = critere >= 2 && critere <= 5 && !ref.identDico.EstVide();
-  auto memeDico = [&](const Mot* m) { return !parIdent || m->DonneIdentDico() == ref.identDico; };
-  auto deCategorie = [&](const Mot* m) { return c == 0 || m->DonneCategorie() == c; };
-  Mot* choisi = nullptr;
-  Mot* premierActif = nullptr;   // first match of the first rule
-  Mot* dernierSecond = nullptr;  // last match of the second rule
-  Mot* dernier = nullptr;        // last match
-  Mot* premierTexte = nullptr;   // first match with the text as canonical form
-  Mot* premier = nullptr;        // first match
-  for (Mot* m : liste) {
-    bool correspond = false;
+    const std::uint16_t c = ref.categorie;
+    const bool parIdent = critere >= 2 && critere <= 5 && !ref.identDico.EstVide();
+    auto memeDico = [&](const Mot* m) { return !parIdent || m->DonneIdentDico() == ref.identDico; };
+    auto deCategorie = [&](const Mot* m) { return c == 0 || m->DonneCategorie() == c; };
+    Mot* choisi = nullptr;
+    Mot* premierActif = nullptr;   // first match of the first rule
+    Mot* dernierSecond = nullptr;  // last match of the second rule
+    Mot* dernier = nullptr;        // last match
+    Mot* premierTexte = nullptr;   // first match with the text as canonical form
+    Mot* premier = nullptr;        // first match
+    for (Mot* m : liste) {
+      bool correspond = false;
+      switch (critere) {
+        case 1:
+          correspond = m->DonneNoMot() == ref.noMot;
+          break;
+        case 2:
+        case 3:
+          correspond = m->DonneNoMot() == ref.noMot && memeDico(m);
+          break;
+        case 4:
+          correspond = m->DonneNoLexie() == ref.noMot && memeDico(m);
+          break;
+        case 5:
+          correspond = m->DonneCodeLexie() == ref.noMot && deCategorie(m) && memeDico(m);
+          break;
+        case 6:
+          correspond = m->DonneCategorie() == c;
+          break;
+        case 7:
+          correspond = rdico::ChainesEgales(m->DonneChaine(), texte, 4) && !m->ATrait(59);
+          break;
+        case 8:
+          correspond = m->DonneCategorie() == 53 && m->ATrait(1440);
+          break;
+        default:
+          break;
+      }
+      if (!correspond) continue;
+      dernier = m;
+      if (!premier) premier = m;
+      switch (critere) {
+        case 1:
+          if (!premierActif && m->EstNonElimine()) premierActif = m;
+          break;
+        case 2:
+        case 3:
+          if (!premierActif && deCategorie(m) && m->EstNonElimine() && !m->EstInfoForme400()) premierActif = m;
+          if (deCategorie(m) && m->EstNonElimine() && m->EstInfoForme400()) dernierSecond = m;
+          break;
+        case 4:
+          if (!premierActif && m->EstNonElimine() && deCategorie(m)) premierActif = m;
+          break;
+        case 5:
+        case 6:
+          if (!premierTexte && m->DonneFormeCanonique() == texte) premierTexte = m;
+          break;
+        case 7:
+          if (!premierActif && m->ADrapeauLexie() && (ref.noMot == 0 || m->DonneNoMot() != ref.noMot)) premierActif = m;
+          break;
+        default:
+          break;
+      }
+    }
     switch (critere) {
       case 1:
-        correspond = m->DonneNoMot() == ref.noMot;
+      case 4:
+      case 7:
+        choisi = premierActif ? premierActif : dernier;
         break;
       case 2:
       case 3:
-        correspond = m->DonneNoMot() == ref.noMot && memeDico(m);
-        break;
-      case 4:
-        correspond = m->DonneNoLexie() == ref.noMot && memeDico(m);
+        choisi = premierActif ? premierActif : dernierSecond ? dernierSecond : dernier;
         break;
       case 5:
-        correspond = m->DonneCodeLexie() == ref.noMot && deCategorie(m) && memeDico(m);
-        break;
       case 6:
-        correspond = m->DonneCategorie() == c;
-        break;
-      case 7:
-        correspond = rdico::ChainesEgales(m->DonneChaine(), texte, 4) && !m->ATrait(59);
+        choisi = premierTexte ? premierTexte : premier;
         break;
       case 8:
-        correspond = m->DonneCategorie() == 53 && m->ATrait(1440);
+        choisi = premier;
         break;
       default:
         break;
     }
-    if (!correspond) continue;
-    dernier = m;
-    if (!premier) premier = m;
-    switch (critere) {
-      case 1:
-        if (!premierActif && m->EstNonElimine()) premierActif = m;
-        break;
-      case 2:
-      case 3:
-        if (!premierActif && deCategorie(m) && m->EstNonElimine() && !m->EstInfoForme400()) premierActif = m;
-        if (deCategorie(m) && m->EstNonElimine() && m->EstInfoForme400()) dernierSecond = m;
-        break;
-      case 4:
-        if (!premierActif && m->EstNonElimine() && deCategorie(m)) premierActif = m;
-        break;
-      case 5:
-      case 6:
-        if (!premierTexte && m->DonneFormeCanonique() == texte) premierTexte = m;
-        break;
-      case 7:
-        if (!premierActif && m->ADrapeauLexie() && (ref.noMot == 0 || m->DonneNoMot() != ref.noMot)) premierActif = m;
-        break;
-      default:
-        break;
+    LibereSauf(liste, choisi);
+    if (critere == 3 && choisi) {
+      Mot* variante = choisi->CreeMotSelonVariante(this, typeAnalyse);
+      delete choisi;
+      return variante;
     }
+    return choisi;
+  };
+  // The reading this text and criterion gave is copied again: the others are
+  // not built, nor the kept one's variant (see CreeMotsPourChaine).
+  LecturesIsoleesEnCache* cache = LecturesIsoleesServies(reponsesEnCache_.get(), contexte_, debutImpose_, typeAnalyse);
+  if (!cache) return choisis();
+  const LecturesIsoleesEnCache::CleEnCours enCours(*cache);
+  LecturesIsoleesEnCache::Cle& cle = *enCours;
+  // Apart from CreeMotsPourChaine's keys (their first unit is below 0x20):
+  // the criterion and flags, the kind, the reference, the inherited state,
+  // the text.
+  std::u16string& v = cle.valeur;
+  v.clear();
+  v.push_back(static_cast<char16_t>(0x8000u | (critere & 0xFFu) | (static_cast<unsigned>(sansFormesSpeciales) << 8) |
+                                    (static_cast<unsigned>(exigerVariante) << 9)));
+  const auto type = static_cast<std::uint32_t>(typeAnalyse);
+  const auto no = static_cast<std::uint32_t>(ref.noMot);
+  v.push_back(static_cast<char16_t>(type));
+  v.push_back(static_cast<char16_t>(type >> 16));
+  v.push_back(static_cast<char16_t>(no));
+  v.push_back(static_cast<char16_t>(no >> 16));
+  v.push_back(static_cast<char16_t>(ref.categorie));
+  v.push_back(static_cast<char16_t>(ref.identDico.Longueur()));
+  v.append(ref.identDico.Vue());
+  EtatHeriteIsole{tolereAccents_, correctionLecturesDouteuses_, correctionLecturesRegionales_, recherchePhonetique_,
+                  frequenceLecturesJeton_ > 40, valeurTrait1_, categorieAttendue_}
+      .Ecris(v);
+  v.append(texte.Vue());
+  cle.Mets();
+  if (const LecturesIsoleesEnCache::Entree* e = cache->Trouve(cle)) {
+    e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
+    return e->lectures.empty() ? nullptr : e->lectures.front()->Clone(this, 8);
   }
-  switch (critere) {
-    case 1:
-    case 4:
-    case 7:
-      choisi = premierActif ? premierActif : dernier;
-      break;
-    case 2:
-    case 3:
-      choisi = premierActif ? premierActif : dernierSecond ? dernierSecond : dernier;
-      break;
-    case 5:
-    case 6:
-      choisi = premierTexte ? premierTexte : premier;
-      break;
-    case 8:
-      choisi = premier;
-      break;
-    default:
-      break;
-  }
-  LibereSauf(liste, choisi);
-  if (critere == 3 && choisi) {
-    Mot* variante = choisi->CreeMotSelonVariante(this, typeAnalyse);
-    delete choisi;
-    return variante;
-  }
+  Mot* choisi = choisis();
+  LecturesIsoleesEnCache::Entree& e = cache->Insere(cle);
+  e.plages = plagesFormesSpeciales_;
+  if (choisi) e.lectures.emplace_back(choisi->Clone(this, 8));
   return choisi;
 }
 

@@ -8,6 +8,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/lectures_isolees_en_cache.h"
 #include "analex/lectures_dico.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
@@ -692,15 +693,56 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const {
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                                 bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
                                 int maxErreurs) {
-  const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
-  // The caller's own limit comes back once the text is looked up.
-  const int sauveMax = maxErreursRecuperation_;
-  maxErreursRecuperation_ = maxErreurs;
-  AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso, formesSpeciales, genre);
-  maxErreursRecuperation_ = sauveMax;
-  if (!sortie.empty() && (formesSpeciales || exigerVariante)) GardeVariantesRegionales(sortie, exigerVariante);
-  EcarteLecturesChaine(sortie, texte, typeAnalyse);
-  if (ordonner) OrdonneLectures(sortie, texte, genre == 3);
+  const auto analyse = [&](ListeMots& liste) {
+    const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
+    // The caller's own limit comes back once the text is looked up.
+    const int sauveMax = maxErreursRecuperation_;
+    maxErreursRecuperation_ = maxErreurs;
+    AnalyseChaineIsolee(liste, texte, articlePossible, dicosPerso, formesSpeciales, genre);
+    maxErreursRecuperation_ = sauveMax;
+    if (!liste.empty() && (formesSpeciales || exigerVariante)) GardeVariantesRegionales(liste, exigerVariante);
+    EcarteLecturesChaine(liste, texte, typeAnalyse);
+    if (ordonner) OrdonneLectures(liste, texte, genre == 3);
+  };
+  // The readings of a text asked again come from the dictionary cache's
+  // kept lists, unless the call's answer may depend on more than its key: a
+  // list that already holds readings (the list's filters read them), or
+  // what LecturesIsoleesServies refuses.
+  LecturesIsoleesEnCache* servies =
+      sortie.empty() ? LecturesIsoleesServies(reponsesEnCache_.get(), contexte_, debutImpose_, typeAnalyse) : nullptr;
+  if (!servies) {
+    analyse(sortie);
+    return;
+  }
+  LecturesIsoleesEnCache& cache = *servies;
+  const LecturesIsoleesEnCache::CleEnCours enCours(cache);
+  LecturesIsoleesEnCache::Cle& cle = *enCours;
+  // The arguments, the inherited state, the text.
+  std::u16string& v = cle.valeur;
+  v.clear();
+  const auto bit = [](bool b, int n) { return static_cast<unsigned>(b) << n; };
+  v.push_back(static_cast<char16_t>(bit(articlePossible, 0) | bit(dicosPerso, 1) | bit(formesSpeciales, 2) |
+                                    bit(ordonner, 3) | bit(exigerVariante, 4)));
+  const auto type = static_cast<std::uint32_t>(typeAnalyse);
+  v.push_back(static_cast<char16_t>(type));
+  v.push_back(static_cast<char16_t>(type >> 16));
+  v.push_back(static_cast<char16_t>(maxErreurs));
+  EtatHeriteIsole{tolereAccents_, correctionLecturesDouteuses_, correctionLecturesRegionales_, recherchePhonetique_,
+                  frequenceLecturesJeton_ > 40, valeurTrait1_, categorieAttendue_}
+      .Ecris(v);
+  v.append(texte.Vue());
+  cle.Mets();
+  if (const LecturesIsoleesEnCache::Entree* e = cache.Trouve(cle)) {
+    e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
+    sortie.reserve(e->lectures.size());
+    for (const auto& gardee : e->lectures) sortie.push_back(gardee->Clone(this, 8));
+    return;
+  }
+  analyse(sortie);
+  LecturesIsoleesEnCache::Entree& e = cache.Insere(cle);
+  e.plages = plagesFormesSpeciales_;
+  e.lectures.reserve(sortie.size());
+  for (const Mot* m : sortie) e.lectures.emplace_back(m->Clone(this, 8));
 }
 
 void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {

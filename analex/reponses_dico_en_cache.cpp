@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "analex/lectures_isolees_en_cache.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "verbule/contexte_perso.h"
@@ -26,9 +27,15 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   sansReponse_.Vide();
   formesPossibles_.Vide();
   graphies_.Vide();
+  if (lecturesIsolees_) lecturesIsolees_->Vide();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
+}
+
+LecturesIsoleesEnCache& ReponsesDicoEnCache::LecturesIsolees() {
+  if (!lecturesIsolees_) lecturesIsolees_ = std::make_unique<LecturesIsoleesEnCache>();
+  return *lecturesIsolees_;
 }
 
 namespace {

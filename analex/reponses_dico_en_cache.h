@@ -33,6 +33,7 @@
 #include "kdt/chaine.h"
 
 class ContextePerso;
+struct LecturesIsoleesEnCache;
 class Reglage;
 class ReglagesMonolingues;
 namespace rdico {
@@ -74,6 +75,10 @@ struct ReponsesDicoEnCache {
                          const rdico::OptionsRechercheDico& options);
   // No-form answers kept, both generations.
   std::size_t TailleFormesPossibles() const { return formesPossibles_.Taille(); }
+
+  // The readings of isolated texts kept beside the answers, under the same
+  // dictionary and settings (emptied with them).
+  LecturesIsoleesEnCache& LecturesIsolees();
 
   // Fresh copies of kept forms, appended to `sortie`.
   static void Copie(const Formes& formes, Formes& sortie);
@@ -138,4 +143,5 @@ struct ReponsesDicoEnCache {
   const rdico::SourceGraphiesFlexion* sourceGraphies_ = nullptr;
   // The answer of a look-up that is not kept.
   std::vector<kdt::ChaineN> graphiesDemandees_;
+  std::unique_ptr<LecturesIsoleesEnCache> lecturesIsolees_;
 };

@@ -336,7 +336,13 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   // and computes its own on request.
   c->motReference_ = nullptr;
   c->lexie_ = lexie_ ? lexie_->Clone(c->analex_, (options & 4) != 0) : nullptr;
-  if (!c->phrase_ && c->analex_ && !c->analex_->EstEnModeMotSeul()) {
+  // Option 8 (a copy of a reading kept across phrases): a phrase or segment
+  // the reading has becomes the analyser's current one, and one it has not
+  // stays unset.
+  if ((options & 8) && c->analex_) {
+    if (c->phrase_) c->phrase_ = c->analex_->DonnePhrase();
+    if (c->segment_) c->segment_ = c->analex_->DonneSegment();
+  } else if (!c->phrase_ && c->analex_ && !c->analex_->EstEnModeMotSeul()) {
     c->phrase_ = c->analex_->DonnePhrase();
     c->segment_ = c->analex_->DonneSegment();
   }
