@@ -47,6 +47,16 @@ TEST(GraphiesCourantesHote, ParceQueEnDeuxMots) {
   });
 }
 
+// A plural «s» typed on the adverb «hier»: the adverb comes before the
+// other words one letter away («fiers», «tiers»).
+TEST(GraphiesCourantesHote, AdverbeAvecSFinal) {
+  VerifieDetectionsUniques({
+      {"Il fait beau depuis hiers.", "Ortho_General", "hiers", "hier"},
+      {"Ils ont téléphoné hiers.", "Ortho_General", "hiers", "hier"},
+      {"Ils sont fiers de toi.", "", "", ""},
+  });
+}
+
 // «eux-mêmes» typed without its hyphen, with or without the plural «s».
 TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
   VerifieDetectionsUniques({
