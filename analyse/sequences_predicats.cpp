@@ -3,9 +3,9 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/mots_fixes.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
-#include "mots/mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 
 bool EstMotAutre(Mot* m) { return m->EstMotFixe(32); }
@@ -179,11 +179,15 @@ bool EstIlNonElide(Mot* m) { return m->EstMotFixe(1408) && !m->EstDrapeauMorpho4
 bool EstPronom108Personne2SingulierElide(Mot* m) {
   return m->EstCategorie(108, false) && m->DonnePersonnes() == 2 && m->DonneNombre() == 1 && m->EstDrapeauMorpho2();
 }
-bool EstVerbe3Sg(Mot* m) {
+namespace {
+bool EstVerbe3eDeNombre(Mot* m, std::uint8_t nombre) {
   return (EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV(m) ||
           (m->EstCategorie(151, false) && !EstLectureDouteuse(m))) &&
-         !m->EstOrigineEntre1Et6(false) && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1;
+         !m->EstOrigineEntre1Et6(false) && (m->DonnePersonnes() & 4) && m->DonneNombre() == nombre;
 }
+}  // namespace
+bool EstVerbe3Sg(Mot* m) { return EstVerbe3eDeNombre(m, 1); }
+bool EstVerbe3Pl(Mot* m) { return EstVerbe3eDeNombre(m, 2); }
 bool EstVerbe3SgElideOuInfo1674(Mot* m) {
   if (EstVerbe3Sg(m) && m->EstDrapeauMorpho2()) return true;
   return m->DonneInfoFlexion(1674) && !m->EstDrapeauMorpho4() &&

@@ -132,6 +132,7 @@ bool EstIlNonElide(Mot* mot);
 bool EstPronom108Personne2SingulierElide(Mot* mot);
 // A third person singular verb or auxiliary, not of origin 1-6.
 bool EstVerbe3Sg(Mot* mot);
+bool EstVerbe3Pl(Mot* mot);
 // EstVerbe3Sg elided, or inflection 1674 beside an elided «te».
 bool EstVerbe3SgElideOuInfo1674(Mot* mot);
 // «ne», a third person subject pronoun other than «on», or a third person

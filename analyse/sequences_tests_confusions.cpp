@@ -9,6 +9,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
+#include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
@@ -322,8 +323,7 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   // et bien d'autres».
   const auto enFin = [](const Mot* a) {
     return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) ||
-           (Suivant(a, EstPrepositionSimple) && !a->AAutreLectureDeCategorie(35)) ||
-           FinitLaPhraseSaufCirconstanciel(a);
+           (Suivant(a, EstPrepositionSimple) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
   };
   // Up to two adverbs may stand before the attribute: «Mon frère et très
   // content.», «elle et très bien située»; «bien» also reads as an adjective.
@@ -465,7 +465,14 @@ bool TesteCaPourSon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   const Mot* nom = Suivant(m, EstNomProbableEtGenreBit2SaufOrigine1A5);
   const bool sur = nom && Precedent(m, EstPrepositionSimple) && !nom->EstMotFixe(MotFixeMadame) &&
                    !nom->EstMotFixe(MotFixeMademoiselle);
-  if (!sur) return !Suivant(m, EstVerbe3Sg);
+  // Heuristic of ours: right after a participle, «ça» stands where its
+  // object would, so a following feminine noun keeps «sa» open even when it
+  // has a verb reading («Il a mangé ça soupe»); the tree decides. Not after a
+  // verb of saying, whose object may be a clause («Il a dit ça marche»).
+  const auto participeObjet = [](Mot* p) {
+    return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(p) && !p->ATrait(1277) && !p->ATrait(1279);
+  };
+  if (!sur) return !Suivant(m, EstVerbe3Sg) || (nom && Precedent(m, participeObjet));
   *certitude = 1;
   *confiance = 100;
   return true;

@@ -71,6 +71,10 @@ bool EstNomPlurielSur(Mot* m) {
          m->DonneNombre() == 2;
 }
 
+bool EstNomPlurielSujetNu(Mot* m) {
+  return EstNomProbableSaufOrigine1A5(m) && m->DonneNombre() == 2 && Suivant(m, EstVerbe3Pl);
+}
+
 }  // namespace
 
 bool EstPronomSujetOuDemonstratif(Mot* m) {
@@ -117,6 +121,10 @@ bool TesteMettrePourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 
 bool TesteMaisPourMon(Mot* m, std::uint8_t*, std::uint8_t*) {
+  // Heuristic of ours: a sentence seldom opens on a bare plural subject, so
+  // «Mais amis sont arrivés» may be «Mes amis», even when the noun has other
+  // readings; the tree decides.
+  if (m->EstEnDebutDePhrase(false) && Suivant(m, EstNomPlurielSujetNu)) return true;
   return Suivant(m, EstNomPlurielSur) ||
          (!Precedent(m, EstCategVirgule) && !m->EstEnDebutDePhrase(false) && m->EstSuiviDeNomAccorde(3, true));
 }
@@ -125,8 +133,7 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 bool TesteTonPourTeAvoirA(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (!EstGenre2Nombre1SansDrapeau2(m) || Suivant(m, EstParticipeOuAuxiliaire)) return false;
-  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) ||
-         !Suivant(m, EstNomFemininAdjectifOuPreposition);
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !Suivant(m, EstNomFemininAdjectifOuPreposition);
 }
 
 bool TesteTonPourTeAvoirOntSur(Mot* m, std::uint8_t*, std::uint8_t*) {

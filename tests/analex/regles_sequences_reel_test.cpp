@@ -89,6 +89,11 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Chacun matin il part.", "Conf_Pron_Chacun_Det_Chaque", 0, "Chaque"},
            // A possessive for «mais».
            {"J'ai mangé, mes j'ai encore faim.", "Conf_D_Mon_Conj_Mais", 4, "mais"},
+           // «mais» opening on a bare plural subject, even one with an adjective or verb reading.
+           {"Mais amis sont arrivés.", "Conf_Conj_Mais_D_Mon", 0, "Mes"},
+           {"Mais parents sont partis.", "Conf_Conj_Mais_D_Mon", 0, "Mes"},
+           // «ça» in the object place of a participle, before a noun with a verb reading.
+           {"Il a mangé ça soupe.", "Conf_Pron_Ca_D_Son", 3, "sa"},
            // One typed word for two: «n'ont», «d'eux» (the pronoun on the empty position after it).
            {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", 1, "n’ont"},
            {"Je me souviens deux.", "Conf_Num_Deux_MotPrepDe", 3, "de"},
@@ -140,6 +145,9 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Pour ma part, je reste.", "Conf_Ma_M_A"},
            {"Ma sœur est venue.", "Conf_Ma_M_A"},
            {"Mes amis sont là.", "Conf_D_Mon_Conj_Mais"},
+           {"Mais ils sont arrivés.", "Conf_Conj_Mais_D_Mon"},
+           // A verb of saying may take a clause: «ça» is its subject.
+           {"Il a dit ça marche.", "Conf_Pron_Ca_D_Son"},
            {"Mes amis sont là.", "Conf_Mes_M_Est"},
            {"Il a dit non.", "Conf_Adv_Non_Adv_Ne"},
            // «deux» in a run of numbers.

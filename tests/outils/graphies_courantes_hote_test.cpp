@@ -1,6 +1,7 @@
 // verbule corrige on the built dictionary: common misspellings of everyday
 // sentences get the one finding that names them, with the right suggestion
-// (an unaccented capital before a short word, «la plus part», «eux même»).
+// (an unaccented capital before a short word, «la plus part», «parceque»,
+// «eux même»).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,28 @@ TEST(GraphiesCourantesHote, LaPlusPart) {
       {"La plus part des invités sont partis.", "Erreur_Graphie", "La plus part", "La plupart"},
       {"La plupart du temps, il dort.", "", "", ""},
       {"La plupart des invités sont partis.", "", "", ""},
+  });
+}
+
+// «parce que» glued or hyphenated: the locution, never the glued form the
+// dictionary keeps only to explain it.
+TEST(GraphiesCourantesHote, ParceQueEnDeuxMots) {
+  VerifieDetectionsUniques({
+      {"Je suis parti parceque j'étais fatigué.", "Erreur_Graphie", "parceque", "parce que"},
+      {"Je suis parti parce-que j'étais fatigué.", "Erreur_Graphie", "parce-que", "parce que"},
+      {"Parceque j'ai faim, je mange.", "Erreur_Graphie", "Parceque", "Parce que"},
+      {"Je suis parti parce que j'étais fatigué.", "", "", ""},
+      {"Il est resté parce qu'il pleuvait.", "", "", ""},
+  });
+}
+
+// A plural «s» typed on the adverb «hier»: the adverb comes before the
+// other words one letter away («fiers», «tiers»).
+TEST(GraphiesCourantesHote, AdverbeAvecSFinal) {
+  VerifieDetectionsUniques({
+      {"Il fait beau depuis hiers.", "Ortho_General", "hiers", "hier"},
+      {"Ils ont téléphoné hiers.", "Ortho_General", "hiers", "hier"},
+      {"Ils sont fiers de toi.", "", "", ""},
   });
 }
 
