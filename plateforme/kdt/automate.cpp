@@ -177,33 +177,42 @@ bool RecuperationGraphiqueFormeAccepte(RecuperationFormeParams& p, const Matrice
   return p.transformations.size() > avant;
 }
 
-// The described recoveries: a few, told at static initialisation.
-namespace {
-struct Descriptions {
-  std::array<std::pair<RecuperationForme, const RecuperationDecrite*>, 8> table{};
-  std::atomic<std::size_t> nombre{0};
-};
-Descriptions& LesDescriptions() {
-  static Descriptions d;
-  return d;
-}
-}  // namespace
-
-bool DecritRecuperation(RecuperationForme recuperation, const RecuperationDecrite* d) {
-  Descriptions& t = LesDescriptions();
-  const std::size_t n = t.nombre.load();
-  if (!recuperation || n == t.table.size() || DescriptionDe(recuperation)) return false;
-  t.table[n] = {recuperation, d};
-  t.nombre.store(n + 1);
-  return true;
-}
-
-const RecuperationDecrite* DescriptionDe(RecuperationForme recuperation) {
-  const Descriptions& t = LesDescriptions();
-  const std::size_t n = t.nombre.load(std::memory_order_acquire);
-  for (std::size_t i = 0; i < n; ++i)
-    if (t.table[i].first == recuperation) return t.table[i].second;
-  return nullptr;
+bool RecuperationSelonArcs(RecuperationFormeParams& p, const RecuperationDecrite& d) {
+  p.transformations.clear();
+  RecuperationGraphiqueFormeAccepte(p, d.couts);
+  if (p.graphiqueSeulement) return !p.transformations.empty();
+  // The arcs of the last typed text, by place: the suites they hold point
+  // into static texts or into the kept copy of the typed text.
+  struct Arcs {
+    std::u16string T, T2;
+    std::uint8_t K = 0;
+    const RecuperationDecrite* d = nullptr;
+    std::vector<ArcRecuperation> arcs;
+    std::vector<std::uint32_t> debuts;  // arcs of place i: [debuts[i], debuts[i + 1])
+  };
+  thread_local Arcs gardes;
+  Arcs& g = gardes;
+  if (g.d != &d || g.K != p.K || g.T != p.T || g.T2 != p.T2) {
+    g.d = &d;
+    g.K = p.K;
+    g.T.assign(p.T);
+    g.T2.assign(p.T2);
+    g.arcs.clear();
+    d.arcs(g.T, g.T2, g.K, g.arcs);
+    std::stable_sort(g.arcs.begin(), g.arcs.end(), [](const auto& x, const auto& y) { return x.i < y.i; });
+    g.debuts.assign(g.T.size() + 2, 0);
+    for (const ArcRecuperation& a : g.arcs)
+      if (a.i <= g.T.size()) ++g.debuts[a.i + 1];
+    for (std::size_t i = 1; i < g.debuts.size(); ++i) g.debuts[i] += g.debuts[i - 1];
+  }
+  if (p.i <= g.T.size())
+    for (std::uint32_t j = g.debuts[p.i]; j < g.debuts[p.i + 1]; ++j) {
+      const ArcRecuperation& a = g.arcs[j];
+      if ((a.replie ? p.c2 : p.c) != a.c || p.k > a.kMax || p.m < a.mMin) continue;
+      if (a.precedent && (p.m == 0 || !a.precedent(p.P[p.m - 1]))) continue;
+      AjouteTransformation(p, a.cout, a.consommes, a.suite);
+    }
+  return !p.transformations.empty();
 }
 
 // ---------------------------------------------------------------- reader
@@ -542,8 +551,8 @@ inline std::size_t FinDe(std::uint64_t places) { return 63u - static_cast<unsign
 // A place whose cost leaves no room for the recovery's cheapest
 // transformation can only read the rest of the typed text as it is: that rest
 // is looked up directly instead of trying the recovery on every transition.
-// A recovery told by DecritRecuperation is walked with per-word tables
-// instead (below), for typed texts of up to 61 characters.
+// A recovery told by its arcs (OptionRecherche::Decrite) is walked with
+// per-word tables instead (below), for typed texts of up to 61 characters.
 void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
                                            const OptionRecherche& options, RecuperationForme recuperation) const {
   static const MatriceCoutsGraphiques kCouts;
@@ -577,6 +586,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     };
     ajoute64(identite_);
     ajoute64(reinterpret_cast<std::uintptr_t>(recuperation));
+    ajoute64(reinterpret_cast<std::uintptr_t>(options.Decrite));
     cle.push_back(static_cast<char16_t>(options.MaxErreurs | options.CoutMinimalRecuperation << 8));
     cle.push_back(static_cast<char16_t>(options.CoutMinimalAutreCaractere));
     cle.append(forme);
@@ -800,7 +810,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     visite(visite, initial_, 0, depart, PlacesTolerantes{});
     return true;
   };
-  if (const RecuperationDecrite* d = DescriptionDe(recuperation); d && marcheDecrite(*d)) return garde();
+  if (options.Decrite && marcheDecrite(*options.Decrite)) return garde();
   RecuperationFormeParams p;
   p.T = forme;
   p.T2 = T2;
