@@ -798,8 +798,47 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         if (k + m.substitution <= K) autre[k + m.substitution] |= (M[j] & avantFin) << 1;
         if (k + m.insertion <= K) autre[k + m.insertion] |= M[j];
       }
-      const auto [vuesAutre, vuesRecAutre] = normalise(autre);
+      const std::pair<std::uint64_t, std::uint64_t> vuesAutres = normalise(autre);
+      const std::uint64_t vuesAutre = vuesAutres.first, vuesRecAutre = vuesAutres.second;
       const std::uint64_t vivantesOuApres = vivantes | vivantes << 1;
+      // When those places can only read the rest as it is: the cost of a
+      // final target, and the places to read from with their costs.
+      unsigned finalAutre = K + 1;
+      std::array<std::pair<std::uint8_t, std::uint8_t>, 8> lecturesAutre;
+      std::size_t nbLecturesAutre = 0;
+      bool lecturesAutreListees = vuesAutre && !vuesRecAutre;
+      if (lecturesAutreListees)
+        for (unsigned j = 0; j <= K; ++j) {
+          if (!autre[j]) continue;
+          finalAutre = std::min(finalAutre, static_cast<unsigned>(j + (n - FinDe(autre[j])) * kCouts.suppression));
+          for (std::uint64_t x = autre[j] & avantFin; x; x &= x - 1) {
+            if (nbLecturesAutre == lecturesAutre.size()) {
+              lecturesAutreListees = false;
+              break;
+            }
+            lecturesAutre[nbLecturesAutre++] = {static_cast<std::uint8_t>(__builtin_ctzll(x)),
+                                                static_cast<std::uint8_t>(j)};
+          }
+        }
+      // litCible with those.
+      auto litCibleAutre = [&](const Transition& tr) {
+        const Etat e2 = LisEtat(tr.cible);
+        const std::uint64_t rangCible = rang + tr.rang;
+        bool pose = false;
+        if (e2.final && finalAutre <= K) {
+          chemin.push_back(tr.c);
+          pose = true;
+          emets(rangCible, finalAutre);
+        }
+        for (std::size_t l = 0; l < nbLecturesAutre; ++l) {
+          const auto [i, j] = lecturesAutre[l];
+          if (Cherche(e2, forme[i]) < 0) continue;
+          if (!pose) chemin.push_back(tr.c);
+          pose = true;
+          marcheExacteDepuis(e2, rangCible, i, j);
+        }
+        if (pose) chemin.pop_back();
+      };
 
       auto suit = [&](const Transition& tr) {
         const char16_t c = tr.c;
@@ -811,7 +850,9 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
                            bit256(carsVivants, c2);
         for (const PlaceTolerante& p : suites) particulier = particulier || p.suite[0] == c;
         if (!particulier) {
-          if (!vuesRecAutre) {
+          if (lecturesAutreListees) {
+            litCibleAutre(tr);
+          } else if (!vuesRecAutre) {
             if (vuesAutre) litCible(tr, autre, rang + tr.rang);
           } else {
             chemin.push_back(c);
@@ -876,7 +917,18 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         soi(soi, tr.cible, rang + tr.rang, N, nouvelles);
         chemin.pop_back();
       };
-      for (std::uint32_t tr = e.premiere; tr < e.premiere + e.nbTransitions; ++tr) suit(LisTransition(tr));
+      // The targets are read a few transitions ahead, so that their cells
+      // come from memory while the walk works.
+      constexpr std::uint32_t kAvance = 8;
+      const std::uint32_t fin = e.premiere + e.nbTransitions;
+      auto annonce = [&](std::uint32_t tr) {
+        __builtin_prefetch(cases_ + std::size_t(U24(cases_ + std::size_t(tr) * kTailleCase + 2)) * kTailleCase);
+      };
+      for (std::uint32_t tr = e.premiere; tr < fin && tr < e.premiere + kAvance; ++tr) annonce(tr);
+      for (std::uint32_t tr = e.premiere; tr < fin; ++tr) {
+        if (tr + kAvance < fin) annonce(tr + kAvance);
+        suit(LisTransition(tr));
+      }
     };
     Niveaux depart{};
     depart[0] = 1;
