@@ -214,7 +214,9 @@ constexpr kdt::RecuperationDecrite kRecuperationDecriteFR{kCoutsFR, &ArcsRecuper
 
 }  // namespace
 
-bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) { return kdt::RecuperationSelonArcs(p, kRecuperationDecriteFR); }
+bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
+  return kdt::RecuperationSelonArcs(p, kRecuperationDecriteFR);
+}
 
 void OptionsRecuperationFR(kdt::AutomateAcycliqueMin::OptionRecherche& o) {
   o.CoutMinimalRecuperation = kCoutMinimalRecuperationFR;

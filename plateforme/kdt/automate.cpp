@@ -510,8 +510,8 @@ struct TablesDecrites {
   using Autres = std::vector<std::pair<char16_t, std::uint64_t>>;
   std::array<std::uint64_t, 256> exacts{}, replis{};  // characters below 256
   Autres exactsAutres, replisAutres;                  // the others
-  std::vector<ArcRecuperation> arcs;    // by place
-  std::vector<std::uint32_t> debutsArcs;  // arcs of place i: [debutsArcs[i], debutsArcs[i + 1])
+  std::vector<ArcRecuperation> arcs;                  // by place
+  std::vector<std::uint32_t> debutsArcs;              // arcs of place i: [debutsArcs[i], debutsArcs[i + 1])
   bool occupe = false;
 
   static void Mets(std::array<std::uint64_t, 256>& t, Autres& autres, char16_t c, std::uint64_t bit) {
@@ -700,7 +700,9 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
 
     const auto& replisLatins = ReplisLatins()[0];
     auto replie = [&](char16_t c) { return c >= 0x80 && c < kFinReplisLatins ? replisLatins[c - 0x80] : Replie(c); };
-    auto bit256 = [](const std::array<std::uint64_t, 4>& b, char16_t c) { return (b[(c & 0xFF) >> 6] >> (c & 63)) & 1u; };
+    auto bit256 = [](const std::array<std::uint64_t, 4>& b, char16_t c) {
+      return (b[(c & 0xFF) >> 6] >> (c & 63)) & 1u;
+    };
     // An arc at a place the prefix reaches within kRec, with the cost spent
     // there.
     struct ArcVivant {
@@ -846,8 +848,8 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         const char16_t c2 = replie(c);
         const std::uint64_t FE = TablesDecrites::Masque(t.replis, t.replisAutres, c2);
         const bool double_ = doublePossible && precedent == c;
-        bool particulier = (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) ||
-                           bit256(carsVivants, c2);
+        bool particulier =
+            (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) || bit256(carsVivants, c2);
         for (const PlaceTolerante& p : suites) particulier = particulier || p.suite[0] == c;
         if (!particulier) {
           if (lecturesAutreListees) {

@@ -290,7 +290,8 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
               EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
             }
             EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
-                                       << " coutAutre=" << int(coutAutre) << " décrite=" << (d != nullptr) << " selon les arcs=" << (r != recuperation);
+                                       << " coutAutre=" << int(coutAutre) << " décrite=" << (d != nullptr)
+                                       << " selon les arcs=" << (r != recuperation);
           }
       avecReponse += !attendu.empty();
     }
