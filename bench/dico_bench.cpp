@@ -297,8 +297,7 @@ void BM_DicoFR_Tolerante2(benchmark::State& state) {
   if (!d.recherche) return state.SkipWithError("dictionnaire construit absent");
   kdt::AutomateAcycliqueMin::OptionRecherche o;
   o.MaxErreurs = static_cast<std::uint8_t>(state.range(0));
-  o.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
-  o.CoutMinimalAutreCaractere = rdico::kCoutMinimalAutreCaractereFR;
+  rdico::OptionsRecuperationFR(o);
   kdt::AutomateAcycliqueMin::VecteurFormes r;
   TempsParFaute(state, state.range(1) ? d.fautesFroides : d.fautes, [&](const kdt::ChaineN& q) {
     r.clear();

@@ -277,10 +277,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   std::uint64_t max = options.Valeur(MaxMotsATrouver);
   if (max == 0) max = 20;
   kdt::RecuperationForme recuperation = options.Active(AvecRecuperation) ? structure.DonneRecuperationForme() : nullptr;
-  if (recuperation == &RecuperationFormeFR) {
-    optionsAutomate.CoutMinimalRecuperation = kCoutMinimalRecuperationFR;
-    optionsAutomate.CoutMinimalAutreCaractere = kCoutMinimalAutreCaractereFR;
-  }
+  if (recuperation == &RecuperationFormeFR) OptionsRecuperationFR(optionsAutomate);
   const bool plusieurs = options.Active(InclurePlusieursFormesParMot);
   const bool sansRecasse = options.Active(NePasDeMinusculiseSelonVedette);
   const bool aLaFrappe = options.Active(RechercheALaFrappe);

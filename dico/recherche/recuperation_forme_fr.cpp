@@ -50,14 +50,6 @@ struct NoeudVariantes {
     char16_t c;
     std::unique_ptr<NoeudVariantes> enfant;
     std::vector<const VarianteOrthographique*> regles;
-    // At the root: the first letters (folded) of the alternatives of the
-    // variants starting here, as bits from 'a'; `autreInitiale` when one is
-    // outside a-z.
-    std::uint32_t initiales = 0;
-    bool autreInitiale = false;
-    bool PeutCommencerPar(char16_t c2) const {
-      return autreInitiale || (c2 >= u'a' && c2 <= u'z' && ((initiales >> (c2 - u'a')) & 1u));
-    }
   };
   std::vector<Entree> entrees;  // increasing characters
 
@@ -78,12 +70,6 @@ const NoeudVariantes& Variantes() {
     for (const auto& v : kVariantesOrthographiques) {
       NoeudVariantes* n = r.get();
       u16string_view t(v.tape);
-      auto& tete = r->Cree(t[0]);
-      const char16_t a = v.alternative[0] ? Replie(v.alternative[0]) : u'\0';
-      if (a >= u'a' && a <= u'z')
-        tete.initiales |= 1u << (a - u'a');
-      else if (a)
-        tete.autreInitiale = true;
       for (std::size_t j = 0; j < t.size(); ++j) {
         auto& e = n->Cree(t[j]);
         if (j + 1 == t.size()) {
@@ -107,148 +93,13 @@ bool EstConsonne(char16_t c) {
 
 }  // namespace
 
-bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
-  p.transformations.clear();
-  kdt::RecuperationGraphiqueFormeAccepte(p, kCoutsFR);
-  const unsigned k = p.k, K = p.K;
-  if (p.graphiqueSeulement || k >= K) return !p.transformations.empty();
-
-  const u16string_view T = p.T, T2 = p.T2;
-  const std::size_t n = p.n, i = p.i, m = p.m;
-  const char16_t c = p.c;
-  auto t = [&](std::size_t j) -> char16_t { return j < n ? T[j] : u'\0'; };
-  auto t2 = [&](std::size_t j) -> char16_t { return j < T2.size() ? T2[j] : u'\0'; };
-  auto reste = [&](u16string_view s) { return i <= n && T.substr(i) == s; };
-  auto sous = [&](std::size_t debut, u16string_view s) { return debut <= n && T.substr(debut, s.size()) == s; };
-  // Pushed here rather than through kdt::RecuperationFormeAjoute: the call
-  // would not be inlined, and a tolerant search asks this at every step.
-  auto ajoute = [&](unsigned cout, unsigned consommes, u16string_view suite = {}) {
-    p.transformations.push_back({static_cast<std::uint8_t>(cout), static_cast<std::uint16_t>(consommes), suite});
-  };
-  auto garde = [&](unsigned x) { return k + x < K; };
-  constexpr char16_t e_aigu = u'\u00E9';
-  auto regle19 = [&] {  // c / s before e, i, y
-    if (garde(1) && i + 2 <= n && p.c2 != t2(i) && (p.c2 == u'c' || p.c2 == u's') &&
-        (t2(i) == u'c' || t2(i) == u's') && (t2(i + 1) == u'e' || t2(i + 1) == u'i' || t2(i + 1) == u'y'))
-      ajoute(1, 1);
-  };
-
-  // The fixed rules by the offered character (each tests it), in rule order;
-  // each needs two of cost left.
-  if (k + 1 < K) switch (c) {
-    case e_aigu:
-      if (garde(2) && i + 2 == n && reste(u"er")) ajoute(2, 2);       // 1
-      if (garde(3) && i + 2 == n && reste(u"\u00E9r")) ajoute(3, 2);  // 4
-      if (garde(1) && i + 2 == n && (t(i) == e_aigu || t(i) == u'e') && t(i + 1) == e_aigu)
-        ajoute(1, 2, u"e");  // 7
-      if (garde(1) && i + 3 == n && (t(i) == e_aigu || t(i) == u'e') && sous(i + 1, u"\u00E9s"))
-        ajoute(1, 2, u"e");                                                                      // 8
-      if (garde(1) && i > 0 && i + 1 == n && t(i - 1) == e_aigu && t(i) == u's') ajoute(1, 0);  // 10
-      if (garde(1) && i + 3 == n && reste(u"\u00E9es")) ajoute(1, 3);                           // 17
-      break;
-    case u'r':
-      if (garde(2) && i + 2 == n && reste(u"rd")) ajoute(2, 2);   // 2
-      if (garde(2) && i + 3 == n && reste(u"rds")) ajoute(2, 2);  // 3
-      if (garde(2) && i + 2 == n) {                               // 5
-        if (reste(u"rd"))
-          ajoute(2, 2, u"t");
-        else if (reste(u"rt"))
-          ajoute(2, 2, u"d");
-      }
-      if (garde(2) && i + 3 == n) {  // 6
-        if (reste(u"rds"))
-          ajoute(2, 2, u"t");
-        else if (reste(u"rts"))
-          ajoute(2, 2, u"d");
-      }
-      if (garde(n < 4 ? 1 : 2) && i == 0 && t(0) == u'e') ajoute(n < 4 ? 1 : 2, 0);  // 26
-      break;
-    case u'n':
-      if (garde(2) && i + 2 == n) {  // 11
-        if (reste(u"nt"))
-          ajoute(1, 2, u"d");
-        else if (reste(u"nd"))
-          ajoute(1, 2, u"t");
-      }
-      if (garde(2) && i + 3 == n) {  // 12
-        if (reste(u"nds"))
-          ajoute(1, 2, u"t");
-        else if (reste(u"nts"))
-          ajoute(1, 2, u"d");
-      }
-      break;
-    case u'e':
-      if (garde(1) && i + 1 < n && sous(i, u"ee")) ajoute(1, 2);                 // 9
-      if (garde(2) && i + 1 < n && m > 0 && t(i) == u'a') ajoute(2, 1);          // 13
-      if (garde(1) && i + 2 <= n && m > 0 && t(i) == u'a' && t2(i + 1) == u'n' && i + 2 < T2.size() &&
-          EstConsonne(t2(i + 2)))
-        ajoute(1, 1);                                                            // 14
-      if (garde(1) && i > 0 && i + 2 < n && sous(i - 1, u"rrai")) ajoute(1, 0);  // 18
-      if (k == 0 && K > 2 && i + 1 == n && m > 0 && t(i) == u'r' && EstConsonne(p.P[m - 1]))
-        ajoute(2, 1);                                                                // 20
-      if (k == 0 && K > 1 && i > 0 && i == n && t(i - 1) == u'r') ajoute(1, 0);  // 23
-      if (garde(2) && i == 0 && t(0) == u's') ajoute(2, 0);                      // 24
-      if (garde(2) && i + 1 == n && t(i) == u's') ajoute(2, 1);                  // 28
-      break;
-    case u'a':
-      if (garde(1) && i + 2 <= n && m > 0 && t(i) == u'e' && t2(i + 1) == u'n' && i + 2 < T2.size() &&
-          EstConsonne(t2(i + 2)))
-        ajoute(1, 1);                                             // 14
-      if (garde(1) && n < 4 && t(i) == u'e') ajoute(1, 1);  // 27
-      break;
-    case u's':
-      if (garde(1) && i + 1 == n && m > 0 && t(i) == u'e' && p.P[m - 1] == u'a') ajoute(1, 1);  // 15
-      if (garde(1) && i > 0 && i + 3 < n && T2.substr(i, 4) == u"tion" && t2(i - 1) != u's')
-        ajoute(1, 1);  // 16
-      regle19();
-      if (garde(3) && i + 1 == n && m > 0 && t(i) == u'r') ajoute(3, 1);  // 22
-      if (garde(2) && i + 1 == n && t(i) == u'e') ajoute(2, 1);           // 28
-      break;
-    case u't':
-      if (garde(2) && i > 1 && i + 1 == n && m > 2 && sous(i - 2, u"onr")) ajoute(2, 1);  // 21
-      break;
-    case u'p':
-      if (garde(3) && i == 0 && t(0) == u'o') ajoute(3, 0);  // 25
-      break;
-    default:
-      if (p.c2 == u'c' || p.c2 == u's') regle19();
-      break;
-  }
-  if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu))  // 29
-    kdt::RecuperationFormeAccepteSuppression(p, 1, 1);
-  if (i + 4 == n && reste(u"nent")) kdt::RecuperationFormeAccepteSuppression(p, 1, 1);  // 30
-
-  if (garde(1) && i < n) {  // 31
-    const NoeudVariantes& racine = Variantes();
-    const NoeudVariantes::Entree* e = racine.Trouve(t2(i));
-    // Only the variants whose alternative starts with the offered letter.
-    if (!e || !e->PeutCommencerPar(p.c2)) return !p.transformations.empty();
-    for (std::size_t j = i; j < n && e; ++j) {
-      if (j > i) {
-        const NoeudVariantes* noeud = e->enfant.get();
-        e = noeud ? noeud->Trouve(t2(j)) : nullptr;
-        if (!e) break;
-      }
-      for (const VarianteOrthographique* v : e->regles) {
-        if ((v->finDeMot && j + 1 < n) || k + v->cout >= K) continue;
-        // The alternative's first letter must be the one offered, as the
-        // exact reading of the alternative would take it.
-        u16string_view alternative(v->alternative);
-        if (alternative.empty() || Replie(alternative[0]) != p.c2) continue;
-        ajoute(v->cout, static_cast<unsigned>(j - i + 1), alternative.substr(1));
-      }
-    }
-  }
-  return !p.transformations.empty();
-}
-
 namespace {
 
 bool EstA(char16_t c) { return c == u'a'; }
 
-// The rules of RecuperationFormeFR by place: the same tests, those on the
-// typed text made here. A rule asked under `garde(x)` within the switch
-// (which needs k + 1 < K) holds from a cost spent of at most K - 1 - x.
+// The French rules by place of the typed text T under the limit K. Most need
+// two of cost left: a rule said under garde(x) holds from a cost spent of at
+// most K - 1 - x.
 void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K,
                              std::vector<kdt::ArcRecuperation>& arcs) {
   const std::size_t n = T.size();
@@ -274,7 +125,6 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
       a.suite = suite;
       arcs.push_back(a);
     };
-    // Asked under garde(x) in the switch.
     auto regle = [&](char16_t c, unsigned x, unsigned cout, unsigned consommes, u16string_view suite = {},
                      std::uint8_t mMin = 0, bool (*precedent)(char16_t) = nullptr) {
       arc(c, false, Ki - 1 - static_cast<int>(x), cout, consommes, suite, mMin, precedent);
@@ -363,10 +213,18 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
   }
 }
 
-// Tolerant searches with RecuperationFormeFR walk with its arcs.
 constexpr kdt::RecuperationDecrite kRecuperationDecriteFR{kCoutsFR, &ArcsRecuperationFormeFR};
-[[maybe_unused]] const bool kDecrite = kdt::DecritRecuperation(&RecuperationFormeFR, &kRecuperationDecriteFR);
 
 }  // namespace
+
+bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
+  return kdt::RecuperationSelonArcs(p, kRecuperationDecriteFR);
+}
+
+void OptionsRecuperationFR(kdt::AutomateAcycliqueMin::OptionRecherche& o) {
+  o.CoutMinimalRecuperation = kCoutMinimalRecuperationFR;
+  o.CoutMinimalAutreCaractere = kCoutMinimalAutreCaractereFR;
+  o.Decrite = &kRecuperationDecriteFR;
+}
 
 }  // namespace rdico

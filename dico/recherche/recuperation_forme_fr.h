@@ -1,10 +1,12 @@
 // French spelling recovery for approximate automaton look-ups: the generic
 // graphic errors, the fixed French spelling rules (final consonants, endings
 // in -er/-é/-ée, c/s before e, i, y, -tion/-sion, ...) and the table of French
-// spelling variants (ph/f, qu/c, eau/o, als/aux, ...).
+// spelling variants (ph/f, qu/c, eau/o, als/aux, ...), written once as arcs
+// tied to places of the typed text (kdt/recuperation_decrite.h).
 //
-// Stateless; the tables are built at static initialisation and only read, so
-// any number of searches may use it at once.
+// The tables are built at static initialisation and only read; the arcs of
+// the last typed text are kept per thread: any number of searches may use it
+// at once.
 #pragma once
 
 #include "kdt/automate.h"
@@ -13,6 +15,9 @@ namespace rdico {
 
 // Fills the step's transformations; true when any.
 bool RecuperationFormeFR(kdt::RecuperationFormeParams& p);
+// Sets in `o` what a tolerant search with RecuperationFormeFR is told: its
+// least costs (below) and its description.
+void OptionsRecuperationFR(kdt::AutomateAcycliqueMin::OptionRecherche& o);
 // No transformation RecuperationFormeFR offers costs less (the searches'
 // OptionRecherche::CoutMinimalRecuperation).
 inline constexpr std::uint8_t kCoutMinimalRecuperationFR = 1;

@@ -44,8 +44,7 @@ int ReponsesTolerantesDeListe(rdico::RechercheDicoGrimoireFrancais& recherche, c
   }
   const auto& automate = recherche.Prive()->DonneStructure().AutomateFormes();
   kdt::AutomateAcycliqueMin::OptionRecherche oa;
-  oa.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
-  oa.CoutMinimalAutreCaractere = rdico::kCoutMinimalAutreCaractereFR;
+  rdico::OptionsRecuperationFR(oa);
   rdico::OptionsRechercheDico o;
   o.Mets(rdico::AvecRecuperation, 1);
   o.Mets(rdico::InclurePlusieursFormesParMot, 1);

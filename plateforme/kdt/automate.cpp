@@ -177,33 +177,42 @@ bool RecuperationGraphiqueFormeAccepte(RecuperationFormeParams& p, const Matrice
   return p.transformations.size() > avant;
 }
 
-// The described recoveries: a few, told at static initialisation.
-namespace {
-struct Descriptions {
-  std::array<std::pair<RecuperationForme, const RecuperationDecrite*>, 8> table{};
-  std::atomic<std::size_t> nombre{0};
-};
-Descriptions& LesDescriptions() {
-  static Descriptions d;
-  return d;
-}
-}  // namespace
-
-bool DecritRecuperation(RecuperationForme recuperation, const RecuperationDecrite* d) {
-  Descriptions& t = LesDescriptions();
-  const std::size_t n = t.nombre.load();
-  if (!recuperation || n == t.table.size() || DescriptionDe(recuperation)) return false;
-  t.table[n] = {recuperation, d};
-  t.nombre.store(n + 1);
-  return true;
-}
-
-const RecuperationDecrite* DescriptionDe(RecuperationForme recuperation) {
-  const Descriptions& t = LesDescriptions();
-  const std::size_t n = t.nombre.load(std::memory_order_acquire);
-  for (std::size_t i = 0; i < n; ++i)
-    if (t.table[i].first == recuperation) return t.table[i].second;
-  return nullptr;
+bool RecuperationSelonArcs(RecuperationFormeParams& p, const RecuperationDecrite& d) {
+  p.transformations.clear();
+  RecuperationGraphiqueFormeAccepte(p, d.couts);
+  if (p.graphiqueSeulement) return !p.transformations.empty();
+  // The arcs of the last typed text, by place: the suites they hold point
+  // into static texts or into the kept copy of the typed text.
+  struct Arcs {
+    std::u16string T, T2;
+    std::uint8_t K = 0;
+    const RecuperationDecrite* d = nullptr;
+    std::vector<ArcRecuperation> arcs;
+    std::vector<std::uint32_t> debuts;  // arcs of place i: [debuts[i], debuts[i + 1])
+  };
+  thread_local Arcs gardes;
+  Arcs& g = gardes;
+  if (g.d != &d || g.K != p.K || g.T != p.T || g.T2 != p.T2) {
+    g.d = &d;
+    g.K = p.K;
+    g.T.assign(p.T);
+    g.T2.assign(p.T2);
+    g.arcs.clear();
+    d.arcs(g.T, g.T2, g.K, g.arcs);
+    std::stable_sort(g.arcs.begin(), g.arcs.end(), [](const auto& x, const auto& y) { return x.i < y.i; });
+    g.debuts.assign(g.T.size() + 2, 0);
+    for (const ArcRecuperation& a : g.arcs)
+      if (a.i <= g.T.size()) ++g.debuts[a.i + 1];
+    for (std::size_t i = 1; i < g.debuts.size(); ++i) g.debuts[i] += g.debuts[i - 1];
+  }
+  if (p.i <= g.T.size())
+    for (std::uint32_t j = g.debuts[p.i]; j < g.debuts[p.i + 1]; ++j) {
+      const ArcRecuperation& a = g.arcs[j];
+      if ((a.replie ? p.c2 : p.c) != a.c || p.k > a.kMax || p.m < a.mMin) continue;
+      if (a.precedent && (p.m == 0 || !a.precedent(p.P[p.m - 1]))) continue;
+      AjouteTransformation(p, a.cout, a.consommes, a.suite);
+    }
+  return !p.transformations.empty();
 }
 
 // ---------------------------------------------------------------- reader
@@ -495,14 +504,14 @@ struct ItemsTolerants {
 constexpr std::size_t kMaxRecherchesTolerantes = 2048;
 
 // The tables of a walk with a described recovery, for one typed word: the
-// places holding each character (a bit per place), its arcs, and the
-// characters they offer. Reused by the searches of a thread.
+// places holding each character (a bit per place) and its arcs. Reused by the
+// searches of a thread.
 struct TablesDecrites {
   using Autres = std::vector<std::pair<char16_t, std::uint64_t>>;
   std::array<std::uint64_t, 256> exacts{}, replis{};  // characters below 256
   Autres exactsAutres, replisAutres;                  // the others
-  std::vector<ArcRecuperation> arcs;
-  std::array<std::uint64_t, 4> carsArcs{};  // by the arcs' characters' low byte
+  std::vector<ArcRecuperation> arcs;                  // by place
+  std::vector<std::uint32_t> debutsArcs;              // arcs of place i: [debutsArcs[i], debutsArcs[i + 1])
   bool occupe = false;
 
   static void Mets(std::array<std::uint64_t, 256>& t, Autres& autres, char16_t c, std::uint64_t bit) {
@@ -523,7 +532,6 @@ struct TablesDecrites {
       if (x == c) return m;
     return 0;
   }
-  bool ArcPossible(char16_t c) const { return (carsArcs[(c & 0xFF) >> 6] >> (c & 63)) & 1u; }
 };
 // Places are bits: the typed length and two more (the end, and a shift by
 // two) stay within 64 bits; costs are levels of one array.
@@ -542,8 +550,8 @@ inline std::size_t FinDe(std::uint64_t places) { return 63u - static_cast<unsign
 // A place whose cost leaves no room for the recovery's cheapest
 // transformation can only read the rest of the typed text as it is: that rest
 // is looked up directly instead of trying the recovery on every transition.
-// A recovery told by DecritRecuperation is walked with per-word tables
-// instead (below), for typed texts of up to 61 characters.
+// A recovery told by its arcs (OptionRecherche::Decrite) is walked with
+// per-word tables instead (below), for typed texts of up to 61 characters.
 void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
                                            const OptionRecherche& options, RecuperationForme recuperation) const {
   static const MatriceCoutsGraphiques kCouts;
@@ -577,6 +585,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     };
     ajoute64(identite_);
     ajoute64(reinterpret_cast<std::uintptr_t>(recuperation));
+    ajoute64(reinterpret_cast<std::uintptr_t>(options.Decrite));
     cle.push_back(static_cast<char16_t>(options.MaxErreurs | options.CoutMinimalRecuperation << 8));
     cle.push_back(static_cast<char16_t>(options.CoutMinimalAutreCaractere));
     cle.append(forme);
@@ -595,11 +604,14 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
   const unsigned coutAutre = options.CoutMinimalAutreCaractere;
   std::u16string& chemin = b.chemin;
 
-  auto emets = [&](std::uint64_t rang, unsigned cout) {
+  // An item spelled as the path followed by `suite`.
+  auto emets = [&](std::uint64_t rang, unsigned cout, std::u16string_view suite = {}) {
     if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
     b.trouves.push_back({static_cast<std::uint32_t>(rang), static_cast<std::uint8_t>(cout),
-                         static_cast<std::uint32_t>(b.textes.size()), static_cast<std::uint32_t>(chemin.size())});
+                         static_cast<std::uint32_t>(b.textes.size()),
+                         static_cast<std::uint32_t>(chemin.size() + suite.size())});
     b.textes.append(chemin);
+    b.textes.append(suite);
   };
   // One item per rank, with its least cost, in rank order, kept and given.
   auto garde = [&] {
@@ -615,32 +627,35 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     donne(r);
   };
   // What a final state gives for a place: the rest of the typed text dropped.
-  auto emetsFinal = [&](std::uint64_t rang, std::size_t i, unsigned k) {
+  auto emetsFinal = [&](std::uint64_t rang, std::size_t i, unsigned k, std::u16string_view suite = {}) {
     if (i == n)
-      emets(rang, k);
+      emets(rang, k, suite);
     else if (k + (n - i) * kCouts.suppression <= K)
-      emets(rang, static_cast<unsigned>(k + (n - i) * kCouts.suppression));
+      emets(rang, static_cast<unsigned>(k + (n - i) * kCouts.suppression), suite);
   };
-  // The rest of the typed text from i, read as it is from state s.
-  auto marcheExacte = [&](std::uint32_t s, std::uint64_t rang, std::size_t i, unsigned k) {
-    const std::size_t longueur = chemin.size();
+  // The rest of the typed text from i, read as it is from state e (its
+  // characters are the typed ones: the path is not lengthened).
+  auto marcheExacteDepuis = [&](Etat e, std::uint64_t rang, std::size_t i, unsigned k) {
     for (std::size_t j = i; j < n; ++j) {
-      const std::int64_t t = Cherche(LisEtat(s), forme[j]);
+      const std::int64_t t = Cherche(e, forme[j]);
       if (t < 0) break;
       const Transition tr = LisTransition(static_cast<std::uint32_t>(t));
-      chemin.push_back(tr.c);
       rang += tr.rang;
-      s = tr.cible;
-      if (LisEtat(s).final) emetsFinal(rang, j + 1, k);
+      e = LisEtat(tr.cible);
+      if (e.final) emetsFinal(rang, j + 1, k, forme.substr(i, j + 1 - i));
     }
-    chemin.resize(longueur);
+  };
+  auto marcheExacte = [&](std::uint32_t s, std::uint64_t rang, std::size_t i, unsigned k) {
+    marcheExacteDepuis(LisEtat(s), rang, i, k);
   };
   // The walk of the automaton's prefixes in depth with a described recovery:
   // a prefix carries, for each cost, the set of places of the typed text it
   // reaches at that least cost (a Levenshtein automaton's state as a few
   // words), and the places bound to a suite. A transition's generic edits are
   // shifts and masks of those sets; the recovery's arcs are tried only where
-  // their character is offered.
+  // their character is offered. The transitions offering none of the
+  // characters that matter after a prefix all get the same places, made once
+  // for the prefix.
   auto marcheDecrite = [&](const RecuperationDecrite& d) -> bool {
     thread_local TablesDecrites tablesFil;
     TablesDecrites& t = tablesFil;
@@ -667,8 +682,11 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     }
     t.arcs.clear();
     d.arcs(forme, T2, static_cast<std::uint8_t>(K), t.arcs);
-    t.carsArcs.fill(0);
-    for (const ArcRecuperation& a : t.arcs) t.carsArcs[(a.c & 0xFF) >> 6] |= std::uint64_t(1) << (a.c & 63);
+    std::stable_sort(t.arcs.begin(), t.arcs.end(), [](const auto& x, const auto& y) { return x.i < y.i; });
+    t.debutsArcs.assign(n + 2, 0);
+    for (const ArcRecuperation& a : t.arcs)
+      if (a.i <= n) ++t.debutsArcs[a.i + 1];
+    for (std::size_t i = 1; i < t.debutsArcs.size(); ++i) t.debutsArcs[i] += t.debutsArcs[i - 1];
 
     // The recovery is asked from the costs up to kRec; above kLibre, only
     // about a character folding to the typed one, the previous one again or
@@ -680,25 +698,171 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     const MatriceCoutsGraphiques& m = d.couts;
     using Niveaux = std::array<std::uint64_t, kMaxNiveaux>;
 
+    const auto& replisLatins = ReplisLatins()[0];
+    auto replie = [&](char16_t c) { return c >= 0x80 && c < kFinReplisLatins ? replisLatins[c - 0x80] : Replie(c); };
+    auto bit256 = [](const std::array<std::uint64_t, 4>& b, char16_t c) {
+      return (b[(c & 0xFF) >> 6] >> (c & 63)) & 1u;
+    };
+    // An arc at a place the prefix reaches within kRec, with the cost spent
+    // there.
+    struct ArcVivant {
+      const ArcRecuperation* a;
+      unsigned j;
+    };
+    // The target of a transition whose places can only read the rest as it
+    // is: read at once, without a visit.
+    auto litCible = [&](const Transition& tr, const Niveaux& N, std::uint64_t rangCible) {
+      const Etat e2 = LisEtat(tr.cible);
+      bool pose = false;
+      auto pose_ = [&] {
+        if (!pose) chemin.push_back(tr.c);
+        pose = true;
+      };
+      if (e2.final) {
+        unsigned meilleurCible = K + 1;
+        for (unsigned j = 0; j <= K; ++j)
+          if (N[j])
+            meilleurCible = std::min(meilleurCible, static_cast<unsigned>(j + (n - FinDe(N[j])) * kCouts.suppression));
+        if (meilleurCible <= K) {
+          pose_();
+          emets(rangCible, meilleurCible);
+        }
+      }
+      for (unsigned j = 0; j <= K; ++j)
+        for (std::uint64_t x = N[j] & avantFin; x; x &= x - 1) {
+          const unsigned i = static_cast<unsigned>(__builtin_ctzll(x));
+          if (Cherche(e2, forme[i]) < 0) continue;
+          pose_();
+          marcheExacteDepuis(e2, rangCible, i, j);
+        }
+      if (pose) chemin.pop_back();
+    };
+    // Keeps each place at its least cost; answers the places reached, and
+    // those within kRec.
+    auto normalise = [&](Niveaux& N) {
+      std::uint64_t vues = 0, vuesRec = 0;
+      for (unsigned j = 0; j <= K; ++j) {
+        N[j] &= ~vues;
+        vues |= N[j];
+        if (static_cast<int>(j) == kRec) vuesRec = vues;
+      }
+      return std::make_pair(vues, vuesRec);
+    };
+
     auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang, const Niveaux& M,
                       const PlacesTolerantes& suites) -> void {
       if (chemin.size() > kProfondeurMax) Endommage("chemin trop long");
       const Etat e = LisEtat(s);
-      std::uint64_t recLibre = 0, recRestreint = 0;
+      std::uint64_t recLibre = 0, recRestreint = 0, vivantes = 0;
       unsigned meilleur = K + 1;
       for (unsigned j = 0; j <= K; ++j) {
         if (!M[j]) continue;
+        vivantes |= M[j];
         if (static_cast<int>(j) <= kRec) (static_cast<int>(j) <= kLibre ? recLibre : recRestreint) |= M[j];
         meilleur = std::min(meilleur, static_cast<unsigned>(j + (n - FinDe(M[j])) * kCouts.suppression));
       }
       if (e.final && meilleur <= K) emets(rang, meilleur);
       const bool demande = (recLibre | recRestreint) != 0;
+      if (!demande && suites.empty()) {
+        // Each place can only read the rest of the typed text as it is.
+        for (unsigned j = 0; j <= K; ++j)
+          for (std::uint64_t x = M[j] & avantFin; x; x &= x - 1)
+            marcheExacte(s, rang, static_cast<unsigned>(__builtin_ctzll(x)), j);
+        return;
+      }
       const bool doublePossible = !chemin.empty();
       const char16_t precedent = doublePossible ? chemin.back() : u'\0';
+
+      // The arcs that may apply after this prefix, and their characters.
+      boost::container::small_vector<ArcVivant, 16> arcsVivants;
+      std::array<std::uint64_t, 4> carsVivants{};
+      for (std::uint64_t x = recLibre | recRestreint; x; x &= x - 1) {
+        const unsigned i = static_cast<unsigned>(__builtin_ctzll(x));
+        unsigned j = 0;
+        while (!((M[j] >> i) & 1u)) ++j;  // the place's least cost (a place sits at one level)
+        for (std::uint32_t r = t.debutsArcs[i]; r < t.debutsArcs[i + 1]; ++r) {
+          const ArcRecuperation& a = t.arcs[r];
+          if (j > a.kMax || chemin.size() < a.mMin) continue;
+          if (a.precedent && (!doublePossible || !a.precedent(precedent))) continue;
+          arcsVivants.push_back({&a, j});
+          carsVivants[(a.c & 0xFF) >> 6] |= std::uint64_t(1) << (a.c & 63);
+        }
+      }
+      // A transition offering none of the characters that matter here (typed
+      // at or after a place reached, folding as one typed there, the last one
+      // again, an arc's, a suite's) only takes a substitution or an insertion
+      // from the free levels: the same places for all of them.
+      Niveaux autre;
+      for (unsigned j = 0; j <= K; ++j) autre[j] = 0;
+      for (int j = 0; j <= kRec && j <= kLibre && j <= static_cast<int>(K); ++j) {
+        if (!M[j]) continue;
+        const unsigned k = static_cast<unsigned>(j);
+        if (k + m.substitution <= K) autre[k + m.substitution] |= (M[j] & avantFin) << 1;
+        if (k + m.insertion <= K) autre[k + m.insertion] |= M[j];
+      }
+      const std::pair<std::uint64_t, std::uint64_t> vuesAutres = normalise(autre);
+      const std::uint64_t vuesAutre = vuesAutres.first, vuesRecAutre = vuesAutres.second;
+      const std::uint64_t vivantesOuApres = vivantes | vivantes << 1;
+      // When those places can only read the rest as it is: the cost of a
+      // final target, and the places to read from with their costs.
+      unsigned finalAutre = K + 1;
+      std::array<std::pair<std::uint8_t, std::uint8_t>, 8> lecturesAutre;
+      std::size_t nbLecturesAutre = 0;
+      bool lecturesAutreListees = vuesAutre && !vuesRecAutre;
+      if (lecturesAutreListees)
+        for (unsigned j = 0; j <= K; ++j) {
+          if (!autre[j]) continue;
+          finalAutre = std::min(finalAutre, static_cast<unsigned>(j + (n - FinDe(autre[j])) * kCouts.suppression));
+          for (std::uint64_t x = autre[j] & avantFin; x; x &= x - 1) {
+            if (nbLecturesAutre == lecturesAutre.size()) {
+              lecturesAutreListees = false;
+              break;
+            }
+            lecturesAutre[nbLecturesAutre++] = {static_cast<std::uint8_t>(__builtin_ctzll(x)),
+                                                static_cast<std::uint8_t>(j)};
+          }
+        }
+      // litCible with those.
+      auto litCibleAutre = [&](const Transition& tr) {
+        const Etat e2 = LisEtat(tr.cible);
+        const std::uint64_t rangCible = rang + tr.rang;
+        bool pose = false;
+        if (e2.final && finalAutre <= K) {
+          chemin.push_back(tr.c);
+          pose = true;
+          emets(rangCible, finalAutre);
+        }
+        for (std::size_t l = 0; l < nbLecturesAutre; ++l) {
+          const auto [i, j] = lecturesAutre[l];
+          if (Cherche(e2, forme[i]) < 0) continue;
+          if (!pose) chemin.push_back(tr.c);
+          pose = true;
+          marcheExacteDepuis(e2, rangCible, i, j);
+        }
+        if (pose) chemin.pop_back();
+      };
 
       auto suit = [&](const Transition& tr) {
         const char16_t c = tr.c;
         const std::uint64_t E = TablesDecrites::Masque(t.exacts, t.exactsAutres, c);
+        const char16_t c2 = replie(c);
+        const std::uint64_t FE = TablesDecrites::Masque(t.replis, t.replisAutres, c2);
+        const bool double_ = doublePossible && precedent == c;
+        bool particulier =
+            (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) || bit256(carsVivants, c2);
+        for (const PlaceTolerante& p : suites) particulier = particulier || p.suite[0] == c;
+        if (!particulier) {
+          if (lecturesAutreListees) {
+            litCibleAutre(tr);
+          } else if (!vuesRecAutre) {
+            if (vuesAutre) litCible(tr, autre, rang + tr.rang);
+          } else {
+            chemin.push_back(c);
+            soi(soi, tr.cible, rang + tr.rang, autre, PlacesTolerantes{});
+            chemin.pop_back();
+          }
+          return;
+        }
         Niveaux N;
         for (unsigned j = 0; j <= K; ++j) N[j] = (M[j] & E) << 1;
         PlacesTolerantes nouvelles;
@@ -713,10 +877,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
           auto ajoute = [&](unsigned k, std::uint64_t places) {
             if (k <= K) N[k] |= places;
           };
-          const char16_t c2 = Replie(c);
-          const std::uint64_t FE = TablesDecrites::Masque(t.replis, t.replisAutres, c2);
           const std::uint64_t F = FE & ~E, D = E >> 1;
-          const bool double_ = doublePossible && precedent == c;
           const std::uint64_t permises = double_ ? toutes : (FE | D);
           const std::uint8_t coutInsertion = double_ ? m.doublement : m.insertion;
           for (int j = 0; j <= kRec && j <= static_cast<int>(K); ++j) {
@@ -736,71 +897,47 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
                 AjoutePlace(nouvelles, i + 2, static_cast<std::uint8_t>(k + m.transposition), forme.substr(i, 1));
               }
           }
-          if (t.ArcPossible(c) || t.ArcPossible(c2))
-            for (const ArcRecuperation& a : t.arcs) {
-              if ((a.replie ? c2 : c) != a.c || chemin.size() < a.mMin) continue;
-              if (a.precedent && (!doublePossible || !a.precedent(precedent))) continue;
-              // The least cost at which the arc's place is reached gives the
-              // least cost after it.
-              for (int j = 0; j <= kRec && j <= a.kMax; ++j) {
-                if (!((M[j] >> a.i) & 1u)) continue;
-                if (j <= kLibre || ((permises >> a.i) & 1u)) {
-                  const unsigned k2 = static_cast<unsigned>(j) + a.cout;
-                  const std::size_t i2 = a.i + a.consommes;
-                  if (k2 <= K && i2 <= n) {
-                    if (a.suite.empty())
-                      N[k2] |= std::uint64_t(1) << i2;
-                    else
-                      AjoutePlace(nouvelles, static_cast<std::uint32_t>(i2), static_cast<std::uint8_t>(k2), a.suite);
-                  }
-                }
-                break;
-              }
-            }
-        }
-        std::uint64_t vues = 0, vuesRec = 0;
-        for (unsigned j = 0; j <= K; ++j) {
-          N[j] &= ~vues;
-          vues |= N[j];
-          if (static_cast<int>(j) == kRec) vuesRec = vues;
-        }
-        if (!vues && nouvelles.empty()) return;
-        chemin.push_back(c);
-        if (!vuesRec && nouvelles.empty()) {
-          // The places reached can only read the rest as it is: the target
-          // is read at once, without a visit.
-          const std::uint64_t rangCible = rang + tr.rang;
-          if (LisEtat(tr.cible).final) {
-            unsigned meilleurCible = K + 1;
-            for (unsigned j = 0; j <= K; ++j)
-              if (N[j])
-                meilleurCible =
-                    std::min(meilleurCible, static_cast<unsigned>(j + (n - FinDe(N[j])) * kCouts.suppression));
-            if (meilleurCible <= K) emets(rangCible, meilleurCible);
+          // An arc takes its place's least cost; above kLibre, only where
+          // the offered letter is permitted.
+          for (const ArcVivant& v : arcsVivants) {
+            const ArcRecuperation& a = *v.a;
+            if ((a.replie ? c2 : c) != a.c) continue;
+            if (static_cast<int>(v.j) > kLibre && !((permises >> a.i) & 1u)) continue;
+            const unsigned k2 = v.j + a.cout;
+            const std::size_t i2 = a.i + a.consommes;
+            if (k2 > K || i2 > n) continue;
+            if (a.suite.empty())
+              N[k2] |= std::uint64_t(1) << i2;
+            else
+              AjoutePlace(nouvelles, static_cast<std::uint32_t>(i2), static_cast<std::uint8_t>(k2), a.suite);
           }
-          for (unsigned j = 0; j <= K; ++j)
-            for (std::uint64_t x = N[j] & avantFin; x; x &= x - 1)
-              marcheExacte(tr.cible, rangCible, static_cast<unsigned>(__builtin_ctzll(x)), j);
-        } else {
-          soi(soi, tr.cible, rang + tr.rang, N, nouvelles);
         }
+        const auto [vues, vuesRec] = normalise(N);
+        if (!vues && nouvelles.empty()) return;
+        if (!vuesRec && nouvelles.empty()) return litCible(tr, N, rang + tr.rang);
+        chemin.push_back(c);
+        soi(soi, tr.cible, rang + tr.rang, N, nouvelles);
         chemin.pop_back();
       };
-      if (!demande && suites.empty()) {
-        // Each place can only read the rest of the typed text as it is.
-        for (unsigned j = 0; j <= K; ++j)
-          for (std::uint64_t x = M[j] & avantFin; x; x &= x - 1)
-            marcheExacte(s, rang, static_cast<unsigned>(__builtin_ctzll(x)), j);
-        return;
+      // The targets are read a few transitions ahead, so that their cells
+      // come from memory while the walk works.
+      constexpr std::uint32_t kAvance = 8;
+      const std::uint32_t fin = e.premiere + e.nbTransitions;
+      auto annonce = [&](std::uint32_t tr) {
+        __builtin_prefetch(cases_ + std::size_t(U24(cases_ + std::size_t(tr) * kTailleCase + 2)) * kTailleCase);
+      };
+      for (std::uint32_t tr = e.premiere; tr < fin && tr < e.premiere + kAvance; ++tr) annonce(tr);
+      for (std::uint32_t tr = e.premiere; tr < fin; ++tr) {
+        if (tr + kAvance < fin) annonce(tr + kAvance);
+        suit(LisTransition(tr));
       }
-      for (std::uint32_t tr = e.premiere; tr < e.premiere + e.nbTransitions; ++tr) suit(LisTransition(tr));
     };
     Niveaux depart{};
     depart[0] = 1;
     visite(visite, initial_, 0, depart, PlacesTolerantes{});
     return true;
   };
-  if (const RecuperationDecrite* d = DescriptionDe(recuperation); d && marcheDecrite(*d)) return garde();
+  if (options.Decrite && marcheDecrite(*options.Decrite)) return garde();
   RecuperationFormeParams p;
   p.T = forme;
   p.T2 = T2;

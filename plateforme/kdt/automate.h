@@ -41,6 +41,7 @@
 namespace kdt {
 
 class FichierMMap;
+struct RecuperationDecrite;
 
 // One step of a tolerant search, handed to the recovery callback, which adds
 // the transformations that let the offered character `c` be taken.
@@ -120,6 +121,11 @@ class AutomateAcycliqueMin {
     // i + 1 (0 when not known). Wherever the cost left is below it, the
     // search asks the recovery about those characters only.
     std::uint8_t CoutMinimalAutreCaractere = 0;
+    // The recovery told by its arcs (kdt/recuperation_decrite.h), or null: a
+    // tolerant search then walks with per-word tables instead of asking the
+    // recovery at every step, and finds the same items. It must describe the
+    // recovery given to the search.
+    const RecuperationDecrite* Decrite = nullptr;
   };
 
   AutomateAcycliqueMin() = default;

@@ -1,8 +1,9 @@
 // A tolerant-search recovery told to the search instead of asked at every
 // step: its generic graphic errors (as RecuperationGraphiqueFormeAccepte with
 // `couts`) plus transformations tied to places of the typed text, which it
-// lists once per search. A tolerant search made with a described recovery
-// walks with per-word tables; its items are the same.
+// lists once per search. A tolerant search given a description
+// (OptionRecherche::Decrite) walks with per-word tables; its items are the
+// same.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct ArcRecuperation {
   bool (*precedent)(char16_t) = nullptr;  // test on the prefix's last character
   std::uint8_t cout = 0;
   std::uint16_t consommes = 0;
-  std::u16string_view suite;  // lives as long as the typed text or longer
+  std::u16string_view suite;  // static, or lives as long as the typed text
 };
 
 struct RecuperationDecrite {
@@ -33,11 +34,10 @@ struct RecuperationDecrite {
   void (*arcs)(std::u16string_view T, std::u16string_view T2, std::uint8_t K, std::vector<ArcRecuperation>& sortie);
 };
 
-// Tells the tolerant searches that `recuperation` is described by `d` (which
-// must outlive them). Made at static initialisation, before any search; a
-// few recoveries at most. True when told.
-bool DecritRecuperation(RecuperationForme recuperation, const RecuperationDecrite* d);
-// The description of `recuperation`, or null.
-const RecuperationDecrite* DescriptionDe(RecuperationForme recuperation);
+// The recovery `d` describes, asked at one step: the generic errors of
+// `d.couts`, then, unless p.graphiqueSeulement, the arcs at place p.i that
+// hold for the offered character, the prefix and the cost spent (the arcs of
+// a typed text are listed once and kept by the thread). True when any.
+bool RecuperationSelonArcs(RecuperationFormeParams& p, const RecuperationDecrite& d);
 
 }  // namespace kdt

@@ -13,7 +13,6 @@
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico_test.h"
 #include "kdt/exceptions.h"
-#include "kdt/recuperation_decrite.h"
 
 namespace {
 
@@ -146,17 +145,15 @@ TEST(RecuperationFormeFR, DecriteTrouveCeQueTrouveLaDemandee) {
     tapes.push_back(q);
   }
   using Items = std::vector<std::tuple<std::u16string, std::uint32_t, int>>;
-  // RecuperationFormeFR is described; the same steps through another
-  // function are asked at every step.
-  const kdt::RecuperationForme demandee = [](kdt::RecuperationFormeParams& p) { return rdico::RecuperationFormeFR(p); };
-  ASSERT_NE(kdt::DescriptionDe(&rdico::RecuperationFormeFR), nullptr);
-  auto cherche = [&](const std::u16string& q, std::uint8_t K, kdt::RecuperationForme recuperation) {
+  // With its description, or asked at every step.
+  auto cherche = [&](const std::u16string& q, std::uint8_t K, bool decrite) {
     kdt::AutomateAcycliqueMin::OptionRecherche o;
     o.MaxErreurs = K;
-    o.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
-    o.CoutMinimalAutreCaractere = rdico::kCoutMinimalAutreCaractereFR;
+    rdico::OptionsRecuperationFR(o);
+    EXPECT_NE(o.Decrite, nullptr);
+    if (!decrite) o.Decrite = nullptr;
     kdt::AutomateAcycliqueMin::VecteurFormes r;
-    automate.FormesPour(q, r, o, recuperation);
+    automate.FormesPour(q, r, o, &rdico::RecuperationFormeFR);
     Items items;
     for (const auto& f : r) items.emplace_back(f.Forme.U16(), f.NoForme, f.NbErreurs);
     return items;
@@ -164,8 +161,8 @@ TEST(RecuperationFormeFR, DecriteTrouveCeQueTrouveLaDemandee) {
   std::size_t avecReponse = 0;
   for (const auto& q : tapes)
     for (std::uint8_t K = 1; K <= 5; ++K) {
-      const Items attendus = cherche(q, K, demandee);
-      ASSERT_EQ(cherche(q, K, &rdico::RecuperationFormeFR), attendus) << kdt::Utf16VersUtf8(q) << " K=" << int(K);
+      const Items attendus = cherche(q, K, false);
+      ASSERT_EQ(cherche(q, K, true), attendus) << kdt::Utf16VersUtf8(q) << " K=" << int(K);
       avecReponse += !attendus.empty();
     }
   EXPECT_GT(avecReponse, tapes.size() * 3);

@@ -185,7 +185,8 @@ bool RecuperationEssai(kdt::RecuperationFormeParams& p) {
 // left is below the recovery's cheapest transformation, and with the walk
 // that asks the recovery about the typed, previous and next letters only
 // once the cost left is below 2 (the matrix's substitution and insertion);
-// and with the recovery described (its arcs listed once per typed word).
+// and with the recovery told by its arcs (listed once per typed word), to the
+// walk or asked at every step through them.
 TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
   std::mt19937 hasard(5);
   std::set<std::u16string> ensemble;
@@ -210,13 +211,13 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
                 {i, u'e', true, static_cast<std::uint8_t>(K - 2), 2, [](char16_t c) { return c == u'r'; }, 1, 1, {}});
         }
       }};
-  const kdt::RecuperationForme recuperationDecrite = [](kdt::RecuperationFormeParams& p) {
-    return RecuperationEssai(p);
+  // The recovery asked at every step, then told by its arcs, then asked at
+  // every step through its arcs.
+  const kdt::RecuperationForme selonArcs = [](kdt::RecuperationFormeParams& p) {
+    return kdt::RecuperationSelonArcs(p, decrite);
   };
-  static const bool decriteDite = kdt::DecritRecuperation(recuperationDecrite, &decrite);
-  ASSERT_TRUE(decriteDite);
-  EXPECT_EQ(kdt::DescriptionDe(recuperationDecrite), &decrite);
-  EXPECT_EQ(kdt::DescriptionDe(recuperation), nullptr);
+  const std::pair<kdt::RecuperationForme, const kdt::RecuperationDecrite*> marches[] = {
+      {recuperation, nullptr}, {recuperation, &decrite}, {selonArcs, nullptr}};
   auto fold = [](std::u16string s) {
     for (auto& c : s) c = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
     return s;
@@ -275,11 +276,12 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
         if (int c = coutSelonDefinition(q, formes[no], K); c >= 0) attendu[no] = c;
       for (std::uint8_t coutMin : {0, 1})
         for (std::uint8_t coutAutre : {0, 2})
-          for (const kdt::RecuperationForme r : {recuperation, recuperationDecrite}) {
+          for (const auto& [r, d] : marches) {
             AutomateAcycliqueMin::OptionRecherche o;
             o.MaxErreurs = K;
             o.CoutMinimalRecuperation = coutMin;
             o.CoutMinimalAutreCaractere = coutAutre;
+            o.Decrite = d;
             AutomateAcycliqueMin::VecteurFormes items;
             x.a.FormesPour(q, items, o, r);
             std::map<std::uint32_t, int> trouve;
@@ -288,7 +290,8 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
               EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
             }
             EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
-                                       << " coutAutre=" << int(coutAutre) << " décrite=" << (r == recuperationDecrite);
+                                       << " coutAutre=" << int(coutAutre) << " décrite=" << (d != nullptr)
+                                       << " selon les arcs=" << (r != recuperation);
           }
       avecReponse += !attendu.empty();
     }
