@@ -373,6 +373,10 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   // The fixed «près» heads «près de» + infinitive; the same word read as the
   // head of «près de» + noun group («prêt de la gare») goes with it.
   if (noMotFixe == MotFixePresPrep589) enPlus = 14;
+  // The fixed «quoi qu'il en soit» is the adverbial expression; the lexicon's
+  // words read it as an adverb too, which a comma may set off («Quoiqu'il en
+  // soit, je viendrai»): the proposal gets that reading as well.
+  if (noMotFixe == MotFixeQuoiQuIlEnSoit) enPlus = 35;
   const bool accepte = AjouteLecture(p);
   if (accepte && enPlus != 0) {
     Mot* clone = p->Clone(this, 0);
