@@ -572,7 +572,7 @@ bool ReflechiFauteDAutreObjet(SArbre* participe) {
     SArbre* d = participe->liens[i].dependant;
     if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
-    if (rel == 84 && EstInfinitifIntroduitParA(d)) continue;
+    if ((rel == 84 || rel == 62) && EstInfinitifIntroduitParA(d)) continue;
     if ((rel == 81 && !EstScore(d) && !EstPrix(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
       return false;
   }
