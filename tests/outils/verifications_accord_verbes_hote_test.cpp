@@ -570,9 +570,13 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
        "Pendant qu'il est là, nous mangeons."},
       {"Il est parti parce qu'il soit fatigué.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
        "Il est parti parce qu'il est fatigué."},
+      // The «que» of time after «fois».
+      {"C'est la première fois que je voie autant de neige.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "voie",
+       "vois", "C'est la première fois que je vois autant de neige."},
   });
-  // «avant que» keeps its subjunctive; a form of both moods is not judged.
-  for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons."})
+  // «avant que» keeps its subjunctive; a form of both moods is not judged; «seul» allows the subjunctive.
+  for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons.",
+                            "C'est la seule fois que je l'aie vu."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
