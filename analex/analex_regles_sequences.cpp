@@ -270,12 +270,16 @@ void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
 namespace {
 
 // «a jeun»: the fixed words that the proposed «à» begins with the next typed
-// word («à jeun»), which the typed text alone never finds; each stands for
-// the proposal over both tokens, with its weight and its detection.
-void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection type, const char* nom) {
+// word («à jeun»), or that up to three typed words before it begin («au fur
+// et a mesure»), which the typed text alone never finds; each stands for the
+// proposal over the tokens, with its weight and its detection.
+void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection type, const char* nom,
+                               int debut) {
   const int suivant = a->DonneFin();
   if (suivant >= analex.DonneFinSegment() || analex.DonneLgJeton(suivant) == 0) return;
-  const kdt::ChaineN texte = kdt::ChaineN(u"\u00E0 ") + analex.DonneTexteSegmentEntre(suivant, suivant + 1);
+  const kdt::ChaineN avant =
+      debut < a->DonneDebut() ? analex.DonneTexteSegmentEntre(debut, a->DonneDebut()) + kdt::ChaineN(u" ") : kdt::ChaineN();
+  const kdt::ChaineN texte = avant + kdt::ChaineN(u"\u00E0 ") + analex.DonneTexteSegmentEntre(suivant, suivant + 1);
   ListeMots l;
   analex.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
   ListeMots rejetees;
@@ -284,7 +288,7 @@ void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection t
       rejetees.push_back(m);
       continue;
     }
-    m->RemplaceChaines(a->DonneDebut(), suivant + 1);
+    m->RemplaceChaines(debut, suivant + 1);
     MetsBlancsApresLecture(analex, m);
     m->MetsRegleSequence(a->DonneRegleSequence());
     m->MetsPourcentage(a->DonnePourcentage());
@@ -369,6 +373,10 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   // The fixed «près» heads «près de» + infinitive; the same word read as the
   // head of «près de» + noun group («prêt de la gare») goes with it.
   if (noMotFixe == MotFixePresPrep589) enPlus = 14;
+  // The fixed «quoi qu'il en soit» is the adverbial expression; the lexicon's
+  // words read it as an adverb too, which a comma may set off («Quoiqu'il en
+  // soit, je viendrai»): the proposal gets that reading as well.
+  if (noMotFixe == MotFixeQuoiQuIlEnSoit) enPlus = 35;
   const bool accepte = AjouteLecture(p);
   if (accepte && enPlus != 0) {
     Mot* clone = p->Clone(this, 0);
@@ -385,8 +393,15 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     delete p;
     return nullptr;
   }
-  if (groupe1 && noMotFixe == MotFixeAPrep && regle.propositions[1][0] == 0)
-    AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection);
+  if (groupe1 && noMotFixe == MotFixeAPrep && regle.propositions[1][0] == 0) {
+    AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, p->DonneDebut());
+    // The typed words before it, the empty token of a contraction («au») counted with its word.
+    for (int debut = p->DonneDebut() - 1, mots = 0; debut >= DonneDebutSegment() && mots < 3; --debut) {
+      if (DonneLgJeton(debut) == 0) continue;
+      ++mots;
+      AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, debut);
+    }
+  }
   return p;
 }
 

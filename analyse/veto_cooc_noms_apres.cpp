@@ -154,6 +154,8 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
       c->DivisePoidsParDeux();
     if ((EstMotDuNoeud(d, MotFixeNonN) || EstMotDuNoeud(d, MotFixeOuiN)) && !d->DependantsTousParmiCodes(false, {24}))
       return false;
+    // A bare «moi», «toi», «soi» is the pronoun: «Tiens moi au courant» is «Tiens-moi», not the noun «le moi».
+    if (d->DebuteAvecSonMot(false) && d->mot && d->mot->AAutreLectureDeCategorie(108)) return false;
     if (!EstMotDuNoeud(d, MotFixeCopie)) {
       if (h->TesteNoyauDroit(EstAdverbeLa)) return false;
       if (!d->FinitAvecSonMot(false) && !d->ADependantsGaucheAdmis()) c->MultipliePoids(96);

@@ -181,5 +181,6 @@ bool EstVerbeAppelantInfinitif(Mot* m) {
                               true);
   for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
     if (m->EstMotFixe(n)) return true;
-  return false;
+  // The locution «avoir beau», of ours, has no fixed word: its lemma tells it («il a beau essayé» → «essayer»).
+  return m->EstCategorie(151) && m->DonneLemmeVerbal().Vue() == u"avoir beau";
 }

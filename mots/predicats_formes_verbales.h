@@ -130,5 +130,5 @@ bool EstCategVirguleApresVerbe(Mot* m);
 bool EstAvoirProposePourA(Mot* m);
 // a verb that calls for an infinitive, so that a participle after it is rather a confused one:
 // «aller», «arrêter», «devoir», «faillir», «faire», «manquer», and «pouvoir» unless a reading of
-// its span is «puis» or «peu»
+// its span is «puis» or «peu», and the locution «avoir beau»
 bool EstVerbeAppelantInfinitif(Mot* m);

@@ -555,15 +555,24 @@ bool EstDetermineParDeSeul(SArbre* objet) {
   return det && EstDeterminantDe(det->mot);
 }
 
+// An infinitive introduced by «à» («elle s'est mise à pleurer»): an indirect
+// complement, never the direct object.
+bool EstInfinitifIntroduitParA(SArbre* d) {
+  SArbre* a = d->DonneDependantGauche(245);
+  return CategorieMot(d, 151) && a && a->mot && EstCategPrepositionA(a->mot);
+}
+
 // A transitive verb whose reflexive is its direct object for want of any
-// other: no object, infinitive or clause after it, and not a verb whose
-// reflexive is most often indirect («elle s'est levée tôt»).
+// other: no object, infinitive (save one introduced by «à») or clause after
+// it, and not a verb whose reflexive is most often indirect («elle s'est
+// levée tôt», «elle s'est mise à pleurer»).
 bool ReflechiFauteDAutreObjet(SArbre* participe) {
   if (!participe->ATrait(2681) || EstReflechiSouventIndirect(participe->mot)) return false;
   for (std::uint8_t i = 0; i < participe->nbLiens; ++i) {
     SArbre* d = participe->liens[i].dependant;
     if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
+    if ((rel == 84 || rel == 62) && EstInfinitifIntroduitParA(d)) continue;
     if ((rel == 81 && !EstScore(d) && !EstPrix(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
       return false;
   }

@@ -11,6 +11,7 @@
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
 #include "analyse/questions_mot_tete.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
@@ -172,6 +173,18 @@ SArbre* LocutionDeLIndicatif(const Maman* m) {
 // The clause's verb in the subjunctive only («qu'il soit parti»), or null.
 SArbre* VerbeAuSubjonctif(SArbre* n) { return VerbeAuSeulMode(n, 2, 1); }
 
+// Heuristic of ours: the relative «que» of time on «fois» («la première fois
+// que je vois», «chaque fois qu'il vient») states a fact and takes the
+// indicative, as «pendant que» does; that «que», or null. «la seule fois que
+// je l'aie vu» keeps the subjunctive that «seul» allows.
+SArbre* QueDeTempsSurFois(const Maman* m) {
+  if (m->relation != 271 || !m->mere || !EstMotDuNoeud(m->mere->noeud, MotFixeFois)) return nullptr;
+  SArbre* epithete = m->mere->noeud->DonneDependantGauche(151);
+  if (epithete && epithete->mot && epithete->mot->DonneLemme().Vue() == u"seul") return nullptr;
+  SArbre* que = m->noeud->DonneDependantGauche(292);
+  return que && que->DonneCategorie() == 126 ? que : nullptr;
+}
+
 // Verbs whose complement may be an indirect question in «si» («je me
 // demande s’il viendrait», «dis-moi si tu viendras»): that «si» clause
 // takes any tense.
@@ -329,7 +342,9 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
     return;
   }
-  if (SArbre* locution = LocutionDeLIndicatif(m)) {
+  SArbre* locution = LocutionDeLIndicatif(m);
+  if (!locution) locution = QueDeTempsSurFois(m);
+  if (locution) {
     if (SArbre* v = VerbeAuSubjonctif(n))
       v->SignaleDetection(TypeDetectionArbre("AccordVerbeAvecDeclencheurTrIndic_Indicatif"), locution, 0, nullptr, m);
     return;

@@ -212,9 +212,9 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       {"Il fait aussi partie du groupe.", "fait", 81, "partie"},
       // «une fois» marks an absolute group as prior.
       {"Une fois le livre rangé, il est sorti.", "livre", 86, "Une fois"},
-      // «force de» + infinitive, also in «à force de»: no «de travaillé» noun group.
-      {"Il a réussi à force de travailler.", "force", 94, "travailler"},
-      {"À force de s'entraîner, elle a fini par gagner la compétition.", "force", 94, "entraîner"},
+      // «force de» + infinitive: no «de travaillé» noun group; the locution «à force de» introduces its infinitive.
+      {"Il a réussi à force de travailler.", "travailler", 244, "à force"},
+      {"À force de s'entraîner, elle a fini par gagner la compétition.", "entraîner", 244, "À force"},
       {"Il n'a plus la force de continuer.", "force", 94, "continuer"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);

@@ -453,6 +453,8 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       {"Je suis allé a Paris.", "a", "Conf_V_Avoir_MotPrepA", "à"},
       // «D'accord» set off by its comma is the adverb, not «d'» + the subject «accord».
       {"D'accord, a lundi alors.", "a", "Conf_V_Avoir_MotPrepA", "à"},
+      // A locution begun by the words before the proposed «à».
+      {"Il apprend au fur et a mesure.", "au fur et a mesure", "Conf_V_Avoir_MotPrepA", "au fur et à mesure"},
       {"Il viendra, bien sur.", "bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"},
   };
   for (const auto& c : cas) {

@@ -55,6 +55,9 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
       {"Il faut parlé plus fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      // The locution «avoir beau» calls an infinitive as «falloir» does.
+      {"Il a beau essayé, il n'y arrive pas.", "essayé", "Conjug_Infinitif_PasPP_1erGroupe",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
       // «vous» is no subject of an infinitive at the head of the sentence.
       {"Vous parlé trop fort.", "parlé", "Conjug_2ePP_Ez_PasPP_1erGroupe",
        "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
@@ -309,6 +312,8 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
+      // A bare «moi» before a complement in «à» is the pronoun, not the noun «le moi».
+      {"Tiens moi au courant.", "TDURequis_Clit_ADroiteDUnImperatif", "Tiens moi", "Tiens-moi"},
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
       // The multiplied «vingts» agrees with the noun: the whole number is proposed, not «-vingts».
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", "quatre-vingts"},

@@ -145,6 +145,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A complement after the participle that the validation of the finding would weigh.
       {"Ils se sont parlés pendant des heures.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
        "Ils se sont parlé pendant des heures."},
+      // An infinitive after «à», whatever link it has, is no direct object: the reflexive is.
+      {"Elle s'est mis à pleurer.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 14, "mise",
+       "Elle s'est mise à pleurer."},
+      {"Elles se sont amusé à dessiner.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "amusées",
+       "Elles se sont amusées à dessiner."},
       // An intransitive verb's participle has one form, read for the typed one.
       {"Plus de deux mille personnes ont participés au marathon.", "AccordPartPasseSansCOD_Invariable", 33, 43,
        "participé", "Plus de deux mille personnes ont participé au marathon."},
@@ -417,6 +422,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les enfants que j'ai vus jouer sont sages.",
         // Its reflexive beside a direct object is indirect all the same.
         "Elle s'est permis des remarques.",
+        // An infinitive in «de» may be the object («se permettre de»); one in «à» is not («se mettre à»).
+        "Elle s'est permis de partir.", "Ils se sont mis à rire.", "Elles se sont engagées à venir.",
         // The infinitive's subject is the object of «faire» or «voir», nobody under «il faut».
         "Il faut être prêts.", "Je les ai vues être emmenées.",
         // A prepositional group put in relief by «c'est … que» is not the object of the participle.
@@ -563,9 +570,13 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
        "Pendant qu'il est là, nous mangeons."},
       {"Il est parti parce qu'il soit fatigué.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
        "Il est parti parce qu'il est fatigué."},
+      // The «que» of time after «fois».
+      {"C'est la première fois que je voie autant de neige.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "voie",
+       "vois", "C'est la première fois que je vois autant de neige."},
   });
-  // «avant que» keeps its subjunctive; a form of both moods is not judged.
-  for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons."})
+  // «avant que» keeps its subjunctive; a form of both moods is not judged; «seul» allows the subjunctive.
+  for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons.",
+                            "C'est la seule fois que je l'aie vu."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
