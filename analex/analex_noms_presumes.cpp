@@ -74,8 +74,13 @@ void Analex::PresumeNomPropreFrequent(int p) {
       if (f > maxNP) break;
       if (f <= 0) continue;
       CopieDans(essai, TrancheDe(texteSegment_, o, static_cast<std::size_t>(f)));
-      const int n = phrase_->FrequenceChaineDansNPsPotentiels(essai, 2);
-      if (n >= 2 || (n == 1 && p == 0)) L = f;
+      // A longer text occurs only where this one starts a name word: the
+      // walk stops once too few do.
+      const int voulu = p == 0 ? 1 : 2;
+      int suites = voulu;
+      const int n = phrase_->FrequenceChaineDansNPsPotentiels(essai, 2, &suites);
+      if (n >= voulu) L = f;
+      else if (suites < voulu) break;
     }
     if (L == 0) return;
   }

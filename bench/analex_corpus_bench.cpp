@@ -173,13 +173,24 @@ void BM_AnalexSegmentLong(benchmark::State& etat) {
     return;
   }
   Analyseur a(&c.contexte);
-  for (auto _ : etat) {
+  const auto analyse = [&] {
     Segment s(phrase.get(), 0, voulu);
     benchmark::DoNotOptimize(a.analex.Analyse(nullptr, &s));
     a.relais.Vide();
     a.analex.Recommence();
+  };
+  // Heap allocations once warm: a long segment's readings should reuse the
+  // storage the previous one gave back.
+  analyse();
+  std::uint64_t allocations = 0;
+  for (auto _ : etat) {
+    const std::uint64_t avant = AllocationsFaites();
+    analyse();
+    allocations += AllocationsFaites() - avant;
   }
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()) * voulu);
+  etat.counters["allocations_par_jeton"] =
+      static_cast<double>(allocations) / static_cast<double>(static_cast<std::uint64_t>(voulu) * etat.iterations());
   etat.counters["us_par_jeton"] = benchmark::Counter(
       static_cast<double>(voulu) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -7,7 +7,6 @@
 #include "kdt/textes_gardes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
-#include "verbule/texte_jetons.h"
 
 namespace {
 

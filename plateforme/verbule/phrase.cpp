@@ -1,5 +1,4 @@
 #include "verbule/phrase.h"
-#include "verbule/texte_jetons.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -473,39 +472,41 @@ const PhraseImpl::NPsPotentiels& PhraseImpl::DonneNPsPotentiels() const {
       index.nomParFinDeMot.emplace(fin, n);
     }
   }
-  std::stable_sort(index.mots.begin(), index.mots.end(), [t](const MotNP& a, const MotNP& b) {
-    return t.substr(a.debut, a.longueur) < t.substr(b.debut, b.longueur);
+  // Ordered by the text from each word on, as far as the longest name
+  // reaches: the words that a text of any length starts are then together.
+  const std::size_t portee = index.longueurMax;
+  std::stable_sort(index.mots.begin(), index.mots.end(), [t, portee](const MotNP& a, const MotNP& b) {
+    return t.substr(a.debut, portee) < t.substr(b.debut, portee);
   });
   return index;
 }
 
 std::size_t PhraseImpl::LongueurMaxNPsPotentiels() const { return DonneNPsPotentiels().longueurMax; }
 
-int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int plafond) const {
+int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int plafond, int* suites) const {
   const NPsPotentiels& index = DonneNPsPotentiels();
   const std::u16string_view cherche = texte.Vue();
   const std::size_t n = cherche.size();
-  if (n == 0 || n > index.longueurMax) return 0;
-  // An occurrence starts at a word of a name, so the text starts with that
-  // word, and ends at the end of a word of the same name.
-  const std::u16string_view t = texte_.U16();
-  int compte = 0;
-  // The words in [lo, hi) start with the text's first k code units; those of
-  // k code units come first, and each word is tried at the step where the
-  // range is narrowed to its length.
-  auto lo = index.mots.begin(), hi = index.mots.end();
-  for (std::size_t k = 0;; ++k) {
-    for (; lo != hi && lo->longueur == k; ++lo) {
-      if (lo->debut + n > t.size() || t.substr(lo->debut, n) != cherche) continue;
-      const auto fin = index.nomParFinDeMot.find(lo->debut + n);
-      compte += fin != index.nomParFinDeMot.end() && fin->second == lo->nom;
-      if (compte >= plafond) return compte;
-    }
-    if (k == n || lo == hi) return compte;
-    const char16_t c = cherche[k];
-    lo = std::partition_point(lo, hi, [&](const MotNP& m) { return t[m.debut + k] < c; });
-    hi = std::partition_point(lo, hi, [&](const MotNP& m) { return t[m.debut + k] == c; });
+  if (n == 0) {
+    if (suites) *suites = plafond;
+    return 0;
   }
+  // An occurrence starts at a word of a name, so the text from that word
+  // starts with this one, and ends at the end of a word of the same name.
+  const std::u16string_view t = texte_.U16();
+  const auto premier = n > index.longueurMax
+                           ? index.mots.end()
+                           : std::partition_point(index.mots.begin(), index.mots.end(),
+                                                  [&](const MotNP& m) { return t.substr(m.debut, n) < cherche; });
+  const auto dernier = std::partition_point(premier, index.mots.end(),
+                                            [&](const MotNP& m) { return t.substr(m.debut, n) == cherche; });
+  if (suites) *suites = static_cast<int>(std::min<std::ptrdiff_t>(dernier - premier, plafond));
+  int compte = 0;
+  for (auto m = premier; m != dernier && compte < plafond; ++m) {
+    const auto fin = index.nomParFinDeMot.find(m->debut + n);
+    compte += fin != index.nomParFinDeMot.end() && fin->second == m->nom;
+  }
+  return compte;
 }
 
 int Segment::DebutDansTextePhrase() const { return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(debut_) : 0; }

@@ -157,7 +157,14 @@ class PhraseImpl {
   // empty text. The list is made on the first call and kept. The count stops
   // at plafond: a caller that only compares it with a small number asks no
   // more (the occurrences of a frequent word grow with the phrase).
-  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int plafond = INT_MAX) const;
+  // `suites`, when given, receives a bound (capped at plafond too) on the
+  // occurrences of every longer text that starts with this one: the name
+  // words where the phrase text starts with it, 0 once it is longer than
+  // every name. A caller that lengthens its text stops once the bound is
+  // below what it needs; it sets the bound high first, so that a phrase
+  // that leaves it unwritten never stops it.
+  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte, int plafond = INT_MAX,
+                                               int* suites = nullptr) const;
   // Length of the longest potential proper noun of the phrase text (0 when
   // none): no longer text occurs among them. A phrase that counts other
   // potential proper nouns answers for them too.
@@ -228,7 +235,7 @@ class PhraseImpl {
   // Value-initialised (no member initialisers: it is built inside its class).
   struct NPsPotentiels {
     std::size_t longueurMax;
-    std::vector<MotNP> mots;  // the words of the names, in the order of their texts
+    std::vector<MotNP> mots;  // the words of the names, in the order of the text from them
     std::unordered_map<std::size_t, std::size_t> nomParFinDeMot;  // end of a word -> the name's number
   };
   const NPsPotentiels& DonneNPsPotentiels() const;
@@ -250,6 +257,12 @@ class PhraseImpl {
   std::shared_ptr<EtatAnalyse> etatAnalyse_;
   std::vector<std::string> traces_;
 };
+
+// `sortie` becomes the typed text of tokens debut to fin - 1 of the phrase, as
+// PhraseImpl::DonneTexte gives it, on the storage it already has: a reading
+// that takes the text of its span again reuses a buffer instead of
+// allocating one.
+void EcritTexteJetons(const PhraseImpl& phrase, int debut, int fin, kdt::ChaineN& sortie);
 
 // A range of tokens of a phrase handed to the analysis: positions debut to
 // fin - 1, the included intervals (the whole range unless set) and the active

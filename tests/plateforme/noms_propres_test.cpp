@@ -88,6 +88,23 @@ TEST(NomsPropres, NomsPotentielsDeLaPhrase) {
                        Cas{"Jeanne et", 0}, Cas{"J", 0}}) {
     EXPECT_EQ(emboites->FrequenceChaineDansNPsPotentiels(kdt::ChaineN(c.texte)), c.occurrences) << c.texte;
   }
+  // The bound on longer texts: a text that occurs nowhere may still start
+  // longer ones («iPho», «Jean-», «Jeann»), a text past the longest name
+  // starts none, and the bound is capped like the count.
+  struct Borne {
+    const PhraseImpl* phrase;
+    const char* texte;
+    int plafond, suites;
+  };
+  for (const Borne& c : {Borne{phrase.get(), "iPho", 5, 2}, Borne{phrase.get(), "iPhone X", 5, 1},
+                         Borne{phrase.get(), "Jean-", 5, 2}, Borne{phrase.get(), "plaisaient", 5, 0},
+                         Borne{phrase.get(), "Jean-Pierre Martin plaisaient", 5, 0}, Borne{phrase.get(), "iPho", 1, 1},
+                         Borne{emboites.get(), "Jeann", 5, 3}, Borne{emboites.get(), "Jeanne et", 5, 1},
+                         Borne{emboites.get(), "J", 2, 2}}) {
+    int suites = -1;
+    c.phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN(c.texte), c.plafond, &suites);
+    EXPECT_EQ(suites, c.suites) << c.texte;
+  }
   EXPECT_EQ(PhraseImpl().FrequenceChaineDansNPsPotentiels(kdt::ChaineN("Jean")), 0);
   EXPECT_EQ(PhraseImpl().LongueurMaxNPsPotentiels(), 0u);
 }
