@@ -162,9 +162,12 @@ bool EstLectureNegative(Mot* x) {
 }
 
 bool EstIndefiniNegatifNu(SArbre* x) {
-  return x->mot && !x->nbLiens && !x->mot->EstCategorie(21) && EstLectureNegative(x->mot) &&
-         (x->mot->EstCategorie(129) || x->mot->EstCategorie(131) || x->mot->EstCategorie(132) ||
-          x->mot->EstCategorie(133));
+  Mot* m = x->mot;
+  if (!m || x->nbLiens || !m->DonneLexie() ||
+      !(m->EstCategorie(129) || m->EstCategorie(131) || m->EstCategorie(132) || m->EstCategorie(133)))
+    return false;
+  const kdt::ChaineN lemme = m->DonneLexie()->DonneFormeCanonique(m->DonneContextePerso());
+  return lemme.Vue() == u"rien" || lemme.Vue() == u"personne" || lemme.Vue() == u"aucun";
 }
 
 bool Maman::EstSousRelation203() {

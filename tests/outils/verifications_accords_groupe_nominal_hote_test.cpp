@@ -123,6 +123,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // «pareil» after the noun is its epithet, not the verb's degree («c'est pareil»).
       {"C'est une chose pareil.", "AccordAdjEtNom_Feminin", "pareil", "pareille"},
       {"Ils ont des idées pareil.", "AccordAdjEtNom_FemPlur", "pareil", "pareilles"},
+      // «et demi» is the epithet of the time noun it follows, never its head.
+      {"Le film dure deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
+      {"Il est deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
