@@ -35,6 +35,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
+      // The same after a determiner, where the numeral quantifies the noun.
+      {"Les trois quart des habitants ont voté.", "AccordDetNom_AuPlurAvecNumeral", "quart", "quarts"},
+      {"Mes deux frère sont venus.", "AccordDetNom_AuPlurAvecNumeral", "frère", "frères"},
       // A lexeme whose entries also hold prefixed units inflects each into itself.
       {"L'appartement fait soixante mètre carrés.", "AccordDetNom_AuPlurAvecNumeral", "mètre", "mètres"},
       {"Il a couru deux kilomètre.", "AccordDetNom_AuPlurAvecNumeral", "kilomètre", "kilomètres"},
