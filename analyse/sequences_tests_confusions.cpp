@@ -54,6 +54,12 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 // The verb typed for the preposition: «il a mangé a la maison».
 bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (EstContexteVerbeAvoir(m)) return false;
+  // The leave-taking «à plus tard» closing its clause: the auxiliary's tree
+  // would take a word before the comma as subject («Salut, a plus tard !»).
+  if (const Mot* plus = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixePlusAdvCompar); }))
+    if (const Mot* tard = Suivant(plus, [](Mot* x) { return x->EstMotFixe(MotFixeTard); });
+        tard && Suivant(tard, [](Mot* x) { return x->EstCategorie(180); }))
+      return Ecris(certitude, confiance, 1, 100);
   if (m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) &&
       !Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); })) {
     if (!Precedent(m, EstVerbeSansAutreLecture) || Suivant(m, EstFormeVerbale)) return false;
