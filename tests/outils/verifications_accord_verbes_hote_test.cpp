@@ -524,6 +524,10 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Bien qu'il soit malade, il travaille."},
       {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Quoiqu'il soit malade, il travaille."},
+      {"Battez les œufs jusqu'à ce que le mélange blanchit.", "Conjug_Subjonctif", "blanchit", "blanchisse",
+       "Battez les œufs jusqu'à ce que le mélange blanchisse."},
+      {"Reste ici jusqu’à ce que je reviens.", "Conjug_Subjonctif", "reviens", "revienne",
+       "Reste ici jusqu’à ce que je revienne."},
       // After a verb not of knowing, «bien que» is the concession.
       {"Il travaille bien qu'il est malade.", "Conjug_Subjonctif", "est", "soit",
        "Il travaille bien qu'il soit malade."},
