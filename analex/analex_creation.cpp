@@ -348,10 +348,6 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (gardee == f.get()) return &copie;
     return nullptr;
   };
-  // `f` is a copy made in this call (no record kept elsewhere).
-  const auto estCopie = [&](const FormeFR& f) {
-    return std::any_of(copies.begin(), copies.end(), [&](const auto& c) { return c.second == f; });
-  };
   // `f` becomes a form of this call's own, which it may change.
   const auto propre = [&](FormeFR& f) -> FormeFR& {
     if (!partagees) return f;
@@ -476,40 +472,6 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       kdt::GardeTexte(k);
     }
   } rendsTextes{t, k};
-  // The reading of a form that the dictionary or the answer cache keeps,
-  // over `t` and `k`: a copy of the reading kept for the record, cost, typed
-  // text and initial capital (`k` is made from the record alone), placed on
-  // the span and given the record; else a new reading, kept for the next
-  // occurrence. A verb's reading is always made anew: its creation compares
-  // it with the readings filed.
-  ReponsesDicoEnCache* modeles = reponsesEnCache_ && reponsesEnCache_->EstActif() ? reponsesEnCache_.get() : nullptr;
-  const auto creeSelonModele = [&](const FormeFR& f, int debut, int fin, std::uint8_t ecart) -> Mot* {
-    if (!modeles || !f->InfoMot || f->InfoMot->NoCateg == 151) return CreeMotPourForme(f, t, debut, fin, ecart, &k);
-    // Of the sentence, a new reading reads its span, the blanks after it and
-    // whether the sentence's text has a capital at its start: the rest comes
-    // from the record, the cost and the typed text.
-    const char16_t initiale = DonneCarTexteSegmentAPosition(debut);
-    const bool majuscule = initiale != 0 && kdt::UniCaractere::EstMajuscule(initiale);
-    std::uint64_t numero = 0;
-    if (const Mot* modele = modeles->TrouveModele(*f, ecart, majuscule, t, numero)) {
-      if (f->Cout != ecart) f->Cout = ecart;
-      Mot* m = modele->Clone(this, 8);
-      if (Lexie* l = m->DonneLexie()) l->MetsInfoForme(f);
-      m->MetsDebut(debut);
-      m->MetsFin(fin);
-      if (phrase_ && fin > 0)
-        m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
-      return m;
-    }
-    Mot* m = CreeMotPourForme(f, t, debut, fin, ecart, &k);
-    // A reading whose lexeme copied its record to change it is not kept.
-    if (m && m->DonneLexie() && m->DonneLexie()->DonneInfoForme() == f) {
-      Mot* modele = m->Clone(this, 0);
-      modele->DonneLexie()->MetsInfoForme(nullptr);
-      modeles->GardeModele(numero, *f, modele);
-    }
-    return m;
-  };
   for (auto& [g, groupe] : groupes) {
     int w = 0;
     if (surJeton) {
@@ -638,9 +600,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         continue;
       // The reading shares a kept form (its lexeme copies it before a later
       // change); one read at another cost is copied now.
-      const bool gardee = partagees && enPhrase && f->Cout == ecart && !estCopie(f);
       const rdico::InfoFormeDicoFrancais& lue = *(f->Cout != ecart ? propre(f) : f);
-      Mot* m = gardee ? creeSelonModele(f, s, i, ecart) : CreeMotPourForme(f, t, s, i, ecart, &k);
+      Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
       if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
         delete m;

@@ -1,12 +1,10 @@
 // The analyser's cache of main-dictionary answers.
 #include "analex/reponses_dico_en_cache.h"
 
-#include <cstring>
 #include <utility>
 
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
 #include "verbule/reglages_monolingues.h"
@@ -28,8 +26,6 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   sansReponse_.Vide();
   formesPossibles_.Vide();
   graphies_.Vide();
-  modeles_.Vide();
-  ++noCleModele_;
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
@@ -58,62 +54,6 @@ const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::Inte
   if (!formes && sansReponse_.Trouve(cle_)) formes = &kAucune;
   if (formes) cleValide_ = false;
   return formes;
-}
-
-ReponsesDicoEnCache::Modele::Modele() = default;
-ReponsesDicoEnCache::Modele::~Modele() = default;
-ReponsesDicoEnCache::Modele::Modele(Modele&&) noexcept = default;
-ReponsesDicoEnCache::Modele& ReponsesDicoEnCache::Modele::operator=(Modele&&) noexcept = default;
-
-void ReponsesDicoEnCache::Modele::clear() {
-  mot.reset();
-  forme.reset();
-}
-
-namespace {
-
-// Two records that give the same reading: all but the occurrence (start,
-// end, cost) alike; the attribute and descriptor lists by their sizes only
-// (records of one dictionary form with the same word, texts and
-// inflections have the same lists).
-bool MemeContenu(const rdico::InfoFormeDicoFrancais& a, const rdico::InfoFormeDicoFrancais& b) {
-  const auto codes = [](const rdico::InfoFormeDicoFrancais& f) { return f.CodesAjoutes.get(); };
-  return a.InfoMot == b.InfoMot && a.NoMot == b.NoMot && a.NoMotRepresentant == b.NoMotRepresentant &&
-         a.NoSupplementaire == b.NoSupplementaire && a.Info == b.Info && a.NoAnnexe == b.NoAnnexe &&
-         a.ValeurSignee == b.ValeurSignee && a.NoVariante == b.NoVariante && a.IndicateurA == b.IndicateurA &&
-         a.IndicateurB == b.IndicateurB && a.IndicateurC == b.IndicateurC && a.OctetEntree == b.OctetEntree &&
-         a.Marque == b.Marque && a.PaireIndicateurs[0] == b.PaireIndicateurs[0] &&
-         a.PaireIndicateurs[1] == b.PaireIndicateurs[1] &&
-         std::memcmp(a.NosFlexions.data(), b.NosFlexions.data(), sizeof a.NosFlexions) == 0 &&
-         (codes(a) ? codes(b) && *codes(a) == *codes(b) : !codes(b)) && a.Attributs.size() == b.Attributs.size() &&
-         a.Descripteurs.size() == b.Descripteurs.size() && a.ValeursRecherche.size() == b.ValeursRecherche.size() &&
-         a.Forme == b.Forme && a.FormeCanonique == b.FormeCanonique && a.ChaineSupplementaire == b.ChaineSupplementaire;
-}
-
-}  // namespace
-
-const Mot* ReponsesDicoEnCache::TrouveModele(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t ecart,
-                                             bool majuscule, const kdt::ChaineN& texte, std::uint64_t& numero) {
-  numero = 0;
-  if (!actif_ || texte.Longueur() > 0xFFFF) return nullptr;
-  std::u16string& v = cleModele_.valeur;
-  v.clear();
-  const auto adresse = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&forme));
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<char16_t>(adresse >> (16 * i)));
-  v.push_back(static_cast<char16_t>(ecart | (majuscule ? 0x100u : 0u)));
-  v.append(texte.Vue());
-  cleModele_.Mets();
-  if (const Modele* m = modeles_.Trouve(cleModele_); m && MemeContenu(*m->forme, forme)) return m->mot.get();
-  numero = ++noCleModele_;
-  return nullptr;
-}
-
-void ReponsesDicoEnCache::GardeModele(std::uint64_t numero, const rdico::InfoFormeDicoFrancais& forme, Mot* modele) {
-  std::unique_ptr<Mot> garde(modele);
-  if (!actif_ || numero == 0 || numero != noCleModele_ || !garde) return;
-  Modele& m = modeles_.Insere(cleModele_);
-  m.forme = forme.Clone();
-  m.mot = std::move(garde);
 }
 
 void ReponsesDicoEnCache::Garde(const Formes& formes) {

@@ -22,14 +22,6 @@
 // made from a kept form shares it; its lexeme copies it before a change
 // (Lexie::DonneInfoFormeModifiable). Reading a deferred value (TrouveAttribut)
 // is no change.
-//
-// Beside the answers it keeps finished readings, one per form record, cost,
-// typed and canonical texts and initial capital of the sentence: a later
-// occurrence copies the reading instead of making it again (see
-// Analex::CreeMotsPourResultats). The record is named by its address (the
-// dictionary hands its kept record again while no one else holds it, and
-// this cache holds none) and checked against a copy of it, since another
-// record may come at a freed record's address.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +33,6 @@
 #include "kdt/chaine.h"
 
 class ContextePerso;
-class Mot;
 class Reglage;
 class ReglagesMonolingues;
 namespace rdico {
@@ -98,20 +89,6 @@ struct ReponsesDicoEnCache {
   // Spelling lists kept, both generations.
   std::size_t TailleGraphies() const { return graphies_.Taille(); }
 
-  // The reading kept for `forme` read at cost `ecart` over the typed text
-  // `texte`, with a capital at the start of the sentence's text there or
-  // not (the canonical text the reading takes comes from the record); null
-  // when none is kept or the cache is not active. Valid until the next
-  // call. A miss gives in `numero` the number that GardeModele then takes.
-  const Mot* TrouveModele(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t ecart, bool majuscule,
-                          const kdt::ChaineN& texte, std::uint64_t& numero);
-  // Keeps `modele` (made from `forme`, its lexeme holding no record) under
-  // the key of the TrouveModele that gave `numero`, unless another
-  // TrouveModele came in between.
-  void GardeModele(std::uint64_t numero, const rdico::InfoFormeDicoFrancais& forme, Mot* modele);
-  // Readings kept, both generations.
-  std::size_t TailleModeles() const { return modeles_.Taille(); }
-
   // Answers per generation (kdt::CacheDeuxGenerations: the frequent tokens
   // stay; the tokens of a few thousand sentences fit, some ten MiB of forms
   // at most).
@@ -125,9 +102,6 @@ struct ReponsesDicoEnCache {
   // Spelling lists per generation (a word and one inflection each, one to
   // three short spellings).
   static constexpr std::size_t kMaxGraphies = 8192;
-  // Readings per generation (a few hundred bytes each, with their
-  // lexemes): the forms of the frequent tokens and of their sentence walks.
-  static constexpr std::size_t kMaxModeles = 8192;
 
  private:
   bool actif_ = false;
@@ -164,20 +138,4 @@ struct ReponsesDicoEnCache {
   const rdico::SourceGraphiesFlexion* sourceGraphies_ = nullptr;
   // The answer of a look-up that is not kept.
   std::vector<kdt::ChaineN> graphiesDemandees_;
-  // A kept reading and a copy of the record it was made from.
-  struct Modele {
-    std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
-    std::unique_ptr<Mot> mot;
-    Modele();
-    ~Modele();
-    Modele(Modele&&) noexcept;
-    Modele& operator=(Modele&&) noexcept;
-    void clear();
-  };
-  // The key of the last TrouveModele: the record's address, the cost and
-  // the capital, the typed text.
-  Cle cleModele_;
-  // Counts the TrouveModele calls (0: none since the last Valide).
-  std::uint64_t noCleModele_ = 0;
-  Table<Modele> modeles_{kMaxModeles};
 };

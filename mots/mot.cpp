@@ -336,15 +336,6 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   // and computes its own on request.
   c->motReference_ = nullptr;
   c->lexie_ = lexie_ ? lexie_->Clone(c->analex_, (options & 4) != 0) : nullptr;
-  // A copy for another occurrence of the reading's text: it stands on the
-  // analyser's current sentence (the caller sets its span), its memo cleared
-  // as Initialise leaves it.
-  if ((options & 8) && c->analex_) {
-    c->phrase_ = c->analex_->DonnePhrase();
-    c->segment_ = c->analex_->DonneSegment();
-    c->memoConnus_.store(0, std::memory_order_relaxed);
-    c->memoValeurs_.store(0, std::memory_order_relaxed);
-  }
   if (!c->phrase_ && c->analex_ && !c->analex_->EstEnModeMotSeul()) {
     c->phrase_ = c->analex_->DonnePhrase();
     c->segment_ = c->analex_->DonneSegment();

@@ -151,9 +151,7 @@ class Mot : protected ChampsMot {
   void Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte, std::uint8_t ecart,
                   Lexie* lexie);
   // A new reading of the same class (caller-owned). Options: 1 re-home even
-  // without an analyser, 2 drop the detections, 4 handed to the lexeme copy,
-  // 8 a copy for another occurrence: on the analyser's current sentence,
-  // its memo cleared (the caller sets its span and the blanks after it).
+  // without an analyser, 2 drop the detections, 4 handed to the lexeme copy.
   virtual Mot* Clone(RelaisAnalex* analex, std::uint32_t options) const;
   // Puts the committed values back; a reading made by transfer restores its
   // source instead. Returns the reading restored.
