@@ -50,8 +50,20 @@ bool RegleCommeDevantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre*) {
   return true;
 }
 
+// Heuristic of ours: «convenir» and «prévoir» follow «comme» as the verbs of
+// saying do («comme convenu», «comme prévu»), so that their agreed participle
+// gets a tree and its check; trait 1290 would also give them the verbs of
+// saying's other constructions.
+namespace {
+bool EstConvenirOuPrevoir(SArbre* participe) {
+  if (!participe->mot) return false;
+  const kdt::ChaineN lemme = participe->mot->DonneLemmeVerbal();
+  return lemme.Vue() == u"convenir" || lemme.Vue() == u"prévoir";
+}
+}  // namespace
+
 bool RegleCommeDire(ContexteAnalyse*, SArbre* participe, SArbre* comme) {
-  if (!participe->ATrait(1290) &&
+  if (!participe->ATrait(1290) && !EstConvenirOuPrevoir(participe) &&
       !(EstMotDuNoeud(participe, 1643) && participe->DonneGenreLex() == 1 && !participe->EstSansDependantPropre(false)))
     return false;
   return comme->EstSansDependantPropre(false) && comme->EstImmediatementAvant(participe, false);

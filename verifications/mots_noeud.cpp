@@ -214,6 +214,16 @@ void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (futur) n->SignaleDetection(TypeDetectionArbre("AlerteConditionnelPeutEtreFutur"), nullptr, 0, nullptr, nullptr);
 }
 
+// «Comme convenue» (→ «convenu»): the participle «comme» introduces stands
+// for «comme il a été convenu» and stays invariable. Heuristic of ours: the
+// detection is the invariable «tel que» one, whose message says just that.
+void VerifieParticipeApresComme(SArbre* n, Maman* m) {
+  SArbre* comme = n->DonneDependantGauche(244);
+  if (!comme || !comme->mot || comme->mot->DonneCategorie() != 154) return;
+  if (n->mot->DonneGenre() == 1 && DonneNombreMotVariable(n) == 1) return;
+  SignaleSurNoeud(n, "AccordTelQue_Invariable", nullptr, m);
+}
+
 // The words of step 8 of the driver, for a node that is not an autonym.
 void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;
@@ -239,6 +249,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (w->EstMotFixe(MotFixeEsperluette)) VerifieEsperluette(c, m, w);
   if (w->EstMotFixe(MotFixeEntre)) c->VerifieLienIntroducteur(m);
   if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
+  if (categorie == 208 && n->DonneCategorie() == 234) VerifieParticipeApresComme(n, m);
   if (w->EstMotFixe(MotFixeUnNumCard) && (r == 16 || r == 194))
     m->VerifieUnNumeral();
   else if (categorie == 75)

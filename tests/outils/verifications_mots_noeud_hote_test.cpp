@@ -1,7 +1,7 @@
 // verbule corrige on the built dictionary: the word and construction checks
 // of the tree walks that sentences meet: «vingt» and «cent» multiplied or
-// not, «&», the object pronoun after a negative imperative and «tel que»
-// before a participle.
+// not, «&», the object pronoun after a negative imperative, «tel que»
+// before a participle and the participle after «comme».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +95,19 @@ TEST(MotsDuNoeudHote, TelQueComme) {
   EXPECT_EQ(trouvees[0][0].suggestion, "comme");
   EXPECT_NE(trouvees[0][0].message.find("«prévu»"), std::string::npos) << trouvees[0][0].message;
   EXPECT_TRUE(trouvees[1].empty()) << DecritDetections(trouvees[1]);
+}
+
+// «comme convenu»: the participle stands for «comme il a été convenu» and stays invariable.
+TEST(MotsDuNoeudHote, ParticipeApresComme) {
+  VerifieDetectionsUniques(
+      {
+          {"Comme convenue, je vous envoie le dossier.", "AccordTelQue_Invariable", "convenue", "convenu"},
+          {"Comme prévues, les réunions auront lieu lundi.", "AccordTelQue_Invariable", "prévues", "prévu"},
+          {"Comme annoncée, la salle est fermée.", "AccordTelQue_Invariable", "annoncée", "annoncé"},
+          {"Comme convenu, je vous envoie le dossier.", "", "", nullptr},
+          {"Elle est venue comme prévu.", "", "", nullptr},
+      },
+      {"AccordTelQue_"});
 }
 
 }  // namespace
