@@ -137,6 +137,46 @@ std::uint8_t GenreDesEpithetesAvant(SArbre* nom, SArbre* d) {
   return genre;
 }
 
+namespace {
+
+// An epithet of the noun (relation 150 or 151) that varies in gender is masculine.
+bool EpitheteAuMasculin(SArbre* nom) {
+  SArbre* p = nom->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* e = p->liens[i].dependant;
+    if ((p->liens[i].relation == 150 || p->liens[i].relation == 151) && e->mot && !e->EstCoordination() &&
+        e->VarieEnGenre() && e->mot->DonneGenre() == 1)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint8_t GenreDAccordDuNom(SArbre* nom, bool apresLeNom) {
+  const std::uint8_t g = nom->DonneGenreLex();
+  if (!nom->mot || !nom->mot->EstCategorie(45)) return g;
+  if (nom->ATrait(kTraitFemininDeMetier) && EpitheteAuMasculin(nom)) return 1;
+  // Before the noun, the epithet and the determiner agree with each other
+  // («Quelles beaux enfants»: «Quels»), which the determiner's check reports.
+  if (!apresLeNom) return g;
+  // The trait holds whatever gender the reading was narrowed to by the epithet.
+  const bool rare = nom->ATrait(kTraitMasculinRare);
+  if (nom->mot->DonneGenre() != 3 && !rare) return g;
+  SArbre* d = nom->DonneDependantGauche(122);
+  if (d && d->mot && !d->EstCoordination() && !GenreDesEpithetesAvant(nom, d)) {
+    // The form tells the gender where it has one: none for «mon», «ton»,
+    // «son» or «l'» before a vowel.
+    const kdt::ChaineN& forme = d->mot->DonneChaineTexte();
+    const std::uint8_t gD =
+        EstDeterminantAFormes(forme)
+            ? GenreDeLaForme(forme, d->mot->DonneFin() == nom->mot->DonneDebut() && nom->mot->PermetElision())
+            : d->DonneGenreLex();
+    if (EstNet(gD) && DeterminantVarie(d, false)) return gD;
+  }
+  return rare ? 2 : g;
+}
+
 bool SArbre::VarieEnNombre() const { return mot && mot->VarieEnNombre(); }
 bool SArbre::VarieEnGenre() const { return mot && mot->VarieEnGenre(); }
 
@@ -293,6 +333,11 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
     if (const std::uint8_t g = GenreDeLaForme(d->mot->DonneChaineTexte(), nom->mot->PermetElision())) gD = g;
   std::uint8_t gN = nom->DonneGenreLex();
   const std::uint8_t nN = nom->DonneNombreLex();
+  // Heuristic of ours: a noun whose feminine is a trade's word («espace») is
+  // masculine once an epithet says so: «une grande espace vert» is «un grand
+  // espace», while «une espace fine» is typography's.
+  const bool usuel = nom->ATrait(kTraitFemininDeMetier) && EpitheteAuMasculin(nom);
+  if (usuel) gN = 1;
   // A noun of both genders: the group's gender is its epithets'.
   const std::uint8_t gE = gN == 3 ? GenreDesEpithetesAvant(nom, d) : 0;
   if (gE) gN = gE;
@@ -314,7 +359,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
     MultipliePoidsArbre(nom, m, 40, "homophone propose");
   const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(m, nom, d);
-  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gE ? gN : GenreDuGroupe(nom, d);
+  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gE || usuel ? gN : GenreDuGroupe(nom, d);
   // The determiner: the values of the group it lacks.
   const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;
   const std::uint8_t nombreDet = nombreDiffere && nD != nombre && DeterminantVarie(d, true) ? nombre : 0;
@@ -383,6 +428,23 @@ bool AccordeToutNumeral(Maman* m, SArbre* nombre, SArbre* tout) {
 void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool complet, std::int32_t) {
   if (complet && nom && tout && AccordeToutNumeral(m, nom, tout)) return;
   SArbre* determinant = nom ? nom->DonneDependantGauche(122) : nullptr;
+  // Heuristic of ours: «Ils ont tout les deux raison»: a tree that hung «tout
+  // les deux» on the noun after it still reads «tout» before a plural article
+  // and a numeral above one, which count them all: «tous».
+  SArbre* numeral = nom ? nom->DonneDependantGauche(215) : nullptr;
+  if (complet && tout && tout->mot && determinant && determinant->mot && determinant->mot->EstCategorie(53) &&
+      determinant->DonneNombreLex() == 2 && numeral && numeral->mot && numeral->mot->EstCategorie(71) &&
+      numeral->DonneNombreLex() == 2 && tout->DonneNombreLex() == 1 && DeterminantVarie(tout, true)) {
+    // The gender is the subject's of the verb the noun depends on («Elles ont tout les deux tort»: «toutes»).
+    SArbre* verbe = m && m->mere && m->mere->mere ? m->mere->mere->noeud : nullptr;
+    SArbre* sujet = verbe ? verbe->DonneDependantGauche(295) : nullptr;
+    const std::uint8_t gS = sujet && sujet->mot ? sujet->DonneGenreLex() : 0;
+    const std::uint8_t genre = EstNet(gS) && gS != tout->DonneGenreLex() ? gS : 0;
+    if (EstNet(gS) && numeral->DonneGenreLex() == 3) numeral->ImposeGenre(gS, false);
+    tout->SignaleDetectionEntre(nullptr, TypeDetectionArbre(NomDetectionDeterminant(genre, 2)), numeral, 10, nullptr,
+                                m);
+    return;
+  }
   // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.
   if (determinant && determinant->mot &&
       (determinant->mot->DonneChaine() == kdt::ChaineN("des") || EstDeterminantDe(determinant->mot)))

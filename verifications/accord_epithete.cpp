@@ -51,6 +51,12 @@ bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t 
 bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   int niveaux = 0;
   for (Maman* r = m->mere; r && r->mere && niveaux < 4; r = r->mere, ++niveaux) {
+    // Heuristic of ours: a noun of place after «dans», «sur» or «sous» holds
+    // its epithet («la pâte dans un moule beurré»).
+    if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
+      const std::u16string_view lemme = p->mot->DonneLemme().Vue();
+      if (lemme == u"dans" || lemme == u"sur" || lemme == u"sous") return false;
+    }
     SArbre* g = r->mere->noeud;
     if (!g || !g->mot || !g->mot->EstCategorie(45)) return false;
     if ((g->DonneGenreLex() & genre) && (g->DonneNombreLex() & nombre)) return true;
@@ -191,7 +197,9 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     return;
   }
   if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation)) return;
-  const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
+  // Heuristic of ours: a noun of both genders takes the gender its
+  // determiner or its usage marks («un moule beurré», «ton aide précieuse»).
+  const std::uint8_t gN = GenreDAccordDuNom(nom, m->relation == 150), nN = nom->DonneNombreLex();
   const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;
   const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;

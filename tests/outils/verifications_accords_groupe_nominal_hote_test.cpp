@@ -129,6 +129,14 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // «et demi» is the epithet of the time noun it follows, never its head.
       {"Le film dure deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
       {"Il est deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
+      // A noun of both genders: the epithet takes its determiner's gender, else its usual one.
+      {"Versez la pâte dans un moule beurrée.", "AccordAdjEtNom_Masculin", "beurrée", "beurré"},
+      {"Il mange une moule farci.", "AccordAdjEtNom_Feminin", "farci", "farcie"},
+      {"Merci pour ton aide précieux.", "AccordAdjEtNom_Feminin", "précieux", "précieuse"},
+      {"C'est une grande espace vert.", "AccordDetNom_DetAuMasc", "une", "un"},
+      {"C'est une grande espace vert.", "AccordAdjEtNom_Masculin", "grande", "grand"},
+      // «tout» before a plural article and a numeral, whatever noun the tree hung them on.
+      {"Ils ont tout les deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -233,6 +241,12 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Je n'ai eu aucune nouvelle.",
       "Il a trois chats.",
       "Elle porte des chaussures marron.",
+      "Tu as un aide précieux.",
+      "Merci pour ton aide précieuse.",
+      "Mets une espace fine avant le point-virgule.",
+      "Il faut un grand espace vert.",
+      "Il mange une moule farcie.",
+      "Ils ont tous les deux raison.",
       "C'est pareil pour moi.",
       "Une chose pareille ne se reproduira pas.",
       "Des robes cerise.",
