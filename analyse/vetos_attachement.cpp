@@ -804,8 +804,13 @@ bool EstPrepositionAvantDependant(Mot* m) {
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
   // A preposition that is also a past participle (trait 423) right after a
   // form of «avoir» introduces nothing: «je les ai vu ce matin» is «vus».
+  // Heuristic of ours: so does one right after a plural form of «être»:
+  // «elles sont passé devant moi» is «passées», while «il est passé minuit»
+  // keeps its preposition.
   if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
-      n->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeAvoir); }))
+      n->TrouveMotPrecedent([](Mot* m) {
+        return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
+      }))
     return true;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.

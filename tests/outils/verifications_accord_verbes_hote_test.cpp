@@ -258,6 +258,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles ont beaucoup travaillé et elles dorment."},
       {"Elles sont arrivé hier et elles repartent demain.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 11, 17,
        "arrivées", "Elles sont arrivées hier et elles repartent demain."},
+      // A participle that is also a preposition («passé», «vu») after a plural «être» introduces nothing.
+      {"Les filles sont passé devant moi.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 16, 21, "passées",
+       "Les filles sont passées devant moi."},
       // A pronominal verbal locution holds its object: its participle does not agree.
       {"Elle s'est rendue compte de son erreur.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
        "rendu compte", "Elle s'est rendu compte de son erreur."},
