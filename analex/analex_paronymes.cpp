@@ -6,7 +6,6 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
-#include "analex/traits_paronymes.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/lexie.h"

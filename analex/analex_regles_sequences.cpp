@@ -10,7 +10,6 @@
 #include "analex/elisions.h"
 #include "analex/propositions_position.h"
 #include "analex/regles_sequences.h"
-#include "analex/traits_paronymes.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"

@@ -11,6 +11,7 @@
 #include "analyse/predicats_negation_conditions.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
@@ -345,6 +346,9 @@ SArbre* SArbre::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned ge
   if (relation == 81 && DonneTraitsVerbaux() == 16 && ACoocDrapeauPrincipal(1u << 5) && !DonneDependant(295) &&
       d->mot && d->mot->EstCategorie(108) && !(d->DonnePersonne() & 3))
     n->poids = MultipliePoids(n->poids, 96);
+  // Departure: «rien» or «personne» as the object is a negative word of the verb, which then awaits its «ne»
+  // as with «pas» («On a rien vu», «Il y a personne»).
+  if ((relation == 81 || relation == 297) && EstIndefiniNegatifNu(d)) n->MetsTraitSyntaxique(8, true);
   return n;
 }
 

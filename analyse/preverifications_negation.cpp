@@ -107,6 +107,14 @@ bool EstPronomIndefiniNegatif(SArbre* x) {
   if (x->mot && x->mot->EstCategorie(129) && EstLectureNegative(x->mot)) return true;
   return d && d->mot && EstLectureNegative(d->mot);
 }
+// Heuristic of ours: «rien» or «personne» as the object (or the real subject of «il y a») after a conjugated verb
+// («On a rien vu», «Il y a personne») is a negative word of the verb itself, like «pas», which asks for its «ne».
+SArbre* IndefiniNegatifApresVerbe(SArbre* n) {
+  if (n->DonneTraitsVerbaux() == 16) return nullptr;
+  SArbre* objet = n->DonneDependant(81);
+  if (!objet) objet = n->DonneDependantDroite(297);
+  return objet && EstIndefiniNegatifNu(objet) ? objet : nullptr;
+}
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }
 
@@ -151,6 +159,15 @@ bool EstLectureNegative(Mot* x) {
   if (!x->DonneLexie()) return false;
   const kdt::ChaineN lemme = x->DonneLexie()->DonneFormeCanonique(x->DonneContextePerso());
   return lemme.Vue() == u"aucun" || lemme.Vue() == u"nul";
+}
+
+bool EstIndefiniNegatifNu(SArbre* x) {
+  Mot* m = x->mot;
+  if (!m || x->nbLiens || !m->DonneLexie() ||
+      !(m->EstCategorie(129) || m->EstCategorie(131) || m->EstCategorie(132) || m->EstCategorie(133)))
+    return false;
+  const kdt::ChaineN lemme = m->DonneLexie()->DonneFormeCanonique(m->DonneContextePerso());
+  return lemme.Vue() == u"rien" || lemme.Vue() == u"personne" || lemme.Vue() == u"aucun";
 }
 
 bool Maman::EstSousRelation203() {
@@ -202,7 +219,10 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
     }
     // Only a negative word of the node itself lacks its «ne»: the trait the
     // node may hold from a negated clause under it asks nothing of it.
-    if (p) PreVerifNeAbsent(c, m, n, restriction, p, false);
+    if (p)
+      PreVerifNeAbsent(c, m, n, restriction, p, false);
+    else if (SArbre* indefini = IndefiniNegatifApresVerbe(n))
+      PreVerifNeAbsent(c, m, n, restriction, indefini, false);
     return true;
   }
   if (n->ATraitSyntaxique(7) && p) {
@@ -216,3 +236,4 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
   if (NegationAdmiseSansSecondMot(m, n, restriction)) return true;
   return PreVerifNeSeul(c, m, n, ne);
 }
+

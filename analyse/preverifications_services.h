@@ -43,6 +43,8 @@ bool ArbreADeterminantPlurielOuNombre(SArbre* noeud);
 
 // A negative word: a negative adverb, «rien», «personne», «aucun», «nul».
 bool EstLectureNegative(Mot* mot);
+// A bare negative pronoun («rien», «personne», «aucun»).
+bool EstIndefiniNegatifNu(SArbre* noeud);
 
 // Per-trait checks (record of the node; false rejects).
 // A «ne» (the node's left dependent 203) without a second negative word.

@@ -159,6 +159,9 @@ bool RegleTempsAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* temps) {
 }
 
 bool RegleTempsAvantGroupe631(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
+  // Heuristic of ours: «et demi» is the epithet of the noun it follows («deux heures et demie»), never the head
+  // of that noun taken as a time complement.
+  if (EstMotDuNoeud(tete, 83)) return false;
   return AnalyseGroupeQuantifieSimple(c, temps, true, true) && !c->PenaliseComplementDeTemps(temps, tete, true) &&
          !c->RefuseTempsAvantGroupe(temps, tete);
 }

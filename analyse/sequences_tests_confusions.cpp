@@ -55,6 +55,12 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 // The verb typed for the preposition: «il a mangé a la maison».
 bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (EstContexteVerbeAvoir(m)) return false;
+  // The leave-taking «à plus tard» closing its clause: the auxiliary's tree
+  // would take a word before the comma as subject («Salut, a plus tard !»).
+  if (const Mot* plus = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixePlusAdvCompar); }))
+    if (const Mot* tard = Suivant(plus, [](Mot* x) { return x->EstMotFixe(MotFixeTard); });
+        tard && Suivant(tard, [](Mot* x) { return x->EstCategorie(180); }))
+      return Ecris(certitude, confiance, 1, 100);
   if (m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) &&
       !Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); })) {
     if (!Precedent(m, EstVerbeSansAutreLecture) || Suivant(m, EstFormeVerbale)) return false;
@@ -404,12 +410,21 @@ namespace {
 bool EstParticipeHorsMasculinSingulier(Mot* m) {
   return m->DonneCategorie() == 205 && (!(m->DonneGenre() & 1) || !(m->DonneNombre() & 1));
 }
+bool EstDeterminant53(Mot* m) { return m->DonneCategorie() == 53; }
+// Heuristic of ours: a determiner and a noun opening the sentence, glued to
+// «c'est» with no comma, are its subject, not a theme taken up by «ce»:
+// «Un incendie c'est déclaré» is «s'est», while «Un incendie, c'est grave» stays.
+bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
+  const Mot* d = Precedent(nom, EstDeterminant53);
+  return d && d->EstEnDebutDePhrase(false);
+}
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun and a participle («il c'est trompé», «il c'est
 // bien amusé», «il ne c'est pas trompé»), or a noun and a participle that
-// does not agree with «ce» («une erreur c'est produite»): «c'est fini» stays.
+// does not agree with «ce» («une erreur c'est produite») or that follows an
+// opening noun group («un incendie c'est déclaré»): «c'est fini» stays.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
     if (m->CommenceParMajuscule() && Suivant(p, EstCategPronomPersonnel113)) {
@@ -417,7 +432,9 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
       return true;
     }
     if (m->CommenceParMajuscule()) return false;
-    const bool apresNom = Precedent(m, EstCategNom45) && Suivant(p, EstParticipeHorsMasculinSingulier);
+    const Mot* nom = Precedent(m, EstCategNom45);
+    const bool apresNom = nom && (Suivant(p, EstParticipeHorsMasculinSingulier) ||
+                                  (GroupeNominalOuvrantSansVirgule(nom) && ParticipeApres(p)));
     if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;
     return true;

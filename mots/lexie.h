@@ -63,6 +63,20 @@ inline constexpr typTrait kTraitNomDeDeuxGenres = 4995;
 // in «-ès» that it is often typed for («prés» for «près»).
 inline constexpr typTrait kTraitPlurielPourMotEnEs = 4996;
 
+// A trait of ours, on an adjective that is also an invariable adverb after a
+// verb of smell («bon», «mauvais»: «Les roses sentent bon», typed «bonnes»).
+// The verb («sentir») carries the same trait.
+inline constexpr typTrait kTraitAdjectifPourAdverbeApresSentir = 4997;
+
+// A trait of ours: an adjective that is also an invariable adverb after a
+// verb of price («cher»: «Les fraises coûtent cher», typed «chères»).
+inline constexpr typTrait kTraitAdjectifPourAdverbeDePrix = 4998;
+
+// A trait of ours: a word often typed for a homophone of another meaning
+// («sensé» for «censé»); the trait's text is the partner's lemma, whose
+// reading the look-alike pass adds in the typed form's inflection.
+inline constexpr typTrait kTraitPartenaireHomophone = 4989;
+
 // A trait of ours: a noun whose two genders are two words of their own
 // («le capital», «la capitale»): at odds with the noun, the determiner tells
 // which one is meant.

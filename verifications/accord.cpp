@@ -20,6 +20,9 @@ struct RegleAccord {
 // the noun is what the epithets then agree with.
 constexpr RegleAccord kRegles[] = {
     {122, AccordeDeterminantNom},
+    // Departure: a numeral after the determiner («les trois quart») quantifies the noun under relation 215 and
+    // asks it for the plural as a numeral determiner does.
+    {215, AccordeNumeralQuantifiant},
     // «tout» before a determined noun («toute la ville»), once that determiner has settled the noun.
     {257, AccordeToutNom},
     {32, AccordeToutAdjectif},

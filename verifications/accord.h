@@ -33,6 +33,9 @@ struct Maman;
 // Relation 122: the determiner (dependant) and its noun (head).
 void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* determinant, bool complet,
                            std::int32_t valeur);
+// A cardinal numeral that quantifies a determined noun («les trois quart»): the noun takes the plural.
+void AccordeNumeralQuantifiant(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* numeral,
+                               bool complet, std::int32_t);
 // Relation 257: «tout» (dependant) before its noun (head); a noun that has its own determiner keeps its
 // gender and number, «tout» takes them.
 void AccordeToutNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* tout, bool complet,

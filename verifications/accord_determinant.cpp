@@ -332,6 +332,18 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
 
 }  // namespace
 
+void AccordeNumeralQuantifiant(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* numeral, bool complet,
+                               std::int32_t) {
+  if (!complet || !nom || !numeral) return;
+  // Only after a plural determiner («les trois», «mes deux»; not «au 25 rue»), and not in «tous les deux», which
+  // stands for persons rather than determining the noun after it.
+  SArbre* determinant = nom->DonneDependantGauche(122);
+  if (!determinant || !determinant->mot || determinant->DonneNombreLex() != 2) return;
+  Mot* avant = determinant->mot->TrouveMotAGauche([](Mot*) { return true; }, false, false);
+  if (avant && EstFormeDeTout(avant)) return;
+  AccordeNumeralNom(m, nom, numeral);
+}
+
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
   // «Elle est tout heureuse»: «tout» before a word that elides and also reads as an adjective is the
   // adverb, which stays as it is there.

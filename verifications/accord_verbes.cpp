@@ -725,6 +725,15 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
   *objet = participe->DonneDependantGauche(81);
   if (!*objet) return nullptr;
   if (CategorieMot(*objet, 126)) return lienParticipe && lienParticipe->mere ? lienParticipe->mere->noeud : nullptr;
+  // Heuristic of ours: a third-person pronoun of either gender («les», «l'») takes up the noun put forward
+  // before the clause, which gives it its gender («Ces fleurs, je les ai cueillies»).
+  if ((*objet)->DonneGenreLex() == 3 && (*objet)->DonnePersonne() == 4 && (*objet)->mot &&
+      (*objet)->mot->EstCategorie(148)) {
+    SArbre* enRelief = participe->DonneDependantGauche(142);
+    if (enRelief && enRelief->mot && enRelief->mot->EstCategorie(45) && (enRelief->DonneGenreLex() & 3) != 3 &&
+        (enRelief->DonneNombreLex() & (*objet)->DonneNombreLex()))
+      return enRelief;
+  }
   return *objet;
 }
 

@@ -127,6 +127,8 @@ SArbre* LocutionDuSubjonctif(const Maman* m) {
     return nullptr;
   for (const kdt::ChaineN& t : kTetes)
     if (f == t) return l;
+  // «jusqu’à ce que», whatever apostrophe was typed.
+  if (f.Vue().starts_with(u"jusqu")) return l;
   return nullptr;
 }
 

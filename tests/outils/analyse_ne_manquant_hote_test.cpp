@@ -28,6 +28,10 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       // The «ne» goes before the clitic pronouns of the verb.
       {"Je le sais pas.", "MotsManquants_Ne_Fam", 3, 5, "ne le"},
       {"Il y a pas de problème.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
+      // «rien» and «personne» alone as the object ask for «ne» as «pas» does.
+      {"On a rien vu.", "MotsManquants_Ne", 3, 4, "n’a"},
+      {"Il y a personne.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
+      {"Je connais personne ici.", "MotsManquants_Ne_Fam", 3, 10, "ne connais"},
       // A relative clause in the indicative: «jamais» negates.
       {"C'est une ville que j'ai jamais visitée.", "MotsManquants_Ne_Fam", 20, 24, "je n’ai"},
       // Without inversion, «jamais» in a question negates.
@@ -68,7 +72,10 @@ TEST(NeManquantHote, PasSansNegation) {
                             // After an inverted subject: «ever».
                             "As-tu jamais vu une chose pareille ?", "Avez-vous jamais entendu une chose pareille ?",
                             // A «ne» typed after its clitic is there, if misplaced.
-                            "J'en n'ai pas envie.", "Nous en n'avons pas parlé."})
+                            "J'en n'ai pas envie.", "Nous en n'avons pas parlé.",
+                            // «rien» and «personne» with their «ne», after «sans», or as a noun.
+                            "Je n'ai vu personne.", "Il est parti sans rien dire.",
+                            "Il y a une personne devant la porte.", "C'est mieux que rien."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
 

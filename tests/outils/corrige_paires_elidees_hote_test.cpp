@@ -51,6 +51,9 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"Il ne c’est pas trompé.", {"6-8 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // After a noun, before a participle that «ce» cannot agree with.
       {"Une erreur c’est produite hier.", {"11-13 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // After a noun group opening the sentence with no comma, before any participle.
+      {"Un incendie c’est déclaré dans un entrepôt.", {"12-14 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Le chat c’est caché sous le lit.", {"8-10 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
   });
 }
 
@@ -72,7 +75,7 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
-                             "Ce travail, c’est fait.", "Une erreur s’est produite hier.",
+                             "Ce travail, c’est fait.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
                              "Ces enfants sont blessés.", "Il a vu ses amis."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;

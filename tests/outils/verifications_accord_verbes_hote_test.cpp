@@ -274,6 +274,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Laquelle as-tu choisie ?"},
       {"Les lettres que j'ai pris sont là.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 21, 25, "prises",
        "Les lettres que j'ai prises sont là."},
+      // «les» of either gender takes up the noun put forward before the clause.
+      {"Ces fleurs, je les ai cueilli ce matin.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 22, 29,
+       "cueillies", "Ces fleurs, je les ai cueillies ce matin."},
+      {"Ta voiture, tu l'as vendu ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 20, 25, "vendue",
+       "Ta voiture, tu l'as vendue ?"},
       // «photos» has an adjective reading: the determiner does not make it a group of its own.
       {"Les photos que j'ai pris sont floues.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 24, "prises",
        "Les photos que j'ai prises sont floues."},
@@ -519,6 +524,10 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Bien qu'il soit malade, il travaille."},
       {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Quoiqu'il soit malade, il travaille."},
+      {"Battez les œufs jusqu'à ce que le mélange blanchit.", "Conjug_Subjonctif", "blanchit", "blanchisse",
+       "Battez les œufs jusqu'à ce que le mélange blanchisse."},
+      {"Reste ici jusqu’à ce que je reviens.", "Conjug_Subjonctif", "reviens", "revienne",
+       "Reste ici jusqu’à ce que je revienne."},
       // After a verb not of knowing, «bien que» is the concession.
       {"Il travaille bien qu'il est malade.", "Conjug_Subjonctif", "est", "soit",
        "Il travaille bien qu'il soit malade."},

@@ -35,6 +35,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
+      // The same after a determiner, where the numeral quantifies the noun.
+      {"Les trois quart des habitants ont voté.", "AccordDetNom_AuPlurAvecNumeral", "quart", "quarts"},
+      {"Mes deux frère sont venus.", "AccordDetNom_AuPlurAvecNumeral", "frère", "frères"},
       // A lexeme whose entries also hold prefixed units inflects each into itself.
       {"L'appartement fait soixante mètre carrés.", "AccordDetNom_AuPlurAvecNumeral", "mètre", "mètres"},
       {"Il a couru deux kilomètre.", "AccordDetNom_AuPlurAvecNumeral", "kilomètre", "kilomètres"},
@@ -123,6 +126,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // «pareil» after the noun is its epithet, not the verb's degree («c'est pareil»).
       {"C'est une chose pareil.", "AccordAdjEtNom_Feminin", "pareil", "pareille"},
       {"Ils ont des idées pareil.", "AccordAdjEtNom_FemPlur", "pareil", "pareilles"},
+      // «et demi» is the epithet of the time noun it follows, never its head.
+      {"Le film dure deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
+      {"Il est deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
