@@ -426,9 +426,7 @@ bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
 // Heuristic of ours, with it: the participle is of a verb that has a
 // reflexive use, «déclaré» («s'est déclaré»), not «fini», which «finir»
 // never makes pronominal («le travail c'est fini» is the attribute of «ce»).
-bool EstParticipeDeVerbeReflechi(Mot* m) {
-  return m->DonneCategorie() == 205 && (m->ATrait(2671) || AConditionCooc(m, 5, 2454));
-}
+bool EstParticipeDeVerbeReflechi(Mot* m) { return m->DonneCategorie() == 205 && AEmploiReflechi(m); }
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
