@@ -92,16 +92,19 @@ bool EstRepriseParSujetPronom(SArbre* verbe, SArbre* groupe) {
   return p && p->DonneFin() <= verbe->mot->DonneDebut();
 }
 
-// A noun that may be addressed: a person's name, or a noun group of a
-// human being (not a place nor an animal), neither of a time, with a
-// determination a vocative takes («mon ami», «cher Paul», a bare name).
+// A noun that may be addressed: a person's name (a first name, a family
+// name, or a name of a human being such as «Madame» or «Maman»), or a noun
+// group of a human being (not a place nor an animal), neither of a time,
+// with a determination a vocative takes («mon ami», «cher Paul», a bare name).
 // A name on a verb only when the verb speaks to someone (second person or
 // imperative): «Paul, Léa et Marie vient.» and «Paul, il vient.» address
 // no one.
 bool ContexteAnalyse::VerifieApostropheNom(SArbre* h, SArbre* v, bool) {
   if (ACategorieDeMot(v, 68)) {
     if (h->EstVerbe() && !(h->DonnePersonne() & 2) && !(h->DonneTraitsVerbaux() & 8)) return false;
-    return (AInfo(v, 1783) || AInfo(v, 1726)) && !v->EstDetermine();
+    // Departure: a proper noun of a human being (1645) that is neither a first
+    // nor a family name («Madame», «Maman») is addressed as they are.
+    return (AInfo(v, 1783) || AInfo(v, 1726) || AInfo(v, 1645)) && !v->EstDetermine();
   }
   if (v->DonneCategorie() != 510 && v->DonneCategorie() != 513) return false;
   return !AInfo(v, 1862) && v->EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() && EstDeterminationAdmise(v, h);

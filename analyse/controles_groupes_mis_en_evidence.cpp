@@ -19,6 +19,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
@@ -205,7 +206,10 @@ bool EstMiseEnEvidenceExclue(ContexteAnalyse* c, SArbre* n, SArbre* v) {
     }
   }
   // 8. (Whether the auxiliary agrees is not looked at: only its person.)
-  if (s && s->DonneCategorie() == 122 && s->DonneDebut() == n->DonneFin()) {
+  // Departure: only for a verb with a reflexive use, where «ce» stands for
+  // «se» («un incendie c'est déclaré»); «le travail c'est fini» puts its
+  // group forward, «finir» being never pronominal.
+  if (s && s->DonneCategorie() == 122 && s->DonneDebut() == n->DonneFin() && v->mot && AEmploiReflechi(v->mot)) {
     SArbre* aux = v->DonneAuxiliaire();
     if (EstMotDuNoeud(aux, kEtre) && (n->DonnePersonne() & 4) && (aux->DonnePersonne() & 4)) return true;
   }

@@ -7,6 +7,7 @@
 #include "analyse/sequences_tests.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
 #include "mots/predicats_participes_formes_verbales.h"
@@ -399,11 +400,15 @@ Mot* PrecedentPasseNe(const Mot* m, PredicatMot p) {
   const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe);
   return Precedent(ne ? ne : m, p);
 }
-bool ParticipeApres(const Mot* p) {
-  if (Suivant(p, EstCategParticipePasse205OuAuxiliaire207)) return true;
+namespace {
+// A reading passing `q` right after the word, or after one adverb there.
+bool SuivantPasseAdverbe(const Mot* p, PredicatMot q) {
+  if (Suivant(p, q)) return true;
   const Mot* a = Suivant(p, EstAdverbe);
-  return a && Suivant(a, EstCategParticipePasse205OuAuxiliaire207);
+  return a && Suivant(a, q);
 }
+}  // namespace
+bool ParticipeApres(const Mot* p) { return SuivantPasseAdverbe(p, EstCategParticipePasse205OuAuxiliaire207); }
 namespace {
 // A feminine or plural participle right after «est», which «ce» cannot agree
 // with («une erreur c'est produite»).
@@ -418,13 +423,18 @@ bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
   const Mot* d = Precedent(nom, EstDeterminant53);
   return d && d->EstEnDebutDePhrase(false);
 }
+// Heuristic of ours, with it: the participle is of a verb that has a
+// reflexive use, «déclaré» («s'est déclaré»), not «fini», which «finir»
+// never makes pronominal («le travail c'est fini» is the attribute of «ce»).
+bool EstParticipeDeVerbeReflechi(Mot* m) { return m->DonneCategorie() == 205 && AEmploiReflechi(m); }
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun and a participle («il c'est trompé», «il c'est
 // bien amusé», «il ne c'est pas trompé»), or a noun and a participle that
 // does not agree with «ce» («une erreur c'est produite») or that follows an
-// opening noun group («un incendie c'est déclaré»): «c'est fini» stays.
+// opening noun group and is of a verb with a reflexive use («un incendie
+// c'est déclaré»): «c'est fini», «le travail c'est fini» stay.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
     if (m->CommenceParMajuscule() && Suivant(p, EstCategPronomPersonnel113)) {
@@ -433,8 +443,9 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     }
     if (m->CommenceParMajuscule()) return false;
     const Mot* nom = Precedent(m, EstCategNom45);
-    const bool apresNom = nom && (Suivant(p, EstParticipeHorsMasculinSingulier) ||
-                                  (GroupeNominalOuvrantSansVirgule(nom) && ParticipeApres(p)));
+    const bool apresNom =
+        nom && (Suivant(p, EstParticipeHorsMasculinSingulier) ||
+                (GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi)));
     if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;
     return true;

@@ -18,6 +18,10 @@ bool AFormePour(const Mot* m, std::uint8_t temps, std::uint8_t modes, std::uint8
 // with attribute code `code` (the exact code); false for readings that are
 // not verb readings or have no co-occurrence data.
 bool AConditionCooc(const Mot* m, int genre, std::uint16_t code);
+// The verb reading has a reflexive use: essentially pronominal (trait 2671)
+// or a reflexive pronoun among its constructions («se déclarer», «se
+// cacher»; not «finir»).
+bool AEmploiReflechi(const Mot* m);
 // The word's dictionary construction entries admit `autre` under that code
 // (0: any), kind and trait, with the full weight when `pleinPoids`. Our
 // lexicon has no construction entries yet: none admits.

@@ -352,6 +352,8 @@ bool AConditionCooc(const Mot* m, int genre, std::uint16_t code) {
   return false;
 }
 
+bool AEmploiReflechi(const Mot* m) { return m->ATrait(2671) || AConditionCooc(m, 5, 2454); }
+
 // ---- Nouns that combine with «voie», «voix», «fond» ----
 
 bool EstNomCombinableAvecVoie(Mot* m) {

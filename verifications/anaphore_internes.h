@@ -41,7 +41,8 @@ void AjouteAnaMere(SArbre* noeud, Liste<AnaMere>* liste, bool option);
 void AjouteCadresAnaMere(SArbre* membre, Liste<AnaMere>* liste, bool option);
 bool AjouteCadresNominaux(SArbre* noeud, Liste<AnaMere>* liste);
 void CollecteMeres(Maman* lien, Liste<AnaMere>* liste);
-// The words of the node in text order, blank-separated.
+// The words of the node in text order with the blanks typed between them,
+// without the commas that open or close it.
 kdt::ChaineN TexteDeMention(SArbre* noeud);
 // The salience of the link's mention (associe: the quantified node or null).
 std::int32_t DonneSaillanceMention(ContexteAnalyse* contexte, Maman* lien, bool debutParagraphe, SArbre* associe);

@@ -19,6 +19,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_profil_auteur.h"
 #include "verifications/anaphore.h"
 #include "verifications/anaphore_internes.h"
@@ -274,18 +275,26 @@ void CollecteMeres(Maman* l, Liste<AnaMere>* liste) {
 
 namespace {
 
-int AjouteForme(Mot* mot, SArbre*, void* sortie, std::int32_t, std::int32_t) {
-  auto* t = static_cast<kdt::ChaineN*>(sortie);
-  if (!t->EstVide()) t->AjouteFin(u' ');
-  *t += mot->DonneChaine();
+int AjouteMot(Mot* mot, SArbre*, void* sortie, std::int32_t, std::int32_t) {
+  static_cast<std::vector<Mot*>*>(sortie)->push_back(mot);
   return 1;
 }
 
 }  // namespace
 
 kdt::ChaineN TexteDeMention(SArbre* n) {
+  std::vector<Mot*> mots;
+  n->DonneNoeudPorteur()->VisiteMotsDansLOrdre(&mots, AjouteMot, 0, 0, false);
+  // The commas that set the mention off («Ces fleurs, je les ai…») are not
+  // part of it; between its words stand the blanks typed after each.
+  std::size_t debut = 0, fin = mots.size();
+  while (debut < fin && EstCategVirgule(mots[debut])) ++debut;
+  while (fin > debut && EstCategVirgule(mots[fin - 1])) --fin;
   kdt::ChaineN t;
-  n->DonneNoeudPorteur()->VisiteMotsDansLOrdre(&t, AjouteForme, 0, 0, false);
+  for (std::size_t i = debut; i < fin; ++i) {
+    if (i > debut) t += mots[i - 1]->DonneBlancsApres();
+    t += mots[i]->DonneChaine();
+  }
   return t;
 }
 

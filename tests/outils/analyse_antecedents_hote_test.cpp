@@ -25,6 +25,10 @@ TEST(AnalyseAntecedents, PronomMisPour) {
   } cas[] = {
       {"Le chat dort. Il mange.", "Il", "sujet de «mange»; apparemment mis pour «Le chat»"},
       {"Paul a appelé Marie. Elle lui a répondu.", "Elle", "sujet de «a répondu»; apparemment mis pour «Marie»"},
+      // The mention as typed: no blank after an elision, no comma that sets it off.
+      {"L'enfant de l'école dort. Il mange.", "Il", "sujet de «mange»; apparemment mis pour «L’enfant de l’école»"},
+      {"Ces fleurs, je les ai cueillies.", "les",
+       "complément d’objet direct de «ai cueillies»; apparemment mis pour «Ces fleurs»"},
       // Impersonal «il» stands for nothing.
       {"Le chat dort. Il pleut.", "Il", "sujet de «pleut»"},
   };

@@ -75,7 +75,7 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Il s’arrête.", "C’est une belle journée.", "C’était hier.",
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
-                             "Ce travail, c’est fait.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
+                             "Ce travail, c’est fait.", "Le travail c’est fini pour aujourd’hui.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
                              "Ces enfants sont blessés.", "Il a vu ses amis."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;

@@ -82,6 +82,9 @@ TEST(FormulesQuotidiennes, ApostropheSurInfinitifComplement) {
           {"Veuillez agréer, Monsieur, l'expression de mes sentiments distingués.", "agréer", 81, "expression"},
           {"Veuillez recevoir, Madame, mes salutations.", "recevoir", 39, "Madame"},
           {"Je vous prie d'agréer, Madame, l'expression de mes sentiments distingués.", "agréer", 39, "Madame"},
+          // A bare name of a person that is no first name is addressed too.
+          {"Je vous prie d'agréer, Maman, mes baisers.", "agréer", 39, "Maman"},
+          {"Nous vous prions d'agréer, Monsieur, l'expression de notre considération.", "agréer", 81, "expression"},
       },
       "politesse", true);
 }

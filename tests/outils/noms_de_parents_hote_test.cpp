@@ -1,6 +1,7 @@
 // verbule analyse and corrige on the built dictionary: a capitalised kinship
 // noun used as a first name («Maman a appelé.») is a bare subject, its verb
-// and attributes agree with it, and the common noun keeps its determiner.
+// and attributes agree with it, and the common noun keeps its determiner;
+// a title of address («Madame», «monsieur Martin») stands without one too.
 #include <gtest/gtest.h>
 
 #include "analyse_phrases_hote.h"
@@ -31,6 +32,26 @@ TEST(NomsDeParents, AccordsEtEmploisCourants) {
       {"Maman ont appelé.", {"6-9 ont AccordVerbeAvecSujet_P3Sing → a"}},
       {"Mamie est content.", {"10-17 content AccordAttributAvecAgent_Feminin → contente"}},
       {"Tonton est venue.", {"11-16 venue AccordPartPasseAvecEtreAvecSujet_MascSing → venu"}},
+  });
+}
+
+// A bare title is a name of its own; in lower case, before a name, it heads
+// a group as a determined noun does.
+TEST(NomsDeParents, TitresSansDeterminant) {
+  VerifieLiens(
+      {
+          {"Madame est arrivée.", "arrivée", 295, "Madame"},
+          {"Je vais prévenir Monsieur.", "prévenir", 81, "Monsieur"},
+          {"madame Dupont est arrivée en avance.", "arrivée", 295, "madame"},
+          {"Je connais madame Martin.", "connais", 81, "madame"},
+          {"J'ai vu monsieur Martin hier.", "vu", 81, "monsieur"},
+      },
+      "titres", true);
+  VerifieTrouvees({
+      {"madame Dupont est arrivée en avance.", {"0-6 madame Casse_CorrigePremierMot_Majus → Madame"}},
+      {"Veuillez agréé, Madame, Monsieur, mes salutations.",
+       {"9-14 agréé Conjug_Infinitif_PasPP_1erGroupe → agréer"}},
+      {"Hier, monsieur Martin est arrivée.", {"26-33 arrivée AccordPartPasseAvecEtreAvecSujet_MascSing → arrivé"}},
   });
 }
 
