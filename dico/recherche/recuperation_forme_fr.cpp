@@ -9,9 +9,11 @@
 
 namespace rdico {
 
-// Departure: «ails» → «aux» is ours, beside «als» → «aux»: the regular plural
-// typed for the plural in «-aux» of a noun in «-ail» («travails»).
-const VarianteOrthographique kVariantesOrthographiques[61] = {
+// Departure: two rows are ours. «ails» → «aux», beside «als» → «aux»: the
+// regular plural typed for the plural in «-aux» of a noun in «-ail»
+// («travails»). «fes» → «fais»: «faire» written as it sounds («fesait»),
+// which one edit away loses to «ferait», the form the word keeps.
+const VarianteOrthographique kVariantesOrthographiques[62] = {
     {u"ai", u"e", 2, false},      {u"ai", u"ez", 1, true},       {u"ai", u"er", 3, true},
     {u"ails", u"aux", 1, false},
     {u"ain", u"in", 3, false},    {u"als", u"aux", 1, false},    {u"ant", u"ent", 1, false},
@@ -22,7 +24,8 @@ const VarianteOrthographique kVariantesOrthographiques[61] = {
     {u"ell", u"el", 2, false},    {u"eme", u"e", 3, false},      {u"ent", u"ant", 1, false},
     {u"er", u"ent", 3, true},     {u"er", u"e", 3, true},        {u"est", u"ext", 3, false},
     {u"et", u"ett", 2, false},    {u"et", u"e", 2, true},        {u"ett", u"et", 2, false},
-    {u"eu", u"eux", 1, true},     {u"f", u"ph", 1, false},       {u"gg", u"gu", 2, false},
+    {u"eu", u"eux", 1, true},     {u"f", u"ph", 1, false},       {u"fes", u"fais", 1, false},
+    {u"gg", u"gu", 2, false},
     {u"gner", u"ndr", 2, false},  {u"gnon", u"nion", 2, false},  {u"ieu", u"eu", 2, false},
     {u"k", u"qu", 2, false},      {u"leg", u"lg", 3, false},     {u"mp", u"mb", 3, false},
     {u"nion", u"gnon", 2, false}, {u"o", u"au", 2, false},       {u"o", u"eau", 2, false},
