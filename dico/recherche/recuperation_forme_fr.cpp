@@ -132,6 +132,16 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
                      std::uint8_t mMin = 0, bool (*precedent)(char16_t) = nullptr) {
       arc(c, false, Ki - 1 - static_cast<int>(x), cout, consommes, suite, mMin, precedent);
     };
+    // The final «Ld» typed for «Lt» or the other way, a plural «s» after it
+    // or not: the letter L offered with the other final consonant.
+    auto finaleDT = [&](char16_t lettre, unsigned x, unsigned cout) {
+      const std::size_t fin = t(n - 1) == u's' ? n - 1 : n;
+      if (i + 2 != fin || t(i) != lettre) return;
+      if (t(i + 1) == u'd')
+        regle(lettre, x, cout, 2, u"t");
+      else if (t(i + 1) == u't')
+        regle(lettre, x, cout, 2, u"d");
+    };
     // é
     if (i + 2 == n && reste(u"er")) regle(e_aigu, 2, 2, 2);                                                       // 1
     if (i + 2 == n && reste(u"\u00E9r")) regle(e_aigu, 3, 3, 2);                                                  // 4
@@ -142,32 +152,10 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
     // r
     if (i + 2 == n && reste(u"rd")) regle(u'r', 2, 2, 2);   // 2
     if (i + 3 == n && reste(u"rds")) regle(u'r', 2, 2, 2);  // 3
-    if (i + 2 == n) {                                       // 5
-      if (reste(u"rd"))
-        regle(u'r', 2, 2, 2, u"t");
-      else if (reste(u"rt"))
-        regle(u'r', 2, 2, 2, u"d");
-    }
-    if (i + 3 == n) {  // 6
-      if (reste(u"rds"))
-        regle(u'r', 2, 2, 2, u"t");
-      else if (reste(u"rts"))
-        regle(u'r', 2, 2, 2, u"d");
-    }
+    finaleDT(u'r', 2, 2);                                   // 5, 6
     if (i == 0 && t(0) == u'e') regle(u'r', n < 4 ? 1 : 2, n < 4 ? 1 : 2, 0);  // 26
     // n
-    if (i + 2 == n) {  // 11
-      if (reste(u"nt"))
-        regle(u'n', 2, 1, 2, u"d");
-      else if (reste(u"nd"))
-        regle(u'n', 2, 1, 2, u"t");
-    }
-    if (i + 3 == n) {  // 12
-      if (reste(u"nds"))
-        regle(u'n', 2, 1, 2, u"t");
-      else if (reste(u"nts"))
-        regle(u'n', 2, 1, 2, u"d");
-    }
+    finaleDT(u'n', 2, 1);  // 11, 12
     // e
     const bool anConsonne = i + 2 <= n && t2(i + 1) == u'n' && i + 2 < T2.size() && EstConsonne(t2(i + 2));
     if (i + 1 < n && sous(i, u"ee")) regle(u'e', 1, 1, 2);                                     // 9
