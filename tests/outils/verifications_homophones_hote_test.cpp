@@ -307,6 +307,10 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // Nouns, numerals and verbs of one spelling apart.
       {"Je vais voir ma mer demain.", "Conf_N_Mer_N_Mere", "mer", "mère", "Je vais à la mer demain."},
       {"Il est venu le moi dernier.", "Conf_N_Moi_N_Mois", "moi", "mois", "Il est venu avec moi."},
+      // A part of the month before «du»: the self of philosophy stays after other nouns.
+      {"Le premier dimanche du moi, nous allons au marché.", "Conf_N_Moi_N_Mois", "moi", "mois",
+       "La conscience du moi est un thème de philosophie."},
+      {"Au milieu du moi, il part en vacances.", "Conf_N_Moi_N_Mois", "moi", "mois", "Il parle du moi profond."},
       {"Il a fait un dont à l'école.", "Conf_Pron_Dont_N_DonSensChose", "dont", "don",
        "Le livre dont je parle est là."},
       {"C'est un pêché mignon.", "Conf_V_Pecher_N_Peche_SensVice", "pêché", "péché", "Il a pêché une truite."},
