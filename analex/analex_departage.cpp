@@ -102,22 +102,23 @@ struct Lapsus {
 };
 
 bool EstNomPluriel(const Mot* m) { return m->DonneNombre() == 2 && m->EstNominalSansVariante(); }
-bool EstProcheEtAssezLong(const Mot* m) { return m->DonneAttributOctet() <= 2 && m->DonneChaineTexte().Longueur() >= 3; }
+bool EstProcheEtAssezLong(const Mot* m) {
+  return m->DonneAttributOctet() <= 2 && m->DonneChaineTexte().Longueur() >= 3;
+}
 bool EstAdverbe(const Mot* m) { return m->DonneCategorie() == 35; }
 bool EstVerbeConjugue(const Mot* m) { return m->EstVerbe(); }
 
 constexpr Lapsus kLapsusFrequents[] = {
-    {u"als", u"aux", true, EstNomPluriel},         // «chevals»: the regular plural for «-aux»
-    {u"ails", u"aux", true, EstNomPluriel},        // «travails»
-    {u"", u"s", true, EstProcheEtAssezLong},       // «le temp»: a silent final «s» left out
-    {u"s", u"", true, EstAdverbe},                 // «hiers»: a plural «s» on an invariable adverb
-    {u"fes", u"fais", false, EstVerbeConjugue},   // «fesait»: «faire» written as it sounds
+    {u"als", u"aux", true, EstNomPluriel},       // «chevals»: the regular plural for «-aux»
+    {u"ails", u"aux", true, EstNomPluriel},      // «travails»
+    {u"", u"s", true, EstProcheEtAssezLong},     // «le temp»: a silent final «s» left out
+    {u"s", u"", true, EstAdverbe},               // «hiers»: a plural «s» on an invariable adverb
+    {u"fes", u"fais", false, EstVerbeConjugue},  // «fesait»: «faire» written as it sounds
 };
 
 bool EgalMinuscules(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-           return Minuscule(x) == Minuscule(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Minuscule(x) == Minuscule(y); });
 }
 
 }  // namespace

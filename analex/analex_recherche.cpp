@@ -469,7 +469,8 @@ namespace {
 // «fesait») is the likeliest. The other corrections of the span step back
 // behind it; the tree still takes them where it does not fit.
 void PrefereLapsusFrequents(const ListeMots& ici) {
-  const auto lapsus = std::find_if(ici.begin(), ici.end(), [](Mot* m) { return m->EstNonElimine() && EstLapsusFrequent(m); });
+  const auto lapsus =
+      std::find_if(ici.begin(), ici.end(), [](Mot* m) { return m->EstNonElimine() && EstLapsusFrequent(m); });
   if (lapsus == ici.end()) return;
   for (Mot* m : ici)
     if (m->EstNonElimine() && m->DonneAttributOctet() != 0 && m->DonneFin() == (*lapsus)->DonneFin() &&

@@ -163,15 +163,20 @@ TEST(OperationsAnalex, LapsusFrequents) {
     std::uint8_t nombre, ecart;
     bool lapsus;
   } cas[] = {
-      {"chevaux", "chevals", 45, 2, 1, true},    {"travaux", "travails", 45, 2, 1, true},
+      {"chevaux", "chevals", 45, 2, 1, true},
+      {"travaux", "travails", 45, 2, 1, true},
       {"chevaux", "chevals", 151, 2, 1, false},  // not a noun
       {"chevaux", "chevals", 45, 1, 1, false},   // not a plural
-      {"temps", "temp", 45, 1, 2, true},         {"corps", "COrp", 45, 1, 2, true},  // case aside
-      {"ou", "o", 45, 1, 1, false},               // too short
-      {"hier", "hiers", 35, 0, 2, true},          {"fier", "fiers", 51, 1, 2, false},  // an adverb only
-      {"faisait", "fesait", 151, 1, 1, true},    {"satisfaisait", "satisfesait", 151, 1, 1, true},
-      {"faisait", "fesait", 45, 1, 1, false},    {"fessait", "fesait", 151, 1, 1, false},
-      {"hier", "hier", 35, 0, 0, false},          // no correction
+      {"temps", "temp", 45, 1, 2, true},
+      {"corps", "COrp", 45, 1, 2, true},  // case aside
+      {"ou", "o", 45, 1, 1, false},       // too short
+      {"hier", "hiers", 35, 0, 2, true},
+      {"fier", "fiers", 51, 1, 2, false},  // an adverb only
+      {"faisait", "fesait", 151, 1, 1, true},
+      {"satisfaisait", "satisfesait", 151, 1, 1, true},
+      {"faisait", "fesait", 45, 1, 1, false},
+      {"fessait", "fesait", 151, 1, 1, false},
+      {"hier", "hier", 35, 0, 0, false},  // no correction
   };
   for (const auto& c : cas) {
     auto* m = essai::Lecture<Mot_AvecMorpho>(nullptr, c.forme, c.categorie, {}, 0, 1, c.ecart);
