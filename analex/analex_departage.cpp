@@ -89,16 +89,61 @@ bool Analex::EstMiseDeCoteParCompletion(const Mot* m) const {
   return it != lecturesCompletion_.end() && std::find(it->second.begin(), it->second.end(), m) != it->second.end();
 }
 
+namespace {
+
+// Heuristic of ours: frequent slips of French writers, each a spelling typed
+// in place of the form's at one place of the word (its end where `fin`), for
+// the readings `explique` accepts. No usage value tells the likelier word, so
+// a reading a slip explains costs no more than a sounded-alike spelling.
+struct Lapsus {
+  std::u16string_view tape, forme;
+  bool fin;
+  bool (*explique)(const Mot*);
+};
+
+bool EstNomPluriel(const Mot* m) { return m->DonneNombre() == 2 && m->EstNominalSansVariante(); }
+bool EstProcheEtAssezLong(const Mot* m) {
+  return m->DonneAttributOctet() <= 2 && m->DonneChaineTexte().Longueur() >= 3;
+}
+bool EstAdverbe(const Mot* m) { return m->DonneCategorie() == 35; }
+bool EstVerbeConjugue(const Mot* m) { return m->EstVerbe(); }
+
+constexpr Lapsus kLapsusFrequents[] = {
+    {u"als", u"aux", true, EstNomPluriel},       // «chevals»: the regular plural for «-aux»
+    {u"ails", u"aux", true, EstNomPluriel},      // «travails»
+    {u"", u"s", true, EstProcheEtAssezLong},     // «le temp»: a silent final «s» left out
+    {u"s", u"", true, EstAdverbe},               // «hiers»: a plural «s» on an invariable adverb
+    {u"fes", u"fais", false, EstVerbeConjugue},  // «fesait»: «faire» written as it sounds
+};
+
+bool EgalMinuscules(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Minuscule(x) == Minuscule(y); });
+}
+
+}  // namespace
+
+bool EstLapsusFrequent(const Mot* m) {
+  if (m->DonneAttributOctet() == 0) return false;
+  const std::u16string_view t = m->DonneChaineTexte().Vue(), f = m->DonneChaine().Vue();
+  for (const Lapsus& l : kLapsusFrequents) {
+    if (t.size() < l.tape.size() || f.size() < l.forme.size() ||
+        t.size() - l.tape.size() != f.size() - l.forme.size() || !l.explique(m))
+      continue;
+    const std::size_t dernier = t.size() - l.tape.size();
+    for (std::size_t k = l.fin ? dernier : 0; k <= dernier; ++k)
+      if (EgalMinuscules(t.substr(k, l.tape.size()), l.tape) && EgalMinuscules(f.substr(k, l.forme.size()), l.forme) &&
+          EgalMinuscules(t.substr(0, k), f.substr(0, k)) &&
+          EgalMinuscules(t.substr(k + l.tape.size()), f.substr(k + l.forme.size())))
+        return true;
+  }
+  return false;
+}
+
 double ScoreCandidatAjuste(const CandidatRespelling& c) {
   const Mot* m = c.lecture;
   const int d = m->EstInfoForme400() ? 0 : m->DonneAttributOctet();
-  // Heuristic of ours: two slips the reading explains cost no more than a
-  // sounded-alike spelling: the regular plural typed for a plural in «-aux»
-  // («chevals», «travails»), and a silent final «s» left out («le temp»).
-  const kdt::ChaineN& texte = m->DonneChaineTexte();
-  if (m->EstPlurielEnAlsPourAux() ||
-      (d <= 2 && texte.Longueur() >= 3 && rdico::ChainesEgales(m->DonneChaine(), texte + kdt::ChaineN("s"), 4)))
-    return c.score;
+  if (d != 0 && EstLapsusFrequent(m)) return c.score;
   double penalite;
   if (d > 2)
     penalite = 2.0 * d;

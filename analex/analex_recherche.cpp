@@ -465,28 +465,16 @@ void RechercheAvecRecuperation(Analex& a, int p, bool connu) {
 
 namespace {
 
-// The typed text is the form with one «s» more at its end, case aside.
-bool EstFormePlusS(const Mot* m) {
-  const kdt::ChaineN& tape = m->DonneChaineTexte();
-  const kdt::ChaineN& forme = m->DonneChaine();
-  const std::size_t n = forme.Longueur();
-  if (n == 0 || tape.Longueur() != n + 1 || kdt::UniCaractere::Minuscule(tape[n]) != u's') return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (kdt::UniCaractere::Minuscule(tape[i]) != kdt::UniCaractere::Minuscule(forme[i])) return false;
-  return true;
-}
-
-// Heuristic of ours: a plural «s» typed on an invariable adverb («hiers») is
-// the likeliest slip. The other corrections of the span step back behind the
-// adverb without it; the tree still takes them where the adverb does not fit.
-void PrefereAdverbeSansSFinal(const ListeMots& ici) {
-  const auto adverbe = std::find_if(ici.begin(), ici.end(), [](Mot* m) {
-    return m->EstNonElimine() && m->DonneCategorie() == 35 && m->DonneAttributOctet() != 0 && EstFormePlusS(m);
-  });
-  if (adverbe == ici.end()) return;
+// Heuristic of ours: the correction a frequent slip explains («hiers»,
+// «fesait») is the likeliest. The other corrections of the span step back
+// behind it; the tree still takes them where it does not fit.
+void PrefereLapsusFrequents(const ListeMots& ici) {
+  const auto lapsus =
+      std::find_if(ici.begin(), ici.end(), [](Mot* m) { return m->EstNonElimine() && EstLapsusFrequent(m); });
+  if (lapsus == ici.end()) return;
   for (Mot* m : ici)
-    if (m != *adverbe && m->EstNonElimine() && m->DonneAttributOctet() != 0 &&
-        m->DonneFin() == (*adverbe)->DonneFin() && m->DonnePourcentage() > 96)
+    if (m->EstNonElimine() && m->DonneAttributOctet() != 0 && m->DonneFin() == (*lapsus)->DonneFin() &&
+        !EstLapsusFrequent(m) && m->DonnePourcentage() > 96)
       m->MetsPourcentage(96);
 }
 
@@ -563,7 +551,7 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
     rechercheCorrections_ = true;
     RechercheAvecRecuperation(*this, p, connu);
     maxErreursRecuperation_ = sauveMax;
-    PrefereAdverbeSansSFinal(LecturesParDebut(p));
+    PrefereLapsusFrequents(LecturesParDebut(p));
   }
   rechercheCorrections_ = sauveCorrections;
   const bool connu2 = info && info->drapeaux[0];

@@ -47,6 +47,10 @@ struct CandidatRespelling {
 // The score minus a penalty for the reading's spelling distance (defined
 // with the text helpers of the lattice completion, analex_departage.cpp).
 double ScoreCandidatAjuste(const CandidatRespelling& c);
+// The correction reading's typed text is its form but for one frequent slip
+// of French writers (the table beside ScoreCandidatAjuste), which then costs
+// it nothing.
+bool EstLapsusFrequent(const Mot* m);
 // Orders candidats[premier, fin) by descending adjusted score, exactly equal
 // scores by descending usage value of the reading.
 void TrieCandidatsParScore(std::vector<CandidatRespelling>& candidats, std::size_t premier, std::size_t fin);

@@ -31,6 +31,27 @@ bool EstDeterminantSingulierApresDeOuDeLie(Mot* m) {
   return EstDeterminantSingulierApresDe(m) ||
          (EstCategPrepositionDeSaufOrigine1A5(m) && m->TrouveMotAGaucheSelonMot(m, EstLieParTrait269, false, true));
 }
+
+namespace {
+
+// Heuristic of ours: besides «au courant», «à la fin», «au début du mois»,
+// the noun of a part of the month before «du»: «au milieu», «le dernier
+// jour», a day («le premier dimanche du mois»).
+bool EstPartieDuMois(Mot* m) {
+  return EstMotCourantOuFinNOuDebut(m) || m->EstMotFixe(MotFixeMilieu) || m->EstMotFixe(MotFixeJour) ||
+         (m->EstCategorie(45) && m->DonneInfoFlexion(1664));
+}
+
+// «de» or «du» after such a noun.
+bool EstDeApresPartieDuMois(Mot* m) {
+  const Mot* de = EstCategPrepositionDeSaufOrigine1A5(m) ? m
+                  : EstDeterminantSingulierApresDe(m)    ? Precedent(m, EstCategPrepositionDeSaufOrigine1A5)
+                                                         : nullptr;
+  return de && Precedent(de, EstPartieDuMois);
+}
+
+}  // namespace
+
 bool EstContexteMois(Mot* m) {
   const bool masculin = m->DonneGenre() & 1;
   if (EstMotDernierProchainMemeNombreux(m) && masculin && !(m->EstMotFixe(66) && m->EstOrigine3(false))) return true;
@@ -41,10 +62,7 @@ bool EstContexteMois(Mot* m) {
   if (m->EstMotFixe(489) || EstMotAucunDet(m) || m->ATrait(1064) || EstNombreNonUnitaire(m) ||
       (m->EstCategorie(53, false) && m->DonneNombre() == 2))
     return true;
-  const Mot* de = EstCategPrepositionDeSaufOrigine1A5(m) ? m
-                  : EstDeterminantSingulierApresDe(m)    ? Precedent(m, EstCategPrepositionDeSaufOrigine1A5)
-                                                         : nullptr;
-  return de && Precedent(de, EstMotCourantOuFinNOuDebut);
+  return EstDeApresPartieDuMois(m);
 }
 bool EstParticuleOuDeSuiviDeNom1711(Mot* m) {
   if (EstCategParticuleAdverbiale(m)) return true;
@@ -100,8 +118,15 @@ bool TesteMerPourMere(Mot* m, std::uint8_t*, std::uint8_t*) {
          !Suivant(m, EstVerbeTrait2658);
 }
 
-// «le moi dernier», «chaque moi» for «mois».
-bool TesteMoiPourMois(Mot* m, std::uint8_t*, std::uint8_t*) {
+// «le moi dernier», «chaque moi» for «mois». Heuristic of ours: after a part
+// of the month and «du» («à la fin du moi», «le premier dimanche du moi»), the
+// month is certain and the self, which has no days, is set aside (state 3).
+bool TesteMoiPourMois(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (Precedent(m, EstDeApresPartieDuMois)) {
+    *confiance = 100;
+    m->MetsEtat(3);
+    return true;
+  }
   return Precedent(m, EstContexteMois) || Suivant(m, EstParticuleOuDeSuiviDeNom1711);
 }
 

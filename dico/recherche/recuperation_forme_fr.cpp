@@ -9,30 +9,32 @@
 
 namespace rdico {
 
-// Departure: «ails» → «aux» is ours, beside «als» → «aux»: the regular plural
-// typed for the plural in «-aux» of a noun in «-ail» («travails»).
-const VarianteOrthographique kVariantesOrthographiques[61] = {
-    {u"ai", u"e", 2, false},      {u"ai", u"ez", 1, true},       {u"ai", u"er", 3, true},
-    {u"ails", u"aux", 1, false},
-    {u"ain", u"in", 3, false},    {u"als", u"aux", 1, false},    {u"ant", u"ent", 1, false},
-    {u"at", u"a", 1, true},       {u"au", u"o", 2, false},       {u"aux", u"als", 1, false},
-    {u"c", u"qu", 2, false},      {u"c", u"ss", 2, false},       {u"ct", u"x", 2, false},
-    {u"e", u"ai", 2, false},      {u"e", u"ei", 2, false},       {u"eau", u"o", 2, false},
-    {u"ei", u"e", 2, false},      {u"el", u"ell", 2, false},     {u"el", u"onnel", 4, false},
-    {u"ell", u"el", 2, false},    {u"eme", u"e", 3, false},      {u"ent", u"ant", 1, false},
-    {u"er", u"ent", 3, true},     {u"er", u"e", 3, true},        {u"est", u"ext", 3, false},
-    {u"et", u"ett", 2, false},    {u"et", u"e", 2, true},        {u"ett", u"et", 2, false},
-    {u"eu", u"eux", 1, true},     {u"f", u"ph", 1, false},       {u"gg", u"gu", 2, false},
-    {u"gner", u"ndr", 2, false},  {u"gnon", u"nion", 2, false},  {u"ieu", u"eu", 2, false},
-    {u"k", u"qu", 2, false},      {u"leg", u"lg", 3, false},     {u"mp", u"mb", 3, false},
-    {u"nion", u"gnon", 2, false}, {u"o", u"au", 2, false},       {u"o", u"eau", 2, false},
-    {u"oin", u"ouin", 1, false},  {u"oins", u"ouins", 1, false}, {u"ome", u"um", 1, true},
-    {u"omes", u"ums", 1, true},   {u"onnel", u"el", 4, false},   {u"ont", u"ompt", 1, false},
-    {u"ph", u"f", 1, false},      {u"qu", u"c", 2, false},       {u"qu", u"k", 2, false},
-    {u"rer", u"r", 2, false},     {u"rien", u"re", 4, true},     {u"riens", u"res", 5, true},
-    {u"rn", u"m", 2, false},      {u"sh", u"sch", 2, false},     {u"sh", u"ch", 1, false},
-    {u"ss", u"c", 2, false},      {u"tan", u"tantan", 2, false}, {u"tion", u"ssion", 1, false},
-    {u"uni", u"inu", 2, false},   {u"ut", u"us", 1, true},       {u"x", u"ct", 2, false},
+// Departure: two rows are ours. «ails» → «aux», beside «als» → «aux»: the
+// regular plural typed for the plural in «-aux» of a noun in «-ail»
+// («travails»). «fes» → «fais»: «faire» written as it sounds («fesait»),
+// which one edit away loses to «ferait», the form the word keeps.
+const VarianteOrthographique kVariantesOrthographiques[62] = {
+    {u"ai", u"e", 2, false},       {u"ai", u"ez", 1, true},       {u"ai", u"er", 3, true},
+    {u"ails", u"aux", 1, false},   {u"ain", u"in", 3, false},     {u"als", u"aux", 1, false},
+    {u"ant", u"ent", 1, false},    {u"at", u"a", 1, true},        {u"au", u"o", 2, false},
+    {u"aux", u"als", 1, false},    {u"c", u"qu", 2, false},       {u"c", u"ss", 2, false},
+    {u"ct", u"x", 2, false},       {u"e", u"ai", 2, false},       {u"e", u"ei", 2, false},
+    {u"eau", u"o", 2, false},      {u"ei", u"e", 2, false},       {u"el", u"ell", 2, false},
+    {u"el", u"onnel", 4, false},   {u"ell", u"el", 2, false},     {u"eme", u"e", 3, false},
+    {u"ent", u"ant", 1, false},    {u"er", u"ent", 3, true},      {u"er", u"e", 3, true},
+    {u"est", u"ext", 3, false},    {u"et", u"ett", 2, false},     {u"et", u"e", 2, true},
+    {u"ett", u"et", 2, false},     {u"eu", u"eux", 1, true},      {u"f", u"ph", 1, false},
+    {u"fes", u"fais", 1, false},   {u"gg", u"gu", 2, false},      {u"gner", u"ndr", 2, false},
+    {u"gnon", u"nion", 2, false},  {u"ieu", u"eu", 2, false},     {u"k", u"qu", 2, false},
+    {u"leg", u"lg", 3, false},     {u"mp", u"mb", 3, false},      {u"nion", u"gnon", 2, false},
+    {u"o", u"au", 2, false},       {u"o", u"eau", 2, false},      {u"oin", u"ouin", 1, false},
+    {u"oins", u"ouins", 1, false}, {u"ome", u"um", 1, true},      {u"omes", u"ums", 1, true},
+    {u"onnel", u"el", 4, false},   {u"ont", u"ompt", 1, false},   {u"ph", u"f", 1, false},
+    {u"qu", u"c", 2, false},       {u"qu", u"k", 2, false},       {u"rer", u"r", 2, false},
+    {u"rien", u"re", 4, true},     {u"riens", u"res", 5, true},   {u"rn", u"m", 2, false},
+    {u"sh", u"sch", 2, false},     {u"sh", u"ch", 1, false},      {u"ss", u"c", 2, false},
+    {u"tan", u"tantan", 2, false}, {u"tion", u"ssion", 1, false}, {u"uni", u"inu", 2, false},
+    {u"ut", u"us", 1, true},       {u"x", u"ct", 2, false},
 };
 
 namespace {
@@ -129,6 +131,16 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
                      std::uint8_t mMin = 0, bool (*precedent)(char16_t) = nullptr) {
       arc(c, false, Ki - 1 - static_cast<int>(x), cout, consommes, suite, mMin, precedent);
     };
+    // The final «Ld» typed for «Lt» or the other way, a plural «s» after it
+    // or not: the letter L offered with the other final consonant.
+    auto finaleDT = [&](char16_t lettre, unsigned x, unsigned cout) {
+      const std::size_t fin = t(n - 1) == u's' ? n - 1 : n;
+      if (i + 2 != fin || t(i) != lettre) return;
+      if (t(i + 1) == u'd')
+        regle(lettre, x, cout, 2, u"t");
+      else if (t(i + 1) == u't')
+        regle(lettre, x, cout, 2, u"d");
+    };
     // é
     if (i + 2 == n && reste(u"er")) regle(e_aigu, 2, 2, 2);                                                       // 1
     if (i + 2 == n && reste(u"\u00E9r")) regle(e_aigu, 3, 3, 2);                                                  // 4
@@ -139,32 +151,10 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
     // r
     if (i + 2 == n && reste(u"rd")) regle(u'r', 2, 2, 2);   // 2
     if (i + 3 == n && reste(u"rds")) regle(u'r', 2, 2, 2);  // 3
-    if (i + 2 == n) {                                       // 5
-      if (reste(u"rd"))
-        regle(u'r', 2, 2, 2, u"t");
-      else if (reste(u"rt"))
-        regle(u'r', 2, 2, 2, u"d");
-    }
-    if (i + 3 == n) {  // 6
-      if (reste(u"rds"))
-        regle(u'r', 2, 2, 2, u"t");
-      else if (reste(u"rts"))
-        regle(u'r', 2, 2, 2, u"d");
-    }
+    finaleDT(u'r', 2, 2);                                   // 5, 6
     if (i == 0 && t(0) == u'e') regle(u'r', n < 4 ? 1 : 2, n < 4 ? 1 : 2, 0);  // 26
     // n
-    if (i + 2 == n) {  // 11
-      if (reste(u"nt"))
-        regle(u'n', 2, 1, 2, u"d");
-      else if (reste(u"nd"))
-        regle(u'n', 2, 1, 2, u"t");
-    }
-    if (i + 3 == n) {  // 12
-      if (reste(u"nds"))
-        regle(u'n', 2, 1, 2, u"t");
-      else if (reste(u"nts"))
-        regle(u'n', 2, 1, 2, u"d");
-    }
+    finaleDT(u'n', 2, 1);  // 11, 12
     // e
     const bool anConsonne = i + 2 <= n && t2(i + 1) == u'n' && i + 2 < T2.size() && EstConsonne(t2(i + 2));
     if (i + 1 < n && sous(i, u"ee")) regle(u'e', 1, 1, 2);                                     // 9

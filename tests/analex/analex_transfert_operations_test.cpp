@@ -153,3 +153,39 @@ TEST(OperationsAnalex, Ordres) {
   EXPECT_DOUBLE_EQ(ScoreCandidatAjuste({sMuet.get(), -3.0}), -3.0);
   EXPECT_DOUBLE_EQ(ScoreCandidatAjuste({autreLettre.get(), -3.0}), -8.0);
 }
+
+// The frequent slips of French writers: a reading one of them explains costs
+// nothing; the same edit on a reading it does not fit, or another edit, does.
+TEST(OperationsAnalex, LapsusFrequents) {
+  const struct {
+    const char *forme, *tape;
+    std::uint16_t categorie;
+    std::uint8_t nombre, ecart;
+    bool lapsus;
+  } cas[] = {
+      {"chevaux", "chevals", 45, 2, 1, true},
+      {"travaux", "travails", 45, 2, 1, true},
+      {"chevaux", "chevals", 151, 2, 1, false},  // not a noun
+      {"chevaux", "chevals", 45, 1, 1, false},   // not a plural
+      {"temps", "temp", 45, 1, 2, true},
+      {"corps", "COrp", 45, 1, 2, true},  // case aside
+      {"ou", "o", 45, 1, 1, false},       // too short
+      {"hier", "hiers", 35, 0, 2, true},
+      {"fier", "fiers", 51, 1, 2, false},  // an adverb only
+      {"faisait", "fesait", 151, 1, 1, true},
+      {"satisfaisait", "satisfesait", 151, 1, 1, true},
+      {"faisait", "fesait", 45, 1, 1, false},
+      {"fessait", "fesait", 151, 1, 1, false},
+      {"hier", "hier", 35, 0, 0, false},  // no correction
+  };
+  for (const auto& c : cas) {
+    auto* m = essai::Lecture<Mot_AvecMorpho>(nullptr, c.forme, c.categorie, {}, 0, 1, c.ecart);
+    std::unique_ptr<Mot> garde(m);
+    if (c.nombre) m->MetsNombre(c.nombre);
+    m->MetsTexte(kdt::ChaineN(c.tape));
+    EXPECT_EQ(EstLapsusFrequent(m), c.lapsus) << c.tape << " → " << c.forme;
+    if (c.lapsus) {
+      EXPECT_DOUBLE_EQ(ScoreCandidatAjuste({m, -3.0}), -3.0) << c.tape;
+    }
+  }
+}

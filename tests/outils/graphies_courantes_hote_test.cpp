@@ -53,7 +53,20 @@ TEST(GraphiesCourantesHote, AdverbeAvecSFinal) {
   VerifieDetectionsUniques({
       {"Il fait beau depuis hiers.", "Ortho_General", "hiers", "hier"},
       {"Ils ont téléphoné hiers.", "Ortho_General", "hiers", "hier"},
+      // The epithet «fiers», disagreeing with «film», loses to the adverb.
+      {"J'ai vu ce film hiers.", "Ortho_General", "hiers", "hier"},
       {"Ils sont fiers de toi.", "", "", ""},
+  });
+}
+
+// «faire» written as it sounds: the slip comes before the one-letter
+// corrections («fessait», «ferait»), at every person.
+TEST(GraphiesCourantesHote, FaireEcritCommeIlSePrononce) {
+  VerifieDetectionsUniques({
+      {"Il fesait beau hier.", "Ortho_General", "fesait", "faisait"},
+      {"Vous fesiez quoi ?", "Ortho_General", "fesiez", "faisiez"},
+      {"En fesant attention, tu réussiras.", "Ortho_General", "fesant", "faisant"},
+      {"Il fessait son fils.", "", "", ""},
   });
 }
 

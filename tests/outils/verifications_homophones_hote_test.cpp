@@ -300,13 +300,18 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"C'est enfant est sage.", "Conf_C_Est_Cet", "C'est", "Cet", "C'est un enfant sage."},
       // A plural noun right before a plural verb is that verb's subject.
       {"C'est amis sont venus hier.", "Conf_C_Est_Cet", "C'est", "Ces", "C'est mes amis qui sont venus."},
-      // After a preposition, a plural noun asks for «ces», an adjective reading of the noun or a consonant notwithstanding.
+      // After a preposition, a plural noun asks for «ces», an adjective reading of the noun or a consonant
+      // notwithstanding.
       {"Il est venu avec c'est amis.", "Conf_C_Est_Cet", "c'est", "ces", "Il est venu avec, c'est vrai, ses amis."},
       {"Ce restaurant est connu pour c'est desserts.", "Conf_C_Est_Cet", "c'est", "ces",
        "Il le fait pour c'est ainsi."},
       // Nouns, numerals and verbs of one spelling apart.
       {"Je vais voir ma mer demain.", "Conf_N_Mer_N_Mere", "mer", "mère", "Je vais à la mer demain."},
       {"Il est venu le moi dernier.", "Conf_N_Moi_N_Mois", "moi", "mois", "Il est venu avec moi."},
+      // A part of the month before «du»: the self of philosophy stays after other nouns.
+      {"Le premier dimanche du moi, nous allons au marché.", "Conf_N_Moi_N_Mois", "moi", "mois",
+       "La conscience du moi est un thème de philosophie."},
+      {"Au milieu du moi, il part en vacances.", "Conf_N_Moi_N_Mois", "moi", "mois", "Il parle du moi profond."},
       {"Il a fait un dont à l'école.", "Conf_Pron_Dont_N_DonSensChose", "dont", "don",
        "Le livre dont je parle est là."},
       {"C'est un pêché mignon.", "Conf_V_Pecher_N_Peche_SensVice", "pêché", "péché", "Il a pêché une truite."},
