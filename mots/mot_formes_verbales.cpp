@@ -120,8 +120,8 @@ bool EstMarqueAvantProposition(Mot* g) {
 // The dictionary has no imperative typed with its euphonic «s»: the
 // indicative «manges», «vas» reads as one too. Its «s» is taken for the
 // written euphonic letter only where the imperative is sure: no subject, at
-// the start of a sentence or after a comma (a «ne» between), with a word
-// after it.
+// the start of a sentence or after a comma («ne» and clitics may stand
+// between), with a word after it.
 void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
   if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || DonnePersonnes() != 2 || DonneNombre() != 1 ||
       !suivant)
