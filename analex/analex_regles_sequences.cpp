@@ -142,6 +142,17 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
                  1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs, kTraitAdjectifPourAdverbeDePrix,
                  kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone})
           if (m->ATrait(trait)) VerifieParonyme(m, trait);
+        // Heuristic of ours: the invariable word read for a plural in «-és»
+        // («prés» → «près») is what the writer meant to type, so its own rows
+        // are tried on it too («prés à partir» → «prêts»).
+        if (m->ATrait(kTraitPlurielPourMotEnEs)) {
+          boost::container::small_vector<Mot*, 4> paronymes;
+          for (Mot* x : liste)
+            if (x != m && x->DonneLectureSource() == m && x->DonneOrigine() == 3 && x->EstNonElimine() &&
+                x->ATrait(1425))
+              paronymes.push_back(x);
+          for (Mot* x : paronymes) AppliqueReglesSequences(contexte, x);
+        }
       }
       // New readings go to the head of the list: the walk goes on from the
       // reading that followed this one.

@@ -149,6 +149,11 @@ bool RegleCorrelatifPlusMoins(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
 bool RegleDegreComparatif(ContexteAnalyse* c, SArbre* tete, SArbre* adverbe) {
   // 1.
   if (tete->ATraitSyntaxique(53) || tete->RefuseCorrelatifDeGroupe(adverbe)) return false;
+  // Heuristic of ours: a duration in «pendant» or «durant» takes a degree only
+  // before the «que» of its comparison («il a plus pendant la nuit» is «plu»).
+  if ((tete->IntroducteurEstMot(MotFixePendantPrep) || tete->IntroducteurEstMot(MotFixeDurant)) &&
+      !tete->TrouveMotSuivant(EstCategConjonctionDeSubordinationQue))
+    return false;
   // 2. What the coordinator test would take is no degree; it leaves no trace.
   EtatContexteAnalyse etat;
   c->SauveEtat(&etat);

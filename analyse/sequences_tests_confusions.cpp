@@ -274,6 +274,18 @@ bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint
                 [](Mot* x) { return x->EstMotFixe(MotFixeOuiAdv) || x->EstMotFixe(MotFixeOuiN) || EstMotNonAdv(x); }))
     return false;
   if (!EstOuAccentuePlusProbable(contexte, m, 0) || EstContexteConjonctionOu(contexte, m)) return false;
+  // Heuristic of ours: after «de» + determiner + a noun of time or place, and
+  // before a subject pronoun with its verb, «où» wins over the coordination of
+  // two clauses the tree would build («Je me souviens du jour ou nous nous
+  // sommes rencontrés»): the typed conjunction is set aside.
+  if (const Mot* nom = Precedent(m, EstTrait1349OuInfo1862))
+    if (Precedent(nom, [](Mot* d) {
+          return d->EstCategorie(53, false) && Precedent(d, [](Mot* x) { return x->EstCategorie(6, false); });
+        }))
+      if (const Mot* sujet =
+              Suivant(m, [](Mot* x) { return EstCategPronomPersonnel113(x) && !x->EstDrapeauMorpho4(); });
+          sujet && Suivant(sujet, EstVerbeOuPronomAvantVerbe))
+        m->MetsEtat(3);
   if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
     *confiance = 100;
   else

@@ -120,7 +120,8 @@ bool EstMarqueAvantProposition(Mot* g) {
 // The dictionary has no imperative typed with its euphonic «s»: the
 // indicative «manges», «vas» reads as one too. Its «s» is taken for the
 // written euphonic letter only where the imperative is sure: no subject, at
-// the start of a sentence or after a comma, with a word after it.
+// the start of a sentence or after a comma («ne» and clitics may stand
+// between), with a word after it.
 void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
   if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || DonnePersonnes() != 2 || DonneNombre() != 1 ||
       !suivant)
@@ -134,8 +135,18 @@ void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
   imperatif.Minusculise();
   if (imperatif != tape.SousChaine(0, tape.Longueur() - 1)) return;
   // Any reading of the word before counts: a comma also reads as a plain sign (180).
-  if (TrouveMotAGauche([](Mot*) { return true; }, false, true) &&
-      !TrouveMotAGauche(EstMarqueAvantProposition, false, true))
+  // The «ne» of a negative imperative and the clitics after it are stepped
+  // over: «N'oublies pas», «Ne t'inquiètes pas».
+  const Mot* debut = this;
+  const Mot* clitique = this;
+  for (int i = 0; i < 3; ++i) {
+    const Mot* g = clitique->TrouveMotAGauche([](Mot* x) { return x->EstCategorie108Ou146A150(); }, false, true);
+    if (!g) break;
+    clitique = g;
+  }
+  if (const Mot* ne = clitique->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(20); }, false, true)) debut = ne;
+  if (debut->TrouveMotAGauche([](Mot*) { return true; }, false, true) &&
+      !debut->TrouveMotAGauche(EstMarqueAvantProposition, false, true))
     return;
   MetsDrapeauMorpho2(true);
   MetsDrapeauAccord2(true);

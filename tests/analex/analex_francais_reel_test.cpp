@@ -356,7 +356,8 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
       {"Il s met à table.", 1, 2, "se", "Ortho_General"},
       {"Il est d pain.", 2, 3, "du", "Ortho_General"},
       {"La grands-mère arrive.", 1, 4, "grand-mères", "Pluriel_MotCompose_PremierMotSansS"},
-      {"Il en reste quelques-un.", 4, 7, "quelques-uns", "Pluriel_MotCompose_PremierMotSansS"},
+      // «quelques» may stand for «quels que»: an empty token follows it.
+      {"Il en reste quelques-un.", 4, 8, "quelques-uns", "Pluriel_MotCompose_PremierMotSansS"},
       {"Il est parti aujourd\"hui.", 3, 6, "aujourd’hui", "Ortho_General"},
       {"Il dit bon.jour à tous.", 2, 5, "bonjour", "Ortho_General"},
       {"Il utilise un pro-\ngramme simple.", 3, 6, "programme", ""},

@@ -360,6 +360,17 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // the blank typed between them kept.
       {"Dès lord de son arrivée, il a parlé.", "Conf_N_Lord_NombreSing", "lord de", "lors de",
        "Il est venu lors de la fête."},
+      // The plural noun «prés» read as «près», before «à» + infinitive: «prêt».
+      {"Nous sommes prés à partir.", "Conf_Adv_Pres_Adj_Pret", "prés", "prêts", "Les vaches sont dans les prés."},
+      // A duration in «pendant» takes no degree without its «que».
+      {"Il a plus pendant la nuit.", "AccordPartPasseSansCOD_Invariable", "plus", "plu",
+       "Il travaille plus pendant la nuit que pendant le jour."},
+      // «de» + determiner + a noun of time before a subject and its verb: no two clauses in «ou».
+      {"Je me souviens du jour ou il est né.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Je parle du jour ou de la nuit."},
+      // The negative imperative, its clitics between «ne» and the verb.
+      {"N'oublies pas ton parapluie.", "Euphonie_Imperatif_S_Fautif", "oublies", "oublie", "Tu n'oublies jamais rien."},
+      {"Ne t'inquiètes pas pour moi.", "Euphonie_Imperatif_S_Fautif", "inquiètes", "inquiète",
+       "Tu ne t'inquiètes pas pour moi."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
