@@ -282,14 +282,16 @@ namespace {
 // «a jeun»: the fixed words that the proposed «à» begins with the next typed
 // word («à jeun»), or that up to three typed words before it begin («au fur
 // et a mesure»), which the typed text alone never finds; each stands for the
-// proposal over the tokens, with its weight and its detection.
+// proposal over the tokens, with its weight and its detection. Heuristic of
+// ours: the «à» also begins a locution of up to four typed words after it
+// («a plus tard», «a tout à l'heure»), `fin` ending the tokens taken.
 void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection type, const char* nom,
-                               int debut) {
+                               int debut, int fin) {
   const int suivant = a->DonneFin();
   if (suivant >= analex.DonneFinSegment() || analex.DonneLgJeton(suivant) == 0) return;
   const kdt::ChaineN avant =
       debut < a->DonneDebut() ? analex.DonneTexteSegmentEntre(debut, a->DonneDebut()) + kdt::ChaineN(u" ") : kdt::ChaineN();
-  const kdt::ChaineN texte = avant + kdt::ChaineN(u"\u00E0 ") + analex.DonneTexteSegmentEntre(suivant, suivant + 1);
+  const kdt::ChaineN texte = avant + kdt::ChaineN(u"\u00E0 ") + analex.DonneTexteSegmentEntre(suivant, fin);
   ListeMots l;
   analex.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
   ListeMots rejetees;
@@ -298,7 +300,7 @@ void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection t
       rejetees.push_back(m);
       continue;
     }
-    m->RemplaceChaines(debut, suivant + 1);
+    m->RemplaceChaines(debut, fin);
     MetsBlancsApresLecture(analex, m);
     m->MetsRegleSequence(a->DonneRegleSequence());
     m->MetsPourcentage(a->DonnePourcentage());
@@ -404,12 +406,17 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     return nullptr;
   }
   if (groupe1 && noMotFixe == MotFixeAPrep && regle.propositions[1][0] == 0) {
-    AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, p->DonneDebut());
-    // The typed words before it, the empty token of a contraction («au») counted with its word.
+    // The typed words after it, then those before it, the empty token of a
+    // contraction («au») counted with its word.
+    for (int fin = p->DonneFin() + 1, mots = 0; fin <= DonneFinSegment() && mots < 4; ++fin) {
+      if (DonneLgJeton(fin - 1) == 0) continue;
+      ++mots;
+      AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, p->DonneDebut(), fin);
+    }
     for (int debut = p->DonneDebut() - 1, mots = 0; debut >= DonneDebutSegment() && mots < 3; --debut) {
       if (DonneLgJeton(debut) == 0) continue;
       ++mots;
-      AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, debut);
+      AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, debut, p->DonneFin() + 1);
     }
   }
   return p;

@@ -191,7 +191,11 @@ bool ContexteAnalyse::VerifieEpitheteAnteposee(SArbre* a, SArbre* n) {
   // 6. A noun reading of the adjective's span is not a refusal: readings carry
   // no frequency here (every percentage is full), so every noun reading is a
   // probable one, and «le deuxième prérequis», «de nombreux livres» were refused.
-  if (AAutreLecture(a, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse) ||
+  // Heuristic of ours: the adverb «cher» of price never follows a determiner,
+  // so with one before it «cher» is the epithet («mon cher ami», «le cher
+  // ami»); without, the adverb reading still refuses.
+  const bool cherDetermine = EstMotDuNoeud(a, 49) && a->TrouveMotPrecedent(EstDeterminant53);
+  if ((!cherDetermine && AAutreLecture(a, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse)) ||
       a->mot->AAutreLectureDeCategorie(71) || ArbreEstTrait1002OuTrait3836(a) || a->ATrait(1004))
     return false;
   if (a->mot->AAutreLectureDeCategorie(68) && a->DoitPrendreMajuscule(false) && ACategorieDeMot(n, 68) &&

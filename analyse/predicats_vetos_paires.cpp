@@ -3,6 +3,8 @@
 // 142 and the complex determiners. They change only the context's weight
 // byte or the weight of the whole candidate tree; the parser's thread.
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_vetos_paires.h"
@@ -114,7 +116,17 @@ bool ContexteAnalyse::EvalueDislocationHorsQue(Maman* relation, SArbre* a, SArbr
   if (a->DonneCategorie() == 513 && b->EstVerbe() && b->DonneTraitsVerbaux() == 16 && relation && relation->mere &&
       relation->mere->relation == 0 && b->mot && b->mot->EstOrigineEntre1Et5(true))
     return false;
-  // 3.
+  // 3. Departure: under a coordination of clauses the element set forward is
+  // taken up in the member that holds it («Mon frère, il est grand, mais il
+  // est jeune»): the coordination node has no subject of its own.
+  if (Coordonnant* k = coord::EnCoordination(b))
+    if (SArbre* membre = k->TrouveUnMembre(
+            [](SArbre* x, void* d) {
+              const auto* y = static_cast<SArbre*>(d);
+              return x->DonneDebut() <= y->DonneDebut() && y->DonneFin() <= x->DonneFin();
+            },
+            a))
+      b = membre;
   for (int i = 0; i < b->nbLiens; ++i) {
     const LienArbre& lien = b->liens[i];
     if (lien.dependant == a || EstRelationIncidente(lien.relation)) continue;

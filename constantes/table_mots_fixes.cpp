@@ -1484,7 +1484,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"voil\u00E0", 87250, 8},  // 1477
     {u"P.-S.", 7592, 49},  // 1478
     {u"qu\u2019est-ce que", 70445, 116},  // 1479
-    {u"quoi que ce soit", 70397, 117},  // 1480
+    {u"quoi que ce soit", 70397, 131},  // 1480
     {u"que", 70212, 125},  // 1481
     {u"qui", 70289, 127},  // 1482
     {u"quoi", 70395, 144},  // 1483

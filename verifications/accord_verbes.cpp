@@ -112,6 +112,13 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     t.nombreDuVerbe = t.nombre == 3 && (t.personne == 1 || t.personne == 2) ? 2 : t.nombre;
     return t;
   }
+  // Heuristic of ours: an infinitive subject takes a verb in the third person
+  // singular («Partir coûte cher», typed «coûtent»); what agrees with it stays open.
+  if (n->EstVerbe() && n->DonneTraitsVerbaux() == 16) {
+    t.personne = 4;
+    t.nombreDuVerbe = 1;
+    return t;
+  }
   if (n->EstVerbe() || n->DonneCategorie() == 468 || n->DonneCategorie() == 463) return t;
   const ContextePerso* perso = n->mot->DonneContextePerso();
   const auto* reglages = ReglagesFRDe(perso);

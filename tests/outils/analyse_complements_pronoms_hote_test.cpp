@@ -35,6 +35,9 @@ TEST(AnalyseComplementsPronoms, LiensDesPhrases) {
       // An infinitive set off by a comma before «c'est», which «ce» takes up.
       {"Vivre, c'est lutter.", "est", 142, "Vivre"},
       {"Conduire la nuit, c'est dangereux.", "est", 142, "Conduire"},
+      // Set forward in the first of two coordinated clauses, taken up there.
+      {"Voyager, c'est apprendre, mais partir coûte cher.", "est", 142, "Voyager"},
+      {"Mon frère, il est grand, mais il est jeune.", "est", 142, "frère"},
   };
   VerifieLiens(cas, "analyse_complements_pronoms", true);
 }

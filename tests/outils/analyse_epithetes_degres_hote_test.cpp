@@ -33,6 +33,9 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       {"Je n'ai qu'un frère.", "ai", 268, "qu’"},            // elided before a vowel
       {"Il n'est qu'un noyau.", "est", 268, "qu’"},
       {"Je pars demain #vacances", "pars", 200, "#vacances"},  // hashtag closing the sentence
+      // «cher», also the adverb of price, after a determiner is the epithet.
+      {"Bonjour mon cher ami.", "ami", 151, "cher"},
+      {"Le cher ami est venu.", "ami", 151, "cher"},
   };
   VerifieLiens(cas, "analyse_epithetes_degres");
 }

@@ -455,6 +455,8 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       {"D'accord, a lundi alors.", "a", "Conf_V_Avoir_MotPrepA", "à"},
       // A locution begun by the words before the proposed «à».
       {"Il apprend au fur et a mesure.", "au fur et a mesure", "Conf_V_Avoir_MotPrepA", "au fur et à mesure"},
+      // A locution of several words begun by the proposed «à».
+      {"Ça marche, a plus tard !", "a plus tard", "Conf_V_Avoir_MotPrepA", "à plus tard"},
       {"Il viendra, bien sur.", "bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"},
   };
   for (const auto& c : cas) {

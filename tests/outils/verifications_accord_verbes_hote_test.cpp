@@ -35,6 +35,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // An infinitive subject takes the third person singular.
+      {"Partir coûtent cher.", "AccordVerbeAvecSujet_P3Sing", 7, 14, "coûte", "Partir coûte cher."},
       // A coordinated clause whose verb takes «de» («en») as its frame.
       {"Nous avons bien reçu votre lettre et nous vous en remercie.", "AccordVerbeAvecSujet_P1Plur", 50, 58,
        "remercions", "Nous avons bien reçu votre lettre et nous vous en remercions."},
