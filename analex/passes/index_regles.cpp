@@ -58,18 +58,16 @@ void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
 }
 
 IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
-  const EmpreintePosition& e = x.Empreinte();
+  const EmpreintePosition::Cles e = x.Empreinte().DonneCles();
   Masque m = toujours_;
-  bool tous = false;
-  for (const NoMotFixe n : e.MotsFixes(tous)) Ou(m, parMotFixe_[n]);
-  if (tous) Ou(m, parUnMotFixe_);
-  for (std::uint64_t c = e.Categories() & categoriesUtiles_; c; c &= c - 1)
+  for (const NoMotFixe n : e.motsFixes) Ou(m, parMotFixe_[n]);
+  if (e.tous) Ou(m, parUnMotFixe_);
+  for (std::uint64_t c = e.categories & categoriesUtiles_; c; c &= c - 1)
     Ou(m, parCategorie_[static_cast<std::size_t>(std::countr_zero(c))]);
-  for (std::uint64_t u = e.Initiales() & initialesUtiles_; u; u &= u - 1)
+  for (std::uint64_t u = e.initiales & initialesUtiles_; u; u &= u - 1)
     Ou(m, parInitiale_[static_cast<std::size_t>(std::countr_zero(u))]);
-  const std::array<std::uint64_t, 2> traits = e.Traits();
   for (std::size_t k = 0; k < 2; ++k)
-    for (std::uint64_t t = traits[k] & traitsUtiles_[k]; t; t &= t - 1)
+    for (std::uint64_t t = e.traits[k] & traitsUtiles_[k]; t; t &= t - 1)
       Ou(m, parTrait_[k * 64 + static_cast<std::size_t>(std::countr_zero(t))]);
   return m;
 }
