@@ -2,6 +2,7 @@
 // in which only the first trigger found is handled, then the hand-over to
 // the pronoun and determiner chains. In a chain, a trigger whose rule is
 // not written yet still ends the chain, doing nothing.
+#include "analex/passes/index_regles.h"
 #include "analex/passes/notation_passes.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -336,188 +337,252 @@ void RegleEn(const Position& x, Mot* k) {
   if (Mot* d = x.Suivant(k, detDefini, true)) x.Ecarte(d, detDefini, true);
 }
 
-// The fixed words of runs of the G3 chain: each run's triggers need one.
-const EnsembleMotsFixes kG3A{MotFixeAPartir, MotFixeAPeuPres, MotFixeAuPlus,  MotFixeAutreAdj, MotFixeAvantAdj,
-                             MotFixeDavantage, MotFixeAvecAdv,  MotFixeSansPrep, MotFixeAvoir,   MotFixeBienAdv,
-                             MotFixeBonAdv,    MotFixeBonAdj};
-const EnsembleMotsFixes kG3Celui{MotFixeCelui, MotFixeCela, MotFixeCentN, MotFixeCher};
-const EnsembleMotsFixes kG3Combien{
-    MotFixeCombien,   MotFixeComment,  MotFixeComprendre, MotFixeConfire,   MotFixeContentN,   MotFixeContre,
-    MotFixeCoteN858,  MotFixeCoteN852, MotFixeCotePrep,   MotFixeCouleur,   MotFixeCourant,    MotFixeCours,
-    MotFixeCour,      MotFixeDAccordAdv, MotFixeDans,     MotFixeDAucuns,   MotFixeDAutres,    MotFixeDa,
-    MotFixeDebut,     MotFixeFinN,     MotFixeAction,     MotFixeDemi,      MotFixeDePlus,     MotFixeDerriereAdv,
-    MotFixeDerrierePrep, MotFixeDerriereN};
-const EnsembleMotsFixes kG3Devoir{MotFixeDevoirV, MotFixeDire, MotFixeFaireV};
-const EnsembleMotsFixes kG3Donc{MotFixeDoncConj, MotFixeDonner, MotFixeDevoirV, MotFixeEdition, MotFixeIl};
-
-bool ChaineG3(const Position& x) {
-  if (x.PeutEtreUnDe(kG3A)) {
-    if (x.SureFixe(MotFixeAPartir)) return true;
-    if (x.Toute(MotFixeAPeuPres, [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; }))
-      return true;
-    if (x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj)) return true;
-    if (x.TouteFixe(MotFixeDavantage)) return true;
-    if (x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure(Cat<35>, [&x](Mot* m) {
-          return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
-        })))
-      return true;
-    if (x.Sure(MotFixeAvoir, EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
-    if (x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj)) return true;
-  }
-  if (x.Sure(Initiales{u"bB"}, [](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); }))
-    return true;
-  if (Mot* w = x.Sure(Initiales{u"cC"}, EstFormeC)) {
-    RegleC(x, w);
-    return true;
-  }
-  if (Mot* w = x.Sure(Initiales{u"ç"}, EstFormeCCedille)) {
-    if (Mot* v = x.Suivant(w, EstAvoirSansE, false)) {
-      x.Garde(w, CatExacte<122>);
-      x.Garde(v, EstVerbeOuAuxiliaire206);
-    } else if (Mot* v2 = x.Suivant(w, EstAvoirOuAllerEnA, true)) {
-      x.Garde(w, CatExacte<119>);
-      x.Garde(v2, EstVerbeOuAuxiliaire206);
-    } else if (Mot* v3 = x.Suivant(w, EstCategPronomPersonnelEnEtAutres, true)) {
-      x.Garde(w, CatExacte<122>);
-      x.Garde(v3, EstCategPronomPersonnelEnEtAutres);
-    } else if (Mot* v4 = x.Suivant(w, EstYOuInfinitifOuParticipePresent, true)) {
-      // «ç'» for «s'».
-      InstalleRemplacement(x.a, w, MotFixeSe, 108, "Conf_C_S", true);
-      x.Ecarte(w, EstFormeCCedille, true);
-      x.Garde(v4, EstYOuInfinitifOuParticipePresent, true);
-    }
-    return true;
-  }
-  if (x.SureFixe(MotFixeCar)) return true;
-  if (Mot* w = x.Sure(Initiales{u"c"}, [](Mot* m) { return FormeEst(m, u"ce"); })) {
-    if (w->TesteDrapeauMorpho4()) {
-      x.Garde(w, CatExacte<122>);
-      if (x.Suivant(w, Fixe<MotFixePasN>, true)) x.Echelle(w, Fixe<MotFixePasN>, 30);
-    } else if (Mot* q = x.Suivant(w, Fixe<MotFixeQueDet>, false)) {
-      x.Ecarte(q, Fixe<MotFixeQueDet>);
-    }
-    return true;
-  }
-  if (x.PeutEtreUnDe(kG3Celui)) {
-    if (Mot* w = x.Toute(MotFixeCelui, [&x](Mot* m) {
-          return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) &&
-                 x.Autre(
-                     m,
-                     [](Mot* c) {
-                       return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
-                     },
-                     false, true);
-        })) {
-      x.Garde(w, [](Mot* c) {
-        return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
-      });
-      return true;
-    }
-    if (x.Toute(MotFixeCela, [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }))
-      return true;
-    if (x.SureFixe(MotFixeCentN) || x.SureFixe(MotFixeCher)) return true;
-  }
-  if (x.Sure(Cats<71, 69>, [](Mot* m) {
-        return (m->EstCategorie(71) || (m->EstCategorie(69) && m->EstDrapeau9())) && m->DonneValeurNumerique() == 5;
-      }))
-    return true;
-  if (x.PeutEtreUnDe(kG3Combien)) {
-    if (Mot* w = x.SureFixe(MotFixeCombien)) {
-      if (x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) && !w->EstEnDebutDePhrase(false))
-        x.Garde(w, Cat<59>, true);
-      return true;
-    }
-    if (x.SureFixe(MotFixeComment)) return true;
-    if (x.Sure(MotFixeComprendre, [](Mot* m) {
-          return m->EstMotFixe(MotFixeComprendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
-                 m->DonneNombre() == 1 && (m->DonnePersonnes() & 1);
-        }))
-      return true;
-    if (x.SureFixe(MotFixeConfire) || x.SureFixe(MotFixeContentN) || x.SureFixe(MotFixeContre) ||
-        x.SureFixe(MotFixeCoteN858) || x.SureFixe(MotFixeCoteN852))
-      return true;
-    if (Mot* w = x.SureFixe(MotFixeCotePrep)) {
-      if (w->CommenceParMajuscule() && x.Precedent(w, Cat<68>, true)) x.Garde(w, Cat<68>);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeCouleur)) {
-      x.Echelle(w, Cat<51>, x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) ? 85 : 60);
-      return true;
-    }
-    if (x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour)) return true;
-    // «D'accord, …»: the adverb alone, not «d'» before the noun «accord».
-    if (Mot* w = x.SureFixe(MotFixeDAccordAdv)) {
-      if (EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(w) &&
-          x.EstSeparateur(x.a.TrouveMotSuivant(w, Toujours, true, false)))
-        x.Garde(w, Fixe<MotFixeDAccordAdv>);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeDans)) {
-      x.Ecarte(w, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; });
-      return true;
-    }
-    if (x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
-        x.Sure(Fixes<MotFixeDebut, MotFixeFinN, MotFixeCourant>, EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
-        x.SureFixe(MotFixeDePlus) || x.Sure(Fixes<MotFixeDerriereAdv, MotFixeDerrierePrep, MotFixeDerriereN>, [](Mot* m) {
-          return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
-                 (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
-        }))
-      return true;
-  }
-  if (Mot* w = x.Sure(Trait<1064>, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; })) {
-    if (x.Precedent(
-            w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
-      x.Echelle(
-          w, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }, 85);
-    return true;
-  }
-  if (x.PeutEtreUnDe(kG3Devoir)) {
-    if (x.Sure(MotFixeDevoirV,
-               [](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8)); }))
-      return true;
-    if (x.Toute(
-            MotFixeDire,
-            [](Mot* m) { return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1; }) ||
-        x.TouteFixe(MotFixeFaireV) || x.Toute(MotFixeDire, [](Mot* m) {
-          return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2;
-        }))
-      return true;
-  }
-  if (Mot* w = x.Sure(Trait<1079>)) {
-    if (x.Precedent(w, EstCategDeterminant53SaufFormeCompatibleVoisine, false)) x.Ecarte(w, Trait<1079>);
-    return true;
-  }
-  if (x.PeutEtreUnDe(kG3Donc)) {
-    if (Mot* w = x.TouteFixe(MotFixeDoncConj)) {
-      if (w->EstEnDebutDePhrase(false))
-        x.Echelle(w, Fixe<MotFixeDoncAdv>, 85);
-      else
-        x.Echelle(w, Fixe<MotFixeDoncConj>, 85);
-      return true;
-    }
-    if (x.Toute(MotFixeDonner,
-                [&x](Mot* m) {
-                  return m->EstOrigineEntre1Et5(true) && x.Autre(
-                                                             m,
-                                                             [](Mot* d) {
-                                                               return d->EstMotFixe(MotFixeDonner) &&
-                                                                      d->DonneCategorie() == 208 &&
-                                                                      d->DonneGenre() == 1 && d->DonneNombre() == 2;
-                                                             },
-                                                             false, true);
-                }) ||
-        x.Toute(MotFixeDevoirV,
-                [&x](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true); }) ||
-        x.Toute(MotFixeEdition, [](Mot* m) { return m->EstMotFixe(MotFixeEdition) && m->DonneNombre() == 2; }) ||
-        x.Sure(MotFixeIl,
-               [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4(); }))
-      return true;
-  }
-  if (Mot* k = x.Sure(Cat<146>)) {
-    RegleEn(x, k);
-    return true;
-  }
-  return false;
+// The links of the G3 chain, each with the keys of its entry tests; the
+// first that returns true ends the chain.
+std::vector<IndexRegles::EntreeChaine> MaillonsG3() {
+  return {
+      {[](const Position& x) { return x.SureFixe(MotFixeAPartir) != nullptr; }, {.motsFixes = {MotFixeAPartir}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeAPeuPres,
+                        [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; }) != nullptr;
+       },
+       {.motsFixes = {MotFixeAPeuPres}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj);
+       },
+       {.motsFixes = {MotFixeAuPlus, MotFixeAutreAdj, MotFixeAvantAdj}}},
+      {[](const Position& x) { return x.TouteFixe(MotFixeDavantage) != nullptr; }, {.motsFixes = {MotFixeDavantage}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure(Cat<35>, [&x](Mot* m) {
+                                                 return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
+                                               }));
+       },
+       {.motsFixes = {MotFixeAvecAdv, MotFixeSansPrep}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeAvoir, EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres) != nullptr;
+       },
+       {.motsFixes = {MotFixeAvoir}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj); },
+       {.motsFixes = {MotFixeBienAdv, MotFixeBonAdv, MotFixeBonAdj}}},
+      {[](const Position& x) {
+         return x.Sure(Initiales{u"bB"}, [](Mot* m) {
+           return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS");
+         }) != nullptr;
+       },
+       {.initiales = u"bB"}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Initiales{u"cC"}, EstFormeC);
+         if (!w) return false;
+         RegleC(x, w);
+         return true;
+       },
+       {.initiales = u"cC"}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Initiales{u"ç"}, EstFormeCCedille);
+         if (!w) return false;
+         if (Mot* v = x.Suivant(w, EstAvoirSansE, false)) {
+           x.Garde(w, CatExacte<122>);
+           x.Garde(v, EstVerbeOuAuxiliaire206);
+         } else if (Mot* v2 = x.Suivant(w, EstAvoirOuAllerEnA, true)) {
+           x.Garde(w, CatExacte<119>);
+           x.Garde(v2, EstVerbeOuAuxiliaire206);
+         } else if (Mot* v3 = x.Suivant(w, EstCategPronomPersonnelEnEtAutres, true)) {
+           x.Garde(w, CatExacte<122>);
+           x.Garde(v3, EstCategPronomPersonnelEnEtAutres);
+         } else if (Mot* v4 = x.Suivant(w, EstYOuInfinitifOuParticipePresent, true)) {
+           // «ç'» for «s'».
+           InstalleRemplacement(x.a, w, MotFixeSe, 108, "Conf_C_S", true);
+           x.Ecarte(w, EstFormeCCedille, true);
+           x.Garde(v4, EstYOuInfinitifOuParticipePresent, true);
+         }
+         return true;
+       },
+       {.initiales = u"ç"}},
+      {[](const Position& x) { return x.SureFixe(MotFixeCar) != nullptr; }, {.motsFixes = {MotFixeCar}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Initiales{u"c"}, [](Mot* m) { return FormeEst(m, u"ce"); });
+         if (!w) return false;
+         if (w->TesteDrapeauMorpho4()) {
+           x.Garde(w, CatExacte<122>);
+           if (x.Suivant(w, Fixe<MotFixePasN>, true)) x.Echelle(w, Fixe<MotFixePasN>, 30);
+         } else if (Mot* q = x.Suivant(w, Fixe<MotFixeQueDet>, false)) {
+           x.Ecarte(q, Fixe<MotFixeQueDet>);
+         }
+         return true;
+       },
+       {.initiales = u"c"}},
+      {[](const Position& x) {
+         Mot* w = x.Toute(MotFixeCelui, [&x](Mot* m) {
+           return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) &&
+                  x.Autre(
+                      m,
+                      [](Mot* c) {
+                        return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+                      },
+                      false, true);
+         });
+         if (!w) return false;
+         x.Garde(w, [](Mot* c) {
+           return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+         });
+         return true;
+       },
+       {.motsFixes = {MotFixeCelui}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeCela,
+                        [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }) !=
+                nullptr;
+       },
+       {.motsFixes = {MotFixeCela}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeCentN) || x.SureFixe(MotFixeCher); },
+       {.motsFixes = {MotFixeCentN, MotFixeCher}}},
+      {[](const Position& x) {
+         return x.Sure(Cats<71, 69>, [](Mot* m) {
+           return (m->EstCategorie(71) || (m->EstCategorie(69) && m->EstDrapeau9())) &&
+                  m->DonneValeurNumerique() == 5;
+         }) != nullptr;
+       },
+       {.categories = {71, 69}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeCombien);
+         if (!w) return false;
+         if (x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) && !w->EstEnDebutDePhrase(false))
+           x.Garde(w, Cat<59>, true);
+         return true;
+       },
+       {.motsFixes = {MotFixeCombien}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeComment) != nullptr; }, {.motsFixes = {MotFixeComment}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeComprendre, [](Mot* m) {
+           return m->EstMotFixe(MotFixeComprendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                  m->DonneNombre() == 1 && (m->DonnePersonnes() & 1);
+         }) != nullptr;
+       },
+       {.motsFixes = {MotFixeComprendre}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeConfire) || x.SureFixe(MotFixeContentN) || x.SureFixe(MotFixeContre) ||
+                x.SureFixe(MotFixeCoteN858) || x.SureFixe(MotFixeCoteN852);
+       },
+       {.motsFixes = {MotFixeConfire, MotFixeContentN, MotFixeContre, MotFixeCoteN858, MotFixeCoteN852}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeCotePrep);
+         if (!w) return false;
+         if (w->CommenceParMajuscule() && x.Precedent(w, Cat<68>, true)) x.Garde(w, Cat<68>);
+         return true;
+       },
+       {.motsFixes = {MotFixeCotePrep}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeCouleur);
+         if (!w) return false;
+         x.Echelle(w, Cat<51>, x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) ? 85 : 60);
+         return true;
+       },
+       {.motsFixes = {MotFixeCouleur}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour); },
+       {.motsFixes = {MotFixeCourant, MotFixeCours, MotFixeCour}}},
+      // «D'accord, …»: the adverb alone, not «d'» before the noun «accord».
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeDAccordAdv);
+         if (!w) return false;
+         if (EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(w) &&
+             x.EstSeparateur(x.a.TrouveMotSuivant(w, Toujours, true, false)))
+           x.Garde(w, Fixe<MotFixeDAccordAdv>);
+         return true;
+       },
+       {.motsFixes = {MotFixeDAccordAdv}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeDans);
+         if (!w) return false;
+         x.Ecarte(w, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; });
+         return true;
+       },
+       {.motsFixes = {MotFixeDans}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
+                x.Sure(Fixes<MotFixeDebut, MotFixeFinN, MotFixeCourant>, EstMotCourantOuFinNOuDebut) ||
+                x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) || x.SureFixe(MotFixeDePlus) ||
+                x.Sure(Fixes<MotFixeDerriereAdv, MotFixeDerrierePrep, MotFixeDerriereN>, [](Mot* m) {
+                  return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
+                         (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
+                });
+       },
+       {.motsFixes = {MotFixeDAucuns, MotFixeDAutres, MotFixeDa, MotFixeDebut, MotFixeFinN, MotFixeCourant,
+                      MotFixeAction, MotFixeDemi, MotFixeDePlus, MotFixeDerriereAdv, MotFixeDerrierePrep,
+                      MotFixeDerriereN}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Trait<1064>, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; });
+         if (!w) return false;
+         if (x.Precedent(
+                 w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
+           x.Echelle(
+               w, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }, 85);
+         return true;
+       },
+       {.traits = {1064}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeDevoirV, [](Mot* m) {
+           return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8));
+         }) != nullptr;
+       },
+       {.motsFixes = {MotFixeDevoirV}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeDire,
+                        [](Mot* m) {
+                          return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1;
+                        }) ||
+                x.TouteFixe(MotFixeFaireV) || x.Toute(MotFixeDire, [](Mot* m) {
+                  return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2;
+                });
+       },
+       {.motsFixes = {MotFixeDire, MotFixeFaireV}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Trait<1079>);
+         if (!w) return false;
+         if (x.Precedent(w, EstCategDeterminant53SaufFormeCompatibleVoisine, false)) x.Ecarte(w, Trait<1079>);
+         return true;
+       },
+       {.traits = {1079}}},
+      {[](const Position& x) {
+         Mot* w = x.TouteFixe(MotFixeDoncConj);
+         if (!w) return false;
+         if (w->EstEnDebutDePhrase(false))
+           x.Echelle(w, Fixe<MotFixeDoncAdv>, 85);
+         else
+           x.Echelle(w, Fixe<MotFixeDoncConj>, 85);
+         return true;
+       },
+       {.motsFixes = {MotFixeDoncConj}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeDonner,
+                        [&x](Mot* m) {
+                          return m->EstOrigineEntre1Et5(true) && x.Autre(
+                                                                     m,
+                                                                     [](Mot* d) {
+                                                                       return d->EstMotFixe(MotFixeDonner) &&
+                                                                              d->DonneCategorie() == 208 &&
+                                                                              d->DonneGenre() == 1 &&
+                                                                              d->DonneNombre() == 2;
+                                                                     },
+                                                                     false, true);
+                        }) ||
+                x.Toute(MotFixeDevoirV,
+                        [&x](Mot* m) {
+                          return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true);
+                        }) ||
+                x.Toute(MotFixeEdition, [](Mot* m) { return m->EstMotFixe(MotFixeEdition) && m->DonneNombre() == 2; }) ||
+                x.Sure(MotFixeIl, [](Mot* m) {
+                  return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4();
+                });
+       },
+       {.motsFixes = {MotFixeDonner, MotFixeDevoirV, MotFixeEdition, MotFixeIl}}},
+      {[](const Position& x) {
+         Mot* k = x.Sure(Cat<146>);
+         if (!k) return false;
+         RegleEn(x, k);
+         return true;
+       },
+       {.categories = {146}}},
+  };
 }
 
 // ---- G4 and G5 -------------------------------------------------------------------------------------
@@ -810,193 +875,260 @@ bool EstVerbeAvecModeBit8OuLeApres(Mot* m) {
 }
 bool EstPronomEnYOuVerbe(Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150) || EstVerbeOuAuxiliaire206(m); }
 
-// The fixed words of runs of the G5 chain: each run's triggers need one.
-const EnsembleMotsFixes kG5Environ{MotFixeEnviron, MotFixeEntre, MotFixeEtreV, MotFixeEstAdj, MotFixeEstN};
-const EnsembleMotsFixes kG5Etouffee{MotFixeEtouffee, MotFixeEvidement, MotFixeExN933, MotFixeFaillirV1678,
-                                    MotFixeFaireV,   MotFixeFait,      MotFixeFalloir, MotFixeFaute,
-                                    MotFixeFermeAdv, MotFixeFinN,      MotFixeFlamand, MotFixeFortAdv,
-                                    MotFixeUneFois,  MotFixeFonds,     MotFixeFraisN970, MotFixeFuir};
-
-bool ChaineG5(const Position& x) {
-  if (x.PeutEtreUnDe(kG5Environ)) {
-    if (Mot* w = x.SureFixe(MotFixeEnviron)) {
-      if (x.Suivant(w, EstGroupeCateg730, true)) x.Garde(w, Cat<35>);
-      return true;
-    }
-    if (x.SureFixe(MotFixeEntre)) return true;  // needs the separator test of the context
-    if (Mot* w = x.Sure(MotFixeEtreV, EstMotEtreVEtModesEgal16)) {
-      if (x.Precedent(w, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse, true))
-        x.Ecarte(w, Fixe<MotFixeEtreN>, true);
-      return true;
-    }
-    if (Mot* c = x.Sure(Fixes<MotFixeEstAdj, MotFixeEstN>)) {
-      RegleEst(x, c);
-      return true;
-    }
-  }
-  if (Mot* w = x.Toute(Cat<18>)) {
-    if (x.Precedent(
-            w,
-            [](Mot* m) {
-              return m->EstMotFixe(MotFixeOn) || m->EstMotFixe(MotFixeIl) || FormeEst(m, u"c'") || FormeEst(m, u"C'");
-            },
-            false))
-      x.Ecarte(w, Cat<18>);
-    return true;
-  }
-  auto et = [](Mot* m) { return m->EstCategorie(157) && (FormeEst(m, u"et") || FormeEst(m, u"&")); };
-  if (Mot* w = x.Sure(Cat<157>, et)) {
-    auto co = [](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); };
-    if (Mot* c = x.Suivant(w, co, true)) {
-      x.Ecarte(w, et);
-      x.Ecarte(c, co);
-    }
-    return true;
-  }
-  if (Mot* w = x.Sure(Initiales{u"é"}, [](Mot* m) { return FormeEst(m, u"été"); })) {
-    RegleEte(x, w);
-    return true;
-  }
-  if (x.PeutEtreUnDe(kG5Etouffee)) {
-    if (x.SureFixe(MotFixeEtouffee)) return true;
-    if (Mot* w = x.SureFixe(MotFixeEvidement)) {
-      if (w->EstEnDebutDePhrase(false)) x.Echelle(w, Fixe<MotFixeEvidement>, 25);
-      if (x.Suivant(w, EstCategDansListeB, true, false)) x.Echelle(w, Fixe<MotFixeEvidement>, 75);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeExN933)) {
-      if (x.Suivant(
-              w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
-        x.Echelle(w, Fixe<MotFixeExN933>, 35);
-      return true;
-    }
-    if (x.SureFixe(MotFixeFaillirV1678)) return true;
-    auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
-    if (Mot* w = x.Sure(MotFixeFaireV, faire16)) {
-      if (x.Precedent(
-              w,
-              [](Mot* m) {
-                return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) &&
-                       m->TrouveMotAGauche(Cat<5>, true, true);
-              },
-              true))
-        x.Echelle(w, faire16, 40);
-      else
-        x.Ecarte(w, Cat<45>);
-      return true;
-    }
-    if (Mot* w = x.Sure(MotFixeFaireV, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 32; })) {
-      x.Echelle(
-          w, [](Mot* m) { return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0; },
-          50);
-      return true;
-    }
-    if (x.SureFixe(MotFixeFait) ||
-        x.Sure(MotFixeFaireV,
+// The links of the G5 chain, each with the keys of its entry tests; the
+// first that returns true ends the chain.
+std::vector<IndexRegles::EntreeChaine> MaillonsG5() {
+  return {
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeEnviron);
+         if (!w) return false;
+         if (x.Suivant(w, EstGroupeCateg730, true)) x.Garde(w, Cat<35>);
+         return true;
+       },
+       {.motsFixes = {MotFixeEnviron}}},
+      // Needs the separator test of the context.
+      {[](const Position& x) { return x.SureFixe(MotFixeEntre) != nullptr; }, {.motsFixes = {MotFixeEntre}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(MotFixeEtreV, EstMotEtreVEtModesEgal16);
+         if (!w) return false;
+         if (x.Precedent(w, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse, true))
+           x.Ecarte(w, Fixe<MotFixeEtreN>, true);
+         return true;
+       },
+       {.motsFixes = {MotFixeEtreV}}},
+      {[](const Position& x) {
+         Mot* c = x.Sure(Fixes<MotFixeEstAdj, MotFixeEstN>);
+         if (!c) return false;
+         RegleEst(x, c);
+         return true;
+       },
+       {.motsFixes = {MotFixeEstAdj, MotFixeEstN}}},
+      {[](const Position& x) {
+         Mot* w = x.Toute(Cat<18>);
+         if (!w) return false;
+         if (x.Precedent(
+                 w,
+                 [](Mot* m) {
+                   return m->EstMotFixe(MotFixeOn) || m->EstMotFixe(MotFixeIl) || FormeEst(m, u"c'") ||
+                          FormeEst(m, u"C'");
+                 },
+                 false))
+           x.Ecarte(w, Cat<18>);
+         return true;
+       },
+       {.categories = {18}}},
+      {[](const Position& x) {
+         auto et = [](Mot* m) { return m->EstCategorie(157) && (FormeEst(m, u"et") || FormeEst(m, u"&")); };
+         Mot* w = x.Sure(Cat<157>, et);
+         if (!w) return false;
+         auto co = [](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); };
+         if (Mot* c = x.Suivant(w, co, true)) {
+           x.Ecarte(w, et);
+           x.Ecarte(c, co);
+         }
+         return true;
+       },
+       {.categories = {157}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Initiales{u"é"}, [](Mot* m) { return FormeEst(m, u"été"); });
+         if (!w) return false;
+         RegleEte(x, w);
+         return true;
+       },
+       {.initiales = u"é"}},
+      {[](const Position& x) { return x.SureFixe(MotFixeEtouffee) != nullptr; }, {.motsFixes = {MotFixeEtouffee}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeEvidement);
+         if (!w) return false;
+         if (w->EstEnDebutDePhrase(false)) x.Echelle(w, Fixe<MotFixeEvidement>, 25);
+         if (x.Suivant(w, EstCategDansListeB, true, false)) x.Echelle(w, Fixe<MotFixeEvidement>, 75);
+         return true;
+       },
+       {.motsFixes = {MotFixeEvidement}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeExN933);
+         if (!w) return false;
+         if (x.Suivant(
+                 w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
+           x.Echelle(w, Fixe<MotFixeExN933>, 35);
+         return true;
+       },
+       {.motsFixes = {MotFixeExN933}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeFaillirV1678) != nullptr; },
+       {.motsFixes = {MotFixeFaillirV1678}}},
+      {[](const Position& x) {
+         auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
+         Mot* w = x.Sure(MotFixeFaireV, faire16);
+         if (!w) return false;
+         if (x.Precedent(
+                 w,
+                 [](Mot* m) {
+                   return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) &&
+                          m->TrouveMotAGauche(Cat<5>, true, true);
+                 },
+                 true))
+           x.Echelle(w, faire16, 40);
+         else
+           x.Ecarte(w, Cat<45>);
+         return true;
+       },
+       {.motsFixes = {MotFixeFaireV}}},
+      {[](const Position& x) {
+         Mot* w =
+             x.Sure(MotFixeFaireV, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 32; });
+         if (!w) return false;
+         x.Echelle(
+             w,
+             [](Mot* m) { return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0; },
+             50);
+         return true;
+       },
+       {.motsFixes = {MotFixeFaireV}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeFait) ||
+                x.Sure(MotFixeFaireV,
+                       [](Mot* m) {
+                         return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                                m->DonneNombre() == 1;
+                       }) ||
+                x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv);
+       },
+       {.motsFixes = {MotFixeFait, MotFixeFaireV, MotFixeFalloir, MotFixeFaute, MotFixeFermeAdv}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeFinN);
+         if (!w) return false;
+         if (x.Precedent(
+                 w,
+                 [](Mot* m) {
+                   return m->EstCategorie(63) && m->DonneGenre() == 2 &&
+                          m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
+                 },
+                 false))
+           x.Garde(w, Fixe<MotFixeFinN>);
+         return true;
+       },
+       {.motsFixes = {MotFixeFinN}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeFlamand,
+                       [&x](Mot* m) {
+                         return m->EstMotFixe(MotFixeFlamand) ||
+                                (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
+                       }) ||
+                x.SureFixe(MotFixeFortAdv);
+       },
+       {.motsFixes = {MotFixeFlamand, MotFixeFortAdv}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeUneFois);
+         if (!w) return false;
+         RegleUneFois(x, w);
+         return true;
+       },
+       {.motsFixes = {MotFixeUneFois}}},
+      {[](const Position& x) { return x.SureFixe(MotFixeFonds) || x.SureFixe(MotFixeFraisN970); },
+       {.motsFixes = {MotFixeFonds, MotFixeFraisN970}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeFuir);
+         if (!w) return false;
+         if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
+         return true;
+       },
+       {.motsFixes = {MotFixeFuir}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeGrand) || x.Sure(Traits<1416>, [&x](Mot* m) {
+                  return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>);
+                });
+       },
+       {.motsFixes = {MotFixeGrand}, .traits = {1416}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeHeure);
+         if (!w) return false;
+         if (x.Precedent(w, Cat<69>, true)) x.Garde(w, Fixe<MotFixeHeure>);
+         x.Ecarte(w, [](Mot* m) { return m->EstCategorie(151) && m->DonneOrigine() == 6; });
+         return true;
+       },
+       {.motsFixes = {MotFixeHeure}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeJoyeux,
+                       [](Mot* m) {
+                         return m->EstMotFixe(MotFixeJoyeux) && m->DonneNombre() == 2 && m->DonneGenre() == 2;
+                       }) ||
+                x.Sure(Cat<34>);
+       },
+       {.motsFixes = {MotFixeJoyeux}, .categories = {34}}},
+      {[](const Position& x) {
+         Mot* l = x.Sure(Cat<53>, EstDeterminantSeul);
+         if (!l) l = x.Sure(Initiales{u"l"}, [](Mot* m) { return FormeEst(m, u"la"); });
+         if (!l) return false;
+         RegleLa(x, l);
+         return true;
+       },
+       {.categories = {53}, .initiales = u"l"}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeMemeAdj, [](Mot* m) {
+           return m->EstMotFixe(MotFixeMemeAdj) &&
+                  m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+         }) != nullptr;
+       },
+       {.motsFixes = {MotFixeMemeAdj}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(MotFixeMemeAdj, [&x](Mot* m) {
+           return m->EstCategorie(129) && x.Autre(m, Fixe<MotFixeMemeAdj>) &&
+                  !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+         });
+         if (!w) return false;
+         x.Ecarte(w, [](Mot* m) {
+           return m->EstCategorie(129) && !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+         });
+         return true;
+       },
+       {.motsFixes = {MotFixeMemeAdj}}},
+      {[](const Position& x) {
+         Mot* w = x.PeutEtreCategorie(149) || x.PeutPasser(Fixes<MotFixeLeurPronPoss, MotFixeLeurAdj>)
+                      ? x.Sure([](Mot* m) {
+                          return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj) ||
+                                 (m->EstCategorie(149) && m->DonneNombre() == 2);
+                        })
+                      : nullptr;
+         if (!w) return false;
+         auto luiPluriel = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 2; };
+         auto leurPossessif = [](Mot* m) { return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj); };
+         const bool verbeApres = x.Suivant(w, EstPronomEnYOuVerbe, false) != nullptr;
+         if (w->EstEnDebutDePhrase(false)) {
+           x.Ecarte(w, leurPossessif);
+           if (!verbeApres) x.Ecarte(w, luiPluriel);
+         } else {
+           if (!x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) && !verbeApres) x.Ecarte(w, luiPluriel);
+           if (!x.Precedent(
+                   w, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && !m->EstDrapeauMorpho2(); },
+                   true))
+             x.Ecarte(w, Fixe<MotFixeLeurPronPoss>);
+         }
+         return true;
+       },
+       {.motsFixes = {MotFixeLeurPronPoss, MotFixeLeurAdj}, .categories = {149}}},
+      {[](const Position& x) {
+         auto luiSingulier = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 1; };
+         Mot* w = x.Sure(Cat<149>, luiSingulier);
+         if (!w) return false;
+         if (x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) || x.Suivant(w, EstPronomEnYOuVerbe, false)) {
+           Mot* v = x.Suivant(
+               w,
                [](Mot* m) {
-                 return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
-                        m->DonneNombre() == 1;
-               }) ||
-        x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv))
-      return true;
-    if (Mot* w = x.SureFixe(MotFixeFinN)) {
-      if (x.Precedent(
-              w,
-              [](Mot* m) {
-                return m->EstCategorie(63) && m->DonneGenre() == 2 &&
-                       m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
-              },
-              false))
-        x.Garde(w, Fixe<MotFixeFinN>);
-      return true;
-    }
-    if (x.Sure(MotFixeFlamand,
-               [&x](Mot* m) {
-                 return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
-               }) ||
-        x.SureFixe(MotFixeFortAdv))
-      return true;
-    if (Mot* w = x.SureFixe(MotFixeUneFois)) {
-      RegleUneFois(x, w);
-      return true;
-    }
-    if (x.SureFixe(MotFixeFonds) ||
-        x.SureFixe(MotFixeFraisN970))
-      return true;
-    if (Mot* w = x.SureFixe(MotFixeFuir)) {
-      if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
-      return true;
-    }
-  }
-  if (x.SureFixe(MotFixeGrand) || x.Sure(Traits<1416>, [&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
-    return true;
-  if (Mot* w = x.SureFixe(MotFixeHeure)) {
-    if (x.Precedent(w, Cat<69>, true)) x.Garde(w, Fixe<MotFixeHeure>);
-    x.Ecarte(w, [](Mot* m) { return m->EstCategorie(151) && m->DonneOrigine() == 6; });
-    return true;
-  }
-  if (x.Sure(MotFixeJoyeux,
-             [](Mot* m) { return m->EstMotFixe(MotFixeJoyeux) && m->DonneNombre() == 2 && m->DonneGenre() == 2; }) ||
-      x.Sure(Cat<34>))
-    return true;
-  Mot* l = x.Sure(Cat<53>, EstDeterminantSeul);
-  if (!l) l = x.Sure(Initiales{u"l"}, [](Mot* m) { return FormeEst(m, u"la"); });
-  if (l) {
-    RegleLa(x, l);
-    return true;
-  }
-  auto memeApresDet = [](Mot* m) {
-    return m->EstMotFixe(MotFixeMemeAdj) && m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+                 return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
+                        !m->EstOrigineEntre1Et5(true);
+               },
+               true);
+           if (v && !w->TesteDrapeauMorpho4()) {
+             x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
+             x.Garde(v, [](Mot* m) { return (m->DonneModes() & 16) != 0; });
+           }
+         } else {
+           x.Ecarte(w, luiSingulier);
+         }
+         return true;
+       },
+       {.categories = {149}}},
   };
-  if (x.Sure(MotFixeMemeAdj, memeApresDet)) return true;
-  if (Mot* w = x.Sure(MotFixeMemeAdj, [&x](Mot* m) {
-        return m->EstCategorie(129) && x.Autre(m, Fixe<MotFixeMemeAdj>) &&
-               !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
-      })) {
-    x.Ecarte(w, [](Mot* m) {
-      return m->EstCategorie(129) && !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
-    });
-    return true;
-  }
-  auto luiPluriel = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 2; };
-  if (Mot* w = x.PeutEtreCategorie(149) || x.PeutPasser(Fixes<MotFixeLeurPronPoss, MotFixeLeurAdj>) ? x.Sure([](Mot* m) {
-        return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj) ||
-               (m->EstCategorie(149) && m->DonneNombre() == 2);
-      })
-                                                                                                 : nullptr) {
-    auto leurPossessif = [](Mot* m) { return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj); };
-    const bool verbeApres = x.Suivant(w, EstPronomEnYOuVerbe, false) != nullptr;
-    if (w->EstEnDebutDePhrase(false)) {
-      x.Ecarte(w, leurPossessif);
-      if (!verbeApres) x.Ecarte(w, luiPluriel);
-    } else {
-      if (!x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) && !verbeApres) x.Ecarte(w, luiPluriel);
-      if (!x.Precedent(
-              w, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && !m->EstDrapeauMorpho2(); }, true))
-        x.Ecarte(w, Fixe<MotFixeLeurPronPoss>);
-    }
-    return true;
-  }
-  auto luiSingulier = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 1; };
-  if (Mot* w = x.Sure(Cat<149>, luiSingulier)) {
-    if (x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) || x.Suivant(w, EstPronomEnYOuVerbe, false)) {
-      Mot* v = x.Suivant(
-          w,
-          [](Mot* m) {
-            return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
-                   !m->EstOrigineEntre1Et5(true);
-          },
-          true);
-      if (v && !w->TesteDrapeauMorpho4()) {
-        x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
-        x.Garde(v, [](Mot* m) { return (m->DonneModes() & 16) != 0; });
-      }
-    } else {
-      x.Ecarte(w, luiSingulier);
-    }
-    return true;
-  }
-  return false;
 }
 
 // G6: conjunctive «le» and plural «lui».
@@ -1017,151 +1149,190 @@ void GroupeG6(const Position& x) {
 bool EstDeterminantFeminin(Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 2; }
 bool EstDeterminantMasculin(Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1); }
 
-// The fixed words of a run of the G7 chain: each of its triggers needs one.
-const EnsembleMotsFixes kG7Mariner{
-    MotFixeMariner,  MotFixeMaintenir,      MotFixeMalaise,        MotFixeMemoire,   MotFixeMerciN1078,
-    MotFixeMer,      MotFixeMieuxAdvCompar, MotFixeMilleN,         MotFixeMil,       MotFixeMinN14,
-    MotFixeMinN13,   MotFixeMoiPronPers451, MotFixeMoindre,        MotFixeMourir,    MotFixeMortN1112,
-    MotFixeMortN1113, MotFixeMurN,          MotFixePartie,         MotFixeDessus};
-
-bool ChaineG7(const Position& x) {
-  // «mais»: written and measured, setting the nouns «mai» and «mais» aside
-  // leaves «Mais où, et que chercher exactement ?» without a tree.
-  if (x.Sure(Cat<167>)) return true;
-  if (x.PeutEtreUnDe(kG7Mariner)) {
-    if (x.Toute(MotFixeMariner, [](Mot* m) {
-          return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
-                 m->EstCategorie151Ou206Filtre();
-        }))
-      return true;
-    auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
-    if (Mot* w = x.Toute(MotFixeMaintenir, maintenir)) {
-      x.Echelle(w, maintenir, 80);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeMalaise)) {
-      const Predicat m = Fixe<MotFixeMalaise>;
-      const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
-      if (w->EstMajusculeFautive(false, false)) {
-        if (x.Precedent(w, EstDeterminantFeminin, false))
-          x.Ecarte(w, m, true);
-        else
-          x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
-      } else if (!w->CommenceParMajuscule()) {
-        if (x.Precedent(w, EstDeterminantMasculin, false))
-          x.Ecarte(w, o);
-        else if (x.Precedent(w, EstDeterminantFeminin, false))
-          x.Echelle(w, m, 85);
-        else
-          x.Echelle(w, o, 35);
-      } else {
-        x.Echelle(w, o, 35);
-      }
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeMemoire)) {
-      auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
-      const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
-      Mot* p = x.Precedent(w, Toujours, true);
-      if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
-        x.Echelle(w, autres, 85);
-      else if (x.Precedent(
-                   w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
-        x.Ecarte(w, autres);
-      else
-        x.Echelle(w, Fixe<MotFixeMemoire>, 85);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
-      // The lexicon holds one noun «merci» for both genders, so that word is also the masculine
-      // noun («un grand merci», «mille mercis»), which a masculine determiner, a cardinal or a
-      // masculine adjective in front of it calls for: the scale is only for the feminine noun.
-      const bool masculin = w->EstMotFixe(MotFixeMerciN1079);
-      if (!x.Precedent(
-              w,
-              [masculin](Mot* m) {
-                return (masculin && (EstCategDeterminant53EtGenreBit1(m) || EstCategNumeralCardinalOuNombre69(m) ||
-                                     (EstCategAdjectif51(m) && (m->DonneGenre() & 1)))) ||
-                       m->ATrait(1066) ||
-                       (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
-                        m->DonneNombre() == 1) ||
-                       m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
-                       (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
-              },
-              true))
-        x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeMer)) {
-      if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
-      if (!x.Precedent(
-              w,
-              [](Mot* m) {
-                return m->EstCategorie(53) && ((m->ATrait(1072) && m->DonneNombre() == 1) ||
-                                               (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
-              },
-              true))
-        x.Echelle(w, Cat<45>, 35);
-      return true;
-    }
-    if (x.Sure(Fixes<MotFixeMilleN, MotFixeMil>)) return true;
-    if (Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>)) {
-      if (x.Precedent(
-              w,
-              [](Mot* m) {
-                return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
-              },
-              true))
-        x.Ecarte(w, Fixe<MotFixeMinN13>);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeMoiPronPers451)) {
-      if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
-      return true;
-    }
-    if (x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
-        x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; }))
-      return true;
-    if (Mot* w = x.SureFixe(MotFixeMurN)) {
-      if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixePartie)) {
-      if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
-      return true;
-    }
-    if (Mot* w = x.SureFixe(MotFixeDessus)) {
-      auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
-      if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
-      return true;
-    }
-  }
-  if (Mot* w = x.Sure(Trait<3937>)) {
-    if (Mot* a = w->TrouveMotAGauche(Cat<51>, false, true); a && !a->EstDrapeauMorpho3())
-      x.Ecarte(a, Cat<51>);
-    else if (w->AAutreLectureDeCategorie(6) &&
-             w->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(45) && !m->ATrait(3936); }, false, true))
-      x.Ecarte(w, Trait<3937>);
-    return true;
-  }
-  if (x.TouteFixe(MotFixeSimpleN)) return true;
-  auto nx = [](Mot* m) { return m->EstMotFixe(MotFixeNNumCard) || m->EstMotFixe(MotFixeXNumCard); };
-  if (Mot* w = x.Sure(Fixes<MotFixeNNumCard, MotFixeXNumCard>, nx)) {
-    const bool garde = w->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true) &&
-                       !w->TrouveMotADroite(
-                           [](Mot* m) {
-                             return EstCategDansListeB(m) || m->EstCategorie(176) || m->EstMotFixe(MotFixeDegreN10) ||
-                                    m->EstCategorie(180);
-                           },
-                           false, true) &&
-                       !w->EstEnDebutDePhrase(false);
-    if (!garde) x.Ecarte(w, nx);
-    return true;
-  }
-  return false;
+// The links of the G7 chain, each with the keys of its entry tests; the
+// first that returns true ends the chain.
+std::vector<IndexRegles::EntreeChaine> MaillonsG7() {
+  return {
+      // «mais»: written and measured, setting the nouns «mai» and «mais» aside
+      // leaves «Mais où, et que chercher exactement ?» without a tree.
+      {[](const Position& x) { return x.Sure(Cat<167>) != nullptr; }, {.categories = {167}}},
+      {[](const Position& x) {
+         return x.Toute(MotFixeMariner, [](Mot* m) {
+           return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+                  m->EstCategorie151Ou206Filtre();
+         }) != nullptr;
+       },
+       {.motsFixes = {MotFixeMariner}}},
+      {[](const Position& x) {
+         auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
+         Mot* w = x.Toute(MotFixeMaintenir, maintenir);
+         if (!w) return false;
+         x.Echelle(w, maintenir, 80);
+         return true;
+       },
+       {.motsFixes = {MotFixeMaintenir}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMalaise);
+         if (!w) return false;
+         const Predicat m = Fixe<MotFixeMalaise>;
+         const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
+         if (w->EstMajusculeFautive(false, false)) {
+           if (x.Precedent(w, EstDeterminantFeminin, false))
+             x.Ecarte(w, m, true);
+           else
+             x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
+         } else if (!w->CommenceParMajuscule()) {
+           if (x.Precedent(w, EstDeterminantMasculin, false))
+             x.Ecarte(w, o);
+           else if (x.Precedent(w, EstDeterminantFeminin, false))
+             x.Echelle(w, m, 85);
+           else
+             x.Echelle(w, o, 35);
+         } else {
+           x.Echelle(w, o, 35);
+         }
+         return true;
+       },
+       {.motsFixes = {MotFixeMalaise}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMemoire);
+         if (!w) return false;
+         auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
+         const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
+         Mot* p = x.Precedent(w, Toujours, true);
+         if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
+           x.Echelle(w, autres, 85);
+         else if (x.Precedent(
+                      w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
+           x.Ecarte(w, autres);
+         else
+           x.Echelle(w, Fixe<MotFixeMemoire>, 85);
+         return true;
+       },
+       {.motsFixes = {MotFixeMemoire}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMerciN1078);
+         if (!w) return false;
+         // The lexicon holds one noun «merci» for both genders, so that word is also the masculine
+         // noun («un grand merci», «mille mercis»), which a masculine determiner, a cardinal or a
+         // masculine adjective in front of it calls for: the scale is only for the feminine noun.
+         const bool masculin = w->EstMotFixe(MotFixeMerciN1079);
+         if (!x.Precedent(
+                 w,
+                 [masculin](Mot* m) {
+                   return (masculin && (EstCategDeterminant53EtGenreBit1(m) || EstCategNumeralCardinalOuNombre69(m) ||
+                                        (EstCategAdjectif51(m) && (m->DonneGenre() & 1)))) ||
+                          m->ATrait(1066) ||
+                          (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() &&
+                           (m->DonneGenre() & 2) && m->DonneNombre() == 1) ||
+                          m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) ||
+                          m->EstMotFixe(MotFixePromettre) || (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
+                 },
+                 true))
+           x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
+         return true;
+       },
+       {.motsFixes = {MotFixeMerciN1078}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMer);
+         if (!w) return false;
+         if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
+         return true;
+       },
+       {.motsFixes = {MotFixeMer}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMieuxAdvCompar);
+         if (!w) return false;
+         if (!x.Precedent(
+                 w,
+                 [](Mot* m) {
+                   return m->EstCategorie(53) &&
+                          ((m->ATrait(1072) && m->DonneNombre() == 1) ||
+                           (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
+                 },
+                 true))
+           x.Echelle(w, Cat<45>, 35);
+         return true;
+       },
+       {.motsFixes = {MotFixeMieuxAdvCompar}}},
+      {[](const Position& x) { return x.Sure(Fixes<MotFixeMilleN, MotFixeMil>) != nullptr; },
+       {.motsFixes = {MotFixeMilleN, MotFixeMil}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Fixes<MotFixeMinN14, MotFixeMinN13>);
+         if (!w) return false;
+         if (x.Precedent(
+                 w,
+                 [](Mot* m) {
+                   return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
+                 },
+                 true))
+           x.Ecarte(w, Fixe<MotFixeMinN13>);
+         return true;
+       },
+       {.motsFixes = {MotFixeMinN14, MotFixeMinN13}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMoiPronPers451);
+         if (!w) return false;
+         if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
+         return true;
+       },
+       {.motsFixes = {MotFixeMoiPronPers451}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
+                x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; });
+       },
+       {.motsFixes = {MotFixeMoindre, MotFixeMourir, MotFixeMortN1112, MotFixeMortN1113}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeMurN);
+         if (!w) return false;
+         if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
+         return true;
+       },
+       {.motsFixes = {MotFixeMurN}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixePartie);
+         if (!w) return false;
+         if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
+         return true;
+       },
+       {.motsFixes = {MotFixePartie}}},
+      {[](const Position& x) {
+         Mot* w = x.SureFixe(MotFixeDessus);
+         if (!w) return false;
+         auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
+         if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
+         return true;
+       },
+       {.motsFixes = {MotFixeDessus}}},
+      {[](const Position& x) {
+         Mot* w = x.Sure(Trait<3937>);
+         if (!w) return false;
+         if (Mot* a = w->TrouveMotAGauche(Cat<51>, false, true); a && !a->EstDrapeauMorpho3())
+           x.Ecarte(a, Cat<51>);
+         else if (w->AAutreLectureDeCategorie(6) &&
+                  w->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(45) && !m->ATrait(3936); }, false, true))
+           x.Ecarte(w, Trait<3937>);
+         return true;
+       },
+       {.traits = {3937}}},
+      {[](const Position& x) { return x.TouteFixe(MotFixeSimpleN) != nullptr; }, {.motsFixes = {MotFixeSimpleN}}},
+      {[](const Position& x) {
+         auto nx = [](Mot* m) { return m->EstMotFixe(MotFixeNNumCard) || m->EstMotFixe(MotFixeXNumCard); };
+         Mot* w = x.Sure(Fixes<MotFixeNNumCard, MotFixeXNumCard>, nx);
+         if (!w) return false;
+         const bool garde = w->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true) &&
+                            !w->TrouveMotADroite(
+                                [](Mot* m) {
+                                  return EstCategDansListeB(m) || m->EstCategorie(176) ||
+                                         m->EstMotFixe(MotFixeDegreN10) || m->EstCategorie(180);
+                                },
+                                false, true) &&
+                            !w->EstEnDebutDePhrase(false);
+         if (!garde) x.Ecarte(w, nx);
+         return true;
+       },
+       {.motsFixes = {MotFixeNNumCard, MotFixeXNumCard}}},
+  };
 }
 
 }  // namespace
@@ -1174,9 +1345,11 @@ void Analex::DesambiguiseMotsDeuxiemePasse(ContexteAnalyse* contexte, int positi
   // G2: «allier» beside «aller».
   if (Mot* w = x.SureFixe(MotFixeAllier))
     if (x.Autre(w, Fixe<MotFixeAller>)) x.Ecarte(w, Fixe<MotFixeAllier>, true);
-  ChaineG3(x);
+  static const IndexRegles chaines({MaillonsG3(), MaillonsG5(), MaillonsG7()});
+  IndexRegles::Passage passage(chaines, x);
+  passage.AppliqueChaine(0);
   GroupeG4(x);
-  ChaineG5(x);
+  passage.AppliqueChaine(1);
   GroupeG6(x);
-  if (!ChaineG7(x)) DesambiguisePronomsEtDeterminants(contexte, position);
+  if (!passage.AppliqueChaine(2)) DesambiguisePronomsEtDeterminants(contexte, position);
 }

@@ -21,6 +21,18 @@ IndexRegles::IndexRegles(const std::vector<EntreeChaine>& entrees) : parMotFixe_
   }
 }
 
+IndexRegles::IndexRegles(const std::vector<std::vector<EntreeChaine>>& chaines) : parMotFixe_(kNbMotsFixes + 1) {
+  debutsChaines_.push_back(0);
+  for (const std::vector<EntreeChaine>& chaine : chaines) {
+    for (const EntreeChaine& e : chaine) {
+      if (maillons_.size() == kMaxRegles) throw std::length_error("IndexRegles: too many rules");
+      Indexe(maillons_.size(), e.declencheur);
+      maillons_.push_back(e.maillon);
+    }
+    debutsChaines_.push_back(maillons_.size());
+  }
+}
+
 void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
   bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty() && d.initiales.empty();
   for (const NoMotFixe n : d.motsFixes) {
@@ -46,49 +58,64 @@ void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
 }
 
 IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
-  const EmpreintePosition& e = x.Empreinte();
+  const EmpreintePosition::Cles e = x.Empreinte().DonneCles();
   Masque m = toujours_;
-  bool tous = false;
-  for (const NoMotFixe n : e.MotsFixes(tous)) Ou(m, parMotFixe_[n]);
-  if (tous) Ou(m, parUnMotFixe_);
-  for (std::uint64_t c = e.Categories() & categoriesUtiles_; c; c &= c - 1)
+  for (const NoMotFixe n : e.motsFixes) Ou(m, parMotFixe_[n]);
+  if (e.tous) Ou(m, parUnMotFixe_);
+  for (std::uint64_t c = e.categories & categoriesUtiles_; c; c &= c - 1)
     Ou(m, parCategorie_[static_cast<std::size_t>(std::countr_zero(c))]);
-  for (std::uint64_t u = e.Initiales() & initialesUtiles_; u; u &= u - 1)
+  for (std::uint64_t u = e.initiales & initialesUtiles_; u; u &= u - 1)
     Ou(m, parInitiale_[static_cast<std::size_t>(std::countr_zero(u))]);
-  const std::array<std::uint64_t, 2> traits = e.Traits();
   for (std::size_t k = 0; k < 2; ++k)
-    for (std::uint64_t t = traits[k] & traitsUtiles_[k]; t; t &= t - 1)
+    for (std::uint64_t t = e.traits[k] & traitsUtiles_[k]; t; t &= t - 1)
       Ou(m, parTrait_[k * 64 + static_cast<std::size_t>(std::countr_zero(t))]);
   return m;
 }
 
 template <class F>
-bool IndexRegles::Parcourt(const Position& x, F appelle) const {
-  std::uint64_t version = x.a.DonneVersionListes();
-  Masque possibles = Possibles(x);
-  for (std::size_t k = 0; k < kMots; ++k)
-    for (std::uint64_t reste = possibles[k]; reste;) {
-      const int b = std::countr_zero(reste);
-      if (appelle(k * 64 + static_cast<std::size_t>(b))) return true;
-      if (x.a.DonneVersionListes() != version) {
-        version = x.a.DonneVersionListes();
-        possibles = Possibles(x);
-      }
-      // The rules after this one (none when it was the word's last bit).
-      reste = b == 63 ? 0 : possibles[k] & (~std::uint64_t{0} << (b + 1));
+bool IndexRegles::Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, std::size_t debut,
+                           std::size_t fin, F appelle) const {
+  const auto relis = [&] {
+    if (x.a.DonneVersionListes() == version) return;
+    version = x.a.DonneVersionListes();
+    possibles = Possibles(x);
+  };
+  relis();
+  for (std::size_t i = debut; i < fin;) {
+    // The rules from i on that the set lets through, in i's word.
+    const std::uint64_t reste = possibles[i / 64] >> (i % 64);
+    if (!reste) {
+      i = (i / 64 + 1) * 64;
+      continue;
     }
+    i += static_cast<std::size_t>(std::countr_zero(reste));
+    if (i >= fin) break;
+    if (appelle(i)) return true;
+    relis();
+    ++i;
+  }
   return false;
 }
 
 void IndexRegles::Applique(const Position& x) const {
-  Parcourt(x, [&](std::size_t i) {
+  Masque possibles{};
+  std::uint64_t version = UINT64_MAX;
+  Parcourt(x, possibles, version, 0, regles_.size(), [&](std::size_t i) {
     regles_[i](x);
     return false;
   });
 }
 
 bool IndexRegles::AppliqueChaine(const Position& x) const {
-  return Parcourt(x, [&](std::size_t i) { return maillons_[i](x); });
+  Masque possibles{};
+  std::uint64_t version = UINT64_MAX;
+  return Parcourt(x, possibles, version, 0, maillons_.size(), [&](std::size_t i) { return maillons_[i](x); });
+}
+
+bool IndexRegles::Passage::AppliqueChaine(std::size_t k) {
+  if (k + 1 >= index_.debutsChaines_.size()) throw std::out_of_range("IndexRegles: no such chain");
+  return index_.Parcourt(x_, possibles_, version_, index_.debutsChaines_[k], index_.debutsChaines_[k + 1],
+                         [&](std::size_t i) { return index_.maillons_[i](x_); });
 }
 
 }  // namespace passes

@@ -6,7 +6,9 @@
 // prints hold are called, in their order. The set is read again once the
 // analyser filed a reading (Analex::DonneVersionListes), so a reading a rule
 // adds is seen by the rules after it. A chain is run the same way, but its
-// first link that returns true ends it. Internal to analex/passes.
+// first link that returns true ends it. Several chains run in turn at one
+// position may share one index (Passage): the set is then read once for all
+// of them. Internal to analex/passes.
 #pragma once
 
 #include <array>
@@ -45,6 +47,8 @@ class IndexRegles {
   // fixed word outside the table.
   explicit IndexRegles(const std::vector<Entree>& entrees);
   explicit IndexRegles(const std::vector<EntreeChaine>& entrees);
+  // Chains run in turn at a position (Passage): chain k holds chaines[k].
+  explicit IndexRegles(const std::vector<std::vector<EntreeChaine>>& chaines);
 
   // Calls, in their order, the rules the position can set off.
   void Applique(const Position& x) const;
@@ -55,6 +59,26 @@ class IndexRegles {
  private:
   static constexpr std::size_t kMots = kMaxRegles / 64;
   using Masque = std::array<std::uint64_t, kMots>;
+
+ public:
+  // The chains of an index run at one position, whatever ran between them:
+  // the links the prints let through are read on the first chain, and again
+  // once the analyser filed a reading. Lives while x does.
+  class Passage {
+   public:
+    Passage(const IndexRegles& index, const Position& x) : index_(index), x_(x) {}
+    // Chain k's links the position can set off, in order, until one returns
+    // true; whether one did. Throws std::out_of_range for no chain k.
+    bool AppliqueChaine(std::size_t k);
+
+   private:
+    const IndexRegles& index_;
+    const Position& x_;
+    Masque possibles_{};
+    std::uint64_t version_ = UINT64_MAX;  // none read yet
+  };
+
+ private:
   static void Ajoute(Masque& m, std::size_t regle) { m[regle / 64] |= std::uint64_t{1} << (regle % 64); }
   static void Ou(Masque& m, const Masque& n) {
     for (std::size_t i = 0; i < kMots; ++i) m[i] |= n[i];
@@ -62,13 +86,16 @@ class IndexRegles {
   void Indexe(std::size_t regle, const Declencheur& d);
   // The rules the position's prints let through.
   Masque Possibles(const Position& x) const;
-  // Calls appelle(i) for each rule i the prints let through, in order, until
-  // it returns true; whether it did.
+  // Calls appelle(i) for each rule i from debut to fin the prints let
+  // through, in order, until it returns true; whether it did. `possibles`
+  // is the set read at `version`, read again when the lists moved.
   template <class F>
-  bool Parcourt(const Position& x, F appelle) const;
+  bool Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, std::size_t debut, std::size_t fin,
+                F appelle) const;
 
   std::vector<Regle> regles_;
   std::vector<Maillon> maillons_;
+  std::vector<std::size_t> debutsChaines_;  // chain k: links debutsChaines_[k] to debutsChaines_[k + 1]
   Masque toujours_{}, parUnMotFixe_{};
   std::vector<Masque> parMotFixe_;  // by fixed word
   std::array<Masque, 64> parCategorie_{};   // by category % 64

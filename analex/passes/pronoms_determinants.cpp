@@ -275,192 +275,274 @@ void RegleNomPeu(const Position& x, Mot* r) {
   }
 }
 
-// The fixed words of a run of the first chain: each of its triggers needs one.
-const EnsembleMotsFixes kOuiAPlus{
-    MotFixeOuiAdv,    MotFixeNonAdv,        MotFixeOuvrir,     MotFixePage,          MotFixePari,
-    MotFixePart,      MotFixeParler,        MotFixePasN,       MotFixePatient,       MotFixePecher,
-    MotFixePendantN,  MotFixePendantAdj,    MotFixePenserN,    MotFixePersonnePronIndef, MotFixePersonneN,
-    MotFixePeuN,      MotFixePi,            MotFixePluriel,    MotFixePlusAdvNeg,    MotFixePlusAdvCompar,
-    MotFixePlusN,     MotFixePlusDet,       MotFixePlaire};
-
-bool PremiereChaine(const Position& x) {
-  if (Mot* r = x.SureFixe(MotFixeNeuf)) {
-    if (x.Precedent(r, Cat<71>, kToutes)) {
-      const Predicat pasNeuf = [](Mot* m) { return !m->EstMotFixe(MotFixeNeuf); };
-      if (r->TesteDrapeauMorpho4())
-        x.Ecarte(r, pasNeuf);
-      else
-        x.Echelle(r, pasNeuf, 40);
-    }
-    if (x.Precedent(r, Cat<133>, kToutes) &&
-        !x.Suivant(
-            r, [](Mot* m) { return m->EstMotFixe(MotFixeMilleNumCard) || m->EstMotFixe(MotFixeCentNumCard); }, kToutes))
-      x.Garde(r, Cat<51>);
-    return true;
-  }
-  if (x.Sure(Trait<1182>, [](Mot* m) { return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2; }))
-    return true;
-  if (Mot* r = x.SureFixe(MotFixeOeuvrer)) {
-    if (Mot* n = x.Precedent(r, Fixe<MotFixeNouveau>, kSures)) {
-      if (n->DonneGenre() == 2)
-        x.Garde(r, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 2; });
-      else if (n->DonneGenre() == 1 && n->EstDrapeauMorpho2())
-        x.Garde(r, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 1; });
-    }
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixeOK)) {
-    if (!x.Precedent(
-            r, [](Mot* m) { return m->EstCategorie(53) || m->EstMotFixe(MotFixeSurPrep); }, kToutes))
-      x.Ecarte(r, Fixe<MotFixeOK>);
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixeOn)) {
-    RegleOn(x, r);
-    return true;
-  }
-  if (Mot* r = x.Sure(Initiales{u"o"}, [](Mot* m) { return FormeEst(m, u"ont"); })) {
-    RegleOnt(x, r);
-    return true;
-  }
-  if (Mot* r = x.Sure(Cat<165>)) {
-    RegleOr(x, r);
-    return true;
-  }
-  if (Mot* r = x.Sure(Cat<164>, [&x](Mot* m) {
-        return m->DonneCategorie() == 164 && !x.Autre(m, [](Mot* o) { return o->DonneOrigine() == 4; });
-      })) {
-    if (r->EstEnDebutDePhrase(false) && r->PremierCarJetonPrecedent() != u'(') x.Echelle(r, CatExacte<164>, 90);
-    // The language-model test of «où» is not written yet.
-    return true;
-  }
-  if (x.PeutEtreUnDe(kOuiAPlus)) {
-    if (Mot* r = x.Sure(Fixes<MotFixeOuiAdv, MotFixeNonAdv>)) {
-      RegleOuiNon(x, r);
-      return true;
-    }
-    if (Mot* r = x.SureFixe(MotFixeOuvrir)) {
-      if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && m->ADrapeauLexieVerbe(); });
-      return true;
-    }
-    if (Mot* r = x.SureFixe(MotFixePage)) {
-      if (x.Suivant(r, Cat<69>, kSures)) x.Garde(r, Fixe<MotFixePage>);
-      return true;
-    }
-    auto pari = [](Mot* m) { return m->EstMotFixe(MotFixePari) && m->CommenceParMajuscule() && m->DonneNombre() == 2; };
-    if (Mot* r = x.Sure(MotFixePari, pari)) {
-      x.Ecarte(r, pari);
-      return true;
-    }
-    if (Mot* r = x.SureFixe(MotFixePart)) {
-      if (x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures) &&
-          x.Precedent(
-              r,
-              [](Mot* m) {
-                return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
-                       m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
-              },
-              kSures))
-        x.Echelle(r, Fixe<MotFixePart>, 80);
-      return true;
-    }
-    if (Mot* r = x.Sure(MotFixeParler, [](Mot* m) { return m->EstMotFixe(MotFixeParler) && m->DonneModes() == 32; })) {
-      x.Echelle(r, Cat<51>, 25);
-      return true;
-    }
-    if (Mot* r = x.SureFixe(MotFixePasN)) {
-      RegleNomPas(x, r);
-      return true;
-    }
-    if (x.SureFixe(MotFixePatient) ||
-        x.Sure(MotFixePecher,
-               [](Mot* m) {
-                 return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
-                        !m->ATraitLexical42();
-               }) ||
-        x.Sure(Fixes<MotFixePendantN, MotFixePendantAdj>,
-               EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
-        x.Sure(Fixes<MotFixePersonnePronIndef, MotFixePersonneN>))
-      return true;
-    if (Mot* r = x.SureFixe(MotFixePeuN)) {
-      RegleNomPeu(x, r);
-      return true;
-    }
-    if (Mot* r = x.SureFixe(MotFixePi)) {
-      if (FormeEst(r, u"pis") || FormeEst(r, u"Pis")) x.Ecarte(r, Fixe<MotFixePi>);
-      return true;
-    }
-    if (x.Sure(MotFixePluriel, [](Mot* m) { return m->EstMotFixe(MotFixePluriel) && m->DonneGenre() == 1; }) ||
-        x.Sure(Fixes<MotFixePlusAdvNeg, MotFixePlusAdvCompar, MotFixePlusN, MotFixePlusDet, MotFixePlaire>, [](Mot* m) {
-          return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) || m->EstMotFixe(MotFixePlusN) ||
-                 m->EstMotFixe(MotFixePlusDet) ||
-                 (m->EstMotFixe(MotFixePlaire) &&
-                  ((m->DonneTemps() == 8 && m->DonneNombre() == 1 && (m->DonnePersonnes() & 1)) ||
-                   (m->DonneCategorie() == 205 && m->DonneGenre() == 1 && m->DonneNombre() == 1)));
-        }))
-      return true;
-  }
-  auto plupart = [](Mot* m) { return FormeEst(m, u"plupart"); };
-  if (Mot* r = x.Sure(Initiales{u"p"}, plupart)) {
-    x.Ecarte(r, plupart);
-    return true;
-  }
-  if (Mot* r = x.SureFixe(MotFixePoindre)) {
-    if (x.Autre(r, Fixe<MotFixePointN>) && x.Precedent(r, Cat<71>, kToutes)) x.Ecarte(r, Fixe<MotFixePoindre>);
-    return true;
-  }
-  if (x.Sure(MotFixePorter, [](Mot* m) { return m->EstMotFixe(MotFixePorter) && m->DonneModes() == 32; }) ||
-      x.Toute(MotFixePrendre, [](Mot* m) {
-        return m->EstMotFixe(MotFixePrendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 && m->DonneNombre() == 1;
-      }))
-    return true;
-  if (Mot* r = x.SureFixe(MotFixePourPrep)) {
-    const bool que = x.Suivant(r, Cat<170>, kToutes) != nullptr;
-    x.Ecarte(r, [que](Mot* m) {
-      return m->EstCategorie(51) && (que ? m->ATrait(1004) : (m->ATrait(1002) || m->ATrait(3836)));
-    });
-    if (x.Suivant(
-            r,
-            [](Mot* m) {
-              const typCateg c = m->DonneCategorie();
-              return m->EstCategorie(53) || c == 109 || (c == 35 && m->ATrait(1055)) ||
-                     EstVerbeOuAuxiliaireModeTempsBit16(m) || m->EstCategorie(68) || c == 119 || c == 120 || c == 121 ||
-                     c == 133 || m->EstCategorie(45);
-            },
-            kToutes))
-      x.Garde(r, Fixe<MotFixePourPrep>);
-    if (x.Precedent(
-            r, [](Mot* m) { return m->EstMotFixe(MotFixeAussi) || m->EstMotFixe(MotFixeMoinsAdvCompar); }, kToutes))
-      x.Ecarte(r, Cat<51>);
-    return true;
-  }
-  if (Mot* r = x.PeutPasser(Fixes<MotFixePourCent, MotFixePourMille>) || x.PeutPasser(Traits<1336>)
-                   ? x.Sure(EstMotPourCentOuPourMilleOuLocutionTrait1336)
-                   : nullptr) {
-    if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
-    return true;
-  }
-  if (x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) ||
-      (x.PeutEtreCategorie(35) && x.PeutAvoirAGauche<157>() && x.Sure(Cat<35>, [&x](Mot* m) {
-        return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
-               x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
-      })) ||
-      x.SureFixe(MotFixePresente) || x.Sure(Cat<166>, [](Mot* m) {
-        return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
-      }))
-    return true;
-  // Each word's numbers asked: the print bits of the three often meet.
-  if (Mot* r = x.PeutEtre(MotFixeQuandConj479) || x.PeutEtre(MotFixeQuandAdvInterr) || x.PeutEtre(MotFixeQuandConj540)
-                   ? x.Sure(Fixes<MotFixeQuandConj479, MotFixeQuandAdvInterr, MotFixeQuandConj540>)
-                   : nullptr) {
-    RegleQuand(x, r);
-    return true;
-  }
-  if (Mot* r = x.Sure(CatExacte<126>)) {
-    if (x.Precedent(r, Fixe<MotFixePourPrep>, kSures)) x.Ecarte(r, CatExacte<126>);
-    return true;
-  }
-  return false;
+// The links of the first chain, each with the keys of its entry tests; the
+// first that returns true ends the chain.
+std::vector<IndexRegles::EntreeChaine> MaillonsPremiereChaine() {
+  return {
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeNeuf);
+         if (!r) return false;
+         if (x.Precedent(r, Cat<71>, kToutes)) {
+           const Predicat pasNeuf = [](Mot* m) { return !m->EstMotFixe(MotFixeNeuf); };
+           if (r->TesteDrapeauMorpho4())
+             x.Ecarte(r, pasNeuf);
+           else
+             x.Echelle(r, pasNeuf, 40);
+         }
+         if (x.Precedent(r, Cat<133>, kToutes) &&
+             !x.Suivant(
+                 r, [](Mot* m) { return m->EstMotFixe(MotFixeMilleNumCard) || m->EstMotFixe(MotFixeCentNumCard); },
+                 kToutes))
+           x.Garde(r, Cat<51>);
+         return true;
+       },
+       {.motsFixes = {MotFixeNeuf}}},
+      {[](const Position& x) {
+         return x.Sure(Trait<1182>, [](Mot* m) {
+           return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2;
+         }) != nullptr;
+       },
+       {.traits = {1182}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeOeuvrer);
+         if (!r) return false;
+         if (Mot* n = x.Precedent(r, Fixe<MotFixeNouveau>, kSures)) {
+           if (n->DonneGenre() == 2)
+             x.Garde(r, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 2; });
+           else if (n->DonneGenre() == 1 && n->EstDrapeauMorpho2())
+             x.Garde(r, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 1; });
+         }
+         return true;
+       },
+       {.motsFixes = {MotFixeOeuvrer}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeOK);
+         if (!r) return false;
+         if (!x.Precedent(
+                 r, [](Mot* m) { return m->EstCategorie(53) || m->EstMotFixe(MotFixeSurPrep); }, kToutes))
+           x.Ecarte(r, Fixe<MotFixeOK>);
+         return true;
+       },
+       {.motsFixes = {MotFixeOK}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeOn);
+         if (!r) return false;
+         RegleOn(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixeOn}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(Initiales{u"o"}, [](Mot* m) { return FormeEst(m, u"ont"); });
+         if (!r) return false;
+         RegleOnt(x, r);
+         return true;
+       },
+       {.initiales = u"o"}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(Cat<165>);
+         if (!r) return false;
+         RegleOr(x, r);
+         return true;
+       },
+       {.categories = {165}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(Cat<164>, [&x](Mot* m) {
+           return m->DonneCategorie() == 164 && !x.Autre(m, [](Mot* o) { return o->DonneOrigine() == 4; });
+         });
+         if (!r) return false;
+         if (r->EstEnDebutDePhrase(false) && r->PremierCarJetonPrecedent() != u'(') x.Echelle(r, CatExacte<164>, 90);
+         // The language-model test of «où» is not written yet.
+         return true;
+       },
+       {.categories = {164}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(Fixes<MotFixeOuiAdv, MotFixeNonAdv>);
+         if (!r) return false;
+         RegleOuiNon(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixeOuiAdv, MotFixeNonAdv}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixeOuvrir);
+         if (!r) return false;
+         if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && m->ADrapeauLexieVerbe(); });
+         return true;
+       },
+       {.motsFixes = {MotFixeOuvrir}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePage);
+         if (!r) return false;
+         if (x.Suivant(r, Cat<69>, kSures)) x.Garde(r, Fixe<MotFixePage>);
+         return true;
+       },
+       {.motsFixes = {MotFixePage}}},
+      {[](const Position& x) {
+         auto pari = [](Mot* m) {
+           return m->EstMotFixe(MotFixePari) && m->CommenceParMajuscule() && m->DonneNombre() == 2;
+         };
+         Mot* r = x.Sure(MotFixePari, pari);
+         if (!r) return false;
+         x.Ecarte(r, pari);
+         return true;
+       },
+       {.motsFixes = {MotFixePari}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePart);
+         if (!r) return false;
+         if (x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures) &&
+             x.Precedent(
+                 r,
+                 [](Mot* m) {
+                   return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
+                          m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
+                 },
+                 kSures))
+           x.Echelle(r, Fixe<MotFixePart>, 80);
+         return true;
+       },
+       {.motsFixes = {MotFixePart}}},
+      {[](const Position& x) {
+         Mot* r =
+             x.Sure(MotFixeParler, [](Mot* m) { return m->EstMotFixe(MotFixeParler) && m->DonneModes() == 32; });
+         if (!r) return false;
+         x.Echelle(r, Cat<51>, 25);
+         return true;
+       },
+       {.motsFixes = {MotFixeParler}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePasN);
+         if (!r) return false;
+         RegleNomPas(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixePasN}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixePatient) ||
+                x.Sure(MotFixePecher,
+                       [](Mot* m) {
+                         return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
+                                !m->ATraitLexical42();
+                       }) ||
+                x.Sure(Fixes<MotFixePendantN, MotFixePendantAdj>,
+                       EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) ||
+                x.SureFixe(MotFixePenserN) || x.Sure(Fixes<MotFixePersonnePronIndef, MotFixePersonneN>);
+       },
+       {.motsFixes = {MotFixePatient, MotFixePecher, MotFixePendantN, MotFixePendantAdj, MotFixePenserN,
+                      MotFixePersonnePronIndef, MotFixePersonneN}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePeuN);
+         if (!r) return false;
+         RegleNomPeu(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixePeuN}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePi);
+         if (!r) return false;
+         if (FormeEst(r, u"pis") || FormeEst(r, u"Pis")) x.Ecarte(r, Fixe<MotFixePi>);
+         return true;
+       },
+       {.motsFixes = {MotFixePi}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixePluriel, [](Mot* m) { return m->EstMotFixe(MotFixePluriel) && m->DonneGenre() == 1; }) ||
+                x.Sure(Fixes<MotFixePlusAdvNeg, MotFixePlusAdvCompar, MotFixePlusN, MotFixePlusDet, MotFixePlaire>,
+                       [](Mot* m) {
+                         return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) ||
+                                m->EstMotFixe(MotFixePlusN) || m->EstMotFixe(MotFixePlusDet) ||
+                                (m->EstMotFixe(MotFixePlaire) &&
+                                 ((m->DonneTemps() == 8 && m->DonneNombre() == 1 && (m->DonnePersonnes() & 1)) ||
+                                  (m->DonneCategorie() == 205 && m->DonneGenre() == 1 && m->DonneNombre() == 1)));
+                       });
+       },
+       {.motsFixes = {MotFixePluriel, MotFixePlusAdvNeg, MotFixePlusAdvCompar, MotFixePlusN, MotFixePlusDet,
+                      MotFixePlaire}}},
+      {[](const Position& x) {
+         auto plupart = [](Mot* m) { return FormeEst(m, u"plupart"); };
+         Mot* r = x.Sure(Initiales{u"p"}, plupart);
+         if (!r) return false;
+         x.Ecarte(r, plupart);
+         return true;
+       },
+       {.initiales = u"p"}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePoindre);
+         if (!r) return false;
+         if (x.Autre(r, Fixe<MotFixePointN>) && x.Precedent(r, Cat<71>, kToutes)) x.Ecarte(r, Fixe<MotFixePoindre>);
+         return true;
+       },
+       {.motsFixes = {MotFixePoindre}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixePorter, [](Mot* m) { return m->EstMotFixe(MotFixePorter) && m->DonneModes() == 32; }) ||
+                x.Toute(MotFixePrendre, [](Mot* m) {
+                  return m->EstMotFixe(MotFixePrendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                         m->DonneNombre() == 1;
+                });
+       },
+       {.motsFixes = {MotFixePorter, MotFixePrendre}}},
+      {[](const Position& x) {
+         Mot* r = x.SureFixe(MotFixePourPrep);
+         if (!r) return false;
+         const bool que = x.Suivant(r, Cat<170>, kToutes) != nullptr;
+         x.Ecarte(r, [que](Mot* m) {
+           return m->EstCategorie(51) && (que ? m->ATrait(1004) : (m->ATrait(1002) || m->ATrait(3836)));
+         });
+         if (x.Suivant(
+                 r,
+                 [](Mot* m) {
+                   const typCateg c = m->DonneCategorie();
+                   return m->EstCategorie(53) || c == 109 || (c == 35 && m->ATrait(1055)) ||
+                          EstVerbeOuAuxiliaireModeTempsBit16(m) || m->EstCategorie(68) || c == 119 || c == 120 ||
+                          c == 121 || c == 133 || m->EstCategorie(45);
+                 },
+                 kToutes))
+           x.Garde(r, Fixe<MotFixePourPrep>);
+         if (x.Precedent(
+                 r, [](Mot* m) { return m->EstMotFixe(MotFixeAussi) || m->EstMotFixe(MotFixeMoinsAdvCompar); },
+                 kToutes))
+           x.Ecarte(r, Cat<51>);
+         return true;
+       },
+       {.motsFixes = {MotFixePourPrep}}},
+      {[](const Position& x) {
+         Mot* r = x.PeutPasser(Fixes<MotFixePourCent, MotFixePourMille>) || x.PeutPasser(Traits<1336>)
+                      ? x.Sure(EstMotPourCentOuPourMilleOuLocutionTrait1336)
+                      : nullptr;
+         if (!r) return false;
+         if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
+         return true;
+       },
+       {.motsFixes = {MotFixePourCent, MotFixePourMille}, .traits = {1336}}},
+      {[](const Position& x) {
+         return x.SureFixe(MotFixePret) || x.Sure(Fixes<MotFixePresAdv, MotFixeAutour>, EstMotPresOuAutour) ||
+                (x.PeutEtreCategorie(35) && x.PeutAvoirAGauche<157>() && x.Sure(Cat<35>, [&x](Mot* m) {
+                  return (m->ATrait(1027) || m->ATrait(3495)) &&
+                         EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) && x.Autre(m, EstLectureDouteuse) &&
+                         m->TrouveMotAGauche(Cat<157>, false, true);
+                })) ||
+                x.SureFixe(MotFixePresente) || x.Sure(Cat<166>, [](Mot* m) {
+                  return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
+                });
+       },
+       {.motsFixes = {MotFixePret, MotFixePresAdv, MotFixeAutour, MotFixePresente}, .categories = {35, 166}}},
+      // Each word's numbers asked: the print bits of the three often meet.
+      {[](const Position& x) {
+         Mot* r = x.PeutEtre(MotFixeQuandConj479) || x.PeutEtre(MotFixeQuandAdvInterr) ||
+                          x.PeutEtre(MotFixeQuandConj540)
+                      ? x.Sure(Fixes<MotFixeQuandConj479, MotFixeQuandAdvInterr, MotFixeQuandConj540>)
+                      : nullptr;
+         if (!r) return false;
+         RegleQuand(x, r);
+         return true;
+       },
+       {.motsFixes = {MotFixeQuandConj479, MotFixeQuandAdvInterr, MotFixeQuandConj540}}},
+      {[](const Position& x) {
+         Mot* r = x.Sure(CatExacte<126>);
+         if (!r) return false;
+         if (x.Precedent(r, Fixe<MotFixePourPrep>, kSures)) x.Ecarte(r, CatExacte<126>);
+         return true;
+       },
+       {.categories = {126}}},
+  };
 }
 
 // `Mot::DesambiguiseSe` of the second chain, on a reading R at the position.
@@ -573,10 +655,10 @@ Mot* NomPropreLong(const Position& x, Mot* r, const T& test) {
 
 bool EstSaint(Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); }
 
-// Each link with the keys of its entry tests (none: always called); the
-// first that returns true ends the chain.
-void SecondeChaine(const Position& x) {
-  static const IndexRegles chaine({
+// The links of the second chain, each with the keys of its entry tests
+// (none: always called); the first that returns true ends the chain.
+std::vector<IndexRegles::EntreeChaine> MaillonsSecondeChaine() {
+  return {
       {[](const Position& x) {
          if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
            if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
@@ -825,8 +907,7 @@ void SecondeChaine(const Position& x) {
          return true;
        },
        {.categories = {150}}},
-  });
-  chaine.AppliqueChaine(x);
+  };
 }
 
 }  // namespace
@@ -834,7 +915,9 @@ void SecondeChaine(const Position& x) {
 int Analex::DesambiguisePronomsEtDeterminants(ContexteAnalyse* contexte, int position) {
   VerifiePosition(position);
   const Position x(*this, contexte, position);
-  PremiereChaine(x);
-  SecondeChaine(x);
+  static const IndexRegles chaines({MaillonsPremiereChaine(), MaillonsSecondeChaine()});
+  IndexRegles::Passage passage(chaines, x);
+  passage.AppliqueChaine(0);
+  passage.AppliqueChaine(1);
   return 0;
 }

@@ -108,9 +108,50 @@ TEST(IndexReglesDesPasses, LaChaineSArreteAuPremierMaillonQuiLaTermine) {
   EXPECT_EQ(appels, (std::vector<int>{1}));
 }
 
+// Chains sharing one index run in turn: each within its own links, each
+// ended by its own link only, and a reading filed between two chains (or by
+// a link) is seen by the chains after it.
+TEST(IndexReglesDesPasses, LesChainesDUnPassageCourentChacuneDansSesMaillons) {
+  essai::Lectures l({"il"});
+  l.Ajoute({.categorie = 108, .position = 0, .fixe = MotFixeIl});
+  lectures = &l;
+  const IndexRegles chaines({
+      {{Maillon<1, false>, {.categories = {108}}}, {Maillon<2, true>, {.motsFixes = {MotFixeIl}}},
+       {Maillon<3, true>, {}}},
+      {{Maillon<4, false>, {.categories = {151}}},
+       {[](const Position&) {
+          appels.push_back(5);
+          lectures->Ajoute({.categorie = 45, .position = 0});
+          return false;
+        },
+        {.categories = {108}}},
+       {Maillon<6, false>, {.categories = {45}}}},
+      {{Maillon<7, true>, {.categories = {151}}}, {Maillon<8, false>, {.categories = {45, 151}}}},
+      {},
+  });
+  const Position x(l.DonneAnalex(), nullptr, 0);
+  IndexRegles::Passage passage(chaines, x);
+  appels.clear();
+  EXPECT_TRUE(passage.AppliqueChaine(0));
+  EXPECT_EQ(appels, (std::vector<int>{1, 2}));
+  appels.clear();
+  EXPECT_FALSE(passage.AppliqueChaine(1));
+  EXPECT_EQ(appels, (std::vector<int>{5, 6}));
+  // Between two chains: a verb filed by the caller.
+  l.Ajoute({.categorie = 151, .position = 0});
+  appels.clear();
+  EXPECT_TRUE(passage.AppliqueChaine(2));
+  EXPECT_EQ(appels, (std::vector<int>{7}));
+  EXPECT_FALSE(passage.AppliqueChaine(3));
+  EXPECT_THROW(passage.AppliqueChaine(4), std::out_of_range);
+  lectures = nullptr;
+}
+
 TEST(IndexReglesDesPasses, TableInvalide) {
   std::vector<IndexRegles::Entree> trop(IndexRegles::kMaxRegles + 1, {Note<0>, {}});
   EXPECT_THROW(IndexRegles{trop}, std::length_error);
+  const std::vector<IndexRegles::EntreeChaine> moitie(IndexRegles::kMaxRegles / 2 + 1, {Maillon<0, false>, {}});
+  EXPECT_THROW((IndexRegles{{moitie, moitie}}), std::length_error);
   for (const NoMotFixe n : {NoMotFixe{0}, static_cast<NoMotFixe>(kNbMotsFixes + 1)})
     EXPECT_THROW(IndexRegles({{Note<0>, {.motsFixes = {n}}}}), std::out_of_range) << n;
 }
