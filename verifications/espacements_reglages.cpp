@@ -55,7 +55,7 @@ bool ReglageDuSigne(Mot* m, bool apres, IdReglage* reglage) {
         IdDe(apres ? pos::kEspacementsEspaceApresPointsExclEtInterr : pos::kEspacementsEspaceAvantPointsExclEtInterr);
   } else if (c == 185) {
     *reglage = IdDe(apres ? pos::kEspacementsEspaceApresDeuxPoints : pos::kEspacementsEspaceAvantDeuxPoints);
-  } else if (c == 187) {
+  } else if (EstPointVirgule(m)) {
     *reglage = IdDe(apres ? pos::kEspacementsEspaceApresPointVirg : pos::kEspacementsEspaceAvantPointVirgule);
   } else {
     return false;
@@ -65,7 +65,7 @@ bool ReglageDuSigne(Mot* m, bool apres, IdReglage* reglage) {
 
 // The «avant» setting of an exclamation or question mark or a semicolon; none otherwise.
 IdReglage ReglageAvantSigne(Mot* signe) {
-  if (signe->DonneCategorie() == 187) return IdDe(pos::kEspacementsEspaceAvantPointVirgule);
+  if (EstPointVirgule(signe)) return IdDe(pos::kEspacementsEspaceAvantPointVirgule);
   if (signe->DonneCategorie() == 180 && EstPointsExclamationOuInterrogation(signe))
     return IdDe(pos::kEspacementsEspaceAvantPointsExclEtInterr);
   return IdReglage();
@@ -469,7 +469,8 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       return;
     }
     int valeur = -1;
-    if (cR == 187) {
+    const bool pointVirgule = EstPointVirgule(r);
+    if (pointVirgule) {
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointVirgule);
     } else if (cR == 180 && (((r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
                                r->EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180()) &&
@@ -478,9 +479,9 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointsExclEtInterr);
     }
     if (valeur >= 0) {
-      VerifieEspaceAvantSigne(c, l, r, cR, valeur, r->DonneNomSigne(cR));
+      VerifieEspaceAvantSigne(c, l, r, cR, valeur, r->DonneNomSigne(pointVirgule ? 187 : cR));
       const char16_t apres = r->PremierCarApres();
-      if (cR == 187 && (kdt::UniCaractere::EstLettre(apres) || kdt::UniCaractere::EstChiffre(apres)))
+      if (pointVirgule && (kdt::UniCaractere::EstLettre(apres) || kdt::UniCaractere::EstChiffre(apres)))
         VerifieEspaceApresSigne(c, r, 187, reglages->Entier(pos::kEspacementsEspaceApresPointVirg),
                                 IdDe(pos::kEspacementsEspaceApresPointVirg), r->DonneNomSigne(187));
       return;

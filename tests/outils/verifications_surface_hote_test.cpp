@@ -129,6 +129,21 @@ TEST(SurfaceHote, DeuxPointsDeCleOuDeNombre) {
   EXPECT_EQ(v.size(), 2u);
 }
 
+// The dictionary files «;» under the signs of category 180: its blanks are
+// still checked by its own settings, before it and after it.
+TEST(SurfaceHote, PointVirgule) {
+  for (const char* t : {"Il fait beau ; nous sortons.", "Il fait beau ;"})
+    EXPECT_TRUE(Espacements(t).empty()) << t << " : " << Espacements(t)[0].nom;
+  auto v = Espacements("Il fait beau ;nous sortons.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_ApresPonct1");
+  EXPECT_EQ(v[0].message, "Une espace est requise «après» le point-virgule.");
+  v = Espacements("Il fait beau; nous sortons.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "CM_EspaceDevantPointVirgule");
+  EXPECT_EQ(v[0].suggestion, "beau ;");
+}
+
 // An en or em dash glued between two hours is an interval and asks for no
 // blank; glued to an hour and a word, it is a word dash and still does.
 TEST(SurfaceHote, TiretEntreDeuxHeures) {
