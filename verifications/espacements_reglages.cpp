@@ -124,6 +124,13 @@ bool EstDeuxPointsHorsPonctuation(const Mot* deuxPoints, const Mot* avant) {
   return colleAvant && avant && avant->DonneOrigine() == 9;
 }
 
+// Heuristic of ours: an identifier, or a word the dictionary does not know
+// (origin 3 or 9), is a command or a path («cd /tmp; ls», «-o bd;»): the sign
+// glued to it is no French punctuation.
+bool EstDansCommande(const Mot* m) {
+  return m->DonneCategorie() == 84 || m->DonneOrigine() == 3 || m->DonneOrigine() == 9;
+}
+
 // ---- Blanks between a word and a kind-governed neighbour --------------------------------------
 
 struct Paire {
@@ -470,6 +477,7 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
     }
     int valeur = -1;
     const bool pointVirgule = EstPointVirgule(r);
+    if (pointVirgule && r->DonneNbBlancsOrigAvant() == 0 && EstDansCommande(l)) return;
     if (pointVirgule) {
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointVirgule);
     } else if (cR == 180 && (((r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
