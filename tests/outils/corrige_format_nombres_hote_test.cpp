@@ -112,7 +112,7 @@ namespace {
 // temperature scale: no alert on «C», and the sentence parses.
 TEST(FormatNombresHote, DegresColles) {
   VerifieTrouvees({{"Il fait 25°C.", {}},
-                   {"L'eau bout à 100°C.", {}},
+                   {"L’eau bout à 100°C.", {}},
                    {"Le four chauffe à 200°C pendant une heure.", {}},
                    {"Un angle de 45° suffit.", {}}});
 }
