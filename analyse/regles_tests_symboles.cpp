@@ -51,7 +51,12 @@ bool RegleSymboleTypographique(ContexteAnalyse* c, SArbre* tete, SArbre* symbole
   // A symbol typed without blanks between two words belongs to them
   // («arch/configs», «/usr/lib»): it stands apart only with a blank beside it,
   // or with a punctuation sign after it, which is no word («il coûte 25€.»).
-  if (cs == 197 && ms->DonneDrapeauxMorpho30() == 0 && !symbole->TrouveMotSuivant(EstSigneApresSymbole) &&
+  // Heuristic of ours: a degree sign glued to a number is the number's own
+  // («25°C», «un angle de 90°»), whatever follows it.
+  const bool degreDeNombre = ms->DonneChaine().Vue() == u"\u00B0" &&
+                             symbole->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 69; });
+  if (cs == 197 && ms->DonneDrapeauxMorpho30() == 0 && !degreDeNombre &&
+      !symbole->TrouveMotSuivant(EstSigneApresSymbole) &&
       symbole->TrouveMotPrecedent([](Mot* m) { return m->DonneDrapeauxMorpho30() == 0; }))
     return false;
   const bool avant = symbole->DonneDebut() < tete->DonneDebut();

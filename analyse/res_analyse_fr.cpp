@@ -577,14 +577,17 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   for (std::size_t i = 0; i < mots.size(); ++i) {
     const Mot* m = mots[i];
     if (m->DonneDebut() < debut || m->DonneFin() > fin) continue;
-    kdt::ChaineN partie = m->DonneTexteAffiche(i + 1 < mots.size() ? mots[i + 1] : nullptr);
+    const Mot* suivant = i + 1 < mots.size() ? mots[i + 1] : nullptr;
+    kdt::ChaineN partie = m->DonneTexteAffiche(suivant);
     if (partie.EstVide()) {
       // A word shown through the one before it: the blanks after it are the next word's.
       if (precedent && m->EstDrapeauMorpho1()) precedent = m;
       continue;
     }
-    // A word that another finding corrected shows its corrected form («se sont» → «s’est»).
-    if (partie == m->DonneChaineTexte() && !m->DonneChaine().EstVide() &&
+    // A word that another finding corrected shows its corrected form («se sont» → «s’est»);
+    // a contraction shown with the next word is not one («,des» read «de» «les» → «, des»).
+    const bool contracte = suivant && suivant->EstDrapeauMorpho1() && suivant->DonneTexteAffiche(nullptr).EstVide();
+    if (partie == m->DonneChaineTexte() && !contracte && !m->DonneChaine().EstVide() &&
         !rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 4)) {
       const bool capitale = kdt::UniCaractere::EstMajuscule(partie[0]);
       partie = m->DonneChaine();

@@ -9,6 +9,7 @@
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
+#include "verifications/predicats_surface.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 
@@ -200,7 +201,7 @@ bool AjusteEspaceApresPonctuation(CorrectionCandidateFR& o) {
         sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresPointsExclEtInterr);
       else if (m->ATrait(1231) || m->ATrait(1234))
         sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresPointFinal);
-      else
+      else if (!EstPointVirgule(m))  // the dictionary files «;» under 180
         return false;
       break;
     case 185:

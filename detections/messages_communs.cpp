@@ -17,6 +17,7 @@
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verifications/predicats_surface.h"
 
 namespace pos = reglages_fr::pos;
 
@@ -247,6 +248,7 @@ const char* DonneNomPonctuation(const Mot& w) {
       return "la parenthèse";
     case 180:
       if (w.ATrait(1231)) return "le point final";
+      if (EstPointVirgule(&w)) return "le point-virgule";
       if (w.ATrait(1233) || w.ATrait(3849)) return "le point d’interrogation";
       if (w.ATrait(1244) || w.ATrait(1232)) return "le point d’exclamation";
       return "les points de suspension";

@@ -55,7 +55,7 @@ bool ReglageDuSigne(Mot* m, bool apres, IdReglage* reglage) {
         IdDe(apres ? pos::kEspacementsEspaceApresPointsExclEtInterr : pos::kEspacementsEspaceAvantPointsExclEtInterr);
   } else if (c == 185) {
     *reglage = IdDe(apres ? pos::kEspacementsEspaceApresDeuxPoints : pos::kEspacementsEspaceAvantDeuxPoints);
-  } else if (c == 187) {
+  } else if (EstPointVirgule(m)) {
     *reglage = IdDe(apres ? pos::kEspacementsEspaceApresPointVirg : pos::kEspacementsEspaceAvantPointVirgule);
   } else {
     return false;
@@ -65,7 +65,7 @@ bool ReglageDuSigne(Mot* m, bool apres, IdReglage* reglage) {
 
 // The «avant» setting of an exclamation or question mark or a semicolon; none otherwise.
 IdReglage ReglageAvantSigne(Mot* signe) {
-  if (signe->DonneCategorie() == 187) return IdDe(pos::kEspacementsEspaceAvantPointVirgule);
+  if (EstPointVirgule(signe)) return IdDe(pos::kEspacementsEspaceAvantPointVirgule);
   if (signe->DonneCategorie() == 180 && EstPointsExclamationOuInterrogation(signe))
     return IdDe(pos::kEspacementsEspaceAvantPointsExclEtInterr);
   return IdReglage();
@@ -122,6 +122,13 @@ bool EstDeuxPointsHorsPonctuation(const Mot* deuxPoints, const Mot* avant) {
   if (gauche == u':' || droite == u':' || droite == u'=') return true;
   if (kdt::UniCaractere::EstChiffre(gauche) && kdt::UniCaractere::EstChiffre(droite)) return true;
   return colleAvant && avant && avant->DonneOrigine() == 9;
+}
+
+// Heuristic of ours: an identifier, or a word the dictionary does not know
+// (origin 3 or 9), is a command or a path («cd /tmp; ls», «-o bd;»): the sign
+// glued to it is no French punctuation.
+bool EstDansCommande(const Mot* m) {
+  return m->DonneCategorie() == 84 || m->DonneOrigine() == 3 || m->DonneOrigine() == 9;
 }
 
 // ---- Blanks between a word and a kind-governed neighbour --------------------------------------
@@ -469,7 +476,9 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       return;
     }
     int valeur = -1;
-    if (cR == 187) {
+    const bool pointVirgule = EstPointVirgule(r);
+    if (pointVirgule && r->DonneNbBlancsOrigAvant() == 0 && EstDansCommande(l)) return;
+    if (pointVirgule) {
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointVirgule);
     } else if (cR == 180 && (((r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
                                r->EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180()) &&
@@ -478,9 +487,9 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointsExclEtInterr);
     }
     if (valeur >= 0) {
-      VerifieEspaceAvantSigne(c, l, r, cR, valeur, r->DonneNomSigne(cR));
+      VerifieEspaceAvantSigne(c, l, r, cR, valeur, r->DonneNomSigne(pointVirgule ? 187 : cR));
       const char16_t apres = r->PremierCarApres();
-      if (cR == 187 && (kdt::UniCaractere::EstLettre(apres) || kdt::UniCaractere::EstChiffre(apres)))
+      if (pointVirgule && (kdt::UniCaractere::EstLettre(apres) || kdt::UniCaractere::EstChiffre(apres)))
         VerifieEspaceApresSigne(c, r, 187, reglages->Entier(pos::kEspacementsEspaceApresPointVirg),
                                 IdDe(pos::kEspacementsEspaceApresPointVirg), r->DonneNomSigne(187));
       return;

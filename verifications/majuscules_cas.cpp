@@ -618,6 +618,9 @@ bool SArbre::EstCasseExemptee(Mot* w, SArbre* h, std::uint16_t relation) {
     const std::u16string_view t = g->DonneChaineTexte().Vue();
     if (t == u"(" || t == u"[" || t == u"{" || t == u":")
       return true;
+    // Heuristic of ours: a capital glued after a degree sign is a temperature
+    // scale («25°C», «70 °F»).
+    if (t == u"\u00B0" && g->DonneFin() == w->DonneDebut() && g->DonneDrapeauxMorpho30() == 0) return true;
   }
   return false;
 }

@@ -26,6 +26,8 @@ bool EstCategPointOuPointVirgule(Mot* m) {
   return c == 180 || c == 187;
 }
 
+bool EstPointVirgule(const Mot* m) { return m && (m->EstCategorie(187) || m->DonneChaine().Vue() == u";"); }
+
 bool EstSigneFinalOuPoints(Mot* m) {
   if (EstCategPointOuPointVirgule(m)) return true;
   return m->EstMotFixe(MotFixeZzsegment) &&

@@ -14,6 +14,8 @@ class SArbre;
 bool EstParentheseFermanteOuContenu(Mot* m);
 // Category 180 (final points) or 187 (semicolon).
 bool EstCategPointOuPointVirgule(Mot* m);
+// A semicolon: category 187, or the form «;» (the dictionary files it under 180).
+bool EstPointVirgule(const Mot* m);
 // A final point or semicolon, or the sentence-segment placeholder «zzsegment»
 // whose form ends with «!», «?», «.» or «…».
 bool EstSigneFinalOuPoints(Mot* m);

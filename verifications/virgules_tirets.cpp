@@ -35,7 +35,6 @@ bool EstEgal(const Mot* m) { return EstForme(m, u"="); }
 // The dictionary files most signs under category 180: colon, semicolon and
 // brackets are told by their form as well.
 bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, u":"); }
-bool EstPointVirgule(const Mot* m) { return m->EstCategorie(187) || EstForme(m, u";"); }
 
 // A dash opening a paragraph is a line of dialogue rather than a list item
 // when more sentences follow it in the paragraph («— Où vas-tu ? — Au

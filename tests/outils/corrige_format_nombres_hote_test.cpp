@@ -105,3 +105,16 @@ TEST(FormatNombresHote, RienSurLesNombresQuiNeSontPasDesQuantites) {
 }
 
 }  // namespace
+
+namespace {
+
+// A degree sign glued to a number is the number's, and the capital after it a
+// temperature scale: no alert on «C», and the sentence parses.
+TEST(FormatNombresHote, DegresColles) {
+  VerifieTrouvees({{"Il fait 25°C.", {}},
+                   {"L’eau bout à 100°C.", {}},
+                   {"Le four chauffe à 200°C pendant une heure.", {}},
+                   {"Un angle de 45° suffit.", {}}});
+}
+
+}  // namespace

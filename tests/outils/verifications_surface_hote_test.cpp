@@ -44,6 +44,28 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 12, 24));
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 12, 24));
   for (const DetectionHote& d : v) EXPECT_EQ(d.suggestion, d.debut == 8 ? ". Je" : "sors, demain") << d.nom;
+  // A blank missing before a contraction read as two words shows the typed contraction;
+  // one finding per glued comma, each on its own comma.
+  const struct {
+    const char* texte;
+    int debut, fin;
+    const char* suggestion;
+  } virgules[] = {
+      {"J'ai acheté des pommes,des poires et des bananes.", 22, 26, ", des"},
+      {"Bonjour,des amis.", 7, 11, ", des"},
+      {"Elle parle,au directeur.", 10, 13, ", au"},
+      {"Il est venu,il a vu,il a vaincu.", 11, 14, ", il"},
+      {"Il est venu,il a vu,il a vaincu.", 19, 22, ", il"},
+  };
+  for (const auto& k : virgules) {
+    bool trouve = false;
+    for (const DetectionHote& d : Corrige(k.texte))
+      if (d.nom == "Typo_EspaceRequise_Div" && d.debut == k.debut && d.fin == k.fin) {
+        trouve = true;
+        EXPECT_EQ(d.suggestion, k.suggestion) << k.texte;
+      }
+    EXPECT_TRUE(trouve) << k.texte << " " << k.debut;
+  }
 }
 
 // A word a correction elides is welded to the next one: one finding spans
@@ -105,6 +127,21 @@ TEST(SurfaceHote, DeuxPointsDeCleOuDeNombre) {
   EXPECT_EQ(v[0].suggestion, "fichier :");
   v = Espacements("Il dit:bonjour.");
   EXPECT_EQ(v.size(), 2u);
+}
+
+// The dictionary files «;» under the signs of category 180: its blanks are
+// still checked by its own settings, before it and after it.
+TEST(SurfaceHote, PointVirgule) {
+  for (const char* t : {"Il fait beau ; nous sortons.", "Il fait beau ;"})
+    EXPECT_TRUE(Espacements(t).empty()) << t << " : " << Espacements(t)[0].nom;
+  auto v = Espacements("Il fait beau ;nous sortons.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_ApresPonct1");
+  EXPECT_EQ(v[0].message, "Une espace est requise «après» le point-virgule.");
+  v = Espacements("Il fait beau; nous sortons.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "CM_EspaceDevantPointVirgule");
+  EXPECT_EQ(v[0].suggestion, "beau ;");
 }
 
 // An en or em dash glued between two hours is an interval and asks for no
