@@ -6,8 +6,9 @@
 // the heap again.
 //
 // Each thread has its own reserve of at most kMaxStockagesGardes containers
-// (or blocks) of each type; what another thread than the one that made it
-// gives back joins the giver's reserve. What is given back once the thread's
+// of each type, and of at most kOctetsBlocsGardes bytes of blocks of each
+// type or class family; what another thread than the one that made it gives
+// back joins the giver's reserve. What is given back once the thread's
 // reserve is destroyed (objects of static or thread storage destroyed after
 // it) is freed.
 #pragma once
@@ -31,7 +32,14 @@
 
 namespace kdt {
 
-inline constexpr std::size_t kMaxStockagesGardes = 512;
+// Enough for what one long segment (a couple of thousand tokens, several
+// readings each) gives back at its end: with fewer, the rest went back to the
+// heap and the next segment asked for it again, from a heap it had fragmented.
+inline constexpr std::size_t kMaxStockagesGardes = 16384;
+// Blocks are bounded in bytes, so that after one huge text a thread keeps at
+// most this much of each kind, whatever the size of its blocks (16 MiB: some
+// 20,000 readings).
+inline constexpr std::size_t kOctetsBlocsGardes = std::size_t{16} << 20;
 
 // The calling thread's one R, made at its first request; null once it is
 // destroyed at the thread's exit (it is marked closed before R's own
@@ -110,7 +118,7 @@ class AllocateurGarde {
   }
   void deallocate(T* p, std::size_t n) noexcept {
     if (n == 1)
-      if (Reserve* r = LaReserve(); r && r->blocs.size() < kMaxStockagesGardes) try {
+      if (Reserve* r = LaReserve(); r && r->blocs.size() < kOctetsBlocsGardes / sizeof(T)) try {
           r->blocs.push_back(p);
           return;
         } catch (...) {
@@ -135,8 +143,8 @@ class AllocateurGarde {
 
 // The raw blocks of a family of classes (F: its base, whose operator new and
 // delete call Donne and Rends), kept by size: a block given back serves the
-// thread's next object of the same size. At most kMaxStockagesGardes blocks of
-// each of kTaillesGardees sizes are kept; others are freed. Under
+// thread's next object of the same size. Blocks of at most kTaillesGardees
+// sizes, kOctetsBlocsGardes bytes in all, are kept; others are freed. Under
 // AddressSanitizer a kept block is poisoned until it serves again, so that a
 // use after delete still shows.
 template <typename F>
@@ -149,6 +157,7 @@ class BlocsGardes {
       if (Pile* p = r->Cherche(taille, false); p && !p->blocs.empty()) {
         void* b = p->blocs.back();
         p->blocs.pop_back();
+        r->octets -= taille;
         Marque(b, taille, false);
         return b;
       }
@@ -157,8 +166,9 @@ class BlocsGardes {
   static void Rends(void* b, std::size_t taille) noexcept {
     if (!b) return;
     if (Reserve* r = LaReserve())
-      if (Pile* p = r->Cherche(taille, true); p && p->blocs.size() < kMaxStockagesGardes) try {
+      if (Pile* p = r->Cherche(taille, true); p && r->octets + taille <= kOctetsBlocsGardes) try {
           p->blocs.push_back(b);
+          r->octets += taille;
           Marque(b, taille, true);
           return;
         } catch (...) {
@@ -174,6 +184,7 @@ class BlocsGardes {
   };
   struct Reserve {
     Pile piles[kTaillesGardees];
+    std::size_t octets = 0;  // of the blocks of every pile
     // The pile of that size; with `cree`, the first free pile takes it.
     Pile* Cherche(std::size_t taille, bool cree) noexcept {
       for (Pile& p : piles) {

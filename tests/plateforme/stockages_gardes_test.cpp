@@ -1,5 +1,5 @@
 // Kept storage: a container given back comes out again empty on its storage,
-// the reserve is bounded, blocks of the allocator and of a class family are
+// the reserves are bounded, blocks of the allocator and of a class family are
 // reused (by size, on the thread that gave them back), and what is given back
 // once the thread's reserve is gone is freed, not kept.
 #include <gtest/gtest.h>
@@ -101,6 +101,29 @@ TEST(BlocsGardes, UnBlocRenduSertLObjetSuivantDeMemeTaille) {
   Base* encore = new Derivee;
   EXPECT_EQ(static_cast<const void*>(encore), blocDerivee);
   delete encore;
+}
+
+// The bound is on the bytes of a family's blocks, all sizes together; a block
+// taken out makes room again.
+TEST(BlocsGardes, LaReserveEstBorneeEnOctets) {
+  std::thread fil([] {  // a thread of its own: its reserve starts empty
+    using Blocs = kdt::BlocsGardes<Base>;
+    const std::size_t grand = kdt::kOctetsBlocsGardes / 4, moyen = kdt::kOctetsBlocsGardes / 6;
+    void* grands[3];
+    void* moyens[2];
+    for (void*& b : grands) b = Blocs::Donne(grand);
+    for (void*& b : moyens) b = Blocs::Donne(moyen);
+    for (void* b : grands) Blocs::Rends(b, grand);
+    // Three quarters and a sixth are kept; the second sixth would pass the bound.
+    for (void* b : moyens) Blocs::Rends(b, moyen);
+    EXPECT_EQ(Blocs::Donne(moyen), moyens[0]) << "the block past the bound is freed, not kept";
+    void* nouveau = ::operator new(moyen);
+    Blocs::Rends(nouveau, moyen);
+    EXPECT_EQ(Blocs::Donne(moyen), nouveau) << "the room a block taken out leaves serves again";
+    Blocs::Rends(nouveau, moyen);
+    Blocs::Rends(moyens[0], moyen);  // freed: the reserve is full again
+  });
+  fil.join();
 }
 
 TEST(BlocsGardes, UnBlocRenduParUnAutreFilRejointSaReserve) {
