@@ -230,8 +230,14 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   if (!chiffres && !d->mot->EstCategorie(71)) return false;
   const bool plusieurs = chiffres ? d->mot->DonneValeurNumerique() >= 2 : d->DonneNombreLex() == 2;
   if (!plusieurs || nom->DonneNombreLex() != 1 || !nom->VarieEnNombre()) return true;
-  // A day of the month before its month («le 14 juillet»).
+  // A day of the month before its month («le 14 juillet»), in letters after
+  // a weekday («le samedi vingt juin»).
   if (chiffres && nom->AInfoFlexion(1711)) return true;
+  if (!chiffres && nom->AInfoFlexion(1711)) {
+    if (d->mot->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) && w->AInfoFlexionSauf(1664); }, false,
+                                 false))
+      return true;
+  }
   if (d->ATraitSyntaxique(36) || nom->ATraitSyntaxique(36) || EstLectureDouteusePourAccord(nom)) return true;
   if (AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2)) return true;
   nom->ImposeNombre(2, false);
