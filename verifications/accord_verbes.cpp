@@ -275,6 +275,13 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     return;
   }
   Maman relation{lien, conjugue, static_cast<std::uint16_t>(conjugue == verbe ? 0 : 52), 0, 0};
+  // Heuristic of ours: «falloir» has no plural; a plural personal pronoun
+  // before it is the impersonal «il» miswritten («Ils faut»).
+  if (t.nombreDuVerbe == 2 && t.personne == 4 && conjugue->mot->EstMotFixe(MotFixeFalloir) &&
+      CategorieMot(sujet, 113)) {
+    sujet->SignaleDetection(TypeDetectionArbre("AccordSujetImpers_Singulier"), conjugue, 0, nullptr, &relation);
+    return;
+  }
   conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0,
                              nullptr, &relation);
 }
