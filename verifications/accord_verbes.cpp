@@ -150,8 +150,11 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     t.nombreDuVerbe = 1;
     return t;
   }
-  // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show.
-  if (c == 120 || c == 121 || c == 122) return t;
+  // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show;
+  // «celui», «ceux», «celle-ci» … have their own gender and number.
+  const std::u16string_view lemme = n->mot->DonneLemme().Vue();
+  const bool aGenre = lemme.starts_with(u"celui") || lemme.starts_with(u"celle") || lemme.starts_with(u"ceux");
+  if ((c == 120 || c == 121 || c == 122) && !aGenre) return t;
   if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
     t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
     return t;
