@@ -152,8 +152,9 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   }
   // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show;
   // «celui», «ceux», «celle-ci» … have their own gender and number.
-  const std::u16string_view lemme = n->mot->DonneLemme().Vue();
-  const bool aGenre = lemme.starts_with(u"celui") || lemme.starts_with(u"celle") || lemme.starts_with(u"ceux");
+  const kdt::ChaineN lemme = n->mot->DonneLemme();
+  const std::u16string_view l = lemme.Vue();
+  const bool aGenre = l.starts_with(u"celui") || l.starts_with(u"celle") || l.starts_with(u"ceux");
   if ((c == 120 || c == 121 || c == 122) && !aGenre) return t;
   if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
     t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
