@@ -84,6 +84,16 @@ bool RegleCoordinationPronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre*) 
   return true;
 }
 
+// Heuristic of ours: «et» before a closing formula that ends the sentence
+// («Je t'embrasse fort et à bientôt.»); the formula then joins the clause as
+// its comma form does.
+bool RegleEtAvantFormuleDeConge(ContexteAnalyse* c, SArbre* tete, SArbre* conjonction) {
+  constexpr std::int32_t kTraitFormuleDeConge = 4976;
+  return tete->ATrait(kTraitFormuleDeConge) && EstMotDuNoeud(conjonction, MotFixeEt) &&
+         tete->EstSansDependantPropre(false) && tete->TermineLaPhrase(c) &&
+         conjonction->TrouveMotPrecedent([](Mot*) { return true; });
+}
+
 bool RegleCoordinationEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* conjonction) {
   if (!CommenceLaPhrase(tete)) return false;
   switch (tete->DonneCategorie()) {

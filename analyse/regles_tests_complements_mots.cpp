@@ -118,6 +118,9 @@ bool RegleComplementDeNumeral(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
         !(dependant->DonneNombreLex() & 1))
       c->MultipliePoids(108);
   }
+  // Heuristic of ours: a numeral right after a noun numbers it («l'article
+  // trois du contrat»): the complement is the noun's.
+  if (tete->TrouveMotPrecedent([](Mot* w) { return w->EstCategorie(45); })) return false;
   // 4-6.
   if (!dependant->EstSansMarquesAppariees() || dependant->DonneDependantGauche(235) || tete->DonneDependantDroite(49))
     return false;

@@ -18,6 +18,8 @@ bool RegleCoordinationDeGroupes(ContexteAnalyse* contexte, SArbre* tete, SArbre*
 bool RegleCoordinationPronomIndefini(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1362-1365 (relation 161)
 bool RegleCoordinationEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3043 (relation 161)
+bool RegleEtAvantFormuleDeConge(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2953, 2954 (relation 161)
 bool RegleCoordinationNumeraleDeterminee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2957, 2958 (relation 161)

@@ -157,14 +157,14 @@ std::uint8_t GenreDAccordDuNom(SArbre* nom, bool apresLeNom) {
   const std::uint8_t g = nom->DonneGenreLex();
   if (!nom->mot || !nom->mot->EstCategorie(45)) return g;
   if (nom->ATrait(kTraitFemininDeMetier) && EpitheteAuMasculin(nom)) return 1;
-  // Before the noun, the epithet and the determiner agree with each other
-  // («Quelles beaux enfants»: «Quels»), which the determiner's check reports.
-  if (!apresLeNom) return g;
   // The trait holds whatever gender the reading was narrowed to by the epithet.
   const bool rare = nom->ATrait(kTraitMasculinRare);
+  // Before the noun, the epithet and the determiner agree with each other
+  // («Quelles beaux enfants»: «Quels»), which the determiner's check reports.
+  if (!apresLeNom && !rare) return g;
   if (nom->mot->DonneGenre() != 3 && !rare) return g;
   SArbre* d = nom->DonneDependantGauche(122);
-  if (d && d->mot && !d->EstCoordination() && !GenreDesEpithetesAvant(nom, d)) {
+  if (d && d->mot && !d->EstCoordination() && (!apresLeNom || !GenreDesEpithetesAvant(nom, d))) {
     // The form tells the gender where it has one: none for «mon», «ton»,
     // «son» or «l'» before a vowel.
     const kdt::ChaineN& forme = d->mot->DonneChaineTexte();
@@ -172,6 +172,10 @@ std::uint8_t GenreDAccordDuNom(SArbre* nom, bool apresLeNom) {
         EstDeterminantAFormes(forme)
             ? GenreDeLaForme(forme, d->mot->DonneFin() == nom->mot->DonneDebut() && nom->mot->PermetElision())
             : d->DonneGenreLex();
+    // Before the noun, a determiner that has a gender agrees with the
+    // epithet, which the determiner's check reports; one without leaves the
+    // usual gender («les meilleures crêpes»).
+    if (!apresLeNom) return EstNet(gD) ? g : 2;
     if (EstNet(gD) && DeterminantVarie(d, false)) return gD;
   }
   return rare ? 2 : g;
@@ -230,8 +234,14 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   if (!chiffres && !d->mot->EstCategorie(71)) return false;
   const bool plusieurs = chiffres ? d->mot->DonneValeurNumerique() >= 2 : d->DonneNombreLex() == 2;
   if (!plusieurs || nom->DonneNombreLex() != 1 || !nom->VarieEnNombre()) return true;
-  // A day of the month before its month («le 14 juillet»).
+  // A day of the month before its month («le 14 juillet»), in letters after
+  // a weekday («le samedi vingt juin»).
   if (chiffres && nom->AInfoFlexion(1711)) return true;
+  if (!chiffres && nom->AInfoFlexion(1711)) {
+    if (d->mot->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) && w->AInfoFlexionSauf(1664); }, false,
+                                 false))
+      return true;
+  }
   if (d->ATraitSyntaxique(36) || nom->ATraitSyntaxique(36) || EstLectureDouteusePourAccord(nom)) return true;
   if (AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2)) return true;
   nom->ImposeNombre(2, false);

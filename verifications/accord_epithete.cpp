@@ -199,7 +199,15 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation)) return;
   // Heuristic of ours: a noun of both genders takes the gender its
   // determiner or its usage marks («un moule beurré», «ton aide précieuse»).
-  const std::uint8_t gN = GenreDAccordDuNom(nom, m->relation == 150), nN = nom->DonneNombreLex();
+  const std::uint8_t gN = GenreDAccordDuNom(nom, m->relation == 150);
+  std::uint8_t nN = nom->DonneNombreLex();
+  // Heuristic of ours: a noun invariable in number takes its determiner's
+  // («ses premier pas»: «premiers»).
+  if (!EstNet(nN)) {
+    SArbre* d = nom->DonneDependantGauche(122);
+    if (d && d->mot && !d->EstCoordination() && d->mot->EstCategorie(53) && EstNet(d->DonneNombreLex()))
+      nN = d->DonneNombreLex();
+  }
   const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;
   const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;

@@ -157,8 +157,12 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     t.nombreDuVerbe = 1;
     return t;
   }
-  // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show.
-  if (c == 120 || c == 121 || c == 122) return t;
+  // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show;
+  // «celui», «ceux», «celle-ci» … have their own gender and number.
+  const kdt::ChaineN lemme = n->mot->DonneLemme();
+  const std::u16string_view l = lemme.Vue();
+  const bool aGenre = l.starts_with(u"celui") || l.starts_with(u"celle") || l.starts_with(u"ceux");
+  if ((c == 120 || c == 121 || c == 122) && !aGenre) return t;
   if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
     t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
     return t;
@@ -282,6 +286,13 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     return;
   }
   Maman relation{lien, conjugue, static_cast<std::uint16_t>(conjugue == verbe ? 0 : 52), 0, 0};
+  // Heuristic of ours: «falloir» has no plural; a plural personal pronoun
+  // before it is the impersonal «il» miswritten («Ils faut»).
+  if (t.nombreDuVerbe == 2 && t.personne == 4 && conjugue->mot->EstMotFixe(MotFixeFalloir) &&
+      CategorieMot(sujet, 113)) {
+    sujet->SignaleDetection(TypeDetectionArbre("AccordSujetImpers_Singulier"), conjugue, 0, nullptr, &relation);
+    return;
+  }
   conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0,
                              nullptr, &relation);
 }

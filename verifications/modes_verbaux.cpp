@@ -114,8 +114,9 @@ SArbre* LocutionDuSubjonctif(const Maman* m) {
   // «quoique» in one word.
   if (l->mot->EstMotFixe(MotFixeQuoique)) return l;
   if (!l->DonneDependantDroite(170)) return nullptr;
-  static const std::array<kdt::ChaineN, 5> kTetes = {kdt::ChaineN("pour"), kdt::ChaineN("afin"), kdt::ChaineN("bien"),
-                                                     kdt::ChaineN("avant"), kdt::ChaineN("sans")};
+  static const std::array<kdt::ChaineN, 6> kTetes = {kdt::ChaineN("pour"),  kdt::ChaineN("afin"),
+                                                     kdt::ChaineN("bien"),  kdt::ChaineN("avant"),
+                                                     kdt::ChaineN("sans"),  kdt::ChaineN("pourvu")};
   kdt::ChaineN f = l->mot->DonneChaine();
   f.Minusculise();
   // «aussi bien que», «si bien que», «tant bien que mal» are no «bien que».

@@ -123,6 +123,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "C'est Paul que tout le monde connaît."},
       {"Les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 22, "partis",
        "Les enfants sont partis."},
+      // «ceux», «celles-ci» … have a gender and number, unlike «ce» or «cela».
+      {"Ceux-ci sont venu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 13, 17, "venus", "Ceux-ci sont venus."},
+      {"Celles qui sont parti attendent.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 16, 21, "parties",
+       "Celles qui sont parties attendent."},
+      // Agreed endings of «durer» that the lexicon lacks.
+      {"Les travaux ont durés trois mois.", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", 16, 21, "duré",
+       "Les travaux ont duré trois mois."},
       {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},
       // An always invariable participle typed with an agreement ending the lexicon lacks.
       {"Ils se sont succédés.", "AccordPartPasse_Invariable", 12, 20, "succédé", "Ils se sont succédé."},
@@ -529,6 +536,7 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Bien qu'il soit malade, il travaille."},
       {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Quoiqu'il soit malade, il travaille."},
+      {"Pourvu qu'il fait beau demain !", "Conjug_Subjonctif", "fait", "fasse", "Pourvu qu'il fasse beau demain !"},
       {"Battez les œufs jusqu'à ce que le mélange blanchit.", "Conjug_Subjonctif", "blanchit", "blanchisse",
        "Battez les œufs jusqu'à ce que le mélange blanchisse."},
       {"Reste ici jusqu’à ce que je reviens.", "Conjug_Subjonctif", "reviens", "revienne",

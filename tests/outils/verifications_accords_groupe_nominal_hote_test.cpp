@@ -104,6 +104,11 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
       // An ordinal agrees as an epithet does.
       {"Mon fils a perdu sa premier dent.", "AccordAdjEtNom_Feminin", "premier", "première"},
+      // A noun invariable in number takes its determiner's; before a noun of
+      // rare masculine, a determiner without gender leaves the feminine.
+      {"Le bébé a fait ses premier pas hier.", "AccordAdjEtNom_Pluriel", "premier", "premiers"},
+      {"Il fait un pas lourds.", "AccordAdjEtNom_Singulier", "lourds", "lourd"},
+      {"Elle fait les meilleurs crêpes du monde.", "AccordAdjEtNom_Feminin", "meilleurs", "meilleures"},
       {"Les premier jours sont durs.", "AccordAdjEtNom_Pluriel", "premier", "premiers"},
       // «des amis» is the object, not a «de» group after the verb with a bare noun for object.
       {"Il a des amis fidèle.", "AccordAdjEtNom_Pluriel", "fidèle", "fidèles"},
@@ -210,6 +215,10 @@ TEST(AccordsGroupeNominal, Messages) {
 TEST(AccordsGroupeNominal, GroupesCorrects) {
   const std::vector<std::string> phrases = {
       "Les enfants jouent dans le jardin.",
+      // A month after a weekday and its day in letters is a date.
+      "La fête a lieu le samedi vingt juin.",
+      "Rendez-vous le lundi trois février devant la mairie.",
+      "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
