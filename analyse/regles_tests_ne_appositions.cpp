@@ -7,6 +7,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
@@ -75,6 +76,13 @@ bool RegleAppositionNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
 }
 
 bool RegleAppositionNomPropreDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: a title written in lower case and its name are a determined group, as with a capital
+  // («j'ai vu madame Martin», «monsieur Petit est venu»).
+  if ((EstMotDuNoeud(tete, MotFixeMonsieur) || EstMotDuNoeud(tete, MotFixeMadame) ||
+       EstMotDuNoeud(tete, MotFixeMademoiselle)) &&
+      tete->DonneNombreLex() == 1 && ACategorieDeMot(dependant, 68) && tete->EstSansDependantPropre(false) &&
+      tete->EstImmediatementAvant(dependant, false))
+    return AdmetNomPropreApresNom(c, tete, dependant, true);
   return c->VerifieNomPropreApposeANomNegatif(tete, dependant, true);
 }
 
