@@ -109,6 +109,12 @@ bool RegleAgentDuVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* agent) {
 bool RegleTempsRelatifQue(ContexteAnalyse* c, SArbre* verbe, SArbre* relatif) {
   if (relatif->DonneCategorie() == 126 && (relatif->ATraitSyntaxique(57) || MotAvantEst(relatif, EstMotTelAdj)))
     return false;
+  // Heuristic of ours: the time a verb «passer» spends is its direct object («les vacances que nous avons
+  // passées»), never a time complement, which would hide the participle's agreement.
+  if (relatif->DonneCategorie() == 126 && verbe->mot) {
+    const kdt::ChaineN lemme = verbe->mot->DonneLemme();
+    if (lemme.Vue() == u"passer" || lemme.Vue() == u"repasser") return false;
+  }
   if (c->marquesCoocs[0] & (1u << 6)) c->MultipliePoids(108);
   return verbe->DonneTraitsVerbaux() != 16 && VerifiePaireCooc(c, verbe, relatif);
 }

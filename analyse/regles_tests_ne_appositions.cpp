@@ -7,6 +7,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
@@ -70,11 +71,27 @@ bool RegleAppositionCategorie300(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   return true;
 }
 
+namespace {
+
+// Heuristic of ours: a title written in lower case and the name right after it (a proper noun, or a capitalised
+// noun: «mademoiselle Petit») are a determined group, as with a capital («j'ai vu madame Martin»).
+bool EstTitreDevantSonNom(SArbre* titre, SArbre* nom) {
+  return (EstMotDuNoeud(titre, MotFixeMonsieur) || EstMotDuNoeud(titre, MotFixeMadame) ||
+          EstMotDuNoeud(titre, MotFixeMademoiselle)) &&
+         titre->DonneNombreLex() == 1 && titre->EstSansDependantPropre(false) &&
+         titre->EstImmediatementAvant(nom, false) &&
+         (ACategorieDeMot(nom, 68) || (ACategorieDeMot(nom, 45) && nom->MotCommenceParMajuscule() &&
+                                       nom->EstSansDependantPropre(false)));
+}
+
+}  // namespace
+
 bool RegleAppositionNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return c->VerifieNomPropreApposeANom(tete, dependant, true);
 }
 
 bool RegleAppositionNomPropreDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstTitreDevantSonNom(tete, dependant)) return AdmetNomPropreApresNom(c, tete, dependant, true);
   return c->VerifieNomPropreApposeANomNegatif(tete, dependant, true);
 }
 
@@ -88,6 +105,7 @@ bool RegleAppositionNomANom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 
 bool RegleAppositionNomDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->ATrait(337)) return false;
+  if (EstTitreDevantSonNom(tete, dependant)) return AdmetNomPropreApresNom(c, tete, dependant, true);
   if (!dependant->AInfoFlexion(1674)) {
     if (!tete->DoitPrendreMajuscule(false) && !dependant->DoitPrendreMajuscule(false)) return false;
     if (EstMinusculeAutorisee(dependant->mot) || dependant->ATrait(345) || dependant->AAutreLectureMemeEtendue407())

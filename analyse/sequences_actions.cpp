@@ -1,6 +1,8 @@
 #include "analyse/sequences_actions.h"
 
 #include "analyse/sequences_predicats.h"
+#include "analyse/sequences_predicats_casse_verbes.h"
+#include "mots/predicats_noms.h"
 #include "mots/mot.h"
 
 namespace {
@@ -218,3 +220,17 @@ bool MetsSubjPres3SgDrapeaux64Et39(Mot* m) {
 bool MetsSubjImperPres12Pl(Mot* m) { return Flechis(m, 10, 1, 3, 2); }
 bool MetsSubjImperPres2Pl(Mot* m) { return Flechis(m, 10, 1, 2, 2); }
 bool ActiveDrapeauMorpho4(Mot* m) { return m->MetsDrapeauMorpho4(true), true; }
+
+bool AccordeAvecSujetApresVerbe(Mot* m) {
+  // The proposal spans the first word only: the verb is past the empty token left for «que».
+  const Mot* verbe = m->ChercheMotADroite(EstVerbeSubjonctifSansNomNiAdjectif, false, 2);
+  if (!verbe) return true;
+  const Mot* determinant = Suivant(verbe, EstDeterminantOuIndefini);
+  const Mot* nom = Suivant(determinant ? determinant : verbe, EstCategNom45);
+  std::uint8_t genre = nom ? nom->DonneGenre() : 0, nombre = nom ? nom->DonneNombre() : 0;
+  if (genre != 1 && genre != 2 && determinant) genre = determinant->DonneGenre();
+  if (nombre != 1 && nombre != 2) nombre = determinant ? determinant->DonneNombre() : verbe->DonneNombre();
+  if (genre == 1 || genre == 2) m->MetsGenre(genre);
+  if (nombre == 1 || nombre == 2) m->MetsNombre(nombre);
+  return true;
+}

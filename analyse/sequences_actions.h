@@ -65,3 +65,6 @@ bool MetsSubjPres3SgDrapeaux64Et39(Mot* lecture);
 bool MetsSubjImperPres12Pl(Mot* lecture);
 bool MetsSubjImperPres2Pl(Mot* lecture);
 bool ActiveDrapeauMorpho4(Mot* lecture);
+// «quel» of «quel que» + «être» in the gender and number of the subject after
+// the verb («quelles que soient vos raisons»); unchanged when none is found.
+bool AccordeAvecSujetApresVerbe(Mot* lecture);

@@ -570,12 +570,12 @@ const std::array<RegleSequenceMots, 363> kRegles = {{
     {.noMotDeclencheur = 22, .categoriesMotsSuivants = {CategPronomRelatifQue}, .propositions = {{500, 416}}, .certitude = 1, .confiance = 60, .typeDetection = "Conf_QuelQue_Quelque"},
     // 272: quelqu’ (415) → quel (22) | que (1487) {MetsDrapeauMorpho2SansDrapeaux30} · certain 60 % · Conf_Quelque_QuelQue
     {.noMotDeclencheur = 415, .propositions = {{22}, {1487}}, .actions = {nullptr, &MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 60, .typeDetection = "Conf_Quelque_QuelQue"},
-    // 273: quelque (416) [TesteQuelquePourQuelQue] → quel (22) | que (1487) · certain 0 % · Conf_Quelque_QuelQue
-    {.noMotDeclencheur = 416, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
+    // 273: quelque (416) [TesteQuelquePourQuelQue] → quel (22) {AccordeAvecSujetApresVerbe} | que (1487) · certain 0 % · Conf_Quelque_QuelQue
+    {.noMotDeclencheur = 416, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .actions = {&AccordeAvecSujetApresVerbe, nullptr}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
     // 274: quelque (416) [TesteQuelquePourQuel] → quel (22) · certain 75 % · Conf_Adv_Quelque_Que_Adj_Quel
     {.noMotDeclencheur = 416, .testMot = &TesteQuelquePourQuel, .propositions = {{22}}, .certitude = 1, .confiance = 75, .typeDetection = "Conf_Adv_Quelque_Que_Adj_Quel"},
-    // 275: quelque (500) [TesteQuelquePourQuelQue] → quel (22) | que (1487) · certain 0 % · Conf_Quelque_QuelQue
-    {.noMotDeclencheur = 500, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
+    // 275: quelque (500) [TesteQuelquePourQuelQue] → quel (22) {AccordeAvecSujetApresVerbe} | que (1487) · certain 0 % · Conf_Quelque_QuelQue
+    {.noMotDeclencheur = 500, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .actions = {&AccordeAvecSujetApresVerbe, nullptr}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
     // 276: qui (1488) [TesteQuiPourQue] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 35 % · Conf_PronRel_Qui_PronRel_Que
     {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQue, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
     // 277: qui (1488) [TesteQuiPourQueApresCe] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) {MetsDrapeauEtendu4} · certain 85 % · Conf_PronRel_Qui_PronRel_Que

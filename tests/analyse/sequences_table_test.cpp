@@ -97,7 +97,7 @@ TEST_F(TableSequences, FormeDeLaTable) {
   EXPECT_EQ(g2, 63);
   EXPECT_EQ(g2Deux, 2);
   EXPECT_EQ(g3, 2);
-  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[0] != nullptr; }), 122);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[0] != nullptr; }), 124);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[1] != nullptr; }), 40);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[2] != nullptr; }), 2);
   EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.certitude == 1; }), 200);

@@ -48,6 +48,10 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
       // A row proposing two words over one typed token gives one finding that writes both.
       {"Il y des gens.", {"3-4 y Conf_IL_Y_Sans_A → y a"}},
       {"Quelque soit le résultat, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quel que"}},
+      // «quel» takes the gender and number of the subject after «être».
+      {"Quelque soit votre raison, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quelle que"}},
+      {"Quelques soient vos raisons, il part.", {"0-8 Quelques Conf_Quelque_QuelQue → Quelles que"}},
+      {"Quelque soient les problèmes, il part.", {"0-7 Quelque Conf_Quelque_QuelQue → Quels que"}},
       // The rows written for the «de» of a contracted «du» see it: the participle «dû».
       {"Elle a du partir tôt.", {"7-9 du Conf_Du_PP_Du → dû"}},
       {"J’ai du faire demi-tour.", {"5-7 du Conf_Du_PP_Du → dû"}},
