@@ -687,10 +687,8 @@ bool EstEst3SgPresent(Mot* m, std::uint8_t*, std::uint8_t*) {
 // After a preposition «c'est» cannot open a clause: a plural noun, or one on a
 // vowel, asks for the determiner even when the noun's form is also an
 // adjective («avec c'est amis», «pour c'est desserts»: «ces»).
-bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (!m->EstMotFixe(1671) || m->DonneModes() != 1 || m->DonneTemps() != 1 || m->DonneNombre() != 1 ||
-      m->DonnePersonnes() != 4)
-    return false;
+bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!EstEst3SgPresent(m, certitude, confiance)) return false;
   Mot* n = Suivant(m, EstCategNom45);
   // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
   if (!n || n->AAutreLectureDeCategorie(53)) return false;
