@@ -8,8 +8,8 @@
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
-#include "kdt/textes_gardes.h"
 #include "analex/predicats_lectures.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 #include "verbule/differences_chaines.h"
@@ -107,6 +107,7 @@ bool EstProcheEtAssezLong(const Mot* m) {
 }
 bool EstAdverbe(const Mot* m) { return m->DonneCategorie() == 35; }
 bool EstVerbeConjugue(const Mot* m) { return m->EstVerbe(); }
+bool EstVerbeOuAdjectif(const Mot* m) { return m->EstVerbe() || m->DonneCategorie() == 51; }
 
 constexpr Lapsus kLapsusFrequents[] = {
     {u"als", u"aux", true, EstNomPluriel},       // «chevals»: the regular plural for «-aux»
@@ -114,6 +115,8 @@ constexpr Lapsus kLapsusFrequents[] = {
     {u"", u"s", true, EstProcheEtAssezLong},     // «le temp»: a silent final «s» left out
     {u"s", u"", true, EstAdverbe},               // «hiers»: a plural «s» on an invariable adverb
     {u"fes", u"fais", false, EstVerbeConjugue},  // «fesait»: «faire» written as it sounds
+    {u"ga", u"gea", false, EstVerbeOuAdjectif},  // «forgant»: the «e» keeping the «g» soft left out
+    {u"go", u"geo", false, EstVerbeOuAdjectif},  // «mangons»
 };
 
 bool EgalMinuscules(std::u16string_view a, std::u16string_view b) {

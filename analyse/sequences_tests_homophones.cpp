@@ -668,14 +668,27 @@ bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot* m, std::uint8_t*, std::uint8_t*) {
          (p == 2 || p == 4) && m->EstSuiviDeNomAccorde(2, false);
 }
 
+// Heuristic of ours: «c'» right after the subject «je» or «tu», or after
+// their «ne», opens no clause; with the «est» after it, it is «sais» written
+// as it sounds («Je c'est pas quoi faire», «Je ne c'est pas»).
+bool TesteCEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstDrapeauMorpho2()) return false;
+  const auto jeOuTu = [](Mot* x) { return x->EstMotFixe(MotFixeJe) || x->EstMotFixe(MotFixeTu); };
+  if (Precedent(m, jeOuTu)) return true;
+  const Mot* ne = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
+  return ne && Precedent(ne, jeOuTu);
+}
+bool EstEst3SgPresent(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1671) && m->DonneModes() == 1 && m->DonneTemps() == 1 && m->DonneNombre() == 1 &&
+         m->DonnePersonnes() == 4;
+}
+
 // «c'est enfant» for «cet enfant»: a noun on a vowel that does not agree with «est».
 // After a preposition «c'est» cannot open a clause: a plural noun, or one on a
 // vowel, asks for the determiner even when the noun's form is also an
 // adjective («avec c'est amis», «pour c'est desserts»: «ces»).
-bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (!m->EstMotFixe(1671) || m->DonneModes() != 1 || m->DonneTemps() != 1 || m->DonneNombre() != 1 ||
-      m->DonnePersonnes() != 4)
-    return false;
+bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!EstEst3SgPresent(m, certitude, confiance)) return false;
   Mot* n = Suivant(m, EstCategNom45);
   // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
   if (!n || n->AAutreLectureDeCategorie(53)) return false;

@@ -54,14 +54,14 @@ bool EstLeNombreDe(SArbre* n) {
 }
 
 // The subject's number is in doubt: a collective or a quantity with its
-// complement («la foule des curieux»). A determiner of quantity before a
-// plural noun leaves the noun's number («peu de gens»). The interrogative
-// «lequel» imposes its own gender and number («Laquelle as-tu choisie ?»).
+// complement («la foule des curieux»). The interrogative «lequel» imposes its
+// own gender and number («Laquelle as-tu choisie ?»).
+// Departure: a determiner of quantity leaves its noun's number, singular as
+// plural: «peu de gens» are plural, «beaucoup de monde» and «trop de bruit»
+// singular («Il y a beaucoup de monde qui sont venus» → «est venu»).
 bool EstSujetDeQuantite(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
-  if (c == 118 || EstCollectif(n)) return true;
-  SArbre* det = n->DonneDependantGauche(122);
-  return det && det->mot && det->mot->DonneCategorie() == 55 && n->DonneNombreLex() != 2;
+  return c == 118 || EstCollectif(n);
 }
 
 TraitsImposes DeLaCoordination(SArbre* n) {

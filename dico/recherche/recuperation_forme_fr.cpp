@@ -9,32 +9,36 @@
 
 namespace rdico {
 
-// Departure: two rows are ours. «ails» → «aux», beside «als» → «aux»: the
+// Departure: four rows are ours. «ails» → «aux», beside «als» → «aux»: the
 // regular plural typed for the plural in «-aux» of a noun in «-ail»
 // («travails»). «fes» → «fais»: «faire» written as it sounds («fesait»),
-// which one edit away loses to «ferait», the form the word keeps.
-const VarianteOrthographique kVariantesOrthographiques[62] = {
-    {u"ai", u"e", 2, false},       {u"ai", u"ez", 1, true},       {u"ai", u"er", 3, true},
-    {u"ails", u"aux", 1, false},   {u"ain", u"in", 3, false},     {u"als", u"aux", 1, false},
-    {u"ant", u"ent", 1, false},    {u"at", u"a", 1, true},        {u"au", u"o", 2, false},
-    {u"aux", u"als", 1, false},    {u"c", u"qu", 2, false},       {u"c", u"ss", 2, false},
-    {u"ct", u"x", 2, false},       {u"e", u"ai", 2, false},       {u"e", u"ei", 2, false},
-    {u"eau", u"o", 2, false},      {u"ei", u"e", 2, false},       {u"el", u"ell", 2, false},
-    {u"el", u"onnel", 4, false},   {u"ell", u"el", 2, false},     {u"eme", u"e", 3, false},
-    {u"ent", u"ant", 1, false},    {u"er", u"ent", 3, true},      {u"er", u"e", 3, true},
-    {u"est", u"ext", 3, false},    {u"et", u"ett", 2, false},     {u"et", u"e", 2, true},
-    {u"ett", u"et", 2, false},     {u"eu", u"eux", 1, true},      {u"f", u"ph", 1, false},
-    {u"fes", u"fais", 1, false},   {u"gg", u"gu", 2, false},      {u"gner", u"ndr", 2, false},
-    {u"gnon", u"nion", 2, false},  {u"ieu", u"eu", 2, false},     {u"k", u"qu", 2, false},
-    {u"leg", u"lg", 3, false},     {u"mp", u"mb", 3, false},      {u"nion", u"gnon", 2, false},
-    {u"o", u"au", 2, false},       {u"o", u"eau", 2, false},      {u"oin", u"ouin", 1, false},
-    {u"oins", u"ouins", 1, false}, {u"ome", u"um", 1, true},      {u"omes", u"ums", 1, true},
-    {u"onnel", u"el", 4, false},   {u"ont", u"ompt", 1, false},   {u"ph", u"f", 1, false},
-    {u"qu", u"c", 2, false},       {u"qu", u"k", 2, false},       {u"rer", u"r", 2, false},
-    {u"rien", u"re", 4, true},     {u"riens", u"res", 5, true},   {u"rn", u"m", 2, false},
-    {u"sh", u"sch", 2, false},     {u"sh", u"ch", 1, false},      {u"ss", u"c", 2, false},
-    {u"tan", u"tantan", 2, false}, {u"tion", u"ssion", 1, false}, {u"uni", u"inu", 2, false},
-    {u"ut", u"us", 1, true},       {u"x", u"ct", 2, false},
+// which one edit away loses to «ferait», the form the word keeps. «ga» →
+// «gea» and «go» → «geo»: the «e» that keeps a verb's «g» soft left out
+// («forgant», «mangons»), an insertion that loses to the «ant» → «ent»
+// variant («forgent») or to a cheaper letter change («mandons»).
+const VarianteOrthographique kVariantesOrthographiques[64] = {
+    {u"ai", u"e", 2, false},       {u"ai", u"ez", 1, true},      {u"ai", u"er", 3, true},
+    {u"ails", u"aux", 1, false},   {u"ain", u"in", 3, false},    {u"als", u"aux", 1, false},
+    {u"ant", u"ent", 1, false},    {u"at", u"a", 1, true},       {u"au", u"o", 2, false},
+    {u"aux", u"als", 1, false},    {u"c", u"qu", 2, false},      {u"c", u"ss", 2, false},
+    {u"ct", u"x", 2, false},       {u"e", u"ai", 2, false},      {u"e", u"ei", 2, false},
+    {u"eau", u"o", 2, false},      {u"ei", u"e", 2, false},      {u"el", u"ell", 2, false},
+    {u"el", u"onnel", 4, false},   {u"ell", u"el", 2, false},    {u"eme", u"e", 3, false},
+    {u"ent", u"ant", 1, false},    {u"er", u"ent", 3, true},     {u"er", u"e", 3, true},
+    {u"est", u"ext", 3, false},    {u"et", u"ett", 2, false},    {u"et", u"e", 2, true},
+    {u"ett", u"et", 2, false},     {u"eu", u"eux", 1, true},     {u"f", u"ph", 1, false},
+    {u"fes", u"fais", 1, false},   {u"ga", u"gea", 1, false},    {u"gg", u"gu", 2, false},
+    {u"gner", u"ndr", 2, false},   {u"gnon", u"nion", 2, false}, {u"go", u"geo", 1, false},
+    {u"ieu", u"eu", 2, false},     {u"k", u"qu", 2, false},      {u"leg", u"lg", 3, false},
+    {u"mp", u"mb", 3, false},      {u"nion", u"gnon", 2, false}, {u"o", u"au", 2, false},
+    {u"o", u"eau", 2, false},      {u"oin", u"ouin", 1, false},  {u"oins", u"ouins", 1, false},
+    {u"ome", u"um", 1, true},      {u"omes", u"ums", 1, true},   {u"onnel", u"el", 4, false},
+    {u"ont", u"ompt", 1, false},   {u"ph", u"f", 1, false},      {u"qu", u"c", 2, false},
+    {u"qu", u"k", 2, false},       {u"rer", u"r", 2, false},     {u"rien", u"re", 4, true},
+    {u"riens", u"res", 5, true},   {u"rn", u"m", 2, false},      {u"sh", u"sch", 2, false},
+    {u"sh", u"ch", 1, false},      {u"ss", u"c", 2, false},      {u"tan", u"tantan", 2, false},
+    {u"tion", u"ssion", 1, false}, {u"uni", u"inu", 2, false},   {u"ut", u"us", 1, true},
+    {u"x", u"ct", 2, false},
 };
 
 namespace {
@@ -149,9 +153,9 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
     if (i > 0 && i + 1 == n && t(i - 1) == e_aigu && t(i) == u's') regle(e_aigu, 1, 1, 0);                        // 10
     if (i + 3 == n && reste(u"\u00E9es")) regle(e_aigu, 1, 1, 3);                                                 // 17
     // r
-    if (i + 2 == n && reste(u"rd")) regle(u'r', 2, 2, 2);   // 2
-    if (i + 3 == n && reste(u"rds")) regle(u'r', 2, 2, 2);  // 3
-    finaleDT(u'r', 2, 2);                                   // 5, 6
+    if (i + 2 == n && reste(u"rd")) regle(u'r', 2, 2, 2);                      // 2
+    if (i + 3 == n && reste(u"rds")) regle(u'r', 2, 2, 2);                     // 3
+    finaleDT(u'r', 2, 2);                                                      // 5, 6
     if (i == 0 && t(0) == u'e') regle(u'r', n < 4 ? 1 : 2, n < 4 ? 1 : 2, 0);  // 26
     // n
     finaleDT(u'n', 2, 1);  // 11, 12

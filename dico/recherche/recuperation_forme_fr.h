@@ -33,7 +33,7 @@ struct VarianteOrthographique {
   std::uint8_t cout;
   bool finDeMot;
 };
-// The 62 variants, in table order.
-extern const VarianteOrthographique kVariantesOrthographiques[62];
+// The 64 variants, in table order.
+extern const VarianteOrthographique kVariantesOrthographiques[64];
 
 }  // namespace rdico

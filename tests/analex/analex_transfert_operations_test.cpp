@@ -176,6 +176,10 @@ TEST(OperationsAnalex, LapsusFrequents) {
       {"satisfaisait", "satisfesait", 151, 1, 1, true},
       {"faisait", "fesait", 45, 1, 1, false},
       {"fessait", "fesait", 151, 1, 1, false},
+      {"forgeant", "forgant", 151, 1, 1, true},
+      {"changeant", "changant", 51, 1, 1, true},
+      {"mangeons", "mangons", 151, 2, 1, true},
+      {"orangeade", "orangade", 45, 1, 1, false},  // not a verb nor an adjective
       {"hier", "hier", 35, 0, 0, false},  // no correction
   };
   for (const auto& c : cas) {

@@ -26,7 +26,7 @@ class TableSequences : public ::testing::Test {
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
-           r.testMot == &TesteContantPourContent;
+           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -42,7 +42,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 363u);
+  ASSERT_EQ(Regles().size(), 364u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

@@ -93,7 +93,7 @@ TEST(RecuperationFormeFR, AucuneTransformationSousLeCoutMinimal) {
 
 TEST(RecuperationFormeFR, TableDesVariantes) {
   EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[0].tape), u"ai");
-  EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[61].alternative), u"ct");
+  EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[63].alternative), u"ct");
   int finDeMot = 0;
   for (const auto& v : rdico::kVariantesOrthographiques) finDeMot += v.finDeMot;
   EXPECT_EQ(finDeMot, 12);

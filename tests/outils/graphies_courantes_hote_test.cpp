@@ -70,6 +70,31 @@ TEST(GraphiesCourantesHote, FaireEcritCommeIlSePrononce) {
   });
 }
 
+// The «e» that keeps the «g» of a verb soft left out before «a» or «o»:
+// the slip comes before the other one-letter corrections («forgent», «mandons»).
+TEST(GraphiesCourantesHote, GDouxSansE) {
+  VerifieDetectionsUniques({
+      {"C'est en forgant qu'on devient forgeron.", "Ortho_General", "forgant", "forgeant"},
+      {"En mangant trop, il a grossi.", "Ortho_General", "mangant", "mangeant"},
+      {"Nous mangons des pommes.", "Ortho_General", "mangons", "mangeons"},
+      {"Elle a un caractère changant.", "Ortho_General", "changant", "changeant"},
+      {"Ils forgent le fer.", "", "", ""},
+  });
+}
+
+// Faulty spellings the lexicon lists with their correct word; the words of
+// the same spelling read apart (the verb «conseiller», the noun «entrain») stay.
+TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
+  VerifieDetectionsUniques({
+      {"J'ai un problème avec ma connection internet.", "Erreur_Graphie", "connection", "connexion"},
+      {"Les connections sont lentes.", "Erreur_Graphie", "connections", "connexions"},
+      {"Merci pour tes conseilles.", "Erreur_Morpho", "conseilles", "conseils"},
+      {"Je suis entrain de regarder un film.", "Erreur_Graphie", "entrain", "en train"},
+      {"Tu me conseilles quel film ?", "", "", ""},
+      {"Il a chanté avec entrain.", "", "", ""},
+  });
+}
+
 // «eux-mêmes» typed without its hyphen, with or without the plural «s».
 TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
   VerifieDetectionsUniques({

@@ -81,7 +81,7 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Vous mangeons bien.", "AccordVerbeAvecSujet_P2Plur", 5, 13, "mangez", "Vous mangez bien."},
       {"Toi et moi partent demain.", "AccordVerbeAvecSujet_P1Plur", 11, 18, "partons", "Toi et moi partons demain."},
       // A plural collective wants a plural verb, whichever word it agrees with; a quantity
-      // determiner leaves the number of its noun; «le nombre de» names a figure.
+      // determiner leaves the number of its noun, plural or singular; «le nombre de» names a figure.
       {"Plusieurs milliers de personnes a manifesté dimanche.", "AccordVerbeAvecSujet_P3Plur", 32, 33, "ont",
        "Plusieurs milliers de personnes ont manifesté dimanche."},
       {"Des milliers de touristes visite la ville.", "AccordVerbeAvecSujet_P3Plur", 26, 32, "visitent",
@@ -90,6 +90,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Des quantités de sable ont disparu."},
       {"Peu de gens connaît la réponse.", "AccordVerbeAvecSujet_P3Plur", 12, 19, "connaissent",
        "Peu de gens connaissent la réponse."},
+      {"Il y a beaucoup de monde qui attendent dehors.", "AccordVerbeAvecSujet_P3Sing", 29, 38, "attend",
+       "Il y a beaucoup de monde qui attend dehors."},
+      {"Trop de bruit empêchent de dormir.", "AccordVerbeAvecSujet_P3Sing", 14, 23, "empêche",
+       "Trop de bruit empêche de dormir."},
       {"Le nombre de touristes augmentent chaque année.", "AccordVerbeAvecSujet_P3Sing", 23, 33, "augmente",
        "Le nombre de touristes augmente chaque année."},
       // A subject «qui» agrees through its antecedent.

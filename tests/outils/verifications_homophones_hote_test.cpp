@@ -78,6 +78,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
+      // «c'est» right after the subject «je» or «tu» is «sais» written as it sounds.
+      {"Je c'est que tu as raison.", "Conf_V_Etre_V_Savoir", "c'est", "sais", "Je sais que tu as raison."},
+      {"Tu c'est où il habite ?", "Conf_V_Etre_V_Savoir", "c'est", "sais", "Tu sais où il habite ?"},
       // A verb proposed as a participle is spelled as one, not as its infinitive.
       {"On a était surpris.", "Conf_V_Etait_PP_Ete", "était", "été", "On a été surpris."},
       // Every person of the imperfect is proposed after «avoir».
