@@ -3071,6 +3071,8 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3040 */ {CodeRegle(647, 510, 0, 0), 62, 1, 0, {}, T(RegleReciproqueApresObjet)},
     /* 3041 */ {CodeRegle(45, 151, 0, 1), 40, 1, 96, {}, T(RegleNomApposeSimple)},
     /* 3042 */ {CodeRegle(151, 282, 0, 0), 142, 0, 102, {}, T(RegleSubordonneeMiseEnEvidenceAvant)},
+    // Heuristic of ours: an adverbial expression follows its verb like an adverb («je vais quelque part»).
+    /* 3043 */ {CodeRegle(647, 38, 0, 1), 64, 1, 0, {}, T(RegleAdverbePostpose)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 
