@@ -3073,6 +3073,7 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3042 */ {CodeRegle(151, 282, 0, 0), 142, 0, 102, {}, T(RegleSubordonneeMiseEnEvidenceAvant)},
     // Heuristic of ours: an adverbial expression follows its verb like an adverb («je vais quelque part»).
     /* 3043 */ {CodeRegle(647, 38, 0, 1), 64, 1, 0, {}, T(RegleAdverbePostpose)},
+    /* 3044 */ {CodeRegle(406, 21, 318, 0), 25, 0, 0, {}, T(RegleNegationDevantNom)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 
