@@ -3074,6 +3074,7 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: an adverbial expression follows its verb like an adverb («je vais quelque part»).
     /* 3043 */ {CodeRegle(647, 38, 0, 1), 64, 1, 0, {}, T(RegleAdverbePostpose)},
     /* 3044 */ {CodeRegle(406, 21, 318, 0), 25, 0, 0, {}, T(RegleNegationDevantNom)},
+    /* 3045 */ {CodeRegle(68, 35, 0, 1), 23, 0, 0, {}, T(RegleNonDevantNomPropre)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 
