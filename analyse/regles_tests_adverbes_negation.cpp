@@ -125,7 +125,13 @@ bool RegleNegationDevantNom(ContexteAnalyse* c, SArbre* tete, SArbre* negation) 
       tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(45); }, nullptr))
     return false;
   if (CommenceLaPhrase(negation) && FinitOuAvantVirgule(c, tete)) return true;
-  if (tete->DonneCategorie() == 404 && negation->TrouveMotPrecedent(EstVirgule)) return FinitOuAvantVirgule(c, tete);
+  // Heuristic of ours: a proper noun (406) as well as a common one (404); after
+  // a comma, or after «donc» (category 156) that follows one: «pas de
+  // travail, donc pas d'argent», «sans eux, pas de Debian».
+  if (tete->DonneCategorie() != 404 && tete->DonneCategorie() != 406) return false;
+  Mot* donc = negation->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(156); });
+  if (negation->TrouveMotPrecedent(EstVirgule) || (donc && donc->TrouveMotAGauche(EstVirgule, false, false)))
+    return FinitOuAvantVirgule(c, tete);
   return false;
 }
 

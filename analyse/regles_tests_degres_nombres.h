@@ -42,6 +42,7 @@ bool RegleFocalApresNegation(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool RegleFocalDevantNegation(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 1708 (relation 23)
 bool RegleAdverbeApresNom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+bool RegleNonDevantNomPropre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 1710 (relation 23)
 bool RegleAdverbe31ApresNom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1343-1348 (relation 24)

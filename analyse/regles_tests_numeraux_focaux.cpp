@@ -359,6 +359,14 @@ bool RegleAdverbeApresNom(ContexteAnalyse* c, SArbre* nom, SArbre* adverbe) {
   return !(conjonction && conjonction->TrouveMotAGauche(EstVirgule, false, false));
 }
 
+// Heuristic of ours: «non» joined by a hyphen to a proper noun that follows
+// it («aux non-DD»), as before a common noun («aux non-initiés»).
+bool RegleNonDevantNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* adverbe) {
+  return EstMotDuNoeud(adverbe, 387) && adverbe->TrouveMotSuivant([](Mot* m) {
+           return m->FormeCanoniqueEstUnCaractere() && m->FormeCanoniqueContientCar(u'-');
+         }) && RegleAdverbeApresNom(c, nom, adverbe);
+}
+
 // ---- Relation 24: repetitions -------------------------------------------------------------------------
 
 bool RegleRepetitionAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

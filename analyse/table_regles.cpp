@@ -3072,6 +3072,10 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3041 */ {CodeRegle(45, 151, 0, 1), 40, 1, 96, {}, T(RegleNomApposeSimple)},
     /* 3042 */ {CodeRegle(151, 282, 0, 0), 142, 0, 102, {}, T(RegleSubordonneeMiseEnEvidenceAvant)},
     /* 3043 */ {CodeRegle(1, 157, 358, 0), 161, 0, 0, {}, T(RegleEtAvantFormuleDeConge)},
+    // Heuristic of ours: an adverbial expression follows its verb like an adverb («je vais quelque part»).
+    /* 3044 */ {CodeRegle(647, 38, 0, 1), 64, 1, 0, {}, T(RegleAdverbePostpose)},
+    /* 3045 */ {CodeRegle(406, 21, 318, 0), 25, 0, 0, {}, T(RegleNegationDevantNom)},
+    /* 3046 */ {CodeRegle(68, 35, 0, 1), 23, 0, 0, {}, T(RegleNonDevantNomPropre)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

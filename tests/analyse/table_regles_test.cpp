@@ -54,8 +54,8 @@ TEST(TableRegles, ReglesPuisLeTerminateur) {
 }
 
 TEST(TableRegles, CotesCategoriesEtResultats) {
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1787u);
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1257u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1788u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1259u);
 
   std::set<int> tetes, dependants, autresResultats;
   std::map<int, int> resultats;
@@ -74,7 +74,7 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
   EXPECT_TRUE(
       ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023 && r.CategorieDependant() == 1023; }).empty());
 
-  EXPECT_EQ(resultats[0], 1751);
+  EXPECT_EQ(resultats[0], 1753);
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
@@ -88,18 +88,18 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
 
 TEST(TableRegles, RechercheDansLaTeteEtFacteursDePoids) {
   auto dedans = ReglesOu([](const Regle& r) { return r.ValeurDedans() != 0; });
-  EXPECT_EQ(dedans.size(), 566u);
+  EXPECT_EQ(dedans.size(), 568u);
   int aGauche = 0;
   for (int i : dedans) {
     EXPECT_EQ(TableRegles[i].ValeurDedans(), 1u) << i;
     aGauche += TableRegles[i].teteAGauche;
   }
-  EXPECT_EQ(aGauche, 462);
-  EXPECT_EQ(static_cast<int>(dedans.size()) - aGauche, 104);
+  EXPECT_EQ(aGauche, 463);
+  EXPECT_EQ(static_cast<int>(dedans.size()) - aGauche, 105);
 
   std::map<int, int> facteurs;
   for (int i = 0; i < kNbRegles; ++i) ++facteurs[TableRegles[i].facteurPoids];
-  const std::map<int, int> attendus = {{0, 2671}, {108, 134}, {102, 93}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
+  const std::map<int, int> attendus = {{0, 2674}, {108, 134}, {102, 93}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
                                        {121, 6},  {76, 4},    {83, 2},   {32, 2},  {44, 2},   {51, 1}};
   EXPECT_EQ(facteurs, attendus);
 }
@@ -138,7 +138,7 @@ TEST(TableRegles, CodesDeRelation) {
   for (int i = 0; i < kNbRegles; ++i) ++parRelation[TableRegles[i].relation];
   EXPECT_EQ(parRelation.size(), 305u);
   const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 164}, {98, 119}, {244, 89}, {92, 70},
-                                           {25, 59}, {122, 59},  {43, 50},  {21, 49},  {150, 47}, {10, 45}};
+                                           {25, 60}, {122, 59},  {43, 50},  {21, 49},  {150, 47}, {10, 45}};
   for (auto [rel, n] : plusUtilises) EXPECT_EQ(parRelation[rel], n) << rel;
   int seules = 0, auDessusDe45 = 0;
   for (auto [rel, n] : parRelation) {
