@@ -78,7 +78,7 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
-  EXPECT_EQ(autres, 1043);
+  EXPECT_EQ(autres, 1044);
   EXPECT_EQ(autresResultats.size(), 289u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieResultat() == 1022; }),
             (std::vector<int>{900, 902, 2935, 2950}));
@@ -153,7 +153,7 @@ TEST(TableRegles, FonctionsDeTest) {
   std::map<std::string, std::vector<int>> parTest;
   for (int i = 0; i < kNbRegles; ++i)
     if (TableRegles[i].nomTest) parTest[TableRegles[i].nomTest].push_back(i);
-  EXPECT_EQ(parTest.size(), 1009u);
+  EXPECT_EQ(parTest.size(), 1010u);
   std::multiset<std::size_t, std::greater<>> partages;
   for (auto& [nom, regles] : parTest) {
     partages.insert(regles.size());
