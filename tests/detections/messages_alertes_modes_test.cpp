@@ -143,7 +143,7 @@ TEST_F(MessagesAlertesModes, TempsFautifYionsYons) {
         Cas{2, 2,
             "(en «iez») correspond à l’imparfait de l’indicatif. Vérifiez qu’elle n’a pas été confondue avec "
             "la forme du présent (en «ez»)."}}) {
-    Lectures l{{"voyons"}};
+    Lectures l({"voyons"});
     CorrectionCandidateFR o(
         l.Noeud(
             l.Ajoute(Lu{.categorie = 151, .nombre = 2, .modes = 1, .temps = cas.temps, .personnes = cas.personnes})),

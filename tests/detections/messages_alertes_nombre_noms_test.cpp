@@ -115,7 +115,7 @@ TEST_F(MessagesAlertesNombreNoms, NumeralDeLaFraction) {
 
 // The generic word of trait 4335 is shown and proposed; none without it.
 TEST_F(MessagesAlertesNombreNoms, MarqueDeposee) {
-  Lectures l{{"frigidaire"}};
+  Lectures l({"frigidaire"});
   CorrectionCandidateFR sans(l.Ajoute(Lu{.categorie = 45}), nullptr);
   EXPECT_EQ(Message(&messages::MessageAlerteNomDeposayAbusif, sans).texte, "");
   CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 45, .valeurs = {{4335, ValeurTrait::Texte(u"réfrigérateur")}}}),

@@ -110,7 +110,7 @@ TEST(MessagesConfusionsCitees, CorrectionNeuronaleCesSes) {
 
 // «et» and «ai» are a homophone pair; without another reading the first description goes.
 TEST(MessagesConfusionsCitees, CorrectionNeuronaleEst) {
-  Lectures l{{"et"}};
+  Lectures l({"et"});
   Mot* ai = l.Ajoute(Lu{.categorie = 151, .fixe = MotFixeAvoir, .nombre = 1, .modes = 1, .temps = 1, .personnes = 1,
                         .forme = "ai"});
   ai->MetsFormeCanonique(kdt::ChaineN(u"avoir"));
