@@ -54,7 +54,8 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
     // Heuristic of ours: a noun of place after «dans», «sur» or «sous» holds
     // its epithet («la pâte dans un moule beurré»).
     if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
-      const std::u16string_view lemme = p->mot->DonneLemme().Vue();
+      const auto lemmeGarde = p->mot->DonneLemme();
+      const std::u16string_view lemme = lemmeGarde.Vue();
       if (lemme == u"dans" || lemme == u"sur" || lemme == u"sous") return false;
     }
     SArbre* g = r->mere->noeud;
