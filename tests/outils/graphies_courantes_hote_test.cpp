@@ -90,6 +90,9 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Les connections sont lentes.", "Erreur_Graphie", "connections", "connexions"},
       {"Merci pour tes conseilles.", "Erreur_Morpho", "conseilles", "conseils"},
       {"Je suis entrain de regarder un film.", "Erreur_Graphie", "entrain", "en train"},
+      {"Je t'attends depuis une demie-heure.", "Erreur_Graphie", "demie-heure", "demi-heure"},
+      {"On a marché deux demies-heures.", "Erreur_Graphie", "demies-heures", "demi-heures"},
+      {"Je t'attends depuis une demi-heure.", "", "", ""},
       {"Tu me conseilles quel film ?", "", "", ""},
       {"Il a chanté avec entrain.", "", "", ""},
   });
