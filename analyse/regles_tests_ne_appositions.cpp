@@ -76,9 +76,7 @@ namespace {
 // Heuristic of ours: a title written in lower case and the name right after it (a proper noun, or a capitalised
 // noun: «mademoiselle Petit») are a determined group, as with a capital («j'ai vu madame Martin»).
 bool EstTitreDevantSonNom(SArbre* titre, SArbre* nom) {
-  return (EstMotDuNoeud(titre, MotFixeMonsieur) || EstMotDuNoeud(titre, MotFixeMadame) ||
-          EstMotDuNoeud(titre, MotFixeMademoiselle)) &&
-         titre->DonneNombreLex() == 1 && titre->EstSansDependantPropre(false) &&
+  return EstTitreDAdresse(titre) && titre->DonneNombreLex() == 1 && titre->EstSansDependantPropre(false) &&
          titre->EstImmediatementAvant(nom, false) &&
          (ACategorieDeMot(nom, 68) || (ACategorieDeMot(nom, 45) && nom->MotCommenceParMajuscule() &&
                                        nom->EstSansDependantPropre(false)));

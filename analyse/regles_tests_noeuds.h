@@ -17,6 +17,10 @@ inline bool EstMotDuNoeud(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot
 inline bool ACategorieDeMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
 // The node's verbal mode mask has a personal mode (bit 1, 2 or 4).
 inline bool EstModeVerbalPersonnel(SArbre* n) { return n && (n->DonneTraitsVerbaux() & 7) != 0; }
+// The word is a title of address: «monsieur», «madame», «mademoiselle».
+inline bool EstTitreDAdresse(SArbre* n) {
+  return EstMotDuNoeud(n, MotFixeMonsieur) || EstMotDuNoeud(n, MotFixeMadame) || EstMotDuNoeud(n, MotFixeMademoiselle);
+}
 // The word is «avoir» (1569) or «être» (1671).
 inline bool EstMotAvoirOuEtre(SArbre* n) { return EstMotDuNoeud(n, 1569) || EstMotDuNoeud(n, 1671); }
 // The word is a coordinating conjunction (157, 164, 166, 167 or 168).

@@ -9,6 +9,7 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/questions_mot_tete.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -612,9 +613,7 @@ bool SArbre::EstRegionAvecComplement() {
 bool SArbre::EstCasseExemptee(Mot* w, SArbre* h, std::uint16_t relation) {
   if ((h && h->DonneDependant(205)) || relation == 40 || DonneDependant(205)) return true;
   // Heuristic of ours: the name after a title («madame Petit») is a person's name, capitalised as such.
-  if (relation == 209 && h && (EstMot(h, MotFixeMonsieur) || EstMot(h, MotFixeMadame) || EstMot(h, MotFixeMademoiselle)) &&
-      h->DonneFinMot() == DonneDebut())
-    return true;
+  if (relation == 209 && EstTitreDAdresse(h) && h->DonneFinMot() == DonneDebut()) return true;
   for (std::int32_t t : {1183, 1184, 1187, 1201, 1300, 1111, 1298})
     if (ATrait(t)) return true;
   if (AInfoFlexion(1751) || AInfoFlexion(1868)) return true;
