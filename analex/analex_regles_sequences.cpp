@@ -10,9 +10,12 @@
 #include "analex/elisions.h"
 #include "analex/propositions_position.h"
 #include "analex/regles_sequences.h"
+#include "analex/tranches_texte.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/formes_elidees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -289,12 +292,16 @@ void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection t
                                int debut, int fin) {
   const int suivant = a->DonneFin();
   if (suivant >= analex.DonneFinSegment() || analex.DonneLgJeton(suivant) == 0) return;
-  const kdt::ChaineN avant =
-      debut < a->DonneDebut() ? analex.DonneTexteSegmentEntre(debut, a->DonneDebut()) + kdt::ChaineN(u" ") : kdt::ChaineN();
-  const kdt::ChaineN texte = avant + kdt::ChaineN(u"\u00E0 ") + analex.DonneTexteSegmentEntre(suivant, fin);
-  ListeMots l;
-  analex.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
-  ListeMots rejetees;
+  // Kept buffers and lent lists: this runs for every proposed «à».
+  kdt::TexteEmprunte avant, apres, texte;
+  const bool motsAvant = debut < a->DonneDebut();
+  if (motsAvant) EcritTexteSegmentEntre(analex, debut, a->DonneDebut(), *avant);
+  EcritTexteSegmentEntre(analex, suivant, fin, *apres);
+  texte.Joins(motsAvant ? avant->Vue() : std::u16string_view(), motsAvant ? u" \u00E0 " : u"\u00E0 ", apres->Vue());
+  kdt::ListePretee<Mot*> listeLues, listeRejetees;
+  ListeMots& l = *listeLues;
+  ListeMots& rejetees = *listeRejetees;
+  analex.CreeMotsPourChaine(l, *texte, false, true, false, false, 9, false, 0);
   for (Mot* m : l) {
     if (!m->EstLocution() || m->EstHorsPhrase()) {
       rejetees.push_back(m);

@@ -150,9 +150,11 @@ void Analex::RechercheMotsDuSegment() {
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     } else if (const int n = LongueurNomDeCommandeCompose(suite, [this](std::u16string_view partie) {
-                 ListeMots lus;
-                 CreeMotsPourChaine(lus, kdt::ChaineN(partie.data(), partie.size()), false, false, false, false, 9,
-                                    false, 0);
+                 // A lent list and a kept text: this runs for every part of a hyphenated name.
+                 kdt::ListePretee<Mot*> listeLus;
+                 ListeMots& lus = *listeLus;
+                 kdt::TexteEmprunte texte;
+                 CreeMotsPourChaine(lus, texte.Joins(partie, {}), false, false, false, false, 9, false, 0);
                  // A one-letter numeral is a roman figure («x-window-manager»), not a number word.
                  const bool lettres = partie.size() > 1;
                  const bool outil = std::any_of(lus.begin(), lus.end(), [lettres](Mot* m) {

@@ -78,7 +78,7 @@ std::uint32_t Mot::MetsNombre(std::uint8_t n) {
 
 // Copied into the reading's own buffers (kept when large enough), then consolidated.
 void Mot::MetsForme(const kdt::ChaineN& t) {
-  forme_ = t;
+  kdt::CopieTexte(forme_, t);
   forme_.ConsolideBlancs();
 }
 void Mot::MetsTexte(const kdt::ChaineN& t) {

@@ -182,5 +182,7 @@ bool EstVerbeAppelantInfinitif(Mot* m) {
   for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
     if (m->EstMotFixe(n)) return true;
   // The locution «avoir beau», of ours, has no fixed word: its lemma tells it («il a beau essayé» → «essayer»).
-  return m->EstCategorie(151) && m->DonneLemmeVerbal().Vue() == u"avoir beau";
+  // The canonical form first, read in place: the lemma is copied for «avoir beau» alone.
+  return m->EstCategorie(151) && m->DonneFormeCanonique().Vue() == u"avoir beau" &&
+         m->DonneLemmeVerbal().Vue() == u"avoir beau";
 }
