@@ -13,6 +13,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_introducteurs.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
@@ -124,6 +125,10 @@ bool RegleAdverbeModifieAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* depen
   const std::uint16_t ct = tete->DonneCategorie();
   if (ct == 51) {
     if (!c->EvalueModificateurDeTrait1003(tete, dependant)) return false;
+    // Heuristic of ours: «Comme promise, je…» is the participle of «comme
+    // promis», even agreed by mistake, rather than the adjective «promis».
+    if (EstMotDuNoeud(dependant, MotFixeCommeAdv) && tete->AAutreLectureMemeEtendue(EstParticipeDeCommeDire, nullptr))
+      c->DivisePoidsParDeux();
     return ArbreEstDebutOuApresVirgule(dependant) && ArbreEstFinOuAvantVirgule(c, tete);
   }
   if (ct == 208) return dependant->ATrait(1035) && tete->DonneDependantGauche(25);

@@ -18,6 +18,9 @@ bool RegleCommeDevantVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* depe
 bool RegleCommeAdjectif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 1154 (relation 244)
 bool RegleCommeDire(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// A participle reading of a verb whose participle follows «comme» («comme
+// promis»): a reading test for SArbre::AAutreLectureMemeEtendue.
+bool EstParticipeDeCommeDire(Mot* m, void*);
 // rules 2187-2189, 2191-2193 (relation 244)
 bool RegleIntroductionGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 2190 (relation 244)

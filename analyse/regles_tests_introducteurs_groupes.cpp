@@ -50,20 +50,25 @@ bool RegleCommeDevantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre*) {
   return true;
 }
 
-// Heuristic of ours: «convenir» and «prévoir» follow «comme» as the verbs of
-// saying do («comme convenu», «comme prévu»), so that their agreed participle
-// gets a tree and its check; trait 1290 would also give them the verbs of
-// saying's other constructions.
+// Heuristic of ours: «convenir», «prévoir» and «promettre» follow «comme» as
+// the verbs of saying do («comme convenu», «comme prévu», «comme promis»), so
+// that their agreed participle gets a tree and its check; trait 1290 would also
+// give them the verbs of saying's other constructions.
 namespace {
-bool EstConvenirOuPrevoir(SArbre* participe) {
-  if (!participe->mot) return false;
-  const kdt::ChaineN lemme = participe->mot->DonneLemmeVerbal();
-  return lemme.Vue() == u"convenir" || lemme.Vue() == u"prévoir";
+bool EstVerbeDeCommeConvenu(Mot* m) {
+  if (!m) return false;
+  const kdt::ChaineN lemme = m->DonneLemmeVerbal();
+  return lemme.Vue() == u"convenir" || lemme.Vue() == u"prévoir" || lemme.Vue() == u"promettre";
 }
+
 }  // namespace
 
+bool EstParticipeDeCommeDire(Mot* m, void*) {
+  return (m->EstCategorie(205) || m->EstCategorie(208)) && (m->ATrait(1290) || EstVerbeDeCommeConvenu(m));
+}
+
 bool RegleCommeDire(ContexteAnalyse*, SArbre* participe, SArbre* comme) {
-  if (!participe->ATrait(1290) && !EstConvenirOuPrevoir(participe) &&
+  if (!participe->ATrait(1290) && !EstVerbeDeCommeConvenu(participe->mot) &&
       !(EstMotDuNoeud(participe, 1643) && participe->DonneGenreLex() == 1 && !participe->EstSansDependantPropre(false)))
     return false;
   return comme->EstSansDependantPropre(false) && comme->EstImmediatementAvant(participe, false);
@@ -109,6 +114,11 @@ bool RegleIntroductionNom(ContexteAnalyse* c, SArbre* nom, SArbre* introducteur)
   if (comme &&
       nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableTrait2509Plein(m); }, nullptr))
     c->MultipliePoids(108);
+  // Heuristic of ours: a bare noun after «comme» that is also the participle
+  // of «comme promis» («Comme promise, je…»: the noun «promise») gives way to
+  // that participle, even agreed by mistake.
+  if (comme && nom->EstSansDependantPropre(false) && nom->AAutreLectureMemeEtendue(EstParticipeDeCommeDire, nullptr))
+    c->DivisePoidsParDeux();
   return true;
 }
 

@@ -159,7 +159,17 @@ bool RemplaceParCommeConj(CorrectionCandidateFR& o) {
   return o.MarqueNoeuds(o.dernierNoeud, o.dernierNoeud);
 }
 
-bool RemplaceParIl(CorrectionCandidateFR& o) { return Remplace(o, o.dernierNoeud, 1408, 113); }
+// The pronoun becomes «il» («Tu faut», «Ils faut»). Departure: the new reading
+// keeps the typed text, whose case the first-word check reads; with the fixed
+// word's own text, «Ils» at the head of a sentence also got a capital alarm.
+bool RemplaceParIl(CorrectionCandidateFR& o) {
+  Mot* tape = MotDeTete(o.dernierNoeud);
+  if (!tape) return false;
+  const kdt::ChaineN texte = tape->DonneChaineTexte();
+  if (!Remplace(o, o.dernierNoeud, 1408, 113)) return false;
+  if (Mot* m = MotDeTete(o.dernierNoeud)) m->MetsTexte(texte);
+  return true;
+}
 
 bool RemplaceParDeGarde(CorrectionCandidateFR& o) {
   return Remplace(o, o.premierNoeud, 645, 6) && Remplace(o, o.dernierNoeud, 978, 45);

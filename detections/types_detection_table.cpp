@@ -384,7 +384,9 @@ VERBULE_TYPE(AccordSiNecessaire_Invariable, 0, &actions::AccordeAuMascSingSiChan
 VERBULE_TYPE(AccordSujetAvecReprisePlur_Pluriel, 0, &actions::AccordeAuPlurAccordeEnNombre, &messages::MessageAccordSujetAvecReprisePlur_Pluriel)
 VERBULE_TYPE(AccordSujetAvecVerbe_Pluriel, 0, &actions::AccordeAuPlurAccordeEnNombre, &messages::MessageAccordSujetAvecVerbe_Pluriel)
 VERBULE_TYPE(AccordSujetAvecVerbe_Singulier, 0, &actions::AccordeAuSingAccordeEnNombre, &messages::MessageAccordSujetAvecVerbe_Pluriel)
-VERBULE_TYPE(AccordSujetImpers_Singulier, 0, &actions::AccordeAuSingAccordeEnNombre, &messages::MessageAccordSujetImpers_Singulier)
+// Departure: «ils» has no singular form of its own word, so the number step
+// proposed nothing («Ils faut»): the pronoun is replaced by «il».
+VERBULE_TYPE(AccordSujetImpers_Singulier, 0, &actions::RemplaceParIl, &messages::MessageAccordSujetImpers_Singulier)
 VERBULE_TYPE(AccordSujetLeurNNonAudibleVerbePlurAudible_Pluriel, 0, &actions::AccordeAuPlurAccordeEnNombre, &messages::MessageAccordSujetLeurNNonAudibleVerbePlurAudible_Pluriel)
 VERBULE_TYPE(AccordSujetVerbe_ImpersP3Sing, 0, &actions::AccordeALaP3SingEtPropage, &messages::MessageAccordSujetVerbe_ImpersP3Sing)
 VERBULE_TYPE(AccordTelOuTelle_Singulier, 0, &actions::AccordeAuSingAccordeEnNombre, &messages::MessageAccordTelOuTelle_Singulier)

@@ -509,6 +509,21 @@ TEST(HomophonesHote, GraphiesFautivesQuiSontDesMots) {
       {"Il tord le fil de fer.", {}},
       {"Elle skie très bien.", {}},
       {"Il a reçu une lettre de félicitation.", {}},
+      // The rare singular noun gave a tree of its own before a complement.
+      {"Félicitation pour ton nouveau travail !", {"0-12 Félicitation Erreur_Morpho → Félicitations"}},
+      {"Bonne années à tous !", {"0-12 Bonne années Erreur_Morpho → Bonne année"}},
+      {"Bonnes année à toute la famille !", {"0-12 Bonnes année Erreur_Morpho → Bonne année"}},
+      {"Bonnes fêtes à tous !", {}},
+  });
+}
+
+// A plural pronoun before «falloir» is «il»: the pronoun is replaced, its
+// case kept (no second finding on the capital).
+TEST(HomophonesHote, IlsDevantFalloir) {
+  VerifieTrouvees({
+      {"Ils faut que tu partes.", {"0-3 Ils AccordSujetImpers_Singulier → Il"}},
+      {"Je pense qu’ils faudrait attendre.", {"12-15 ils AccordSujetImpers_Singulier → il"}},
+      {"Il faut que tu partes.", {}},
   });
 }
 

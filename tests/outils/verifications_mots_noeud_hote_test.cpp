@@ -104,6 +104,9 @@ TEST(MotsDuNoeudHote, ParticipeApresComme) {
           {"Comme convenue, je vous envoie le dossier.", "AccordTelQue_Invariable", "convenue", "convenu"},
           {"Comme prévues, les réunions auront lieu lundi.", "AccordTelQue_Invariable", "prévues", "prévu"},
           {"Comme annoncée, la salle est fermée.", "AccordTelQue_Invariable", "annoncée", "annoncé"},
+          // «promise» is also a noun, which «comme» used to take.
+          {"Comme promise, je vous envoie le dossier.", "AccordTelQue_Invariable", "promise", "promis"},
+          {"Comme promis, voici les photos.", "", "", nullptr},
           {"Comme convenu, je vous envoie le dossier.", "", "", nullptr},
           {"Elle est venue comme prévu.", "", "", nullptr},
       },
