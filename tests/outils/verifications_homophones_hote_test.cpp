@@ -250,6 +250,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je vois m'est amis.", "Conf_M_Est_Mes", "m'est", "mes", "Il m'est cher."},
       {"Je te le di.", "Conf_NP_Di_V_Dire", "di", "dis", "Je te le dis."},
       {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
+      // The singular «quelque» before «fois» is the adverb cut in two; the plural is «a few times».
+      {"Il vient quelque fois nous voir.", "Conf_Conj_Que_AdjExclam_Quel", "quelque fois", "quelquefois",
+       "Je l'ai vu quelques fois."},
       // «sont» right after a finite verb has no subject before a singular noun.
       {"Il aime sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Les enfants qui jouent sont fatigués."},
       {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},
