@@ -103,12 +103,6 @@ void Analex::MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code) {
 
 bool Analex::EstContextePeutEtre(Mot* x) {
   if (DonneReglageHabilete(contexte_) == 2) return true;
-  // Heuristic of ours: right after the subject «il», «elle» or «on» the
-  // hyphenated word is the verb «peut» and «être» («Il peut-être là»).
-  const auto sujet3Sg = [](Mot* m) {
-    return m->DonneCategorie() == 113 && m->DonnePersonnes() == 4 && (m->DonneNombre() & 1);
-  };
-  if (TrouveMotPrecedent(x, sujet3Sg, false, false)) return false;
   if (TrouveMotSuivant(x, EstParticipeAccordable, false, false) && !x->EstEnDebutDePhrase(false) &&
       !TrouveMotPrecedent(x, EstVirgule, false, false) &&
       !TrouveMotPrecedent(x, EstAvoirOuPrepositionSimple, false, false))
