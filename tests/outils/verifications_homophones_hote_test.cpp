@@ -262,6 +262,11 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
+      // After the typed verb the proposed «compte» makes the verbal locution «rendre compte».
+      {"Je me rends conte que j'ai oublié.", "Conf_N_Conte_N_Compte", "rends conte", "rends compte",
+       "Il m'a rendu un conte."},
+      {"Elle s'est rendu conte de son erreur.", "Conf_N_Conte_N_Compte", "rendu conte", "rendu compte",
+       "Je lui raconte un conte."},
       {"Je tiens conte de ton avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Ce conte est très ancien."},
       {"Elle ne tient pas conte de mes conseils.", "Conf_N_Conte_N_Compte", "conte", "compte",
        "Elle ne raconte pas de conte."},
