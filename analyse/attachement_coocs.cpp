@@ -458,7 +458,10 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // voiture») unless the noun names a person («Il est devenu père») or has
   // a complement («Il est synonyme de paix»); a plural attribute is left to
   // the other checks. A respelling of an unknown word is not judged so.
-  if (d->ATrait(kTraitNomJamaisNu) && !d->mot->EstOrigineEntre1Et5(false)) {
+  // Departure: the bare attribute of an object, which the table gives only
+  // the verbs of naming, may be any noun: it is the name itself («le fichier
+  // s'appelle patch»).
+  if (d->ATrait(kTraitNomJamaisNu) && !d->mot->EstOrigineEntre1Et5(false) && genre != 9) {
     const bool attribut = genre == 2 || genre == 9 || etre;
     const bool complete =
         d->DonneFin() > d->mot->DonneFin() || d->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5);
