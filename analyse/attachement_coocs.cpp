@@ -420,6 +420,12 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   }
   const bool apres = d->DonneDebut() >= t->DonneFin();
   const bool etre = EstMotFixe(t, MotFixeEtreV);
+  // Heuristic of ours: «appeler» names a clitic object («il s'appelle
+  // patch», «on l'appelle patron»); after a noun or «ça» object, the bare noun
+  // is rather a mistyped group («Elle a appelé ça mère»).
+  if (genre == 9 && EstMotFixe(t, MotFixeAppeler) && !t->DonneDependantGauche(81)) return false;
+  // A capitalised bare noun is a name, left to the proper noun's reading («Mon chat s'appelle Minou»).
+  if (genre == 9 && d->mot->TexteCommenceParMajuscule() && !CommenceLaPhrase(d)) return false;
   if (genre == 1) {
     if (apres && t->GouverneMot(this, d, 1)) return false;
     if (t->ATrait(2153) && d->AInfoFlexion(1641) && !((d->DonneGenreLex() & 1) && (d->DonneNombreLex() & 1)))
