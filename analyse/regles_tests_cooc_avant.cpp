@@ -432,11 +432,14 @@ bool RegleCoocAvantPronomQuEstCeQue(ContexteAnalyse* c, SArbre* h, SArbre* d) { 
 // The interrogative «que» before its verb leaves the subject after the verb
 // («Que fais-tu ?», «Que dit le texte ?»): with a subject between them, «que»
 // is the conjunction («Je suis content que tu es là»). Departure: only a
-// subject already attached before the verb is refused, not every subject
-// before its conjugated word: the exclamative «qu'» is attached to «est
-// tard» before its subject, and the whole test gave «Qu'il est tard !» a
-// false «ait».
-bool ContexteAnalyse::VerifieSujetApresQue(SArbre* h) { return !h->DonneDependantGauche(295); }
+// subject pronoun already attached before the verb is refused, not every
+// subject before its conjugated word: the exclamative «qu'» is attached to
+// «est tard» before its subject, and the whole test gave «Qu'il est tard !»
+// a false «ait»; a noun subject is left to the weights.
+bool ContexteAnalyse::VerifieSujetApresQue(SArbre* h) {
+  SArbre* sujet = h->DonneDependantGauche(295);
+  return !sujet || !ACategorieDeMot(sujet, 113);
+}
 
 bool RegleCoocAvantPronomInterrogatifQue(ContexteAnalyse* c, SArbre* h, SArbre*) {
   if (h->ATraitSyntaxique(16) || (h->ATrait(1280) && !CommenceLaPhrase(h))) return false;
