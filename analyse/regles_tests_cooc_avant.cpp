@@ -438,7 +438,11 @@ bool RegleCoocAvantPronomQuEstCeQue(ContexteAnalyse* c, SArbre* h, SArbre* d) { 
 // a false «ait»; a noun subject is left to the weights.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre* h) {
   SArbre* sujet = h->DonneDependantGauche(295);
-  return !sujet || !ACategorieDeMot(sujet, 113);
+  if (!sujet || !ACategorieDeMot(sujet, 113) || !h->mot) return true;
+  // The conjugated word: the auxiliary of a compound form («Qu'as-tu fait ?» inverts after it).
+  SArbre* aux = h->DonneAuxiliaire();
+  const int conjugue = aux ? aux->DonneDebut() : h->mot->DonneDebut();
+  return sujet->DonneFin() > conjugue;
 }
 
 bool RegleCoocAvantPronomInterrogatifQue(ContexteAnalyse* c, SArbre* h, SArbre*) {
