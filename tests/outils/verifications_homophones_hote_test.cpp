@@ -262,6 +262,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
+      // A letter named by its noun takes no time complement: «a» after a comma is «à».
+      {"Merci pour ton aide, a bientôt.", "Conf_V_Avoir_MotPrepA", "a bientôt", "à bientôt",
+       "Merci pour ton aide, à bientôt."},
       // After the typed verb the proposed «compte» makes the verbal locution «rendre compte».
       {"Je me rends conte que j'ai oublié.", "Conf_N_Conte_N_Compte", "rends conte", "rends compte",
        "Il m'a rendu un conte."},
