@@ -282,26 +282,32 @@ void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
 
 namespace {
 
-// «a jeun»: the fixed words that the proposed «à» begins with the next typed
-// word («à jeun»), or that up to three typed words before it begin («au fur
-// et a mesure»), which the typed text alone never finds; each stands for the
-// proposal over the tokens, with its weight and its detection. Heuristic of
-// ours: the «à» also begins a locution of up to four typed words after it
-// («a plus tard», «a tout à l'heure»), `fin` ending the tokens taken.
-void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, FabriqueTypeDeDetection type, const char* nom,
-                               int debut, int fin) {
+// «a jeun»: the fixed words that the proposed word `a` (spelled `propose`)
+// makes with the next typed word («à jeun»), or with up to three typed words
+// before it («au fur et a mesure»), which the typed text alone never finds;
+// each stands for the proposal over the tokens, with its weight and its
+// detection. Heuristic of ours: the «à» also begins a locution of up to four
+// typed words after it («a plus tard», «a tout à l'heure»), `fin` ending the
+// tokens taken; the proposed «compte» ends one with the typed verb before it
+// («je me rends conte»).
+void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, const kdt::ChaineN& propose, FabriqueTypeDeDetection type,
+                               const char* nom, int debut, int fin) {
   const int suivant = a->DonneFin();
-  if (suivant >= analex.DonneFinSegment() || analex.DonneLgJeton(suivant) == 0) return;
-  // Kept buffers and lent lists: this runs for every proposed «à».
+  if (fin > suivant && (suivant >= analex.DonneFinSegment() || analex.DonneLgJeton(suivant) == 0)) return;
+  // Kept buffers and lent lists: this runs for every proposed word.
   kdt::TexteEmprunte avant, apres, texte;
-  const bool motsAvant = debut < a->DonneDebut();
+  const bool motsAvant = debut < a->DonneDebut(), motsApres = fin > suivant;
   if (motsAvant) EcritTexteSegmentEntre(analex, debut, a->DonneDebut(), *avant);
-  EcritTexteSegmentEntre(analex, suivant, fin, *apres);
-  texte.Joins(motsAvant ? avant->Vue() : std::u16string_view(), motsAvant ? u" \u00E0 " : u"\u00E0 ", apres->Vue());
+  texte.Joins(motsAvant ? avant->Vue() : std::u16string_view(), motsAvant ? u" " : u"", propose.Vue());
+  if (motsApres) {
+    EcritTexteSegmentEntre(analex, suivant, fin, *apres);
+    avant.Joins(texte->Vue(), u" ", apres->Vue());
+  }
+  const kdt::ChaineN& lue = motsApres ? *avant : *texte;
   kdt::ListePretee<Mot*> listeLues, listeRejetees;
   ListeMots& l = *listeLues;
   ListeMots& rejetees = *listeRejetees;
-  analex.CreeMotsPourChaine(l, *texte, false, true, false, false, 9, false, 0);
+  analex.CreeMotsPourChaine(l, lue, false, true, false, false, 9, false, 0);
   for (Mot* m : l) {
     if (!m->EstLocution() || m->EstHorsPhrase()) {
       rejetees.push_back(m);
@@ -413,18 +419,25 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     return nullptr;
   }
   if (groupe1 && noMotFixe == MotFixeAPrep && regle.propositions[1][0] == 0) {
+    static const kdt::ChaineN kA(u"\u00E0");
     // The typed words after it, then those before it, the empty token of a
     // contraction («au») counted with its word.
     for (int fin = p->DonneFin() + 1, mots = 0; fin <= DonneFinSegment() && mots < 4; ++fin) {
       if (DonneLgJeton(fin - 1) == 0) continue;
       ++mots;
-      AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, p->DonneDebut(), fin);
+      AjouteLocutionsDuAPropose(*this, p, kA, type, regle.typeDetection, p->DonneDebut(), fin);
     }
     for (int debut = p->DonneDebut() - 1, mots = 0; debut >= DonneDebutSegment() && mots < 3; --debut) {
       if (DonneLgJeton(debut) == 0) continue;
       ++mots;
-      AjouteLocutionsDuAPropose(*this, p, type, regle.typeDetection, debut, p->DonneFin() + 1);
+      AjouteLocutionsDuAPropose(*this, p, kA, type, regle.typeDetection, debut, p->DonneFin() + 1);
     }
+  }
+  if (groupe1 && noMotFixe == MotFixeCompte && regle.propositions[1][0] == 0) {
+    int debut = p->DonneDebut() - 1;
+    while (debut >= DonneDebutSegment() && DonneLgJeton(debut) == 0) --debut;
+    if (debut >= DonneDebutSegment())
+      AjouteLocutionsDuAPropose(*this, p, kdt::ChaineN(u"compte"), type, regle.typeDetection, debut, p->DonneFin());
   }
   return p;
 }

@@ -420,6 +420,12 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   }
   const bool apres = d->DonneDebut() >= t->DonneFin();
   const bool etre = EstMotFixe(t, MotFixeEtreV);
+  // Heuristic of ours: «appeler» names a clitic object («il s'appelle
+  // patch», «on l'appelle patron»); after a noun or «ça» object, the bare noun
+  // is rather a mistyped group («Elle a appelé ça mère»).
+  if (genre == 9 && EstMotFixe(t, MotFixeAppeler) && !t->DonneDependantGauche(81)) return false;
+  // A capitalised bare noun is a name, left to the proper noun's reading («Mon chat s'appelle Minou»).
+  if (genre == 9 && d->mot->TexteCommenceParMajuscule() && !CommenceLaPhrase(d)) return false;
   if (genre == 1) {
     if (apres && t->GouverneMot(this, d, 1)) return false;
     if (t->ATrait(2153) && d->AInfoFlexion(1641) && !((d->DonneGenreLex() & 1) && (d->DonneNombreLex() & 1)))
@@ -458,7 +464,10 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // voiture») unless the noun names a person («Il est devenu père») or has
   // a complement («Il est synonyme de paix»); a plural attribute is left to
   // the other checks. A respelling of an unknown word is not judged so.
-  if (d->ATrait(kTraitNomJamaisNu) && !d->mot->EstOrigineEntre1Et5(false)) {
+  // Departure: the bare attribute of an object, which the table gives only
+  // the verbs of naming, may be any noun: it is the name itself («le fichier
+  // s'appelle patch»).
+  if (d->ATrait(kTraitNomJamaisNu) && !d->mot->EstOrigineEntre1Et5(false) && genre != 9) {
     const bool attribut = genre == 2 || genre == 9 || etre;
     const bool complete =
         d->DonneFin() > d->mot->DonneFin() || d->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5);

@@ -104,7 +104,9 @@ bool ContexteAnalyse::VerifieApostropheNom(SArbre* h, SArbre* v, bool) {
     if (h->EstVerbe() && !(h->DonnePersonne() & 2) && !(h->DonneTraitsVerbaux() & 8)) return false;
     // Departure: a proper noun of a human being (1645) that is neither a first
     // nor a family name («Madame», «Maman») is addressed as they are.
-    return (AInfo(v, 1783) || AInfo(v, 1726) || AInfo(v, 1645)) && !v->EstDetermine();
+    // Departure: «mon cher» before the name is the address of a letter, not a
+    // determination («Mon cher Paul, je t'écris»).
+    return (AInfo(v, 1783) || AInfo(v, 1726) || AInfo(v, 1645)) && (!v->EstDetermine() || v->EstNomAvecMonCher());
   }
   if (v->DonneCategorie() != 510 && v->DonneCategorie() != 513) return false;
   return !AInfo(v, 1862) && v->EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() && EstDeterminationAdmise(v, h);

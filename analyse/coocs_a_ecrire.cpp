@@ -10,11 +10,6 @@
 // so RegleExclamatifAvantVerbe scales it as subjectless (× 89) and it loses
 // to the subjunctive of «avoir» (with an attribute, «Qu'il est gentil !»,
 // the subject comes first and it wins). Every verb passes until then.
-bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
-  return true;
-}
-
 // One line of summary only («introducers, prepositions, weights»), naming
 // no introducer, preposition or weight: every complement passes.
 bool ContexteAnalyse::VerifieComplementNominalApres(SArbre*, SArbre*, bool) {

@@ -466,6 +466,9 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbr
 
 bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!c->EstComplementDeTempsOuLieu(dependant) || dependant->DonneDependant(147)) return false;
+  // Heuristic of ours: a letter named by its noun («a», «b») has no time or
+  // place («Merci pour ton aide, a bientôt» is «à bientôt»).
+  if (tete->mot && tete->mot->DonneChaine().Longueur() == 1) return false;
   if (tete->TermineLaPhrase(c) && CommenceLaPhrase(dependant) && dependant->NoyauDroitEstVirgule()) return true;
   if (dependant->TermineLaPhrase(c) &&
       (CommenceLaPhrase(tete) || (tete->mot && tete->mot->TrouveMotAGauche(EstDontFiable, false, false)))) {

@@ -429,6 +429,22 @@ bool RegleCoocAvantPronomInterrogatif117(ContexteAnalyse*, SArbre* h, SArbre*) {
 
 bool RegleCoocAvantPronomQuEstCeQue(ContexteAnalyse* c, SArbre* h, SArbre* d) { return RegleQuestionEstCeQue(c, h, d); }
 
+// The interrogative «que» before its verb leaves the subject after the verb
+// («Que fais-tu ?», «Que dit le texte ?»): with a subject between them, «que»
+// is the conjunction («Je suis content que tu es là»). Departure: only a
+// subject pronoun already attached before the verb is refused, not every
+// subject before its conjugated word: the exclamative «qu'» is attached to
+// «est tard» before its subject, and the whole test gave «Qu'il est tard !»
+// a false «ait»; a noun subject is left to the weights.
+bool ContexteAnalyse::VerifieSujetApresQue(SArbre* h) {
+  SArbre* sujet = h->DonneDependantGauche(295);
+  if (!sujet || !ACategorieDeMot(sujet, 113) || !h->mot) return true;
+  // The conjugated word: the auxiliary of a compound form («Qu'as-tu fait ?» inverts after it).
+  SArbre* aux = h->DonneAuxiliaire();
+  const int conjugue = aux ? aux->DonneDebut() : h->mot->DonneDebut();
+  return sujet->DonneFin() > conjugue;
+}
+
 bool RegleCoocAvantPronomInterrogatifQue(ContexteAnalyse* c, SArbre* h, SArbre*) {
   if (h->ATraitSyntaxique(16) || (h->ATrait(1280) && !CommenceLaPhrase(h))) return false;
   if (h->mot && h->mot->EstOrigineEntre1Et5(true) && h->DonneTraitsVerbaux() == 16) return false;

@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and six of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and eight of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 364> kRegles = {{
+const std::array<RegleSequenceMots, 365> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -578,6 +578,8 @@ const std::array<RegleSequenceMots, 364> kRegles = {{
     {.noMotDeclencheur = 416, .testMot = &TesteQuelquePourQuel, .propositions = {{22}}, .certitude = 1, .confiance = 75, .typeDetection = "Conf_Adv_Quelque_Que_Adj_Quel"},
     // 275: quelque (500) [TesteQuelquePourQuelQue] → quel (22) {AccordeAvecSujetApresVerbe} | que (1487) · certain 0 % · Conf_Quelque_QuelQue
     {.noMotDeclencheur = 500, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .actions = {&AccordeAvecSujetApresVerbe, nullptr}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
+    // 364: quelque (500) [TesteQuelquePourQuelquefois] + CategNom45 [EstMotFois] → quelquefois (417) · certain 90 % · Conf_Conj_Que_AdjExclam_Quel (a row of ours)
+    {.noMotDeclencheur = 500, .categoriesMotsSuivants = {CategNom45}, .testMot = &TesteQuelquePourQuelquefois, .testsMotsSuivants = {{&EstMotFois, nullptr}}, .propositions = {{417}}, .certitude = 1, .confiance = 90, .typeDetection = "Conf_Conj_Que_AdjExclam_Quel"},
     // 276: qui (1488) [TesteQuiPourQue] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 35 % · Conf_PronRel_Qui_PronRel_Que
     {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQue, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
     // 277: qui (1488) [TesteQuiPourQueApresCe] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) {MetsDrapeauEtendu4} · certain 85 % · Conf_PronRel_Qui_PronRel_Que

@@ -88,6 +88,13 @@ bool EstMotLuiMasculinPluriel(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstMotFixe(1394) && m->DonneGenre() == 1 && m->DonneNombre() == 2;
 }
 bool EstMotSuiteSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(1301) && m->DonneNombre() == 1; }
+// Heuristic of ours: the singular determiner «quelque» before «fois» is the
+// adverb «quelquefois» cut in two («il vient quelque fois nous voir»); the
+// plural «quelques fois» (a few times) is left alone.
+bool TesteQuelquePourQuelquefois(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(500) && m->DonneNombre() == 1;
+}
+bool EstMotFois(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(962); }
 bool EstMotSurOuSurMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->EstMotFixe(236)) return !(m->DonneNombre() == 1 && m->DonneGenre() == 1);
   return m->EstMotFixe(237);

@@ -46,11 +46,23 @@ bool EstDouteNonNie(SArbre* tete) {
   return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203) && !tete->DonneDependantGauche(287);
 }
 
+// Verbs of feeling: their participle after «être» takes its «que» clause in
+// the subjunctive, like the adjectives of feeling («je suis désolé que tu
+// sois malade», «ravi que vous soyez venus»).
+constexpr std::array<std::u16string_view, 16> kVerbesDeSentiment = {
+    u"désoler", u"ravir",  u"surprendre", u"étonner", u"navrer",   u"enchanter", u"décevoir", u"soulager",
+    u"choquer", u"vexer",  u"fâcher",     u"peiner",  u"attrister", u"réjouir",  u"gêner",    u"émouvoir"};
+
+bool EstParticipeDeSentiment(SArbre* tete) {
+  if (!tete->mot || !tete->mot->EstCategorie(205) || !LemmeParmi(tete, kVerbesDeSentiment)) return false;
+  return tete->DonneAuxiliaireEtre() != nullptr;
+}
+
 bool DemandeLeSubjonctif(SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
-  return LemmeParmi(tete, kVerbesDuSubjonctifParLemme) || EstDouteNonNie(tete);
+  return LemmeParmi(tete, kVerbesDuSubjonctifParLemme) || EstDouteNonNie(tete) || EstParticipeDeSentiment(tete);
 }
 
 // Adjectives of necessity, possibility and feeling: the «que» clause that

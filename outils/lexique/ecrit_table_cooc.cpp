@@ -170,9 +170,11 @@ const std::set<std::string> kVerbesAInfinitif = {
 const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",    "considérer",
                                                        "estimer", "croire", "déclarer", "laisser"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
-// function («on l'a élu président», «il a été nommé directeur»).
-const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",   "réélire",  "nommer",   "désigner",
-                                                          "proclamer", "sacrer", "couronner", "baptiser"};
+// function («on l'a élu président», «il a été nommé directeur»), or the name
+// itself («le fichier s'appelle patch»).
+const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "réélire", "nommer",    "désigner",
+                                                          "proclamer", "sacrer",  "couronner", "baptiser",
+                                                          "appeler",   "surnommer", "prénommer"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};

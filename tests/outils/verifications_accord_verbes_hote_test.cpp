@@ -556,6 +556,10 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       // Doubt, regret and fear govern the subjunctive too.
       {"Je doute qu'il vient.", "Conjug_Subjonctif_Regime", "vient", "vienne", "Je doute qu'il vienne."},
       {"Je regrette qu'il est parti.", "Conjug_Subjonctif_Regime", "est", "soit", "Je regrette qu'il soit parti."},
+      // So does the participle of a verb of feeling after «être».
+      {"Je suis désolé que tu es malade.", "Conjug_Subjonctif_Regime", "es", "sois", "Je suis désolé que tu sois malade."},
+      {"Je suis ravi que vous êtes venus.", "Conjug_Subjonctif_Regime", "êtes", "soyez",
+       "Je suis ravi que vous soyez venus."},
   });
   auto v = Modes(Corrige("Il faut que tu viens demain."));
   ASSERT_EQ(v.size(), 1u);
@@ -619,6 +623,11 @@ TEST(AccordVerbesHote, SubjonctifApresUnAttribut) {
        "Il est possible que le train ait du retard."},
       {"Je suis content que tu es venu.", "Conjug_Subjonctif_AvecAttr", "es", "sois",
        "Je suis content que tu sois venu."},
+      // «que» with the subject pronoun after it is no interrogative object or attribute.
+      {"Je suis contente que tu es là.", "Conjug_Subjonctif_AvecAttr", "es", "sois",
+       "Je suis contente que tu sois là."},
+      {"Je suis content que tu as réussi.", "Conjug_Subjonctif_AvecAttr", "as", "aies",
+       "Je suis content que tu aies réussi."},
   });
   const auto v = Modes(Corrige("Il est nécessaire que tu viens."));
   ASSERT_EQ(v.size(), 1u);

@@ -250,6 +250,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je vois m'est amis.", "Conf_M_Est_Mes", "m'est", "mes", "Il m'est cher."},
       {"Je te le di.", "Conf_NP_Di_V_Dire", "di", "dis", "Je te le dis."},
       {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
+      // The singular «quelque» before «fois» is the adverb cut in two; the plural is «a few times».
+      {"Il vient quelque fois nous voir.", "Conf_Conj_Que_AdjExclam_Quel", "quelque fois", "quelquefois",
+       "Je l'ai vu quelques fois."},
       // «sont» right after a finite verb has no subject before a singular noun.
       {"Il aime sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Les enfants qui jouent sont fatigués."},
       {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},
@@ -259,6 +262,14 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
+      // A letter named by its noun takes no time complement: «a» after a comma is «à».
+      {"Merci pour ton aide, a bientôt.", "Conf_V_Avoir_MotPrepA", "a bientôt", "à bientôt",
+       "Merci pour ton aide, à bientôt."},
+      // After the typed verb the proposed «compte» makes the verbal locution «rendre compte».
+      {"Je me rends conte que j'ai oublié.", "Conf_N_Conte_N_Compte", "rends conte", "rends compte",
+       "Il m'a rendu un conte."},
+      {"Elle s'est rendu conte de son erreur.", "Conf_N_Conte_N_Compte", "rendu conte", "rendu compte",
+       "Je lui raconte un conte."},
       {"Je tiens conte de ton avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Ce conte est très ancien."},
       {"Elle ne tient pas conte de mes conseils.", "Conf_N_Conte_N_Compte", "conte", "compte",
        "Elle ne raconte pas de conte."},
