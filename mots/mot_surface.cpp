@@ -24,6 +24,7 @@ bool Mot::BlancsSuivantsIncluentRetour() const {
 }
 
 char16_t Mot::PremierCarApres() const {
+  if (phrase_ && fin_ == phrase_->NbJetons()) return phrase_->DonneCarColleApres();
   if (!phrase_ || fin_ < 0 || fin_ >= phrase_->NbJetons()) return 0;
   return phrase_->PremierCarDuJeton(fin_);
 }

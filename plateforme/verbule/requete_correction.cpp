@@ -65,7 +65,25 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
         if (k == i || k >= n || (t[k] != u'\u00BB' && t[k] != u'\u201D' && t[k] != u')')) break;
         i = k;
       }
-      if (i < n && !EstBlanc(t[i])) continue;
+      if (i < n && !EstBlanc(t[i])) {
+        // Heuristic of ours: a blank left out after a sentence's end («demain.Tu»): a word in lower case, the
+        // sign, then a capital and a small letter. File names, abbreviations and initials stay whole.
+        const bool suite =
+            i + 1 < n && kdt::UniCaractere::EstMajuscule(t[i]) && kdt::UniCaractere::EstMinuscule(t[i + 1]);
+        std::size_t e = point;
+        while (e > 0 && EstBlanc(t[e - 1])) --e;
+        std::size_t d = e;
+        while (d > 0 && kdt::UniCaractere::EstLettre(t[d - 1])) --d;
+        const bool avant =
+            e >= d + 2 && kdt::UniCaractere::EstMinuscule(t[e - 1]) &&
+            (d == 0 || EstBlanc(t[d - 1]) || (EstFinale(t[d - 1]) && t[d - 1] != u'.') || t[d - 1] == u'\'' ||
+             t[d - 1] == u'\u2019' || t[d - 1] == u'-' || t[d - 1] == u'\u00AB' || t[d - 1] == u'(');
+        if (suite && avant && !EstAbreviationAvant(t, point)) {
+          fin = i;
+          break;
+        }
+        continue;
+      }
       std::size_t suivant = i;
       while (suivant < n && EstBlanc(t[suivant])) ++suivant;
       if (suivant >= n) {

@@ -84,7 +84,7 @@ TEST(NombresEnLettres, TraitsDUnionSelonLaGraphie) {
 }  // namespace
 
 // Correct sentences with numbers written in words: no finding, no fallback
-// (without the numerals' values the last three fell back and «cent un
+// (without the numerals' values, «mil» among them, the last four fell back and «cent un
 // invités» got a false «uns»).
 TEST(NombresEnLettres, PhrasesCorrectes) {
   const std::vector<std::string> phrases = {
@@ -92,6 +92,7 @@ TEST(NombresEnLettres, PhrasesCorrectes) {
       "Il y avait cent un invités.",
       "Il est né en mille neuf cent quatre-vingt-dix.",
       "Le billet coûte deux cent cinquante euros.",
+      "Elle est née le quatorze juillet mil neuf cent quatre-vingt-dix.",
   };
   const std::vector<nlohmann::json> r = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(r.size(), phrases.size());

@@ -87,8 +87,8 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
 // Spacing, time and comma detections on sentences typed with those faults.
 TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
   const Attendu attendus[] = {
-      {"Il pleut.Je sors demain.", ".Je", "Typo_EspaceRequise_Div",
-       "Une espace est requise à droite dans ce contexte."},
+      {"Il pleut.Je sors demain.", ".", "Typo_EspaceRequise_ApresPonct1",
+       "Une espace est requise «après» le point final."},
       {"Nous partirons , demain matin.", "partirons ,", "Typo_EspaceSuperflue",
        "L’espace à gauche est inutile dans ce contexte."},
       {"Il est 10h30 et nous partons.", "10h30", "Typo_Heures_NbDEspaces",

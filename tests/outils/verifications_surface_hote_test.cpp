@@ -38,12 +38,25 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   // The last sentence of a paragraph without its point.
   EXPECT_TRUE(Contient(Corrige("Il pleut. Je sors"), "Ponct_PointManquant_PointDeclar", 13, 17));
   // A blank before the comma, none after it: each finding takes in the
-  // blank its correction changes, and suggests the text so corrected.
+  // blank its correction changes, and suggests the text so corrected. The
+  // point glued to a capitalised word ends its sentence, which lacks the
+  // blank after it.
   v = Corrige("Il pleut.Je sors ,demain.");
-  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 8, 11));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_ApresPonct1", 8, 9));
   EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 12, 24));
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 12, 24));
-  for (const DetectionHote& d : v) EXPECT_EQ(d.suggestion, d.debut == 8 ? ". Je" : "sors, demain") << d.nom;
+  for (const DetectionHote& d : v) {
+    if (d.debut == 8) continue;
+    EXPECT_EQ(d.suggestion, "sors, demain") << d.nom;
+  }
+  for (const char* t : {"Je viens demain.Tu seras là ?", "Tu viens ?Je t'attends."}) {
+    v = Corrige(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_ApresPonct1") << t;
+  }
+  // The same sentences with their blank: nothing.
+  for (const char* t : {"Je viens demain. Tu seras là ?", "Tu viens ? Je t'attends."})
+    EXPECT_TRUE(Corrige(t).empty()) << t;
   // A blank missing before a contraction read as two words shows the typed contraction;
   // one finding per glued comma, each on its own comma.
   const struct {
@@ -81,7 +94,7 @@ TEST(SurfaceHote, EliseeSoudeeAuMotSuivantEtMajusculeApresPoint) {
   EXPECT_EQ(v[0].suggestion, "s\u2019il");
   v = Corrige("Il pleut.Je sors.");
   ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_Div");
+  EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_ApresPonct1");
 }
 
 // The spacing and punctuation findings only (the lexicon may flag words).

@@ -34,6 +34,11 @@ TEST(DecoupeEnPhrases, Table) {
       {"Le fichier a.txt est là. Fin", {"Le fichier a.txt est là.", "Fin"}},
       {"Pas de point final", {"Pas de point final"}},
       {"Quoi ?! Déjà… Oui.", {"Quoi ?!", "Déjà…", "Oui."}},
+      {"Je viens demain.Tu seras là ?", {"Je viens demain.", "Tu seras là ?"}},
+      {"Oui ?Non !Peut-être.", {"Oui ?", "Non !", "Peut-être."}},
+      {"Voir www.site.Fr et Mme.Durand ou J.Martin.", {"Voir www.site.Fr et Mme.Durand ou J.Martin."}},
+      {"Le sigle U.S.A.Bien, l'an 2000.Puis", {"Le sigle U.S.A.Bien, l'an 2000.Puis"}},
+      {"Il l'a vu.Elle aussi.", {"Il l'a vu.", "Elle aussi."}},
   };
   for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
 }
