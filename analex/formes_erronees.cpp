@@ -56,6 +56,21 @@ constexpr TypeSelonTrait kTypesSelonTrait[] = {
     {958, "Erreur_Morpho"},            {3457, "Erreur_ApostropheVx"},     {3458, "Erreur_Casse"},
 };
 
+// The reading ends a lower-case name whose parts a hyphen glues together
+// («adsl-connection»): no blank before it, and a lower-case word before it
+// that no apostrophe ends.
+bool EstFinDeNomTechniqueATirets(Analex& a, const Mot* r) {
+  const auto minuscule = [](const Mot* m) {
+    const kdt::ChaineN& t = m->DonneChaineTexte();
+    return t.Longueur() > 0 && kdt::UniCaractere::EstMinuscule(t[0]);
+  };
+  if (!minuscule(r) || r->DonneNbBlancsAvant() != 0) return false;
+  const Mot* avant = a.TrouveMotPrecedent(r, Toujours, false, false);
+  if (!avant || !minuscule(avant)) return false;
+  const kdt::ChaineN& t = avant->DonneChaineTexte();
+  return !kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
+}
+
 bool EstFinDeSegmentApres(Analex& a, const Mot* r) {
   Mot* apres = a.TrouveMotSuivant(r, Toujours, true, true);
   if (!apres) return true;
@@ -224,6 +239,10 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   if (reglages && !reglages->Booleen(pos::kGeneral2emePour2e) && r->EstCategorie(73) &&
       !(r->ATrait(1082) && !r->EstChaine(kPremiere) && !r->EstChaine(kPremieres)))
     return true;
+  // Heuristic of ours: the last part of a hyphenated lower-case name glued
+  // to the word before («systemctl start adsl-connection») is a technical
+  // name, not a faulty spelling.
+  if (EstFinDeNomTechniqueATirets(a, r)) return true;
   const typTrait trait = r->ATrait(58) ? 58 : r->ATrait(3153) ? 3153 : 3159;
   if (Mot* s = r->CreeMotDeTrait(&a, trait)) RemplaceFormeErronee(a, r, s);
   return true;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 365> kRegles = {{
+const std::array<RegleSequenceMots, 367> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -596,6 +596,10 @@ const std::array<RegleSequenceMots, 365> kRegles = {{
     {.noMotDeclencheur = 481, .categoriesMotsSuivants = {CategPronomDemonstratifCe, CategVerbe}, .testMot = &EstMotQuoique, .testsMotsSuivants = {{nullptr, nullptr}, {nullptr, &EstSoitMarqueApresQuoique}}, .propositions = {{1480}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Conj_Quoique_PronIndef_QuoiQueCeSoit"},
     // 283: quoique (481) [EstMotQuoique] + CategPronomPersonnel113 [EstPronomIl] + CategPronomPersonnelEn [EstMotEn] + CategVerbe [EstSoitMarqueApresQuoique] → quoi qu’il en soit (609) · certain 100 % · Conf_Conj_Quoique_LocAdv_QuoiQuIlEnSoit
     {.noMotDeclencheur = 481, .categoriesMotsSuivants = {CategPronomPersonnel113, CategPronomPersonnelEn, CategVerbe}, .testMot = &EstMotQuoique, .testsMotsSuivants = {{&EstPronomIl, nullptr}, {&EstMotEn, nullptr}, {nullptr, &EstSoitMarqueApresQuoique}}, .propositions = {{609}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Conj_Quoique_LocAdv_QuoiQuIlEnSoit"},
+    // 365: quoique (481) [EstMotQuoique] + CategPronomPersonnel113 [EstPronomIl] + CategVerbe [EstArriveApresQuoiqueIl] → quoi qu’il arrive (1871) · certain 100 % · Conf_Conj_Quoique_PronInter_Quoi (a row of ours)
+    {.noMotDeclencheur = 481, .categoriesMotsSuivants = {CategPronomPersonnel113, CategVerbe}, .testMot = &EstMotQuoique, .testsMotsSuivants = {{&EstPronomIl, nullptr}, {nullptr, &EstArriveApresQuoiqueIl}}, .propositions = {{1871}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Conj_Quoique_PronInter_Quoi"},
+    // 366: quoique (481) [EstMotQuoique] + CategPronomPersonnel113 [EstPronomIl] + CategVerbe [EstAdvienneApresQuoiqueIl] → quoi qu’il advienne (1872) · certain 100 % · Conf_Conj_Quoique_PronInter_Quoi (a row of ours)
+    {.noMotDeclencheur = 481, .categoriesMotsSuivants = {CategPronomPersonnel113, CategVerbe}, .testMot = &EstMotQuoique, .testsMotsSuivants = {{&EstPronomIl, nullptr}, {nullptr, &EstAdvienneApresQuoiqueIl}}, .propositions = {{1872}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Conj_Quoique_PronInter_Quoi"},
     // 284: raper (1782) [TesteRaperPourRaper] → râper (1781) · certain 100 %, options 2 · Conf_V_RaperSansAccCirc_V_RaperAvecAccCirc
     {.noMotDeclencheur = 1782, .testMot = &TesteRaperPourRaper, .propositions = {{1781}}, .certitude = 1, .options = 2, .confiance = 100, .typeDetection = "Conf_V_RaperSansAccCirc_V_RaperAvecAccCirc"},
     // 285: raper (1782) [TesteRaperPourRaperParticipe] → râper (1781) {MetsParticipePasse205MascSg} · certain 100 %, options 32 · Conf_V_RaperSansAccCirc_V_RaperAvecAccCirc2

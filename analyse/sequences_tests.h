@@ -357,6 +357,8 @@ bool EstLeSingulierApresDu(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* ce
 bool EstLeSingulierApresDuIncertain(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstLeSingulierApresDuSur(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstSoitMarqueApresQuoique(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool EstArriveApresQuoiqueIl(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool EstAdvienneApresQuoiqueIl(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAvoirPourAie(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDanPourDans(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDePourDevoirDu(ContexteAnalyse* contexte, Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

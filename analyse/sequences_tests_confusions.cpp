@@ -62,6 +62,18 @@ bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     if (const Mot* tard = Suivant(plus, [](Mot* x) { return x->EstMotFixe(MotFixeTard); });
         tard && Suivant(tard, [](Mot* x) { return x->EstCategorie(180); }))
       return Ecris(certitude, confiance, 1, 100);
+  // Heuristic of ours: so is «à bientôt» / «à demain» after a comma («Merci
+  // pour votre aide, a bientôt.»): the noun before the comma is no subject
+  // of the auxiliary, and the letter «a» would be set in apposition to it,
+  // the adverb for its complement: that reading is set aside (state 3).
+  if (Precedent(m, EstCategVirgule))
+    if (const Mot* quand = Suivant(m, [](Mot* x) {
+          return x->EstMotFixe(MotFixeDemain) || x->DonneFormeCanonique().Vue() == u"bientôt";
+        });
+        quand && Suivant(quand, [](Mot* x) { return x->EstCategorie(180); })) {
+      if (Mot* lettre = m->TrouveLectureDeCategorie(45, false)) lettre->MetsEtat(3);
+      return Ecris(certitude, confiance, 1, 100);
+    }
   if (m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) &&
       !Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); })) {
     if (!Precedent(m, EstVerbeSansAutreLecture) || Suivant(m, EstFormeVerbale)) return false;
@@ -267,6 +279,36 @@ bool TesteOuPourOuPronom(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::
 }
 
 // «ou» typed for «où», adverb or pronoun.
+namespace {
+
+// A verb that an indirect question follows («savoir», «demander», «ignorer»,
+// «comprendre», «voir», «oublier», «montrer», «rappeler», «dire»).
+bool EstVerbeDeQuestionIndirecte(Mot* x) {
+  return x->EstMotFixe(1812) || x->EstMotFixe(1630) || x->EstMotFixe(1698) || x->EstMotFixe(1599) ||
+         x->EstMotFixe(1867) || x->EstMotFixe(1742) || x->EstMotFixe(1729) || x->EstMotFixe(1783) ||
+         x->EstMotFixe(1643);
+}
+
+// Heuristic of ours: «ou» right after such a verb (or its «pas») and before a
+// verb that cannot share its subject (another person or number, «être» or
+// «aller», an infinitive) opens the indirect question («Tu sais ou est la
+// télécommande ?», «Je ne sais pas ou aller.»): «où».
+bool EstOuDeQuestionIndirecte(Mot* m) {
+  const Mot* avant = Precedent(m, EstVerbeDeQuestionIndirecte);
+  if (!avant)
+    if (const Mot* pas = Precedent(m, EstMotPasAdvNeg)) avant = Precedent(pas, EstVerbeDeQuestionIndirecte);
+  if (!avant) return false;
+  return Suivant(m, [](Mot* x) {
+           if (!x->EstCategorie(151, false) || x->DonneModes() == 0) return false;
+           if (x->DonneModes() == 16 || x->EstMotFixe(1671) || x->EstMotFixe(1553)) return true;
+           const Mot* v = Precedent(Precedent(x, Tout), EstVerbeDeQuestionIndirecte);
+           return v && v->DonneModes() != 16 &&
+                  ((v->DonnePersonnes() & x->DonnePersonnes()) == 0 || v->DonneNombre() != x->DonneNombre());
+         }) != nullptr;
+}
+
+}  // namespace
+
 bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   // After «oui» or «non», which no relative nor indirect question follows,
   // «ou» offers the other answer: «Tu dis oui ou tu dis non ?».
@@ -286,7 +328,10 @@ bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint
               Suivant(m, [](Mot* x) { return EstCategPronomPersonnel113(x) && !x->EstDrapeauMorpho4(); });
           sujet && Suivant(sujet, EstVerbeOuPronomAvantVerbe))
         m->MetsEtat(3);
-  if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
+  if (EstOuDeQuestionIndirecte(m)) {
+    m->MetsEtat(3);
+    *confiance = 100;
+  } else if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
     *confiance = 100;
   else
     *confiance = Precedent(m, EstMotParPrep) ? 100 : 80;

@@ -162,8 +162,49 @@ bool TesteParcePourParCe(Mot* m, std::uint8_t*, std::uint8_t*) {
   return APositionPourLeSecondMot(m) && !EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(m);
 }
 
-bool TesteQuoiquePourQuoiQue(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return APositionPourLeSecondMot(m) && !Suivant(m, EstCeOuIlEnSuiviDeEtre);
+namespace {
+
+// A verb that wants an object («faire», «dire», «penser», «choisir», «décider»,
+// «vouloir») closed by a comma: its object is the «quoi» of «quoi que».
+bool EstVerbeSansObjetAvantVirgule(Mot* m) {
+  return (m->EstMotFixe(1679) || m->EstMotFixe(1643) || m->EstMotFixe(1754) || m->EstMotFixe(1588) ||
+          m->EstMotFixe(1870)) &&
+         Suivant(m, EstCategVirgule);
+}
+bool EstSujetDeVerbeSansObjet(Mot* m) {
+  return EstCategPronomPersonnel113(m) && Suivant(m, EstVerbeSansObjetAvantVirgule);
+}
+
+// «arrive» / «advienne» closed by a comma or the sentence end; the set phrase
+// then covers the words it stands for, as «quoi qu'il en soit» does.
+bool EstVerbeClosApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::u16string_view forme) {
+  if (m->DonneChaine().Vue() != forme || !(Suivant(m, EstCategVirgule) || m->EstEnFinDePhrase(contexte))) return false;
+  m->MetsTraitsLexicaux(kMasqueTrait78, true);
+  return true;
+}
+
+}  // namespace
+
+bool TesteQuoiquePourQuoiQue(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!APositionPourLeSecondMot(m) || Suivant(m, EstCeOuIlEnSuiviDeEtre)) return false;
+  // Heuristic of ours: «quoique» + subject + a verb left without its object
+  // before a comma («Quoique tu fasses, je t'aiderai.») is «quoi que»: the
+  // conjunction is set aside for the first parse (state 3).
+  if (Suivant(m, EstSujetDeVerbeSansObjet)) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
+  return true;
+}
+
+// Heuristic of ours: «quoiqu'il arrive» / «quoiqu'il advienne» closed by a comma
+// or the sentence end is the set phrase «quoi qu'il arrive» («Quoiqu'il arrive,
+// je serai là.»); «quoiqu'il arrive tard» keeps the conjunction.
+bool EstArriveApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstVerbeClosApresQuoiqueIl(contexte, m, u"arrive");
+}
+bool EstAdvienneApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstVerbeClosApresQuoiqueIl(contexte, m, u"advienne");
 }
 
 bool TesteFussePourFutCe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {

@@ -1875,6 +1875,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"voiturer", 87266, 151},  // 1868
     {u"voter", 87403, 151},  // 1869
     {u"vouloir", 99629, 151},  // 1870
+    {u"quoi qu\u2019il arrive", 197785, 35},  // 1871
+    {u"quoi qu\u2019il advienne", 197786, 35},  // 1872
 };
 
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {

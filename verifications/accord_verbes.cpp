@@ -400,9 +400,18 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
     const bool faux = discordant && RangDuPronom(s);
-    if (!racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux)) return;
-    const SArbre* membre = verbe->DonneNoeudPorteur();
-    if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && racine->noeud->poids < 128) return;
+    SArbre* membre = verbe->DonneNoeudPorteur();
+    // Heuristic of ours: a member in the third person with an infinitive
+    // subject of its own before it («…, mais partir coûtent cher») shares
+    // nothing with the others: it is judged on its own weight, as a lone verb
+    // is on its tree's.
+    const bool sujetPropre = membre->DonneDependant(295) == s && s->DonneTraitsVerbaux() == 16 && membre->mot &&
+                             (membre->DonnePersonne() & 4) != 0 && s->DonneFin() <= membre->mot->DonneDebut();
+    if (sujetPropre ? membre->poids < (discordant ? 32 : 64)
+                    : !racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux))
+      return;
+    if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && (!racine || !racine->noeud || racine->noeud->poids < 128))
+      return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128)) {

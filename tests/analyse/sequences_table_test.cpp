@@ -27,7 +27,9 @@ class TableSequences : public ::testing::Test {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
            r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais ||
-           r.testMot == &TesteQuelquePourQuelquefois;
+           r.testMot == &TesteQuelquePourQuelquefois ||
+           r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
+           r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -43,7 +45,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 365u);
+  ASSERT_EQ(Regles().size(), 367u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
@@ -161,9 +163,9 @@ TEST_F(TableSequences, CodesEtBlocsAtteignables) {
   std::map<std::int32_t, std::set<int>> declencheursParNumero;
   for (const RegleSequenceMots& r : regles) {
     EXPECT_GE(r.noMotDeclencheur, 1);
-    EXPECT_LE(r.noMotDeclencheur, 1870);
+    EXPECT_LE(r.noMotDeclencheur, kNbMotsFixes);
     for (const auto& groupe : r.propositions)
-      for (std::uint16_t c : groupe) EXPECT_LE(c, 1870);
+      for (std::uint16_t c : groupe) EXPECT_LE(c, kNbMotsFixes);
     declencheursParNumero[DonneNoMotPourMotFixe(r.noMotDeclencheur)].insert(r.noMotDeclencheur);
   }
   // Each trigger's block is the first of its word number; «ä» (594) shares

@@ -457,6 +457,15 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       {"Il apprend au fur et a mesure.", "au fur et a mesure", "Conf_V_Avoir_MotPrepA", "au fur et à mesure"},
       // A locution of several words begun by the proposed «à».
       {"Ça marche, a plus tard !", "a plus tard", "Conf_V_Avoir_MotPrepA", "à plus tard"},
+      // After a comma, the leave-taking «à bientôt»: not the letter apposed to the noun before it.
+      {"Merci pour votre aide, a bientôt.", "a bientôt", "Conf_V_Avoir_MotPrepA", "à bientôt"},
+      // «ou» between a verb of knowing and a verb that cannot share its subject opens an indirect question.
+      {"Tu sais ou est la télécommande ?", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "où"},
+      {"Il ne sait pas ou aller.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "où"},
+      // «quoique» before a verb left without its object, and the set phrase «quoi qu'il arrive».
+      {"Quoique tu fasses, je t'aiderai.", "Quoique", "Conf_Conj_Quoique_PronInter_Quoi", "Quoi que"},
+      {"Quoiqu'il arrive, je serai là.", "Quoiqu'il arrive", "Conf_Conj_Quoique_PronInter_Quoi",
+       "Quoi qu’il arrive"},
       {"Il viendra, bien sur.", "bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"},
   };
   for (const auto& c : cas) {

@@ -102,6 +102,17 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
   });
 }
 
+// The last part of a hyphenated lower-case name is no faulty spelling of its own;
+// the same word after a blank or a parenthesis is.
+TEST(GraphiesCourantesHote, GraphieFautiveDansUnNomTechnique) {
+  VerifieDetectionsUniques({
+                               {"Il faut lancer systemctl start adsl-connection puis attendre.", "", "", ""},
+                               {"Le service adsl-connection est actif.", "", "", ""},
+                               {"Vérifiez la (connection internet).", "Erreur_Graphie", "connection", "connexion"},
+                           },
+                           {"Erreur_"});
+}
+
 // «eux-mêmes» typed without its hyphen, with or without the plural «s».
 TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
   VerifieDetectionsUniques({

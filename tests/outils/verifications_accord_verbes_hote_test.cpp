@@ -37,6 +37,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
       // An infinitive subject takes the third person singular.
       {"Partir coûtent cher.", "AccordVerbeAvecSujet_P3Sing", 7, 14, "coûte", "Partir coûte cher."},
+      // The same subject in the last member of a coordination of clauses, each with its own subject.
+      {"Voyager, c'est apprendre, mais partir coûtent cher.", "AccordVerbeAvecSujet_P3Sing", 38, 45, "coûte",
+       "Voyager, c'est apprendre, mais partir coûte cher."},
       // A coordinated clause whose verb takes «de» («en») as its frame.
       {"Nous avons bien reçu votre lettre et nous vous en remercie.", "AccordVerbeAvecSujet_P1Plur", 50, 58,
        "remercions", "Nous avons bien reçu votre lettre et nous vous en remercions."},
