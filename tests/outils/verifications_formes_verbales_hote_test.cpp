@@ -38,6 +38,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // An agreeing participle is still the confused infinitive after a calling verb.
       {"Elles vont mangées.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       {"Elles vont mangées du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // A duration counted by «quelques» is the infinitive's complement.
+      {"Je vais patienté quelques minutes.", "Conjug_Infinitif_PasPP_1erGroupe", "patienter"},
       // Right after a subject noun, or the object of a verb no infinitive
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
