@@ -91,14 +91,22 @@ bool AObjetNegatifApresAuxiliaire(SArbre* n) {
   return aux && EstNoeudNegatif(objet) && objet->DonneDebut() >= aux->DonneFin();
 }
 
+// A node «personne», «rien», or determined by «aucun» or «nul».
+bool EstGroupeNegatif(SArbre* n) { return n && (EstNoeudNegatif(n) || EstNoeudNegatif(n->DonneDependantGauche(122))); }
+
 // The second part of a «ne» negation: «pas» and its kind (relation 26, also
 // between the auxiliary and the participle), a left subject «personne»,
-// «rien», or determined by «aucun» or «nul», or a «rien» object before the
-// participle.
+// «rien», or determined by «aucun» or «nul», a «rien» object before the
+// participle, such a complement after the verb («nous ne trouvons rien», «je
+// n'ai ouvert à personne», «il n'y avait personne»), or a «rien» object
+// before its infinitive («je ne veux rien manger»).
 bool ADeuxiemePartieNegation(SArbre* n) {
   if (n->DonneDependant(26) || AObjetNegatifApresAuxiliaire(n)) return true;
-  SArbre* sujet = n->DonneDependantGauche(295);
-  return sujet && (EstNoeudNegatif(sujet) || EstNoeudNegatif(sujet->DonneDependantGauche(122)));
+  if (EstGroupeNegatif(n->DonneDependantGauche(295))) return true;
+  for (std::uint16_t r : {81, 84, 297})
+    if (EstGroupeNegatif(n->DonneDependantDroite(r))) return true;
+  SArbre* infinitif = n->DonneDependantDroite(100);
+  return infinitif && EstGroupeNegatif(infinitif->DonneDependantGauche(81));
 }
 
 }  // namespace
@@ -152,8 +160,12 @@ bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
     return false;
   for (std::uint16_t r : {72, 177})
     if (!EstMotClitique(DonneDependantGauche(r))) return false;
+  // A «rien» object before the infinitive of a negated verb («je ne veux rien manger») stands where a clitic would.
+  const bool rienAvantInfinitif = b != this && DonneDependantGauche(203) && EstNoeudNegatif(b->DonneDependantGauche(81));
   for (std::uint16_t r : {84, 287, 85, 81})
-    if (!EstMotClitique(b->DonneDependantGauche(r)) && !(r == 81 && AObjetNegatifApresAuxiliaire(b))) return false;
+    if (!EstMotClitique(b->DonneDependantGauche(r)) &&
+        !(r == 81 && (AObjetNegatifApresAuxiliaire(b) || rienAvantInfinitif)))
+      return false;
   return true;
 }
 

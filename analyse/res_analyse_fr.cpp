@@ -568,6 +568,12 @@ bool EstEliseDevant(const Mot& m, const Mot& suivant) {
   return !f.EstVide() && kdt::UniCaractere::EstVoyelleOuH(f[0]);
 }
 
+// The blank a word's kind of space after it stands for: no-break, narrow no-break, or plain.
+char16_t EspaceApres(const Mot& m) {
+  const std::uint8_t sorte = m.DonneTypeEspaceApres();
+  return sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -597,8 +603,7 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     // inside «quatre vingt deux»): the word before it is outside the span.
     if (!precedent && m->EstDrapeauMorpho4()) partie = SansTraitDUnionAjoute(partie, m->DonneChaineTexte());
     if (precedent) {
-      const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
-      const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
+      const char16_t espace = EspaceApres(*precedent);
       const bool euphonique = ATEuphoniqueAjoute(*precedent);
       int blancs = EstEliseParCorrection(precedent) || euphonique ? 0 : precedent->DonneDrapeauxMorpho30();
       // A word of the same typed token shown apart («au» → «à la»): one blank.
@@ -613,6 +618,22 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     precedent = m;
   }
   return texte;
+}
+
+// The next sentence glued to the span's end, the sentence's last token («tard ?Il»): its first token goes after
+// the typed text and after the blanks the correction put on the last word, so that the suggestion reads «? Il».
+void AjouteSuiteCollee(const std::vector<Mot*>& mots, int fin, const PhraseImpl& phrase, kdt::ChaineN& tape,
+                       kdt::ChaineN& corrige) {
+  const kdt::ChaineN& suite = phrase.DonneMotColleApres();
+  if (fin != phrase.NbJetons() || suite.EstVide()) return;
+  const Mot* dernier = nullptr;
+  for (const Mot* m : mots)
+    if (m->DonneFin() == fin && !m->DonneTexteAffiche(nullptr).EstVide()) dernier = m;
+  if (!dernier || dernier->DonneDrapeauxMorpho30() == 0) return;
+  const char16_t espace = EspaceApres(*dernier);
+  for (int b = 0; b < dernier->DonneDrapeauxMorpho30(); ++b) corrige.AjouteFin(espace);
+  corrige += suite;
+  tape += suite;
 }
 
 }  // namespace
@@ -949,8 +970,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       // Else the text the finding's correction action made, when it differs from the typed one.
       if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
           suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_) {
-        const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
-        if (corrige != tape && (!t.blancs || MemesSignesHorsBlancs(corrige, tape))) suggestion.texte = corrige;
+        kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
+        kdt::ChaineN propose = corrige;
+        AjouteSuiteCollee(tous, t.fin, *phrase_, tape, propose);
+        if (propose != tape && (!t.blancs || MemesSignesHorsBlancs(propose, tape))) suggestion.texte = propose;
       }
       if (t.message) {
         const ResultatMessage& m = *t.message;

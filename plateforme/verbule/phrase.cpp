@@ -407,13 +407,13 @@ void PhraseImpl::AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int d
     }
     j.niveauIntron = p->niveauIntron;
   }
-  carColleApres_ = 0;
+  motColleApres_ = kdt::ChaineN(u"");
   if (jetons_.empty()) return;
   const auto dernier = std::lower_bound(autres.begin(), autres.end(), decalage + jetons_.back().debut,
                                         [](const JetonPhrase& j, int d) { return j.debut < d; });
   if (dernier != autres.end() && dernier + 1 != autres.end() && dernier->debut == decalage + jetons_.back().debut &&
       dernier->nbBlancsApres == 0 && (dernier + 1)->debut >= fin && !(dernier + 1)->texte.EstVide())
-    carColleApres_ = (dernier + 1)->texte[0];
+    motColleApres_ = (dernier + 1)->texte;
 }
 
 void EcritTexteJetons(const PhraseImpl& phrase, int debut, int fin, kdt::ChaineN& sortie) {

@@ -131,12 +131,13 @@ class PhraseImpl {
   // tokenised, this sentence's text starting at its offset `decalage`. A
   // sign whose twin there lies before the sentence gets kind 3, after it
   // kind 4; signs take the paragraph's nesting levels.
-  // It also keeps the paragraph's character glued to the sentence's last
-  // token, when no blank parts them («demain.Tu»).
+  // It also keeps the paragraph's token glued to the sentence's last token,
+  // when no blank parts them («demain.Tu»).
   void AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int decalage);
-  // The first character of the paragraph's next sentence when it follows the
-  // last token without a blank, else 0.
-  char16_t DonneCarColleApres() const { return carColleApres_; }
+  // The first token of the paragraph's next sentence when it follows the
+  // last token without a blank, else empty; its first character, else 0.
+  const kdt::ChaineN& DonneMotColleApres() const { return motColleApres_; }
+  char16_t DonneCarColleApres() const { return motColleApres_.EstVide() ? u'\0' : motColleApres_[0]; }
   // Kind of a token: 1 for a word (it begins with a letter or a digit), 0 otherwise.
   int DonneGenreJeton(int jeton) const;
   int DonneNoJetonJumeau(int jeton) const { return Jeton(jeton).noJetonJumeau; }
@@ -252,7 +253,7 @@ class PhraseImpl {
   // Per token, whether it lies inside a quoted passage; made on first use,
   // for as many tokens as the phrase had then.
   mutable std::vector<bool> dansGuillemets_;
-  char16_t carColleApres_ = 0;
+  kdt::ChaineN motColleApres_{u""};
   std::uint8_t debutParagraphe_ = 0;
   bool finParagraphe_ = false;
   bool elementDeListe_ = false;

@@ -170,8 +170,12 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
             d = e->debutGroupe >= 0 ? e->debutGroupe : j;
             f = e->finGroupe > d ? e->finGroupe : j + 1;
           }
-          sortie.detections.push_back(
-              {debut + p.DebutJetonDansTexteOrigAnalyse(d), debut + p.FinJetonDansTexteOrigAnalyse(f - 1), e->info, e});
+          int finTexte = debut + p.FinJetonDansTexteOrigAnalyse(f - 1);
+          // A suggestion that runs on into the next sentence glued to this one («?Il» → «? Il») spans its word.
+          if (const kdt::ChaineN& suite = p.DonneMotColleApres();
+              f == p.NbJetons() && !suite.EstVide() && e->info->DonneSuggestion().texte.TerminePar(suite))
+            finTexte += static_cast<int>(suite.Longueur());
+          sortie.detections.push_back({debut + p.DebutJetonDansTexteOrigAnalyse(d), finTexte, e->info, e});
         }
       }
       for (const BornePrismeMsg* b : g->Bornes())

@@ -43,6 +43,12 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Il est tard, elle n'a jamais dormi.", "est", "dormi"},
       {"Il est tard, je n'ai rien vu.", "est", "vu"},
       {"Il fait froid, personne n'est venu.", "fait", "venu"},
+      // Its second part a complement after the verb, or an object before its infinitive.
+      {"Nous avons beau chercher, nous ne trouvons rien.", "avons beau", "trouvons"},
+      {"J'ai cherché partout, je n'ai vu personne.", "cherché", "vu"},
+      {"Il pleut, nous ne voyons aucun bateau.", "pleut", "voyons"},
+      {"On a frappé, je n'ai ouvert à personne.", "frappé", "ouvert"},
+      {"Il est tard, je ne veux rien manger.", "est", "veux"},
       // An imperative with its pronoun before the second clause.
       {"Dépêche-toi, il est tard.", "Dépêche", "est"},
       {"Allez-y, je vous suis.", "Allez", "suis"},

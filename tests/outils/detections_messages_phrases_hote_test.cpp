@@ -87,7 +87,7 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
 // Spacing, time and comma detections on sentences typed with those faults.
 TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
   const Attendu attendus[] = {
-      {"Il pleut.Je sors demain.", ".", "Typo_EspaceRequise_ApresPonct1",
+      {"Il pleut.Je sors demain.", ".Je", "Typo_EspaceRequise_ApresPonct1",
        "Une espace est requise «après» le point final."},
       {"Nous partirons , demain matin.", "partirons ,", "Typo_EspaceSuperflue",
        "L’espace à gauche est inutile dans ce contexte."},

@@ -42,28 +42,39 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   // point glued to a capitalised word ends its sentence, which lacks the
   // blank after it.
   v = Corrige("Il pleut.Je sors ,demain.");
-  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_ApresPonct1", 8, 9));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_ApresPonct1", 8, 11));
   EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 12, 24));
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 12, 24));
   for (const DetectionHote& d : v) {
     if (d.debut == 8) continue;
     EXPECT_EQ(d.suggestion, "sors, demain") << d.nom;
   }
-  for (const char* t : {"Je viens demain.Tu seras là ?", "Tu viens ?Je t'attends."}) {
-    v = Corrige(t);
-    ASSERT_EQ(v.size(), 1u) << t;
-    EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_ApresPonct1") << t;
+  // The finding spans the sign and the next sentence's first word, and suggests them apart.
+  struct CasSuggestion {
+    const char* texte;
+    int debut, fin;
+    const char* suggestion;
+  };
+  const CasSuggestion collees[] = {
+      {"Je viens demain.Tu seras là ?", 15, 18, ". Tu"},
+      {"Tu viens ?Je t'attends.", 9, 12, "? Je"},
+      {"Tu as vu l'heure ?Il est tard.", 17, 20, "? Il"},
+      {"Super !On y va.", 6, 9, "! On"},
+  };
+  for (const auto& k : collees) {
+    v = Corrige(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_ApresPonct1") << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
   }
   // The same sentences with their blank: nothing.
   for (const char* t : {"Je viens demain. Tu seras là ?", "Tu viens ? Je t'attends."})
     EXPECT_TRUE(Corrige(t).empty()) << t;
   // A blank missing before a contraction read as two words shows the typed contraction;
   // one finding per glued comma, each on its own comma.
-  const struct {
-    const char* texte;
-    int debut, fin;
-    const char* suggestion;
-  } virgules[] = {
+  const CasSuggestion virgules[] = {
       {"J'ai acheté des pommes,des poires et des bananes.", 22, 26, ", des"},
       {"Bonjour,des amis.", 7, 11, ", des"},
       {"Elle parle,au directeur.", 10, 13, ", au"},
