@@ -303,6 +303,16 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
   EcrisElias(f1, p.petitsMots.size());
   for (const auto& m : p.petitsMots) kdt::SerialiseChaine::Ecris(f1, kdt::ChaineN(m));
   AutomateVide(f1);  // AutomatePourAnalyseB
+  {
+    // The forms written backwards: the tolerant search reads there which
+    // letters may come before the end of a typed word.
+    std::vector<std::u16string> inverses(p.formes);
+    for (auto& s : inverses) std::reverse(s.begin(), s.end());
+    std::sort(inverses.begin(), inverses.end());
+    kdt::ConstructeurAutomate c;
+    for (const auto& s : inverses) c.Ajoute(s);
+    c.Termine(f1);
+  }
   EcrisFichier(dossier, kNomDicoAutomatePropALaFrappe, f1);
 
   // ---- file 2: anagram keys

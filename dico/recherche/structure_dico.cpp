@@ -73,6 +73,14 @@ RechercheDicoGrimoireFrancaisPrive::Structure::Structure(const ContextePerso* co
   if (nbPetitsMots > vue.Restant()) vue.Endommage("petits mots au-delà de la fin");
   for (std::uint64_t i = 0; i < nbPetitsMots; ++i) petitsMots_.push_back(kdt::SerialiseChaine::Lis(vue));
   automatePourAnalyseB_ = kdt::AutomateAcycliqueMin(f1, vue.Position());
+  // The forms written backwards, for the tolerant search (a file written
+  // before it held them ends here: it is searched without them).
+  if (const std::uint64_t fin = vue.Position() + automatePourAnalyseB_.DonneTailleTotal(); fin < f1.Taille()) {
+    automateFormesInverses_ = kdt::AutomateAcycliqueMin(f1, fin);
+    if (automateFormesInverses_.NbFormes() != automateFormes_.NbFormes())
+      kdt::TamponMemoire(f1).Endommage("l'automate des formes inverses ne suit pas celui des formes");
+    automateFormes_.AssocieInverse(&automateFormesInverses_);
+  }
   lecteurValeurs_ = std::make_shared<const LecteurValeursDifferees>(fichiers_[0], debutDonneesFormes_);
 
   // File 3: word-token header.

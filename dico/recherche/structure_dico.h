@@ -212,6 +212,7 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   std::array<std::shared_ptr<const kdt::FichierMMap>, 7> fichiers_;
   // file 1
   kdt::AutomateAcycliqueMin automateFormes_;
+  kdt::AutomateAcycliqueMin automateFormesInverses_;  // the same written backwards, or empty
   kdt::DonneesIndexeesParNo indexEntrees_;
   kdt::DonneesClefsEntierTriesSurDisque blocMots_;
   std::uint64_t debutDonneesFormes_ = 0;

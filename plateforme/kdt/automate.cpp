@@ -586,6 +586,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     ajoute64(identite_);
     ajoute64(reinterpret_cast<std::uintptr_t>(recuperation));
     ajoute64(reinterpret_cast<std::uintptr_t>(options.Decrite));
+    ajoute64(reinterpret_cast<std::uintptr_t>(inverse_));
     cle.push_back(static_cast<char16_t>(options.MaxErreurs | options.CoutMinimalRecuperation << 8));
     cle.push_back(static_cast<char16_t>(options.CoutMinimalAutreCaractere));
     cle.append(forme);
@@ -698,6 +699,52 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     const MatriceCoutsGraphiques& m = d.couts;
     using Niveaux = std::array<std::uint64_t, kMaxNiveaux>;
 
+    // With the inverse automaton: for each place i, the state that reading
+    // the rest of the typed text from i backwards reaches (kAucun: no stored
+    // spelling ends with that rest), and which characters below 256 may come
+    // just before that rest.
+    constexpr std::uint32_t kAucun = 0xFFFFFFFFu;
+    const AutomateAcycliqueMin* const inv = inverse_;
+    std::array<std::uint32_t, kMaxLongueurDecrite + 1> etatsAvant;
+    std::array<std::array<std::uint64_t, 4>, kMaxLongueurDecrite + 1> avant;
+    if (inv) {
+      std::uint32_t s = inv->initial_;
+      for (std::size_t i = n + 1; i-- > 0;) {
+        if (i < n && s != kAucun) {
+          const std::int64_t tr = inv->Cherche(inv->LisEtat(s), forme[i]);
+          s = tr < 0 ? kAucun : inv->LisTransition(static_cast<std::uint32_t>(tr)).cible;
+        }
+        etatsAvant[i] = s;
+        avant[i] = {};
+        if (s == kAucun) continue;
+        const Etat e = inv->LisEtat(s);
+        for (std::uint32_t tr = e.premiere; tr < e.premiere + e.nbTransitions; ++tr) {
+          const char16_t c = static_cast<char16_t>(U16(inv->cases_ + std::size_t(tr) * kTailleCase));
+          if (c < 256) avant[i][c >> 6] |= std::uint64_t(1) << (c & 63);
+        }
+      }
+    }
+    // Whether a stored spelling may hold c just before the rest of the typed
+    // text from place i.
+    auto peutPreceder = [&](std::size_t i, char16_t c) -> bool {
+      if (etatsAvant[i] == kAucun) return false;
+      if (c < 256) return (avant[i][c >> 6] >> (c & 63)) & 1u;
+      return inv->Cherche(inv->LisEtat(etatsAvant[i]), c) >= 0;
+    };
+    // Whether the target of a transition on c, whose places N can only read
+    // the rest as it is, may give an item: from a place whose cost leaves no
+    // room to drop a typed character, only when c may precede the rest.
+    auto cibleUtile = [&](char16_t c, const Niveaux& N) {
+      if (!inv) return true;
+      for (unsigned j = 0; j <= K; ++j) {
+        if (!N[j]) continue;
+        if (K - j >= kCouts.suppression) return true;
+        for (std::uint64_t x = N[j]; x; x &= x - 1)
+          if (peutPreceder(static_cast<std::size_t>(__builtin_ctzll(x)), c)) return true;
+      }
+      return false;
+    };
+
     const auto& replisLatins = ReplisLatins()[0];
     auto replie = [&](char16_t c) { return c >= 0x80 && c < kFinReplisLatins ? replisLatins[c - 0x80] : Replie(c); };
     auto bit256 = [](const std::array<std::uint64_t, 4>& b, char16_t c) {
@@ -712,6 +759,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     // The target of a transition whose places can only read the rest as it
     // is: read at once, without a visit.
     auto litCible = [&](const Transition& tr, const Niveaux& N, std::uint64_t rangCible) {
+      if (!cibleUtile(tr.c, N)) return;
       const Etat e2 = LisEtat(tr.cible);
       bool pose = false;
       auto pose_ = [&] {
@@ -824,6 +872,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         }
       // litCible with those.
       auto litCibleAutre = [&](const Transition& tr) {
+        if (!cibleUtile(tr.c, autre)) return;
         const Etat e2 = LisEtat(tr.cible);
         const std::uint64_t rangCible = rang + tr.rang;
         bool pose = false;

@@ -140,6 +140,11 @@ class AutomateAcycliqueMin {
   bool AValeurs() const { return valeurs_ != nullptr; }
   // Option member of the automaton (its meaning is the caller's).
   bool Option = false;
+  // The automaton of the same spellings written backwards (it must outlive
+  // this one), or null. A tolerant search with a described recovery then
+  // reads no target of an edit that no stored spelling joins to the rest of
+  // the typed text; its items are the same.
+  void AssocieInverse(const AutomateAcycliqueMin* inverse) { inverse_ = inverse; }
 
   // Rank of the spelling, or -1.
   std::int64_t NoPourForme(std::u16string_view forme) const;
@@ -207,6 +212,7 @@ class AutomateAcycliqueMin {
   std::uint32_t nbFormes_ = 0;
   std::uint32_t initial_ = 0;
   std::uint64_t tailleTotale_ = 0;
+  const AutomateAcycliqueMin* inverse_ = nullptr;
 };
 
 // Builds an automaton section. Call Ajoute with strictly ascending spellings

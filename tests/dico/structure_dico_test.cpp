@@ -2,10 +2,15 @@
 // form and word records, on small dictionaries written by the tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "dico/formes/format_dico.h"
 #include "dico/formes/info_mot_modifiable.h"
+#include "dico/recherche/recuperation_forme_fr.h"
 #include "dico_test.h"
 #include "kdt/exceptions.h"
+#include "kdt/fichiers.h"
 #include "verbule/noms_fichiers.h"
 
 namespace {
@@ -418,6 +423,57 @@ TEST(DicoStructure, ComplementDesSensParMot) {
   StructureDe(*r).ComplementeSensParMot(sortie, {{0, 2, 10}, {0, 9, 10}, {0, 1, 11}});
   EXPECT_EQ(sortie, (std::vector<rdico::PaireNoFormeNoMot>{
                         {rdico::kMaxNoFormeRA, 1, 10}, {rdico::kMaxNoFormeRA, 3, 10}, {rdico::kMaxNoFormeRA, 4, 13}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The forms file ends with the forms written backwards, which the tolerant
+// search reads; a file written before they were there opens, and its
+// tolerant search finds the same items.
+TEST(DicoStructure, FichierSansFormesInversesCherchePareil) {
+  DicoTest dico(kLignes);
+  auto cherche = [](const Structure& s, const char* q) {
+    kdt::AutomateAcycliqueMin::OptionRecherche o;
+    o.MaxErreurs = 4;
+    rdico::OptionsRecuperationFR(o);
+    kdt::AutomateAcycliqueMin::VecteurFormes r;
+    s.AutomateFormes().FormesPour(C(q).Vue(), r, o, &rdico::RecuperationFormeFR);
+    std::map<std::u16string, int> items;
+    for (const auto& f : r) items[f.Forme.U16()] = f.NbErreurs;
+    return items;
+  };
+  const char* requetes[] = {"chta", "chates", "chattte", "nichr", "pome de tere", "ete", "rta", "xyz"};
+  std::vector<std::map<std::u16string, int>> attendus;
+  {
+    auto r = dico.Ouvre();
+    for (const char* q : requetes) attendus.push_back(cherche(StructureDe(*r), q));
+  }
+  std::vector<std::u16string> inverses;
+  for (const LigneDico& l : kLignes) {
+    inverses.push_back(C(l.forme.c_str()).U16());
+    std::reverse(inverses.back().begin(), inverses.back().end());
+  }
+  std::sort(inverses.begin(), inverses.end());
+  inverses.erase(std::unique(inverses.begin(), inverses.end()), inverses.end());
+  kdt::ConstructeurAutomate c;
+  for (const auto& f : inverses) c.Ajoute(f);
+  kdt::TamponEcriture section;
+  c.Termine(section);
+  const kdt::UniChemin chemin(dico.Fichier(kNomDicoAutomatePropALaFrappe));
+  std::vector<std::uint8_t> octets = kdt::Fichier::LisToutAvecSomme(chemin);
+  ASSERT_GT(octets.size(), section.Taille());
+  EXPECT_TRUE(std::equal(section.Octets().begin(), section.Octets().end(), octets.end() - section.Taille()));
+  octets.resize(octets.size() - section.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(chemin, octets.data(), octets.size());
+  auto r = dico.Ouvre();
+  int trouves = 0;
+  for (std::size_t i = 0; i < std::size(requetes); ++i) {
+    EXPECT_EQ(cherche(StructureDe(*r), requetes[i]), attendus[i]) << requetes[i];
+    trouves += !attendus[i].empty();
+  }
+  EXPECT_GE(trouves, 6);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -70,6 +71,13 @@ struct Automate {
     a = AutomateAcycliqueMin(octets.Octets().data(), octets.Taille(), "test", 0);
   }
 };
+
+// The same spellings written backwards.
+std::unique_ptr<Automate> Inverse(std::vector<std::u16string> formes) {
+  for (auto& f : formes) std::reverse(f.begin(), f.end());
+  std::sort(formes.begin(), formes.end());
+  return std::make_unique<Automate>(std::move(formes));
+}
 
 TEST(KdtAutomate, LeNumeroEstLeRangDansLesDeuxSens) {
   std::vector<std::u16string> formes = {u"",   u"a",    u"ab",    u"abc", u"abd",  u"b",
@@ -167,12 +175,16 @@ TEST(KdtAutomate, RechercheTolerantePlusPetitCoutParForme) {
 
 // The recovery of the tests of the tolerant search: the generic graphic
 // errors, a rewrite of two letters that obliges the walk to take a given
-// letter next, and a typed «a» read as an «e» in any case after «r» (and a
-// prefix of two letters at least) with two of cost left.
+// letter next, and with two of cost left: two that change the length («ph»
+// read as «f», «x» as «ks») and a typed «a» read as an «e» in any case after
+// «r» (and a prefix of two letters at least).
 bool RecuperationEssai(kdt::RecuperationFormeParams& p) {
   kdt::RecuperationGraphiqueFormeAccepte(p, kdt::MatriceCoutsGraphiques{});
   if (p.k + 1 <= p.K && p.i + 1 < p.n && p.T[p.i] == u'o' && p.T[p.i + 1] == u'e' && p.c == u'e')
     kdt::RecuperationFormeAjoute(p, 1, 2, u"o");
+  if (p.k + 2 <= p.K && p.i + 1 < p.n && p.T[p.i] == u'p' && p.T[p.i + 1] == u'h' && p.c == u'f')
+    kdt::RecuperationFormeAjoute(p, 1, 2);
+  if (p.k + 2 <= p.K && p.i < p.n && p.T[p.i] == u'x' && p.c == u'k') kdt::RecuperationFormeAjoute(p, 1, 1, u"s");
   if (p.k + 2 <= p.K && p.m >= 2 && p.P[p.m - 1] == u'r' && p.i < p.n && p.T[p.i] == u'a' && p.c2 == u'e')
     kdt::RecuperationFormeAjoute(p, 1, 1);
   return !p.transformations.empty();
@@ -190,14 +202,20 @@ bool RecuperationEssai(kdt::RecuperationFormeParams& p) {
 TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
   std::mt19937 hasard(5);
   std::set<std::u16string> ensemble;
-  const std::u16string alphabet = u"abdeéilnorstEœ";
+  const std::u16string alphabet = u"abdeéfhiklnoprstxEœ";
+  // One spelling in eight is longer.
   while (ensemble.size() < 1500) {
     std::u16string f;
-    for (int n = 2 + hasard() % 6; n-- > 0;) f.push_back(alphabet[hasard() % alphabet.size()]);
+    for (int n = ensemble.size() % 8 ? 2 + hasard() % 6 : 6 + hasard() % 14; n-- > 0;)
+      f.push_back(alphabet[hasard() % alphabet.size()]);
     ensemble.insert(f);
   }
   const std::vector<std::u16string> formes(ensemble.begin(), ensemble.end());
   Automate x(formes);
+  // The same automaton told its inverse.
+  const std::unique_ptr<Automate> inverse = Inverse(formes);
+  AutomateAcycliqueMin avecInverse = x.a;
+  avecInverse.AssocieInverse(&inverse->a);
   const kdt::RecuperationForme recuperation = &RecuperationEssai;
   // The same recovery, described.
   static const kdt::RecuperationDecrite decrite{
@@ -206,6 +224,10 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
         for (std::uint32_t i = 0; i < T.size(); ++i) {
           if (K >= 1 && i + 1 < T.size() && T[i] == u'o' && T[i + 1] == u'e')
             arcs.push_back({i, u'e', false, static_cast<std::uint8_t>(K - 1), 0, nullptr, 1, 2, u"o"});
+          if (K >= 2 && i + 1 < T.size() && T[i] == u'p' && T[i + 1] == u'h')
+            arcs.push_back({i, u'f', false, static_cast<std::uint8_t>(K - 2), 0, nullptr, 1, 2, {}});
+          if (K >= 2 && T[i] == u'x')
+            arcs.push_back({i, u'k', false, static_cast<std::uint8_t>(K - 2), 0, nullptr, 1, 1, u"s"});
           if (K >= 2 && T[i] == u'a')
             arcs.push_back(
                 {i, u'e', true, static_cast<std::uint8_t>(K - 2), 2, [](char16_t c) { return c == u'r'; }, 1, 1, {}});
@@ -269,6 +291,8 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
     std::u16string q = formes[hasard() % formes.size()];
     for (int e = hasard() % 3; e-- > 0;) q[hasard() % q.size()] = alphabet[hasard() % alphabet.size()];
     if (essai % 5 == 0) q += u"oe";
+    if (essai % 6 == 2) q.insert(hasard() % q.size(), u"ph");
+    if (essai % 7 == 3) q.insert(hasard() % q.size(), u"x");
     if (essai % 4 == 1) std::replace(q.begin(), q.end(), u'e', u'a');
     for (std::uint8_t K : {2, 3, 4}) {
       std::map<std::uint32_t, int> attendu;
@@ -276,23 +300,24 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
         if (int c = coutSelonDefinition(q, formes[no], K); c >= 0) attendu[no] = c;
       for (std::uint8_t coutMin : {0, 1})
         for (std::uint8_t coutAutre : {0, 2})
-          for (const auto& [r, d] : marches) {
-            AutomateAcycliqueMin::OptionRecherche o;
-            o.MaxErreurs = K;
-            o.CoutMinimalRecuperation = coutMin;
-            o.CoutMinimalAutreCaractere = coutAutre;
-            o.Decrite = d;
-            AutomateAcycliqueMin::VecteurFormes items;
-            x.a.FormesPour(q, items, o, r);
-            std::map<std::uint32_t, int> trouve;
-            for (const auto& f : items) {
-              trouve[f.NoForme] = f.NbErreurs;
-              EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+          for (const auto& [r, d] : marches)
+            for (const AutomateAcycliqueMin* a : {&x.a, &avecInverse}) {
+              AutomateAcycliqueMin::OptionRecherche o;
+              o.MaxErreurs = K;
+              o.CoutMinimalRecuperation = coutMin;
+              o.CoutMinimalAutreCaractere = coutAutre;
+              o.Decrite = d;
+              AutomateAcycliqueMin::VecteurFormes items;
+              a->FormesPour(q, items, o, r);
+              std::map<std::uint32_t, int> trouve;
+              for (const auto& f : items) {
+                trouve[f.NoForme] = f.NbErreurs;
+                EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+              }
+              EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
+                                         << " coutAutre=" << int(coutAutre) << " décrite=" << (d != nullptr)
+                                         << " selon les arcs=" << (r != recuperation) << " inverse=" << (a != &x.a);
             }
-            EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin)
-                                       << " coutAutre=" << int(coutAutre) << " décrite=" << (d != nullptr)
-                                       << " selon les arcs=" << (r != recuperation);
-          }
       avecReponse += !attendu.empty();
     }
   }
