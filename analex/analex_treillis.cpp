@@ -135,12 +135,13 @@ void Analex::RechercheMotsDuSegment() {
           presume = false;
       }
       if (presume && VoisinExclutNomPresume(p)) presume = false;
-      if (presume && G - p > 1 && DebutExclutNomPresume(p, texte.SousChaine(0, static_cast<std::size_t>(L))))
-        presume = false;
+      // The presumed noun's letters, copied once into a kept buffer for both readers.
+      kdt::TexteEmprunte lettres;
+      if (presume) lettres.Joins(suite.substr(0, static_cast<std::size_t>(L)), {});
+      if (presume && G - p > 1 && DebutExclutNomPresume(p, *lettres)) presume = false;
       if (presume) {
         etendueNP = G - p;
-        Mot* n = CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102,
-                                     false, true);
+        Mot* n = CreeLecturePresumee(*lettres, p, G, 68, connu ? 96 : 102, false, true);
         // An identifier starting inside the presumed noun and running past it.
         if (n && etat_ > 4)
           if (Mot* x = TrouveLectureDebordante(
