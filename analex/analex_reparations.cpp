@@ -318,7 +318,9 @@ void Analex::DeplaceBlancMalPlace(int a) {
   kdt::TexteEmprunte textePremier2, texteSecond2;
   const ChaineN& premier2 = textePremier2.Joins(premier.Vue(), second.Vue().substr(0, 1));
   const ChaineN& second2 = texteSecond2.Joins(second.Vue().substr(1), {});
-  ListeMots l1, l2;
+  kdt::ListePretee<Mot*> liste1, liste2;  // lent: kept with their storage
+  ListeMots& l1 = *liste1;
+  ListeMots& l2 = *liste2;
   CreeMotsPourChaine(l1, premier2, false, true, false, false, 9, false, 0);
   if (l1.empty()) return;
   CreeMotsPourChaine(l2, second2, false, true, false, false, 9, false, 0);

@@ -135,18 +135,21 @@ void Analex::RechercheMotsDuSegment() {
           presume = false;
       }
       if (presume && VoisinExclutNomPresume(p)) presume = false;
-      if (presume && G - p > 1 && DebutExclutNomPresume(p, texte.SousChaine(0, static_cast<std::size_t>(L))))
-        presume = false;
       if (presume) {
-        etendueNP = G - p;
-        Mot* n = CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102,
-                                     false, true);
-        // An identifier starting inside the presumed noun and running past it.
-        if (n && etat_ > 4)
-          if (Mot* x = TrouveLectureDebordante(
-                  n, [](Mot* m) { return m->EstNonElimine() && m->DonneOrigine() != 12 && m->DonneCategorie() == 84; }))
-            CreeLectureFusionnee(n, x);
-        if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
+        // The presumed noun's letters, copied once into a kept buffer for both readers.
+        kdt::TexteEmprunte lettres;
+        lettres.Joins(suite.substr(0, static_cast<std::size_t>(L)), {});
+        if (G - p <= 1 || !DebutExclutNomPresume(p, *lettres)) {
+          etendueNP = G - p;
+          Mot* n = CreeLecturePresumee(*lettres, p, G, 68, connu ? 96 : 102, false, true);
+          // An identifier starting inside the presumed noun and running past it.
+          if (n && etat_ > 4)
+            if (Mot* x = TrouveLectureDebordante(n, [](Mot* m) {
+                  return m->EstNonElimine() && m->DonneOrigine() != 12 && m->DonneCategorie() == 84;
+                }))
+              CreeLectureFusionnee(n, x);
+          if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
+        }
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     } else if (const int n = LongueurNomDeCommandeCompose(suite, [this](std::u16string_view partie) {

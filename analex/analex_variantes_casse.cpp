@@ -4,6 +4,7 @@
 // does not, and goes.
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool EstVarianteDeCasse(const Mot* m) {
 
 void Analex::RetireVariantesDeCasse() {
   if (!phrase_ || EstEnModeMotSeul()) return;
-  ListeMots aRetirer;
+  kdt::ListePretee<Mot*> listeARetirer;  // lent: kept with its storage
+  ListeMots& aRetirer = *listeARetirer;
   for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p) {
     const ListeMots& lectures = LecturesParDebut(p);
     for (Mot* v : lectures) {

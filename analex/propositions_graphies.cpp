@@ -103,7 +103,8 @@ void ProposeSigleSansPoints(Analex& a, int p) {
   const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(lu.Longueur()));
   ChaineN sigle = lu;
   sigle.EnleveCarNonAlpha();
-  ListeMots l;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
   a.CreeMotsPourChaine(l, sigle, false, true, false, true, 9, false, 0);
   for (Mot*& m : l) {
     if (m->EstHorsPhrase() || m->ATrait(2014) || !(m->ATrait(345) || m->ATrait(450) || m->ATrait(458)) ||

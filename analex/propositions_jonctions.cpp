@@ -14,6 +14,7 @@
 #include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
 #include "mots/mot.h"
@@ -234,7 +235,8 @@ void VerifiePlurielComposes(Analex& a, int p) {
   }
   c = ChaineN(std::move(compose));
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
-  ListeMots l;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
   // Most compounds tried are no word: the dictionary's walk tells them
   // before any reading is built.
   auto cherche = [&](const ChaineN& t) {
@@ -305,7 +307,8 @@ void ProposeComposeSoude(Analex& a, int p) {
   const ChaineN* c = &texteSoude.Joins(p1.Vue(), p2.Vue());
   // The end is that of the second part (the sign counted).
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(p1.Longueur() + 1 + p2.Longueur()));
-  ListeMots l;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
   a.CreeMotsPourChaine(l, *c, false, true, false, true, 9, false, 6);
   if (l.empty()) {
     if (p1.Longueur() <= 1) return;
