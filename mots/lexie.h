@@ -72,6 +72,12 @@ inline constexpr typTrait kTraitAdjectifPourAdverbeApresSentir = 4997;
 // verb of price («cher»: «Les fraises coûtent cher», typed «chères»).
 inline constexpr typTrait kTraitAdjectifPourAdverbeDePrix = 4998;
 
+// Traits of ours, on a common noun of both genders whose other gender is
+// rare: its feminine is a trade's word (4987, «une espace» of typography),
+// or its masculine is a rare sense (4988, «un aide», «le crêpe» of cloth).
+inline constexpr typTrait kTraitFemininDeMetier = 4987;
+inline constexpr typTrait kTraitMasculinRare = 4988;
+
 // A trait of ours: a word often typed for a homophone of another meaning
 // («sensé» for «censé»); the trait's text is the partner's lemma, whose
 // reading the look-alike pass adds in the typed form's inflection.

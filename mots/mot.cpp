@@ -17,6 +17,10 @@ Mot::~Mot() {
   kdt::GardeTexte(forme_);
   kdt::GardeTexte(formeSauvee_);
   kdt::GardeTexte(texte_);
+  // The detections go before the fields they may read (LiensMot, a base
+  // placed first for the layout, would outlive ChampsMot).
+  detections_[0].clear();
+  detections_[1].clear();
 }
 
 Mot_Verbe::~Mot_Verbe() {

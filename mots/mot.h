@@ -74,36 +74,55 @@ using PredicatMotRappel = bool (*)(Mot*, std::intptr_t);
 using PredicatMotCode = bool (*)(Mot*, int);
 using FonctionMot = std::function<bool(Mot*)>;
 
+// The fields of a reading that a copy does not take as they are, each with
+// its own copy rule: the lexeme, the detections, the memo and the node
+// neighbours. They come first in the reading's block, then the fields that
+// every pass reads at the head of ChampsMot, so that a pass over readings
+// touches few cache lines of each.
+struct LiensMot {
+  Lexie* lexie_ = nullptr;
+  ListeDetections detections_[2];
+  mutable std::atomic<std::uint16_t> memoConnus_{0};
+  mutable std::atomic<std::uint16_t> memoValeurs_{0};
+  SArbre* noeudPrecedent_ = nullptr;
+  SArbre* noeudSuivant_ = nullptr;
+};
+
 // The fields of a reading that a copy takes as they are: one assignment
 // copies them all, so a field added here cannot be forgotten by Clone. The
-// lexeme, the detections, the memo and the node neighbours stay in Mot, each
-// with its own copy rule.
+// fields the passes read come first, then the two texts every pass reads,
+// then the rest.
 struct ChampsMot {
   PhraseImpl* phrase_ = nullptr;
   Segment* segment_ = nullptr;
   RelaisAnalex* analex_ = nullptr;
   const ContextePerso* contextePerso_ = nullptr;
-  std::uint32_t identFormePresumee_ = 0;
   typCateg categorie_ = 0;
+  std::uint16_t drapeauxEtat_ = 0;
+  int fin_ = 0;
+  int debut_ = 0;
+  std::uint32_t drapeauxMorpho_ = 0;
+  std::uint32_t drapeauxAccord_ = 0;
+  std::uint32_t drapeaux_ = 0;
+  int etat_ = 0;
+  int origine_ = 0;
+  TraitsLexicaux traitsLexicaux_;
+  std::uint32_t identFormePresumee_ = 0;
+  std::uint32_t drapeauxMessages_ = 0;
   kdt::ChaineN forme_;
   kdt::ChaineN texte_;
+  Mot* motCopie_ = nullptr;
+  SArbre* noeudReference_ = nullptr;  // recorded by a tree evaluation; not owned
+  bool referenceMemorisee_ = false;   // noeudReference_ holds an answer (null included)
   kdt::ChaineN formeSauvee_;
   kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
   kdt::ChaineN remplacement_;
   kdt::ChaineN texteAnalyse_;
   kdt::ChaineN texteAnalyseBis_;
   kdt::ChaineN texteTrait_;
-  int fin_ = 0;
-  int debut_ = 0;
   int finSauvee_ = 0;
   int debutSauve_ = 0;
-  std::uint32_t drapeauxMorpho_ = 0;
-  std::uint32_t drapeauxAccord_ = 0;
-  std::uint32_t drapeaux_ = 0;
-  std::uint16_t drapeauxEtat_ = 0;
   const DescrFonction* fonction_ = nullptr;
-  int etat_ = 0;
-  int origine_ = 0;
   std::uint32_t precisionOrigine_ = 0;
   int regleSequence_ = -1;
   int genreLecture_ = 0;
@@ -116,17 +135,12 @@ struct ChampsMot {
   Mot* motLie_ = nullptr;
   Mot* motAssocie_ = nullptr;
   Mot* motTransfert_ = nullptr;
-  Mot* motCopie_ = nullptr;
   void* valeurAttachee_ = nullptr;
   const LienMot* noeudLie_ = nullptr;
   const LienMot* noeudLieBis_ = nullptr;
   Anaphore* anaphore_ = nullptr;
-  SArbre* noeudReference_ = nullptr;  // recorded by a tree evaluation; not owned
-  bool referenceMemorisee_ = false;   // noeudReference_ holds an answer (null included)
-  TraitsLexicaux traitsLexicaux_;
   TraitsLexicaux traitsLexicauxSauves_;
   kdt::ChaineN texteComplementaire_;
-  std::uint32_t drapeauxMessages_ = 0;
   std::uint32_t drapeauxMessagesSauves_ = 0;
   kdt::ChaineN texteSuivant_;
   kdt::ChaineN texteAttache_;
@@ -136,7 +150,7 @@ struct ChampsMot {
   std::int64_t valeurNumerique_ = 0;
 };
 
-class Mot : protected ChampsMot {
+class Mot : protected LiensMot, protected ChampsMot {
  public:
   Mot();
   virtual ~Mot();
@@ -1892,13 +1906,6 @@ class Mot : protected ChampsMot {
   void MetsBit16(unsigned n, bool o) {
     drapeauxEtat_ = static_cast<std::uint16_t>(o ? drapeauxEtat_ | (1u << n) : drapeauxEtat_ & ~(1u << n));
   }
-
-  Lexie* lexie_ = nullptr;
-  ListeDetections detections_[2];
-  mutable std::atomic<std::uint16_t> memoConnus_{0};
-  mutable std::atomic<std::uint16_t> memoValeurs_{0};
-  SArbre* noeudPrecedent_ = nullptr;
-  SArbre* noeudSuivant_ = nullptr;
 };
 
 // A reading whose gender and number come from its dictionary form.

@@ -85,11 +85,6 @@ bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nom
 // genders mark («Quels beaux enfants»): the one of those that vary and agree
 // with each other; 0 for none or for epithets at odds.
 std::uint8_t GenreDesEpithetesAvant(SArbre* nom, SArbre* determinant);
-// Traits of ours, on a common noun of both genders whose other gender is
-// rare: its feminine is a trade's word (4987, «une espace» of typography),
-// or its masculine is a rare sense (4988, «un aide», «le crêpe» of cloth).
-inline constexpr std::int32_t kTraitFemininDeMetier = 4987;
-inline constexpr std::int32_t kTraitMasculinRare = 4988;
 // The gender an epithet of a noun of both genders agrees in: the masculine
 // of a noun of trait 4987 that a masculine epithet has; else, for an epithet
 // after the noun (`apresLeNom`) and no epithet before it that tells a

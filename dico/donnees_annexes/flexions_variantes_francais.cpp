@@ -45,7 +45,7 @@ const rdico::RechercheDicoGrimoireFrancais* RechercheFormes(const ContextePerso*
 }
 
 kdt::OperationUnique GardeFlexionsVariantes;
-// Owned here, released when the module is unloaded.
+// Owned here, released when the module is unloaded (or by LiberePartagee).
 std::unique_ptr<DonneesFlexionsVariantesFrancais> FlexionsVariantesPossedees;
 DonneesFlexionsVariantesFrancais* FlexionsVariantesPartagees = nullptr;
 
@@ -116,6 +116,12 @@ DonneesFlexionsVariantesFrancais* DonneesFlexionsVariantesFrancais::Partagee() {
     FlexionsVariantesPartagees = FlexionsVariantesPossedees.get();
   });
   return FlexionsVariantesPartagees;
+}
+
+void DonneesFlexionsVariantesFrancais::LiberePartagee() {
+  GardeFlexionsVariantes.Reinitialise();
+  FlexionsVariantesPartagees = nullptr;
+  FlexionsVariantesPossedees.reset();
 }
 
 std::shared_ptr<StructureFlexionsVariantesML> DonneesFlexionsVariantesFrancais::LisStructure(

@@ -9,8 +9,8 @@
 //
 // DonneesFlexionsVariantesFrancais::Partagee() is the one process-wide
 // object, created on first call over the dictionaries folder's file and
-// deleted when the module is unloaded; it takes no lock (each look-up reads through its own view),
-// so any thread may use it. Records are new objects owned by the caller.
+// deleted when the module is unloaded (or by LiberePartagee); it takes no
+// lock (each look-up reads through its own view), so any thread may use it. Records are new objects owned by the caller.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +78,9 @@ class DonneesFlexionsVariantesFrancais : public DonneesFlexionsVariantesML {
   explicit DonneesFlexionsVariantesFrancais(const kdt::UniChemin& chemin);
   // The shared object over the dictionaries folder's file (never null).
   static DonneesFlexionsVariantesFrancais* Partagee();
+  // Drops the shared object: the next Partagee reads the file again, from the
+  // dictionaries folder of then. No thread may be using it.
+  static void LiberePartagee();
 
   std::shared_ptr<StructureFlexionsVariantesML> LisStructure(const ContextePerso* contexte, std::uint32_t noMot,
                                                              bool avecChaines) const override;

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "analyse/table_regles.h"
+#include "analyse/tables_analyse.h"
 #include "commun/donnees_test.h"
+#include "commun/etat_module_test.h"
 #include "constantes/groupes_categories.h"
 #include "kdt/exceptions.h"
 #include "module/verbule_fr.h"
@@ -43,7 +45,14 @@ std::map<Paire, std::vector<std::uint16_t>> ContenuIndex() {
 class IndexRegles : public ::testing::Test {
  protected:
   void SetUp() override { InitialiseGroupesCategories(); }
-  static void TearDownTestSuite() { LibereIndexRegles(); }
+  // The index goes with the analysis tables: an earlier suite that built them
+  // left it built, and the module's start builds it only with them.
+  static void TearDownTestSuite() {
+    if (TablesAnalyseConstruites())
+      InitialiseGroupesCategories();
+    else
+      LibereIndexRegles();
+  }
 };
 
 TEST_F(IndexRegles, Chiffres) {
@@ -268,6 +277,7 @@ TEST(TablePairesRegles, AbsenteEtCollisions) {
 
 // A module started again in the same process uses an index built anew.
 TEST(IndexReglesModule, TermineEtRedemarre) {
+  GardeEtatModule etatModule;
   AnalyseNeuronale::MetsInterfaceONNXDisponible(true);
   DossierDonneesTest donnees;
   donnees.Active();

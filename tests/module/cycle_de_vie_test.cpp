@@ -7,6 +7,7 @@
 
 #include "analyse/analyseur.h"
 #include "commun/donnees_test.h"
+#include "commun/etat_module_test.h"
 #include "module/verbule_fr.h"
 #include "verbule/analyse_neuronale.h"
 #include "verbule/analyseur_abs.h"
@@ -27,6 +28,7 @@ class CycleDeVie : public ::testing::Test {
     if (VerbuleFR::Existant()) VerbuleFR::Existant()->Termine();
     AnalyseNeuronale::MetsInterfaceONNXDisponible(true);
   }
+  GardeEtatModule etatModule_;
 
   // Initialise, complete and ask readiness; returns the readiness.
   bool Demarre(const ContextePerso& contexte, std::int32_t& code, bool enArrierePlan = false) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "commun/donnees_test.h"
+#include "commun/etat_module_test.h"
 #include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/donnees_article.h"
 #include "kdt/fichiers.h"
@@ -24,6 +25,7 @@ void EcrisTrigrammes(const DossierDonneesTest& d, const std::map<std::u16string,
 }
 
 TEST(PrechargeDonneesArticle, CodesEtTableDesTrigrammes) {
+  GardeEtatModule etatModule;
   AnalyseNeuronale::MetsInterfaceONNXDisponible(true);
   DossierDonneesTest donnees;
   donnees.Active();
@@ -56,6 +58,7 @@ TEST(PrechargeDonneesArticle, CodesEtTableDesTrigrammes) {
 }
 
 TEST(PrechargeDonneesArticle, SansTableDesTrigrammes) {
+  GardeEtatModule etatModule;
   AnalyseNeuronale::MetsInterfaceONNXDisponible(true);
   DossierDonneesTest donnees;
   donnees.Active();
