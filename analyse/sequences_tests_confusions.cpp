@@ -341,7 +341,9 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   // A word that is also an adverb before a preposition quantifies it: «elle
   // et bien d'autres».
   const auto enFin = [](const Mot* a) {
-    return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) ||
+    // Heuristic of ours: or a coordination of its own clause follows it:
+    // «Mon frère et grand et il joue au basket.»
+    return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) || Suivant(a, EstCategConjonctionDeCoordination157Ou164) ||
            (Suivant(a, EstPrepositionSimple) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
   };
   // Up to two adverbs may stand before the attribute: «Mon frère et très
@@ -413,11 +415,14 @@ Mot* PrecedentPasseNe(const Mot* m, PredicatMot p) {
   return Precedent(ne ? ne : m, p);
 }
 namespace {
-// A reading passing `q` right after the word, or after one adverb there.
+// A reading passing `q` right after the word, or after one or two adverbs
+// there («il c'est très bien amusé»).
 bool SuivantPasseAdverbe(const Mot* p, PredicatMot q) {
   if (Suivant(p, q)) return true;
   const Mot* a = Suivant(p, EstAdverbe);
-  return a && Suivant(a, q);
+  if (a && Suivant(a, q)) return true;
+  const Mot* b = a ? Suivant(a, EstAdverbe) : nullptr;
+  return b && Suivant(b, q);
 }
 }  // namespace
 bool ParticipeApres(const Mot* p) { return SuivantPasseAdverbe(p, EstCategParticipePasse205OuAuxiliaire207); }
@@ -444,7 +449,8 @@ bool EstParticipeDeVerbeReflechi(Mot* m) { return m->DonneCategorie() == 205 && 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun and a participle («il c'est trompé», «il c'est
 // bien amusé», «il ne c'est pas trompé»), or a noun and a participle that
-// does not agree with «ce» («une erreur c'est produite») or that follows an
+// does not agree with «ce» («une erreur c'est produite», «la réunion c'est
+// bien passée») or that follows an
 // opening noun group and is of a verb with a reflexive use («un incendie
 // c'est déclaré»): «c'est fini», «le travail c'est fini» stay.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
@@ -455,9 +461,14 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     }
     if (m->CommenceParMajuscule()) return false;
     const Mot* nom = Precedent(m, EstCategNom45);
-    const bool apresNom =
-        nom && (Suivant(p, EstParticipeHorsMasculinSingulier) ||
-                (GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi)));
+    const bool ouvrantReflechi =
+        nom && GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi);
+    // Heuristic of ours: there the typed «ce» is set aside (state 3), as
+    // the participle also reads as an adjective attribute of «ce» («le
+    // voyage c'est bien passé», «la soirée c'est bien déroulée»), a tree
+    // that scores above the reflexive one.
+    if (ouvrantReflechi) m->MetsEtat(3);
+    const bool apresNom = nom && (SuivantPasseAdverbe(p, EstParticipeHorsMasculinSingulier) || ouvrantReflechi);
     if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;
     return true;

@@ -807,11 +807,18 @@ bool EstPrepositionAvantDependant(Mot* m) {
   // Heuristic of ours: so does one right after a plural form of «être»:
   // «elles sont passé devant moi» is «passées», while «il est passé minuit»
   // keeps its preposition.
-  if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
-      n->TrouveMotPrecedent([](Mot* m) {
-        return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
-      }))
-    return true;
+  // Heuristic of ours: also over one or two adverbs between them, as in
+  // «je n'ai jamais vu une chose pareille», «j'ai pas encore vu ce film».
+  if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423)) {
+    constexpr PredicatMot auxiliaire = [](Mot* m) {
+      return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
+    };
+    constexpr PredicatMot adverbe = [](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(21); };
+    if (n->TrouveMotPrecedent(auxiliaire)) return true;
+    Mot* a = n->TrouveMotPrecedent(adverbe);
+    for (int pas = 0; a && pas < 2; ++pas, a = a->TrouveMotAGauche(adverbe, false, true))
+      if (a->TrouveMotAGauche(auxiliaire, false, true)) return true;
+  }
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.
   const std::uint16_t categorie = n->DonneCategorie();
