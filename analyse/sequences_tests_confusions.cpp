@@ -444,6 +444,19 @@ bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
 // reflexive use, «déclaré» («s'est déclaré»), not «fini», which «finir»
 // never makes pronominal («le travail c'est fini» is the attribute of «ce»).
 bool EstParticipeDeVerbeReflechi(Mot* m) { return m->DonneCategorie() == 205 && AEmploiReflechi(m); }
+// Such a participle right after «est» or past one or two adverbs agrees in
+// gender and number with the noun.
+bool ParticipeReflechiAccordeAuNom(const Mot* est, const Mot* nom) {
+  const auto accorde = [](Mot* x, Mot* n) {
+    return EstParticipeDeVerbeReflechi(x) && (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
+  };
+  const Mot* avant = est;
+  for (int i = 0; i < 3 && avant; ++i) {
+    if (avant->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true)) return true;
+    avant = Suivant(avant, EstAdverbe);
+  }
+  return false;
+}
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
@@ -463,11 +476,12 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     const Mot* nom = Precedent(m, EstCategNom45);
     const bool ouvrantReflechi =
         nom && GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi);
-    // Heuristic of ours: there the typed «ce» is set aside (state 3), as
-    // the participle also reads as an adjective attribute of «ce» («le
-    // voyage c'est bien passé», «la soirée c'est bien déroulée»), a tree
-    // that scores above the reflexive one.
-    if (ouvrantReflechi) m->MetsEtat(3);
+    // Heuristic of ours: there, when the participle agrees with the noun,
+    // the typed «ce» is set aside (state 3), as the participle also reads as
+    // an adjective attribute of «ce» («le voyage c'est bien passé», «la
+    // soirée c'est bien déroulée»), a tree that scores above the reflexive
+    // one. «La vie c'est compliqué» agrees with «ce» only, and keeps it.
+    if (ouvrantReflechi && ParticipeReflechiAccordeAuNom(p, nom)) m->MetsEtat(3);
     const bool apresNom = nom && (SuivantPasseAdverbe(p, EstParticipeHorsMasculinSingulier) || ouvrantReflechi);
     if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;

@@ -795,6 +795,20 @@ bool EstPrepositionAvantDependant(Mot* m) {
   return m->TrouveAutreLectureSelonMot(rivalNonAdjectif, false, false) == nullptr;
 }
 
+// A form of «avoir», or a plural form of «être», before a participle.
+bool EstAuxiliaireAvantParticipe(Mot* m) {
+  return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
+}
+bool EstAdverbeDeParticipe(Mot* m) { return m->EstCategorie(35) || m->EstCategorie(21); }
+// An adverb right after such a form, or after another such adverb: every
+// reading ending there is tried («n'a jamais» also reads «à jamais»).
+bool EstAdverbeApresAuxiliaire(Mot* m) {
+  return EstAdverbeDeParticipe(m) && m->TrouveMotAGaucheSelonFonction(EstAuxiliaireAvantParticipe, false, true);
+}
+bool EstAdverbeApresAdverbeApresAuxiliaire(Mot* m) {
+  return EstAdverbeDeParticipe(m) && m->TrouveMotAGaucheSelonFonction(EstAdverbeApresAuxiliaire, false, true);
+}
+
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
 [[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
@@ -809,16 +823,10 @@ bool EstPrepositionAvantDependant(Mot* m) {
   // keeps its preposition.
   // Heuristic of ours: also over one or two adverbs between them, as in
   // «je n'ai jamais vu une chose pareille», «j'ai pas encore vu ce film».
-  if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423)) {
-    constexpr PredicatMot auxiliaire = [](Mot* m) {
-      return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
-    };
-    constexpr PredicatMot adverbe = [](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(21); };
-    if (n->TrouveMotPrecedent(auxiliaire)) return true;
-    Mot* a = n->TrouveMotPrecedent(adverbe);
-    for (int pas = 0; a && pas < 2; ++pas, a = a->TrouveMotAGauche(adverbe, false, true))
-      if (a->TrouveMotAGauche(auxiliaire, false, true)) return true;
-  }
+  if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
+      (n->TrouveMotPrecedent(EstAuxiliaireAvantParticipe) || n->TrouveMotPrecedent(EstAdverbeApresAuxiliaire) ||
+       n->TrouveMotPrecedent(EstAdverbeApresAdverbeApresAuxiliaire)))
+    return true;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.
   const std::uint16_t categorie = n->DonneCategorie();

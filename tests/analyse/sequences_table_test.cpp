@@ -26,7 +26,8 @@ class TableSequences : public ::testing::Test {
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
-           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais;
+           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais ||
+           r.testMot == &TesteEntretenirPourEntretien;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -42,7 +43,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 364u);
+  ASSERT_EQ(Regles().size(), 365u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
