@@ -3,6 +3,7 @@
 // row files its proposed readings over the matched span.
 
 #include <initializer_list>
+#include <string_view>
 
 #include <boost/container/small_vector.hpp>
 
@@ -340,6 +341,10 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   if (&regle >= table.data() && &regle < table.data() + table.size())
     p->MetsRegleSequence(static_cast<int>(&regle - table.data()));
   p->RemplaceChaines(debut, fin);
+  // The general homophone message names the typed word: a row of that type
+  // gives its proposal the trigger as source, as the homophone proposals do.
+  if (regle.typeDetection && std::string_view(regle.typeDetection) == "Conf_HomoGeneral")
+    p->MetsLectureSource(declencheur);
   const std::uint8_t genreFixe = p->DonneGenre(), nombreFixe = p->DonneNombre();
   if (!plusieurs) p->MetsPourcentage(128);
   if (groupe1) p->AppliquePourcentage(confiance);

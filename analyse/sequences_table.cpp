@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 367> kRegles = {{
+const std::array<RegleSequenceMots, 368> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -754,6 +754,8 @@ const std::array<RegleSequenceMots, 367> kRegles = {{
     {.noMotDeclencheur = 459, .testMot = &TesteYPourYA, .propositions = {{459}, {1569}}, .actions = {nullptr, &MetsIndPres3Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_IL_Y_Sans_A"},
     // 359: y (459) [TesteYPourIlY] → il (1408) {MetsDrapeauEtendu4} | y (459) {EffaceDrapeauMorpho2} · gate EstRectificationFrancaisAvecChoixAmbiguite, uncertain 70 % · Conf_Clit_Y_PPS_IL
     {.noMotDeclencheur = 459, .testMot = &TesteYPourIlY, .testReglages = &EstRectificationFrancaisAvecChoixAmbiguite, .propositions = {{1408}, {459}}, .actions = {&MetsDrapeauEtendu4, &EffaceDrapeauMorpho2}, .certitude = 0, .confiance = 70, .typeDetection = "Conf_Clit_Y_PPS_IL"},
+    // 367: entretenir (1665) [TesteEntretenirPourEntretien] → entretien (916) · uncertain 85 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1665, .testMot = &TesteEntretenirPourEntretien, .propositions = {{916}}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_HomoGeneral"},
 }};
 
 }  // namespace

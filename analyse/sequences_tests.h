@@ -318,6 +318,7 @@ bool TesteSonPourSeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confian
 bool TesteSonPourSonDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSonPourSont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoutenirPourSoutien(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteEntretenirPourEntretien(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoutienPourSoutient(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoyerPourSoyez(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteStPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -386,7 +386,9 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   // A word that is also an adverb before a preposition quantifies it: «elle
   // et bien d'autres».
   const auto enFin = [](const Mot* a) {
-    return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) ||
+    // Heuristic of ours: or a coordination of its own clause follows it:
+    // «Mon frère et grand et il joue au basket.»
+    return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) || Suivant(a, EstCategConjonctionDeCoordination157Ou164) ||
            (Suivant(a, EstPrepositionSimple) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
   };
   // Up to two adverbs may stand before the attribute: «Mon frère et très
@@ -458,11 +460,14 @@ Mot* PrecedentPasseNe(const Mot* m, PredicatMot p) {
   return Precedent(ne ? ne : m, p);
 }
 namespace {
-// A reading passing `q` right after the word, or after one adverb there.
+// A reading passing `q` right after the word, or after one or two adverbs
+// there («il c'est très bien amusé»).
 bool SuivantPasseAdverbe(const Mot* p, PredicatMot q) {
   if (Suivant(p, q)) return true;
   const Mot* a = Suivant(p, EstAdverbe);
-  return a && Suivant(a, q);
+  if (a && Suivant(a, q)) return true;
+  const Mot* b = a ? Suivant(a, EstAdverbe) : nullptr;
+  return b && Suivant(b, q);
 }
 }  // namespace
 bool ParticipeApres(const Mot* p) { return SuivantPasseAdverbe(p, EstCategParticipePasse205OuAuxiliaire207); }
@@ -484,12 +489,26 @@ bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
 // reflexive use, «déclaré» («s'est déclaré»), not «fini», which «finir»
 // never makes pronominal («le travail c'est fini» is the attribute of «ce»).
 bool EstParticipeDeVerbeReflechi(Mot* m) { return m->DonneCategorie() == 205 && AEmploiReflechi(m); }
+// Such a participle right after «est» or past one or two adverbs agrees in
+// gender and number with the noun.
+bool ParticipeReflechiAccordeAuNom(const Mot* est, const Mot* nom) {
+  const auto accorde = [](Mot* x, Mot* n) {
+    return EstParticipeDeVerbeReflechi(x) && (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
+  };
+  const Mot* avant = est;
+  for (int i = 0; i < 3 && avant; ++i) {
+    if (avant->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true)) return true;
+    avant = Suivant(avant, EstAdverbe);
+  }
+  return false;
+}
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun and a participle («il c'est trompé», «il c'est
 // bien amusé», «il ne c'est pas trompé»), or a noun and a participle that
-// does not agree with «ce» («une erreur c'est produite») or that follows an
+// does not agree with «ce» («une erreur c'est produite», «la réunion c'est
+// bien passée») or that follows an
 // opening noun group and is of a verb with a reflexive use («un incendie
 // c'est déclaré»): «c'est fini», «le travail c'est fini» stay.
 bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
@@ -500,9 +519,15 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     }
     if (m->CommenceParMajuscule()) return false;
     const Mot* nom = Precedent(m, EstCategNom45);
-    const bool apresNom =
-        nom && (Suivant(p, EstParticipeHorsMasculinSingulier) ||
-                (GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi)));
+    const bool ouvrantReflechi =
+        nom && GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi);
+    // Heuristic of ours: there, when the participle agrees with the noun,
+    // the typed «ce» is set aside (state 3), as the participle also reads as
+    // an adjective attribute of «ce» («le voyage c'est bien passé», «la
+    // soirée c'est bien déroulée»), a tree that scores above the reflexive
+    // one. «La vie c'est compliqué» agrees with «ce» only, and keeps it.
+    if (ouvrantReflechi && ParticipeReflechiAccordeAuNom(p, nom)) m->MetsEtat(3);
+    const bool apresNom = nom && (SuivantPasseAdverbe(p, EstParticipeHorsMasculinSingulier) || ouvrantReflechi);
     if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
     *confiance = 70;
     return true;

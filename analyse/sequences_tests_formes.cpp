@@ -6,6 +6,7 @@
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -323,15 +324,38 @@ bool EstSujetDeSonVerbe(Mot* x) {
   return c && Suivant(c, EstVerbeConjugue);
 }
 
+// Heuristic of ours: «est» between two determined nouns, the first the
+// object of a finite verb or of a participle after its auxiliary, with no
+// relative or «que» before that verb to make the group a subject: «J'ai
+// mangé une pomme est une poire.» A relative clause as subject («Ce que j'ai
+// vu une fois est un mystère») or an infinitive («Manger une pomme est une
+// bonne idée») keeps «est».
+bool EstEntreObjetEtNomDetermine(const Mot* est) {
+  const auto determinant = [](Mot* x) { return x->EstCategorie(53, false); };
+  const Mot* nom = Precedent(est, EstNomProbable);
+  const Mot* d = nom ? Precedent(nom, determinant) : nullptr;
+  const Mot* apres = Suivant(est, determinant);
+  if (!d || !apres || !Suivant(apres, EstNomProbable)) return false;
+  const Mot* verbe = Precedent(d, EstVerbeConjugue);
+  if (!verbe)
+    if (const Mot* participe = Precedent(d, [](Mot* x) { return x->EstCategorie(205, false); }))
+      verbe = Precedent(participe, EstVerbeConjugue);
+  if (!verbe) return false;
+  const auto subordonnant = [](Mot* x) {
+    return EstCategPronomRelatif(x) || EstCategPronomRelatifQue(x) || EstCategConjonctionDeSubordinationQue(x);
+  };
+  return !verbe->ChercheMotAGauche(subordonnant, false, 0);
+}
+
 }  // namespace
 
 // «est» typed for the conjunction «et» before a clause of its own: a subject
-// pronoun and its verb («tôt est elle est rentrée»), or a finite verb no
-// attribute can read («dans un saladier est ajoutez»).
+// pronoun and its verb («tôt est elle est rentrée»), a finite verb no
+// attribute can read («dans un saladier est ajoutez»), or a second object.
 bool TesteEstPourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (m->EstEnDebutDePhrase(false)) return false;
-  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg);
+  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg) || EstEntreObjetEtNomDetermine(m);
 }
 bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m) &&

@@ -404,6 +404,12 @@ bool TesteSoutenirPourSoutien(Mot* m, std::uint8_t*, std::uint8_t*) {
   return !(Precedent(m, EstCategVirgule) && Suivant(m, EstCategNomPropre68));
 }
 
+// «entretient» for the noun «entretien», as «soutient» for «soutien»:
+// «Suite à notre entretient, …».
+bool TesteEntretenirPourEntretien(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return TesteSoutenirPourSoutien(m, certitude, confiance);
+}
+
 // «qu'elle» for the exclamative «quelle» at the head of the sentence, or
 // after a coordinating conjunction that heads it.
 bool TesteQuePourQuel(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -228,9 +228,19 @@ bool TesteAvenirPourAVenir(Mot* m, std::uint8_t*, std::uint8_t*) {
   return APositionPourLeSecondMot(m) && m->DonneNombre() == 1 && Precedent(m, EstNomClasse1862);
 }
 
+// Heuristic of ours: «rien» after «avoir» too, before «avec» or at the end
+// of the clause: «Ça n'a rien avoir avec toi», «Ça n'a plus rien avoir.»
+namespace {
+bool EstRienApresAvoir(Mot* m) {
+  return m->DonneChaine().Vue() == u"rien" && (Precedent(m, EstMotAvoir) || Precedent(m, EstPlusMoinsApresAvoir));
+}
+}  // namespace
+
 bool TesteAvoirPourAVoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  if (!APositionPourLeSecondMot(m) || m->DonneModes() != 16 || !Suivant(m, EstMotAvecPrep) ||
-      !Precedent(m, EstPlusMoinsApresAvoir))
+  if (!APositionPourLeSecondMot(m) || m->DonneModes() != 16) return false;
+  const bool avec = Suivant(m, EstMotAvecPrep) != nullptr;
+  if (!(avec && Precedent(m, EstPlusMoinsApresAvoir)) &&
+      !(Precedent(m, EstRienApresAvoir) && (avec || Suivant(m, EstCategVirgule) || Suivant(m, [](Mot* x) { return x->EstCategorie(180, false); }))))
     return false;
   return Ecris(certitude, confiance, 1, 100);
 }

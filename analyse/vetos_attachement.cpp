@@ -795,6 +795,20 @@ bool EstPrepositionAvantDependant(Mot* m) {
   return m->TrouveAutreLectureSelonMot(rivalNonAdjectif, false, false) == nullptr;
 }
 
+// A form of «avoir», or a plural form of «être», before a participle.
+bool EstAuxiliaireAvantParticipe(Mot* m) {
+  return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
+}
+bool EstAdverbeDeParticipe(Mot* m) { return m->EstCategorie(35) || m->EstCategorie(21); }
+// An adverb right after such a form, or after another such adverb: every
+// reading ending there is tried («n'a jamais» also reads «à jamais»).
+bool EstAdverbeApresAuxiliaire(Mot* m) {
+  return EstAdverbeDeParticipe(m) && m->TrouveMotAGaucheSelonFonction(EstAuxiliaireAvantParticipe, false, true);
+}
+bool EstAdverbeApresAdverbeApresAuxiliaire(Mot* m) {
+  return EstAdverbeDeParticipe(m) && m->TrouveMotAGaucheSelonFonction(EstAdverbeApresAuxiliaire, false, true);
+}
+
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
 [[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
@@ -807,10 +821,11 @@ bool EstPrepositionAvantDependant(Mot* m) {
   // Heuristic of ours: so does one right after a plural form of «être»:
   // «elles sont passé devant moi» is «passées», while «il est passé minuit»
   // keeps its preposition.
+  // Heuristic of ours: also over one or two adverbs between them, as in
+  // «je n'ai jamais vu une chose pareille», «j'ai pas encore vu ce film».
   if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
-      n->TrouveMotPrecedent([](Mot* m) {
-        return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
-      }))
+      (n->TrouveMotPrecedent(EstAuxiliaireAvantParticipe) || n->TrouveMotPrecedent(EstAdverbeApresAuxiliaire) ||
+       n->TrouveMotPrecedent(EstAdverbeApresAdverbeApresAuxiliaire)))
     return true;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.

@@ -14,6 +14,7 @@
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/questions_mot_tete.h"
+#include "analyse/regles_tests_introducteurs.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
@@ -224,6 +225,23 @@ void VerifieParticipeApresComme(SArbre* n, Maman* m) {
   SignaleSurNoeud(n, "AccordTelQue_Invariable", nullptr, m);
 }
 
+// «meilleurs que prévus» (→ «prévu»): a bare participle of those verbs
+// after the «que» of a comparison stands for «que ce qui était prévu» and
+// stays invariable; the tree may read it as the noun «prévu». Heuristic of
+// ours: the detection is the implied impersonal one, whose message says so.
+void VerifieParticipeApresQueComparatif(SArbre* n, Maman* m) {
+  SArbre* h = m->mere ? m->mere->noeud : nullptr;
+  if (m->relation != 261 || !h || !n->EstSansDependantPropre(false)) return;
+  SArbre* que = h->DonneDependantDroite(265);
+  if (!que || !que->EstImmediatementAvant(n, false)) return;
+  Mot* w = n->mot;
+  if (!EstParticipeDeCommeDire(w, nullptr) &&
+      !w->TrouveMotSelon([](Mot* x) { return EstParticipeDeCommeDire(x, nullptr); }, false, false))
+    return;
+  if (w->DonneGenre() == 1 && DonneNombreMotVariable(n) == 1) return;
+  SignaleSurNoeud(n, "AccordTelQuePP_Invariable", nullptr, m);
+}
+
 // The words of step 8 of the driver, for a node that is not an autonym.
 void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;
@@ -250,6 +268,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (w->EstMotFixe(MotFixeEntre)) c->VerifieLienIntroducteur(m);
   if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
   if (categorie == 208 && n->DonneCategorie() == 234) VerifieParticipeApresComme(n, m);
+  if (r == 261 && (categorie == 45 || categorie == 205 || categorie == 208)) VerifieParticipeApresQueComparatif(n, m);
   if (w->EstMotFixe(MotFixeUnNumCard) && (r == 16 || r == 194))
     m->VerifieUnNumeral();
   else if (categorie == 75)

@@ -29,7 +29,8 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais ||
            r.testMot == &TesteQuelquePourQuelquefois ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
-           r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl;
+           r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
+           r.testMot == &TesteEntretenirPourEntretien;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -45,7 +46,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 367u);
+  ASSERT_EQ(Regles().size(), 368u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

@@ -54,6 +54,13 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       // After a noun group opening the sentence with no comma, before any participle.
       {"Un incendie c’est déclaré dans un entrepôt.", {"12-14 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le chat c’est caché sous le lit.", {"8-10 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // Past one or two adverbs, where the participle also reads as an
+      // adjective attribute of «ce».
+      {"La réunion c’est bien passée.", {"11-13 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"La soirée c’est très bien déroulée.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Le voyage c’est bien passé.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Le travail c’est fini.", {}},
+      {"Le voyage, c’est passé.", {}},
   });
 }
 

@@ -131,6 +131,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // «pareil» after the noun is its epithet, not the verb's degree («c'est pareil»).
       {"C'est une chose pareil.", "AccordAdjEtNom_Feminin", "pareil", "pareille"},
       {"Ils ont des idées pareil.", "AccordAdjEtNom_FemPlur", "pareil", "pareilles"},
+      // «vu» after «avoir» and adverbs («n'a jamais» also reads «à jamais») is the participle, not the preposition.
+      {"Je n'ai jamais vu une chose pareil.", "AccordAdjEtNom_Feminin", "pareil", "pareille"},
+      {"On n'a jamais vu une fête pareil.", "AccordAdjEtNom_Feminin", "pareil", "pareille"},
+      {"Je n'ai pas encore vu une maison grand.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       // «et demi» is the epithet of the time noun it follows, never its head.
       {"Le film dure deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},
       {"Il est deux heures et demi.", "AccordAdjEtNom_Feminin", "et demi", "et demie"},

@@ -53,6 +53,16 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Elle est partie tôt et elle est rentrée tard."},
       {"Versez la farine dans un saladier est ajoutez les œufs.", "Conf_Conj_Et_V_Etre", "est", "et",
        "Versez la farine dans un saladier et ajoutez les œufs."},
+      // ... or a second determined object of the verb before it.
+      {"J'ai mangé une pomme est une poire.", "Conf_Conj_Et_V_Etre", "est", "et", "J'ai mangé une pomme et une poire."},
+      // «et» before an attribute that a coordination of its own clause follows.
+      {"Mon frère et grand et il joue au basket.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Mon frère est grand et il joue au basket."},
+      // «entretient» for the noun, as «soutient».
+      {"Suite à notre entretient, je vous envoie mon dossier.", "Conf_HomoGeneral", "entretient", "entretien",
+       "Suite à notre entretien, je vous envoie mon dossier."},
+      // «rien avoir» after «avoir».
+      {"Ça n'a rien avoir avec toi.", "Conf_V_Avoir_V_Voir", "avoir", "à voir", "Ça n'a rien à voir avec toi."},
       // A feminine participle opening the sentence before an infinitive is the imperative.
       {"Faite dorer le poulet dans une poêle.", "Conf_HomoGeneral", "Faite", "Faites",
        "Faites dorer le poulet dans une poêle."},

@@ -109,8 +109,12 @@ TEST(MotsDuNoeudHote, ParticipeApresComme) {
           {"Comme promis, voici les photos.", "", "", nullptr},
           {"Comme convenu, je vous envoie le dossier.", "", "", nullptr},
           {"Elle est venue comme prévu.", "", "", nullptr},
+          // After the «que» of a comparison, where the tree reads the noun «prévu».
+          {"Les résultats sont meilleurs que prévus.", "AccordTelQuePP_Invariable", "prévus", "prévu"},
+          {"Les travaux ont duré plus longtemps que prévus.", "AccordTelQuePP_Invariable", "prévus", "prévu"},
+          {"Les résultats sont meilleurs que prévu.", "", "", nullptr},
       },
-      {"AccordTelQue_"});
+      {"AccordTelQue"});
 }
 
 }  // namespace
