@@ -284,9 +284,10 @@ bool ContexteAnalyse::EstIncidentExclu(SArbre* h, SArbre* e) {
   if (!EstTeteIncidentePossible(h)) return true;
   SArbre* d135 = h->DonneDependant(135);
   // Departure: the person an interjection calls (relation 39, «Merci Paul,
-  // tu as gagné.») leaves it the head it is alone.
+  // tu as gagné.») or its complement (relation 98, «Bravo pour ta promotion,
+  // tu le mérites.») leaves it the head it is alone.
   const bool t = h->DependantsDroiteTousParmiCodes(false, {135}) ||
-                 (CategorieDuMot(h) == 1 && h->DependantsDroiteTousParmiCodes(false, {135, 39})) ||
+                 (CategorieDuMot(h) == 1 && h->DependantsDroiteTousParmiCodes(false, {135, 39, 98})) ||
                  (d135 && d135->DonneCategorie() != 35) || h->AIncidentDroit();
   if (t) {
     const bool aussi = EstMotDuNoeud(h, MotFixeAussi) && h->TrouveMotPrecedent(EstPronomPersonnel109);

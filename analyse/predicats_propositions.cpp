@@ -141,16 +141,19 @@ bool SArbre::EstCoocTraitsSatisfaite() {
 
 // Departures: a left subject does not require a compound form (that rule
 // would refuse every simple clause whose subject precedes its verb); the
-// clitics «y» and «en» (relations 72 and 177) may stand before the verb as
-// the object clitics do («j'y vais»); a «ne» refuses the clause only when
+// clitics «y» and «en» (relations 72 and 177), and the «y» of «il y a»
+// (relation 286), may stand before the verb as the object clitics do («j'y
+// vais», «il n'y avait personne»); a «ne» refuses the clause only when
 // alone, without the second part of the negation («je ne sors pas» is a
 // clause, «il ne cesse de» keeps the words that admit the lone «ne»). The
 // second part may be the subject («personne ne sort», «rien ne bouge»,
 // «aucun enfant ne sort») or stand between the auxiliary and the participle
-// («je n'ai pas mangé»).
+// («je n'ai pas mangé»). A time noun group (relation 292) may open the
+// clause as an adverb does («…, ce soir il fera chaud» as «…, demain il
+// fera chaud»).
 bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
   if (ATrait(2057) && !ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, true)) return false;
-  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 52, 102, 203, 72, 177, 26};
+  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 286, 26};
   if (!DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
   if (DonneDependantGauche(26) && !DonneAuxiliaire()) return false;
@@ -158,7 +161,7 @@ bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
   if (DonneDependantGauche(203) && this == b && !ADeuxiemePartieNegation(this) &&
       !EstMotDuNoeud(this, 1560) && !EstMotDuNoeud(this, 1583) && !EstMotDuNoeud(this, 1707))
     return false;
-  for (std::uint16_t r : {72, 177})
+  for (std::uint16_t r : {72, 177, 286})
     if (!EstMotClitique(DonneDependantGauche(r))) return false;
   // A «rien» object before the infinitive of a negated verb («je ne veux rien manger») stands where a clitic would.
   const bool rienAvantInfinitif = b != this && DonneDependantGauche(203) && EstNoeudNegatif(b->DonneDependantGauche(81));

@@ -49,6 +49,11 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Il pleut, nous ne voyons aucun bateau.", "pleut", "voyons"},
       {"On a frappé, je n'ai ouvert à personne.", "frappé", "ouvert"},
       {"Il est tard, je ne veux rien manger.", "est", "veux"},
+      // The «y» of «il y a» before the verb, a time noun group opening the clause.
+      {"Je suis passé, il n'y avait personne.", "passé", "avait"},
+      {"J'ai sonné, il n'y a eu aucune réponse.", "sonné", "eu"},
+      {"Ce matin il faisait froid, ce soir il fera chaud.", "faisait", "fera"},
+      {"Il faisait beau, cette nuit il a plu.", "faisait", "plu"},
       // An imperative with its pronoun before the second clause.
       {"Dépêche-toi, il est tard.", "Dépêche", "est"},
       {"Allez-y, je vous suis.", "Allez", "suis"},
@@ -65,6 +70,9 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       // The person it calls leaves the interjection the head.
       {"Merci Paul, tu as gagné.", "Merci", "gagné"},
       {"Merci Marie, nous partons.", "Merci", "partons"},
+      // Or its complement.
+      {"Bravo pour ta promotion, tu le mérites.", "Bravo", "mérites"},
+      {"Bonjour à tous, quelqu'un sait-il comment faire ?", "Bonjour", "sait"},
   };
   std::vector<std::string> phrases;
   for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);
