@@ -25,6 +25,11 @@ bool AAutreLecture(SArbre* n, bool (*test)(Mot*)) {
 
 bool EstDeterminant53(Mot* m) { return m->DonneCategorie() == 53; }
 
+// Heuristic of ours: «cher» opening the sentence before a person is the
+// epithet of a letter's address («Cher ami», «Chère Madame»), never the
+// adverb of price nor the noun «chère».
+bool EstCherDAdresse(SArbre* a, SArbre* n) { return EstMotDuNoeud(a, 49) && CommenceLaPhrase(a) && AInfo(n, 1645); }
+
 }  // namespace
 
 bool SArbre::EstSansDependantPropreEtTrait3675EtAutres(SArbre* autre, bool seul215) {
@@ -76,7 +81,9 @@ bool ContexteAnalyse::EvalueAdjectifEpithete(SArbre* h, SArbre* d) {
   // 11. (The search of a verb with trait 2153 to the left is not made yet.)
   // 12.
   const std::uint8_t gh = h->DonneGenreLex(), gd = d->DonneGenreLex();
-  if (gd != 3 && !(gh & gd) && TesteMotHorsParticipeA(d) && !h->ATrait2028Ou2029Actif() &&
+  // Departure: an opening «cher» of the wrong gender keeps its tree, so the
+  // agreement check finds the fault («Cher Madame»).
+  if (gd != 3 && !(gh & gd) && TesteMotHorsParticipeA(d) && !h->ATrait2028Ou2029Actif() && !EstCherDAdresse(d, h) &&
       d->EstImmediatementAvant(h, false) && AAutreLecture(d, [](Mot* m) { return m->DonneCategorie() == 45; }))
     return false;
   // 13.
@@ -120,7 +127,8 @@ bool ContexteAnalyse::EvalueAdjectifAvantNom(SArbre* h, SArbre* d) {
   }
   if (EstMotDuNoeud(h, 49)) {
     // 2. «cher».
-    if (d->DonneCategorie() == 45 && !ArbreEstTrait1247OuTrait1127EtTrait1177(d) && d->mot &&
+    // A title of address keeps its noun reading («Cher Monsieur»).
+    if (d->DonneCategorie() == 45 && !ArbreEstTrait1247OuTrait1127EtTrait1177(d) && !EstTitreDAdresse(d) && d->mot &&
         d->mot->TexteCommenceParMajuscule() && AAutreLecture(d, EstCategNomPropre68EtInfoFlexion1645) &&
         h->EstImmediatementAvant(d, false))
       return false;
@@ -193,8 +201,8 @@ bool ContexteAnalyse::VerifieEpitheteAnteposee(SArbre* a, SArbre* n) {
   // probable one, and «le deuxième prérequis», «de nombreux livres» were refused.
   // Heuristic of ours: the adverb «cher» of price never follows a determiner,
   // so with one before it «cher» is the epithet («mon cher ami», «le cher
-  // ami»); without, the adverb reading still refuses.
-  const bool cherDetermine = EstMotDuNoeud(a, 49) && a->TrouveMotPrecedent(EstDeterminant53);
+  // ami»), as it is opening an address; else the adverb reading still refuses.
+  const bool cherDetermine = EstMotDuNoeud(a, 49) && (a->TrouveMotPrecedent(EstDeterminant53) || EstCherDAdresse(a, n));
   if ((!cherDetermine && AAutreLecture(a, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse)) ||
       a->mot->AAutreLectureDeCategorie(71) || ArbreEstTrait1002OuTrait3836(a) || a->ATrait(1004))
     return false;
@@ -206,7 +214,7 @@ bool ContexteAnalyse::VerifieEpitheteAnteposee(SArbre* a, SArbre* n) {
   if (EstMotDuNoeud(a, 96) && a->DonneGenreLex() == 1 && n->mot &&
       n->mot->TrouveMotSelon(EstParticipePasseOuAdjectifProbable, false, false))
     return false;
-  // 7.
-  MultipliePoids(89);
+  // 7. An opening «cher» of address is the usual epithet: full weight.
+  if (!EstCherDAdresse(a, n)) MultipliePoids(89);
   return true;
 }

@@ -174,7 +174,10 @@ void AccordeEpitheteCoordination(Maman* m, Coordonnant* groupe, SArbre* a) {
 bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
   if (!n || !h || !n->mot || !h->mot || n->EstCoordination() || h->EstCoordination()) return false;
   if (!EstCategorieEpithete(n->mot)) return false;
-  if (!h->mot->EstCategorie(45) || n->ATraitSyntaxique(36) || h->ATraitSyntaxique(36)) return false;
+  // Heuristic of ours: «cher» agrees with the person named as it addresses
+  // («Cher Madame»: «Chère»), a title read as a proper noun included.
+  const bool cherDAdresse = n->mot->EstMotFixe(MotFixeCher) && h->mot->EstCategorie(68) && h->AInfoFlexion(1645);
+  if (!(h->mot->EstCategorie(45) || cherDAdresse) || n->ATraitSyntaxique(36) || h->ATraitSyntaxique(36)) return false;
   return n->VarieEnGenre() || n->VarieEnNombre();
 }
 

@@ -89,6 +89,19 @@ TEST(FormulesQuotidiennes, ApostropheSurInfinitifComplement) {
       "politesse", true);
 }
 
+// «cher» opening a letter is the epithet of the person addressed, a title
+// included, not the capitalised noun «Cher» with the person in apposition.
+TEST(FormulesQuotidiennes, CherEnTeteDeLettre) {
+  VerifieLiens(
+      {
+          {"Cher Monsieur, veuillez trouver ci-joint mon dossier.", "Monsieur", 151, "Cher"},
+          {"Chère Madame, je vous remercie.", "Madame", 151, "Chère"},
+          {"Cher ami, je vous remercie.", "ami", 151, "Cher"},
+          {"Chers amis, merci de votre visite.", "amis", 151, "Chers"},
+      },
+      "cher", true);
+}
+
 // A person noun of both genders addresses someone as the others do: its
 // class sits below «être humain».
 TEST(FormulesQuotidiennes, ApostropheNomDesDeuxGenres) {

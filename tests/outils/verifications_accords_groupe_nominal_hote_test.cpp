@@ -144,6 +144,11 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Merci pour ton aide précieux.", "AccordAdjEtNom_Feminin", "précieux", "précieuse"},
       {"C'est une grande espace vert.", "AccordDetNom_DetAuMasc", "une", "un"},
       {"C'est une grande espace vert.", "AccordAdjEtNom_Masculin", "grande", "grand"},
+      // «cher» opening a letter agrees with the person it addresses, a title or a first name.
+      {"Cher Madame, je vous remercie.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
+      {"Chère Monsieur, veuillez trouver ci-joint mon dossier.", "AccordAdjEtNom_Masculin", "Chère", "Cher"},
+      {"Cher Marie, merci pour ton message.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
+      {"Chères amis, nous vous attendons samedi.", "AccordAdjEtNom_Masculin", "Chères", "Chers"},
       // «tout» before a plural article and a numeral, whatever noun the tree hung them on.
       {"Ils ont tout les deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
   };
@@ -219,6 +224,10 @@ TEST(AccordsGroupeNominal, Messages) {
 TEST(AccordsGroupeNominal, GroupesCorrects) {
   const std::vector<std::string> phrases = {
       "Les enfants jouent dans le jardin.",
+      "Cher Monsieur, veuillez trouver ci-joint mon dossier.",
+      "Chère Madame Martin, je vous remercie.",
+      "Chère Marie, merci pour ton message.",
+      "Cher ami, je pense souvent à toi.",
       // A month after a weekday and its day in letters is a date.
       "La fête a lieu le samedi vingt juin.",
       "Rendez-vous le lundi trois février devant la mairie.",
