@@ -54,6 +54,16 @@ SArbre* ArticleDefini(SArbre* n, std::uint8_t nombre) {
   return d && d->ATrait(1066) && d->DonneNombreLex() == nombre ? d : nullptr;
 }
 
+Mot* TerritoireAvantPointCardinal(SArbre* n) {
+  SArbre* det = n->DonneDependantGauche(122);
+  if (!det || !det->mot || !Contigus(det, n)) return nullptr;
+  auto voisin = [](Mot*) { return true; };
+  Mot* g = det->mot->TrouveMotAGauche(voisin, false, false);
+  if (g && g->EstCategorie(6)) g = g->TrouveMotAGauche(voisin, false, false);
+  if (!g || !g->CommenceParMajuscule()) return nullptr;
+  return g->EstCategorie(45) || g->EstCategorie(68) || g->AAutreLectureDeCategorie(68) ? g : nullptr;
+}
+
 bool EstPresDUneMajuscule(Mot* w) {
   if (w->TrouveMotAGauche([](Mot* g) { return g->TexteCommenceParMajuscule() && !g->EstEnDebutDePhrase(false); }, false,
                           false))
@@ -198,7 +208,7 @@ void VerifieNom(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool d, c
   }
   if ((n->ATrait(996) || n->ATrait(1328) || EstMot(n, MotFixeMidi)) && !n->mot->EstAbreviation(false)) {
     SArbre* det = ArticleDefini(n, 1);
-    if (det && Contigus(det, n))
+    if ((det && Contigus(det, n)) || TerritoireAvantPointCardinal(n))
       c->VerifiePointCardinalNom(n, h, complet);
     else if (n->EstCategNom45EtTrait996EtConditionEtAutres()) {
       if (up) SignaleSurNoeud(n, "Casse_CorrigePointCardinalNom_Minus", nullptr, m);

@@ -230,6 +230,11 @@ void ContexteAnalyse::VerifiePointCardinalNom(SArbre* n, SArbre* h, bool option)
   } else if (n->DonneCategorie() == 406 && DependantsParmi(n, {249, 122}) && !midi && h && h->mot &&
              h->mot->EstCategorie(68) && h->AInfoFlexion(1811) && h->DonneFin() == n->DonneDebut()) {
     if (Minuscule(n)) SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomGeo_Majus", h);
+  } else if (Mot* t = midi ? nullptr : TerritoireAvantPointCardinal(n)) {
+    // The territory named by the tree's head is cited; under another head
+    // the capital is left alone.
+    if (Minuscule(n) && h && h->mot && h->mot->DonneDebut() == t->DonneDebut())
+      SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomGeo_Majus", h);
   } else if (!r.nimbeo) {
     if (DependantsParmi(n, {321}) || !option) {
       if (Majuscule(n))
@@ -237,7 +242,13 @@ void ContexteAnalyse::VerifiePointCardinalNom(SArbre* n, SArbre* h, bool option)
       else if (Minuscule(n))
         SignaleSurNoeud(n, "AlerteMajusSelonSensPointCardinalNom");
     } else if (Majuscule(n) && r.inhabituelles > 0) {
-      SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomDirection_Minus");
+      // Heuristic of ours: a capitalised compass point with only its article
+      // and preposition («dans le Sud») may name a region: an alert, not a
+      // correction.
+      if (DependantsParmi(n, {122, 244, 249}))
+        SignaleSurNoeud(n, "AlerteMinusSelonSensPointCardinalNom");
+      else
+        SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomDirection_Minus");
     }
   }
   Marque(n);

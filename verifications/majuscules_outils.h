@@ -37,6 +37,13 @@ ReglagesCasse LitReglages(SArbre* n);
 // The determiner (left dependant 122) of n when it has trait 1066 and the
 // number (1 singular, 2 plural); null otherwise.
 SArbre* ArticleDefini(SArbre* n, std::uint8_t nombre);
+// Heuristic of ours: a compass point whose «du» (or «de l’») follows a
+// capitalised noun straight away names part of that territory («l’Amérique du
+// Sud», «la Corée du Nord»), the noun read as proper or common (continents
+// have no proper-noun reading), and whether the tree hangs the compass point
+// on that noun or, as a partitive object, on the verb («Il vit en Amérique du
+// Sud»). The territory's word, or null.
+Mot* TerritoireAvantPointCardinal(SArbre* n);
 // A capitalised word that does not begin its segment lies left of W, or a
 // capitalised word lies right of it: W stands in a name or a title.
 bool EstPresDUneMajuscule(Mot* w);

@@ -70,4 +70,30 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 
+// A compass point after «du» or «de l’» names part of the territory before
+// it, a continent read as a common noun as well as a country, and whatever
+// the tree hangs «du Sud» on; alone after its article it may name a region
+// and gets no correction.
+TEST(MajusculesHote, PointsCardinauxDesNomsDeLieux) {
+  for (const char* t : {"L'Afrique du Sud est un beau pays.", "Il part en Corée du Nord.", "Il vit en Amérique du Sud.",
+                        "J'apprends l'espagnol pour voyager en Amérique du Sud.",
+                        "Elle rêve de partir en Amérique du Sud avec ses amis.", "Le sud de la France est ensoleillé.",
+                        "L'expédition a atteint le pôle Nord.", "Ils ont traversé le pays du nord au sud."})
+    EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    const char* suggestion;
+  } cas[] = {{"Il a visité l'Afrique du sud.", "Casse_CorrigePointCardinalNomGeo_Majus", "Sud"},
+             {"Elle est partie en Afrique de l'ouest.", "Casse_CorrigePointCardinalNomGeo_Majus", "Ouest"},
+             {"Le Sud de la France est ensoleillé.", "Casse_CorrigePointCardinalNomDirection_Minus", "sud"},
+             {"Elle vit dans le Sud depuis dix ans.", "AlerteMinusSelonSensPointCardinalNom", ""}};
+  for (const Cas& k : cas) {
+    auto v = Majuscules(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+}
+
 }  // namespace
