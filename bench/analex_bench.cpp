@@ -57,6 +57,13 @@ std::vector<std::string> PhrasesDuCatalogue() {
   return phrases;
 }
 
+// The fixed-word cache filled from a benchmark's own context goes with it:
+// declared after the context, it is freed before the context dies (a later
+// benchmark would otherwise read words through a dead context).
+struct CacheMotsFixesDuBanc {
+  ~CacheMotsFixesDuBanc() { LibereCacheMotsFixes(); }
+};
+
 // Opens the built dictionary into `contexte` and reads the catalogue's
 // sentences; false (the benchmark skipped) when either is missing.
 bool PrepareContexte(benchmark::State& etat, ContextePerso& contexte, std::vector<std::string>& textes) {
@@ -79,6 +86,7 @@ bool PrepareContexte(benchmark::State& etat, ContextePerso& contexte, std::vecto
 
 void BM_AnalexAnalyse(benchmark::State& etat) {
   ContextePerso contexte;
+  const CacheMotsFixesDuBanc cache;
   std::vector<std::string> textes;
   if (!PrepareContexte(etat, contexte, textes)) return;
   std::vector<std::unique_ptr<PhraseImpl>> phrases;
@@ -97,7 +105,6 @@ void BM_AnalexAnalyse(benchmark::State& etat) {
     analex.Recommence();
     i = (i + 1) % phrases.size();
   }
-  LibereCacheMotsFixes();
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()));
   etat.counters["phrases"] = static_cast<double>(phrases.size());
   etat.counters["jetons_par_phrase"] = benchmark::Counter(
@@ -113,6 +120,7 @@ BENCHMARK(BM_AnalexAnalyse)->MinTime(2.0);
 // times, so that they differ by length alone, not by vocabulary.
 void BM_EtapeLexicaleTexteLong(benchmark::State& etat) {
   ContextePerso contexte;
+  const CacheMotsFixesDuBanc cache;
   std::vector<std::string> textes;
   if (!PrepareContexte(etat, contexte, textes)) return;
   std::string brut;
