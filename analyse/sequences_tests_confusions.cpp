@@ -284,9 +284,10 @@ namespace {
 // A verb that an indirect question follows («savoir», «demander», «ignorer»,
 // «comprendre», «voir», «oublier», «montrer», «rappeler», «dire»).
 bool EstVerbeDeQuestionIndirecte(Mot* x) {
-  return x->EstMotFixe(1812) || x->EstMotFixe(1630) || x->EstMotFixe(1698) || x->EstMotFixe(1599) ||
-         x->EstMotFixe(1867) || x->EstMotFixe(1742) || x->EstMotFixe(1729) || x->EstMotFixe(1783) ||
-         x->EstMotFixe(1643);
+  for (NoMotFixe n : {MotFixeSavoir, MotFixeDemander, MotFixeIgnorer, MotFixeComprendre, MotFixeVoir, MotFixeOublier,
+                MotFixeMontrer, MotFixeRappeler, MotFixeDire})
+    if (x->EstMotFixe(n)) return true;
+  return false;
 }
 
 // Heuristic of ours: «ou» right after such a verb (or its «pas») and before a
@@ -300,7 +301,7 @@ bool EstOuDeQuestionIndirecte(Mot* m) {
   if (!avant) return false;
   return Suivant(m, [](Mot* x) {
            if (!x->EstCategorie(151, false) || x->DonneModes() == 0) return false;
-           if (x->DonneModes() == 16 || x->EstMotFixe(1671) || x->EstMotFixe(1553)) return true;
+           if (x->DonneModes() == 16 || x->EstMotFixe(MotFixeEtreV) || x->EstMotFixe(MotFixeAller)) return true;
            const Mot* v = Precedent(Precedent(x, Tout), EstVerbeDeQuestionIndirecte);
            return v && v->DonneModes() != 16 &&
                   ((v->DonnePersonnes() & x->DonnePersonnes()) == 0 || v->DonneNombre() != x->DonneNombre());

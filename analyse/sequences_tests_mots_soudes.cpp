@@ -164,11 +164,11 @@ bool TesteParcePourParCe(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 namespace {
 
-// A verb that wants an object («faire», «dire», «penser», «choisir», «décider»,
+// A verb that wants an object («faire», «dire», «penser», «choisir»,
 // «vouloir») closed by a comma: its object is the «quoi» of «quoi que».
 bool EstVerbeSansObjetAvantVirgule(Mot* m) {
-  return (m->EstMotFixe(1679) || m->EstMotFixe(1643) || m->EstMotFixe(1754) || m->EstMotFixe(1588) ||
-          m->EstMotFixe(1870)) &&
+  return (m->EstMotFixe(MotFixeFaireV) || m->EstMotFixe(MotFixeDire) || m->EstMotFixe(MotFixePenserV) ||
+          m->EstMotFixe(MotFixeChoisir) || m->EstMotFixe(MotFixeVouloir)) &&
          Suivant(m, EstCategVirgule);
 }
 bool EstSujetDeVerbeSansObjet(Mot* m) {
