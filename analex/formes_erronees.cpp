@@ -18,6 +18,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/recherche_dico.h"
 
 namespace pos = reglages_fr::pos;
@@ -57,14 +58,15 @@ constexpr TypeSelonTrait kTypesSelonTrait[] = {
 };
 
 // The reading ends a lower-case name whose parts a hyphen glues together
-// («adsl-connection»): no blank before it, and a lower-case word before it
-// that no apostrophe ends.
+// («adsl-connection»): it starts at a hyphen with no blank before it, after a
+// lower-case word that no apostrophe ends.
 bool EstFinDeNomTechniqueATirets(Analex& a, const Mot* r) {
   const auto minuscule = [](const Mot* m) {
     const kdt::ChaineN& t = m->DonneChaineTexte();
     return t.Longueur() > 0 && kdt::UniCaractere::EstMinuscule(t[0]);
   };
-  if (!minuscule(r) || r->DonneNbBlancsAvant() != 0) return false;
+  if (!minuscule(r) || r->DonneNbBlancsAvant() != 0 || !ClassesCar::EstTDU(a.DonneCarDebutJeton(r->DonneDebut())))
+    return false;
   const Mot* avant = a.TrouveMotPrecedent(r, Toujours, false, false);
   if (!avant || !minuscule(avant)) return false;
   const kdt::ChaineN& t = avant->DonneChaineTexte();

@@ -175,9 +175,10 @@ bool EstSujetDeVerbeSansObjet(Mot* m) {
   return EstCategPronomPersonnel113(m) && Suivant(m, EstVerbeSansObjetAvantVirgule);
 }
 
-// «arrive» / «advienne» closed by a comma or the sentence end; the set phrase
-// then covers the words it stands for, as «quoi qu'il en soit» does.
-bool EstVerbeClosApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::u16string_view forme) {
+// «arrive» / «advienne» closed by a comma or the sentence end: true, and the
+// verb is marked (trait 78) as covered by the set phrase, as «quoi qu'il en
+// soit» covers its words.
+bool MarqueVerbeClosApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::u16string_view forme) {
   if (m->DonneChaine().Vue() != forme || !(Suivant(m, EstCategVirgule) || m->EstEnFinDePhrase(contexte))) return false;
   m->MetsTraitsLexicaux(kMasqueTrait78, true);
   return true;
@@ -201,10 +202,10 @@ bool TesteQuoiquePourQuoiQue(Mot* m, std::uint8_t* certitude, std::uint8_t* conf
 // or the sentence end is the set phrase «quoi qu'il arrive» («Quoiqu'il arrive,
 // je serai là.»); «quoiqu'il arrive tard» keeps the conjunction.
 bool EstArriveApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
-  return EstVerbeClosApresQuoiqueIl(contexte, m, u"arrive");
+  return MarqueVerbeClosApresQuoiqueIl(contexte, m, u"arrive");
 }
 bool EstAdvienneApresQuoiqueIl(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
-  return EstVerbeClosApresQuoiqueIl(contexte, m, u"advienne");
+  return MarqueVerbeClosApresQuoiqueIl(contexte, m, u"advienne");
 }
 
 bool TesteFussePourFutCe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {

@@ -800,14 +800,15 @@ bool EstAuxiliaireAvantParticipe(Mot* m) {
   return m->EstMotFixe(MotFixeAvoir) || (m->EstMotFixe(MotFixeEtreV) && m->DonneNombre() == 2);
 }
 bool EstAdverbeDeParticipe(Mot* m) { return m->EstCategorie(35) || m->EstCategorie(21); }
-// An adverb right after such a form, or after another such adverb: every
-// reading ending there is tried («n'a jamais» also reads «à jamais»).
-bool EstAdverbeApresAuxiliaire(Mot* m) {
-  return EstAdverbeDeParticipe(m) && m->TrouveMotAGaucheSelonFonction(EstAuxiliaireAvantParticipe, false, true);
+// Such a form, or an adverb after one over at most `adverbes` adverbs: every
+// reading ending before an adverb is tried («n'a jamais» also reads «à jamais»).
+bool EstAuxiliaireSurAdverbes(Mot* m, int adverbes) {
+  if (EstAuxiliaireAvantParticipe(m)) return true;
+  if (adverbes == 0 || !EstAdverbeDeParticipe(m)) return false;
+  const auto avant = [adverbes](Mot* g) { return EstAuxiliaireSurAdverbes(g, adverbes - 1); };
+  return m->TrouveMotAGaucheSelonFonction(avant, false, true) != nullptr;
 }
-bool EstAdverbeApresAdverbeApresAuxiliaire(Mot* m) {
-  return EstAdverbeDeParticipe(m) && m->TrouveMotAGaucheSelonFonction(EstAdverbeApresAuxiliaire, false, true);
-}
+bool EstAuxiliaireSurDeuxAdverbes(Mot* m) { return EstAuxiliaireSurAdverbes(m, 2); }
 
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
@@ -824,8 +825,7 @@ bool EstAdverbeApresAdverbeApresAuxiliaire(Mot* m) {
   // Heuristic of ours: also over one or two adverbs between them, as in
   // «je n'ai jamais vu une chose pareille», «j'ai pas encore vu ce film».
   if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
-      (n->TrouveMotPrecedent(EstAuxiliaireAvantParticipe) || n->TrouveMotPrecedent(EstAdverbeApresAuxiliaire) ||
-       n->TrouveMotPrecedent(EstAdverbeApresAdverbeApresAuxiliaire)))
+      n->TrouveMotPrecedent(EstAuxiliaireSurDeuxAdverbes))
     return true;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.
