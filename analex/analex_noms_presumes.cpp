@@ -102,16 +102,25 @@ void Analex::PresumeNomPropreFrequent(int p) {
     };
     const bool article = TrouveMotAPosition(p, [](Mot* m) { return m->EstCategorie(53); }, false, true) != nullptr;
     if (TrouveMotAPosition(p, connu, false, true) && !article) return;
-    // Heuristic of ours: an article before one word that the dictionary
-    // writes with its capital («Le Mont-Blanc», «Le Saint-Laurent») is that
-    // word determined, no unknown name («Le Monde» still is one).
+    // Heuristic of ours: an article before words that the dictionary writes
+    // each with its capital («Le Mont-Blanc», «Le Saint-Laurent», a title and
+    // a name: «Le Dr Martin») is those words determined, no unknown name
+    // («Le Monde» still is one).
     if (article) {
-      const int q = DonneJetonSuivantNonVide(p);
-      for (const Mot* m : LecturesParDebut(q))
-        if (m->DonneFin() == h && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
-            kdt::UniCaractere::EstMajuscule(m->DonneFormeCanonique().Vue().empty() ? u'\0'
-                                                                                    : m->DonneFormeCanonique()[0]))
-          return;
+      const auto ecritAvecCapitale = [](const Mot* m) {
+        const std::u16string_view canonique = m->DonneFormeCanonique().Vue();
+        return m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && !canonique.empty() &&
+               kdt::UniCaractere::EstMajuscule(canonique[0]);
+      };
+      int q = DonneJetonSuivantNonVide(p);
+      while (q < h) {
+        int fin = -1;
+        for (const Mot* m : LecturesParDebut(q))
+          if (m->DonneFin() <= h && m->DonneFin() > fin && ecritAvecCapitale(m)) fin = m->DonneFin();
+        if (fin < 0) break;
+        q = fin < h ? DonneJetonSuivantNonVide(fin - 1) : h;
+      }
+      if (q >= h) return;
     }
   }
 

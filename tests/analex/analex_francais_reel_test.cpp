@@ -145,11 +145,12 @@ TEST_F(AnalexFrancaisReel, CorrectionsDeMotsCourants) {
 
 // A function word or a verb starting a sentence, or text in capitals, does
 // not start a presumed proper noun of several words; nor does an article
-// before one word the dictionary writes with its capital.
+// before words the dictionary writes each with its capital.
 TEST_F(AnalexFrancaisReel, NomsPresumes) {
   for (const char* texte : {"Consultez Référence pour cela.", "Avec LDAP on gère les comptes.",
                             "Chez Falcot on utilise Debian.", "Au XIXe siècle.", "LE CODE DU PAQUET EST ICI.",
-                            "Le Mont-Blanc est le plus haut sommet des Alpes.", "Le Saint-Laurent est large."}) {
+                            "Le Mont-Blanc est le plus haut sommet des Alpes.", "Le Saint-Laurent est large.",
+                            "Le Dr Martin reçoit le mardi."}) {
     const Texte t = Lis(texte);
     EXPECT_FALSE(Existe(t.A(0), [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 1; }))
         << texte << "\n"
