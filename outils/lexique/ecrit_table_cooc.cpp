@@ -75,6 +75,9 @@ namespace {
 // What the lexicon does not tell.
 const std::set<std::string> kVerbesAttributifs = {"être",     "devenir", "redevenir", "sembler",
                                                   "paraître", "rester",  "demeurer"};
+// Intransitive verbs that also take an attribute of their subject («il est
+// tombé malade», «elle est tombée amoureuse»): full weight without it too.
+const std::set<std::string> kVerbesAttributifsIntransitifs = {"tomber"};
 // Verbs followed by a bare infinitive.
 const std::set<std::string> kVerbesInfinitif = {
     "pouvoir",   "devoir",    "vouloir",   "savoir",   "aller",    "venir",    "faire",     "laisser",
@@ -167,8 +170,11 @@ const std::set<std::string> kVerbesAInfinitif = {
     "avoir",      "mettre",  "habituer",  "préparer",  "attendre",  "décider",    "forcer"};
 // Verbs whose direct object takes an attribute («je la trouve belle», «cela
 // rend les clients heureux»).
-const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",    "considérer",
-                                                       "estimer", "croire", "déclarer", "laisser"};
+// The reflexive is such an object: «je me sens fatigué», «il s'est montré
+// patient», «le projet s'est révélé coûteux», «le temps s'annonce pluvieux».
+const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre",  "juger",   "considérer", "estimer",
+                                                       "croire",  "déclarer", "laisser", "sentir",     "montrer",
+                                                       "révéler", "avérer",  "annoncer", "dire"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»).
@@ -369,6 +375,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);
   if (dans(kVerbesObjetInterrogatif)) ajoute(kObjet, kCodePronomInterrogatif);
+  if (dans(kVerbesAttributifsIntransitifs)) ajoute(kAttribut, kCodeAttribut);
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
