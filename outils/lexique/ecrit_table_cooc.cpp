@@ -171,10 +171,11 @@ const std::set<std::string> kVerbesAInfinitif = {
 // Verbs whose direct object takes an attribute («je la trouve belle», «cela
 // rend les clients heureux»).
 // The reflexive is such an object: «je me sens fatigué», «il s'est montré
-// patient», «le projet s'est révélé coûteux», «le temps s'annonce pluvieux».
+// patient», «le projet s'est révélé coûteux», «le temps s'annonce pluvieux»,
+// «il s'est vu contraint de partir».
 const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre",  "juger",   "considérer", "estimer",
                                                        "croire",  "déclarer", "laisser", "sentir",     "montrer",
-                                                       "révéler", "avérer",  "annoncer", "dire"};
+                                                       "révéler", "avérer",  "annoncer", "dire",       "voir"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»).
