@@ -46,6 +46,16 @@ bool EstDouteNonNie(SArbre* tete) {
   return LemmeParmi(tete, kDouter) && !tete->DonneDependantGauche(203) && !tete->DonneDependantGauche(287);
 }
 
+// «il n'empêche que», «n'empêche que» (nevertheless): «ne» alone, the
+// subject «il» or none; its clause states a fact, in the indicative («il
+// n'empêche que tu as tort»).
+bool EstNEmpecheQue(SArbre* tete) {
+  static constexpr std::array<std::u16string_view, 1> kEmpecher = {u"empêcher"};
+  if (!LemmeParmi(tete, kEmpecher) || !tete->DonneDependantGauche(203) || tete->DonneDependantDroite(26)) return false;
+  const SArbre* sujet = tete->DonneDependantGauche(295);
+  return !sujet || (sujet->mot && sujet->mot->DonneLemme().Vue() == u"il");
+}
+
 // Verbs of feeling: their participle after «être» takes its «que» clause in
 // the subjunctive, like the adjectives of feeling («je suis désolé que tu
 // sois malade», «ravi que vous soyez venus»).
@@ -62,7 +72,8 @@ bool DemandeLeSubjonctif(SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
-  return LemmeParmi(tete, kVerbesDuSubjonctifParLemme) || EstDouteNonNie(tete) || EstParticipeDeSentiment(tete);
+  return (LemmeParmi(tete, kVerbesDuSubjonctifParLemme) && !EstNEmpecheQue(tete)) || EstDouteNonNie(tete) ||
+         EstParticipeDeSentiment(tete);
 }
 
 // Adjectives of necessity, possibility and feeling: the «que» clause that

@@ -559,6 +559,8 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       // Doubt, regret and fear govern the subjunctive too.
       {"Je doute qu'il vient.", "Conjug_Subjonctif_Regime", "vient", "vienne", "Je doute qu'il vienne."},
       {"Je regrette qu'il est parti.", "Conjug_Subjonctif_Regime", "est", "soit", "Je regrette qu'il soit parti."},
+      {"Je n'empêche pas qu'il vient.", "Conjug_Subjonctif_Regime", "vient", "vienne",
+       "Je n'empêche pas qu'il vienne."},
       // So does the participle of a verb of feeling after «être».
       {"Je suis désolé que tu es malade.", "Conjug_Subjonctif_Regime", "es", "sois", "Je suis désolé que tu sois malade."},
       {"Je suis ravi que vous êtes venus.", "Conjug_Subjonctif_Regime", "êtes", "soyez",
@@ -584,6 +586,8 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         // «se douter que» is to guess: the indicative, at any tense and form.
         "Elle s'est doutée que la porte était fermée.", "Il se doute que tu mens.",
         "Nous nous doutions que tu étais là.", "Il pouvait se douter que tu mentais.",
+        // «il n'empêche que» (nevertheless) states a fact.
+        "Il n'empêche que tu as tort.", "N'empêche que tu as tort.",
         // «bien» is the adverb of a verb of knowing, its «que» clause the object.
         "Je sais bien qu'il ment.", "Tu te doutes bien qu'il ment.", "On voit bien que la situation est difficile."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
