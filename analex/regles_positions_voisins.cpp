@@ -162,7 +162,11 @@ void PrepositionAvantVerbe(Analex& a, const ListeMots& liste, const EmpreintePos
                (m->DonneNombre() & adj->DonneNombre());
       };
       // A form of «être» or «avoir» there is the verb («de l'administrateur est»).
-      if (f2 && !EstMotAvoirOuEtre(f2) && a.TrouveAutreLecture(f2, accordeAdjectif, false, false)) {
+      // Heuristic of ours: an adjective that is also a noun and is not one of those placed before the noun
+      // is that noun («du voisin compte», «du Nord compte»); the verb keeps its reading.
+      const auto nom = [](Mot* m) { return m->EstCategorie(45); };
+      const bool nomPlutot = !EstAdjectifOuDeterminantPrenominal(adj) && a.TrouveAutreLecture(adj, nom, false, false);
+      if (f2 && !nomPlutot && !EstMotAvoirOuEtre(f2) && a.TrouveAutreLecture(f2, accordeAdjectif, false, false)) {
         Ecarte(a, c, EstPronomPersonnelComplement);
         Ecarte(a, f2, EstVerbeFiltre);
       }

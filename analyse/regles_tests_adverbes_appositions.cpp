@@ -6,6 +6,8 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_complements.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -146,6 +148,25 @@ bool RegleTaxeApresSomme(ContexteAnalyse*, SArbre* somme, SArbre* taxe) {
     return false;
   SArbre* epithete = somme->DonneDependant(150);
   return !epithete || epithete->AInfoFlexion(1641);
+}
+
+// Heuristic of ours: the cents a number gives after the unit of an amount («trois euros cinquante», «un euro
+// vingt»): a currency noun with its amount before it and nothing after it yet, then a bare number below 100
+// (simple or compound) that quantifies no noun of its own («trois euros cinquante centimes» keeps its two
+// groups).
+bool RegleCentimesApresMontant(ContexteAnalyse*, SArbre* somme, SArbre* centimes) {
+  if (!ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(somme) || !somme->DonneDependantGauche(199) ||
+      !somme->DependantsTousParmiCodes(false, {199}) || !somme->mot || somme->DonneFin() != somme->mot->DonneFin())
+    return false;
+  if (!centimes->DependantsTousParmiCodes(false, {16}) || !somme->EstImmediatementAvant(centimes, false) ||
+      centimes->EstSuiviDUnMotAdmis(false))
+    return false;
+  // The lexicon's hyphenated numerals («quatre-vingt-dix», one word over several tokens) carry no value.
+  const std::int64_t valeur = DonneValeurNumerale(centimes);
+  if (valeur == 0)
+    return ACategorieDeMot(centimes, 71) && centimes->mot->DonneFin() - centimes->mot->DonneDebut() > 1 &&
+           centimes->EstSansDependantPropre(false);
+  return valeur < 100;
 }
 
 // ---- Relation 43: detached apposition --------------------------------------------------------------------

@@ -110,6 +110,8 @@ bool RegleAdverbeApresNombre(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool RegleEnvironApresAnnee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1813, 1814 (relation 42)
 bool RegleTaxeApresSomme(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3047 (relation 45)
+bool RegleCentimesApresMontant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 419 (relation 43)
 bool RegleAppositionDetacheeDeVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 430-433 (relation 43)

@@ -3076,6 +3076,8 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3044 */ {CodeRegle(647, 38, 0, 1), 64, 1, 0, {}, T(RegleAdverbePostpose)},
     /* 3045 */ {CodeRegle(406, 21, 318, 0), 25, 0, 0, {}, T(RegleNegationDevantNom)},
     /* 3046 */ {CodeRegle(68, 35, 0, 1), 23, 0, 0, {}, T(RegleNonDevantNomPropre)},
+    // Heuristic of ours: the cents after the unit of an amount («trois euros cinquante»).
+    /* 3047 */ {CodeRegle(510, 582, 0, 0), 45, 1, 0, {}, T(RegleCentimesApresMontant)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -23,6 +23,9 @@ constexpr RegleAccord kRegles[] = {
     // Departure: a numeral after the determiner («les trois quart») quantifies the noun under relation 215 and
     // asks it for the plural as a numeral determiner does.
     {215, AccordeNumeralQuantifiant},
+    // Departure: the amount before its currency noun (relation 199, «trois euro») asks it for the plural as a
+    // numeral determiner does.
+    {199, AccordeMontantNom},
     // «tout» before a determined noun («toute la ville»), once that determiner has settled the noun.
     {257, AccordeToutNom},
     {32, AccordeToutAdjectif},

@@ -36,6 +36,9 @@ void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* t
 // A cardinal numeral that quantifies a determined noun («les trois quart»): the noun takes the plural.
 void AccordeNumeralQuantifiant(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* numeral,
                                bool complet, std::int32_t);
+// Relation 199: the amount before its currency noun («trois euro»): the noun takes the plural.
+void AccordeMontantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* montant, bool complet,
+                       std::int32_t);
 // Relation 257: «tout» (dependant) before its noun (head); a noun that has its own determiner keeps its
 // gender and number, «tout» takes them.
 void AccordeToutNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* tout, bool complet,

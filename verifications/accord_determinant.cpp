@@ -399,6 +399,12 @@ void AccordeNumeralQuantifiant(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* 
   AccordeNumeralNom(m, nom, numeral);
 }
 
+void AccordeMontantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* montant, bool complet, std::int32_t) {
+  if (!complet || !nom || !montant || !nom->mot || !montant->mot) return;
+  if (montant->mot->DonneFin() > nom->mot->DonneDebut()) return;
+  AccordeNumeralNom(m, nom, montant);
+}
+
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
   // «Elle est tout heureuse»: «tout» before a word that elides and also reads as an adjective is the
   // adverb, which stays as it is there.

@@ -38,6 +38,10 @@ bool EstAbreviationAvant(const std::u16string& t, std::size_t point) {
   return false;
 }
 
+// The capitals that are French words alone («À demain», «A bientôt», «Y a-t-il», «Ô temps»): an initial
+// is none of them.
+bool EstMotUneMajuscule(char16_t c) { return c == u'\u00C0' || c == u'A' || c == u'Y' || c == u'\u00D4'; }
+
 }  // namespace
 
 std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe) {
@@ -67,9 +71,11 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
       }
       if (i < n && !EstBlanc(t[i])) {
         // Heuristic of ours: a blank left out after a sentence's end («demain.Tu»): a word in lower case, the
-        // sign, then a capital and a small letter. File names, abbreviations and initials stay whole.
+        // sign, then a capital and a small letter, or a word of one capital letter («demain.À bientôt»,
+        // «vu.Y a-t-il»). File names, abbreviations and initials stay whole.
         const bool suite =
-            i + 1 < n && kdt::UniCaractere::EstMajuscule(t[i]) && kdt::UniCaractere::EstMinuscule(t[i + 1]);
+            i + 1 < n && kdt::UniCaractere::EstMajuscule(t[i]) &&
+            (kdt::UniCaractere::EstMinuscule(t[i + 1]) || (EstBlanc(t[i + 1]) && EstMotUneMajuscule(t[i])));
         std::size_t e = point;
         while (e > 0 && EstBlanc(t[e - 1])) --e;
         std::size_t d = e;

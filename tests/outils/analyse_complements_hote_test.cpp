@@ -216,6 +216,9 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       {"Il a réussi à force de travailler.", "travailler", 244, "à force"},
       {"À force de s'entraîner, elle a fini par gagner la compétition.", "entraîner", 244, "À force"},
       {"Il n'a plus la force de continuer.", "force", 94, "continuer"},
+      // «attente» with «de» + infinitive, in letters' closings: the verb, not the currency noun «lire».
+      {"Dans l'attente de lire votre réponse, je vous salue.", "attente", 94, "lire"},
+      {"Dans l'attente de vous lire, je vous adresse mes salutations.", "attente", 94, "lire"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }

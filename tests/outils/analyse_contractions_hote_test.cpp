@@ -31,6 +31,11 @@ TEST(AnalyseContractions, ComplementsEtPartitifs) {
       {"Je suis allé au cinéma.", "allé", 63, "cinéma"},
       {"Des pommes tombent.", "pommes", 122, "Des"},  // the indefinite article stays
       {"Il mange du pain.", "pain", 122, "du"},       // and the partitive
+      // A verb whose form is also a masculine noun keeps its reading after «du» + a noun that is also an
+      // adjective, unless the adjective is one placed before the noun («des dernières versions»).
+      {"Le livre du voisin compte trois pages.", "compte", 295, "livre"},
+      {"L'Amérique du Nord compte trois grands pays.", "compte", 295, "Amérique"},
+      {"Il parle des dernières versions.", "versions", 151, "dernières"},
   };
   VerifieLiens(cas, "analyse_contractions", true);
 }

@@ -73,6 +73,8 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       // Or its complement.
       {"Bravo pour ta promotion, tu le mérites.", "Bravo", "mérites"},
       {"Bonjour à tous, quelqu'un sait-il comment faire ?", "Bonjour", "sait"},
+      {"Félicitations pour ta réussite, tu le mérites.", "Félicitations", "mérites"},
+      {"Félicitations à tous, vous avez gagné.", "Félicitations", "gagné"},
   };
   std::vector<std::string> phrases;
   for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);

@@ -56,6 +56,20 @@ TEST(AnalyseMontantsDatifs, PrixEtScoreApresLObjet) {
   VerifieLiens(cas, "analyse_prix_scores", true);
 }
 
+// The cents after the unit of an amount go to the unit, also a hyphenated numeral; a number that
+// quantifies a noun of its own stays out of the amount.
+TEST(AnalyseMontantsDatifs, CentimesApresLUnite) {
+  const std::vector<CasLien> cas = {
+      {"Ça coûte trois euros cinquante.", "euros", 45, "cinquante"},
+      {"Ça coûte trois euros cinquante.", "coûte", 81, "euros"},
+      {"Le pain coûte un euro vingt.", "euro", 45, "vingt"},
+      {"Ça fait douze euros quatre-vingt-dix.", "euros", 45, "quatre-vingt-dix"},
+      {"Ça coûte 3 euros 50.", "euros", 45, "50"},
+      {"Ça coûte trois euros cinquante centimes.", nullptr, 45, "cinquante"},
+  };
+  VerifieLiens(cas, "analyse_montants_centimes", true);
+}
+
 // An amount in words after «de» is the attribute of «être», as a measure is, in the first pass;
 // after a noun «de» stays its preposition.
 TEST(AnalyseMontantsDatifs, MontantAttributApresDe) {

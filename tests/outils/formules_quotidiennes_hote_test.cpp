@@ -30,6 +30,7 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
+          {"Merci encore, à très vite !", "à très vite", 2, "Merci"},
           {"Tiens, voilà ton frère !", "Tiens", 180, "voilà"},
           {"Tiens, le voilà !", "Tiens", 180, "voilà"},
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},

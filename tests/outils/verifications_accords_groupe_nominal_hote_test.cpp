@@ -41,6 +41,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A lexeme whose entries also hold prefixed units inflects each into itself.
       {"L'appartement fait soixante mètre carrés.", "AccordDetNom_AuPlurAvecNumeral", "mètre", "mètres"},
       {"Il a couru deux kilomètre.", "AccordDetNom_AuPlurAvecNumeral", "kilomètre", "kilomètres"},
+      // The amount before its currency noun, in letters or digits, also with its cents.
+      {"Ça coûte trois euro.", "AccordDetNom_AuPlurAvecNumeral", "euro", "euros"},
+      {"Ça coûte 3 euro cinquante.", "AccordDetNom_AuPlurAvecNumeral", "euro", "euros"},
       // The determiner of a coordinated noun.
       {"Je voudrais un café et deux croissant.", "AccordDetNom_AuPlurAvecNumeral", "croissant", "croissants"},
       {"Je voudrais un café et les croissant.", "AccordDetNom_NomAuPlur", "croissant", "croissants"},
@@ -231,6 +234,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // A month after a weekday and its day in letters is a date.
       "La fête a lieu le samedi vingt juin.",
       "Rendez-vous le lundi trois février devant la mairie.",
+      // One and a half stays singular; the cents after the unit ask nothing of it.
+      "Ça coûte 1,50 euro.",
+      "Le pain coûte un euro vingt.",
       "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
       "Ils habitent une grande maison.",

@@ -39,6 +39,10 @@ TEST(DecoupeEnPhrases, Table) {
       {"Voir www.site.Fr et Mme.Durand ou J.Martin.", {"Voir www.site.Fr et Mme.Durand ou J.Martin."}},
       {"Le sigle U.S.A.Bien, l'an 2000.Puis", {"Le sigle U.S.A.Bien, l'an 2000.Puis"}},
       {"Il l'a vu.Elle aussi.", {"Il l'a vu.", "Elle aussi."}},
+      {"Merci pour tout.À bientôt !", {"Merci pour tout.", "À bientôt !"}},
+      {"Il pleut.Y a-t-il un parapluie ?", {"Il pleut.", "Y a-t-il un parapluie ?"}},
+      {"La classe de J.A Martin.", {"La classe de J.A Martin."}},
+      {"Le plan B.A et le reste.", {"Le plan B.A et le reste."}},
   };
   for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
 }
