@@ -656,9 +656,11 @@ TEST(AccordVerbesHote, IndicatifApresUneOpinionNiee) {
   EXPECT_EQ(v[0].message,
             "En complément au verbe «penser» en contexte négatif, le verbe «avoir» se conjugue normalement au "
             "subjonctif. L’indicatif est toutefois admis pour marquer la réalité du fait.");
-  // Not negated, «ne … que», a verb of saying, a form of both moods.
+  // Not negated, «ne … que», a verb of saying, a form of both moods; a
+  // negative question, which expects a yes.
   for (const char* texte : {"Je pense qu'il a compris.", "Je ne pense qu'à toi.", "Je ne dis pas qu'il a tort.",
-                            "Il ne pense jamais qu'on l'écoute."})
+                            "Il ne pense jamais qu'on l'écoute.", "Ne trouves-tu pas que c'est un peu cher ?",
+                            "Tu ne crois pas qu'il exagère ?", "Ne pensez-vous pas qu'il a raison ?"})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
