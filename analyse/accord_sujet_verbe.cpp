@@ -237,7 +237,10 @@ bool AccordSelonLesFormes(ContexteAnalyse* c, SArbre* a, SArbre* b) {
     if (EstPouvoirConjugue(v->mot)) return false;
     return b->EstSingulierHorsVous() || c->AdmetSujetSingulier(a, b);
   }
-  if (nV == 2 && pV == 1) return tV == 4 && (pS & 4) && !ArbreEstMotOnOuLOn(b);
+  // Departure: the future in «-rons» passes for the third person plural it
+  // sounds like («ils mangerons»), not for a singular one («ce soir nous
+  // mangerons» read with «ce soir» as the subject of «mangera»).
+  if (nV == 2 && pV == 1) return tV == 4 && (pS & 4) && (nS & 2) && !ArbreEstMotOnOuLOn(b);
   if (nV == 2 && pV == 2) return tV == 4 && pS == 1 && nS == 1 && !nousMeme;
   if (nV == 2 && pV == 4) {
     if (tV == 4) return pS == 1 && (nS == 2 || nousMeme);

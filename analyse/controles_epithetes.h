@@ -26,3 +26,9 @@ bool EstVivreAuPresentSingulier(Mot* m);
 // A dependant d of relation 150 whose word has the sense of `autre`'s (an
 // SArbre*) and after which `autre` does not start right away.
 bool EstEpitheteDeMemeSens(SArbre* d, void* autre, std::uint16_t relation);
+
+// Heuristic of ours: the capitalised noun «Cher» (the département) opening
+// the sentence right before a person noun is the adjective «cher» of a
+// letter's address («Cher cliente», «Cher Madame Martin»: «Chère»), never a
+// noun that takes the person as its epithet or its apposition.
+bool EstNomCherDevantPersonne(SArbre* tete, SArbre* dependant);

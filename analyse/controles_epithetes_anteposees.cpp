@@ -4,6 +4,7 @@
 // reads the two nodes and their readings and may lower the context's weight.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -12,6 +13,7 @@
 #include "analyse/sarbre.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 
 namespace {
 
@@ -26,11 +28,22 @@ bool AAutreLecture(SArbre* n, bool (*test)(Mot*)) {
 bool EstDeterminant53(Mot* m) { return m->DonneCategorie() == 53; }
 
 // Heuristic of ours: «cher» opening the sentence before a person is the
-// epithet of a letter's address («Cher ami», «Chère Madame»), never the
-// adverb of price nor the noun «chère».
-bool EstCherDAdresse(SArbre* a, SArbre* n) { return EstMotDuNoeud(a, 49) && CommenceLaPhrase(a) && AInfo(n, 1645); }
+// epithet of a letter's address («Cher ami», «Chère Madame», «Cher
+// collègue»), never the adverb of price nor the noun «chère».
+bool EstCherDAdresse(SArbre* a, SArbre* n) {
+  return EstMotDuNoeud(a, 49) && CommenceLaPhrase(a) && (AInfo(n, 1645) || (n->mot && EstNomDePersonne(n->mot)));
+}
 
 }  // namespace
+
+bool EstNomCherDevantPersonne(SArbre* tete, SArbre* dependant) {
+  if (!ACategorieDeMot(tete, 45) || !dependant->mot || !CommenceLaPhrase(tete) ||
+      !tete->EstImmediatementAvant(dependant, false) ||
+      !tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(49); }, nullptr))
+    return false;
+  return EstNomDePersonne(dependant->mot) ||
+         dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomDePersonne(m); }, nullptr);
+}
 
 bool SArbre::EstSansDependantPropreEtTrait3675EtAutres(SArbre* autre, bool seul215) {
   if (!autre || !autre->EstSansDependantPropre(true) || !autre->ATrait(3675)) return false;

@@ -156,6 +156,12 @@ std::uint8_t DonneNombreSelonDeterminant(SArbre* n) {
   const std::uint8_t nombre = d ? d->DonneNombreLex() : 3;
   return nombre != 3 ? nombre : n->DonneNombreLex();
 }
+// The determiner's gender when it is not 3, else the group's own («la politique»).
+std::uint8_t DonneGenreSelonDeterminant(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(122);
+  const std::uint8_t genre = d ? d->DonneGenreLex() : 3;
+  return genre != 3 ? genre : n->DonneGenreLex();
+}
 bool EstConjonction154(Mot* m) { return m->EstCategorie(154); }
 bool EstPresentatifEnTete(SArbre* n, SArbre* v) {
   if (!n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(48) || m->EstCategorie(49); }, nullptr) ||
@@ -208,8 +214,11 @@ bool EstMiseEnEvidenceExclue(ContexteAnalyse* c, SArbre* n, SArbre* v) {
   // 8. (Whether the auxiliary agrees is not looked at: only its person.)
   // Departure: only for a verb with a reflexive use, where «ce» stands for
   // «se» («un incendie c'est déclaré»); «le travail c'est fini» puts its
-  // group forward, «finir» being never pronominal.
-  if (s && s->DonneCategorie() == 122 && s->DonneDebut() == n->DonneFin() && v->mot && AEmploiReflechi(v->mot)) {
+  // group forward, «finir» being never pronominal. Nor when the participle
+  // does not agree with the group: «la vie c'est compliqué» is «c'est»
+  // with its neutral attribute, «se» would need a second mistake.
+  if (s && s->DonneCategorie() == 122 && s->DonneDebut() == n->DonneFin() && v->mot && AEmploiReflechi(v->mot) &&
+      (v->DonneGenreLex() & DonneGenreSelonDeterminant(n)) && (v->DonneNombreLex() & DonneNombreSelonDeterminant(n))) {
     SArbre* aux = v->DonneAuxiliaire();
     if (EstMotDuNoeud(aux, kEtre) && (n->DonnePersonne() & 4) && (aux->DonnePersonne() & 4)) return true;
   }

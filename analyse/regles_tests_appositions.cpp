@@ -8,6 +8,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/preverifications_services.h"
@@ -387,7 +388,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
       !dw->ADrapeauLexie2() && !TraitEtendu274(tete, dependant) && !tete->EstCombinaisonConnue(40, dependant))
     return false;
   if (NoMotDeBase(hw) != 0 && NoMotDeBase(hw) == NoMotDeBase(dw) && !dependant->MotADrapeauMorpho4(false)) return false;
-  if (hw->EstMotFixe(1359)) return false;
+  if (hw->EstMotFixe(1359) || EstNomCherDevantPersonne(tete, dependant)) return false;
   // Heuristic of ours: a bare singular noun after a plural one that also
   // reads as a participle is that participle left unagreed («les documents
   // envoyé»), not an apposition.

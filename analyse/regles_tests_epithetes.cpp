@@ -4,6 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements_pronoms.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/controles_incidents.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
@@ -119,7 +120,7 @@ bool RegleEpitheteNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 bool RegleEpitheteDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: the possessive adjective «leur» never follows its
   // noun; after one it is the pronoun of the verb («le concert leur a plu»).
-  if (EstMotDuNoeud(dependant, MotFixeLeurAdj)) return false;
+  if (EstMotDuNoeud(dependant, MotFixeLeurAdj) || EstNomCherDevantPersonne(tete, dependant)) return false;
   if (!c->VerifieEpithete(tete, dependant, false)) return false;
   if (EstCategorieDansGroupe(tete->DonneCategorie(), 728)) {
     const bool autonyme = tete->DonneCategorie() == 724 && !ArbreAVoisinCompatible(tete) &&

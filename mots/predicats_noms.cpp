@@ -95,6 +95,9 @@ bool EstNomInfoFlexion1711OuMotAnneeOuAn(Mot* m) {
   return EstCategNom45EtInfoFlexion1711(m) || m->EstMotFixe(MotFixeAnnee) || m->EstMotFixe(MotFixeAn);
 }
 bool EstCategNom45EtInfoFlexion1645(Mot* m) { return Nom(m) && m->AInfoFlexionSauf(1645); }
+bool EstNomDePersonne(Mot* m) {
+  return Nom(m) && (m->AInfoFlexionSauf(1645) || m->AInfoFlexionSauf(1662) || m->AInfoFlexionSauf(1700));
+}
 bool EstCategNom45EtInfoFlexion1645EtPourcentageSup77SaufLectureDouteuse(Mot* m) {
   return EstCategNom45EtInfoFlexion1645(m) && EstLectureProbable(m);
 }

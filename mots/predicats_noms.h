@@ -82,6 +82,9 @@ bool EstCategNom45EtInfoFlexion1711(Mot* m);
 bool EstNomInfoFlexion1711OuMotAnneeOuAn(Mot* m);
 // detailed information 1645
 bool EstCategNom45EtInfoFlexion1645(Mot* m);
+// a noun of a person: one of the classes «être humain» (1645), «personne
+// jouant un rôle» (1662, the nouns of both genders) or «parent» (1700)
+bool EstNomDePersonne(Mot* m);
 // detailed information 1645, and probable
 bool EstCategNom45EtInfoFlexion1645EtPourcentageSup77SaufLectureDouteuse(Mot* m);
 // detailed information 1645, and no inflection information for the composite code made of 581 and 1645 …

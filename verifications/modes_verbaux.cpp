@@ -16,6 +16,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 
 namespace {
@@ -105,9 +106,13 @@ constexpr std::array<std::u16string_view, 10> kVerbesDOpinion = {u"penser",   u"
                                                                  u"espérer",  u"considérer"};
 
 // A verb of opinion negated by «ne» and «pas», «plus», «jamais»… («je ne
-// pense pas»); «ne … que» is no negation.
+// pense pas»); «ne … que» is no negation. Heuristic of ours: asked («ne
+// trouves-tu pas que c’est cher ?», «tu ne penses pas qu’il a raison ?»),
+// the negation expects a yes and the indicative is the norm: no alert.
 bool EstOpinionNiee(SArbre* tete) {
-  if (!tete || !tete->mot || !tete->DonneDependantGauche(203)) return false;
+  if (!tete || !tete->mot || !tete->DonneDependantGauche(203) || EstNoeudInterrogatif(tete)) return false;
+  if (SArbre* fin = tete->DonneDependantDroite(238); fin && EstMotDuNoeud(fin, MotFixePointDInterrogation))
+    return false;
   SArbre* forclusif = tete->DonneDependantDroite(26);
   if (!forclusif || !forclusif->mot || !forclusif->mot->EstCategorie(21)) return false;
   return LemmeParmi(tete, kVerbesDOpinion);

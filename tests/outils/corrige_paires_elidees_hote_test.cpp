@@ -60,6 +60,11 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"La soirée c’est très bien déroulée.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le voyage c’est bien passé.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le travail c’est fini.", {}},
+      // A participle that does not agree with the group is the neutral
+      // attribute of «c’est»; one that agrees still reads as «s’est».
+      {"La vie c’est compliqué parfois.", {}},
+      {"Les maths c’est compliqué.", {}},
+      {"La maison c’est écroulée.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le voyage, c’est passé.", {}},
   });
 }

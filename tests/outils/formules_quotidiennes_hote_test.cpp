@@ -113,6 +113,8 @@ TEST(FormulesQuotidiennes, ApostropheNomDesDeuxGenres) {
           {"Mon enfant, tu viens ?", "viens", 39, "enfant"},
           {"Bonjour les enfants, asseyez-vous.", "Bonjour", 39, "enfants"},
           {"Tu viens, mon élève ?", "viens", 39, "élève"},
+          {"Chers collègues, la réunion est reportée.", "reportée", 39, "collègues"},
+          {"Chers membres, l'assemblée aura lieu jeudi.", "aura", 39, "membres"},
       },
       "apostrophes", true);
 }

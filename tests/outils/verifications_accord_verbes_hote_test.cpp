@@ -35,6 +35,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   };
   const Cas cas[] = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // The future in «-rons» for «-ront», and for a singular subject.
+      {"Ils partirons demain.", "AccordVerbeAvecSujet_P3Plur", 4, 13, "partiront", "Ils partiront demain."},
+      {"Mon frère mangerons tôt.", "AccordVerbeAvecSujet_P3Sing", 10, 19, "mangera", "Mon frère mangera tôt."},
       // An infinitive subject takes the third person singular.
       {"Partir coûtent cher.", "AccordVerbeAvecSujet_P3Sing", 7, 14, "coûte", "Partir coûte cher."},
       // The same subject in the last member of a coordination of clauses, each with its own subject.
@@ -464,7 +467,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Vous êtes prié de fermer la porte.", "Vous êtes invitée, Madame.", "Nous nous sommes parlé.",
         "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
         // The subject of an infinitive clause after a preposition, and none under «il faut».
-        "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi."})
+        "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
+        // A time noun group before «nous» and a future in «-rons» is no singular subject.
+        "Ce soir nous mangerons tôt.", "Cette semaine nous partirons."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
@@ -660,9 +665,11 @@ TEST(AccordVerbesHote, IndicatifApresUneOpinionNiee) {
   EXPECT_EQ(v[0].message,
             "En complément au verbe «penser» en contexte négatif, le verbe «avoir» se conjugue normalement au "
             "subjonctif. L’indicatif est toutefois admis pour marquer la réalité du fait.");
-  // Not negated, «ne … que», a verb of saying, a form of both moods.
+  // Not negated, «ne … que», a verb of saying, a form of both moods; a
+  // negative question, which expects a yes.
   for (const char* texte : {"Je pense qu'il a compris.", "Je ne pense qu'à toi.", "Je ne dis pas qu'il a tort.",
-                            "Il ne pense jamais qu'on l'écoute."})
+                            "Il ne pense jamais qu'on l'écoute.", "Ne trouves-tu pas que c'est un peu cher ?",
+                            "Tu ne crois pas qu'il exagère ?", "Ne pensez-vous pas qu'il a raison ?"})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

@@ -152,6 +152,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Chère Monsieur, veuillez trouver ci-joint mon dossier.", "AccordAdjEtNom_Masculin", "Chère", "Cher"},
       {"Cher Marie, merci pour ton message.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
       {"Chères amis, nous vous attendons samedi.", "AccordAdjEtNom_Masculin", "Chères", "Chers"},
+      // Before a title and a name, or a person noun of the other gender: not
+      // the capitalised noun «Cher» with the person in apposition or as an epithet.
+      {"Cher Madame Martin, votre commande est prête.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
+      {"Cher cliente, votre colis est arrivé.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
       // «tout» before a plural article and a numeral, whatever noun the tree hung them on.
       {"Ils ont tout les deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
   };
@@ -231,6 +235,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Chère Madame Martin, je vous remercie.",
       "Chère Marie, merci pour ton message.",
       "Cher ami, je pense souvent à toi.",
+      // A person noun of both genders.
+      "Cher collègue, merci.", "Cher élève, merci beaucoup.",
       // A month after a weekday and its day in letters is a date.
       "La fête a lieu le samedi vingt juin.",
       "Rendez-vous le lundi trois février devant la mairie.",
