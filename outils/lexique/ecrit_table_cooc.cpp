@@ -234,9 +234,12 @@ const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre"
                                                  "porter",   "tenir",  "perdre",    "mettre",   "garder",
                                                  "demander", "poser",  "souhaiter", "chercher", "trouver",
                                                  "accuser"};
-// Verbs of duration, intransitive in the lexicon, whose duration is a noun
-// group without a preposition («le vol a duré deux heures»).
-const std::set<std::string> kVerbesDeDuree = {"durer"};
+// Verbs of duration or of a way of going, intransitive in the lexicon, whose
+// duration or distance is a noun group without a preposition («le vol a duré
+// deux heures», «nous avons marché trois kilomètres», «elle pédale vingt
+// kilomètres par jour»).
+const std::set<std::string> kVerbesDeDuree = {"durer", "marcher", "pédaler", "randonner", "skier", "trotter",
+                                              "voyager"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
