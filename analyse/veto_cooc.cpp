@@ -2,7 +2,6 @@
 #include "analyse/veto_cooc.h"
 
 #include "analyse/contexte_analyse.h"
-#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -91,10 +90,10 @@ bool ContexteAnalyse::VerifieSansQueTel(SArbre* dependant, SArbre* tete) {
 
 bool VetoCoocPronomRelatifQui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre) {
   if (genre != 0) return false;
-  // Heuristic of ours: a «qui» that opens the sentence has no antecedent; its clause takes the category of
-  // those of «quiconque», which stand as a noun group would («qui vivra verra», «qui dort dîne»); a
-  // question keeps the interrogative «qui».
-  if (CommenceLaPhrase(dependant) && !c->FinitParInterrogation()) {
+  // Heuristic of ours: a «qui» that opens the sentence (not a segment of it) has no antecedent; its clause
+  // takes the category of those of «quiconque», which stand as a noun group would («qui vivra verra», «qui
+  // dort dîne»); a question keeps the interrogative «qui».
+  if (dependant && dependant->mot && dependant->mot->EstEnTete() && !c->FinitParInterrogation()) {
     c->categorieResultat = 493;
     return true;
   }

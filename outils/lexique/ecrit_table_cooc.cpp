@@ -243,8 +243,7 @@ const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre"
 // duration or distance is a noun group without a preposition («le vol a duré
 // deux heures», «nous avons marché trois kilomètres», «elle pédale vingt
 // kilomètres par jour»).
-const std::set<std::string> kVerbesDeDuree = {"durer", "marcher", "pédaler", "randonner", "skier", "trotter",
-                                              "voyager"};
+const std::set<std::string> kVerbesDeDuree = {"durer", "marcher", "pédaler", "randonner", "skier", "trotter"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
