@@ -42,6 +42,8 @@
 //     verbs of naming («on l'a élu président»);
 //   - a «par» complement, infinitive or noun group, for the verbs listed
 //     below («il commence par lire»);
+//   - a measure complement (kind 14), a noun group, for the verbs of a way of
+//     going listed below («nous avons marché trois kilomètres»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
 //     infinitive for the pronominal verbs listed below («s'agir de»), and a
 //     direct object for the transitive ones («il se lave les mains»);
@@ -234,11 +236,13 @@ const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre"
                                                  "porter",   "tenir",  "perdre",    "mettre",   "garder",
                                                  "demander", "poser",  "souhaiter", "chercher", "trouver",
                                                  "accuser"};
-// Verbs of duration or of a way of going, intransitive in the lexicon, whose
-// duration or distance is a noun group without a preposition («le vol a duré
-// deux heures», «nous avons marché trois kilomètres», «elle pédale vingt
-// kilomètres par jour»).
-const std::set<std::string> kVerbesDeDuree = {"durer", "marcher", "pédaler", "randonner", "skier", "trotter"};
+// Verbs of duration, intransitive in the lexicon, whose duration is a noun
+// group without a preposition («le vol a duré deux heures»).
+const std::set<std::string> kVerbesDeDuree = {"durer"};
+// Verbs of a way of going, intransitive in the lexicon, whose distance is a
+// measure complement, a noun group without a preposition, never a pronoun
+// («nous avons marché trois kilomètres», «elle pédale vingt kilomètres»).
+const std::set<std::string> kVerbesDeDistance = {"marcher", "pédaler", "randonner", "skier", "trotter"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
@@ -309,7 +313,8 @@ enum Genre : int {
   kComplementVerbal = 7,
   kSujetReel = 8,
   kAttributDeLObjet = 9,
-  kPronomSansFonction = 11
+  kPronomSansFonction = 11,
+  kMesure = 14
 };
 
 struct Constructions {
@@ -410,6 +415,7 @@ Constructions Lis(const Mot& m) {
   if (c.datifPuisInfinitif && !c.A(kIndirectA)) ajoute(kIndirectA, kCodePronomDatif);
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
   if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
+  if (dans(kVerbesDeDistance)) ajoute(kMesure, kCodeGroupeNominal);
   if ((dans(kVerbesAttributDeLObjet) || dans(kVerbesAttributNomDeLObjet)) && c.A(kObjet)) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
@@ -561,7 +567,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       const std::uint8_t niveauObjet =
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
-      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
+      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel, kMesure})
         if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || !k.datifAvecAttribut))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
