@@ -462,6 +462,7 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                               "rendre compte\t+V\t151\t\t\t_____xp\tlocution\n";
   auto c = Compile(choisis, kFixes, {},
                    {{"dormir", "dormir", ":V3_i_____a:Y/*"},
+                    {"marcher", "marcher", ":V1_i_____a:Y/*"},
                     {"pouvoir", "pouvoir", ":V3_it_xx_a:Y/*"},
                     {"parler", "parler", ":V1_itnq__a:Y/*"},
                     {"commencer", "commencer", ":V1_itnx__a:Y/*"},
@@ -486,6 +487,9 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   };
   const Verbe verbes[] = {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
+      // A verb of a way of going: its distance as a measure complement (kind 14), no object («marcher trois
+      // kilomètres», never «le marcher»).
+      {"marcher", {0x1, 0x4001}, {128, 128}, {{14, 2616}}, {{1, 2616}}},
       // A bare noun then «de» + infinitive («faire semblant de dormir»), and «de» + infinitive alone at 75 %
       // («tu as bien fait de venir»); a dative pronoun with the infinitive, and with the object they take
       // together («je lui fais parvenir le contrat»).
