@@ -84,6 +84,11 @@ const std::set<std::string> kVerbesInfinitif = {
     "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
     "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester"};
+// Modal verbs whose infinitive's object «rien» stands before their participle
+// («je n'ai rien pu faire», «il n'a rien voulu dire»): that pronoun goes with
+// the modal, beside its infinitive, at a quarter (below the infinitive's own
+// object, «je ne peux rien faire»).
+const std::set<std::string> kVerbesModauxObjetAvance = {"pouvoir", "vouloir", "savoir", "devoir", "oser"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
@@ -288,9 +293,11 @@ constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «e
 constexpr std::uint16_t kCodeDeNom = 2536;           // «de» + noun
 constexpr std::uint16_t kCodeY = 2455;               // the pronoun «y»
 constexpr std::uint16_t kCodePar = 2527;             // «par» + infinitive or noun group
+constexpr std::uint16_t kCodeRien = 2376;            // the pronoun «rien»
 
 constexpr std::uint8_t kNiveauPlein = 6;            // 128
 constexpr std::uint8_t kNiveauTroisQuarts = 4;      // 96
+constexpr std::uint8_t kNiveauQuart = 2;            // 32
 constexpr std::uint8_t kNiveauObjetConcurrent = 5;  // 108
 
 void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
@@ -321,6 +328,7 @@ struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
   bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
+  bool rienPuisInfinitif = false;                   // «rien» beside a bare infinitive
   bool datifPuisInfinitif = false;                  // a dative pronoun with a bare infinitive
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
@@ -362,6 +370,7 @@ Constructions Lis(const Mot& m) {
   c.mouvement = dans(kVerbesDeMouvement);
   c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
   c.datifPuisInfinitif = dans(kVerbesDatifPuisInfinitif) && c.A(kComplementVerbal);
+  c.rienPuisInfinitif = dans(kVerbesModauxObjetAvance) && c.A(kComplementVerbal);
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -601,6 +610,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
             {condition({kObjet, kIndirectDe}), k.deDuParticipe ? kNiveauObjetConcurrent : niveauObjet});
       if (k.deApresAdverbe) conditions.push_back({condition({kIndirectDe}), kNiveauTroisQuarts});
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
+      if (k.rienPuisInfinitif)
+        conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeRien})}, {kComplementVerbal, 0}}),
+                              kNiveauQuart});
       if (k.datifPuisInfinitif) {
         conditions.push_back({condition({kIndirectA, kComplementVerbal}), kNiveauPlein});
         conditions.push_back({condition({kIndirectA, kComplementVerbal, kObjet}), kNiveauPlein});
