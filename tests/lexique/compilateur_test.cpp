@@ -505,10 +505,11 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {128, 128, 128, 128},
        {{1, 2616}, {5, 2454}},
        {{7, 2525}, {3, 2539}, {4, 2537}}},
-      // Modal: a bare infinitive (kind 7).
+      // Modal: a bare infinitive (kind 7), and beside it, at a quarter, the «rien» it may take before its
+      // participle («je n'ai rien pu faire»).
       {"pouvoir",
-       {0x1, 0x3, 0x21, 0x81, 0x23},
-       {128, 128, 128, 128, 128},
+       {0x1, 0x3, 0x21, 0x81, 0x83, 0x23},
+       {128, 128, 128, 128, 32, 128},
        {{1, 2616}, {7, 2525}},
        {{1, 2525}, {3, 2539}}},
       // «s'agir de»: the «de» complement only beside the reflexive pronoun.

@@ -1,7 +1,8 @@
 // verbule on the built dictionary: a verb of a way of going takes its distance
 // as a measure complement; a «qui» opening a statement is a relative without
 // antecedent, the subject of the main verb; «chacun son tour» stands alone; a
-// clause after a comma may open on a complement before its subject.
+// clause after a comma may open on a complement before its subject; «rien»
+// before a modal's participle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,11 @@ TEST(ProverbesDistancesHote, Liens) {
       {"Chacun son tour.", "Chacun", 120, "tour"},
       {"Il pleut, à midi il fera beau.", "pleut", 180, "fera"},
       {"Il fait froid, dans la maison il fait chaud.", "fait", 180, "fait"},
+      // «rien» before a modal's participle goes with the modal beside its infinitive; after the modal it is
+      // still the infinitive's object.
+      {"Nous n'avons rien pu faire.", "pu", 81, "rien"},
+      {"Je n'ai rien voulu dire.", "voulu", 100, "dire"},
+      {"Je ne peux rien faire.", "faire", 81, "rien"},
       // A question keeps its interrogative «qui»; a «qui» after its antecedent stays a relative.
       {"Qui vient ce soir ?", "vient", 295, "Qui"},
       {"Le chat qui dort ronronne.", "chat", 271, "dort"},
@@ -34,6 +40,8 @@ TEST(ProverbesDistancesHote, Liens) {
 }
 
 TEST(ProverbesDistancesHote, Detections) {
+  // Two clauses of a modal and its infinitive joined by «ou» are no indirect question («où»).
+  EXPECT_TRUE(DetectionsHote("Tu veux regarder ou tu veux jouer ?").empty());
   // The clause without antecedent takes a verb in the third person singular.
   struct Cas {
     const char* phrase;
