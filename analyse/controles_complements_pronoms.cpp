@@ -178,6 +178,9 @@ bool SArbre::EstChacunOuPronomIndefiniIsole(SArbre* o) {
   // 3.
   if (AAutreLectureMemeEtendue(EstLocutionAutre, nullptr)) return false;
   if (!chacun || !EstMotDuNoeud(o, 1319)) return true;
+  // Departure: the lexicon files «tour» once for both genders, so the feminine noun is refused only where the
+  // group is feminine; «chacun son tour» is left to the rule's own step for it.
+  if (o->DonneGenreLex() != 2) return true;
   return o->DonneCategorie() != 510 && o->DonneCategorie() != 390;
 }
 

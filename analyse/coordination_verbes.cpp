@@ -310,7 +310,11 @@ namespace {
 bool AttendObjetAvant(SArbre* l, SArbre* c) {
   // Kinds of complement still awaited and found: bit 2 the direct object,
   // bit 8 the indirect one.
-  if (const SCoocs* co = l->coocs; co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2)) return true;
+  // A modal verb with its infinitive awaits no object of its own but the «rien» it may take before its
+  // participle («je n'ai rien pu faire»): the infinitive's object is looked at below.
+  if (const SCoocs* co = l->coocs;
+      co && (co->relationsAttendues & 2) && !(co->relationsTrouvees & 2) && !l->DonneDependantDroite(100))
+    return true;
   SArbre* v = l;
   while (v->DonneDependantDroite(100) && v->DonneFin() == c->DonneDebut()) v = v->DonneDependantDroite(100);
   if (v->DonneFin() != c->DonneDebut() || !v->coocs) return false;

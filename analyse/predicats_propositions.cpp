@@ -153,11 +153,16 @@ bool SArbre::EstCoocTraitsSatisfaite() {
 // fera chaud»).
 bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
   if (ATrait(2057) && !ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, true)) return false;
-  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 286, 26};
+  // Heuristic of ours: a complement that opens the clause after a comma, before its subject, stands there as
+  // in any statement («Il pleut, à midi il fera beau.»); no other one does.
+  if (SArbre* d62 = DonneDependantGauche(62)) {
+    SArbre* sujet = DonneDependantGauche(295);
+    if (!ArbreEstMotPrecedentCategVirgule(d62) || !sujet || sujet->DonneDebut() < d62->DonneFin()) return false;
+  }
+  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 286, 26, 62};
   if (!DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
   if (DonneDependantGauche(26) && !DonneAuxiliaire()) return false;
-  if (SArbre* d62 = DonneDependantGauche(62); d62 && d62->DonneCategorie() != 35) return false;
   if (DonneDependantGauche(203) && this == b && !ADeuxiemePartieNegation(this) &&
       !EstMotDuNoeud(this, 1560) && !EstMotDuNoeud(this, 1583) && !EstMotDuNoeud(this, 1707))
     return false;

@@ -88,8 +88,15 @@ bool ContexteAnalyse::VerifieSansQueTel(SArbre* dependant, SArbre* tete) {
   return !tete->DonneCoocsSelon(1, 2485, 0);
 }
 
-bool VetoCoocPronomRelatifQui(ContexteAnalyse* c, SArbre* tete, SArbre*, std::uint16_t genre) {
+bool VetoCoocPronomRelatifQui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre) {
   if (genre != 0) return false;
+  // Heuristic of ours: a «qui» that opens the sentence (not a segment of it) has no antecedent; its clause
+  // takes the category of those of «quiconque», which stand as a noun group would («qui vivra verra», «qui
+  // dort dîne»); a question keeps the interrogative «qui».
+  if (dependant && dependant->mot && dependant->mot->EstEnTete() && !c->FinitParInterrogation()) {
+    c->categorieResultat = 493;
+    return true;
+  }
   c->categorieResultat = tete->EstEtreOuModalEtre(true) ? 476 : 454;
   return true;
 }

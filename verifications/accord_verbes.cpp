@@ -114,7 +114,8 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   }
   // Heuristic of ours: an infinitive subject takes a verb in the third person
   // singular («Partir coûte cher», typed «coûtent»); what agrees with it stays open.
-  if (n->EstVerbe() && n->DonneTraitsVerbaux() == 16) {
+  // So does a relative clause without antecedent («Qui vivra verra», typed «verras»).
+  if (n->EstVerbe() && (n->DonneTraitsVerbaux() == 16 || n->DonneCategorie() == 493)) {
     t.personne = 4;
     t.nombreDuVerbe = 1;
     return t;

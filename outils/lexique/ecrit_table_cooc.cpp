@@ -42,6 +42,8 @@
 //     verbs of naming («on l'a élu président»);
 //   - a «par» complement, infinitive or noun group, for the verbs listed
 //     below («il commence par lire»);
+//   - a measure complement (kind 14), a noun group, for the verbs of a way of
+//     going listed below («nous avons marché trois kilomètres»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
 //     infinitive for the pronominal verbs listed below («s'agir de»), and a
 //     direct object for the transitive ones («il se lave les mains»);
@@ -85,6 +87,11 @@ const std::set<std::string> kVerbesInfinitif = {
     "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
     "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester"};
+// Modal verbs whose infinitive's object «rien» stands before their participle
+// («je n'ai rien pu faire», «il n'a rien voulu dire»): that pronoun goes with
+// the modal, beside its infinitive, at a quarter (below the infinitive's own
+// object, «je ne peux rien faire»).
+const std::set<std::string> kVerbesModauxObjetAvance = {"pouvoir", "vouloir", "savoir", "devoir", "oser"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
@@ -244,6 +251,10 @@ const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre"
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};
+// Verbs of a way of going, intransitive in the lexicon, whose distance is a
+// measure complement, a noun group without a preposition, never a pronoun
+// («nous avons marché trois kilomètres», «elle pédale vingt kilomètres»).
+const std::set<std::string> kVerbesDeDistance = {"marcher", "pédaler", "randonner", "skier", "trotter"};
 // Verbs whose object may be a greeting or thanks, an interjection («dire
 // bonjour», «répondre merci», «crier bravo»).
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
@@ -289,9 +300,11 @@ constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «e
 constexpr std::uint16_t kCodeDeNom = 2536;           // «de» + noun
 constexpr std::uint16_t kCodeY = 2455;               // the pronoun «y»
 constexpr std::uint16_t kCodePar = 2527;             // «par» + infinitive or noun group
+constexpr std::uint16_t kCodeRien = 2376;            // the pronoun «rien»
 
 constexpr std::uint8_t kNiveauPlein = 6;            // 128
 constexpr std::uint8_t kNiveauTroisQuarts = 4;      // 96
+constexpr std::uint8_t kNiveauQuart = 2;            // 32
 constexpr std::uint8_t kNiveauObjetConcurrent = 5;  // 108
 
 void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
@@ -314,13 +327,15 @@ enum Genre : int {
   kComplementVerbal = 7,
   kSujetReel = 8,
   kAttributDeLObjet = 9,
-  kPronomSansFonction = 11
+  kPronomSansFonction = 11,
+  kMesure = 14
 };
 
 struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
   bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
+  bool rienPuisInfinitif = false;                   // «rien» beside a bare infinitive
   bool datifPuisInfinitif = false;                  // a dative pronoun with a bare infinitive
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
@@ -362,6 +377,7 @@ Constructions Lis(const Mot& m) {
   c.mouvement = dans(kVerbesDeMouvement);
   c.objetPuisInfinitif = dans(kVerbesObjetPuisInfinitif) && c.A(kObjet) && c.A(kComplementVerbal);
   c.datifPuisInfinitif = dans(kVerbesDatifPuisInfinitif) && c.A(kComplementVerbal);
+  c.rienPuisInfinitif = dans(kVerbesModauxObjetAvance) && c.A(kComplementVerbal);
   c.ilYA = m.lemme == "avoir";
   if (c.ilYA) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -416,6 +432,7 @@ Constructions Lis(const Mot& m) {
   if (c.datifPuisInfinitif && !c.A(kIndirectA)) ajoute(kIndirectA, kCodePronomDatif);
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
   if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
+  if (dans(kVerbesDeDistance)) ajoute(kMesure, kCodeGroupeNominal);
   if ((dans(kVerbesAttributDeLObjet) || dans(kVerbesAttributNomDeLObjet)) && c.A(kObjet)) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
@@ -567,7 +584,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       const std::uint8_t niveauObjet =
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
-      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
+      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel, kMesure})
         if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || !k.datifAvecAttribut))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
@@ -601,6 +618,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
             {condition({kObjet, kIndirectDe}), k.deDuParticipe ? kNiveauObjetConcurrent : niveauObjet});
       if (k.deApresAdverbe) conditions.push_back({condition({kIndirectDe}), kNiveauTroisQuarts});
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
+      if (k.rienPuisInfinitif)
+        conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeRien})}, {kComplementVerbal, 0}}),
+                              kNiveauQuart});
       if (k.datifPuisInfinitif) {
         conditions.push_back({condition({kIndirectA, kComplementVerbal}), kNiveauPlein});
         conditions.push_back({condition({kIndirectA, kComplementVerbal, kObjet}), kNiveauPlein});

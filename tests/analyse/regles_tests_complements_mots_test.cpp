@@ -157,8 +157,8 @@ TEST_F(ReglesComplementsMots, ComplementDePronomIndefini) {
 
 // «chacun pour soi.»: «chacun» opening the sentence takes a complement
 // closed by the sentence's sign (result 470), not one followed by another
-// word. «chacun son tour» is left to relation 121: our lexicon has one word
-// for both «tour», which the pronoun's own test refuses.
+// word. Our lexicon has one word for both «tour»: the pronoun's own test
+// refuses it only in a feminine group, so «chacun son tour» is taken.
 TEST_F(ReglesComplementsMots, ChacunComplement) {
   for (bool fin : {true, false}) {
     Lectures l({"chacun", "pour", "soi", fin ? "." : "ici"});
@@ -171,10 +171,15 @@ TEST_F(ReglesComplementsMots, ChacunComplement) {
     EXPECT_EQ(RegleChacunComplement(&c_, chacun, soi), fin) << fin;
     if (fin) {
       EXPECT_EQ(c_.categorieResultat, 470);
-      SArbre* son = l.Noeud(l.Ajoute({.categorie = 53, .position = 1, .traits = {1072}}));
-      SArbre* tour = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = 1320}), {Gauche(son, 122)});
-      tour->MetsCategorie(510);
-      EXPECT_FALSE(RegleChacunComplement(&c_, chacun, tour));
+      // «tour» of both genders («Chacun son tour.») is taken; the feminine one alone is refused.
+      for (std::uint8_t genre : {3, 2}) {
+        SArbre* son = l.Noeud(l.Ajoute({.categorie = 53, .position = 1, .traits = {1072}, .genre = genre}));
+        SArbre* tour =
+            l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = 1320, .genre = genre}), {Gauche(son, 122)});
+        tour->MetsCategorie(510);
+        c_.ReinitialiseEtat();
+        EXPECT_EQ(RegleChacunComplement(&c_, chacun, tour), genre == 3) << int(genre);
+      }
     }
   }
 }

@@ -40,18 +40,23 @@ TEST(VetoCooc, TableEtCases) {
 class VetoRelatif : public ::testing::Test, protected essai::ArbresDeRegles {};
 
 // «qui» is only ever a subject and makes the clause a relative (454, or 476
-// over «être» alone); «que» gives one category per kind it fills.
+// over «être» alone), one without antecedent (493) when it opens the
+// sentence; «que» gives one category per kind it fills.
 TEST_F(VetoRelatif, CategoriesDesRelatives) {
-  SArbre* qui = Noeud("qui", 128, 0);
-  SArbre* dort = Noeud("dort", 151, 1, 2);
+  SArbre* qui = Noeud("qui", 128, 1);
+  SArbre* dort = Noeud("dort", 151, 2, 2);
   c_.categorieResultat = 0;
   EXPECT_TRUE(VetoCoocPronomRelatifQui(&c_, dort, qui, 0));
   EXPECT_EQ(c_.categorieResultat, 454);
   EXPECT_FALSE(VetoCoocPronomRelatifQui(&c_, dort, qui, 1));
 
-  SArbre* est = Noeud("est", 151, 1, 2, {}, 1671);
+  SArbre* est = Noeud("est", 151, 2, 2, {}, 1671);
   EXPECT_TRUE(VetoCoocPronomRelatifQui(&c_, est, qui, 0));
   EXPECT_EQ(c_.categorieResultat, 476);
+
+  SArbre* quiEnTete = Noeud("qui", 128, 0);
+  EXPECT_TRUE(VetoCoocPronomRelatifQui(&c_, dort, quiEnTete, 0));
+  EXPECT_EQ(c_.categorieResultat, 493);
 
   SArbre* que = Noeud("que", 126, 0);
   SArbre* lis = Noeud("lis", 151, 2, 2);

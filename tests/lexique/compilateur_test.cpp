@@ -462,6 +462,7 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                               "rendre compte\t+V\t151\t\t\t_____xp\tlocution\n";
   auto c = Compile(choisis, kFixes, {},
                    {{"dormir", "dormir", ":V3_i_____a:Y/*"},
+                    {"marcher", "marcher", ":V1_i_____a:Y/*"},
                     {"pouvoir", "pouvoir", ":V3_it_xx_a:Y/*"},
                     {"parler", "parler", ":V1_itnq__a:Y/*"},
                     {"commencer", "commencer", ":V1_itnx__a:Y/*"},
@@ -486,6 +487,9 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   };
   const Verbe verbes[] = {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
+      // A verb of a way of going: its distance as a measure complement (kind 14), no object («marcher trois
+      // kilomètres», never «le marcher»).
+      {"marcher", {0x1, 0x4001}, {128, 128}, {{14, 2616}}, {{1, 2616}}},
       // A bare noun then «de» + infinitive («faire semblant de dormir»), and «de» + infinitive alone at 75 %
       // («tu as bien fait de venir»); a dative pronoun with the infinitive, and with the object they take
       // together («je lui fais parvenir le contrat»).
@@ -501,10 +505,11 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {128, 128, 128, 128},
        {{1, 2616}, {5, 2454}},
        {{7, 2525}, {3, 2539}, {4, 2537}}},
-      // Modal: a bare infinitive (kind 7).
+      // Modal: a bare infinitive (kind 7), and beside it, at a quarter, the «rien» it may take before its
+      // participle («je n'ai rien pu faire»).
       {"pouvoir",
-       {0x1, 0x3, 0x21, 0x81, 0x23},
-       {128, 128, 128, 128, 128},
+       {0x1, 0x3, 0x21, 0x81, 0x83, 0x23},
+       {128, 128, 128, 128, 32, 128},
        {{1, 2616}, {7, 2525}},
        {{1, 2525}, {3, 2539}}},
       // «s'agir de»: the «de» complement only beside the reflexive pronoun.
