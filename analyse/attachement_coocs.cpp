@@ -19,6 +19,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_prepositions.h"
 
@@ -450,7 +451,13 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // The nouns of those set phrases are singular («avoir faim», «tenir
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).
-  if (genre == 1 && d->DonneNombreLex() == 2) return false;
+  // Heuristic of ours: but for the nouns «avoir» takes bare (trait 4990),
+  // which have no other use there: «vous avez besoins» is «avoir besoin»
+  // mistyped, a weak tree the number check then corrects.
+  if (genre == 1 && d->DonneNombreLex() == 2) {
+    if (!EstMotFixe(t, MotFixeAvoir) || !EstNomPrisNuParAvoir(d->mot) || d->DonneDependantGauche(122)) return false;
+    MultipliePoids(70);
+  }
   // So is the bare real subject of «il y a» («il y a urgence», «il y a eu
   // piratage»): «Il y a voitures» is a group missing its determiner.
   if (genre == 8 && d->DonneNombreLex() == 2) return false;

@@ -30,6 +30,7 @@ constexpr RegleAccord kRegles[] = {
     {150, AccordeEpitheteNom},
     {207, AccordePartieDuJourApposee},
     {244, AccordeNomApresPar},
+    {81, AccordeNomPrisNuParAvoir},
     {271, AccordeRelatifAntecedent},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},

@@ -54,6 +54,9 @@ void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete
 // singular («hier soir»).
 void AccordePartieDuJourApposee(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* nom, bool complet,
                                 std::int32_t valeur);
+// Relation 81: the bare noun of a set phrase of «avoir» (dependant) stays singular («avoir besoin»).
+void AccordeNomPrisNuParAvoir(ContexteAnalyse* contexte, Maman* relation, SArbre* verbe, SArbre* nom, bool complet,
+                              std::int32_t valeur);
 // Relation 244: a bare noun of a period of time (head) after the distributive «par» (dependant) is
 // singular («trois fois par jour»); a few bare nouns after «en» are plural («en vacances»).
 void AccordeNomApresPar(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* par, bool complet,
