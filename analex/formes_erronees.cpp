@@ -14,6 +14,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_formes_verbales.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -254,6 +255,8 @@ bool VerifieCouleurInvariable(Analex& a, Mot* r) {
   const kdt::ChaineN& f = r->DonneChaine();
   const std::size_t n = f.Longueur();
   if (n < 5 || f[n - 1] != u's') return false;
+  // The colour follows the noun it qualifies (or is the adjective itself).
+  if (r->EstCategorie(45) && !a.TrouveMotPrecedent(r, EstCategNom45, false, false)) return false;
   const kdt::ChaineN singulier = f.SousChaine(0, n - 1);
   if (!a.PeutTrouverMotsSeuls(singulier)) return false;
   ListeMots l;

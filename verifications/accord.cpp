@@ -31,6 +31,7 @@ constexpr RegleAccord kRegles[] = {
     {207, AccordePartieDuJourApposee},
     {244, AccordeNomApresPar},
     {81, AccordeNomPrisNuParAvoir},
+    {297, AccordeNomPrisNuParAvoir},
     {271, AccordeRelatifAntecedent},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},

@@ -73,11 +73,18 @@ void AccordePartieDuJourApposee(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre
   ImposeNombreEtSignale(nom, 1, tete, "AccordNomApposaySurAdv_Singulier", m);
 }
 
+bool EstPleinDeQuantite(SArbre* nom) {
+  return nom && nom->mot && EstNomPleinDeQuantite(nom->mot) && !nom->DonneDependantGauche(122) &&
+         nom->DonneDependantDroite(92);
+}
+
 void AccordeNomPrisNuParAvoir(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* nom, bool complet, std::int32_t) {
-  // Heuristic of ours: the check that raises this detection («avoir besoins» → «avoir besoin»).
-  if (!complet || !verbe || !verbe->mot || !verbe->mot->EstMotFixe(MotFixeAvoir) || !nom || !nom->mot ||
-      !EstNomPrisNuParAvoir(nom->mot) || nom->DonneDependantGauche(122) || !EstPlurielACorriger(nom))
-    return;
+  // Heuristic of ours: the check that raises this detection («avoir besoins» → «avoir besoin», «pleins
+  // de gens» → «plein de gens»).
+  if (!complet || !verbe || !verbe->mot || !nom || !nom->mot || !EstPlurielACorriger(nom)) return;
+  const bool avoir = verbe->mot->EstMotFixe(MotFixeAvoir) && EstNomPrisNuParAvoir(nom->mot) &&
+                     !nom->DonneDependantGauche(122);
+  if (!avoir && !EstPleinDeQuantite(nom)) return;
   ImposeNombreEtSignale(nom, 1, verbe, "AccordFigee_Singulier", m);
 }
 

@@ -192,6 +192,11 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
     // vowel's accent may change with it («malgrès»).
     if (i >= 3 && i + 2 == n && t(i + 1) == u's' && kdt::UniCaractere::EstLettre(t(i)) && !EstConsonne(t(i)))
       arc(Replie(t(i)), true, Ki - 1, 1, 2);
+    // Heuristic of ours: so is the feminine «e» or «es» after the «i», «u» or
+    // «é» of an invariable participle («elles se sont plues», «nuies»).
+    if (i >= 2 && (t(i) == u'i' || t(i) == u'u' || t(i) == e_aigu) && t(i + 1) == u'e' &&
+        (i + 2 == n || (i + 3 == n && t(i + 2) == u's')))
+      arc(t(i), false, Ki - 1, 1, static_cast<unsigned>(n - i));
     // 31: the variants, by the first letter (folded) of their alternative
     if (i < n) {
       const NoeudVariantes::Entree* e = Variantes().Trouve(t2(i));
