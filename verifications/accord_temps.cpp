@@ -78,7 +78,7 @@ bool EstPleinDeQuantite(SArbre* nom) {
          nom->DonneDependantDroite(92);
 }
 
-void AccordeNomPrisNuParAvoir(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* nom, bool complet, std::int32_t) {
+void AccordeNomNuAuSingulier(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* nom, bool complet, std::int32_t) {
   // Heuristic of ours: the check that raises this detection («avoir besoins» → «avoir besoin», «pleins
   // de gens» → «plein de gens»).
   if (!complet || !verbe || !verbe->mot || !nom || !nom->mot || !EstPlurielACorriger(nom)) return;

@@ -187,9 +187,9 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
     if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu)) arc(u's', false, Ki - 1, 1, 2);
     if (i + 4 == n && reste(u"nent")) arc(u'e', false, Ki - 1, 1, 2);
     // Heuristic of ours: a final «s» after a vowel that a known word lacks
-    // is the plural mark put on an invariable word («malgrès», «parmis»),
-    // or on a word whose plural is another («chevals»): dropped for 1; the
-    // vowel's accent may change with it («malgrès»).
+    // is mostly the plural mark put on an invariable word («parmis»,
+    // «hiers»): dropped for 1; the vowel's accent may change with it
+    // («malgrès»).
     if (i >= 3 && i + 2 == n && t(i + 1) == u's' && kdt::UniCaractere::EstLettre(t(i)) && !EstConsonne(t(i)))
       arc(Replie(t(i)), true, Ki - 1, 1, 2);
     // Heuristic of ours: so is the feminine «e» or «es» after the «i», «u» or
