@@ -15,6 +15,7 @@
 #include "kdt/chaine.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_noms.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -247,6 +248,36 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   if (EstFinDeNomTechniqueATirets(a, r)) return true;
   const typTrait trait = r->ATrait(58) ? 58 : r->ATrait(3153) ? 3153 : 3159;
   if (Mot* s = r->CreeMotDeTrait(&a, trait)) RemplaceFormeErronee(a, r, s);
+  return true;
+}
+
+bool VerifieCouleurInvariable(Analex& a, Mot* r) {
+  if (!r->EstCategorie(45) && !(r->EstCategorie(51) && r->DonneInfoFlexion(1547))) return false;
+  if (!(r->DonneNombre() & 2) || r->DonneAttributOctet() != 0) return false;
+  const kdt::ChaineN& f = r->DonneChaine();
+  const std::size_t n = f.Longueur();
+  if (n < 5 || f[n - 1] != u's') return false;
+  // The colour follows the noun it qualifies (or is the adjective itself).
+  if (r->EstCategorie(45) && !a.TrouveMotPrecedent(r, EstCategNom45, false, false)) return false;
+  const kdt::ChaineN singulier = f.SousChaine(0, n - 1);
+  if (!a.PeutTrouverMotsSeuls(singulier)) return false;
+  ListeMots l;
+  a.CreeMotsPourChaine(l, singulier, false, false, false, false, 9, false, 0);
+  Mot* couleur = nullptr;
+  for (Mot* m : l)
+    if (!couleur && m->EstNonElimine() && m->EstCategorie(51) && m->DonneInfoFlexion(1547) && (m->DonneNombre() & 2))
+      couleur = m;
+  for (Mot* m : l)
+    if (m != couleur) delete m;
+  if (!couleur) return false;
+  // The agreeing adjective goes first: the same word, it would stand for the
+  // replacement.
+  const bool adjectif = r->EstCategorie(51);
+  if (adjectif) EcarteSeul(a, r);
+  if (InstalleRemplacement(a, r, couleur, 51, 8)) {
+    AjouteDetectionLexicale(*couleur, "Pluriel_MotInvariable_AdjCouleur");
+    if (!adjectif) PrendsEtat(a, couleur, r);
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/formes_erronees.h"
 #include "analex/remplacements_lecture.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -207,5 +208,7 @@ bool Analex::VerifieDetectionsLecture(ContexteAnalyse* contexte, Mot*& r) {
     VerifieSigneApparie(*this, contexte, r);
   else if (PeutAvoirTraitRegional(r))  // the usage checks ask only those traits
     VerifieUsagesEtFormesErronees(contexte, r);
+  else if (categorie == 45 || categorie == 51)
+    VerifieCouleurInvariable(*this, r);
   return true;
 }

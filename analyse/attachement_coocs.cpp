@@ -19,8 +19,10 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_prepositions.h"
+#include "verifications/accord.h"
 
 namespace {
 
@@ -450,10 +452,22 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // The nouns of those set phrases are singular («avoir faim», «tenir
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).
-  if (genre == 1 && d->DonneNombreLex() == 2) return false;
+  // Heuristic of ours: but for the nouns «avoir» takes bare (trait 4990),
+  // which have no other use there, and the «plein» of a quantity before its
+  // «de»: «vous avez besoins», «j'ai pleins de livres» are «avoir besoin»,
+  // «plein de» mistyped, a weak tree the number check then corrects.
+  const bool pleinDe = d->DonneNombreLex() == 2 && EstPleinDeQuantite(d);
+  if (genre == 1 && d->DonneNombreLex() == 2) {
+    if (!pleinDe && (!EstMotFixe(t, MotFixeAvoir) || !EstNomPrisNuParAvoir(d->mot) || d->DonneDependantGauche(122)))
+      return false;
+    MultipliePoids(70);
+  }
   // So is the bare real subject of «il y a» («il y a urgence», «il y a eu
   // piratage»): «Il y a voitures» is a group missing its determiner.
-  if (genre == 8 && d->DonneNombreLex() == 2) return false;
+  if (genre == 8 && d->DonneNombreLex() == 2) {
+    if (!pleinDe) return false;
+    MultipliePoids(70);
+  }
   // A noun of a set phrase of ours lists the verbs it is taken bare by
   // («tenir tête»): after another verb it is a plain noun («Tu as vu ça
   // tête ?»).

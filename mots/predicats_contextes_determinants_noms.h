@@ -28,6 +28,8 @@ bool EstNiDeterminantNiConjonctionNiPlus(Mot* m);
 bool EstCooccurrentDAvoirFiable(Mot* m);
 // a noun that «avoir» takes bare in a set phrase («avoir faim», «avoir raison»): trait 4990
 bool EstNomPrisNuParAvoir(Mot* m);
+// the noun «plein» of a quantity, taken bare before «de» («plein de gens»)
+bool EstNomPleinDeQuantite(Mot* m);
 // the prebuilt reading of fixed word 1166 (MotFixePart, «part») lists relation code 269 for the word …
 bool EstLieAPartOuDeterminant(Mot* m);
 // category 68, not Mot::EstOrigineEntre1Et6(false), and not (Mot::TexteCommenceParMinuscule …

@@ -23,3 +23,4 @@ bool EstCooccurrentDAvoirFiable(Mot* m) {
 }
 
 bool EstNomPrisNuParAvoir(Mot* m) { return m->EstCategorie(45) && m->ATrait(4990); }
+bool EstNomPleinDeQuantite(Mot* m) { return m->EstCategorie(45) && m->DonneLemme().Vue() == u"plein"; }

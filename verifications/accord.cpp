@@ -33,6 +33,8 @@ constexpr RegleAccord kRegles[] = {
     {150, AccordeEpitheteNom},
     {207, AccordePartieDuJourApposee},
     {244, AccordeNomApresPar},
+    {81, AccordeNomNuAuSingulier},
+    {297, AccordeNomNuAuSingulier},
     {271, AccordeRelatifAntecedent},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},

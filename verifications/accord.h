@@ -57,6 +57,12 @@ void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete
 // singular («hier soir»).
 void AccordePartieDuJourApposee(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* nom, bool complet,
                                 std::int32_t valeur);
+// The bare noun «plein» of a quantity with its «de» complement («plein de gens»).
+bool EstPleinDeQuantite(SArbre* nom);
+// Relations 81 and 297: the bare noun of a set phrase of «avoir» (dependant) stays singular («avoir
+// besoin»), and so does «plein» of a quantity, object or real subject («il y a plein de gens»).
+void AccordeNomNuAuSingulier(ContexteAnalyse* contexte, Maman* relation, SArbre* verbe, SArbre* nom, bool complet,
+                             std::int32_t valeur);
 // Relation 244: a bare noun of a period of time (head) after the distributive «par» (dependant) is
 // singular («trois fois par jour»); a few bare nouns after «en» are plural («en vacances»).
 void AccordeNomApresPar(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* par, bool complet,

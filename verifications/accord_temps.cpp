@@ -1,7 +1,8 @@
 // The number of the nouns of time in the uses that keep them singular:
 // a part of the day apposed to «hier» or «demain» («hier soir»), a period
-// after the distributive «par» («par jour»); and the nouns that «en» takes
-// bare in the plural only («en vacances»).
+// after the distributive «par» («par jour»), a noun «avoir» takes bare
+// («avoir besoin»); and the nouns that «en» takes bare in the plural only
+// («en vacances»).
 #include <cstdint>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "verifications/accord.h"
 
@@ -69,6 +71,21 @@ void AccordePartieDuJourApposee(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre
   // is left out, its flagged tree giving way to one of two time complements.
   if (!complet || !tete || !tete->mot || !nom || !nom->ATrait(1107) || !EstPlurielACorriger(nom)) return;
   ImposeNombreEtSignale(nom, 1, tete, "AccordNomApposaySurAdv_Singulier", m);
+}
+
+bool EstPleinDeQuantite(SArbre* nom) {
+  return nom && nom->mot && EstNomPleinDeQuantite(nom->mot) && !nom->DonneDependantGauche(122) &&
+         nom->DonneDependantDroite(92);
+}
+
+void AccordeNomNuAuSingulier(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* nom, bool complet, std::int32_t) {
+  // Heuristic of ours: the check that raises this detection («avoir besoins» → «avoir besoin», «pleins
+  // de gens» → «plein de gens»).
+  if (!complet || !verbe || !verbe->mot || !nom || !nom->mot || !EstPlurielACorriger(nom)) return;
+  const bool avoir = verbe->mot->EstMotFixe(MotFixeAvoir) && EstNomPrisNuParAvoir(nom->mot) &&
+                     !nom->DonneDependantGauche(122);
+  if (!avoir && !EstPleinDeQuantite(nom)) return;
+  ImposeNombreEtSignale(nom, 1, verbe, "AccordFigee_Singulier", m);
 }
 
 void AccordeNomApresPar(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* par, bool complet, std::int32_t) {

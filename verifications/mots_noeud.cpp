@@ -194,6 +194,31 @@ bool JustifieLeConditionnel(const LienArbre& l) {
   return l.relation == 50 || l.relation == 91 || EstLienBien(l);
 }
 
+// The past conditional typed as its homophone future perfect with «je»: a
+// wish or preference looked back on («J'aurai aimé venir», «J'aurai voulu
+// te voir»), or a belief that never was («Je n'aurai jamais cru ça»). A
+// check of ours, the polite-future alert on the auxiliary; a clause dated
+// in the time to come keeps its future perfect.
+void VerifieConditionnelPasseAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
+  if (h) return;
+  SArbre* auxiliaire = n->DonneDependant(52);
+  if (!auxiliaire || !auxiliaire->mot || !auxiliaire->mot->EstMotFixe(MotFixeAvoir)) return;
+  const Mot* a = auxiliaire->mot;
+  if (a->DonneModes() != 1 || a->DonneTemps() != 4 || !(a->DonnePersonnes() & 1) || a->DonneNombre() != 1) return;
+  const SArbre* sujet = n->DonneDependant(295);
+  if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
+  static constexpr std::array<std::u16string_view, 5> kSouhaits = {u"aimer", u"vouloir", u"préférer", u"souhaiter",
+                                                                   u"désirer"};
+  static constexpr std::array<std::u16string_view, 3> kCroyances = {u"croire", u"penser", u"imaginer"};
+  bool regret = EstParmi(w->DonneLemmeVerbal(), kSouhaits), jamais = false;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    if (DateLeFutur(n->liens[i])) return;
+    const SArbre* d = n->liens[i].dependant;
+    jamais = jamais || (n->liens[i].relation == 26 && d && d->mot && d->mot->DonneLemme().Vue() == u"jamais");
+  }
+  if (regret || (jamais && EstParmi(w->DonneLemmeVerbal(), kCroyances))) auxiliaire->SignaleModeVerbal(nullptr, false);
+}
+
 // The conditional of the first person singular typed for its homophone
 // future in a main clause dated in the future: «Demain, je serais à Paris»
 // (→ «serai»). A check of ours, an alert: the verbs of will, ability and
@@ -296,6 +321,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
     VerifieVouloirAuFutur(n, h, w);
     VerifieConditionnelPourFutur(n, h, w);
   }
+  if (categorie == 205 && complet) VerifieConditionnelPasseAuFutur(n, h, w);
   if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))
     m->SignaleQuantitePartitive(h);
   if (h && !h->EstCoordination() && (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&

@@ -186,6 +186,17 @@ void ArcsRecuperationFormeFR(u16string_view T, u16string_view T2, std::uint8_t K
     // 29, 30: the typed letter after i dropped, from any cost below K
     if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu)) arc(u's', false, Ki - 1, 1, 2);
     if (i + 4 == n && reste(u"nent")) arc(u'e', false, Ki - 1, 1, 2);
+    // Heuristic of ours: a final «s» after a vowel that a known word lacks
+    // is mostly the plural mark put on an invariable word («parmis»,
+    // «hiers»): dropped for 1; the vowel's accent may change with it
+    // («malgrès»).
+    if (i >= 3 && i + 2 == n && t(i + 1) == u's' && kdt::UniCaractere::EstLettre(t(i)) && !EstConsonne(t(i)))
+      arc(Replie(t(i)), true, Ki - 1, 1, 2);
+    // Heuristic of ours: so is the feminine «e» or «es» after the «i», «u» or
+    // «é» of an invariable participle («elles se sont plues», «nuies»).
+    if (i >= 2 && (t(i) == u'i' || t(i) == u'u' || t(i) == e_aigu) && t(i + 1) == u'e' &&
+        (i + 2 == n || (i + 3 == n && t(i + 2) == u's')))
+      arc(t(i), false, Ki - 1, 1, static_cast<unsigned>(n - i));
     // 31: the variants, by the first letter (folded) of their alternative
     if (i < n) {
       const NoeudVariantes::Entree* e = Variantes().Trouve(t2(i));

@@ -61,6 +61,16 @@ TEST(RecuperationFormeFR, ReglesEtVariantes) {
   EXPECT_TRUE(A(graphique, {1, 1, u""}));  // accent
   EXPECT_TRUE(Etape(u"phare", 0, u'f', 3, 3).size() == 0 || !A(Etape(u"phare", 0, u'f', 3, 3), {1, 2, u""}));
   EXPECT_TRUE(A(Etape(u"nation", 2, u's', 0, 3, false, u"na"), {1, 1, u""}));  // -tion / -sion
+  // An agreement ending on an invariable word: the final «s» after a vowel
+  // (its accent may change: «malgrès»), the «e» or «es» after the «u», «i» or
+  // «é» of a participle, each dropped for 1; not after a consonant, nor
+  // before the word's end.
+  EXPECT_TRUE(A(Etape(u"malgrès", 5, u'é', 0, 2, false, u"malgr"), {1, 2, u""}));
+  EXPECT_TRUE(A(Etape(u"parmis", 4, u'i', 0, 2, false, u"parm"), {1, 2, u""}));
+  EXPECT_FALSE(A(Etape(u"chats", 3, u't', 0, 2, false, u"cha"), {1, 2, u""}));
+  EXPECT_TRUE(A(Etape(u"plues", 2, u'u', 0, 2, false, u"pl"), {1, 3, u""}));
+  EXPECT_TRUE(A(Etape(u"nuie", 2, u'i', 0, 2, false, u"nu"), {1, 2, u""}));
+  EXPECT_FALSE(A(Etape(u"nuies", 1, u'u', 0, 2, false, u"n"), {1, 4, u""}));
 }
 
 // The tolerant search skips the recovery where its cheapest transformation

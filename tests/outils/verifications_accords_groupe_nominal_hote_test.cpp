@@ -18,7 +18,8 @@ namespace {
 // The agreement detections of each sentence (one paragraph a line), under unlimited time.
 std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& phrases) {
   return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_",
-                                               "AccordNomApposaySurAdv_", "AccordParAnnee_", "AccordFigee_"});
+                                               "AccordNomApposaySurAdv_", "AccordParAnnee_", "AccordFigee_",
+                                               "Pluriel_MotInvariable_AdjCouleur"});
 }
 
 TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
@@ -96,6 +97,16 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A few nouns that «en» takes bare are plural.
       {"Ils sont partis en vacance.", "AccordFigee_MerePlurSiPasDeDet", "vacance", "vacances"},
       {"Elle était en larme.", "AccordFigee_MerePlurSiPasDeDet", "larme", "larmes"},
+      // The bare noun of a set phrase of «avoir», and «plein» of a quantity, stay singular.
+      {"C'est le livre dont vous avez besoins.", "AccordFigee_Singulier", "besoins", "besoin"},
+      {"Ils n'ont pas besoins de nous.", "AccordFigee_Singulier", "besoins", "besoin"},
+      {"J'avais faims en rentrant.", "AccordFigee_Singulier", "faims", "faim"},
+      {"Il y avait pleins de gens.", "AccordFigee_Singulier", "pleins", "plein"},
+      {"J'ai pleins d'idées.", "AccordFigee_Singulier", "pleins", "plein"},
+      // A colour named after a thing is invariable, read as the noun's plural or as the agreeing «marron».
+      {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
+      {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
+      {"Elle porte des chaussures oranges.", "Pluriel_MotInvariable_AdjCouleur", "oranges", "orange"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
@@ -248,6 +259,13 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
       "Il voit des chats noirs.",
+      "Il a les yeux marron.",
+      "Elle porte des chaussettes roses.",
+      "Les marrons chauds sont délicieux.",
+      "J'ai mangé des oranges et des cerises.",
+      "Nous avons des besoins importants.",
+      "Les réservoirs sont pleins.",
+      "Il y a plein de monde.",
       "J'ai vu des oiseaux magnifiques dans le parc.",
       "Quelle belle journée !",
       "Quels beaux jardins !",

@@ -109,6 +109,23 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
+// The future perfect of «je» for a wish looked back on, or for a belief
+// with «jamais», is the past conditional mistyped; other participles and a
+// clause dated in the future keep it.
+TEST(FormesVerbalesHote, FuturAnterieurPourLeConditionnelPasse) {
+  auto alertes = [](const char* t) { return DetectionsHote(t, {"AlerteFuturPeutEtreConditionnel"}); };
+  for (const char* t : {"J'aurai aimé venir avec toi.", "J'aurai voulu te voir.", "Je n'aurai jamais cru ça.",
+                        "Je n'aurai jamais imaginé une chose pareille."}) {
+    const auto v = alertes(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].texte, "aurai") << t;
+    EXPECT_EQ(v[0].suggestion, "aurais") << t;
+  }
+  for (const char* t : {"J'aurais aimé venir.", "Demain, j'aurai fini.", "Ce soir, j'aurai aimé ce film.",
+                        "Je n'aurai jamais fini à temps.", "Il aura aimé ce film.", "J'aurai cru en toi jusqu'au bout."})
+    EXPECT_TRUE(alertes(t).empty()) << t;
+}
+
 // The conditional of «je» in a main clause dated in the future is the
 // homophone future mistyped; a verb of will or ability, an attribute, «bien»,
 // «volontiers», «à ta place» or a condition keep it.
