@@ -578,7 +578,11 @@ ResultatMessage* MessageTDURequis_Clit_ADroiteDUnImperatif(ResultatMessage* out,
                  {{"", Objet::DernierNoeud, 0x801}, {" prend un trait d’union quand il est placé après un verbe impératif dont il est complément."}});
 }
 
+// The «vingt» named as the related node also takes its «s» (AjouteTraitDUnion).
 ResultatMessage* MessageTDURequis_DansNombre_InfA100(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (o.noeudReferent && o.noeudReferent == o.dernierNoeud)
+    return Remplis(out, o, {91, 2, EB_TDURequis, 236, 151},
+                   {{"Le trait d’union est requis puisque ", Objet::DernierNoeud, 0x1}, {" et le nombre qui le précède sont tous les deux inférieurs à cent ; multiplié et en fin de nombre, "}, {"", Objet::DernierNoeud, 0x1}, {" prend aussi un «s»."}});
   return Remplis(out, o, {91, 2, EB_TDURequis, 236, 151},
                  {{"Le trait d’union est requis puisque ", Objet::DernierNoeud, 0x1}, {" et le nombre qui le précède sont tous les deux inférieurs à cent."}});
 }

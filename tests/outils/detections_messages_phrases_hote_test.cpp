@@ -317,6 +317,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
       // The multiplied «vingts» agrees with the noun: the whole number is proposed, not «-vingts».
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", "quatre-vingts"},
+      // Typed without its «s», the hyphen's proposal writes it too.
+      {"Il a quatre vingt ans.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingts"},
+      {"Nous avons payé quatre vingt euros.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingts"},
       // The number's last join: its first word shows no hyphen before it.
       {"Il a quatre vingt dix ans.", "TDURequis_DansNombre_InfA100", "vingt dix", "vingt-dix"},
       {"Pouvez-vous me rappeler ?"},
