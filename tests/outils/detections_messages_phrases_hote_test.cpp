@@ -328,6 +328,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Va-t-il venir ?"},
       {"Regarde le chat."},
       {"Mange elle le matin ?", "Euphonie_EnT_Requise", "Mange elle", "Mange-t-elle"},
+      // The euphonic «t» typed with an apostrophe after its hyphen.
+      {"A-t'il fini ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'il", "-t-il"},
+      {"Comment s'appelle-t'elle ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'elle", "-t-elle"},
       {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
       {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
       {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},
