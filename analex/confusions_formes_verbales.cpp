@@ -320,9 +320,9 @@ void Confusions::NomPourInfinitif() {
   ProposeLecture(forme_.Vue(), u"e", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 
-// An imperfect of the first group typed for the infinitive it sounds like
-// after a verb of perception and its object noun group («J'ai vu des
-// enfants jouaient dans le parc» for «jouer»).
+// Heuristic of ours: an imperfect of the first group typed for the
+// infinitive it sounds like after a verb of perception and its object noun
+// group («J'ai vu des enfants jouaient dans le parc» for «jouer»).
 void Confusions::ImparfaitPourInfinitif() {
   if (!(r_->DonneModes() & 1) || r_->DonneTemps() != 2) return;
   std::u16string_view base = forme_.Vue();

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/prismes_fr.h"
