@@ -204,6 +204,7 @@ class Confusions {
   void NomPourVerbe();
   void VerbePourNom();
   void NomPourInfinitif();
+  void ImparfaitPourInfinitif();
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
   // The readings of the spelling a + b + c.
@@ -251,6 +252,7 @@ void Confusions::Examine() {
     case 151:
       Verbe();
       VerbePourNom();
+      ImparfaitPourInfinitif();
       break;
     case 45:
       NomPourVerbe();
@@ -316,6 +318,36 @@ void Confusions::NomPourInfinitif() {
       }))
     return;
   ProposeLecture(forme_.Vue(), u"e", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
+}
+
+// Heuristic of ours: an imperfect of the first group typed for the
+// infinitive it sounds like after a verb of perception and its object noun
+// group («J'ai vu des enfants jouaient dans le parc» for «jouer»).
+void Confusions::ImparfaitPourInfinitif() {
+  if (!(r_->DonneModes() & 1) || r_->DonneTemps() != 2) return;
+  std::u16string_view base = forme_.Vue();
+  bool imparfait = false;
+  for (std::u16string_view fin : {std::u16string_view(u"aient"), std::u16string_view(u"ait")})
+    if (!imparfait && base.size() > fin.size() + 1 && base.ends_with(fin)) {
+      base.remove_suffix(fin.size());
+      imparfait = true;
+    }
+  if (!imparfait) return;
+  // «nageaient» → «nager», «commençaient» → «commencer».
+  std::u16string radical(base);
+  if (radical.ends_with(u"ge")) radical.pop_back();
+  if (radical.ends_with(u"ç")) radical.back() = u'c';
+  Mot* nom = Avant([](Mot* m) { return m->DonneCategorie() == 45; });
+  Mot* determinant = nom ? a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false)
+                         : nullptr;
+  const auto perception = [](Mot* m) {
+    if (m->DonneCategorie() != 151 && m->DonneCategorie() != 205) return false;
+    if (m->EstMotFixe(MotFixeVoir) || m->EstMotFixe(MotFixeEntendre) || m->EstMotFixe(MotFixeSentir)) return true;
+    const kdt::ChaineN lemme = m->DonneLemmeVerbal();
+    return lemme.Vue() == u"regarder" || lemme.Vue() == u"écouter";
+  };
+  if (!determinant || !a_.TrouveMotPrecedent(determinant, perception, false, false)) return;
+  ProposeLecture(radical, u"er", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 
 void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,

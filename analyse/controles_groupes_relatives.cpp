@@ -15,6 +15,7 @@
 #include "analyse/controles_relatives.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_temps_quantites.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
@@ -103,6 +104,9 @@ bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
 bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
   const bool sansDependant = nom->EstSansDependantPropre(false);
   if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
+  // Heuristic of ours: after a date («l'été dernier»), the place or time
+  // group is the verb's («Ils se sont mariés l'été dernier en Bretagne»).
+  if (EstDateAvantGroupeIntroduit(nom, complement)) return true;
   if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) ||
        EstMotDuNoeud(nom, 294)) &&
       sansDependant && complement->EstHuitOuQuinzeJoursEn())

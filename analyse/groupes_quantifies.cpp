@@ -940,3 +940,10 @@ bool ATrait1419EtSujetMarque(SArbre* n) {
 }
 
 bool EstDernierOuAvantDernier(SArbre* n) { return Est(n, MotFixeDernierAdj) || Est(n, MotFixeAvantDernier); }
+
+bool EstDateAvantGroupeIntroduit(SArbre* nom, SArbre* complement) {
+  SArbre* epithete = nom ? nom->DonneDependantDroite(150) : nullptr;
+  if (!(Est(epithete, MotFixeDernierAdj) || Est(epithete, MotFixeProchain)) || !complement) return false;
+  return !complement->DonneDependantGauche(249) &&
+         (complement->DonneDependantGauche(244) || complement->DonneDependantGauche(245));
+}

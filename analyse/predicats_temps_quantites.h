@@ -9,3 +9,6 @@ class SArbre;
 bool ATrait1419EtSujetMarque(SArbre* n);
 // The word is «dernier» or «avant-dernier».
 bool EstDernierOuAvantDernier(SArbre* n);
+// A noun that «dernier» or «prochain» follows («l'été dernier») before a
+// group introduced by a preposition other than «de» («en Bretagne»).
+bool EstDateAvantGroupeIntroduit(SArbre* nom, SArbre* complement);

@@ -90,9 +90,15 @@ bool EstMotLuiMasculinPluriel(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool EstMotSuiteSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(1301) && m->DonneNombre() == 1; }
 // Heuristic of ours: the singular determiner «quelque» before «fois» is the
 // adverb «quelquefois» cut in two («il vient quelque fois nous voir»); the
-// plural «quelques fois» (a few times) is left alone.
-bool TesteQuelquePourQuelquefois(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->EstMotFixe(500) && m->DonneNombre() == 1;
+// plural «quelques fois» (a few times) is left alone. No singular «quelque
+// fois» is a noun group of today's French: the determiner is set aside for
+// the first parse (state 3), else the group became the object of a
+// transitive verb («Elle mange quelque fois chez nous»).
+bool TesteQuelquePourQuelquefois(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!m->EstMotFixe(500) || m->DonneNombre() != 1) return false;
+  m->MetsEtat(3);
+  if (Mot* indefini = m->TrouveLectureDeCategorie(63, false)) indefini->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
 }
 bool EstMotFois(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(962); }
 bool EstMotSurOuSurMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -602,8 +602,19 @@ bool TesteCePourCa(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 
 // «sa» typed for «ça».
-bool TesteSonPourCa(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2() && !Suivant(m, EstNomFeminin);
+bool TesteSonPourCa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneGenre() != 2 || m->DonneNombre() != 1 || m->EstDrapeauMorpho2() || Suivant(m, EstNomFeminin))
+    return false;
+  // Heuristic of ours: «sa» + an adverb + an adjective that a sign closes
+  // («J'ai trouvé sa très drôle.») determines no noun: it is «ça», and the
+  // determiner is set aside for the first parse (state 3).
+  Mot* adverbe = Suivant(m, EstCategAdverbe35);
+  Mot* adjectif = adverbe ? Suivant(adverbe, EstCategAdjectif51) : nullptr;
+  if (adjectif && Suivant(adjectif, EstCategorieSigneSauf196)) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
+  return true;
 }
 
 bool TesteSonPourCaSur(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -160,6 +160,7 @@ bool RemplaceParFormeLongue(CorrectionCandidateFR& occurrence);
 bool RemplaceParFormeLongueEnMinuscule(CorrectionCandidateFR& occurrence);
 bool RemplaceParGamme(CorrectionCandidateFR& occurrence);
 bool RemplaceParIl(CorrectionCandidateFR& occurrence);
+bool AccordeAuPlurielPronomIlOuNoeud(CorrectionCandidateFR& occurrence);
 bool RemplaceParJusque(CorrectionCandidateFR& occurrence);
 bool RemplaceParJusqueEtMarque(CorrectionCandidateFR& occurrence);
 bool RemplaceParLOnApresQue(CorrectionCandidateFR& occurrence);

@@ -2,6 +2,7 @@
 // commas, joins, spaces, chosen spelling, hyphens, contraction and elision.
 // They write word flags and the occurrence's side and punctuation bits; the analysis result turns them into the
 // corrected text. A failed adjacency test drops the occurrence.
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "detections/actions.h"
@@ -242,6 +243,15 @@ bool AjouteTraitDUnion(CorrectionCandidateFR& o) {
   o.premierMot->MetsEspaceApres(0, 0);
   o.dernierMot->MetsTraitDUnionAvant();
   AppliqueRegleDuPronom(o);
+  // «quatre vingt ans» → «quatre-vingts»: the multiplied «vingt» that ends
+  // its number, named as the related node, takes its «s» with the hyphen.
+  if (o.dernierNoeud && o.noeudReferent == o.dernierNoeud && ArbreEstMotCentNumCardOuVingt(o.dernierNoeud)) {
+    kdt::ChaineN texte = o.dernierMot->DonneChaineTexte();
+    if (!texte.EstVide() && texte[texte.Longueur() - 1] != u's' && texte[texte.Longueur() - 1] != u'S') {
+      texte.AjouteFin(kdt::UniCaractere::EstMajuscule(texte[texte.Longueur() - 1]) ? u'S' : u's');
+      o.dernierMot->MetsChaineCorrection(texte);
+    }
+  }
   return true;
 }
 bool AjouteTraitDUnionRectifie(CorrectionCandidateFR& o) {

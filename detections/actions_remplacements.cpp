@@ -171,6 +171,21 @@ bool RemplaceParIl(CorrectionCandidateFR& o) {
   return true;
 }
 
+// A subject pronoun «il» or «elle» and any other node made plural («Il sont
+// partis» → «Ils»): the pronoun takes its plural variant, in its gender.
+bool AccordeAuPlurielPronomIlOuNoeud(CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  Mot* m = MotDeTete(n);
+  if (!m || !m->EstMotFixe(MotFixeIl) || !m->EstCategorie(113)) return AccordeAuPlurAccordeEnNombre(o);
+  // The plural is the typed word and an «s», in its case («Elle» → «Elles»).
+  kdt::ChaineN texte = m->DonneChaineTexte();
+  if (texte.EstVide() || m->DonneNombre() != 1 || !OrigineAdmise(o)) return false;
+  texte.AjouteFin(kdt::UniCaractere::EstMajuscule(texte[texte.Longueur() - 1]) && texte.Longueur() > 1 ? u'S' : u's');
+  m->MetsChaineCorrection(texte);
+  n->ImposeNombre(2, false);
+  return true;
+}
+
 bool RemplaceParDeGarde(CorrectionCandidateFR& o) {
   return Remplace(o, o.premierNoeud, 645, 6) && Remplace(o, o.dernierNoeud, 978, 45);
 }

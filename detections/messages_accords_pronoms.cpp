@@ -1,6 +1,10 @@
 // The agreement messages of pronouns: disjoint and relative pronouns with
 // what they stand for, «nous-mêmes» under the pronoun setting, «ça» and «ce»
 // before a vowel, the pronoun «tout», «partie» in «tout ou partie».
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/prismes_fr.h"
@@ -82,8 +86,24 @@ ResultatMessage* MessageAccordPronRelatAntecedent_FemPlur(ResultatMessage* out, 
 ResultatMessage* MessageAccordPronRelatAntecedent_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessagePronomRelatif(out, o, false, true);
 }
+// «lequel» and its forms of the other gender, which no agreement of the
+// pronoun's own reading writes: the suggestion names it («Laquelle» → «Lequel»).
 ResultatMessage* MessageAccordPronAvecCompl_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return MessageMemeGenreNombre(out, o, true, false, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom, IdReglage());
+  ResultatMessage* r =
+      MessageMemeGenreNombre(out, o, true, false, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom, IdReglage());
+  if (!r || r->EstVide() || !o.premierMot) return r;
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kAutreGenre[] = {
+      {u"lequel", u"laquelle"}, {u"laquelle", u"lequel"}, {u"lesquels", u"lesquelles"}, {u"lesquelles", u"lesquels"}};
+  kdt::ChaineN tape = o.premierMot->DonneChaineTexte();
+  kdt::ChaineN minuscule = tape;
+  minuscule.Minusculise();
+  for (const auto& [forme, autre] : kAutreGenre)
+    if (minuscule.Vue() == forme) {
+      kdt::ChaineN texte{std::u16string(autre)};
+      if (!tape.EstVide() && kdt::UniCaractere::EstMajuscule(tape[0])) texte.MajusculisePremiereLettre();
+      r->suggestion = TypeSuggestion{texte};
+    }
+  return r;
 }
 ResultatMessage* MessageAccordPronToutAutreRel_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageToutNeutreInvariable(out, o, false);

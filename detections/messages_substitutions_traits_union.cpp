@@ -578,7 +578,11 @@ ResultatMessage* MessageTDURequis_Clit_ADroiteDUnImperatif(ResultatMessage* out,
                  {{"", Objet::DernierNoeud, 0x801}, {" prend un trait d’union quand il est placé après un verbe impératif dont il est complément."}});
 }
 
+// The «vingt» named as the related node also takes its «s» (AjouteTraitDUnion).
 ResultatMessage* MessageTDURequis_DansNombre_InfA100(ResultatMessage* out, CorrectionCandidateFR& o) {
+  if (o.noeudReferent && o.noeudReferent == o.dernierNoeud)
+    return Remplis(out, o, {91, 2, EB_TDURequis, 236, 151},
+                   {{"Le trait d’union est requis puisque ", Objet::DernierNoeud, 0x1}, {" et le nombre qui le précède sont tous les deux inférieurs à cent ; multiplié et en fin de nombre, "}, {"", Objet::DernierNoeud, 0x1}, {" prend aussi un «s»."}});
   return Remplis(out, o, {91, 2, EB_TDURequis, 236, 151},
                  {{"Le trait d’union est requis puisque ", Objet::DernierNoeud, 0x1}, {" et le nombre qui le précède sont tous les deux inférieurs à cent."}});
 }
@@ -598,9 +602,21 @@ ResultatMessage* MessageTDURequis_ParticuleAdv(ResultatMessage* out, CorrectionC
                  {{"", Objet::DernierNoeud, 0x802}, {" prend un trait d’union puisqu’elle suit directement ", Objet::PremierNoeud, 0x7}, {", qu’elle modifie."}});
 }
 
+// After a typed hyphen («A-t'il») the span is «-t'il»: the apostrophe
+// becomes the hyphen. After a blank («A t'il») the blank is outside the
+// span, and no suggestion could remove it.
 ResultatMessage* MessageTDURequis_PlutotQuApostrophe_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  TypeSuggestion suggestion;
+  if (const PhraseImpl* phrase = o.premierMot ? o.premierMot->DonnePhrase() : nullptr) {
+    std::u16string texte = phrase->DonneChaineOrigAnalyse(o.premierMot->DonneDebut(), o.premierMot->DonneFin()).U16();
+    if (!texte.empty() && (texte[0] == u'-' || texte[0] == u'\u2011')) {
+      for (char16_t& c : texte)
+        if (kdt::UniCaractere::EstApostrophe(c)) c = u'-';
+      suggestion.texte = kdt::ChaineN(texte);
+    }
+  }
   return Remplis(out, o, {31, 2, EB_TDUAutreCar, 142, 165},
-                 {{"C’est un trait d’union qu’il faut ici, et non une apostrophe."}});
+                 {{"C’est un trait d’union qu’il faut ici, et non une apostrophe."}}, {}, suggestion);
 }
 
 ResultatMessage* MessageTDURequis_PlutotQueTiret(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -163,6 +163,7 @@ const NomAction kNomsActions[] = {
     {&actions::RemplaceParFormeLongueEnMinuscule, "RemplaceParFormeLongueEnMinuscule"},
     {&actions::RemplaceParGamme, "RemplaceParGamme"},
     {&actions::RemplaceParIl, "RemplaceParIl"},
+    {&actions::AccordeAuPlurielPronomIlOuNoeud, "AccordeAuPlurielPronomIlOuNoeud"},
     {&actions::RemplaceParJusque, "RemplaceParJusque"},
     {&actions::RemplaceParJusqueEtMarque, "RemplaceParJusqueEtMarque"},
     {&actions::RemplaceParLOnApresQue, "RemplaceParLOnApresQue"},

@@ -382,7 +382,7 @@ VERBULE_TYPE(AccordResteQue_P3Sing, 0, &actions::AccordeALaP3Sing, &messages::Me
 VERBULE_TYPE(AccordSalutation_PlurRequis, 0, &actions::AccordeAuPlurAccordeEnNombre, &messages::MessageAccordSalutation_PlurRequis)
 VERBULE_TYPE(AccordSiNecessaire_Invariable, 0, &actions::AccordeAuMascSingSiChange, &messages::MessageAccordSiNecessaire_Invariable)
 VERBULE_TYPE(AccordSujetAvecReprisePlur_Pluriel, 0, &actions::AccordeAuPlurAccordeEnNombre, &messages::MessageAccordSujetAvecReprisePlur_Pluriel)
-VERBULE_TYPE(AccordSujetAvecVerbe_Pluriel, 0, &actions::AccordeAuPlurAccordeEnNombre, &messages::MessageAccordSujetAvecVerbe_Pluriel)
+VERBULE_TYPE(AccordSujetAvecVerbe_Pluriel, 0, &actions::AccordeAuPlurielPronomIlOuNoeud, &messages::MessageAccordSujetAvecVerbe_Pluriel)
 VERBULE_TYPE(AccordSujetAvecVerbe_Singulier, 0, &actions::AccordeAuSingAccordeEnNombre, &messages::MessageAccordSujetAvecVerbe_Pluriel)
 // Departure: «ils» has no singular form of its own word, so the number step
 // proposed nothing («Ils faut»): the pronoun is replaced by «il».

@@ -83,7 +83,21 @@ void AjouteDesignation(kdt::ChaineN& texte, std::uint16_t code, const Mot* mot) 
 
 void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme, EtatRenduMots& etat, bool,
                                  bool avecParticule, bool sansTexteLexie) const {
-  if (etat.motEcrit && EstDrapeauMorpho1()) return;
+  if (etat.motEcrit && EstDrapeauMorpho1()) {
+    // The article shown through the preposition written just before: the
+    // two are written as typed («du», «aux»), with the blanks after them.
+    const Mot* p = etat.dernier;
+    if (p && p->EstDrapeauMorpho0() && !p->EstDrapeauMorpho1() && p->DonneFin() == DonneDebut() &&
+        (p->DonneCategorie() == 5 || p->DonneCategorie() == 6) && etat.debutDernier < texte.Longueur()) {
+      const bool capitale = kdt::UniCaractere::EstMajuscule(texte[etat.debutDernier]);
+      kdt::ChaineN contracte(p->DonneArticleContracte(*this));
+      if (capitale) contracte.MajusculisePremiereLettre();
+      texte.EnleveFin(texte.Longueur() - etat.debutDernier);
+      texte.AjouteFin(contracte);
+      etat.separateur = kdt::ChaineN(DonneDrapeauxMorpho30() != 0 ? u" " : u"");
+    }
+    return;
+  }
   kdt::ChaineN copie = forme;
   // The prefixes an unknown word was read with go, leaving the known word.
   if (sansTexteLexie && EstInconnuAvecPrefixe()) {
@@ -130,6 +144,8 @@ void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme,
       copie.AjouteFin(particule);
     }
   }
+  etat.dernier = this;
+  etat.debutDernier = texte.Longueur();
   texte.AjouteFin(copie);
   if (ATraitLexical18()) texte.AjouteFin(kdt::ChaineN(u" (sous-entendu)"));
 }

@@ -13,6 +13,7 @@
 // Plain functions over the analysis's words; one analysis thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "kdt/chaine.h"
@@ -24,6 +25,8 @@ struct EtatRenduMots {
   kdt::ChaineN separateur{u""};  // written before the next word
   bool motEcrit = false;
   bool motsSautes = false;  // a dependant was left out: the next word follows " … "
+  const Mot* dernier = nullptr;  // the word written last, from `debutDernier` in the text
+  std::size_t debutDernier = 0;
 };
 
 // Appends the rendering of a reference to `objet` (a Mot with code bit

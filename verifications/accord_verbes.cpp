@@ -255,6 +255,26 @@ void PersonnesDesModesPersonnels(const Mot* w, std::uint8_t& personnes, std::uin
 
 }  // namespace
 
+namespace {
+
+// Heuristic of ours: a singular «il» or «elle» before a plural «être» and a
+// plural participle that agrees with it in gender («Il se sont levés», «Elle
+// sont venues»): two words say the plural, one the singular, so the pronoun
+// is the error, not the verb and its participle.
+bool PronomSeulAuSingulier(SArbre* sujet, SArbre* conjugue, SArbre* participe) {
+  if (!sujet || !conjugue || !participe || sujet->EstCoordination() || !CategorieMot(sujet, 113) ||
+      (!sujet->mot->DonneLemme().Vue().starts_with(u"il") && !sujet->mot->DonneLemme().Vue().starts_with(u"elle")))
+    return false;
+  if (sujet->DonneNombreLex() != 1 || !conjugue->mot || !conjugue->mot->EstMotFixe(MotFixeEtreV) ||
+      conjugue->DonneNombreLex() != 2 || !(conjugue->DonnePersonne() & 4))
+    return false;
+  if (participe == conjugue || !participe->mot || !participe->mot->EstCategorie(205)) return false;
+  const std::uint8_t g = participe->DonneGenreMot(), n = participe->DonneNombreMot();
+  return n == 2 && (g & sujet->DonneGenreLex()) != 0 && g != 3;
+}
+
+}  // namespace
+
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
                              bool signale, bool* erreur, bool complet, bool* accord) {
   if (erreur) *erreur = false;
@@ -292,6 +312,10 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   if (t.nombreDuVerbe == 2 && t.personne == 4 && conjugue->mot->EstMotFixe(MotFixeFalloir) &&
       CategorieMot(sujet, 113)) {
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetImpers_Singulier"), conjugue, 0, nullptr, &relation);
+    return;
+  }
+  if (PronomSeulAuSingulier(sujet, conjugue, verbe)) {
+    sujet->SignaleDetection(TypeDetectionArbre("AccordSujetAvecVerbe_Pluriel"), conjugue, 10, nullptr, &relation);
     return;
   }
   conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0,
@@ -843,7 +867,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     }
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet && !ete && (auxiliaire->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, lienParticipe);
-    if (!sujet) return;
+    if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe)) return;
     const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, ete ? ete : auxiliaire));
     if (!d.genre && !d.nombre) return;
     if (reflechi && !sansFonction)

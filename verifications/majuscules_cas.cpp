@@ -233,8 +233,18 @@ void ContexteAnalyse::VerifiePointCardinalNom(SArbre* n, SArbre* h, bool option)
   } else if (Mot* t = midi ? nullptr : TerritoireAvantPointCardinal(n)) {
     // The territory named by the tree's head is cited; under another head
     // the capital is left alone.
-    if (Minuscule(n) && h && h->mot && h->mot->DonneDebut() == t->DonneDebut())
-      SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomGeo_Majus", h);
+    // Heuristic of ours: a compass point that the tree makes the partitive
+    // object of a verb right after a territory («Il vit en Amérique du sud»)
+    // is that territory's complement: no compass point is a mass.
+    SArbre* territoire = h && h->mot && h->mot->DonneDebut() == t->DonneDebut() ? h : nullptr;
+    if (!territoire && h && h->EstVerbe() && !EstMot(h, MotFixeEtreV) && DependantsParmi(n, {122}) &&
+        EstMot(n->DonneDependantGauche(122), MotFixeDuDet))
+      for (int i = 0; i < h->nbLiens && !territoire; ++i)
+        if (SArbre* d = h->liens[i].dependant; d && d->mot == t) territoire = d;
+    // «du nord au sud» is a range, not a name.
+    SArbre* suite = n->DonneDependantDroite(92);
+    if (suite && suite->ATrait(996) && suite->DonneDependantGauche(245)) territoire = nullptr;
+    if (Minuscule(n) && territoire) SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomGeo_Majus", territoire);
   } else if (!r.nimbeo) {
     if (DependantsParmi(n, {321}) || !option) {
       if (Majuscule(n))

@@ -267,6 +267,23 @@ void VerifieParticipeApresQueComparatif(SArbre* n, Maman* m) {
   SignaleSurNoeud(n, "AccordTelQuePP_Invariable", nullptr, m);
 }
 
+// «Laquelle de ces deux films» → «Lequel»: «lequel» and the «de» group
+// right after it that names what it picks take one gender, wherever the
+// tree hangs the group (on the verb, often).
+void VerifiePronomInterrogatifEtSonComplement(SArbre* n, Maman* m) {
+  const std::uint8_t genre = n->DonneGenreLex();
+  if (genre != 1 && genre != 2) return;
+  SArbre* g = n->DonneDependantDroite(92);
+  SArbre* h = m->mere ? m->mere->noeud : nullptr;
+  for (int i = 0; !g && h && i < h->nbLiens; ++i)
+    if (SArbre* d = h->liens[i].dependant; d && d != n && d->DonneDebut() == n->DonneFin()) g = d;
+  if (!g || !g->mot || !g->mot->EstCategorie(45) || !g->DonneDependantGauche(249) || !g->DonneDependantGauche(122))
+    return;
+  const std::uint8_t autre = g->DonneGenreLex();
+  if ((autre == 1 || autre == 2) && autre != genre)
+    SignaleSurNoeud(n, autre == 1 ? "AccordPronAvecCompl_Masculin" : "AccordPronAvecCompl_Feminin", g, m);
+}
+
 // The words of step 8 of the driver, for a node that is not an autonym.
 void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;
@@ -287,6 +304,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   VerifieAccordsDansExpressionsFigees(c, n, m, complet);
   VerifieFaireUnFouDeSoi(c, n, m, complet);
   if (n->DonneCategorie() == 133) m->VerifieToutFeminin();
+  if (complet && categorie == 114) VerifiePronomInterrogatifEtSonComplement(n, m);
   if (complet && n->DonneCategorie() == 245) VerifieQuiQueCeSoit(c, n);
   if (w->EstMotFixe(MotFixeChatain)) w->VerifiePlurielChatain();
   if (w->EstMotFixe(MotFixeEsperluette)) VerifieEsperluette(c, m, w);
@@ -523,6 +541,18 @@ void Mot::SignaleGraphieRectifiee() { ::SignaleSurMot(this, "Ortho_Rectif"); }
 // «deux cents», «quatre-vingts»: the «s» of a multiplied «vingt» or «cent»
 // that ends the number; none when it is not multiplied, is followed by
 // another number, multiplies «mille» or gives a rank («la page deux cent»).
+bool VingtOuCentAttendSonS(Maman* m) {
+  SArbre* n = m ? m->noeud : nullptr;
+  if (!n || !n->mot || !(ArbreEstMotCentNumCardOuVingt(n) || ArbreEstQuatreVingtEnUnMot(n))) return false;
+  const std::u16string_view forme = n->mot->DonneChaine().Vue();
+  if (!forme.empty() && (forme.back() == u's' || forme.back() == u'S')) return false;
+  SArbre* q = n->DonneDependantGauche(202);
+  const bool multiplie = ArbreEstQuatreVingtEnUnMot(n) || (q && DonneValeurNumerale(q) >= 2);
+  SArbre* t = n->DonneDependantDroite(160);
+  const bool suivi = n->DonneDependantDroite(16) || (t && EstMotDuNoeud(t, MotFixeTranquille));
+  return multiplie && !suivi && m->relation != 45 && m->relation != 202;
+}
+
 void VerifieVingtEtCent(Maman* m) {
   SArbre* n = m->noeud;
   if (!n || !n->mot) return;
@@ -550,7 +580,8 @@ void VerifieVingtEtCent(Maman* m) {
     } else if (multiplie && rang) {
       SignaleSurNoeud(n, "AccordVingtEtCentIndiquantUnRang_Singulier", nullptr, m);
     }
-  } else if (multiplie && !suivi && !rang && m->relation != 202) {
+  } else if (VingtOuCentAttendSonS(m) && !TraitDUnionManqueApresMultiplicateur(q, n)) {
+    // A missing hyphen («quatre vingt») is reported with the «s»: one proposal.
     SignaleSurNoeud(n, "AccordVingtEtCent_Pluriel", nullptr, m);
   }
 }

@@ -19,6 +19,16 @@ bool EstMotNumeral(const SArbre* n) {
 
 }  // namespace
 
+bool TraitDUnionManqueApresMultiplicateur(SArbre* multiplicateur, SArbre* vingt) {
+  if (!EstMotNumeral(multiplicateur) || !vingt || !vingt->mot || !vingt->mot->EstMotFixe(MotFixeVingt) ||
+      vingt->mot->DonneNoeudPrecedent() != multiplicateur)
+    return false;
+  const std::int64_t valeur = DonneValeurNumerale(multiplicateur);
+  // The typed hyphen only: the hyphen's own correction may have run.
+  if (valeur <= 0 || valeur >= 100 || vingt->MotDrapeauAccord4()) return false;
+  return rdico::DonneChoixRectification(vingt->DonneContextePerso()) != 1;
+}
+
 // The hyphen of one join of a number written in words, the join the record
 // names: the number added on the right (relation 16, not through «et») or
 // a multiplier (relation 202) before its head. Both spellings want it
@@ -55,8 +65,11 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
   const bool trait = droite->MotDrapeauAccord4() || droite->MotADrapeauMorpho4(false);
   const int choix = rdico::DonneChoixRectification(n->DonneContextePerso());
   const bool sousCent = valeurGauche < 100 && valeurDroite < 100;
+  // A «vingt» that wants its «s» is named as the related node: the
+  // correction writes both («quatre vingt ans» → «quatre-vingts»).
   if (!trait && sousCent && choix != 1)
-    SignaleEntreNoeuds(droite, gauche, "TDURequis_DansNombre_InfA100", nullptr, this);
+    SignaleEntreNoeuds(droite, gauche, "TDURequis_DansNombre_InfA100",
+                       relation == 202 && VingtOuCentAttendSonS(mere) ? droite : nullptr, this);
   else if (trait && !sousCent && choix == 0)
     SignaleEntreNoeuds(droite, gauche, "TDUDeTrop_NombresPasInferieursA100", nullptr, this);
 }

@@ -68,6 +68,12 @@ void VerifieFaireUnFouDeSoi(ContexteAnalyse* contexte, SArbre* noeud, Maman* rel
 void VerifieQuiQueCeSoit(ContexteAnalyse* contexte, SArbre* noeud);
 void VerifieEsperluette(ContexteAnalyse* contexte, Maman* relation, Mot* mot);
 void VerifieVingtEtCent(Maman* relation);
+// The multiplied «vingt» or «cent» of the relation ends its number without
+// its «s» («quatre-vingt ans»), as the tree reads it.
+bool VingtOuCentAttendSonS(Maman* relation);
+// The hyphen that joins a multiplier below one hundred to «vingt» is
+// missing («quatre vingt»), unless the traditional spelling is chosen alone.
+bool TraitDUnionManqueApresMultiplicateur(SArbre* multiplicateur, SArbre* vingt);
 void AccordFinalDesFillesIntimes(ContexteAnalyse* contexte, SArbre* noeud, Maman* relation);
 // The capital-letter checks of a node.
 void VerifieMajuscules(SArbre* noeud, ContexteAnalyse* contexte, Maman* relation, bool complet);

@@ -46,7 +46,7 @@ TEST(TableTypesDeDetection, RecomptesDeLaTable) {
   EXPECT_EQ(parDrapeaux, (std::map<std::uint32_t, int>{{0, 1403}, {1, 600}, {2, 54}, {3, 5}, {4, 4}, {64, 18}}));
   EXPECT_EQ(nomsAvecAction, 946);
   EXPECT_EQ(typesAvecAction, 942);
-  EXPECT_EQ(actions.size(), 199u);
+  EXPECT_EQ(actions.size(), 200u);
   EXPECT_EQ(sansMessage, 1);  // Rupture_Rupture
   EXPECT_EQ(LisTypeDeDetection(Rupture_Rupture).fonctionMessage, nullptr);
   EXPECT_EQ(LisTypeDeDetection(Rupture_Rupture).action, nullptr);

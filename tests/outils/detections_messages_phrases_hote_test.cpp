@@ -317,6 +317,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
       // The multiplied «vingts» agrees with the noun: the whole number is proposed, not «-vingts».
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", "quatre-vingts"},
+      // Typed without its «s», the hyphen's proposal writes it too.
+      {"Il a quatre vingt ans.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingts"},
+      {"Nous avons payé quatre vingt euros.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingts"},
       // The number's last join: its first word shows no hyphen before it.
       {"Il a quatre vingt dix ans.", "TDURequis_DansNombre_InfA100", "vingt dix", "vingt-dix"},
       {"Pouvez-vous me rappeler ?"},
@@ -325,6 +328,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Va-t-il venir ?"},
       {"Regarde le chat."},
       {"Mange elle le matin ?", "Euphonie_EnT_Requise", "Mange elle", "Mange-t-elle"},
+      // The euphonic «t» typed with an apostrophe after its hyphen.
+      {"A-t'il fini ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'il", "-t-il"},
+      {"Comment s'appelle-t'elle ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'elle", "-t-elle"},
       {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
       {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
       {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},

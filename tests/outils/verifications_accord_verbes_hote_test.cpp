@@ -20,7 +20,7 @@ std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
     if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") ||
-        d.nom.starts_with("AccordAttribut") || d.nom.starts_with("AccordATTR"))
+        d.nom.starts_with("AccordAttribut") || d.nom.starts_with("AccordATTR") || d.nom.starts_with("AccordSujet"))
       r.push_back(d);
   return r;
 }
@@ -38,6 +38,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // The future in «-rons» for «-ront», and for a singular subject.
       {"Ils partirons demain.", "AccordVerbeAvecSujet_P3Plur", 4, 13, "partiront", "Ils partiront demain."},
       {"Mon frère mangerons tôt.", "AccordVerbeAvecSujet_P3Sing", 10, 19, "mangera", "Mon frère mangera tôt."},
+      // A plural «être» and a plural participle against a singular «il»: the pronoun is corrected.
+      {"Il se sont levés tôt.", "AccordSujetAvecVerbe_Pluriel", 0, 2, "Ils", "Ils se sont levés tôt."},
+      {"Elle sont venues hier.", "AccordSujetAvecVerbe_Pluriel", 0, 4, "Elles", "Elles sont venues hier."},
+      // A date before a place: the place goes to the verb, the reflexive is the object.
+      {"Ils se sont marié l'été dernier en Bretagne.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 17,
+       "mariés", "Ils se sont mariés l'été dernier en Bretagne."},
       // An infinitive subject takes the third person singular.
       {"Partir coûtent cher.", "AccordVerbeAvecSujet_P3Sing", 7, 14, "coûte", "Partir coûte cher."},
       // The same subject in the last member of a coordination of clauses, each with its own subject.

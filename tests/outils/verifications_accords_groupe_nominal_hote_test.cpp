@@ -390,4 +390,34 @@ TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
   }
 }
 
+// «lequel» takes the gender of the «de» group after it that names what it
+// picks, though the tree may hang that group on the verb.
+TEST(AccordsGroupeNominal, PronomInterrogatifEtSonComplement) {
+  struct Cas {
+    const char* phrase;
+    const char* nom;  // empty: nothing to say
+    const char* texte;
+    const char* suggestion;
+  };
+  const Cas cas[] = {
+      {"Laquelle de ces deux films préfères-tu ?", "AccordPronAvecCompl_Masculin", "Laquelle", "Lequel"},
+      {"Lequel de ces deux robes veux-tu ?", "AccordPronAvecCompl_Feminin", "Lequel", "Laquelle"},
+      {"Lequel de ces deux films préfères-tu ?", "", "", ""},
+      {"Laquelle de ces deux robes veux-tu ?", "", "", ""},
+      // «livre» is of both genders: no verdict.
+      {"Laquelle de ces livres préfères-tu ?", "", "", ""},
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.phrase, {"AccordPronAvecCompl_"});
+    if (!*k.nom) {
+      EXPECT_TRUE(v.empty()) << k.phrase;
+      continue;
+    }
+    ASSERT_EQ(v.size(), 1u) << k.phrase;
+    EXPECT_EQ(v[0].nom, k.nom) << k.phrase;
+    EXPECT_EQ(v[0].texte, k.texte) << k.phrase;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.phrase;
+  }
+}
+
 }  // namespace

@@ -263,6 +263,16 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // The singular «quelque» before «fois» is the adverb cut in two; the plural is «a few times».
       {"Il vient quelque fois nous voir.", "Conf_Conj_Que_AdjExclam_Quel", "quelque fois", "quelquefois",
        "Je l'ai vu quelques fois."},
+      // After a transitive verb too: «quelque fois» is no object.
+      {"Elle mange quelque fois chez nous.", "Conf_Conj_Que_AdjExclam_Quel", "quelque fois", "quelquefois",
+       "Il est venu quelques fois cette année."},
+      // «sa» before an adverb and an adjective that ends the clause determines no noun.
+      {"J'ai trouvé sa très drôle.", "Conf_D_Son_Pron_Ca", "sa", "ça", "Il a vendu sa très belle voiture."},
+      // An imperfect after a verb of perception and its object is the infinitive.
+      {"J'ai vu des enfants jouaient dans le parc.", "Conf_HomoGeneral", "jouaient", "jouer",
+       "J'ai vu des enfants qui jouaient dans le parc."},
+      {"Nous avons vu les enfants nageaient.", "Conf_HomoGeneral", "nageaient", "nager",
+       "Nous avons vu les enfants nager."},
       // «sont» right after a finite verb has no subject before a singular noun.
       {"Il aime sont chien.", "Conf_V_Etre_D_Son", "sont", "son", "Les enfants qui jouent sont fatigués."},
       {"Il regarde sont téléphone.", "Conf_V_Etre_D_Son", "sont", "son", "Les choses qui comptent sont simples."},

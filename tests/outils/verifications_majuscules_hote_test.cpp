@@ -78,21 +78,27 @@ TEST(MajusculesHote, PointsCardinauxDesNomsDeLieux) {
   for (const char* t : {"L'Afrique du Sud est un beau pays.", "Il part en Corée du Nord.", "Il vit en Amérique du Sud.",
                         "J'apprends l'espagnol pour voyager en Amérique du Sud.",
                         "Elle rêve de partir en Amérique du Sud avec ses amis.", "Le sud de la France est ensoleillé.",
-                        "L'expédition a atteint le pôle Nord.", "Ils ont traversé le pays du nord au sud."})
+                        "L'expédition a atteint le pôle Nord.", "Ils ont traversé le pays du nord au sud.",
+                        "Ils ont traversé la France du nord au sud."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
   struct Cas {
     const char* texte;
     const char* nom;
     const char* suggestion;
-  } cas[] = {{"Il a visité l'Afrique du sud.", "Casse_CorrigePointCardinalNomGeo_Majus", "Sud"},
-             {"Elle est partie en Afrique de l'ouest.", "Casse_CorrigePointCardinalNomGeo_Majus", "Ouest"},
-             {"Le Sud de la France est ensoleillé.", "Casse_CorrigePointCardinalNomDirection_Minus", "sud"},
-             {"Elle vit dans le Sud depuis dix ans.", "AlerteMinusSelonSensPointCardinalNom", ""}};
+    const char* cite;  // the group the message cites, contraction included («du sud»)
+  } cas[] = {{"Il a visité l'Afrique du sud.", "Casse_CorrigePointCardinalNomGeo_Majus", "Sud", "«du sud»"},
+             {"Elle est partie en Afrique de l'ouest.", "Casse_CorrigePointCardinalNomGeo_Majus", "Ouest",
+              "«de l’ouest»"},
+             // The tree reads «du sud» as the object of «vit»: the territory before it still names it.
+             {"Il vit en Amérique du sud.", "Casse_CorrigePointCardinalNomGeo_Majus", "Sud", "«Amérique»"},
+             {"Le Sud de la France est ensoleillé.", "Casse_CorrigePointCardinalNomDirection_Minus", "sud", ""},
+             {"Elle vit dans le Sud depuis dix ans.", "AlerteMinusSelonSensPointCardinalNom", "", ""}};
   for (const Cas& k : cas) {
     auto v = Majuscules(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    EXPECT_NE(v[0].message.find(k.cite), std::string::npos) << v[0].message;
   }
 }
 

@@ -15,7 +15,8 @@ TEST(MotsDuNoeudHote, VingtEtCent) {
   VerifieDetectionsUniques({
       // Multiplied and ending the number: the plural.
       {"Il a payé deux cent euros.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
-      {"Il a quatre vingt ans.", "AccordVingtEtCent_Pluriel", "vingt", nullptr},
+      // Without its hyphen the «s» comes with the hyphen's finding (one proposal).
+      {"Il a quatre vingt ans.", "", "", nullptr},
       {"Il en a deux cent.", "AccordVingtEtCent_Pluriel", "cent", "cents"},
       // The one word «quatre-vingt» of the lexicon holds its multiplier.
       {"Quatre-vingt ans plus tard, il est revenu.", "AccordVingtEtCent_Pluriel", "Quatre-vingt", "Quatre-vingts"},

@@ -31,6 +31,9 @@ TEST(NombresGensHote, DetectionsSurDesPhrasesFautives) {
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts",
        "Le trait d’union est requis puisque «vingts» et le nombre qui le précède sont tous les deux inférieurs à "
        "cent."},
+      {"Il a quatre vingt ans.", "TDURequis_DansNombre_InfA100", "quatre vingt",
+       "Le trait d’union est requis puisque «vingt» et le nombre qui le précède sont tous les deux inférieurs à "
+       "cent ; multiplié et en fin de nombre, «vingt» prend aussi un «s»."},
       // The traditional spelling (the settings' default): no hyphen from one hundred on, nor around «et».
       {"Il a cent-deux ans.", "TDUDeTrop_NombresPasInferieursA100", "cent-deux",
        "En graphie traditionnelle, le trait d’union n’est utilisé que pour unir deux nombres inférieurs à cent. "
