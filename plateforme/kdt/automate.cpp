@@ -4,8 +4,11 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "kdt/cache_deux_generations.h"
 #include "kdt/exceptions.h"
@@ -1114,6 +1117,41 @@ void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFo
   visite(visite, s, rang);
 }
 
+namespace {
+
+// The prefixes one walk of PrefixesDe found, in the order it found them, and
+// the leading characters of the text it read (the walk depends on those
+// only).
+struct PrefixesLus {
+  struct Prefixe {
+    std::uint32_t longueur;
+    std::uint32_t no;
+    std::uint32_t debut;  // of its spelling in `formes`
+  };
+  std::vector<Prefixe> prefixes;
+  std::u16string formes;
+};
+
+// The walks a thread made, by the text they read, for one automaton and one
+// case mode. No text read is a prefix of another (a walk that read R stops
+// after R on every text beginning with R), so the one entry that may match a
+// text is the greatest not above it. Emptied when full.
+struct MemoPrefixes {
+  std::uint64_t identite = 0;
+  bool sansCasse = false;
+  std::map<std::u16string, PrefixesLus, std::less<>> lus;
+  static constexpr std::size_t kMaxEntrees = 32768;
+
+  const PrefixesLus* Trouve(std::u16string_view texte) const {
+    auto it = lus.upper_bound(texte);
+    if (it == lus.begin()) return nullptr;
+    --it;
+    return texte.substr(0, it->first.size()) == it->first ? &it->second : nullptr;
+  }
+};
+
+}  // namespace
+
 void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const {
   if (nbFormes_ == 0) return;
   const ReplisInverses& inverses = ReplisInversesPour(1);
@@ -1121,6 +1159,11 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
   // another one has its own): a prefix walk runs at every word start.
   thread_local std::u16string cheminFil;
   thread_local bool filOccupe = false;
+  // The walks of the thread's outermost calls: a sentence walk starts at
+  // every word, and the same words come back («de», «la», «le»).
+  thread_local MemoPrefixes memo;
+  thread_local PrefixesLus trouves;
+  const bool memorise = !filOccupe;
   std::u16string local;
   std::u16string& chemin = filOccupe ? local : cheminFil;
   struct Occupe {
@@ -1129,10 +1172,34 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     explicit Occupe(bool& o) : occupe(o), avant(o) { occupe = true; }
     ~Occupe() { occupe = avant; }
   } garde(filOccupe);
+  const auto donne = [&rappel, &chemin](const PrefixesLus& lus) {
+    for (const PrefixesLus::Prefixe& p : lus.prefixes) {
+      chemin.assign(lus.formes, p.debut, p.longueur);
+      rappel(p.longueur, p.no, chemin);
+    }
+  };
+  if (memorise) {
+    if (memo.identite != identite_ || memo.sansCasse != sansCasse) {
+      memo.lus.clear();
+      memo.identite = identite_;
+      memo.sansCasse = sansCasse;
+    }
+    if (const PrefixesLus* lus = memo.Trouve(texte)) return donne(*lus);
+    trouves.prefixes.clear();
+    trouves.formes.clear();
+  }
   chemin.clear();
+  // The characters of `texte` the walk read; whether it reached its end (a
+  // longer text could then give more: the walk is not kept).
+  std::size_t lu = 0;
+  bool finAtteinte = false;
   auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> void {
-    if (chemin.size() >= texte.size()) return;
+    if (chemin.size() >= texte.size()) {
+      finAtteinte = true;
+      return;
+    }
     const char16_t c = texte[chemin.size()];
+    lu = std::max(lu, chemin.size() + 1);
     const Etat e = LisEtat(s);
     // The transitions that match c, in the automaton's (character) order.
     std::uint32_t trouvees[8];
@@ -1156,13 +1223,27 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
       std::uint64_t r2 = rang + tr.rang;
       if (LisEtat(tr.cible).final) {
         if (r2 >= nbFormes_) EndommageNombre("rang ", r2, " hors de la table");
-        rappel(chemin.size(), Valeur(static_cast<std::uint32_t>(r2)), chemin);
+        const std::uint32_t no = Valeur(static_cast<std::uint32_t>(r2));
+        if (memorise) {
+          trouves.prefixes.push_back({static_cast<std::uint32_t>(chemin.size()), no,
+                                      static_cast<std::uint32_t>(trouves.formes.size())});
+          trouves.formes.append(chemin);
+        } else {
+          rappel(chemin.size(), no, chemin);
+        }
       }
       soi(soi, tr.cible, r2);
       chemin.pop_back();
     }
   };
   visite(visite, initial_, 0);
+  if (!memorise) return;
+  if (finAtteinte) return donne(trouves);
+  if (memo.lus.size() >= MemoPrefixes::kMaxEntrees) memo.lus.clear();
+  PrefixesLus& gardee = memo.lus[std::u16string(texte.substr(0, lu))];
+  gardee.prefixes.assign(trouves.prefixes.begin(), trouves.prefixes.end());
+  gardee.formes.assign(trouves.formes);
+  donne(gardee);
 }
 
 // ---------------------------------------------------------------- builder

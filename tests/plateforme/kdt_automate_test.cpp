@@ -433,6 +433,49 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
   }
 }
 
+// Walks asked again, in either case mode, on texts that share what a walk
+// reads, from a walk called back, and on another automaton: each answer is
+// that of its own text.
+TEST(KdtAutomate, PrefixesDemandesDeNouveau) {
+  Automate x({u"de", u"de la", u"de la sorte", u"del", u"la"});
+  Automate y({u"de", u"la"});
+  using Trouves = std::vector<std::pair<std::size_t, std::u16string>>;
+  const auto prefixes = [](const Automate& a, std::u16string_view t, bool sansCasse) {
+    Trouves r;
+    a.a.PrefixesDe(t, sansCasse, [&](std::size_t l, std::uint32_t, const std::u16string& f) { r.emplace_back(l, f); });
+    return r;
+  };
+  const struct {
+    std::u16string_view texte;
+    bool sansCasse;
+    Trouves attendu;
+  } cas[] = {
+      {u"de la maison", true, {{2, u"de"}, {5, u"de la"}}},
+      {u"de la mer", true, {{2, u"de"}, {5, u"de la"}}},
+      {u"de la sorte", true, {{2, u"de"}, {5, u"de la"}, {11, u"de la sorte"}}},
+      {u"de la sorte, oui", true, {{2, u"de"}, {5, u"de la"}, {11, u"de la sorte"}}},
+      {u"de la sortie", true, {{2, u"de"}, {5, u"de la"}}},
+      {u"De La maison", true, {{2, u"de"}, {5, u"de la"}}},
+      {u"De La maison", false, {}},
+      {u"de la maison", false, {{2, u"de"}, {5, u"de la"}}},
+      {u"del", true, {{2, u"de"}, {3, u"del"}}},
+      {u"d", true, {}},
+      {u"", true, {}},
+  };
+  for (int tour = 0; tour < 2; ++tour)
+    for (std::size_t i = 0; i < std::size(cas); ++i)
+      EXPECT_EQ(prefixes(x, cas[i].texte, cas[i].sansCasse), cas[i].attendu) << "cas " << i << ", tour " << tour;
+  EXPECT_EQ(prefixes(y, u"de la maison", true), (Trouves{{2, u"de"}}));
+  // A walk called back from another one.
+  Trouves externes, internes;
+  x.a.PrefixesDe(u"la mer", true, [&](std::size_t l, std::uint32_t, const std::u16string& f) {
+    externes.emplace_back(l, f);
+    internes = prefixes(x, u"de la mer", true);
+  });
+  EXPECT_EQ(externes, (Trouves{{2, u"la"}}));
+  EXPECT_EQ(internes, (Trouves{{2, u"de"}, {5, u"de la"}}));
+}
+
 TEST(KdtAutomate, SectionEndommageeLeveLException) {
   Automate x({u"abc", u"abd", u"b"});
   // Every single-byte change and every truncation either opens and answers, or raises.
