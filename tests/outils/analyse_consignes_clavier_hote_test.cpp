@@ -1,0 +1,71 @@
+// verbule on the built dictionary: the French of instructions and manuals. A
+// lone letter names a key, a command or itself; a letter before «)» labels a
+// list item; «peu importe» takes an indirect question; «majuscule» is also an
+// adjective, «en trop» an invariable one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+#include "lance_hote.h"
+
+namespace {
+
+TEST(ConsignesClavierHote, Liens) {
+  const std::vector<CasLien> cas = {
+      // A letter in apposition after «lettre», «touche»; were fallback trees.
+      {"La lettre x est rare.", "lettre", 40, "x"},
+      {"La touche j descend.", "touche", 40, "j"},
+      {"Appuyez la touche x pour effacer le caractère redondant.", "touche", 40, "x"},
+      {"Appuyez sur la touche x.", "touche", 40, "x"},
+      // A bare letter as the object of «taper», «appuyer».
+      {"Tapez x pour effacer le caractère.", "Tapez", 81, "x"},
+      {"Tapez u pour annuler.", "Tapez", 81, "u"},
+      {"Appuyez i et tapez les caractères qui manquent.", "Appuyez", 81, "i"},
+      {"Tapez B pour ajouter du texte.", "Tapez", 81, "B"},
+      // A letter that is also a word keeps its word («a» the verb, «y» the pronoun).
+      {"Il y a un chat.", "a", 286, "y"},
+      {"Il a un chat.", "a", 81, "chat"},
+      // A list label before «)» is no bracket of the text.
+      {"Déplacez le curseur sur la ligne c) au-dessus.", "Déplacez", 81, "curseur"},
+      // «peu importe» with an indirect question.
+      {"Peu importe sur quel caractère se trouve le curseur sur cette ligne.", "importe", 81, "trouve"},
+      {"Peu importe quel caractère vous choisissez.", "importe", 81, "choisissez"},
+      {"Peu importe qui vient.", "importe", 81, "vient"},
+      {"Peu importe le prix.", "importe", 81, "prix"},
+      // «majuscule» as an epithet.
+      {"Tapez un x majuscule.", "x", 150, "majuscule"},
+      {"Tapez une lettre majuscule.", "lettre", 150, "majuscule"},
+      // «en trop» as an epithet; «en» and «trop» apart keep their readings.
+      {"Effacez les caractères en trop.", "caractères", 150, "en trop"},
+      {"Il en fait trop.", "fait", 81, "en"},
+  };
+  VerifieLiens(cas, "consignes_clavier", true);
+}
+
+TEST(ConsignesClavierHote, Detections) {
+  for (const char* texte : {"Déplacez le curseur sur la ligne c) au-dessus.", "Lisez le point b) avant de commencer.",
+                            "Tapez u pour annuler.", "La lettre d apparaît en bas de l'écran."})
+    EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+  // A parenthesis without partner after a word, or after a capital letter, keeps its finding.
+  for (const char* texte : {"Il est parti) hier.", "Voyez la partie B) du chapitre."}) {
+    const std::vector<DetectionHote> d = DetectionsHote(texte);
+    ASSERT_EQ(d.size(), 1u) << texte;
+    EXPECT_EQ(d[0].nom, "Ponct_ParentheseOuvranteManquante") << texte;
+  }
+  // The letter as an object does not hide the errors of the sentence.
+  struct Cas {
+    const char* phrase;
+    const char* suggestion;
+  };
+  for (const Cas& c : {Cas{"Tapez u pour annuler les dernières commande.", "commandes"},
+                       Cas{"Tapez la lettre n pour passez à l'occurrence suivante.", "passer"},
+                       Cas{"Tapez x pour effacé le caractère.", "effacer"}}) {
+    const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
+    ASSERT_EQ(d.size(), 1u) << c.phrase;
+    EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
+  }
+}
+
+}  // namespace
