@@ -443,6 +443,9 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   if ((w->EstCategorie(53) || w->AAutreLectureDeCategorie(53)) && !d) return;
   if (!Majuscule(n)) return;
   if (w->EstCategorie(2) && w->DonneInfoFlexion(1641) && ch == 242 && h && h->AInfoFlexion(1641)) return;
+  // Heuristic of ours: a capitalised word of another category put in
+  // apposition to a noun is its name («le bouton Annuler», «le film Partir»).
+  if (ch == 40 && h && h->mot && h->mot->EstCategorie(45)) return Marque(n);
   bool deuxPoints = false, permission = false;
   if (!m->EstMajusculeInjustifiee(w, &deuxPoints, &permission)) return;
   if (!deuxPoints && EstPresDUneMajuscule(w)) return;

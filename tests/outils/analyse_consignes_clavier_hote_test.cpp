@@ -1,7 +1,8 @@
 // verbule on the built dictionary: the French of instructions and manuals. A
 // lone letter names a key, a command or itself; a letter before «)» labels a
 // list item; «peu importe» takes an indirect question; «majuscule» is also an
-// adjective, «en trop» an invariable one.
+// adjective, «en trop» an invariable one; «n'importe quel» has its feminine and
+// plural; a capitalised label after a noun keeps its capital.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,10 @@ TEST(ConsignesClavierHote, Liens) {
       // «en trop» as an epithet; «en» and «trop» apart keep their readings.
       {"Effacez les caractères en trop.", "caractères", 150, "en trop"},
       {"Il en fait trop.", "fait", 81, "en"},
+      // The feminine and plural of «n'importe quel»; were fallbacks or a false «qu'elle».
+      {"Il mange n'importe quelle viande.", "viande", 122, "n’importe quelle"},
+      {"N'importe quelle personne peut venir.", "personne", 122, "N’importe quelle"},
+      {"Vous pouvez ouvrir n'importe quels fichiers.", "fichiers", 122, "n’importe quels"},
   };
   VerifieLiens(cas, "consignes_clavier", true);
 }
@@ -48,6 +53,15 @@ TEST(ConsignesClavierHote, Detections) {
   for (const char* texte : {"Déplacez le curseur sur la ligne c) au-dessus.", "Lisez le point b) avant de commencer.",
                             "Tapez u pour annuler.", "La lettre d apparaît en bas de l'écran."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+  // A capitalised label in apposition to a noun keeps its capital; the capital of a word out of place does not.
+  EXPECT_TRUE(DetectionsHote("Cliquez sur le bouton Annuler pour fermer la fenêtre.").empty());
+  const std::vector<DetectionHote> demain = DetectionsHote("Il est parti Demain.");
+  ASSERT_EQ(demain.size(), 1u);
+  EXPECT_EQ(demain[0].nom, "Casse_CorrigeTouteCateg_Minus");
+  // The plural of «n'importe quels» still asks a plural noun.
+  const std::vector<DetectionHote> viande = DetectionsHote("Il mange n'importe quelles viande.");
+  ASSERT_EQ(viande.size(), 1u);
+  EXPECT_EQ(viande[0].suggestion, "viandes");
   // A parenthesis without partner after a word, or after a capital letter, keeps its finding.
   for (const char* texte : {"Il est parti) hier.", "Voyez la partie B) du chapitre."}) {
     const std::vector<DetectionHote> d = DetectionsHote(texte);
