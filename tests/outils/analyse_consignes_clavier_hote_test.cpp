@@ -2,7 +2,8 @@
 // lone letter names a key, a command or itself; a letter before «)» labels a
 // list item; «peu importe» takes an indirect question; «majuscule» is also an
 // adjective, «en trop» an invariable one; «n'importe quel» has its feminine and
-// plural; a capitalised label after a noun keeps its capital.
+// plural; a capitalised label after a noun keeps its capital; «maintenir» takes
+// its object's attribute before the object.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +42,9 @@ TEST(ConsignesClavierHote, Liens) {
       // «en trop» as an epithet; «en» and «trop» apart keep their readings.
       {"Effacez les caractères en trop.", "caractères", 150, "en trop"},
       {"Il en fait trop.", "fait", 81, "en"},
+      // A verb of keeping with the object's attribute before the object.
+      {"Maintenez enfoncée la touche Ctrl.", "Maintenez", 51, "enfoncée"},
+      {"Gardez fermée la porte.", "Gardez", 51, "fermée"},
       // The feminine and plural of «n'importe quel»; were fallbacks or a false «qu'elle».
       {"Il mange n'importe quelle viande.", "viande", 122, "n’importe quelle"},
       {"N'importe quelle personne peut venir.", "personne", 122, "N’importe quelle"},
