@@ -2,8 +2,8 @@
 // lone letter names a key, a command or itself; a letter before «)» labels a
 // list item; «peu importe» takes an indirect question; «majuscule» is also an
 // adjective, «en trop» an invariable one; «n'importe quel» has its feminine and
-// plural; a capitalised label after a noun keeps its capital; «maintenir» takes
-// its object's attribute before the object.
+// plural; a capitalised label after a noun or after «cliquez sur» keeps its
+// capital; «maintenir» takes its object's attribute before the object.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,11 +57,24 @@ TEST(ConsignesClavierHote, Detections) {
   for (const char* texte : {"Déplacez le curseur sur la ligne c) au-dessus.", "Lisez le point b) avant de commencer.",
                             "Tapez u pour annuler.", "La lettre d apparaît en bas de l'écran."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
-  // A capitalised label in apposition to a noun keeps its capital; the capital of a word out of place does not.
-  EXPECT_TRUE(DetectionsHote("Cliquez sur le bouton Annuler pour fermer la fenêtre.").empty());
-  const std::vector<DetectionHote> demain = DetectionsHote("Il est parti Demain.");
-  ASSERT_EQ(demain.size(), 1u);
-  EXPECT_EQ(demain[0].nom, "Casse_CorrigeTouteCateg_Minus");
+  // A capitalised label after the noun of a key, a button, a menu or a mode, or bare after «cliquer sur»,
+  // «appuyer sur», keeps its capital; the capital of a word out of place does not.
+  for (const char* texte :
+       {"Cliquez sur le bouton Annuler pour fermer la fenêtre.", "Appuyez sur la touche Entrée.",
+        "Cliquez sur Connexion.", "Il a cliqué sur Connexion.", "Appuyez sur Entrée pour valider.",
+        "Ouvrez le menu Fichier.", "En mode Normal, tapez p.", "Le mode Insertion permet d'ajouter du texte.",
+        "Ouvrez le dossier Documents."})
+    EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+  struct Casse {
+    const char* phrase;
+    const char* nom;
+  };
+  for (const Casse& c : {Casse{"Il est parti Demain.", "Casse_CorrigeTouteCateg_Minus"},
+                         Casse{"Il compte sur Connexion.", "AlerteMajusSurNomAVerifier"}}) {
+    const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
+    ASSERT_EQ(d.size(), 1u) << c.phrase;
+    EXPECT_EQ(d[0].nom, c.nom) << c.phrase;
+  }
   // The plural of «n'importe quels» still asks a plural noun.
   const std::vector<DetectionHote> viande = DetectionsHote("Il mange n'importe quelles viande.");
   ASSERT_EQ(viande.size(), 1u);
@@ -79,7 +92,8 @@ TEST(ConsignesClavierHote, Detections) {
   };
   for (const Cas& c : {Cas{"Tapez u pour annuler les dernières commande.", "commandes"},
                        Cas{"Tapez la lettre n pour passez à l'occurrence suivante.", "passer"},
-                       Cas{"Tapez x pour effacé le caractère.", "effacer"}}) {
+                       Cas{"Tapez x pour effacé le caractère.", "effacer"},
+                       Cas{"Appuyez sur la touche Entrée pour validé.", "valider"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
