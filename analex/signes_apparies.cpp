@@ -86,6 +86,17 @@ bool EstColleAUnOperateur(const PhraseImpl& p, int jeton) {
   return operateurs.find(p.PremierCarDuJeton(jeton - 1)) != std::u16string_view::npos;
 }
 
+// Heuristic of ours: a closing parenthesis glued to a lone lower-case letter
+// that stands after a blank or at the start («la ligne c) au-dessus») ends a
+// list label, not a parenthesis of the text.
+bool EstEtiquetteDeListe(const PhraseImpl& p, int jeton) {
+  if (jeton <= 0 || p.PremierCarDuJeton(jeton) != u')' || p.DonneNbBlancsOrig(jeton - 1) != 0) return false;
+  if (p.LgJetonDansTexteOrigAnalyse(jeton - 1) != 1) return false;
+  const char16_t l = p.PremierCarDuJeton(jeton - 1);
+  if (!kdt::UniCaractere::EstLettre(l) || kdt::UniCaractere::EstMajuscule(l)) return false;
+  return jeton == 1 || p.DonneNbBlancsOrig(jeton - 2) != 0;
+}
+
 // A quotation mark of the wrong style for its level is replaced by the right
 // one; a mark without partner gets its missing-partner detection (on the
 // replacement when there is one).
@@ -156,7 +167,7 @@ void VerifieSigneApparie(Analex& a, ContexteAnalyse* contexte, Mot* r) {
   const int niveau = p->DonneNiveauIntron(position);
   if (niveau == 0) return;
   const char16_t c = Caractere(r);
-  if (p->DonneTypeJumeau(position) == 0 && !EstColleAUnOperateur(*p, position)) {
+  if (p->DonneTypeJumeau(position) == 0 && !EstColleAUnOperateur(*p, position) && !EstEtiquetteDeListe(*p, position)) {
     // The sign stays a bracket: its reading as a plain punctuation sign,
     // which would hide the finding from the tree, is set aside.
     if (const char* nom = DetectionSansJumeau(c)) {

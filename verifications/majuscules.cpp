@@ -348,6 +348,24 @@ void VerifieAdjectif(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool
   Marque(n);
 }
 
+// Heuristic of ours: the capitalised name of a key, a button, a menu or a
+// mode, right after the noun of that interface element («la touche Entrée»,
+// «le menu Fichier», «en mode Normal»), or bare after «sur» with a verb of
+// pressing («cliquez sur Connexion», «appuyez sur Entrée»). The capital
+// copies the label shown on screen.
+bool EstNomDElementDInterface(SArbre* n, SArbre* h, std::uint16_t relation) {
+  if (!h || !h->mot) return false;
+  static constexpr std::array<std::u16string_view, 17> kElements = {
+      u"touche",  u"bouton", u"menu",    u"sous-menu", u"mode",    u"onglet",  u"case",     u"option",   u"icône",
+      u"fenêtre", u"champ",  u"lien",    u"dossier",   u"rubrique", u"commande", u"raccourci", u"panneau"};
+  if ((relation == 40 || relation == 209 || relation == 150) && Contigus(h, n))
+    return EstParmi(h->mot->DonneLemme(), kElements);
+  static constexpr std::array<std::u16string_view, 3> kVerbesDAppui = {u"cliquer", u"double-cliquer", u"appuyer"};
+  SArbre* prep = n->DonneDependantGauche(244);
+  return relation == 62 && prep && prep->mot && prep->mot->DonneLemme().Vue() == u"sur" &&
+         !n->DonneDependantGauche(122) && EstParmi(h->mot->DonneLemme(), kVerbesDAppui);
+}
+
 }  // namespace
 
 void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
@@ -364,6 +382,7 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   // The context first: it is rarely excluded, and the capital is dear to decide.
   if (n->EstContexteMajusculeExclu(h) && Majuscule(n)) return;
   if (ch == 133 && h && h->ATrait(2143)) return;
+  if (Majuscule(n) && EstNomDElementDInterface(n, h, ch)) return Marque(n);
   // The first word of a quotation inside the sentence keeps its case.
   if (w->EstEnDebutDeSegment() && w->EstEntreGuillemets()) return;
   const bool d = c->CasseEstSignificative(m);
@@ -443,6 +462,9 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   if ((w->EstCategorie(53) || w->AAutreLectureDeCategorie(53)) && !d) return;
   if (!Majuscule(n)) return;
   if (w->EstCategorie(2) && w->DonneInfoFlexion(1641) && ch == 242 && h && h->AInfoFlexion(1641)) return;
+  // Heuristic of ours: a capitalised word of another category put in
+  // apposition to a noun is its name («le bouton Annuler», «le film Partir»).
+  if (ch == 40 && h && h->mot && h->mot->EstCategorie(45)) return Marque(n);
   bool deuxPoints = false, permission = false;
   if (!m->EstMajusculeInjustifiee(w, &deuxPoints, &permission)) return;
   if (!deuxPoints && EstPresDUneMajuscule(w)) return;

@@ -179,10 +179,11 @@ const std::set<std::string> kVerbesAInfinitif = {
 // rend les clients heureux»).
 // The reflexive is such an object: «je me sens fatigué», «il s'est montré
 // patient», «le projet s'est révélé coûteux», «le temps s'annonce pluvieux»,
-// «il s'est vu contraint de partir».
-const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre",  "juger",   "considérer", "estimer",
-                                                       "croire",  "déclarer", "laisser", "sentir",     "montrer",
-                                                       "révéler", "avérer",  "annoncer", "dire",       "voir"};
+// «il s'est vu contraint de partir». Verbs of keeping take it also before
+// the object («maintenez enfoncée la touche Ctrl», «gardez fermée la porte»).
+const std::set<std::string> kVerbesAttributDeLObjet = {
+    "trouver", "rendre",  "juger",    "considérer", "estimer", "croire",    "déclarer", "laisser", "sentir",
+    "montrer", "révéler", "avérer",   "annoncer",   "dire",    "voir",      "maintenir", "garder", "tenir"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»).
@@ -263,13 +264,14 @@ const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répo
 // répondre»).
 const std::set<std::string> kVerbesObjetInterrogatif = {"répondre", "répliquer", "rétorquer"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
-// «tu as appris comment partir», «je me demande si elle vient»).
+// «tu as appris comment partir», «je me demande si elle vient»; «peu importe
+// quel caractère vous choisissez», «peu importe qui vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
     "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
     "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
     "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
     "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer",
-    "décrire",  "détailler", "démontrer", "illustrer"};
+    "décrire",  "détailler", "démontrer", "illustrer", "importer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
