@@ -84,7 +84,8 @@ const std::set<std::string> kVerbesInfinitif = {
     "sembler",   "paraître",  "oser",      "préférer", "aimer",    "adorer",   "détester",  "espérer",
     "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
-    "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester"};
+    "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester",
+    "faillir"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
