@@ -10,6 +10,7 @@
 #include "analex/tranches_texte.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -89,6 +90,18 @@ void Analex::PresumeNomPropreFrequent(int p) {
   const kdt::ChaineN& texte = *texteNom;
   const int h = DonnePositionJetonPourTexte(p, L);
   if (h - p > 1 && DebutExclutNomPresume(p, texte)) return;
+  // Heuristic of ours: an article and a singular person noun capitalised out
+  // of deference, a title («Le Président Macron», «Le Docteur Martin»), are
+  // that noun determined before a name, no unknown name, even at the
+  // phrase's start (a plural run stays one: «Les Enfants Terribles»).
+  if (h - p > 1 && TrouveMotAPosition(p, [](Mot* m) { return m->EstCategorie(53); }, false, true)) {
+    const int titre = DonneJetonSuivantNonVide(p);
+    const auto personne = [h](Mot* m) {
+      return m->DonneFin() < h && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && m->DonneNombre() == 1 &&
+             EstNomDePersonne(m);
+    };
+    if (titre < h && TrouveMotAPosition(titre, personne, false, true)) return;
+  }
   // A run of capitalised words that starts with a known word («Développeur
   // Debian», «Annexe B») is read word by word, as in the look-up pass, and so
   // is a hyphenated one that starts with a known noun or adjective

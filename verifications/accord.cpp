@@ -42,6 +42,7 @@ constexpr RegleAccord kRegles[] = {
     {295, AccordeSujetVerbe},
     {52, AccordeParticipePasse},
     {50, AccordeAttributDuSujet},
+    {51, AccordeAttributDeLObjet},
     {143, VerifieDoublon},
 };
 

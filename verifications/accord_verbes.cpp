@@ -763,6 +763,19 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   AccordeUnAttribut(m, sujet, conjugue, attribut);
 }
 
+void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
+                             std::int32_t) {
+  if (!complet || !verbe || !attribut || !attribut->mot || attribut->EstCoordination() || EstArbreDouteux(m)) return;
+  // A clitic object only: a noun object takes the adjective as its epithet. The reflexive «se» stands for the
+  // subject, «vous» may be a single person: it is left be.
+  SArbre* objet = verbe->DonneDependantGauche(81);
+  if (!objet || !objet->mot || (!objet->mot->EstCategorie(108) && !objet->mot->EstCategorie(148))) return;
+  if (objet->mot->DonneLemme().Vue() == u"vous") return;
+  SArbre* porteur = objet;
+  if (objet->DonnePersonne() == 4 && objet->mot->EstCategorie(108)) porteur = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  if (porteur) AccordeUnAttribut(m, porteur, nullptr, attribut);
+}
+
 namespace {
 
 // The participle governs an infinitive clause after it.

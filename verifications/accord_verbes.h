@@ -28,6 +28,9 @@ void AccordeSujetVerbe(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SA
 // Relation 50: the attribute of the subject (dependant) of a copula (head).
 void AccordeAttributDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
                             std::int32_t valeur);
+// Relation 51: the attribute (dependant) of the clitic object of a verb (head): «je la trouve belle».
+void AccordeAttributDeLObjet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
+                             std::int32_t valeur);
 // Relation 52: the auxiliary (dependant) of a past participle (head).
 void AccordeParticipePasse(ContexteAnalyse* contexte, Maman* lien, SArbre* participe, SArbre* auxiliaire, bool complet,
                            std::int32_t valeur);

@@ -705,6 +705,9 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   if (EstMot(n, MotFixePaque) || EstMot(n, MotFixePaquesN1159) || EstMot(n, MotFixePaquesN1160)) return false;
   if (w->FormeCanoniqueEstUnCaractere()) return false;
   if (w->AAutreLectureDeCategorie(68)) return false;
+  // Heuristic of ours: a noun that also reads as a gentilé names the people, its capital is due («les Français»);
+  // the plural gentilé noun does not reach the check of the gentilés.
+  if (w->AAutreLectureDeCategorie(67)) return false;
   if (EstPresDUneMajuscule(w)) return false;
   // The first word of a quoted title («« Gestion des droits »») or of a sentence.
   if (w->TrouveMotAGauche(EstGuillemetOuvrant, false, false) ||

@@ -118,6 +118,26 @@ bool EstOpinionNiee(SArbre* tete) {
   return LemmeParmi(tete, kVerbesDOpinion);
 }
 
+// Verbs of saying, knowing and holding true: affirmed, their «que» clause
+// states a fact, in the indicative («je confirme qu’il vient demain»).
+// «dire», «écrire» are not listed: their «que» clause may give an order in
+// the subjunctive («dis-lui qu’il vienne»).
+constexpr std::array<std::u16string_view, 10> kVerbesDeLIndicatif = {
+    u"affirmer", u"confirmer", u"constater", u"certifier", u"déclarer",
+    u"savoir",   u"remarquer", u"annoncer",  u"penser",    u"croire"};
+
+// Heuristic of ours: one of those verbs conjugated, neither negated nor
+// asked (a negation, a question or the infinitive after a doubt may take the
+// subjunctive: «je ne pense pas qu’il vienne», «crois-tu qu’il vienne ?»,
+// «j’ai du mal à croire qu’il soit parti»).
+bool DemandeLIndicatif(SArbre* tete) {
+  if (!LemmeParmi(tete, kVerbesDeLIndicatif) || tete->mot->DonneModes() == 16 || tete->DonneDependantGauche(203) ||
+      tete->DonneDependantGauche(287) || EstNoeudInterrogatif(tete))
+    return false;
+  SArbre* fin = tete->DonneDependantDroite(238);
+  return !(fin && EstMotDuNoeud(fin, MotFixePointDInterrogation));
+}
+
 // The clause is introduced by the conjunction «que».
 bool EstIntroduiteParQue(SArbre* n) {
   SArbre* que = n->DonneDependantGauche(103);
@@ -396,7 +416,12 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   const char* type = DemandeLeSubjonctif(tete)                   ? "Conjug_Subjonctif_Regime"
                      : m->relation == 81 && EstOpinionNiee(tete) ? "AlerteVerbeSubjEnComplDUnVEnCtxtNeg"
                                                                  : nullptr;
-  if (!type) return;
+  if (!type) {
+    if (m->relation == 81 && DemandeLIndicatif(tete))
+      if (SArbre* v = VerbeAuSubjonctif(n))
+        v->SignaleDetection(TypeDetectionArbre("Conjug_Indicatif_Regime"), tete, 0, nullptr, m);
+    return;
+  }
   // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).
   if (SArbre* v = VerbeALIndicatif(n)) v->SignaleDetection(TypeDetectionArbre(type), tete, 0, nullptr, m);
 }

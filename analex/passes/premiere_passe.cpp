@@ -2794,6 +2794,16 @@ void Regles133A138(const Position& x) {
   }
 }
 
+// Heuristic of ours: «faut» is «falloir»; the archaic present of «faillir» («le cœur me faut») is dropped, so that
+// «faillir» may take its infinitive («il a failli tomber») without reading «ils faut partir» as «faillent».
+void RegleFautDeFalloir(const Position& x) {
+  if (Mot* t = x.SureFixe(MotFixeFalloir))
+    x.Ecarte(t, [](Mot* m) {
+      return (m->EstMotFixe(MotFixeFaillirV1677) || m->EstMotFixe(MotFixeFaillirV1678)) && m->DonneModes() == 1 &&
+             m->DonneTemps() == 1;
+    });
+}
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -2908,6 +2918,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
         .initiales = u"s"}},
       {Regles133A138,
        {.motsFixes = {MotFixeQuelquePart, MotFixeFumeur, MotFixeCause}, .categories = {35}, .traits = {4327, 4405}}},
+      {RegleFautDeFalloir, {.motsFixes = {MotFixeFalloir}}},
   });
   const Position x(*this, contexte, position);
   VerifiePosition(position);

@@ -145,16 +145,21 @@ TEST_F(AnalexFrancaisReel, CorrectionsDeMotsCourants) {
 
 // A function word or a verb starting a sentence, or text in capitals, does
 // not start a presumed proper noun of several words; nor does an article
-// before words the dictionary writes each with its capital.
+// before words the dictionary writes each with its capital, or before a
+// singular person noun capitalised as a title.
 TEST_F(AnalexFrancaisReel, NomsPresumes) {
+  const auto nomLong = [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 1; };
   for (const char* texte : {"Consultez Référence pour cela.", "Avec LDAP on gère les comptes.",
                             "Chez Falcot on utilise Debian.", "Au XIXe siècle.", "LE CODE DU PAQUET EST ICI.",
                             "Le Mont-Blanc est le plus haut sommet des Alpes.", "Le Saint-Laurent est large.",
-                            "Le Dr Martin reçoit le mardi."}) {
+                            "Le Dr Martin reçoit le mardi.", "Le Président Macron parle.",
+                            "La Présidente Martin a parlé."}) {
     const Texte t = Lis(texte);
-    EXPECT_FALSE(Existe(t.A(0), [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 1; }))
-        << texte << "\n"
-        << Decrit(t.A(0));
+    EXPECT_FALSE(Existe(t.A(0), nomLong)) << texte << "\n" << Decrit(t.A(0));
+  }
+  for (const char* texte : {"Le Monde Diplomatique paraît.", "Les Enfants Terribles est un roman."}) {
+    const Texte t = Lis(texte);
+    EXPECT_TRUE(Existe(t.A(0), nomLong)) << texte << "\n" << Decrit(t.A(0));
   }
   const Texte t = Lis("Consultez Référence pour cela.");
   EXPECT_TRUE(Existe(t.A(0), Categorie(151, "consulter"))) << Decrit(t.A(0));

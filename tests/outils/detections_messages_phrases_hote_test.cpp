@@ -68,6 +68,9 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
        "Ne pas confondre la forme verbale «finit» et le participe passé «"},
       {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
        "Ne pas confondre la forme verbale «prit» et le participe passé «"},
+      // «faillir» takes a bare infinitive as «pouvoir» does.
+      {"Il a faillit tomber.", "faillit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
+       "Ne pas confondre la forme verbale «faillit» et le participe passé «failli»."},
       {"Ils doivent mettent la table.", "mettent", "Conjug_Infinitif_PasSubjEnMette",
        "Ne pas confondre la forme infinitive et la forme conjuguée de «"},
       {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},

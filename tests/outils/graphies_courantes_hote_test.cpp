@@ -99,6 +99,11 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Il a acheté des souliers neufs.", "", "", ""},
       {"Tu me conseilles quel film ?", "", "", ""},
       {"Il a chanté avec entrain.", "", "", ""},
+      {"Deux milles personnes sont venues.", "Erreur_Morpho", "milles", "mille"},
+      {"Deux mille personnes sont venues.", "", "", ""},
+      {"Le bateau a parcouru trois milles.", "", "", ""},
+      {"Tout le monde est venu hors mis Paul.", "Erreur_Graphie", "hors mis", "hormis"},
+      {"Tout le monde est venu hormis Paul.", "", "", ""},
   });
 }
 

@@ -66,6 +66,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Les chambres sont propres et spacieuses."},
       {"La maison est grande et lumineux.", "AccordAttributAvecAgent_FemSing", 24, 32, "lumineuse",
        "La maison est grande et lumineuse."},
+      // The attribute of a clitic object agrees with it; the reflexive stands for the subject.
+      {"Je la trouve belles.", "AccordAttributAvecAgent_Singulier", 13, 19, "belle", "Je la trouve belle."},
+      {"Je me sens fatigués.", "AccordAttributAvecAgent_Singulier", 11, 19, "fatigué", "Je me sens fatigué."},
+      {"Elles se sentent fatiguée.", "AccordAttributAvecAgent_Pluriel", 17, 25, "fatiguées",
+       "Elles se sentent fatiguées."},
+      {"Je les trouve gentil.", "AccordAttributAvecAgent_Pluriel", 14, 20, "gentils", "Je les trouve gentils."},
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},
@@ -423,6 +429,8 @@ TEST(AccordVerbesHote, LesMessagesCitentLeBonVerbe) {
 TEST(AccordVerbesHote, CasLaissesTranquilles) {
   for (const char* texte :
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
+        // «vous» as the object may be a single person.
+        "Je vous trouve fatigué.", "Nous nous sentons fatigués.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
         // A price after the verb is not its direct object.
         "La voiture s'est vendue dix mille euros.",
@@ -511,8 +519,9 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
 std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.starts_with("AlerteVerbeSubj") || d.nom.ends_with("AvecSi") ||
-        d.nom.starts_with("AccordCondFautif") || d.nom.starts_with("AccordVerbeAvecDeclencheur"))
+    if (d.nom.starts_with("Conjug_Subjonctif") || d.nom.starts_with("Conjug_Indicatif") ||
+        d.nom.starts_with("AlerteVerbeSubj") || d.nom.ends_with("AvecSi") || d.nom.starts_with("AccordCondFautif") ||
+        d.nom.starts_with("AccordVerbeAvecDeclencheur"))
       r.push_back(d);
   return r;
 }
@@ -676,6 +685,23 @@ TEST(AccordVerbesHote, IndicatifApresUneOpinionNiee) {
   for (const char* texte : {"Je pense qu'il a compris.", "Je ne pense qu'à toi.", "Je ne dis pas qu'il a tort.",
                             "Il ne pense jamais qu'on l'écoute.", "Ne trouves-tu pas que c'est un peu cher ?",
                             "Tu ne crois pas qu'il exagère ?", "Ne pensez-vous pas qu'il a raison ?"})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
+// An affirmed verb of saying, knowing or holding true takes its «que»
+// clause in the indicative.
+TEST(AccordVerbesHote, IndicatifApresUnVerbeQuiAffirme) {
+  VerifieCasDeMode({
+      {"Je confirme qu'il vienne demain.", "Conjug_Indicatif_Regime", "vienne", "vient",
+       "Je confirme qu'il vient demain."},
+      {"J'affirme qu'elle soit partie.", "Conjug_Indicatif_Regime", "soit", "est", "J'affirme qu'elle est partie."},
+      {"Nous savons que tu aies raison.", "Conjug_Indicatif_Regime", "aies", "as", "Nous savons que tu as raison."},
+      {"Je pense qu'il faille partir.", "Conjug_Indicatif_Regime", "faille", "faut", "Je pense qu'il faut partir."},
+  });
+  // Negated, asked, an infinitive under a doubt, a verb of wish, «dire» giving an order.
+  for (const char* texte : {"Je ne pense pas qu'il vienne.", "Crois-tu qu'il vienne ?",
+                            "J'ai du mal à croire qu'il soit parti.", "Je veux qu'il vienne.",
+                            "Dis-lui qu'il vienne."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

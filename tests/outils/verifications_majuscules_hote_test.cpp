@@ -66,7 +66,9 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
   for (const char* t : {"Le chat dort.", "Marie habite à Paris avec Jean.", "Il part pour Lyon et Marseille demain.",
                         "Le CD-Rom de Debian est prêt.", "Il pleut. Le chat dort bien.",
                         "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault.",
-                        "Il lit « Compilation et génération du paquet ».", "Il pleut.Je sors."})
+                        "Il lit « Compilation et génération du paquet ».", "Il pleut.Je sors.",
+                        // A people noun after its determiner.
+                        "La majorité des Français se disent préoccupés.", "Je connais bien les Allemands."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 
