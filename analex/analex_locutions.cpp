@@ -104,6 +104,13 @@ void Analex::TraiteConjonctionsEtPrepositions() {
           m->MetsEtat(1);
         continue;
       }
+      // After a comparative adverb, «bien que» is the adverb and the «que» of
+      // the comparison («aussi bien que sa sœur», «moins bien que lui»), not
+      // the concession.
+      if (c == 17 && m->DonneLemme() == kdt::ChaineN("bien") &&
+          std::any_of(LecturesParFin(p).begin(), LecturesParFin(p).end(),
+                      [](Mot* r) { return r->EstNonElimine() && r->EstCategorie(36); }))
+        continue;
       if (m->ATrait(1104)) {
         for (int k = p; k < fin && DansTables(k); ++k)
           for (Mot* r : LecturesParDebut(k)) {

@@ -248,7 +248,8 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
       const kdt::ChaineN& lemme = m->DonneLemme();
       if (partenaire.EstVide() || !s.CommencePar(lemme)) break;
       r.texte = partenaire + s.SousChaine(lemme.Longueur());
-      fixe(m->DonneCategorie(), 50, 0, 3, kConfHomoGeneral);
+      // A noun's partner is an adjective («salle» for «sale»).
+      fixe(m->DonneCategorie() == 45 ? 51 : m->DonneCategorie(), 50, 0, 3, kConfHomoGeneral);
       break;
     }
     default:

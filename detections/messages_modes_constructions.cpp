@@ -137,7 +137,12 @@ ResultatMessage* MessageAccordCondFautifAvecQuandOuLorsque_Futur(ResultatMessage
   c.AjouteTexte("Le verbe introduit par ");
   c.AjouteRefMot(conjonction->DonneNoeudPorteur()).AjouteCode(0x1);
   c.AjouteTexte(" doit être au futur (et non au conditionnel) ").AjouteTexte(quand ? "lorsque" : "quand");
-  AjouteGabarit(c, o, " le verbe de la principale est au futur (⟨noeudLie:7⟩).");
+  // Departure: a main clause in the present (a first person's conditional
+  // taken for its future) is named as such.
+  const bool present = o.noeudReferent->DonneTempsMot() != 4 && (o.noeudReferent->DonneModesMot() & 1);
+  AjouteGabarit(c, o,
+                present ? " le verbe de la principale est au présent (⟨noeudLie:7⟩)."
+                        : " le verbe de la principale est au futur (⟨noeudLie:7⟩).");
   return RemplisAlerte(out, c, {nullptr, EB_FuturCond, 59, 2, G_FuturEtCond, ePrismeFR::ErreursSyntaxeVerbe});
 }
 ResultatMessage* MessageAccordDisloquee_Subj(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -31,12 +31,13 @@ bool FinitParApostrophe(const kdt::ChaineN& t) {
   return !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
 }
 
-// «l’» → «le» (or «la» for a feminine), «s’» → «si», «qu’» → «que».
-kdt::ChaineN NElidePas(kdt::ChaineN t, bool feminin) {
+// «l’» → «le» (or «la» for a feminine), «s’» → «si» or «se», «qu’» → «que».
+kdt::ChaineN NElidePas(kdt::ChaineN t, bool feminin, bool conjonctionSi) {
   if (!FinitParApostrophe(t)) return t;
   t.EnleveFin(1);
   const char16_t fin = kdt::UniCaractere::Minuscule(t[t.Longueur() - 1]);
-  if (t.Longueur() == 1 && fin == u's') return t.AjouteFin(u'i');
+  // «s’» is «si» only as the conjunction; the reflexive is «se» («s’est» → «se soit»).
+  if (t.Longueur() == 1 && fin == u's' && conjonctionSi) return t.AjouteFin(u'i');
   return t.AjouteFin(feminin && t.Longueur() == 1 && fin == u'l' ? u'a' : u'e');
 }
 
@@ -124,7 +125,7 @@ kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
       if (!euphonique.EstNulle())
         t = euphonique;
       else
-        t = EstDrapeauMorpho2() ? FormeElidee(t) : NElidePas(t, DonneGenre() == 2);
+        t = EstDrapeauMorpho2() ? FormeElidee(t) : NElidePas(t, DonneGenre() == 2, EstCategorie(171));
     }
     if (t.EstVide() || EstDrapeauMorpho3() == (((drapeauxAccord_ >> 3) & 1) != 0)) return t;
     if (EstDrapeauMorpho3()) return t.MajusculisePremiereLettre();

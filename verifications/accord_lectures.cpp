@@ -56,6 +56,9 @@ bool EstLectureDouteusePourAccord(SArbre* n) {
 bool EstMotGrammaticalLuCommeNom(SArbre* n) {
   Mot* w = n->mot;
   if (!w || !w->EstCategorie(45) || n->DonneDependantGauche(122) || !w->PorteOuverte()) return false;
+  // A noun of time that is also an adverb («je viendrai mardi prochain»)
+  // names the time bare all the same.
+  if (n->AInfoFlexion(1862)) return false;
   return w->DonneAnalex()->TrouveVarianteMemeFin(
              w, w->DonneDebut(), w->DonneFin(), 0,
              [](Mot* autre) { return EstCategorieGrammaticale(autre->DonneCategorie()); }, false) != nullptr;

@@ -59,9 +59,15 @@ bool EstLeNombreDe(SArbre* n) {
 // Departure: a determiner of quantity leaves its noun's number, singular as
 // plural: «peu de gens» are plural, «beaucoup de monde» and «trop de bruit»
 // singular («Il y a beaucoup de monde qui sont venus» → «est venu»).
+// A singular collective whose complement is singular too («le peu de temps»,
+// «la majorité du temps») leaves no doubt: the verb is singular.
 bool EstSujetDeQuantite(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
-  return c == 118 || EstCollectif(n);
+  if (c == 118) return true;
+  if (!EstCollectif(n)) return false;
+  SArbre* complement = n->DonneDependantDroite(92);
+  return !(n->DonneNombreLex() == 1 && complement && complement->mot && complement->mot->DonneCategorie() == 45 &&
+           complement->DonneNombreLex() == 1);
 }
 
 TraitsImposes DeLaCoordination(SArbre* n) {
@@ -867,7 +873,15 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       }
       return;
     }
-    if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) {
+    // «laissé» before an infinitive, its reflexive the direct object («il
+    // s'est laissé convaincre»): it agrees with the subject, or stays
+    // masculine singular under the spelling reform; no other form stands.
+    SArbre* reflechiLaisse = participe->DonneDependantGauche(81);
+    if (participe->mot->EstMotFixe(MotFixeLaisser) && SuitUnInfinitif(participe) &&
+        (CategorieMot(reflechiLaisse, 108) || CategorieMot(reflechiLaisse, 109))) {
+      if (participe->DonneGenreMot() == 1 && participe->DonneNombreMot() == 1) return;
+      reflechi = reflechiLaisse;
+    } else if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) {
       // Beside a direct object after it, the reflexive is the indirect
       // object: the participle stays masculine singular («elle s'est cassé
       // le bras»).

@@ -178,6 +178,9 @@ SArbre* TrouveElementDisloque(ContexteAnalyse* c, Maman* l, bool strict) {
 bool EstRepriseDeProposition(ContexteAnalyse* c, Maman* l, SArbre* h, SArbre* a, Anaphore* q) {
   SArbre* p = l->noeud;
   if (!h || p->DonneNombreLex() == 2 || p->DonneGenreLex() == 2 || l->relation != 81) return false;
+  // A participle agreed in the feminine or the plural with the pronoun before
+  // it shows a noun («la lettre … il l'a lue»), never a clause.
+  if (EstCateg(h, 205) && (h->DonneGenreMot() == 2 || h->DonneNombreMot() == 2)) return false;
   if (!h->DonneCoocsSelon(1, 2481, 0) && !h->ATrait(2090)) return false;
   if (h->DonneDependant(51) || !p->EstSansDependantPropre(true)) return false;
   if (q && q->ADrapeau(68)) return true;

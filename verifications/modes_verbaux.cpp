@@ -340,7 +340,13 @@ bool VerifieTempsAvecQuand(Maman* m) {
   SArbre* principal = DonneNoeudVerbeConjugue(tete);
   if (!v || !v->mot || !principal || !principal->mot || v->DonneModesMot() != 4) return true;
   const std::uint8_t modes = principal->DonneModesMot();
-  if ((modes == 1 && principal->DonneTempsMot() == 4) || modes == 8) {
+  // Heuristic of ours: beside a main clause in the present, the first person
+  // singular, whose conditional sounds like the future, is taken for it too
+  // («je t'envoie les photos dès que je rentrerais» → «rentrerai»).
+  SArbre* sujet = n->DonneDependant(295);
+  const bool presentPremiere = (modes & 1) && (principal->DonneTempsMot() & 1) && principal->DonneDependant(295) &&
+                               sujet && sujet->EstPronomJe();
+  if ((modes == 1 && principal->DonneTempsMot() == 4) || modes == 8 || presentPremiere) {
     PrendsPersonneDuSujet(n, v);
     v->SignaleDetection(TypeDetectionArbre("AccordCondFautifAvecQuandOuLorsque_Futur"), principal, 0, nullptr, m);
   }

@@ -481,6 +481,8 @@ TEST(AnalexLocutions, PremierMotConfirmeParLeMotSuivant) {
       {"Il court afin qu'on parte.", 2, 15, "afin", false},
       {"Il mange bien.", 2, 17, "bien", false},
       {"Il mange bien que ce soit tard.", 2, 17, "bien", true},
+      // After a comparative adverb, «bien» before «que» stays the adverb.
+      {"Elle chante aussi bien que sa sœur.", 3, 35, "bien", true},
       {"Il est venu lors de la fête.", 3, 14, "lors", true},
       {"Il est venu lors de la fête.", 3, 17, "lors", false},
   };

@@ -37,6 +37,8 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"restaurant", 319, "restaurant", 45, {17}},
     {"sensées", 320, "sensé", 51, {20}, {}, {{4989, "censé"}}},
     {"censées", 321, "censé", 51, {20}},
+    {"salles", 322, "salle", 45, {20}, {}, {{4989, "sale"}}},
+    {"sales", 323, "sale", 51, {18, 20}},
 });
 
 }  // namespace
@@ -68,6 +70,8 @@ TEST(AnalexParonymes, LecturesDuParonyme) {
            Cas{"Les enfants emploi.", "emploie", 151, "Conf_ProtoInfYER_V_VE", 2, 24},
            // A homophone partner named by its lemma, in the typed inflection.
            Cas{"Les enfants sensées.", "censées", 51, "Conf_HomoGeneral", 3, 0},
+           // A noun's partner is an adjective.
+           Cas{"Les enfants salles.", "sales", 51, "Conf_HomoGeneral", 3, 0},
        }) {
     AnalyseTest a(dico.contexte, c.phrase);
     a.Analyse();

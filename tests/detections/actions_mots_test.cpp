@@ -191,19 +191,24 @@ TEST(ActionsMots, LaContractionSuitLeGenreEtLElisionDeLArticle) {
 }
 
 TEST(ActionsMots, TexteAfficheDUnMotElideOuNon) {
-  essai::Lectures l({"le", "l'", "si"});
+  essai::Lectures l({"le", "l'", "si", "se"});
   Mot* le = l.Ajoute({.categorie = 53, .position = 0});
   Mot* la = l.Ajoute({.categorie = 53, .position = 1, .genre = 2, .morpho = kElide});
   Mot* si = l.Ajoute({.categorie = 171, .position = 2, .texte = "s'"});
+  // The reflexive written in full is «se» («s'est» → «se soit»).
+  Mot* se = l.Ajoute({.categorie = 108, .position = 3, .texte = "s'"});
   la->CopieDrapeauxMorphoDansAccord();
-  si->MetsDrapeauMorpho2(true);
-  si->CopieDrapeauxMorphoDansAccord();
+  for (Mot* m : {si, se}) {
+    m->MetsDrapeauMorpho2(true);
+    m->CopieDrapeauxMorphoDansAccord();
+    m->MetsDrapeauMorpho2(false);
+  }
   le->MetsDrapeauMorpho2(true);
   la->MetsDrapeauMorpho2(false);
-  si->MetsDrapeauMorpho2(false);
   EXPECT_EQ(le->DonneTexteAffiche(nullptr).PreteUTF8(), "l\u2019");
   EXPECT_EQ(la->DonneTexteAffiche(nullptr).PreteUTF8(), "la");
   EXPECT_EQ(si->DonneTexteAffiche(nullptr).PreteUTF8(), "si");
+  EXPECT_EQ(se->DonneTexteAffiche(nullptr).PreteUTF8(), "se");
   // The euphonic words take their other spelling, not an apostrophe.
   essai::Lectures e({"Ce", "ma"});
   Mot* ce = e.Ajoute({.categorie = 53, .position = 0, .traits = {19}});

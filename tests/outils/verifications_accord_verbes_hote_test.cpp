@@ -228,6 +228,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «fait» before an infinitive it governs stays invariable.
       {"Elle s'est faite couper les cheveux.", "AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable", 11, 16,
        "fait", "Elle s'est fait couper les cheveux."},
+      // «laissé» before an infinitive agrees with the subject or stays masculine singular.
+      {"Il s'est laissés convaincre.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascSing", 9, 16, "laissé",
+       "Il s'est laissé convaincre."},
+      {"Ils se sont laissée faire.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "laissés",
+       "Ils se sont laissés faire."},
+      // A singular collective with a singular complement takes a singular verb.
+      {"Une partie du public ont applaudi.", "AccordVerbeAvecSujet_P3Sing", 21, 24, "a",
+       "Une partie du public a applaudi."},
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
@@ -440,6 +448,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Un grand nombre de touristes visite la ville.", "Un grand nombre de touristes visitent la ville.",
         "La moitié des invités sont partis.", "Peu d'eau suffit.",
         "Un million de visiteurs sont venus.", "Un milliard de personnes vivent ici.",
+        "Le peu de spectateurs présents a applaudi.", "Le peu de spectateurs présents ont applaudi.",
+        // «laissé» before an infinitive: the subject's agreement or none.
+        "Elle s'est laissée tomber.", "Elle s'est laissé tomber.", "Ils se sont laissé convaincre.",
         // A reflexive indirect object leaves the participle invariable.
         "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier.",
         "Elles se sont parlé.", "Ils se sont téléphoné.", "Ils se sont écrit.",
@@ -743,10 +754,15 @@ TEST(AccordVerbesHote, FuturDUneSubordonneeDeTemps) {
       {"Je te le dirai dès que je le saurais.", kNom, "saurais", "saurai", "Je te le dirai dès que je le saurai."},
       {"Quand nous serions à Paris, nous visiterons le Louvre.", kNom, "serions", "serons",
        "Quand nous serons à Paris, nous visiterons le Louvre."},
+      // Beside a present, the first person's conditional sounds like its future.
+      {"Je t'envoie les photos dès que je rentrerais.", kNom, "rentrerais", "rentrerai",
+       "Je t'envoie les photos dès que je rentrerai."},
   });
   for (const char* texte :
        {"Quand je le saurais, je te le dirais.", "Quand bien même tu le voudrais, je ne partirai pas.",
-        "Il m'a dit qu'il viendrait quand il aurait fini.", "Quand il pleuvait, on restait à la maison."})
+        "Il m'a dit qu'il viendrait quand il aurait fini.", "Quand il pleuvait, on restait à la maison.",
+        "Je t'envoie les photos dès que tu rentrerais.", "Je ne sais pas quand je pourrais venir.",
+        "Je te dis que je viendrais quand je pourrais."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

@@ -308,6 +308,8 @@ TEST_F(AnaphoreDonneesTest, TextesCourants) {
       {"La maison est grande.", "Elle a trois chambres.", {"Elle → La maison"}},
       {"Le directeur a reçu la lettre.", "Il l'a lue.", {"Il → Le directeur", "l’ → la lettre"}},
       {"Le colis est arrivé avec la lettre.", "Je l'ai ouverte.", {"l’ → avec la lettre"}},
+      // A verb that takes a «que» clause: the participle's agreement shows a noun.
+      {"Le directeur a entendu la nouvelle.", "Il l'a apprise.", {"Il → Le directeur", "l’ → la nouvelle"}},
   };
   for (const auto& c : cas) EXPECT_EQ(Resous({c.premiere, c.seconde}), c.liens) << c.seconde;
 }
