@@ -182,7 +182,8 @@ const std::set<std::string> kVerbesAInfinitif = {
 // «il s'est vu contraint de partir».
 const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre",  "juger",   "considérer", "estimer",
                                                        "croire",  "déclarer", "laisser", "sentir",     "montrer",
-                                                       "révéler", "avérer",  "annoncer", "dire",       "voir"};
+                                                       "révéler", "avérer",  "annoncer", "dire",       "voir",
+                                                       "tenir"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»).
