@@ -329,3 +329,12 @@ bool SArbre::EstAvoirAvecComplementParticulier() {
       },
       this, true);
 }
+
+bool PrendObjetPuisInfinitif(const SArbre* verbe) {
+  static constexpr NoMotFixe kVerbes[] = {MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeLaisser, MotFixeFaireV};
+  if (!verbe || !verbe->mot) return true;
+  for (NoMotFixe f : kVerbes)
+    if (verbe->mot->EstMotFixe(f)) return true;
+  const kdt::ChaineN& l = verbe->mot->DonneLemme();
+  return l == kdt::ChaineN("regarder") || l == kdt::ChaineN("écouter") || l == kdt::ChaineN("envoyer");
+}

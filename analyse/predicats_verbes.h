@@ -21,6 +21,9 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
+// A verb whose object an infinitive may follow («je vois le chat manger»);
+// true when unknown.
+bool PrendObjetPuisInfinitif(const SArbre* verbe);
 // 1679
 bool ArbreEstMotFaireV(SArbre* n);
 // 1679, 1790

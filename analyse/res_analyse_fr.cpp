@@ -8,6 +8,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_actions.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/validation_arbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
@@ -355,16 +356,6 @@ namespace {
 // form, marked, with the code of the confusion it stands for.
 bool EstPropositionDeConfusion(const Mot* m) {
   return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
-}
-
-// A verb whose object an infinitive may follow («je vois le chat manger»).
-bool PrendObjetPuisInfinitif(const SArbre* verbe) {
-  static constexpr NoMotFixe kVerbes[] = {MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeLaisser, MotFixeFaireV};
-  if (!verbe || !verbe->mot) return true;
-  for (NoMotFixe f : kVerbes)
-    if (verbe->mot->EstMotFixe(f)) return true;
-  const kdt::ChaineN& l = verbe->mot->DonneLemme();
-  return l == kdt::ChaineN("regarder") || l == kdt::ChaineN("écouter") || l == kdt::ChaineN("envoyer");
 }
 
 // The participle proposed for an infinitive typed as it is spelt (not for

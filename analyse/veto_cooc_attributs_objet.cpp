@@ -66,8 +66,13 @@ bool ContexteAnalyse::ExclutAttributDeLObjet(SArbre* v, SArbre* t) {
   const bool avoir = EstMotDuNoeud(v, MotFixeAvoir);
   if (avoir && (ACategorieDeMot(t, 208) || AAutreLecture<EstMotCroireEtCategParticipePasse205>(t))) return true;
   // 5.
+  // Departure: not for the pronoun joined to an imperative whose object no
+  // infinitive follows («Tenez-moi informer.» is «informé»; «Laisse-moi
+  // manger» keeps its infinitive).
   if (SArbre* o = v->DonneDependant(81); o && t->EstParticipePasseFaible() && v->mot && o->mot &&
-                                         o->mot->DonneFin() > v->mot->DonneDebut() && MotJuste(o, t))
+                                         o->mot->DonneFin() > v->mot->DonneDebut() && MotJuste(o, t) &&
+                                         !(v->DonneTraitsVerbaux() == 8 && (ACategorieDeMot(o, 108) || ACategorieDeMot(o, 148)) &&
+                                           !PrendObjetPuisInfinitif(v)))
     return true;
   // 6.
   if (avoir && AAutreLecture<EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6>(t)) return true;

@@ -40,6 +40,11 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
       {"Je la trouve belle.", "trouve", 51, "belle"},
       {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
       {"Cela le rend heureux.", "rend", 51, "heureux"},
+      {"Je vous tiendrai informé.", "tiendrai", 51, "informé"},
+      // The infinitive typed for the participle: after the pronoun joined to
+      // the imperative too, where no infinitive follows «tenir».
+      {"Je vous tiendrai informer.", "tiendrai", 51, "informé"},
+      {"Tenez-moi informer.", "Tenez", 51, "informé"},
       {"Je trouve ce film génial.", "film", 150, "génial"},
       {"Le shell commence par interpréter la commande saisie.", "commence", 57, "interpréter"},
       {"Il a fini par accepter.", "fini", 57, "accepter"},
