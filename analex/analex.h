@@ -25,6 +25,7 @@
 #include <set>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "analex/regles_sequences.h"
@@ -254,6 +255,10 @@ class Analex final : public RelaisAnalex {
   // false, 9, false, 0) surely finds no reading: the dictionary's walk of the
   // text alone, no reading built.
   bool PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const;
+  // What PeutTrouverMotsSeuls's answers depend on besides the text while they
+  // come from the kept answers (ReponsesDicoEnCache::Generation, then the
+  // look-up's flags): equal keys, equal answers. {0, 0} when they do not.
+  std::pair<std::uint64_t, std::uint64_t> CleMotsSeuls() const;
   void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                           bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
                           int maxErreurs) override;

@@ -1,6 +1,7 @@
 // Phonetic search of a position: the dictionary words that sound like the
 // typed word («vien» → «viens», «vient», «vienne»).
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,12 +34,25 @@ constexpr int kEcartGraphies = 2;
 // words it met last (kdt::CacheDeuxGenerations, like the dictionary answers).
 // Empty when the word has no key good enough. Most are no word: they are
 // ranked only once the dictionary has kept them (EffectueRecherchePhonetiques).
+struct GraphiesPhonetiques {
+  std::vector<kdt::ChaineN> toutes;
+  // The places in `toutes` of those Analex::PeutTrouverMotsSeuls lets
+  // through, under its key `cle` (Analex::CleMotsSeuls; {0, 0}: none kept).
+  std::vector<std::uint32_t> possibles;
+  std::pair<std::uint64_t, std::uint64_t> cle{0, 0};
+  void clear() {
+    toutes.clear();
+    possibles.clear();
+    cle = {0, 0};
+  }
+};
+
 class GraphiesEnCache {
  public:
-  const std::vector<kdt::ChaineN>& Donne(const kdt::ChaineN& t) {
-    if (const std::vector<kdt::ChaineN>* gardees = cache_.Trouve(t.U16())) return *gardees;
-    std::vector<kdt::ChaineN>& graphies = cache_.Insere(t.U16());
-    Calcule(t, graphies);
+  GraphiesPhonetiques& Donne(const kdt::ChaineN& t) {
+    if (GraphiesPhonetiques* gardees = cache_.Trouve(t.U16())) return *gardees;
+    GraphiesPhonetiques& graphies = cache_.Insere(t.U16());
+    Calcule(t, graphies.toutes);
     return graphies;
   }
 
@@ -57,10 +71,10 @@ class GraphiesEnCache {
     }
   }
   const rdicophon::GenerateurPhonetiqueFR generateur_{};
-  kdt::CacheDeuxGenerations<std::u16string, std::vector<kdt::ChaineN>> cache_{kMaxMots};
+  kdt::CacheDeuxGenerations<std::u16string, GraphiesPhonetiques> cache_{kMaxMots};
 };
 
-const std::vector<kdt::ChaineN>& GraphiesDuMot(const kdt::ChaineN& t) {
+GraphiesPhonetiques& GraphiesDuMot(const kdt::ChaineN& t) {
   thread_local GraphiesEnCache cache;
   return cache.Donne(t);
 }
@@ -93,9 +107,17 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   kdt::ListePretee<kdt::ChaineN> listeGraphies;
   std::vector<kdt::ChaineN>& graphies = *listeGraphies;
   {
-    const std::vector<kdt::ChaineN>& enCache = GraphiesDuMot(t);
-    for (const kdt::ChaineN& g : enCache)
-      if (PeutTrouverMotsSeuls(g)) kdt::CopieTexte(graphies.emplace_back(), g);
+    // The dictionary's no-form answers, asked once per word while they are
+    // kept (PeutTrouverMotsSeuls asks nothing of the thread's cache).
+    GraphiesPhonetiques& enCache = GraphiesDuMot(t);
+    const std::pair<std::uint64_t, std::uint64_t> cle = CleMotsSeuls();
+    if (cle.first == 0 || enCache.cle != cle) {
+      enCache.possibles.clear();
+      for (std::size_t i = 0; i < enCache.toutes.size(); ++i)
+        if (PeutTrouverMotsSeuls(enCache.toutes[i])) enCache.possibles.push_back(static_cast<std::uint32_t>(i));
+      enCache.cle = cle;
+    }
+    for (const std::uint32_t i : enCache.possibles) kdt::CopieTexte(graphies.emplace_back(), enCache.toutes[i]);
     if (graphies.empty()) return;
     // Each distance is computed once; the spellings differ, so the order is
     // that of the whole list ranked, less the spellings left out.

@@ -708,6 +708,14 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const {
   return recherche->PeutTrouverFormes(texte, OptionsPour(cle));
 }
 
+std::pair<std::uint64_t, std::uint64_t> Analex::CleMotsSeuls() const {
+  const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
+  if (!reponsesEnCache_ || !reponsesEnCache_->Sert(recherche)) return {0, 0};
+  for (const auto& dico : contexte_->DicosPerso())
+    if (dico && (dico->Langues() & 2)) return {0, 0};
+  return {reponsesEnCache_->Generation(), CleOptionsRecherche(true, false, 0, false, false, false)};
+}
+
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                                 bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
                                 int maxErreurs) {

@@ -180,6 +180,10 @@ void SupprimeTout(std::vector<Mot*>& l) {
 
 void ProposeHomophonesSelonModele(Analex& a, int p, const ContextePerso* contexte) {
   if (!EstEnModePhrase(a) || !contexte) return;
+  // Without the model's scores every reading and candidate weighs 0
+  // (Analex::CalculeScoreContexte): no candidate beats the best reading
+  // (step 7), and nothing would be proposed.
+  if (const RelaisAnalyseur* r = a.DonneAnalyseur(); !r || !r->ScoreLesTextes()) return;
   static constexpr int kCategoriesSansHomophones[] = {69, 70, 71, 72,  73,  74,  75,  76,  80,  81,
                                                       82, 83, 84, 85,  86,  87,  88,  89,  90,  91,
                                                       92, 93, 94, 100, 101, 677, 682, 731, 732, 756};

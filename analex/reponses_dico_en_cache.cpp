@@ -1,6 +1,7 @@
 // The analyser's cache of main-dictionary answers.
 #include "analex/reponses_dico_en_cache.h"
 
+#include <atomic>
 #include <utility>
 
 #include "analex/lectures_isolees_en_cache.h"
@@ -10,7 +11,12 @@
 #include "verbule/recherche_dico.h"
 #include "verbule/reglages_monolingues.h"
 
-ReponsesDicoEnCache::ReponsesDicoEnCache() = default;
+namespace {
+// The last generation given, by any cache of any thread.
+std::atomic<std::uint64_t> derniereGeneration{0};
+}  // namespace
+
+ReponsesDicoEnCache::ReponsesDicoEnCache() : generation_(++derniereGeneration) {}
 ReponsesDicoEnCache::~ReponsesDicoEnCache() = default;
 
 void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
@@ -28,6 +34,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   formesPossibles_.Vide();
   graphies_.Vide();
   if (lecturesIsolees_) lecturesIsolees_->Vide();
+  generation_ = ++derniereGeneration;
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;

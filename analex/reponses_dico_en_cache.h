@@ -75,6 +75,14 @@ struct ReponsesDicoEnCache {
                          const rdico::OptionsRechercheDico& options);
   // No-form answers kept, both generations.
   std::size_t TailleFormesPossibles() const { return formesPossibles_.Taille(); }
+  // Whether PeutTrouverFormes of `recherche` gives the kept answers.
+  bool Sert(const rdico::InterfaceRechercheDico* recherche) const {
+    return actif_ && recherche && recherche == recherche_;
+  }
+  // A number no other content of any cache had, renewed whenever Valide
+  // drops the answers: an answer kept elsewhere under it and under the same
+  // flags is the one this cache gives while it Sert the same dictionary.
+  std::uint64_t Generation() const { return generation_; }
 
   // The readings of isolated texts kept beside the answers, under the same
   // dictionary and settings (emptied with them).
@@ -113,6 +121,7 @@ struct ReponsesDicoEnCache {
   // The last Trouve found nothing and its key may be kept.
   bool cleValide_ = false;
   const rdico::InterfaceRechercheDico* recherche_ = nullptr;
+  std::uint64_t generation_;
   std::unique_ptr<ReglagesMonolingues> reglages_;
   std::unique_ptr<Reglage> options_;
   bool avecOptions_ = false;

@@ -165,6 +165,7 @@ TEST(ReponsesDicoEnCache, TestSansFormeGarde) {
   const rdico::OptionsRechercheDico options;
   const kdt::ChaineN chat("chat"), chaa("chaa");
   // Not validated yet: asked every time.
+  EXPECT_FALSE(cache.Sert(recherche.get()));
   EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
   EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
   EXPECT_EQ(recherche->demandes, 2);
@@ -172,6 +173,8 @@ TEST(ReponsesDicoEnCache, TestSansFormeGarde) {
 
   // Active: each text and key asked once, a no as well as a yes.
   cache.Valide(&contexte);
+  EXPECT_TRUE(cache.Sert(recherche.get()));
+  const std::uint64_t generation = cache.Generation();
   recherche->demandes = 0;
   for (int fois = 0; fois < 3; ++fois) {
     EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
@@ -189,22 +192,30 @@ TEST(ReponsesDicoEnCache, TestSansFormeGarde) {
   EXPECT_FALSE(cache.PeutTrouverFormes(&autre, chaa, 1, options));
   EXPECT_FALSE(cache.PeutTrouverFormes(&autre, chaa, 1, options));
   EXPECT_EQ(autre.demandes, 3);
+  EXPECT_FALSE(cache.Sert(&autre));
   EXPECT_FALSE(cache.PeutTrouverFormes(nullptr, chat, 1, options));
 
-  // Suspended: asked; validated again with the same context: kept still.
+  // Suspended: asked; validated again with the same context: kept still,
+  // under the same generation.
   cache.Suspend();
+  EXPECT_FALSE(cache.Sert(recherche.get()));
   recherche->demandes = 0;
   EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
   EXPECT_EQ(recherche->demandes, 1);
   cache.Valide(&contexte);
   EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, 1, options));
   EXPECT_EQ(recherche->demandes, 1);
+  EXPECT_EQ(cache.Generation(), generation);
 
-  // Another main dictionary: its own answers.
+  // Another main dictionary: its own answers, under a generation no cache had.
   auto nouvelle = std::make_shared<RechercheSansFormeComptee>();
   contexte.InstalleRechercheDico(1, nouvelle);
   cache.Valide(&contexte);
   EXPECT_EQ(cache.TailleFormesPossibles(), 0u);
+  const ReponsesDicoEnCache autreCache;
+  EXPECT_NE(cache.Generation(), generation);
+  EXPECT_NE(autreCache.Generation(), generation);
+  EXPECT_NE(autreCache.Generation(), cache.Generation());
   EXPECT_FALSE(cache.PeutTrouverFormes(nouvelle.get(), chaa, 1, options));
   EXPECT_EQ(nouvelle->demandes, 1);
 }
