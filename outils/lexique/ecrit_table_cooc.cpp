@@ -85,7 +85,7 @@ const std::set<std::string> kVerbesInfinitif = {
     "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
     "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester",
-    "faillir"};
+    "faillir",   "croire"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
 // chanter», «laisse-moi partir»).
