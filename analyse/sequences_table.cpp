@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and eight of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and twelve of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 368> kRegles = {{
+const std::array<RegleSequenceMots, 369> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -756,6 +756,8 @@ const std::array<RegleSequenceMots, 368> kRegles = {{
     {.noMotDeclencheur = 459, .testMot = &TesteYPourIlY, .testReglages = &EstRectificationFrancaisAvecChoixAmbiguite, .propositions = {{1408}, {459}}, .actions = {&MetsDrapeauEtendu4, &EffaceDrapeauMorpho2}, .certitude = 0, .confiance = 70, .typeDetection = "Conf_Clit_Y_PPS_IL"},
     // 367: entretenir (1665) [TesteEntretenirPourEntretien] → entretien (916) · uncertain 85 % · Conf_HomoGeneral (a row of ours)
     {.noMotDeclencheur = 1665, .testMot = &TesteEntretenirPourEntretien, .propositions = {{916}}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_HomoGeneral"},
+    // 368: croître (1625) [TesteCroitrePourCroire] → croire (1624) {MetsParticipePasse205MascSg} · certain 100 % · Conf_V_Croitre_PP_Cru (a row of ours)
+    {.noMotDeclencheur = 1625, .testMot = &TesteCroitrePourCroire, .propositions = {{1624}}, .actions = {&MetsParticipePasse205MascSg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Croitre_PP_Cru"},
 }};
 
 }  // namespace

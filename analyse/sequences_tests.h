@@ -143,6 +143,7 @@ bool TesteContenuPourCompteTenuDe(Mot* mot, std::uint8_t* certitude, std::uint8_
 bool TesteContenuPourCompteTenuQue(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteConterPourCompter(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteContantPourContent(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteCroitrePourCroire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCotePourCote(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCotePourCoteApresFrontiere(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCourPourCourir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -100,6 +100,15 @@ bool TesteBinerPourBien(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
   return Ecris(certitude, confiance, EstRegionAutreQueQuebecCanada(perso) || EstHabiletePasMaxEtOptionSansBit2(perso),
                75);
 }
+// Heuristic of ours: «crû» (croître, which takes no complement) after
+// «avoir» and before a «que» clause or an infinitive is the participle of
+// «croire»: «Il a crû que j'étais parti», «j'ai crû voir».
+bool TesteCroitrePourCroire(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneChaine().Vue() != u"crû" || !EstAvoirAvant(m, 2)) return false;
+  if (!Suivant(m, EstCategConjonctionDeSubordinationQue) && !Suivant(m, EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5))
+    return false;
+  return Ecris(certitude, confiance, 1, 100);
+}
 bool TesteEmprunterPourEmpreinte(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstIndPresSingulier(m) && Precedent(m, EstAdjectifOuDeterminantAvantNom);
 }

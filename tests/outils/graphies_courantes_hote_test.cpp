@@ -104,6 +104,13 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Le bateau a parcouru trois milles.", "", "", ""},
       {"Tout le monde est venu hors mis Paul.", "Erreur_Graphie", "hors mis", "hormis"},
       {"Tout le monde est venu hormis Paul.", "", "", ""},
+      {"Il faut être prêt à temps, voir même en avance.", "Erreur_Graphie", "voir même", "voire même"},
+      {"Il est en retard, voire même très en retard.", "", "", ""},
+      {"Je veux le voir même s'il pleut.", "", "", ""},
+      {"Comme même, tu exagères.", "Erreur_Graphie", "Comme même", "Quand même"},
+      {"Il est venu comme même.", "Erreur_Graphie", "comme même", "quand même"},
+      {"Il est venu quand même.", "", "", ""},
+      {"Il fait comme même les experts le disent.", "", "", ""},
   });
 }
 

@@ -61,6 +61,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // «entretient» for the noun, as «soutient».
       {"Suite à notre entretient, je vous envoie mon dossier.", "Conf_HomoGeneral", "entretient", "entretien",
        "Suite à notre entretien, je vous envoie mon dossier."},
+      // «crû» after «avoir» before a «que» clause or an infinitive: «croire».
+      {"Il a crû que j'étais parti.", "Conf_V_Croitre_PP_Cru", "crû", "cru", "Il a cru que j'étais parti."},
+      {"J'ai crû voir un chat.", "Conf_V_Croitre_PP_Cru", "crû", "cru", "J'ai cru voir un chat."},
       // «rien avoir» after «avoir».
       {"Ça n'a rien avoir avec toi.", "Conf_V_Avoir_V_Voir", "avoir", "à voir", "Ça n'a rien à voir avec toi."},
       // A feminine participle opening the sentence before an infinitive is the imperative.
@@ -151,6 +154,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         // The «avoir» of a relative clause opening the sentence: «était» is its main verb.
         "Ce qu'il avait était bon.", "Tout ce que j'ai était à lui.", "Ce qu'il y avait était bon.",
         "Ce matin mon invité est arrivé.",
+        // «croître» without complement, «plus vite que» past the participle.
+        "Les prix ont crû de cinq pour cent.", "La population a crû plus vite que prévu.",
         // «plutôt que» of preference.
         "Je préfère partir plutôt que rester.", "Il a choisi le thé plutôt que le café."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
