@@ -50,7 +50,9 @@ TEST(ProverbesDistancesHote, Detections) {
     const char* phrase;
     const char* suggestion;
   };
-  for (const Cas& c : {Cas{"Qui vivra verras.", "verra"}, Cas{"Qui dort dînent.", "dîne"}}) {
+  // So does the verb of that clause («vivras» → «vivra»).
+  for (const Cas& c : {Cas{"Qui vivra verras.", "verra"}, Cas{"Qui dort dînent.", "dîne"}, Cas{"Qui vivras verra.", "vivra"},
+                       Cas{"Qui dorment dîne.", "dort"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].nom, "AccordVerbeAvecSujet_P3Sing") << c.phrase;
