@@ -269,7 +269,12 @@ void Analyseur::JointRepetition(const std::vector<SArbre*>& premiere, const std:
       chaine = chaine->RattacheGardantTraits(c, seconde[i], 143, tas_.get());
     SArbre* resultat = premiere.back()->RattacheGardantTraits(c, chaine, 143, tas_.get());
     AjouteArbre(resultat, marque, false, 0, nullptr, nullptr);
-  } else if (seconde.back()->mot) {
+  } else if (seconde.back()->mot && !premiere.empty() &&
+             !analex_->TrouveMotFinissantAPosition(
+                 premiere.front()->DonneDebut(), [](Mot* m) { return m->DonneCategorie() == 128; }, false, false)) {
+    // Heuristic of ours: a passage right after a relative pronoun closes the
+    // relative clause and its repetition is the main verb («Ce qui est fait
+    // est fait», «Ce qui est dit est dit»): no repeated words there.
     SignaleDoublon(seconde.back()->mot);
   }
 }

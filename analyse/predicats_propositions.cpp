@@ -154,12 +154,14 @@ bool SArbre::EstCoocTraitsSatisfaite() {
 bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
   if (ATrait(2057) && !ChercheDependantGaucheSelon(ArbreEstPronomPersonnel108, true)) return false;
   // Heuristic of ours: a complement that opens the clause after a comma, before its subject, stands there as
-  // in any statement («Il pleut, à midi il fera beau.»); no other one does.
-  if (SArbre* d62 = DonneDependantGauche(62)) {
-    SArbre* sujet = DonneDependantGauche(295);
-    if (!ArbreEstMotPrecedentCategVirgule(d62) || !sujet || sujet->DonneDebut() < d62->DonneFin()) return false;
-  }
-  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 286, 26, 62};
+  // in any statement («Il pleut, à midi il fera beau.», «Il neige, à Noël nous skierons.»); no other one does.
+  for (std::uint16_t r : {62, 63})
+    if (SArbre* complement = DonneDependantGauche(r)) {
+      SArbre* sujet = DonneDependantGauche(295);
+      if (!ArbreEstMotPrecedentCategVirgule(complement) || !sujet || sujet->DonneDebut() < complement->DonneFin())
+        return false;
+    }
+  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 286, 26, 62, 63};
   if (!DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
   if (DonneDependantGauche(26) && !DonneAuxiliaire()) return false;

@@ -408,6 +408,9 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   const bool miseEnRelief = lienVerbe && lienVerbe->relation == 11;
   if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) || !m) return;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
+  // Heuristic of ours: the «qui» of a relative clause without antecedent stands for a third person singular
+  // («Qui vivra verra», typed «vivras»), as the clause itself does for the main verb.
+  if (!s && verbe->DonneCategorie() == 493 && CategorieMot(verbe->DonneDependant(295), 128)) s = verbe;
   if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;

@@ -2,7 +2,7 @@
 // as a measure complement; a «qui» opening a statement is a relative without
 // antecedent, the subject of the main verb; «chacun son tour» stands alone; a
 // clause after a comma may open on a complement before its subject; «rien»
-// before a modal's participle.
+// before a modal's participle; set phrases read as one word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,9 @@ TEST(ProverbesDistancesHote, Liens) {
       {"Chacun son tour.", "Chacun", 120, "tour"},
       {"Il pleut, à midi il fera beau.", "pleut", 180, "fera"},
       {"Il fait froid, dans la maison il fait chaud.", "fait", 180, "fait"},
+      {"Il neige, à Noël nous skierons.", "neige", 180, "skierons"},
+      {"Il fait beau, à Paris nous sortirons.", "fait", 180, "sortirons"},
+      {"Advienne que pourra.", "Advienne que pourra", 238, "."},
       // «rien» before a modal's participle goes with the modal beside its infinitive; after the modal it is
       // still the infinitive's object.
       {"Nous n'avons rien pu faire.", "pu", 81, "rien"},
@@ -47,7 +50,9 @@ TEST(ProverbesDistancesHote, Detections) {
     const char* phrase;
     const char* suggestion;
   };
-  for (const Cas& c : {Cas{"Qui vivra verras.", "verra"}, Cas{"Qui dort dînent.", "dîne"}}) {
+  // So does the verb of that clause («vivras» → «vivra»).
+  for (const Cas& c : {Cas{"Qui vivra verras.", "verra"}, Cas{"Qui dort dînent.", "dîne"}, Cas{"Qui vivras verra.", "vivra"},
+                       Cas{"Qui dorment dîne.", "dort"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].nom, "AccordVerbeAvecSujet_P3Sing") << c.phrase;
@@ -58,7 +63,8 @@ TEST(ProverbesDistancesHote, Detections) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].suggestion, "marché");
   for (const char* texte : {"Nous avons marché trois kilomètres.", "Les trois kilomètres que nous avons marché étaient durs.",
-                            "Qui vivra verra.", "Chacun son tour.", "Il pleut, à midi il fera beau."})
+                            "Qui vivra verra.", "Chacun son tour.", "Il pleut, à midi il fera beau.",
+                            "Mieux vaut tard que jamais.", "Advienne que pourra, je me lance."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
 }
 

@@ -54,7 +54,8 @@ TEST(DoublonsHote, PassageRepete) {
     const char* texte;
     int debut, fin;
   };
-  for (const Cas& k : {Cas{"Il parle de la de la maison.", 18, 20}, Cas{"Il est allé à la à la gare.", 19, 21}}) {
+  for (const Cas& k : {Cas{"Il parle de la de la maison.", 18, 20}, Cas{"Il est allé à la à la gare.", 19, 21},
+                       Cas{"Celui qui est allé à la à la gare.", 26, 28}}) {
     const std::vector<DetectionHote> v = Doublons(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, "MotsSuperflus_Doublon_Alerte") << k.texte;
@@ -62,7 +63,9 @@ TEST(DoublonsHote, PassageRepete) {
     EXPECT_EQ(v[0].fin, k.fin) << k.texte;
     EXPECT_FALSE(Supprime(v[0])) << k.texte;
   }
-  for (const char* texte : {"C'est de plus en plus dur.", "Il marche pas à pas.", "Nous nous sommes vus."})
+  // After a relative pronoun the first occurrence closes the relative clause: a saying, no slip.
+  for (const char* texte : {"C'est de plus en plus dur.", "Il marche pas à pas.", "Nous nous sommes vus.",
+                            "Ce qui est fait est fait.", "Ce qui est dit est dit."})
     EXPECT_TRUE(Doublons(texte).empty()) << texte;
 }
 
