@@ -760,6 +760,7 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
   cle.Mets();
   if (const LecturesIsoleesEnCache::Entree* e = cache.Trouve(cle)) {
     e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
+    kdt::ListePretee<Mot*>::Ajuste(sortie, e->lectures.size());
     sortie.reserve(e->lectures.size());
     for (const auto& gardee : e->lectures) sortie.push_back(gardee->Clone(this, 8));
     return;

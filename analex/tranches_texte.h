@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kdt/chaine.h"
+#include "kdt/textes_gardes.h"
 
 // The characters of `texte` from `debut` on, at most `longueur` of them
 // (empty from past the end), as ChaineN::SousChaine gives them; the view
@@ -25,9 +26,9 @@ class Analex;
 // already has (a kept buffer: no text allocated per call once warm).
 void EcritTexteSegmentEntre(const Analex& a, int debut, int fin, kdt::ChaineN& sortie);
 
-// Makes `dans` (not null) hold `source`, on the storage it already has.
+// Makes `dans` (not null) hold `source`, on the storage it already has, or
+// on a kept one when that is too small.
 inline void CopieDans(kdt::ChaineN& dans, std::u16string_view source) {
-  std::u16string tampon = dans.Libere();
-  tampon.assign(source);
-  dans = kdt::ChaineN(std::move(tampon));
+  kdt::AjusteTexte(dans, source.size());
+  dans.Assigne(source);
 }

@@ -21,6 +21,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/collections_attributs.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes_codes.h"
 #include "reglages/positions_reglages.h"
@@ -71,14 +72,22 @@ bool RegionAdmise(const ReglagesFR* r, std::uint16_t condition) {
 bool RegionAdmise(SArbre* n, std::uint16_t condition) { return RegionAdmise(n->DonneReglagesFR(), condition); }
 
 // The frames of the word for `code` (none without the trait: the dictionary
-// is read only for words that have it).
-std::vector<std::unique_ptr<ArgumentDico>> Cadres(const Mot* mot, std::uint16_t code) {
-  if (!mot || !code || !mot->ATrait(code)) return {};
-  const InfoFormeLexie f = mot->DonneInfoForme();
-  if (!f || !f->InfoMot) return {};
-  return f->InfoMot->DonneArguments(code, f->NoVariante);
-}
-std::vector<std::unique_ptr<ArgumentDico>> Cadres(SArbre* n, std::uint16_t code) { return Cadres(n->mot, code); }
+// is read only for words that have it), in a lent list: no allocation once
+// warm.
+class Cadres {
+ public:
+  Cadres(const Mot* mot, std::uint16_t code) {
+    if (!mot || !code || !mot->ATrait(code)) return;
+    const InfoFormeLexie f = mot->DonneInfoForme();
+    if (f && f->InfoMot) f->InfoMot->DonneArguments(code, f->NoVariante, *liste_);
+  }
+  Cadres(SArbre* n, std::uint16_t code) : Cadres(n->mot, code) {}
+  std::vector<ArgumentDico>::const_iterator begin() { return liste_->cbegin(); }
+  std::vector<ArgumentDico>::const_iterator end() { return liste_->cend(); }
+
+ private:
+  kdt::ListePretee<ArgumentDico> liste_;
+};
 
 bool EstDeterminantComplet(SArbre* n) {
   SArbre* r = n->DonneDependantDroite(92);
@@ -196,21 +205,21 @@ bool SArbre::VerifieRegime(std::uint16_t code, bool strict, int sorte, int const
   SArbre* n = this;
   SArbre* d = n->DonneDependantGauche(122);
   if (d && n->ATraitSyntaxique(11) && !(d->mot && d->mot->EstCategorie(62))) return false;
-  for (const auto& a : Cadres(n, code)) {
-    if (!SontCodesCompatibles(a->CodeA, static_cast<std::uint16_t>(construction)) ||
-        !SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(sorte)) ||
-        (strict && a->Poids != 128))
+  for (const ArgumentDico& a : Cadres(n, code)) {
+    if (!SontCodesCompatibles(a.CodeA, static_cast<std::uint16_t>(construction)) ||
+        !SontTypesCompatibles(static_cast<std::uint16_t>(a.Genre), static_cast<std::uint16_t>(sorte)) ||
+        (strict && a.Poids != 128))
       continue;
-    if (!AccordAdmis(n, d, *a, nombre, genre) || !StructureAdmise(n, a->CodeE, structure)) continue;
-    if (a->CodeA == 2612) {
+    if (!AccordAdmis(n, d, a, nombre, genre) || !StructureAdmise(n, a.CodeE, structure)) continue;
+    if (a.CodeA == 2612) {
       if (!d) return true;
       continue;
     }
     if (!d) {
-      if (a->CodeA == 2616) continue;
+      if (a.CodeA == 2616) continue;
       return true;
     }
-    if (CleAdmise(n, d, a->CodeB)) return true;
+    if (CleAdmise(n, d, a.CodeB)) return true;
   }
   return false;
 }
@@ -244,27 +253,27 @@ bool EntreeAdmise(SArbre* n, const ArgumentDico& a, int construction, int sorte,
 }  // namespace
 
 bool SArbre::AdmetRegimeAvecCle(std::uint16_t code, bool strict, int sorte, int construction, std::uint16_t cle) {
-  for (const auto& a : Cadres(this, code))
-    if (a->CodeB == cle && EntreeAdmise(this, *a, construction, sorte, strict)) return true;
+  for (const ArgumentDico& a : Cadres(this, code))
+    if (a.CodeB == cle && EntreeAdmise(this, a, construction, sorte, strict)) return true;
   return false;
 }
 
 bool SArbre::AdmetRegimeSansCle(std::uint16_t code, int construction, int sorte, bool strict) {
-  for (const auto& a : Cadres(this, code))
-    if (EntreeAdmise(this, *a, construction, sorte, strict)) return true;
+  for (const ArgumentDico& a : Cadres(this, code))
+    if (EntreeAdmise(this, a, construction, sorte, strict)) return true;
   return false;
 }
 bool Mot::AdmetRegimeAvec(std::uint16_t code, const Mot* autre, bool strict, int sorte,
                           std::uint16_t construction) const {
   if (!autre || !autre->EstPrepositionDuRegime(this, code)) return false;
   const std::uint8_t nombre = DonneNombre(), genre = DonneGenre();
-  for (const auto& a : Cadres(this, code)) {
-    if (!SontCodesCompatibles(a->CodeA, construction) ||
-        !SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(sorte)) ||
-        (strict && a->Poids != 128) || !RegionAdmise(DonneReglagesFR(), a->CodeD))
+  for (const ArgumentDico& a : Cadres(this, code)) {
+    if (!SontCodesCompatibles(a.CodeA, construction) ||
+        !SontTypesCompatibles(static_cast<std::uint16_t>(a.Genre), static_cast<std::uint16_t>(sorte)) ||
+        (strict && a.Poids != 128) || !RegionAdmise(DonneReglagesFR(), a.CodeD))
       continue;
-    if ((a->ClasseSemantique == 4112 && !(nombre & 1)) || (a->ClasseSemantique == 4113 && !(nombre & 2)) ||
-        (a->CodeC == 4114 && !(genre & 2)) || (a->CodeC == 4115 && !(genre & 1)))
+    if ((a.ClasseSemantique == 4112 && !(nombre & 1)) || (a.ClasseSemantique == 4113 && !(nombre & 2)) ||
+        (a.CodeC == 4114 && !(genre & 2)) || (a.CodeC == 4115 && !(genre & 1)))
       continue;
     return true;
   }
@@ -282,9 +291,9 @@ bool Mot::TesteCooccurrence(std::uint16_t code, const Mot* voisin, int strict, i
 bool Mot::AArgumentCompatible(typTrait trait, const Mot* mot, int genre, std::uint16_t code, std::uint16_t type,
                               typTrait cle) const {
   if (!mot || !mot->EstCategorie(code) || !mot->EstPrepositionDuRegime(this, trait)) return false;
-  for (const auto& a : Cadres(this, trait))
-    if (a->CodeB == cle && SontCodesCompatibles(a->CodeA, type) &&
-        SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(genre)))
+  for (const ArgumentDico& a : Cadres(this, trait))
+    if (a.CodeB == cle && SontCodesCompatibles(a.CodeA, type) &&
+        SontTypesCompatibles(static_cast<std::uint16_t>(a.Genre), static_cast<std::uint16_t>(genre)))
       return true;
   return false;
 }
@@ -292,9 +301,9 @@ bool Mot::AArgumentCompatible(typTrait trait, const Mot* mot, int genre, std::ui
 bool Mot::AccepteConstruction(int genre, std::uint16_t code) const {
   if (!EstCategorie(151) && !EstCategorie(206)) return false;
   for (const RegimePreposition& r : kRegimes)
-    for (const auto& a : Cadres(this, r.code))
-      if (SontCodesCompatibles(a->CodeA, code) &&
-          SontTypesCompatibles(static_cast<std::uint16_t>(a->Genre), static_cast<std::uint16_t>(genre)))
+    for (const ArgumentDico& a : Cadres(this, r.code))
+      if (SontCodesCompatibles(a.CodeA, code) &&
+          SontTypesCompatibles(static_cast<std::uint16_t>(a.Genre), static_cast<std::uint16_t>(genre)))
         return true;
   return false;
 }

@@ -58,13 +58,18 @@ bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, 
 // ---- Lexie -------------------------------------------------------------------
 
 // The lists' storage comes from the thread's reserve and goes back to it.
-TablesLexie::TablesLexie() {
-  kdt::StockagesGardes<std::vector<typTrait>>::Reprends(traits);
-  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs);
-  kdt::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs);
+TablesLexie::TablesLexie(std::size_t nbAttributs, std::size_t nbDescripteurs, std::size_t nbCodes) {
+  kdt::StockagesGardes<std::vector<typTrait>>::Reprends(traits, nbCodes);
+  kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Reprends(descripteurs, nbDescripteurs);
+  kdt::StockagesGardes<std::vector<AttributLexie>>::Reprends(attributs, nbAttributs);
 }
 
 TablesLexie::~TablesLexie() {
+  for (AttributLexie& a : attributs) a.valeur.GardeStockages();
+  for (DescripteurSemantique& d : descripteurs) {
+    d.Valeur1.GardeStockages();
+    d.Valeur2.GardeStockages();
+  }
   kdt::StockagesGardes<std::vector<typTrait>>::Garde(traits);
   kdt::StockagesGardes<std::vector<DescripteurSemantique>>::Garde(descripteurs);
   kdt::StockagesGardes<std::vector<AttributLexie>>::Garde(attributs);
@@ -789,10 +794,12 @@ CollecteurAttributs::~CollecteurAttributs() {
     return;
   }
   // Moved out: the scratch lists keep their capacity, the values their buffers.
-  auto tables = std::allocate_shared<TablesLexie>(kdt::AllocateurGarde<TablesLexie>());
+  const std::size_t n = simples_->size();
+  const std::size_t nbCodes = n > 0 ? kMotsFiltreTraits + (n / 8 + 2) * 8 : 0;
+  auto tables =
+      std::allocate_shared<TablesLexie>(kdt::AllocateurGarde<TablesLexie>(), n, composes_->size(), nbCodes);
   tables->descripteurs.assign(std::make_move_iterator(composes_->begin()), std::make_move_iterator(composes_->end()));
   tables->attributs.assign(std::make_move_iterator(simples_->begin()), std::make_move_iterator(simples_->end()));
-  const std::size_t n = simples_->size();
   tables->nbTraits = n;
   tables->tableCombinaisons = false;
   tables->traits.clear();
@@ -802,7 +809,7 @@ CollecteurAttributs::~CollecteurAttributs() {
     // 0 when the list is longer than eight. Sized once: the codes and at
     // least one padding 0, in whole blocks.
     std::vector<typTrait>& t = tables->traits;
-    t.assign(kMotsFiltreTraits + (n / 8 + 2) * 8, 0);
+    t.assign(nbCodes, 0);
     for (std::size_t i = 0; i < n; ++i) {
       const auto code = static_cast<typTrait>(tables->attributs[i].code);
       if (EstCodeCombinaison(code) && tables->attributs[i].valeur.Genre() == ValeurAttribut::kListe)

@@ -123,10 +123,11 @@ struct ListesAttributsCollectes {
 // the codes of its attributes (eight filter words, then the codes in blocks of
 // eight, see Lexie::ATrait). Immutable once made, so lexemes share them (a
 // copy of a lexeme, the lexemes of one dictionary entry); a lexeme that
-// collects again takes new tables. Their lists' storage goes back to the
-// thread's reserve with the last holder.
+// collects again takes new tables. Their lists' storage (their values' lists
+// and texts too) goes back to the thread's reserve with the last holder.
 struct TablesLexie {
-  TablesLexie();
+  // The lists on kept storage that holds the given numbers of entries.
+  TablesLexie(std::size_t nbAttributs, std::size_t nbDescripteurs, std::size_t nbCodes);
   ~TablesLexie();
   TablesLexie(const TablesLexie&) = delete;
   TablesLexie& operator=(const TablesLexie&) = delete;

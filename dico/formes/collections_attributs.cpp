@@ -123,16 +123,22 @@ ListeAttributs InfoMotDicoFrancais::DonneEntreesAttributPourVariante(std::uint16
   return r;
 }
 
-std::vector<std::unique_ptr<ArgumentDico>> InfoMotDicoFrancais::DonneArguments(std::uint16_t code,
-                                                                               std::uint8_t variante) const {
-  std::vector<std::unique_ptr<ArgumentDico>> r;
-  if (!EstDuDicoPrincipal() || (code != 0 && !EstCodeArgument(code))) return r;
-  for (EntreeAttribut& e : CopiesPourVariante(*this, variante)) {
-    if ((code != 0 && e.Code != code) || e.Decalage == 0) continue;
-    Charge(*this, e);
-    r.push_back(std::make_unique<ArgumentDico>(ArgumentDepuisValeur(e.Valeur)));
-  }
-  return r;
+void InfoMotDicoFrancais::DonneArguments(std::uint16_t code, std::uint8_t variante,
+                                         std::vector<ArgumentDico>& sortie) const {
+  sortie.clear();
+  if (!EstDuDicoPrincipal() || (code != 0 && !EstCodeArgument(code))) return;
+  // Only the entries read are copied; their lists go back to the reserve.
+  const auto lis = [&](const ListeAttributs& liste) {
+    for (const EntreeAttribut& e : liste) {
+      if ((code != 0 && e.Code != code) || e.Decalage == 0) continue;
+      EntreeAttribut copie = e;
+      Charge(*this, copie);
+      sortie.push_back(ArgumentDepuisValeur(copie.Valeur));
+      copie.Valeur.GardeStockages();
+    }
+  };
+  lis(Attributs);
+  if (variante < AttributsParVariante.size()) lis(AttributsParVariante[variante]);
 }
 
 std::vector<EntreeStructuree> InfoMotDicoFrancais::DonneEntreesStructurees(std::uint8_t variante,

@@ -124,8 +124,9 @@ class InfoMotDicoFrancais {
   // Every entry of `code` in the common list, then in the variant's list.
   ListeAttributs DonneEntreesAttributPourVariante(std::uint16_t code, std::uint8_t variante) const;
   // The government frames of frame code `code` (0: of every entry with a
-  // value); empty for a word of another dictionary or another code.
-  std::vector<std::unique_ptr<ArgumentDico>> DonneArguments(std::uint16_t code, std::uint8_t variante) const;
+  // value), in `sortie` (emptied first); none for a word of another
+  // dictionary or another code.
+  void DonneArguments(std::uint16_t code, std::uint8_t variante, std::vector<ArgumentDico>& sortie) const;
   // The structured entries (attribute 4227), only those with a sub-entry of
   // code `filtre` unless it is 0.
   std::vector<EntreeStructuree> DonneEntreesStructurees(std::uint8_t variante, std::uint16_t filtre) const;

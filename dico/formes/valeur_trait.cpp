@@ -1,8 +1,12 @@
 #include "dico/formes/valeur_trait.h"
 
+#include "kdt/stockages_gardes.h"
+#include "kdt/textes_gardes.h"
+
 namespace {
 constexpr int kProfondeurMax = 64;
 using kdt::SerialiseurVarElias::Lis64;
+using ListesGardees = kdt::StockagesGardes<std::vector<ValeurTrait::Entree>>;
 
 void LisValeur(kdt::TamponMemoire& flux, ValeurTrait& valeur, int profondeur);
 
@@ -10,6 +14,7 @@ void LisEntrees(kdt::TamponMemoire& flux, std::vector<ValeurTrait::Entree>& entr
   std::uint64_t n = Lis64(flux);
   // Each entry takes at least two bytes (key kind, value kind).
   if (n > flux.Restant() / 2) flux.Endommage("liste de " + std::to_string(n) + " entrées au-delà de la fin");
+  ListesGardees::Reprends(entrees, static_cast<std::size_t>(n));
   entrees.resize(static_cast<std::size_t>(n));
   for (auto& e : entrees) {
     LisCleEntree(flux, e);
@@ -58,6 +63,19 @@ ValeurTrait ValeurTrait::Liste(std::vector<Entree> entrees) {
   r.type_ = kListe;
   r.entrees_ = std::move(entrees);
   return r;
+}
+
+void ValeurTrait::GardeStockages() noexcept {
+  kdt::GardeTexte(texte_);
+  for (Entree& e : entrees_) {
+    kdt::GardeTexte(e.texte);
+    e.valeur.GardeStockages();
+  }
+  ListesGardees::Garde(entrees_);
+  entrees_.clear();
+  texte_ = kdt::ChaineN();
+  type_ = kVide;
+  entier_ = 0;
 }
 
 bool ValeurTrait::operator==(const ValeurTrait& autre) const {

@@ -50,6 +50,10 @@ class ValeurTrait {
   const std::vector<Entree>& Entrees() const { return entrees_; }
   void Vide();
   void Affecte(const ValeurTrait& autre);
+  // Empties the value and gives the storage of its text and of its entry
+  // lists (nested ones too) to the thread's reserve, where the reading of the
+  // next list values takes it (same threading as kdt::StockagesGardes).
+  void GardeStockages() noexcept;
 
   bool ContientCode(std::uint16_t code) const;
   std::uint16_t PremierCode() const;

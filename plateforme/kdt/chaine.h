@@ -43,6 +43,18 @@ class ChaineN {
     texte_.clear();
     return t;
   }
+  // The text becomes a + b + c, written in its own buffer (not null).
+  ChaineN& Assigne(std::u16string_view a, std::u16string_view b = {}, std::u16string_view c = {}) {
+    texte_.assign(a);
+    texte_.append(b).append(c);
+    nulle_ = false;
+    return *this;
+  }
+  // Null and empty, its buffer kept.
+  void Annule() noexcept {
+    texte_.clear();
+    nulle_ = true;
+  }
 
   // Text as UTF-8; unpaired surrogates become U+FFFD.
   std::string PreteUTF8() const;

@@ -34,6 +34,24 @@ class ListePretee {
     libres.pop_back();
     return v;
   }
+  // `v` (empty), when its storage holds fewer than `minimum` elements, trades
+  // it for a spare one that holds them, among the last kPrisParTaille given
+  // back; unchanged when none does (the caller's growth allocates).
+  static void Ajuste(std::vector<T>& v, std::size_t minimum) noexcept {
+    if (v.capacity() >= minimum) return;
+    std::vector<std::vector<T>>& libres = Libres();
+    const std::size_t fin = libres.size() > kPrisParTaille ? libres.size() - kPrisParTaille : 0;
+    for (std::size_t i = libres.size(); i-- > fin;)
+      if (libres[i].capacity() >= minimum) {
+        v.clear();
+        std::swap(v, libres[i]);
+        if (v.capacity() == 0) {
+          libres[i] = std::move(libres.back());
+          libres.pop_back();
+        }
+        return;
+      }
+  }
   // Sets the number of lists of `listes` to n: the lists dropped are given
   // back and the lists added are taken, so that a table of lists whose length
   // changes allocates no list once warm.
@@ -58,6 +76,7 @@ class ListePretee {
 
  private:
   static constexpr std::size_t kMaxLibres = 4096;
+  static constexpr std::size_t kPrisParTaille = 16;
   static std::vector<std::vector<T>>& Libres() {
     thread_local std::vector<std::vector<T>> libres;
     return libres;

@@ -13,7 +13,9 @@
 // it) is freed.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -64,35 +66,80 @@ class ReserveDuFil {
   }
 };
 
-// T: a std::vector or std::basic_string.
+// T: a std::vector or std::basic_string. The kept containers are filed by
+// size class (class k: capacities from 2^k to 2^(k+1) - 1), so that a request
+// by size finds one in constant time whatever the number kept.
 template <typename T>
 class StockagesGardes {
  public:
   // Empties `c` and keeps its storage, when it has any beyond an empty T's.
   static void Garde(T& c) noexcept {
-    if (c.capacity() <= T().capacity()) return;
-    Reserve* r = LaReserve();
-    if (!r || r->gardes.size() >= kMaxStockagesGardes) return;
-    c.clear();
-    try {
-      r->gardes.push_back(std::move(c));
-    } catch (...) {
-      // No room to keep it: freed with its owner.
-    }
+    if (c.capacity() > T().capacity()) Range(c);
   }
-  // `c`, when it has no storage of its own, takes a kept one (empty).
+  // `c`, when it has no storage of its own, takes a kept one (empty): one of
+  // the class last kept in, else of the largest class kept.
   static void Reprends(T& c) noexcept {
     if (c.capacity() > T().capacity()) return;
     Reserve* r = LaReserve();
-    if (!r || r->gardes.empty()) return;
-    c = std::move(r->gardes.back());
-    r->gardes.pop_back();
+    if (!r || r->occupees == 0) return;
+    const unsigned k = (r->occupees & Bit(r->derniere)) ? r->derniere
+                                                        : static_cast<unsigned>(std::bit_width(r->occupees)) - 1;
+    c = r->Retire(k);
+  }
+  // `c`, when its storage holds fewer than `minimum` elements, trades it for
+  // a kept one that holds them: the last kept of `minimum`'s class when it is
+  // large enough, else one of the smallest larger class kept (a short request
+  // leaves the long ones to the long requests); `c`'s contents are dropped and
+  // its storage, if any, is kept. Unchanged when none holds them: the
+  // caller's growth allocates.
+  static void Reprends(T& c, std::size_t minimum) noexcept {
+    if (c.capacity() >= minimum) return;
+    Reserve* r = LaReserve();
+    if (!r || r->occupees == 0) return;
+    unsigned k = Classe(minimum);
+    if (!(r->occupees & Bit(k)) || r->classes[k].back().capacity() < minimum) {
+      const std::uint64_t plusGrandes = k + 1 < kClasses ? r->occupees & (~std::uint64_t{0} << (k + 1)) : 0;
+      if (plusGrandes == 0) return;
+      k = static_cast<unsigned>(std::countr_zero(plusGrandes));
+    }
+    T pris = r->Retire(k);
+    Garde(c);
+    c = std::move(pris);
   }
 
  private:
+  static constexpr unsigned kClasses = 64;
   struct Reserve {
-    std::vector<T> gardes;
+    std::vector<T> classes[kClasses];
+    std::uint64_t occupees = 0;  // bit k: class k holds some
+    std::size_t nombre = 0;
+    unsigned derniere = 0;  // the class last kept in
+    T Retire(unsigned k) noexcept {
+      std::vector<T>& g = classes[k];
+      T pris = std::move(g.back());
+      g.pop_back();
+      --nombre;
+      if (g.empty()) occupees &= ~Bit(k);
+      return pris;
+    }
   };
+  // Garde's filing, out of line so that its early refusal inlines everywhere.
+  [[gnu::noinline]] static void Range(T& c) noexcept {
+    Reserve* r = LaReserve();
+    if (!r || r->nombre >= kMaxStockagesGardes) return;
+    const unsigned k = Classe(c.capacity());
+    c.clear();
+    try {
+      r->classes[k].push_back(std::move(c));
+    } catch (...) {
+      return;  // No room to keep it: freed with its owner.
+    }
+    ++r->nombre;
+    r->occupees |= Bit(k);
+    r->derniere = k;
+  }
+  static constexpr std::uint64_t Bit(unsigned k) noexcept { return std::uint64_t{1} << k; }
+  static unsigned Classe(std::size_t n) noexcept { return static_cast<unsigned>(std::bit_width(n)) - 1; }
   static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
 };
 

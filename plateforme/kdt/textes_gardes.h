@@ -3,6 +3,7 @@
 // next ones. Same threading as StockagesGardes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,10 @@ namespace kdt {
 
 // `texte`'s buffer given to the thread's reserve; `texte` is left null.
 inline void GardeTexte(ChaineN& texte) noexcept {
+  if (texte.U16().capacity() <= std::u16string().capacity()) {
+    texte.Annule();  // held in place: nothing to keep
+    return;
+  }
   std::u16string t = texte.Libere();
   StockagesGardes<std::u16string>::Garde(t);
 }
@@ -25,12 +30,18 @@ inline std::u16string TexteGarde() noexcept {
   return t;
 }
 
+// `texte`'s buffer traded for the smallest kept one that holds `longueur`
+// units when it is too small (its contents are dropped, its buffer kept).
+inline void AjusteTexte(ChaineN& texte, std::size_t longueur) noexcept {
+  if (longueur <= texte.U16().capacity()) return;
+  std::u16string t = texte.Libere();
+  StockagesGardes<std::u16string>::Reprends(t, longueur);
+  texte = ChaineN(std::move(t));
+}
+
 // `source` copied into `cible`, in a kept buffer when `cible` has none large enough.
 inline void CopieTexte(ChaineN& cible, const ChaineN& source) {
-  if (source.Longueur() > cible.U16().capacity()) {
-    std::u16string t = TexteGarde();
-    if (t.capacity() >= source.Longueur()) cible = ChaineN(std::move(t));
-  }
+  AjusteTexte(cible, source.Longueur());
   cible = source;
 }
 
@@ -47,12 +58,8 @@ class TexteEmprunte {
   ChaineN* operator->() { return &texte_; }
   // The text becomes a + b + c, written in its buffer.
   const ChaineN& Joins(std::u16string_view a, std::u16string_view b, std::u16string_view c = {}) {
-    std::u16string t = texte_.Libere();
-    t.clear();
-    t.reserve(a.size() + b.size() + c.size());
-    t.append(a).append(b).append(c);
-    texte_ = ChaineN(std::move(t));
-    return texte_;
+    AjusteTexte(texte_, a.size() + b.size() + c.size());
+    return texte_.Assigne(a, b, c);
   }
 
  private:

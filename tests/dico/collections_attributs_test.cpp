@@ -54,22 +54,27 @@ TEST(CollectionsAttributs, CadresDeRection) {
   mot.AttributsParVariante.resize(2);
   mot.AttributsParVariante[1].push_back(Differee(170, Liste({Code(4195)})));
 
-  auto cadres = mot.DonneArguments(170, 0);
+  const auto cadresDe = [&](std::uint16_t code, std::uint8_t variante) {
+    std::vector<rdico::ArgumentDico> r{rdico::ArgumentDico()};  // emptied by the call
+    mot.DonneArguments(code, variante, r);
+    return r;
+  };
+  auto cadres = cadresDe(170, 0);
   ASSERT_EQ(cadres.size(), 1u);
-  EXPECT_EQ(cadres[0]->Poids, 64);
-  EXPECT_EQ(cadres[0]->CodeA, 2612);
-  EXPECT_EQ(cadres[0]->CodeB, 1066);
-  EXPECT_EQ(cadres[0]->ClasseSemantique, 2277);
-  EXPECT_EQ(mot.DonneArguments(170, 1).size(), 2u);
-  EXPECT_EQ(mot.DonneArguments(170, 1)[1]->CodeE, 4195);
+  EXPECT_EQ(cadres[0].Poids, 64);
+  EXPECT_EQ(cadres[0].CodeA, 2612);
+  EXPECT_EQ(cadres[0].CodeB, 1066);
+  EXPECT_EQ(cadres[0].ClasseSemantique, 2277);
+  EXPECT_EQ(cadresDe(170, 1).size(), 2u);
+  EXPECT_EQ(cadresDe(170, 1)[1].CodeE, 4195);
   // Code 0: every entry with a value, frame code or not.
-  auto tous = mot.DonneArguments(0, 0);
+  auto tous = cadresDe(0, 0);
   ASSERT_EQ(tous.size(), 2u);
-  EXPECT_EQ(tous[1]->Genre, 1u);
-  EXPECT_EQ(tous[1]->CodeD, 121);
-  EXPECT_TRUE(mot.DonneArguments(999, 0).empty());
+  EXPECT_EQ(tous[1].Genre, 1u);
+  EXPECT_EQ(tous[1].CodeD, 121);
+  EXPECT_TRUE(cadresDe(999, 0).empty());
   mot.IdentDico = kdt::ChaineN("Perso");
-  EXPECT_TRUE(mot.DonneArguments(170, 0).empty());
+  EXPECT_TRUE(cadresDe(170, 0).empty());
 }
 
 TEST(CollectionsAttributs, EntreesStructurees) {

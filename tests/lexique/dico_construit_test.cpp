@@ -257,14 +257,17 @@ TEST_F(DicoConstruit, CadresDeRegime) {
     auto f = Entree(k.forme, k.categorie);
     ASSERT_NE(f, nullptr) << k.forme;
     EXPECT_TRUE(f->TrouveAttribut(k.code, nullptr)) << k.forme;
-    auto cadres = f->InfoMot->DonneArguments(k.code, f->NoVariante);
+    std::vector<rdico::ArgumentDico> cadres;
+    f->InfoMot->DonneArguments(k.code, f->NoVariante, cadres);
     ASSERT_EQ(cadres.size(), 1u) << k.forme;
-    EXPECT_EQ(cadres[0]->Poids, 128);
-    EXPECT_EQ(cadres[0]->CodeA, k.construction) << k.forme;
-    EXPECT_EQ(cadres[0]->Genre, k.genre) << k.forme;
+    EXPECT_EQ(cadres[0].Poids, 128);
+    EXPECT_EQ(cadres[0].CodeA, k.construction) << k.forme;
+    EXPECT_EQ(cadres[0].Genre, k.genre) << k.forme;
   }
   // A preposition the word does not take: no frame.
   auto f = Entree("pense", 151);
   EXPECT_FALSE(f->TrouveAttribut(4144, nullptr));
-  EXPECT_TRUE(f->InfoMot->DonneArguments(4144, f->NoVariante).empty());
+  std::vector<rdico::ArgumentDico> aucun;
+  f->InfoMot->DonneArguments(4144, f->NoVariante, aucun);
+  EXPECT_TRUE(aucun.empty());
 }

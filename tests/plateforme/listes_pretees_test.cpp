@@ -1,9 +1,11 @@
 // Lent vectors: nested lenders never share a vector, a vector given back
 // comes out again empty with its storage, its elements are released, and a
-// table of lists that shrinks then grows gets its lists' storage back.
+// table of lists that shrinks then grows gets its lists' storage back, and a
+// list asked to hold more trades its storage for a spare one that does.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "kdt/listes_pretees.h"
@@ -54,6 +56,31 @@ TEST(ListePretee, UneTableQuiRaccourcitPuisGranditRetrouveSesListes) {
   ASSERT_EQ(table.size(), 4u);
   EXPECT_TRUE(table[3].empty());
   EXPECT_EQ(table[3].data(), stockage);
+}
+
+TEST(ListePretee, UneListeTropPetitePrendUneListeDeReserveQuiSuffit) {
+  std::thread([] {  // a thread of its own: no spares yet
+    const int* grand = nullptr;
+    {
+      kdt::ListePretee<int> petite, large;
+      large->reserve(64);
+      petite->reserve(4);
+      grand = large->data();
+    }  // the small one given back last: on top of the spares
+    std::vector<int> liste;
+    liste.reserve(2);
+    const int* sienne = liste.data();
+    kdt::ListePretee<int>::Ajuste(liste, 50);
+    EXPECT_EQ(liste.data(), grand) << "the spare under the top one holds it";
+    EXPECT_TRUE(liste.empty());
+    kdt::ListePretee<int>::Ajuste(liste, 10);
+    EXPECT_EQ(liste.data(), grand) << "large enough already: kept";
+    kdt::ListePretee<int>::Ajuste(liste, 100000);
+    EXPECT_EQ(liste.data(), grand) << "no spare holds it: unchanged";
+    // The storage traded away stays a spare, under the small one.
+    kdt::ListePretee<int> premiere, seconde;
+    EXPECT_EQ(seconde->data(), sienne);
+  }).join();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Kept storage: a container given back comes out again empty on its storage,
-// the reserves are bounded, blocks of the allocator and of a class family are
+// Kept storage: a container given back comes out again empty on its storage
+// (for a request by size, one of the smallest size class that holds it), the
+// reserves are bounded, kept texts are written in place, blocks of the allocator and of a class family are
 // reused (by size, on the thread that gave them back), and what is given back
 // once the thread's reserve is gone is freed, not kept.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "kdt/stockages_gardes.h"
+#include "kdt/textes_gardes.h"
 
 namespace {
 
@@ -54,6 +56,82 @@ TEST(StockagesGardes, LaReserveEstBornee) {
     repris += t.capacity() >= 40;
   }
   EXPECT_EQ(repris, kdt::kMaxStockagesGardes);
+}
+
+// A request by size takes a kept container of the smallest size class that
+// holds it, whenever it was kept, leaves the reserve as it was when none does,
+// and keeps the storage it trades away. On a thread of its own: an empty reserve.
+TEST(StockagesGardes, UneDemandeParTailleTrouveUnStockageQuiSuffit) {
+  using Entiers = kdt::StockagesGardes<std::vector<int>>;
+  std::thread([] {
+    const auto garde = [](std::size_t capacite) {
+      std::vector<int> v;
+      v.reserve(capacite);
+      Entiers::Garde(v);
+    };
+    for (std::size_t c : {20, 100, 40, 10}) garde(c);
+    const auto demande = [](std::size_t minimum, std::size_t propre = 0) {
+      std::vector<int> v;
+      v.reserve(propre);
+      if (propre) v.push_back(1);
+      Entiers::Reprends(v, minimum);
+      // Contents stay only on the container's own storage.
+      EXPECT_EQ(v.size(), propre && v.capacity() == propre ? 1u : 0u) << minimum;
+      return v.capacity();
+    };
+    const struct {
+      std::size_t minimum, propre, capacite;
+    } cas[] = {
+        {15, 0, 20},   // not the last kept (10, too small), not a larger one
+        {200, 0, 0},   // none holds it: unchanged
+        {50, 0, 100},  // the one left that holds it
+        {5, 3, 10},    // own storage too small: traded, and kept
+        {3, 0, 3},     // the storage traded away serves again
+        {1, 8, 8},     // own storage large enough: kept
+    };
+    for (const auto& k : cas) EXPECT_EQ(demande(k.minimum, k.propre), k.capacite) << k.minimum;
+    // In its own class, the last kept serves when it is large enough, else
+    // the next class up does; a long one kept under many short ones is found.
+    garde(1000);
+    for (int i = 0; i < 300; ++i) garde(8);
+    garde(40);
+    garde(60);
+    EXPECT_EQ(demande(50), 60u);
+    garde(60);
+    garde(40);
+    EXPECT_EQ(demande(50), 1000u) << "40 on top of its class: the class above serves";
+    EXPECT_EQ(demande(30), 40u);
+  }).join();
+}
+
+// Copies into a text take a kept buffer that holds them when theirs is too
+// small, and write in the buffer they have otherwise; a kept text that goes
+// back leaves its holder null.
+TEST(TextesGardes, LesCopiesPrennentUnTamponQuiSuffitEtEcriventEnPlace) {
+  std::thread([] {
+    std::u16string long_(300, u'a');
+    const char16_t* tamponLong = long_.data();
+    kdt::StockagesGardes<std::u16string>::Garde(long_);
+    const std::u16string source(200, u'b');
+    kdt::ChaineN cible(u"court");
+    kdt::CopieTexte(cible, kdt::ChaineN(source));
+    EXPECT_EQ(cible.U16(), source);
+    EXPECT_EQ(cible.Donnees(), tamponLong) << "the kept buffer that holds the copy";
+    {
+      kdt::TexteEmprunte t;
+      const std::u16string_view a = u"sous-", b = u"marin";
+      EXPECT_EQ(t.Joins(a, b, u"s").U16(), u"sous-marins");
+      *t = kdt::ChaineN();
+      EXPECT_EQ(t.Joins(source, u"").U16(), source) << "a null text joined is written";
+      EXPECT_FALSE(t->EstNulle());
+    }
+    kdt::GardeTexte(cible);
+    EXPECT_TRUE(cible.EstNulle());
+    EXPECT_TRUE(cible.EstVide());
+    kdt::ChaineN petit(u"abc");
+    kdt::GardeTexte(petit);
+    EXPECT_TRUE(petit.EstNulle()) << "a text held in place is nulled too";
+  }).join();
 }
 
 struct Compte {
