@@ -3,7 +3,10 @@
 // 58, 3153, 3159, whose value names the correct word): a reading of the
 // correct word takes the typed reading's place with the detection that
 // explains the error.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -12,6 +15,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/cache_deux_generations.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
@@ -251,6 +255,58 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   return true;
 }
 
+namespace {
+
+// The singulars met that read as no invariable colour, kept per thread
+// under the look-up key they were read with (Analex::CleMotsSeuls).
+struct SinguliersSansCouleur {
+  struct Vu {
+    void clear() {}
+  };
+  std::pair<std::uint64_t, std::uint64_t> cle{0, 0};
+  kdt::CacheDeuxGenerations<std::u16string, Vu> vus{4096};
+  std::u16string texte;  // the key looked up, a kept buffer
+  bool enCours = false;
+};
+
+// The invariable colour adjective (category 51, descriptor 1547, plural)
+// that the plural `pluriel` without its final «s» reads as, or null; the
+// caller owns it. Most plurals read as none: that answer is kept, so their
+// singular's readings are made once while the look-up key holds.
+Mot* CouleurInvariable(Analex& a, const kdt::ChaineN& pluriel) {
+  thread_local SinguliersSansCouleur sans;
+  const std::pair<std::uint64_t, std::uint64_t> cle = a.CleMotsSeuls();
+  const bool garde = cle.first != 0 && !sans.enCours;
+  if (garde) {
+    if (sans.cle != cle) {
+      sans.vus.Vide();
+      sans.cle = cle;
+    }
+    sans.texte.assign(pluriel.U16(), 0, pluriel.Longueur() - 1);
+    if (sans.vus.Trouve(sans.texte)) return nullptr;
+  }
+  const kdt::ChaineN singulier = pluriel.SousChaine(0, pluriel.Longueur() - 1);
+  Mot* couleur = nullptr;
+  if (a.PeutTrouverMotsSeuls(singulier)) {
+    ListeMots l;
+    sans.enCours = true;
+    a.CreeMotsPourChaine(l, singulier, false, false, false, false, 9, false, 0);
+    sans.enCours = false;
+    for (Mot* m : l)
+      if (!couleur && m->EstNonElimine() && m->EstCategorie(51) && m->DonneInfoFlexion(1547) && (m->DonneNombre() & 2))
+        couleur = m;
+    for (Mot* m : l)
+      if (m != couleur) delete m;
+  }
+  if (garde && !couleur) {
+    sans.texte.assign(pluriel.U16(), 0, pluriel.Longueur() - 1);
+    if (!sans.vus.Trouve(sans.texte)) sans.vus.Insere(sans.texte);
+  }
+  return couleur;
+}
+
+}  // namespace
+
 bool VerifieCouleurInvariable(Analex& a, Mot* r) {
   if (!r->EstCategorie(45) && !(r->EstCategorie(51) && r->DonneInfoFlexion(1547))) return false;
   if (!(r->DonneNombre() & 2) || r->DonneAttributOctet() != 0) return false;
@@ -259,16 +315,7 @@ bool VerifieCouleurInvariable(Analex& a, Mot* r) {
   if (n < 5 || f[n - 1] != u's') return false;
   // The colour follows the noun it qualifies (or is the adjective itself).
   if (r->EstCategorie(45) && !a.TrouveMotPrecedent(r, EstCategNom45, false, false)) return false;
-  const kdt::ChaineN singulier = f.SousChaine(0, n - 1);
-  if (!a.PeutTrouverMotsSeuls(singulier)) return false;
-  ListeMots l;
-  a.CreeMotsPourChaine(l, singulier, false, false, false, false, 9, false, 0);
-  Mot* couleur = nullptr;
-  for (Mot* m : l)
-    if (!couleur && m->EstNonElimine() && m->EstCategorie(51) && m->DonneInfoFlexion(1547) && (m->DonneNombre() & 2))
-      couleur = m;
-  for (Mot* m : l)
-    if (m != couleur) delete m;
+  Mot* couleur = CouleurInvariable(a, f);
   if (!couleur) return false;
   // The agreeing adjective goes first: the same word, it would stand for the
   // replacement.
