@@ -105,14 +105,19 @@ constexpr std::array<std::u16string_view, 10> kVerbesDOpinion = {u"penser",   u"
                                                                  u"imaginer", u"supposer",  u"affirmer", u"prétendre",
                                                                  u"espérer",  u"considérer"};
 
+// The verb is asked: its subject inverted, or its clause ends in «?».
+bool EstVerbeInterroge(SArbre* tete) {
+  if (EstNoeudInterrogatif(tete)) return true;
+  SArbre* fin = tete->DonneDependantDroite(238);
+  return fin && EstMotDuNoeud(fin, MotFixePointDInterrogation);
+}
+
 // A verb of opinion negated by «ne» and «pas», «plus», «jamais»… («je ne
 // pense pas»); «ne … que» is no negation. Heuristic of ours: asked («ne
 // trouves-tu pas que c’est cher ?», «tu ne penses pas qu’il a raison ?»),
 // the negation expects a yes and the indicative is the norm: no alert.
 bool EstOpinionNiee(SArbre* tete) {
-  if (!tete || !tete->mot || !tete->DonneDependantGauche(203) || EstNoeudInterrogatif(tete)) return false;
-  if (SArbre* fin = tete->DonneDependantDroite(238); fin && EstMotDuNoeud(fin, MotFixePointDInterrogation))
-    return false;
+  if (!tete || !tete->mot || !tete->DonneDependantGauche(203) || EstVerbeInterroge(tete)) return false;
   SArbre* forclusif = tete->DonneDependantDroite(26);
   if (!forclusif || !forclusif->mot || !forclusif->mot->EstCategorie(21)) return false;
   return LemmeParmi(tete, kVerbesDOpinion);
@@ -132,10 +137,9 @@ constexpr std::array<std::u16string_view, 10> kVerbesDeLIndicatif = {
 // «j’ai du mal à croire qu’il soit parti»).
 bool DemandeLIndicatif(SArbre* tete) {
   if (!LemmeParmi(tete, kVerbesDeLIndicatif) || tete->mot->DonneModes() == 16 || tete->DonneDependantGauche(203) ||
-      tete->DonneDependantGauche(287) || EstNoeudInterrogatif(tete))
+      tete->DonneDependantGauche(287))
     return false;
-  SArbre* fin = tete->DonneDependantDroite(238);
-  return !(fin && EstMotDuNoeud(fin, MotFixePointDInterrogation));
+  return !EstVerbeInterroge(tete);
 }
 
 // The clause is introduced by the conjunction «que».
