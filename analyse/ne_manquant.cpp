@@ -151,6 +151,10 @@ bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
     if (EstMotDuNoeud(negatif, 359) && v->DonneTraitsVerbaux() == 16 && EstMotDuNoeud(v->DonneIntroducteur(), 1468) &&
         v->DependantsGaucheTousParmiCodes(false, {244, 26, 52}))
       return true;
+    // Departure: «sans» is itself the negation of its infinitive («sans jamais
+    // rien dire», «sans jamais se plaindre»): no «ne» is wanted with any
+    // negative word there, not only with «guère».
+    if (v->DonneTraitsVerbaux() == 16 && EstMotDuNoeud(v->DonneIntroducteur(), 1468)) return true;
     if (EstMotDuNoeud(negatif, 368)) {
       const bool avantVerbe = FinMot(negatif) <= DebutMot(v);
       // «jamais» meaning "ever" in a relative after a superlative or «seul», «premier».

@@ -75,6 +75,9 @@ TEST(NeManquantHote, PasSansNegation) {
                             "J'en n'ai pas envie.", "Nous en n'avons pas parlé.",
                             // «rien» and «personne» with their «ne», after «sans», or as a noun.
                             "Je n'ai vu personne.", "Il est parti sans rien dire.",
+                            // «sans» negates its infinitive, whatever negative word follows.
+                            "Il est parti sans jamais rien dire.", "Elle travaille sans jamais se plaindre.",
+                            "Sans jamais mentir, il a tout caché.", "Il est parti sans plus attendre.",
                             "Il y a une personne devant la porte.", "C'est mieux que rien."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
