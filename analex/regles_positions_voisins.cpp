@@ -700,7 +700,9 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
   if (!empreinte.PeutEtreCategorie(208) || !Toute(a, liste, EstCategParticipePasse208)) return;
   Mot* p = Sure(a, liste, EstCategParticipePasse205OuAuxiliaire207);
   if (!p) return;
-  if (p->EstEnDebutDePhrase(false)) {
+  // Departure: a participle after a comma starts a segment, not a sentence
+  // («Ils ont mangé, bu et dansé»): it may be the next member of a list.
+  if (p->EstEnDebutDePhrase(false) && !a.TrouveMotPrecedent(p, EstCategVirgule, false, false)) {
     Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
     return;
   }

@@ -38,6 +38,9 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
       // A bare participle takes the first member's auxiliary with the subject.
       {"Il a mangé et bu.", {"mangé", "bu"}, "Il"},
       {"Il est venu et reparti.", {"venu", "reparti"}, "Il"},
+      // The same down a comma list, with or without objects.
+      {"Ils ont mangé, bu et dansé.", {"mangé", "bu", "dansé"}, "Ils"},
+      {"Il a ouvert la porte, allumé la lumière et posé son sac.", {"ouvert", "allumé", "posé"}, "Il"},
       // «un livre et le lit»: no object of two nouns when the last one, after
       // «le», is also a verb agreeing with the subject.
       {"Il prend un livre et le lit.", {"prend", "lit"}, "Il"},
