@@ -298,7 +298,10 @@ bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre* x, SArbre* p) {
 // A detached group carried by its participle (150) or its complement (92).
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre* n, bool a) {
   SArbre* e = n->DonneDependantDroite(150);
-  const bool participe = e && e->DonneCategorie() == 208 && (a || !(e->mot && e->mot->EstOrigineEntre1Et6(false)));
+  // Departure: after «une fois» (a), an adjective carries the group as a
+  // participle does («une fois le dossier complet»).
+  const bool participe = e && (e->DonneCategorie() == 208 || (a && ACategorieDeMot(e, 51))) &&
+                         (a || !(e->mot && e->mot->EstOrigineEntre1Et6(false)));
   if (participe) {
     if (!a) MultipliePoids(96);
   } else {
