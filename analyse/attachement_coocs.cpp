@@ -456,10 +456,13 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // which have no other use there, and the «plein» of a quantity before its
   // «de»: «vous avez besoins», «j'ai pleins de livres» are «avoir besoin»,
   // «plein de» mistyped, a weak tree the number check then corrects.
+  // The same for a noun of a set phrase of ours after one of its verbs
+  // («auront lieux», «prenons soins de lui», «tenir comptes»).
   const bool pleinDe = d->DonneNombreLex() == 2 && EstPleinDeQuantite(d);
   if (genre == 1 && d->DonneNombreLex() == 2) {
-    if (!pleinDe && (!EstMotFixe(t, MotFixeAvoir) || !EstNomPrisNuParAvoir(d->mot) || d->DonneDependantGauche(122)))
-      return false;
+    const bool locution = (EstMotFixe(t, MotFixeAvoir) && EstNomPrisNuParAvoir(d->mot)) ||
+                          (d->ATrait(kTraitVerbesDuNomPrisNu) && d->mot->ATraitEtendu(t->mot, kTraitVerbesDuNomPrisNu));
+    if (!pleinDe && (!locution || d->DonneDependantGauche(122))) return false;
     MultipliePoids(70);
   }
   // So is the bare real subject of «il y a» («il y a urgence», «il y a eu

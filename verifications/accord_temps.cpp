@@ -82,7 +82,8 @@ void AccordeNomNuAuSingulier(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* 
   // Heuristic of ours: the check that raises this detection («avoir besoins» → «avoir besoin», «pleins
   // de gens» → «plein de gens»).
   if (!complet || !verbe || !verbe->mot || !nom || !nom->mot || !EstPlurielACorriger(nom)) return;
-  const bool avoir = verbe->mot->EstMotFixe(MotFixeAvoir) && EstNomPrisNuParAvoir(nom->mot) &&
+  const bool avoir = ((verbe->mot->EstMotFixe(MotFixeAvoir) && EstNomPrisNuParAvoir(nom->mot)) ||
+                      (nom->ATrait(kTraitVerbesDuNomPrisNu) && nom->mot->ATraitEtendu(verbe->mot, kTraitVerbesDuNomPrisNu))) &&
                      !nom->DonneDependantGauche(122);
   if (!avoir && !EstPleinDeQuantite(nom)) return;
   ImposeNombreEtSignale(nom, 1, verbe, "AccordFigee_Singulier", m);

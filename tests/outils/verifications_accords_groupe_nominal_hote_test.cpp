@@ -103,6 +103,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"J'avais faims en rentrant.", "AccordFigee_Singulier", "faims", "faim"},
       {"Il y avait pleins de gens.", "AccordFigee_Singulier", "pleins", "plein"},
       {"J'ai pleins d'idées.", "AccordFigee_Singulier", "pleins", "plein"},
+      // So does the noun of a set phrase after one of its verbs.
+      {"Les élections auront lieux en mars.", "AccordFigee_Singulier", "lieux", "lieu"},
+      {"Nous prenons soins de lui.", "AccordFigee_Singulier", "soins", "soin"},
+      {"Il faut tenir comptes de cela.", "AccordFigee_Singulier", "comptes", "compte"},
       // A colour named after a thing is invariable, read as the noun's plural or as the agreeing «marron».
       {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
@@ -264,6 +268,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les marrons chauds sont délicieux.",
       "J'ai mangé des oranges et des cerises.",
       "Nous avons des besoins importants.",
+      "Ils ont visité des lieux magnifiques.", "Nous prenons des soins particuliers.",
       "Les réservoirs sont pleins.",
       "Il y a plein de monde.",
       "J'ai vu des oiseaux magnifiques dans le parc.",
