@@ -486,6 +486,25 @@ bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
   const Mot* d = Precedent(nom, EstDeterminant53);
   return d && d->EstEnDebutDePhrase(false);
 }
+// The same for the head noun of a «de» complement that ends before «c'»
+// («l'entretien d'embauche c'est», «le président de la République c'est»):
+// the opening noun, or null.
+const Mot* NomOuvrantAvantComplement(const Mot* nom) {
+  for (int i = 0; nom && i < 3; ++i) {
+    if (GroupeNominalOuvrantSansVirgule(nom)) return nom;
+    // «de» reads as a determiner too: the preposition right before the noun
+    // first, else before its determiner.
+    // «du», «des» hold it.
+    const Mot* de = Precedent(nom, [](Mot* x) {
+      return EstCategPrepositionDeSaufOrigine1A5(x) || x->EstMotFixe(MotFixeDuDet) ||
+             (x->EstCategorie(53) && x->DonneLemme().Vue() == u"des");
+    });
+    if (!de)
+      if (const Mot* det = Precedent(nom, EstDeterminant53)) de = Precedent(det, EstCategPrepositionDeSaufOrigine1A5);
+    nom = de ? Precedent(de, EstCategNom45) : nullptr;
+  }
+  return nullptr;
+}
 // Heuristic of ours, with it: the participle is of a verb that has a
 // reflexive use, «déclaré» («s'est déclaré»), not «fini», which «finir»
 // never makes pronominal («le travail c'est fini» is the attribute of «ce»).
@@ -520,8 +539,9 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     }
     if (m->CommenceParMajuscule()) return false;
     const Mot* nom = Precedent(m, EstCategNom45);
-    const bool ouvrantReflechi =
-        nom && GroupeNominalOuvrantSansVirgule(nom) && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi);
+    const Mot* ouvrant = nom ? NomOuvrantAvantComplement(nom) : nullptr;
+    if (ouvrant) nom = ouvrant;
+    const bool ouvrantReflechi = ouvrant && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi);
     // Heuristic of ours: there, when the participle agrees with the noun,
     // the typed «ce» is set aside (state 3), as the participle also reads as
     // an adjective attribute of «ce» («le voyage c'est bien passé», «la

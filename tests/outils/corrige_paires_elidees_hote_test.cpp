@@ -60,6 +60,10 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"La soirée c’est très bien déroulée.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le voyage c’est bien passé.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le travail c’est fini.", {}},
+      // The group may hold a «de» complement.
+      {"L’entretien d’embauche c’est très bien passé.", {"23-25 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"La réunion du conseil c’est bien déroulée.", {"22-24 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Le bruit des voisins c’est insupportable.", {}},
       // A participle that does not agree with the group is the neutral
       // attribute of «c’est»; one that agrees still reads as «s’est».
       {"La vie c’est compliqué parfois.", {}},
