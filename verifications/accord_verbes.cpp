@@ -634,6 +634,9 @@ bool ReflechiFauteDAutreObjet(SArbre* participe) {
     if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
     if ((rel == 84 || rel == 62) && EstInfinitifIntroduitParA(d)) continue;
+    // Departure: nor is a circumstantial infinitive after its preposition
+    // («nous nous sommes levés tôt pour partir»).
+    if (rel == 62 && d->DonneDependantGauche(244)) continue;
     if ((rel == 81 && !EstScore(d) && !EstPrix(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
       return false;
   }

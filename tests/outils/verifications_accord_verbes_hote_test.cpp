@@ -181,6 +181,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elle s'est mise à pleurer."},
       {"Elles se sont amusé à dessiner.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 14, 19, "amusées",
        "Elles se sont amusées à dessiner."},
+      // Nor is an infinitive after «pour»: a circumstantial clause.
+      {"Nous nous sommes levé tôt pour partir.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 17, 21, "levés",
+       "Nous nous sommes levés tôt pour partir."},
       // An intransitive verb's participle has one form, read for the typed one.
       {"Plus de deux mille personnes ont participés au marathon.", "AccordPartPasseSansCOD_Invariable", 33, 43,
        "participé", "Plus de deux mille personnes ont participé au marathon."},
