@@ -69,12 +69,24 @@ bool EstParticipeDeSentiment(SArbre* tete) {
   return tete->DonneAuxiliaireEtre() != nullptr;
 }
 
+// «il se peut que» (it may be that): the impersonal pronominal «pouvoir»,
+// whose clause is in the subjunctive («il se peut qu'il pleuve»).
+bool EstIlSePeutQue(SArbre* tete) {
+  static constexpr std::array<std::u16string_view, 1> kPouvoir = {u"pouvoir"};
+  if (!LemmeParmi(tete, kPouvoir)) return false;
+  const SArbre* se = tete->DonneDependantGauche(81);
+  if (!se) se = tete->DonneDependantGauche(287);
+  const SArbre* sujet = tete->DonneDependantGauche(295);
+  return se && se->mot && se->mot->EstCategorie(108) && sujet && sujet->mot &&
+         sujet->mot->DonneLemme().Vue() == u"il";
+}
+
 bool DemandeLeSubjonctif(SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
   return (LemmeParmi(tete, kVerbesDuSubjonctifParLemme) && !EstNEmpecheQue(tete)) || EstDouteNonNie(tete) ||
-         EstParticipeDeSentiment(tete);
+         EstParticipeDeSentiment(tete) || EstIlSePeutQue(tete);
 }
 
 // Adjectives of necessity, possibility and feeling: the «que» clause that

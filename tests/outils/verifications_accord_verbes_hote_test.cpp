@@ -595,6 +595,9 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       {"Je regrette qu'il est parti.", "Conjug_Subjonctif_Regime", "est", "soit", "Je regrette qu'il soit parti."},
       {"Je n'empêche pas qu'il vient.", "Conjug_Subjonctif_Regime", "vient", "vienne",
        "Je n'empêche pas qu'il vienne."},
+      // «il se peut que»: possibility.
+      {"Il se peut qu'il vient demain.", "Conjug_Subjonctif_Regime", "vient", "vienne",
+       "Il se peut qu'il vienne demain."},
       // So does the participle of a verb of feeling after «être».
       {"Je suis désolé que tu es malade.", "Conjug_Subjonctif_Regime", "es", "sois", "Je suis désolé que tu sois malade."},
       {"Je suis ravi que vous êtes venus.", "Conjug_Subjonctif_Regime", "êtes", "soyez",
