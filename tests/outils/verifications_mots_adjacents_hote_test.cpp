@@ -66,6 +66,7 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Je me suis trompé de adresse.", "AccordElisionRequise", "de adresse"},
       {"Il a beaucoup de amis.", "AccordElisionRequise", "de amis"},
       {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il"},
+      {"Même si il pleut, je viens.", "AccordConjSi_ElisionRequiseDevantIl", "Même si il"},
       {"Il part puisque elle vient.", "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque elle"},
       {"Il voit ce arbre.", "Euphonie_Masc_Requise", "ce"},
       {"Il voit cet livre.", "AccordMotEuphonisayDevantEmpecheElision_PasEuphonie", "cet"},
