@@ -244,12 +244,21 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
     case kTraitPartenaireHomophone: {
       // «sensé» for «censé»: the partner's lemma with the typed form's
       // ending past its own lemma («sensées» → «censées»).
-      const kdt::ChaineN partenaire = m->DonneTexteTrait(trait, 0);
+      kdt::ChaineN partenaire = m->DonneTexteTrait(trait, 0);
       const kdt::ChaineN& lemme = m->DonneLemme();
       if (partenaire.EstVide() || !s.CommencePar(lemme)) break;
+      // A noun's partner is an adjective («salle» for «sale»), unless the
+      // text names its category after a colon («lieue» for «lieu:45»).
+      std::uint16_t categorie = m->DonneCategorie() == 45 ? 51 : m->DonneCategorie();
+      if (const std::size_t deuxPoints = partenaire.Vue().find(u':'); deuxPoints != std::u16string_view::npos) {
+        categorie = 0;
+        for (char16_t ch : partenaire.Vue().substr(deuxPoints + 1))
+          if (ch >= u'0' && ch <= u'9') categorie = static_cast<std::uint16_t>(categorie * 10 + (ch - u'0'));
+        partenaire = Debut(partenaire, deuxPoints);
+        if (categorie == 0 || partenaire.EstVide()) break;
+      }
       r.texte = partenaire + s.SousChaine(lemme.Longueur());
-      // A noun's partner is an adjective («salle» for «sale»).
-      fixe(m->DonneCategorie() == 45 ? 51 : m->DonneCategorie(), 50, 0, 3, kConfHomoGeneral);
+      fixe(categorie, 50, 0, 3, kConfHomoGeneral);
       break;
     }
     default:

@@ -165,6 +165,9 @@ bool VetoCoocPronomIndefini131Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, st
       c->MultipliePoids(89);
       return c->VerifieSujetCooc(h, d) && EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d);
     case 1:
+      // Departure: the pronoun «nul» is a subject only («nul n’est parfait»);
+      // after a verb it is the adjective («ils se sont quittés sur un score nul»).
+      if (EstMotDuNoeud(d, MotFixeNulPronIndef)) return false;
       if (c->ExclutObjetDirectCooc(h, d) || h->EstCoordinationAdmise()) return false;
       if (!h->ATraitSyntaxique(8) && h->TrouveDansDependantsDroite(ArbreEstCategVirgule, false, true)) return false;
       [[fallthrough]];

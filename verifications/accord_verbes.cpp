@@ -174,7 +174,16 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
     return t;
   }
-  if (EstSujetDeQuantite(n)) return t;
+  if (EstSujetDeQuantite(n)) {
+    // Heuristic of ours: a collective noun and its noun complement of the
+    // same gender impose it, whichever of the two agrees («une dizaine de
+    // personnes ont été blessées», typed «blessés»).
+    SArbre* complement = n->DonneDependantDroite(92);
+    const std::uint8_t g = n->DonneGenreLex();
+    if (c == 45 && (g == 1 || g == 2) && CategorieMot(complement, 45) && complement->DonneGenreLex() == g)
+      t.genre = g;
+    return t;
+  }
   t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());
   if (c != 133 && c != 134) t.genre = OuLesDeux(n->DonneGenreLex());
   if (rang) return t;

@@ -19,6 +19,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 #include "verifications/majuscules_outils.h"
+#include "verifications/listes_de_lemmes.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
 
@@ -355,15 +356,11 @@ void VerifieAdjectif(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool
 // copies the label shown on screen.
 bool EstNomDElementDInterface(SArbre* n, SArbre* h, std::uint16_t relation) {
   if (!h || !h->mot) return false;
-  static constexpr std::array<std::u16string_view, 17> kElements = {
-      u"touche",  u"bouton", u"menu",    u"sous-menu", u"mode",    u"onglet",  u"case",     u"option",   u"icône",
-      u"fenêtre", u"champ",  u"lien",    u"dossier",   u"rubrique", u"commande", u"raccourci", u"panneau"};
   if ((relation == 40 || relation == 209 || relation == 150) && Contigus(h, n))
-    return EstParmi(h->mot->DonneLemme(), kElements);
-  static constexpr std::array<std::u16string_view, 3> kVerbesDAppui = {u"cliquer", u"double-cliquer", u"appuyer"};
+    return EstDansListe(h->mot, kListeNomsDElementDInterface);
   SArbre* prep = n->DonneDependantGauche(244);
   return relation == 62 && prep && prep->mot && prep->mot->DonneLemme().Vue() == u"sur" &&
-         !n->DonneDependantGauche(122) && EstParmi(h->mot->DonneLemme(), kVerbesDAppui);
+         !n->DonneDependantGauche(122) && EstDansListe(h->mot, kListeVerbesDAppui);
 }
 
 }  // namespace

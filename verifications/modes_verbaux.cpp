@@ -16,6 +16,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "verifications/listes_de_lemmes.h"
 #include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 
@@ -110,12 +111,8 @@ bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
          que->mot->DonneDebut() == adjectif->mot->DonneFin();
 }
 
-// Verbs of opinion: negated, their «que» clause is normally in the
-// subjunctive («je ne pense pas qu’il ait compris»); the indicative stays
-// admitted for what the speaker holds true, hence an alert, not an error.
-constexpr std::array<std::u16string_view, 10> kVerbesDOpinion = {u"penser",   u"croire",    u"trouver",  u"estimer",
-                                                                 u"imaginer", u"supposer",  u"affirmer", u"prétendre",
-                                                                 u"espérer",  u"considérer"};
+// The node's word is filed in lemma list `liste`.
+bool EstDeLaListe(const SArbre* tete, ListeDeLemmes liste) { return tete && EstDansListe(tete->mot, liste); }
 
 // The verb is asked: its subject inverted, or its clause ends in «?».
 bool EstVerbeInterroge(SArbre* tete) {
@@ -125,31 +122,26 @@ bool EstVerbeInterroge(SArbre* tete) {
 }
 
 // A verb of opinion negated by «ne» and «pas», «plus», «jamais»… («je ne
-// pense pas»); «ne … que» is no negation. Heuristic of ours: asked («ne
+// pense pas»): its «que» clause is normally in the subjunctive («je ne pense
+// pas qu’il ait compris»); the indicative stays admitted for what the speaker
+// holds true, hence an alert, not an error. «ne … que» is no negation. Heuristic of ours: asked («ne
 // trouves-tu pas que c’est cher ?», «tu ne penses pas qu’il a raison ?»),
 // the negation expects a yes and the indicative is the norm: no alert.
 bool EstOpinionNiee(SArbre* tete) {
   if (!tete || !tete->mot || !tete->DonneDependantGauche(203) || EstVerbeInterroge(tete)) return false;
   SArbre* forclusif = tete->DonneDependantDroite(26);
   if (!forclusif || !forclusif->mot || !forclusif->mot->EstCategorie(21)) return false;
-  return LemmeParmi(tete, kVerbesDOpinion);
+  return EstDeLaListe(tete, kListeVerbesDOpinion);
 }
 
-// Verbs of saying, knowing and holding true: affirmed, their «que» clause
-// states a fact, in the indicative («je confirme qu’il vient demain»).
-// «dire», «écrire» are not listed: their «que» clause may give an order in
-// the subjunctive («dis-lui qu’il vienne»).
-constexpr std::array<std::u16string_view, 10> kVerbesDeLIndicatif = {
-    u"affirmer", u"confirmer", u"constater", u"certifier", u"déclarer",
-    u"savoir",   u"remarquer", u"annoncer",  u"penser",    u"croire"};
-
-// Heuristic of ours: one of those verbs conjugated, neither negated nor
-// asked (a negation, a question or the infinitive after a doubt may take the
+// Heuristic of ours: a verb of saying, knowing and holding true, whose
+// affirmed «que» clause states a fact in the indicative («je confirme qu’il
+// vient demain»), conjugated, neither negated nor asked (a negation, a question or the infinitive after a doubt may take the
 // subjunctive: «je ne pense pas qu’il vienne», «crois-tu qu’il vienne ?»,
 // «j’ai du mal à croire qu’il soit parti»).
 bool DemandeLIndicatif(SArbre* tete) {
-  if (!LemmeParmi(tete, kVerbesDeLIndicatif) || tete->mot->DonneModes() == 16 || tete->DonneDependantGauche(203) ||
-      tete->DonneDependantGauche(287))
+  if (!EstDeLaListe(tete, kListeVerbesDeLIndicatif) || tete->mot->DonneModes() == 16 ||
+      tete->DonneDependantGauche(203) || tete->DonneDependantGauche(287))
     return false;
   return !EstVerbeInterroge(tete);
 }

@@ -39,6 +39,8 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"censées", 321, "censé", 51, {20}},
     {"salles", 322, "salle", 45, {20}, {}, {{4989, "sale"}}},
     {"sales", 323, "sale", 51, {18, 20}},
+    {"lieue", 324, "lieue", 45, {19}, {}, {{4989, "lieu:45"}}},
+    {"lieu", 325, "lieu", 45, {17}},
 });
 
 }  // namespace
@@ -72,6 +74,8 @@ TEST(AnalexParonymes, LecturesDuParonyme) {
            Cas{"Les enfants sensées.", "censées", 51, "Conf_HomoGeneral", 3, 0},
            // A noun's partner is an adjective.
            Cas{"Les enfants salles.", "sales", 51, "Conf_HomoGeneral", 3, 0},
+           // Unless the trait names the partner's category («avoir lieue» for «lieu»).
+           Cas{"Les enfants lieue.", "lieu", 45, "Conf_HomoGeneral", 3, 0},
        }) {
     AnalyseTest a(dico.contexte, c.phrase);
     a.Analyse();

@@ -28,6 +28,11 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       // «fort» before a noun is its epithet, not an adverb of the noun (23).
       {"Les sites à fort trafic sont lents.", "trafic", 151, "fort"},
       {"Les sites à fort trafic sont lents.", nullptr, 23, "fort"},
+      // «vive», «profonde» before a noun are the adjectives, not the nouns «vive», «profond» with an apposition.
+      {"Le projet suscite une vive inquiétude.", "inquiétude", 151, "vive"},
+      {"Il roule à vive allure.", "allure", 151, "vive"},
+      {"Le projet suscite une profonde inquiétude.", "inquiétude", 151, "profonde"},
+      {"Le projet suscite une vive inquiétude.", nullptr, 40, "inquiétude"},
       {"un rouge livre", nullptr, 151, "rouge"},             // an adjective that is also a likely noun stays after
       {"Il ne mange que des pommes.", "mange", 268, "que"},  // restrictive «ne … que»
       {"Je n'ai qu'un frère.", "ai", 268, "qu’"},            // elided before a vowel

@@ -114,6 +114,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Trop de bruit empêche de dormir."},
       {"Le nombre de touristes augmentent chaque année.", "AccordVerbeAvecSujet_P3Sing", 23, 33, "augmente",
        "Le nombre de touristes augmente chaque année."},
+      // A collective and its complement of one gender give it to the participle, whichever agrees.
+      {"Une dizaine de personnes ont été blessés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 33, 40, "blessées",
+       "Une dizaine de personnes ont été blessées."},
+      {"Un millier de soldats sont mortes.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 27, 33, "morts",
+       "Un millier de soldats sont morts."},
+      // «nul» after the verb is the adjective of the noun before it, no direct object.
+      {"Les deux équipes se sont quitté sur un score nul.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 25, 31,
+       "quittées", "Les deux équipes se sont quittées sur un score nul."},
       // A subject «qui» agrees through its antecedent.
       {"J'ai des amis qui habite à Paris.", "AccordVerbeAvecSujet_P3Plur", 18, 24, "habitent",
        "J'ai des amis qui habitent à Paris."},
@@ -452,6 +460,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "La moitié des invités sont partis.", "Peu d'eau suffit.",
         "Un million de visiteurs sont venus.", "Un milliard de personnes vivent ici.",
         "Le peu de spectateurs présents a applaudi.", "Le peu de spectateurs présents ont applaudi.",
+        // Their genders differ, or the complement has both: either agreement stands.
+        "Une foule de manifestants ont été interpellés.", "Une foule de manifestants a été interpellée.",
+        "Une dizaine d'élèves sont tombés malades.",
         // «laissé» before an infinitive: the subject's agreement or none.
         "Elle s'est laissée tomber.", "Elle s'est laissé tomber.", "Ils se sont laissé convaincre.",
         // A reflexive indirect object leaves the participle invariable.

@@ -178,6 +178,11 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"Le chat à une maison.", "Le chat a une maison."},
       {"Pierre à une voiture rouge.", "Pierre a une voiture rouge."},
       {"Hier, mon voisin à une maison.", "Hier, mon voisin a une maison."},
+      // after a bare noun of manner, «à grande vitesse», coordinated
+      {"La voiture roulait à vive allure et à grillé un feu rouge.",
+       "La voiture roulait à vive allure et a grillé un feu rouge."},
+      {"Le camion roulait à grande vitesse et à percuté un mur.",
+       "Le camion roulait à grande vitesse et a percuté un mur."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
