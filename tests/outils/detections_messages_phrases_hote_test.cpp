@@ -334,6 +334,8 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       // The euphonic «t» typed with an apostrophe after its hyphen.
       {"A-t'il fini ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'il", "-t-il"},
       {"Comment s'appelle-t'elle ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'elle", "-t-elle"},
+      {"A t'il pensé à prendre son billet ?", "TDURequis_PlutotQuApostrophe_Euphonie", "A t'il", "A-t-il"},
+      {"Viendra t'elle demain ?", "TDURequis_PlutotQuApostrophe_Euphonie", "Viendra t'elle", "Viendra-t-elle"},
       {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
       {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
       {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},
