@@ -772,6 +772,24 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   AccordeUnAttribut(m, sujet, conjugue, attribut);
 }
 
+void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete, bool complet,
+                                    std::int32_t) {
+  if (!complet || !c || !verbe || !verbe->mot || !epithete || !epithete->mot || epithete->EstCoordination() ||
+      EstArbreDouteux(m) || !verbe->EstVerbe() || epithete->DonneDebut() < verbe->mot->DonneFin())
+    return;
+  // Right after the verb, or after a comma or an adverb: a noun or a pronoun
+  // between them might be what the epithet modifies.
+  const SArbre* porteur = verbe->DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens; ++i) {
+    const SArbre* d = porteur->liens[i].dependant;
+    if (d == epithete || d->DonneDebut() < verbe->mot->DonneFin() || d->DonneFin() > epithete->DonneDebut()) continue;
+    if (!d->mot || (!d->mot->EstCategorie(180) && !d->mot->EstCategorie(35))) return;
+  }
+  SArbre* sujet = c->TrouveSujetDuParticipe(m);
+  if (!sujet || sujet != SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) return;
+  AccordeUnAttribut(m, sujet, verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe, epithete);
+}
+
 void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t) {
   if (!complet || !verbe || !attribut || !attribut->mot || attribut->EstCoordination() || EstArbreDouteux(m)) return;
