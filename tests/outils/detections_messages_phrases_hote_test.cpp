@@ -137,6 +137,11 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
   const Attendu attendus[] = {
       {"Il a mangé a la maison.", "a", "Conf_V_Avoir_MotPrepA",
        "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
+      // «il est tant de» before an infinitive, in any tense of «être».
+      {"Il était tant de partir.", "tant", "Conf_Adv_Tant_N_Temps",
+       "Ne pas confondre «tant» (adverbe ou pronom indéfini) et le nom «temps»."},
+      {"Il est tant d'y aller.", "tant", "Conf_Adv_Tant_N_Temps",
+       "Ne pas confondre «tant» (adverbe ou pronom indéfini) et le nom «temps»."},
       {"La ville ou il habite est belle.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
       // The first verb's object is missing and «où» would bring it.
