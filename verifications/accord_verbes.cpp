@@ -775,8 +775,10 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete, bool complet,
                                     std::int32_t) {
   if (!complet || !c || !verbe || !verbe->mot || !epithete || !epithete->mot || epithete->EstCoordination() ||
-      EstArbreDouteux(m) || !verbe->EstVerbe() || epithete->DonneDebut() < verbe->mot->DonneFin())
+      !verbe->EstVerbe() || epithete->DonneDebut() < verbe->mot->DonneFin())
     return;
+  // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
+  if (EstArbreDouteux(m, true)) return;
   // Right after the verb, or after a comma or an adverb: a noun or a pronoun
   // between them might be what the epithet modifies.
   const SArbre* porteur = verbe->DonneNoeudPorteur();
