@@ -779,6 +779,12 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
     return;
   // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
   if (EstArbreDouteux(m, true)) return;
+  // A participle, or an adjective that reads as no noun, or any adjective
+  // after a compound form with «être», which takes no object: elsewhere the
+  // noun could be the verb's object («ils parlent surtout espagnol»).
+  const SArbre* auxiliaire = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : nullptr;
+  const bool avecEtre = auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV);
+  if (!epithete->mot->EstCategorie(208) && epithete->mot->AAutreLectureDeCategorie(45) && !avecEtre) return;
   // Right after the verb, or after a comma or an adverb: a noun or a pronoun
   // between them might be what the epithet modifies.
   const SArbre* porteur = verbe->DonneNoeudPorteur();

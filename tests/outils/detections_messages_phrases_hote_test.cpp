@@ -53,6 +53,12 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
   const Attendu attendus[] = {
       {"Il a manger une pomme.", "manger", "Conjug_PP_PasInfEr",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      // «vous» before the verb may be one person or several: the message gives the plural too.
+      {"Nous vous tiendrons informer de la suite.", "informer", "Conjug_PP_PasInfEr",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er». Si «vous» désigne plusieurs "
+       "personnes, on écrit «informés»."},
+      {"Je les tiendrai informer.", "informer", "Conjug_PP_PasInfEr",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
       {"Il faut parlé plus fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
       // The locution «avoir beau» calls an infinitive as «falloir» does.
