@@ -114,9 +114,9 @@ bool TestePretPourPres(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
 
 // ---- «tant» / «temps» ---------------------------------------------------------------------------
 
-// «en même tant», «il est tant de partir». Before «de» and an infinitive
-// the adverb readings are set aside (state 3): the tree would read the
-// infinitive as the attribute of «il».
+// «en même tant», «il est tant de partir». Heuristic of ours: before «de»
+// and an infinitive the adverb readings are set aside (state 3), else the
+// tree reads the infinitive as the attribute of «il».
 bool TesteTantPourTempsSur(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (Precedent(m, EstMotMemeAdvEtMotAGaucheMotEnPrep)) return true;
   if (!Precedent(m, EstEst3SgApresIl)) return false;

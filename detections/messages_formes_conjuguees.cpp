@@ -243,9 +243,9 @@ ResultatMessage* MessageConjug_PP_PasEz(ResultatMessage* out, CorrectionCandidat
 
 namespace {
 
-// The participle proposed after a verb with the object «vous» before it
-// («Nous vous tiendrons informer»): the masculine plural it takes when
-// «vous» stands for several persons; the empty text otherwise.
+// Heuristic of ours: the participle proposed after a verb with the object
+// «vous» before it («Nous vous tiendrons informer»): the masculine plural it
+// takes when «vous» stands for several persons; the empty text otherwise.
 kdt::ChaineN PlurielSiVousEstPluriel(const CorrectionCandidateFR& o) {
   Mot* participe = o.premierMot;
   if (!participe || participe != o.dernierMot || !participe->EstCategorie(208) || participe->DonneNombre() != 1)

@@ -605,9 +605,10 @@ ResultatMessage* MessageTDURequis_ParticuleAdv(ResultatMessage* out, CorrectionC
 }
 
 // After a typed hyphen («A-t'il») the span is «-t'il»: the apostrophe
-// becomes the hyphen. After a blank («A t'il») the span takes in the verb
-// before (the words are chained in the tree by now) and the blanks before
-// the «t» become the hyphen too: «A-t-il».
+// becomes the hyphen. Departure: after a blank («A t'il»), once left without
+// a suggestion, the span takes in the verb before (the words are chained in
+// the tree by now) and the blanks before the «t» become the hyphen too:
+// «A-t-il».
 ResultatMessage* MessageTDURequis_PlutotQuApostrophe_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
   TypeSuggestion suggestion;
   if (const PhraseImpl* phrase = o.premierMot && o.dernierMot ? o.premierMot->DonnePhrase() : nullptr) {
