@@ -4,6 +4,7 @@
 
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/sequences_predicats.h"
+#include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
@@ -113,9 +114,18 @@ bool TestePretPourPres(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
 
 // ---- «tant» / «temps» ---------------------------------------------------------------------------
 
-// «en même tant», «il est tant de partir».
+// «en même tant», «il est tant de partir». Heuristic of ours: before «de»
+// and an infinitive the adverb readings are set aside (state 3), else the
+// tree reads the infinitive as the attribute of «il».
 bool TesteTantPourTempsSur(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return Precedent(m, EstMotMemeAdvEtMotAGaucheMotEnPrep) || Precedent(m, EstEst3SgApresIl);
+  if (Precedent(m, EstMotMemeAdvEtMotAGaucheMotEnPrep)) return true;
+  if (!Precedent(m, EstEst3SgApresIl)) return false;
+  if (Suivant(m, EstDeSuiviDInfinitif)) {
+    const auto adverbe = [](Mot* l) { return l->DonneCategorie() == 35 || l->DonneCategorie() == 37; };
+    if (adverbe(m)) m->MetsEtat(3);
+    m->AppliqueAuxLecturesMemePosition(adverbe, [](Mot* l) { l->MetsEtat(3); });
+  }
+  return true;
 }
 
 bool TesteTantPourTemps(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -7,6 +7,7 @@
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
+#include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -240,9 +241,38 @@ ResultatMessage* MessageConjug_PP_PasEz(ResultatMessage* out, CorrectionCandidat
                      "pers. du pluriel).");
 }
 
+namespace {
+
+// Heuristic of ours: the participle proposed after a verb with the object
+// «vous» before it («Nous vous tiendrons informer»): the masculine plural it
+// takes when «vous» stands for several persons; the empty text otherwise.
+kdt::ChaineN PlurielSiVousEstPluriel(const CorrectionCandidateFR& o) {
+  Mot* participe = o.premierMot;
+  if (!participe || participe != o.dernierMot || !participe->EstCategorie(208) || participe->DonneNombre() != 1)
+    return kdt::ChaineN();
+  Mot* verbe = MotDeTete(NoeudPrecedantMot(participe));
+  Mot* vous = verbe && verbe->EstCategorie(151) ? MotDeTete(NoeudPrecedantMot(verbe)) : nullptr;
+  if (!vous || !vous->EstCategorie(108) || vous->DonneLemme().Vue() != u"vous") return kdt::ChaineN();
+  kdt::ChaineN pluriel;
+  if (!participe->Conjugue(pluriel, 64, 0, 0, 1, 2, participe->DonneOptionsGraphie()) ||
+      pluriel == participe->DonneChaine())
+    return kdt::ChaineN();
+  return pluriel;
+}
+
+}  // namespace
+
 ResultatMessage* MessageConjug_PP_PasInfEr(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return Conjugaison(out, o, 58, EB_ConfusionInfEtPP, 163,
-                     "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er».");
+  const kdt::ChaineN pluriel = PlurielSiVousEstPluriel(o);
+  if (pluriel.EstVide())
+    return Conjugaison(out, o, 58, EB_ConfusionInfEtPP, 163,
+                       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er».");
+  typContexte contexte;
+  AjouteGabarit(contexte, o, "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er».");
+  contexte.AjouteTexte(" Si \vGvous\vg désigne plusieurs personnes, on écrit \vG").AjouteChaine(pluriel).AjouteTexte(
+      "\vg.");
+  return RemplisResultatMessage(out, 58, 2, EB_ConfusionInfEtPP, contexte, 163,
+                                IdPrisme{ePrismeFR::ErreursOrthographeConjugaison}, IdReglage(), kSansSuggestion);
 }
 
 ResultatMessage* MessageConjug_PP_PasVConjug_2eOu3eGroupe(ResultatMessage* out, CorrectionCandidateFR& o) {

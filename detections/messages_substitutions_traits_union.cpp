@@ -16,12 +16,14 @@
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
+#include "detections/noeuds_detections.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_passes_impositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/guides.h"
 #include "verbule/phrase.h"
 
@@ -603,16 +605,30 @@ ResultatMessage* MessageTDURequis_ParticuleAdv(ResultatMessage* out, CorrectionC
 }
 
 // After a typed hyphen («A-t'il») the span is «-t'il»: the apostrophe
-// becomes the hyphen. After a blank («A t'il») the blank is outside the
-// span, and no suggestion could remove it.
+// becomes the hyphen. Departure: after a blank («A t'il»), once left without
+// a suggestion, the span takes in the verb before (the words are chained in
+// the tree by now) and the blanks before the «t» become the hyphen too:
+// «A-t-il».
 ResultatMessage* MessageTDURequis_PlutotQuApostrophe_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
   TypeSuggestion suggestion;
-  if (const PhraseImpl* phrase = o.premierMot ? o.premierMot->DonnePhrase() : nullptr) {
-    std::u16string texte = phrase->DonneChaineOrigAnalyse(o.premierMot->DonneDebut(), o.premierMot->DonneFin()).U16();
-    if (!texte.empty() && (texte[0] == u'-' || texte[0] == u'\u2011')) {
-      for (char16_t& c : texte)
-        if (kdt::UniCaractere::EstApostrophe(c)) c = u'-';
-      suggestion.texte = kdt::ChaineN(texte);
+  if (const PhraseImpl* phrase = o.premierMot && o.dernierMot ? o.premierMot->DonnePhrase() : nullptr) {
+    std::u16string texte = phrase->DonneChaineOrigAnalyse(o.premierMot->DonneDebut(), o.dernierMot->DonneFin()).U16();
+    const bool apresTiret = !texte.empty() && ClassesCar::EstTiretOuTDU(texte[0]);
+    Mot* verbe = apresTiret || o.premierMot != o.dernierMot ? nullptr : MotDeTete(NoeudPrecedantMot(o.premierMot));
+    if (verbe && verbe->DonneFin() != o.premierMot->DonneDebut()) verbe = nullptr;
+    if (verbe) {
+      o.premierMot = verbe;
+      texte = phrase->DonneChaineOrigAnalyse(verbe->DonneDebut(), o.dernierMot->DonneFin()).U16();
+    }
+    if (apresTiret || verbe) {
+      std::u16string propose;
+      for (char16_t c : texte)
+        if (kdt::UniCaractere::EstApostrophe(c) || (verbe && kdt::UniCaractere::EstBlanc(c))) {
+          if (propose.empty() || propose.back() != u'-') propose += u'-';
+        } else {
+          propose += c;
+        }
+      suggestion.texte = kdt::ChaineN(propose);
     }
   }
   return Remplis(out, o, {31, 2, EB_TDUAutreCar, 142, 165},

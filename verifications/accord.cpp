@@ -43,6 +43,7 @@ constexpr RegleAccord kRegles[] = {
     {52, AccordeParticipePasse},
     {50, AccordeAttributDuSujet},
     {51, AccordeAttributDeLObjet},
+    {152, AccordeEpitheteDetacheeDuSujet},
     {143, VerifieDoublon},
 };
 

@@ -784,6 +784,32 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   AccordeUnAttribut(m, sujet, conjugue, attribut);
 }
 
+void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete, bool complet,
+                                    std::int32_t) {
+  if (!complet || !c || !verbe || !verbe->mot || !epithete || !epithete->mot || epithete->EstCoordination() ||
+      !verbe->EstVerbe() || epithete->DonneDebut() < verbe->mot->DonneFin())
+    return;
+  // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
+  if (EstArbreDouteux(m, true)) return;
+  // A participle, or an adjective that reads as no noun, or any adjective
+  // after a compound form with «être», which takes no object: elsewhere the
+  // noun could be the verb's object («ils parlent surtout espagnol»).
+  const SArbre* auxiliaire = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : nullptr;
+  const bool avecEtre = auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV);
+  if (!epithete->mot->EstCategorie(208) && epithete->mot->AAutreLectureDeCategorie(45) && !avecEtre) return;
+  // Right after the verb, or after a comma or an adverb: a noun or a pronoun
+  // between them might be what the epithet modifies.
+  const SArbre* porteur = verbe->DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens; ++i) {
+    const SArbre* d = porteur->liens[i].dependant;
+    if (d == epithete || d->DonneDebut() < verbe->mot->DonneFin() || d->DonneFin() > epithete->DonneDebut()) continue;
+    if (!d->mot || (!d->mot->EstCategorie(180) && !d->mot->EstCategorie(35))) return;
+  }
+  SArbre* sujet = c->TrouveSujetDuParticipe(m);
+  if (!sujet || sujet != SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) return;
+  AccordeUnAttribut(m, sujet, verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe, epithete);
+}
+
 void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t) {
   if (!complet || !verbe || !attribut || !attribut->mot || attribut->EstCoordination() || EstArbreDouteux(m)) return;

@@ -28,6 +28,10 @@ void AccordeSujetVerbe(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SA
 // Relation 50: the attribute of the subject (dependant) of a copula (head).
 void AccordeAttributDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
                             std::int32_t valeur);
+// Relation 152 under a verb: the detached epithet after it agrees with the subject as its attribute would
+// («les enfants sont rentrés fatigués»). Heuristic of ours: no agreement was checked on that link.
+void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* epithete,
+                                    bool complet, std::int32_t valeur);
 // Relation 51: the attribute (dependant) of the clitic object of a verb (head): «je la trouve belle».
 void AccordeAttributDeLObjet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t valeur);

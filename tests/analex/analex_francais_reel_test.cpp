@@ -398,7 +398,7 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
   }
   // Words of a compound written apart stay as typed: nothing joins them.
   for (int jeton : {1, 2, 3})
-    for (const Lu& x : Lis("Une pomme de terre cuite.").A(jeton)) EXPECT_EQ(x.fin, jeton + 1) << x.forme;
+    for (const Lu& x : Lis("Une salle de bain propre.").A(jeton)) EXPECT_EQ(x.fin, jeton + 1) << x.forme;
   // «l» before a noun takes the noun's gender.
   EXPECT_TRUE(
       Existe(Lis("Il mange l table.").A(2), [](const Lu& x) { return x.forme == "le" && x.flexions == "fém. sing."; }));

@@ -107,8 +107,8 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
     EXPECT_EQ(U8(phonetiques[0].first), c.phonetique);
     EXPECT_EQ(U8(phonetiques[0].second), c.api);
   }
-  // The lexicon has no «pomme de terre».
-  EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN("pomme de terre")).empty());
+  // The lexicon has no «salle de bain».
+  EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN("salle de bain")).empty());
 }
 
 // The rhymes of a word from its pronunciation, the quasi-rhymes added once;

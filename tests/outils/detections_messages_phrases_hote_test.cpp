@@ -53,6 +53,12 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
   const Attendu attendus[] = {
       {"Il a manger une pomme.", "manger", "Conjug_PP_PasInfEr",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      // «vous» before the verb may be one person or several: the message gives the plural too.
+      {"Nous vous tiendrons informer de la suite.", "informer", "Conjug_PP_PasInfEr",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er». Si «vous» désigne plusieurs "
+       "personnes, on écrit «informés»."},
+      {"Je les tiendrai informer.", "informer", "Conjug_PP_PasInfEr",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
       {"Il faut parlé plus fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
       // The locution «avoir beau» calls an infinitive as «falloir» does.
@@ -137,6 +143,11 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
   const Attendu attendus[] = {
       {"Il a mangé a la maison.", "a", "Conf_V_Avoir_MotPrepA",
        "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
+      // «il est tant de» before an infinitive, in any tense of «être».
+      {"Il était tant de partir.", "tant", "Conf_Adv_Tant_N_Temps",
+       "Ne pas confondre «tant» (adverbe ou pronom indéfini) et le nom «temps»."},
+      {"Il est tant d'y aller.", "tant", "Conf_Adv_Tant_N_Temps",
+       "Ne pas confondre «tant» (adverbe ou pronom indéfini) et le nom «temps»."},
       {"La ville ou il habite est belle.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
       // The first verb's object is missing and «où» would bring it.
@@ -334,6 +345,8 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       // The euphonic «t» typed with an apostrophe after its hyphen.
       {"A-t'il fini ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'il", "-t-il"},
       {"Comment s'appelle-t'elle ?", "TDURequis_PlutotQuApostrophe_Euphonie", "-t'elle", "-t-elle"},
+      {"A t'il pensé à prendre son billet ?", "TDURequis_PlutotQuApostrophe_Euphonie", "A t'il", "A-t-il"},
+      {"Viendra t'elle demain ?", "TDURequis_PlutotQuApostrophe_Euphonie", "Viendra t'elle", "Viendra-t-elle"},
       {"A il compris ?", "Euphonie_EnT_Requise", "A il", "A-t-il"},
       {"Pourquoi va on là-bas ?", "Euphonie_EnT_Requise", "va on", "va-t-on"},
       {"Viendra elle demain ?", "Euphonie_EnT_Requise", "Viendra elle", "Viendra-t-elle"},

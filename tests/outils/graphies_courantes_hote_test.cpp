@@ -111,6 +111,10 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Il est venu comme même.", "Erreur_Graphie", "comme même", "quand même"},
       {"Il est venu quand même.", "", "", ""},
       {"Il fait comme même les experts le disent.", "", "", ""},
+      {"Tant pi pour lui.", "Erreur_Graphie", "Tant pi", "Tant pis"},
+      {"Tant pis pour lui.", "", "", ""},
+      {"J'ai épluché des pommes de terres.", "Erreur_Morpho", "pommes de terres", "pommes de terre"},
+      {"Les pommes de terre sont cuites.", "", "", ""},
   });
 }
 

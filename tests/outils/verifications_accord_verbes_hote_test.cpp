@@ -72,6 +72,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elles se sentent fatiguée.", "AccordAttributAvecAgent_Pluriel", 17, 25, "fatiguées",
        "Elles se sentent fatiguées."},
       {"Je les trouve gentil.", "AccordAttributAvecAgent_Pluriel", 14, 20, "gentils", "Je les trouve gentils."},
+      // A detached epithet right after the verb, or after a comma, agrees with the subject.
+      {"Les enfants sont rentrés fatigué de l'école.", "AccordAttributAvecAgent_Pluriel", 25, 32, "fatigués",
+       "Les enfants sont rentrés fatigués de l'école."},
+      {"Il est rentré fatigués.", "AccordAttributAvecAgent_Singulier", 14, 22, "fatigué", "Il est rentré fatigué."},
+      {"Nous sommes partis content de notre journée.", "AccordAttributAvecAgent_Pluriel", 19, 26, "contents",
+       "Nous sommes partis contents de notre journée."},
+      {"Elle est arrivée, épuisé.", "AccordAttributAvecAgent_Feminin", 18, 24, "épuisée", "Elle est arrivée, épuisée."},
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},
@@ -450,6 +457,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
         // «vous» as the object may be a single person.
         "Je vous trouve fatigué.", "Nous nous sentons fatigués.",
+        // A noun between the verb and the detached epithet may be what it modifies.
+        "Elles sont rentrées de la fête déguisées.", "Il a vu les enfants fatigués.",
+        // An adjective that is also a noun after a simple verb may be its object.
+        "Les pays d'Amérique du Sud parlent surtout espagnol.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
         // A price after the verb is not its direct object.
         "La voiture s'est vendue dix mille euros.",
