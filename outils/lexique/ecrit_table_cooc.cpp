@@ -132,7 +132,7 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
-    "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler"};
+    "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré"};
 // Verbs the lexicon marks with an indirect object that is no «de» group of
 // theirs («voir le film», «partager le repas»): their
 // noun group after the verb is their direct object, at full weight. Not

@@ -135,4 +135,25 @@ TEST(FormulesQuotidiennes, Excuses) {
       "excuses", true);
 }
 
+// Locutions of letters: «savoir gré» takes its «à» object and «de» + infinitive, «aller de soi» its
+// impersonal «il» and «que» clause; «faute de quoi» and «sans quoi» link the clause after the comma;
+// «box» takes «internet» as its apposed noun; «souhaiter» takes the nouns of wishes bare.
+TEST(FormulesQuotidiennes, LocutionsDesLettres) {
+  VerifieLiens(
+      {
+          {"Je vous saurais gré de bien vouloir me répondre rapidement.", "saurais gré", 84, "vous"},
+          {"Nous vous saurions gré de nous envoyer le dossier.", "saurions gré", 81, "envoyer"},
+          {"Il va de soi que nous vous rembourserons.", "va de soi", 297, "rembourserons"},
+          {"Cela va de soi.", "va de soi", 295, "Cela"},
+          {"Payez avant vendredi, faute de quoi votre commande sera annulée.", "annulée", 64, "faute de quoi"},
+          {"Rangez vos affaires, sans quoi elles seront jetées.", "jetées", 64, "sans quoi"},
+          {"J'ai changé de box internet la semaine dernière.", "box", 40, "internet"},
+          // The nouns of wishes «souhaiter» takes bare, as «bonne chance».
+          {"Je te souhaite bon courage pour demain.", "souhaite", 81, "courage"},
+          {"Je vous souhaite bonne réception de ce courrier.", "souhaite", 81, "réception"},
+          {"Nous vous souhaitons bon appétit.", "souhaitons", 81, "appétit"},
+      },
+      "locutions", true);
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Je t'attends depuis une demie-heure.", "Erreur_Graphie", "demie-heure", "demi-heure"},
       {"On a marché deux demies-heures.", "Erreur_Graphie", "demies-heures", "demi-heures"},
       {"Je t'attends depuis une demi-heure.", "", "", ""},
+      {"Je reviens dans une demi heure.", "Erreur_Graphie", "demi heure", "demi-heure"},
       {"Mes enfants ont six et neufs ans.", "Erreur_Morpho", "neufs", "neuf"},
       {"Le film dure neufs minutes.", "Erreur_Morpho", "neufs", "neuf"},
       {"Mes enfants ont six et neuf ans.", "", "", ""},
