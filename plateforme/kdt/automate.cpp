@@ -269,7 +269,10 @@ inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e)
   return r;
 }
 
-inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
+// Inlined wherever it is used: the tolerant walk reads a transition at every
+// step, and a call there costs more than the read.
+[[gnu::always_inline]] inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(
+    std::uint32_t t) const {
   const std::uint8_t* p = cases_ + std::size_t(t) * kTailleCase;
   return {static_cast<char16_t>(U16(p)), U24(p + 2), U24(p + 5)};
 }
