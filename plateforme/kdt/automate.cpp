@@ -269,7 +269,10 @@ inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e)
   return r;
 }
 
-inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
+// Inlined wherever it is used: the tolerant walk reads a transition at every
+// step, and a call there costs more than the read.
+[[gnu::always_inline]] inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(
+    std::uint32_t t) const {
   const std::uint8_t* p = cases_ + std::size_t(t) * kTailleCase;
   return {static_cast<char16_t>(U16(p)), U24(p + 2), U24(p + 5)};
 }
@@ -747,6 +750,33 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
       }
       return false;
     };
+    // cibleUtile for one set of places N and every character at once: all of
+    // them, or those below 256 that may precede the rest from a place of N
+    // (the others are asked as they come).
+    struct CiblesUtiles {
+      bool toutes = false;
+      std::array<std::uint64_t, 4> avant{};
+    };
+    auto ciblesUtiles = [&](const Niveaux& N) {
+      CiblesUtiles u;
+      if (!inv) {
+        u.toutes = true;
+        return u;
+      }
+      for (unsigned j = 0; j <= K; ++j) {
+        if (!N[j]) continue;
+        if (K - j >= kCouts.suppression) {
+          u.toutes = true;
+          return u;
+        }
+        for (std::uint64_t x = N[j]; x; x &= x - 1) {
+          const std::size_t i = static_cast<std::size_t>(__builtin_ctzll(x));
+          if (etatsAvant[i] == kAucun) continue;
+          for (std::size_t k = 0; k < 4; ++k) u.avant[k] |= avant[i][k];
+        }
+      }
+      return u;
+    };
 
     const auto& replisLatins = ReplisLatins()[0];
     auto replie = [&](char16_t c) { return c >= 0x80 && c < kFinReplisLatins ? replisLatins[c - 0x80] : Replie(c); };
@@ -761,8 +791,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     };
     // The target of a transition whose places can only read the rest as it
     // is: read at once, without a visit.
-    auto litCible = [&](const Transition& tr, const Niveaux& N, std::uint64_t rangCible) {
-      if (!cibleUtile(tr.c, N)) return;
+    auto litCibleUtile = [&](const Transition& tr, const Niveaux& N, std::uint64_t rangCible) {
       const Etat e2 = LisEtat(tr.cible);
       bool pose = false;
       auto pose_ = [&] {
@@ -787,6 +816,9 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
           marcheExacteDepuis(e2, rangCible, i, j);
         }
       if (pose) chemin.pop_back();
+    };
+    auto litCible = [&](const Transition& tr, const Niveaux& N, std::uint64_t rangCible) {
+      if (cibleUtile(tr.c, N)) litCibleUtile(tr, N, rangCible);
     };
     // Keeps each place at its least cost; answers the places reached, and
     // those within kRec.
@@ -873,9 +905,14 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
                                                 static_cast<std::uint8_t>(j)};
           }
         }
+      // cibleUtile for those, made once for the prefix when they are read at once.
+      const CiblesUtiles utilesAutre = vuesAutre && !vuesRecAutre ? ciblesUtiles(autre) : CiblesUtiles{};
+      auto utileAutre = [&](char16_t c) {
+        return utilesAutre.toutes || (c < 256 ? bit256(utilesAutre.avant, c) != 0 : cibleUtile(c, autre));
+      };
       // litCible with those.
       auto litCibleAutre = [&](const Transition& tr) {
-        if (!cibleUtile(tr.c, autre)) return;
+        if (!utileAutre(tr.c)) return;
         const Etat e2 = LisEtat(tr.cible);
         const std::uint64_t rangCible = rang + tr.rang;
         bool pose = false;
@@ -907,7 +944,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
           if (lecturesAutreListees) {
             litCibleAutre(tr);
           } else if (!vuesRecAutre) {
-            if (vuesAutre) litCible(tr, autre, rang + tr.rang);
+            if (vuesAutre && utileAutre(c)) litCibleUtile(tr, autre, rang + tr.rang);
           } else {
             chemin.push_back(c);
             soi(soi, tr.cible, rang + tr.rang, autre, PlacesTolerantes{});
