@@ -1,6 +1,7 @@
 // verbule on the built dictionary: recurring days as time complements («les
 // jours fériés»), «ne dire mot», «faire du bien de» + infinitive, the bare
-// attribute «coutume», and the verbs of declaring with a bare infinitive.
+// attribute «coutume», the verbs of declaring with a bare infinitive, and
+// «l'est» with the case of the compass points.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,7 @@ TEST(AvisProverbesHote, Liens) {
       {"Je soussigné Pierre Martin déclare avoir reçu la somme de cent euros.", "déclare", 100, "reçu"},
       {"Ils pensent partir demain.", "pensent", 100, "partir"},
       {"Il dit être fatigué.", "dit", 100, "fatigué"},
+      {"Le soleil se lève à l'est.", "lève", 63, "est"},
       // The days counted stay the object.
       {"Il a compté les jours restants.", "compté", 81, "jours"},
   };
@@ -33,18 +35,23 @@ TEST(AvisProverbesHote, Liens) {
 }
 
 TEST(AvisProverbesHote, Detections) {
-  for (const char* texte : {"Le magasin est fermé les jours fériés.", "Qui ne dit mot consent.", "Il ne dit mot.",
-                            "Ça fait du bien de se reposer.", "Une fois n'est pas coutume.",
-                            "Je déclare avoir reçu la somme."})
+  for (const char* texte :
+       {"Le magasin est fermé les jours fériés.", "Qui ne dit mot consent.", "Il ne dit mot.",
+        "Ça fait du bien de se reposer.", "Une fois n'est pas coutume.", "Je déclare avoir reçu la somme."})
+    EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+  // The region takes a capital, the direction none.
+  for (const char* texte : {"Il vit en Europe de l'Est.", "Le soleil se lève à l'est."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
   struct Cas {
     const char* phrase;
     const char* suggestion;
   };
-  for (const Cas& c : {Cas{"Qui ne dit mot consentent.", "consent"}, Cas{"La piscine est fermé les jours fériés.", "fermée"},
-                       Cas{"Il affirme avoir vus le voleur.", "vu"}, Cas{"Ça fait du bien de se reposé.", "reposer"},
-                       // «bien» takes no bare infinitive: the «prie» typed «pris» is still seen.
-                       Cas{"Je vous pris de bien vouloir m'excuser.", "prie"}}) {
+  for (const Cas& c :
+       {Cas{"Qui ne dit mot consentent.", "consent"}, Cas{"La piscine est fermé les jours fériés.", "fermée"},
+        Cas{"Il affirme avoir vus le voleur.", "vu"}, Cas{"Il habite en Europe de l'est.", "Est"},
+        Cas{"Ça fait du bien de se reposé.", "reposer"},
+        // «bien» takes no bare infinitive: the «prie» typed «pris» is still seen.
+        Cas{"Je vous pris de bien vouloir m'excuser.", "prie"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
