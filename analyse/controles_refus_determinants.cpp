@@ -196,7 +196,9 @@ bool ContexteAnalyse::RefuseDeterminant(SArbre* nom, SArbre* det) {
     if (EstMotDuNoeud(nom, 1277)) return true;
     if (EstMotDuNoeud(nom, 1185) && (det->DonneGenreLex() == 2 || nom->DonneDependantDroite(150))) return true;
   }
-  if (EstMotDuNoeud(nom, 925) && !(det->ATrait(1066) && det->DonneNombreLex() == 1 && det->DonneGenreLex() == 1))
+  // Departure: the elided «l'» is of both genders, and is the only article «est» ever takes («de l'est»,
+  // «à l'est de»); the masculine the test asked for refused it, so every «l'est» failed.
+  if (EstMotDuNoeud(nom, 925) && !(det->ATrait(1066) && det->DonneNombreLex() == 1 && (det->DonneGenreLex() & 1)))
     return true;
   if ((EstMotDuNoeud(nom, 1200) || AAutreLecture(nom, EstMotMieuxAdvCompar) || AAutreMotFixe(nom, 382) ||
        AAutreMotFixe(nom, 181)) &&

@@ -250,6 +250,12 @@ bool Analyse::AvecDeterminant() {
         (!c92_ || ((Groupe(c92_, 635) || Noeud(c92_, 404)) && !c92_->AInfoFlexionSauf(1645))))
       return Resultat({2, 5});
   }
+  // Heuristic of ours: a calendar unit with the plural definite article and an adjective for epithet
+  // («les jours fériés», «les mois pairs») names the recurring times, as the names of days do
+  // («les dimanches»); without it «Le magasin est fermé les jours fériés» read «jours» as an object.
+  if (d1066 && nd_ == 2 && n->ATrait(533) && Categ(e2_, 51) && e2_->EstSansDependantPropre(false) &&
+      TousGauche(n, {122, 283}) && n->ADependantsDroiteTemporelsAdmis() && Libre())
+    return Resultat({2});
   SArbre* p48 = nullptr;
   if (d1066 && Mot(MotFixeLendemain) && TousGauche(n, {122, 283}) && TousDroite(n, {48, 43, 29}, &p48) && p48)
     return Resultat({2, 5});

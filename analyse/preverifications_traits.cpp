@@ -340,6 +340,9 @@ bool PreVerifNeSeul(ContexteAnalyse*, Maman* m, SArbre* n, SArbre* ne) {
     }
   }
   if (Modes(n) == 8) return false;
+  // Heuristic of ours: a verbal locution whose last word completes the negation («ne dire mot») stands for
+  // the reading of trait 3592 after the verb.
+  if (n->mot && n->mot->ATrait(3592)) return true;
   Mot* x = n->mot;
   for (int k = 0; k < 6 && x; ++k) {
     if (x->TrouveMotADroite(ATrait3592, false, false)) return true;

@@ -87,7 +87,8 @@ const std::set<std::string> kVerbesInfinitif = {
     "souhaiter", "désirer",   "compter",   "voir",     "entendre", "sentir",   "regarder",  "écouter",
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
     "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester",
-    "faillir",   "croire"};
+    "faillir",   "croire",    "déclarer",  "affirmer", "certifier", "reconnaître", "avouer", "assurer",
+    "penser",    "estimer",   "nier",      "jurer",    "admettre",  "dire",      "attester"};
 // Modal verbs whose infinitive's object «rien» stands before their participle
 // («je n'ai rien pu faire», «il n'a rien voulu dire»): that pronoun goes with
 // the modal, beside its infinitive, at a quarter (below the infinitive's own
