@@ -339,6 +339,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il boit assez d'eau.", "Il y a beaucoup de bien à dire de ce livre.",
       // A noun naming a variable; a pronoun «tous» before a verb read as a noun too.
       "La variable n vaut trois.", "L'avis de tous compte.", "La santé de tous passe avant tout.",
+      "Le bien de tous passe avant tout.",
       // A participle of feeling governs its «de» group: «la» is no noun
       // («la» the note) of a real subject after an impersonal «il».
       "Il a été très surpris de la nouvelle.",
