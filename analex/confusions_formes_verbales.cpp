@@ -187,6 +187,23 @@ class Confusions {
   }
   bool MemeEtendue(const Analex::Predicat& p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
   bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
+  // Heuristic of ours: a capitalised word inside the sentence names a label
+  // of an interface («la case Mémoriser», «cliquez sur Enregistrer»), as if
+  // it stood between quotes.
+  bool NommeUnLibelle() const { return r_->TexteCommenceParMajuscule() && !OuvreLaPhrase(a_, r_); }
+  // Heuristic of ours: right after «de» the infinitive is the rule («et
+  // d'exécuter la commande»), but after «rien», «personne», «quoi» or
+  // «chose» («rien de changé», «quelque chose de cassé»).
+  bool InfinitifApresDe() const {
+    const Mot* de = Avant([](Mot* m) { return m->EstCategorie(6); });
+    return de && !a_.TrouveMotPrecedent(
+                     de,
+                     [](Mot* m) {
+                       return m->EstCategorie(131) || m->EstCategorie(132) || m->EstCategorie(144) ||
+                              m->EstChaine(kdt::ChaineN("chose"));
+                     },
+                     false, false);
+  }
   // A list item introduced by a colon, at the second position with
   // readings: the word after must be an object pronoun of the imperative.
   bool ListeSansPronom() const {
@@ -484,9 +501,9 @@ void Confusions::Verbe() {
   if (modes & 16) {
     if (!FinitPar(s, {u"er"})) {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
-    } else if (!EntreBalises() && !ListeSansPronom()) {
+    } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
       Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");
-      AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasInfEr"));
+      if (!InfinitifApresDe()) AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasInfEr"));
     }
     return;
   }

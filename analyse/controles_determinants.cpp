@@ -108,6 +108,12 @@ bool ContexteAnalyse::VerifieDeterminantIndefini(SArbre* tete, SArbre* dependant
   if (contigu && genre == 1 && nombre == 1) return true;
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifTrait3687(m); }, nullptr))
     DivisePoidsParDeux();
+  // Heuristic of ours: a plural determiner before a noun only singular that
+  // also reads as a verb is rather a pronoun and its verb («Le bien de tous
+  // passe avant tout», «L'avis de tous compte»).
+  if (nombre == 2 && tete->DonneNombreLex() == 1 &&
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstLectureVerbaleTroisiemeSingulier(m); }, nullptr))
+    DivisePoidsParDeux();
   if (tete->DonneGenreLex() != 2 || tete->ATrait(2028)) return true;
   const ContextePerso* perso = contextePerso;
   if (!(DonneReglageRegion(perso) == 3 && tete->ATrait(2029)) &&

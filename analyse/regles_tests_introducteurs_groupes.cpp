@@ -315,7 +315,11 @@ bool RegleIntroductionAnnee(ContexteAnalyse* c, SArbre* tete, SArbre* prepositio
     if (tete->DonneCategorie() != 69 && !ACategorieDeMot(preposition, 154) && !preposition->ATrait(1101)) {
       const bool entre = EstMotDuNoeud(preposition, 1447) &&
                          (MotApresEst(tete, MotEstConjonctionAvantNom) || c->PenaliseCentOuMille(tete));
-      if (!entre && !(ACategorieDeMot(tete, 100) && preposition->EstIntroducteurDeDate(true, tete, c))) return false;
+      // Heuristic of ours: «sauf» and «excepté» count out a part of a set
+      // named before («Ils sont tous venus sauf deux»).
+      const bool sauf = EstMotDuNoeud(preposition, 1469) || EstMotDuNoeud(preposition, 1451);
+      if (!entre && !sauf && !(ACategorieDeMot(tete, 100) && preposition->EstIntroducteurDeDate(true, tete, c)))
+        return false;
     }
     if (c->EstDeterminantSuiviDeNomAccorde(preposition, tete)) return false;
     if (EstMotDuNoeud(tete, 1385) && !ACategorieDeMot(preposition, 5) &&

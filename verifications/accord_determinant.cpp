@@ -346,8 +346,16 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // Heuristic of ours: a noun whose feminine is a trade's word («espace») is
   // masculine once an epithet says so: «une grande espace vert» is «un grand
   // espace», while «une espace fine» is typography's.
-  const bool usuel = nom->ATrait(kTraitFemininDeMetier) && EpitheteAuMasculin(nom);
-  if (usuel) gN = 1;
+  // So is it after a form of «quel» that must change in number anyway: its
+  // four forms sound alike, so its gender tells nothing («Quelle livres
+  // as-tu lus»: «Quels»).
+  const bool quel = (d->mot->EstMotFixe(MotFixeQuelDetInterr) || d->mot->EstMotFixe(MotFixeQuelDetExclam)) &&
+                    EstNet(nD) && EstNet(nN) && nD != nN;
+  const bool usuel = nom->ATrait(kTraitFemininDeMetier) && (EpitheteAuMasculin(nom) || quel);
+  if (usuel) {
+    gN = 1;
+    if (nom->DonneGenreLex() != 1) nom->ImposeGenre(1, false);
+  }
   // A noun of both genders: the group's gender is its epithets'.
   const std::uint8_t gE = gN == 3 ? GenreDesEpithetesAvant(nom, d) : 0;
   if (gE) gN = gE;

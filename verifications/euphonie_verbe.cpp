@@ -24,6 +24,17 @@ bool EstNomOuAdjectifProbable(Mot* m, Mot*) {
 }
 bool EstNomProbableLecture(Mot* m, Mot*) { return EstNomProbable(m); }
 bool EstVerbeModeBit16(Mot* m, Mot*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
+bool EstNomProbablePluriel(Mot* m, Mot*) { return EstNomProbable(m) && m->DonneNombre() == 2; }
+
+// Heuristic of ours: a plural noun opening the sentence before «uniquement»,
+// «seulement» or «exclusivement» heads a notice («Visites uniquement sur
+// rendez-vous», «Commandes seulement en ligne»), no imperative.
+bool OuvreUnAvis(Mot_Verbe* v, const Mot* f) {
+  if (!v->EstEnDebutDePhrase(false) || !v->TrouveAutreLectureSelonMot(EstNomProbablePluriel, false, false))
+    return false;
+  return f->EstMotFixe(MotFixeSeulement) || f->EstChaine(kdt::ChaineN("uniquement")) ||
+         f->EstChaine(kdt::ChaineN("exclusivement"));
+}
 
 bool EstPrepositionEn(const Mot* f) {
   return f->EstMotFixe(MotFixeEnPrep) || (f->EstCategorie(4) && f->EstChaine(kdt::ChaineN("en")));
@@ -91,7 +102,7 @@ void Mot_Verbe::VerifieEuphonie(ContexteAnalyse* contexte, Mot* f, bool signale,
         MetsDrapeauMorpho2(false);
         if (signale) SignaleSurMot(this, "Euphonie_Imperatif_S_Fautif_NonLiay", f);
       }
-    } else if (lettre) {
+    } else if (lettre && !OuvreUnAvis(this, f)) {
       std::uint8_t option = 0;
       if (TrouveAutreLectureSelonMot(EstNomProbableLecture, false, false)) {
         if (TrouveMotAGauche(EstCategDeterminant53OuNumeralCardinal, false, false))

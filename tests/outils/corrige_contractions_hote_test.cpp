@@ -69,7 +69,9 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
         "Il parle du travail.", "Il a du courage.", "Elle a dû partir tôt.", "Il a du pain à la maison.",
         // After «de» + article + adjective the verb goes only when the adjective agrees with its noun
         // reading: «joue» (feminine) stays a verb after «voisin», «versions» is a noun after «dernières».
-        "L’enfant de ce voisin joue.", "Vérification automatique des dernières versions des paquets."}) {
+        "L’enfant de ce voisin joue.", "Vérification automatique des dernières versions des paquets.",
+        // A bare numeral after «sauf» or «excepté» counts the excepted ones: no «d’eux».
+        "Ils sont tous venus sauf deux.", "Tous sont partis, sauf deux.", "Elles ont toutes réussi excepté deux."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

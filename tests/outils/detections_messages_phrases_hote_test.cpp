@@ -418,6 +418,10 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       {"Pierre, mange ta soupe !"},
       {"Pierre, tu manges ta soupe ?"},
       {"Quand tu manges, tu te tais."},
+      // A plural noun before «uniquement» or «seulement» heads a notice.
+      {"Visites uniquement sur rendez-vous."},
+      {"Commandes seulement par téléphone."},
+      {"Marches plus vite.", "Euphonie_Imperatif_S_Fautif", "Marches", "Marche"},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c[0]);

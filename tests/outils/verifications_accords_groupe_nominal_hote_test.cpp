@@ -33,6 +33,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // The noun forgot the plural of its determiner.
       {"Les enfant jouent dans le jardin.", "AccordDetNom_NomAuPlur", "enfant", "enfants"},
       {"Il voit les chat noirs.", "AccordDetNom_NomAuPlur", "chat", "chats"},
+      {"De tous côté, on entend du bruit.", "AccordDetNom_NomAuPlur", "côté", "côtés"},
+      // The four forms of «quel» sound alike: «livre» takes its usual gender.
+      {"Quelle livres as-tu lus cet été ?", "AccordDetNom_DetAuMascPlur", "Quelle", "Quels"},
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
@@ -338,7 +341,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "J'ai beaucoup de temps.",
       "Il met peu de sucre.",
       "Il y a trop de bruit.",
-      "Il boit assez d'eau.",
+      "Il boit assez d'eau.", "Il y a beaucoup de bien à dire de ce livre.",
+      // A noun naming a variable; a pronoun «tous» before a verb read as a noun too.
+      "La variable n vaut trois.", "L'avis de tous compte.", "La santé de tous passe avant tout.",
+      "Le bien de tous passe avant tout.",
       // A participle of feeling governs its «de» group: «la» is no noun
       // («la» the note) of a real subject after an impersonal «il».
       "Il a été très surpris de la nouvelle.",

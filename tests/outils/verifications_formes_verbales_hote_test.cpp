@@ -69,7 +69,12 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         // An unknown word the spelling search reads as an infinitive is no typed one.
                         "Le programme jxplorer (du paquet Debian éponyme) est un outil.",
                         // The second person plural proposed for an infinitive fits no subject «ce».
-                        "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement."})
+                        "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement.",
+                        // A capitalised infinitive inside the sentence names a label of an interface.
+                        "Cochez la case Mémoriser pour ne plus saisir votre mot de passe.",
+                        "Vous pouvez cocher la case Ignorer.", "Cliquez sur Enregistrer puis sur Fermer.",
+                        // Right after «de», the infinitive.
+                        "Il suffit de modifier la variable dans /etc/default/grub et d'exécuter update-grub."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
 }
 
