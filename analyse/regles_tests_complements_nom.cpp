@@ -296,6 +296,11 @@ bool RegleComplementDuNom697(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   if (c->EstComplementDeNomExclu(tete, dependant)) return false;
   if (!dependant->DependantsTousParmiCodes(false, {245, 244, 122, 175})) return false;
   SArbre* x = dependant->DonneDependant(245);
+  // Heuristic of ours: a notice without a verb takes the hour of its noun
+  // («Réunion à dix heures.», «Match à vingt heures.»).
+  if (CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c) && dependant->IntroducteurEstMot(642) &&
+      dependant->EstHeure() && dependant->EstSansMarquesAppariees())
+    return tete->DependantsTousParmiCodes(false, {62, 98, 150});
   if (!tete->ATrait(4168) && !tete->AInfoFlexion(1530) && !(x && tete->AdmetRegimeCode(4138, x, true, 5, 2616)))
     return false;
   if (!dependant->EstSansMarquesAppariees()) return false;

@@ -178,14 +178,15 @@ const std::set<std::string> kVerbesAInfinitif = {
     // «n'avoir qu'à partir», «j'ai à faire»; «se mettre à», «s'habituer à», «s'attendre à»
     "avoir",      "mettre",  "habituer",  "préparer",  "attendre",  "décider",    "forcer"};
 // Verbs whose direct object takes an attribute («je la trouve belle», «cela
-// rend les clients heureux»).
+// rend les clients heureux», «on l'a porté disparu»).
 // The reflexive is such an object: «je me sens fatigué», «il s'est montré
 // patient», «le projet s'est révélé coûteux», «le temps s'annonce pluvieux»,
 // «il s'est vu contraint de partir». Verbs of keeping take it also before
 // the object («maintenez enfoncée la touche Ctrl», «gardez fermée la porte»).
 const std::set<std::string> kVerbesAttributDeLObjet = {
     "trouver", "rendre",  "juger",    "considérer", "estimer", "croire",    "déclarer", "laisser", "sentir",
-    "montrer", "révéler", "avérer",   "annoncer",   "dire",    "voir",      "maintenir", "garder", "tenir"};
+    "montrer", "révéler", "avérer",   "annoncer",   "dire",    "voir",      "maintenir", "garder", "tenir",
+    "porter"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»).

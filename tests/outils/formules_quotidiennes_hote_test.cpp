@@ -156,4 +156,20 @@ TEST(FormulesQuotidiennes, LocutionsDesLettres) {
       "locutions", true);
 }
 
+// Wishes heading a vocative («Bon anniversaire ma chérie»); «disparu» the attribute «porter» gives its
+// object, active or passive; a notice without a verb takes its day or its hour.
+TEST(FormulesQuotidiennes, VoeuxEtAvis) {
+  VerifieLiens(
+      {
+          {"Bon anniversaire ma chérie, je t'aime.", "Bon anniversaire", 39, "chérie"},
+          {"Joyeux Noël à tous !", "Joyeux Noël", 98, "tous"},
+          {"Trois marins sont portés disparus depuis hier.", "portés", 51, "disparus"},
+          {"On l'a porté disparu.", "porté", 51, "disparu"},
+          {"Réunion lundi.", "Réunion", 62, "lundi"},
+          {"Concert gratuit dimanche.", "Concert", 62, "dimanche"},
+          {"Réunion à dix heures.", "Réunion", 92, "heures"},
+      },
+      "avis", true);
+}
+
 }  // namespace

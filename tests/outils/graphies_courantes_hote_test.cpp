@@ -94,6 +94,7 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"On a marché deux demies-heures.", "Erreur_Graphie", "demies-heures", "demi-heures"},
       {"Je t'attends depuis une demi-heure.", "", "", ""},
       {"Je reviens dans une demi heure.", "Erreur_Graphie", "demi heure", "demi-heure"},
+      {"Bonne anniversaire ma chérie !", "Erreur_Morpho", "Bonne anniversaire", "Bon anniversaire"},
       {"Mes enfants ont six et neufs ans.", "Erreur_Morpho", "neufs", "neuf"},
       {"Le film dure neufs minutes.", "Erreur_Morpho", "neufs", "neuf"},
       {"Mes enfants ont six et neuf ans.", "", "", ""},
