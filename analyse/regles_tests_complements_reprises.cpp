@@ -42,6 +42,13 @@ bool RegleComplement622DuVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
     return false;
   if (dependant->EstVerbeDrapeau25Mode2()) return true;
   SArbre* sujet = tete->DonneDependantGauche(295);
+  // Heuristic of ours: the pronoun «tout» (133) takes a «qui» clause detached past its verb at the end of the
+  // sentence when the clause agrees with it in number («Tout est bien qui finit bien.»).
+  if (sujet && sujet->DonneCategorie() == 133 && cd == 454 && dependant->TermineLaPhrase(c) &&
+      (dependant->DonneNombreLex() & sujet->DonneNombreLex())) {
+    c->MultipliePoids(96);
+    return true;
+  }
   if (!EstDuGroupe632(sujet) || !c->VerifieRelativeDuSujet(sujet, dependant) || !dependant->TermineLaPhrase(c))
     return false;
   if (!dependant->EstSansMarquesAppariees()) return true;
