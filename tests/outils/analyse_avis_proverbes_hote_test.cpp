@@ -2,7 +2,8 @@
 // jours fériés»), «ne dire mot», «faire du bien de» + infinitive, the bare
 // attribute «coutume», the verbs of declaring with a bare infinitive, and
 // «l'est» with the case of the compass points; a «qui» clause detached from
-// «tout», the presentatives with an indirect question, «dire jamais».
+// «tout», the presentatives with an indirect question, «dire jamais», the
+// bare object of «amasser».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,7 @@ TEST(AvisProverbesHote, Liens) {
       {"Voilà pourquoi il est parti.", "Voilà", 81, "parti"},
       {"Voici comment on prépare une bonne soupe.", "Voici", 81, "prépare"},
       {"Il ne faut jamais dire jamais.", "dire", 81, "jamais"},
+      {"Pierre qui roule n'amasse pas mousse.", "amasse", 81, "mousse"},
       // After a conjugated verb «jamais» completes the «ne».
       {"Il ne dit jamais oui.", "dit", 26, "jamais"},
       // The days counted stay the object.
@@ -59,7 +61,7 @@ TEST(AvisProverbesHote, Detections) {
        {Cas{"Qui ne dit mot consentent.", "consent"}, Cas{"La piscine est fermé les jours fériés.", "fermée"},
         Cas{"Il affirme avoir vus le voleur.", "vu"}, Cas{"Il habite en Europe de l'est.", "Est"},
         Cas{"Ça fait du bien de se reposé.", "reposer"}, Cas{"Tous sont venu qui voulaient te voir.", "venus"},
-        Cas{"Voilà pourquoi elles sont partis.", "parties"},
+        Cas{"Voilà pourquoi elles sont partis.", "parties"}, Cas{"Tout est bien qui finissent bien.", "finit"},
         // «bien» takes no bare infinitive: the «prie» typed «pris» is still seen.
         Cas{"Je vous pris de bien vouloir m'excuser.", "prie"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
