@@ -3,7 +3,7 @@
 // attribute «coutume», the verbs of declaring with a bare infinitive, and
 // «l'est» with the case of the compass points; a «qui» clause detached from
 // «tout», the presentatives with an indirect question, «dire jamais», the
-// bare object of «amasser».
+// bare object of «amasser», «et» for «est» in a clause after «que».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +62,7 @@ TEST(AvisProverbesHote, Detections) {
         Cas{"Il affirme avoir vus le voleur.", "vu"}, Cas{"Il habite en Europe de l'est.", "Est"},
         Cas{"Ça fait du bien de se reposé.", "reposer"}, Cas{"Tous sont venu qui voulaient te voir.", "venus"},
         Cas{"Voilà pourquoi elles sont partis.", "parties"}, Cas{"Tout est bien qui finissent bien.", "finit"},
+        Cas{"Je sais que le train et en retard.", "est"}, Cas{"Voici pourquoi le train et en retard.", "est"},
         // «bien» takes no bare infinitive: the «prie» typed «pris» is still seen.
         Cas{"Je vous pris de bien vouloir m'excuser.", "prie"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
