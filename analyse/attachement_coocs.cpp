@@ -873,6 +873,9 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2619:
       return AccepteCode2619(d, t, c, k, mode, true);
     case 2621:
+      // Heuristic of ours: the interjection «jamais», the word cited, follows an infinitive only («il ne faut jamais
+      // dire jamais»); after a conjugated verb «jamais» completes its «ne» («il ne dit jamais oui»).
+      if (c == 1 && d->mot && d->mot->AAutreLectureDeCategorie(21) && t->DonneTraitsVerbaux() != 16) return false;
       return c == 1 || c == 358;
     case 2622:
       return mode == 0;

@@ -42,6 +42,12 @@ bool RegleComplement622DuVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
     return false;
   if (dependant->EstVerbeDrapeau25Mode2()) return true;
   SArbre* sujet = tete->DonneDependantGauche(295);
+  // Heuristic of ours: the pronoun «tout» (133) takes a «qui» clause detached past its verb at the end of the
+  // sentence («Tout est bien qui finit bien.»); the clause's verb agrees with it, or gets the agreement alarm.
+  if (sujet && sujet->DonneCategorie() == 133 && cd == 454 && dependant->TermineLaPhrase(c)) {
+    c->MultipliePoids(96);
+    return true;
+  }
   if (!EstDuGroupe632(sujet) || !c->VerifieRelativeDuSujet(sujet, dependant) || !dependant->TermineLaPhrase(c))
     return false;
   if (!dependant->EstSansMarquesAppariees()) return true;

@@ -366,8 +366,12 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
     nom = tete;
     d = dTete;
   }
-  if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule) ||
-              Precedent(d, [](Mot* x) { return x->EstCategorie(157, false); })))
+  // Heuristic of ours: a clause also opens after «que», a subordinating conjunction or an interrogative adverb
+  // («Je sais que le train et en retard.», «Voilà pourquoi le train et en retard.»).
+  if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule) || Precedent(d, [](Mot* x) {
+                return x->EstCategorie(157, false) || x->EstCategorie(170, false) || x->EstCategorie(171, false) ||
+                       x->EstCategorie(174, false) || x->EstCategorie(41, false);
+              })))
     return nullptr;
   // A simple past in -it that sounds like its participle in -i stands for it
   // too («Mon frère et partit hier.»): the verb-form checks, which run after

@@ -247,11 +247,10 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
 // «souhaiter bonne chance», «chercher fortune», «trouver refuge», «accuser
-// réception»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir",    "faire",  "prendre",   "donner",   "rendre",
-                                                 "porter",   "tenir",  "perdre",    "mettre",   "garder",
-                                                 "demander", "poser",  "souhaiter", "chercher", "trouver",
-                                                 "accuser"};
+// réception», «n'amasse pas mousse»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire",    "prendre", "donner",  "rendre",   "porter",
+                                                 "tenir",     "perdre",   "mettre",  "garder",  "demander", "poser",
+                                                 "souhaiter", "chercher", "trouver", "accuser", "amasser"};
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};
@@ -277,7 +276,7 @@ const std::set<std::string> kVerbesInterrogationIndirecte = {
     "décrire",  "détailler", "démontrer", "illustrer", "importer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
-// or a «que» clause.
+// or a «que» clause, or an indirect question («voilà pourquoi il est parti»).
 const std::set<std::string> kPresentatifs = {"voici", "voilà"};
 // The frame codes of «à» and «de» (regimes.tsv).
 constexpr std::uint16_t kCadreA = 4138;
@@ -394,7 +393,7 @@ Constructions Lis(const Mot& m) {
       !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsObjetOuSujet);
   if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && (!impersonnel || dans(kImpersonnelsObjetOuSujet))) ajoute(kObjet, kCodeQueProposition);
-  if (dans(kVerbesInterrogationIndirecte)) ajoute(kObjet, kCodeInterrogation);
+  if (dans(kVerbesInterrogationIndirecte) || dans(kPresentatifs)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);
   if (dans(kVerbesObjetInterrogatif)) ajoute(kObjet, kCodePronomInterrogatif);
   if (dans(kVerbesAttributifsIntransitifs)) ajoute(kAttribut, kCodeAttribut);

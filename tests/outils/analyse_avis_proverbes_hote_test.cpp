@@ -1,7 +1,9 @@
 // verbule on the built dictionary: recurring days as time complements («les
 // jours fériés»), «ne dire mot», «faire du bien de» + infinitive, the bare
 // attribute «coutume», the verbs of declaring with a bare infinitive, and
-// «l'est» with the case of the compass points.
+// «l'est» with the case of the compass points; a «qui» clause detached from
+// «tout», the presentatives with an indirect question, «dire jamais», the
+// bare object of «amasser», «et» for «est» in a clause after «que».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +30,14 @@ TEST(AvisProverbesHote, Liens) {
       {"Ils pensent partir demain.", "pensent", 100, "partir"},
       {"Il dit être fatigué.", "dit", 100, "fatigué"},
       {"Le soleil se lève à l'est.", "lève", 63, "est"},
+      {"Tout est bien qui finit bien.", "est", 272, "finit"},
+      {"Tous sont venus qui voulaient te voir.", "venus", 272, "voulaient"},
+      {"Voilà pourquoi il est parti.", "Voilà", 81, "parti"},
+      {"Voici comment on prépare une bonne soupe.", "Voici", 81, "prépare"},
+      {"Il ne faut jamais dire jamais.", "dire", 81, "jamais"},
+      {"Pierre qui roule n'amasse pas mousse.", "amasse", 81, "mousse"},
+      // After a conjugated verb «jamais» completes the «ne».
+      {"Il ne dit jamais oui.", "dit", 26, "jamais"},
       // The days counted stay the object.
       {"Il a compté les jours restants.", "compté", 81, "jours"},
   };
@@ -37,7 +47,8 @@ TEST(AvisProverbesHote, Liens) {
 TEST(AvisProverbesHote, Detections) {
   for (const char* texte :
        {"Le magasin est fermé les jours fériés.", "Qui ne dit mot consent.", "Il ne dit mot.",
-        "Ça fait du bien de se reposer.", "Une fois n'est pas coutume.", "Je déclare avoir reçu la somme."})
+        "Ça fait du bien de se reposer.", "Une fois n'est pas coutume.", "Je déclare avoir reçu la somme.",
+        "Tout est bien qui finit bien.", "Il ne faut jamais dire jamais.", "Elle ne dit jamais bonjour."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
   // The region takes a capital, the direction none.
   for (const char* texte : {"Il vit en Europe de l'Est.", "Le soleil se lève à l'est."})
@@ -49,7 +60,9 @@ TEST(AvisProverbesHote, Detections) {
   for (const Cas& c :
        {Cas{"Qui ne dit mot consentent.", "consent"}, Cas{"La piscine est fermé les jours fériés.", "fermée"},
         Cas{"Il affirme avoir vus le voleur.", "vu"}, Cas{"Il habite en Europe de l'est.", "Est"},
-        Cas{"Ça fait du bien de se reposé.", "reposer"},
+        Cas{"Ça fait du bien de se reposé.", "reposer"}, Cas{"Tous sont venu qui voulaient te voir.", "venus"},
+        Cas{"Voilà pourquoi elles sont partis.", "parties"}, Cas{"Tout est bien qui finissent bien.", "finit"},
+        Cas{"Je sais que le train et en retard.", "est"}, Cas{"Voici pourquoi le train et en retard.", "est"},
         // «bien» takes no bare infinitive: the «prie» typed «pris» is still seen.
         Cas{"Je vous pris de bien vouloir m'excuser.", "prie"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
