@@ -49,6 +49,9 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       // Also past one adverb.
       {"On c’est bien amusés.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Il ne c’est pas trompé.", {"6-8 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // After an indefinite pronoun opening the sentence.
+      {"Tout c’est bien passé.", {"5-7 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Personne ne c’est plaint.", {"12-14 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // After a noun, before a participle that «ce» cannot agree with.
       {"Une erreur c’est produite hier.", {"11-13 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // After a noun group opening the sentence with no comma, before any participle.
