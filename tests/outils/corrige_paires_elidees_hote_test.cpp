@@ -25,6 +25,8 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Personne ne ma prévenu.", "12-14 ma Conf_Ma_M_A → m’a"},
            {"Ils mon vu hier.", "4-7 mon Conf_Mon_M_Ont → m’ont"},
            {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
+           // «faire exprès» takes no «la».
+           {"Il la fait exprès pour m’embêter.", "3-5 la Conf_HomoGeneral → l’a"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
@@ -95,7 +97,7 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
                              "Ce travail, c’est fait.", "Le travail c’est fini pour aujourd’hui.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
-                             "Ces enfants sont blessés.", "Il a vu ses amis."}) {
+                             "Ces enfants sont blessés.", "Il a vu ses amis.", "Il la fait cuire.", "Il l’a fait exprès."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;
