@@ -174,8 +174,13 @@ class Confusions {
   Mot* Apres(const Analex::Predicat& p) const { return a_.TrouveMotSuivant(r_, p, false, false); }
   // The word opens its clause, which speaks to «tu» or ends in «!»: an
   // imperative is expected there («fait comme tu veux», «Fait attention !»).
+  // «alors» or «donc» may open the clause before it («alors prend ton
+  // écharpe»).
   bool ImperatifAttendu() const {
-    if (!OuvreLaPhrase(a_, r_)) return false;
+    const Mot* lien = Avant([](Mot* m) {
+      return m->EstMotFixe(MotFixeAlorsAdv) || m->EstMotFixe(MotFixeDoncConj) || m->EstMotFixe(MotFixeDoncAdv);
+    });
+    if (!OuvreLaPhrase(a_, r_) && !(lien && OuvreLaPhrase(a_, lien))) return false;
     const Mot* m = r_;
     for (int i = 0; i < 12; ++i) {
       if (a_.TrouveMotSuivant(m, EstMotDeTu, false, false)) return true;

@@ -242,6 +242,8 @@ bool TesteMoisPourMoi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance
 bool TesteMoisPourMoins(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMeAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+// «la» typed for «l'a» before «fait exprès» («il la fait exprès»).
+bool TesteLaPourLAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMeAvoirOnt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMontPourMeAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

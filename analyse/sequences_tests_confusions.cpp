@@ -474,6 +474,13 @@ bool SuivantPasseAdverbe(const Mot* p, PredicatMot q) {
   const Mot* b = a ? Suivant(a, EstAdverbe) : nullptr;
   return b && Suivant(b, q);
 }
+// An indefinite pronoun opening the sentence, a subject («tout c'est bien
+// passé», «personne ne c'est plaint»).
+bool EstPronomIndefiniOuvrant(Mot* m) {
+  return (m->EstCategorie(129, false) || m->EstCategorie(131, false) || m->EstCategorie(132, false) ||
+          m->EstCategorie(133, false)) &&
+         m->EstEnDebutDePhrase(false);
+}
 }  // namespace
 bool ParticipeApres(const Mot* p) { return SuivantPasseAdverbe(p, EstCategParticipePasse205OuAuxiliaire207); }
 namespace {
@@ -529,8 +536,9 @@ bool ParticipeReflechiAccordeAuNom(const Mot* est, const Mot* nom) {
 }  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
-// person subject pronoun and a participle («il c'est trompé», «il c'est
-// bien amusé», «il ne c'est pas trompé»), or a noun and a participle that
+// person subject pronoun (or an indefinite one opening the sentence) and a
+// participle («il c'est trompé», «il c'est bien amusé», «il ne c'est pas
+// trompé», «tout c'est bien passé»), or a noun and a participle that
 // does not agree with «ce» («une erreur c'est produite», «la réunion c'est
 // bien passée») or that follows an
 // opening noun group and is of a verb with a reflexive use («un incendie
@@ -553,7 +561,9 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     // one. «La vie c'est compliqué» agrees with «ce» only, and keeps it.
     if (ouvrantReflechi && ParticipeReflechiAccordeAuNom(p, nom)) m->MetsEtat(3);
     const bool apresNom = nom && (SuivantPasseAdverbe(p, EstParticipeHorsMasculinSingulier) || ouvrantReflechi);
-    if (!apresNom && !(PrecedentPasseNe(m, EstPronomSujetPersonne3) && ParticipeApres(p))) return false;
+    if (!apresNom && !((PrecedentPasseNe(m, EstPronomSujetPersonne3) || PrecedentPasseNe(m, EstPronomIndefiniOuvrant)) &&
+                       ParticipeApres(p)))
+      return false;
     *confiance = 70;
     return true;
   }

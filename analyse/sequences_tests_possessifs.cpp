@@ -4,6 +4,7 @@
 
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_profil_auteur.h"
 
@@ -91,6 +92,24 @@ bool EstSuiviDePronom113SaufApresVirgule(Mot* m) {
 
 bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   return EstGenre2Nombre1SansDrapeau2(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+// «la» (the rule is keyed on its noun reading) after a third person singular
+// subject pronoun and before «fait exprès»: «il la fait exprès» for «il l'a
+// fait exprès». «Faire exprès» takes the neuter «le» only, so the pronoun
+// «la» is set aside there; «il la fait cuire» is not looked at.
+bool TesteLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneChaine().Vue() != u"la") return false;
+  const Mot* sujet = Precedent(m, EstPronomSujetPersonne3);
+  if (!sujet || sujet->DonneNombre() != 1) return false;
+  const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
+  if (!fait) return false;
+  if (!Suivant(fait, [](Mot* x) { return x->DonneFormeCanonique().Vue() == u"exprès"; })) return false;
+  if (Mot* pronom = m->TrouveMotSelon([](Mot* x) { return x->EstCategorie(148, false); }, false, true))
+    pronom->MetsEtat(3);
+  *certitude = 1;
+  *confiance = 100;
+  return true;
 }
 
 bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {

@@ -456,7 +456,10 @@ TEST_F(AnalexFrancaisReel, PrisPourPrix) {
                        Cas{"Il prit le train.", 1, false}}) {
     const Texte t = Lis(c.texte);
     ASSERT_FALSE(t.lectures.empty()) << c.texte;
-    EXPECT_EQ(Existe(t.A(c.jeton), [](const Lu& l) { return l.regle == 255 && l.lemme == "prix"; }), c.propose)
+    EXPECT_EQ(Existe(t.A(c.jeton), [](const Lu& l) {
+                return l.regle >= 0 && l.lemme == "prix" &&
+                       std::find(l.detections.begin(), l.detections.end(), "Conf_V_Prendre_N_Prix") != l.detections.end();
+              }), c.propose)
         << c.texte << "\n"
         << Decrit(t.A(c.jeton));
   }

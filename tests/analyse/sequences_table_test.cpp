@@ -30,7 +30,8 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteQuelquePourQuelquefois ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
-           r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire;
+           r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire ||
+           r.testMot == &TesteLaPourLAvoir;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -46,7 +47,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 369u);
+  ASSERT_EQ(Regles().size(), 370u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

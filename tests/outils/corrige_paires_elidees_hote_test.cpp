@@ -25,6 +25,8 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Personne ne ma prévenu.", "12-14 ma Conf_Ma_M_A → m’a"},
            {"Ils mon vu hier.", "4-7 mon Conf_Mon_M_Ont → m’ont"},
            {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
+           // «faire exprès» takes no «la».
+           {"Il la fait exprès pour m’embêter.", "3-5 la Conf_HomoGeneral → l’a"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
@@ -49,6 +51,9 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       // Also past one adverb.
       {"On c’est bien amusés.", {"3-5 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Il ne c’est pas trompé.", {"6-8 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // After an indefinite pronoun opening the sentence.
+      {"Tout c’est bien passé.", {"5-7 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Personne ne c’est plaint.", {"12-14 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // After a noun, before a participle that «ce» cannot agree with.
       {"Une erreur c’est produite hier.", {"11-13 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       // After a noun group opening the sentence with no comma, before any participle.
@@ -92,7 +97,7 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
                              "Ce travail, c’est fait.", "Le travail c’est fini pour aujourd’hui.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
-                             "Ces enfants sont blessés.", "Il a vu ses amis."}) {
+                             "Ces enfants sont blessés.", "Il a vu ses amis.", "Il la fait cuire.", "Il l’a fait exprès."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

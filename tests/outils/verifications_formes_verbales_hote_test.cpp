@@ -190,7 +190,7 @@ TEST(FormesVerbalesHote, SubjonctifImparfaitPourLePasseSimple) {
 }  // namespace
 
 // A third person in -t or -d opening its clause, which speaks to «tu» or ends
-// in «!», is the imperative; with a subject, or as a noun before a comma, it stays.
+// in «!» («alors» may open it), is the imperative; with a subject, or as a noun before a comma, it stays.
 TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
   struct Cas {
     const char* texte;
@@ -200,6 +200,8 @@ TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
       {"Fait attention !", "Fais"},
       {"Prend ton manteau.", "Prends"},
       {"Attend-moi !", "Attends"},
+      {"Il pleut, alors prend ton parapluie.", "prends"},
+      {"Il neige, alors met tes bottes.", "mets"},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte, {"Conjug_Imperatif2ePS"});
@@ -207,6 +209,6 @@ TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
     EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
   }
   for (const char* t : {"Il fait comme tu veux.", "Fait rare, tu as gagné.", "Fais attention !", "Il fait beau !",
-                        "Fait accompli !"})
+                        "Fait accompli !", "Il pleut, alors il prend ton parapluie."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
