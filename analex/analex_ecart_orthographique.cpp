@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "analex/analex.h"
@@ -393,21 +395,36 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     // The typed text of the span, lower-cased, as DonneTexteEntre gives it,
     // in the thread's buffer: it is used up before anything below may come
     // back here.
+    // The readings of one span come one after the other: the slice of the
+    // working text the buffer was last made from is kept, and the same slice
+    // finds the buffer made.
     thread_local kdt::ChaineN tampon;
+    thread_local std::u16string tranche;
+    thread_local bool depuisTranche = false;
     kdt::ChaineN& tape = tampon;
     if (!phrase_) {
       tape = kdt::ChaineN();
+      depuisTranche = false;
     } else {
       const std::size_t o = static_cast<std::size_t>(DonneDebutJetonDansTexte(debut));
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
       const std::u16string_view texte = texteTravail_.Vue();
-      std::u16string b = tape.Libere();
-      b.clear();
-      if (o < texte.size()) b.assign(texte.substr(o, static_cast<std::size_t>(std::max(0, f - static_cast<int>(o)))));
-      tape = kdt::ChaineN(std::move(b));
-      tape.ConsolideBlancs();
+      const std::u16string_view lue =
+          o < texte.size() ? texte.substr(o, static_cast<std::size_t>(std::max(0, f - static_cast<int>(o))))
+                           : std::u16string_view();
+      if (!depuisTranche || lue != tranche) {
+        std::u16string b = tape.Libere();
+        b.assign(lue);
+        tape = kdt::ChaineN(std::move(b));
+        tape.ConsolideBlancs();
+        tranche.assign(lue);
+        depuisTranche = true;
+      }
     }
-    if (tape.EstVide()) tape = kdt::ChaineN(lecture->DonneChaineTexte()).ConsolideBlancs().Minusculise();
+    if (tape.EstVide()) {
+      tape = kdt::ChaineN(lecture->DonneChaineTexte()).ConsolideBlancs().Minusculise();
+      depuisTranche = false;
+    }
     // Both comparisons depend on the two texts alone, and the readings of one
     // spelling over one span come one after the other: the last pair's are kept.
     thread_local struct {
