@@ -24,6 +24,7 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_regionalismes_divers.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/phrase.h"
@@ -494,6 +495,10 @@ bool PeutComposerNomsPropres(Mot* e, Mot* f) {
     return false;
   if (e->TrouveMotSelon(EstPrepositionSimpleEtPourcentageSup77EtAutres, false, false) || e->EstCategorie(35) ||
       (e->EstCategorie(45) && f->EstCategorie(51)) || e->EstCategorie(3) || f->EstCategorie(3))
+    return false;
+  // Heuristic of ours: a common noun and a capitalised day name after it
+  // («Rendez-vous Lundi», «Réunion Mardi») are a noun and its date, no name.
+  if (e->EstCategorie(45) && (EstCategNom45EtInfoFlexion1664(f) || f->TrouveMotSelon(EstCategNom45EtInfoFlexion1664, false, false)))
     return false;
   if (e->DonneFin() == f->DonneDebut() && e->DonneInfoFlexion(1783) && !e->EstDrapeau8()) {
     const bool nomSimple = e->TrouveMotSelon(

@@ -60,6 +60,16 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
     }
     SArbre* g = r->mere->noeud;
     if (!g || !g->mot || !g->mot->EstCategorie(45)) return false;
+    // Heuristic of ours: a noun after «à» and a possessive holds no epithet
+    // of its complement with «pour» («à votre disposition pour toutes
+    // informations complémentaires»).
+    if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
+      SArbre* a = g->DonneDependantGauche(245);
+      SArbre* d = g->DonneDependantGauche(122);
+      if (p->mot->DonneLemme().Vue() == u"pour" && a && a->mot && a->mot->DonneLemme().Vue() == u"à" && d &&
+          d->ATrait(1072))
+        return false;
+    }
     if ((g->DonneGenreLex() & genre) && (g->DonneNombreLex() & nombre)) return true;
   }
   return false;

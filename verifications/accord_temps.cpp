@@ -1,8 +1,8 @@
 // The number of the nouns of time in the uses that keep them singular:
 // a part of the day apposed to «hier» or «demain» («hier soir»), a period
 // after the distributive «par» («par jour»), a noun «avoir» takes bare
-// («avoir besoin»); and the nouns that «en» takes bare in the plural only
-// («en vacances»).
+// («avoir besoin»); and the nouns that «en» takes bare in one number only
+// («en vacances», «en hausse»).
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +47,17 @@ bool EstPlurielApresEn(const Mot* w) {
   const kdt::ChaineN lemme = w->DonneLemme();
   const std::u16string_view l = lemme.Vue();
   return l == u"vacance" || l == u"larme" || l == u"représaille" || l == u"pourparler";
+}
+
+// Heuristic of ours: the nouns that «en» takes bare in the singular only
+// («en hausse», «en neige», «en colère»); «des hausses de prix» keeps its
+// plural.
+bool EstSingulierApresEn(const Mot* w) {
+  const kdt::ChaineN lemme = w->DonneLemme();
+  const std::u16string_view l = lemme.Vue();
+  for (std::u16string_view n : {u"hausse", u"baisse", u"neige", u"colère", u"panne", u"grève"})
+    if (l == n) return true;
+  return false;
 }
 
 // The bare noun alone: a determiner or an epithet makes it a group of its own.
@@ -94,8 +105,11 @@ void AccordeNomApresPar(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* par, bo
   // Heuristic of ours: the check that raises this detection, on a bare noun of the list after «en».
   if (EstMotEnPrep(par->mot)) {
     // Its complements follow it («en vacance en Espagne»): nothing but «en» on its left.
-    if (!EstSingulierACorriger(nom) || !EstPlurielApresEn(nom->mot) || !SeulALaGauche(nom, par)) return;
-    ImposeNombreEtSignale(nom, 2, par, "AccordFigee_MerePlurSiPasDeDet", m);
+    if (!SeulALaGauche(nom, par)) return;
+    if (EstSingulierACorriger(nom) && EstPlurielApresEn(nom->mot))
+      ImposeNombreEtSignale(nom, 2, par, "AccordFigee_MerePlurSiPasDeDet", m);
+    else if (EstPlurielACorriger(nom) && EstSingulierApresEn(nom->mot))
+      ImposeNombreEtSignale(nom, 1, par, "AccordFigee_MereSingSiEnN", m);
     return;
   }
   // Heuristic of ours: the check that raises this detection, on the periods only («par moments»,

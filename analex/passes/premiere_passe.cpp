@@ -2046,13 +2046,16 @@ void Regle51(const Position& x) {
   } else {
     x.Echelle(p, Fixe<MotFixePlusN>, 50);
   }
-  if (p->EstEnDebutDePhrase(false) || !EstRegiParAuxiliaire(x.contexte, p) ||
+  // Heuristic of ours: the participle stays beside a «plus» that is only a
+  // spelling proposal («se sont plues»: «plu»).
+  if (p->DonneAttributOctet() == 0 &&
+      (p->EstEnDebutDePhrase(false) || !EstRegiParAuxiliaire(x.contexte, p) ||
       p->TrouveMotADroiteSelonFonction(
           [](Mot* m) {
             return (m->EstCategorie(164) && m->TrouveMotADroite(Fixe<MotFixeMoinsAdvCompar>, false, true)) ||
                    m->EstCategorie(170) || m->EstCategorie(131);
           },
-          false, true))
+          false, true)))
     x.Ecarte(p, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
   if (Mot* d = x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)) {
     if (x.Suivant(

@@ -100,6 +100,15 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A few nouns that «en» takes bare are plural.
       {"Ils sont partis en vacance.", "AccordFigee_MerePlurSiPasDeDet", "vacance", "vacances"},
       {"Elle était en larme.", "AccordFigee_MerePlurSiPasDeDet", "larme", "larmes"},
+      // Others are singular.
+      {"Les températures seront en hausses dans le sud du pays.", "AccordFigee_MereSingSiEnN", "hausses", "hausse"},
+      {"Battez les œufs en neiges.", "AccordFigee_MereSingSiEnN", "neiges", "neige"},
+      {"Ils sont en colères contre la direction.", "AccordFigee_MereSingSiEnN", "colères", "colère"},
+      // After «à votre disposition pour», the epithet is the complement's.
+      {"Nous restons à votre disposition pour toutes informations complémentaire.", "AccordAdjEtNom_Pluriel",
+       "complémentaire", "complémentaires"},
+      {"Je suis à votre disposition pour des informations complémentaire.", "AccordAdjEtNom_Pluriel", "complémentaire",
+       "complémentaires"},
       // The bare noun of a set phrase of «avoir», and «plein» of a quantity, stay singular.
       {"C'est le livre dont vous avez besoins.", "AccordFigee_Singulier", "besoins", "besoin"},
       {"Ils n'ont pas besoins de nous.", "AccordFigee_Singulier", "besoins", "besoin"},
@@ -355,6 +364,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les oiseaux arrivent par milliers.",
       // «vacance» keeps its singular with a determiner; «cours» the noun of its own.
       "La vacance du poste dure depuis un mois.", "Ils sont partis en vacances.",
+      // The nouns singular after «en» keep their plural with a determiner.
+      "Les hausses de prix inquiètent les ménages.", "Les prix des loyers sont en hausse constante.",
+      "Je reste à votre disposition pour toute question complémentaire.",
       "Les cours sont finis.", "Il suit un cours de dessin.", "Les enfants jouent dans les cours.",
   };
   const auto r = Corrige(phrases);

@@ -555,6 +555,10 @@ TEST(HomophonesHote, GraphiesFautivesQuiSontDesMots) {
       {"Bonne années à tous !", {"0-12 Bonne années Erreur_Morpho → Bonne année"}},
       {"Bonnes année à toute la famille !", {"0-12 Bonnes année Erreur_Morpho → Bonne année"}},
       {"Bonnes fêtes à tous !", {}},
+      {"Joyeux noël et bonne année à toute la famille !", {"0-11 Joyeux noël Erreur_Casse → Joyeux Noël"}},
+      {"Je vous souhaite un joyeux noël.", {"20-31 joyeux noël Erreur_Casse → joyeux Noël"}},
+      {"Joyeux Noël à tous !", {}},
+      {"Les enfants ont chanté des noëls anciens.", {}},
   });
 }
 

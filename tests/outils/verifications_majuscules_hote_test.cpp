@@ -62,6 +62,19 @@ TEST(MajusculesHote, MajusculeInjustifieeDansLaPhrase) {
   }
 }
 
+// A capitalised day name after a common noun that opens the sentence is
+// that day, no name made with the noun: one detection, on the day.
+TEST(MajusculesHote, JourApresUnNomEnTeteDePhrase) {
+  for (const char* t : {"Rendez-vous Lundi à la gare.", "Rendez-vous Lundi prochain à la gare.",
+                        "Rendez-vous Jeudi soir chez Paul."}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t << " : " << (v.empty() ? "" : v[0].nom);
+    EXPECT_EQ(v[0].debut, 12) << t;
+    EXPECT_EQ(v[0].nom.rfind("Casse_", 0), 0u) << t << " : " << v[0].nom;
+  }
+  EXPECT_TRUE(DetectionsHote("Rendez-vous lundi à la gare.").empty());
+}
+
 TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
   for (const char* t : {"Le chat dort.", "Marie habite à Paris avec Jean.", "Il part pour Lyon et Marseille demain.",
                         "Le CD-Rom de Debian est prêt.", "Il pleut. Le chat dort bien.",
