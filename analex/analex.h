@@ -414,9 +414,10 @@ class Analex final : public RelaisAnalex {
   // fixed words spelled with its apostrophe, appended to `sortie`.
   void CreeLecturesElidees(const kdt::ChaineN& t, std::size_t longueur, ListeMots& sortie);
   // The readings of the word after an elided word (kept ones marked with
-  // lexical trait 32); `seulementRares` false when one is frequent.
-  ListeMots CherchePartieApresElision(const kdt::ChaineN& texte, bool strict, const ListeMots* elidees, int position,
-                                      bool& seulementRares, bool tolerant);
+  // lexical trait 32), appended to `resultat`; `seulementRares` false when
+  // one is frequent.
+  void CherchePartieApresElision(ListeMots& resultat, const kdt::ChaineN& texte, bool strict, const ListeMots* elidees,
+                                 int position, bool& seulementRares, bool tolerant);
   // The candidate cannot follow the elided readings.
   bool EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int position) const;
 

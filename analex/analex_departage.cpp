@@ -19,7 +19,7 @@
 namespace {
 
 using chaineling::EgalMalgrayLettreDouble;
-using chaineling::SupprimeLettreDouble;
+using chaineling::LongueurSansLettreDouble;
 using kdt::UniCaractere::Minuscule;
 using kdt::UniCaractere::SansAccent;
 
@@ -308,7 +308,7 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
       suite = P->EstDrapeauEtat10() ? Suite::Garde : Suite::G;
     else if (d > -13.5 && !ContientUneLettreAccentuee(texteP)) {
       const std::size_t lp = formeP.Longueur();
-      if (lp != formeB.Longueur() && lp != SupprimeLettreDouble(formeB).Longueur())
+      if (lp != formeB.Longueur() && lp != LongueurSansLettreDouble(formeB))
         suite = Suite::H;
       else if (!P->TrouveVariante(EstSansEcartNiDrapeau25, 10, false) &&
                !EgalMalgrayLettreDouble(best->DonneChaineTexte(), formeB, 0) && !best->EstDrapeauEtat10())

@@ -13,6 +13,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/elisions.h"
 #include "analex/operations_analex.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_que.h"
@@ -147,7 +148,9 @@ void Analex::VerifieElisions() {
     kdt::TexteEmprunte emprunt;
     const ChaineN& joint = emprunt.Joins(jeton(z).substr(0, lettres), jeton(e));
     bool rares = true;
-    ListeMots trouvees = CherchePartieApresElision(joint, false, nullptr, debutPlage_, rares, false);
+    kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+    ListeMots& trouvees = *listeTrouvees;
+    CherchePartieApresElision(trouvees, joint, false, nullptr, debutPlage_, rares, false);
     const int fin = DonneJetonSuivantNonVide(e);
     for (Mot* m : trouvees) {
       m->RemplaceChaines(z, fin);

@@ -584,10 +584,10 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
          (SansLectureExacte(LecturesParDebut(p)) && PlaceDeNomDeCommande(*this, p)))) {
       int fin = p + 1;
       while (fin < finSegment_ && phrase_->EstJetonExtra(fin)) ++fin;
-      PresumeNomPropreMinuscule(*this,
-                                texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
-                                                         static_cast<std::size_t>(DonneLgJeton(p))),
-                                p, fin);
+      kdt::TexteEmprunte texteJeton;  // a kept buffer
+      CopieDans(*texteJeton, TrancheDe(texteSegment_, static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
+                                       static_cast<std::size_t>(DonneLgJeton(p))));
+      PresumeNomPropreMinuscule(*this, *texteJeton, p, fin);
     }
     if (court && DoitRelancerRechercheJeton(*this, p, connu2, correctionLecturesDouteuses_)) RechercheMotsDuJeton(p, true);
   }
@@ -642,9 +642,11 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
       typeMotIntroducteur_ = 0;
       const std::size_t blanc = texte.U16().rfind(u' ');
       if (n > 4 && blanc != std::u16string::npos) {
-        const kdt::ChaineN dernier = texte.SousChaine(blanc + 1);
-        typeMotIntroducteur_ = TypeMotIntroducteur(kdt::ChaineN(dernier).NormaliseApostrophe());
-        if (typeMotIntroducteur_) motIntroducteur_ = dernier;
+        kdt::TexteEmprunte dernier, normalise;  // kept buffers
+        CopieDans(*dernier, TrancheDe(texte, blanc + 1));
+        kdt::CopieTexte(*normalise, *dernier);
+        typeMotIntroducteur_ = TypeMotIntroducteur(normalise->NormaliseApostrophe());
+        if (typeMotIntroducteur_) kdt::CopieTexte(motIntroducteur_, *dernier);
       }
     }
     if (!prefixe && n > 1 && (typeAnalyse == 3 || typeAnalyse == 4) && texte[0] == u'-')
@@ -768,7 +770,9 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
   analyse(sortie);
   LecturesIsoleesEnCache::Entree& e = cache.Insere(cle);
   e.plages = plagesFormesSpeciales_;
-  e.lectures.reserve(sortie.size());
+  // A kept entry's list keeps its storage for the entry that reuses its
+  // node: a floor on it spares most later entries a new block.
+  e.lectures.reserve(std::max(sortie.size(), LecturesIsoleesEnCache::kLecturesMin));
   for (const Mot* m : sortie) e.lectures.emplace_back(m->Clone(this, 8));
 }
 

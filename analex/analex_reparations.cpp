@@ -197,11 +197,10 @@ bool Analex::EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int po
   return false;
 }
 
-ListeMots Analex::CherchePartieApresElision(const ChaineN& texte, bool strict, const ListeMots* elidees, int position,
-                                            bool& seulementRares, bool tolerant) {
-  ListeMots resultat;
+void Analex::CherchePartieApresElision(ListeMots& resultat, const ChaineN& texte, bool strict, const ListeMots* elidees,
+                                       int position, bool& seulementRares, bool tolerant) {
   seulementRares = true;
-  if (rechercheRestreinte_) return resultat;
+  if (rechercheRestreinte_) return;
   kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
   ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, texte, tolerant, true, false, false, 9, false, tolerant ? 2 : 0);
@@ -227,7 +226,6 @@ ListeMots Analex::CherchePartieApresElision(const ChaineN& texte, bool strict, c
     if (f > 80 || (f >= 41 && v->DonneChaine().Longueur() >= 4)) seulementRares = false;
     resultat.push_back(v);
   }
-  return resultat;
 }
 
 // ---- Glued elision ------------------------------------------------------------------------------
@@ -258,7 +256,9 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   kdt::TexteEmprunte texteSuite;
   CopieDans(*texteSuite, TrancheDe(majInterne ? o : t, k));
   const ChaineN& suite = *texteSuite;
-  ListeMots restes = CherchePartieApresElision(suite, true, &elidees, p, seulementRares, false);
+  kdt::ListePretee<Mot*> listeRestes;  // lent: kept with its storage
+  ListeMots& restes = *listeRestes;
+  CherchePartieApresElision(restes, suite, true, &elidees, p, seulementRares, false);
   if (reste) *reste = seulementRares;
   const int fin = DonnePositionJetonPourTexte(p, n);
   const ChaineN elision = o.SousChaine(0, k) + ChaineN(u"\u2019");

@@ -169,8 +169,9 @@ void Analex::RechercheMotsDuSegment() {
                  return outil;
                });
                n > 0) {
-      CreeLecturePresumee(kdt::ChaineN(suite.data(), static_cast<std::size_t>(n)), p, DonnePositionJetonPourTexte(p, n),
-                          68, 102, false, true);
+      kdt::TexteEmprunte texteSuite;  // a kept buffer
+      CopieDans(*texteSuite, suite.substr(0, static_cast<std::size_t>(n)));
+      CreeLecturePresumee(*texteSuite, p, DonnePositionJetonPourTexte(p, n), 68, 102, false, true);
     }
 
     // Proposals at the position, in this order.
@@ -532,6 +533,12 @@ void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool varia
   // gathered in order, then put in front at once.
   ListeMots &ecartees = *listeEcartees, &retenues = *listeRetenues, &douteuses = *listeDouteuses,
             &eliminees = *listeEliminees;
+  // The main list takes most readings: sized for all at once, on a spare
+  // list that holds them when the thread has one.
+  std::size_t nbLectures = 0;
+  for (int i = debutSegment_; i < finSegment_; ++i) nbLectures += LecturesParDebut(i).size();
+  kdt::ListePretee<Mot*>::Ajuste(principale, nbLectures);
+  principale.reserve(nbLectures);
   for (int i = debutSegment_; i < finSegment_; ++i)
     for (Mot* p : LecturesParDebut(i)) {
       if (p->DonneFin() > finSegment_) continue;

@@ -180,8 +180,9 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   const bool connu = !trouvees.empty();
   Vide(trouvees);
   if (!connu) return false;
-  const ChaineN a = r->ATrait(105) ? r->DonneChaineTexte() : r->DonneChaine();
-  kdt::TexteEmprunte joint;
+  kdt::TexteEmprunte texteA, joint;  // kept buffers
+  kdt::CopieTexte(*texteA, r->ATrait(105) ? r->DonneChaineTexte() : r->DonneChaine());
+  const ChaineN& a = *texteA;
   for (Mot* g : LecturesParDebut(p)) {
     if (!joignable(g)) continue;
     const ChaineN& fg = g->DonneChaine();

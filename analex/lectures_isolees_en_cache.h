@@ -82,6 +82,8 @@ struct LecturesIsoleesEnCache {
   // Answers per generation: a few thousand sentences ask some 3,000
   // distinct texts; an answer holds a handful of readings.
   static constexpr std::size_t kMaxEntrees = 4096;
+  // Readings an entry's list holds at least once filled.
+  static constexpr std::size_t kLecturesMin = 8;
 
  private:
   Cle& PrendsCle();

@@ -180,6 +180,7 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
   }
   // Built in a kept buffer, given back below: most words reduce to nothing.
   kdt::TexteEmprunte tampon;
+  kdt::AjusteTexte(*tampon, t.size());
   std::u16string w = tampon->Libere();
   w.clear();
   int serie = 0, plusLongue = 0;
@@ -217,7 +218,8 @@ void ProposeSansLettresRepetees(Analex& a, int p) {
   for (Mot* m : a.LecturesParDebut(p))
     if (m->EstDrapeauEtat1()) return;
   std::size_t n = 0;
-  std::vector<std::size_t> doubles;
+  kdt::ListePretee<std::size_t> listeDoubles;  // lent: kept with its storage
+  std::vector<std::size_t>& doubles = *listeDoubles;
   ChaineN w = ReduitLettresRepetees(a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p), n, doubles);
   if (w.EstVide()) return;
   const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));

@@ -80,11 +80,10 @@ void Remplace(FlexionDevinee& r, std::int64_t coupe, const ChaineN& remplacement
   r.remplacement = remplacement;
 }
 
-// The stem less the reading's cut, plus its replacement.
-ChaineN RadicalInfinitif(const ChaineN& radical, const FlexionDevinee& r) {
-  ChaineN resultat = radical;
-  resultat.EnleveFin(static_cast<std::size_t>(std::max<std::int64_t>(r.coupe, 0)));
-  return resultat.AjouteFin(r.remplacement);
+// The stem less the reading's cut, plus its replacement, written in `tampon`.
+const ChaineN& RadicalInfinitif(const ChaineN& radical, const FlexionDevinee& r, kdt::TexteEmprunte& tampon) {
+  const std::size_t coupe = std::min(static_cast<std::size_t>(std::max<std::int64_t>(r.coupe, 0)), radical.Longueur());
+  return tampon.Joins(radical.Vue().substr(0, radical.Longueur() - coupe), r.remplacement.Vue());
 }
 
 // Stem of a form whose last stem vowel is stressed (mute-e endings, future
@@ -119,7 +118,8 @@ void DefaisAlternanceAccentuee(const ChaineN& radical, FlexionDevinee& r) {
     remplacement.AjouteFin(consonne == u'l' || consonne == u't' ? u'e' : u'é').AjouteFin(consonne);
     if (consonne == u'l' || consonne == u't' || TrouveDeuxLettres(remplacement)) Remplace(r, 2, remplacement);
   }
-  r.modele = ModeleRadicalInfinitif(RadicalInfinitif(radical, r));
+  kdt::TexteEmprunte tampon;
+  r.modele = ModeleRadicalInfinitif(RadicalInfinitif(radical, r, tampon));
 }
 
 // Stem before an ending that begins with a vowel other than e: returns false
@@ -139,7 +139,8 @@ bool AnalyseRadicalDevantVoyelle(const ChaineN& radical, const TerminaisonVerbal
   } else if (radical.TerminePar(u"c") || radical.TerminePar(u"g")) {
     return false;
   }
-  r.modele = ModeleRadicalInfinitif(RadicalInfinitif(radical, r));
+  kdt::TexteEmprunte tampon;
+  r.modele = ModeleRadicalInfinitif(RadicalInfinitif(radical, r, tampon));
   return true;
 }
 

@@ -943,7 +943,7 @@ class Mot : protected LiensMot, protected ChampsMot {
   std::uint32_t MetsGenre(std::uint8_t g);
   void MetsForme(const kdt::ChaineN& t);
   void MetsTexte(const kdt::ChaineN& t);
-  void MetsFormeSauvee(const kdt::ChaineN& t) { formeSauvee_ = t; }
+  void MetsFormeSauvee(const kdt::ChaineN& t);
   // The clone of `r` is handed to `proprietaire`, which deletes it.
   void AttacheCopie(std::vector<std::unique_ptr<Mot>>& proprietaire, const Mot& r);
   virtual void MetsMorphoVerbe(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {}

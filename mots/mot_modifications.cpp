@@ -85,6 +85,7 @@ void Mot::MetsTexte(const kdt::ChaineN& t) {
   kdt::CopieTexte(texte_, t);
   texte_.ConsolideBlancs();
 }
+void Mot::MetsFormeSauvee(const kdt::ChaineN& t) { kdt::CopieTexte(formeSauvee_, t); }
 
 void Mot::AttacheCopie(std::vector<std::unique_ptr<Mot>>& proprietaire, const Mot& r) {
   Mot* copie = r.Clone(nullptr, 0);

@@ -84,7 +84,7 @@ class StockagesGardes {
     if (!r || r->occupees == 0) return;
     const unsigned k = (r->occupees & Bit(r->derniere)) ? r->derniere
                                                         : static_cast<unsigned>(std::bit_width(r->occupees)) - 1;
-    c = r->Retire(k);
+    r->RetireDans(k, c);
   }
   // `c`, when its storage holds fewer than `minimum` elements, trades it for
   // a kept one that holds them: the last kept of `minimum`'s class when it is
@@ -102,9 +102,9 @@ class StockagesGardes {
       if (plusGrandes == 0) return;
       k = static_cast<unsigned>(std::countr_zero(plusGrandes));
     }
-    T pris = r->Retire(k);
-    Garde(c);
-    c = std::move(pris);
+    T ancien = std::move(c);
+    r->RetireDans(k, c);
+    Garde(ancien);
   }
 
  private:
@@ -114,13 +114,13 @@ class StockagesGardes {
     std::uint64_t occupees = 0;  // bit k: class k holds some
     std::size_t nombre = 0;
     unsigned derniere = 0;  // the class last kept in
-    T Retire(unsigned k) noexcept {
+    // The last kept of class k moved into `c`, which has no storage of its own.
+    void RetireDans(unsigned k, T& c) noexcept {
       std::vector<T>& g = classes[k];
-      T pris = std::move(g.back());
+      c = std::move(g.back());
       g.pop_back();
       --nombre;
       if (g.empty()) occupees &= ~Bit(k);
-      return pris;
     }
   };
   // Garde's filing, out of line so that its early refusal inlines everywhere.

@@ -30,13 +30,19 @@ inline std::u16string TexteGarde() noexcept {
   return t;
 }
 
-// `texte`'s buffer traded for the smallest kept one that holds `longueur`
-// units when it is too small (its contents are dropped, its buffer kept).
-inline void AjusteTexte(ChaineN& texte, std::size_t longueur) noexcept {
-  if (longueur <= texte.U16().capacity()) return;
+namespace detail {
+// AjusteTexte's trade, out of line so that its capacity test inlines at every copy.
+[[gnu::noinline]] inline void EchangeTexte(ChaineN& texte, std::size_t longueur) noexcept {
   std::u16string t = texte.Libere();
   StockagesGardes<std::u16string>::Reprends(t, longueur);
   texte = ChaineN(std::move(t));
+}
+}  // namespace detail
+
+// `texte`'s buffer traded for the smallest kept one that holds `longueur`
+// units when it is too small (its contents are dropped, its buffer kept).
+inline void AjusteTexte(ChaineN& texte, std::size_t longueur) noexcept {
+  if (longueur > texte.U16().capacity()) detail::EchangeTexte(texte, longueur);
 }
 
 // `source` copied into `cible`, in a kept buffer when `cible` has none large enough.

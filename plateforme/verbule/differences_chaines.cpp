@@ -189,6 +189,14 @@ kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& texte) {
   return r;
 }
 
+std::size_t LongueurSansLettreDouble(const kdt::ChaineN& texte) {
+  const std::u16string& t = texte.U16();
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (i == 0 || t[i - 1] != t[i] || !EstLettre(t[i])) ++n;
+  return n;
+}
+
 bool EgalMalgrayLettreDouble(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
   // Called on every candidate pair: the reduced texts reuse this thread's buffers.
   thread_local kdt::ChaineN ra, rb;

@@ -5,6 +5,7 @@
 // Free functions without state; any thread may call them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "kdt/chaine.h"
@@ -55,6 +56,8 @@ int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutInt
 
 // The text with each run of one doubled letter read single.
 kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& texte);
+// The length of SupprimeLettreDouble(texte), with no text made.
+std::size_t LongueurSansLettreDouble(const kdt::ChaineN& texte);
 // Equal texts once doubled letters are read single, under the comparison
 // option of rdico::ChainesEgales.
 bool EgalMalgrayLettreDouble(const kdt::ChaineN& a, const kdt::ChaineN& b, int option);

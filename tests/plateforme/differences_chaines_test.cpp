@@ -84,6 +84,9 @@ TEST(DifferencesChaines, CasseEtTextes) {
 TEST(DifferencesChaines, LettresDoublesRepliees) {
   EXPECT_EQ(chaineling::SupprimeLettreDouble(ChaineN("abbbeillle--xx")), ChaineN("abeile--x"));
   EXPECT_EQ(chaineling::SupprimeLettreDouble(ChaineN("")), ChaineN(""));
+  for (const char* t : {"abbbeillle--xx", "", "a", "éé", "ll’", "--"})
+    EXPECT_EQ(chaineling::LongueurSansLettreDouble(ChaineN(t)), chaineling::SupprimeLettreDouble(ChaineN(t)).Longueur())
+        << t;
   struct Cas {
     const char* a;
     const char* b;
