@@ -75,9 +75,9 @@ TraitsImposes DeLaCoordination(SArbre* n) {
   t.genre = OuLesDeux(n->DonneGenreLex());
   // «et» joins the subjects; «ou» and «ni» leave the number to the sense.
   t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreLex()) : 3;
-  // Heuristic of ours: a plural member makes them plural all the same («Ni le directeur ni ses
-  // adjoints n'étaient présents»).
-  if (t.nombre == 3) {
+  // Heuristic of ours: under «ou» or «ni», a plural member makes them plural all the same («Ni le
+  // directeur ni ses adjoints n'étaient présents»).
+  if (t.nombre == 3 && (n->EstCoordinationGenre8() || n->EstCoordinationGenre16())) {
     bool pluriel = false;
     n->AppliqueAChaqueMembreSimple(
         [](SArbre* m, void* a, void*) { *static_cast<bool*>(a) |= m->DonneNombreLex() == 2; }, &pluriel, nullptr,
