@@ -438,10 +438,7 @@ bool RegleCoocAvantPronomQuEstCeQue(ContexteAnalyse* c, SArbre* h, SArbre* d) { 
 // a false «ait»; a noun subject is left to the weights.
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre* h) {
   SArbre* sujet = h->DonneDependantGauche(295);
-  if (!sujet || !h->mot) return true;
-  // Departure: a nominal subject before the verb refuses the interrogative «que» as well (no
-  // «que le magasin ait fermé» read as «what the shop closed»); only a pronoun could follow.
-  if (!ACategorieDeMot(sujet, 113)) return !(sujet->DonneCategorie() == 510 || ACategorieDeMot(sujet, 45));
+  if (!sujet || !ACategorieDeMot(sujet, 113) || !h->mot) return true;
   // The conjugated word: the auxiliary of a compound form («Qu'as-tu fait ?» inverts after it).
   SArbre* aux = h->DonneAuxiliaire();
   const int conjugue = aux ? aux->DonneDebut() : h->mot->DonneDebut();
