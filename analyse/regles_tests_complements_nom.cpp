@@ -492,6 +492,14 @@ bool RegleComplementInfinitifDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dep
     return false;
   SArbre* r94 = tete->DonneDependantDroite(94);
   if ((r94 && r94->DonneCategorie() == 405) || tete->DonneDependantDroite(42)) return false;
+  // Heuristic of ours: an infinitive made from a typed participle after an «à» that may be «a»
+  // («La connexion au serveur à échoué»): the compound past is likelier than the complement of a
+  // noun not taken as indefinite («une maison à louer»).
+  SArbre* det = tete->DonneDependantGauche(122);
+  if (!tete->ATrait(2529) && !(det && det->ATrait(1064)) && dependant->mot && dependant->mot->EstOrigine1())
+    if (SArbre* a = dependant->DonneDependantGauche(245);
+        a && a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 206; }, nullptr))
+      c->DivisePoidsParQuatre();
   // 3., 4.
   if (tete->ATrait(2529)) {
     MultipliePoidsParValeurDeTrait(c, tete, 2529);

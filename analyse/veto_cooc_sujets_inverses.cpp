@@ -296,6 +296,11 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
     return true;
   if (!VerifieSujetInverseSelonVerbe(h, d, genre) || d->EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres())
     return true;
+  // Heuristic of ours: an interjection or a vocative set off by a comma before the verb («Bisous,
+  // passe une bonne soirée») fronts nothing that calls for the inversion.
+  if (SArbre* avant = h->DonneDependantGauche(168) ? h->DonneDependantGauche(168) : h->DonneDependantGauche(39);
+      avant && CommenceLaPhrase(avant) && h->DependantsGaucheTousParmiCodes(true, {203, 104, 168, 39}))
+    return true;
   if (!h->ATraitSyntaxique(8)) return false;
   if (CommenceLaPhrase(h) && h->DependantsGaucheTousParmiCodes(true, {203, 104})) return true;
   return h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167) != nullptr;

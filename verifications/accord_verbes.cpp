@@ -75,6 +75,15 @@ TraitsImposes DeLaCoordination(SArbre* n) {
   t.genre = OuLesDeux(n->DonneGenreLex());
   // «et» joins the subjects; «ou» and «ni» leave the number to the sense.
   t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreLex()) : 3;
+  // Heuristic of ours: under «ou» or «ni», a plural member makes them plural all the same («Ni le
+  // directeur ni ses adjoints n'étaient présents»).
+  if (t.nombre == 3 && (n->EstCoordinationGenre8() || n->EstCoordinationGenre16())) {
+    bool pluriel = false;
+    n->AppliqueAChaqueMembreSimple(
+        [](SArbre* m, void* a, void*) { *static_cast<bool*>(a) |= m->DonneNombreLex() == 2; }, &pluriel, nullptr,
+        true);
+    if (pluriel) t.nombre = 2;
+  }
   const std::uint8_t p = n->DonnePersonne();
   t.personne = EstUnSeulBit(p) ? p : 0;
   return t;
@@ -912,6 +921,16 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
           participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalSansCOD_Invariable1"), indirect, 0,
                                       nullptr, &relation);
       }
+      return;
+    }
+    // Heuristic of ours: beside an object pronoun before the participle, a reflexive linked with
+    // no function is the indirect object, and the participle agrees with the pronoun («sans se
+    // l'être avoué»).
+    if (SArbre* objet = participe->DonneDependantGauche(81);
+        CategorieMot(objet, 148) && participe->DonneDependantGauche(287) && EstPronominal(participe)) {
+      const Desaccord d = Compare(participe->mot, DonneTraitsImposes(objet));
+      if (d.genre || d.nombre)
+        Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
       return;
     }
     // «laissé» before an infinitive, its reflexive the direct object («il

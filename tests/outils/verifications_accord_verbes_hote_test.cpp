@@ -383,6 +383,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        55, "servis", "Nous avons attendu presque une heure avant d'être servis."},
       {"Ils ont travaillé pour être payé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 28, 32, "payés",
        "Ils ont travaillé pour être payés."},
+      // A plural member under «ni» or «ou» makes the verb plural.
+      {"Ni le directeur ni ses adjoints n'était présents.", "AccordVerbeAvecSujet_P3Plur", 34, 39, "étaient",
+       "Ni le directeur ni ses adjoints n'étaient présents."},
+      {"Paul ou ses amis viendra.", "AccordVerbeAvecSujet_P3Plur", 17, 24, "viendront", "Paul ou ses amis viendront."},
+      // «se» the indirect object beside «l'»: the participle agrees with «l'».
+      {"Ils s'aimaient sans jamais se l'être avoués.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascSing", 37, 43,
+       "avoué", "Ils s'aimaient sans jamais se l'être avoué."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));

@@ -183,6 +183,9 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
        "La voiture roulait à vive allure et a grillé un feu rouge."},
       {"Le camion roulait à grande vitesse et à percuté un mur.",
        "Le camion roulait à grande vitesse et a percuté un mur."},
+      // a participle after «à» closing a subject with its noun complement: no «à» + infinitive
+      {"La connexion au serveur à échoué.", "La connexion au serveur a échoué."},
+      {"Mon voisin du dessus à déménagé.", "Mon voisin du dessus a déménagé."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -415,6 +418,11 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"N'oublies pas ton parapluie.", "Euphonie_Imperatif_S_Fautif", "oublies", "oublie", "Tu n'oublies jamais rien."},
       {"Ne t'inquiètes pas pour moi.", "Euphonie_Imperatif_S_Fautif", "inquiètes", "inquiète",
        "Tu ne t'inquiètes pas pour moi."},
+      // An interjection or a vocative before the imperative: no inverted subject after it.
+      {"Bisous, passes une bonne soirée.", "Euphonie_Imperatif_S_Fautif", "passes", "passe",
+       "Bisous, passe une bonne soirée."},
+      {"Chéri, n'oublies pas d'acheter du pain.", "Euphonie_Imperatif_S_Fautif", "oublies", "oublie",
+       "Chéri, n'oublie pas d'acheter du pain."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
@@ -442,7 +450,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Il a deux chats.", "Et non pas dans celui-ci.", "Quelle belle journée !",
                         "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?",
                         "Alors que la carte est sous tension, il attend.", "Le fichier que tu as créé est vide.",
-                        "Maintenant que la base contient tout, il est temps."})
+                        "Maintenant que la base contient tout, il est temps.",
+                        // «de la» is partitive before a mass noun
+                        "Vous pouvez remplacer le beurre par de la margarine.", "Il y a de la boue partout."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
