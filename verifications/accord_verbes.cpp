@@ -816,6 +816,15 @@ void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
   // A clitic object only: a noun object takes the adjective as its epithet. The reflexive «se» stands for the
   // subject, «vous» may be a single person: it is left be.
   SArbre* objet = verbe->DonneDependantGauche(81);
+  // The subject of a passive participle is its object at the active voice: the attribute agrees with it
+  // («Elle est portée disparue», «Elles ont été déclarées mortes»).
+  SArbre* ete = verbe->DonneDependantGauche(53);
+  SArbre* auxiliaire = verbe->DonneDependantGauche(52);
+  if (!objet && verbe->mot && verbe->mot->EstCategorie(205) && auxiliaire && auxiliaire->mot &&
+      (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV)))) {
+    if (SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) AccordeUnAttribut(m, sujet, auxiliaire, attribut);
+    return;
+  }
   if (!objet || !objet->mot || (!objet->mot->EstCategorie(108) && !objet->mot->EstCategorie(148))) return;
   if (objet->mot->DonneLemme().Vue() == u"vous") return;
   SArbre* porteur = objet;

@@ -383,6 +383,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        55, "servis", "Nous avons attendu presque une heure avant d'être servis."},
       {"Ils ont travaillé pour être payé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 28, 32, "payés",
        "Ils ont travaillé pour être payés."},
+      // The attribute of a passive subject agrees with it, through «être» or «avoir été».
+      {"Elle est portée disparu.", "AccordAttributAvecAgent_Feminin", 16, 23, "disparue",
+       "Elle est portée disparue."},
+      {"Elles ont été déclarées mort.", "AccordAttributAvecAgent_FemPlur", 24, 28, "mortes",
+       "Elles ont été déclarées mortes."},
+      {"Ils sont jugés coupable.", "AccordAttributAvecAgent_Pluriel", 15, 23, "coupables",
+       "Ils sont jugés coupables."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
