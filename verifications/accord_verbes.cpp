@@ -813,12 +813,11 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
 void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t) {
   if (!complet || !verbe || !attribut || !attribut->mot || attribut->EstCoordination() || EstArbreDouteux(m)) return;
-  // Heuristic of ours: a participle that reads as no adjective but as a noun of one gender is that noun, which
-  // stays as it is («Ils ont été déclarés forfait», «on les a déclarés forfait»).
+  // A participle that reads as a noun marked to stay as it is after a participle is that noun («Ils ont été
+  // déclarés forfait», «on les a déclarés forfait»).
   if (attribut->mot->EstCategorie(208) || attribut->mot->EstCategorie(205)) {
     const Mot* nom = attribut->mot->TrouveLectureDeCategorie(45, true);
-    const std::uint8_t genre = nom ? nom->DonneGenre() : 0;
-    if (nom && !attribut->mot->AAutreLectureDeCategorie(51) && (genre == 1 || genre == 2)) return;
+    if (nom && nom->ATrait(4986)) return;
   }
   // A clitic object only: a noun object takes the adjective as its epithet. The reflexive «se» stands for the
   // subject, «vous» may be a single person: it is left be.

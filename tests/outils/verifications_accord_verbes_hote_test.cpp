@@ -464,7 +464,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
         // «vous» as the object may be a single person.
         "Je vous trouve fatigué.", "Nous nous sentons fatigués.",
-        // A noun of one gender after a participle stays as it is.
+        // A noun marked to stay as it is after a participle.
         "Les deux joueurs ont été déclarés forfait.", "Le juge les a déclarés forfait.",
         // A noun between the verb and the detached epithet may be what it modifies.
         "Elles sont rentrées de la fête déguisées.", "Il a vu les enfants fatigués.",
