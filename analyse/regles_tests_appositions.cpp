@@ -51,7 +51,8 @@ bool RegleNombreApresQuantite(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   if ((!ACategorieDeMot(dependant, 71) && !ACategorieDeMot(dependant, 69)) || !dependant->FinitAvecSonMot(false) ||
       !dependant->DependantsGaucheTousParmiCodes(false, {245}))
     return false;
-  if (DonneValeurNumerale(tete) == DonneValeurNumerale(dependant)) return false;
+  // Heuristic of ours: nor a smaller number, which makes a score, not a range («ils ont gagné 3 à 1»).
+  if (DonneValeurNumerale(tete) >= DonneValeurNumerale(dependant)) return false;
   c->categorieResultat = 747;
   return true;
 }

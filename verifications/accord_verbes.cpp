@@ -822,9 +822,24 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
 void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t) {
   if (!complet || !verbe || !attribut || !attribut->mot || attribut->EstCoordination() || EstArbreDouteux(m)) return;
+  // A participle that reads as a noun marked to stay as it is after a participle is that noun («Ils ont été
+  // déclarés forfait», «on les a déclarés forfait»).
+  if (attribut->mot->EstCategorie(208) || attribut->mot->EstCategorie(205)) {
+    const Mot* nom = attribut->mot->TrouveLectureDeCategorie(45, true);
+    if (nom && nom->ATrait(4986)) return;
+  }
   // A clitic object only: a noun object takes the adjective as its epithet. The reflexive «se» stands for the
   // subject, «vous» may be a single person: it is left be.
   SArbre* objet = verbe->DonneDependantGauche(81);
+  // The subject of a passive participle is its object at the active voice: the attribute agrees with it
+  // («Elle est portée disparue», «Elles ont été déclarées mortes»).
+  SArbre* ete = verbe->DonneDependantGauche(53);
+  SArbre* auxiliaire = verbe->DonneDependantGauche(52);
+  if (!objet && verbe->mot && verbe->mot->EstCategorie(205) && auxiliaire && auxiliaire->mot &&
+      (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV)))) {
+    if (SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) AccordeUnAttribut(m, sujet, auxiliaire, attribut);
+    return;
+  }
   if (!objet || !objet->mot || (!objet->mot->EstCategorie(108) && !objet->mot->EstCategorie(148))) return;
   if (objet->mot->DonneLemme().Vue() == u"vous") return;
   SArbre* porteur = objet;

@@ -52,6 +52,10 @@ TEST(AnalyseMontantsDatifs, PrixEtScoreApresLObjet) {
       {"Nous l'avons loué cent euros par mois.", "loué", 62, "euros"},
       {"Lyon a battu Marseille deux buts à un.", "battu", 62, "buts"},
       {"L'équipe de France a remporté le match trois buts à un.", "remporté", 62, "buts"},
+      // A score in digits whose second number is the smaller is no range: «à 1» goes to the verb.
+      {"Ils ont gagné 3 à 1.", "gagné", 63, "1"},
+      {"L'équipe a gagné 5 à 3.", "gagné", 63, "3"},
+      {"Il y avait 3 à 4 personnes.", "4", 194, "3"},
   };
   VerifieLiens(cas, "analyse_prix_scores", true);
 }

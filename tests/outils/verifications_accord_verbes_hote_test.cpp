@@ -390,6 +390,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «se» the indirect object beside «l'»: the participle agrees with «l'».
       {"Ils s'aimaient sans jamais se l'être avoués.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascSing", 37, 43,
        "avoué", "Ils s'aimaient sans jamais se l'être avoué."},
+      // The attribute of a passive subject agrees with it, through «être» or «avoir été».
+      {"Elle est portée disparu.", "AccordAttributAvecAgent_Feminin", 16, 23, "disparue",
+       "Elle est portée disparue."},
+      {"Elles ont été déclarées mort.", "AccordAttributAvecAgent_FemPlur", 24, 28, "mortes",
+       "Elles ont été déclarées mortes."},
+      {"Ils sont jugés coupable.", "AccordAttributAvecAgent_Pluriel", 15, 23, "coupables",
+       "Ils sont jugés coupables."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
@@ -464,6 +471,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
         // «vous» as the object may be a single person.
         "Je vous trouve fatigué.", "Nous nous sentons fatigués.",
+        // A noun marked to stay as it is after a participle.
+        "Les deux joueurs ont été déclarés forfait.", "Le juge les a déclarés forfait.",
         // A noun between the verb and the detached epithet may be what it modifies.
         "Elles sont rentrées de la fête déguisées.", "Il a vu les enfants fatigués.",
         // An adjective that is also a noun after a simple verb may be its object.
