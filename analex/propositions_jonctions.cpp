@@ -338,6 +338,22 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   const bool trois = casse && n == 3 && !colle(3) && fins[2] - fins[1] - 1 >= 2 && (!apostrophe || l2 == 1) &&
                      (apostrophe || l2 >= 2 || l1 >= 2);
   if (!deux && !trois) return;
+  // Heuristic of ours: two words one of which is a verb are a verb and its
+  // neighbour rather («il peut être», «tout va bien»).
+  auto verbe = [&] {
+    const int second = a.DonneJetonSuivantNonVide(p);
+    return LectureBonneA(a, p, EstVerbe) || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+  };
+  // A determiner or a pronoun opens no compound but an elided one («c'est
+  // à dire»): the readings tell it before any walk of the dictionary.
+  bool outil = true;
+  for (Mot* m : a.LecturesParDebut(p))
+    if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
+        !EstCategoriePronom(m->DonneCategorie()))
+      outil = false;
+  if (outil && !apostrophe) return;
+  const bool deuxRetenus = deux && !verbe();
+  if (!deuxRetenus && !trois) return;
   kdt::TexteEmprunte ec;
   ChaineN& c = *ec;
   kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
@@ -346,13 +362,11 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   // Heuristic of ours: a common noun compound wants a determiner before it
   // («l'après midi», «ma grand mère»); without one the words stand apart
   // («de chez moi», «avant midi»): «de» is rather a preposition there.
-  const bool determine = avant >= a.DonneDebutSegment() && LectureBonneA(a, avant, [](Mot* m) {
-    return EstCategorieDeterminant(m->DonneCategorie()) && !EstDeterminantDe(m);
-  });
-  // Heuristic of ours: two words one of which is a verb are a verb and its
-  // neighbour rather («il peut être», «tout va bien»).
-  const int second = a.DonneJetonSuivantNonVide(p);
-  const bool verbe = LectureBonneA(a, p, EstVerbe) || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+  auto determine = [&] {
+    return avant >= a.DonneDebutSegment() && LectureBonneA(a, avant, [](Mot* m) {
+             return EstCategorieDeterminant(m->DonneCategorie()) && !EstDeterminantDe(m);
+           });
+  };
   // Compounds whose words apart are as correct («qu'entendez-vous par là»,
   // «le petit déjeuner»).
   static const std::array<ChaineN, 2> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner")};
@@ -360,10 +374,10 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   // prepositions, adverbs, conjunctions, names and nouns; adjectives, verbs
   // and numerals apart are as often right («réseau sans fil», «vingt et un»
   // has its own check).
-  auto retenue = [&](const Mot* r, int k) {
+  auto retenue = [&](const Mot* r) {
     switch (r->DonneCategorie()) {
       case 45:
-        if (!determine) return false;
+        if (!determine()) return false;
         break;
       case 155:
         // A conjunction opening the sentence: the words apart are its verb
@@ -375,7 +389,6 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
       default:
         return false;
     }
-    if (k == 2 && verbe) return false;
     return std::none_of(kAussiSepares.begin(), kAussiSepares.end(),
                         [&](const ChaineN& x) { return rdico::ChainesEgales(r->DonneChaine(), x, 4); });
   };
@@ -387,12 +400,13 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     for (int j = 0; j + 1 < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
     c = ChaineN(std::move(s));
     c.NormaliseApostrophe();
-    if (!a.PeutTrouverMotsSeuls(c)) return;
+    // Word pairs are seldom asked twice: the walk alone, no kept answer.
+    if (!a.PeutTrouverMotsSeuls(c, false)) return;
     a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
     const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(longueur));
     for (Mot*& r : l) {
       if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
-          !retenue(r, k))
+          !retenue(r))
         continue;
       r->MetsTraitLexical55(true);
       r->RemplaceChaines(p, fin);
@@ -404,7 +418,7 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     SupprimeLectures(l);
   };
   if (trois) essaie(3);
-  if (deux) essaie(2);
+  if (deuxRetenus) essaie(2);
   // Deposed once all are chosen: the variant test must not see them.
   for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");
 }
