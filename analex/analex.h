@@ -253,8 +253,10 @@ class Analex final : public RelaisAnalex {
   // kind 10 is looked up as 9 and keeps only grammatical words.
   // False only when CreeMotsPourChaine(sortie, texte, false, true, false,
   // false, 9, false, 0) surely finds no reading: the dictionary's walk of the
-  // text alone, no reading built.
-  bool PeutTrouverMotsSeuls(const kdt::ChaineN& texte) const;
+  // text alone, no reading built. Without `garder`, the answer is neither
+  // taken from nor kept in the kept answers (texts seldom asked again, whose
+  // answers would push out the others).
+  bool PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder = true) const;
   // What PeutTrouverMotsSeuls's answers depend on besides the text while they
   // come from the kept answers (ReponsesDicoEnCache::Generation, then the
   // look-up's flags): equal keys, equal answers. {0, 0} when they do not.

@@ -187,6 +187,7 @@ void Analex::RechercheMotsDuSegment() {
     ProposeMotSansPonctuationInterne(*this, p);
     ProposeMotCoupeEnFinDeLigne(*this, p);
     ProposeComposeSoude(*this, p);
+    ProposeComposeSepareParBlancs(*this, p);
     ProposeComposeSelf(*this, p);
     EssaieSubstitutionsTerminaisons(*this, p);
     ProposeSansLettresRepetees(*this, p);

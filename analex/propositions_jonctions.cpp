@@ -12,6 +12,7 @@
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
 #include "analex/tranches_texte.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "kdt/listes_pretees.h"
@@ -290,6 +291,136 @@ void VerifiePlurielComposes(Analex& a, int p) {
     garde(singulier, kOrthoGeneral);
   }
   for (auto [m, type] : gardees) DeposeProposition(a, m, type);
+}
+
+// ---- Compound typed with blanks --------------------------------------------------------------------
+
+void ProposeComposeSepareParBlancs(Analex& a, int p) {
+  if (!EstEnModePhrase(a)) return;
+  // Not a piece of a longer word or compound («Jean-Pierre Dupont»).
+  const int avant = a.DonneDernierJetonNonVide(p);
+  if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0 && a.DonneLgJeton(avant) > 0) {
+    const char16_t c = a.DonneTexteOrigAPosition(avant)[static_cast<std::size_t>(a.DonneLgJeton(avant) - 1)];
+    if (UC::EstLettre(c) || ::EstTiretOuTDU(c)) return;
+  }
+  const std::u16string_view t = TexteJusquAFinSegment(a, p);
+  // Up to three runs of letters, each after one blank; `fins` holds their
+  // ends. An apostrophe between letters stays in its run («c'est»).
+  std::array<std::size_t, 3> fins{};
+  bool apostrophe = false;
+  int n = 0;
+  std::size_t i = 0;
+  while (n < 3) {
+    const std::size_t debut = i;
+    while (i < t.size() && (UC::EstLettre(t[i]) || (UC::EstApostrophe(t[i]) && i > debut && i + 1 < t.size() &&
+                                                    UC::EstLettre(t[i + 1])))) {
+      apostrophe |= UC::EstApostrophe(t[i]);
+      ++i;
+    }
+    if (i == debut) break;
+    fins[static_cast<std::size_t>(n++)] = i;
+    if (i + 1 >= t.size() || t[i] != u' ' || !UC::EstLettre(t[i + 1])) break;
+    ++i;
+  }
+  if (n < 2) return;
+  // A run glued to a hyphen or an apostrophe after it is a piece of another word.
+  auto colle = [&](int k) {
+    const std::size_t f = fins[static_cast<std::size_t>(k - 1)];
+    return f < t.size() && (::EstTiretOuTDU(t[f]) || UC::EstApostrophe(t[f]));
+  };
+  const std::size_t l1 = fins[0], l2 = fins[1] - fins[0] - 1;
+  // A capital on the second part only is a name after a word («Il Paris»).
+  const bool casse = !UC::EstMajuscule(t[fins[0] + 1]) || UC::EstMajuscule(t[0]);
+  // Heuristic of ours: an elided first part only starts a compound of three
+  // with a one-letter middle («c'est à dire»); two-part compounds want two
+  // letters a part. Most word pairs stop here, before any copy or look-up.
+  const bool deux = casse && !apostrophe && l1 >= 2 && l2 >= 2 && !colle(2);
+  const bool trois = casse && n == 3 && !colle(3) && fins[2] - fins[1] - 1 >= 2 && (!apostrophe || l2 == 1) &&
+                     (apostrophe || l2 >= 2 || l1 >= 2);
+  if (!deux && !trois) return;
+  // Heuristic of ours: two words one of which is a verb are a verb and its
+  // neighbour rather («il peut être», «tout va bien»).
+  auto verbe = [&] {
+    const int second = a.DonneJetonSuivantNonVide(p);
+    return LectureBonneA(a, p, EstVerbe) || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+  };
+  // A determiner or a pronoun opens no compound but an elided one («c'est
+  // à dire»): the readings tell it before any walk of the dictionary.
+  bool outil = true;
+  for (Mot* m : a.LecturesParDebut(p))
+    if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
+        !EstCategoriePronom(m->DonneCategorie()))
+      outil = false;
+  if (outil && !apostrophe) return;
+  const bool deuxRetenus = deux && !verbe();
+  if (!deuxRetenus && !trois) return;
+  kdt::TexteEmprunte ec;
+  ChaineN& c = *ec;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  std::vector<Mot*> gardees;
+  // Heuristic of ours: a common noun compound wants a determiner before it
+  // («l'après midi», «ma grand mère»); without one the words stand apart
+  // («de chez moi», «avant midi»): «de» is rather a preposition there.
+  auto determine = [&] {
+    return avant >= a.DonneDebutSegment() && LectureBonneA(a, avant, [](Mot* m) {
+             return EstCategorieDeterminant(m->DonneCategorie()) && !EstDeterminantDe(m);
+           });
+  };
+  // Compounds whose words apart are as correct («qu'entendez-vous par là»,
+  // «le petit déjeuner»).
+  static const std::array<ChaineN, 2> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner")};
+  // Heuristic of ours: only the compounds whose words apart are seldom meant:
+  // prepositions, adverbs, conjunctions, names and nouns; adjectives, verbs
+  // and numerals apart are as often right («réseau sans fil», «vingt et un»
+  // has its own check).
+  auto retenue = [&](const Mot* r) {
+    switch (r->DonneCategorie()) {
+      case 45:
+        if (!determine()) return false;
+        break;
+      case 155:
+        // A conjunction opening the sentence: the words apart are its verb
+        // («C'est à dire vrai…»).
+        if (avant < a.DonneDebutSegment()) return false;
+        break;
+      case 4: case 35: case 68:
+        break;
+      default:
+        return false;
+    }
+    return std::none_of(kAussiSepares.begin(), kAussiSepares.end(),
+                        [&](const ChaineN& x) { return rdico::ChainesEgales(r->DonneChaine(), x, 4); });
+  };
+  // The run of `k` parts with hyphens for its blanks, written in place.
+  auto essaie = [&](int k) {
+    const std::size_t longueur = fins[static_cast<std::size_t>(k - 1)];
+    std::u16string s = c.Libere();
+    s.assign(t.substr(0, longueur));
+    for (int j = 0; j + 1 < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
+    c = ChaineN(std::move(s));
+    c.NormaliseApostrophe();
+    // Word pairs are seldom asked twice: the walk alone, no kept answer.
+    if (!a.PeutTrouverMotsSeuls(c, false)) return;
+    a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+    const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(longueur));
+    for (Mot*& r : l) {
+      if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
+          !retenue(r))
+        continue;
+      r->MetsTraitLexical55(true);
+      r->RemplaceChaines(p, fin);
+      if (AVarianteMemeFin(a, r)) continue;
+      gardees.push_back(r);
+      r = nullptr;
+    }
+    std::erase(l, nullptr);
+    SupprimeLectures(l);
+  };
+  if (trois) essaie(3);
+  if (deuxRetenus) essaie(2);
+  // Deposed once all are chosen: the variant test must not see them.
+  for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");
 }
 
 // ---- Compound written as one word ------------------------------------------------------------------

@@ -28,6 +28,10 @@ void VerifiePlurielComposes(Analex& analex, int a);
 // Two hyphenated parts that the dictionary spells as one word, detection
 // Ortho_General.
 void ProposeComposeSoude(Analex& analex, int a);
+// Two or three words typed apart by single blanks that the dictionary spells
+// as one hyphenated compound («au dessus» → «au-dessus», «c'est à dire»),
+// detection TDURequis_MotCompose; the tree chooses between it and the words.
+void ProposeComposeSepareParBlancs(Analex& analex, int a);
 // A word cut by one punctuation sign with no blank («bon.jour»).
 void ProposeMotSansPonctuationInterne(Analex& analex, int debut);
 // A word hyphenated at a line end («pro-\ngramme»), token j being the piece

@@ -32,10 +32,14 @@ TEST(AnalexJetonsInconnus, TraitDUnionManquant) {
   EXPECT_EQ(compose->DonneChaine().PreteUTF8(), "porte-monnaie");
   EXPECT_TRUE(compose->EstDrapeau25());
   EXPECT_TRUE(ADetectionLexicale(*compose, kOrthoGeneral));
-  // A correctly typed second word calls for nothing.
+  // A correctly typed second word calls for no spelling fix: only the
+  // missing hyphen is told.
   AnalyseTest b(dico.contexte, "les porte monnaie mangent");
   ASSERT_EQ(b.Analyse(), 0);
-  EXPECT_EQ(LectureSur(b, 1, 3, 45), nullptr);
+  Mot* joint = LectureSur(b, 1, 3, 45);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_FALSE(ADetectionLexicale(*joint, kOrthoGeneral));
+  EXPECT_TRUE(ADetectionLexicale(*joint, "TDURequis_MotCompose"));
 }
 
 TEST(AnalexJetonsInconnus, ComposeInconnu) {

@@ -52,4 +52,30 @@ TEST(CorrigeComposesMalEcrits, ComposesCorrectsMuets) {
   });
 }
 
+// Words typed apart by single blanks that the dictionary spells as one
+// hyphenated compound; the tree keeps the words where they stand apart.
+TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
+  VerifieTrouvees({
+      {"Il habite au dessus de chez moi.", {"10-19 au dessus TDURequis_MotCompose → au-dessus"}},
+      {"Il est parti au delà des mers.", {"13-20 au delà TDURequis_MotCompose → au-delà"}},
+      {"Il est arrivé avant hier.", {"14-24 avant hier TDURequis_MotCompose → avant-hier"}},
+      {"Il viendra après demain.", {"11-23 après demain TDURequis_MotCompose → après-demain"}},
+      {"Je prendrai l’après midi.", {"14-24 après midi TDURequis_MotCompose → après-midi"}},
+      {"Il part, c’est à dire qu’il s’en va.", {"9-21 c’est à dire TDURequis_MotCompose → c’est-à-dire"}},
+      {"Napoléon est mort à Sainte Hélène en 1821.",
+       {"20-33 Sainte Hélène TDURequis_MotCompose → Sainte-Hélène"}},
+      // Words apart that are meant so.
+      {"Il est sous le pont.", {}},
+      {"Le dessus de la table est sale.", {}},
+      {"Il est arrivé avant midi.", {}},
+      {"Il rentre chez moi.", {}},
+      {"C’est à dire vrai difficile.", {}},
+      {"Il peut être content.", {}},
+      {"Tout va bien.", {}},
+      {"Que voulez-vous dire par là ?", {}},
+      {"Le réseau sans fil marche mal.", {}},
+      {"Elle a vingt et un ans.", {}},
+  });
+}
+
 }  // namespace
