@@ -368,8 +368,9 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
            });
   };
   // Compounds whose words apart are as correct («qu'entendez-vous par là»,
-  // «le petit déjeuner»).
-  static const std::array<ChaineN, 2> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner")};
+  // «le petit déjeuner», «se pencher au dehors»).
+  static const std::array<ChaineN, 4> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner"),
+                                                    ChaineN("au-dehors"), ChaineN("au-dedans")};
   // Heuristic of ours: only the compounds whose words apart are seldom meant:
   // prepositions, adverbs, conjunctions, names and nouns; adjectives, verbs
   // and numerals apart are as often right («réseau sans fil», «vingt et un»
