@@ -418,8 +418,31 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     std::erase(l, nullptr);
     SupprimeLectures(l);
   };
+  // Heuristic of ours: the compounds kept open on a grammatical word («au
+  // dessus», «avant hier»), an elision («c'est à dire»), a capital («Sainte
+  // Hélène») or follow a determiner («l'après midi»): other runs («réseau
+  // local») stop here, before any look-up.
+  auto peutOuvrir = [&] {
+    if (apostrophe || UC::EstMajuscule(t[0]) || determine()) return true;
+    return LectureBonneA(a, p, [](Mot* m) {
+             const typCateg c = m->DonneCategorie();
+             return (c >= 4 && c <= 8) || c == 17 || c == 35 || (c >= 154 && c <= 175);
+           }) != nullptr;
+  };
+  // Nor does a grammatical word close a two-word one («de la», «pour le»):
+  // the second word's readings tell it before any look-up.
+  auto outilApres = [&] {
+    const int second = a.DonneJetonSuivantNonVide(p);
+    if (second >= a.DonneFinSegment()) return true;
+    for (Mot* m : a.LecturesParDebut(second))
+      if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
+          !EstCategoriePronom(m->DonneCategorie()))
+        return false;
+    return true;
+  };
+  if (!peutOuvrir()) return;
   if (trois) essaie(3);
-  if (deuxRetenus) essaie(2);
+  if (deuxRetenus && !outilApres()) essaie(2);
   // Deposed once all are chosen: the variant test must not see them.
   for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");
 }
