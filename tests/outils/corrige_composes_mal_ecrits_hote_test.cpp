@@ -75,6 +75,10 @@ TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
       {"Que voulez-vous dire par là ?", {}},
       {"Le réseau sans fil marche mal.", {}},
       {"Elle a vingt et un ans.", {}},
+      // Met again: the joined runs remembered as no word change nothing.
+      {"Le dessus de la table et le dessus de la chaise sont sales.", {}},
+      {"Il habite au dessus de chez moi et au dessus du café.",
+       {"10-19 au dessus TDURequis_MotCompose → au-dessus", "35-44 au dessus TDURequis_MotCompose → au-dessus"}},
   });
 }
 
