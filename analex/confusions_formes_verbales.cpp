@@ -204,8 +204,9 @@ class Confusions {
     return de && !a_.TrouveMotPrecedent(
                      de,
                      [](Mot* m) {
+                       static const kdt::ChaineN kChose("chose");
                        return m->EstCategorie(131) || m->EstCategorie(132) || m->EstCategorie(144) ||
-                              m->EstChaine(kdt::ChaineN("chose"));
+                              m->EstChaine(kChose);
                      },
                      false, false);
   }
@@ -355,10 +356,6 @@ void Confusions::ImparfaitPourInfinitif() {
       imparfait = true;
     }
   if (!imparfait) return;
-  // «nageaient» → «nager», «commençaient» → «commencer».
-  std::u16string radical(base);
-  if (radical.ends_with(u"ge")) radical.pop_back();
-  if (radical.ends_with(u"ç")) radical.back() = u'c';
   Mot* nom = Avant([](Mot* m) { return m->DonneCategorie() == 45; });
   Mot* determinant = nom ? a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false)
                          : nullptr;
@@ -369,6 +366,10 @@ void Confusions::ImparfaitPourInfinitif() {
     return lemme.Vue() == u"regarder" || lemme.Vue() == u"écouter";
   };
   if (!determinant || !a_.TrouveMotPrecedent(determinant, perception, false, false)) return;
+  // «nageaient» → «nager», «commençaient» → «commencer».
+  std::u16string radical(base);
+  if (radical.ends_with(u"ge")) radical.pop_back();
+  if (radical.ends_with(u"ç")) radical.back() = u'c';
   ProposeLecture(radical, u"er", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 

@@ -298,10 +298,9 @@ Mot* CouleurInvariable(Analex& a, const kdt::ChaineN& pluriel) {
     for (Mot* m : l)
       if (m != couleur) delete m;
   }
-  if (garde && !couleur) {
-    sans.texte.assign(pluriel.U16(), 0, pluriel.Longueur() - 1);
-    if (!sans.vus.Trouve(sans.texte)) sans.vus.Insere(sans.texte);
-  }
+  // `sans.texte` still holds the key: the look-up above keeps nothing while
+  // it runs (enCours).
+  if (garde && !couleur && !sans.vus.Trouve(sans.texte)) sans.vus.Insere(sans.texte);
   return couleur;
 }
 

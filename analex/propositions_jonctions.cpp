@@ -344,21 +344,19 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     const int second = a.DonneJetonSuivantNonVide(p);
     return LectureBonneA(a, p, EstVerbe) || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
   };
+  // Whether every active reading at token `i` is a determiner or a pronoun.
+  auto queDesOutils = [&](int i) {
+    for (Mot* m : a.LecturesParDebut(i))
+      if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
+          !EstCategoriePronom(m->DonneCategorie()))
+        return false;
+    return true;
+  };
   // A determiner or a pronoun opens no compound but an elided one («c'est
   // à dire»): the readings tell it before any walk of the dictionary.
-  bool outil = true;
-  for (Mot* m : a.LecturesParDebut(p))
-    if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
-        !EstCategoriePronom(m->DonneCategorie()))
-      outil = false;
-  if (outil && !apostrophe) return;
+  if (!apostrophe && queDesOutils(p)) return;
   const bool deuxRetenus = deux && !verbe();
   if (!deuxRetenus && !trois) return;
-  kdt::TexteEmprunte ec;
-  ChaineN& c = *ec;
-  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
-  ListeMots& l = *liste;
-  std::vector<Mot*> gardees;
   // Heuristic of ours: a common noun compound wants a determiner before it
   // («l'après midi», «ma grand mère»); without one the words stand apart
   // («de chez moi», «avant midi»): «de» is rather a preposition there.
@@ -367,6 +365,29 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
              return EstCategorieDeterminant(m->DonneCategorie()) && !EstDeterminantDe(m);
            });
   };
+  // Heuristic of ours: the compounds kept open on a grammatical word («au
+  // dessus», «avant hier»), an elision («c'est à dire»), a capital («Sainte
+  // Hélène») or follow a determiner («l'après midi»): other runs («réseau
+  // local») stop here, before any look-up.
+  const bool ouvre = apostrophe || UC::EstMajuscule(t[0]) || determine() ||
+                     LectureBonneA(a, p, [](Mot* m) {
+                       const typCateg k = m->DonneCategorie();
+                       return (k >= 4 && k <= 8) || k == 17 || k == 35 || (k >= 154 && k <= 175);
+                     }) != nullptr;
+  if (!ouvre) return;
+  // Nor does a grammatical word close a two-word one («de la», «pour le»):
+  // the second word's readings tell it before any look-up.
+  const auto outilApres = [&] {
+    const int second = a.DonneJetonSuivantNonVide(p);
+    return second >= a.DonneFinSegment() || queDesOutils(second);
+  };
+  const bool essaieDeux = deuxRetenus && !outilApres();
+  if (!trois && !essaieDeux) return;
+  kdt::TexteEmprunte ec;
+  ChaineN& c = *ec;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  std::vector<Mot*> gardees;
   // Compounds whose words apart are as correct («qu'entendez-vous par là»,
   // «le petit déjeuner», «se pencher au dehors»).
   static const std::array<ChaineN, 4> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner"),
@@ -418,31 +439,8 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     std::erase(l, nullptr);
     SupprimeLectures(l);
   };
-  // Heuristic of ours: the compounds kept open on a grammatical word («au
-  // dessus», «avant hier»), an elision («c'est à dire»), a capital («Sainte
-  // Hélène») or follow a determiner («l'après midi»): other runs («réseau
-  // local») stop here, before any look-up.
-  auto peutOuvrir = [&] {
-    if (apostrophe || UC::EstMajuscule(t[0]) || determine()) return true;
-    return LectureBonneA(a, p, [](Mot* m) {
-             const typCateg c = m->DonneCategorie();
-             return (c >= 4 && c <= 8) || c == 17 || c == 35 || (c >= 154 && c <= 175);
-           }) != nullptr;
-  };
-  // Nor does a grammatical word close a two-word one («de la», «pour le»):
-  // the second word's readings tell it before any look-up.
-  auto outilApres = [&] {
-    const int second = a.DonneJetonSuivantNonVide(p);
-    if (second >= a.DonneFinSegment()) return true;
-    for (Mot* m : a.LecturesParDebut(second))
-      if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
-          !EstCategoriePronom(m->DonneCategorie()))
-        return false;
-    return true;
-  };
-  if (!peutOuvrir()) return;
   if (trois) essaie(3);
-  if (deuxRetenus && !outilApres()) essaie(2);
+  if (essaieDeux) essaie(2);
   // Deposed once all are chosen: the variant test must not see them.
   for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");
 }

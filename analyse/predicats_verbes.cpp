@@ -335,6 +335,7 @@ bool PrendObjetPuisInfinitif(const SArbre* verbe) {
   if (!verbe || !verbe->mot) return true;
   for (NoMotFixe f : kVerbes)
     if (verbe->mot->EstMotFixe(f)) return true;
-  const kdt::ChaineN& l = verbe->mot->DonneLemme();
-  return l == kdt::ChaineN("regarder") || l == kdt::ChaineN("écouter") || l == kdt::ChaineN("envoyer");
+  const kdt::ChaineN lemme = verbe->mot->DonneLemme();
+  const std::u16string_view l = lemme.Vue();
+  return l == u"regarder" || l == u"écouter" || l == u"envoyer";
 }
