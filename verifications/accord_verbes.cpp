@@ -970,7 +970,9 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet && !ete && (auxiliaire->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, lienParticipe);
     if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe)) return;
-    const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, ete ? ete : auxiliaire));
+    // The conjugated auxiliary gives a coordinated subject its number («Le directeur ainsi que ses adjoints ont
+    // été reçus»): «été» is always singular.
+    const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, auxiliaire));
     if (!d.genre && !d.nombre) return;
     if (reflechi && !sansFonction)
       Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, reflechi, &relation);

@@ -397,6 +397,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles ont été déclarées mortes."},
       {"Ils sont jugés coupable.", "AccordAttributAvecAgent_Pluriel", 15, 23, "coupables",
        "Ils sont jugés coupables."},
+      // «ont», not «été», gives a coordinated subject its number.
+      {"Le directeur ainsi que ses adjoints ont été reçu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 44, 48,
+       "reçus", "Le directeur ainsi que ses adjoints ont été reçus."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
