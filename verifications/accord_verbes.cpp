@@ -25,6 +25,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 #include "verifications/espacements.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -998,6 +999,12 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   const bool objetApresAuxiliaire = objet && objet == referent && objet->DonneDebut() >= auxiliaire->DonneFin();
   if (referent && !objetApresAuxiliaire) {
     if (referent != objet && EstGroupeEnReliefParCEst(lienParticipe->mere)) return;
+    // Heuristic of ours: the measure a verb of price, weight or duration takes is no direct object («les
+    // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
+    // ce travail m'a coûtés»).
+    if (EstDansListe(participe->mot, kListeVerbesDeMesure) &&
+        (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862)))
+      return;
     const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;

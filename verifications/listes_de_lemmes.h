@@ -17,6 +17,8 @@ enum ListeDeLemmes : std::int32_t {
   kListeNomsDElementDInterface = 4,
   // Verbs of pressing a key or a button («cliquer sur», «appuyer sur»).
   kListeVerbesDAppui = 8,
+  // Verbs of price, weight or duration whose measure is no direct object («les euros que ça m'a coûté»).
+  kListeVerbesDeMesure = 16,
 };
 
 // The word is filed in lemma list `liste`.

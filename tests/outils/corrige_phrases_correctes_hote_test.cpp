@@ -638,4 +638,23 @@ TEST(CorrigePhrasesCorrectes, DommageQue) {
   });
 }
 
+TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
+  AttendSansDetectionNiEchec({
+      // «jusque» before another preposition; «près de» before a number.
+      "Le ciel restera nuageux jusqu'en fin de soirée.",
+      "Il ira jusque chez toi.",
+      "Il passe par chez nous.",
+      "La forêt s'étend sur près de mille hectares.",
+      "Il vit à près de cent kilomètres.",
+      // The measure of a verb of price or duration is no object; «ont», not «été», numbers a coordination.
+      "Les quelques euros qu'il m'a coûté ne comptent pas.",
+      "Les deux heures que j'ai attendu m'ont paru longues.",
+      "Le directeur ainsi que ses adjoints ont été reçus.",
+      // Names written with their capitals.
+      "La Première Guerre mondiale a duré plus de quatre ans.",
+      "Au Moyen Âge, les paysans travaillaient dur.",
+      "Jeanne d'Arc a été brûlée vive à Rouen.",
+  });
+}
+
 }  // namespace

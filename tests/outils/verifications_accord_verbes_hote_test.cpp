@@ -397,6 +397,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles ont été déclarées mortes."},
       {"Ils sont jugés coupable.", "AccordAttributAvecAgent_Pluriel", 15, 23, "coupables",
        "Ils sont jugés coupables."},
+      // A true object of a verb of price agrees; its measure does not (see the correct sentences).
+      {"Les efforts que ce travail m'a coûté sont immenses.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 31,
+       36, "coûtés", "Les efforts que ce travail m'a coûtés sont immenses."},
       // «ont», not «été», gives a coordinated subject its number.
       {"Le directeur ainsi que ses adjoints ont été reçu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 44, 48,
        "reçus", "Le directeur ainsi que ses adjoints ont été reçus."},
