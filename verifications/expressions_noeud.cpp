@@ -56,6 +56,10 @@ void VerifieGenreSelonSens(SArbre* n, ContexteAnalyse* c, Maman* m) {
   if (v->EstAbreviation(false) || fige || indicateur) return;
   Mot* o = v->TrouveMotSelon([v](Mot* x) { return EstNomAutreGenre(x, v); }, true, false);
   if (!o) return;
+  // Departure: the other gender's reading must fit the group's number: «cours», plural of «cour», is no
+  // feminine of «le premier cours».
+  if (const std::uint8_t nombre = n->DonneNombreLex(); (nombre == 1 || nombre == 2) && !(o->DonneNombre() & nombre))
+    return;
   SArbre* det = n->DonneDependantGauche(122);
   if (det && det->mot && det->mot->DonneCategorie() == 69 && n->FinitAvecSonMot(true)) return;
 

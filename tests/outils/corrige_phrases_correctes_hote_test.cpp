@@ -650,7 +650,10 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
       "Les quelques euros qu'il m'a coûté ne comptent pas.",
       "Les deux heures que j'ai attendu m'ont paru longues.",
       "Le directeur ainsi que ses adjoints ont été reçus.",
-      // Names written with their capitals.
+      // «cours», plural of «cour», is no feminine of a singular «cours».
+      "J'ai raté le premier cours de la matinée.",
+      // Names written with their capitals; the note «la» is rare.
+      "Le vent soufflera sur les côtes de la Manche.",
       "La Première Guerre mondiale a duré plus de quatre ans.",
       "Au Moyen Âge, les paysans travaillaient dur.",
       "Jeanne d'Arc a été brûlée vive à Rouen.",
