@@ -1121,6 +1121,7 @@ class Analex final : public RelaisAnalex {
   // locutions.
   void EnchaineVerificationsFormes();
   void JoinsNomsPropresAdjacents();
+  void PrefereNomEcritAvecCapitale();
   void ComposeNomsPropres();
   void VerifieVerbeCorrigeInitial();
   void VerifieBarreOblique();

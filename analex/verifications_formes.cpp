@@ -437,9 +437,35 @@ void Analex::VerifieGuillemetsApresMorpho2() {
 
 #undef ADMISE
 
+// Heuristic of ours: a word typed with its capital inside a segment, read both as a noun whose lemma the
+// dictionary writes with the capital («la Manche», «la Bastille») and as the common noun of the same spelling
+// and inflection, is the former; the common noun is set aside (state 4).
+void Analex::PrefereNomEcritAvecCapitale() {
+  namespace uc = kdt::UniCaractere;
+  for (int p = debutSegment_ + 1; p < finSegment_ && DansTables(p); ++p) {
+    const ListeMots& lectures = LecturesParDebut(p);
+    for (Mot* capitale : lectures) {
+      if (!capitale->EstNonElimine() || !capitale->EstCategorie(45) || !capitale->TexteCommenceParMajuscule())
+        continue;
+      const std::u16string_view lemme = capitale->DonneFormeCanonique().Vue();
+      if (lemme.empty() || !uc::EstMajuscule(lemme[0])) continue;
+      for (Mot* commun : lectures) {
+        if (commun == capitale || !commun->EstNonElimine() || !commun->EstCategorie(45) ||
+            commun->DonneFin() != capitale->DonneFin() || commun->DonneGenre() != capitale->DonneGenre() ||
+            commun->DonneNombre() != capitale->DonneNombre())
+          continue;
+        const std::u16string_view autre = commun->DonneFormeCanonique().Vue();
+        if (autre.size() == lemme.size() && autre[0] == uc::Minuscule(lemme[0]) && autre.substr(1) == lemme.substr(1))
+          commun->MetsEtat(4);
+      }
+    }
+  }
+}
+
 void Analex::EnchaineVerificationsFormes() {
   if (!phrase_) return;
   JoinsNomsPropresAdjacents();
+  PrefereNomEcritAvecCapitale();
   ComposeNomsPropres();
   VerifieVerbeCorrigeInitial();
   // The checks below add no reading and change no category they look for:

@@ -654,6 +654,7 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
       "J'ai raté le premier cours de la matinée.",
       // Names written with their capitals; the note «la» is rare.
       "Le vent soufflera sur les côtes de la Manche.",
+      "Il habite à côté de la Bastille.",
       "La Première Guerre mondiale a duré plus de quatre ans.",
       "Au Moyen Âge, les paysans travaillaient dur.",
       "Jeanne d'Arc a été brûlée vive à Rouen.",
