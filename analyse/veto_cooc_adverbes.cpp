@@ -152,5 +152,9 @@ bool EstNomOuAdjectifSuiviDeNom(Mot* m) {
 bool EstNomOuNombreSuiviDeNom(Mot* m) {
   if (EstNomOuAdjectifSuiviDeNom(m)) return true;
   Mot* nombre = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(69, false); }, false, false);
-  return nombre && nombre->TrouveMotADroite(EstNomOuAdjectifSuiviDeNom, false, false);
+  // Heuristic of ours: a noun that is also a preposition opens a complement after a score («3 à 1 contre
+  // Lyon»), not the noun of a range («3 à 4 personnes»).
+  return nombre &&
+         nombre->TrouveMotADroite(
+             [](Mot* x) { return EstNomOuAdjectifSuiviDeNom(x) && !x->AAutreLectureDeCategorie(4); }, false, false);
 }
