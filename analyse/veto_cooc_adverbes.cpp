@@ -106,7 +106,9 @@ bool VetoCoocNombreCardinal(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   // The verb has no other complement; before it, a circumstantial may stand
   // («Ensuite, tapez 1.», «Pour continuer, tapez 1.», «Au contrôle, il a eu 18.»).
   static constexpr std::uint16_t kDroite[] = {295, 52, 203, 26};
-  static constexpr std::uint16_t kGauche[] = {295, 52, 203, 26, 62, 63, 64};
+  // Heuristic of ours: also after a reflexive pronoun without logical function, the score of a match («le match
+  // s'est terminé trois à zéro»).
+  static constexpr std::uint16_t kGauche[] = {295, 52, 203, 26, 62, 63, 64, 287};
   if (!h->DependantsDroiteTousParmi(false, nullptr, nullptr, false, static_cast<int>(std::size(kDroite)), kDroite) ||
       !h->DependantsGaucheTousParmi(false, nullptr, nullptr, false, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
