@@ -119,10 +119,15 @@ void ProposeSigleSansPoints(Analex& a, int p) {
     }
     if (a.ValideNouveauMot(r)) {
       MetsBlancsApresLecture(a, r);
-      r->MetsDrapeau25(true);
-      r->MetsDrapeau2(true);
-      AjouteDetectionLexicale(*r, kOrthoGeneral);
-      r->MetsTraitLexical53(true);
+      // Departure: an acronym typed with periods («S.N.C.F.») is a correct spelling of it, read as the
+      // acronym itself, with no alarm and no mark of a corrected reading; one typed with blanks («S N C F»)
+      // is the corrected reading with the spelling alarm.
+      if (lu.Vue().find(u'.') == std::u16string_view::npos) {
+        r->MetsDrapeau25(true);
+        r->MetsDrapeau2(true);
+        AjouteDetectionLexicale(*r, kOrthoGeneral);
+        r->MetsTraitLexical53(true);
+      }
     }
     break;
   }

@@ -50,8 +50,10 @@ bool RegleNumeroApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 }
 
 bool RegleNumeroApresNomDeTemps(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: a reference noun with its number (trait 4984) is a determined group too («voir page 12,
+  // paragraphe 3»).
   if (!ArbreEstInfoFlexion1664(tete) && !ArbreEstInfoFlexion1711(tete) && !ArbreEstMotMidiOuMinuit(tete) &&
-      !tete->ATrait(3612))
+      !tete->ATrait(3612) && !tete->ATrait(4984))
     return false;
   if (tete->AInfoFlexion(1664)) c->DivisePoidsParDeux();
   if (tete->ATrait(3612) && tete->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(53); }))

@@ -106,7 +106,9 @@ bool VetoCoocNombreCardinal(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   // The verb has no other complement; before it, a circumstantial may stand
   // («Ensuite, tapez 1.», «Pour continuer, tapez 1.», «Au contrôle, il a eu 18.»).
   static constexpr std::uint16_t kDroite[] = {295, 52, 203, 26};
-  static constexpr std::uint16_t kGauche[] = {295, 52, 203, 26, 62, 63, 64};
+  // Heuristic of ours: also after a reflexive pronoun without logical function, the score of a match («le match
+  // s'est terminé trois à zéro»).
+  static constexpr std::uint16_t kGauche[] = {295, 52, 203, 26, 62, 63, 64, 287};
   if (!h->DependantsDroiteTousParmi(false, nullptr, nullptr, false, static_cast<int>(std::size(kDroite)), kDroite) ||
       !h->DependantsGaucheTousParmi(false, nullptr, nullptr, false, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
@@ -152,5 +154,9 @@ bool EstNomOuAdjectifSuiviDeNom(Mot* m) {
 bool EstNomOuNombreSuiviDeNom(Mot* m) {
   if (EstNomOuAdjectifSuiviDeNom(m)) return true;
   Mot* nombre = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(69, false); }, false, false);
-  return nombre && nombre->TrouveMotADroite(EstNomOuAdjectifSuiviDeNom, false, false);
+  // Heuristic of ours: a noun that is also a preposition opens a complement after a score («3 à 1 contre
+  // Lyon»), not the noun of a range («3 à 4 personnes»).
+  return nombre &&
+         nombre->TrouveMotADroite(
+             [](Mot* x) { return EstNomOuAdjectifSuiviDeNom(x) && !x->AAutreLectureDeCategorie(4); }, false, false);
 }

@@ -235,7 +235,9 @@ bool VetoCoocSujetAvant(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   }
   // 7.
   if (d->EstAdjectifAccordableAvec(h)) {
-    if (h->mot && h->mot->EstOrigineEntre1Et6(false)) return false;
+    // Departure: a group with its determiner («les sinistrés») is a noun group, the subject of a proposed
+    // reading too («les sinistrés ont étés relogés»); only a bare adjective reading is refused there.
+    if (h->mot && h->mot->EstOrigineEntre1Et6(false) && !determinant) return false;
     c->MultipliePoids(96);
   }
   // 8. A group that may be an adjective or noun reading of the head's start.

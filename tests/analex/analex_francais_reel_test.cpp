@@ -370,7 +370,8 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
       {"Il aime lnternet.", 2, 3, "Internet", "Ortho_General"},
       {"C'est trèèès bien.", 2, 3, "très", "Ortho_General"},
       {"Les frrrères sont là.", 1, 2, "frères", "Ortho_General"},
-      {"La L.E.D. brille.", 1, 7, "LED", "Ortho_General"},
+      // An acronym typed with periods is the acronym itself, with no alarm.
+      {"La L.E.D. brille.", 1, 7, "LED", ""},
       // An unknown hyphenated word read as a prefix and a known word.
       {"Un film archi-connu.", 2, 3, "archi", ""},
       {"Un film archi-connu.", 3, 5, "connu", ""},
