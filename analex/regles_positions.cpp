@@ -105,10 +105,10 @@ bool Analex::EstContextePeutEtre(Mot* x) {
   if (DonneReglageHabilete(contexte_) == 2) return true;
   // Heuristic of ours: right after a third-person singular subject and
   // before no finite verb, «peut-être» is the verb and its infinitive («Il
-  // peut-être là.», «Ça peut-être utile.»).
+  // peut-être là.», «Ça peut-être utile.», «Cela peut-être dangereux.»).
   const auto sujet = [](Mot* m) {
     return (m->DonneCategorie() == 113 && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1) ||
-           m->DonneCategorie() == 119;
+           m->DonneCategorie() == 119 || m->DonneCategorie() == 120;
   };
   const auto verbeConjugue = [](Mot* m) {
     return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & 7);
