@@ -103,6 +103,17 @@ void Analex::MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code) {
 
 bool Analex::EstContextePeutEtre(Mot* x) {
   if (DonneReglageHabilete(contexte_) == 2) return true;
+  // Heuristic of ours: right after a third-person singular subject and
+  // before no finite verb, «peut-être» is the verb and its infinitive («Il
+  // peut-être là.», «Ça peut-être utile.», «Cela peut-être dangereux.»).
+  const auto sujet = [](Mot* m) {
+    return (m->DonneCategorie() == 113 && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1) ||
+           m->DonneCategorie() == 119 || m->DonneCategorie() == 120;
+  };
+  const auto verbeConjugue = [](Mot* m) {
+    return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & 7);
+  };
+  if (TrouveMotPrecedent(x, sujet, true, false) && !TrouveMotSuivant(x, verbeConjugue, true, false)) return false;
   if (TrouveMotSuivant(x, EstParticipeAccordable, false, false) && !x->EstEnDebutDePhrase(false) &&
       !TrouveMotPrecedent(x, EstVirgule, false, false) &&
       !TrouveMotPrecedent(x, EstAvoirOuPrepositionSimple, false, false))

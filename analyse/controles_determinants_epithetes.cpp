@@ -116,6 +116,9 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre* x, SArbre* n, bool) {
 
 bool SArbre::EstNomSansEpithete() {
   if (DonneDependantGauche(317) || EstMotDuNoeud(this, 10)) return true;
+  // Heuristic of ours: the noun «ce», the word cited, takes no epithet: after
+  // it the word is the noun of the determiner «ce» («assez de ce bruit»).
+  if (EstMotDuNoeud(this, MotFixeCeN)) return true;
   if (AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdverbe36Fiable(m); }, nullptr)) return true;
   if (AAutreLectureMemeEtendue(EstCroireParticipe205, nullptr) &&
       TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(206); }))

@@ -31,6 +31,33 @@ namespace {
 
 bool EstCeOuCela(SArbre* n) { return MotFixe(n, MotFixeCePronDem1392) || MotFixe(n, MotFixeCela); }
 
+// A participle with its auxiliary («être signé»).
+bool EstParticipeAvecAuxiliaire(SArbre* n) { return n && MotCateg(n, 205) && n->DonneDependant(52); }
+
+// Heuristic of ours: after participles that share their auxiliary («doit
+// être signé, daté»), a member typed as a bare infinitive that is also read
+// as a participle is that participle («et renvoyer» for «renvoyé»). A lone
+// participle before it keeps the infinitive («être aimé et aimer»).
+bool EstInfinitifApresParticipes(SArbre* membres, SArbre* infinitif) {
+  if (!infinitif || infinitif->EstCoordination() || !MotCateg(infinitif, 151) ||
+      !(infinitif->mot->DonneModes() & 16) || infinitif->DonneDependant(52) ||
+      !infinitif->mot->AAutreLectureDeCategorie(205))
+    return false;
+  if (coord::NbMembres(membres) < 2) return false;
+  return EstParticipeAvecAuxiliaire(coord::PremierMembre(membres)) &&
+         EstParticipeAvecAuxiliaire(coord::DernierMembre(membres));
+}
+
+// Heuristic of ours: after «donc» or «mais», a member that may be an
+// imperative takes no noun group after it as its inverted subject of another
+// person: that group is its object («Il est tard, donc prends un taxi.»).
+bool EstImperatifAvecSujetInverse(SArbre* n) {
+  if (!n || !n->mot || !(n->mot->DonneModes() & 8)) return false;
+  SArbre* sujet = n->DonneDependantDroite(295);
+  return sujet && (sujet->DonneCategorie() == 510 || MotCateg(sujet, 45)) &&
+         !(n->DonnePersonne() & sujet->DonnePersonne());
+}
+
 // The node, or its auxiliary when its word is no verb: verbal traits 2,
 // compound tense 2, third person singular.
 bool EstVerbeMode2Temps2TroisiemeSingulier(SArbre* n) {
@@ -175,6 +202,10 @@ bool ContexteAnalyse::RefuseTempsDiscordants(SArbre* n1, SArbre* n2) {
 
 bool ContexteAnalyse::RefuseMembresVerbaux(SArbre* tete, SArbre* dependant, SArbre* coordonnant, bool nD) {
   if (tete->EstMembreNominalPartageable(dependant, nD)) return true;
+  if (EstInfinitifApresParticipes(tete, dependant) || EstInfinitifApresParticipes(dependant, tete)) return true;
+  if ((MotFixe(coordonnant, MotFixeDoncConj) || MotFixe(coordonnant, MotFixeMaisConj)) &&
+      (EstImperatifAvecSujetInverse(tete) || EstImperatifAvecSujetInverse(dependant)))
+    return true;
   if (coordonnant && MotFixe(coordonnant, MotFixeDoncConj) && tete->mot && dependant->mot &&
       tete->mot->AAutreLectureDeCategorie(206) && dependant->mot->AAutreLectureDeCategorie(205))
     return true;

@@ -414,6 +414,10 @@ bool RegleComplementDAgent(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 // ---- Relations 89 to 91: complements of an adjective ---------------------------------------------
 
 bool RegleComplementDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: the clause that completes an adjective opens with the
+  // conjunction «que», never with the interrogative pronoun as its object
+  // («Il est possible que le magasin soit fermé», not «… qu'il ait fermé»).
+  if (ACategorieDeMot(dependant->DonneDependantGauche(81), 125)) return false;
   return !EstPretAvecGroupeEnDe(tete, dependant) && c->VerifieConstructionComplement(tete, dependant, true, false);
 }
 

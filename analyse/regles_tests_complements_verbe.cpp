@@ -468,8 +468,12 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbr
 bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: a notice without a verb takes its day, the adverb of a
   // day of the week («Réunion lundi.», «Fermeture samedi.»).
+  // Heuristic of ours: or before the group of a preposition («Départ lundi
+  // à la gare.»).
+  const auto preposition = [](Mot* m) { return m->EstCategorie(4) || m->EstCategorie(5) || m->EstCategorie(6); };
   if (ACategorieDeMot(dependant, 35) && ACategorieDeMot(tete, 45) && CommenceLaPhrase(tete) &&
-      dependant->TermineLaPhrase(c) && dependant->EstSansDependantPropre(false) &&
+      (dependant->TermineLaPhrase(c) || dependant->TrouveMotSuivant(preposition)) &&
+      dependant->EstSansDependantPropre(false) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtInfoFlexion1664(m); }, nullptr)) {
     c->MultipliePoids(115);
     return true;

@@ -1013,8 +1013,13 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // «la fille que j'ai vue»: a «que» read as the conjunction may be the
   // relative pronoun, the object before the participle; not beside a direct
   // object after it («que vous avez passés de bonnes fêtes»).
-  if (SArbre* que = participe->DonneDependantGauche(103);
-      que && CategorieMot(que, 170) && !participe->DonneDependantDroite(81))
+  // Heuristic of ours: a clause completing an adjective has no antecedent:
+  // its «que» is the conjunction («Il est vrai que les prix ont beaucoup
+  // augmentés»).
+  SArbre* teteProposition = lienParticipe && lienParticipe->mere ? lienParticipe->mere->noeud : nullptr;
+  if (SArbre* que = participe->DonneDependantGauche(103); que && CategorieMot(que, 170) &&
+                                                          !participe->DonneDependantDroite(81) &&
+                                                          !CategorieMot(teteProposition, 51))
     return;
   // Before an infinitive it governs, the relative «que» heading the clause is
   // the participle's object when it does the infinitive's action («les

@@ -296,8 +296,25 @@ void FixeTraitsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
 
 // ---- Second walk: constructions ---------------------------------------------------------------------
 
+namespace {
+
+// «Il peut-être là.»: the tree read the verb «pouvoir» and the infinitive
+// «être» that a hyphen joins to it (no blank before «être»); the hyphen goes.
+void VerifiePeutEtreAvecTraitDUnion(SArbre* n, Maman* m) {
+  if (!n->mot->EstMotFixe(MotFixeEtreV) || !(n->mot->DonneModes() & 16) || n->mot->DonneNbBlancsAvant() != 0 ||
+      !m->mere || !m->mere->noeud)
+    return;
+  SArbre* pouvoir = m->mere->noeud;
+  if (!pouvoir->mot || !pouvoir->mot->EstMotFixe(MotFixePouvoir) || pouvoir->mot->DonneFin() != n->mot->DonneDebut())
+    return;
+  SignaleEntreNoeuds(n, pouvoir, "TDUDeTrop_AutreRel", nullptr, m);
+}
+
+}  // namespace
+
 void VerifieConstructionsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   if (!n->mot || EstExclu(n) || n->EstAutonymeOuNonVariable(true)) return;
+  VerifiePeutEtreAvecTraitDUnion(n, m);
   if (n->mot->EstMotFixe(MotFixeGens)) VerifieMotGens(c, n);
   if (!n->AppliqueAlertePersoRemplacement(c, m)) n->AppliqueAlertesCombinaisons(c, m, false);
   VerifieNombreDansConstructions(c, m, complet);

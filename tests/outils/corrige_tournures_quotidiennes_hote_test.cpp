@@ -1,0 +1,47 @@
+// verbule corrige on the built dictionary: everyday turns whose trees went
+// wrong: the noun «ce» with an epithet, a notice with its day and a place, an
+// imperative after «donc», the interrogative «que» in a clause completing an
+// adjective, an infinitive after participles that share their auxiliary,
+// «peut-être» for «peut être» and a span of time opened by «tout».
+#include <gtest/gtest.h>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
+  VerifieTrouvees({
+      {"J’en ai assez de ce bruit.", {}},
+      {"Je n’en peux plus de ce bruit.", {}},
+      {"Il veille à ce que le serveur réponde.", {}},
+      {"Départ lundi à la gare.", {}},
+      {"Fermeture samedi pour travaux.", {}},
+      {"Il est tard, donc prends un taxi.", {}},
+      {"Il fait froid, donc mets ton manteau.", {}},
+      {"Il est possible que le magasin soit fermé.", {}},
+      {"Il est possible que le magasin ait fermé plus tôt.", {}},
+      {"Il faut manger, boire et dormir.", {}},
+      {"Il veut être aimé et aimer.", {}},
+      {"Il est peut-être là.", {}},
+      {"Il viendra peut-être demain.", {}},
+      {"Il peut être là.", {}},
+      {"Ils se sont entraînés tout l’été pour le marathon.", {}},
+      {"C’est la fille que j’ai vue.", {}},
+  });
+}
+
+TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
+  VerifieTrouvees({
+      {"Il est possible que le magasin est fermé.", {"31-34 est Conjug_Subjonctif_AvecAttr → soit"}},
+      {"Le document doit être signé, daté et renvoyer avant le quinze mars.",
+       {"37-45 renvoyer Conjug_PP_PasInfEr → renvoyé"}},
+      {"Il peut-être là.", {"3-12 peut-être TDUDeTrop_AutreRel → peut être"}},
+      {"Cela peut-être dangereux.", {"5-14 peut-être TDUDeTrop_AutreRel → peut être"}},
+      {"Ils se sont entraîné tout l’été pour le marathon.",
+       {"12-20 entraîné AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur → entraînés"}},
+      {"Il est vrai que les prix ont beaucoup augmentés.",
+       {"38-47 augmentés AccordPartPasseSansCOD_Invariable → augmenté"}},
+  });
+}
+
+}  // namespace
