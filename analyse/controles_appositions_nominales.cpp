@@ -240,7 +240,10 @@ bool EstTeteAppositionExclue(ContexteAnalyse* c, SArbre* h, SArbre* x) {
   if ((c94 && c94->DonneCategorie() == 405) || AAutreLectureMotFixe(hw, 387) || EstMotDuNoeud(h, 744)) return true;
   // 16. «demi» keeps only the words its extended trait 274 names.
   if (!EstMotDuNoeud(h, 883)) return false;
-  if (morpho4) return true;
+  // Departure: «demi» joined by a hyphen to a noun the lexicon lacks as a
+  // compound («une demi-baguette», «trois demi-baguettes») heads it, as «ex»
+  // does («son ex-mari»); the compounds the lexicon has are read whole.
+  if (morpho4) return !ACategorieDeMot(x, 45);
   return !ATraitEtendu274(h, x);
 }
 

@@ -393,12 +393,17 @@ bool PreVerifDebutMajuscule(Maman* m) {
   if (!nombre) return true;
   if (nombre->TrouveMotADroite(EstMotFrontiere, false, false)) return true;
   // The word as written: a reading capitalised by a case proposal («ans» read «Ans») is no capital.
-  Mot* suivant = nombre->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule(); }, false, false);
+  // Its noun reading first: a letter is also read as its own name («un B»).
+  Mot* suivant = nombre->TrouveMotADroite(
+      [](Mot* x) { return x->TexteCommenceParMajuscule() && x->EstCategorie(45); }, false, false);
+  if (!suivant)
+    suivant = nombre->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule(); }, false, false);
   if (!suivant || suivant->DonneEtatCasse() == 2) return true;
   if (par70 || !suivant->EstCategorie(45)) return false;
   const std::int32_t valeur = nombre->DonneValeurNumeraleLexie();
-  const bool pluriel = suivant->DonneNombre() & 2;
-  return !((valeur <= 1 && pluriel) || (valeur > 1 && !pluriel));
+  // A noun of both numbers («un B», «deux B») fits either count.
+  const auto nombres = suivant->DonneNombre();
+  return !((valeur <= 1 && !(nombres & 1)) || (valeur > 1 && !(nombres & 2)));
 }
 
 bool PreVerifFois(Maman* m) {

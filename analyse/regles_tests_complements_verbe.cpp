@@ -12,6 +12,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
 
 namespace {
@@ -467,12 +468,10 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbr
 
 bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: a notice without a verb takes its day, the adverb of a
-  // day of the week («Réunion lundi.», «Fermeture samedi.»).
-  // Heuristic of ours: or before the group of a preposition («Départ lundi
-  // à la gare.»).
-  const auto preposition = [](Mot* m) { return m->EstCategorie(4) || m->EstCategorie(5) || m->EstCategorie(6); };
+  // day of the week («Réunion lundi.», «Fermeture samedi.»), its hour or place
+  // following it («Réunion lundi à dix heures.», «Départ lundi à la gare.»).
   if (ACategorieDeMot(dependant, 35) && ACategorieDeMot(tete, 45) && CommenceLaPhrase(tete) &&
-      (dependant->TermineLaPhrase(c) || dependant->TrouveMotSuivant(preposition)) &&
+      (dependant->TermineLaPhrase(c) || dependant->TrouveMotSuivant(EstPrepositionSimple)) &&
       dependant->EstSansDependantPropre(false) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtInfoFlexion1664(m); }, nullptr)) {
     c->MultipliePoids(115);

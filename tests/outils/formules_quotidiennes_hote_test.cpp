@@ -168,8 +168,28 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Réunion lundi.", "Réunion", 62, "lundi"},
           {"Concert gratuit dimanche.", "Concert", 62, "dimanche"},
           {"Réunion à dix heures.", "Réunion", 92, "heures"},
+          {"Réunion lundi à dix heures.", "Réunion", 62, "lundi"},
+          {"Fermeture samedi à midi.", "Fermeture", 62, "samedi"},
       },
       "avis", true);
+}
+
+// Everyday sentences that fell back: the question «Qui est-ce qui …» has its focus before «est-ce»; a capital
+// letter after a sentence-initial number is a noun of both numbers; the places where one stands take «à»;
+// «demi» joined by a hyphen heads the noun the lexicon lacks as a compound.
+TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
+  VerifieLiens(
+      {
+          {"Qui est-ce qui a laissé la lumière allumée ?", "est", 275, "laissé"},
+          {"Qui est-ce qui parle ?", "est", 50, "Qui"},
+          {"Tapez un B pour continuer.", "Tapez", 81, "B"},
+          {"Tapez deux B.", "Tapez", 81, "B"},
+          {"Chacun voit midi à sa porte.", "voit", 63, "porte"},
+          {"Elle attend son tour à la caisse.", "attend", 63, "caisse"},
+          {"Il a acheté trois demi-baguettes.", "demi", 40, "baguettes"},
+          {"Elle a mangé une demi-pomme.", "demi", 40, "pomme"},
+      },
+      "courantes", true);
 }
 
 }  // namespace
