@@ -44,6 +44,7 @@ constexpr RegleAccord kRegles[] = {
     {50, AccordeAttributDuSujet},
     {51, AccordeAttributDeLObjet},
     {152, AccordeEpitheteDetacheeDuSujet},
+    {43, AccordeAppositionEnTete},
     {143, VerifieDoublon},
 };
 

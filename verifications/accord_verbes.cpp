@@ -13,6 +13,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
@@ -793,11 +794,41 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   AccordeUnAttribut(m, sujet, conjugue, attribut);
 }
 
+namespace {
+
+// Heuristic of ours: a participle or an adjective that opens the sentence,
+// set off by its comma before the subject, agrees with that subject
+// («Fatiguée, le garçon est rentré»); an apposed noun that reads as a
+// participle too is that participle («Interrogée par nos journalistes, le
+// maire a refusé»).
+void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete) {
+  if (!CommenceLaPhrase(epithete) || EstArbreDouteux(m, true)) return;
+  const Mot* lu = epithete->mot;
+  if (lu->EstCategorie(45)) lu = lu->TrouveLectureDeCategorie(208, false);
+  if (!lu || (!lu->EstCategorie(208) && !(lu->EstCategorie(51) && !lu->AAutreLectureDeCategorie(45)))) return;
+  SArbre* virgule = epithete->DonneDependantDroite(321);
+  SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  if (!virgule || !sujet || !sujet->mot || sujet->DonneDebut() < virgule->DonneFin()) return;
+  const Desaccord d = Compare(lu, ImposesParLeSujet(sujet, verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe));
+  if (d.genre || d.nombre) Signale(epithete, "AccordAttributAvecAgent", d, false, sujet, m);
+}
+
+}  // namespace
+
+void AccordeAppositionEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* apposition, bool complet,
+                             std::int32_t) {
+  if (!complet || !c || !verbe || !verbe->mot || !apposition || !apposition->mot || apposition->EstCoordination() ||
+      !verbe->EstVerbe() || apposition->DonneFin() > verbe->mot->DonneDebut())
+    return;
+  AccordeEpitheteEnTete(c, m, verbe, apposition);
+}
+
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete, bool complet,
                                     std::int32_t) {
   if (!complet || !c || !verbe || !verbe->mot || !epithete || !epithete->mot || epithete->EstCoordination() ||
-      !verbe->EstVerbe() || epithete->DonneDebut() < verbe->mot->DonneFin())
+      !verbe->EstVerbe())
     return;
+  if (epithete->DonneDebut() < verbe->mot->DonneFin()) return AccordeEpitheteEnTete(c, m, verbe, epithete);
   // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
   if (EstArbreDouteux(m, true)) return;
   // A participle, or an adjective that reads as no noun, or any adjective
