@@ -45,6 +45,7 @@ constexpr RegleAccord kRegles[] = {
     {51, AccordeAttributDeLObjet},
     {152, AccordeEpitheteDetacheeDuSujet},
     {43, AccordeAppositionEnTete},
+    {122, VerifiePossessifDeChacun},
     {143, VerifieDoublon},
 };
 

@@ -815,6 +815,27 @@ void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* 
 
 }  // namespace
 
+void VerifiePossessifDeChacun(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* determinant, bool complet,
+                              std::int32_t) {
+  if (!complet || !c || !m || !nom || !determinant || !determinant->mot || !determinant->mot->EstCategorie(53) ||
+      determinant->mot->DonneLemme().Vue() != u"leur" || EstArbreDouteux(m))
+    return;
+  Maman* lienNom = m->mere;
+  if (!lienNom || lienNom->relation != 81 || !lienNom->mere || !lienNom->mere->noeud ||
+      !lienNom->mere->noeud->EstVerbe())
+    return;
+  // The object of an infinitive under its verb («Chacun doit apporter…») takes that verb's subject.
+  Maman* lienVerbe = lienNom->mere;
+  if (lienVerbe->noeud->DonneTraitsVerbaux() == 16 && !lienVerbe->noeud->DonneDependant(295) && lienVerbe->mere &&
+      lienVerbe->mere->noeud && lienVerbe->mere->noeud->EstVerbe())
+    lienVerbe = lienVerbe->mere;
+  SArbre* sujet = lienVerbe->noeud->DonneDependant(295);
+  if (!sujet || sujet->EstCoordination() || !sujet->mot || sujet->nbLiens ||
+      (!sujet->mot->EstCategorie(129) && !sujet->mot->EstCategorie(131)) || (sujet->mot->DonneLemme().Vue() != u"chacun" && sujet->mot->DonneLemme().Vue() != u"chacune"))
+    return;
+  determinant->SignaleDetection(TypeDetectionArbre("Substitue_LeurSon"), sujet, 0, nullptr, m);
+}
+
 void AccordeAppositionEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* apposition, bool complet,
                              std::int32_t) {
   if (!complet || !c || !verbe || !verbe->mot || !apposition || !apposition->mot || apposition->EstCoordination() ||

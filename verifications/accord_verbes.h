@@ -33,6 +33,10 @@ void AccordeAttributDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verb
 // («Fatiguée, le garçon…»). Heuristic of ours: no agreement was checked on that link.
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* epithete,
                                     bool complet, std::int32_t valeur);
+// Relation 122: «leur» before the object of a verb whose subject is «chacun» alone is «son» («Chacun doit
+// apporter leur repas»); «chacun d'eux» keeps it. Heuristic of ours.
+void VerifiePossessifDeChacun(ContexteAnalyse* contexte, Maman* lien, SArbre* nom, SArbre* determinant, bool complet,
+                              std::int32_t valeur);
 // Relation 43 under a verb: the apposition that opens the sentence before its comma, when it reads as a
 // participle or an adjective, agrees with the subject («Interrogée par nos journalistes, le maire…»).
 // Heuristic of ours.
