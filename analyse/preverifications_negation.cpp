@@ -120,7 +120,8 @@ SArbre* IndefiniNegatifApresVerbe(SArbre* n) {
 SArbre* IndefiniNegatifSujet(SArbre* n) {
   if (n->DonneTraitsVerbaux() == 16) return nullptr;
   SArbre* sujet = n->DonneDependantGauche(295);
-  return sujet && EstIndefiniNegatifNu(sujet) ? sujet : nullptr;
+  if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->DonneLemme().Vue() == u"aucun") return nullptr;
+  return sujet;
 }
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }

@@ -802,7 +802,9 @@ namespace {
 // participle too is that participle («Interrogée par nos journalistes, le
 // maire a refusé»).
 void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete) {
-  if (!CommenceLaPhrase(epithete) || EstArbreDouteux(m, true)) return;
+  // Its own word opens the sentence: «Bien entendu, …» is an adverb.
+  if (!CommenceLaPhrase(epithete) || epithete->mot->DonneDebut() != epithete->DonneDebut() || EstArbreDouteux(m, true))
+    return;
   const Mot* lu = epithete->mot;
   if (lu->EstCategorie(45)) lu = lu->TrouveLectureDeCategorie(208, false);
   if (!lu || (!lu->EstCategorie(208) && !(lu->EstCategorie(51) && !lu->AAutreLectureDeCategorie(45)))) return;
