@@ -811,17 +811,22 @@ void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* 
   SArbre* virgule = epithete->DonneDependantDroite(321);
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!virgule || !sujet || !sujet->mot || sujet->DonneDebut() < virgule->DonneFin()) return;
-  const Desaccord d = Compare(lu, ImposesParLeSujet(sujet, verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe));
+  SArbre* conjugue = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  const Desaccord d = Compare(lu, ImposesParLeSujet(sujet, conjugue));
   if (d.genre || d.nombre) Signale(epithete, "AccordAttributAvecAgent", d, false, sujet, m);
 }
 
 }  // namespace
 
+// Heuristic of ours: the type had no check of its own to raise it.
 void VerifiePossessifDeChacun(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* determinant, bool complet,
                               std::int32_t) {
   if (!complet || !c || !m || !nom || !determinant || !determinant->mot || !determinant->mot->EstCategorie(53) ||
       determinant->mot->DonneLemme().Vue() != u"leur" || EstArbreDouteux(m))
     return;
+  // Before a vowel the replaced «son» would meet the euphony checks of a feminine noun: left alone.
+  SArbre* suivant = determinant->mot->DonneNoeudSuivant();
+  if (!suivant || !suivant->mot || suivant->mot->PermetElision()) return;
   Maman* lienNom = m->mere;
   if (!lienNom || lienNom->relation != 81 || !lienNom->mere || !lienNom->mere->noeud ||
       !lienNom->mere->noeud->EstVerbe())
@@ -833,7 +838,10 @@ void VerifiePossessifDeChacun(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre*
     lienVerbe = lienVerbe->mere;
   SArbre* sujet = lienVerbe->noeud->DonneDependant(295);
   if (!sujet || sujet->EstCoordination() || !sujet->mot || sujet->nbLiens ||
-      (!sujet->mot->EstCategorie(129) && !sujet->mot->EstCategorie(131)) || (sujet->mot->DonneLemme().Vue() != u"chacun" && sujet->mot->DonneLemme().Vue() != u"chacune"))
+      (!sujet->mot->EstCategorie(129) && !sujet->mot->EstCategorie(131)))
+    return;
+  const kdt::ChaineN lemme = sujet->mot->DonneLemme();
+  if (lemme.Vue() != u"chacun" && lemme.Vue() != u"chacune")
     return;
   determinant->SignaleDetection(TypeDetectionArbre("Substitue_LeurSon"), sujet, 0, nullptr, m);
 }
