@@ -603,10 +603,17 @@ void Confusions::Verbe() {
     return;
   }
   // 4B9: a simple past in -irent for the infinitive.
-  if (modes == 1 && nombre == 2 && temps == 8 && FinitPar(s, {u"irent"}) &&
-      Avant([](Mot* m) { return m->ATrait(2042); })) {
-    Propose(151, 16, 1, 7, 0, 3, 1, 100, "Conjug_Infinitif_PasPasseSimpleIrent");
-    return;
+  if (modes == 1 && nombre == 2 && temps == 8 && FinitPar(s, {u"irent"})) {
+    if (Avant([](Mot* m) { return m->ATrait(2042); })) {
+      Propose(151, 16, 1, 7, 0, 3, 1, 100, "Conjug_Infinitif_PasPasseSimpleIrent");
+      return;
+    }
+    // Heuristic of ours: right after a finite verb of its own («ils pensent
+    // partirent demain») the infinitive is as likely; the tree decides.
+    if (Avant([](Mot* m) { return m->DonneCategorie() == 151 && m->DonneModes() != 16; })) {
+      Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
+      return;
+    }
   }
   // 4B10: «tu dis» for «dit».
   if ((r_->ATrait(1371) || r_->ATrait(1372)) && (modes & 1) && (temps & 1) && (personnes & 2) && nombre == 1) {

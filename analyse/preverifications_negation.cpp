@@ -115,6 +115,14 @@ SArbre* IndefiniNegatifApresVerbe(SArbre* n) {
   if (!objet) objet = n->DonneDependantDroite(297);
   return objet && EstIndefiniNegatifNu(objet) ? objet : nullptr;
 }
+// Heuristic of ours: «rien» or «personne» as the bare subject of a conjugated verb («Rien est décidé»,
+// «Personne est venu») is a negative word of the verb too, which asks for its «ne».
+SArbre* IndefiniNegatifSujet(SArbre* n) {
+  if (n->DonneTraitsVerbaux() == 16) return nullptr;
+  SArbre* sujet = n->DonneDependantGauche(295);
+  if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->DonneLemme().Vue() == u"aucun") return nullptr;
+  return sujet;
+}
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }
 
@@ -223,6 +231,8 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
       PreVerifNeAbsent(c, m, n, restriction, p, false);
     else if (SArbre* indefini = IndefiniNegatifApresVerbe(n))
       PreVerifNeAbsent(c, m, n, restriction, indefini, false);
+    else if (SArbre* sujet = IndefiniNegatifSujet(n))
+      PreVerifNeAbsent(c, m, n, restriction, sujet, false);
     return true;
   }
   if (n->ATraitSyntaxique(7) && p) {

@@ -301,6 +301,15 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
   if (SArbre* avant = h->DonneDependantGauche(168) ? h->DonneDependantGauche(168) : h->DonneDependantGauche(39);
       avant && CommenceLaPhrase(avant) && h->DependantsGaucheTousParmiCodes(true, {203, 104, 168, 39}))
     return true;
+  // Heuristic of ours: a group determined by «ton» after a transitive verb
+  // that has no object and reads as an imperative too is that imperative's
+  // object («Alors prend ton écharpe»), not its inverted subject («Alors vient
+  // ton tour» keeps it).
+  if (SArbre* det = d->DonneDependantGauche(122);
+      EstMotDuNoeud(det, MotFixeTon) && h->mot && h->mot->ATrait(2681) && !h->DonneDependant(81) &&
+      ((h->mot->DonneModes() & 8) ||
+       h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr)))
+    return true;
   if (!h->ATraitSyntaxique(8)) return false;
   if (CommenceLaPhrase(h) && h->DependantsGaucheTousParmiCodes(true, {203, 104})) return true;
   return h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167) != nullptr;

@@ -44,6 +44,8 @@ constexpr RegleAccord kRegles[] = {
     {50, AccordeAttributDuSujet},
     {51, AccordeAttributDeLObjet},
     {152, AccordeEpitheteDetacheeDuSujet},
+    {43, AccordeAppositionEnTete},
+    {122, VerifiePossessifDeChacun},
     {143, VerifieDoublon},
 };
 

@@ -13,6 +13,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
@@ -794,11 +795,72 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   AccordeUnAttribut(m, sujet, conjugue, attribut);
 }
 
+namespace {
+
+// Heuristic of ours: a participle or an adjective that opens the sentence,
+// set off by its comma before the subject, agrees with that subject
+// («Fatiguée, le garçon est rentré»); an apposed noun that reads as a
+// participle too is that participle («Interrogée par nos journalistes, le
+// maire a refusé»).
+void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete) {
+  // Its own word opens the sentence: «Bien entendu, …» is an adverb.
+  if (!CommenceLaPhrase(epithete) || epithete->mot->DonneDebut() != epithete->DonneDebut() || EstArbreDouteux(m, true))
+    return;
+  const Mot* lu = epithete->mot;
+  if (lu->EstCategorie(45)) lu = lu->TrouveLectureDeCategorie(208, false);
+  if (!lu || (!lu->EstCategorie(208) && !(lu->EstCategorie(51) && !lu->AAutreLectureDeCategorie(45)))) return;
+  SArbre* virgule = epithete->DonneDependantDroite(321);
+  SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  if (!virgule || !sujet || !sujet->mot || sujet->DonneDebut() < virgule->DonneFin()) return;
+  SArbre* conjugue = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  const Desaccord d = Compare(lu, ImposesParLeSujet(sujet, conjugue));
+  if (d.genre || d.nombre) Signale(epithete, "AccordAttributAvecAgent", d, false, sujet, m);
+}
+
+}  // namespace
+
+// Heuristic of ours: the type had no check of its own to raise it.
+void VerifiePossessifDeChacun(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* determinant, bool complet,
+                              std::int32_t) {
+  if (!complet || !c || !m || !nom || !determinant || !determinant->mot || !determinant->mot->EstCategorie(53) ||
+      determinant->mot->DonneLemme().Vue() != u"leur" || EstArbreDouteux(m))
+    return;
+  // Before a vowel the replaced «son» would meet the euphony checks of a feminine noun: left alone.
+  SArbre* suivant = determinant->mot->DonneNoeudSuivant();
+  if (!suivant || !suivant->mot || suivant->mot->PermetElision()) return;
+  Maman* lienNom = m->mere;
+  if (!lienNom || lienNom->relation != 81 || !lienNom->mere || !lienNom->mere->noeud ||
+      !lienNom->mere->noeud->EstVerbe())
+    return;
+  // The object of an infinitive under its verb («Chacun doit apporter…») takes that verb's subject.
+  Maman* lienVerbe = lienNom->mere;
+  if (lienVerbe->noeud->DonneTraitsVerbaux() == 16 && !lienVerbe->noeud->DonneDependant(295) && lienVerbe->mere &&
+      lienVerbe->mere->noeud && lienVerbe->mere->noeud->EstVerbe())
+    lienVerbe = lienVerbe->mere;
+  SArbre* sujet = lienVerbe->noeud->DonneDependant(295);
+  if (!sujet || sujet->EstCoordination() || !sujet->mot || sujet->nbLiens ||
+      (!sujet->mot->EstCategorie(129) && !sujet->mot->EstCategorie(131)))
+    return;
+  const kdt::ChaineN lemme = sujet->mot->DonneLemme();
+  if (lemme.Vue() != u"chacun" && lemme.Vue() != u"chacune")
+    return;
+  determinant->SignaleDetection(TypeDetectionArbre("Substitue_LeurSon"), sujet, 0, nullptr, m);
+}
+
+void AccordeAppositionEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* apposition, bool complet,
+                             std::int32_t) {
+  if (!complet || !c || !verbe || !verbe->mot || !apposition || !apposition->mot || apposition->EstCoordination() ||
+      !verbe->EstVerbe() || apposition->DonneFin() > verbe->mot->DonneDebut())
+    return;
+  AccordeEpitheteEnTete(c, m, verbe, apposition);
+}
+
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete, bool complet,
                                     std::int32_t) {
   if (!complet || !c || !verbe || !verbe->mot || !epithete || !epithete->mot || epithete->EstCoordination() ||
-      !verbe->EstVerbe() || epithete->DonneDebut() < verbe->mot->DonneFin())
+      !verbe->EstVerbe())
     return;
+  if (epithete->DonneDebut() < verbe->mot->DonneFin()) return AccordeEpitheteEnTete(c, m, verbe, epithete);
   // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
   if (EstArbreDouteux(m, true)) return;
   // A participle, or an adjective that reads as no noun, or any adjective

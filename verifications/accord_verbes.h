@@ -29,9 +29,19 @@ void AccordeSujetVerbe(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SA
 void AccordeAttributDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
                             std::int32_t valeur);
 // Relation 152 under a verb: the detached epithet after it agrees with the subject as its attribute would
-// («les enfants sont rentrés fatigués»). Heuristic of ours: no agreement was checked on that link.
+// («les enfants sont rentrés fatigués»), and so does the one that opens the sentence before its comma
+// («Fatiguée, le garçon…»). Heuristic of ours: no agreement was checked on that link.
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* epithete,
                                     bool complet, std::int32_t valeur);
+// Relation 122: «leur» before the object of a verb whose subject is «chacun» alone is «son» («Chacun doit
+// apporter leur repas»); «chacun d'eux» keeps it. Heuristic of ours.
+void VerifiePossessifDeChacun(ContexteAnalyse* contexte, Maman* lien, SArbre* nom, SArbre* determinant, bool complet,
+                              std::int32_t valeur);
+// Relation 43 under a verb: the apposition that opens the sentence before its comma, when it reads as a
+// participle or an adjective, agrees with the subject («Interrogée par nos journalistes, le maire…»).
+// Heuristic of ours.
+void AccordeAppositionEnTete(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* apposition,
+                             bool complet, std::int32_t valeur);
 // Relation 51: the attribute (dependant) of the clitic object of a verb (head): «je la trouve belle».
 void AccordeAttributDeLObjet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t valeur);

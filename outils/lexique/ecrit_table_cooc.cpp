@@ -183,10 +183,12 @@ const std::set<std::string> kVerbesAInfinitif = {
 // patient», «le projet s'est révélé coûteux», «le temps s'annonce pluvieux»,
 // «il s'est vu contraint de partir». Verbs of keeping take it also before
 // the object («maintenez enfoncée la touche Ctrl», «gardez fermée la porte»).
+// «reconnaître» has both spellings in the lexicon («elle a été reconnue
+// coupable»).
 const std::set<std::string> kVerbesAttributDeLObjet = {
     "trouver", "rendre",  "juger",    "considérer", "estimer", "croire",    "déclarer", "laisser", "sentir",
     "montrer", "révéler", "avérer",   "annoncer",   "dire",    "voir",      "maintenir", "garder", "tenir",
-    "porter"};
+    "porter",  "reconnaître", "reconnaitre"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»).

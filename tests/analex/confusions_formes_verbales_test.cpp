@@ -156,7 +156,10 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
                        Cas{"IL A FINIT.", 2, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "FINI"},
                        // A verb in -ir written in -it gets its infinitive besides its participle.
                        Cas{"Avant de le vernit.", 3, 151, 16, "Conjug_Infinitif_PasPasseSimpleIrent", "vernir"},
-                       Cas{"Avant de le vernit.", 3, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "verni"}}) {
+                       Cas{"Avant de le vernit.", 3, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "verni"},
+                       // A simple past in -irent right after a finite verb.
+                       Cas{"Ils pensent partirent demain.", 2, 151, 16, "Conjug_Infinitif_PasPasseSimpleIrent",
+                           "partir"}}) {
     AnalyseTest a(contexte_, c.phrase);
     a.Analyse();
     Mot* m = Trouve(a, c.position, c.categorie, c.modes, c.detection);

@@ -32,6 +32,9 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       {"On a rien vu.", "MotsManquants_Ne", 3, 4, "n’a"},
       {"Il y a personne.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
       {"Je connais personne ici.", "MotsManquants_Ne_Fam", 3, 10, "ne connais"},
+      // And as the subject.
+      {"Rien est encore décidé.", "MotsManquants_Ne_Fam", 5, 8, "n’est"},
+      {"Personne veut m'aider.", "MotsManquants_Ne_Fam", 9, 13, "ne veut"},
       // A relative clause in the indicative: «jamais» negates.
       {"C'est une ville que j'ai jamais visitée.", "MotsManquants_Ne_Fam", 20, 24, "je n’ai"},
       // Without inversion, «jamais» in a question negates.
@@ -74,7 +77,8 @@ TEST(NeManquantHote, PasSansNegation) {
                             // A «ne» typed after its clitic is there, if misplaced.
                             "J'en n'ai pas envie.", "Nous en n'avons pas parlé.",
                             // «rien» and «personne» with their «ne», after «sans», or as a noun.
-                            "Je n'ai vu personne.", "Il est parti sans rien dire.",
+                            "Je n'ai vu personne.", "Il est parti sans rien dire.", "Rien n'est encore décidé.",
+                            "Personne ne sait.", "Une personne est venue te voir.",
                             // «sans» negates its infinitive, whatever negative word follows.
                             "Il est parti sans jamais rien dire.", "Elle travaille sans jamais se plaindre.",
                             "Sans jamais mentir, il a tout caché.", "Il est parti sans plus attendre.",

@@ -117,6 +117,13 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Tant pis pour lui.", "", "", ""},
       {"J'ai épluché des pommes de terres.", "Erreur_Morpho", "pommes de terres", "pommes de terre"},
       {"Les pommes de terre sont cuites.", "", "", ""},
+      {"Les mises à jours sont automatiques.", "Erreur_Morpho", "mises à jours", "mises à jour"},
+      {"La mise à jours a échoué.", "Erreur_Morpho", "mise à jours", "mise à jour"},
+      {"Il a mis à jour le logiciel.", "", "", ""},
+      {"Ce point sera pris en comptes.", "Erreur_Morpho", "en comptes", "en compte"},
+      {"Il faut prendre en compte les délais.", "", "", ""},
+      {"Les absents ont toujours tords.", "Erreur_Oral", "tords", "tort"},
+      {"Tu tords le fil de fer.", "", "", ""},
   });
 }
 

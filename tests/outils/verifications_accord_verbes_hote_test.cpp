@@ -79,6 +79,16 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Nous sommes partis content de notre journée.", "AccordAttributAvecAgent_Pluriel", 19, 26, "contents",
        "Nous sommes partis contents de notre journée."},
       {"Elle est arrivée, épuisé.", "AccordAttributAvecAgent_Feminin", 18, 24, "épuisée", "Elle est arrivée, épuisée."},
+      // The one that opens the sentence before its comma, and an apposed noun that reads as a participle.
+      {"Fatiguée, le garçon est rentré.", "AccordAttributAvecAgent_Masculin", 0, 8, "Fatigué",
+       "Fatigué, le garçon est rentré."},
+      {"Arrivés en retard, il a manqué le train.", "AccordAttributAvecAgent_Singulier", 0, 7, "Arrivé",
+       "Arrivé en retard, il a manqué le train."},
+      {"Interrogée par nos journalistes, le maire a refusé de répondre.", "AccordAttributAvecAgent_Masculin", 0, 10,
+       "Interrogé", "Interrogé par nos journalistes, le maire a refusé de répondre."},
+      // A passive participle whose attribute was its object's at the active voice.
+      {"Elle a été reconnu coupable.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "reconnue",
+       "Elle a été reconnue coupable."},
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},
@@ -481,6 +491,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les deux joueurs ont été déclarés forfait.", "Le juge les a déclarés forfait.",
         // A noun between the verb and the detached epithet may be what it modifies.
         "Elles sont rentrées de la fête déguisées.", "Il a vu les enfants fatigués.",
+        // An apposed noun of its own gender, a subject of no known gender.
+        "Victime de son succès, le site a fermé.", "Fatiguée, je suis rentrée.",
         // An adjective that is also a noun after a simple verb may be its object.
         "Les pays d'Amérique du Sud parlent surtout espagnol.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
