@@ -302,19 +302,26 @@ inline std::uint32_t AutomateAcycliqueMin::Valeur(std::uint32_t rang) const {
 
 std::uint32_t AutomateAcycliqueMin::ValeurPourNo(std::uint32_t no) const { return Valeur(no); }
 
-std::int64_t AutomateAcycliqueMin::NoPourForme(std::u16string_view forme) const {
-  if (nbFormes_ == 0) return -1;
+bool AutomateAcycliqueMin::Descends(std::u16string_view forme, std::uint32_t& etat, std::uint64_t& rang) const {
   std::uint32_t s = initial_;
-  std::uint64_t rang = 0;
+  std::uint64_t r = 0;
   for (char16_t c : forme) {
-    Etat e = LisEtat(s);
-    std::int64_t t = Cherche(e, c);
-    if (t < 0) return -1;
+    std::int64_t t = Cherche(LisEtat(s), c);
+    if (t < 0) return false;
     Transition tr = LisTransition(static_cast<std::uint32_t>(t));
-    rang += tr.rang;
+    r += tr.rang;
     s = tr.cible;
   }
-  if (!LisEtat(s).final) return -1;
+  etat = s;
+  rang = r;
+  return true;
+}
+
+std::int64_t AutomateAcycliqueMin::NoPourForme(std::u16string_view forme) const {
+  if (nbFormes_ == 0) return -1;
+  std::uint32_t s = 0;
+  std::uint64_t rang = 0;
+  if (!Descends(forme, s, rang) || !LisEtat(s).final) return -1;
   if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
   return static_cast<std::int64_t>(rang);
 }
@@ -360,7 +367,7 @@ void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& 
 
 template <class Trouve>
 bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options,
-                                             Trouve&& trouve) const {
+                                             Trouve&& trouve, bool prefixe) const {
   const bool casse = options.MalgrayCasse, accent = options.MalgrayAccent;
   const int mode = casse && accent ? 0 : casse ? 1 : 2;
   const auto& latins = ReplisLatins()[static_cast<std::size_t>(mode)];
@@ -409,7 +416,7 @@ bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const Op
   auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> bool {
     Etat e = LisEtat(s);
     if (i == forme.size())
-      return e.final &&
+      return (prefixe ? e.final || e.nbMots > 0 : e.final) &&
              trouve(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)), std::as_const(chemin));
     auto suit = [&](std::uint32_t t) {
       Transition tr = LisTransition(t);
@@ -459,6 +466,19 @@ bool AutomateAcycliqueMin::AFormePour(std::u16string_view forme, const OptionRec
     static_cast<void>(Valeur(rang));  // a rank past the table is damage, as in the search
     return true;
   });
+}
+
+bool AutomateAcycliqueMin::AFormeCommencant(std::u16string_view debut, const OptionRecherche& options) const {
+  if (nbFormes_ == 0) return false;
+  std::uint32_t s = 0;
+  std::uint64_t rang = 0;
+  if (Descends(debut, s, rang)) {
+    const Etat e = LisEtat(s);
+    if (e.final || e.nbMots > 0) return true;
+  }
+  if (!options.MalgrayCasse && !options.MalgrayAccent) return false;
+  return ParcoursSansCasse(
+      debut, options, [](std::uint32_t, const std::u16string&) { return true; }, true);
 }
 
 namespace {
