@@ -439,7 +439,19 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     std::erase(l, nullptr);
     SupprimeLectures(l);
   };
-  if (trois) essaie(3);
+  // The first `k` runs, each with its hyphen after: no form begins so for
+  // most runs tried («de la maison»), which the kept answers of the
+  // beginnings tell before any candidate is walked.
+  auto commence = [&](int k) {
+    std::u16string s = c.Libere();
+    s.assign(t.substr(0, fins[static_cast<std::size_t>(k - 1)] + 1));
+    for (int j = 0; j < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
+    c = ChaineN(std::move(s));
+    c.NormaliseApostrophe();
+    return a.PeutTrouverMotsCommencant(c);
+  };
+  if (!commence(1)) return;
+  if (trois && commence(2)) essaie(3);
   if (essaieDeux) essaie(2);
   // Deposed once all are chosen: the variant test must not see them.
   for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");
