@@ -291,7 +291,7 @@ TEST(RechercheListe, PeutTrouverFormesSelonLaRechercheExacte) {
     for (std::size_t n = 0; n <= t.Longueur(); ++n)
       EXPECT_TRUE(r->PeutTrouverFormesCommencant(t.SousChaine(0, n), o)) << q << " " << n;
   }
-  for (const char* q : {"pomme de t", "chatsx", "x", "coeurs"})
+  for (const char* q : {"pomme de x", "chatsx", "x", "coeurs"})
     EXPECT_FALSE(r->PeutTrouverFormesCommencant(C(q), o)) << q;
   o.Mets(rdico::MalgrayAccent, 0);
   r->DonneMots(C("ete"), o, l);
