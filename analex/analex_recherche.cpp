@@ -696,7 +696,7 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
   listeCollecte_ = sauve;
 }
 
-bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder) const {
+bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder, bool commencant) const {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return false;
   for (const auto& dico : contexte_->DicosPerso())
@@ -706,9 +706,13 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder) const 
   if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstApostrophe)) return true;
   // The look-up's own state: word mode, no correction, no recovery.
   const std::uint64_t cle = CleOptionsRecherche(true, false, 0, false, false, false);
-  if (reponsesEnCache_ && garder) return reponsesEnCache_->PeutTrouverFormes(recherche, texte, cle, OptionsPour(cle));
-  return recherche->PeutTrouverFormes(texte, OptionsPour(cle));
+  const rdico::OptionsRechercheDico& options = OptionsPour(cle);
+  if (reponsesEnCache_ && garder) return reponsesEnCache_->PeutTrouverFormes(recherche, texte, cle, options, commencant);
+  return commencant ? recherche->PeutTrouverFormesCommencant(texte, options)
+                    : recherche->PeutTrouverFormes(texte, options);
 }
+
+bool Analex::PeutTrouverMotsCommencant(const kdt::ChaineN& debut) const { return PeutTrouverMotsSeuls(debut, true, true); }
 
 std::pair<std::uint64_t, std::uint64_t> Analex::CleMotsSeuls() const {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;

@@ -15,6 +15,7 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "kdt/cache_deux_generations.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
@@ -75,6 +76,19 @@ void EcritTexteJeton(const Analex& a, int i, ChaineN& dans) {
   CopieDans(dans, TrancheDe(a.DonneTexteSegment(), static_cast<std::size_t>(a.DonneDebutJetonDansTexte(i)),
                             static_cast<std::size_t>(a.DonneLgJeton(i))));
 }
+
+// The beginnings of compounds asked (the first runs, blanks as they are
+// typed), kept per thread under the look-up key they were read with
+// (Analex::CleMotsSeuls): an opening run comes back often («de», «à la»).
+struct DebutsComposes {
+  struct Reponse {
+    bool oui = false;
+    void clear() {}
+  };
+  std::pair<std::uint64_t, std::uint64_t> cle{0, 0};
+  kdt::CacheDeuxGenerations<std::u16string, Reponse> reponses{4096};
+  std::u16string texte;  // the key looked up, a kept buffer
+};
 
 }  // namespace
 
@@ -439,7 +453,32 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
     std::erase(l, nullptr);
     SupprimeLectures(l);
   };
-  if (trois) essaie(3);
+  // The first `k` runs, each with its hyphen after: no form begins so for
+  // most runs tried («de la maison»), which the kept answers of the
+  // beginnings tell before any candidate is walked.
+  thread_local DebutsComposes debuts;
+  const std::pair<std::uint64_t, std::uint64_t> cleDebuts = a.CleMotsSeuls();
+  if (cleDebuts.first != 0 && debuts.cle != cleDebuts) {
+    debuts.reponses.Vide();
+    debuts.cle = cleDebuts;
+  }
+  auto commence = [&](int k) {
+    const std::size_t longueur = fins[static_cast<std::size_t>(k - 1)] + 1;
+    if (cleDebuts.first != 0) {
+      debuts.texte.assign(t.substr(0, longueur));
+      if (const DebutsComposes::Reponse* r = debuts.reponses.Trouve(debuts.texte)) return r->oui;
+    }
+    std::u16string s = c.Libere();
+    s.assign(t.substr(0, longueur));
+    for (int j = 0; j < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
+    c = ChaineN(std::move(s));
+    c.NormaliseApostrophe();
+    const bool oui = a.PeutTrouverMotsCommencant(c);
+    if (cleDebuts.first != 0) debuts.reponses.Insere(debuts.texte).oui = oui;
+    return oui;
+  };
+  if (!commence(1)) return;
+  if (trois && commence(2)) essaie(3);
   if (essaieDeux) essaie(2);
   // Deposed once all are chosen: the variant test must not see them.
   for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");

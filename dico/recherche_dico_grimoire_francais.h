@@ -84,6 +84,8 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico, public Sour
   // walk, recovery, whole words, prefixes nor special forms), by its
   // automaton walk building no record; true otherwise.
   bool PeutTrouverFormes(const kdt::ChaineN& forme, const OptionsRechercheDico& options) const override;
+  // The same of the spellings beginning with `debut`.
+  bool PeutTrouverFormesCommencant(const kdt::ChaineN& debut, const OptionsRechercheDico& options) const override;
 
   // ---- Searches of many words (dico/recherche/recherches_mots.cpp); each
   // empties `resultats` first. Joker patterns: «?» one letter, «*» any run of

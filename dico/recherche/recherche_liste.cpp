@@ -228,23 +228,47 @@ std::vector<kdt::ChaineN> DebutsDeTexte(const kdt::ChaineN& q) {
 
 }  // namespace
 
-bool RechercheDicoGrimoireFrancais::PeutTrouverFormes(const kdt::ChaineN& forme,
-                                                      const OptionsRechercheDico& options) const {
-  if (!prive_) return false;
+namespace {
+
+// PeutTrouverFormes of a whole spelling or (with `commencant`) of the
+// spellings beginning with `forme`. A spelling's ligature variant begins
+// with its beginning's unless an «oe» or «ae» straddles the cut: a beginning
+// ending on «o» or «a» answers yes.
+bool PeutTrouver(const RechercheDicoGrimoireFrancaisPrive* prive, const kdt::ChaineN& forme,
+                 const OptionsRechercheDico& options, bool commencant) {
+  if (!prive) return false;
   const std::uint64_t langues = options.Valeur(BitsLanguesActives);
   if (langues != 0 && !(langues & 2)) return false;
   if (options.Active(AnalyseLexicale) || options.Active(AvecRecuperation) || options.Active(MotEntier) ||
       options.Active(RechercheParPrefixe) || !options.Active(NePasInclureFormesSpeciales))
     return true;
   // The exact look-up below finds a form only where the automaton has an item.
-  const kdt::AutomateAcycliqueMin& automate = prive_->DonneStructure().AutomateFormes();
-  // The spelling as it is builds no item text.
-  if (automate.NoPourForme(forme.Vue()) >= 0) return true;
+  const kdt::AutomateAcycliqueMin& automate = prive->DonneStructure().AutomateFormes();
   const kdt::AutomateAcycliqueMin::OptionRecherche optionsAutomate = OptionsAutomatePlus(options);
-  if (automate.AFormePour(forme.Vue(), optionsAutomate)) return true;
-  if (!options.Active(MalgrayLigature) || !AVarianteLigatures(forme)) return false;
+  const auto trouve = [&](std::u16string_view v) {
+    return commencant ? automate.AFormeCommencant(v, optionsAutomate) : automate.AFormePour(v, optionsAutomate);
+  };
+  // The spelling as it is builds no item text.
+  if (!commencant && automate.NoPourForme(forme.Vue()) >= 0) return true;
+  if (trouve(forme.Vue())) return true;
+  if (!options.Active(MalgrayLigature)) return false;
+  const char16_t fin = forme.EstVide() ? u'\0' : kdt::UniCaractere::Minuscule(forme.U16().back());
+  if (commencant && (fin == u'o' || fin == u'a')) return true;
+  if (!AVarianteLigatures(forme)) return false;
   const kdt::ChaineN autre = VarianteLigatures(forme);
-  return autre != forme && automate.AFormePour(autre.Vue(), optionsAutomate);
+  return autre != forme && trouve(autre.Vue());
+}
+
+}  // namespace
+
+bool RechercheDicoGrimoireFrancais::PeutTrouverFormes(const kdt::ChaineN& forme,
+                                                      const OptionsRechercheDico& options) const {
+  return PeutTrouver(prive_.get(), forme, options, false);
+}
+
+bool RechercheDicoGrimoireFrancais::PeutTrouverFormesCommencant(const kdt::ChaineN& debut,
+                                                                const OptionsRechercheDico& options) const {
+  return PeutTrouver(prive_.get(), debut, options, true);
 }
 
 void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::ChaineN>& spellings,

@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -302,19 +301,26 @@ inline std::uint32_t AutomateAcycliqueMin::Valeur(std::uint32_t rang) const {
 
 std::uint32_t AutomateAcycliqueMin::ValeurPourNo(std::uint32_t no) const { return Valeur(no); }
 
-std::int64_t AutomateAcycliqueMin::NoPourForme(std::u16string_view forme) const {
-  if (nbFormes_ == 0) return -1;
+bool AutomateAcycliqueMin::Descends(std::u16string_view forme, std::uint32_t& etat, std::uint64_t& rang) const {
   std::uint32_t s = initial_;
-  std::uint64_t rang = 0;
+  std::uint64_t r = 0;
   for (char16_t c : forme) {
-    Etat e = LisEtat(s);
-    std::int64_t t = Cherche(e, c);
-    if (t < 0) return -1;
+    std::int64_t t = Cherche(LisEtat(s), c);
+    if (t < 0) return false;
     Transition tr = LisTransition(static_cast<std::uint32_t>(t));
-    rang += tr.rang;
+    r += tr.rang;
     s = tr.cible;
   }
-  if (!LisEtat(s).final) return -1;
+  etat = s;
+  rang = r;
+  return true;
+}
+
+std::int64_t AutomateAcycliqueMin::NoPourForme(std::u16string_view forme) const {
+  if (nbFormes_ == 0) return -1;
+  std::uint32_t s = 0;
+  std::uint64_t rang = 0;
+  if (!Descends(forme, s, rang) || !LisEtat(s).final) return -1;
   if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
   return static_cast<std::int64_t>(rang);
 }
@@ -360,7 +366,7 @@ void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& 
 
 template <class Trouve>
 bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options,
-                                             Trouve&& trouve) const {
+                                             Trouve&& trouve, bool prefixe) const {
   const bool casse = options.MalgrayCasse, accent = options.MalgrayAccent;
   const int mode = casse && accent ? 0 : casse ? 1 : 2;
   const auto& latins = ReplisLatins()[static_cast<std::size_t>(mode)];
@@ -409,7 +415,7 @@ bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const Op
   auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> bool {
     Etat e = LisEtat(s);
     if (i == forme.size())
-      return e.final &&
+      return (prefixe ? e.final || e.nbMots > 0 : e.final) &&
              trouve(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)), std::as_const(chemin));
     auto suit = [&](std::uint32_t t) {
       Transition tr = LisTransition(t);
@@ -459,6 +465,19 @@ bool AutomateAcycliqueMin::AFormePour(std::u16string_view forme, const OptionRec
     static_cast<void>(Valeur(rang));  // a rank past the table is damage, as in the search
     return true;
   });
+}
+
+bool AutomateAcycliqueMin::AFormeCommencant(std::u16string_view debut, const OptionRecherche& options) const {
+  if (nbFormes_ == 0) return false;
+  std::uint32_t s = 0;
+  std::uint64_t rang = 0;
+  if (Descends(debut, s, rang)) {
+    const Etat e = LisEtat(s);
+    if (e.final || e.nbMots > 0) return true;
+  }
+  if (!options.MalgrayCasse && !options.MalgrayAccent) return false;
+  return ParcoursSansCasse(
+      debut, options, [](std::uint32_t, const std::u16string&) { return true; }, true);
 }
 
 namespace {
@@ -1120,15 +1139,9 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
 void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFormes& formes,
                                             const OptionRecherche& options) const {
   if (nbFormes_ == 0) return;
-  std::uint32_t s = initial_;
+  std::uint32_t s = 0;
   std::uint64_t rang = 0;
-  for (char16_t c : debut) {
-    std::int64_t t = Cherche(LisEtat(s), c);
-    if (t < 0) return;
-    Transition tr = LisTransition(static_cast<std::uint32_t>(t));
-    rang += tr.rang;
-    s = tr.cible;
-  }
+  if (!Descends(debut, s, rang)) return;
   std::u16string chemin(debut);
   std::size_t produits = 0;
   auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> bool {
@@ -1169,21 +1182,83 @@ struct PrefixesLus {
   std::u16string formes;
 };
 
-// The walks a thread made, by the text they read, for one automaton and one
-// case mode. No text read is a prefix of another (a walk that read R stops
-// after R on every text beginning with R), so the one entry that may match a
-// text is the greatest not above it. Emptied when full.
+// The walks a thread made, for one automaton and one case mode, by the text
+// they read. No text read is a prefix of another (a walk that read R stops
+// after R on every text beginning with R), so at most one entry matches a
+// text: the one whose text is the text's beginning of its own length. The
+// entries are found by the hash of that beginning, probed at the lengths
+// some kept text has, and live in flat pools: a look-up builds no text, and
+// the pools keep their storage when emptied (when full).
 struct MemoPrefixes {
+  struct Entree {
+    std::uint64_t hache;
+    std::uint32_t debutTexte, longueur;       // the text read, in `textes`
+    std::uint32_t debutPrefixes, nbPrefixes;  // in `prefixes`, their spellings in `formes`
+  };
   std::uint64_t identite = 0;
   bool sansCasse = false;
-  std::map<std::u16string, PrefixesLus, std::less<>> lus;
+  std::vector<Entree> entrees;
+  // Open addressing: the index of an entry in `entrees`, or -1.
+  std::vector<std::int32_t> cases;
+  std::u16string textes;
+  std::vector<PrefixesLus::Prefixe> prefixes;
+  std::u16string formes;
+  // Bit min(n, 63) is set when a kept text has n characters.
+  std::uint64_t longueurs = 0;
+  std::size_t longueurMax = 0;
   static constexpr std::size_t kMaxEntrees = 32768;
+  static constexpr std::size_t kCases = 2 * kMaxEntrees;  // a power of two
 
-  const PrefixesLus* Trouve(std::u16string_view texte) const {
-    auto it = lus.upper_bound(texte);
-    if (it == lus.begin()) return nullptr;
-    --it;
-    return texte.substr(0, it->first.size()) == it->first ? &it->second : nullptr;
+  static constexpr std::uint64_t kBase = 14695981039346656037ull;
+  static std::uint64_t Suite(std::uint64_t h, char16_t c) { return (h ^ c) * 1099511628211ull; }
+  static std::uint64_t Bit(std::size_t n) { return std::uint64_t{1} << std::min<std::size_t>(n, 63); }
+
+  void Vide() {
+    entrees.clear();
+    cases.assign(kCases, -1);
+    textes.clear();
+    prefixes.clear();
+    formes.clear();
+    longueurs = 0;
+    longueurMax = 0;
+  }
+
+  const Entree* Trouve(std::u16string_view texte) const {
+    if (entrees.empty()) return nullptr;
+    std::uint64_t h = kBase;
+    const std::size_t n = std::min(texte.size(), longueurMax);
+    for (std::size_t l = 1; l <= n; ++l) {
+      h = Suite(h, texte[l - 1]);
+      if (!(longueurs & Bit(l))) continue;
+      for (std::size_t i = h & (kCases - 1); cases[i] >= 0; i = (i + 1) & (kCases - 1)) {
+        const Entree& e = entrees[static_cast<std::size_t>(cases[i])];
+        if (e.hache == h && e.longueur == l && std::u16string_view(textes).substr(e.debutTexte, l) == texte.substr(0, l))
+          return &e;
+      }
+    }
+    return nullptr;
+  }
+
+  // Keeps the walk `lus` of a text that no entry matches, which read `texte`.
+  const Entree& Garde(std::u16string_view texte, const PrefixesLus& lus) {
+    if (entrees.size() >= kMaxEntrees || cases.empty()) Vide();
+    std::uint64_t h = kBase;
+    for (const char16_t c : texte) h = Suite(h, c);
+    const auto debutFormes = static_cast<std::uint32_t>(formes.size());
+    entrees.push_back({h, static_cast<std::uint32_t>(textes.size()), static_cast<std::uint32_t>(texte.size()),
+                       static_cast<std::uint32_t>(prefixes.size()), static_cast<std::uint32_t>(lus.prefixes.size())});
+    textes.append(texte);
+    for (PrefixesLus::Prefixe p : lus.prefixes) {
+      p.debut += debutFormes;
+      prefixes.push_back(p);
+    }
+    formes.append(lus.formes);
+    longueurs |= Bit(texte.size());
+    longueurMax = std::max(longueurMax, texte.size());
+    std::size_t i = h & (kCases - 1);
+    while (cases[i] >= 0) i = (i + 1) & (kCases - 1);
+    cases[i] = static_cast<std::int32_t>(entrees.size() - 1);
+    return entrees.back();
   }
 };
 
@@ -1209,19 +1284,25 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     explicit Occupe(bool& o) : occupe(o), avant(o) { occupe = true; }
     ~Occupe() { occupe = avant; }
   } garde(filOccupe);
-  const auto donne = [&rappel, &chemin](const PrefixesLus& lus) {
-    for (const PrefixesLus::Prefixe& p : lus.prefixes) {
-      chemin.assign(lus.formes, p.debut, p.longueur);
-      rappel(p.longueur, p.no, chemin);
+  // Calls back the prefixes [p, fin), their spellings in `formes`.
+  const auto donne = [&rappel, &chemin](const PrefixesLus::Prefixe* p, const PrefixesLus::Prefixe* fin,
+                                        const std::u16string& formes) {
+    for (; p != fin; ++p) {
+      chemin.assign(formes, p->debut, p->longueur);
+      rappel(p->longueur, p->no, chemin);
     }
+  };
+  const auto donneGardee = [&](const MemoPrefixes::Entree& e) {
+    const PrefixesLus::Prefixe* p = memo.prefixes.data() + e.debutPrefixes;
+    donne(p, p + e.nbPrefixes, memo.formes);
   };
   if (memorise) {
     if (memo.identite != identite_ || memo.sansCasse != sansCasse) {
-      memo.lus.clear();
+      memo.Vide();
       memo.identite = identite_;
       memo.sansCasse = sansCasse;
     }
-    if (const PrefixesLus* lus = memo.Trouve(texte)) return donne(*lus);
+    if (const MemoPrefixes::Entree* e = memo.Trouve(texte)) return donneGardee(*e);
     trouves.prefixes.clear();
     trouves.formes.clear();
   }
@@ -1275,12 +1356,8 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
   };
   visite(visite, initial_, 0);
   if (!memorise) return;
-  if (finAtteinte) return donne(trouves);
-  if (memo.lus.size() >= MemoPrefixes::kMaxEntrees) memo.lus.clear();
-  PrefixesLus& gardee = memo.lus[std::u16string(texte.substr(0, lu))];
-  gardee.prefixes.assign(trouves.prefixes.begin(), trouves.prefixes.end());
-  gardee.formes.assign(trouves.formes);
-  donne(gardee);
+  if (finAtteinte) return donne(trouves.prefixes.data(), trouves.prefixes.data() + trouves.prefixes.size(), trouves.formes);
+  donneGardee(memo.Garde(texte.substr(0, lu), trouves));
 }
 
 // ---------------------------------------------------------------- builder

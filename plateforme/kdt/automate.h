@@ -163,6 +163,10 @@ class AutomateAcycliqueMin {
   // options, no recovery) finds an item: stops at the first one reached and
   // builds no text.
   bool AFormePour(std::u16string_view forme, const OptionRecherche& options) const;
+  // Whether the exact search of FormesPour (with the case and accent
+  // options) could find an item beginning with `debut`: the walk stops at
+  // the end of `debut`, and builds no text.
+  bool AFormeCommencant(std::u16string_view debut, const OptionRecherche& options) const;
   // Every stored spelling beginning with `debut` (in rank order), at most
   // `options.MaxResultats` when not 0.
   void FormesCommencant(std::u16string_view debut, VecteurFormes& formes, const OptionRecherche& options) const;
@@ -198,9 +202,15 @@ class AutomateAcycliqueMin {
   void ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options) const;
   // The walk of ChercheSansCasse: calls `trouve(rang, chemin)` for every item
   // reached, `chemin` being its spelling; stops, and answers true, as soon as
-  // `trouve` answers true.
+  // `trouve` answers true. With `prefixe`, every state reached at the end of
+  // `forme` that accepts some spelling is reached (`rang` is then that of
+  // the path).
   template <class Trouve>
-  bool ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options, Trouve&& trouve) const;
+  bool ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options, Trouve&& trouve,
+                         bool prefixe = false) const;
+  // The state reached from the initial one by `forme` as it is, and the rank
+  // offset of the path; false when no path spells it.
+  bool Descends(std::u16string_view forme, std::uint32_t& etat, std::uint64_t& rang) const;
 
   // Names the section read, for the results a thread keeps of its tolerant
   // searches (a copy reads the same section).

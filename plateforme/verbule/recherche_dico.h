@@ -242,6 +242,12 @@ class InterfaceRechercheDico {
     (void)forme, (void)options;
     return true;
   }
+  // False only when DonneMotsAvecListe of every one spelling beginning with
+  // `debut`, with these options, surely finds nothing.
+  virtual bool PeutTrouverFormesCommencant(const kdt::ChaineN& debut, const OptionsRechercheDico& options) const {
+    (void)debut, (void)options;
+    return true;
+  }
   // The text of a word number (its canonical form); the null string when
   // the dictionary has no such word or no numbered words.
   virtual kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const {

@@ -284,6 +284,15 @@ TEST(RechercheListe, PeutTrouverFormesSelonLaRechercheExacte) {
     r->DonneMots(C(q), o, l);
     EXPECT_EQ(r->PeutTrouverFormes(C(q), o), !l.empty()) << q;
   }
+  // Every beginning of a spelling found, through case, accents and
+  // ligatures, and the beginnings of none.
+  for (const char* q : {"pomme de terre", "CHATS", "coeur", "paris", "ete"}) {
+    const kdt::ChaineN t = C(q);
+    for (std::size_t n = 0; n <= t.Longueur(); ++n)
+      EXPECT_TRUE(r->PeutTrouverFormesCommencant(t.SousChaine(0, n), o)) << q << " " << n;
+  }
+  for (const char* q : {"pomme de x", "chatsx", "x", "coeurs"})
+    EXPECT_FALSE(r->PeutTrouverFormesCommencant(C(q), o)) << q;
   o.Mets(rdico::MalgrayAccent, 0);
   r->DonneMots(C("ete"), o, l);
   EXPECT_TRUE(l.empty());

@@ -408,8 +408,20 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
       ASSERT_EQ(x.a.AFormePour(q, o), !attendu.empty())
           << "casse " << casse << " accent " << accent << " essai " << essai;
       ASSERT_EQ(x.a.AFormePour(q, {}), ensemble.count(q) > 0) << "essai " << essai;
+      // A beginning: some spelling at least as long, equal so far.
+      const bool commence = std::any_of(formes.begin(), formes.end(), [&](const std::u16string& f) {
+        bool egal = f.size() >= q.size();
+        for (std::size_t j = 0; egal && j < q.size(); ++j) egal = f[j] == q[j] || plie(f[j]) == plie(q[j]);
+        return egal;
+      });
+      const bool commenceTelQuel = std::any_of(formes.begin(), formes.end(),
+                                               [&](const std::u16string& f) { return f.starts_with(q); });
+      ASSERT_EQ(x.a.AFormeCommencant(q, o), commence) << "casse " << casse << " accent " << accent << " essai " << essai;
+      ASSERT_EQ(x.a.AFormeCommencant(q, {}), commenceTelQuel) << "essai " << essai;
     }
   }
+  EXPECT_TRUE(x.a.AFormeCommencant(u"", {}));
+  EXPECT_FALSE(Automate(std::vector<std::u16string>{}).a.AFormeCommencant(u"", {}));
   // The prefix walk: every spelling equal but for case to a prefix of the
   // text, in rank order; as it is when case counts.
   for (const bool sansCasse : {true, false}) {
