@@ -460,7 +460,9 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   // (DonneInfoFormeModifiable).
   copie.forme_ = forme_;
   copie.frequence_.store(frequence_.load(std::memory_order_relaxed), std::memory_order_relaxed);
-  for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));
+  // Flags 0 to 11 are the source's (0 and 1 cleared when asked), in one mask.
+  const std::uint64_t copies = effaceBits01 ? 0xFFCu : 0xFFFu;
+  copie.drapeaux_ = (copie.drapeaux_ & ~std::uint64_t{0xFFF}) | (drapeaux_ & copies);
   // The tables are shared: no lexeme changes them.
   copie.MetsTables(tables_);
   kdt::CopieTexte(copie.formeCanonique_, formeCanonique_);

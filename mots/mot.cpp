@@ -305,11 +305,11 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 // ---- Clone and restore -----------------------------------------------------
 
 void Mot::CopieChampsDans(Mot& c) const {
-  // The three texts every reading has are first copied into kept buffers
-  // (~Mot gives them back), which the copy of the fields then reuses.
-  kdt::CopieTexte(c.forme_, forme_);
-  kdt::CopieTexte(c.formeSauvee_, formeSauvee_);
-  kdt::CopieTexte(c.texte_, texte_);
+  // The three texts every reading has first get kept buffers large enough
+  // (~Mot gives them back), which the copy of the fields then writes.
+  kdt::AjusteTexte(c.forme_, forme_.Longueur());
+  kdt::AjusteTexte(c.formeSauvee_, formeSauvee_.Longueur());
+  kdt::AjusteTexte(c.texte_, texte_.Longueur());
   static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
   c.lexie_ = nullptr;
   CopieListeDetections(detections_[0], c.detections_[0]);

@@ -21,6 +21,7 @@ void OccurrenceDetection::RemplaceMot(const Mot* ancien, Mot* nouveau) {
 
 void CopieListeDetections(const ListeDetections& source, ListeDetections& destination) {
   destination.clear();
+  if (source.empty()) return;
   destination.reserve(source.size());
   for (const auto& d : source) destination.push_back(d->Clone());
 }
