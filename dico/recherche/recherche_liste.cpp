@@ -241,7 +241,10 @@ bool RechercheDicoGrimoireFrancais::PeutTrouverFormes(const kdt::ChaineN& forme,
   // The spelling as it is builds no item text.
   if (automate.NoPourForme(forme.Vue()) >= 0) return true;
   const kdt::AutomateAcycliqueMin::OptionRecherche optionsAutomate = OptionsAutomatePlus(options);
-  if (automate.AFormePour(forme.Vue(), optionsAutomate)) return true;
+  // Without case or accent tolerance, the walk above was the whole of AFormePour's.
+  if ((optionsAutomate.MalgrayCasse || optionsAutomate.MalgrayAccent) &&
+      automate.AFormePour(forme.Vue(), optionsAutomate))
+    return true;
   if (!options.Active(MalgrayLigature) || !AVarianteLigatures(forme)) return false;
   const kdt::ChaineN autre = VarianteLigatures(forme);
   return autre != forme && automate.AFormePour(autre.Vue(), optionsAutomate);
