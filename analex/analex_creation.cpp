@@ -520,10 +520,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       }
       // Canonical text: a non-verb elided spelling reads as its word; an
       // affixed form loses its affixes.
-      k = x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique;
+      kdt::CopieTexte(k, x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique);
       if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && !(x.Forme == x.InfoMot->ChaineMot) &&
           FinitParApostrophe(x.Forme))
-        k = x.InfoMot->ChaineMot;
+        kdt::CopieTexte(k, x.InfoMot->ChaineMot);
       if (x.Info & 32) {
         const std::size_t pre = x.InfoMot ? x.InfoMot->LongueurPrefixe : 0;
         const std::size_t suf = x.InfoMot ? x.InfoMot->LongueurSuffixe : 0;
@@ -543,7 +543,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         if (fin != phrase_->FinJetonDansTexteOrigAnalyse(i - 1)) continue;
         apres = fin;
       } else {
-        t = texteSegment_.EstVide() ? texte : texteSegment_;
+        kdt::CopieTexte(t, texteSegment_.EstVide() ? texte : texteSegment_);
       }
       if (locution && tolerante && debutImpose_ != -1) {
         if (t.Longueur() <= 1 && !rdico::ChainesEgales(t, kA, 4) &&

@@ -468,10 +468,14 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
       &ProximiteToucheClavier::DonneCarGauche, &ProximiteToucheClavier::DonneCarDroite,
       &ProximiteToucheClavier::DonneCarGaucheAZERTY, &ProximiteToucheClavier::DonneCarDroiteAZERTY};
   const auto& trigramme = DonneServicesPropositions().trigrammePossible;
-  // The candidates' list is lent and their texts are on the thread's kept
-  // buffers, given back once searched.
-  kdt::ListePretee<ChaineN> listeCandidats;
-  std::vector<ChaineN>& candidats = *listeCandidats;
+  kdt::ListePretee<Mot*> listeLectures;
+  ListeMots& liste = *listeLectures;
+  // Each candidate is written in one kept buffer and looked up at once. Most
+  // candidates are no word: the dictionary's walk tells them before any
+  // reading is built, until one is found (each look-up then also weighs the
+  // readings already found against its text).
+  kdt::TexteEmprunte texteCandidat;
+  kdt::AjusteTexte(*texteCandidat, n + 1);
   for (std::size_t j = 0; j < n; ++j) {
     const char16_t c = UC::Minuscule(o[j]);
     const bool double_ = j + 1 < n && o[j + 1] == c;
@@ -484,7 +488,7 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
       }
       if (UC::EstMajuscule(o[j])) g = UC::Majuscule(g);
       if ((j > 0 && g == o[j - 1]) || (j + 1 < n && g == o[j + 1])) continue;
-      std::u16string t = kdt::TexteGarde();
+      std::u16string t = texteCandidat->Libere();
       t.assign(o, 0, j);
       t += g;
       if (double_) t += g;
@@ -494,21 +498,16 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-      candidats.emplace_back(std::move(t));
+      *texteCandidat = ChaineN(std::move(t));
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+      const ChaineN& candidat = *texteCandidat;
+      if (!liste.empty() || PeutTrouverMotsSeuls(candidat))
+        CreeMotsPourChaine(liste, candidat, false, true, false, true, 9, false, 0);
     }
     if (double_) ++j;
   }
-  kdt::ListePretee<Mot*> listeLectures;
-  ListeMots& liste = *listeLectures;
-  // Most candidates are no word: the dictionary's walk tells them before any
-  // reading is built, until one is found (each look-up then also weighs the
-  // readings already found against its text).
-  for (const ChaineN& t : candidats)
-    if (!liste.empty() || PeutTrouverMotsSeuls(t)) CreeMotsPourChaine(liste, t, false, true, false, true, 9, false, 0);
-  for (ChaineN& t : candidats) kdt::GardeTexte(t);
   static constexpr std::uint16_t kCourtes[] = {206, 157, 168, 165, 164, 170, 171, 174, 53, 205, 208, 4, 5, 6, 151};
   bool garde = false;
   for (Mot* x : liste) {

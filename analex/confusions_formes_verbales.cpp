@@ -135,7 +135,7 @@ class Confusions {
   // `forme` is the caller's buffer, given the reading's form in lower case.
   Confusions(Analex& a, Mot* r, int k, bool commeActive, kdt::ChaineN& forme)
       : a_(a), r_(r), k_(k), commeActive_(commeActive), forme_(forme) {
-    forme = r->DonneChaine();
+    kdt::CopieTexte(forme, r->DonneChaine());
     forme.Minusculise();
   }
 

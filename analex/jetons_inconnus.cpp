@@ -277,7 +277,9 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   }
   kdt::TexteEmprunte texteJoint;  // a kept buffer, grown in place below
   ChaineN& texte = *texteJoint;
-  kdt::CopieTexte(texte, figee ? premiere->DonneChaine() : d->DonneChaine());
+  const ChaineN& debutJoint = figee ? premiere->DonneChaine() : d->DonneChaine();
+  kdt::AjusteTexte(texte, debutJoint.Longueur() + lettres.Longueur() + 2);
+  kdt::CopieTexte(texte, debutJoint);
   if (d->ATraitLexical69()) {
     const ListeMots& suite = LecturesParDebut(d->DonneFin());
     if (suite.empty()) return false;
@@ -372,9 +374,10 @@ bool Analex::EssaieJonctionFinaleTe(int i) {
     if (premier.empty() || premier.size() > 3) return false;
     std::size_t k = premier.size();
     while (k < t.size() && t[k] == u' ') ++k;
-    tampon.Joins(radical, u" ", premier);
+    const std::u16string_view reste = VueLettresDepuis(t, k);
+    kdt::AjusteTexte(*tampon, radical.size() + premier.size() + reste.size() + 2);
     std::u16string suite = tampon->Libere();
-    suite.append(u" ").append(VueLettresDepuis(t, k));
+    suite.assign(radical).append(u" ").append(premier).append(u" ").append(reste);
     *tampon = ChaineN(std::move(suite));
     fin = DonnePositionJetonPourTexte(i, static_cast<int>(tampon->Longueur()));
   }

@@ -50,6 +50,7 @@ void ProposeConfusionIL(Analex& a, int p) {
   // The two respellings in kept buffers: no text made per token.
   kdt::TexteEmprunte texteSansI, textePremierI;
   const auto respelle = [mot](kdt::TexteEmprunte& dans, auto&& change) {
+    kdt::AjusteTexte(*dans, mot.size());
     std::u16string r = dans->Libere();
     r.assign(mot);
     change(r);

@@ -240,6 +240,7 @@ void VerifiePlurielComposes(Analex& a, int p) {
                           rdico::ChainesEgales(p2.SousChaine(0, 2), kUn, 4) && p2.Longueur() <= 3;
   if (p2.Longueur() < 3 && !quelquesUn) return;
   // The compound is written in place: one buffer, no temporaries.
+  kdt::AjusteTexte(c, p1.Longueur() + p2.Longueur() + 2);
   std::u16string compose = c.Libere();
   compose.clear();
   if (pl1) {
@@ -297,6 +298,7 @@ void VerifiePlurielComposes(Analex& a, int p) {
   if (pl1 && !pl2 && !quelquesUn && !blanc) {
     kdt::TexteEmprunte es;
     ChaineN& singulier = *es;
+    kdt::AjusteTexte(singulier, p1.Longueur() + p2.Longueur());
     std::u16string s = singulier.Libere();
     s.clear();
     s.append(p1.Vue().substr(0, p1.Longueur() - 1)).append(1, u'-').append(p2.Vue());
@@ -431,6 +433,7 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   // The run of `k` parts with hyphens for its blanks, written in place.
   auto essaie = [&](int k) {
     const std::size_t longueur = fins[static_cast<std::size_t>(k - 1)];
+    kdt::AjusteTexte(c, longueur);
     std::u16string s = c.Libere();
     s.assign(t.substr(0, longueur));
     for (int j = 0; j + 1 < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';

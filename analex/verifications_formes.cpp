@@ -59,6 +59,9 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
   // The texts are built in the thread's kept buffers.
   kdt::TexteEmprunte texteNom, texteMorceau, texteConstruit, texteTape;
   kdt::ChaineN& texte = *texteNom;
+  std::size_t longueurNom = 0;  // every part with a sign or a blank: the text grows in place
+  for (const Mot* m : chaine) longueurNom += m->DonneChaineTexte().Longueur() + 1;
+  kdt::AjusteTexte(texte, longueurNom);
   kdt::CopieTexte(texte, chaine.front()->DonneChaineTexte());
   bool tiretRemplace = false;
   for (std::size_t k = 1; k < chaine.size(); ++k) {

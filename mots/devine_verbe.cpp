@@ -204,6 +204,8 @@ ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
 }
 
 void EcritInfinitif(const ChaineN& forme, const FlexionDevinee& flexion, ChaineN& sortie) {
+  // Sized for the stem, its replacement and the longest ending.
+  kdt::AjusteTexte(sortie, forme.Longueur() + flexion.remplacement.Longueur() + 4);
   std::u16string infinitif = sortie.Libere();
   EcritInfinitif(forme, flexion, infinitif);
   sortie = ChaineN(std::move(infinitif));
@@ -217,6 +219,9 @@ void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> ca
   auto libre = [](const FlexionDevinee& f) { return !f.fusionnee && !(f.terminaison.mode & kModeParticipePasse); };
   // The infinitives compared are written in the thread's kept buffers.
   kdt::TexteEmprunte texteC, texteD;
+  // Sized for the longest infinitive: the stem of `mot` and a few letters.
+  kdt::AjusteTexte(*texteC, mot.Longueur() + 4);
+  kdt::AjusteTexte(*texteD, mot.Longueur() + 4);
   std::u16string infinitif = texteC->Libere(), autre = texteD->Libere();
   for (std::size_t i = 0; i < candidats.size(); ++i) {
     FlexionDevinee& c = candidats[i];

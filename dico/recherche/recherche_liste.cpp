@@ -250,7 +250,9 @@ bool PeutTrouver(const RechercheDicoGrimoireFrancaisPrive* prive, const kdt::Cha
   };
   // The spelling as it is builds no item text.
   if (!commencant && automate.NoPourForme(forme.Vue()) >= 0) return true;
-  if (trouve(forme.Vue())) return true;
+  // Without case or accent tolerance, the walk above was the whole of AFormePour's.
+  if ((commencant || optionsAutomate.MalgrayCasse || optionsAutomate.MalgrayAccent) && trouve(forme.Vue()))
+    return true;
   if (!options.Active(MalgrayLigature)) return false;
   const char16_t fin = forme.EstVide() ? u'\0' : kdt::UniCaractere::Minuscule(forme.U16().back());
   if (commencant && (fin == u'o' || fin == u'a')) return true;

@@ -51,11 +51,16 @@ inline void CopieTexte(ChaineN& cible, const ChaineN& source) {
   cible = source;
 }
 
-// A text on a kept buffer for the life of a scoped object; its buffer goes
-// back to the thread's reserve at the end. Same threading as StockagesGardes.
+// A text for the life of a scoped object, on a kept buffer once it needs one;
+// its buffer goes back to the thread's reserve at the end. It starts empty and
+// not null, on no buffer: the writes that size it (CopieTexte, AjusteTexte,
+// Joins) take a kept buffer only for a text too long to be held in place, so a
+// short text or an unused one costs the reserve nothing. A caller that writes
+// into the string it frees (ChaineN::Libere) sizes it first with AjusteTexte.
+// Same threading as StockagesGardes.
 class TexteEmprunte {
  public:
-  TexteEmprunte() : texte_(TexteGarde()) {}
+  TexteEmprunte() : texte_(std::u16string()) {}
   ~TexteEmprunte() { GardeTexte(texte_); }
   TexteEmprunte(const TexteEmprunte&) = delete;
   TexteEmprunte& operator=(const TexteEmprunte&) = delete;

@@ -47,6 +47,7 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
       bool finDeJeton = fin == lu.n || !EstDeMot(lu.t[fin]) || kdt::UniCaractere::EstApostrophe(lu.t[fin - 1]);
       if (!finDeJeton) return;
       std::size_t avant = lu.formes.size();
+      kdt::AjusteTexte(lu.graphie, forme.size());
       std::u16string tampon = lu.graphie.Libere();
       tampon.assign(forme);
       lu.graphie = kdt::ChaineN(std::move(tampon));

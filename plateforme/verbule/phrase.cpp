@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "kdt/textes_gardes.h"
+
 namespace {
 
 bool EstBlancPhrase(char16_t c) {
@@ -422,6 +424,7 @@ void EcritTexteJetons(const PhraseImpl& phrase, int debut, int fin, kdt::ChaineN
   std::size_t longueur = 0;
   for (int n = premier; n < dernier; ++n)
     longueur += phrase.Jeton(n).texte.Longueur() + (n + 1 < fin && phrase.Jeton(n).nbBlancsApres > 0 ? 1 : 0);
+  kdt::AjusteTexte(sortie, longueur);
   std::u16string texte = sortie.Libere();
   texte.clear();
   texte.reserve(longueur);

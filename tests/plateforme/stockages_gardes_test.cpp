@@ -134,6 +134,31 @@ TEST(TextesGardes, LesCopiesPrennentUnTamponQuiSuffitEtEcriventEnPlace) {
   }).join();
 }
 
+// A borrowed text takes a kept buffer only for a text too long to be held in
+// place, and gives it back at its end.
+TEST(TextesGardes, UnTexteEmprunteNePrendUnTamponQuePourUnTexteLong) {
+  std::thread([] {
+    std::u16string long_(300, u'a');
+    const char16_t* tamponLong = long_.data();
+    kdt::StockagesGardes<std::u16string>::Garde(long_);
+    {
+      kdt::TexteEmprunte t;
+      EXPECT_FALSE(t->EstNulle());
+      EXPECT_EQ(t.Joins(u"de", u"s").U16(), u"des");
+      EXPECT_LT(t->U16().capacity(), 300u) << "a short text stays in place";
+    }
+    {
+      kdt::TexteEmprunte t;
+      const std::u16string texte(100, u'c');
+      EXPECT_EQ(t.Joins(texte, u"").U16(), texte);
+      EXPECT_EQ(t->Donnees(), tamponLong) << "the kept buffer serves the long text";
+    }
+    std::u16string repris;
+    kdt::StockagesGardes<std::u16string>::Reprends(repris, 200);
+    EXPECT_EQ(repris.data(), tamponLong) << "given back at its end";
+  }).join();
+}
+
 struct Compte {
   explicit Compte(int* vivants) : vivants_(vivants) { ++*vivants_; }
   ~Compte() { --*vivants_; }
