@@ -198,15 +198,14 @@ const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "rééli
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
 // Pronominal verbs whose complement is a «de» group or «de» + infinitive
 // («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
-// serveur», «il se trompe de route», «ils se sont aperçus de leur erreur»):
-// that complement stands only beside the reflexive pronoun.
+// serveur», «il se trompe de route», «ils se sont aperçus de leur erreur»,
+// «il s'assure de fermer la porte»): that complement stands only beside the reflexive pronoun.
 const std::set<std::string> kVerbesPronominauxDe = {
-    "agir",      "contenter",   "occuper",   "souvenir",  "servir",       "moquer",     "charger",
-    "méfier",    "passer",      "approcher", "douter",    "soucier",      "préoccuper", "plaindre",
-    "vanter",    "réjouir",     "excuser",   "éloigner",  "inspirer",     "abstenir",   "efforcer",
-    "dispenser", "débarrasser", "emparer",   "dépêcher",  "hâter",        "empresser",  "retenir",
-    "garder",    "lasser",      "étonner",   "permettre", "rendre compte", "tromper",
-    "apercevoir"};
+    "agir",          "contenter", "occuper",    "souvenir", "servir",     "moquer",    "charger",     "méfier",
+    "passer",        "approcher", "douter",     "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
+    "excuser",       "éloigner",  "inspirer",   "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
+    "dépêcher",      "hâter",     "empresser",  "retenir",  "garder",     "lasser",    "étonner",     "permettre",
+    "rendre compte", "tromper",   "apercevoir", "assurer"};
 // Pronominal verbs built with «de» whose reflexive is as often an indirect
 // object beside a direct one («elle s'est permis une remarque», «il s'est
 // servi du vin», «il s'est gardé une part»).
