@@ -423,9 +423,14 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   const bool apres = d->DonneDebut() >= t->DonneFin();
   const bool etre = EstMotFixe(t, MotFixeEtreV);
   // Heuristic of ours: «appeler» names a clitic object («il s'appelle
-  // patch», «on l'appelle patron»); after a noun or «ça» object, the bare noun
-  // is rather a mistyped group («Elle a appelé ça mère»).
-  if (genre == 9 && EstMotFixe(t, MotFixeAppeler) && !t->DonneDependantGauche(81)) return false;
+  // patch», «on l'appelle patron») or its passive subject («ce routeur est
+  // appelé passerelle», «un routeur, appelé passerelle»); after a noun or
+  // «ça» object, the bare noun is rather a mistyped group («Elle a appelé ça
+  // mère»).
+  if (genre == 9 && EstMotFixe(t, MotFixeAppeler) && !t->DonneDependantGauche(81) &&
+      (t->DonneDependantDroite(81) || (!ACategorieDeMot(t, 205) && !ACategorieDeMot(t, 208)) ||
+       (EstMotDuNoeud(t->DonneDependantGauche(52), MotFixeAvoir) && !t->DonneDependantGauche(53))))
+    return false;
   // A capitalised bare noun is a name, left to the proper noun's reading («Mon chat s'appelle Minou»).
   if (genre == 9 && d->mot->TexteCommenceParMajuscule() && !CommenceLaPhrase(d)) return false;
   if (genre == 1) {

@@ -652,7 +652,11 @@ bool TesteSonPourCa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 }
 
 bool TesteSonPourCaSur(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (Suivant(m, EstNomFemininSurConsonneHorsH)) return false;
+  // Heuristic of ours: at the start of a sentence, a feminine noun that is
+  // also a verb of the third person keeps «ça» beside «sa» («Sa marche
+  // maintenant»); the tree decides between the noun group and the clause.
+  if (Suivant(m, EstNomFemininSurConsonneHorsH) && !(m->EstEnDebutDePhrase(false) && Suivant(m, EstVerbe3Sg)))
+    return false;
   if (!EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) && !Suivant(m, EstVerbe)) return false;
   if (m->DonneGenre() != 2 || m->DonneNombre() != 1) return false;
   return !m->EstDrapeauMorpho2();

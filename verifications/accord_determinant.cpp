@@ -275,10 +275,11 @@ bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
     if (!EstDeterminantDe(d->mot)) return false;
     adverbe = AdverbeDeQuantiteAvant(m, d);
   } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170)) {
-    // The determiner locutions «peu de», «beaucoup de», «trop de», «assez de».
+    // The determiner locutions «peu de», «beaucoup de», «trop de», «assez de»;
+    // Departure: and the familiar «plein de» («plein de question»: «questions»).
     const kdt::ChaineN& c = d->mot->DonneChaine();
     if (c == kdt::ChaineN("peu") || c == kdt::ChaineN("beaucoup") || c == kdt::ChaineN("trop") ||
-        c == kdt::ChaineN("assez"))
+        c == kdt::ChaineN("assez") || c == kdt::ChaineN("plein"))
       adverbe = d;
   }
   if (!adverbe) return false;

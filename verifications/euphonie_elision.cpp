@@ -295,6 +295,9 @@ void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2
     return;
   // Nor before a preposition («du à»): the article elides onto its group's first word.
   if (w->EstCategorie(53) && (f->EstCategorie(4) || f->EstCategorie(5) || f->EstCategorie(6))) return;
+  // Departure: nor the pronoun «ce» of a relative («ce à quoi», «ce en quoi»):
+  // only the determiner has «cet».
+  if (w->EstCategorie(121)) return;
   SArbre* tete = n->DonneArbreTete();
   if (!tete) tete = n;
   if (f->ChangementAffectantLElision()) {

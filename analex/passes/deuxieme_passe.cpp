@@ -824,8 +824,16 @@ void RegleLa(const Position& x, Mot* l) {
           x.Garde(l, EstPronomPersonnelComplement);
           x.Garde(pronom, EstPronomPersonnelComplement);
         } else if (!x.Suivant(l, cliticeSuit, false)) {
-          x.Ecarte(
-              l, [](Mot* m) { return EstPronomPersonnelComplement(m) || (m->EstCategorie(45) && FormeEst(m, u"la")); });
+          // Heuristic of ours: after a masculine article the noun «la», the
+          // note, stays («il joue un la au piano»); «ce la» is «cela».
+          const bool apresDeterminantMasculin =
+              x.Precedent(
+                  l, [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1 && !m->ATrait(1068); }, true) !=
+              nullptr;
+          x.Ecarte(l, [apresDeterminantMasculin](Mot* m) {
+            return EstPronomPersonnelComplement(m) ||
+                   (m->EstCategorie(45) && FormeEst(m, u"la") && !apresDeterminantMasculin);
+          });
         }
       }
     }

@@ -200,15 +200,18 @@ const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "rééli
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
 // Pronominal verbs whose complement is a «de» group or «de» + infinitive
 // («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
-// serveur», «il se trompe de route», «ils se sont aperçus de leur erreur»):
-// that complement stands only beside the reflexive pronoun.
+// serveur», «il se trompe de route», «ils se sont aperçus de leur erreur»,
+// «il s'assure de fermer la porte»): that complement stands only beside the reflexive pronoun.
 const std::set<std::string> kVerbesPronominauxDe = {
-    "agir",      "contenter",   "occuper",   "souvenir",  "servir",       "moquer",     "charger",
-    "méfier",    "passer",      "approcher", "douter",    "soucier",      "préoccuper", "plaindre",
-    "vanter",    "réjouir",     "excuser",   "éloigner",  "inspirer",     "abstenir",   "efforcer",
-    "dispenser", "débarrasser", "emparer",   "dépêcher",  "hâter",        "empresser",  "retenir",
-    "garder",    "lasser",      "étonner",   "permettre", "rendre compte", "tromper",
-    "apercevoir"};
+    "agir",          "contenter", "occuper",    "souvenir", "servir",     "moquer",    "charger",     "méfier",
+    "passer",        "approcher", "douter",     "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
+    "excuser",       "éloigner",  "inspirer",   "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
+    "dépêcher",      "hâter",     "empresser",  "retenir",  "garder",     "lasser",    "étonner",     "permettre",
+    "rendre compte", "tromper",   "apercevoir", "assurer"};
+// Pronominal verbs whose «à» object, a noun group or «quoi», the lexicon
+// does not mark and which stands only beside the reflexive pronoun («je me
+// fie à toi», «c'est ce à quoi je me fie»).
+const std::set<std::string> kVerbesPronominauxA = {"fier"};
 // Pronominal verbs built with «de» whose reflexive is as often an indirect
 // object beside a direct one («elle s'est permis une remarque», «il s'est
 // servi du vin», «il s'est gardé une part»).
@@ -346,6 +349,7 @@ struct Constructions {
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
+  bool pronominalA = false;                         // an «à» group beside the reflexive only
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   bool deApresNomNuSeul = false;                    // and that object a bare noun
@@ -457,6 +461,7 @@ Constructions Lis(const Mot& m) {
     if (c.deSeulementPronominal) c.codes[kIndirectDe] = {kCodeDeGroupe, kCodeDeNom};
     c.codes[kIndirectDe].push_back(kCodeDeInfinitif);
   }
+  c.pronominalA = c.A(kReflechi) && dans(kVerbesPronominauxA);
   if (dans(kVerbesObjetPuisDeInfinitif) && !c.pronominalDe && c.A(kObjet)) {
     c.objetPuisDe = true;
     ajoute(kIndirectDe, kCodeDeInfinitif);
@@ -595,6 +600,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
+      if (k.pronominalA)
+        conditions.push_back(
+            {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes({kCodeAGroupe, kCodeANom})}}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel && !k.sujetReelSeulementAvecObjet) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
