@@ -7,6 +7,7 @@
 #include "analyse/controles_termes_comparaison.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_temps_quantites.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -124,6 +125,9 @@ bool ContexteAnalyse::EstComplementDeNomExclu(SArbre* nom, SArbre* complement) {
     return true;
   if (nom->DonneDependantDroite(42) || nom->DonneDependantGauche(317)) return true;
   if (EstMotDuNoeud(nom, 925) || EstMotDuNoeud(nom, 899)) return true;
+  // Heuristic of ours: the group after «tout l'été» is the verb's («Ils se
+  // sont promenés tout l'été au bord de la mer»).
+  if (EstDureeApresToutAvantGroupeIntroduit(nom, complement)) return true;
   if (nom->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336NonDetermine(nom)) return true;
   return AEpitheteQuiAttendSonComplement(this, nom) || nom->EstInterjectionAvecComplement(complement);
 }

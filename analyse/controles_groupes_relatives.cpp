@@ -101,22 +101,6 @@ namespace {
 bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
 }  // namespace
 
-namespace {
-// A noun of a span of time (inflection information 1862) after a determiner
-// and «tout»: «tout l'été», «toute la semaine».
-bool EstDureeApresTout(SArbre* nom) {
-  if (!nom->mot || !nom->AInfoFlexion(1862)) return false;
-  const Mot* d = nom->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(53); }, false, false);
-  return d && d->TrouveMotAGauche(
-                   [](Mot* m) {
-                     if (!m->EstCategorie(63)) return false;
-                     const kdt::ChaineN lemme = m->DonneLemme();
-                     return lemme.Vue() == u"tout" || lemme.Vue() == u"toute";
-                   },
-                   false, false);
-}
-}  // namespace
-
 bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
   const bool sansDependant = nom->EstSansDependantPropre(false);
   if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
@@ -126,7 +110,7 @@ bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* comple
   // Heuristic of ours: so after a span of time that «tout» opens («tout
   // l'été»): a group introduced by «pour», «avec»… is the verb's («Ils se
   // sont entraînés tout l'été pour le marathon»).
-  if (EstDureeApresTout(nom) && complement->DonneDependantGauche(244)) return true;
+  if (EstDureeApresToutAvantGroupeIntroduit(nom, complement)) return true;
   if (((nom->DonneCategorie() == 45 && nom->AInfoFlexion(1664)) || EstMotDuNoeud(nom, 331) ||
        EstMotDuNoeud(nom, 294)) &&
       sansDependant && complement->EstHuitOuQuinzeJoursEn())

@@ -953,3 +953,19 @@ bool EstDateAvantGroupeIntroduit(SArbre* nom, SArbre* complement) {
   return !complement->DonneDependantGauche(249) &&
          (complement->DonneDependantGauche(244) || complement->DonneDependantGauche(245));
 }
+
+bool EstDureeApresToutAvantGroupeIntroduit(SArbre* nom, SArbre* complement) {
+  if (!nom || !nom->mot || !complement || !nom->AInfoFlexion(1862)) return false;
+  const Mot* d = nom->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(53); }, false, false);
+  if (!d || !d->TrouveMotAGauche(
+                [](Mot* m) {
+                  if (!m->EstCategorie(63)) return false;
+                  const kdt::ChaineN lemme = m->DonneLemme();
+                  return lemme.Vue() == u"tout" || lemme.Vue() == u"toute";
+                },
+                false, false))
+    return false;
+  if (complement->DonneDependantGauche(244)) return true;
+  const SArbre* contracte = complement->DonneDependantGauche(245);
+  return contracte && contracte->DonneCategorie() == 5;
+}

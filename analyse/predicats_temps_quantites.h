@@ -12,3 +12,6 @@ bool EstDernierOuAvantDernier(SArbre* n);
 // A noun that «dernier» or «prochain» follows («l'été dernier») before a
 // group introduced by a preposition other than «de» («en Bretagne»).
 bool EstDateAvantGroupeIntroduit(SArbre* nom, SArbre* complement);
+// A span of time after a determiner and «tout» («tout l'été», «toute la
+// semaine») before a group that «pour», «avec»… or «au», «aux» introduce.
+bool EstDureeApresToutAvantGroupeIntroduit(SArbre* nom, SArbre* complement);

@@ -318,6 +318,28 @@ bool EstVerbeAvantMot4OuTrait1233(Mot* m) {
   return (EstVerbeFiltre(m) && Apres(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); })) || m->ATrait(1233);
 }
 
+bool EstVerbeConjugue(Mot* x) {
+  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
+}
+
+namespace {
+// Heuristic of ours: «vu ou tu as mis…»: a participle before «ou», a subject
+// pronoun after it, and the finite verbs of both sides of another person or
+// number: an indirect question («Je n'ai pas vu ou tu as mis le courrier»),
+// not two clauses of one subject («Tu as vu ou tu as entendu ?»).
+bool EstSujetDAutrePersonneApresParticipe(Mot* ou) {
+  const Mot* participe = Avant(ou, EstParticipePasseOuAdjectifProbable);
+  const Mot* pronom = Apres(ou, EstCategPronomPersonnel113);
+  if (!participe || !pronom) return false;
+  const Mot* avant = Avant(participe, EstVerbeConjugue);
+  if (!avant)
+    if (const Mot* pas = Avant(participe, EstMotPasAdvNeg)) avant = Avant(pas, EstVerbeConjugue);
+  const Mot* apres = Apres(pronom, EstVerbeConjugue);
+  return avant && apres &&
+         ((avant->DonnePersonnes() & apres->DonnePersonnes()) == 0 || avant->DonneNombre() != apres->DonneNombre());
+}
+}  // namespace
+
 bool EstContexteConjonctionOu(ContexteAnalyse*, Mot* m) {
   auto deuxCotes = [m](PredicatMot p) { return Avant(m, p) && Apres(m, p); };
   if (m->TrouveMotADroite(EstMotNegationOuComparatifOuParenthese, false, false)) return true;
@@ -334,7 +356,7 @@ bool EstContexteConjonctionOu(ContexteAnalyse*, Mot* m) {
     return true;
   if (deuxCotes(EstCategAdverbeNegatif21)) return true;
   return Apres(m, EstEnSuiviDeVerbeTrait381) || (Avant(m, EstCategVirgule) && Apres(m, EstVerbeAvantMot4OuTrait1233)) ||
-         deuxCotes(EstParticipePasseOuAdjectifProbable) ||
+         (deuxCotes(EstParticipePasseOuAdjectifProbable) && !EstSujetDAutrePersonneApresParticipe(m)) ||
          deuxCotes(EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse) || deuxCotes(EstSymboleOuTiret);
 }
 

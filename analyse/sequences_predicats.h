@@ -42,6 +42,8 @@ inline Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p,
 inline Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
 // The predicate that accepts every reading.
 inline bool Tout(Mot*) { return true; }
+// A verb or auxiliary in a finite mode.
+bool EstVerbeConjugue(Mot* x);
 
 // Writes the certainty and the confidence of a test; true, so a test can end
 // with it.

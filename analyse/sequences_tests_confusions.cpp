@@ -348,6 +348,9 @@ namespace {
 // + determiner + noun: «L'écran de mon portable et cassé.»), or a subject
 // «elle», opens the clause, and an adjective or participle that agrees with
 // the head noun ends the clause after «et»: that attribute, else null.
+// A simple preposition, or «jusque» («absent jusqu'à vendredi»).
+bool EstPrepositionOuJusque(Mot* m) { return EstPrepositionSimple(m) || m->EstCategorie(7, false); }
+
 const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   const auto estDeterminant = [](Mot* x) { return x->EstCategorie(53, false); };
   const Mot* nom = Precedent(et, EstNomProbable);
@@ -394,7 +397,7 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
     // Heuristic of ours: or a coordination of its own clause follows it:
     // «Mon frère et grand et il joue au basket.»
     return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) || Suivant(a, EstCategConjonctionDeCoordination157Ou164) ||
-           (Suivant(a, EstPrepositionSimple) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
+           (Suivant(a, EstPrepositionOuJusque) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
   };
   // Up to two adverbs may stand before the attribute: «Mon frère et très
   // content.», «elle et très bien située»; «bien» also reads as an adjective.
@@ -405,6 +408,16 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
     avant = Suivant(avant, [](Mot* x) { return x->EstCategorie(35, false); });
   }
   return nullptr;
+}
+
+// No finite verb from the word to the end of its sentence: «Mon frère et
+// malade depuis lundi.».
+bool SansVerbeConjugueJusquALaFin(const Mot* m) {
+  for (int i = 0; i < 16 && m && !m->EstEnFinDeSegmentOuAvantSeparateur(); ++i) {
+    if (Suivant(m, EstVerbeConjugue)) return false;
+    m = Suivant(m, Tout);
+  }
+  return m != nullptr;
 }
 
 }  // namespace
@@ -424,6 +437,11 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     // make a coordination of nouns of the clause («La porte et mal fermée.»).
     const bool adverbeNom =
         Suivant(m, [](Mot* x) { return x->EstCategorie(35, false) && x->AAutreLectureDeCategorie(45); }) != nullptr;
+    // Heuristic of ours: so a group after the attribute in a sentence with no
+    // finite verb («Mon père et absent jusqu'à vendredi.»): it would be that
+    // of two coordinated nouns with no verb.
+    const bool groupeSansVerbe = Suivant(attribut, EstPrepositionOuJusque) && SansVerbeConjugueJusquALaFin(attribut);
+    if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
     return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
   }
   return false;

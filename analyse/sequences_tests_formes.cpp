@@ -114,10 +114,6 @@ bool TesteEmprunterPourEmpreinte(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 namespace {
 
-bool EstVerbeConjugue(Mot* x) {
-  return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
-}
-
 // «avoir» in a relative clause that opens the sentence («ce qu'il avait»,
 // «ceux qui avaient»): that clause is the subject of the verb after it.
 // The clitics and «ne» between them are passed («ce qu'il y avait»); a verb

@@ -2,7 +2,8 @@
 // wrong: the noun «ce» with an epithet, a notice with its day and a place, an
 // imperative after «donc», the interrogative «que» in a clause completing an
 // adjective, an infinitive after participles that share their auxiliary,
-// «peut-être» for «peut être» and a span of time opened by «tout».
+// «peut-être» for «peut être», a span of time opened by «tout», «ou» after a
+// participle of «voir» and «et» before an attribute in a verbless sentence.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -27,6 +28,12 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Il peut être là.", {}},
       {"Ils se sont entraînés tout l’été pour le marathon.", {}},
       {"C’est la fille que j’ai vue.", {}},
+      {"Ils se sont promenés tout l’été au bord de la mer.", {}},
+      {"Ils ont passé tout l’été au bord de la mer.", {}},
+      {"Je n’ai pas vu où tu as mis le courrier.", {}},
+      {"Tu as vu ou tu as entendu ?", {}},
+      {"Il est fatigué ou il est malade.", {}},
+      {"Mon collègue et ami depuis dix ans.", {}},
   });
 }
 
@@ -41,6 +48,14 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
        {"12-20 entraîné AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur → entraînés"}},
       {"Il est vrai que les prix ont beaucoup augmentés.",
        {"38-47 augmentés AccordPartPasseSansCOD_Invariable → augmenté"}},
+      {"Ils se sont promené tout l’été au bord de la mer.",
+       {"12-19 promené AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur → promenés"}},
+      {"Elle s’est promené tout le week-end au bord de la rivière.",
+       {"11-18 promené AccordPartPasseAvecEtrePronEtCODAGauche_FemSing → promenée"}},
+      {"Je n’ai pas vu ou tu as mis le courrier.", {"15-17 ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → où"}},
+      {"Il n’a pas vu ou tu étais.", {"14-16 ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → où"}},
+      {"Mon frère et malade depuis lundi.", {"10-12 et Conf_Conj_Et_V_Etre → est"}},
+      {"Mon père et absent jusqu’à vendredi.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
   });
 }
 
