@@ -45,6 +45,8 @@ enum ListeDeLemmes : std::int32_t {
   kListeMomentsDuJour = 65536,
   // Spans that «dans» dates in the future («dans deux jours»).
   kListeNomsDeDuree = 131072,
+  // Adjectives of necessity, possibility and feeling whose «que» clause is in the subjunctive («il est important que»).
+  kListeAdjectifsDuSubjonctif = 262144,
 };
 
 // The word is filed in lemma list `liste`.

@@ -88,21 +88,15 @@ bool DemandeLeSubjonctif(SArbre* tete) {
          EstParticipeDeSentiment(tete) || EstIlSePeutQue(tete);
 }
 
-// Adjectives of necessity, possibility and feeling: the «que» clause that
-// completes them is in the subjunctive («il est important que tu viennes»,
-// «je suis content qu’il parte»); those of certainty («sûr», «évident») are
-// not listed.
-constexpr std::array<std::u16string_view, 21> kAdjectifsDuSubjonctif = {
-    u"important", u"nécessaire", u"essentiel", u"indispensable", u"primordial", u"préférable",  u"souhaitable",
-    u"urgent",    u"impératif",  u"possible",  u"impossible",    u"normal",     u"regrettable", u"content",
-    u"heureux",   u"ravi",       u"désolé",    u"triste",        u"fier",       u"surpris",     u"étonné"};
-
-// The clause `n`, complement of the attribute `adjectif`, begins with the
-// «que» that introduces it: the conjunction, or the «que» read as the
+// The clause `n`, complement of the attribute `adjectif` of the lemma list of
+// necessity, possibility and feeling, whose «que» clause is in the
+// subjunctive («il est important que tu viennes», «je suis content qu’il
+// parte»; those of certainty, «sûr», «évident», are not listed), begins with
+// the «que» that introduces it: the conjunction, or the «que» read as the
 // exclamative adverb of the clause when it directly follows the adjective.
 bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
   if (!adjectif || !adjectif->mot || !adjectif->mot->EstCategorie(51)) return false;
-  if (!EstParmi(adjectif->mot->DonneLemme(), kAdjectifsDuSubjonctif)) return false;
+  if (!EstDansListe(adjectif->mot, kListeAdjectifsDuSubjonctif)) return false;
   SArbre* que = n->DonneDependantGauche(103);
   if (!que) que = n->DonneDependantGauche(70);
   return que && que->mot && (que->mot->EstCategorie(170) || que->mot->EstCategorie(19)) &&
