@@ -360,10 +360,7 @@ void Confusions::ImparfaitPourInfinitif() {
   Mot* determinant = nom ? a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false)
                          : nullptr;
   const auto perception = [](Mot* m) {
-    if (m->DonneCategorie() != 151 && m->DonneCategorie() != 205) return false;
-    if (m->EstMotFixe(MotFixeVoir) || m->EstMotFixe(MotFixeEntendre) || m->EstMotFixe(MotFixeSentir)) return true;
-    const kdt::ChaineN lemme = m->DonneLemmeVerbal();
-    return lemme.Vue() == u"regarder" || lemme.Vue() == u"écouter";
+    return (m->DonneCategorie() == 151 || m->DonneCategorie() == 205) && EstVerbeDePerception(m);
   };
   if (!determinant || !a_.TrouveMotPrecedent(determinant, perception, false, false)) return;
   // «nageaient» → «nager», «commençaient» → «commencer».

@@ -13,6 +13,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "analyse/predicats_partages.h"
 #include "analyse/preverifications_services.h"
 #include "mots/relais_analex.h"
@@ -331,11 +332,5 @@ bool SArbre::EstAvoirAvecComplementParticulier() {
 }
 
 bool PrendObjetPuisInfinitif(const SArbre* verbe) {
-  static constexpr NoMotFixe kVerbes[] = {MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeLaisser, MotFixeFaireV};
-  if (!verbe || !verbe->mot) return true;
-  for (NoMotFixe f : kVerbes)
-    if (verbe->mot->EstMotFixe(f)) return true;
-  const kdt::ChaineN lemme = verbe->mot->DonneLemme();
-  const std::u16string_view l = lemme.Vue();
-  return l == u"regarder" || l == u"écouter" || l == u"envoyer";
+  return !verbe || !verbe->mot || EstVerbeObjetPuisInfinitif(verbe->mot);
 }

@@ -175,6 +175,10 @@ bool EstAvoirProposePourA(Mot* m) {
   return m->EstMotFixe(1569) && m->EstOrigine3(true) && (m->EstCategorie(151) || m->EstCategorie(206));
 }
 
+bool EstVerbeDePerception(const Mot* m) { return (m->ValeurEntiereAttribut(kTraitVerbeObjetPuisInfinitif) & 1) != 0; }
+
+bool EstVerbeObjetPuisInfinitif(const Mot* m) { return m->ValeurEntiereAttribut(kTraitVerbeObjetPuisInfinitif) != 0; }
+
 bool EstVerbeAppelantInfinitif(Mot* m) {
   if (m->EstMotFixe(MotFixePouvoir))
     return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); }, false,

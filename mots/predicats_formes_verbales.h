@@ -128,6 +128,14 @@ bool EstSuiviVerbePremierPluriel(Mot* m);
 bool EstCategVirguleApresVerbe(Mot* m);
 // the uncertain «avoir» (verb or auxiliary, origin 3) that a sequence rule proposed over a typed «à»
 bool EstAvoirProposePourA(Mot* m);
+// A trait of ours, given by the lexicon sources: a verb whose direct object is the subject of the
+// infinitive that follows («voir les enfants jouer»); its value 1 files a verb of perception
+// («voir», «écouter»), 2 another one («laisser», «faire», «envoyer»).
+inline constexpr std::uint16_t kTraitVerbeObjetPuisInfinitif = 4975;
+// a verb of perception: trait 4975 of value 1
+bool EstVerbeDePerception(const Mot* m);
+// a verb whose object is the subject of the infinitive that follows: trait 4975
+bool EstVerbeObjetPuisInfinitif(const Mot* m);
 // a verb that calls for an infinitive, so that a participle after it is rather a confused one:
 // «aller», «arrêter», «devoir», «faillir», «faire», «manquer», and «pouvoir» unless a reading of
 // its span is «puis» or «peu», and the locution «avoir beau»

@@ -4,7 +4,6 @@
 // («avoir besoin»); and the nouns that «en» takes bare in one number only
 // («en vacances», «en hausse»).
 #include <cstdint>
-#include <string_view>
 
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
@@ -13,6 +12,7 @@
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "verifications/accord.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -41,24 +41,14 @@ bool EstPeriode(const Mot* w) {
 }
 
 // Heuristic of ours: the nouns that «en» takes bare in the plural only
-// («en vacances», «en larmes», «en représailles»); «la vacance du poste»
-// keeps its singular.
-bool EstPlurielApresEn(const Mot* w) {
-  const kdt::ChaineN lemme = w->DonneLemme();
-  const std::u16string_view l = lemme.Vue();
-  return l == u"vacance" || l == u"larme" || l == u"représaille" || l == u"pourparler";
-}
+// («en vacances», «en larmes», «en représailles»), a lemma list; «la vacance
+// du poste» keeps its singular.
+bool EstPlurielApresEn(const Mot* w) { return EstDansListe(w, kListeNomsPlurielsApresEn); }
 
 // Heuristic of ours: the nouns that «en» takes bare in the singular only
-// («en hausse», «en neige», «en colère»); «des hausses de prix» keeps its
-// plural.
-bool EstSingulierApresEn(const Mot* w) {
-  const kdt::ChaineN lemme = w->DonneLemme();
-  const std::u16string_view l = lemme.Vue();
-  for (std::u16string_view n : {u"hausse", u"baisse", u"neige", u"colère", u"panne", u"grève"})
-    if (l == n) return true;
-  return false;
-}
+// («en hausse», «en neige», «en colère»), a lemma list; «des hausses de prix»
+// keeps its plural.
+bool EstSingulierApresEn(const Mot* w) { return EstDansListe(w, kListeNomsSinguliersApresEn); }
 
 // The bare noun alone: a determiner or an epithet makes it a group of its own.
 bool NAQueLaPreposition(SArbre* nom, SArbre* preposition) {

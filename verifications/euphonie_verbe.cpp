@@ -13,6 +13,7 @@
 #include "mots/predicats_noms.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "verifications/listes_de_lemmes.h"
 #include "verifications/verifications_surface.h"
 
 namespace {
@@ -26,14 +27,13 @@ bool EstNomProbableLecture(Mot* m, Mot*) { return EstNomProbable(m); }
 bool EstVerbeModeBit16(Mot* m, Mot*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
 bool EstNomProbablePluriel(Mot* m, Mot*) { return EstNomProbable(m) && m->DonneNombre() == 2; }
 
-// Heuristic of ours: a plural noun opening the sentence before «uniquement»,
-// «seulement» or «exclusivement» heads a notice («Visites uniquement sur
-// rendez-vous», «Commandes seulement en ligne»), no imperative.
+// Heuristic of ours: a plural noun opening the sentence before an adverb of
+// restriction of the lemma list («uniquement», «seulement», «exclusivement»)
+// heads a notice («Visites uniquement sur rendez-vous», «Commandes seulement
+// en ligne»), no imperative.
 bool OuvreUnAvis(Mot_Verbe* v, const Mot* f) {
-  if (!v->EstEnDebutDePhrase(false) || !v->TrouveAutreLectureSelonMot(EstNomProbablePluriel, false, false))
-    return false;
-  return f->EstMotFixe(MotFixeSeulement) || f->EstChaine(kdt::ChaineN("uniquement")) ||
-         f->EstChaine(kdt::ChaineN("exclusivement"));
+  return v->EstEnDebutDePhrase(false) && v->TrouveAutreLectureSelonMot(EstNomProbablePluriel, false, false) &&
+         EstDansListe(f, kListeAdverbesDAvis);
 }
 
 bool EstPrepositionEn(const Mot* f) {

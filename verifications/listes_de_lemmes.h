@@ -19,9 +19,42 @@ enum ListeDeLemmes : std::int32_t {
   kListeVerbesDAppui = 8,
   // Verbs of price, weight or duration whose measure is no direct object («les euros que ça m'a coûté»).
   kListeVerbesDeMesure = 16,
+  // Nouns that «en» takes bare in the plural only («en vacances», «en larmes»).
+  kListeNomsPlurielsApresEn = 32,
+  // Nouns that «en» takes bare in the singular only («en hausse», «en colère»).
+  kListeNomsSinguliersApresEn = 64,
+  // Adverbs of restriction after the plural noun that heads a notice («Visites uniquement sur rendez-vous»).
+  kListeAdverbesDAvis = 128,
+  // Verbs of wish or preference («J'aurais aimé venir»).
+  kListeVerbesDeSouhait = 256,
+  // Verbs of belief («Je n'aurais jamais cru ça»).
+  kListeVerbesDeCroyance = 512,
+  // Verbs of will, ability and duty, whose conditional is polite or hypothetical («je voudrais partir»).
+  kListeVerbesDuConditionnelPoli = 1024,
+  // Verbs of feeling, fear, order and refusal, whose «que» clause is in the subjunctive («je regrette qu'il parte»).
+  kListeVerbesDuSubjonctif = 2048,
+  // Verbs of feeling whose participle after «être» takes the subjunctive («je suis désolé que tu sois malade»).
+  kListeVerbesDeSentiment = 4096,
+  // Verbs of knowing and perceiving, after which «bien que» is no concession («je sais bien que»).
+  kListeVerbesDeSavoir = 8192,
+  // Verbs whose complement may be an indirect question in «si» («je me demande s'il viendrait»).
+  kListeVerbesInterrogatifs = 16384,
+  // Adverbs (and the noun «demain») that date the clause in the future («demain», «bientôt»).
+  kListeAdverbesDuFutur = 32768,
+  // Parts of the day that «ce» dates in the future («ce soir»).
+  kListeMomentsDuJour = 65536,
+  // Spans that «dans» dates in the future («dans deux jours»).
+  kListeNomsDeDuree = 131072,
+  // Adjectives of necessity, possibility and feeling whose «que» clause is in the subjunctive («il est important que»).
+  kListeAdjectifsDuSubjonctif = 262144,
 };
 
 // The word is filed in lemma list `liste`.
 inline bool EstDansListe(const Mot* w, ListeDeLemmes liste) {
   return w && (w->ValeurEntiereAttribut(kTraitListesDeLemmes) & liste) != 0;
+}
+
+// A verbal reading filed in lemma list `liste`.
+inline bool EstVerbeDeLaListe(const Mot* w, ListeDeLemmes liste) {
+  return dynamic_cast<const Mot_Verbe*>(w) != nullptr && EstDansListe(w, liste);
 }

@@ -28,16 +28,16 @@ constexpr std::array<NoMotFixe, 10> kVerbesDuSubjonctif = {
     MotFixeFalloir,  MotFixeVouloir,  MotFixeSouhaiter, MotFixeDesirer, MotFixeExiger,
     MotFixePreferer, MotFixeDemander, MotFixeAttendre,  MotFixeAimer,   MotFixePermettre};
 
+// The node's verbal reading is filed in lemma list `liste`.
+bool EstNoeudVerbeDeLaListe(const SArbre* tete, ListeDeLemmes liste) {
+  return tete && EstVerbeDeLaListe(tete->mot, liste);
+}
+
 // The verb's lemma is one of `verbes`.
 template <std::size_t N>
 bool LemmeParmi(const SArbre* tete, const std::array<std::u16string_view, N>& verbes) {
   return tete && tete->mot && EstParmi(tete->mot->DonneLemmeVerbal(), verbes);
 }
-
-// Verbs of feeling, fear, order and refusal, whose «que» clause is in the
-// subjunctive as well («je regrette qu’il soit parti»).
-constexpr std::array<std::u16string_view, 8> kVerbesDuSubjonctifParLemme = {
-    u"regretter", u"craindre", u"redouter", u"déplorer", u"ordonner", u"interdire", u"refuser", u"empêcher"};
 
 // «douter»: its «que» clause is in the subjunctive unless it is negated
 // («je ne doute pas qu’il viendra» states a certainty) or pronominal: «se
@@ -58,15 +58,12 @@ bool EstNEmpecheQue(SArbre* tete) {
   return !sujet || (sujet->mot && sujet->mot->DonneLemme().Vue() == u"il");
 }
 
-// Verbs of feeling: their participle after «être» takes its «que» clause in
-// the subjunctive, like the adjectives of feeling («je suis désolé que tu
-// sois malade», «ravi que vous soyez venus»).
-constexpr std::array<std::u16string_view, 16> kVerbesDeSentiment = {
-    u"désoler", u"ravir",  u"surprendre", u"étonner", u"navrer",   u"enchanter", u"décevoir", u"soulager",
-    u"choquer", u"vexer",  u"fâcher",     u"peiner",  u"attrister", u"réjouir",  u"gêner",    u"émouvoir"};
-
+// A verb of feeling of the lemma list: its participle after «être» takes its
+// «que» clause in the subjunctive, like the adjectives of feeling («je suis
+// désolé que tu sois malade», «ravi que vous soyez venus»).
 bool EstParticipeDeSentiment(SArbre* tete) {
-  if (!tete->mot || !tete->mot->EstCategorie(205) || !LemmeParmi(tete, kVerbesDeSentiment)) return false;
+  if (!tete->mot || !tete->mot->EstCategorie(205) || !EstNoeudVerbeDeLaListe(tete, kListeVerbesDeSentiment))
+    return false;
   return tete->DonneAuxiliaireEtre() != nullptr;
 }
 
@@ -86,25 +83,20 @@ bool DemandeLeSubjonctif(SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
-  return (LemmeParmi(tete, kVerbesDuSubjonctifParLemme) && !EstNEmpecheQue(tete)) || EstDouteNonNie(tete) ||
+  // The verbs of feeling, fear, order and refusal of the lemma list as well («je regrette qu’il soit parti»).
+  return (EstNoeudVerbeDeLaListe(tete, kListeVerbesDuSubjonctif) && !EstNEmpecheQue(tete)) || EstDouteNonNie(tete) ||
          EstParticipeDeSentiment(tete) || EstIlSePeutQue(tete);
 }
 
-// Adjectives of necessity, possibility and feeling: the «que» clause that
-// completes them is in the subjunctive («il est important que tu viennes»,
-// «je suis content qu’il parte»); those of certainty («sûr», «évident») are
-// not listed.
-constexpr std::array<std::u16string_view, 21> kAdjectifsDuSubjonctif = {
-    u"important", u"nécessaire", u"essentiel", u"indispensable", u"primordial", u"préférable",  u"souhaitable",
-    u"urgent",    u"impératif",  u"possible",  u"impossible",    u"normal",     u"regrettable", u"content",
-    u"heureux",   u"ravi",       u"désolé",    u"triste",        u"fier",       u"surpris",     u"étonné"};
-
-// The clause `n`, complement of the attribute `adjectif`, begins with the
-// «que» that introduces it: the conjunction, or the «que» read as the
+// The clause `n`, complement of the attribute `adjectif` of the lemma list of
+// necessity, possibility and feeling, whose «que» clause is in the
+// subjunctive («il est important que tu viennes», «je suis content qu’il
+// parte»; those of certainty, «sûr», «évident», are not listed), begins with
+// the «que» that introduces it: the conjunction, or the «que» read as the
 // exclamative adverb of the clause when it directly follows the adjective.
 bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
   if (!adjectif || !adjectif->mot || !adjectif->mot->EstCategorie(51)) return false;
-  if (!EstParmi(adjectif->mot->DonneLemme(), kAdjectifsDuSubjonctif)) return false;
+  if (!EstDansListe(adjectif->mot, kListeAdjectifsDuSubjonctif)) return false;
   SArbre* que = n->DonneDependantGauche(103);
   if (!que) que = n->DonneDependantGauche(70);
   return que && que->mot && (que->mot->EstCategorie(170) || que->mot->EstCategorie(19)) &&
@@ -152,13 +144,6 @@ bool EstIntroduiteParQue(SArbre* n) {
   return que && que->mot && que->mot->EstCategorie(170);
 }
 
-// Verbs of knowing and perceiving: a «bien» right after one is its adverb
-// and the «que» that follows opens its object («je sais bien que», «tu te
-// doutes bien que»), no «bien que» of concession.
-constexpr std::array<std::u16string_view, 14> kVerbesDeSavoir = {
-    u"savoir",   u"voir",    u"douter",    u"comprendre", u"sentir",   u"penser",      u"croire",
-    u"imaginer", u"deviner", u"remarquer", u"constater",  u"entendre", u"reconnaître", u"admettre"};
-
 // The conjunctions that take the subjunctive: «quoique», «pour que», «afin
 // que», «bien que», «avant que», «sans que»; the conjunction node (a
 // left dependant 102 whose «que» is its right dependant 170), else null.
@@ -179,7 +164,9 @@ SArbre* LocutionDuSubjonctif(const Maman* m) {
   if (f == kTetes[2] &&
       l->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(36); }, false, true))
     return nullptr;
-  if (f == kTetes[2] && m->mere && LemmeParmi(m->mere->noeud, kVerbesDeSavoir) &&
+  // A «bien» right after a verb of knowing or perceiving of the lemma list is its adverb and the «que» that
+  // follows opens its object («je sais bien que», «tu te doutes bien que»).
+  if (f == kTetes[2] && m->mere && EstNoeudVerbeDeLaListe(m->mere->noeud, kListeVerbesDeSavoir) &&
       m->mere->noeud->mot->DonneFin() == l->mot->DonneDebut())
     return nullptr;
   for (const kdt::ChaineN& t : kTetes)
@@ -244,16 +231,12 @@ SArbre* QueDeTempsSurFois(const Maman* m) {
   return que && que->DonneCategorie() == 126 ? que : nullptr;
 }
 
-// Verbs whose complement may be an indirect question in «si» («je me
-// demande s’il viendrait», «dis-moi si tu viendras»): that «si» clause
-// takes any tense.
-constexpr std::array<std::u16string_view, 32> kVerbesInterrogatifs = {
-    u"demander",  u"savoir",    u"ignorer",  u"voir",       u"dire",      u"comprendre", u"vérifier", u"regarder",
-    u"chercher",  u"deviner",   u"douter",   u"examiner",   u"hésiter",   u"interroger", u"informer", u"juger",
-    u"préciser",  u"décider",   u"imaginer", u"observer",   u"tester",    u"contrôler",  u"écouter",  u"essayer",
-    u"rappeler",  u"souvenir",  u"assurer",  u"déterminer", u"réfléchir", u"dépendre",   u"importer", u"évaluer"};
-
-bool PrendUneInterrogativeIndirecte(const SArbre* tete) { return LemmeParmi(tete, kVerbesInterrogatifs); }
+// A verb of the lemma list whose complement may be an indirect question in
+// «si» («je me demande s’il viendrait», «dis-moi si tu viendras»): that «si»
+// clause takes any tense.
+bool PrendUneInterrogativeIndirecte(const SArbre* tete) {
+  return EstNoeudVerbeDeLaListe(tete, kListeVerbesInterrogatifs);
+}
 
 // The «si» of a condition, alone or in «si jamais», «même si», «sauf si»;
 // null for another introducer. `avecConditionnel` tells whether its

@@ -2,7 +2,6 @@
 // every node (personal and sense alerts, verb mood, capitals, expressions,
 // co-occurrence conditions, numerals, doublets, unusual genders), which raise
 // their detections or reject the tree.
-#include <array>
 #include <string_view>
 
 #include "analex/formes_erronees.h"
@@ -26,6 +25,7 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
+#include "verifications/listes_de_lemmes.h"
 #include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
@@ -157,12 +157,7 @@ void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
 bool DateLeFutur(const LienArbre& l) {
   SArbre* d = l.dependant;
   if (!d || !d->mot) return false;
-  static constexpr std::array<std::u16string_view, 4> kAdverbes = {u"demain", u"après-demain", u"bientôt",
-                                                                   u"tout à l’heure"};
-  static constexpr std::array<std::u16string_view, 3> kMomentsDuJour = {u"soir", u"après-midi", u"week-end"};
-  static constexpr std::array<std::u16string_view, 8> kDurees = {u"minute", u"heure", u"jour",  u"semaine",
-                                                                 u"mois",   u"an",    u"année", u"instant"};
-  if (l.relation == 64) return EstParmi(d->mot->DonneLemme(), kAdverbes);
+  if (l.relation == 64) return EstDansListe(d->mot, kListeAdverbesDuFutur);
   if (d->mot->DonneModes() == kModeInfinitif) {
     for (int i = 0; i < d->nbLiens; ++i)
       if (d->liens[i].relation != 244 && DateLeFutur(d->liens[i])) return true;
@@ -176,10 +171,10 @@ bool DateLeFutur(const LienArbre& l) {
   // «Ce matin» is as often the morning past: left out.
   const SArbre* determinant = d->DonneDependantGauche(122);
   if (determinant && determinant->mot && determinant->mot->DonneLemme().Vue() == u"ce")
-    return EstParmi(d->mot->DonneLemme(), kMomentsDuJour);
+    return EstDansListe(d->mot, kListeMomentsDuJour);
   const SArbre* preposition = d->DonneDependantGauche(244);
   return preposition && preposition->mot && preposition->mot->DonneLemme().Vue() == u"dans" &&
-         EstParmi(d->mot->DonneLemme(), kDurees);
+         EstDansListe(d->mot, kListeNomsDeDuree);
 }
 
 // What explains a conditional in the clause: a «si» condition or any other
@@ -207,16 +202,13 @@ void VerifieConditionnelPasseAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (a->DonneModes() != 1 || a->DonneTemps() != 4 || !(a->DonnePersonnes() & 1) || a->DonneNombre() != 1) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
-  static constexpr std::array<std::u16string_view, 5> kSouhaits = {u"aimer", u"vouloir", u"préférer", u"souhaiter",
-                                                                   u"désirer"};
-  static constexpr std::array<std::u16string_view, 3> kCroyances = {u"croire", u"penser", u"imaginer"};
-  bool regret = EstParmi(w->DonneLemmeVerbal(), kSouhaits), jamais = false;
+  bool regret = EstVerbeDeLaListe(w, kListeVerbesDeSouhait), jamais = false;
   for (int i = 0; i < n->nbLiens; ++i) {
     if (DateLeFutur(n->liens[i])) return;
     const SArbre* d = n->liens[i].dependant;
     jamais = jamais || (n->liens[i].relation == 26 && d && d->mot && d->mot->DonneLemme().Vue() == u"jamais");
   }
-  if (regret || (jamais && EstParmi(w->DonneLemmeVerbal(), kCroyances))) auxiliaire->SignaleModeVerbal(nullptr, false);
+  if (regret || (jamais && EstVerbeDeLaListe(w, kListeVerbesDeCroyance))) auxiliaire->SignaleModeVerbal(nullptr, false);
 }
 
 // The conditional of the first person singular typed for its homophone
@@ -226,10 +218,7 @@ void VerifieConditionnelPasseAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
 // partir tôt»), and so does a clause that a condition or a «bien» explains.
 void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (h || w->DonneModes() != kModeConditionnel || !(w->DonnePersonnes() & 1) || w->DonneNombre() != 1) return;
-  static constexpr std::array<std::u16string_view, 12> kModaux = {
-      u"vouloir", u"pouvoir", u"devoir",  u"aimer",   u"préférer", u"souhaiter",
-      u"adorer",  u"désirer", u"savoir",  u"falloir", u"valoir",   u"avoir"};
-  if (EstParmi(w->DonneLemmeVerbal(), kModaux)) return;
+  if (EstVerbeDeLaListe(w, kListeVerbesDuConditionnelPoli)) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
   bool futur = false;

@@ -4,7 +4,9 @@
 // infinitive ends most like its own.
 #include <algorithm>
 
+#include "mots/predicats_formes_verbales.h"
 #include "outils/lexique/lexique.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace lexique {
 namespace {
@@ -125,7 +127,9 @@ void Compilateur::ConjugueVerbesSansFormes() {
       if (!valable) continue;
       m.formes = std::move(formes);
       m.traits.insert(modele.traits.begin(), modele.traits.end());
-      for (const auto& [k, v] : modele.valeurs) m.valeurs.try_emplace(k, v);
+      // The lemma lists the model is filed in are its lemma's, not its conjugation's.
+      for (const auto& [k, v] : modele.valeurs)
+        if (k != kTraitListesDeLemmes && k != kTraitVerbeObjetPuisInfinitif) m.valeurs.try_emplace(k, v);
       m.info |= modele.info;
       ++bilan_.verbesConjugues;
       for (auto& f : fixes_)

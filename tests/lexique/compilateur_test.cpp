@@ -348,7 +348,8 @@ TEST_F(PetitLexique, FormesElideesSousLeurMot) {
 // pronominal and impersonal verbs are no models; presentatives keep theirs.
 TEST_F(PetitLexique, VerbesAjoutesConjugues) {
   lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
-                         lexique::ChargeMotsChoisis(Ecris("choisis.tsv", "")),
+                         lexique::ChargeMotsChoisis(
+                             Ecris("choisis.tsv", "chanter\t=\t151\t\t442=3,4981=256,4975=1\t\tlistes de lemmes\n")),
                          lexique::ChargeMotsFixes(Ecris("fixes.tsv",
                                                         "1\tMotFixeTexter\ttexter\t151\t\n"
                                                         "2\tMotFixeFineber\tzzfinéber\t151\t\n"
@@ -395,6 +396,8 @@ TEST_F(PetitLexique, VerbesAjoutesConjugues) {
   EXPECT_EQ(fixes[0].note, "conjugué sur «chanter»");
   EXPECT_EQ(fixes[1].note, "conjugué sur «céder»");
   EXPECT_EQ(c.DonneBilan().verbesConjugues, 2u);
+  // The model's valued attributes, but not the lemma lists it is filed in.
+  EXPECT_EQ(c.MotsPour("texter", 151)[0]->valeurs, (std::map<std::uint16_t, int>{{442, 3}}));
   // Canonical flag on the new infinitive only.
   for (const auto& f : c.MotsPour("texter", 151)[0]->formes)
     EXPECT_EQ((f.info & lexique::kFormeCanonique) != 0, f.graphie == "texter") << f.graphie;
