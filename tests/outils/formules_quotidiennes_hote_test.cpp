@@ -188,6 +188,12 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Elle attend son tour à la caisse.", "attend", 63, "caisse"},
           {"Il a acheté trois demi-baguettes.", "demi", 40, "baguettes"},
           {"Elle a mangé une demi-pomme.", "demi", 40, "pomme"},
+          {"Fumer est interdit.", "interdit", 295, "Fumer"},
+          {"Fumer a été interdit dans les trains.", "interdit", 295, "Fumer"},
+          {"Utiliser ce produit est déconseillé aux enfants.", "déconseillé", 295, "Utiliser"},
+          {"Il lit les deux textes fondateurs.", "textes", 150, "fondateurs"},
+          {"Il faut les droits root pour installer ce paquet.", "droits", 40, "root"},
+          {"L'adresse de broadcast permet de joindre tous les postes du réseau.", "adresse", 92, "broadcast"},
       },
       "courantes", true);
 }
