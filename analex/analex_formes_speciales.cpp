@@ -677,6 +677,11 @@ bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSp
     for (Mot* x : lus) delete x;
     return trouve;
   };
+  // Heuristic of ours: an «=» joins a key to its value («fsid=root», «uid=0»): the form stays whole unless each
+  // of its parts is a word.
+  if (coupe == u'=')
+    for (const ChaineN& partie : parties)
+      if (partie.Longueur() > 1 && !lu(partie)) return false;
   for (std::size_t k = 0; k < parties.size(); ++k) {
     const ChaineN& partie = parties[k];
     if (partie.Longueur() == 1 || partie.EstVide()) continue;

@@ -831,6 +831,9 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       return c == 427 || c == 419 || c == 421 || (c == 150 && k == 7);
     case 2532:
       if (Parmi(c, {423, 424, 425, 430})) return true;
+      // Heuristic of ours: the passive subject stands for the «de» + infinitive object, bare and before the
+      // auxiliary («Fumer est interdit»); without it the parse took «est» for «ait».
+      if (k == 0 && c == 151 && AdmetSujetInfinitifAuPassif(t, d)) return true;
       if (t->ATraitSyntaxique(1) && k == 0 && d->EstVerbe() && d->DonneTraitsVerbaux() == 16 &&
           ArbreATraitParmi1272(d)) {
         MultipliePoids(96);

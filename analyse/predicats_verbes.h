@@ -24,6 +24,10 @@ using PredicatMot = bool (*)(Mot*);
 // A verb whose object an infinitive may follow («je vois le chat manger»);
 // true when unknown.
 bool PrendObjetPuisInfinitif(const SArbre* verbe);
+// A participle in the passive with «être» whose direct object may be «de» +
+// infinitive («interdire de fumer»): a bare infinitive before its auxiliary
+// is its subject («Fumer est interdit», «Fumer a été interdit»).
+bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif);
 // 1679
 bool ArbreEstMotFaireV(SArbre* n);
 // 1679, 1790

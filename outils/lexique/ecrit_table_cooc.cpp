@@ -112,8 +112,8 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer
 // Verbs of giving and telling whose «à» object the lexicon does not mark
 // («il me prête son parapluie», «raconter une histoire à ses enfants», «je
 // te le recommande»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",
-                                                     "proposer", "enseigner", "recommander"};
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",    "proposer",
+                                                     "enseigner", "recommander", "déconseiller"};
 // Verbs whose «à» object is a determined group or a pronoun, never a bare
 // noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
 // arrivé à temps»).
@@ -133,7 +133,7 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
-    "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré"};
+    "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré", "déconseiller"};
 // Verbs the lexicon marks with an indirect object that is no «de» group of
 // theirs («voir le film», «partager le repas»): their
 // noun group after the verb is their direct object, at full weight. Not

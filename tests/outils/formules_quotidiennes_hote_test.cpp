@@ -176,7 +176,8 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
 
 // Everyday sentences that fell back: the question «Qui est-ce qui …» has its focus before «est-ce»; a capital
 // letter after a sentence-initial number is a noun of both numbers; the places where one stands take «à»;
-// «demi» joined by a hyphen heads the noun the lexicon lacks as a compound.
+// «demi» joined by a hyphen heads the noun the lexicon lacks as a compound; a bare infinitive is the subject
+// of a passive whose verb takes «de» + infinitive; a «key=value» form with a known value stays one identifier.
 TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
   VerifieLiens(
       {
@@ -188,6 +189,13 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Elle attend son tour à la caisse.", "attend", 63, "caisse"},
           {"Il a acheté trois demi-baguettes.", "demi", 40, "baguettes"},
           {"Elle a mangé une demi-pomme.", "demi", 40, "pomme"},
+          {"Fumer est interdit.", "interdit", 295, "Fumer"},
+          {"Fumer a été interdit dans les trains.", "interdit", 295, "Fumer"},
+          {"Utiliser ce produit est déconseillé aux enfants.", "déconseillé", 295, "Utiliser"},
+          {"Il lit les deux textes fondateurs.", "textes", 150, "fondateurs"},
+          {"Il faut les droits root pour installer ce paquet.", "droits", 40, "root"},
+          {"L'adresse de broadcast permet de joindre tous les postes du réseau.", "adresse", 92, "broadcast"},
+          {"Connectez-vous avec l'option uid=root.", "option", 45, "uid=root"},
       },
       "courantes", true);
 }
