@@ -40,6 +40,7 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // Lower-case names joined by hyphens are one name.
       {"L'outil gnome-system-monitor est similaire à top.", "outil", 209, "gnome-system-monitor"},
       {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "commande", 209, "x-window-manager"},
+      {"La solution était module-assistant.", "était", 50, "module-assistant"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
