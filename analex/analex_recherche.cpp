@@ -392,6 +392,16 @@ bool SansLectureExacte(const ListeMots& lectures) {
   });
 }
 
+// The token's own text, as the segment holds it.
+std::u16string_view TexteDuJeton(const Analex& a, int p) {
+  return TrancheDe(a.DonneTexteSegment(), static_cast<std::size_t>(a.DonneDebutJetonDansTexte(p)),
+                   static_cast<std::size_t>(a.DonneLgJeton(p)));
+}
+
+bool EnMinusculesAscii(std::u16string_view v) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), [](char16_t c) { return c >= u'a' && c <= u'z'; });
+}
+
 // Heuristic of ours: technical prose names commands and packages after a
 // noun or verb that announces one, after another such name («apt install»,
 // «sudo commande»), and writes them with digits («paquet1»); a misspelt
@@ -405,7 +415,21 @@ bool PlaceDeNomDeCommande(const Analex& a, int p) {
   static constexpr std::u16string_view kAnnonces[] = {
       u"commande",   u"option",        u"paquet", u"programme", u"utilitaire", u"outil",    u"logiciel", u"script",
       u"d\u00E9mon", u"ex\u00E9cuter", u"lancer", u"taper",     u"employer",   u"utiliser", u"invoquer"};
+  // Heuristic of ours: a name coordinated to a name, respelt or a proper noun
+  // («perl ou perlapi», «Perl ou perlapi»).
   const ListeMots& avant = a.LecturesParDebut(k);
+  if (std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
+        return m->EstNonElimine() && m->DonneAttributOctet() == 0 && m->EstCategorie(164);
+      })) {
+    const int j = DonneJetonAvecLettrePrecedent(a, k);
+    if (j >= 0) {
+      const ListeMots& nom = a.LecturesParDebut(j);
+      if (SansLectureExacte(nom) || std::any_of(nom.begin(), nom.end(), [](const Mot* m) {
+            return m->EstNonElimine() && m->DonneAttributOctet() == 0 && m->EstCategorie(68);
+          }))
+        return true;
+    }
+  }
   if (SansLectureExacte(avant)) return true;
   return std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
     if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
@@ -571,23 +595,46 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
     AnalysePrefixes(*this, p);
     rechercheCorrections_ = sauveCorrections;
   }
+  // The weaker proper noun of an unknown lower-case word, over token q and
+  // its extra tokens before `limite`.
+  auto presumeNomMinuscule = [&](int q, int limite) {
+    int fin = q + 1;
+    while (fin < limite && phrase_->EstJetonExtra(fin)) ++fin;
+    kdt::TexteEmprunte texteJeton;  // a kept buffer
+    CopieDans(*texteJeton, TexteDuJeton(*this, q));
+    PresumeNomPropreMinuscule(*this, *texteJeton, q, fin);
+  };
+  // Heuristic of ours: a lower-case name right after a word known only
+  // through respellings makes a command and its argument («make uninstall»,
+  // «make install»): the word before is a name as well.
+  auto presumeCommandeAvant = [&]() {
+    const int k = DonneJetonAvecLettrePrecedent(*this, p);
+    if (k < 0 || k != DonneDernierJetonNonVide(p) || !SansLectureExacte(LecturesParDebut(k)) ||
+        !EnMinusculesAscii(TexteDuJeton(*this, p)))
+      return;
+    // A French word written without its accents («reference») stays a word.
+    const ListeMots& avant = LecturesParDebut(k);
+    if (std::none_of(avant.begin(), avant.end(), [](const Mot* m) {
+          return (m->EstCategorie(68) && m->EstDrapeau8()) || (m->EstNonElimine() && m->DifferenceAccentSeule());
+        }))
+      presumeNomMinuscule(k, p);
+  };
   if (DoitPresumerNomPropre(*this, p, chercher, connu2, recherchePhonetique_)) {
     if (info) info->jetonCourt = 0;
     AjouteLectureNomPropreAPosition(p);
+    if (!force && !recherchePhonetique_ && !connu2) presumeCommandeAvant();
   } else {
     // A lower-case word known only through respellings where a command or
     // package name comes («buildd» opening the sentence, «apt install»,
     // «la commande atrm», «paquet1») keeps the weaker proper noun of an
     // unknown word.
-    if (!force && !recherchePhonetique_ &&
-        ((!connu && connu2 && DonneJetonAvecLettrePrecedent(*this, p) < 0) ||
-         (SansLectureExacte(LecturesParDebut(p)) && PlaceDeNomDeCommande(*this, p)))) {
-      int fin = p + 1;
-      while (fin < finSegment_ && phrase_->EstJetonExtra(fin)) ++fin;
-      kdt::TexteEmprunte texteJeton;  // a kept buffer
-      CopieDans(*texteJeton, TrancheDe(texteSegment_, static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
-                                       static_cast<std::size_t>(DonneLgJeton(p))));
-      PresumeNomPropreMinuscule(*this, *texteJeton, p, fin);
+    if (!force && !recherchePhonetique_) {
+      if (SansLectureExacte(LecturesParDebut(p)) && PlaceDeNomDeCommande(*this, p)) {
+        presumeNomMinuscule(p, finSegment_);
+        presumeCommandeAvant();
+      } else if (!connu && connu2 && DonneJetonAvecLettrePrecedent(*this, p) < 0) {
+        presumeNomMinuscule(p, finSegment_);
+      }
     }
     if (court && DoitRelancerRechercheJeton(*this, p, connu2, correctionLecturesDouteuses_)) RechercheMotsDuJeton(p, true);
   }

@@ -46,13 +46,16 @@ namespace {
 
 // Heuristic of ours: the length of a command or package name made of three
 // or more lower-case ASCII names joined by hyphens («gnome-system-monitor»,
-// «x-window-manager»), 0 when none. A part that `estMotOutil` says is a
-// function word (the caller asks the lexicon) or a direction makes a French
-// compound or a verb with its pronouns («arc-en-ciel», «donne-le-moi»,
-// «quatre-vingt-dix», «nord-nord-est»). The parts are looked up only once the
+// «x-window-manager»), 0 when none. `genre` (the caller asks the lexicon)
+// tells a word read as typed (0), a function word or a number (1), a text
+// without a reading as typed (2) and a prefix (3). A function word or a
+// direction makes a French compound or a verb with its pronouns
+// («arc-en-ciel», «donne-le-moi», «quatre-vingt-dix», «nord-nord-est»). Two
+// names make one when both are words read as typed, neither a prefix, and
+// their compound is no word («module-assistant»; not «grand-pere»,
+// «peut-etre», «multi-architecture»). The parts are looked up only once the
 // shape is that of a name.
-int LongueurNomDeCommandeCompose(std::u16string_view t,
-                                 const std::function<bool(std::u16string_view)>& estMotOutil) {
+int LongueurNomDeCommandeCompose(std::u16string_view t, const std::function<int(std::u16string_view)>& genre) {
   static constexpr std::u16string_view kDirections[] = {u"est", u"nord", u"ouest", u"sud"};
   std::size_t k = 0;
   int parties = 0;
@@ -68,15 +71,16 @@ int LongueurNomDeCommandeCompose(std::u16string_view t,
     break;
   }
   if (k < t.size() && (kdt::UniCaractere::EstLettre(t[k]) || t[k] == u'-' || t[k] == u'_' || t[k] == u'/')) return 0;
-  if (parties < 3) return 0;
+  if (parties < 2) return 0;
   for (std::size_t d = 0; d < k;) {
     const std::size_t f = std::min(t.find(u'-', d), k);
     const std::u16string_view partie = t.substr(d, f - d);
-    if (std::find(std::begin(kDirections), std::end(kDirections), partie) != std::end(kDirections) ||
-        estMotOutil(partie))
-      return 0;
+    if (std::find(std::begin(kDirections), std::end(kDirections), partie) != std::end(kDirections)) return 0;
+    const int g = genre(partie);
+    if (g == 1 || (parties == 2 && g >= 2)) return 0;
     d = f + 1;
   }
+  if (parties == 2 && genre(t.substr(0, k)) != 2) return 0;
   return static_cast<int>(k);
 }
 
@@ -165,8 +169,12 @@ void Analex::RechercheMotsDuSegment() {
                    return EstCategoriePronom(c) || EstCategorieDeterminant(c) || EstCategoriePreposition(c) ||
                           (lettres && EstCategNumeralCardinalOuNombre69(m));
                  });
+                 const bool tel = std::any_of(lus.begin(), lus.end(), [](Mot* m) {
+                   return m->EstNonElimine() && m->DonneAttributOctet() == 0 && !m->EstDrapeau8();
+                 });
+                 const bool prefixe = std::any_of(lus.begin(), lus.end(), [](Mot* m) { return m->EstCategorie(2); });
                  SupprimeLectures(lus);
-                 return outil;
+                 return outil ? 1 : prefixe ? 3 : tel ? 0 : 2;
                });
                n > 0) {
       kdt::TexteEmprunte texteSuite;  // a kept buffer

@@ -626,6 +626,10 @@ bool DetecteurFormesSpeciales::ScanHashtag(const char16_t*, std::uint64_t b, std
                                            bool e) {
   if (C(0) != u'#' || !UC::EstLettre(C(1)) || EstAlphaNumerique(C(-1))) return false;
   std::uint64_t n = 1 + Run([&](std::uint64_t k) { return C(k); }, 1, EstCarMotClic);
+  // Heuristic of ours: a hyphen between letters or digits goes on with the
+  // name of a chat channel («#debian-devel-fr»).
+  while (C(n) == u'-' && EstAlphaNumerique(C(n - 1)) && EstAlphaNumerique(C(n + 1)))
+    n += 1 + Run([&](std::uint64_t k) { return C(k); }, n + 1, EstCarMotClic);
   return Propose(7, b, b + n, -1, i, t, e);
 }
 

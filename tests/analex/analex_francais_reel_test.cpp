@@ -172,6 +172,13 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
     const Texte u = Lis(texte);
     EXPECT_FALSE(Existe(u.A(0), nomCompose)) << texte << "\n" << Decrit(u.A(0));
   }
+  // Two words read as typed whose compound is no word; not a misspelt compound.
+  const auto nomDeDeux = [](const Lu& l) { return l.categorie == 68 && l.fin == l.debut + 3; };
+  EXPECT_TRUE(Existe(Lis("module-assistant est utile.").A(0), nomDeDeux));
+  for (const char* texte : {"grand-pere est venu.", "peut-etre demain.", "multi-architecture.", "celui-ci part."}) {
+    const Texte u = Lis(texte);
+    EXPECT_FALSE(Existe(u.A(0), nomDeDeux)) << texte << "\n" << Decrit(u.A(0));
+  }
 }
 
 // A word read exactly in the case typed keeps no case variant beside it.

@@ -52,6 +52,8 @@ TEST(FormesSpecialesPlateforme, Scanneurs) {
       {"http://localhost", 20, ""},
       {"#motcl\u00E9", 21, "#motcl\u00E9"},
       {"#1", 21, ""},
+      {"#debian-devel-fr pour", 21, "#debian-devel-fr"},
+      {"#motcl\u00E9- et", 21, "#motcl\u00E9"},
       {"@jean", 22, "@jean"},
       {"75001", 24, "75001"},
       {"00123", 24, ""},

@@ -31,9 +31,16 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // proper noun through its case alone.
       {"Il tape sudo commande.", "sudo", 40, "commande"},
       {"Il faut utiliser apt install.", "Apt", 212, "install"},
+      // A respelt word before an unknown or respelt name is its command
+      // («make uninstall», «make install»); a name coordinated to a name.
+      {"Parfois, make uninstall peut être utilisé pour retirer tous les fichiers installés.", "make", 212,
+       "uninstall"},
+      {"Il suffit de lancer make install.", "make", 212, "install"},
+      {"Il crée une liste de dépendances vers Perl ou perlapi.", "dépendances", 92, "perlapi"},
       // Lower-case names joined by hyphens are one name.
       {"L'outil gnome-system-monitor est similaire à top.", "outil", 209, "gnome-system-monitor"},
       {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "commande", 209, "x-window-manager"},
+      {"La solution était module-assistant.", "était", 50, "module-assistant"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
