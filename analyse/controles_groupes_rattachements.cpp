@@ -173,6 +173,11 @@ bool EstMontantAvecTaxe(ContexteAnalyse* c, SArbre* n, SArbre* adverbe) { return
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre* c) {
   const std::uint16_t cat = c->DonneCategorie();
   if ((cat == 406 && EstFoisQuantifie(c)) || ArbreEstMoisSansAutreDependant(c)) return true;
+  // An amount after «être» is its attribute («Le loyer est de huit cents
+  // euros charges comprises»), not the complement of a later participle.
+  if (cat == 406 && c->DonneDependantGauche(199) && EstMotDuNoeud(c->DonneIntroducteur(), MotFixeDePrep) &&
+      c->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeEtreV); }))
+    return true;
   if (cat == 463 && !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()) return true;
   if (cat == 468 && (c->ATraitSyntaxique(22) || c->ATraitSyntaxique(23) ||
                      !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()))

@@ -191,10 +191,11 @@ const std::set<std::string> kVerbesAttributDeLObjet = {
     "porter",  "reconnaître", "reconnaitre"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
-// itself («le fichier s'appelle patch»).
+// itself («le fichier s'appelle patch»), or a class («le logement est classé
+// C», «un site classé monument historique»).
 const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "réélire", "nommer",    "désigner",
                                                           "proclamer", "sacrer",  "couronner", "baptiser",
-                                                          "appeler",   "surnommer", "prénommer"};
+                                                          "appeler",   "surnommer", "prénommer", "classer"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
