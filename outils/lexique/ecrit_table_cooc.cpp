@@ -447,7 +447,11 @@ Constructions Lis(const Mot& m) {
   if ((dans(kVerbesAttributDeLObjet) || dans(kVerbesAttributNomDeLObjet)) && c.A(kObjet)) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
-  if (dans(kVerbesAttributNomDeLObjet) && c.A(kObjet)) ajoute(kAttributDeLObjet, kCodeNomNu);
+  if (dans(kVerbesAttributNomDeLObjet) && c.A(kObjet)) {
+    ajoute(kAttributDeLObjet, kCodeNomNu);
+    // The name with its article («on appelle ce phénomène la marée», «ce quartier est appelé le Marais»).
+    ajoute(kAttributDeLObjet, kCodeGroupeNominal);
+  }
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
   // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
