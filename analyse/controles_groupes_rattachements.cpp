@@ -174,8 +174,10 @@ bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre* c) {
   const std::uint16_t cat = c->DonneCategorie();
   if ((cat == 406 && EstFoisQuantifie(c)) || ArbreEstMoisSansAutreDependant(c)) return true;
   // An amount after «être» is its attribute («Le loyer est de huit cents
-  // euros charges comprises»), not the complement of a later participle.
-  if (cat == 406 && c->DonneDependantGauche(199) && EstMotDuNoeud(c->DonneIntroducteur(), MotFixeDePrep) &&
+  // euros charges comprises», «La chambre est à soixante euros petit-déjeuner
+  // inclus»), not the complement of a later participle.
+  if ((cat == 406 || cat == 390) && c->DonneDependantGauche(199) &&
+      (EstMotDuNoeud(c->DonneIntroducteur(), MotFixeDePrep) || EstMotDuNoeud(c->DonneIntroducteur(), MotFixeAPrep)) &&
       c->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeEtreV); }))
     return true;
   if (cat == 463 && !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()) return true;
