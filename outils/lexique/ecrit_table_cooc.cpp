@@ -193,8 +193,8 @@ const std::set<std::string> kVerbesAttributDeLObjet = {
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»), or a class («le logement est classé
 // C», «un site classé monument historique»).
-const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "réélire", "nommer",    "désigner",
-                                                          "proclamer", "sacrer",  "couronner", "baptiser",
+const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "réélire",   "nommer",    "désigner",
+                                                          "proclamer", "sacrer",    "couronner", "baptiser",
                                                           "appeler",   "surnommer", "prénommer", "classer"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
