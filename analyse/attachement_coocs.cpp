@@ -431,8 +431,11 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
       (t->DonneDependantDroite(81) || (!ACategorieDeMot(t, 205) && !ACategorieDeMot(t, 208)) ||
        (EstMotDuNoeud(t->DonneDependantGauche(52), MotFixeAvoir) && !t->DonneDependantGauche(53))))
     return false;
-  // A capitalised bare noun is a name, left to the proper noun's reading («Mon chat s'appelle Minou»).
-  if (genre == 9 && d->mot->TexteCommenceParMajuscule() && !CommenceLaPhrase(d)) return false;
+  // A capitalised bare noun is a name, left to the proper noun's reading («Mon chat s'appelle Minou»);
+  // a single letter is a class («le logement est classé C»).
+  if (genre == 9 && d->mot->TexteCommenceParMajuscule() && !CommenceLaPhrase(d) &&
+      !d->mot->FormeCanoniqueEstUnCaractere())
+    return false;
   if (genre == 1) {
     if (apres && t->GouverneMot(this, d, 1)) return false;
     if (t->ATrait(2153) && d->AInfoFlexion(1641) && !((d->DonneGenreLex() & 1) && (d->DonneNombreLex() & 1)))

@@ -173,6 +173,13 @@ bool EstMontantAvecTaxe(ContexteAnalyse* c, SArbre* n, SArbre* adverbe) { return
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre* c) {
   const std::uint16_t cat = c->DonneCategorie();
   if ((cat == 406 && EstFoisQuantifie(c)) || ArbreEstMoisSansAutreDependant(c)) return true;
+  // An amount after «être» is its attribute («Le loyer est de huit cents
+  // euros charges comprises», «La chambre est à soixante euros petit-déjeuner
+  // inclus»), not the complement of a later participle.
+  if ((cat == 406 || cat == 390) && c->DonneDependantGauche(199) &&
+      (EstMotDuNoeud(c->DonneIntroducteur(), MotFixeDePrep) || EstMotDuNoeud(c->DonneIntroducteur(), MotFixeAPrep)) &&
+      c->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixeEtreV); }))
+    return true;
   if (cat == 463 && !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()) return true;
   if (cat == 468 && (c->ATraitSyntaxique(22) || c->ATraitSyntaxique(23) ||
                      !c->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()))

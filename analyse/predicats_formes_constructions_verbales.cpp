@@ -111,6 +111,11 @@ bool ArbreEstMotPrendreOuRefaireOuFaireV(SArbre* n) {
 }
 
 bool ArbreEstMotValoirEtVerbeEtDependant57EtAutres(SArbre* n) {
+  // Heuristic of ours: the locution «valoir mieux» in its inverted order has no «il» («Mieux vaut partir»).
+  if (n->EstVerbe() && n->mot) {
+    const std::u16string_view t = n->mot->DonneTexte().Vue();
+    if (t.starts_with(u"mieux ") || t.starts_with(u"Mieux ")) return true;
+  }
   if (!EstMotDuNoeud(n, MotFixeValoir) || !n->EstVerbe() ||
       !EstMotDuNoeud(n->DonneDependant(57), MotFixeMieuxAdvCompar))
     return false;

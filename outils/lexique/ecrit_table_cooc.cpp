@@ -191,10 +191,11 @@ const std::set<std::string> kVerbesAttributDeLObjet = {
     "porter",  "reconnaître", "reconnaitre"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
-// itself («le fichier s'appelle patch»).
-const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "réélire", "nommer",    "désigner",
-                                                          "proclamer", "sacrer",  "couronner", "baptiser",
-                                                          "appeler",   "surnommer", "prénommer"};
+// itself («le fichier s'appelle patch»), or a class («le logement est classé
+// C», «un site classé monument historique»).
+const std::set<std::string> kVerbesAttributNomDeLObjet = {"élire",     "réélire",   "nommer",    "désigner",
+                                                          "proclamer", "sacrer",    "couronner", "baptiser",
+                                                          "appeler",   "surnommer", "prénommer", "classer"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
@@ -446,7 +447,11 @@ Constructions Lis(const Mot& m) {
   if ((dans(kVerbesAttributDeLObjet) || dans(kVerbesAttributNomDeLObjet)) && c.A(kObjet)) {
     ajoute(kAttributDeLObjet, kCodeAttribut);
   }
-  if (dans(kVerbesAttributNomDeLObjet) && c.A(kObjet)) ajoute(kAttributDeLObjet, kCodeNomNu);
+  if (dans(kVerbesAttributNomDeLObjet) && c.A(kObjet)) {
+    ajoute(kAttributDeLObjet, kCodeNomNu);
+    // The name with its article («on appelle ce phénomène la marée», «ce quartier est appelé le Marais»).
+    ajoute(kAttributDeLObjet, kCodeGroupeNominal);
+  }
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
   // «e» with the auxiliary «être»: the reflexive of «s'en aller», «s'en venir» (its «en» stands beside the verb).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x' || (car(6) == 'e' && car(8) == 'e'))
