@@ -83,8 +83,9 @@ void EcritTexteJeton(const Analex& a, int i, ChaineN& dans) {
 // The beginnings of compounds asked (the first runs, blanks as they are
 // typed) and whether a form begins so, kept per thread under the look-up key
 // they were read with (Analex::CleMotsSeuls): an opening run comes back often
-// («de», «à la»). One cell a hash, the cells made once: a beginning takes
-// the cell of the one before it, and keeping one allocates nothing.
+// («de», «à la»). An open-addressing table whose cells are made once and
+// emptied when three quarters are taken: keeping a beginning allocates
+// nothing.
 class DebutsComposes {
  public:
   // Longer beginnings are asked every time.
@@ -93,17 +94,19 @@ class DebutsComposes {
   // Empties the cells when the look-up key is another.
   void Valide(std::pair<std::uint64_t, std::uint64_t> cle) {
     if (cle == cle_ && !cases_.empty()) return;
-    cases_.assign(kCases, Case{});
+    Vide();
     cle_ = cle;
   }
   // The kept answer about `debut`, or null.
   const bool* Trouve(std::u16string_view debut) const {
     const Case& c = cases_[CaseDe(debut)];
-    return c.lg != 0 && c.lg == debut.size() && debut == std::u16string_view(c.texte.data(), c.lg) ? &c.oui : nullptr;
+    return c.lg != 0 ? &c.oui : nullptr;
   }
   void Garde(std::u16string_view debut, bool oui) {
     if (debut.empty() || debut.size() > kLgMax) return;
+    if (prises_ >= kCases / 4 * 3) Vide();
     Case& c = cases_[CaseDe(debut)];
+    if (c.lg == 0) ++prises_;
     c.lg = static_cast<std::uint8_t>(debut.size());
     c.oui = oui;
     std::copy(debut.begin(), debut.end(), c.texte.begin());
@@ -112,15 +115,24 @@ class DebutsComposes {
  private:
   static constexpr std::size_t kCases = 8192;  // a power of two
   struct Case {
-    std::uint8_t lg = 0;  // 0: empty
+    std::uint8_t lg = 0;  // 0: free
     bool oui = false;
     std::array<char16_t, kLgMax> texte{};
   };
-  static std::size_t CaseDe(std::u16string_view debut) {
-    return std::hash<std::u16string_view>{}(debut) & (kCases - 1);
+  void Vide() {
+    cases_.assign(kCases, Case{});
+    prises_ = 0;
+  }
+  // The cell holding `debut`, else the free cell where it would go.
+  std::size_t CaseDe(std::u16string_view debut) const {
+    std::size_t i = std::hash<std::u16string_view>{}(debut) & (kCases - 1);
+    while (cases_[i].lg != 0 && std::u16string_view(cases_[i].texte.data(), cases_[i].lg) != debut)
+      i = (i + 1) & (kCases - 1);
+    return i;
   }
   std::pair<std::uint64_t, std::uint64_t> cle_{0, 0};
   std::vector<Case> cases_;
+  std::size_t prises_ = 0;
 };
 
 }  // namespace
@@ -344,6 +356,9 @@ void VerifiePlurielComposes(Analex& a, int p) {
 
 void ProposeComposeSepareParBlancs(Analex& a, int p) {
   if (!EstEnModePhrase(a)) return;
+  // A run opens on a letter: most other tokens stop here, before the text's
+  // limit is sought.
+  if (const std::u16string_view brut = a.DonneTexteOrigAPosition(p); brut.empty() || !UC::EstLettre(brut[0])) return;
   // Not a piece of a longer word or compound («Jean-Pierre Dupont»).
   const int avant = a.DonneDernierJetonNonVide(p);
   if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0 && a.DonneLgJeton(avant) > 0) {
@@ -359,10 +374,16 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   std::size_t i = 0;
   while (n < 3) {
     const std::size_t debut = i;
-    while (i < t.size() && (UC::EstLettre(t[i]) || (UC::EstApostrophe(t[i]) && i > debut && i + 1 < t.size() &&
-                                                    UC::EstLettre(t[i + 1])))) {
-      apostrophe |= UC::EstApostrophe(t[i]);
-      ++i;
+    for (; i < t.size(); ++i) {
+      const char16_t x = t[i];
+      // Only a letter beyond ASCII may be an apostrophe too.
+      if (UC::EstLettre(x)) {
+        if (x >= 0x80) apostrophe |= UC::EstApostrophe(x);
+      } else if (UC::EstApostrophe(x) && i > debut && i + 1 < t.size() && UC::EstLettre(t[i + 1])) {
+        apostrophe = true;
+      } else {
+        break;
+      }
     }
     if (i == debut) break;
     fins[static_cast<std::size_t>(n++)] = i;
