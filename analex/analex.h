@@ -256,11 +256,11 @@ class Analex final : public RelaisAnalex {
   // text alone, no reading built. Without `garder`, the answer is neither
   // taken from nor kept in the kept answers (texts seldom asked again, whose
   // answers would push out the others).
-  // With `commencant`, the same of every text beginning with `texte`.
+  // With `commencant`, the same of every text beginning with `texte`, never kept.
   bool PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder = true, bool commencant = false) const;
   // False only when no text beginning with `debut` has readings by
-  // CreeMotsPourChaine as PeutTrouverMotsSeuls tells them; the answers are
-  // kept.
+  // CreeMotsPourChaine as PeutTrouverMotsSeuls tells them; not kept: the
+  // caller keeps the answers it asks again.
   bool PeutTrouverMotsCommencant(const kdt::ChaineN& debut) const;
   // What PeutTrouverMotsSeuls's answers depend on besides the text while they
   // come from the kept answers (ReponsesDicoEnCache::Generation, then the

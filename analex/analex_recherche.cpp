@@ -754,12 +754,12 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder, bool c
   // The look-up's own state: word mode, no correction, no recovery.
   const std::uint64_t cle = CleOptionsRecherche(true, false, 0, false, false, false);
   const rdico::OptionsRechercheDico& options = OptionsPour(cle);
-  if (reponsesEnCache_ && garder) return reponsesEnCache_->PeutTrouverFormes(recherche, texte, cle, options, commencant);
-  return commencant ? recherche->PeutTrouverFormesCommencant(texte, options)
-                    : recherche->PeutTrouverFormes(texte, options);
+  if (commencant) return recherche->PeutTrouverFormesCommencant(texte, options);
+  if (reponsesEnCache_ && garder) return reponsesEnCache_->PeutTrouverFormes(recherche, texte, cle, options);
+  return recherche->PeutTrouverFormes(texte, options);
 }
 
-bool Analex::PeutTrouverMotsCommencant(const kdt::ChaineN& debut) const { return PeutTrouverMotsSeuls(debut, true, true); }
+bool Analex::PeutTrouverMotsCommencant(const kdt::ChaineN& debut) const { return PeutTrouverMotsSeuls(debut, false, true); }
 
 std::pair<std::uint64_t, std::uint64_t> Analex::CleMotsSeuls() const {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -15,7 +19,6 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
-#include "kdt/cache_deux_generations.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
@@ -78,16 +81,58 @@ void EcritTexteJeton(const Analex& a, int i, ChaineN& dans) {
 }
 
 // The beginnings of compounds asked (the first runs, blanks as they are
-// typed), kept per thread under the look-up key they were read with
-// (Analex::CleMotsSeuls): an opening run comes back often («de», «à la»).
-struct DebutsComposes {
-  struct Reponse {
+// typed) and whether a form begins so, kept per thread under the look-up key
+// they were read with (Analex::CleMotsSeuls): an opening run comes back often
+// («de», «à la»). An open-addressing table whose cells are made once and
+// emptied when three quarters are taken: keeping a beginning allocates
+// nothing.
+class DebutsComposes {
+ public:
+  // Longer beginnings are asked every time.
+  static constexpr std::size_t kLgMax = 29;
+
+  // Empties the cells when the look-up key is another.
+  void Valide(std::pair<std::uint64_t, std::uint64_t> cle) {
+    if (cle == cle_ && !cases_.empty()) return;
+    Vide();
+    cle_ = cle;
+  }
+  // The kept answer about `debut`, or null.
+  const bool* Trouve(std::u16string_view debut) const {
+    const Case& c = cases_[CaseDe(debut)];
+    return c.lg != 0 ? &c.oui : nullptr;
+  }
+  void Garde(std::u16string_view debut, bool oui) {
+    if (debut.empty() || debut.size() > kLgMax) return;
+    if (prises_ >= kCases / 4 * 3) Vide();
+    Case& c = cases_[CaseDe(debut)];
+    if (c.lg == 0) ++prises_;
+    c.lg = static_cast<std::uint8_t>(debut.size());
+    c.oui = oui;
+    std::copy(debut.begin(), debut.end(), c.texte.begin());
+  }
+
+ private:
+  static constexpr std::size_t kCases = 8192;  // a power of two
+  struct Case {
+    std::uint8_t lg = 0;  // 0: free
     bool oui = false;
-    void clear() {}
+    std::array<char16_t, kLgMax> texte{};
   };
-  std::pair<std::uint64_t, std::uint64_t> cle{0, 0};
-  kdt::CacheDeuxGenerations<std::u16string, Reponse> reponses{4096};
-  std::u16string texte;  // the key looked up, a kept buffer
+  void Vide() {
+    cases_.assign(kCases, Case{});
+    prises_ = 0;
+  }
+  // The cell holding `debut`, else the free cell where it would go.
+  std::size_t CaseDe(std::u16string_view debut) const {
+    std::size_t i = std::hash<std::u16string_view>{}(debut) & (kCases - 1);
+    while (cases_[i].lg != 0 && std::u16string_view(cases_[i].texte.data(), cases_[i].lg) != debut)
+      i = (i + 1) & (kCases - 1);
+    return i;
+  }
+  std::pair<std::uint64_t, std::uint64_t> cle_{0, 0};
+  std::vector<Case> cases_;
+  std::size_t prises_ = 0;
 };
 
 }  // namespace
@@ -313,6 +358,9 @@ void VerifiePlurielComposes(Analex& a, int p) {
 
 void ProposeComposeSepareParBlancs(Analex& a, int p) {
   if (!EstEnModePhrase(a)) return;
+  // A run opens on a letter: most other tokens stop here, before the text's
+  // limit is sought.
+  if (const std::u16string_view brut = a.DonneTexteOrigAPosition(p); brut.empty() || !UC::EstLettre(brut[0])) return;
   // Not a piece of a longer word or compound («Jean-Pierre Dupont»).
   const int avant = a.DonneDernierJetonNonVide(p);
   if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0 && a.DonneLgJeton(avant) > 0) {
@@ -328,10 +376,16 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   std::size_t i = 0;
   while (n < 3) {
     const std::size_t debut = i;
-    while (i < t.size() && (UC::EstLettre(t[i]) || (UC::EstApostrophe(t[i]) && i > debut && i + 1 < t.size() &&
-                                                    UC::EstLettre(t[i + 1])))) {
-      apostrophe |= UC::EstApostrophe(t[i]);
-      ++i;
+    for (; i < t.size(); ++i) {
+      const char16_t x = t[i];
+      // Only a letter beyond ASCII may be an apostrophe too.
+      if (UC::EstLettre(x)) {
+        if (x >= 0x80) apostrophe |= UC::EstApostrophe(x);
+      } else if (UC::EstApostrophe(x) && i > debut && i + 1 < t.size() && UC::EstLettre(t[i + 1])) {
+        apostrophe = true;
+      } else {
+        break;
+      }
     }
     if (i == debut) break;
     fins[static_cast<std::size_t>(n++)] = i;
@@ -354,25 +408,20 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   const bool trois = casse && n == 3 && !colle(3) && fins[2] - fins[1] - 1 >= 2 && (!apostrophe || l2 == 1) &&
                      (apostrophe || l2 >= 2 || l1 >= 2);
   if (!deux && !trois) return;
-  // Heuristic of ours: two words one of which is a verb are a verb and its
-  // neighbour rather («il peut être», «tout va bien»).
-  auto verbe = [&] {
-    const int second = a.DonneJetonSuivantNonVide(p);
-    return LectureBonneA(a, p, EstVerbe) || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
-  };
-  // Whether every active reading at token `i` is a determiner or a pronoun.
-  auto queDesOutils = [&](int i) {
-    for (Mot* m : a.LecturesParDebut(i))
-      if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
-          !EstCategoriePronom(m->DonneCategorie()))
-        return false;
-    return true;
-  };
+  // One pass over the active readings at `p` (doubtful ones aside): whether
+  // one is neither a determiner nor a pronoun, one opens a compound, one is a
+  // verb.
+  bool autreQuOutil = false, ouvreEnP = false, verbeEnP = false;
+  for (Mot* m : a.LecturesParDebut(p)) {
+    if (!EstLectureActive(a, m, true)) continue;
+    const typCateg k = m->DonneCategorie();
+    autreQuOutil |= !EstCategorieDeterminant(k) && !EstCategoriePronom(k);
+    ouvreEnP |= (k >= 4 && k <= 8) || k == 17 || k == 35 || (k >= 154 && k <= 175);
+    verbeEnP = verbeEnP || (deux && EstVerbe(m));
+  }
   // A determiner or a pronoun opens no compound but an elided one («c'est
   // à dire»): the readings tell it before any walk of the dictionary.
-  if (!apostrophe && queDesOutils(p)) return;
-  const bool deuxRetenus = deux && !verbe();
-  if (!deuxRetenus && !trois) return;
+  if (!apostrophe && !autreQuOutil) return;
   // Heuristic of ours: a common noun compound wants a determiner before it
   // («l'après midi», «ma grand mère»); without one the words stand apart
   // («de chez moi», «avant midi»): «de» is rather a preposition there.
@@ -385,18 +434,24 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   // dessus», «avant hier»), an elision («c'est à dire»), a capital («Sainte
   // Hélène») or follow a determiner («l'après midi»): other runs («réseau
   // local») stop here, before any look-up.
-  const bool ouvre = apostrophe || UC::EstMajuscule(t[0]) || determine() ||
-                     LectureBonneA(a, p, [](Mot* m) {
-                       const typCateg k = m->DonneCategorie();
-                       return (k >= 4 && k <= 8) || k == 17 || k == 35 || (k >= 154 && k <= 175);
-                     }) != nullptr;
-  if (!ouvre) return;
+  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !determine()) return;
+  // Heuristic of ours: two words one of which is a verb are a verb and its
+  // neighbour rather («il peut être», «tout va bien»).
+  const int second = a.DonneJetonSuivantNonVide(p);
+  const bool deuxRetenus =
+      deux && !verbeEnP && !(second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+  if (!deuxRetenus && !trois) return;
+  // Whether every active reading at token `i` is a determiner or a pronoun.
+  auto queDesOutils = [&](int i) {
+    for (Mot* m : a.LecturesParDebut(i))
+      if (EstLectureActive(a, m, true) && !EstCategorieDeterminant(m->DonneCategorie()) &&
+          !EstCategoriePronom(m->DonneCategorie()))
+        return false;
+    return true;
+  };
   // Nor does a grammatical word close a two-word one («de la», «pour le»):
   // the second word's readings tell it before any look-up.
-  const auto outilApres = [&] {
-    const int second = a.DonneJetonSuivantNonVide(p);
-    return second >= a.DonneFinSegment() || queDesOutils(second);
-  };
+  const auto outilApres = [&] { return second >= a.DonneFinSegment() || queDesOutils(second); };
   const bool essaieDeux = deuxRetenus && !outilApres();
   if (!trois && !essaieDeux) return;
   kdt::TexteEmprunte ec;
@@ -461,23 +516,19 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
   // beginnings tell before any candidate is walked.
   thread_local DebutsComposes debuts;
   const std::pair<std::uint64_t, std::uint64_t> cleDebuts = a.CleMotsSeuls();
-  if (cleDebuts.first != 0 && debuts.cle != cleDebuts) {
-    debuts.reponses.Vide();
-    debuts.cle = cleDebuts;
-  }
+  const bool garde = cleDebuts.first != 0;
+  if (garde) debuts.Valide(cleDebuts);
   auto commence = [&](int k) {
-    const std::size_t longueur = fins[static_cast<std::size_t>(k - 1)] + 1;
-    if (cleDebuts.first != 0) {
-      debuts.texte.assign(t.substr(0, longueur));
-      if (const DebutsComposes::Reponse* r = debuts.reponses.Trouve(debuts.texte)) return r->oui;
-    }
+    const std::u16string_view debut = t.substr(0, fins[static_cast<std::size_t>(k - 1)] + 1);
+    if (garde)
+      if (const bool* oui = debuts.Trouve(debut)) return *oui;
     std::u16string s = c.Libere();
-    s.assign(t.substr(0, longueur));
+    s.assign(debut);
     for (int j = 0; j < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
     c = ChaineN(std::move(s));
     c.NormaliseApostrophe();
     const bool oui = a.PeutTrouverMotsCommencant(c);
-    if (cleDebuts.first != 0) debuts.reponses.Insere(debuts.texte).oui = oui;
+    if (garde) debuts.Garde(debut, oui);
     return oui;
   };
   if (!commence(1)) return;

@@ -32,7 +32,6 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   reponses_.Vide();
   sansReponse_.Vide();
   formesPossibles_.Vide();
-  debutsPossibles_.Vide();
   graphies_.Vide();
   if (lecturesIsolees_) lecturesIsolees_->Vide();
   generation_ = ++derniereGeneration;
@@ -86,19 +85,13 @@ void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {
 }
 
 bool ReponsesDicoEnCache::PeutTrouverFormes(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte,
-                                            std::uint64_t cle, const rdico::OptionsRechercheDico& options,
-                                            bool commencant) {
+                                            std::uint64_t cle, const rdico::OptionsRechercheDico& options) {
   if (!recherche) return false;
-  const auto demande = [&] {
-    return commencant ? recherche->PeutTrouverFormesCommencant(texte, options)
-                      : recherche->PeutTrouverFormes(texte, options);
-  };
-  if (!actif_ || recherche != recherche_) return demande();
-  Table<FormePossible>& table = commencant ? debutsPossibles_ : formesPossibles_;
+  if (!actif_ || recherche != recherche_) return recherche->PeutTrouverFormes(texte, options);
   EcrisCle(cleForme_, texte, cle);
-  if (const FormePossible* gardee = table.Trouve(cleForme_)) return gardee->oui;
-  const bool oui = demande();
-  table.Insere(cleForme_).oui = oui;
+  if (const FormePossible* gardee = formesPossibles_.Trouve(cleForme_)) return gardee->oui;
+  const bool oui = recherche->PeutTrouverFormes(texte, options);
+  formesPossibles_.Insere(cleForme_).oui = oui;
   return oui;
 }
 

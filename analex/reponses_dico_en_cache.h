@@ -71,9 +71,8 @@ struct ReponsesDicoEnCache {
   // `recherche`'s PeutTrouverFormes(texte, options), where `options` are
   // those of the flags `cle`: kept while the cache is active and
   // `recherche` is the context's main dictionary, asked otherwise.
-  // With `commencant`, its PeutTrouverFormesCommencant (kept apart).
   bool PeutTrouverFormes(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte, std::uint64_t cle,
-                         const rdico::OptionsRechercheDico& options, bool commencant = false);
+                         const rdico::OptionsRechercheDico& options);
   // No-form answers kept, both generations.
   std::size_t TailleFormesPossibles() const { return formesPossibles_.Taille(); }
   // Whether PeutTrouverFormes of `recherche` gives the kept answers.
@@ -113,8 +112,6 @@ struct ReponsesDicoEnCache {
   // No-form answers per generation: the phonetic search tries some twenty
   // spellings a token, most of them no word (about 100 bytes an answer).
   static constexpr std::size_t kMaxFormesPossibles = 32768;
-  // Beginnings of texts per generation: the first words of compounds tried.
-  static constexpr std::size_t kMaxDebutsPossibles = 4096;
   // Spelling lists per generation (a word and one inflection each, one to
   // three short spellings).
   static constexpr std::size_t kMaxGraphies = 8192;
@@ -145,8 +142,6 @@ struct ReponsesDicoEnCache {
   // The key of the last PeutTrouverFormes, built as cle_.
   Cle cleForme_;
   Table<FormePossible> formesPossibles_{kMaxFormesPossibles};
-  // The same of the beginnings of texts.
-  Table<FormePossible> debutsPossibles_{kMaxDebutsPossibles};
   // Spellings by word (its representative), inflection and case
   // adjustment; the source they were read from.
   struct Graphies {

@@ -154,10 +154,6 @@ class RechercheSansFormeComptee : public rdico::InterfaceRechercheDico {
     ++demandes;
     return forme == kdt::ChaineN("chat") || forme == kdt::ChaineN("chien");
   }
-  bool PeutTrouverFormesCommencant(const kdt::ChaineN& debut, const rdico::OptionsRechercheDico&) const override {
-    ++demandes;
-    return std::u16string_view(u"chat").starts_with(debut.Vue()) || std::u16string_view(u"chien").starts_with(debut.Vue());
-  }
   mutable int demandes = 0;
 };
 
@@ -186,14 +182,6 @@ TEST(ReponsesDicoEnCache, TestSansFormeGarde) {
     EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), chat, std::uint64_t{1} << 48, options));
   }
   EXPECT_EQ(recherche->demandes, 3);
-  // The beginnings are kept apart: «cha» begins a form and is none.
-  const kdt::ChaineN cha("cha");
-  for (int fois = 0; fois < 2; ++fois) {
-    EXPECT_TRUE(cache.PeutTrouverFormes(recherche.get(), cha, 1, options, true));
-    EXPECT_FALSE(cache.PeutTrouverFormes(recherche.get(), cha, 1, options));
-    EXPECT_FALSE(cache.PeutTrouverFormes(recherche.get(), chaa, 1, options, true));
-  }
-  EXPECT_EQ(recherche->demandes, 6);
   // The answer cache keeps its own keys beside these.
   EXPECT_EQ(cache.Trouve(recherche.get(), chat, 1), nullptr);
   EXPECT_EQ(cache.Taille(), 0u);
