@@ -6,6 +6,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "mots/predicats_reglages_espaces.h"
 
@@ -93,7 +94,11 @@ bool VetoCoocPronomRelatifQui(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   // Heuristic of ours: a «qui» that opens the sentence (not a segment of it) has no antecedent; its clause
   // takes the category of those of «quiconque», which stand as a noun group would («qui vivra verra», «qui
   // dort dîne»); a question keeps the interrogative «qui».
-  if (dependant && dependant->mot && dependant->mot->EstEnTete() && !c->FinitParInterrogation()) {
+  // Heuristic of ours: so does a subject «qui» right after a preposition, which no antecedent can take
+  // («tout vient à point à qui sait attendre»).
+  if (dependant && dependant->mot &&
+      (dependant->mot->EstEnTete() || dependant->TrouveMotPrecedent(EstPrepositionSimple)) &&
+      !c->FinitParInterrogation()) {
     c->categorieResultat = 493;
     return true;
   }

@@ -2048,14 +2048,28 @@ void Regle51(const Position& x) {
   }
   // Heuristic of ours: the participle stays beside a «plus» that is only a
   // spelling proposal («se sont plues»: «plu»).
+  // Heuristic of ours: after «tellement» or «tant», a «que» opening a clause is
+  // the consequence's, no comparison's («il a tellement plus que la rivière a
+  // débordé»: «plu»).
+  auto queConsecutif = [&x, p] {
+    if (!x.Precedent(p, Fixes<MotFixeTellement, MotFixeTant>, false)) return false;
+    const Mot* m = x.Suivant(p, Cat<170>, false);
+    for (int i = 0; m && i < 4; ++i) {
+      if (x.Suivant(m, EstVerbeOuAuxiliaire206, false)) return true;
+      m = x.Suivant(m, [](Mot*) { return true; }, false);
+    }
+    return false;
+  };
+  const bool consecutif = p->DonneAttributOctet() == 0 && EstRegiParAuxiliaire(x.contexte, p) && queConsecutif();
+  if (consecutif) x.Echelle(p, [](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(36); }, 50);
   if (p->DonneAttributOctet() == 0 &&
       (p->EstEnDebutDePhrase(false) || !EstRegiParAuxiliaire(x.contexte, p) ||
-      p->TrouveMotADroiteSelonFonction(
+      (!consecutif && p->TrouveMotADroiteSelonFonction(
           [](Mot* m) {
             return (m->EstCategorie(164) && m->TrouveMotADroite(Fixe<MotFixeMoinsAdvCompar>, false, true)) ||
                    m->EstCategorie(170) || m->EstCategorie(131);
           },
-          false, true)))
+          false, true))))
     x.Ecarte(p, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
   if (Mot* d = x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)) {
     if (x.Suivant(

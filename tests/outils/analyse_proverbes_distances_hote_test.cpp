@@ -36,6 +36,9 @@ TEST(ProverbesDistancesHote, Liens) {
       // A question keeps its interrogative «qui»; a «qui» after its antecedent stays a relative.
       {"Qui vient ce soir ?", "vient", 295, "Qui"},
       {"Le chat qui dort ronronne.", "chat", 271, "dort"},
+      // A subject «qui» right after a preposition has no antecedent either.
+      {"Tout vient à point à qui sait attendre.", "sait", 295, "qui"},
+      {"Je parlerai à qui voudra m'écouter.", "voudra", 295, "qui"},
       // The verb's clitic is still the infinitive's object, not a distance.
       {"Je vais à le marché.", nullptr, 81, "le"},
   };

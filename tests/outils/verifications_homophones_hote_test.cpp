@@ -412,6 +412,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // A duration in «pendant» takes no degree without its «que».
       {"Il a plus pendant la nuit.", "AccordPartPasseSansCOD_Invariable", "plus", "plu",
        "Il travaille plus pendant la nuit que pendant le jour."},
+      // After «tellement», a «que» opening a clause is the consequence's: no comparison.
+      {"Il a tellement plus que la rivière a débordé.", "AccordPartPasseSansCOD_Invariable", "plus", "plu",
+       "Il a tellement plus que moi."},
       // «de» + determiner + a noun of time before a subject and its verb: no two clauses in «ou».
       {"Je me souviens du jour ou il est né.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Je parle du jour ou de la nuit."},
       // The negative imperative, its clitics between «ne» and the verb.
