@@ -12,6 +12,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -93,6 +94,19 @@ bool EstNomDAgentApposeA(SArbre* nom, SArbre* a) {
   if (n < 4 || forme[n - 3] != u'e' || forme[n - 2] != u'u' || forme[n - 1] != u'r') return false;
   return a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(45) && w->VarieEnGenre(); }, true, false) !=
          nullptr;
+}
+
+// Heuristic of ours: «une option sec», «la commande fin»: right after a
+// noun of an interface element that takes a bare apposed name (trait 3786),
+// a bare word in its base form that is also a noun is the element's name,
+// not an epithet of the other gender.
+bool EstNomDElementNomme(SArbre* nom, SArbre* a) {
+  if (!nom->mot || !a->mot || a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false))
+    return false;
+  if (!nom->ATrait(3786) || !EstDansListe(nom->mot, kListeNomsDElementDInterface)) return false;
+  // A name is the word's base form («le menu principale» is no name).
+  if (!(a->mot->DonneChaine() == a->mot->DonneLemme())) return false;
+  return a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(45); }, true, false) != nullptr;
 }
 
 // «tout seul» and its forms: an adverbial phrase that mostly tells of the
@@ -240,6 +254,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot())))
     return;
   if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
+  if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);

@@ -738,6 +738,12 @@ SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
 
 TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
   TraitsImposes t = DonneTraitsImposes(sujet);
+  // Heuristic of ours: what agrees with a lone infinitive subject is
+  // masculine singular («Fumer est interdit», typed «interdite»).
+  if (!sujet->EstCoordination() && sujet->EstVerbe() && sujet->DonneTraitsVerbaux() == 16) {
+    t.genre = t.nombre = 1;
+    return t;
+  }
   if (t.nombre == 3 && sujet->EstCoordination() && conjugue && conjugue->mot) {
     const std::uint8_t n = conjugue->DonneNombreLex();
     if (n == 1 || n == 2) t.nombre = n;

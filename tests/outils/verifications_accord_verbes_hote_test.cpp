@@ -136,6 +136,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Une dizaine de personnes ont été blessées."},
       {"Un millier de soldats sont mortes.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 27, 33, "morts",
        "Un millier de soldats sont morts."},
+      // A lone infinitive subject takes a masculine singular participle or adjective.
+      {"Fumer est interdite.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 10, 19, "interdit", "Fumer est interdit."},
+      {"Fumer est dangereuse pour la santé.", "AccordAttributAvecAgent_Masculin", 10, 20, "dangereux",
+       "Fumer est dangereux pour la santé."},
       // «nul» after the verb is the adjective of the noun before it, no direct object.
       {"Les deux équipes se sont quitté sur un score nul.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 25, 31,
        "quittées", "Les deux équipes se sont quittées sur un score nul."},
