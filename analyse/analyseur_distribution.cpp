@@ -17,10 +17,12 @@ thread_local TetesLieesDuFil tetesLiees;
 
 bool EstImperatif(Mot* m, void*) { return m->DonneModes() & 8; }
 
-// `accord` holds the subject's person and number.
+// A reading, not only of the imperative, agreeing with the subject; `accord`
+// holds the subject's person and number.
 bool AccordeAvecSujet(Mot* m, void* accord) {
   const std::uint8_t* a = static_cast<std::uint8_t*>(accord);
-  return m->EstCategorie151Ou206Filtre() && !m->EstOrigineEntre1Et5(false) && (m->DonnePersonnes() & a[0]) &&
+  return m->EstCategorie151Ou206Filtre() && !m->EstOrigineEntre1Et5(false) && m->DonneModes() != 8 &&
+         (m->DonnePersonnes() & a[0]) &&
          (m->DonneNombre() & a[1]);
 }
 

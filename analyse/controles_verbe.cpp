@@ -453,8 +453,10 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre* verbe, SArbre* complement
   if (!penalise) return true;
   MultipliePoids(108);
   // Heuristic of ours: an adverb opening the sentence before an imperative
-  // is usual («Alors prends ton écharpe.», «Ensuite range ta chambre.»).
-  const bool adverbeInitial = modes == 8 && complement->DonneCategorie() == 35 && CommenceLaPhrase(complement);
+  // is usual («Alors prends ton écharpe.», «Ensuite range ta chambre.»);
+  // not before a comma («autrement dit, …»).
+  const bool adverbeInitial = modes == 8 && complement->DonneCategorie() == 35 && CommenceLaPhrase(complement) &&
+                              !ArbreEstMotSuivantCategVirgule(verbe);
   if (sansMarques && !verbe->NoyauGaucheEstVirgule() && !adverbeInitial) {
     const bool verbal2681 = EstVerbeTrait2681SansCooc2(complement) ||
                             complement->ChercheDependantDroiteSelon(&EstVerbeTrait2681SansCooc2, false);
