@@ -27,9 +27,9 @@ bool AccordeAvecSujet(Mot* m, void* accord) {
 }
 
 // Heuristic of ours: after «, donc» or «, mais», a member that may be an
-// imperative and has no reading agreeing with the first member's subject
-// in person and number
-// does not take that subject («Le repas est prêt, donc viens à table.»).
+// imperative and has no reading agreeing with the first member's subject in
+// person and number does not take that subject («Le repas est prêt, donc
+// viens à table.»).
 bool EstImperatifSansSujetCommun(SArbre* coordination, SArbre* membre, SArbre* sujet) {
   SArbre* coordonnant = nullptr;
   for (std::uint16_t i = 0; i < coordination->nbLiens; ++i)
