@@ -14,6 +14,34 @@ struct TetesLieesDuFil {
   int pairesEnCours;  // the answer is kept only inside a pair
 };
 thread_local TetesLieesDuFil tetesLiees;
+
+bool EstImperatif(Mot* m, void*) { return m->DonneModes() & 8; }
+
+// A reading, not only of the imperative, agreeing with the subject; `accord`
+// holds the subject's person and number.
+bool AccordeAvecSujet(Mot* m, void* accord) {
+  const std::uint8_t* a = static_cast<std::uint8_t*>(accord);
+  return m->EstCategorie151Ou206Filtre() && !m->EstOrigineEntre1Et5(false) && m->DonneModes() != 8 &&
+         (m->DonnePersonnes() & a[0]) &&
+         (m->DonneNombre() & a[1]);
+}
+
+// Heuristic of ours: after «, donc» or «, mais», a member that may be an
+// imperative and has no reading agreeing with the first member's subject in
+// person and number does not take that subject («Le repas est prêt, donc
+// viens à table.»).
+bool EstImperatifSansSujetCommun(SArbre* coordination, SArbre* membre, SArbre* sujet) {
+  SArbre* coordonnant = nullptr;
+  for (std::uint16_t i = 0; i < coordination->nbLiens; ++i)
+    if (coordination->liens[i].relation == 3) coordonnant = coordination->liens[i].dependant;
+  if ((!coord::MotFixe(coordonnant, MotFixeDoncConj) && !coord::MotFixe(coordonnant, MotFixeMaisConj)) ||
+      !coordonnant->DonneDependantGauche(322))
+    return false;
+  if (!membre->mot || !(EstImperatif(membre->mot, nullptr) || membre->AAutreLectureMemeEtendue(EstImperatif, nullptr)))
+    return false;
+  std::uint8_t accord[2] = {sujet->DonnePersonne(), sujet->DonneNombreSem()};
+  return !AccordeAvecSujet(membre->mot, accord) && !membre->AAutreLectureMemeEtendue(AccordeAvecSujet, accord);
+}
 }  // namespace
 
 bool EstTeteLiee(const Liste<SArbre>& liste, const SArbre* tete) {
@@ -130,6 +158,7 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
     distribue = tete->type == 151 && motTete205 && (modes == 16 || modes == 32) && participeNu;
   }
   if (!distribue || membre->DonneDependantGauche(295)) return false;
+  if (s && EstImperatifSansSujetCommun(tete, membre, s)) return false;
   // M's left dependents, nearest first, parenthetical links passed over.
   SArbre* gauches[16];
   std::uint16_t relations[16];

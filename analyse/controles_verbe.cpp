@@ -452,7 +452,12 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre* verbe, SArbre* complement
     return true;
   if (!penalise) return true;
   MultipliePoids(108);
-  if (sansMarques && !verbe->NoyauGaucheEstVirgule()) {
+  // Heuristic of ours: an adverb opening the sentence before an imperative
+  // is usual («Alors prends ton écharpe.», «Ensuite range ta chambre.»);
+  // not before a comma («autrement dit, …»).
+  const bool adverbeInitial = modes == 8 && complement->DonneCategorie() == 35 && CommenceLaPhrase(complement) &&
+                              !ArbreEstMotSuivantCategVirgule(verbe);
+  if (sansMarques && !verbe->NoyauGaucheEstVirgule() && !adverbeInitial) {
     const bool verbal2681 = EstVerbeTrait2681SansCooc2(complement) ||
                             complement->ChercheDependantDroiteSelon(&EstVerbeTrait2681SansCooc2, false);
     MultipliePoids(modes == 16 && verbal2681 ? 51 : 76);

@@ -3,7 +3,8 @@
 // imperative after «donc», the interrogative «que» in a clause completing an
 // adjective, an infinitive after participles that share their auxiliary,
 // «peut-être» for «peut être», a span of time opened by «tout», «ou» after a
-// participle of «voir» and «et» before an attribute in a verbless sentence.
+// participle of «voir», «et» before an attribute in a verbless sentence, and
+// an imperative after «, donc» or an opening adverb.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -34,6 +35,9 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Tu as vu ou tu as entendu ?", {}},
       {"Il est fatigué ou il est malade.", {}},
       {"Mon collègue et ami depuis dix ans.", {}},
+      {"Le repas est prêt, donc viens à table.", {}},
+      {"Les enfants dorment, donc parle doucement.", {}},
+      {"Alors prends ton écharpe.", {}},
   });
 }
 
@@ -56,6 +60,9 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Il n’a pas vu ou tu étais.", {"14-16 ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → où"}},
       {"Mon frère et malade depuis lundi.", {"10-12 et Conf_Conj_Et_V_Etre → est"}},
       {"Mon père et absent jusqu’à vendredi.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
+      {"Alors prend ton écharpe.", {"6-11 prend Conjug_Imperatif2ePS → prends"}},
+      {"Ensuite prend ton écharpe.", {"8-13 prend Conjug_Imperatif2ePS → prends"}},
+      {"Ils travaillent mais mange peu.", {"21-26 mange AccordVerbeAvecSujet_P3Plur → mangent"}},
   });
 }
 
