@@ -96,10 +96,10 @@ bool ReponsesDicoEnCache::PeutTrouverFormes(const rdico::InterfaceRechercheDico*
   if (!actif_ || recherche != recherche_) return demande();
   Table<FormePossible>& table = commencant ? debutsPossibles_ : formesPossibles_;
   EcrisCle(cleForme_, texte, cle);
-  if (const FormePossible* gardee = table.Trouve(cleForme_)) return gardee->oui;
-  const bool oui = demande();
-  table.Insere(cleForme_).oui = oui;
-  return oui;
+  // The dictionary's look-up does not reach this cache: the entry stays in place while it runs.
+  const auto [forme, nouvelle] = table.TrouveOuInsere(cleForme_);
+  if (nouvelle) forme->oui = demande();
+  return forme->oui;
 }
 
 const std::vector<kdt::ChaineN>& ReponsesDicoEnCache::GraphiesFlexion(const rdico::IdentiteFlexion& mot,
