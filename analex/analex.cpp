@@ -97,6 +97,7 @@ void Analex::Recommence() {
 
 void Analex::LibereLectures() {
   phrase_ = nullptr;
+  finSegmentFinTexte_ = -1;
   if (reponsesEnCache_) reponsesEnCache_->Suspend();
   for (Mot* m : lecturesTemporaires_) delete m;
   lecturesTemporaires_.clear();
@@ -157,6 +158,7 @@ void Analex::NoteEtatChange(const Mot& m) { memoAdverbes_->NoteChangementA(m.Don
 
 void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {
   phrase_ = phrase;
+  finSegmentFinTexte_ = -1;
   segment_ = segment;
   if (phrase_) RedimensionneTables(phrase_->NbJetons() + 1);
   if (segment_) {
@@ -329,6 +331,7 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
 void Analex::EtatQuatre(Segment* segment) {
   segment_ = segment;
   phrase_ = segment ? segment->DonnePhrase() : nullptr;
+  finSegmentFinTexte_ = -1;
   DonneReponsesEnCache().Valide(contexte_);
   InitialiseInfosPositions();
 }

@@ -32,6 +32,7 @@
 #include "kdt/chaine.h"
 #include "mots/relais_analex.h"
 #include "verbule/formes_speciales.h"
+#include "verbule/phrase.h"
 
 class DetecteurFormesSpecialesFR;
 
@@ -40,7 +41,6 @@ class ContexteAnalyse;
 class CtrlCorr;
 class DescriptionMotLue;
 class Mot;
-class PhraseImpl;
 class Reaccentuation;
 class ReglagesFR;
 struct FlexionDevinee;
@@ -634,8 +634,20 @@ class Analex final : public RelaisAnalex {
   int DonneTypeEspaceApresJeton(int jeton) const;
   // 3 no blank, 0 1 2 the kind of every gap, 4 mixed kinds.
   int DonneTypeEspacesEntre(int debut, int fin) const;
-  int DonneLgJeton(int jeton) const;
-  int DonneDebutJetonDansTexte(int jeton) const override;
+  // Inline: the look-up passes ask them a dozen times for each position.
+  int DonneLgJeton(int jeton) const { return phrase_ ? phrase_->LgJetonDansTexteOrigAnalyse(jeton) : 0; }
+  int DonneDebutJetonDansTexte(int jeton) const override {
+    return EstEnModeMotSeul() || !phrase_ ? 0 : phrase_->DebutJetonDansTexteOrigAnalyse(jeton);
+  }
+  // The end of the segment's last token in the phrase text (with a phrase and
+  // a segment of one token at least), found once for the segment.
+  int DonneFinTexteDernierJeton() const {
+    if (finSegmentFinTexte_ != finSegment_) {
+      finTexteDernierJeton_ = phrase_->FinJetonDansTexteOrigAnalyse(finSegment_ - 1);
+      finSegmentFinTexte_ = finSegment_;
+    }
+    return finTexteDernierJeton_;
+  }
   char16_t DonneCarDebutJeton(int jeton) const;
   char16_t DonneCarDebutJetonTravail(int jeton) const;
   // First non-empty token after i (finSegment when none) / before i (-1).
@@ -1286,6 +1298,10 @@ class Analex final : public RelaisAnalex {
   int finTexteSegment_ = 0;
   int debutSegment_ = 0;
   int finSegment_ = 0;
+  // DonneFinTexteDernierJeton's answer and the segment end it is for (-1:
+  // none); forgotten whenever the phrase changes.
+  mutable int finSegmentFinTexte_ = -1;
+  mutable int finTexteDernierJeton_ = 0;
   int debutPlage_ = 0;
   int finPlage_ = 0;
   bool recherchePhonetique_ = false;

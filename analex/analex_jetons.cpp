@@ -47,13 +47,6 @@ int Analex::DonneTypeEspacesEntre(int debut, int fin) const {
   return resultat;
 }
 
-int Analex::DonneLgJeton(int jeton) const { return phrase_ ? phrase_->LgJetonDansTexteOrigAnalyse(jeton) : 0; }
-
-int Analex::DonneDebutJetonDansTexte(int jeton) const {
-  if (EstEnModeMotSeul() || !phrase_) return 0;
-  return phrase_->DebutJetonDansTexteOrigAnalyse(jeton);
-}
-
 char16_t Analex::DonneCarDebutJeton(int jeton) const { return phrase_ ? phrase_->PremierCarDuJeton(jeton) : 0; }
 
 char16_t Analex::DonneCarDebutJetonTravail(int jeton) const {

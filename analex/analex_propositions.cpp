@@ -11,10 +11,8 @@
 #include "verbule/phrase.h"
 
 std::size_t LimiteTexteSegment(const Analex& a, int p) {
-  PhraseImpl* phrase = a.DonnePhrase();
-  if (!phrase || a.DonneFinSegment() <= a.DonneDebutSegment()) return 0;
-  const int fin = phrase->FinJetonDansTexteOrigAnalyse(a.DonneFinSegment() - 1);
-  return static_cast<std::size_t>(std::max(0, fin - a.DonneDebutJetonDansTexte(p)));
+  if (!a.DonnePhrase() || a.DonneFinSegment() <= a.DonneDebutSegment()) return 0;
+  return static_cast<std::size_t>(std::max(0, a.DonneFinTexteDernierJeton() - a.DonneDebutJetonDansTexte(p)));
 }
 
 bool EstLectureActive(const Analex& a, const Mot* m, bool exclureDouteux) {

@@ -89,10 +89,10 @@ bool ReponsesDicoEnCache::PeutTrouverFormes(const rdico::InterfaceRechercheDico*
   if (!recherche) return false;
   if (!actif_ || recherche != recherche_) return recherche->PeutTrouverFormes(texte, options);
   EcrisCle(cleForme_, texte, cle);
-  if (const FormePossible* gardee = formesPossibles_.Trouve(cleForme_)) return gardee->oui;
-  const bool oui = recherche->PeutTrouverFormes(texte, options);
-  formesPossibles_.Insere(cleForme_).oui = oui;
-  return oui;
+  // The dictionary's look-up does not reach this cache: the entry stays in place while it runs.
+  const auto [forme, nouvelle] = formesPossibles_.TrouveOuInsere(cleForme_);
+  if (nouvelle) forme->oui = recherche->PeutTrouverFormes(texte, options);
+  return forme->oui;
 }
 
 const std::vector<kdt::ChaineN>& ReponsesDicoEnCache::GraphiesFlexion(const rdico::IdentiteFlexion& mot,

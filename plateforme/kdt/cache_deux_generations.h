@@ -52,6 +52,22 @@ class CacheDeuxGenerations {
     return actuelles_.insert(std::move(noeud)).position->second;
   }
 
+  // Trouve and, when it finds nothing, Insere, each table probed once: the
+  // value kept under `cle` and false, or the new empty value and true.
+  std::pair<Valeur*, bool> TrouveOuInsere(const Cle& cle) {
+    if (const auto it = actuelles_.find(cle); it != actuelles_.end()) return {&it->second, false};
+    if (auto noeud = precedentes_.extract(cle); !noeud.empty()) {
+      Renouvelle();
+      return {&actuelles_.insert(std::move(noeud)).position->second, false};
+    }
+    Renouvelle();
+    if (libres_.empty()) return {&actuelles_.try_emplace(cle).first->second, true};
+    auto noeud = std::move(libres_.back());
+    libres_.pop_back();
+    noeud.key() = cle;
+    return {&actuelles_.insert(std::move(noeud)).position->second, true};
+  }
+
   // Entries kept, both generations.
   std::size_t Taille() const { return actuelles_.size() + precedentes_.size(); }
 

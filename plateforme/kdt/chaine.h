@@ -50,6 +50,12 @@ class ChaineN {
     nulle_ = false;
     return *this;
   }
+  // The string itself, the text made not null: for the reserve of kept
+  // texts, which trades its buffer in place (textes_gardes.h).
+  std::u16string& Tampon() noexcept {
+    nulle_ = false;
+    return texte_;
+  }
   // Null and empty, its buffer kept.
   void Annule() noexcept {
     texte_.clear();

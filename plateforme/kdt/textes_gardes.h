@@ -19,8 +19,8 @@ inline void GardeTexte(ChaineN& texte) noexcept {
     texte.Annule();  // held in place: nothing to keep
     return;
   }
-  std::u16string t = texte.Libere();
-  StockagesGardes<std::u16string>::Garde(t);
+  StockagesGardes<std::u16string>::Garde(texte.Tampon());
+  texte.Annule();
 }
 
 // An empty text on a kept buffer when the thread has one.
@@ -33,9 +33,7 @@ inline std::u16string TexteGarde() noexcept {
 namespace detail {
 // AjusteTexte's trade, out of line so that its capacity test inlines at every copy.
 [[gnu::noinline]] inline void EchangeTexte(ChaineN& texte, std::size_t longueur) noexcept {
-  std::u16string t = texte.Libere();
-  StockagesGardes<std::u16string>::Reprends(t, longueur);
-  texte = ChaineN(std::move(t));
+  StockagesGardes<std::u16string>::Reprends(texte.Tampon(), longueur);
 }
 }  // namespace detail
 

@@ -12,35 +12,59 @@ namespace {
 
 using Cache = kdt::CacheDeuxGenerations<std::string, std::vector<std::string>>;
 
-void Garde(Cache& c, const std::string& cle) {
-  ASSERT_EQ(c.Trouve(cle), nullptr) << cle;
-  std::vector<std::string>& v = c.Insere(cle);
-  EXPECT_TRUE(v.empty()) << cle;
-  v.push_back(cle);
+// Keeps a new entry, by Trouve then Insere or by TrouveOuInsere.
+void Garde(Cache& c, const std::string& cle, bool enUnAppel) {
+  std::vector<std::string>* v = nullptr;
+  if (enUnAppel) {
+    const auto [valeur, nouvelle] = c.TrouveOuInsere(cle);
+    ASSERT_TRUE(nouvelle) << cle;
+    v = valeur;
+  } else {
+    ASSERT_EQ(c.Trouve(cle), nullptr) << cle;
+    v = &c.Insere(cle);
+  }
+  EXPECT_TRUE(v->empty()) << cle;
+  v->push_back(cle);
+}
+
+// Asks a kept entry again, by Trouve or by TrouveOuInsere.
+const std::vector<std::string>* Redemande(Cache& c, const std::string& cle, bool enUnAppel) {
+  if (!enUnAppel) return c.Trouve(cle);
+  const auto [valeur, nouvelle] = c.TrouveOuInsere(cle);
+  return nouvelle ? nullptr : valeur;
 }
 
 TEST(CacheDeuxGenerations, GardeLesEntreesRedemandeesEtRespecteLaBorne) {
+  for (const bool enUnAppel : {false, true}) {
+    SCOPED_TRACE(enUnAppel ? "TrouveOuInsere" : "Trouve puis Insere");
+    constexpr std::size_t kMax = 8;
+    Cache c(kMax);
+    Garde(c, "de", enUnAppel);
+    Garde(c, "oubliée", enUnAppel);
+    for (int i = 0; i < 10 * static_cast<int>(kMax); ++i) {
+      Garde(c, "m" + std::to_string(i), enUnAppel);
+      if (i % 3 == 0) {
+        ASSERT_NE(Redemande(c, "de", enUnAppel), nullptr) << i;
+      }
+      EXPECT_LE(c.Taille(), 2 * kMax);
+    }
+    const std::vector<std::string>* de = Redemande(c, "de", enUnAppel);
+    ASSERT_NE(de, nullptr);
+    EXPECT_EQ(*de, std::vector<std::string>{"de"});
+    EXPECT_EQ(c.Trouve("oubliée"), nullptr);
+  }
+}
+
+TEST(CacheDeuxGenerations, VideEtRemplitUneCleGardee) {
   constexpr std::size_t kMax = 8;
   Cache c(kMax);
-  Garde(c, "de");
-  Garde(c, "oubliée");
-  for (int i = 0; i < 10 * static_cast<int>(kMax); ++i) {
-    Garde(c, "m" + std::to_string(i));
-    if (i % 3 == 0) {
-      ASSERT_NE(c.Trouve("de"), nullptr) << i;
-    }
-    EXPECT_LE(c.Taille(), 2 * kMax);
-  }
-  const std::vector<std::string>* de = c.Trouve("de");
-  ASSERT_NE(de, nullptr);
-  EXPECT_EQ(*de, std::vector<std::string>{"de"});
-  EXPECT_EQ(c.Trouve("oubliée"), nullptr);
+  for (int i = 0; i < 10 * static_cast<int>(kMax); ++i) Garde(c, "m" + std::to_string(i), false);
   // The last entries sit in reused nodes: their own values only.
   const std::string dernier = "m" + std::to_string(10 * kMax - 1);
   ASSERT_NE(c.Trouve(dernier), nullptr);
   EXPECT_EQ(*c.Trouve(dernier), std::vector<std::string>{dernier});
   // Filling a kept key again starts from an empty value.
-  EXPECT_TRUE(c.Insere("de").empty());
+  EXPECT_TRUE(c.Insere(dernier).empty());
   c.Vide();
   EXPECT_EQ(c.Taille(), 0u);
   EXPECT_EQ(c.Trouve(dernier), nullptr);
