@@ -649,6 +649,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
 
 bool Analex::DecoupeFormeSpeciale(const ChaineN& m, int debut, DetecteurFormesSpeciales::ListeFormes& formes,
                                   const ChaineN& texte) {
+  // Heuristic of ours: a «::» joins the parts of a qualified name («APT::Default-Release»), never French text.
+  if (m.Vue().find(u"::") != std::u16string_view::npos) return false;
   const char16_t coupe = m.Contient(ChaineN(":")) ? u':' : u'=';
   // The parts on the thread's kept buffers, given back at the end.
   kdt::ListePretee<ChaineN> listeParties;

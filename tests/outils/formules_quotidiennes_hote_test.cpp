@@ -177,7 +177,8 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
 // Everyday sentences that fell back: the question «Qui est-ce qui …» has its focus before «est-ce»; a capital
 // letter after a sentence-initial number is a noun of both numbers; the places where one stands take «à»;
 // «demi» joined by a hyphen heads the noun the lexicon lacks as a compound; a bare infinitive is the subject
-// of a passive whose verb takes «de» + infinitive; a «key=value» form with a known value stays one identifier.
+// of a passive whose verb takes «de» + infinitive; a «key=value» form with a known value stays one identifier,
+// and so does a name qualified by «::».
 TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
   VerifieLiens(
       {
@@ -196,6 +197,8 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Il faut les droits root pour installer ce paquet.", "droits", 40, "root"},
           {"L'adresse de broadcast permet de joindre tous les postes du réseau.", "adresse", 92, "broadcast"},
           {"Connectez-vous avec l'option uid=root.", "option", 45, "uid=root"},
+          {"Définissez l'option Aptitude::Get-Root-Command.", "option", 45, "Aptitude::Get-Root-Command"},
+          {"La valeur de APT::Default-Release est lue au démarrage.", "valeur", 92, "APT::Default-Release"},
       },
       "courantes", true);
 }
