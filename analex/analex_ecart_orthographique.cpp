@@ -212,8 +212,15 @@ bool Analex::ConfirmeLocution(Mot* m) const {
   return scoreTexte <= (std::log1p(static_cast<double>(m->DonneAttributOctet())) + 1) * scoreForme * facteur;
 }
 
+namespace {
+constexpr typTrait kTraitNomDeParentSansCapitale = 4978;
+}  // namespace
+
 bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool& detectionCasse) {
-  if (typeAnalyse_ == 8 || m->DonneCategorie() == 67 || m->EstDrapeauEtat1() || m->ATrait(1328) || m->ATraitLexical74())
+  // Heuristic of ours: a kinship name used as a first name (trait 4978) is written with or without its capital
+  // («Maman est partie», «hier, maman est partie»).
+  if (typeAnalyse_ == 8 || m->DonneCategorie() == 67 || m->EstDrapeauEtat1() || m->ATrait(1328) || m->ATraitLexical74() ||
+      m->ATrait(kTraitNomDeParentSansCapitale))
     return false;
   int q = 0;
   const std::uint8_t casseLexie = m->DonneEtatCasseLexie();

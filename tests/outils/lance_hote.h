@@ -39,6 +39,13 @@ inline SortieHote LanceCommande(const std::string& commande) {
   return r;
 }
 
+// `texte` as one single-quoted shell word (its apostrophes kept).
+inline std::string MotShell(std::string_view texte) {
+  std::string r = "'";
+  for (const char c : texte) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
 // `arguments` are shell words after the program's name. Standard error goes
 // into the output when `avecErreurs`, to /dev/null otherwise.
 inline SortieHote LanceHote(const std::string& arguments, bool avecErreurs = true) {
@@ -67,7 +74,7 @@ inline SortieHote LanceHoteAvecEntree(const std::string& arguments, const std::s
 // when the output does not parse.
 inline nlohmann::json CorrigeEnJSON(const std::string& texte, int* code) {
   const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite " + MotShell(texte), false);
   *code = s.code;
   return nlohmann::json::parse(s.sortie, nullptr, false);
 }

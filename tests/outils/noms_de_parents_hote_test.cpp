@@ -29,6 +29,9 @@ TEST(NomsDeParents, AccordsEtEmploisCourants) {
       {"Maman, tu viens ?", {}},
       {"Dis bonjour à Mamie.", {}},
       {"Papa et Maman sont arrivés.", {}},
+      // Written without its capital, the name is no error.
+      {"Aujourd'hui, maman est morte.", {}},
+      {"J'ai appelé papa ce matin.", {}},
       {"Maman ont appelé.", {"6-9 ont AccordVerbeAvecSujet_P3Sing → a"}},
       {"Mamie est content.", {"10-17 content AccordAttributAvecAgent_Feminin → contente"}},
       {"Tonton est venue.", {"11-16 venue AccordPartPasseAvecEtreAvecSujet_MascSing → venu"}},
