@@ -178,7 +178,7 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
 // letter after a sentence-initial number is a noun of both numbers; the places where one stands take «à»;
 // «demi» joined by a hyphen heads the noun the lexicon lacks as a compound; a bare infinitive is the subject
 // of a passive whose verb takes «de» + infinitive; a «key=value» form with a known value stays one identifier,
-// and so does a name qualified by «::».
+// and so does a name qualified by «::»; «(pour) autant que je sache» restricts the clause.
 TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
   VerifieLiens(
       {
@@ -198,6 +198,9 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"L'adresse de broadcast permet de joindre tous les postes du réseau.", "adresse", 92, "broadcast"},
           {"Connectez-vous avec l'option uid=root.", "option", 45, "uid=root"},
           {"Définissez l'option Aptitude::Get-Root-Command.", "option", 45, "Aptitude::Get-Root-Command"},
+          {"Autant que je sache, il est parti.", "parti", 64, "Autant que je sache"},
+          {"Pour autant que je sache, il est parti.", "sache", 102, "Pour autant"},
+          {"Il lit autant que moi.", "lit", 261, "moi"},
           {"La valeur de APT::Default-Release est lue au démarrage.", "valeur", 92, "APT::Default-Release"},
       },
       "courantes", true);
