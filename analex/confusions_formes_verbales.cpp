@@ -21,7 +21,9 @@
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
@@ -189,6 +191,21 @@ class Confusions {
       if (m->DonneCategorie() == 180) return m->DonneChaine().Vue() == u"!";
     }
     return false;
+  }
+  // Heuristic of ours: after a participle and «et», «ou» or a comma, the
+  // participle proposed takes that one's gender and number when it has one
+  // of each («triés, classés et ranger» → «rangés»).
+  void CommeParticipeCoordonne(std::uint8_t& genre, std::uint8_t& nombre) const {
+    const Mot* lien = Avant([](Mot* m) { return EstCategConjonctionDeCoordination157Ou164(m) || EstCategVirgule(m); });
+    const Mot* p = lien ? a_.TrouveMotPrecedent(
+                              lien, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(208); }, false, false)
+                        : nullptr;
+    if (!p) return;
+    const std::uint8_t g = p->DonneGenre(), n = p->DonneNombre();
+    if ((g == 1 || g == 2) && (n == 1 || n == 2)) {
+      genre = g;
+      nombre = n;
+    }
   }
   bool MemeEtendue(const Analex::Predicat& p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
   bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
@@ -506,7 +523,11 @@ void Confusions::Verbe() {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
       Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");
-      if (!InfinitifApresDe()) AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasInfEr"));
+      if (!InfinitifApresDe()) {
+        std::uint8_t genre = 1, nombre = 1;
+        CommeParticipeCoordonne(genre, nombre);
+        AjouteCopieParticipe(Propose(205, 64, 0, 0, genre, nombre, 3, 85, "Conjug_PP_PasInfEr"));
+      }
     }
     return;
   }

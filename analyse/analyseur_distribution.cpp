@@ -7,6 +7,7 @@
 #include "analyse/tetes_liees.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_accord.h"
 
 namespace {
 struct TetesLieesDuFil {
@@ -17,13 +18,14 @@ thread_local TetesLieesDuFil tetesLiees;
 
 bool EstImperatif(Mot* m, void*) { return m->DonneModes() & 8; }
 
-// A reading, not only of the imperative, agreeing with the subject; `accord`
-// holds the subject's person and number.
+// A reading agreeing with the subject in a personal mood («va» of «tu»
+// only as an imperative); `accord` holds the subject's person and number.
 bool AccordeAvecSujet(Mot* m, void* accord) {
   const std::uint8_t* a = static_cast<std::uint8_t*>(accord);
-  return m->EstCategorie151Ou206Filtre() && !m->EstOrigineEntre1Et5(false) && m->DonneModes() != 8 &&
-         (m->DonnePersonnes() & a[0]) &&
-         (m->DonneNombre() & a[1]);
+  if (!m->EstCategorie151Ou206Filtre() || m->EstOrigineEntre1Et5(false) || m->DonneModes() == 8) return false;
+  std::uint8_t personnes = m->DonnePersonnes(), nombres = m->DonneNombre();
+  PersonnesDesModesPersonnels(m, personnes, nombres);
+  return (personnes & a[0]) && (nombres & a[1]);
 }
 
 // Heuristic of ours: after «, donc» or «, mais», a member that may be an

@@ -172,7 +172,12 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
     return !(m->DonnePersonne() & dependant->DonnePersonne()) || !(m->DonneNombreLex() & dependant->DonneNombreLex());
   };
   const bool unDiffere = h ? !h->IterMembresRec([&](SArbre* m) { return !differe(m); }) : differe(tete);
-  if (unDiffere && !(dependant->mot && dependant->mot->EstOrigineEntre1Et6(true))) {
+  // Heuristic of ours: a verb only impersonal (syntactic trait 4) addresses
+  // nobody, so a corrected imperative after it is no more doubtful than one
+  // opening the sentence («Il pleut, donc prend ton parapluie.» → prends).
+  const auto impersonnel = [&differe](SArbre* m) { return !differe(m) || m->ATraitSyntaxique(4); };
+  const bool corrige = dependant->mot && dependant->mot->EstOrigineEntre1Et6(true);
+  if (unDiffere && (!corrige || (h ? h->IterMembresRec(impersonnel) : impersonnel(tete)))) {
     MultipliePoids(76);
     SArbre* q = tete->DonneDependantDroite(3);
     if (coord::EstGenre(tete, 4) && q && q->ATraitSyntaxique(28) && EvalueVerbeEtSujet(dependant, false, false))

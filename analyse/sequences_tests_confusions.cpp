@@ -343,15 +343,12 @@ bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint
 
 namespace {
 
-// «Le repas et prêt.», «…, mon frère et content.», «… et la box et éteinte.»,
-// «Elle et partie.»: a noun with its determiner (and its complements in «de»
-// + determiner + noun: «L'écran de mon portable et cassé.»), or a subject
-// «elle», opens the clause, and an adjective or participle that agrees with
-// the head noun ends the clause after «et»: that attribute, else null.
 // A simple preposition, or «jusque» («absent jusqu'à vendredi»).
 bool EstPrepositionOuJusque(Mot* m) { return EstPrepositionSimple(m) || m->EstCategorie(7, false); }
 
-const Mot* AttributFinalApresNomDetermine(const Mot* et) {
+// The noun with its determiner (up its complements in «de»), or the subject
+// «elle», that opens the clause right before «et»; null when none.
+const Mot* NomDetermineOuvrantAvantEt(const Mot* et) {
   const auto estDeterminant = [](Mot* x) { return x->EstCategorie(53, false); };
   const Mot* nom = Precedent(et, EstNomProbable);
   const Mot* d = nom ? Precedent(nom, estDeterminant) : nullptr;
@@ -376,6 +373,17 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
                        x->EstCategorie(174, false) || x->EstCategorie(41, false);
               })))
     return nullptr;
+  return nom;
+}
+
+// «Le repas et prêt.», «…, mon frère et content.», «… et la box et éteinte.»,
+// «Elle et partie.»: a noun with its determiner (and its complements in «de»
+// + determiner + noun: «L'écran de mon portable et cassé.»), or a subject
+// «elle», opens the clause, and an adjective or participle that agrees with
+// the head noun ends the clause after «et»: that attribute, else null.
+const Mot* AttributFinalApresNomDetermine(const Mot* et) {
+  const Mot* nom = NomDetermineOuvrantAvantEt(et);
+  if (!nom) return nullptr;
   // A simple past in -it that sounds like its participle in -i stands for it
   // too («Mon frère et partit hier.»): the verb-form checks, which run after
   // this rule, propose the participle once «est» is proposed.
@@ -444,6 +452,14 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
     return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
   }
+  // Heuristic of ours: so «en» and a bare noun ending the clause, or before
+  // a preposition, in a sentence with no finite verb: a state («Ma voiture
+  // et en panne depuis hier.»), not a second member.
+  const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); });
+  const Mot* etat = en ? Suivant(en, [](Mot* x) { return x->EstCategorie(45, false); }) : nullptr;
+  if (etat && (FinitLaPhraseSaufCirconstanciel(etat) || Suivant(etat, EstPrepositionOuJusque)) &&
+      SansVerbeConjugueJusquALaFin(etat) && NomDetermineOuvrantAvantEt(m))
+    return Ecris(certitude, confiance, 1, 85);
   return false;
 }
 

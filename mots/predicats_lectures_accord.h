@@ -4,6 +4,8 @@
 // thread that owns it.
 #pragma once
 
+#include <cstdint>
+
 #include "mots/lexie.h"
 
 class Mot;
@@ -17,3 +19,9 @@ bool ATraitAvecValeurs(const Mot* m, typTrait trait);
 // lexeme. `a` selects nothing more for our lexemes.
 bool ALexieAnnexe(const Mot* m);
 bool ALexieDrapeau0(const Mot* m, bool a);
+// Narrows `personnes` and `nombres` to those of the reading's forms in a
+// personal mood (the indicative, subjunctive and conditional): «mange» is no
+// form of «tu», though the imperative «mange» is of the second person.
+// Unchanged unless the reading's inflections account for all of `personnes`
+// (a reading may keep the record of one inflection only).
+void PersonnesDesModesPersonnels(const Mot* m, std::uint8_t& personnes, std::uint8_t& nombres);

@@ -20,6 +20,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_prepositions.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -246,11 +247,6 @@ const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* c
 
 namespace {
 
-// The persons and numbers of the word's forms in a personal mood (the
-// indicative, subjunctive and conditional): «mange» is no form of «tu»,
-// though the imperative «mange» is of the second person. Unchanged unless
-// the word's inflections account for all its persons (a reading may keep
-// the record of one inflection only).
 // A subject of the third person whose number the verb does not follow:
 // «ce», «ça», «cela», «ceci», or a noun invariable in number that is no
 // quantity («le temps»).
@@ -258,25 +254,6 @@ bool EstTroisiemePersonneSansNombre(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
   if (c == 120 || c == 121 || c == 122) return true;
   return c == 45 && n->DonneNombreLex() == 3 && !EstSujetDeQuantite(n) && !n->EstCoordination();
-}
-
-void PersonnesDesModesPersonnels(const Mot* w, std::uint8_t& personnes, std::uint8_t& nombres) {
-  thread_local std::vector<std::uint8_t> flexions;
-  w->DonneNosFlexions(flexions);
-  std::uint8_t p = 0, n = 0, toutes = 0;
-  for (std::uint8_t no : flexions) {
-    std::uint8_t mode = 0, temps = 0, personne = 0, nombre = 0, g = 0, np = 0;
-    // A verb's inflection numbers are its form codes from 21 on.
-    DonneBitsFlexion(static_cast<int>(no) - 21, mode, temps, personne, nombre, g, np);
-    toutes |= personne;
-    if (!(mode & (kModeIndicatif | kModeSubjonctif | kModeConditionnel))) continue;
-    p |= personne;
-    n |= nombre;
-  }
-  if (p && n && (toutes & personnes) == personnes) {
-    personnes &= p;
-    nombres &= n;
-  }
 }
 
 }  // namespace

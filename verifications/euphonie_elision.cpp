@@ -298,6 +298,9 @@ void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2
   // Departure: nor the pronoun «ce» of a relative («ce à quoi», «ce en quoi»):
   // only the determiner has «cet».
   if (w->EstCategorie(121)) return;
+  // Departure: nor a noun, which has no elided or euphonic form (a fallback
+  // tree may read «ce» before «à quoi» as one).
+  if (w->EstCategorie(45)) return;
   SArbre* tete = n->DonneArbreTete();
   if (!tete) tete = n;
   if (f->ChangementAffectantLElision()) {

@@ -3,8 +3,11 @@
 // imperative after «donc», the interrogative «que» in a clause completing an
 // adjective, an infinitive after participles that share their auxiliary,
 // «peut-être» for «peut être», a span of time opened by «tout», «ou» after a
-// participle of «voir», «et» before an attribute in a verbless sentence, and
-// an imperative after «, donc» or an opening adverb.
+// participle of «voir», «et» before an attribute in a verbless sentence, an
+// imperative after «, donc» or an opening adverb, the personal-mood persons
+// of «va» and a verb only impersonal before «, donc», no «cet» for the
+// pronoun «ce» of «ce à quoi», «et» before «en» and a bare noun, a day name
+// after «à», and the participle proposed after coordinated participles.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -38,6 +41,15 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Le repas est prêt, donc viens à table.", {}},
       {"Les enfants dorment, donc parle doucement.", {}},
       {"Alors prends ton écharpe.", {}},
+      {"Tu es fatigué, donc va te coucher.", {}},
+      {"Tu es fatigué, donc vas te coucher.", {}},
+      {"Tu es malade, donc reste au lit.", {}},
+      {"Il pleut, donc il prend son parapluie.", {}},
+      // Its tree is still the fallback one, whose noun «ce» takes no «cet».
+      {"C’est ce à quoi je m’attendais.", {}, true},
+      {"Il vit à Paris et en province.", {}},
+      {"Les enfants et en particulier les filles sont là.", {}},
+      {"Il faut trier, classer et ranger.", {}},
   });
 }
 
@@ -63,6 +75,12 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Alors prend ton écharpe.", {"6-11 prend Conjug_Imperatif2ePS → prends"}},
       {"Ensuite prend ton écharpe.", {"8-13 prend Conjug_Imperatif2ePS → prends"}},
       {"Ils travaillent mais mange peu.", {"21-26 mange AccordVerbeAvecSujet_P3Plur → mangent"}},
+      {"Il pleut, donc prend ton parapluie.", {"15-20 prend Conjug_Imperatif2ePS → prends"}},
+      {"Ma voiture et en panne depuis hier.", {"11-13 et Conf_Conj_Et_V_Etre → est"}},
+      {"La machine et en panne.", {"11-13 et Conf_Conj_Et_V_Etre → est"}},
+      {"La réunion est reportée à Vendredi.", {"26-34 Vendredi Casse_CorrigeSemJourModerne_Minus → vendredi"}},
+      {"Les dossiers doivent être triés, classés et ranger.", {"44-50 ranger Conjug_PP_PasInfEr → rangés"}},
+      {"La lettre doit être écrite, signée et envoyer.", {"38-45 envoyer Conjug_PP_PasInfEr → envoyée"}},
   });
 }
 
