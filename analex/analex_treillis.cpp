@@ -267,14 +267,18 @@ void Analex::CompleteTreillis() {
   // Without scores every candidate takes 0 and no window is built.
   const bool scores = analyseur_->ScoreLesTextes();
   std::map<std::vector<kdt::ChaineN>, double> cache;
+  // Lists lent for the whole lattice, emptied at each position: they keep
+  // the storage the longest position needed.
+  kdt::ListePretee<Mot*> listeParFin, listeAGauche, listeCorrigees;
+  kdt::ListePretee<Candidat> listeCandidats;
+  // The words to the left are at most one a position.
+  kdt::ListePretee<Mot*>::Ajuste(*listeAGauche, static_cast<std::size_t>(std::max(finSegment_ - debutSegment_, 0)));
   for (auto& [p, info] : infosPositions_) {
     if (LecturesParDebut(p).empty() || !(info.drapeaux[7] || info.drapeaux[5] || info.drapeaux[6])) continue;
     cache.clear();
-    // The readings kept, grouped by end (in lattice order within a group),
-    // in lists lent for the position.
-    kdt::ListePretee<Mot*> listeParFin, listeAGauche;
-    kdt::ListePretee<Candidat> listeCandidats;
+    // The readings kept, grouped by end (in lattice order within a group).
     ListeMots& parFin = *listeParFin;
+    parFin.clear();
     for (Mot* m : LecturesParDebut(p))
       if (m->EstNonElimine()) parFin.push_back(m);
     kdt::TrieStable(parFin.begin(), parFin.end(),
@@ -292,7 +296,8 @@ void Analex::CompleteTreillis() {
       // A lone word whose uncorrected readings reach as far: its corrections
       // go unscored.
       if (info.drapeaux[2] && aGauche.empty() && info.borneSansCorrection >= fin && CompteMotsADroite(fin) == 0) {
-        ListeMots corrigees;
+        ListeMots& corrigees = *listeCorrigees;
+        corrigees.clear();
         for (Mot* r : groupe)
           if (r->DonneAttributOctet() != 0) corrigees.push_back(r);
         for (Mot* r : corrigees) RetireLecture(r);
