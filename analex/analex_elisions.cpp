@@ -269,7 +269,8 @@ void Analex::ElideMotDevantApostrophe() {
     if (n < debutSegment_ || n >= finSegment_ || UC::EstBlanc(vue.Apres(i)) || !UC::EstVoyelleOuH(vue.Premier(n)) ||
         EstDansSousSegmentActif(segment_, i))
       continue;
-    ListeMots pleines;
+    kdt::ListePretee<Mot*> listePleines;  // lent: kept with its storage
+    ListeMots& pleines = *listePleines;
     CreeMotsPourChaine(pleines, Texte(t.substr(0, t.size() - 1)), false, true, false, false, 9, false, 0);
     for (Mot* r : pleines) {
       if (!r->ATrait(1228) || r->EstDrapeauMorpho2() || r->DonneChaine().Longueur() < 2) {

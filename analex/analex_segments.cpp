@@ -196,7 +196,8 @@ void Analex::CreeMotsTroisPoints() {
     if (p == debutSegment_ || DonneNbBlancsApresJeton(p - 1) != 0 || DonneNbBlancsApresJeton(p) != 0 ||
         DonneNbBlancsApresJeton(p + 1) != 0)
       continue;
-    ListeMots lus;
+    kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+    ListeMots& lus = *listeLus;
     CreeMotsPourChaine(lus, kdt::ChaineN(u"\u2026"), false, false, false, false, 9, false, 0);
     bool place = false;
     for (Mot* x : lus) {
