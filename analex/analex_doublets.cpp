@@ -64,7 +64,9 @@ int CoupureDoubletAbrege(const kdt::ChaineN& combine, const kdt::ChaineN& lettre
 void Analex::TraiteDoubletAbrege(const kdt::ChaineN& combine, const kdt::ChaineN& suffixe, Mot* lecture, int compte,
                                  int lgLettres) {
   if (!lecture) return;
-  kdt::ChaineN n = suffixe;
+  kdt::TexteEmprunte texteN;  // a kept buffer
+  kdt::ChaineN& n = *texteN;
+  kdt::CopieTexte(n, suffixe);
   n.EnleveCarNonAlpha();
   if (n.EstVide()) return;
   const kdt::ChaineN& forme = lecture->DonneChaine();

@@ -329,7 +329,8 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   const typCateg categorie = m->DonneCategorie();
   // Abbreviated gender-number doublet.
   if (ecart == 0 && (m->EstNominalSansVariante() || categorie == 208 || categorie == 205 || categorie == 45)) {
-    kdt::ChaineN lettres, suffixe;
+    kdt::TexteEmprunte texteLettres, texteSuffixe;  // kept buffers
+    kdt::ChaineN &lettres = *texteLettres, &suffixe = *texteSuffixe;
     int compte = 0;
     if (TrouveSuffixeGenreNombre(lettres, suffixe, fin, compte)) {
       kdt::TexteEmprunte combine;  // a kept buffer

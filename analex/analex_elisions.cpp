@@ -123,7 +123,8 @@ void Analex::VerifieElisions() {
 
   // The elided readings of the letters of token z over (z, e), each with its detection.
   auto creeElidees = [&](int z, std::size_t lettres, int e, const char* detection) {
-    ListeMots elidees;
+    kdt::ListePretee<Mot*> listeElidees;  // lent: kept with its storage
+    ListeMots& elidees = *listeElidees;
     CreeLecturesElidees(Texte(jeton(z)), lettres, elidees);
     for (Mot* m : elidees) {
       m->RemplaceChaines(z, e);
@@ -138,7 +139,9 @@ void Analex::VerifieElisions() {
       // muette»): the elided word there weighs half.
       if (detection == kSoudureApostropheRequise) m->MetsPourcentage(64);
       // An older reading of the same span and word gives way to it.
-      for (Mot* r : ListeMots(LecturesParDebut(z)))
+      kdt::ListePretee<Mot*> copie;  // lent: RetireLecture changes the position's list
+      copie->assign(LecturesParDebut(z).begin(), LecturesParDebut(z).end());
+      for (Mot* r : *copie)
         if (r != m && r->DonneFin() == e && r->DonneNoMot() == m->DonneNoMot()) RetireLecture(r);
     }
   };
@@ -266,7 +269,8 @@ void Analex::ElideMotDevantApostrophe() {
     if (n < debutSegment_ || n >= finSegment_ || UC::EstBlanc(vue.Apres(i)) || !UC::EstVoyelleOuH(vue.Premier(n)) ||
         EstDansSousSegmentActif(segment_, i))
       continue;
-    ListeMots pleines;
+    kdt::ListePretee<Mot*> listePleines;  // lent: kept with its storage
+    ListeMots& pleines = *listePleines;
     CreeMotsPourChaine(pleines, Texte(t.substr(0, t.size() - 1)), false, true, false, false, 9, false, 0);
     for (Mot* r : pleines) {
       if (!r->ATrait(1228) || r->EstDrapeauMorpho2() || r->DonneChaine().Longueur() < 2) {

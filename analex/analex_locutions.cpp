@@ -107,7 +107,7 @@ void Analex::TraiteConjonctionsEtPrepositions() {
       // After a comparative adverb, «bien que» is the adverb and the «que» of
       // the comparison («aussi bien que sa sœur», «moins bien que lui»), not
       // the concession.
-      if (c == 17 && m->DonneLemme() == kdt::ChaineN("bien") &&
+      if (c == 17 && m->DonneFormeCanonique().Vue() == u"bien" &&
           std::any_of(LecturesParFin(p).begin(), LecturesParFin(p).end(),
                       [](Mot* r) { return r->EstNonElimine() && r->EstCategorie(36); }))
         continue;

@@ -250,7 +250,9 @@ void Analex::PresumeNomPlusCourt(const kdt::ChaineN& texte, int L, int p, int li
       coupe = i;
     }
   }
-  if (coupe > 0)
-    CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(coupe)), p, DonnePositionJetonPourTexte(p, coupe),
-                        68, 102, false, true);
+  if (coupe > 0) {
+    kdt::TexteEmprunte debut;  // a kept buffer
+    CreeLecturePresumee(debut.Joins(texte.Vue().substr(0, static_cast<std::size_t>(coupe)), {}), p,
+                        DonnePositionJetonPourTexte(p, coupe), 68, 102, false, true);
+  }
 }

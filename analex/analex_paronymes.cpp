@@ -8,6 +8,7 @@
 #include "analex/predicats_lectures.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/listes_pretees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -274,7 +275,8 @@ void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
   // An empty text (a condition met but not the letters it needs) finds no
   // reading: it is not looked up.
   if (p.texte.EstVide() || !p.detection) return;
-  ListeMots trouvees;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, p.texte, false, false, false, false, 9, false, 6);
   for (Mot* m : trouvees) {
     // Category 0: every reading of the text.

@@ -23,7 +23,10 @@ namespace {
 // out), in a vector lent by the thread: no allocation once warm.
 class CopieListe {
  public:
-  explicit CopieListe(const ListeMots& liste) { copie_->assign(liste.begin(), liste.end()); }
+  explicit CopieListe(const ListeMots& liste) {
+    kdt::ListePretee<Mot*>::Ajuste(*copie_, liste.size());
+    copie_->assign(liste.begin(), liste.end());
+  }
   ListeMots::const_iterator begin() { return copie_->cbegin(); }
   ListeMots::const_iterator end() { return copie_->cend(); }
 

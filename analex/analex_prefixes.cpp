@@ -34,8 +34,9 @@ bool JonctionPrefixeAdmise(std::u16string_view avant, std::u16string_view apres)
   return true;
 }
 
+// A prefix of the chain (one of kFormesPrefixes) and its readings, on a lent list.
 struct Element {
-  std::u16string texte;
+  std::u16string_view texte;
   ListeMots lectures;
 };
 
@@ -69,7 +70,7 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
     if (!r.chaine.empty() && (q.size() == 1 || !JonctionPrefixeAdmise(r.chaine.back().texte, q))) continue;
     kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
     ListeMots& lues = *listeLues;
-    ListeMots gardees;
+    ListeMots gardees = kdt::ListePretee<Mot*>::Prends();  // given back when the element goes
     r.a.CreeMotsPourChaine(lues, ChaineN(q.data(), q.size()), false, true, false, false, 9, false, 0);
     for (Mot* m : lues) {
       if (m->DonneAttributOctet() == 0 &&
@@ -78,12 +79,13 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
       else
         delete m;
     }
-    r.chaine.push_back({std::u16string(q), std::move(gardees)});
+    r.chaine.push_back({q, std::move(gardees)});
     std::size_t suite = a + q.size();
     if (suite < r.run.size() && EstTiretOuTDU(r.run[suite])) ++suite;
     CreeLecturesPrefixees(r, suite);
     if (!r.stop) ChercheChainePrefixes(r, suite);
     for (Mot* m : r.chaine.back().lectures) delete m;
+    kdt::ListePretee<Mot*>::Rends(std::move(r.chaine.back().lectures));
     r.chaine.pop_back();
     if (r.stop) return;
   }
@@ -173,6 +175,8 @@ void AnalysePrefixes(Analex& a, int p) {
   r.p = p;
   r.b = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
   ChercheChainePrefixes(r, 0);
-  for (Element& e : r.chaine)
+  for (Element& e : r.chaine) {
     for (Mot* m : e.lectures) delete m;
+    kdt::ListePretee<Mot*>::Rends(std::move(e.lectures));
+  }
 }

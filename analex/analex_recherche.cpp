@@ -813,7 +813,8 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
   cle.Mets();
   if (const LecturesIsoleesEnCache::Entree* e = cache.Trouve(cle)) {
     e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
-    kdt::ListePretee<Mot*>::Ajuste(sortie, e->lectures.size());
+    // Reserved, not traded for a spare list: `sortie` may be a caller's own
+    // list, which would take the spare's storage away from the thread.
     sortie.reserve(e->lectures.size());
     for (const auto& gardee : e->lectures) sortie.push_back(gardee->Clone(this, 8));
     return;
@@ -871,7 +872,8 @@ void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
     // Nothing to keep: the list stays whole.
     return;
   }
-  liste.swap(gardees);
+  // Copied, not swapped: the lent list keeps its storage for the thread's next lender.
+  liste.assign(gardees.begin(), gardees.end());
   for (Mot* m : ecartees) delete m;
 }
 

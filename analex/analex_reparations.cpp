@@ -329,7 +329,8 @@ void Analex::DeplaceBlancMalPlace(int a) {
     return;
   }
   if (analyseur_) {
-    const double s = analyseur_->DonneLogProbTexte(premier2 + ChaineN(" ") + second2, 5);
+    kdt::TexteEmprunte texteJoint;
+    const double s = analyseur_->DonneLogProbTexte(texteJoint.Joins(premier2.Vue(), u" ", second2.Vue()), 5);
     if (s < -15 && (s <= -16.5 || premier2.Longueur() != 2)) {
       SupprimeTout(l1);
       SupprimeTout(l2);

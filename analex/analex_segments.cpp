@@ -196,7 +196,8 @@ void Analex::CreeMotsTroisPoints() {
     if (p == debutSegment_ || DonneNbBlancsApresJeton(p - 1) != 0 || DonneNbBlancsApresJeton(p) != 0 ||
         DonneNbBlancsApresJeton(p + 1) != 0)
       continue;
-    ListeMots lus;
+    kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+    ListeMots& lus = *listeLus;
     CreeMotsPourChaine(lus, kdt::ChaineN(u"\u2026"), false, false, false, false, 9, false, 0);
     bool place = false;
     for (Mot* x : lus) {
@@ -247,16 +248,27 @@ bool Analex::EstFinOrdinale(int premier, int fin) const {
   return t == kdt::ChaineN(u"\u1D49");
 }
 
+namespace {
+// `source` copied into the thread's buffer of a range's text, kept from call
+// to call: a range may be the whole segment, longer than the texts the
+// thread's reserve keeps. Its two users (a range's search, a range's special
+// forms) never nest.
+const kdt::ChaineN& TextePlage(std::u16string_view source) {
+  thread_local kdt::ChaineN texte{std::u16string()};
+  CopieDans(texte, source);
+  return texte;
+}
+}  // namespace
+
 void Analex::TraitePlage(int mode, int premier, int fin) {
   if (mode == 0) {
     RecherchePlage(premier, fin);
   } else if (premier < fin) {
     positionCourante_ = premier;
     const int o = phrase_->DebutJetonDansTexteOrigAnalyse(premier);
-    kdt::TexteEmprunte texte;  // a kept buffer: no copy allocated per range
-    CopieDans(*texte, TrancheDe(texteSegment_, static_cast<std::size_t>(o),
-                                static_cast<std::size_t>(phrase_->DebutJetonDansTexteOrigAnalyse(fin) - o)));
-    TraiteFormesSpeciales(*texte, true);
+    TraiteFormesSpeciales(TextePlage(TrancheDe(texteSegment_, static_cast<std::size_t>(o),
+                                               static_cast<std::size_t>(phrase_->DebutJetonDansTexteOrigAnalyse(fin) - o))),
+                          true);
   }
 }
 
@@ -265,10 +277,10 @@ void Analex::RecherchePlage(int premier, int fin) {
   MetsDrapeauJeton(premier, 1u, true);
   const int o = DonneDebutJetonDansTexte(premier);
   const int f = phrase_->DebutJetonDansTexteOrigAnalyse(fin);
-  kdt::TexteEmprunte texte;  // a kept buffer: no copy allocated per range
-  CopieDans(*texte, TrancheDe(texteTravail_, static_cast<std::size_t>(o), static_cast<std::size_t>(f - o)));
+  const kdt::ChaineN& texte =
+      TextePlage(TrancheDe(texteTravail_, static_cast<std::size_t>(o), static_cast<std::size_t>(f - o)));
   debutTexteRecherche_ = o;
   tolereAccents_ = true;
-  ChercheDansDicos(*texte, false, true, false, true, false);
+  ChercheDansDicos(texte, false, true, false, true, false);
   tolereAccents_ = false;
 }

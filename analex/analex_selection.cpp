@@ -1,8 +1,11 @@
 // Reading selection operations of the passes.
+#include <array>
+
 #include "analex/predicats_lectures.h"
 #include "analex/selection_lectures.h"
 #include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -103,27 +106,30 @@ bool TrouveSuffixePourGenreEtNombre(std::u16string_view t, kdt::ChaineN& lettres
   const auto minuscule = [&](std::size_t i) {
     return i < t.size() && kdt::UniCaractere::EstLettre(t[i]) && !kdt::UniCaractere::EstMajuscule(t[i]);
   };
-  std::u16string l;
+  // At most 6 letters, then 2 after a mark: held in place, not on the heap.
+  std::array<char16_t, 8> l;
+  std::size_t nl = 0;
   std::size_t i = 1;
-  while (minuscule(i) && l.size() < 6) l.push_back(t[i++]);
-  if (l.empty() || minuscule(i)) return false;
+  while (minuscule(i) && nl < 6) l[nl++] = t[i++];
+  if (nl == 0 || minuscule(i)) return false;
   const bool parenthese = t[0] == u'(';
   if (parenthese && (i >= t.size() || t[i] != u')')) return false;
   std::size_t j = i + (i < t.size() && (t[i] == u')' || kMarques.find(t[i]) != std::u16string_view::npos) ? 1 : 0);
   if (j > i) {
     std::size_t k = j;
-    std::u16string plus;
-    while (minuscule(k) && plus.size() < 2) plus.push_back(t[k++]);
-    if (!plus.empty() && !minuscule(k)) {
-      l += plus;
+    while (minuscule(k) && k - j < 2) ++k;
+    if (k > j && !minuscule(k)) {
+      for (std::size_t q = j; q < k; ++q) l[nl++] = t[q];
       i = k;
     } else if (parenthese) {
       i = j;
     }
   }
   if (minuscule(i)) return false;
-  lettres = kdt::ChaineN(l);
-  suffixe = kdt::ChaineN(std::u16string(t.substr(0, i)));
+  kdt::AjusteTexte(lettres, nl);
+  lettres.Assigne(std::u16string_view(l.data(), nl));
+  kdt::AjusteTexte(suffixe, i);
+  suffixe.Assigne(t.substr(0, i));
   compte = static_cast<int>(i);
   return true;
 }

@@ -124,8 +124,6 @@ void Analex::RechercheMotsDuSegment() {
         TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, limite - o)));
     const int L = BouffeNPPresumay(suite, suite.size());
     if (L > 0) {
-      kdt::TexteEmprunte copieSuite;  // a kept buffer: no allocation per capitalised token
-      const kdt::ChaineN& texte = copieSuite.Joins(suite, {});
       const int G = DonnePositionJetonPourTexte(p, L);
       const bool connu = copie.drapeaux[0] != 0;
       bool presume = !(connu && L <= 2);
@@ -152,7 +150,10 @@ void Analex::RechercheMotsDuSegment() {
                   return m->EstNonElimine() && m->DonneOrigine() != 12 && m->DonneCategorie() == 84;
                 }))
               CreeLectureFusionnee(n, x);
-          if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
+          if (!connu) {
+            kdt::TexteEmprunte copieSuite;  // a kept buffer, for an unknown presumed noun only
+            PresumeNomPlusCourt(copieSuite.Joins(suite, {}), L, p, limite - o);
+          }
         }
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
@@ -267,14 +268,17 @@ void Analex::CompleteTreillis() {
   // Without scores every candidate takes 0 and no window is built.
   const bool scores = analyseur_->ScoreLesTextes();
   std::map<std::vector<kdt::ChaineN>, double> cache;
+  // Kept by the thread from one call to the next (no call nests in
+  // another), emptied at each position: they keep the storage of the
+  // longest segment.
+  thread_local ListeMots listeParFin, listeAGauche, listeCorrigees;
+  thread_local std::vector<Candidat> listeCandidats;
   for (auto& [p, info] : infosPositions_) {
     if (LecturesParDebut(p).empty() || !(info.drapeaux[7] || info.drapeaux[5] || info.drapeaux[6])) continue;
     cache.clear();
-    // The readings kept, grouped by end (in lattice order within a group),
-    // in lists lent for the position.
-    kdt::ListePretee<Mot*> listeParFin, listeAGauche;
-    kdt::ListePretee<Candidat> listeCandidats;
-    ListeMots& parFin = *listeParFin;
+    // The readings kept, grouped by end (in lattice order within a group).
+    ListeMots& parFin = listeParFin;
+    parFin.clear();
     for (Mot* m : LecturesParDebut(p))
       if (m->EstNonElimine()) parFin.push_back(m);
     kdt::TrieStable(parFin.begin(), parFin.end(),
@@ -286,19 +290,20 @@ void Analex::CompleteTreillis() {
       const std::span<Mot*> groupe(debutGroupe, finGroupe);
       debutGroupe = finGroupe;
       if (groupe.size() < 2 || groupe.front()->EstDrapeauEtat1()) continue;
-      ListeMots& aGauche = *listeAGauche;
+      ListeMots& aGauche = listeAGauche;
       aGauche.clear();
       CollecteMotsAGauche(p, aGauche);
       // A lone word whose uncorrected readings reach as far: its corrections
       // go unscored.
       if (info.drapeaux[2] && aGauche.empty() && info.borneSansCorrection >= fin && CompteMotsADroite(fin) == 0) {
-        ListeMots corrigees;
+        ListeMots& corrigees = listeCorrigees;
+        corrigees.clear();
         for (Mot* r : groupe)
           if (r->DonneAttributOctet() != 0) corrigees.push_back(r);
         for (Mot* r : corrigees) RetireLecture(r);
         continue;
       }
-      std::vector<Candidat>& candidats = *listeCandidats;
+      std::vector<Candidat>& candidats = listeCandidats;
       candidats.clear();
       if (scores) {
         const int o = DonneDebutJetonDansTexte(p);
@@ -536,17 +541,15 @@ bool Analex::EstPositionSurChemin(int p) const {
 bool Analex::EstTransmise(const Mot* m) const { return std::binary_search(transmises_.begin(), transmises_.end(), m); }
 
 void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes) {
-  kdt::ListePretee<Mot*> listePrincipale, listeEcartees, listeRetenues, listeDouteuses, listeEliminees;
-  ListeMots& principale = *listePrincipale;
+  // Kept by the thread from one call to the next (no call nests in
+  // another): they keep the storage of the longest segment.
+  thread_local ListeMots principale, ecartees, retenues, douteuses, eliminees;
+  for (ListeMots* l : {&principale, &ecartees, &retenues, &douteuses, &eliminees}) l->clear();
   // Each list gets the readings met here last first, before those it held:
-  // gathered in order, then put in front at once.
-  ListeMots &ecartees = *listeEcartees, &retenues = *listeRetenues, &douteuses = *listeDouteuses,
-            &eliminees = *listeEliminees;
-  // The main list takes most readings: sized for all at once, on a spare
-  // list that holds them when the thread has one.
+  // gathered in order, then put in front at once. The main list takes most
+  // readings: sized for all at once.
   std::size_t nbLectures = 0;
   for (int i = debutSegment_; i < finSegment_; ++i) nbLectures += LecturesParDebut(i).size();
-  kdt::ListePretee<Mot*>::Ajuste(principale, nbLectures);
   principale.reserve(nbLectures);
   for (int i = debutSegment_; i < finSegment_; ++i)
     for (Mot* p : LecturesParDebut(i)) {

@@ -755,7 +755,8 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   if (!SuitAuxiliaireAvoir(a, r)) return;
   const std::u16string_view radical = f.substr(0, f.size() - fin);
   if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
-  ListeMots lus;
+  kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+  ListeMots& lus = *listeLus;
   a.CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);
   for (Mot* p : lus) {
     if (p->DonneCategorie() != 205 || !p->AParticipePasseInvariable(0) || p->EstMotFixe(MotFixeEtreV)) {

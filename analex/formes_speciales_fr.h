@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -60,7 +61,8 @@ class DetecteurFormesSpecialesFR : public DetecteurFormesSpeciales {
   static bool IdentificateurChiffresTiretMajuscule(const kdt::ChaineN& texte);
   // True (refuse) unless the hyphen-separated days of `texte` increase strictly.
   static bool JoursEnOrdreCroissant(const kdt::ChaineN& texte);
-  static bool EstIntervalleDAnnees(const kdt::ChaineN& texte);
+  static bool EstIntervalleDAnnees(const kdt::ChaineN& texte) { return EstIntervalleDAnnees(texte.Vue()); }
+  static bool EstIntervalleDAnnees(std::u16string_view texte);
 
  protected:
   bool FormeEstInvalide(const _typForme& forme) override;

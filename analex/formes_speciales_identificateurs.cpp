@@ -157,13 +157,15 @@ bool DetecteurFormesSpecialesFR::ScanIdentificateur(const char16_t*, std::uint64
   }
   if (Chiffre(t[n - 1])) {
     if (const std::size_t h = t.find(u'-'); h != t.npos) {
-      std::u16string apres;
-      for (char16_t c : t.substr(h + 1))
-        if (!UC::EstBlanc(c)) apres.push_back(c);
-      const ChaineN partie = texte.SousChaine(0, h);
-      if (QueDesChiffres(apres) && partie.Longueur() > 1 && chaineling::ContientUneLettre(partie)) {
-        if (chaineling::ASlmtDesMinuscules(partie)) return false;
-        if (DebutDePhrase() && d == 0 && UC::EstMajuscule(partie[0]) && PasDeMajuscule(partie.Vue().substr(1))) {
+      // Read in place: digits only after the hyphen once blanks are left
+      // out, letters before it.
+      const std::u16string_view apres = t.substr(h + 1), partie = t.substr(0, h);
+      const bool chiffresSeuls = std::any_of(apres.begin(), apres.end(), EstChiffreAscii) &&
+                                 std::all_of(apres.begin(), apres.end(),
+                                             [](char16_t c) { return UC::EstBlanc(c) || EstChiffreAscii(c); });
+      if (chiffresSeuls && partie.size() > 1 && std::any_of(partie.begin(), partie.end(), UC::EstLettre)) {
+        if (PasDeMajuscule(partie)) return false;
+        if (DebutDePhrase() && d == 0 && UC::EstMajuscule(partie[0]) && PasDeMajuscule(partie.substr(1))) {
           ChaineN nettoye = Texte();
           nettoye.ConsolideBlancs();
           if (n != nettoye.Longueur()) return false;

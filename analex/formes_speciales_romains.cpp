@@ -65,8 +65,7 @@ bool DetecteurFormesSpecialesFR::ScanInitialesPointees(const char16_t*, std::uin
   return Enregistre(19, b, b + static_cast<std::uint64_t>(k), i, t, e);
 }
 
-bool DetecteurFormesSpecialesFR::EstIntervalleDAnnees(const ChaineN& texte) {
-  const std::u16string_view v = texte.Vue();
+bool DetecteurFormesSpecialesFR::EstIntervalleDAnnees(std::u16string_view v) {
   const std::size_t p = v.find_first_of(u"-\u2013\u2014\u2011/");
   if (p == v.npos) return false;
   const std::u16string_view a = v.substr(0, p), b = v.substr(p + 1);
@@ -86,7 +85,7 @@ bool DetecteurFormesSpecialesFR::ScanNumero(const char16_t*, std::uint64_t b, st
     while (separateur(l[k]) && Chiffre(l[k + 1])) k += 1 + NbChiffres(l, k + 1);
     if (k == tete) return false;
   }
-  if (EstIntervalleDAnnees(l.Texte(0, k))) return false;
+  if (EstIntervalleDAnnees(l.Tranche(0, k))) return false;
   const char16_t c = l[k];
   if (l.AvantDernier(k) && (c == u',' || c == u'.' || c == u'/') && UC::EstChiffre(l[k + 1])) return false;
   return Enregistre(12, b, b + static_cast<std::uint64_t>(k), i, t, e);

@@ -4,6 +4,7 @@
 // and presumed readings for an unknown hyphenated compound. Each reading a
 // repair builds is a correction proposal (flag 25) with its detection.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "analex/analex.h"
@@ -114,19 +115,22 @@ bool Analex::EssaieLocutionAvecAMajuscule(int i) {
   if (t.size() < 3 || t[0] != u'A' || t[1] != u' ') return false;
   // A user who tolerates unaccented capitals is not told about this one.
   if (EstReglageMajusculesNonAccentueesTolerees(contexte_)) return false;
-  std::vector<std::size_t> fins;
-  for (std::size_t k = 2; k <= t.size() && fins.size() < 3; ++k)
+  std::array<std::size_t, 3> fins{};
+  std::size_t nbFins = 0;
+  for (std::size_t k = 2; k <= t.size() && nbFins < fins.size(); ++k)
     if (k == t.size() || t[k] == u' ' || !uc::EstLettre(t[k])) {
-      if (k > 2 && uc::EstLettre(t[k - 1])) fins.push_back(k);
+      if (k > 2 && uc::EstLettre(t[k - 1])) fins[nbFins++] = k;
       if (k == t.size() || t[k] != u' ') break;
     }
-  for (auto it = fins.rbegin(); it != fins.rend(); ++it) {
+  kdt::TexteEmprunte texteA;  // a kept buffer
+  for (std::size_t n = nbFins; n-- > 0;) {
+    const std::size_t fin = fins[n];
     // The capital stands for «à»: the exact look-up does not fold the accent.
-    const ChaineN texte = ChaineN(u"à") + ChaineN(t.data() + 1, *it - 1);
+    const ChaineN& texte = texteA.Joins(u"à", t.substr(1, fin - 1));
     kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
     ListeMots& trouvees = *listeTrouvees;
     CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
-    const int e = DonnePositionJetonPourTexte(i, static_cast<int>(*it));
+    const int e = DonnePositionJetonPourTexte(i, static_cast<int>(fin));
     bool garde = false;
     for (Mot*& r : trouvees) {
       const ChaineN& f = r->DonneChaine();

@@ -6,6 +6,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "verbule/formes_speciales_caracteres.h"
 
@@ -14,13 +15,14 @@ namespace {
 bool EstConsonne(char16_t c) { return kdt::UniCaractere::EstLettre(c) && !ClassesCar::EstVoyelle(c); }
 
 // The form without the first consonant-vowel pair that the same consonant
-// follows («papapa» → «papa»); empty when there is none.
-kdt::ChaineN SansSyllabeRedoublee(const kdt::ChaineN& forme) {
+// follows («papapa» → «papa»), written in `sortie`; empty when there is none.
+const kdt::ChaineN& SansSyllabeRedoublee(const kdt::ChaineN& forme, kdt::TexteEmprunte& sortie) {
   const std::size_t n = forme.Longueur();
+  const std::u16string_view v = forme.Vue();
   for (std::size_t k = 1; k + 1 < n - 1; ++k)
     if (ClassesCar::EstVoyelle(forme[k]) && EstConsonne(forme[k - 1]) && forme[k + 1] == forme[k - 1])
-      return forme.SousChaine(0, k - 1) + forme.SousChaine(k + 1);
-  return kdt::ChaineN();
+      return sortie.Joins(v.substr(0, k - 1), v.substr(k + 1));
+  return sortie.Joins({}, {});
 }
 
 }  // namespace
@@ -35,9 +37,11 @@ void Analex::VerifieMotsSepares() {
         collectees.push_back(m);
   for (Mot* m : collectees) {
     if (m->DonneChaine().Longueur() <= 4) continue;
-    const kdt::ChaineN texte = SansSyllabeRedoublee(m->DonneChaine());
+    kdt::TexteEmprunte texteSans;  // a kept buffer
+    const kdt::ChaineN& texte = SansSyllabeRedoublee(m->DonneChaine(), texteSans);
     if (texte.EstVide()) continue;
-    ListeMots trouvees;
+    kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+    ListeMots& trouvees = *listeTrouvees;
     CreeMotsPourChaine(trouvees, texte, false, false, false, true, 9, false, 0);
     for (Mot* r : trouvees) {
       r->RemplaceChaines(m->DonneDebut(), m->DonneFin());

@@ -185,8 +185,11 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
     }
   }
   // Built in a kept buffer, given back below: most words reduce to nothing.
+  // It holds at most the run of letters and hyphens.
+  std::size_t finRun = 0;
+  while (finRun < t.size() && (UC::EstLettre(t[finRun]) || ::EstTiretOuTDU(t[finRun]))) ++finRun;
   kdt::TexteEmprunte tampon;
-  kdt::AjusteTexte(*tampon, t.size());
+  kdt::AjusteTexte(*tampon, finRun);
   std::u16string w = tampon->Libere();
   w.clear();
   int serie = 0, plusLongue = 0;

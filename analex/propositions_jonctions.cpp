@@ -661,31 +661,37 @@ void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
     i = a.DonneJetonSuivantNonVide(suite);
   }
   i = std::min(i, fs);
-  std::u16string t = a.DonneTexteSegmentEntre(d, i).U16();
-  std::size_t k = t.find(u" -");
-  if (k == std::u16string::npos) k = t.find(u"- ");
-  if (k == std::u16string::npos) return;
-  t = t.substr(0, k) + u'-' + t.substr(k + 2);
-  if (t.find(u' ') != std::u16string::npos) return;
-  ChaineN texte(t.data(), t.size());
-  ListeMots l;
-  a.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
+  // Kept buffers and a lent list: this runs at every hyphen next to a blank.
+  kdt::TexteEmprunte texteLu, texteJoint, texteAvant;
+  EcritTexteSegmentEntre(a, d, i, *texteLu);
+  const std::u16string_view lu = texteLu->Vue();
+  std::size_t k = lu.find(u" -");
+  if (k == std::u16string_view::npos) k = lu.find(u"- ");
+  if (k == std::u16string_view::npos) return;
+  texteJoint.Joins(lu.substr(0, k), u"-", lu.substr(k + 2));
+  const std::u16string_view t = texteJoint->Vue();
+  if (t.find(u' ') != std::u16string_view::npos) return;
+  const ChaineN* texte = &*texteJoint;
+  kdt::ListePretee<Mot*> listeLues;
+  ListeMots& l = *listeLues;
+  a.CreeMotsPourChaine(l, *texte, false, true, false, false, 9, false, 0);
   // The hyphen of a cut word is no part of it («pro-gramme»): the word
   // without it, when the hyphenated text is no word.
   if (l.empty()) {
-    const ChaineN soude(t.substr(0, k) + t.substr(k + 1));
+    const ChaineN& soude = texteLu->Assigne(t.substr(0, k), t.substr(k + 1));
     a.CreeMotsPourChaine(l, soude, false, true, false, false, 9, false, 0);
-    if (!l.empty()) texte = soude;
+    if (!l.empty()) texte = &soude;
   }
   if (l.empty() && d > ds) {
     if (Mot* r = a.TrouveMotFinissantAPosition(
             d, [](Mot* m) { return m->EstDrapeauMorpho2(); }, false, false)) {
-      texte = a.DonneTexteSegmentEntre(r->DonneDebut(), d) + texte;
+      EcritTexteSegmentEntre(a, r->DonneDebut(), d, *texteAvant);
+      texte = &texteAvant->AjouteFin(*texte);
       d = r->DonneDebut();
-      a.CreeMotsPourChaine(l, texte, false, true, false, false, 9, false, 0);
+      a.CreeMotsPourChaine(l, *texte, false, true, false, false, 9, false, 0);
     }
   }
-  const bool minuscules = ToutEnMinuscules(texte);
+  const bool minuscules = ToutEnMinuscules(*texte);
   const bool utilisable = std::any_of(l.begin(), l.end(), [&](Mot* x) {
     return ToutEnMinuscules(x->DonneChaine()) == minuscules && !x->EstHorsPhrase() && !x->EstDrapeau25() &&
            !x->EstInfoForme400();

@@ -12,6 +12,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "verbule/phrase.h"
@@ -100,8 +101,11 @@ void Analex::ProposeReaccentuations() {
       if (offre(m, marquee) && marquee) break;
   if (!marquee) return;
   // The forms offered, with the reading each one stands for.
-  FormesDico formes;
-  std::vector<std::pair<const rdico::InfoFormeDico*, const Mot*>> origines;
+  // Lent lists: kept with their storage from segment to segment.
+  kdt::ListePretee<std::shared_ptr<rdico::InfoFormeDico>> listeFormes;
+  kdt::ListePretee<std::pair<const rdico::InfoFormeDico*, const Mot*>> listeOrigines;
+  FormesDico& formes = *listeFormes;
+  auto& origines = *listeOrigines;
   int b = debutPlage_;
   for (int p = debutPlage_; p <= a && p < finPlage_; ++p) {
     for (const Mot* m : LecturesParDebut(p)) {

@@ -151,6 +151,11 @@ void BM_AnalexAllocations(benchmark::State& etat) {
       static_cast<double>(allocations) / static_cast<double>(c.jetons * etat.iterations());
 }
 BENCHMARK(BM_AnalexAllocations)->Iterations(2)->Unit(benchmark::kMillisecond);
+// The same over more passes: the per-thread tables that fill during the
+// first passes are full, what is left is allocated per call. Named apart so
+// that the filter of the two-pass one does not take it.
+void BM_AllocationsAnalexEtablies(benchmark::State& etat) { BM_AnalexAllocations(etat); }
+BENCHMARK(BM_AllocationsAnalexEtablies)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // One segment of the given number of tokens, made of corpus sentences put
 // end to end: the time per token should not grow with the length.

@@ -45,7 +45,8 @@ class ListePretee {
       if (libres[i].capacity() >= minimum) {
         v.clear();
         std::swap(v, libres[i]);
-        if (v.capacity() == 0) {
+        // `v` had no storage: no empty spare is left in its place.
+        if (libres[i].capacity() == 0) {
           libres[i] = std::move(libres.back());
           libres.pop_back();
         }
