@@ -200,6 +200,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       // a participle after «à» closing a subject with its noun complement: no «à» + infinitive
       {"La connexion au serveur à échoué.", "La connexion au serveur a échoué."},
       {"Mon voisin du dessus à déménagé.", "Mon voisin du dessus a déménagé."},
+      // after the definite article, a bare noun of those set phrases
+      {"La réunion à lieu jeudi.", "La réunion a lieu jeudi."},
+      {"Le concert à lieu dans le parc.", "Le concert a lieu dans le parc."},
+      {"Le chat à faim.", "Le chat a faim."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -213,7 +217,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         "Une tasse à café.", "Un homme à la mer.", "Une maison à deux étages.", "Mes parents à la plage.",
                         // a bare noun complement, and a noun group that is no subject
                         "Ma tasse à café.", "Ma machine à laver.", "La chambre à deux lits.", "La tarte à la crème.",
-                        "(dans le cas de BSD la nouvelle licence à 3 clauses)"})
+                        "(dans le cas de BSD la nouvelle licence à 3 clauses)",
+                        // such a noun read as an adverb or before «de», or a noun of other set phrases
+                        "Le lavage à froid.", "Le redémarrage à chaud du serveur.", "Le fromage à raison de deux parts.",
+                        "Le moulin à vent.", "La maison à part."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
