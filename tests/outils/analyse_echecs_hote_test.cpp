@@ -31,6 +31,9 @@ TEST(AnalyseEchecs, PhrasesCompletes) {
       {"Il est possible de modifier ce paramètre.", "possible", 91, "modifier"},
       {"Chaque commande exécutée est susceptible d'effacer des éléments de preuve.", "susceptible", 91, "effacer"},
       {"Vous devriez être capable d'apprendre la plupart des choses par vous-même.", "capable", 91, "apprendre"},
+      // «pour» + a bare number counts the persons a thing is for.
+      {"Je réserve la table pour quatre.", "quatre", 244, "pour"},
+      {"C'est pour deux.", "deux", 244, "pour"},
   };
   std::vector<std::string> phrases;
   for (const CasComplet& c : cas) phrases.push_back(c.phrase);
