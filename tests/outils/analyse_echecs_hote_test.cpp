@@ -34,6 +34,8 @@ TEST(AnalyseEchecs, PhrasesCompletes) {
       // «pour» + a bare number counts the persons a thing is for.
       {"Je réserve la table pour quatre.", "quatre", 244, "pour"},
       {"C'est pour deux.", "deux", 244, "pour"},
+      // «place» names the way of an address, as «rue» does.
+      {"La pharmacie se trouve place de la République.", "trouve", 72, "place"},
   };
   std::vector<std::string> phrases;
   for (const CasComplet& c : cas) phrases.push_back(c.phrase);
