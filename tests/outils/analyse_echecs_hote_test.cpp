@@ -36,6 +36,9 @@ TEST(AnalyseEchecs, PhrasesCompletes) {
       {"C'est pour deux.", "deux", 244, "pour"},
       // «place» names the way of an address, as «rue» does.
       {"La pharmacie se trouve place de la République.", "trouve", 72, "place"},
+      // «tous les» + an hour or its parts is a time complement, as with a day.
+      {"Le train part toutes les heures.", "part", 292, "heures"},
+      {"La navette part toutes les demi-heures.", "part", 292, "demi-heures"},
   };
   std::vector<std::string> phrases;
   for (const CasComplet& c : cas) phrases.push_back(c.phrase);
