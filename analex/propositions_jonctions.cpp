@@ -304,7 +304,10 @@ void VerifiePlurielComposes(Analex& a, int p) {
     if (a.PeutTrouverMotsSeuls(t)) a.CreeMotsPourChaine(l, t, false, false, false, true, 9, false, 0);
   };
   cherche(c);
-  if (l.empty() && pl1 && pl2) {
+  // An invariable compound for two plural words: not when they were typed
+  // apart after a determiner, a noun and its adjective («les feuilles
+  // mortes»; «des chaussures feuilles mortes» keeps it).
+  if (l.empty() && pl1 && pl2 && !(blanc && a.TrouveMotFinissantAPositionSimple(p, EstCategDeterminant53, false, false))) {
     c.EnleveFin(1);
     cherche(c);
   }

@@ -983,13 +983,20 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
                   x->AAutreLectureMemeEtendue([](Mot* w, void*) { return w->EstCategorie(68); }, nullptr));
     // A bare noun without its own complement is the noun's complement
     // («Ma tasse à café»), but for the nouns of the set phrases of «avoir»
-    // («Mon père à raison», «Mon frère à faim»).
+    // («Mon père à raison», «Mon frère à faim», «La réunion à lieu jeudi»).
     const bool complementG = g->DonneDependantDroite(92) || g->DonneDependantDroite(94);
-    const bool objet = detG ? !detG->ATrait(1066) || complementG
-                            : complementG || (g->mot && EstNomPrisNuParAvoir(g->mot));
+    const bool nomDAvoir = !detG && g->mot && EstNomPrisNuParAvoir(g->mot);
+    // Heuristic of ours: after the definite article, such a noun with no
+    // reading as an adjective or adverb («le lavage à froid») and no «de»
+    // after it («à raison de deux»).
+    const bool nomDAvoirSeul = nomDAvoir && !g->mot->AAutreLectureDeCategorie(51) &&
+                               !g->mot->AAutreLectureDeCategorie(35) &&
+                               !g->mot->TrouveMotADroite([](Mot* w) { return w->EstCategorie(6); }, false, true);
+    const bool objet = detG ? !detG->ATrait(1066) || complementG : complementG || nomDAvoir;
     // After the definite article, only an indefinite one after «à» («Le chat
-    // à une maison»): a number there names a kind («la chambre à deux lits»).
-    const bool defini = detX && detX->ATrait(1066) && detG && detG->ATrait(1064);
+    // à une maison»): a number there names a kind («la chambre à deux lits»);
+    // or a bare noun of those set phrases, which names none («La fête à lieu»).
+    const bool defini = detX && detX->ATrait(1066) && ((detG && detG->ATrait(1064)) || nomDAvoirSeul);
     if (((detX && detX->ATrait(1072)) || nomPropre || defini) && objet) {
       MultipliePoidsArbre(x, m, 50,
                           "Le Poids de cet arbre vient d’être baissé de 50% (ASN "

@@ -7,6 +7,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
 #include "analyse/controles_relatives.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -109,8 +110,21 @@ bool RegleNegationDevantQualifiant(ContexteAnalyse* c, SArbre* tete, SArbre* neg
   return true;
 }
 
+namespace {
+// Right after an auxiliary or a finite verb that is no noun, the negative
+// word negates that verb, not the adverb after it («On a pas encore reçu»).
+bool ApresVerbeConjugue(SArbre* negation) {
+  return negation->mot && negation->mot->TrouveMotAGauche(
+                              [](Mot* m) {
+                                return m->EstCategorie(206, false) ||
+                                       (EstVerbeConjugueProbable(m) && !m->AAutreLectureDeCategorie(45));
+                              },
+                              false, false);
+}
+}  // namespace
+
 bool RegleNegationDevantAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* negation) {
-  if (!tete->AccepteAdverbeDeNegation(negation)) return false;
+  if (!tete->AccepteAdverbeDeNegation(negation) || ApresVerbeConjugue(negation)) return false;
   if (!tete->AdmetNegationDAdverbe(negation)) c->MultipliePoids(96);
   c->BloqueTrait(7);
   c->AjouteTrait(102);

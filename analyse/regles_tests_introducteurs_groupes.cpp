@@ -316,8 +316,10 @@ bool RegleIntroductionAnnee(ContexteAnalyse* c, SArbre* tete, SArbre* prepositio
       const bool entre = EstMotDuNoeud(preposition, 1447) &&
                          (MotApresEst(tete, MotEstConjonctionAvantNom) || c->PenaliseCentOuMille(tete));
       // Heuristic of ours: «sauf» and «excepté» count out a part of a set
-      // named before («Ils sont tous venus sauf deux»).
-      const bool sauf = EstMotDuNoeud(preposition, 1469) || EstMotDuNoeud(preposition, 1451);
+      // named before («Ils sont tous venus sauf deux»); «pour» counts the
+      // persons a thing is for («une table pour quatre»).
+      const bool sauf = EstMotDuNoeud(preposition, 1469) || EstMotDuNoeud(preposition, 1451) ||
+                        EstMotDuNoeud(preposition, MotFixePourPrep);
       if (!entre && !sauf && !(ACategorieDeMot(tete, 100) && preposition->EstIntroducteurDeDate(true, tete, c)))
         return false;
     }

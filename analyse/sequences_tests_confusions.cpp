@@ -346,10 +346,41 @@ namespace {
 // A simple preposition, or «jusque» («absent jusqu'à vendredi»).
 bool EstPrepositionOuJusque(Mot* m) { return EstPrepositionSimple(m) || m->EstCategorie(7, false); }
 
-// The noun with its determiner (up its complements in «de»), or the subject
-// «elle», that opens the clause right before «et»; null when none.
-const Mot* NomDetermineOuvrantAvantEt(const Mot* et) {
+// The genders and numbers of the probable noun readings just before `apres`:
+// «fils» reads both as «fil» plural and as «fils».
+struct GenresNombres {
+  int genre = 0, nombre = 0;
+  bool relatif = false;  // the subject is the antecedent of «qui»
+};
+GenresNombres GenresNombresDesNomsAvant(const Mot* apres) {
+  GenresNombres gn;
+  apres->TrouveMotAGaucheSelonFonction(
+      [&gn](Mot* x) {
+        if (EstNomProbable(x)) {
+          gn.genre |= x->DonneGenre();
+          gn.nombre |= x->DonneNombre();
+        }
+        return false;
+      },
+      false, true);
+  return gn;
+}
+
+// The subject that opens the clause of «et», with its genders and numbers:
+// a noun with its determiner (the head noun of its complements in «de» +
+// determiner + noun: «L'écran de mon portable et cassé.») opening the
+// sentence or a clause, a subject «elle», or the antecedent of a relative
+// «qui» right before «et» («la fenêtre qui et cassée»); else null.
+const Mot* SujetOuvrantAvantEt(const Mot* et, GenresNombres& gn) {
   const auto estDeterminant = [](Mot* x) { return x->EstCategorie(53, false); };
+  if (const Mot* qui = Precedent(et, [](Mot* x) { return x->EstCategorie(128, false); })) {
+    const Mot* antecedent = Precedent(qui, EstNomProbable);
+    if (!antecedent || !Precedent(antecedent, estDeterminant)) return nullptr;
+    gn = GenresNombresDesNomsAvant(qui);
+    gn.relatif = true;
+    return antecedent;
+  }
+  const Mot* apresNom = et;
   const Mot* nom = Precedent(et, EstNomProbable);
   const Mot* d = nom ? Precedent(nom, estDeterminant) : nullptr;
   if (!nom && (nom = Precedent(et, [](Mot* x) {
@@ -363,6 +394,7 @@ const Mot* NomDetermineOuvrantAvantEt(const Mot* et) {
     const Mot* tete = de ? Precedent(de, EstNomProbable) : nullptr;
     const Mot* dTete = tete ? Precedent(tete, estDeterminant) : nullptr;
     if (!dTete) break;
+    apresNom = de;
     nom = tete;
     d = dTete;
   }
@@ -373,59 +405,63 @@ const Mot* NomDetermineOuvrantAvantEt(const Mot* et) {
                        x->EstCategorie(174, false) || x->EstCategorie(41, false);
               })))
     return nullptr;
+  gn = d == nom ? GenresNombres{nom->DonneGenre(), nom->DonneNombre(), false} : GenresNombresDesNomsAvant(apresNom);
   return nom;
 }
 
+// No finite verb from the word to the end of its sentence: «Mon frère et
+// malade depuis lundi.»; a word that is also a noun counts as the noun («de
+// mauvaises herbes»).
+bool SansVerbeConjugueJusquALaFin(const Mot* m) {
+  for (int i = 0; i < 16 && m && !m->EstEnFinDeSegmentOuAvantSeparateur(); ++i) {
+    if (Suivant(m, EstVerbeConjugue) && !Suivant(m, [](Mot* x) { return x->EstCategorie(45, false); })) return false;
+    m = Suivant(m, Tout);
+  }
+  return m != nullptr;
+}
+
+// A word ending the clause of the attribute: the end of the sentence, a
+// sign, a coordination of its own clause («Mon frère et grand et il joue au
+// basket.»), a preposition (a word that is also an adverb before one
+// quantifies it: «elle et bien d'autres»), or a complement of time.
+bool FinitLaPropositionDeLAttribut(const Mot* a) {
+  return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) || Suivant(a, EstCategConjonctionDeCoordination157Ou164) ||
+         (Suivant(a, EstPrepositionOuJusque) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
+}
+
 // «Le repas et prêt.», «…, mon frère et content.», «… et la box et éteinte.»,
-// «Elle et partie.»: a noun with its determiner (and its complements in «de»
-// + determiner + noun: «L'écran de mon portable et cassé.»), or a subject
-// «elle», opens the clause, and an adjective or participle that agrees with
-// the head noun ends the clause after «et»: that attribute, else null.
+// «Elle et partie.»: after the subject that opens the clause, an adjective or
+// participle that agrees with it ends the clause after «et» (a relative one
+// also before the verb of the main clause: «Le chat qui et noir dort.»): that
+// attribute, else null.
 const Mot* AttributFinalApresNomDetermine(const Mot* et) {
-  const Mot* nom = NomDetermineOuvrantAvantEt(et);
-  if (!nom) return nullptr;
+  GenresNombres gn;
+  if (!SujetOuvrantAvantEt(et, gn)) return nullptr;
   // A simple past in -it that sounds like its participle in -i stands for it
   // too («Mon frère et partit hier.»): the verb-form checks, which run after
   // this rule, propose the participle once «est» is proposed.
   static const kdt::ChaineN kFinIt("it");
-  const auto accorde = [](Mot* x, Mot* n) {
+  const auto accorde = [&gn](Mot* x) {
     if (x->EstCategorie(151, false) && (x->DonneModes() & 1) && (x->DonneTemps() & kTempsPasseSimple) &&
-        x->DonneNombre() == 1 && (x->DonnePersonnes() & 4) && (n->DonneNombre() & 1) && x->FormeTerminePar(kFinIt)) {
+        x->DonneNombre() == 1 && (x->DonnePersonnes() & 4) && (gn.nombre & 1) && x->FormeTerminePar(kFinIt)) {
       const kdt::ChaineN& forme = x->DonneChaine();
       kdt::ChaineN participe;
       x->Conjugue(participe, 64, 0, 0, 1, 1, x->DonneOptionsGraphie());
       return participe == forme.SousChaine(0, forme.Longueur() - 1);
     }
     return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
-           (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
-  };
-  // A word that is also an adverb before a preposition quantifies it: «elle
-  // et bien d'autres».
-  const auto enFin = [](const Mot* a) {
-    // Heuristic of ours: or a coordination of its own clause follows it:
-    // «Mon frère et grand et il joue au basket.»
-    return a->EstEnFinDeSegment() || Suivant(a, EstCategDansListeB) || Suivant(a, EstCategConjonctionDeCoordination157Ou164) ||
-           (Suivant(a, EstPrepositionOuJusque) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
+           (x->DonneGenre() & gn.genre) && (x->DonneNombre() & gn.nombre);
   };
   // Up to two adverbs may stand before the attribute: «Mon frère et très
   // content.», «elle et très bien située»; «bien» also reads as an adjective.
   const Mot* avant = et;
   for (int i = 0; i < 3 && avant; ++i) {
-    const Mot* attribut = avant->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
-    if (attribut && enFin(attribut)) return attribut;
+    const Mot* attribut = avant->TrouveMotADroiteSelonFonction(accorde, false, true);
+    if (attribut && (FinitLaPropositionDeLAttribut(attribut) || (gn.relatif && Suivant(attribut, EstVerbeConjugue))))
+      return attribut;
     avant = Suivant(avant, [](Mot* x) { return x->EstCategorie(35, false); });
   }
   return nullptr;
-}
-
-// No finite verb from the word to the end of its sentence: «Mon frère et
-// malade depuis lundi.».
-bool SansVerbeConjugueJusquALaFin(const Mot* m) {
-  for (int i = 0; i < 16 && m && !m->EstEnFinDeSegmentOuAvantSeparateur(); ++i) {
-    if (Suivant(m, EstVerbeConjugue)) return false;
-    m = Suivant(m, Tout);
-  }
-  return m != nullptr;
 }
 
 }  // namespace
@@ -452,14 +488,15 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
     return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
   }
-  // Heuristic of ours: so «en» and a bare noun ending the clause, or before
-  // a preposition, in a sentence with no finite verb: a state («Ma voiture
-  // et en panne depuis hier.»), not a second member.
-  const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); });
-  const Mot* etat = en ? Suivant(en, [](Mot* x) { return x->EstCategorie(45, false); }) : nullptr;
-  if (etat && (FinitLaPhraseSaufCirconstanciel(etat) || Suivant(etat, EstPrepositionOuJusque)) &&
-      SansVerbeConjugueJusquALaFin(etat) && NomDetermineOuvrantAvantEt(m))
-    return Ecris(certitude, confiance, 1, 85);
+  // Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
+  // with no finite verb, are the attribute of the opening subject («Le
+  // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»).
+  GenresNombres gn;
+  if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
+    if (const Mot* nom = Suivant(en, [](Mot* x) { return x->EstCategorie(45, false); }))
+      if (FinitLaPropositionDeLAttribut(nom) && SujetOuvrantAvantEt(m, gn) && !gn.relatif &&
+          SansVerbeConjugueJusquALaFin(nom))
+        return Ecris(certitude, confiance, 1, 85);
   return false;
 }
 

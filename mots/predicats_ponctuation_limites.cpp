@@ -114,7 +114,10 @@ bool FinitLaPhraseSaufCirconstanciel(const Mot* m) {
   };
   const Mot* det = m->TrouveMotADroite([](Mot* x) { return x->EstCategorie(53, false); }, false, true);
   const Mot* temps = det ? det->TrouveMotADroite(nomDeTemps, false, true) : nullptr;
-  return temps && temps->EstEnFinDeSegmentOuAvantSeparateur();
+  if (!temps) return false;
+  // A part of the day may follow the day: «le mercredi après-midi».
+  const Mot* partie = temps->TrouveMotADroite(nomDeTemps, false, true);
+  return (partie ? partie : temps)->EstEnFinDeSegmentOuAvantSeparateur();
 }
 bool EstCategorieSigneOuTrait346(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) || m->ATrait(346); }
 bool EstCategorieSigneSauf196(Mot* m) { return EstCategorieSigne(m->DonneCategorie()) && m->DonneCategorie() != 196; }

@@ -50,7 +50,7 @@ bool EstSigneDePonctuation180EnFin(Mot* m);
 // EstCategorieSigne of the category code
 bool EstCategDansListeB(Mot* m);
 // The word ends the sentence, or only an adverb or a time complement stands
-// after it: «bleu aujourd'hui.», «fermé le dimanche.»
+// after it: «bleu aujourd'hui.», «fermé le dimanche (matin).»
 bool FinitLaPhraseSaufCirconstanciel(const Mot* m);
 // EstCategorieSigne, or else trait 346
 bool EstCategorieSigneOuTrait346(Mot* m);

@@ -227,7 +227,8 @@ namespace {
 
 // A cardinal numeral above one, in letters or in digits, before a singular
 // noun that varies in number («deux chat», «3 enfant»): the noun takes the
-// plural, except a month after its day in digits.
+// plural, except a month after its day in digits or the way of an address
+// after the house number.
 bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   if (!nom->mot || !d->mot || !nom->mot->EstCategorie(45) || nom->EstCoordination()) return false;
   const bool chiffres = d->mot->EstCategorie(69);
@@ -237,6 +238,14 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   // A day of the month before its month («le 14 juillet»), in letters after
   // a weekday («le samedi vingt juin»).
   if (chiffres && nom->AInfoFlexion(1711)) return true;
+  // The number of a house before the way of its address and its name («3
+  // rue de la Paix»).
+  if (chiffres && nom->ATrait(1183)) {
+    SArbre* complement = nom->DonneDependantDroite(92);
+    if ((complement && complement->DonneDependantGauche(249) && complement->MotCommenceParMajuscule()) ||
+        nom->DonneDependantDroite(209))
+      return true;
+  }
   if (!chiffres && nom->AInfoFlexion(1711)) {
     if (d->mot->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) && w->AInfoFlexionSauf(1664); }, false,
                                  false))

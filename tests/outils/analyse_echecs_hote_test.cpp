@@ -31,6 +31,14 @@ TEST(AnalyseEchecs, PhrasesCompletes) {
       {"Il est possible de modifier ce paramètre.", "possible", 91, "modifier"},
       {"Chaque commande exécutée est susceptible d'effacer des éléments de preuve.", "susceptible", 91, "effacer"},
       {"Vous devriez être capable d'apprendre la plupart des choses par vous-même.", "capable", 91, "apprendre"},
+      // «pour» + a bare number counts the persons a thing is for.
+      {"Je réserve la table pour quatre.", "quatre", 244, "pour"},
+      {"C'est pour deux.", "deux", 244, "pour"},
+      // «place» names the way of an address, as «rue» does.
+      {"La pharmacie se trouve place de la République.", "trouve", 72, "place"},
+      // «tous les» + an hour or its parts is a time complement, as with a day.
+      {"Le train part toutes les heures.", "part", 292, "heures"},
+      {"La navette part toutes les demi-heures.", "part", 292, "demi-heures"},
   };
   std::vector<std::string> phrases;
   for (const CasComplet& c : cas) phrases.push_back(c.phrase);

@@ -23,6 +23,8 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
   };
   const Cas cas[] = {
       {"On a pas le temps.", "MotsManquants_Ne", 3, 4, "n’a"},
+      // «pas» before an adverb, right after the auxiliary, negates the verb.
+      {"On a pas encore reçu la facture.", "MotsManquants_Ne", 3, 4, "n’a"},
       {"Je sais pas.", "MotsManquants_Ne_Fam", 3, 7, "ne sais"},
       {"Il vient pas.", "MotsManquants_Ne_Fam", 3, 8, "ne vient"},
       // The «ne» goes before the clitic pronouns of the verb.
@@ -62,6 +64,7 @@ TEST(NeManquantHote, PasSansNegation) {
                             "On n'a pas le temps.", "Je ne sais pas.", "Il ne vient pas.",
                             // The second member shares the auxiliary: no verb of its own for «ne».
                             "Le paquet est installé, mais pas configuré.", "Il a mangé mais pas bu.",
+                            "Il est là, mais pas encore prêt.", "Pas encore.",
                             // «jamais» after a superlative or a comparison: «ever».
                             "C'est le meilleur film que j'aie jamais vu.",
                             "C'est la plus belle ville que j'aie jamais visitée.", "Il est plus grand que jamais.",

@@ -74,6 +74,8 @@ TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
       {"Tout va bien.", {}},
       {"Que voulez-vous dire par là ?", {}},
       {"Le réseau sans fil marche mal.", {}},
+      // A plural noun and its adjective after their determiner, not an invariable compound.
+      {"Le compost se prépare avec les épluchures et les feuilles mortes.", {}},
       {"Elle a vingt et un ans.", {}},
       // Met again: the joined runs remembered as no word change nothing.
       {"Le dessus de la table et le dessus de la chaise sont sales.", {}},

@@ -657,6 +657,7 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
       "Il habite à côté de la Bastille.",
       "La Première Guerre mondiale a duré plus de quatre ans.",
       "Au Moyen Âge, les paysans travaillaient dur.",
+      "La consultation est remboursée par la Sécurité sociale.",
       "Jeanne d'Arc a été brûlée vive à Rouen.",
   });
 }

@@ -39,6 +39,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
+      {"J'ai traversé 3 rue de la ville.", "AccordDetNom_AuPlurAvecNumeral", "rue", "rues"},
       // The same after a determiner, where the numeral quantifies the noun.
       {"Les trois quart des habitants ont voté.", "AccordDetNom_AuPlurAvecNumeral", "quart", "quarts"},
       {"Mes deux frère sont venus.", "AccordDetNom_AuPlurAvecNumeral", "frère", "frères"},
@@ -270,6 +271,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // One and a half stays singular; the cents after the unit ask nothing of it.
       "Ça coûte 1,50 euro.",
       "Le pain coûte un euro vingt.",
+      // The number of a house before the way of its address and its name.
+      "Il habite 3 rue de la Paix.", "Le cabinet est au 12 place de la Mairie.",
       "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
       "Ils habitent une grande maison.",

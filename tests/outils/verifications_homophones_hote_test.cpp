@@ -44,6 +44,18 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
       // A time complement without preposition may close the sentence too.
       {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
+      {"Le cabinet et fermé le mercredi après-midi.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Le cabinet est fermé le mercredi après-midi."},
+      // A noun with several readings agrees by any of them («fils», «fil» plural).
+      {"Notre fils et fatigué ce matin.", "Conf_Conj_Et_V_Etre", "et", "est", "Notre fils est fatigué ce matin."},
+      // «en» and a bare noun in a sentence with no finite verb («panne» reads as a verb too).
+      {"Le radiateur de la chambre et en panne depuis une semaine.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Le radiateur de la chambre est en panne depuis une semaine."},
+      {"Mon frère et en vacances.", "Conf_Conj_Et_V_Etre", "et", "est", "Mon frère est en vacances."},
+      // The antecedent of «qui» and its attribute, before the main verb or at the end.
+      {"Il faut réparer la fenêtre qui et cassée.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Il faut réparer la fenêtre qui est cassée."},
+      {"Le chat qui et noir dort.", "Conf_Conj_Et_V_Etre", "et", "est", "Le chat qui est noir dort."},
       // The clause may open after «et».
       {"Il pleut depuis hier soir et la route et inondée.", "Conf_Conj_Et_V_Etre", "et", "est",
        "Il pleut depuis hier soir et la route est inondée."},
@@ -142,6 +154,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Le ciel et la mer sont bleus.", "Sel et poivre.", "Le rouge et noir.", "Elle et moi sommes parties.",
         "Elle et toute sa famille sont parties.", "Elles et leurs amies sont contentes.",
         "Le pain et le vin le dimanche.", "Ceux qui viennent avec sont contents.",
+        "Le pain et le beurre en barquette.", "Le sel et en option le poivre.",
+        "Les pommes et en particulier les rouges sont bonnes.", "Mon frère et bien d'autres.",
         "Sont présents les membres du bureau.", "Sont invités tous les parents.",
         "Voici ce que sont les faits.", "Ce que sont devenus les enfants.",
         "Le moment est venu.", "Un nouveau venu est arrivé.",
@@ -186,6 +200,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       // a participle after «à» closing a subject with its noun complement: no «à» + infinitive
       {"La connexion au serveur à échoué.", "La connexion au serveur a échoué."},
       {"Mon voisin du dessus à déménagé.", "Mon voisin du dessus a déménagé."},
+      // after the definite article, a bare noun of those set phrases
+      {"La réunion à lieu jeudi.", "La réunion a lieu jeudi."},
+      {"Le concert à lieu dans le parc.", "Le concert a lieu dans le parc."},
+      {"Le chat à faim.", "Le chat a faim."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -199,7 +217,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         "Une tasse à café.", "Un homme à la mer.", "Une maison à deux étages.", "Mes parents à la plage.",
                         // a bare noun complement, and a noun group that is no subject
                         "Ma tasse à café.", "Ma machine à laver.", "La chambre à deux lits.", "La tarte à la crème.",
-                        "(dans le cas de BSD la nouvelle licence à 3 clauses)"})
+                        "(dans le cas de BSD la nouvelle licence à 3 clauses)",
+                        // such a noun read as an adverb or before «de», or a noun of other set phrases
+                        "Le lavage à froid.", "Le redémarrage à chaud du serveur.", "Le fromage à raison de deux parts.",
+                        "Le moulin à vent.", "La maison à part."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
