@@ -503,6 +503,9 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     }
     int s = w;
     bool sAvance = false;
+    // The phrase-text end of the typed slice `t` and the token it reaches:
+    // the forms of a group mostly end alike, and keep them.
+    int finTexteLu = -1, jetonApresLu = 0;
     for (auto& f : groupe) {
       if (const FormeFR* c = partagees ? copieDe(f) : nullptr) f = *c;
       rdico::InfoFormeDicoFrancais& x = *f;
@@ -536,9 +539,13 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         const int o = phrase_->DebutJetonDansTexteOrigAnalyse(w);
         const int fin =
             surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w) : debutTexteRecherche_ + static_cast<int>(x.Fin);
-        CopieDans(
-            t, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o))));
-        i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
+        if (fin != finTexteLu) {
+          CopieDans(
+              t, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o))));
+          jetonApresLu = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
+          finTexteLu = fin;
+        }
+        i = jetonApresLu;
         // A form must end where a token ends («l» is not read in «l'»).
         if (fin != phrase_->FinJetonDansTexteOrigAnalyse(i - 1)) continue;
         apres = fin;

@@ -23,9 +23,8 @@ bool EstLectureActive(const Analex& a, const Mot* m, bool exclureDouteux) {
 
 bool EstEnModePhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
 
-std::u16string_view TexteJusquAFinSegment(const Analex& a, int p) {
-  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
-  return t.substr(0, std::min(t.size(), LimiteTexteSegment(a, p)));
+TexteDePosition DonneTexteDePosition(const Analex& a, int p) {
+  return {p, a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p)};
 }
 
 void MetsBlancsApresLecture(const Analex& a, Mot* m) {
@@ -47,13 +46,14 @@ void SupprimeLectures(ListeMots& liste) {
   liste.clear();
 }
 
-void ProposeAccentSansLettre(Analex& a, int p) {
+void ProposeAccentSansLettre(Analex& a, const TexteDePosition& ici) {
   PhraseImpl* phrase_ = a.DonnePhrase();
-  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  const int p = ici.position;
+  const std::u16string_view t = ici.suite;
   if (t.empty()) return;
   int n = 0;
   std::vector<kdt::ChaineN> candidats;
-  const std::size_t limite = a.EstEnModeMotSeul() ? t.size() : std::min(t.size(), LimiteTexteSegment(a, p));
+  const std::size_t limite = a.EstEnModeMotSeul() ? t.size() : std::min(t.size(), ici.limite);
   if (!chaineling::TrouveAccentSansLettre(t.data(), limite, n, candidats)) return;
   for (const kdt::ChaineN& c : candidats) {
     ListeMots lues;

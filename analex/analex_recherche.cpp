@@ -411,10 +411,6 @@ bool PlaceDeNomDeCommande(const Analex& a, int p) {
   if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre)) return true;
   const int k = DonneJetonAvecLettrePrecedent(a, p);
   if (k < 0) return false;
-  // Views, compared in place: no text made per reading.
-  static constexpr std::u16string_view kAnnonces[] = {
-      u"commande",   u"option",        u"paquet", u"programme", u"utilitaire", u"outil",    u"logiciel", u"script",
-      u"d\u00E9mon", u"ex\u00E9cuter", u"lancer", u"taper",     u"employer",   u"utiliser", u"invoquer"};
   // Heuristic of ours: a name coordinated to a name, respelt or a proper noun
   // («perl ou perlapi», «Perl ou perlapi»).
   const ListeMots& avant = a.LecturesParDebut(k);
@@ -434,8 +430,7 @@ bool PlaceDeNomDeCommande(const Analex& a, int p) {
   return std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
     if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
     if (m->EstCategorie(68) && m->EstDrapeau8()) return true;
-    return std::any_of(std::begin(kAnnonces), std::end(kAnnonces),
-                       [m](std::u16string_view x) { return m->DonneFormeCanonique().Vue() == x; });
+    return m->ATrait(kTraitAnnonceNomDeCommande);
   });
 }
 

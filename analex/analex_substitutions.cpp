@@ -160,7 +160,8 @@ bool EstNomSansTraitsExclus(const Mot* m) {
 
 }  // namespace
 
-void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
+void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci) {
+  const int position = texteIci.position;
   PhraseImpl* phrase_ = a.DonnePhrase();
   if (!phrase_ && !a.EstEnModeMotSeul()) return;
   const int etat_ = a.Etat(), debutSegment_ = a.DonneDebutSegment(), finSegment_ = a.DonneFinSegment();
@@ -183,8 +184,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   // Copies, as the look-ups below re-enter the analyser, which replaces its
   // texts; bounded by what a line reads (its pattern, then the run of letters
   // after it) so that the cost stays flat in a long segment.
-  const std::u16string_view origine = a.DonneTexteOrigAPosition(position);
-  const std::size_t limite = std::min(origine.size(), LimiteTexteSegment(a, position));
+  const std::u16string_view origine = texteIci.suite;
+  const std::size_t limite = std::min(origine.size(), texteIci.limite);
   std::size_t etendue = std::min(limite, kLongueurMotifMax);
   while (etendue < limite && (UC::EstLettre(origine[etendue]) || EstTiretOuTDU(origine[etendue]))) ++etendue;
   etendue = std::max(etendue + 1, static_cast<std::size_t>(lg0));
@@ -436,8 +437,7 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
       continue;
     unsigned casse = a.DonneCasseJeton(position) & 0xFF;
     if (!l.terminaison) {
-      const std::u16string_view seg =
-          tapeSegment.substr(0, std::min(tapeSegment.size(), LimiteTexteSegment(a, position)));
+      const std::u16string_view seg = tapeSegment.substr(0, std::min(tapeSegment.size(), texteIci.limite));
       std::size_t i = lm;
       if (i >= seg.size() || !UC::EstLettre(seg[i])) continue;
       while (i < seg.size() &&

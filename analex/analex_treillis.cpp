@@ -183,23 +183,24 @@ void Analex::RechercheMotsDuSegment() {
       CreeLecturePresumee(*texteSuite, p, DonnePositionJetonPourTexte(p, n), 68, 102, false, true);
     }
 
-    // Proposals at the position, in this order.
+    // Proposals at the position, in this order, over its text found once.
+    const TexteDePosition ici = DonneTexteDePosition(*this, p);
     ProposeVariantesDeGenre(*this, p);
     ProposeHomophonesSelonModele(*this, p, contexte_);
-    ProposeConfusionIL(*this, p);
+    ProposeConfusionIL(*this, ici);
     ProposeMotCourtTronque(*this, p);
-    ProposeSigleSansPoints(*this, p);
+    ProposeSigleSansPoints(*this, ici);
     ProposeInitialesAvecPoints(*this, p);
-    ProposeAccentSansLettre(*this, p);
-    VerifiePlurielComposes(*this, p);
-    ProposeApostropheCorrigee(*this, p);
+    ProposeAccentSansLettre(*this, ici);
+    VerifiePlurielComposes(*this, ici);
+    ProposeApostropheCorrigee(*this, ici);
     ProposeMotSansPonctuationInterne(*this, p);
     ProposeMotCoupeEnFinDeLigne(*this, p);
-    ProposeComposeSoude(*this, p);
-    ProposeComposeSepareParBlancs(*this, p);
+    ProposeComposeSoude(*this, ici);
+    ProposeComposeSepareParBlancs(*this, ici);
     ProposeComposeSelf(*this, p);
-    EssaieSubstitutionsTerminaisons(*this, p);
-    ProposeSansLettresRepetees(*this, p);
+    EssaieSubstitutionsTerminaisons(*this, ici);
+    ProposeSansLettresRepetees(*this, ici);
 
     // Token search of an unsatisfied token.
     if (!(DonneDrapeauxJeton(p) & (1u << 5))) {

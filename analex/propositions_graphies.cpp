@@ -32,9 +32,10 @@ bool EnCapitales(const ChaineN& t) {
 
 // ---- «I» for «l» ---------------------------------------------------------------------------------
 
-void ProposeConfusionIL(Analex& a, int p) {
+void ProposeConfusionIL(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
-  const std::u16string_view t = TexteJusquAFinSegment(a, p);
+  const int p = ici.position;
+  const std::u16string_view t = ici.JusquAFinSegment();
   std::size_t n = 0;
   bool avecI = false;
   while (n < t.size() && !UC::EstSeparateurDeMots(t[n])) {
@@ -94,10 +95,11 @@ ChaineN LitSigleAvecSeparateurs(std::u16string_view t, std::size_t limite, char1
   return ChaineN(lu.data(), lu.size());
 }
 
-void ProposeSigleSansPoints(Analex& a, int p) {
+void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
-  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
-  const std::size_t limite = LimiteTexteSegment(a, p);
+  const int p = ici.position;
+  const std::u16string_view t = ici.suite;
+  const std::size_t limite = ici.limite;
   ChaineN lu = LitSigleAvecSeparateurs(t, limite, u'.');
   if (lu.Longueur() <= 2) lu = LitSigleAvecSeparateurs(t, limite, u' ');
   if (lu.Longueur() <= 2) return;
@@ -222,14 +224,15 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
   return reduit;
 }
 
-void ProposeSansLettresRepetees(Analex& a, int p) {
+void ProposeSansLettresRepetees(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
   for (Mot* m : a.LecturesParDebut(p))
     if (m->EstDrapeauEtat1()) return;
   std::size_t n = 0;
   kdt::ListePretee<std::size_t> listeDoubles;  // lent: kept with its storage
   std::vector<std::size_t>& doubles = *listeDoubles;
-  ChaineN w = ReduitLettresRepetees(a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p), n, doubles);
+  ChaineN w = ReduitLettresRepetees(ici.suite, ici.limite, n, doubles);
   if (w.EstVide()) return;
   const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
   kdt::ListePretee<Mot*> listeLectures;

@@ -16,6 +16,7 @@
 
 class Analex;
 class ContextePerso;
+struct TexteDePosition;
 
 // The other-gender word of an exact noun at the position, detection
 // Conf_HomoGeneral (analex/propositions_variantes_genre.cpp). Each proposed
@@ -30,14 +31,14 @@ inline constexpr std::uint32_t kPrecisionVarianteMasculine = 29;
 // context's main dictionary search; nothing without it.
 void ProposeHomophonesSelonModele(Analex& analex, int position, const ContextePerso* contextePerso);
 // «Iion» → «lion», «lnternet» → «Internet».
-void ProposeConfusionIL(Analex& analex, int a);
+void ProposeConfusionIL(Analex& analex, const TexteDePosition& ici);
 // «L.E.D.», «L E D» → «LED», detection Ortho_General, lexical trait 53.
-void ProposeSigleSansPoints(Analex& analex, int a);
+void ProposeSigleSansPoints(Analex& analex, const TexteDePosition& ici);
 // «J-P» → «J.-P.» (no detection).
 void ProposeInitialesAvecPoints(Analex& analex, int a);
 // «trèèès» → «très», «frrrères» → «frères»; a presumed proper noun when
 // nothing is found.
-void ProposeSansLettresRepetees(Analex& analex, int a);
+void ProposeSansLettresRepetees(Analex& analex, const TexteDePosition& ici);
 
 // The letters of an acronym typed with `separateur` between them, from the
 // start of `texte` (at most `limite` characters), separators included; empty

@@ -259,11 +259,12 @@ void ProposeComposeSelf(Analex& a, int debut) {
 
 // ---- Plural mark of a compound -------------------------------------------------------------------
 
-void VerifiePlurielComposes(Analex& a, int p) {
+void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
   std::u16string_view v1, v2;
   bool blanc = false;
-  if (!DonneDeuxPartiesMotCompose(v1, v2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), &blanc, true)) return;
+  if (!DonneDeuxPartiesMotCompose(v1, v2, ici.JusquAFinSegment(), ici.limite, &blanc, true)) return;
   // Most word pairs stop here: the parts are copied only beyond.
   const bool pl1 = EstPluriel(v1), pl2 = EstPluriel(v2);
   if (!pl1 && !pl2) return;
@@ -359,18 +360,18 @@ void VerifiePlurielComposes(Analex& a, int p) {
 
 // ---- Compound typed with blanks --------------------------------------------------------------------
 
-void ProposeComposeSepareParBlancs(Analex& a, int p) {
+void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
-  // A run opens on a letter: most other tokens stop here, before the text's
-  // limit is sought.
-  if (const std::u16string_view brut = a.DonneTexteOrigAPosition(p); brut.empty() || !UC::EstLettre(brut[0])) return;
+  const int p = ici.position;
+  // A run opens on a letter.
+  if (ici.suite.empty() || !UC::EstLettre(ici.suite[0])) return;
   // Not a piece of a longer word or compound («Jean-Pierre Dupont»).
   const int avant = a.DonneDernierJetonNonVide(p);
   if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0 && a.DonneLgJeton(avant) > 0) {
     const char16_t c = a.DonneTexteOrigAPosition(avant)[static_cast<std::size_t>(a.DonneLgJeton(avant) - 1)];
     if (UC::EstLettre(c) || ::EstTiretOuTDU(c)) return;
   }
-  const std::u16string_view t = TexteJusquAFinSegment(a, p);
+  const std::u16string_view t = ici.JusquAFinSegment();
   // Up to three runs of letters, each after one blank; `fins` holds their
   // ends. An apostrophe between letters stays in its run («c'est»).
   std::array<std::size_t, 3> fins{};
@@ -543,13 +544,14 @@ void ProposeComposeSepareParBlancs(Analex& a, int p) {
 
 // ---- Compound written as one word ------------------------------------------------------------------
 
-void ProposeComposeSoude(Analex& a, int p) {
+void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   kdt::TexteEmprunte texteP1, texteP2;  // kept buffers
   ChaineN& p1 = *texteP1;
   ChaineN& p2 = *texteP2;
-  if (!DonneDeuxPartiesMotCompose(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), nullptr, false)) return;
+  if (!DonneDeuxPartiesMotCompose(p1, p2, ici.JusquAFinSegment(), ici.limite, nullptr, false)) return;
   // Single letters joined by a hyphen are codes or initials («o-r», «J-P»).
   if (p1.Longueur() < 2 || p2.Longueur() < 2) return;
   kdt::TexteEmprunte texteSoude;  // a kept buffer
@@ -717,12 +719,12 @@ void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
 
 // ---- Apostrophe typed as another sign ---------------------------------------------------------------
 
-void ProposeApostropheCorrigee(Analex& a, int p) {
+void ProposeApostropheCorrigee(Analex& a, const TexteDePosition& ici) {
   if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
   ChaineN p1, p2;
   std::size_t l1 = 0, l2 = 0;
-  if (!DonneDeuxPartiesMotSeparesApostropheOuGuillemet(p1, p2, TexteJusquAFinSegment(a, p), LimiteTexteSegment(a, p), l1, l2))
-    return;
+  if (!DonneDeuxPartiesMotSeparesApostropheOuGuillemet(p1, p2, ici.JusquAFinSegment(), ici.limite, l1, l2)) return;
   const ChaineN c = p1 + ChaineN(u"\u2019") + p2;
   ListeMots premiere, seconde;
   a.CreeMotsPourChaine(premiere, c, false, true, false, false, 9, false, 0);

@@ -13,6 +13,7 @@
 #include "kdt/chaine.h"
 
 class Analex;
+struct TexteDePosition;
 
 // «s met», «l table», «d pain»: «se», «le» (the noun's gender), «de» or «du»
 // over the lone lower-case letter before a word starting with a consonant
@@ -24,14 +25,14 @@ void ProposeComposeSelf(Analex& analex, int debut);
 // A compound whose plural mark is on the wrong part («grands-mère» →
 // «grand-mères», «grand-mères» → «grands-mères», «quelques-un» →
 // «quelques-uns»), with the Pluriel_MotCompose_* detection of the case.
-void VerifiePlurielComposes(Analex& analex, int a);
+void VerifiePlurielComposes(Analex& analex, const TexteDePosition& ici);
 // Two hyphenated parts that the dictionary spells as one word, detection
 // Ortho_General.
-void ProposeComposeSoude(Analex& analex, int a);
+void ProposeComposeSoude(Analex& analex, const TexteDePosition& ici);
 // Two or three words typed apart by single blanks that the dictionary spells
 // as one hyphenated compound («au dessus» → «au-dessus», «c'est à dire»),
 // detection TDURequis_MotCompose; the tree chooses between it and the words.
-void ProposeComposeSepareParBlancs(Analex& analex, int a);
+void ProposeComposeSepareParBlancs(Analex& analex, const TexteDePosition& ici);
 // A word cut by one punctuation sign with no blank («bon.jour»).
 void ProposeMotSansPonctuationInterne(Analex& analex, int debut);
 // A word hyphenated at a line end («pro-\ngramme»), token j being the piece
@@ -39,7 +40,7 @@ void ProposeMotSansPonctuationInterne(Analex& analex, int debut);
 void ProposeMotCoupeEnFinDeLigne(Analex& analex, int j);
 // An apostrophe typed as a quotation mark or an accent sign inside a word
 // («aujourd"hui», «l`homme»), detection Ortho_General.
-void ProposeApostropheCorrigee(Analex& analex, int a);
+void ProposeApostropheCorrigee(Analex& analex, const TexteDePosition& ici);
 
 // Splits the start of `texte` (at most `limite` characters) into the two
 // letter parts of a compound joined by one hyphen-like sign, or, with

@@ -6,6 +6,7 @@
 // they run on the analyser's thread.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -14,13 +15,28 @@
 class Analex;
 class Mot;
 
+// The phrase's source text at a start position, found once for all the
+// proposals made there: a view into the phrase, valid while the phrase is
+// analysed (the look-up pass changes neither its text nor the segment). A
+// plain value, for the analyser's thread.
+struct TexteDePosition {
+  int position = 0;
+  // From the start of the token to the phrase's end (DonneTexteOrigAPosition).
+  std::u16string_view suite;
+  // LimiteTexteSegment at the position.
+  std::size_t limite = 0;
+  // From the start of the token to the segment's end.
+  std::u16string_view JusquAFinSegment() const { return suite.substr(0, std::min(suite.size(), limite)); }
+};
+TexteDePosition DonneTexteDePosition(const Analex& analex, int p);
+
 // «e´cole»: the readings of each spelling with the accent on its letter,
 // detection Ortho_General.
-void ProposeAccentSansLettre(Analex& analex, int position);
+void ProposeAccentSansLettre(Analex& analex, const TexteDePosition& ici);
 // The token respelled by each row of the ending and prefix table whose
 // pattern and tests match («chantont» → «chantons»); kept readings carry the
 // row's detection and confidence.
-void EssaieSubstitutionsTerminaisons(Analex& analex, int position);
+void EssaieSubstitutionsTerminaisons(Analex& analex, const TexteDePosition& ici);
 // The run at the position read as up to six prefixes followed by a known
 // noun, adjective or participle («archiconnu»), detection
 // Ortho_MotInconnuPrefixe.
@@ -34,8 +50,6 @@ std::size_t LimiteTexteSegment(const Analex& analex, int p);
 bool EstLectureActive(const Analex& analex, const Mot* m, bool exclureDouteux);
 // A sentence under analysis (not one of the single-word modes).
 bool EstEnModePhrase(const Analex& analex);
-// The phrase's source text from the start of token p to the segment's end.
-std::u16string_view TexteJusquAFinSegment(const Analex& analex, int p);
 // The blanks that follow, in the phrase, the token before the reading's end
 // (none in the single-word modes).
 void MetsBlancsApresLecture(const Analex& analex, Mot* m);

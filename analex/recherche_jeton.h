@@ -5,9 +5,16 @@
 // readings through its gate, and run on its thread.
 #pragma once
 
+#include <cstdint>
+
 #include "mots/relais_analex.h"
 
 class Analex;
+
+// A trait of ours, given by the lexicon sources: a noun or verb of technical
+// prose that announces a command or package name after it («la commande
+// atrm», «lancer make», «le paquet foo»).
+inline constexpr std::uint16_t kTraitAnnonceNomDeCommande = 4977;
 
 // Every reading of a non-empty list is the analyser's own guess (lexical
 // trait 69) or a correction of a typed text of at most three characters

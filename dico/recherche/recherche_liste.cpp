@@ -248,11 +248,9 @@ bool PeutTrouver(const RechercheDicoGrimoireFrancaisPrive* prive, const kdt::Cha
   const auto trouve = [&](std::u16string_view v) {
     return commencant ? automate.AFormeCommencant(v, optionsAutomate) : automate.AFormePour(v, optionsAutomate);
   };
-  // The spelling as it is builds no item text.
-  if (!commencant && automate.NoPourForme(forme.Vue()) >= 0) return true;
-  // Without case or accent tolerance, the walk above was the whole of AFormePour's.
-  if ((commencant || optionsAutomate.MalgrayCasse || optionsAutomate.MalgrayAccent) && trouve(forme.Vue()))
-    return true;
+  // One walk: with case or accent tolerance, the folding walk takes the
+  // typed characters among the others.
+  if (trouve(forme.Vue())) return true;
   if (!options.Active(MalgrayLigature)) return false;
   const char16_t fin = forme.EstVide() ? u'\0' : kdt::UniCaractere::Minuscule(forme.U16().back());
   if (commencant && (fin == u'o' || fin == u'a')) return true;

@@ -469,13 +469,14 @@ bool AutomateAcycliqueMin::AFormePour(std::u16string_view forme, const OptionRec
 
 bool AutomateAcycliqueMin::AFormeCommencant(std::u16string_view debut, const OptionRecherche& options) const {
   if (nbFormes_ == 0) return false;
-  std::uint32_t s = 0;
-  std::uint64_t rang = 0;
-  if (Descends(debut, s, rang)) {
+  if (!options.MalgrayCasse && !options.MalgrayAccent) {
+    std::uint32_t s = 0;
+    std::uint64_t rang = 0;
+    if (!Descends(debut, s, rang)) return false;
     const Etat e = LisEtat(s);
-    if (e.final || e.nbMots > 0) return true;
+    return e.final || e.nbMots > 0;
   }
-  if (!options.MalgrayCasse && !options.MalgrayAccent) return false;
+  // The folding walk takes the typed characters among the others.
   return ParcoursSansCasse(
       debut, options, [](std::uint32_t, const std::u16string&) { return true; }, true);
 }
