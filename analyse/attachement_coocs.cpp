@@ -669,8 +669,12 @@ bool AccepteSujetProposition(ContexteAnalyse* c, int mode, SArbre* d, SArbre* t)
 }
 
 // A clause as the subject under code 2616.
+// Heuristic of ours: a bare infinitive names the act, as a noun does, in the
+// subject's place of a passive («Tricher est puni», «Stationner est
+// autorisé»).
 bool AccepteSujetProposition2616(int mode, SArbre* d, SArbre* t) {
   if (mode >= 1) return (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
+  if (EstInfinitifSujetDuPassif(t, d)) return true;
   return t->ATraitSyntaxique(1) && t->EstFormeComposee() && d->DonneTraitsVerbaux() == 16 &&
          t->ACoocDrapeauPrincipal(512) && t->DonneCoocsSelon(9, 2615, 1);
 }

@@ -343,9 +343,12 @@ SArbre* AuxiliaireDuPassif(SArbre* participe) {
   return passif ? auxiliaire : nullptr;
 }
 
-bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif) {
+bool EstInfinitifSujetDuPassif(SArbre* participe, SArbre* infinitif) {
   SArbre* auxiliaire = AuxiliaireDuPassif(participe);
-  return auxiliaire && infinitif->EstVerbe() &&
-         infinitif->DonneTraitsVerbaux() == 16 && infinitif->DonneFin() <= auxiliaire->DonneDebut() &&
-         participe->DonneCoocsSelon(1, 2532, 1);
+  return auxiliaire && infinitif->EstVerbe() && infinitif->DonneTraitsVerbaux() == 16 &&
+         infinitif->DonneFin() <= auxiliaire->DonneDebut();
+}
+
+bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif) {
+  return EstInfinitifSujetDuPassif(participe, infinitif) && participe->DonneCoocsSelon(1, 2532, 1);
 }

@@ -138,6 +138,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Un millier de soldats sont morts."},
       // A lone infinitive subject takes a masculine singular participle or adjective.
       {"Fumer est interdite.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 10, 19, "interdit", "Fumer est interdit."},
+      // whatever the passive verb's object list: the act stands for a noun object.
+      {"Tricher est punie.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 12, 17, "puni", "Tricher est puni."},
+      {"Stationner est autorisée ici.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 15, 24, "autorisé",
+       "Stationner est autorisé ici."},
+      {"Tricher a été punie.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 14, 19, "puni", "Tricher a été puni."},
       {"Fumer est dangereuse pour la santé.", "AccordAttributAvecAgent_Masculin", 10, 20, "dangereux",
        "Fumer est dangereux pour la santé."},
       // «nul» after the verb is the adjective of the noun before it, no direct object.
