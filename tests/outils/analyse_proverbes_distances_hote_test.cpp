@@ -63,7 +63,9 @@ TEST(ProverbesDistancesHote, Detections) {
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].nom, "AccordVerbeAvecSujet_P3Sing") << c.phrase;
     EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
-    if (c.nommeQui) EXPECT_NE(d[0].message.find("«qui»"), std::string::npos) << c.phrase << " " << d[0].message;
+    if (c.nommeQui) {
+      EXPECT_NE(d[0].message.find("«qui»"), std::string::npos) << c.phrase << " " << d[0].message;
+    }
   }
   // A distance is no object: the participle before it stays invariable, and agrees with no «que» before it.
   const std::vector<DetectionHote> d = DetectionsHote("Nous avons marchés trois kilomètres.");
