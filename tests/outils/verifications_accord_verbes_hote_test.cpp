@@ -720,8 +720,9 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
 }
 
 // An attribute of necessity, possibility or feeling governs the subjunctive
-// of its «que» clause, whichever way the clause is attached; one of
-// certainty keeps the indicative.
+// of its «que» clause, whichever way the clause is attached, and so do the
+// bare nouns «dommage», «temps» and «honte»; one of certainty keeps the
+// indicative, and a noun with its determiner holds a relative.
 TEST(AccordVerbesHote, SubjonctifApresUnAttribut) {
   VerifieCasDeMode({
       {"Il est important que les parents sont informés.", "Conjug_Subjonctif_AvecAttr", "sont", "soient",
@@ -737,12 +738,20 @@ TEST(AccordVerbesHote, SubjonctifApresUnAttribut) {
        "Je suis contente que tu sois là."},
       {"Je suis content que tu as réussi.", "Conjug_Subjonctif_AvecAttr", "as", "aies",
        "Je suis content que tu aies réussi."},
+      {"Il est dommage que le concert est annulé.", "Conjug_Subjonctif_AvecAttr", "est", "soit",
+       "Il est dommage que le concert soit annulé."},
+      {"C'est dommage que tu pars.", "Conjug_Subjonctif_AvecAttr", "pars", "partes", "C'est dommage que tu partes."},
+      {"Il est grand temps que tu pars.", "Conjug_Subjonctif_AvecAttr", "pars", "partes",
+       "Il est grand temps que tu partes."},
+      {"C'est important que tu viens.", "Conjug_Subjonctif_AvecAttr", "viens", "viennes",
+       "C'est important que tu viennes."},
   });
   const auto v = Modes(Corrige("Il est nécessaire que tu viens."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "En complément au verbe «être» dans ce contexte, le verbe «venir» se conjugue au subjonctif.");
   for (const char* texte : {"Il est évident que nous devons agir.", "Je suis sûr que tu viendras.",
-                            "Il est vrai que les prix ont augmenté.", "Il est si content que tout le monde rit."})
+                            "Il est vrai que les prix ont augmenté.", "Il est si content que tout le monde rit.",
+                            "C'est le temps que tu prends qui compte.", "C'est demain que tu viens."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
