@@ -505,6 +505,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // An adjective that is also a noun after a simple verb may be its object.
         "Les pays d'Amérique du Sud parlent surtout espagnol.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
+        // An «l'» whose gender only a later «elle» suggests raises no agreement error.
+        "Je l'ai vu hier, elle allait bien.", "Je l'ai vue hier, elle allait bien.",
         // A price after the verb is not its direct object.
         "La voiture s'est vendue dix mille euros.",
         // A singular collective or quantity agrees with itself or with its complement.
