@@ -446,17 +446,19 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
     return false;
   // The table gives the copulas a bare-noun attribute whatever the noun (the
   // lexicon lists none): a noun that also reads as an adjective, a participle
-  // or a verb over its span is left to that reading («Elle est petit», «Je
-  // suis aller»).
-  if (genre == 2 && (d->mot->AAutreLectureDeCategorie(51) || d->mot->AAutreLectureDeCategorie(205) ||
-                     d->mot->AAutreLectureDeCategorie(208) || d->mot->AAutreLectureDeCategorie(151)))
+  // or an infinitive over its span is left to that reading («Elle est petit»,
+  // «Je suis aller»), unless an epithet makes it a noun («Il est membre
+  // actif»). A finite verb there has no use after the copula: the noun stays
+  // the attribute («Il est élève», «Il est juge»).
+  const auto infinitif = [](Mot* m) { return m->EstCategorie(151) && m->DonneModes() == 16; };
+  if (genre == 2 && !d->DonneDependant(150) &&
+      (d->mot->AAutreLectureDeCategorie(51) || d->mot->AAutreLectureDeCategorie(205) ||
+       d->mot->AAutreLectureDeCategorie(208) || d->mot->TrouveMotSelon(infinitif, true, false)))
     return false;
   // Likewise a bare-noun object that also reads as an infinitive («Il a
   // manger la tarte»: the noun «manger»): the verbs of set phrases («avoir
   // faim», «faire attention») take no such noun.
-  if (genre == 1 &&
-      d->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(151) && m->DonneModes() == 16; }, true, false))
-    return false;
+  if (genre == 1 && d->mot->TrouveMotSelon(infinitif, true, false)) return false;
   // The nouns of those set phrases are singular («avoir faim», «tenir
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).
@@ -667,8 +669,12 @@ bool AccepteSujetProposition(ContexteAnalyse* c, int mode, SArbre* d, SArbre* t)
 }
 
 // A clause as the subject under code 2616.
+// Heuristic of ours: a bare infinitive names the act, as a noun does, in the
+// subject's place of a passive («Tricher est puni», «Stationner est
+// autorisé»).
 bool AccepteSujetProposition2616(int mode, SArbre* d, SArbre* t) {
   if (mode >= 1) return (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
+  if (EstInfinitifSujetDuPassif(t, d)) return true;
   return t->ATraitSyntaxique(1) && t->EstFormeComposee() && d->DonneTraitsVerbaux() == 16 &&
          t->ACoocDrapeauPrincipal(512) && t->DonneCoocsSelon(9, 2615, 1);
 }

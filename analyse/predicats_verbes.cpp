@@ -335,12 +335,20 @@ bool PrendObjetPuisInfinitif(const SArbre* verbe) {
   return !verbe || !verbe->mot || EstVerbeObjetPuisInfinitif(verbe->mot);
 }
 
-bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif) {
+SArbre* AuxiliaireDuPassif(SArbre* participe) {
   // «est interdit», or «a été interdit» (the participle «été» under relation 53).
   SArbre* auxiliaire = participe->DonneDependantGauche(52);
   const bool passif =
       auxiliaire && (auxiliaire->EstAuxiliaireEtre() || EstMotDuNoeud(participe->DonneDependantGauche(53), MotFixeEtreV));
-  return passif && infinitif->EstVerbe() &&
-         infinitif->DonneTraitsVerbaux() == 16 && infinitif->DonneFin() <= auxiliaire->DonneDebut() &&
-         participe->DonneCoocsSelon(1, 2532, 1);
+  return passif ? auxiliaire : nullptr;
+}
+
+bool EstInfinitifSujetDuPassif(SArbre* participe, SArbre* infinitif) {
+  SArbre* auxiliaire = AuxiliaireDuPassif(participe);
+  return auxiliaire && infinitif->EstVerbe() && infinitif->DonneTraitsVerbaux() == 16 &&
+         infinitif->DonneFin() <= auxiliaire->DonneDebut();
+}
+
+bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif) {
+  return EstInfinitifSujetDuPassif(participe, infinitif) && participe->DonneCoocsSelon(1, 2532, 1);
 }

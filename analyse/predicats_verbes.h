@@ -24,6 +24,12 @@ using PredicatMot = bool (*)(Mot*);
 // A verb whose object an infinitive may follow («je vois le chat manger»);
 // true when unknown.
 bool PrendObjetPuisInfinitif(const SArbre* verbe);
+// The auxiliary of a participle in the passive with «être» («est loué», «a
+// été loué»: the «avoir» of «été»), or null.
+SArbre* AuxiliaireDuPassif(SArbre* participe);
+// A bare infinitive before the auxiliary of the passive participle: the
+// place of its subject («Tricher est puni»).
+bool EstInfinitifSujetDuPassif(SArbre* participe, SArbre* infinitif);
 // A participle in the passive with «être» whose direct object may be «de» +
 // infinitive («interdire de fumer»): a bare infinitive before its auxiliary
 // is its subject («Fumer est interdit», «Fumer a été interdit»).

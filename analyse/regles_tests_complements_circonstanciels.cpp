@@ -10,6 +10,7 @@
 #include "analyse/controles_epithetes_ponderation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -719,11 +720,15 @@ bool RegleMontantDistributif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) 
 }
 
 bool RegleMontantApresObjet(ContexteAnalyse* c, SArbre* verbe, SArbre* montant) {
+  // The unit may take what follows it («cinq cents euros charges comprises»).
   const bool somme = EstMontant(montant) || (ACategorieDeMot(montant, 45) && montant->DonneDependantGauche(199) &&
-                                             montant->DependantsTousParmiCodes(false, {199}));
+                                             montant->DependantsGaucheTousParmiCodes(false, {199}));
   // Not the end of an amount whose start the verb took as its object («deux cent | cinquante euros»).
   const auto nombre = [](Mot* m) { return m->EstCategorie(69) || m->EstCategorie(70) || m->EstCategorie(71); };
-  if (!somme || !verbe->EstVerbe() || !verbe->DonneDependant(81) || montant->TrouveMotPrecedent(nombre)) return false;
+  // The subject of a passive stands for the object («Le studio est loué cinq cents euros»).
+  if (!somme || !verbe->EstVerbe() || (!verbe->DonneDependant(81) && !AuxiliaireDuPassif(verbe)) ||
+      montant->TrouveMotPrecedent(nombre))
+    return false;
   return c->VerifiePaireGenerale(verbe, montant, true);
 }
 

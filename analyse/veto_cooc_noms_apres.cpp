@@ -172,9 +172,11 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
     if (EstMotDuNoeud(d, MotFixeEte) && etre) return false;
     const bool majuscule = d->mot && d->MotCommenceParMajuscule() && d->AInfoFlexion(1645) &&
                            (d->ATrait(1420) || (d->ATrait(4308) && !EstRegionQuebecCanada(d->DonneContextePerso())));
+    // Departure: a noun with an epithet of its own is no adjective, whatever
+    // its other readings («Il est membre actif de l'association»).
     if (!d->ATrait(372) && !majuscule) {
       if (h->EstFaireAvecNomDouteux(d) || ArbreEstLectureDouteuse(d) || EstMotDuNoeud(d, MotFixeEnsembleN) ||
-          d->EstMoisSuiviDeDate() || AAutreLecture<EstAdjectifSansTrait1004Ni1226>(d))
+          d->EstMoisSuiviDeDate() || (AAutreLecture<EstAdjectifSansTrait1004Ni1226>(d) && !d->DonneDependant(150)))
         return false;
       if (!(etre && h->DonneDependant(268) && !d->AInfoFlexionSauf(1645))) {
         if ((EstMotDuNoeud(d, MotFixeEmprunt) || AAutreLecture<EstEmprunterConjugue>(d)) && a &&

@@ -118,6 +118,16 @@ std::uint8_t RangDuPronom(SArbre* n) {
   return 0;
 }
 
+// A relative clause without antecedent: the subject clause («Qui vivra
+// verra»), or one a preposition introduces whose subject is «qui» («Le monde
+// appartient à qui se lève tôt», «avec qui veut»), where «qui» cannot be the
+// preposition's.
+bool EstRelativeSansAntecedent(SArbre* verbe) {
+  return verbe->DonneCategorie() == 493 ||
+         ((verbe->DonneDependantGauche(245) || verbe->DonneDependantGauche(244)) &&
+          CategorieMot(verbe->DonneDependant(295), 128));
+}
+
 }  // namespace
 
 TraitsImposes DonneTraitsImposes(SArbre* n) {
@@ -133,7 +143,7 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   // Heuristic of ours: an infinitive subject takes a verb in the third person
   // singular («Partir coûte cher», typed «coûtent»); what agrees with it stays open.
   // So does a relative clause without antecedent («Qui vivra verra», typed «verras»).
-  if (n->EstVerbe() && (n->DonneTraitsVerbaux() == 16 || n->DonneCategorie() == 493)) {
+  if (n->EstVerbe() && (n->DonneTraitsVerbaux() == 16 || EstRelativeSansAntecedent(n))) {
     t.personne = 4;
     t.nombreDuVerbe = 1;
     return t;
@@ -279,7 +289,7 @@ bool PronomSeulAuSingulier(SArbre* sujet, SArbre* conjugue, SArbre* participe) {
 }  // namespace
 
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
-                             bool signale, bool* erreur, bool complet, bool* accord) {
+                             bool signale, bool* erreur, bool complet, bool* accord, SArbre* nomme) {
   if (erreur) *erreur = false;
   if (accord) *accord = false;
   // A coordination is checked member by member (it then poses as its current member), never as a group.
@@ -321,8 +331,8 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetAvecVerbe_Pluriel"), conjugue, 10, nullptr, &relation);
     return;
   }
-  conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0,
-                             nullptr, &relation);
+  conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)),
+                             nomme ? nomme : sujet, 0, nullptr, &relation);
 }
 
 namespace {
@@ -406,8 +416,14 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) || !m) return;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
   // Heuristic of ours: the «qui» of a relative clause without antecedent stands for a third person singular
-  // («Qui vivra verra», typed «vivras»), as the clause itself does for the main verb.
-  if (!s && verbe->DonneCategorie() == 493 && CategorieMot(verbe->DonneDependant(295), 128)) s = verbe;
+  // («Qui vivra verra», typed «vivras»), as the clause itself does for the main verb. A clause «à qui…»
+  // completing a noun has one, whatever its tree says («Les enfants à qui nous parlons»).
+  SArbre* qui = nullptr;
+  if (!s && EstRelativeSansAntecedent(verbe) && CategorieMot(verbe->DonneDependant(295), 128) &&
+      !(lienVerbe && lienVerbe->relation == 92)) {
+    s = verbe;
+    qui = verbe->DonneDependant(295);
+  }
   if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
@@ -458,7 +474,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       return;
     }
   }
-  VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr);
+  VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr, qui);
 }
 
 // ---- Gender and number of an attribute or a participle -------------------------------------------

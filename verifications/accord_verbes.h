@@ -54,9 +54,11 @@ void AccordeParticipePasse(ContexteAnalyse* contexte, Maman* lien, SArbre* parti
 // of the verb at record `lien` (the verb's record, or null). *erreur: the
 // verb disagrees in person or number; *accord: they agree (false too when
 // the case is doubtful and nothing is judged). With `signale` and `complet`
-// the disagreement is raised on `conjugue`. Null outs are allowed.
+// the disagreement is raised on `conjugue`, naming `nomme` when given (the
+// «qui» of a clause that stands as subject), else `sujet`. Null outs are
+// allowed.
 void VerifieAccordSujetVerbe(ContexteAnalyse* contexte, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
-                             bool signale, bool* erreur, bool complet, bool* accord);
+                             bool signale, bool* erreur, bool complet, bool* accord, SArbre* nomme = nullptr);
 
 // The features that a subject, an object or a pronoun imposes on the words
 // that agree with it: gender 1 masculine, 2 feminine, 3 either; number 1

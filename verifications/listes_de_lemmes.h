@@ -47,6 +47,8 @@ enum ListeDeLemmes : std::int32_t {
   kListeNomsDeDuree = 131072,
   // Adjectives of necessity, possibility and feeling whose «que» clause is in the subjunctive («il est important que»).
   kListeAdjectifsDuSubjonctif = 262144,
+  // Nouns attribute of «être» whose «que» clause is in the subjunctive («il est dommage que», «il est temps que»).
+  kListeNomsDuSubjonctif = 524288,
 };
 
 // The word is filed in lemma list `liste`.

@@ -88,19 +88,36 @@ bool DemandeLeSubjonctif(SArbre* tete) {
          EstParticipeDeSentiment(tete) || EstIlSePeutQue(tete);
 }
 
-// The clause `n`, complement of the attribute `adjectif` of the lemma list of
-// necessity, possibility and feeling, whose «que» clause is in the
-// subjunctive («il est important que tu viennes», «je suis content qu’il
-// parte»; those of certainty, «sûr», «évident», are not listed), begins with
-// the «que» that introduces it: the conjunction, or the «que» read as the
-// exclamative adverb of the clause when it directly follows the adjective.
-bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
-  if (!adjectif || !adjectif->mot || !adjectif->mot->EstCategorie(51)) return false;
-  if (!EstDansListe(adjectif->mot, kListeAdjectifsDuSubjonctif)) return false;
+// The clause `n` completes the attribute `attribut` of category `categorie`
+// filed in `liste`, whose «que» clause is in the subjunctive: it begins with
+// the «que» that introduces it, the conjunction, or the «que» read as the
+// exclamative adverb of the clause, right after the attribute.
+bool EstCompletiveDeLAttribut(SArbre* n, SArbre* attribut, typCateg categorie, ListeDeLemmes liste) {
+  if (!attribut || !attribut->mot || !attribut->mot->EstCategorie(categorie)) return false;
+  if (!EstDansListe(attribut->mot, liste)) return false;
   SArbre* que = n->DonneDependantGauche(103);
   if (!que) que = n->DonneDependantGauche(70);
   return que && que->mot && (que->mot->EstCategorie(170) || que->mot->EstCategorie(19)) &&
-         que->mot->DonneDebut() == adjectif->mot->DonneFin();
+         que->mot->DonneDebut() == attribut->mot->DonneFin();
+}
+
+// The adjectives of necessity, possibility and feeling, under which their
+// clause hangs («il est important que tu viennes», «je suis content qu’il
+// parte»; those of certainty, «sûr», «évident», are not listed).
+bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
+  return EstCompletiveDeLAttribut(n, adjectif, 51, kListeAdjectifsDuSubjonctif);
+}
+
+// The clause that «être» takes after its attribute: the complement after a
+// noun of the list («il est dommage que tu partes», «il est temps que…»),
+// the clause «ce» announces after such a noun or an adjective of the list
+// («c’est dommage que…», «c’est important que…»). The attribute has no
+// determiner: «c’est le temps que…» holds a relative.
+bool EstCompletiveApresLAttribut(SArbre* n, SArbre* etre) {
+  SArbre* attribut = EstMotDuNoeud(etre, MotFixeEtreV) ? etre->DonneDependantDroite(50) : nullptr;
+  if (!attribut || attribut->DonneDependantGauche(122)) return false;
+  return EstCompletiveDeLAttribut(n, attribut, 45, kListeNomsDuSubjonctif) ||
+         EstCompletiveDeLAttribut(n, attribut, 51, kListeAdjectifsDuSubjonctif);
 }
 
 // The node's word is filed in lemma list `liste`.
@@ -402,6 +419,12 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
       EstCompletiveDeLAdjectif(n, m->mere->noeud)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_AvecAttr"), m->mere->mere->noeud, 0, nullptr, m);
+    return;
+  }
+  if ((m->relation == 62 || m->relation == 142 || m->relation == 11) && m->mere && n->DonneCategorie() == 468 &&
+      EstCompletiveApresLAttribut(n, m->mere->noeud)) {
+    if (SArbre* v = VerbeALIndicatif(n))
+      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_AvecAttr"), m->mere->noeud, 0, nullptr, m);
     return;
   }
   // The real subject of «falloir», the object of «vouloir»; the «que» clause

@@ -3,7 +3,8 @@
 // attribute «coutume», the verbs of declaring with a bare infinitive, and
 // «l'est» with the case of the compass points; a «qui» clause detached from
 // «tout», the presentatives with an indirect question, «dire jamais», the
-// bare object of «amasser», «et» for «est» in a clause after «que».
+// bare object of «amasser», the bare attribute «or», «et» for «est» in a
+// clause after «que».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,7 @@ TEST(AvisProverbesHote, Liens) {
       {"Voici comment on prépare une bonne soupe.", "Voici", 81, "prépare"},
       {"Il ne faut jamais dire jamais.", "dire", 81, "jamais"},
       {"Pierre qui roule n'amasse pas mousse.", "amasse", 81, "mousse"},
+      {"Tout ce qui brille n'est pas or.", "est", 50, "or"},
       // After a conjugated verb «jamais» completes the «ne».
       {"Il ne dit jamais oui.", "dit", 26, "jamais"},
       // The days counted stay the object.

@@ -225,8 +225,10 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
 }
 
 // A copula takes a bare noun as attribute, unless the word also reads as an
-// adjective, a participle or a verb: that reading is the attribute then, and
-// its agreement is checked. An infinitive is the subject of the verb after it.
+// adjective, a participle or an infinitive: that reading is the attribute
+// then, and its agreement is checked; a finite verb reading («élève») or an
+// epithet of the noun's own («membre actif») leaves the noun the attribute.
+// An infinitive is the subject of the verb after it.
 // A gentilé takes the places of a noun and of an adjective.
 TEST(AnalyseCoocs, AttributsSujetsEtGentiles) {
   struct Cas {
@@ -239,6 +241,10 @@ TEST(AnalyseCoocs, AttributsSujetsEtGentiles) {
       {{"Elle est devenue professeur.", "devenue", 50, "professeur"}, 45},
       {{"Elle est petit pour son âge.", "est", 50, "petite"}, 51},     // corrected to agree
       {{"Je suis aller au marché ce matin.", "allé", 52, "suis"}, 0},  // «aller» read as «allé», not as a noun
+      {{"Il est élève.", "est", 50, "élève"}, 45},
+      {{"Il est président du club.", "est", 50, "président"}, 45},
+      {{"Elle est pilote de ligne.", "est", 50, "pilote"}, 45},
+      {{"Il est membre actif de l'association.", "est", 50, "membre"}, 45},
       {{"Courir est bon pour la santé.", "est", 295, "Courir"}, 151},
       {{"Lire des livres est agréable.", "est", 295, "Lire"}, 151},
       {{"Fumer tue.", "tue", 295, "Fumer"}, 151},

@@ -40,6 +40,7 @@ TEST(AnalyseMontantsDatifs, MontantObjetDUnVerbeDePrix) {
 
 // After the verb's object, the price paid or got and the score of a match are
 // complements of the verb; without another object the amount stays the object.
+// The subject of a passive stands for the object.
 TEST(AnalyseMontantsDatifs, PrixEtScoreApresLObjet) {
   const std::vector<CasLien> cas = {
       {"Il l'a payé dix euros.", "payé", 62, "euros"},
@@ -50,6 +51,9 @@ TEST(AnalyseMontantsDatifs, PrixEtScoreApresLObjet) {
       // A group after the price hangs from the verb, not from the price.
       {"Je l'ai acheté vingt euros chez le libraire.", "acheté", 62, "libraire"},
       {"Nous l'avons loué cent euros par mois.", "loué", 62, "euros"},
+      {"Le studio est loué cinq cents euros.", "loué", 62, "euros"},
+      {"La maison a été vendue deux cent mille euros.", "vendue", 62, "euros"},
+      {"Le studio est loué cinq cents euros charges comprises.", "loué", 62, "euros"},
       {"Lyon a battu Marseille deux buts à un.", "battu", 62, "buts"},
       {"L'équipe de France a remporté le match trois buts à un.", "remporté", 62, "buts"},
       // A score in digits whose second number is the smaller is no range: «à 1» goes to the verb.

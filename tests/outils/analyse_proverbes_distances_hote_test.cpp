@@ -52,14 +52,20 @@ TEST(ProverbesDistancesHote, Detections) {
   struct Cas {
     const char* phrase;
     const char* suggestion;
+    bool nommeQui;  // the message names the subject «qui»
   };
-  // So does the verb of that clause («vivras» → «vivra»).
-  for (const Cas& c : {Cas{"Qui vivra verras.", "verra"}, Cas{"Qui dort dînent.", "dîne"}, Cas{"Qui vivras verra.", "vivra"},
-                       Cas{"Qui dorment dîne.", "dort"}}) {
+  // So does the verb of that clause («vivras» → «vivra»), also after a preposition («à qui», «avec qui»).
+  for (const Cas& c : {Cas{"Qui vivra verras.", "verra", false}, Cas{"Qui dort dînent.", "dîne", false},
+                       Cas{"Qui vivras verra.", "vivra", true}, Cas{"Qui dorment dîne.", "dort", true},
+                       Cas{"Le monde appartient à qui se lèvent tôt.", "lève", true},
+                       Cas{"Je parle avec qui veulent m'écouter.", "veut", true}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].nom, "AccordVerbeAvecSujet_P3Sing") << c.phrase;
     EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
+    if (c.nommeQui) {
+      EXPECT_NE(d[0].message.find("«qui»"), std::string::npos) << c.phrase << " " << d[0].message;
+    }
   }
   // A distance is no object: the participle before it stays invariable, and agrees with no «que» before it.
   const std::vector<DetectionHote> d = DetectionsHote("Nous avons marchés trois kilomètres.");
@@ -67,7 +73,9 @@ TEST(ProverbesDistancesHote, Detections) {
   EXPECT_EQ(d[0].suggestion, "marché");
   for (const char* texte : {"Nous avons marché trois kilomètres.", "Les trois kilomètres que nous avons marché étaient durs.",
                             "Qui vivra verra.", "Chacun son tour.", "Il pleut, à midi il fera beau.",
-                            "Mieux vaut tard que jamais.", "Advienne que pourra, je me lance."})
+                            "Mieux vaut tard que jamais.", "Advienne que pourra, je me lance.",
+                            "Le monde appartient à qui se lève tôt.", "Les enfants à qui nous parlons sont sages.",
+                            "Les gens avec qui nous parlons sont gentils."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
 }
 

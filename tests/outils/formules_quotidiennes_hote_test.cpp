@@ -177,7 +177,7 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
 // Everyday sentences that fell back: the question «Qui est-ce qui …» has its focus before «est-ce»; a capital
 // letter after a sentence-initial number is a noun of both numbers; the places where one stands take «à»;
 // «demi» joined by a hyphen heads the noun the lexicon lacks as a compound; a bare infinitive is the subject
-// of a passive whose verb takes «de» + infinitive; a «key=value» form with a known value stays one identifier,
+// of a passive, whatever its verb takes; a «key=value» form with a known value stays one identifier,
 // and so does a name qualified by «::»; «(pour) autant que je sache» restricts the clause.
 TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
   VerifieLiens(
@@ -193,6 +193,8 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Fumer est interdit.", "interdit", 295, "Fumer"},
           {"Fumer a été interdit dans les trains.", "interdit", 295, "Fumer"},
           {"Utiliser ce produit est déconseillé aux enfants.", "déconseillé", 295, "Utiliser"},
+          {"Tricher est puni.", "puni", 295, "Tricher"},
+          {"Stationner est autorisé ici.", "autorisé", 295, "Stationner"},
           {"Il lit les deux textes fondateurs.", "textes", 150, "fondateurs"},
           {"Il faut les droits root pour installer ce paquet.", "droits", 40, "root"},
           {"L'adresse de broadcast permet de joindre tous les postes du réseau.", "adresse", 92, "broadcast"},

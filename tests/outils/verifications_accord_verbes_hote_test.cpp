@@ -138,6 +138,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Un millier de soldats sont morts."},
       // A lone infinitive subject takes a masculine singular participle or adjective.
       {"Fumer est interdite.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 10, 19, "interdit", "Fumer est interdit."},
+      // whatever the passive verb's object list: the act stands for a noun object.
+      {"Tricher est punie.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 12, 17, "puni", "Tricher est puni."},
+      {"Stationner est autorisée ici.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 15, 24, "autorisé",
+       "Stationner est autorisé ici."},
+      {"Tricher a été punie.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 14, 19, "puni", "Tricher a été puni."},
       {"Fumer est dangereuse pour la santé.", "AccordAttributAvecAgent_Masculin", 10, 20, "dangereux",
        "Fumer est dangereux pour la santé."},
       // «nul» after the verb is the adjective of the noun before it, no direct object.
@@ -500,6 +505,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // An adjective that is also a noun after a simple verb may be its object.
         "Les pays d'Amérique du Sud parlent surtout espagnol.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
+        // An «l'» whose gender only a later «elle» suggests raises no agreement error.
+        "Je l'ai vu hier, elle allait bien.", "Je l'ai vue hier, elle allait bien.",
         // A price after the verb is not its direct object.
         "La voiture s'est vendue dix mille euros.",
         // A singular collective or quantity agrees with itself or with its complement.
@@ -715,8 +722,9 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
 }
 
 // An attribute of necessity, possibility or feeling governs the subjunctive
-// of its «que» clause, whichever way the clause is attached; one of
-// certainty keeps the indicative.
+// of its «que» clause, whichever way the clause is attached, and so do the
+// bare nouns «dommage», «temps» and «honte»; one of certainty keeps the
+// indicative, and a noun with its determiner holds a relative.
 TEST(AccordVerbesHote, SubjonctifApresUnAttribut) {
   VerifieCasDeMode({
       {"Il est important que les parents sont informés.", "Conjug_Subjonctif_AvecAttr", "sont", "soient",
@@ -732,12 +740,20 @@ TEST(AccordVerbesHote, SubjonctifApresUnAttribut) {
        "Je suis contente que tu sois là."},
       {"Je suis content que tu as réussi.", "Conjug_Subjonctif_AvecAttr", "as", "aies",
        "Je suis content que tu aies réussi."},
+      {"Il est dommage que le concert est annulé.", "Conjug_Subjonctif_AvecAttr", "est", "soit",
+       "Il est dommage que le concert soit annulé."},
+      {"C'est dommage que tu pars.", "Conjug_Subjonctif_AvecAttr", "pars", "partes", "C'est dommage que tu partes."},
+      {"Il est grand temps que tu pars.", "Conjug_Subjonctif_AvecAttr", "pars", "partes",
+       "Il est grand temps que tu partes."},
+      {"C'est important que tu viens.", "Conjug_Subjonctif_AvecAttr", "viens", "viennes",
+       "C'est important que tu viennes."},
   });
   const auto v = Modes(Corrige("Il est nécessaire que tu viens."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "En complément au verbe «être» dans ce contexte, le verbe «venir» se conjugue au subjonctif.");
   for (const char* texte : {"Il est évident que nous devons agir.", "Je suis sûr que tu viendras.",
-                            "Il est vrai que les prix ont augmenté.", "Il est si content que tout le monde rit."})
+                            "Il est vrai que les prix ont augmenté.", "Il est si content que tout le monde rit.",
+                            "C'est le temps que tu prends qui compte.", "C'est demain que tu viens."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
