@@ -47,6 +47,10 @@ enum ListeDeLemmes : std::int32_t {
   kListeNomsDeDuree = 131072,
   // Adjectives of necessity, possibility and feeling whose «que» clause is in the subjunctive («il est important que»).
   kListeAdjectifsDuSubjonctif = 262144,
+  // Verbs that open a classified ad, with no subject and a bare object («Vends vélo enfant», «Cherche studio»).
+  kListeVerbesDAnnonce = 524288,
+  // Verbs of naming, whose object's attribute is a name («on surnomme ce joueur le Magicien»).
+  kListeVerbesDeNomination = 1048576,
 };
 
 // The word is filed in lemma list `liste`.
