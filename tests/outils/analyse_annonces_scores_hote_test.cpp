@@ -2,7 +2,8 @@
 // of classified ads (a subjectless verb of the ads' list, its bare object and
 // that object's detached apposition), a noun that also reads as a preposition
 // before a proper noun («3 à 1 contre Lyon»), a place named by its number in
-// words («porte douze»), names of ours (aptitude, Debian Edu).
+// words («porte douze»), «de» before «avant» or «après» with its adverb («celle
+// d'encore avant»), names of ours (aptitude, Debian Edu).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +28,9 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Le train part voie trois.", "part", 72, "voie"},
       {"Il faut une interface telle qu'aptitude.", "telle", 304, "aptitude"},
       {"Debian Edu fournit un environnement complet.", "fournit", 295, "Debian"},
+      // «avant», «après» adverbs of time that «de» introduces with their own adverb.
+      {"Celle d'encore avant devient Oldoldstable.", "Celle", 119, "avant"},
+      {"Celui d'encore après est en retard.", "Celui", 119, "après"},
       {"Debian Edu fournit un environnement complet.", "Debian", 212, "Edu"},
   };
   VerifieLiens(cas, "analyse_annonces_scores", true);
