@@ -51,6 +51,8 @@ enum ListeDeLemmes : std::int32_t {
   kListeVerbesDAnnonce = 524288,
   // Verbs of naming, whose object's attribute is a name («on surnomme ce joueur le Magicien»).
   kListeVerbesDeNomination = 1048576,
+  // Adverbs that invert a clitic subject at the head of their clause («peut-être viendra-t-il»).
+  kListeAdverbesDInversion = 2097152,
 };
 
 // The word is filed in lemma list `liste`.
