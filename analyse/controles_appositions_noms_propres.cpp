@@ -97,6 +97,9 @@ bool AdmetNomPropreApresNom(ContexteAnalyse* c, SArbre* n, SArbre* p, bool ponde
       p->EstCoordinationGenre4Ou8DeNomsPropres())
     return false;
   if (n->EstMotSouEtNombreEgal2()) return false;
+  // Heuristic of ours: like a plural «sous», a noun that also reads as a preposition is that preposition
+  // before a proper noun («gagné 3 à 1 contre Lyon», not the noun «contre» with «Lyon» in apposition).
+  if (n->mot && n->mot->AAutreLectureDeCategorie(4)) return false;
   return PenaliseApposition(c, n, p, pondere);
 }
 

@@ -23,11 +23,19 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_propositions_neuronales.h"
+#include "verifications/listes_de_lemmes.h"
 
 using coord::MotCateg;
 using coord::MotFixe;
 
 namespace {
+
+// A clause whose first word is an adverb that inverts a clitic subject, on its left («peut-être
+// pensez-vous»).
+bool OuvreParAdverbeDInversion(SArbre* n) {
+  SArbre* a = n->DonneDependantGauche(64);
+  return a && a->mot && a->DonneDebut() == n->DonneDebut() && EstDansListe(a->mot, kListeAdverbesDInversion);
+}
 
 bool EstCeOuCela(SArbre* n) { return MotFixe(n, MotFixeCePronDem1392) || MotFixe(n, MotFixeCela); }
 
@@ -235,7 +243,11 @@ bool ContexteAnalyse::EvalueMembresVerbaux(SArbre* tete, SArbre* dependant) {
   SArbre* s = dependant->DonneDependant(295);
   const bool h3 = tete->ATraitSyntaxiqueParmi3(12, 11, 14);
   const bool d3 = dependant->ATraitSyntaxiqueParmi3(12, 11, 14);
-  if (h3 != d3 || tete->ATraitSyntaxique(16) != dependant->ATraitSyntaxique(16)) {
+  const bool memes16 = tete->ATraitSyntaxique(16) == dependant->ATraitSyntaxique(16);
+  // Heuristic of ours: a member whose opening adverb inverts its clitic subject is no question
+  // («…, et peut-être pensez-vous que c'est difficile»).
+  const bool inversionParAdverbe = d3 && !h3 && memes16 && OuvreParAdverbeDInversion(dependant);
+  if ((h3 != d3 || !memes16) && !inversionParAdverbe) {
     if (d3) return false;
     if (!(coord::EstGenre(tete, 8) && coord::NbMembres(tete) == 1 && s && EstCeOuCela(s) &&
           !dependant->EstCoordination() && MotFixe(dependant, MotFixeEtreV)))

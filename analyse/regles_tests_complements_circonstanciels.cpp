@@ -462,7 +462,8 @@ bool EstLieuNumerote(SArbre* n) {
       u"hall",    u"terminal", u"guichet", u"couloir", u"bloc", u"secteur", u"zone", u"place", u"siège",
       u"cabine",  u"stand", u"pavillon", u"box", u"local", u"rang", u"table", u"sortie", u"entrée"};
   if (!n->mot || n->DonneCategorie() != 45 || n->DonneNombreLex() != 1) return false;
-  if (!ACategorieDeMot(n->DonneDependantDroite(45), 69) || !n->DependantsTousParmiCodes(false, {45})) return false;
+  // Its number in figures or in words («porte 12», «porte douze»).
+  if (!EstNombreCardinal(n->DonneDependantDroite(45)) || !n->DependantsTousParmiCodes(false, {45})) return false;
   const kdt::ChaineN lemme = n->mot->DonneLemme();
   return std::find(std::begin(kLieux), std::end(kLieux), lemme.Vue()) != std::end(kLieux);
 }

@@ -10,10 +10,12 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/reponses_treillis.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -564,4 +566,38 @@ bool RegleComplementFinal603(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   if (!ArbreEstMotSuivantCategVirgule(tete)) return false;
   c->MultipliePoids(108);
   return true;
+}
+
+// ---- Classified ads -----------------------------------------------------------------------------------------
+
+namespace {
+
+// A verb of the ads' list in the first person opening the sentence («Vends», «Cherche», «Loue»).
+bool EstVerbeDAnnonceEnTete(Mot* m) {
+  return m && m->EstCategorie(151) && EstVerbeDeLaListe(m, kListeVerbesDAnnonce) && (m->DonnePersonnes() & 1) &&
+         EstMotEnDebutDePhrase(m);
+}
+
+// A common noun with no determiner, that reads as no pronoun («Donne moi ça» is no ad).
+bool EstNomSansDeterminant(SArbre* n) {
+  return ACategorieDeMot(n, 45) && !n->DonneDependantGauche(122) &&
+         !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() >= 108 && m->DonneCategorie() <= 150; },
+                                      nullptr);
+}
+
+}  // namespace
+
+// Heuristic of ours: the telegraphic object of a classified ad («Vends vélo enfant», «Loue studio meublé»,
+// «Cherche heures de ménage»): such a verb, with no subject and nothing attached yet, takes the bare common
+// noun right after it as its direct object.
+bool RegleObjetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* objet) {
+  return ACategorieDeMot(verbe, 151) && EstVerbeDAnnonceEnTete(verbe->mot) && verbe->EstSansDependantPropre(false) &&
+         EstNomSansDeterminant(objet) && verbe->EstImmediatementAvant(objet, false);
+}
+
+// Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does
+// («Vends vélo enfant, bon état»).
+bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* c, SArbre* objet, SArbre* appose) {
+  return EstNomSansDeterminant(objet) && objet->TrouveMotPrecedent(EstVerbeDAnnonceEnTete) &&
+         RegleAppositionDetacheeGenerale(c, objet, appose);
 }

@@ -3078,6 +3078,10 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3046 */ {CodeRegle(68, 35, 0, 1), 23, 0, 0, {}, T(RegleNonDevantNomPropre)},
     // Heuristic of ours: the cents after the unit of an amount («trois euros cinquante»).
     /* 3047 */ {CodeRegle(510, 582, 0, 0), 45, 1, 0, {}, T(RegleCentimesApresMontant)},
+    // Heuristic of ours: the bare object of a classified ad and its detached
+    // apposition («Vends vélo enfant, bon état»).
+    /* 3048 */ {CodeRegle(151, 45, 0, 0), 81, 1, 0, {}, T(RegleObjetDAnnonce)},
+    /* 3049 */ {CodeRegle(45, 608, 0, 0), 43, 1, 0, {}, T(RegleAppositionDObjetDAnnonce)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

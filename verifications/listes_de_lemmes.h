@@ -49,6 +49,12 @@ enum ListeDeLemmes : std::int32_t {
   kListeAdjectifsDuSubjonctif = 262144,
   // Nouns attribute of «être» whose «que» clause is in the subjunctive («il est dommage que», «il est temps que»).
   kListeNomsDuSubjonctif = 524288,
+  // Verbs that open a classified ad, with no subject and a bare object («Vends vélo enfant», «Cherche studio»).
+  kListeVerbesDAnnonce = 1048576,
+  // Verbs of naming, whose object's attribute is a name («on surnomme ce joueur le Magicien»).
+  kListeVerbesDeNomination = 2097152,
+  // Adverbs that invert a clitic subject at the head of their clause («peut-être viendra-t-il»).
+  kListeAdverbesDInversion = 4194304,
 };
 
 // The word is filed in lemma list `liste`.

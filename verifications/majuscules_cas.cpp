@@ -15,6 +15,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
+#include "verifications/listes_de_lemmes.h"
 #include "verifications/majuscules_outils.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
@@ -635,9 +636,11 @@ bool SArbre::EstCasseExemptee(Mot* w, SArbre* h, std::uint16_t relation) {
   if ((h && h->DonneDependant(205)) || relation == 40 || DonneDependant(205)) return true;
   // Heuristic of ours: the name after a title («madame Petit») is a person's name, capitalised as such.
   if (relation == 209 && EstTitreDAdresse(h) && h->DonneFinMot() == DonneDebut()) return true;
-  // Heuristic of ours: the attribute of «appeler» is a name («ce quartier est appelé le Marais»), and so is
-  // the object of «s'appeler» («ce quartier s'appelle le Marais»).
-  if (EstMot(h, MotFixeAppeler) && (relation == 51 || (relation == 81 && h->DonneDependantGauche(84)))) return true;
+  // Heuristic of ours: the attribute of a verb of naming is a name («ce quartier est appelé le Marais», «on
+  // surnomme ce joueur le Magicien»), and so is the object of its reflexive («ce quartier s'appelle le Marais»).
+  if (h && EstVerbeDeLaListe(h->mot, kListeVerbesDeNomination) &&
+      (relation == 51 || (relation == 81 && h->DonneDependantGauche(84))))
+    return true;
   for (std::int32_t t : {1183, 1184, 1187, 1201, 1300, 1111, 1298})
     if (ATrait(t)) return true;
   if (AInfoFlexion(1751) || AInfoFlexion(1868)) return true;

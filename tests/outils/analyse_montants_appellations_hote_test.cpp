@@ -1,6 +1,6 @@
 // verbule analyse and corrige on the built dictionary: an amount after «être»
 // is its attribute, a later participle agreeing with its own noun («charges
-// comprises»); «classer» and «appeler» take a class or a name as their
+// comprises»); «classer» and the verbs of naming («appeler», «surnommer») take a class or a name as their
 // object's attribute (a letter, a noun group, a capital); «Mieux vaut» takes
 // its infinitive as the real subject.
 #include <gtest/gtest.h>
@@ -34,6 +34,11 @@ TEST(AnalyseMontantsAppellations, Detections) {
       {"Le loyer est de huit cents euros charges comprises.", {}},
       {"Le film est classé X.", {}},
       {"Ce quartier s’appelle le Marais.", {}},
+      // Every verb of naming keeps its attribute's capital, not a function it gives.
+      {"On surnomme ce joueur le Magicien.", {}},
+      {"On l’a surnommé le Magicien.", {}},
+      {"On a baptisé le bateau la Belle Étoile.", {}},
+      {"On a nommé mon frère le Directeur.", {"24-33 Directeur AlerteMajusSurNomAVerifier → "}},
       {"J’appelle le Directeur.", {"13-22 Directeur AlerteMajusSurNomAVerifier → "}},
       {"Cette maison est classé D.", {"17-23 classé AccordPartPasseAvecEtreAvecSujet_FemSing → classée"}},
       {"Ils appelle ce plat le pot-au-feu.", {"4-11 appelle AccordVerbeAvecSujet_P3Plur → appellent"}},

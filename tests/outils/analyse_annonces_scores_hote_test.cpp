@@ -1,0 +1,73 @@
+// verbule analyse and corrige on the built dictionary: the telegraphic French
+// of classified ads (a subjectless verb of the ads' list, its bare object and
+// that object's detached apposition), a noun that also reads as a preposition
+// before a proper noun («3 à 1 contre Lyon»), a place named by its number in
+// words («porte douze»), «de» before «avant» or «après» with its adverb («celle
+// d'encore avant»), names of ours (aptitude, Debian Edu), and a clause after «et»
+// whose opening adverb inverts its clitic subject («et peut-être pensez-vous»).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+#include "lance_hote.h"
+
+namespace {
+
+TEST(AnalyseAnnoncesScores, Liens) {
+  const std::vector<CasLien> cas = {
+      {"Vends vélo enfant, bon état.", "Vends", 81, "vélo"},
+      {"Vends vélo enfant, bon état.", "vélo", 43, "état"},
+      {"Cherche heures de ménage.", "Cherche", 81, "heures"},
+      {"Loue studio meublé.", "Loue", 81, "studio"},
+      {"Recrute serveur expérimenté.", "Recrute", 81, "serveur"},
+      {"Échange appartement contre maison.", "Échange", 81, "appartement"},
+      {"Ils ont gagné 3 à 1 contre Lyon.", "gagné", 62, "Lyon"},
+      {"Ils ont gagné 2 à 0 contre Marseille.", "gagné", 62, "Marseille"},
+      {"Elle a voté contre Dupont.", "voté", 62, "Dupont"},
+      // «perdre» and «mener» take a score in figures as «gagner» does.
+      {"Nous avons perdu 1 à 0 contre Nantes hier.", "perdu", 81, "1"},
+      {"Nous avons perdu 1 à 0 contre Nantes hier.", "perdu", 62, "Nantes"},
+      {"Lyon mène 2 à 0.", "mène", 81, "2"},
+      {"Les passagers du vol 123 sont attendus porte douze.", "attendus", 72, "porte"},
+      {"Le train part voie trois.", "part", 72, "voie"},
+      {"Il faut une interface telle qu'aptitude.", "telle", 304, "aptitude"},
+      {"Debian Edu fournit un environnement complet.", "fournit", 295, "Debian"},
+      // «avant», «après» adverbs of time that «de» introduces with their own adverb.
+      {"Celle d'encore avant devient Oldoldstable.", "Celle", 119, "avant"},
+      {"Celui d'encore après est en retard.", "Celui", 119, "après"},
+      {"Debian Edu fournit un environnement complet.", "Debian", 212, "Edu"},
+  };
+  VerifieLiens(cas, "analyse_annonces_scores", true);
+}
+
+// The bare object is the ads' alone: a subject, a pronoun or another verb keeps its reading.
+TEST(AnalyseAnnoncesScores, HorsDesAnnonces) {
+  const std::vector<CasLien> cas = {
+      {"Donne moi ça.", nullptr, 81, "moi"},
+      {"Je vends mon vélo.", "vends", 81, "vélo"},
+      {"Cherche bien dans ta chambre.", nullptr, 81, "bien"},
+  };
+  VerifieLiens(cas, "analyse_annonces_hors", false);
+}
+
+// After «et», an adverb of inversion opening the clause makes no question of it; the clause joins the first.
+TEST(AnalyseAnnoncesScores, InversionApresEt) {
+  const std::vector<CasLien> cas = {
+      {"Vous pouvez le faire et peut-être pensez-vous que c'est difficile.", "pensez", 295, "vous"},
+      {"Il pleut, et peut-être pleuvra-t-il demain.", "pleuvra", 64, "peut-être"},
+      {"Il est parti et ainsi a-t-il évité la pluie.", "évité", 295, "il"},
+  };
+  VerifieLiens(cas, "analyse_inversion_apres_et", true);
+}
+
+TEST(AnalyseAnnoncesScores, Detections) {
+  VerifieTrouvees({
+      {"Vends canapé cuir, très bon état.", {}},
+      {"Son aptitude à comprendre est grande.", {}},
+      {"Il sera possible d’exécuter à nouveau aptitude.", {}},
+      {"La précédente devient Oldstable et celle d’avant devient Oldoldstable.", {}},
+  });
+}
+
+}  // namespace
