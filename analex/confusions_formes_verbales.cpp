@@ -183,6 +183,13 @@ class Confusions {
       return m->EstMotFixe(MotFixeAlorsAdv) || m->EstMotFixe(MotFixeDoncConj) || m->EstMotFixe(MotFixeDoncAdv);
     });
     if (!OuvreLaPhrase(a_, r_) && !(lien && OuvreLaPhrase(a_, lien))) return false;
+    // Heuristic of ours: a verb only impersonal right before «, donc» shares
+    // no subject with the verb after it («Il pleut, donc vient vite»).
+    if (lien)
+      if (const Mot* virgule = a_.TrouveMotPrecedent(lien, EstCategVirgule, false, false))
+        if (a_.TrouveMotPrecedent(
+                virgule, [](Mot* v) { return v->EstCategorie(151) && v->ATrait(2670); }, false, false))
+          return true;
     const Mot* m = r_;
     for (int i = 0; i < 12; ++i) {
       if (a_.TrouveMotSuivant(m, EstMotDeTu, false, false)) return true;

@@ -42,6 +42,18 @@ bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement) {
          ACategorieDeMot(complement, 45);
 }
 
+namespace {
+// Heuristic of ours: an adverb in «-ment» after an adjective and before «et»
+// or «ou» stays in the first member of the coordination («disponible
+// immédiatement et prêt à partir»); the weight is halved below as for any
+// complement of an adjective.
+bool EstAdverbeEnMentAvantCoordination(SArbre* complement) {
+  return ACategorieDeMot(complement, 35) && complement->EstSansDependantPropre(false) &&
+         complement->mot->FormeCanoniqueTermineParMent() &&
+         complement->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(157, false) || m->EstCategorie(164, false); });
+}
+}  // namespace
+
 bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* complement, bool option) {
   if (adjectif->DonneDependantDroite(91) || !complement->EstSansMarquesAppariees()) return false;
   const std::uint16_t categorie = complement->DonneCategorie();
@@ -64,7 +76,8 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* compl
       if (!premier || premier->DonneCategorie() == 404) return true;
     }
     if (!EstComplementDeLieuSimple(complement) && !EstComplementDeTempsOuLieu(complement) &&
-        !(EstMotDuNoeud(introducteur, 1433) && adjectif->ATrait(2543)))
+        !(EstMotDuNoeud(introducteur, 1433) && adjectif->ATrait(2543)) &&
+        !EstAdverbeEnMentAvantCoordination(complement))
       return false;
   } else if (!EstCategorieDansGroupe(categorie, 626) || categorie == 513 ||
              !AnalyseGroupeQuantifieSimple(this, complement, true, false) ||

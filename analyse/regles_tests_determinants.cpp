@@ -625,6 +625,22 @@ bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   const std::uint16_t ct = tete->DonneCategorie();
   if (EstCategorieDansGroupe(ct, 631)) {
     if (c->RefuseDeterminantDeGroupeAdjectival(tete, dependant)) return false;
+    // Heuristic of ours: a determiner that also reads as an object clitic,
+    // before an adjective that the lexical analysis also reads as a corrected
+    // infinitive («Veuillez le renvoyé», «Il faut la gardée»), is that clitic
+    // far more often than the determiner of an adjective made a noun; not
+    // after an infinitive or a participle, whose object it is («aimer le
+    // sucré», «goûté le salé»).
+    if (tete->mot && dependant->mot &&
+        tete->mot->TrouveMotSelon(EstVerbeOuAuxiliaire206EtModesBit16EtOrigine1A5, false, false) &&
+        dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr) &&
+        !dependant->mot->TrouveMotAGauche(
+            [](Mot* m) {
+              return EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5(m) ||
+                     (m->EstCategorie(205, false) && !m->EstOrigineEntre1Et5(false));
+            },
+            false, true))
+      c->MultipliePoids(89);
     SArbre* r89 = tete->DonneDependantDroite(89);
     if (r89 && r89->DonneCategorie() == 406 && tete->ATrait(2537) && tete->ATrait(434) &&
         !r89->AInfoFlexionSauf(CalculeCodeCompose(582, 1607)))

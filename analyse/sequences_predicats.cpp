@@ -1,5 +1,7 @@
 #include "analyse/sequences_predicats.h"
 
+#include "analyse/contexte_analyse.h"
+
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -340,10 +342,32 @@ bool EstSujetDAutrePersonneApresParticipe(Mot* ou) {
 }
 }  // namespace
 
-bool EstContexteConjonctionOu(ContexteAnalyse*, Mot* m) {
+namespace {
+// Heuristic of ours: the adverbs that follow the «ou» of an alternative
+// opening a sentence («Ou bien tu restes», «Ou sinon, on se voit lundi»,
+// «Ou peut-être demain»).
+bool EstAdverbeDAlternative(Mot* m) {
+  if (!m->EstCategorie(35, false)) return false;
+  if (m->EstMotFixe(MotFixeBienAdv) || m->EstMotFixe(MotFixeEncore) || m->EstMotFixe(MotFixePeutEtre) ||
+      m->EstMotFixe(MotFixeMemeAdv))
+    return true;
+  return m->DonneFormeCanonique().Vue() == u"sinon";
+}
+// The second «ou» of «Ou …, ou …».
+bool EstOuApresVirgule(Mot* m) { return m->EstMotFixe(MotFixeOuConj) && Avant(m, EstCategVirgule); }
+}  // namespace
+
+bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
   auto deuxCotes = [m](PredicatMot p) { return Avant(m, p) && Apres(m, p); };
   if (m->TrouveMotADroite(EstMotNegationOuComparatifOuParenthese, false, false)) return true;
-  if (m->EstEnDebutDePhrase(false) && Apres(m, EstDeuxPointsOuAlors)) return true;
+  if (m->EstEnDebutDePhrase(false)) {
+    if (Apres(m, EstDeuxPointsOuAlors)) return true;
+    // Outside a question only: «Où bien manger ?», «Où sinon ?» and «Où est
+    // la gare, où est la poste ?» ask where.
+    if (!(contexte && contexte->FinitParInterrogation()) &&
+        (Apres(m, EstAdverbeDAlternative) || m->TrouveMotADroiteProche(EstOuApresVirgule, false, 0)))
+      return true;
+  }
   if (EstEtatCasseEgal2(m) && !Apres(m, EstEtatCasseEgal2) && !Avant(m, EstEtatCasseEgal2)) return true;
   if (deuxCotes(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)) return true;
   if (Avant(m, EstNomProbable) && Apres(m, EstNomProbableSaufMotEstN) && !Apres(m, EstCategPronomPersonnel113))

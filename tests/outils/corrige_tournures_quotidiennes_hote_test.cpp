@@ -7,7 +7,9 @@
 // imperative after «, donc» or an opening adverb, the personal-mood persons
 // of «va» and a verb only impersonal before «, donc», no «cet» for the
 // pronoun «ce» of «ce à quoi», «et» before «en» and a bare noun, a day name
-// after «à», and the participle proposed after coordinated participles.
+// after «à», the participle proposed after coordinated participles, «Ou»
+// opening an alternative, an adverb in «-ment» between coordinated
+// attributes, and an infinitive after a clitic read as a determiner.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -50,6 +52,24 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Il vit à Paris et en province.", {}},
       {"Les enfants et en particulier les filles sont là.", {}},
       {"Il faut trier, classer et ranger.", {}},
+      {"Ou bien tu restes, ou bien tu pars.", {}},
+      {"Ou tu restes, ou tu pars.", {}},
+      {"Ou sinon, on se voit lundi.", {}},
+      {"Ou peut-être demain, on verra.", {}},
+      {"Ou peut-être hier, je ne sais pas.", {}},
+      {"Ou encore, on pourrait prendre le train.", {}},
+      {"Ou alors, je viendrai demain.", {}},
+      {"Où bien manger à Paris ?", {}},
+      {"Où sinon ?", {}},
+      {"Je suis disponible immédiatement et prêt à me déplacer.", {}},
+      {"Nous sommes disponibles immédiatement et prêts à commencer.", {}},
+      {"Il est gentil vraiment et drôle.", {}},
+      {"Je veux voir le blessé.", {}},
+      {"Tu dois aimer le sucré.", {}},
+      {"J’ai goûté le salé.", {}},
+      {"Le renvoyé est parti.", {}},
+      {"Il pleut, donc viens vite.", {}},
+      {"Il mange beaucoup, donc grossit.", {}},
   });
 }
 
@@ -81,6 +101,17 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"La réunion est reportée à Vendredi.", {"26-34 Vendredi Casse_CorrigeSemJourModerne_Minus → vendredi"}},
       {"Les dossiers doivent être triés, classés et ranger.", {"44-50 ranger Conjug_PP_PasInfEr → rangés"}},
       {"La lettre doit être écrite, signée et envoyer.", {"38-45 envoyer Conjug_PP_PasInfEr → envoyée"}},
+      {"Ou est la gare ?", {"0-2 Ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → Où"}},
+      {"Ou est la gare, ou est la poste ?", {"0-2 Ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → Où"}},
+      {"La ville ou je suis né.", {"9-11 ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → où"}},
+      {"Veuillez remplir le formulaire ci-joint et le renvoyé avant le 15 mars.",
+       {"46-53 renvoyé Conjug_Infinitif_PasPP_1erGroupe → renvoyer"}},
+      {"Il faut le renvoyé avant lundi.", {"11-18 renvoyé Conjug_Infinitif_PasPP_1erGroupe → renvoyer"}},
+      {"Veuillez le renvoyé.", {"12-19 renvoyé Conjug_Infinitif_PasPP_1erGroupe → renvoyer"}},
+      {"Il pleut, donc vient vite.", {"15-20 vient Conjug_Imperatif2ePS → viens"}},
+      {"Il neige, donc met tes bottes.", {"15-18 met Conjug_Imperatif2ePS → mets"}},
+      {"Je suis disponible immédiatement et prêts à me déplacer.",
+       {"36-41 prêts AccordAttributAvecAgent_Singulier → prêt"}},
   });
 }
 
