@@ -317,9 +317,10 @@ bool RegleIntroductionAnnee(ContexteAnalyse* c, SArbre* tete, SArbre* prepositio
                          (MotApresEst(tete, MotEstConjonctionAvantNom) || c->PenaliseCentOuMille(tete));
       // Heuristic of ours: «sauf» and «excepté» count out a part of a set
       // named before («Ils sont tous venus sauf deux»); «pour» counts the
-      // persons a thing is for («une table pour quatre»).
+      // persons a thing is for («une table pour quatre»); «par» gives the
+      // factor of a product or a division («multiplié par deux»).
       const bool sauf = EstMotDuNoeud(preposition, 1469) || EstMotDuNoeud(preposition, 1451) ||
-                        EstMotDuNoeud(preposition, MotFixePourPrep);
+                        EstMotDuNoeud(preposition, MotFixePourPrep) || EstMotDuNoeud(preposition, MotFixeParPrep);
       if (!entre && !sauf && !(ACategorieDeMot(tete, 100) && preposition->EstIntroducteurDeDate(true, tete, c)))
         return false;
     }

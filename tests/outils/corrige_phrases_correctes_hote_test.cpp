@@ -239,6 +239,19 @@ TEST(CorrigePhrasesCorrectes, TiretsDeDialogue) {
   });
 }
 
+// «par» gives the factor of a product or a division: a bare number after it
+// is no «part».
+TEST(CorrigePhrasesCorrectes, FacteurApresPar) {
+  AttendSansDetectionNiEchec({
+      "Les prix ont été multipliés par deux.",
+      "Il faut multiplier ce chiffre par dix.",
+      "Divisez le total par deux.",
+      "Douze multiplié par trois font trente-six.",
+      "Ils sont entrés deux par deux.",
+      "Il a été battu par trois adversaires.",
+  });
+}
+
 TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   AttendSansDetectionNiEchec({
       // Prepositional locutions whose «de» introduces a noun group: the
