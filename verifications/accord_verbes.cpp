@@ -20,6 +20,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/relais_analex.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_prepositions.h"
@@ -287,6 +288,11 @@ bool PronomSeulAuSingulier(SArbre* sujet, SArbre* conjugue, SArbre* participe) {
   return n == 2 && (g & sujet->DonneGenreLex()) != 0 && g != 3;
 }
 
+bool EstPronomIlOuElleSingulier(Mot* m) {
+  return m->EstCategorie(113) && m->DonneNombre() == 1 &&
+         (m->DonneLemme().Vue().starts_with(u"il") || m->DonneLemme().Vue().starts_with(u"elle"));
+}
+
 // Heuristic of ours: a singular «il» or «elle» before a third-person plural
 // that does not sound like its singular («il reviennent», «elle font»): the
 // plural was said, and «ils» sounds like «il», so the pronoun is the slip.
@@ -299,6 +305,13 @@ bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
     return false;
   const Mot* v = conjugue->mot;
   if (conjugue->DonneNombreLex() != 2 || !(conjugue->DonnePersonne() & 4) || !v->EstCategorie(151)) return false;
+  // A singular «il» or «elle» subject earlier in the segment speaks of one
+  // person («Il hésite... puis il partent»): the verb stays in doubt.
+  if (const RelaisAnalex* a = sujet->mot->DonneAnalex()) {
+    const Segment* segment = a->DonneSegment();
+    for (int i = segment ? segment->DonneDebut() : 0; i < sujet->DonneDebut(); ++i)
+      if (a->TrouveMotAPositionSimple(i, EstPronomIlOuElleSingulier, false, false)) return false;
+  }
   const kdt::ChaineN& pluriel = v->DonneChaine();
   const std::size_t n = pluriel.Longueur();
   if (n < 4) return false;

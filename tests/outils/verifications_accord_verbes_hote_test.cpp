@@ -50,6 +50,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Il courent vite.", "AccordVerbeAvecSujet_P3Sing", 3, 10, "court", "Il court vite."},
       {"Il mangeaient tard.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 3, 13, "mangeait", "Il mangeait tard."},
       {"Il faut qu'il viennent.", "AccordVerbeAvecSujet_P3Sing", 14, 22, nullptr, "Il faut qu'ils viennent."},
+      // A singular «il» before it speaks of one person: the verb is corrected.
+      {"Il hésite puis il reviennent.", "AccordVerbeAvecSujet_P3Sing", 18, 28, "revient", "Il hésite puis il revient."},
       // A date before a place: the place goes to the verb, the reflexive is the object.
       {"Ils se sont marié l'été dernier en Bretagne.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 17,
        "mariés", "Ils se sont mariés l'été dernier en Bretagne."},
