@@ -296,6 +296,15 @@ TEST(HomophonesHote, CesPourSesDevantPropre) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// A fraction noun with its determiner before «a»: «tiers» is no epithet of
+// the letter «a», so «a moins de» stays the verb; «à» typed there is kept.
+TEST(HomophonesHote, FractionSujetDeAvoir) {
+  for (const char* t : {"Un tiers a moins de vingt ans.", "Un quart a plus de soixante ans.",
+                        "La ville compte quarante mille habitants, dont un tiers a moins de vingt ans.",
+                        "Un tiers des habitants a moins de vingt ans.", "La moitié a moins de vingt ans."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 // Word-sequence rules on everyday homophones and slips: the detection on the
 // typed word with its suggestion, among the others, and nothing of that name
 // on the correct twin.
