@@ -53,6 +53,11 @@ bool EstNomSuiviDeParticuleLiee(Mot* m) {
   return m->EstCategorie(45) && m->TrouveMotADroite(EstParticuleLiee, false, false);
 }
 
+// «propre» before a noun: the «own» of a possessive («ses propres crayons»).
+bool EstProprePrenominal(Mot* m) {
+  return m->EstMotFixe(MotFixePropre) && m->TrouveMotADroite(EstCategNom45, false, false);
+}
+
 bool EstMotEtreV3Sg(Mot* m) { return EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(m); }
 
 // The typed blanks after token b − 1 (none in states 1 and 2).
@@ -296,23 +301,30 @@ void Analex::ProposeEtEstNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, 
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse* contexte) {
   if (!segment_ || !phrase_) return;
   if (!ReglagesLing::CorrectionNeuronaleActive(contexte_)) {
-    // Without the network, a typed «ses» before a noun joined to «-ci» or
-    // «-là» is the class-1 case its context settles alone: «ces» is proposed
-    // as the network's proposal would be.
+    // Without the network, two class-1 cases settle by their context alone
+    // and are proposed as the network's proposal would be: a typed «ses»
+    // before a noun joined to «-ci» or «-là» («ces»), a typed «ces» before
+    // «propre» and a noun («ses»).
     for (int i = debutSegment_; i < finSegment_; ++i) {
-      Mot* ses = nullptr;
-      for (Mot* m : LecturesParDebut(i))
-        if (m->DonneOrigine() == 0 && m->EstNonElimine() && m->EstMotFixe(MotFixeSonDet) &&
-            EstMotCeDetOuSonDetEtNombreEgal2(m) && m->TrouveMotADroite(EstNomSuiviDeParticuleLiee, false, false)) {
-          ses = m;
+      Mot* tape = nullptr;
+      const char16_t* propose = nullptr;
+      for (Mot* m : LecturesParDebut(i)) {
+        if (m->DonneOrigine() != 0 || !m->EstNonElimine() || !EstMotCeDetOuSonDetEtNombreEgal2(m)) continue;
+        if (m->EstMotFixe(MotFixeSonDet) && m->TrouveMotADroite(EstNomSuiviDeParticuleLiee, false, false))
+          propose = u"ces";
+        else if (m->EstMotFixe(MotFixeCeDet) && m->TrouveMotADroite(EstProprePrenominal, false, false))
+          propose = u"ses";
+        if (propose) {
+          tape = m;
           break;
         }
-      if (!ses) continue;
+      }
+      if (!tape) continue;
       ListeMots lus;
-      CreeMotsPourChaine(lus, kdt::ChaineN(u"ces"), false, true, false, false, 11, false, 0);
+      CreeMotsPourChaine(lus, kdt::ChaineN(propose), false, true, false, false, 11, false, 0);
       for (Mot* p : lus) {
         bool prise = false;
-        if (EstMotCeDetOuSonDetEtNombreEgal2(p)) ProposeCeSeNeuronal(contexte, p, i, ses->DonneFin(), 0, prise);
+        if (EstMotCeDetOuSonDetEtNombreEgal2(p)) ProposeCeSeNeuronal(contexte, p, i, tape->DonneFin(), 0, prise);
         if (!prise) delete p;
       }
       lus.clear();

@@ -183,6 +183,12 @@ bool SArbre::EstNomAvantAutreLecture(SArbre* autre, Mot** lecture) {
   return autre->TrouveAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr, lecture);
 }
 
+// Heuristic of ours: the name of a letter («a» in «un tiers a moins de vingt
+// ans») takes no epithet before it.
+namespace {
+bool EstNomProbableHorsNomDeLettre(Mot* m) { return m->DonneChaine().Longueur() > 1 && EstNomProbable(m); }
+}  // namespace
+
 // «la petite porte»: the subject could be an epithet of a noun reading of the
 // head: it stands right before the head without an epithet before it (151),
 // and its adjective reading (its own word or a probable one of its span)
@@ -195,7 +201,8 @@ bool SArbre::EstAdjectifAccordableAvec(SArbre* tete) {
   if (!adjectif) TrouveAutreLectureMemeEtendue(Lecture<EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse>,
                                                nullptr, &adjectif);
   Mot* nom = nullptr;
-  if (!adjectif || !tete->TrouveAutreLectureMemeEtendue(Lecture<EstNomProbable>, nullptr, &nom) || !nom) return false;
+  if (!adjectif || !tete->TrouveAutreLectureMemeEtendue(Lecture<EstNomProbableHorsNomDeLettre>, nullptr, &nom) || !nom)
+    return false;
   const auto seRencontrent = [](std::uint8_t a, std::uint8_t b) { return !a || !b || (a & b); };
   const std::uint8_t genre = adjectif->DonneGenre(), nombre = adjectif->DonneNombre();
   if (!seRencontrent(genre, nom->DonneGenre()) || !seRencontrent(nombre, nom->DonneNombre())) return false;

@@ -19,6 +19,8 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/relais_analex.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_prepositions.h"
@@ -286,6 +288,57 @@ bool PronomSeulAuSingulier(SArbre* sujet, SArbre* conjugue, SArbre* participe) {
   return n == 2 && (g & sujet->DonneGenreLex()) != 0 && g != 3;
 }
 
+bool EstPronomIlOuElleSingulier(Mot* m) {
+  return m->EstCategorie(113) && m->DonneNombre() == 1 &&
+         (m->DonneLemme().Vue().starts_with(u"il") || m->DonneLemme().Vue().starts_with(u"elle"));
+}
+
+// Heuristic of ours: a singular «il» or «elle» before a third-person plural
+// that does not sound like its singular («il reviennent», «elle font»): the
+// plural was said, and «ils» sounds like «il», so the pronoun is the slip.
+// A plural heard as its singular («il mangent», «il courent») leaves the verb
+// in doubt; it stays the word corrected.
+bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
+  if (!sujet || !conjugue || !conjugue->mot || sujet->EstCoordination() || !CategorieMot(sujet, 113) ||
+      sujet->DonneNombreLex() != 1 ||
+      (!sujet->mot->DonneLemme().Vue().starts_with(u"il") && !sujet->mot->DonneLemme().Vue().starts_with(u"elle")))
+    return false;
+  const Mot* v = conjugue->mot;
+  if (conjugue->DonneNombreLex() != 2 || !(conjugue->DonnePersonne() & 4) || !v->EstCategorie(151)) return false;
+  // A singular «il» or «elle» subject earlier in the segment speaks of one
+  // person («Il hésite... puis il partent»): the verb stays in doubt.
+  if (const RelaisAnalex* a = sujet->mot->DonneAnalex()) {
+    const Segment* segment = a->DonneSegment();
+    for (int i = segment ? segment->DonneDebut() : 0; i < sujet->DonneDebut(); ++i)
+      if (a->TrouveMotAPositionSimple(i, EstPronomIlOuElleSingulier, false, false)) return false;
+  }
+  const kdt::ChaineN& pluriel = v->DonneChaine();
+  const std::size_t n = pluriel.Longueur();
+  if (n < 4) return false;
+  const bool finEnt = pluriel.SousChaine(n - 3) == kdt::ChaineN(u"ent");
+  // Each mood and tense the form may be: one singular heard alike is
+  // enough for doubt.
+  // The subjunctive only after «que» («qu'il viennent»: «vienne»).
+  std::uint8_t modes = v->DonneModes();
+  if ((modes & ~2u) && !sujet->mot->TrouveMotAGauche(EstCategConjonctionDeSubordinationQue, false, false))
+    modes &= static_cast<std::uint8_t>(~2u);
+  bool singulierTrouve = false;
+  for (std::uint8_t mode = 1; mode != 0 && mode <= modes; mode <<= 1) {
+    if (!(modes & mode)) continue;
+    for (std::uint8_t temps = 1; temps != 0 && temps <= v->DonneTemps(); temps <<= 1) {
+      if (!(v->DonneTemps() & temps)) continue;
+      const kdt::ChaineN singulier = v->DonneFormeFlechie(mode, temps, 4, v->DonneGenre(), 1, v->DonneOptionsGraphie());
+      if (singulier.EstVide()) continue;
+      singulierTrouve = true;
+      // «mangent» → «mange», «courent» → «court», «voient» → «voit»: the same sound.
+      if (singulier == pluriel || singulier == pluriel.SousChaine(0, n - 2) ||
+          (finEnt && singulier == pluriel.SousChaine(0, n - 3) + kdt::ChaineN(u"t")))
+        return false;
+    }
+  }
+  return singulierTrouve;
+}
+
 }  // namespace
 
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
@@ -327,7 +380,7 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetImpers_Singulier"), conjugue, 0, nullptr, &relation);
     return;
   }
-  if (PronomSeulAuSingulier(sujet, conjugue, verbe)) {
+  if (PronomSeulAuSingulier(sujet, conjugue, verbe) || PronomAvantPlurielAudible(sujet, conjugue)) {
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetAvecVerbe_Pluriel"), conjugue, 10, nullptr, &relation);
     return;
   }

@@ -41,6 +41,17 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A plural «être» and a plural participle against a singular «il»: the pronoun is corrected.
       {"Il se sont levés tôt.", "AccordSujetAvecVerbe_Pluriel", 0, 2, "Ils", "Ils se sont levés tôt."},
       {"Elle sont venues hier.", "AccordSujetAvecVerbe_Pluriel", 0, 4, "Elles", "Elles sont venues hier."},
+      // A plural heard unlike its singular: the pronoun is corrected; one heard alike keeps the verb corrected.
+      {"Mes parents sont partis et il reviennent demain.", "AccordSujetAvecVerbe_Pluriel", 27, 29, "ils",
+       "Mes parents sont partis et ils reviennent demain."},
+      {"Elle font du sport.", "AccordSujetAvecVerbe_Pluriel", 0, 4, "Elles", "Elles font du sport."},
+      {"Il prennent le train.", "AccordSujetAvecVerbe_Pluriel", 0, 2, "Ils", "Il prend le train."},
+      {"Il mangent une pomme.", "AccordVerbeAvecSujet_P3Sing", 3, 10, "mange", "Ils mangent une pomme."},
+      {"Il courent vite.", "AccordVerbeAvecSujet_P3Sing", 3, 10, "court", "Il court vite."},
+      {"Il mangeaient tard.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 3, 13, "mangeait", "Il mangeait tard."},
+      {"Il faut qu'il viennent.", "AccordVerbeAvecSujet_P3Sing", 14, 22, nullptr, "Il faut qu'ils viennent."},
+      // A singular «il» before it speaks of one person: the verb is corrected.
+      {"Il hésite puis il reviennent.", "AccordVerbeAvecSujet_P3Sing", 18, 28, "revient", "Il hésite puis il revient."},
       // A date before a place: the place goes to the verb, the reflexive is the object.
       {"Ils se sont marié l'été dernier en Bretagne.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 17,
        "mariés", "Ils se sont mariés l'été dernier en Bretagne."},

@@ -277,6 +277,34 @@ TEST(HomophonesHote, SesPourCesDevantUneParticule) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// «ces» before «propre» and a noun: «propre» there is the «own» of a
+// possessive, so the typed demonstrative gets the «ses» alert; «propre»
+// after the noun or as an attribute, and «ses propres», stay.
+TEST(HomophonesHote, CesPourSesDevantPropre) {
+  for (const auto& [t, debut] : std::vector<std::pair<const char*, int>>{
+           {"Il a pris ces propres crayons.", 10}, {"Ces propres enfants l'ont oublié.", 0},
+           {"Il l'a dit avec ces propres mots.", 16}}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "AlerteConfCesSesNeuronal") << t;
+    EXPECT_EQ(v[0].suggestion, "ses") << t;
+    EXPECT_EQ(v[0].debut, debut) << t;
+    EXPECT_EQ(v[0].fin, debut + 3) << t;
+  }
+  for (const char* t : {"Ces draps sont propres.", "Elle a lavé ces draps propres.", "Elle a ses propres problèmes.",
+                        "Ils ont leurs propres idées."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
+// A fraction noun with its determiner before «a»: «tiers» is no epithet of
+// the letter «a», so «a moins de» stays the verb; «à» typed there is kept.
+TEST(HomophonesHote, FractionSujetDeAvoir) {
+  for (const char* t : {"Un tiers a moins de vingt ans.", "Un quart a plus de soixante ans.",
+                        "La ville compte quarante mille habitants, dont un tiers a moins de vingt ans.",
+                        "Un tiers des habitants a moins de vingt ans.", "La moitié a moins de vingt ans."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 // Word-sequence rules on everyday homophones and slips: the detection on the
 // typed word with its suggestion, among the others, and nothing of that name
 // on the correct twin.
