@@ -233,8 +233,11 @@ bool BloqueAppositionDeNomPropre(SArbre* h, SArbre* x, bool a) {
   if (h->ATrait(3544)) return true;
   if (a) {
     if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1177EtAbreviation(m); }, nullptr)) return true;
+    // A capitalised singular person noun is a title before its name («le
+    // Docteur Lefèvre», «le Dr Lefèvre»).
+    const bool titre = h->AInfoFlexion(1645) && (h->DonneNombreLex() & 1);
     if (h->FinitAvecSonMot(false) && h->mot &&
-        (h->MotCommenceParMajuscule() ||
+        ((h->MotCommenceParMajuscule() && !titre) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstInfoFlexion1783Probable(m); }, nullptr) &&
           !ArbreEstTrait1206OuTrait1207(h)) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(68) && m->ATrait(1210); }, nullptr) &&
