@@ -2,7 +2,8 @@
 // Lefèvre») is no part of it, the unknown-word finding covers the name alone;
 // an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
 // apposition; a code named by its complement keeps its capital («du Code du
-// travail»). Each sentence keeps its full tree.
+// travail»); a roman numeral after a determiner may be an acronym («les LV»).
+// Each sentence keeps its full tree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,38 @@ TEST(AnalyseTitresSiglesCodes, Detections) {
       // A code that no complement names keeps the check.
       {"Il a changé le Code de son téléphone.", {"15-19 Code AlerteMajusSurNomAVerifier → "}},
   });
+}
+
+// A token that reads as a roman numeral after a determiner or a preposition
+// may be an acronym, read as an unknown one («les LV»); a numeral after a name
+// or a noun stays one.
+TEST(AnalyseTitresSiglesCodes, RomainOuSigle) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> inconnus;  // the unknown-word findings
+  };
+  const Cas cas[] = {
+      {"Les LV peuvent être déplacés.", {"LV"}},
+      {"Le groupe est découpé en LV.", {"LV"}},
+      {"On crée le LV dans le groupe.", {"LV"}},
+      {"Louis XIV a régné longtemps.", {}},
+      {"Henri IV est né à Pau.", {}},
+      {"Lisez le chapitre IV.", {}},
+      {"Il a lu les pages XI à XV.", {}},
+      {"Le XXe siècle fut violent.", {}},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_MotInconnu"});
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::vector<std::string> textes;
+    for (const DetectionHote& d : r[i]) textes.push_back(d.texte);
+    EXPECT_EQ(textes, cas[i].inconnus) << cas[i].phrase;
+  }
+  VerifieTrouvees({{"Les LV peuvent être déplacés.", {}},
+                   {"Le groupe est découpé en LV.", {}},
+                   {"On crée le LV dans le groupe.", {}}});
 }
 
 }  // namespace
