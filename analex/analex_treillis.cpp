@@ -209,6 +209,7 @@ void Analex::RechercheMotsDuSegment() {
     ProposeConfusionIL(*this, ici);
     ProposeMotCourtTronque(*this, p);
     ProposeSigleSansPoints(*this, ici);
+    ProposeSigneFoisEntreNombres(*this, ici);
     ProposeInitialesAvecPoints(*this, p);
     ProposeAccentSansLettre(*this, ici);
     VerifiePlurielComposes(*this, ici);

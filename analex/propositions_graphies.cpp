@@ -138,6 +138,39 @@ void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
   SupprimeLectures(l);
 }
 
+// ---- «x» for the multiplication sign --------------------------------------------------------------------
+
+void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
+  if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
+  const std::u16string_view t = ici.JusquAFinSegment();
+  // The letter alone, blanks about it, a figure after them.
+  if (t.size() < 3 || (t[0] != u'x' && t[0] != u'X') || !kdt::UniCaractere::EstBlanc(t[1])) return;
+  const std::size_t chiffre = t.find_first_not_of(u" \u00A0\u202F\t", 1);
+  if (chiffre == std::u16string_view::npos || !kdt::UniCaractere::EstChiffre(t[chiffre])) return;
+  const int fin = a.DonneJetonSuivantNonVide(p);
+  if (p <= a.DonneDebutSegment() || a.DonneNbBlancsApresJeton(p - 1) == 0 ||
+      !a.TrouveMotAPosition(fin, [](Mot* m) { return m->EstCategorie(69); }, false, true))
+    return;
+  const ListeMots& avant = a.LecturesParFin(p);
+  if (std::none_of(avant.begin(), avant.end(), [](Mot* m) { return m->EstNonElimine() && m->EstCategorie(69); }))
+    return;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  a.CreeMotsPourChaine(l, ChaineN(u"\u00D7"), false, true, false, true, 9, false, 0);
+  for (Mot*& m : l) {
+    if (!m->EstCategorie(197) || !m->EstNonElimine()) continue;
+    m->RemplaceChaines(p, fin);
+    Mot* r = m;
+    m = nullptr;
+    // A correct way of typing the sign («4 x 5 mètres»): no alarm.
+    if (a.ValideNouveauMot(r)) MetsBlancsApresLecture(a, r);
+    break;
+  }
+  std::erase(l, nullptr);
+  SupprimeLectures(l);
+}
+
 // ---- Initials without their periods --------------------------------------------------------------------
 
 void ProposeInitialesAvecPoints(Analex& a, int p) {

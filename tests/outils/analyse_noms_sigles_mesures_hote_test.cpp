@@ -2,8 +2,9 @@
 // Lefèvre») is no part of it, the unknown-word finding covers the name alone;
 // an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
 // apposition; a code named by its complement keeps its capital («du Code du
-// travail»); a roman numeral after a determiner may be an acronym («les LV»).
-// Each sentence keeps its full tree.
+// travail»); a roman numeral after a determiner may be an acronym («les LV»);
+// «x» between two numbers is the multiplication sign («4 x 5 mètres»). Each
+// sentence keeps its full tree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,7 @@
 namespace {
 
 // The unknown-word finding of a titled name covers the name alone.
-TEST(AnalyseTitresSiglesCodes, TitreHorsDuNomInconnu) {
+TEST(AnalyseNomsSiglesMesures, TitreHorsDuNomInconnu) {
   struct Cas {
     const char* phrase;
     int debut;  // UTF-16 offset of its one finding, «Lefèvre»
@@ -40,7 +41,7 @@ TEST(AnalyseTitresSiglesCodes, TitreHorsDuNomInconnu) {
 }
 
 // No other finding, and no fallback tree.
-TEST(AnalyseTitresSiglesCodes, Detections) {
+TEST(AnalyseNomsSiglesMesures, Detections) {
   VerifieTrouvees({
       {"Le Dr Lefèvre reçoit uniquement sur rendez-vous.", {}},
       {"La Dre Lefèvre reçoit le mardi.", {}},
@@ -51,6 +52,9 @@ TEST(AnalyseTitresSiglesCodes, Detections) {
       {"L'article 12 du Code du travail s'applique.", {}},
       {"L'article 12 du Code civil s'applique.", {}},
       {"Il faut respecter le Code de l'environnement.", {}},
+      {"La pièce fait 4 x 5 mètres.", {}},
+      {"La table fait 80 X 120 cm.", {}},
+      {"L'axe des x est horizontal.", {}},
       // A code that no complement names keeps the check.
       {"Il a changé le Code de son téléphone.", {"15-19 Code AlerteMajusSurNomAVerifier → "}},
   });
@@ -59,7 +63,7 @@ TEST(AnalyseTitresSiglesCodes, Detections) {
 // A token that reads as a roman numeral after a determiner or a preposition
 // may be an acronym, read as an unknown one («les LV»); a numeral after a name
 // or a noun stays one.
-TEST(AnalyseTitresSiglesCodes, RomainOuSigle) {
+TEST(AnalyseNomsSiglesMesures, RomainOuSigle) {
   struct Cas {
     const char* phrase;
     std::vector<std::string> inconnus;  // the unknown-word findings
