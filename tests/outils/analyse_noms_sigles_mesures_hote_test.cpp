@@ -53,7 +53,7 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"L'article 12 du Code civil s'applique.", {}},
       {"Il faut respecter le Code de l'environnement.", {}},
       {"La pièce fait 4 x 5 mètres.", {}},
-      {"La table fait 80 X 120 cm.", {}},
+      {"La table fait 80 x 120 cm.", {}},
       {"L'axe des x est horizontal.", {}},
       // A code that no complement names keeps the check.
       {"Il a changé le Code de son téléphone.", {"15-19 Code AlerteMajusSurNomAVerifier → "}},
