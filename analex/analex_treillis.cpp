@@ -211,6 +211,7 @@ void Analex::RechercheMotsDuSegment() {
     ProposeSigleSansPoints(*this, ici);
     ProposeSigneFoisEntreNombres(*this, ici);
     ProposeInitialesAvecPoints(*this, p);
+    ProposeNumeroDArticle(*this, p);
     ProposeAccentSansLettre(*this, ici);
     VerifiePlurielComposes(*this, ici);
     ProposeApostropheCorrigee(*this, ici);

@@ -7,6 +7,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/propositions_position.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
@@ -169,6 +170,31 @@ void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
   }
   std::erase(l, nullptr);
   SupprimeLectures(l);
+}
+
+// ---- A code's article number ---------------------------------------------------------------------------
+
+void ProposeNumeroDArticle(Analex& a, int p) {
+  if (!EstEnModePhrase(a) || p <= a.DonneDebutSegment()) return;
+  // «l'article L. 123-4»: a capital letter and its period after «article», a number after them.
+  Mot* initiale = nullptr;
+  for (Mot* m : a.LecturesParDebut(p)) {
+    const std::u16string_view t = m->DonneChaine().Vue();
+    if (m->EstNonElimine() && m->EstCategorie(83) && t.size() == 2 && kdt::UniCaractere::EstMajuscule(t[0]) &&
+        t[1] == u'.') {
+      initiale = m;
+      break;
+    }
+  }
+  if (!initiale) return;
+  const ListeMots& avant = a.LecturesParFin(p);
+  if (std::none_of(avant.begin(), avant.end(),
+                   [](Mot* m) { return m->EstNonElimine() && m->EstMotFixe(MotFixeArticle); }))
+    return;
+  Mot* numero = a.TrouveMotAPosition(
+      initiale->DonneFin(), [](Mot* m) { return m->EstNonElimine() && (m->EstCategorie(89) || m->EstCategorie(69)); },
+      false, false);
+  if (numero) a.CreeLectureFusionnee(initiale, numero);
 }
 
 // ---- Initials without their periods --------------------------------------------------------------------

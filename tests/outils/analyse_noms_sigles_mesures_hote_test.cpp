@@ -2,7 +2,7 @@
 // Lefèvre») is no part of it, the unknown-word finding covers the name alone;
 // an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
 // apposition; a code named by its complement keeps its capital («du Code du
-// travail»); a roman numeral after a determiner may be an acronym («les LV»);
+// travail»), its article numbered with a letter reads as one («L. 123-4»); a roman numeral after a determiner may be an acronym («les LV»);
 // «x» between two numbers is the multiplication sign («4 x 5 mètres»). Each
 // sentence keeps its full tree.
 #include <gtest/gtest.h>
@@ -50,6 +50,11 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"La SARL Durand a été fondée en 1962.", {}},
       {"Il travaille pour la SARL Durand depuis 2010.", {}},
       {"L'article 12 du Code du travail s'applique.", {}},
+      // A code's article numbered with a letter and its period.
+      {"L'article L. 123-4 du Code du travail s'applique.", {}},
+      {"Selon l'article R. 211-1 du Code de la route, il faut un permis.", {}},
+      {"L'article L. 1 est clair.", {}},
+      {"L'article J. Dupont est paru.", {}},
       {"L'article 12 du Code civil s'applique.", {}},
       {"Il faut respecter le Code de l'environnement.", {}},
       {"La pièce fait 4 x 5 mètres.", {}},
