@@ -2,9 +2,10 @@
 // Lefèvre») is no part of it, the unknown-word finding covers the name alone;
 // an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
 // apposition; a code named by its complement keeps its capital («du Code du
-// travail»), its article numbered with a letter reads as one («L. 123-4»); a roman numeral after a determiner may be an acronym («les LV»);
-// «x» between two numbers is the multiplication sign («4 x 5 mètres»). Each
-// sentence keeps its full tree.
+// travail»), its article numbered with a letter reads as one («L. 123-4»); a
+// roman numeral after a determiner may be an acronym («les LV»); «x» between
+// two numbers is the multiplication sign («4 x 5 mètres»). Each sentence keeps
+// its full tree.
 #include <gtest/gtest.h>
 
 #include <string>
