@@ -125,7 +125,26 @@ void Analex::RechercheMotsDuSegment() {
     const int L = BouffeNPPresumay(suite, suite.size());
     if (L > 0) {
       const int G = DonnePositionJetonPourTexte(p, L);
-      const bool connu = copie.drapeaux[0] != 0;
+      // A token read only as a roman numeral after a determiner or a
+      // preposition may be an acronym («les LV», «en LV»): it is presumed as
+      // an unknown one, at a lower weight («Louis XIV», «le chapitre IV» keep
+      // the numeral alone).
+      const auto romainSeul = [this, p, G] {
+        bool romain = false;
+        for (Mot* m : LecturesParDebut(p)) {
+          if (!m->EstNonElimine()) continue;
+          if (!m->EstCategorie(70) || m->DonneFin() != G || m->DonneChaine().Longueur() < 2) return false;
+          romain = true;
+        }
+        if (!romain || p <= debutSegment_) return false;
+        for (Mot* m : LecturesParFin(p))
+          if (m->EstNonElimine() &&
+              (EstCategorieDeterminant(m->DonneCategorie()) || EstCategoriePreposition(m->DonneCategorie())))
+            return true;
+        return false;
+      };
+      const bool romain = copie.drapeaux[0] != 0 && romainSeul();
+      const bool connu = copie.drapeaux[0] != 0 && !romain;
       bool presume = !(connu && L <= 2);
       if (presume && connu) {
         for (Mot* m : LecturesParDebut(p))
@@ -143,7 +162,7 @@ void Analex::RechercheMotsDuSegment() {
         lettres.Joins(suite.substr(0, static_cast<std::size_t>(L)), {});
         if (G - p <= 1 || !DebutExclutNomPresume(p, *lettres)) {
           etendueNP = G - p;
-          Mot* n = CreeLecturePresumee(*lettres, p, G, 68, connu ? 96 : 102, false, true);
+          Mot* n = CreeLecturePresumee(*lettres, p, G, 68, romain ? 64 : connu ? 96 : 102, false, true);
           // An identifier starting inside the presumed noun and running past it.
           if (n && etat_ > 4)
             if (Mot* x = TrouveLectureDebordante(n, [](Mot* m) {
@@ -190,7 +209,9 @@ void Analex::RechercheMotsDuSegment() {
     ProposeConfusionIL(*this, ici);
     ProposeMotCourtTronque(*this, p);
     ProposeSigleSansPoints(*this, ici);
+    ProposeSigneFoisEntreNombres(*this, ici);
     ProposeInitialesAvecPoints(*this, p);
+    ProposeNumeroDArticle(*this, p);
     ProposeAccentSansLettre(*this, ici);
     VerifiePlurielComposes(*this, ici);
     ProposeApostropheCorrigee(*this, ici);

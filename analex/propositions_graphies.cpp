@@ -7,6 +7,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/propositions_position.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
@@ -136,6 +137,64 @@ void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
   }
   std::erase(l, nullptr);
   SupprimeLectures(l);
+}
+
+// ---- «x» for the multiplication sign --------------------------------------------------------------------
+
+void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
+  if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
+  const std::u16string_view t = ici.JusquAFinSegment();
+  // The letter alone, blanks about it, a figure after them.
+  if (t.size() < 3 || (t[0] != u'x' && t[0] != u'X') || !kdt::UniCaractere::EstBlanc(t[1])) return;
+  const std::size_t chiffre = t.find_first_not_of(u" \u00A0\u202F\t", 1);
+  if (chiffre == std::u16string_view::npos || !kdt::UniCaractere::EstChiffre(t[chiffre])) return;
+  const int fin = a.DonneJetonSuivantNonVide(p);
+  if (p <= a.DonneDebutSegment() || a.DonneNbBlancsApresJeton(p - 1) == 0 ||
+      !a.TrouveMotAPosition(fin, [](Mot* m) { return m->EstCategorie(69); }, false, true))
+    return;
+  const ListeMots& avant = a.LecturesParFin(p);
+  if (std::none_of(avant.begin(), avant.end(), [](Mot* m) { return m->EstNonElimine() && m->EstCategorie(69); }))
+    return;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  a.CreeMotsPourChaine(l, ChaineN(u"\u00D7"), false, true, false, true, 9, false, 0);
+  for (Mot*& m : l) {
+    if (!m->EstCategorie(197) || !m->EstNonElimine()) continue;
+    m->RemplaceChaines(p, fin);
+    Mot* r = m;
+    m = nullptr;
+    // A correct way of typing the sign («4 x 5 mètres»): no alarm.
+    if (a.ValideNouveauMot(r)) MetsBlancsApresLecture(a, r);
+    break;
+  }
+  std::erase(l, nullptr);
+  SupprimeLectures(l);
+}
+
+// ---- A code's article number ---------------------------------------------------------------------------
+
+void ProposeNumeroDArticle(Analex& a, int p) {
+  if (!EstEnModePhrase(a) || p <= a.DonneDebutSegment()) return;
+  // «l'article L. 123-4»: a capital letter and its period after «article», a number after them.
+  Mot* initiale = nullptr;
+  for (Mot* m : a.LecturesParDebut(p)) {
+    const std::u16string_view t = m->DonneChaine().Vue();
+    if (m->EstNonElimine() && m->EstCategorie(83) && t.size() == 2 && kdt::UniCaractere::EstMajuscule(t[0]) &&
+        t[1] == u'.') {
+      initiale = m;
+      break;
+    }
+  }
+  if (!initiale) return;
+  const ListeMots& avant = a.LecturesParFin(p);
+  if (std::none_of(avant.begin(), avant.end(),
+                   [](Mot* m) { return m->EstNonElimine() && m->EstMotFixe(MotFixeArticle); }))
+    return;
+  Mot* numero = a.TrouveMotAPosition(
+      initiale->DonneFin(), [](Mot* m) { return m->EstNonElimine() && (m->EstCategorie(89) || m->EstCategorie(69)); },
+      false, false);
+  if (numero) a.CreeLectureFusionnee(initiale, numero);
 }
 
 // ---- Initials without their periods --------------------------------------------------------------------

@@ -34,6 +34,12 @@ void ProposeHomophonesSelonModele(Analex& analex, int position, const ContextePe
 void ProposeConfusionIL(Analex& analex, const TexteDePosition& ici);
 // «L.E.D.», «L E D» → «LED», detection Ortho_General, lexical trait 53.
 void ProposeSigleSansPoints(Analex& analex, const TexteDePosition& ici);
+// «4 x 5»: the letter between two numbers read as the multiplication sign
+// «×» (no detection).
+void ProposeSigneFoisEntreNombres(Analex& analex, const TexteDePosition& ici);
+// «l'article L. 123-4»: the letter, its period and the number after «article»
+// read as one identifier.
+void ProposeNumeroDArticle(Analex& analex, int position);
 // «J-P» → «J.-P.» (no detection).
 void ProposeInitialesAvecPoints(Analex& analex, int a);
 // «trèèès» → «très», «frrrères» → «frères»; a presumed proper noun when

@@ -21,6 +21,7 @@
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
@@ -550,6 +551,13 @@ bool PeutComposerNomsPropres(Mot* e, Mot* f) {
   return !noel || (!e->DonneInfoFlexion(1645) && !e->EstCategorie(51));
 }
 
+bool EstTitreDevantNom(Mot* e) {
+  const auto titre = [](Mot* m) {
+    return m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && m->DonneNombre() == 1 && EstNomDePersonne(m);
+  };
+  return titre(e) || e->TrouveMotSelon(titre, false, false);
+}
+
 }  // namespace
 
 void Analex::ComposeNomsPropres() {
@@ -604,6 +612,15 @@ void Analex::ComposeNomsPropres() {
             }
         break;
       }
+    }
+    // Heuristic of ours: a determined singular person noun before an unknown
+    // name, a title («le Dr Lefèvre», «le Docteur Lefèvre»), is no part of
+    // that name (without a determiner the title and name are one subject:
+    // «Dr Martin reçoit»).
+    if (inconnu && chaine.size() >= 2 && EstTitreDevantNom(chaine.front())) {
+      const ListeMots& avant = LecturesParFin(chaine.front()->DonneDebut());
+      if (std::any_of(avant.begin(), avant.end(), [](Mot* r) { return r->EstNonElimine() && r->EstCategorie(53); }))
+        chaine.erase(chaine.begin());
     }
     if (d <= 0 || chaine.size() < 2 || !PeutComposerNomsPropres(chaine.front(), chaine.back())) continue;
     Mot* e = chaine.front();

@@ -233,8 +233,12 @@ bool BloqueAppositionDeNomPropre(SArbre* h, SArbre* x, bool a) {
   if (h->ATrait(3544)) return true;
   if (a) {
     if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1177EtAbreviation(m); }, nullptr)) return true;
+    // A capitalised singular person noun is a title before its name («le
+    // Docteur Lefèvre», «le Dr Lefèvre»), an acronym's capitals are its own
+    // («la SARL Durand»).
+    const bool titreOuSigle = (h->AInfoFlexion(1645) && (h->DonneNombreLex() & 1)) || h->ATrait(345);
     if (h->FinitAvecSonMot(false) && h->mot &&
-        (h->MotCommenceParMajuscule() ||
+        ((h->MotCommenceParMajuscule() && !titreOuSigle) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstInfoFlexion1783Probable(m); }, nullptr) &&
           !ArbreEstTrait1206OuTrait1207(h)) ||
          (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(68) && m->ATrait(1210); }, nullptr) &&

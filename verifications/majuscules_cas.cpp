@@ -723,6 +723,15 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   // «Section 8.9.2»).
   auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71) || x->EstCategorie(89); };
   if (w->TrouveMotAGauche(nombre, false, false) || w->TrouveMotADroite(nombre, false, false)) return false;
+  // Heuristic of ours: a code named by its adjective or by a complement bare
+  // or with a definite article is a legal text's title, its capital usual
+  // («l'article 12 du Code du travail», «du Code civil»; «le Code de son
+  // téléphone» is still checked).
+  if (EstMot(n, MotFixeCode)) {
+    SArbre* k = n->DonneDependantDroite(92);
+    SArbre* dk = k ? k->DonneDependantGauche(122) : nullptr;
+    if (n->DonneDependantDroite(150) || (k && (!dk || dk->ATrait(1066)))) return false;
+  }
   PhraseImpl* phrase = w->DonnePhrase();
   return !phrase || phrase->FrequenceChaineDansNPsPotentiels(w->DonneChaineTexte(), 3) < 3;
 }

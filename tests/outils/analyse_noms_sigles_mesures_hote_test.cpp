@@ -1,0 +1,101 @@
+// verbule corrige on the built dictionary: a title before a name («le Dr
+// Lefèvre») is no part of it, the unknown-word finding covers the name alone;
+// an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
+// apposition; a code named by its complement keeps its capital («du Code du
+// travail»), its article numbered with a letter reads as one («L. 123-4»); a
+// roman numeral after a determiner may be an acronym («les LV»); «x» between
+// two numbers is the multiplication sign («4 x 5 mètres»). Each sentence keeps
+// its full tree.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+// The unknown-word finding of a titled name covers the name alone.
+TEST(AnalyseNomsSiglesMesures, TitreHorsDuNomInconnu) {
+  struct Cas {
+    const char* phrase;
+    int debut;  // UTF-16 offset of its one finding, «Lefèvre»
+  };
+  const Cas cas[] = {
+      {"Le Dr Lefèvre reçoit uniquement sur rendez-vous.", 6},
+      {"J'ai vu le Dr Lefèvre hier.", 14},
+      {"La Dre Lefèvre reçoit le mardi.", 7},
+      {"Le Pr Lefèvre et le Dr Durand sont venus.", 6},
+      // A capitalised person noun after an article is a title as well.
+      {"Le Docteur Lefèvre reçoit le mardi.", 11},
+      {"Le docteur Lefèvre reçoit le mardi.", 11},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_MotInconnu"});
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase;
+    EXPECT_EQ(r[i][0].texte, "Lefèvre") << cas[i].phrase;
+    EXPECT_EQ(r[i][0].debut, cas[i].debut) << cas[i].phrase;
+  }
+}
+
+// No other finding, and no fallback tree.
+TEST(AnalyseNomsSiglesMesures, Detections) {
+  VerifieTrouvees({
+      {"Le Dr Lefèvre reçoit uniquement sur rendez-vous.", {}},
+      {"La Dre Lefèvre reçoit le mardi.", {}},
+      {"Le Docteur Lefèvre reçoit le mardi.", {}},
+      {"La S.A.R.L. Durand & Fils a été fondée en 1962.", {}},
+      {"La SARL Durand a été fondée en 1962.", {}},
+      {"Il travaille pour la SARL Durand depuis 2010.", {}},
+      {"L'article 12 du Code du travail s'applique.", {}},
+      // A code's article numbered with a letter and its period.
+      {"L'article L. 123-4 du Code du travail s'applique.", {}},
+      {"Selon l'article R. 211-1 du Code de la route, il faut un permis.", {}},
+      {"L'article L. 1 est clair.", {}},
+      {"L'article J. Dupont est paru.", {}},
+      {"L'article 12 du Code civil s'applique.", {}},
+      {"Il faut respecter le Code de l'environnement.", {}},
+      {"La pièce fait 4 x 5 mètres.", {}},
+      {"La table fait 80 x 120 cm.", {}},
+      {"L'axe des x est horizontal.", {}},
+      // A code that no complement names keeps the check.
+      {"Il a changé le Code de son téléphone.", {"15-19 Code AlerteMajusSurNomAVerifier → "}},
+  });
+}
+
+// A token that reads as a roman numeral after a determiner or a preposition
+// may be an acronym, read as an unknown one («les LV»); a numeral after a name
+// or a noun stays one.
+TEST(AnalyseNomsSiglesMesures, RomainOuSigle) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> inconnus;  // the unknown-word findings
+  };
+  const Cas cas[] = {
+      {"Les LV peuvent être déplacés.", {"LV"}},
+      {"Le groupe est découpé en LV.", {"LV"}},
+      {"On crée le LV dans le groupe.", {"LV"}},
+      {"Louis XIV a régné longtemps.", {}},
+      {"Henri IV est né à Pau.", {}},
+      {"Lisez le chapitre IV.", {}},
+      {"Il a lu les pages XI à XV.", {}},
+      {"Le XXe siècle fut violent.", {}},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_MotInconnu"});
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::vector<std::string> textes;
+    for (const DetectionHote& d : r[i]) textes.push_back(d.texte);
+    EXPECT_EQ(textes, cas[i].inconnus) << cas[i].phrase;
+  }
+  VerifieTrouvees({{"Les LV peuvent être déplacés.", {}},
+                   {"Le groupe est découpé en LV.", {}},
+                   {"On crée le LV dans le groupe.", {}}});
+}
+
+}  // namespace
