@@ -407,6 +407,23 @@ TEST(DicoRecherche, ObjetDeRechercheSansFichiers) {
   EXPECT_EQ(r.Langues(), 2);
 }
 
+// The form source a context gives follows the French search installed last.
+TEST(DicoRecherche, SourceDesFormesDuContexte) {
+  EXPECT_EQ(rdico::SourceFormesDico::De(nullptr), nullptr);
+  ContextePerso contexte;
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+  const auto chemins = rdico::RechercheDicoGrimoireFrancais::CheminsPourDossier(kdt::UniChemin("/nulle/part"));
+  auto francais = std::make_shared<rdico::RechercheDicoGrimoireFrancais>(contexte, chemins);
+  contexte.InstalleRechercheDico(2, francais);
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+  contexte.InstalleRechercheDico(1, francais);
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), static_cast<const rdico::SourceFormesDico*>(francais.get()));
+  contexte.InstalleRechercheDico(1, std::make_shared<rdico::InterfaceRechercheDico>());
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+  contexte.InstalleRechercheDico(1, nullptr);
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+}
+
 }  // namespace
 
 namespace {
